@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "support/TestSupport.h"
+
+namespace vorltest {
+
+namespace {
+std::string g_root;
+}
+
+std::string TestDataRoot() { return g_root; }
+
+LogCapture::LogCapture() {
+  _token = engine::Log::AddListener([this](engine::LogLevel level, const std::string& line) {
+    std::lock_guard lock(_mutex);
+    _lines.emplace_back(level, line);
+  });
+}
+
+LogCapture::~LogCapture() { engine::Log::RemoveListener(_token); }
+
+std::vector<std::string> LogCapture::Lines(engine::LogLevel atLeast) const {
+  std::lock_guard lock(_mutex);
+  std::vector<std::string> out;
+  for (auto& [level, line] : _lines)
+    if (level >= atLeast) out.push_back(line);
+  return out;
+}
+
+bool LogCapture::Contains(const std::string& fragment, engine::LogLevel atLeast) const {
+  for (auto& line : Lines(atLeast))
+    if (line.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(_mutex);
+  _lines.clear();
+}
+
+}  // namespace vorltest
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Each test process gets a data folder of its own.
+  std::string tmpl = (std::filesystem::temp_directory_path() / "vorltest-XXXXXX").string();
+  char* made = mkdtemp(tmpl.data());
+  if (!made) return 2;
+  vorltest::g_root = made;
+  setenv("VORL_DATA_DIR", made, 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int code;
+  {
+    engine::Application app(argc, argv);
+    engine::Time::UseManualClock(true);
+    code = RUN_ALL_TESTS();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(vorltest::g_root, ec);
+  return code;
+}
