@@ -8,6 +8,8 @@
 // The declaration goes in the record's own namespace, right after the record. Enumerations that
 // travel (or are written in queries) by name declare their names with VORL_ENUM_NAMES; those that
 // also travel by name in JSON use VORL_ENUM_BY_NAME.
+//
+// The bases of requests, responses and push events and the envelope are in net/backend/ServerRecords.h.
 
 #include <array>
 #include <cstdint>
@@ -30,6 +32,7 @@ enum FieldFlags : unsigned {
   kNone = 0,
   kReadOnly = 1,   // read from answers, never written (properties that only the reader sets)
   kWriteOnly = 2,  // written, never read
+  kBinaryData = 4, // a FileVorl member that travels as a file part of a multipart form
 };
 
 template <class Owner, class M>

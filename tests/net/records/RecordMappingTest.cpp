@@ -227,3 +227,48 @@ TEST(RecordMapping, Base64RejectsDamagedText) {
 }
 
 }  // namespace
+
+#include "net/backend/ServerRecords.h"
+
+namespace mapping_test {
+class SampleRequest : public Vorl::Network::ServerRequestBase {
+ public:
+  VORL_REQUEST("api/sample", Post, HttpMethod)
+  int x = 1;
+};
+VORL_RECORD_DERIVED(SampleRequest, Vorl::Network::ServerRequestBase, VORL_FIELD(x))
+struct SampleResponse : Vorl::Network::ServerResponseErrorBase {
+  int y = 0;
+};
+VORL_RECORD_DERIVED(SampleResponse, Vorl::Network::ServerResponseErrorBase, VORL_FIELD(y))
+}  // namespace mapping_test
+
+namespace {
+TEST(RecordMapping, RequestBodyAndEnvelope) {
+  mapping_test::SampleRequest req;
+  auto body = Vorl::Network::RequestBodyJson(req);
+  EXPECT_EQ(body["requestName"], "api/sample");
+  EXPECT_FALSE(body.contains("httpMethod"));
+  EXPECT_EQ(body["bundle_id"], Vorl::Network::ServerRequestBase::AppBundleId());
+  EXPECT_EQ(body["x"], 1);
+
+  struct Case {
+    const char* json;
+    bool hasStatus;
+    int money;
+  };
+  for (auto c : {Case{R"({"response":{"success":true,"y":4}})", true, 0},
+                 Case{R"({"response":{"y":4},"status":{"money":12,"state":3}})", true, 12},
+                 Case{R"({"response":{"y":4},"status":null})", false, 0}}) {
+    Vorl::Network::ServerResponseData<mapping_test::SampleResponse> env;
+    std::string error;
+    ASSERT_TRUE(ReadJson(c.json, env, error)) << error;
+    EXPECT_EQ(env.response.y, 4);
+    EXPECT_EQ(env.status.has_value(), c.hasStatus) << c.json;
+    if (env.status) {
+      EXPECT_EQ(env.status->money, static_cast<uint64_t>(c.money));
+    }
+    EXPECT_FALSE(env.maintenance.has_value());
+  }
+}
+}  // namespace
