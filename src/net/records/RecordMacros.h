@@ -56,3 +56,13 @@
 #define VORL_ENUM_BY_NAME(Type, ...)                                                           \
   VORL_ENUM_NAMES(Type, __VA_ARGS__)                                                           \
   [[maybe_unused]] inline constexpr bool VorlEnumByName(Type*) { return true; }
+
+// A record that keeps its whole JSON value as text, until its own shape is declared:
+//   struct AlbumsConfig { Vorl::Records::RawJson json; };  VORL_RAW_RECORD(AlbumsConfig)
+#define VORL_RAW_RECORD(Type)                                                                  \
+  template <class Node, class Ctx>                                                             \
+  bool VorlReadCustom(const Node& node, Type& out, Ctx&) {                                     \
+    out.json.text = node.rawJson();                                                            \
+    return true;                                                                               \
+  }                                                                                            \
+  [[maybe_unused]] inline const ::Vorl::Records::RawJson& VorlWriteCustom(const Type& v) { return v.json; }

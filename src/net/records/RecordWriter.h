@@ -55,7 +55,7 @@ Json ValueToJson(const T& v) {
   } else if constexpr (MappedRecord<T>) {
     return ToJson(v);
   } else if constexpr (requires(const T& t) { VorlWriteCustom(t); }) {
-    return VorlWriteCustom(v);
+    return ValueToJson(VorlWriteCustom(v));
   } else {
     static_assert(MappedRecord<T>, "this member type has no mapping: declare it with VORL_RECORD");
     return Json();

@@ -272,3 +272,27 @@ TEST(RecordMapping, RequestBodyAndEnvelope) {
   }
 }
 }  // namespace
+
+namespace mapping_test {
+struct Opaque {
+  Vorl::Records::RawJson json;
+};
+VORL_RAW_RECORD(Opaque)
+struct Holder {
+  Opaque config;
+  std::vector<Opaque> list;
+};
+VORL_RECORD(Holder, VORL_FIELD(config), VORL_FIELD(list))
+}  // namespace mapping_test
+
+namespace {
+TEST(RecordMapping, RawRecordsKeepTheirJson) {
+  mapping_test::Holder h;
+  std::string error;
+  ASSERT_TRUE(ReadJson(R"({"config":{"a":[1,2],"b":"x"},"list":[{"k":1},2]})", h, error)) << error;
+  EXPECT_EQ(h.config.json.text, R"({"a":[1,2],"b":"x"})");
+  ASSERT_EQ(h.list.size(), 2u);
+  EXPECT_EQ(h.list[1].json.text, "2");
+  EXPECT_EQ(ToJson(h)["config"]["b"], "x");
+}
+}  // namespace
