@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// Character properties from the Unicode tables the engine carries.
+class Unicode {
+ public:
+  static bool IsUpper(char32_t c);
+  // Simple lower-case mapping, the same for every culture.
+  static char32_t ToLower(char32_t c);
+  // The value 0-9 of a decimal digit of any script (category Nd); -1 for anything else.
+  static int DecimalDigitValue(char32_t c);
+  static bool IsWhiteSpace(char32_t c);
+};
+
+}  // namespace engine
