@@ -37,7 +37,7 @@ class SceneItem {
  public:
   virtual ~SceneItem() = default;
   bool isDestroyed() const { return _destroyRequested; }
-  const std::weak_ptr<void>& lifeToken() const { return _token; }
+  std::weak_ptr<void> lifeToken() const { return _token; }
 
  protected:
   friend class Scene;
@@ -80,6 +80,8 @@ class Component : public SceneItem {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The object's parent or its place among its siblings changed (UI rectangles follow it).
+  virtual void OnHierarchyChanged() {}
 
  private:
   friend class GameObject;
@@ -111,6 +113,12 @@ class GameObject : public SceneItem {
   GameObject* parent() const { return _parent; }
   void SetParent(GameObject* parent);
   const std::vector<GameObject*>& children() const { return _childView; }
+  // The place among the parent's children (or the scene roots); drawing and layouts follow it.
+  int GetSiblingIndex() const;
+  // Moves the object to `index` among its siblings (clamped; -1 or past the end: last).
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling() { SetSiblingIndex(-1); }
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
   GameObject* FindChild(const std::string& name, bool recursive = true) const;
 
   template <class T, class... Args>
@@ -153,6 +161,7 @@ class GameObject : public SceneItem {
   explicit GameObject(std::string name) : _name(std::move(name)) {}
   void AttachComponent(std::unique_ptr<Component> c);
   void PropagateActive(bool nowActive);
+  void NotifyHierarchyChanged();
 
   std::string _name;
   bool _active = true;
