@@ -1,0 +1,161 @@
+#pragma once
+// The push-event side of the backend client: the method table, the listener tables by record
+// type, the held-event queue and the channel-snapshot listeners.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include <simdjson.h>
+
+#include "core/reactive/Delegate.h"
+#include "net/backend/ServerRecords.h"
+#include "net/records/RecordReader.h"
+
+namespace Vorl::Network {
+
+class BackendEventDispatch {
+ public:
+  template <class T>
+  using Listener = Vorl::Utils::Delegate<void(const T&)>;
+
+  // What the dispatcher needs of its owner; each may be left empty.
+  struct Hooks {
+    std::function<bool()> isMaintenance;                      // start-up reports maintenance
+    std::function<void()> disconnect;                         // closes the session
+    std::function<void(const std::string&)> socketError;      // ends a waiting socket session start
+    std::function<double()> statisticsProbability;            // sampling of "socket_received"
+    std::function<void(const std::string& method, const std::string& place, double p)> sampledStatistic;
+    std::function<void(const std::string& key, const std::string& value)> sendError;
+    bool testSocketMessageFail = false;
+    bool verboseSocketLogging = false;
+  };
+
+  BackendEventDispatch();
+  explicit BackendEventDispatch(Hooks hooks);
+
+  // ---- The method table. Each record type is entered under its method text; a duplicate is a
+  // programming error and is logged and ignored.
+  template <class T>
+  void RegisterEvent(const std::string& methodName) {
+    RegisterReader(methodName, std::type_index(typeid(T)), [](simdjson::dom::element data, std::string& error) {
+      auto record = std::make_shared<T>();
+      if (!Records::ReadJsonElement(data, *record, error, Records::ReadOptions{Records::NullHandling::Ignore}))
+        return std::shared_ptr<IEvent>();
+      record->OnDeserialized(data);
+      return std::static_pointer_cast<IEvent>(record);
+    });
+  }
+  // The whole catalogue: visitor form of the push-event table.
+  template <class Table>
+  void RegisterTable(Table&& visit) {
+    visit([this]<class T>(const char* method) { this->template RegisterEvent<T>(method); });
+  }
+  bool HasMethod(const std::string& methodName) const { return _eventsByMethodName.count(methodName) > 0; }
+  size_t MethodCount() const { return _eventsByMethodName.size(); }
+
+  // Special deliveries after the listeners: the session-start confirmation and channel snapshots.
+  template <class T>
+  void OnRecordOfType(std::function<void(const T&)> fn) {
+    _special[std::type_index(typeid(T))] = [fn = std::move(fn)](const IEvent& e) { fn(static_cast<const T&>(e)); };
+  }
+
+  // Snapshot kinds ("fruitRoulette", "tod", "spyGame") and their record types.
+  template <class T>
+  void RegisterChannelDataType(const std::string& kind) {
+    _channelDataTypes.insert_or_assign(kind, ChannelType{std::type_index(typeid(T)), TypeNameOf<T>(),
+                                          [](const std::string& json, std::string& error) -> std::shared_ptr<void> {
+                                            auto record = std::make_shared<T>();
+                                            if (!Records::ReadJson(json, *record, error)) return nullptr;
+                                            return record;
+                                          }});
+  }
+  // Delivers a channel snapshot given as its kind and context JSON text (from a ChannelSubscribe answer).
+  void DeliverChannelSnapshot(const std::string& kind, const std::string& contextData);
+  // The snapshot type name registered for a kind, empty when none.
+  std::string GetChannelDataByType(const std::string& kind) const;
+
+  // ---- Listeners: shared by the whole app, kept for the whole run.
+  template <class T>
+  static void AddEventsListener(Listener<T> action) {
+    if (!action) return;
+    Listeners()[std::type_index(typeid(T))].push_back(Invoker{
+        [action](const void* e) { action(*static_cast<const T*>(e)); }, [action](const void* other) {
+          return *static_cast<const Listener<T>*>(other) == action;
+        }});
+  }
+  template <class T>
+  static void RemoveListener(const Listener<T>& action) {
+    auto it = Listeners().find(std::type_index(typeid(T)));
+    if (it == Listeners().end()) return;
+    std::erase_if(it->second, [&](const Invoker& i) { return i.equals(&action); });
+  }
+  template <class T>
+  static void AddChannelEventsListener(Listener<T> action) {
+    if (!action) return;
+    ChannelListeners()[std::type_index(typeid(T))].push_back(Invoker{
+        [action](const void* e) { action(*static_cast<const T*>(e)); }, [action](const void* other) {
+          return *static_cast<const Listener<T>*>(other) == action;
+        }});
+  }
+  template <class T>
+  static void RemoveChannelListener(const Listener<T>& action) {
+    auto it = ChannelListeners().find(std::type_index(typeid(T)));
+    if (it == ChannelListeners().end()) return;
+    std::erase_if(it->second, [&](const Invoker& i) { return i.equals(&action); });
+  }
+  // Removes every listener (tests).
+  static void ClearAllListenersForTests();
+
+  // ---- Dispatch
+  // Handles one websocket text message completely before returning.
+  void OnSocketsRecieved(const std::string& msg);
+  // Holding starts with an HTTP session start that asks for it and ends with ProcessDelayedEvents.
+  void SetWaitingFullDataLoading(bool holding) { _isWaitingFullDataLoading = holding; }
+  bool isWaitingFullDataLoading() const { return _isWaitingFullDataLoading; }
+  // Replays the held events to the listeners registered now, then stops holding.
+  void ProcessDelayedEvents();
+  size_t HeldCount() const { return _queuedDelayedEvents.size(); }
+
+  Hooks& hooks() { return _hooks; }
+
+ private:
+  struct Invoker {
+    std::function<void(const void*)> invoke;
+    std::function<bool(const void*)> equals;
+  };
+  struct ChannelType {
+    std::type_index type;
+    std::string name;
+    std::function<std::shared_ptr<void>(const std::string&, std::string&)> read;
+  };
+  using Reader = std::function<std::shared_ptr<IEvent>(simdjson::dom::element, std::string&)>;
+  struct EventType {
+    std::type_index type;
+    Reader read;
+  };
+
+  template <class T>
+  static std::string TypeNameOf() {
+    return typeid(T).name();
+  }
+
+  static std::map<std::type_index, std::vector<Invoker>>& Listeners();
+  static std::map<std::type_index, std::vector<Invoker>>& ChannelListeners();
+  void RegisterReader(const std::string& method, std::type_index type, Reader reader);
+  void Deliver(std::type_index type, const std::shared_ptr<IEvent>& record);
+  void Fail(const std::string& text, const std::string& message);
+
+  Hooks _hooks;
+  std::map<std::string, EventType> _eventsByMethodName;
+  std::map<std::type_index, std::function<void(const IEvent&)>> _special;
+  std::map<std::string, ChannelType> _channelDataTypes;
+  std::vector<std::pair<std::type_index, std::shared_ptr<IEvent>>> _queuedDelayedEvents;
+  bool _isWaitingFullDataLoading = false;
+};
+
+}  // namespace Vorl::Network
