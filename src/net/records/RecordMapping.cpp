@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "net/records/RecordReader.h"
 
 namespace Vorl::Records {
