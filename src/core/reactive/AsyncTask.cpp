@@ -1,0 +1,90 @@
+#include "core/reactive/AsyncTask.h"
+
+#include "analytics/Logg.h"
+
+namespace Merovint::Utils {
+
+AsyncTask::AsyncTask() : _progressState(std::make_shared<ProgressState>()) {}
+
+engine::RoutineHandle AsyncTask::Start() {
+  _coroutine = CoroutinesHost::StartCoroutine(ProcessTask());
+  return _coroutine;
+}
+
+engine::RoutineHandle AsyncTask::Start(CompletedHandler completed, FailedHandler failed, FailedWithCodeHandler failedWithCode) {
+  onCompleted.Set(std::move(completed));
+  onFailed.Set(std::move(failed));
+  onFailedWithCode.Set(std::move(failedWithCode));
+  return Start();
+}
+
+engine::RoutineHandle AsyncTask::StartSafe(ExceptionHandler onException) {
+  _coroutine = CoroutinesHost::SafeStartCoroutine(ProcessTaskSafe(onException), onException);
+  return _coroutine;
+}
+
+engine::Routine AsyncTask::ProcessTask() { return RunWrapper(this, weak_from_this().lock(), Mode::Plain, nullptr, nullptr); }
+
+engine::Routine AsyncTask::ProcessTask(std::shared_ptr<ProgressState> parentProgress) {
+  return RunWrapper(this, weak_from_this().lock(), Mode::Linked, std::move(parentProgress), nullptr);
+}
+
+engine::Routine AsyncTask::ProcessTaskSafe(ExceptionHandler onException) {
+  return RunWrapper(this, weak_from_this().lock(), Mode::Safe, nullptr, std::move(onException));
+}
+
+engine::Routine AsyncTask::RunWrapper(AsyncTask* self, std::shared_ptr<AsyncTask> keep, Mode mode,
+                                      std::shared_ptr<ProgressState> parentProgress, ExceptionHandler onException) {
+  (void)keep;  // holds the task for as long as its run lasts
+  auto run = std::make_shared<Run>();
+  self->_currentRun = run;
+  if (mode == Mode::Linked) self->_progressState->SetParent(std::move(parentProgress), false, 1.0f);
+  self->_state = State::Processing;
+  std::shared_ptr<ProgressState> state = self->_progressState;
+  if (mode == Mode::Safe) {
+    co_await CoroutinesHost::SafeYield(self->Process(state), onException);
+  } else {
+    // Unguarded, an exception would end the task's routine and leave the run looking successful:
+    // it fails the run instead, after being logged as the host would.
+    std::exception_ptr exception = co_await engine::Catch(self->Process(state));
+    if (exception) {
+      Vorl::Logg::LogCritical(exception);
+      state->OnException(exception);
+    }
+  }
+  if (run->reported) co_return;
+  run->reported = true;
+  self->OnProcessed();
+}
+
+void AsyncTask::Break() {
+  auto keep = weak_from_this().lock();  // stopping the routine may drop the last other holder
+  if (!_coroutine.empty()) {
+    auto handle = _coroutine;
+    _coroutine = {};
+    CoroutinesHost::StopCoroutine(handle);
+  }
+  if (_currentRun) _currentRun->reported = true;
+  _progressState->SetError("Broken");
+  OnProcessed();
+}
+
+void AsyncTask::SetParentTask(AsyncTask& parent, float subProgress) {
+  _progressState->SetParent(parent._progressState, false, subProgress);
+}
+
+void AsyncTask::OnProcessed() {
+  _progressState->Complete();
+  if (_progressState->isSuccess()) {
+    _state = State::Processed;
+    onCompleted.Invoke();
+    return;
+  }
+  _state = State::Failed;
+  const std::string text = _progressState->error();
+  const int32_t code = _progressState->errorCode();
+  if (code < 1) onFailed.Invoke(text);
+  else onFailedWithCode.Invoke(code, text);
+}
+
+}  // namespace Merovint::Utils
