@@ -1,0 +1,100 @@
+#pragma once
+// The response cache by smart tags: each cache group of a tagged answer is kept in a file of its
+// own in "backendCache"; the index "library" maps each request address to its groups' tags and
+// files. Groups whose tag did not change are filled from disk.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/RecordReader.h"
+#include "net/records/RecordWriter.h"
+
+namespace Vorl::Network {
+
+class BackendRequestsCache {
+ public:
+  struct ServerResponseCache {
+    std::vector<std::string> smartTags;
+    std::vector<std::string> dataFileNames;
+    std::string version;
+  };
+
+  struct Hooks {
+    std::function<void(const std::string& key, const std::string& value)> sendError;
+    std::function<void(const std::string& point)> trackLoadingTime;
+    std::function<std::string()> appVersion;
+  };
+
+  static constexpr const char* kFolderName = "backendCache";
+  static constexpr const char* kLibraryName = "library";
+
+  explicit BackendRequestsCache(Hooks hooks = {});
+  ~BackendRequestsCache();
+  BackendRequestsCache(const BackendRequestsCache&) = delete;
+  BackendRequestsCache& operator=(const BackendRequestsCache&) = delete;
+
+  // The tags to send with a request to `url`; empty when there are none (no header is sent).
+  std::vector<std::string> GetSmartTagsForRequest(const std::string& url) const;
+
+  // Called with every successful answer before the caller sees it. T lists its cache groups with
+  //   static const std::vector<std::pair<const char*, int>>& SmartTagGroups();  (wire key, group)
+  // Records without groups are left alone.
+  template <class T>
+  void CheckServerRequestCache(const std::string& url, const std::string& smartetagHeader, bool hasEnvelope, T& response) {
+    if constexpr (requires { T::SmartTagGroups(); }) {
+      if (smartetagHeader.empty()) return;
+      Check(url, smartetagHeader, hasEnvelope, Groups(T::SmartTagGroups()),
+            [&response](size_t group, const std::vector<std::string>& keys) { return GroupJson(response, keys); },
+            [&response](const std::string& fileText, std::string& error) {
+              return Records::ReadJson(fileText, response, error);
+            });
+    }
+  }
+
+  // Deletes the folder with everything in it.
+  static void ClearCache();
+  // Blocks until queued file writes are done (tests and shutdown).
+  void WaitForWrites();
+  const std::map<std::string, ServerResponseCache>& entries() const { return _cachedRequests; }
+  static std::string FolderPath();
+
+ private:
+  using GroupMap = std::map<int, std::vector<std::string>>;
+  using GroupWriter = std::function<std::string(size_t, const std::vector<std::string>&)>;
+  using GroupReader = std::function<bool(const std::string&, std::string&)>;
+
+  static GroupMap Groups(const std::vector<std::pair<const char*, int>>& table);
+  template <class T>
+  static std::string GroupJson(const T& response, const std::vector<std::string>& keys) {
+    const Records::Json all = Records::ToJson(response);
+    Records::Json group = Records::Json::object();
+    for (const auto& key : keys) {
+      auto it = all.find(key);
+      if (it != all.end() && !it->is_null()) group[key] = *it;
+    }
+    return group.dump();
+  }
+
+  void Check(const std::string& url, const std::string& header, bool hasEnvelope, const GroupMap& groups,
+             const GroupWriter& writeGroup, const GroupReader& readGroup);
+  void Save(const std::string& url, const std::vector<std::string>& tags, const GroupMap& groups, const GroupWriter& writeGroup);
+  void Append(ServerResponseCache& entry, const std::vector<std::string>& tags, const GroupMap& groups,
+              const GroupWriter& writeGroup, const GroupReader& readGroup);
+  void SaveRequestTagCache(const std::string& fileName, std::string text);
+  void SaveServerRequestsLibrary();
+  void Track(const std::string& point) const;
+  void Error(const std::string& key) const;
+  std::string AppVersion() const;
+
+  Hooks _hooks;
+  std::map<std::string, ServerResponseCache> _cachedRequests;
+  struct Writer;
+  std::unique_ptr<Writer> _writer;
+};
+
+VORL_RECORD(BackendRequestsCache::ServerResponseCache, VORL_FIELD(smartTags), VORL_FIELD(dataFileNames), VORL_FIELD(version))
+
+}  // namespace Vorl::Network

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/Folders.h"
+#include "net/backend/BackendRequestsCache.h"
+#include "support/TestSupport.h"
+
+namespace cache_test {
+struct Options {
+  int a = 0;        // group 0
+  std::string b;    // group 1
+  std::optional<int> c;  // group 2
+  int d = 0;        // group 3
+  int untagged = 0;
+  static const std::vector<std::pair<const char*, int>>& SmartTagGroups() {
+    static const std::vector<std::pair<const char*, int>> groups{{"a", 0}, {"b", 1}, {"c", 2}, {"d", 3}};
+    return groups;
+  }
+};
+VORL_RECORD(Options, VORL_FIELD(a), VORL_FIELD(b), VORL_FIELD(c), VORL_FIELD(d), VORL_FIELD(untagged))
+}  // namespace cache_test
+
+using cache_test::Options;
+using Vorl::Network::BackendRequestsCache;
+
+namespace {
+
+class CacheTest : public vorltest::EngineTest {
+ protected:
+  std::string version = "1.0";
+  std::vector<std::string> errors;
+  std::unique_ptr<BackendRequestsCache> Make() {
+    BackendRequestsCache::Hooks hooks;
+    hooks.appVersion = [this] { return version; };
+    hooks.sendError = [this](const std::string& k, const std::string&) { errors.push_back(k); };
+    return std::make_unique<BackendRequestsCache>(hooks);
+  }
+  const std::string url = "http://server/api/options/get?x=1";
+};
+
+TEST_F(CacheTest, FirstTaggedAnswerSavesGroupsAndUnchangedGroupsComeFromDisk) {
+  auto cache = Make();
+  EXPECT_TRUE(cache->GetSmartTagsForRequest(url).empty());
+  Options first{1, "one", std::nullopt, 4, 5};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, first);
+  cache->WaitForWrites();
+  EXPECT_EQ(cache->GetSmartTagsForRequest(url), (std::vector<std::string>{"t0", "t1", "t2", "t3"}));
+  const auto entry = cache->entries().at(url);
+  ASSERT_EQ(entry.dataFileNames.size(), 4u);
+
+  // A new run reads the index; only the second tag changed.
+  cache = Make();
+  EXPECT_EQ(cache->GetSmartTagsForRequest(url).size(), 4u);
+  Options second{0, "two", 9, 0, 0};  // the server leaves out unchanged groups
+  cache->CheckServerRequestCache(url, "t0|t1b|t2|t3", true, second);
+  cache->WaitForWrites();
+  EXPECT_EQ(second.a, 1);      // from group 0's file
+  EXPECT_EQ(second.b, "two");  // changed group: the answer's value, written anew
+  EXPECT_EQ(second.c, 9);      // absent values were not stored, so the answer's value stays
+  EXPECT_EQ(second.d, 4);
+  EXPECT_EQ(cache->GetSmartTagsForRequest(url)[1], "t1b");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CacheTest, NoHeaderNoEnvelopeAndVersionChange) {
+  auto cache = Make();
+  Options o{1, "x", 3, 4, 0};
+  cache->CheckServerRequestCache(url, "", true, o);
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", false, o);
+  EXPECT_TRUE(cache->entries().empty());
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, o);
+  cache->WaitForWrites();
+  version = "2.0";
+  EXPECT_TRUE(cache->GetSmartTagsForRequest(url).empty());  // tags of another version are not sent
+  Options fresh{7, "y", 1, 2, 0};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, fresh);
+  cache->WaitForWrites();
+  EXPECT_EQ(fresh.a, 7);  // every group rewritten from the answer, none restored
+  EXPECT_EQ(cache->GetSmartTagsForRequest(url).size(), 4u);
+}
+
+TEST_F(CacheTest, MissingGroupFileKeepsServerValuesAndForgetsItsTag) {
+  auto cache = Make();
+  Options o{1, "x", 3, 4, 0};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, o);
+  cache->WaitForWrites();
+  const std::string file = BackendRequestsCache::FolderPath() + "/" + cache->entries().at(url).dataFileNames[0];
+  std::filesystem::remove(file);
+  vorltest::LogCapture log;
+  Options next{42, "", std::nullopt, 0, 0};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, next);
+  cache->WaitForWrites();
+  EXPECT_EQ(next.a, 42);
+  EXPECT_TRUE(log.Contains("Can not load request cache file"));
+  EXPECT_EQ(cache->GetSmartTagsForRequest(url)[0], "");  // the server will send group 0 whole again
+  cache = Make();
+  EXPECT_EQ(cache->GetSmartTagsForRequest(url)[0], "");  // and the index on disk says so too
+}
+
+TEST_F(CacheTest, DamagedIndexAndTooManyTagsAreReportedNotFatal) {
+  ASSERT_TRUE(engine::Folders::WriteFileAtomically(BackendRequestsCache::FolderPath() + "/library", "{\"cut short"));
+  auto cache = Make();
+  EXPECT_TRUE(cache->entries().empty());
+  EXPECT_EQ(errors, (std::vector<std::string>{"failed_read_smarttag_cache"}));
+  Options o{};
+  cache->CheckServerRequestCache(url, "a|b", true, o);
+  cache->CheckServerRequestCache(url, "a|b|c", true, o);
+  EXPECT_EQ(errors.back(), "failed_check_smarttag_cache");
+}
+
+}  // namespace
