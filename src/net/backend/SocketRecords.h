@@ -7,7 +7,7 @@
 #include <string>
 
 #include "net/backend/ServerRecords.h"
-#include "net/records/SalesRecords.h"
+#include "net/records/OffersRecords.h"
 
 namespace Vorl::Network {
 
