@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -77,7 +78,14 @@ void Engine::Frame(float dt) {
 void Engine::ProcessEvents(int waitMs) {
   if (!QCoreApplication::instance()) return;
   if (waitMs > 0) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, waitMs);
+    // processEvents(flags, ms) returns as soon as nothing is pending; to wait for socket data,
+    // block in the dispatcher with a timer as the upper bound.
+    if (auto* dispatcher = QThread::currentThread()->eventDispatcher()) {
+      QTimer bound;
+      bound.setSingleShot(true);
+      bound.start(waitMs);
+      dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
   }
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);

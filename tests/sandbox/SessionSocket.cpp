@@ -1,0 +1,121 @@
+#include "sandbox/SessionSocket.h"
+
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+struct SessionSocket::Impl {
+  QWebSocketServer server{QStringLiteral("vorl-sandbox"), QWebSocketServer::NonSecureMode};
+  std::vector<QWebSocket*> sockets;
+  std::vector<std::string> messages;
+  unsigned long long userId = 1001;
+  std::string sid = "sandbox-sid";
+  bool answering = true;
+  std::string failSessionStart;
+  std::string channelKind = "fruitRoulette";
+  std::string channelContext = "{}";
+  int accepted = 0;
+
+  void Send(QWebSocket* s, const nlohmann::json& frame) { s->sendTextMessage(QString::fromStdString(frame.dump())); }
+
+  void OnMessage(QWebSocket* s, const QString& text) {
+    messages.push_back(text.toStdString());
+    if (!answering) return;
+    auto msg = nlohmann::json::parse(text.toStdString(), nullptr, false);
+    if (!msg.is_object()) return;
+    const std::string method = msg.value("method", "");
+    const nlohmann::json id = msg.contains("id") ? msg["id"] : nlohmann::json(method);
+    nlohmann::json frame{{"version", 1}, {"id", id}, {"method", method}};
+    if (method == "session.start") {
+      if (!failSessionStart.empty()) {
+        frame["error"] = nlohmann::json::parse(std::exchange(failSessionStart, {}), nullptr, false);
+      } else {
+        frame["data"] = {{"response", {{"sid", sid}, {"userId", userId}}},
+                         {"status", {{"roomId", 0}, {"money", 100}, {"state", 1}}}};
+      }
+    } else if (method == "ping.send") {
+      frame["data"] = {{"response",
+                        {{"result",
+                          {{"magicbox", 0}, {"magicbox_enable_time", 0}, {"stickers_sale", 0}, {"x2_league", 0},
+                           {"x2_clan", 0}, {"x2_contest", 0}, {"league_points_bonus", 0}}}}}};
+    } else if (method == "channel.subscribe") {
+      frame["data"] = {{"response", {{"type", channelKind}, {"contextData", channelContext}}}};
+    } else if (method == "room.change") {
+      frame["data"] = {{"response", {{"success", true}, {"error", ""}}}};
+    } else if (method == "room.exit") {
+      frame["data"] = {{"response", {{"result", true}}}};
+    } else {
+      return;  // the client sends no other message
+    }
+    Send(s, frame);
+  }
+};
+
+SessionSocket::SessionSocket() : _impl(std::make_unique<Impl>()) {
+  QObject::connect(&_impl->server, &QWebSocketServer::newConnection, [this] {
+    while (QWebSocket* s = _impl->server.nextPendingConnection()) {
+      ++_impl->accepted;
+      _impl->sockets.push_back(s);
+      QObject::connect(s, &QWebSocket::textMessageReceived, s, [this, s](const QString& t) { _impl->OnMessage(s, t); });
+      QObject::connect(s, &QWebSocket::disconnected, s, [this, s] {
+        std::erase(_impl->sockets, s);
+        s->deleteLater();
+      });
+    }
+  });
+}
+
+SessionSocket::~SessionSocket() {
+  for (auto* s : _impl->sockets) {
+    s->disconnect();
+    s->abort();
+    s->deleteLater();
+  }
+  _impl->server.close();
+}
+
+bool SessionSocket::Start(int port) { return _impl->server.listen(QHostAddress::LocalHost, static_cast<quint16>(port)); }
+int SessionSocket::port() const { return _impl->server.serverPort(); }
+std::string SessionSocket::url() const { return "ws://127.0.0.1:" + std::to_string(port()) + "/socket"; }
+
+void SessionSocket::SetSession(unsigned long long userId, const std::string& sid) {
+  _impl->userId = userId;
+  _impl->sid = sid;
+}
+void SessionSocket::SetAnswering(bool answering) { _impl->answering = answering; }
+void SessionSocket::FailNextSessionStart(const std::string& errorJson) { _impl->failSessionStart = errorJson; }
+void SessionSocket::SetChannelSnapshot(const std::string& kind, const std::string& contextJson) {
+  _impl->channelKind = kind;
+  _impl->channelContext = contextJson;
+}
+
+void SessionSocket::Push(const std::string& method, const std::string& dataJson) {
+  nlohmann::json frame{{"version", 1}, {"id", method}, {"method", method}};
+  frame["data"] = nlohmann::json::parse(dataJson, nullptr, false);
+  for (auto* s : _impl->sockets) _impl->Send(s, frame);
+}
+
+void SessionSocket::PushRaw(const std::string& text) {
+  for (auto* s : _impl->sockets) s->sendTextMessage(QString::fromStdString(text));
+}
+
+void SessionSocket::CloseAll() {
+  for (auto* s : std::vector<QWebSocket*>(_impl->sockets)) s->close();
+}
+
+int SessionSocket::openSockets() const { return static_cast<int>(_impl->sockets.size()); }
+int SessionSocket::connectionsAccepted() const { return _impl->accepted; }
+std::vector<std::string> SessionSocket::received() const { return _impl->messages; }
+
+std::vector<std::string> SessionSocket::receivedMethods() const {
+  std::vector<std::string> out;
+  for (auto& m : _impl->messages) {
+    auto j = nlohmann::json::parse(m, nullptr, false);
+    out.push_back(j.is_object() ? j.value("method", "") : "");
+  }
+  return out;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+// The sandbox's websocket endpoint: speaks the session protocol for real. It answers
+// "session.start", echoes "ping.send", answers "channel.subscribe", "room.change" and "room.exit",
+// and pushes events when a test asks. A test can also close every socket or make it stop answering.
+class SessionSocket {
+ public:
+  SessionSocket();
+  ~SessionSocket();
+  SessionSocket(const SessionSocket&) = delete;
+  SessionSocket& operator=(const SessionSocket&) = delete;
+
+  bool Start(int port = 0);
+  int port() const;
+  std::string url() const;  // "ws://127.0.0.1:<port>/socket"
+
+  // The user id and session id the "session.start" answer carries.
+  void SetSession(unsigned long long userId, const std::string& sid);
+  // While false, messages are recorded but not answered.
+  void SetAnswering(bool answering);
+  // Answers the next "session.start" with an error frame carrying this JSON value instead.
+  void FailNextSessionStart(const std::string& errorJson);
+  // The snapshot a "channel.subscribe" answer carries: kind and context JSON text.
+  void SetChannelSnapshot(const std::string& kind, const std::string& contextJson);
+  // Sends {"version":1,"id":method,"method":method,"data":data} to every open socket.
+  void Push(const std::string& method, const std::string& dataJson);
+  // Sends a text frame as it is (malformed frames in tests).
+  void PushRaw(const std::string& text);
+  void CloseAll();
+
+  int openSockets() const;
+  int connectionsAccepted() const;
+  // Every text message received, in order.
+  std::vector<std::string> received() const;
+  // The "method" of every message received, in order.
+  std::vector<std::string> receivedMethods() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace sandbox
