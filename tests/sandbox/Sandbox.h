@@ -1,26 +1,124 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace sandbox {
 
-// The local backend: a real server on 127.0.0.1 that speaks the client's wire protocol.
-// Tests start it in-process; `vorl_sandbox_server` runs it beside the client.
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// One part of a multipart/form-data body as it arrived.
+struct FormPart {
+  std::string name;
+  std::string fileName;  // empty for a plain field
+  std::string contentType;
+  std::string data;
+  bool isFile() const { return !fileName.empty(); }
+};
+
+// A request as the server received it.
+struct ReceivedRequest {
+  std::string method;    // "GET", "POST", ...
+  std::string path;      // without the leading "/": "api/session"
+  std::string rawQuery;  // as sent, still percent-encoded, without "?"
+  Headers query;         // decoded key/value pairs in order
+  Headers headers;       // in the order received
+  std::string body;
+  std::vector<FormPart> parts;  // parsed when the body is multipart/form-data
+
+  // Ignoring case; empty when absent.
+  std::string Header(std::string_view name) const;
+  bool HasHeader(std::string_view name) const;
+  std::optional<std::string> Query(std::string_view key) const;
+  std::string Cookie(std::string_view name) const;
+  const FormPart* Part(std::string_view name) const;
+  // The body read as JSON (null when it is not JSON).
+  nlohmann::json Json() const;
+};
+
+// What the server does with a request.
+struct Answer {
+  enum class Kind {
+    Respond,       // status, headers and body
+    Drop,          // close the connection without answering
+    ResetMidBody,  // send the status line, the headers and half the body, then close
+    Stall,         // never answer, keep the connection open
+  };
+  Kind kind = Kind::Respond;
+  int status = 200;
+  std::string contentType = "application/json";
+  Headers headers;
+  std::string body;
+  int delayMs = 0;  // a slow answer: wait this long (wall clock) before doing the above
+
+  static Answer Json(const nlohmann::json& body, int status = 200);
+  static Answer Text(std::string body, int status = 200, std::string contentType = "text/plain");
+  // The backend's envelope: {"response": response, "status": status}; a null status leaves it out.
+  static Answer Envelope(const nlohmann::json& response, const nlohmann::json& status = DefaultStatus());
+  // An error status with the backend's error body {"code": code, "message": message}.
+  static Answer Error(int status, int code, const std::string& message);
+  static Answer MsgPack(const nlohmann::json& body);
+  static Answer InvalidJson();
+  static Answer Dropped();
+  static Answer ResetMidAnswer(const nlohmann::json& body);
+  static Answer Stalled();
+  Answer Slow(int ms) const;
+
+  static nlohmann::json DefaultStatus();
+};
+
+using Handler = std::function<Answer(const ReceivedRequest&)>;
+
+// The local backend: a real HTTP server on 127.0.0.1 that speaks the client's wire protocol.
+// Tests start it in-process (it serves from the event loop the engine steps); `vorl_sandbox_server`
+// runs it beside the client. Every path answers from a handler; tests and features replace them.
+//
+// Built in: "api/session" starts a session: it answers a session record and sets the cookie
+// kSessionCookie, which later requests carry. Unknown paths answer 404 with an error body.
 class Sandbox {
  public:
+  static constexpr const char* kSessionCookie = "vorl_session";
+
   Sandbox();
   ~Sandbox();
   Sandbox(const Sandbox&) = delete;
   Sandbox& operator=(const Sandbox&) = delete;
 
-  // Listens on a free loopback port; returns false when it cannot.
+  // Listens on a free loopback port (or on `port`); returns false when it cannot.
   bool Start(int port = 0);
+  void Stop();
   int port() const;
   // "http://127.0.0.1:<port>/"
   std::string baseUrl() const;
 
- private:
+  // The answer for a path ("api/me/get", no leading "/"), replacing the built-in one.
+  void SetAnswer(const std::string& path, Answer answer);
+  void SetHandler(const std::string& path, Handler handler);
+  // Back to the built-in answer (or 404).
+  void ClearAnswer(const std::string& path);
+
+  std::vector<ReceivedRequest> Requests() const;
+  std::vector<ReceivedRequest> RequestsTo(const std::string& path) const;
+  std::optional<ReceivedRequest> LastRequest(const std::string& path) const;
+  int RequestCount(const std::string& path) const;
+  void ClearRequests();
+
+  // The session ids handed out by "api/session", and whether a request carries a live one.
+  std::vector<std::string> sessions() const;
+  bool HasValidSession(const ReceivedRequest& request) const;
+
+  // Requests received and not answered yet (stalled or slow).
+  int PendingCount() const;
+
   struct Impl;
+
+ private:
   std::unique_ptr<Impl> _impl;
 };
 
