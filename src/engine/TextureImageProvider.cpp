@@ -35,8 +35,10 @@ class Provider : public QQuickImageProvider {
 
 std::string TextureImageProvider::SourceFor(const Texture* texture) {
   if (!texture) return {};
-  return std::string("image://") + kProviderId + "/" + std::to_string(texture->id()) + "/" +
-         std::to_string(texture->version());
+  std::string source = "image://";
+  source.append(kProviderId).append("/").append(std::to_string(texture->id()));
+  source.append("/").append(std::to_string(texture->version()));
+  return source;
 }
 
 void TextureImageProvider::InstallInto(QQmlEngine* qmlEngine) {

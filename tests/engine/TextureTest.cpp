@@ -183,7 +183,9 @@ TEST_F(TextureTest, ImageProviderShowsTheCurrentPixels) {
   EXPECT_EQ(shown.pixelColor(0, 0), QColor(10, 20, 30));
 
   // A new frame gives a new source, which shows the new pixels; the top row is the last raw row.
-  texture->LoadRawTextureData(std::string(8, '\0') + std::string("\xff\x00\x00\xff\xff\x00\x00\xff", 8));
+  std::string frame(16, '\0');
+  for (size_t i : {8u, 12u}) frame[i] = frame[i + 3] = '\xff';
+  texture->LoadRawTextureData(frame);
   const std::string after = engine::TextureImageProvider::SourceFor(texture.get());
   EXPECT_NE(before, after);
   shown = provider->requestImage(QString::fromStdString(after.substr(prefix.size())), &size, QSize());
