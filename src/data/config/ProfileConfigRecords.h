@@ -1,0 +1,190 @@
+#pragma once
+// Configuration-model records that profiles and reward bundles carry: medals, truth-or-dare
+// marks, season-pass and event-contest blocks, followers counts, VIP badge and benefit kinds.
+// Records whose own shape is large (pets, the relationship block) keep their JSON whole here until
+// their features read them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/records/RecordMacros.h"
+#include "net/records/RecordMapping.h"
+
+namespace Vorl {
+
+// ---- Medals
+
+enum class MedalVersion { none = 0, achievement = 1, ratingLeagues = 2, ring = 4 };
+VORL_ENUM_NAMES(MedalVersion, none, achievement, ratingLeagues, ring)
+
+enum class MedalTypes {
+  none = 0,
+  sendGifts = 1,
+  sendClubGifts = 2,
+  getGifts = 3,
+  getClubGifts = 4,
+  buyCoins = 5,
+  getVorlPassLevel = 6,
+  gameEnter = 7,
+  getRoomEnterEffect = 8,
+  getRoomExitEffect = 9,
+  winEighteenthLeague = 10,
+  winSeventhClubLeague = 11,
+  buyDogs = 12,
+  ratingsSendGift = 13,
+  ratingsReceiveGift = 14,
+  ratingsPurchaseCoinsWeek = 15,
+  ratingsPurchaseCoinsMonth = 16,
+  temporaryWinSixthLeagueAndAbove = 17,
+  league20reward = 18,
+  weddingsTop10Week = 19,
+  weddingsTop10Month = 20,
+  ring = 1001,
+};
+VORL_ENUM_NAMES(MedalTypes, none, sendGifts, sendClubGifts, getGifts, getClubGifts, buyCoins, getVorlPassLevel,
+                gameEnter, getRoomEnterEffect, getRoomExitEffect, winEighteenthLeague, winSeventhClubLeague, buyDogs,
+                ratingsSendGift, ratingsReceiveGift, ratingsPurchaseCoinsWeek, ratingsPurchaseCoinsMonth,
+                temporaryWinSixthLeagueAndAbove, league20reward, weddingsTop10Week, weddingsTop10Month, ring)
+
+// A medal as shown on a profile.
+struct AchievementMedalShort {
+  MedalVersion version = MedalVersion::none;
+  MedalTypes medalType = MedalTypes::none;
+  // 0: not yet earned.
+  uint32_t currentStage = 0;
+  std::string currentStageName;
+  // Times won (rating medals).
+  int32_t count = 0;
+};
+VORL_RECORD(AchievementMedalShort, VORL_FIELD(version), VORL_FIELD(medalType), VORL_FIELD(currentStage),
+            VORL_FIELD_AS(currentStageName, "stageName"), VORL_FIELD(count))
+
+// ---- Truth or dare
+
+enum class ActivityTypeEnum {
+  Empty = 0,
+  UglyItem = 1,
+  Text = 2,
+  AvatarMask = 3,
+  GetPoints = 4,
+  WhoLooksLike = 5,
+  Vorl = 6,
+  TextAssignments = 7,
+  WhatPictureYouLike = 8,
+  PrescriptText = 9,
+};
+VORL_ENUM_NAMES(ActivityTypeEnum, Empty, UglyItem, Text, AvatarMask, GetPoints, WhoLooksLike, Vorl, TextAssignments,
+                WhatPictureYouLike, PrescriptText)
+
+// A truth-or-dare activity imposed on a player for a while.
+struct ToDActivityInfo {
+  ActivityTypeEnum type = ActivityTypeEnum::Empty;
+  std::string imageId;
+  // Server seconds.
+  int64_t finishTime = 0;
+};
+VORL_RECORD(ToDActivityInfo, VORL_FIELD(type), VORL_FIELD(imageId), VORL_FIELD(finishTime))
+
+// A profile's truth-or-dare block.
+struct ToDProfileData {
+  bool isMatch = false;
+  bool isFirstMatch = false;
+};
+VORL_RECORD(ToDProfileData, VORL_FIELD(isMatch), VORL_FIELD(isFirstMatch))
+
+// ---- Season pass
+
+struct VorlPassProfileParams {
+  bool premium = false;
+  int32_t level = 0;
+};
+VORL_RECORD(VorlPassProfileParams, VORL_FIELD(premium), VORL_FIELD(level))
+
+struct RequestVpProfileParams {
+  // The player may give the pass to others.
+  bool canGiftVorlPass = false;
+  // Players already asked to give the pass.
+  std::vector<uint64_t> alreadyRequestedVpUsers;
+};
+VORL_RECORD(RequestVpProfileParams, VORL_FIELD(canGiftVorlPass), VORL_FIELD(alreadyRequestedVpUsers))
+
+// ---- Event contest
+
+enum class EventBoxType { First = 1, Second = 2 };
+VORL_ENUM_NAMES(EventBoxType, First, Second)
+
+// A collectible piece.
+struct PieceItem {
+  EventBoxType type = static_cast<EventBoxType>(0);
+  uint32_t amount = 0;
+};
+VORL_RECORD(PieceItem, VORL_FIELD(type), VORL_FIELD(amount))
+
+// A country group of the event contest.
+struct GeoGroupShort {
+  uint32_t place = 0;
+  uint64_t points = 0;
+  uint32_t groupId = 0;
+  std::string countryCode;
+  std::string title;
+};
+VORL_RECORD(GeoGroupShort, VORL_FIELD(place), VORL_FIELD(points), VORL_FIELD(groupId), VORL_FIELD(countryCode),
+            VORL_FIELD(title))
+
+// ---- Followers
+
+struct UserSubscriptionInfo {
+  uint64_t visitors = 0;
+  // Players this player follows.
+  uint64_t subscribes = 0;
+  uint64_t followers = 0;
+  // The viewing player follows this profile.
+  bool isUserInSubscribes = false;
+};
+VORL_RECORD(UserSubscriptionInfo, VORL_FIELD(visitors), VORL_FIELD_AS(subscribes, "following"), VORL_FIELD(followers),
+            VORL_FIELD(isUserInSubscribes))
+
+// ---- VIP
+
+// Badge shown beside a player: one per VIP level and one per top league; 10 to 12 are unused.
+enum class BadgeType {
+  vip0 = 0, vip1 = 1, vip2 = 2, vip3 = 3, vip4 = 4, vip5 = 5, vip6 = 6, vip7 = 7, vip8 = 8, vip9 = 9,
+  league13 = 13, league14 = 14, league15 = 15, league16 = 16, league17 = 17, league18 = 18, league19 = 19,
+  league20 = 20,
+};
+VORL_ENUM_NAMES(BadgeType, vip0, vip1, vip2, vip3, vip4, vip5, vip6, vip7, vip8, vip9, league13, league14, league15,
+                league16, league17, league18, league19, league20)
+
+// Travels as its number.
+enum class BenefitType {
+  none = 0, background = 1, hat = 2, frame = 3, icon = 4, coinsBonus = 5, nameColor = 6, badge = 7,
+  dailyLeaguePoints = 8, exitEffect = 9, messageColor = 10, enterEffect = 11, kicksImmune = 12, premiumSupport = 13,
+  achievementMedalSlot = 14, goldenKick = 15, roomQueueSkip = 16, roomChangeWithoutTime = 17, gifAvatar = 18,
+  playerChooseEffect = 19, uniqueChatMessageFrame = 20, photoInMessage = 21, animatedBackground = 22,
+  accessAlbum = 23, accessSafe = 24, accessPetVpBonuses = 25, accessVipGifts = 26, accessGuestsShow = 27,
+  access2XVorlPoints = 28, picturesInMessenger = 29, shake = 30, hiddenGuest = 31, peekGuests = 32,
+  shakeUpgrade = 33, PhotoGallery = 34, ChangeRoomWithPhoto = 35,
+};
+VORL_ENUM_NAMES(BenefitType, none, background, hat, frame, icon, coinsBonus, nameColor, badge, dailyLeaguePoints,
+                exitEffect, messageColor, enterEffect, kicksImmune, premiumSupport, achievementMedalSlot, goldenKick,
+                roomQueueSkip, roomChangeWithoutTime, gifAvatar, playerChooseEffect, uniqueChatMessageFrame,
+                photoInMessage, animatedBackground, accessAlbum, accessSafe, accessPetVpBonuses, accessVipGifts,
+                accessGuestsShow, access2XVorlPoints, picturesInMessenger, shake, hiddenGuest, peekGuests,
+                shakeUpgrade, PhotoGallery, ChangeRoomWithPhoto)
+
+// ---- Kept whole until their features read them
+
+// A collection pet (its production state and run-time events belong to the pets feature).
+struct Pet {
+  Records::RawJson json;
+};
+VORL_RAW_RECORD(Pet)
+
+// A profile's relationship block: partners' love house, flirtation and wedding state.
+struct RelationshipProfileData {
+  Records::RawJson json;
+};
+VORL_RAW_RECORD(RelationshipProfileData)
+
+}  // namespace Vorl

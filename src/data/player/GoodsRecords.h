@@ -1,0 +1,195 @@
+#pragma once
+// Cosmetic goods and effects: what the inventory catalogue offers, what a player owns or wears,
+// and what rewards hand out.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/records/RecordMapping.h"
+
+namespace Vorl {
+
+// A good's identity.
+struct Artifact {
+  // Travels as its name text.
+  enum class Type {
+    Frames = 0,
+    Hats = 1,
+    Icons = 2,
+    Bottles = 3,
+    Backgrounds = 4,
+    Badges = 5,
+    NameColors = 6,
+    MessageColors = 7,
+    MessageFrame = 8,
+    AnimatedBackground = 9,
+    RoomBackground = 10,
+    MutualVorlAnimation = 11,
+  };
+
+  // The VIP icon, which the inventory bag sorts first among icons.
+  static constexpr const char* vipIconId = "15";
+
+  uint32_t rarity = 0;
+  std::string id;
+  Type type = Type::Frames;
+  // Promo goods put into the inventory as locked; never on the wire.
+  bool isLocked = false;
+};
+
+// The wire texts differ from the value names, so the table is written out.
+[[maybe_unused]] inline const auto& VorlEnumNames(Artifact::Type*) {
+  using T = Artifact::Type;
+  static const std::pair<T, const char*> names[] = {
+      {T::Frames, "frames"},           {T::Hats, "hats"},
+      {T::Icons, "icons"},             {T::Bottles, "bottles"},
+      {T::Backgrounds, "backgrounds"}, {T::Badges, "badges"},
+      {T::NameColors, "nameColors"},   {T::MessageColors, "messageColors"},
+      {T::MessageFrame, "messageFrame"}, {T::AnimatedBackground, "animatedBackground"},
+      {T::RoomBackground, "roomBackground"}, {T::MutualVorlAnimation, "mutualVorlAnimation"},
+  };
+  return names;
+}
+[[maybe_unused]] inline constexpr bool VorlEnumByName(Artifact::Type*) { return true; }
+
+VORL_RECORD(Artifact, VORL_FIELD(rarity), VORL_FIELD(id), VORL_FIELD(type))
+
+// A good owned or worn, possibly with an expiry.
+struct ExpiredGood : Artifact {
+  uint32_t level = 1;
+  int32_t displayLevel = 0;
+  // Unix seconds of expiry; -1: never expires.
+  int64_t finishTime = -1;
+  std::string title;
+
+  ExpiredGood() = default;
+  explicit ExpiredGood(const Artifact& other) : Artifact(other) {}
+
+  // Same kind, same id, same level.
+  bool operator==(const ExpiredGood& other) const {
+    return type == other.type && id == other.id && level == other.level;
+  }
+};
+VORL_RECORD_DERIVED(ExpiredGood, Artifact, VORL_FIELD(level), VORL_FIELD(displayLevel),
+                    VORL_FIELD_AS(finishTime, "finish_time"), VORL_FIELD(title))
+
+// A good whose lifetime starts when it is received.
+struct EstimatedGood : Artifact {
+  // Lifetime in seconds; -1: never expires.
+  int64_t estimate = -1;
+
+  EstimatedGood() = default;
+  explicit EstimatedGood(const Artifact& other) : Artifact(other) {}
+};
+VORL_RECORD_DERIVED(EstimatedGood, Artifact, VORL_FIELD(estimate))
+
+// An entry of the inventory catalogue.
+struct InventoryItem : Artifact {
+  bool splitSex = false;
+  int32_t idleAnimationFramesCount = 50;
+  int32_t specialAnimationFramesCount = 50;
+  // The icon is mirrored when drawn after a name.
+  bool isInverse = false;
+  std::vector<std::string> languages{"en"};
+
+  InventoryItem() = default;
+  // Only the identity: no frames, no languages.
+  explicit InventoryItem(const Artifact& other)
+      : Artifact(other), idleAnimationFramesCount(0), specialAnimationFramesCount(0), languages() {}
+
+  bool isAnimated() const { return idleAnimationFramesCount != 0 || specialAnimationFramesCount != 0; }
+};
+VORL_RECORD_DERIVED(InventoryItem, Artifact, VORL_FIELD_AS(splitSex, "split_sex"),
+                    VORL_FIELD_AS(idleAnimationFramesCount, "still_count"),
+                    VORL_FIELD_AS(specialAnimationFramesCount, "active_count"), VORL_FIELD_AS(isInverse, "inverse"),
+                    VORL_FIELD(languages))
+
+// A matching frame, hat and icon that box dialogs show together; run-time only.
+struct SetOfGoods {
+  ExpiredGood frame;
+  ExpiredGood hat;
+  ExpiredGood icon;
+};
+
+// Travels as its text.
+enum class EffectType { RoomEnter = 0, RoomExit = 1, MoveToCenter = 2, PlayerChoose = 3 };
+[[maybe_unused]] inline const auto& VorlEnumNames(EffectType*) {
+  static const std::pair<EffectType, const char*> names[] = {
+      {EffectType::RoomEnter, "room_enter_effect"},
+      {EffectType::RoomExit, "room_exit_effect"},
+      {EffectType::MoveToCenter, "move_to_center_effect"},
+      {EffectType::PlayerChoose, "player_choose_effect"},
+  };
+  return names;
+}
+[[maybe_unused]] inline constexpr bool VorlEnumByName(EffectType*) { return true; }
+
+// Travels as its number.
+enum class EffectVersion { None = 0, Classic = 1, Rich = 2, Xxl = 3 };
+VORL_ENUM_NAMES(EffectVersion, None, Classic, Rich, Xxl)
+
+// The type text of an effect kind; unknown kinds read as room enter.
+const char* GetTypeString(EffectType type);
+
+// An effect as offered or rewarded.
+struct EffectItem {
+  int32_t effectId = 0;
+  std::string effectName;
+  int32_t countUsages = 0;
+  // Lifetime in seconds.
+  int32_t duration = 0;
+  uint32_t rarity = 0;
+  EffectVersion version = EffectVersion::None;
+  // Set from the list that holds the item; never on the wire.
+  EffectType type = EffectType::RoomEnter;
+};
+VORL_RECORD(EffectItem, VORL_FIELD(effectId), VORL_FIELD(effectName), VORL_FIELD(countUsages), VORL_FIELD(duration),
+            VORL_FIELD(rarity), VORL_FIELD(version))
+
+// An effect the player owns.
+struct EffectInventoryItem {
+  int32_t effectId = 0;
+  int32_t countUsages = 0;
+  // Unix seconds.
+  int64_t endTime = 0;
+  uint32_t rarity = 0;
+  EffectVersion version = EffectVersion::None;
+  EffectType type = EffectType::RoomEnter;  // run-time
+  bool isNew = false;                       // run-time
+};
+VORL_RECORD(EffectInventoryItem, VORL_FIELD(effectId), VORL_FIELD(countUsages), VORL_FIELD(endTime),
+            VORL_FIELD(rarity), VORL_FIELD(version))
+
+// An effect a player wears.
+struct ActiveEffect {
+  int32_t effectId = 0;
+  EffectType effectType = EffectType::RoomEnter;
+  EffectVersion version = EffectVersion::None;
+
+  ActiveEffect() = default;
+  explicit ActiveEffect(const EffectItem& item) : effectId(item.effectId), effectType(item.type), version(item.version) {}
+};
+VORL_RECORD(ActiveEffect, VORL_FIELD(effectId), VORL_FIELD(effectType), VORL_FIELD(version))
+
+// Effects grouped by kind.
+struct EffectsList {
+  std::vector<EffectItem> roomEnterEffects;
+  std::vector<EffectItem> roomExitEffects;
+  std::vector<EffectItem> moveToCenterEffects;
+  std::vector<EffectItem> playerChooseEffects;
+  // Image address with "{size}", "{type}" and "{id}".
+  std::string template_;
+
+  // Gives every item the kind of the list that holds it.
+  void CheckTypes();
+  // Room enter, move to centre, room exit, player choose, in this order (after CheckTypes).
+  std::vector<EffectItem> allEffects();
+};
+VORL_RECORD(EffectsList, VORL_FIELD_AS(roomEnterEffects, "room_enter_effect"),
+            VORL_FIELD_AS(roomExitEffects, "room_exit_effect"),
+            VORL_FIELD_AS(moveToCenterEffects, "move_to_center_effect"),
+            VORL_FIELD_AS(playerChooseEffects, "player_choose_effect"), VORL_FIELD_AS(template_, "template"))
+
+}  // namespace Vorl

@@ -1,0 +1,29 @@
+#pragma once
+// Entries of player lists: profile guests and lines of a top list.
+
+#include <cstdint>
+#include <memory>
+
+#include "data/player/ShortProfile.h"
+
+namespace Vorl {
+
+// A visit to the player's profile.
+struct Guest {
+  std::shared_ptr<ShortProfile> user;
+  uint64_t time = 0;
+  // Visits.
+  uint32_t count = 0;
+  bool isAnonymous = false;
+};
+VORL_RECORD(Guest, VORL_FIELD(user), VORL_FIELD(time), VORL_FIELD(count), VORL_FIELD(isAnonymous))
+
+// A line of a top list.
+struct Place {
+  int32_t rank = 0;
+  int32_t count = 0;
+  std::shared_ptr<ShortProfile> user;
+};
+VORL_RECORD(Place, VORL_FIELD(rank), VORL_FIELD(count), VORL_FIELD(user))
+
+}  // namespace Vorl

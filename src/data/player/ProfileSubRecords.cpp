@@ -1,0 +1,42 @@
+#include "data/player/ProfileSubRecords.h"
+
+namespace Vorl {
+
+UserPhoto::UserPhoto(const std::string& url)
+    : x100(url), x200(url), x300(url), x400(url), x500(url), x600(url), x700(url), x800(url), x900(url), x1000(url),
+      original(url) {}
+
+const std::string& UserPhoto::GetPhoto(int32_t size, bool isGifAllow) const {
+  if (isGifAllow && !originalGif.empty()) return originalGif;
+  const std::string* sizes[] = {&x100, &x200, &x300, &x400, &x500, &x600, &x700, &x800, &x900, &x1000};
+  for (int i = 0; i < 10; ++i) {
+    const int32_t step = (i + 1) * 100;
+    if (step > size && !sizes[i]->empty()) return *sizes[i];
+  }
+  return original;
+}
+
+bool UserPhoto::operator==(const UserPhoto& o) const {
+  return x100 == o.x100 && x200 == o.x200 && x300 == o.x300 && x400 == o.x400 && x500 == o.x500 && x600 == o.x600 &&
+         x700 == o.x700 && x800 == o.x800 && x900 == o.x900 && x1000 == o.x1000;
+}
+
+const CollectionGift* Collection::FindGift(uint32_t giftId) const {
+  for (const auto& g : gifts)
+    if (g.id == giftId) return &g;
+  return nullptr;
+}
+
+CollectionGift* Collection::FindGift(uint32_t giftId) {
+  for (auto& g : gifts)
+    if (g.id == giftId) return &g;
+  return nullptr;
+}
+
+bool Task::isNeedHelp() const {
+  for (const auto& s : subtasks)
+    if (!s.giftIds.empty()) return true;
+  return false;
+}
+
+}  // namespace Vorl
