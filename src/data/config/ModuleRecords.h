@@ -1,0 +1,21 @@
+#pragma once
+// A server-configured module as it travels: the module registry reads its parameters into the
+// typed record of its key.
+
+#include <string>
+
+#include "net/records/RecordMacros.h"
+#include "net/records/RecordMapping.h"
+
+namespace Vorl::Config {
+
+struct Module {
+  // The module key.
+  std::string type;
+  bool enabled = false;
+  // The module's settings object, whatever its shape.
+  Records::RawJson parameters;
+};
+VORL_RECORD(Module, VORL_FIELD(type), VORL_FIELD(enabled), VORL_FIELD(parameters))
+
+}  // namespace Vorl::Config

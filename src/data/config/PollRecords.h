@@ -1,0 +1,13 @@
+#pragma once
+// Server polls.
+
+#include "net/records/RecordMacros.h"
+#include "net/records/RecordMapping.h"
+
+namespace Vorl::Config {
+
+// Which poll; travels as its number.
+enum class VoteTypeEnum { None = 0, FirstPurchase = 1 };
+VORL_ENUM_NAMES(VoteTypeEnum, None, FirstPurchase)
+
+}  // namespace Vorl::Config

@@ -1,0 +1,32 @@
+#pragma once
+// Room-music videos and the room change with a photo.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/records/RecordMacros.h"
+#include "net/records/RecordMapping.h"
+
+namespace Vorl::Config {
+
+// A video of the collection and search answers.
+struct RoomMusicVideoInfoShort {
+  std::string title;
+  std::string videoId;
+  std::string thumbnail;
+  std::vector<int32_t> categoryIds;
+};
+VORL_RECORD(RoomMusicVideoInfoShort, VORL_FIELD(title), VORL_FIELD(videoId), VORL_FIELD(thumbnail),
+            VORL_FIELD(categoryIds))
+
+struct RoomChangeWithPhotoConfig {
+  bool isEnabled = false;
+  // -1: unlimited.
+  int32_t count = 0;
+  // Unix seconds.
+  uint64_t timeLeft = 0;
+};
+VORL_RECORD(RoomChangeWithPhotoConfig, VORL_FIELD(isEnabled), VORL_FIELD(count), VORL_FIELD(timeLeft))
+
+}  // namespace Vorl::Config

@@ -1,0 +1,24 @@
+#pragma once
+// Spy-game enumerations of its events.
+
+#include "net/records/RecordMacros.h"
+#include "net/records/RecordMapping.h"
+
+namespace Vorl::Config {
+
+enum class SpyUserOnlineStatus { None = 0, Ready = 1, Afk = 2, Left = 3, Voting = 4 };
+VORL_ENUM_NAMES(SpyUserOnlineStatus, None, Ready, Afk, Left, Voting)
+
+enum class SpyUserGameStatus { Standard = 0, Killed = 1, Surrender = 2 };
+VORL_ENUM_NAMES(SpyUserGameStatus, Standard, Killed, Surrender)
+
+enum class SpyPlayerRole { None = 0, Freeman = 1, Spy = 2 };
+VORL_ENUM_NAMES(SpyPlayerRole, None, Freeman, Spy)
+
+enum class SpyGameEndState { None = 0, FreemanWin = 1, FreemanLose = 2, SpyWin = 3, SpyLose = 4 };
+VORL_ENUM_NAMES(SpyGameEndState, None, FreemanWin, FreemanLose, SpyWin, SpyLose)
+
+enum class SpyRoundEndState { FreemanDrop = 1, SpyDrop = 2, Draw = 3, AllAlive = 4 };
+VORL_ENUM_NAMES(SpyRoundEndState, FreemanDrop, SpyDrop, Draw, AllAlive)
+
+}  // namespace Vorl::Config
