@@ -340,6 +340,9 @@ void GifDecoder::DecodeImageData() {
         continue;
       }
       if (oldCode == -1) {
+        // The first code after a clear must be a single colour; anything else would follow
+        // table entries left over from before the clear.
+        if (code > clear) break;
         stack[top++] = suf[code];
         oldCode = code;
         first = suf[code];
@@ -350,7 +353,7 @@ void GifDecoder::DecodeImageData() {
         stack[top++] = static_cast<uint8_t>(first);
         code = oldCode;
       }
-      while (code > clear) {
+      while (code > clear && top < MaxStackSize) {
         stack[top++] = suf[code];
         code = pre[code];
       }
