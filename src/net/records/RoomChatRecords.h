@@ -1,0 +1,13 @@
+#pragma once
+// Records of the room chat that the wire catalogue carries.
+
+#include "net/records/RecordMacros.h"
+#include "net/records/RecordMapping.h"
+
+namespace Vorl {
+
+// Alignment of chat and message decorations; travels as its number.
+enum class TextAlignmentType { Left = 0, Center = 1, Right = 2 };
+VORL_ENUM_NAMES(TextAlignmentType, Left, Center, Right)
+
+}  // namespace Vorl
