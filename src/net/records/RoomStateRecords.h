@@ -15,4 +15,8 @@ struct RoomDecorInfo {
 };
 VORL_RECORD(RoomDecorInfo, VORL_FIELD(backgroundId), VORL_FIELD(isBackgroundChanged))
 
+// The kind of room game; travels as its number.
+enum class RoomPlayTypeEnum { bottleRoom = 0, todRoom = 1, spyRoom = 2 };
+VORL_ENUM_NAMES(RoomPlayTypeEnum, bottleRoom, todRoom, spyRoom)
+
 }  // namespace Vorl
