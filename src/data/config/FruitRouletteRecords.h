@@ -2,8 +2,10 @@
 // Fruit-roulette records of the roulette's answers and events.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "data/player/ShortProfile.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -43,5 +45,11 @@ struct FruitRouletteJackpot {
   FruitRouletteJackpotType type = FruitRouletteJackpotType::Unknown;
 };
 VORL_RECORD(FruitRouletteJackpot, VORL_FIELD(animationBeginValue), VORL_FIELD(animationEndValue), VORL_FIELD(type))
+
+struct FruitRouletteTopWinner {
+  std::shared_ptr<ShortProfile> profile;
+  int32_t points = 0;
+};
+VORL_RECORD(FruitRouletteTopWinner, VORL_FIELD(profile), VORL_FIELD(points))
 
 }  // namespace Vorl::Config

@@ -1,5 +1,5 @@
 #pragma once
-// Medals with their progress, and the masters' quests for wards.
+// Masters' quests for wards and medals with their progress.
 
 #include <cstdint>
 #include <memory>

@@ -1,13 +1,14 @@
 #pragma once
 // Configuration-model records that profiles and reward bundles carry: medals, truth-or-dare
 // marks, season-pass and event-contest blocks, followers counts, VIP badge and benefit kinds.
-// Records whose own shape is large (pets, the relationship block) keep their JSON whole here until
-// their features read them.
+// The relationship block, whose own shape is large, keeps its JSON whole here until its feature
+// reads it.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/config/PetRecords.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -175,11 +176,8 @@ VORL_ENUM_NAMES(BenefitType, none, background, hat, frame, icon, coinsBonus, nam
 
 // ---- Kept whole until their features read them
 
-// A collection pet (its production state and run-time events belong to the pets feature).
-struct Pet {
-  Records::RawJson json;
-};
-VORL_RAW_RECORD(Pet)
+// A collection pet, as reward bundles carry it.
+using Config::Pet;
 
 // A profile's relationship block: partners' love house, flirtation and wedding state.
 struct RelationshipProfileData {

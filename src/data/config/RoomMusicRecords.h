@@ -1,10 +1,12 @@
 #pragma once
-// Room-music videos and the room change with a photo.
+// Room-music videos (of the collection, the search and the queue) and the room change with a photo.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/player/ShortProfile.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -28,5 +30,14 @@ struct RoomChangeWithPhotoConfig {
   uint64_t timeLeft = 0;
 };
 VORL_RECORD(RoomChangeWithPhotoConfig, VORL_FIELD(isEnabled), VORL_FIELD(count), VORL_FIELD(timeLeft))
+
+// A queued room-music video.
+struct RoomMusicVideoQueueInfo : RoomMusicVideoInfoShort {
+  // When it was queued.
+  double createTime = 0;
+  // Who queued it.
+  std::shared_ptr<ShortProfile> user;
+};
+VORL_RECORD_DERIVED(RoomMusicVideoQueueInfo, RoomMusicVideoInfoShort, VORL_FIELD(createTime), VORL_FIELD(user))
 
 }  // namespace Vorl::Config

@@ -1,6 +1,10 @@
 #pragma once
-// Spy-game enumerations of its events.
+// Spy-game seats and the enumerations of its events.
 
+#include <cstdint>
+#include <memory>
+
+#include "data/player/ShortProfile.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -20,5 +24,22 @@ VORL_ENUM_NAMES(SpyGameEndState, None, FreemanWin, FreemanLose, SpyWin, SpyLose)
 
 enum class SpyRoundEndState { FreemanDrop = 1, SpyDrop = 2, Draw = 3, AllAlive = 4 };
 VORL_ENUM_NAMES(SpyRoundEndState, FreemanDrop, SpyDrop, Draw, AllAlive)
+
+// A seat of the spy game.
+struct SpySlotInfo {
+  int32_t slotId = 0;
+  uint64_t userId = 0;
+  std::shared_ptr<ShortProfile> user;
+  SpyUserOnlineStatus onlineStatus = SpyUserOnlineStatus::None;
+  SpyUserGameStatus gameStatus = SpyUserGameStatus::Standard;
+  SpyPlayerRole role = SpyPlayerRole::None;
+};
+VORL_RECORD(SpySlotInfo, VORL_FIELD(slotId), VORL_FIELD(userId), VORL_FIELD(user), VORL_FIELD(onlineStatus),
+            VORL_FIELD(gameStatus), VORL_FIELD(role))
+
+struct SpyUserSlotInfo {
+  std::shared_ptr<SpySlotInfo> slotInfo;
+};
+VORL_RECORD(SpyUserSlotInfo, VORL_FIELD(slotInfo))
 
 }  // namespace Vorl::Config

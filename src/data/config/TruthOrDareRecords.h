@@ -8,6 +8,8 @@
 #include <string>
 
 #include "data/config/ProfileConfigRecords.h"
+#include "data/config/TaskRecords.h"
+#include "data/player/ShortProfile.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -57,5 +59,27 @@ struct ToDMatchingCounters {
   int32_t countOfUnwatchedMatching = 0;
 };
 VORL_RECORD(ToDMatchingCounters, VORL_FIELD(countOfMatching), VORL_FIELD(countOfUnwatchedMatching))
+
+// An entry of the competition leaderboard.
+struct ToDCompetitionLeader {
+  std::shared_ptr<ShortProfile> user;
+  int32_t points = 0;
+  int32_t place = 0;
+  int32_t rankId = 0;
+};
+VORL_RECORD(ToDCompetitionLeader, VORL_FIELD(user), VORL_FIELD(points), VORL_FIELD(place), VORL_FIELD(rankId))
+
+// An entry of the matching list.
+struct ToDMatchingProfile {
+  std::shared_ptr<ShortProfile> shortProfile;
+  uint64_t date = 0;
+};
+VORL_RECORD(ToDMatchingProfile, VORL_FIELD(shortProfile), VORL_FIELD(date))
+
+// A truth-or-dare task.
+struct ToDDailyTaskData : ADailyTaskWithHintData {
+  DailyTaskType type() const override { return DailyTaskType::ToD; }
+};
+VORL_RECORD_DERIVED(ToDDailyTaskData, ADailyTaskWithHintData)
 
 }  // namespace Vorl::Config
