@@ -1,6 +1,13 @@
 #pragma once
-// Records of the private-messages feature that the wire catalogue carries.
+// Records of the private-messages feature that the wire catalogue carries: one private message
+// with its parts, and the state of a clan invitation.
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/player/GiftPackRecords.h"
+#include "net/records/ChatLineRecords.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -9,5 +16,99 @@ namespace Vorl {
 // The state of a clan invitation (steps of ten).
 enum class InviteState { Active = 10, Rejected = 20, Accepted = 30, Expired = 40 };
 VORL_ENUM_NAMES(InviteState, Active, Rejected, Accepted, Expired)
+
+// A screen or dialog of the app that a message's button opens (no 13 or 14).
+enum class InternalLinkType {
+  Nothing = 0,
+  RoomScreen = 1,
+  MyProfileScreen = 2,
+  DatingSimChangeNameDialog = 3,
+  DatingSimChangeAgeDialog = 4,
+  DatingSimChangePhotoDialog = 5,
+  LeaguesScreen = 6,
+  VorlPassGiftDialog = 7,
+  DatingRoutesPhotoGallery = 8,
+  VipSystemScreen = 9,
+  SpeakersRoomScreen = 10,
+  WeddingScreen = 11,
+  ProfileScreen = 12,
+  MentorStatsScreen = 15,
+  VorlPassScreen = 16,
+  MutualVorlHowToGet = 17,
+};
+VORL_ENUM_NAMES(InternalLinkType, Nothing, RoomScreen, MyProfileScreen, DatingSimChangeNameDialog,
+                DatingSimChangeAgeDialog, DatingSimChangePhotoDialog, LeaguesScreen, VorlPassGiftDialog,
+                DatingRoutesPhotoGallery, VipSystemScreen, SpeakersRoomScreen, WeddingScreen, ProfileScreen,
+                MentorStatsScreen, VorlPassScreen, MutualVorlHowToGet)
+
+// A button under a message's text: an external address or a place in the app.
+struct LinkData {
+  std::string buttonText;
+  std::string uri;
+  InternalLinkType internalLink = InternalLinkType::Nothing;
+};
+VORL_RECORD(LinkData, VORL_FIELD(buttonText), VORL_FIELD(uri), VORL_FIELD(internalLink))
+
+struct InviteClanData {
+  int32_t clanId = 0;
+  std::string name;
+  int32_t clanIconId = 0;
+  uint32_t clanLeagueId = 0;
+  int32_t membersAmount = 0;
+  bool isOwner = false;
+};
+VORL_RECORD(InviteClanData, VORL_FIELD(clanId), VORL_FIELD(name), VORL_FIELD(clanIconId), VORL_FIELD(clanLeagueId),
+            VORL_FIELD(membersAmount), VORL_FIELD(isOwner))
+
+struct ClanInvite {
+  uint32_t inviteId = 0;
+  std::shared_ptr<InviteClanData> fromClan;
+  std::shared_ptr<InviteClanData> toClan;
+  // Unix seconds after which the invitation has expired.
+  uint64_t expireTs = 0;
+  InviteState state{};
+};
+VORL_RECORD(ClanInvite, VORL_FIELD(inviteId), VORL_FIELD(fromClan), VORL_FIELD(toClan), VORL_FIELD(expireTs),
+            VORL_FIELD(state))
+
+// One private message.
+struct Message {
+  Message() = default;
+  Message(uint64_t time, std::string msg, bool direction, std::string lang, int32_t stickerId,
+          std::shared_ptr<LinkData> linkData, std::string type, std::shared_ptr<Attachment> attachment)
+      : time(time),
+        msg(std::move(msg)),
+        direction(direction),
+        stickerId(stickerId),
+        attachment(std::move(attachment)),
+        lang(std::move(lang)),
+        linkData(std::move(linkData)),
+        type(std::move(type)) {}
+
+  // Unix seconds (UTC) when it was sent.
+  uint64_t time = 0;
+  // The text; "voice" for a voice message.
+  std::string msg;
+  // Shown instead of the text; empty when none.
+  std::string translatedText;
+  MessageTranslationStatus translationStatus = MessageTranslationStatus::Original;
+  // False: sent by the signed-in player; true: received.
+  bool direction = false;
+  int32_t stickerId = 0;
+  std::shared_ptr<Attachment> attachment;
+  std::string lang;
+  std::shared_ptr<LinkData> linkData;
+  // The kind of a special message; empty for ordinary ones.
+  std::string type;
+  std::shared_ptr<PersonalMessageGiftPack> giftPack;
+  std::shared_ptr<ExtraMessageData> context;
+  std::shared_ptr<ClanInvite> clanInvite;
+
+  void SetGiftData(std::shared_ptr<PersonalMessageGiftPack> gift) { giftPack = std::move(gift); }
+};
+VORL_RECORD(Message, VORL_FIELD(time), VORL_FIELD_AS(msg, "text"), VORL_FIELD(translatedText),
+            VORL_FIELD(translationStatus), VORL_FIELD(direction), VORL_FIELD(stickerId), VORL_FIELD(attachment),
+            VORL_FIELD(lang), VORL_FIELD(linkData), VORL_FIELD(type), VORL_FIELD(giftPack), VORL_FIELD(context),
+            VORL_FIELD(clanInvite))
 
 }  // namespace Vorl

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/player/ProductType.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -18,6 +19,14 @@ struct SalesInfo {
   Records::RawJson json;
 };
 VORL_RAW_RECORD(SalesInfo)
+
+// What a rewarded advert placement grants: `count` of `product` per video.
+struct AdPoint {
+  std::string point;
+  ProductType product{};
+  int32_t count = 0;
+};
+VORL_RECORD(AdPoint, VORL_FIELD(point), VORL_FIELD(product), VORL_FIELD(count))
 
 // The phase of a fruit-roulette round.
 enum class FruitRouletteRoundStateEnum { Unknown = 0, Bet = 1, Spin = 2, Reward = 3 };

@@ -3,6 +3,7 @@
 // settings, profile facts and privacy, pet boxes, relation progress and profile completion.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,22 @@ struct RelationProgressState {
   int32_t level = 0;
   int32_t currentPoints = 0;
   int32_t maxPoints = 0;
+
+  // currentPoints / maxPoints in single precision; a state without maximum points has made none.
+  float GetRelativeProgress() const {
+    if (maxPoints == 0) return 0.0f;
+    return static_cast<float>(currentPoints) / static_cast<float>(maxPoints);
+  }
+  // The relative progress in whole per cent, truncated toward zero.
+  int32_t GetIntPercentage() const {
+    const float percent = GetRelativeProgress() * 100.0f;
+    // Points beyond the maximum can push the figure past what an int holds.
+    if (percent >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+    if (percent < -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(percent);
+  }
+  // The starting relation progress of a player: level 1, 0 of 10 points.
+  static RelationProgressState GetInitialState() { return RelationProgressState{1, 0, 10}; }
 };
 VORL_RECORD(RelationProgressState, VORL_FIELD(level), VORL_FIELD(currentPoints), VORL_FIELD(maxPoints))
 

@@ -1,10 +1,15 @@
 #pragma once
 // Records of the truth-or-dare and spy room games that the wire catalogue carries: the stages,
-// the choice, and the read-only round and competition members shared by events and snapshots.
+// the choice, the spy round's members and the competition's members shared by events and
+// snapshots.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "data/player/ShortProfile.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -45,5 +50,23 @@ struct ISpyRoundBase {
   // Spies still in the game.
   int32_t spyAliveCount = 0;
 };
+
+// The members of a truth-or-dare competition that the status event and the room's snapshot
+// share; each record maps them itself.
+struct ICompetitionData {
+  std::string id;
+  std::shared_ptr<ShortProfile> leaderMale;
+  std::shared_ptr<ShortProfile> leaderFemale;
+  int32_t currentRound = 0;
+  int32_t totalRounds = 0;
+  // The players who have answered in the competition.
+  std::vector<std::optional<uint64_t>> usersAnswered;
+  std::string type;
+};
+
+// The running competition in the truth-or-dare snapshot.
+struct ToDCompetitionData : ICompetitionData {};
+VORL_RECORD(ToDCompetitionData, VORL_FIELD(id), VORL_FIELD(leaderMale), VORL_FIELD(leaderFemale),
+            VORL_FIELD(currentRound), VORL_FIELD(totalRounds), VORL_FIELD(usersAnswered), VORL_FIELD(type))
 
 }  // namespace Vorl
