@@ -32,6 +32,10 @@ VORL_LEAGUES_RAW_(LeagueConfig)
 VORL_LEAGUES_RAW_(Reward)
 // An unclaimed clan league reward.
 VORL_LEAGUES_RAW_(ClanLeagueRewards)
+// The clan leagues with their prizes and the cup image template (options snapshot).
+VORL_LEAGUES_RAW_(ClanLeagueConfig)
+// The player's clan in the current clan league tour (options snapshot).
+VORL_LEAGUES_RAW_(ClanLeagueState)
 
 }  // namespace Vorl
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/player/ProfileSubRecords.h"
@@ -22,5 +23,16 @@ struct ProfileSettingsData {
   std::optional<std::vector<PushSetting>> pushSettings;
   PrivacyReceiveMsgType privacyReceiveMessages = PrivacyReceiveMsgType::all;
 };
+
+// A support-ticket subject of the options.
+struct TicketSubject {
+  int32_t subjectId = 0;
+  std::string title;
+  bool isNeedSendLogFile = false;
+
+  TicketSubject() = default;
+  TicketSubject(int32_t id, std::string subjectTitle) : subjectId(id), title(std::move(subjectTitle)) {}
+};
+VORL_RECORD(TicketSubject, VORL_FIELD(subjectId), VORL_FIELD(title), VORL_FIELD(isNeedSendLogFile))
 
 }  // namespace Vorl

@@ -1,0 +1,19 @@
+#pragma once
+// Records of the lobby and player visuals that the wire catalogue carries.
+
+#include <memory>
+
+#include "data/player/ShortProfile.h"
+#include "net/records/RecordMacros.h"
+#include "net/records/RecordMapping.h"
+
+namespace Vorl {
+
+// Whether joining a friend's table is enabled, and the friend in whose queue the player stands.
+struct JoinFriendOptions {
+  bool enabled = false;
+  std::shared_ptr<ShortProfile> inQueue;
+};
+VORL_RECORD(JoinFriendOptions, VORL_FIELD(enabled), VORL_FIELD_AS(inQueue, "is_queue"))
+
+}  // namespace Vorl
