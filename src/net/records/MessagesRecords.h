@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "data/config/ExperimentRecords.h"
 #include "data/player/GiftPackRecords.h"
+#include "data/player/ShortProfile.h"
 #include "net/records/ChatLineRecords.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
@@ -110,5 +112,36 @@ VORL_RECORD(Message, VORL_FIELD(time), VORL_FIELD_AS(msg, "text"), VORL_FIELD(tr
             VORL_FIELD(translationStatus), VORL_FIELD(direction), VORL_FIELD(stickerId), VORL_FIELD(attachment),
             VORL_FIELD(lang), VORL_FIELD(linkData), VORL_FIELD(type), VORL_FIELD(giftPack), VORL_FIELD(context),
             VORL_FIELD(clanInvite))
+
+
+// The optional look of a conversation list entry.
+struct DialogCustomization {
+  // HTML colour of the entry's background.
+  std::string color;
+  // The background's alpha in percent.
+  int32_t opacityPercent = 0;
+  // Shown as a badge when not empty.
+  std::string badgeText;
+};
+VORL_RECORD(DialogCustomization, VORL_FIELD(color), VORL_FIELD(opacityPercent), VORL_FIELD(badgeText))
+
+// One conversation of the list.
+struct Dialog {
+  // The other player; its id identifies the conversation.
+  std::shared_ptr<ShortProfile> userInfo;
+  // The newest message; orders the list.
+  std::shared_ptr<Message> lastMessage;
+  int32_t unreadedCount = 0;
+  bool isWard = false;
+  bool isNeedCachedMessages = false;
+  // Higher comes first.
+  int32_t priorityIndex = 0;
+  std::shared_ptr<Config::WardData> wardData;
+  std::shared_ptr<DialogCustomization> dialogCustomization;
+};
+VORL_RECORD(Dialog, VORL_FIELD_AS(userInfo, "interlocutor"), VORL_FIELD_AS(lastMessage, "last_message"),
+            VORL_FIELD_AS(unreadedCount, "unreaded_count"), VORL_FIELD_AS(isWard, "is_ward"),
+            VORL_FIELD(isNeedCachedMessages), VORL_FIELD(priorityIndex), VORL_FIELD(wardData),
+            VORL_FIELD(dialogCustomization))
 
 }  // namespace Vorl
