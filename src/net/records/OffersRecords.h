@@ -28,6 +28,13 @@ struct AdPoint {
 };
 VORL_RECORD(AdPoint, VORL_FIELD(point), VORL_FIELD(product), VORL_FIELD(count))
 
+// How likely an advert placement is shown, in percent.
+struct AdPointProbability {
+  std::string point;
+  int32_t probability = 0;
+};
+VORL_RECORD(AdPointProbability, VORL_FIELD(point), VORL_FIELD(probability))
+
 // The phase of a fruit-roulette round.
 enum class FruitRouletteRoundStateEnum { Unknown = 0, Bet = 1, Spin = 2, Reward = 3 };
 VORL_ENUM_NAMES(FruitRouletteRoundStateEnum, Unknown, Bet, Spin, Reward)
