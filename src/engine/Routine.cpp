@@ -1,5 +1,6 @@
 #include "engine/Routine.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,26 +10,32 @@
 namespace engine {
 
 struct RoutineRoot {
-  Routine::Handle top;
+  // Read or written on every step: kept together at the front.
   std::coroutine_handle<> leaf;
-  const Component* owner = nullptr;
-  WaitKind kind = WaitKind::None;
+  Routine::Handle top;
   int64_t frame = 0;
-  uint64_t serial = 0;
-  double until = 0;
-  std::function<bool()> predicate;
-  bool invert = false;
-  const CustomYieldInstruction* object = nullptr;
-  std::vector<std::weak_ptr<RoutineRoot>> waiters;
-  std::weak_ptr<RoutineRoot> self;
+  WaitKind kind = WaitKind::None;
   bool running = false;
   bool finished = false;
+  bool invert = false;
+  // Read only by the waits that use them.
+  double until = 0;
+  uint64_t serial = 0;
+  const CustomYieldInstruction* object = nullptr;
+  const Component* owner = nullptr;
+  uint64_t order = 0;  // start order, which end-of-frame routines resume in
+  std::function<bool()> predicate;
+  std::vector<std::weak_ptr<RoutineRoot>> waiters;
+  std::weak_ptr<RoutineRoot> self;
 };
 
 namespace {
 
 struct Scheduler {
   std::vector<std::shared_ptr<RoutineRoot>> roots;
+  // The routines that waited for the end of the frame, so that phase does not visit every root.
+  std::vector<std::weak_ptr<RoutineRoot>> endOfFrameWaiters;
+  uint64_t nextOrder = 1;
   uint64_t endOfFrameSerial = 1;
   int phaseDepth = 0;
   bool needsCompaction = false;
@@ -38,6 +45,11 @@ Scheduler& S() {
   static Scheduler s;
   return s;
 }
+
+// The frame count as of the entry into the scheduler, so a suspending routine need not ask the
+// clock; every routine step starts from one of the scheduler's entry points, which refresh it.
+int64_t g_frame = 0;
+void RefreshFrame() { g_frame = Time::frameCount(); }
 
 std::string ExceptionText(const std::exception_ptr& e) {
   try {
@@ -57,25 +69,28 @@ void DestroyFrame(RoutineRoot* r) {
   top.destroy();
 }
 
-// Runs one step of a root: resumes its innermost waiting routine.
-void RunStep(RoutineRoot* r) {
-  if (r->finished || !r->leaf) return;
-  r->kind = WaitKind::None;
-  r->predicate = nullptr;
-  auto leaf = r->leaf;
-  r->running = true;
-  leaf.resume();
-  r->running = false;
+// What follows a step that ended the routine or was stopped meanwhile: rare, so kept out of the
+// step itself.
+[[gnu::noinline]] void AfterLastStep(RoutineRoot* r) {
   if (r->finished) {  // stopped while it ran
     DestroyFrame(r);
     return;
   }
-  if (r->top && r->top.done()) {
-    if (auto ex = r->top.promise().exception) {
-      Log::Write(LogLevel::Error, "Exception in routine: " + ExceptionText(ex));
-    }
-    Finish(r);
+  if (auto ex = r->top.promise().exception) {
+    Log::Write(LogLevel::Error, "Exception in routine: " + ExceptionText(ex));
   }
+  Finish(r);
+}
+
+// Runs one step of a root: resumes its innermost waiting routine.
+[[gnu::always_inline]] inline void RunStep(RoutineRoot* r) {
+  if (r->finished || !r->leaf) return;
+  if (r->kind == WaitKind::Predicate) r->predicate = nullptr;
+  r->kind = WaitKind::None;
+  r->running = true;
+  r->leaf.resume();
+  r->running = false;
+  if (r->finished || r->top.done()) [[unlikely]] AfterLastStep(r);
 }
 
 void Finish(RoutineRoot* r) {
@@ -107,7 +122,7 @@ void Suspend(Routine::Handle h, WaitKind kind) {
   if (auto* r = RootOf(h)) {
     r->leaf = h;
     r->kind = kind;
-    r->frame = Time::frameCount();
+    r->frame = g_frame;
   }
 }
 
@@ -183,7 +198,10 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
 
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept {
   Suspend(h, WaitKind::EndOfFrame);
-  if (auto* r = h.promise().root) r->serial = S().endOfFrameSerial;
+  if (auto* r = h.promise().root) {
+    r->serial = S().endOfFrameSerial;
+    S().endOfFrameWaiters.push_back(r->self);
+  }
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
@@ -215,7 +233,9 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
   root->owner = owner;
   root->self = root;
   root->top.promise().root = root.get();
+  root->order = S().nextOrder++;
   auto& s = S();
+  RefreshFrame();
   s.roots.push_back(root);
   RoutineHandle handle(root);
   s.phaseDepth++;
@@ -228,6 +248,7 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
 void Routines::Stop(const RoutineHandle& handle) {
   auto r = handle.root().lock();
   if (!r || r->finished) return;
+  RefreshFrame();
   S().phaseDepth++;
   Finish(r.get());
   S().phaseDepth--;
@@ -236,6 +257,7 @@ void Routines::Stop(const RoutineHandle& handle) {
 
 void Routines::StopAllOf(const Component* owner) {
   if (!owner) return;
+  RefreshFrame();
   auto& s = S();
   s.phaseDepth++;
   for (size_t i = 0; i < s.roots.size(); ++i) {
@@ -255,9 +277,18 @@ int Routines::RunningCount() {
 void Routines::ResumeUpdatePhase() {
   auto& s = S();
   s.phaseDepth++;
-  const int64_t frame = Time::frameCount();
+  RefreshFrame();
+  const int64_t frame = g_frame;
   const size_t n = s.roots.size();
+  // A frame step is bound by memory, not work: fetch the roots and routine frames a few steps ahead.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < n && i < kAhead; ++i) __builtin_prefetch(s.roots[i].get());
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(s.roots[i + kAhead].get());
+    if (i + kAhead / 2 < n) {
+      const RoutineRoot* ahead = s.roots[i + kAhead / 2].get();
+      if (ahead->leaf) __builtin_prefetch(ahead->leaf.address());
+    }
     RoutineRoot* r = s.roots[i].get();
     if (r->finished) continue;
     bool go = false;
@@ -286,17 +317,25 @@ void Routines::ResumeUpdatePhase() {
 void Routines::ResumeEndOfFramePhase() {
   auto& s = S();
   const uint64_t serial = s.endOfFrameSerial++;
+  if (s.endOfFrameWaiters.empty()) return;
+  RefreshFrame();
+  // Routines that wait for the end of the frame during this phase are listed anew for the next one.
+  std::vector<std::shared_ptr<RoutineRoot>> batch;
+  batch.reserve(s.endOfFrameWaiters.size());
+  for (auto& w : std::exchange(s.endOfFrameWaiters, {}))
+    if (auto r = w.lock(); r && !r->finished && r->kind == WaitKind::EndOfFrame) batch.push_back(std::move(r));
+  std::sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
   s.phaseDepth++;
-  const size_t n = s.roots.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineRoot* r = s.roots[i].get();
-    if (!r->finished && r->kind == WaitKind::EndOfFrame && r->serial <= serial) RunStep(r);
+  for (auto& r : batch) {
+    if (r->finished || r->kind != WaitKind::EndOfFrame) continue;
+    if (r->serial <= serial) RunStep(r.get());
   }
   s.phaseDepth--;
   Compact();
 }
 
 void Routines::StopAll() {
+  RefreshFrame();
   auto& s = S();
   s.phaseDepth++;
   for (size_t i = 0; i < s.roots.size(); ++i) Finish(s.roots[i].get());
