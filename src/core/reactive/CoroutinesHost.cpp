@@ -19,8 +19,8 @@ struct DelayedEntry {
 struct HostState {
   engine::Weak<CoroutinesHostComponent> instance;
   Vorl::Utils::Event<> onUpdate;
-  std::vector<DelayedEntry> delayedInvokes;
-  std::vector<Vorl::Utils::Action> runNextFrame;
+  std::vector<DelayedEntry> _delayedInvokes;
+  std::vector<Vorl::Utils::Action> _runNextFrame;
   uint64_t nextDelayedId = 1;
 };
 
@@ -30,12 +30,12 @@ HostState& H() {
 }
 
 std::vector<DelayedEntry>::iterator FindDelayed(const Vorl::Utils::Action& action) {
-  auto& list = H().delayedInvokes;
+  auto& list = H()._delayedInvokes;
   return std::find_if(list.begin(), list.end(), [&](const DelayedEntry& e) { return e.action == action; });
 }
 
 void ForgetDelayed(uint64_t id) {
-  std::erase_if(H().delayedInvokes, [id](const DelayedEntry& e) { return e.id == id; });
+  std::erase_if(H()._delayedInvokes, [id](const DelayedEntry& e) { return e.id == id; });
 }
 
 // Forgets the entry when the call ends, whether the action returned or threw.
@@ -81,8 +81,8 @@ void CoroutinesHost::Step() {
   auto& s = H();
   s.onUpdate.Invoke();
   // Actions queued while these run wait for the next frame.
-  auto batch = std::move(s.runNextFrame);
-  s.runNextFrame.clear();
+  auto batch = std::move(s._runNextFrame);
+  s._runNextFrame.clear();
   for (auto& action : batch) action();
 }
 
@@ -112,35 +112,35 @@ void CoroutinesHost::DelayedInvoke(float delay, Vorl::Utils::Action action) {
   if (!action) return;
   auto& s = H();
   auto it = FindDelayed(action);
-  if (it != s.delayedInvokes.end()) {
+  if (it != s._delayedInvokes.end()) {
     // An entry whose routine ended without forgetting it (its host was destroyed) is stale.
     if (it->handle.IsRunning() || it->handle.empty()) return;
-    s.delayedInvokes.erase(it);
+    s._delayedInvokes.erase(it);
   }
   const uint64_t id = s.nextDelayedId++;
-  s.delayedInvokes.push_back(DelayedEntry{action, {}, id});
+  s._delayedInvokes.push_back(DelayedEntry{action, {}, id});
   auto handle = StartCoroutine(DelayedRoutine(delay, action, id));
   // A zero delay still waits a frame, so the entry is there to receive its handle.
-  for (auto& e : s.delayedInvokes)
+  for (auto& e : s._delayedInvokes)
     if (e.id == id) e.handle = handle;
 }
 
 void CoroutinesHost::PreventDelayedInvoke(const Vorl::Utils::Action& action) {
   auto& s = H();
   auto it = FindDelayed(action);
-  if (it == s.delayedInvokes.end()) return;
+  if (it == s._delayedInvokes.end()) return;
   auto handle = it->handle;
-  s.delayedInvokes.erase(it);
+  s._delayedInvokes.erase(it);
   StopCoroutine(handle);
 }
 
 bool CoroutinesHost::IsDelayedInvokePending(const Vorl::Utils::Action& action) {
-  return FindDelayed(action) != H().delayedInvokes.end();
+  return FindDelayed(action) != H()._delayedInvokes.end();
 }
 
 void CoroutinesHost::RunNextFrame(Vorl::Utils::Action action) {
   instance();
-  H().runNextFrame.push_back(std::move(action));
+  H()._runNextFrame.push_back(std::move(action));
 }
 
 engine::RoutineHandle CoroutinesHost::RunRepeated(float interval, Vorl::Utils::Action action) {

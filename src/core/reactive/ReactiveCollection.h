@@ -155,7 +155,10 @@ class ReactiveCollection : public ReadOnlyReactiveCollection<T> {
     RemoveAt(index);
   }
   // The shape of the removed event, so that a mirror subscribes it directly; the third value is unused.
-  void Remove(const T& toDelete, int index, const T& /*newValueAtIndex*/) { Remove(toDelete, index); }
+  void Remove(const T& toDelete, int index, const T& newValueAtIndex) {
+    (void)newValueAtIndex;
+    Remove(toDelete, index);
+  }
   // Highest index first: one removed event and one count update per element.
   void RemoveAll(const std::function<bool(const T&)>& predicate) {
     for (int i = this->Count() - 1; i >= 0; --i) {

@@ -20,6 +20,7 @@ class ReadOnlyReactiveProperty {
  public:
   using EmptyHandler = Utils::Delegate<void()>;
   using ChangeHandler = typename Utils::Event<T>::Handler;
+  // (oldValue, newValue)
   using DeltaEventDelegate = typename Utils::Event<T, T>::Handler;
 
   virtual ~ReadOnlyReactiveProperty() = default;
@@ -32,14 +33,14 @@ class ReadOnlyReactiveProperty {
   [[nodiscard]] SubscriptionPtr Subscribe(EmptyHandler onChange) {
     if (!onChange) return Subscription::Empty();
     onChange();
-    return detail::MakeSubscription(_core, &Core::onChangeEmpty, _core->onChangeEmpty.Add(std::move(onChange)));
+    return detail::MakeSubscription(_core, &Core::_onChangeEmptyEvent, _core->_onChangeEmptyEvent.Add(std::move(onChange)));
   }
   // Subscribes `onChange`, then calls it once with the current value (read after subscribing, so
   // a write made by that first call is heard too). If the first call throws, the subscription is
   // dropped with the exception rather than left behind with no handle.
   [[nodiscard]] SubscriptionPtr Subscribe(ChangeHandler onChange) {
     if (!onChange) return Subscription::Empty();
-    auto subscription = detail::MakeSubscription(_core, &Core::onChange, _core->onChange.Add(onChange));
+    auto subscription = detail::MakeSubscription(_core, &Core::_onChangeEvent, _core->_onChangeEvent.Add(onChange));
     const T current = _val;
     onChange(current);
     return subscription;
@@ -49,7 +50,7 @@ class ReadOnlyReactiveProperty {
     if (!onDelta) return Subscription::Empty();
     const T current = _val;
     onDelta(current, current);
-    return detail::MakeSubscription(_core, &Core::onDelta, _core->onDelta.Add(std::move(onDelta)));
+    return detail::MakeSubscription(_core, &Core::_onDeltaEvent, _core->_onDeltaEvent.Add(std::move(onDelta)));
   }
 
  protected:
@@ -60,18 +61,18 @@ class ReadOnlyReactiveProperty {
   // change still receive this change's pair.
   void OnValueChange(T from, T to) {
     const std::shared_ptr<Core> core = _core;  // a handler may destroy the property
-    core->onChange.Invoke(to);
-    core->onDelta.Invoke(from, to);
-    core->onChangeEmpty.Invoke();
+    core->_onChangeEvent.Invoke(to);
+    core->_onDeltaEvent.Invoke(from, to);
+    core->_onChangeEmptyEvent.Invoke();
   }
 
   T _val;
 
  private:
   struct Core {
-    Utils::Event<> onChangeEmpty;
-    Utils::Event<T> onChange;
-    Utils::Event<T, T> onDelta;
+    Utils::Event<> _onChangeEmptyEvent;
+    Utils::Event<T> _onChangeEvent;
+    Utils::Event<T, T> _onDeltaEvent;
   };
   std::shared_ptr<Core> _core;
 };

@@ -45,17 +45,17 @@ class Subject {
   Subject& operator=(Subject&&) noexcept = default;
 
   [[nodiscard]] SubscriptionPtr Subscribe(EmptyHandler emptyOnNext) const {
-    return detail::MakeSubscription(_core, &Core::emptyOnNext, _core->emptyOnNext.Add(std::move(emptyOnNext)));
+    return detail::MakeSubscription(_core, &Core::_emptyOnNext, _core->_emptyOnNext.Add(std::move(emptyOnNext)));
   }
   [[nodiscard]] SubscriptionPtr Subscribe(Handler onNext) const {
-    return detail::MakeSubscription(_core, &Core::onNext, _core->onNext.Add(std::move(onNext)));
+    return detail::MakeSubscription(_core, &Core::_onNext, _core->_onNext.Add(std::move(onNext)));
   }
 
   // Values are taken by value, so every handler sees the values as they were when publishing began.
   void OnNext(T... values) const {
     const std::shared_ptr<Core> core = _core;  // a handler may destroy this subject
-    core->emptyOnNext.Invoke();
-    core->onNext.Invoke(values...);
+    core->_emptyOnNext.Invoke();
+    core->_onNext.Invoke(values...);
   }
 
   ReadOnlySubject<T...> ToReadOnly() const { return ReadOnlySubject<T...>(_core); }
@@ -63,8 +63,8 @@ class Subject {
  private:
   friend class ReadOnlySubject<T...>;
   struct Core {
-    Utils::Event<> emptyOnNext;
-    Utils::Event<T...> onNext;
+    Utils::Event<> _emptyOnNext;
+    Utils::Event<T...> _onNext;
   };
   std::shared_ptr<Core> _core;
 };
@@ -82,11 +82,11 @@ class Subject<> {
   Subject& operator=(Subject&&) noexcept = default;
 
   [[nodiscard]] SubscriptionPtr Subscribe(Handler onNext) const {
-    return detail::MakeSubscription(_core, &Core::onNext, _core->onNext.Add(std::move(onNext)));
+    return detail::MakeSubscription(_core, &Core::_onNext, _core->_onNext.Add(std::move(onNext)));
   }
   void OnNext() const {
     const std::shared_ptr<Core> core = _core;
-    core->onNext.Invoke();
+    core->_onNext.Invoke();
   }
   ReadOnlySubject<> ToReadOnly() const;
 
@@ -96,7 +96,7 @@ class Subject<> {
  private:
   friend class ReadOnlySubject<>;
   struct Core {
-    Utils::Event<> onNext;
+    Utils::Event<> _onNext;
   };
   std::shared_ptr<Core> _core;
 };
@@ -109,11 +109,11 @@ class ReadOnlySubject {
 
   [[nodiscard]] SubscriptionPtr Subscribe(typename Subject<T...>::EmptyHandler emptyOnNext) const {
     using Core = typename Subject<T...>::Core;
-    return detail::MakeSubscription(_core, &Core::emptyOnNext, _core->emptyOnNext.Add(std::move(emptyOnNext)));
+    return detail::MakeSubscription(_core, &Core::_emptyOnNext, _core->_emptyOnNext.Add(std::move(emptyOnNext)));
   }
   [[nodiscard]] SubscriptionPtr Subscribe(typename Subject<T...>::Handler onNext) const {
     using Core = typename Subject<T...>::Core;
-    return detail::MakeSubscription(_core, &Core::onNext, _core->onNext.Add(std::move(onNext)));
+    return detail::MakeSubscription(_core, &Core::_onNext, _core->_onNext.Add(std::move(onNext)));
   }
 
  private:
@@ -127,7 +127,7 @@ class ReadOnlySubject<> {
  public:
   explicit ReadOnlySubject(const Subject<>& subject) : _core(subject._core) {}
   [[nodiscard]] SubscriptionPtr Subscribe(Subject<>::Handler onNext) const {
-    return detail::MakeSubscription(_core, &Subject<>::Core::onNext, _core->onNext.Add(std::move(onNext)));
+    return detail::MakeSubscription(_core, &Subject<>::Core::_onNext, _core->_onNext.Add(std::move(onNext)));
   }
 
  private:
