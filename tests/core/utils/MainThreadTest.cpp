@@ -25,7 +25,7 @@ class MainThreadTest : public vorltest::EngineTest {
 
 TEST_F(MainThreadTest, ActionsFromEightThreadsRunOnceEachOnTheMainThreadInPostingOrder) {
   constexpr int kThreads = 8;
-  constexpr int kPerThread = 2000;
+  constexpr int kPerThread = 20000;
   const auto mainId = std::this_thread::get_id();
   std::vector<std::vector<int>> ran(kThreads);  // touched on the main thread only
   std::atomic<int> offMain{0};
