@@ -2,9 +2,11 @@
 // Voice-room (speakers room) records of the voice-room answers and events.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/player/Profile.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -26,6 +28,20 @@ struct SpeakersRoomShort {
 VORL_RECORD(SpeakersRoomShort, VORL_FIELD_AS(roomId, "id"), VORL_FIELD(ownerId), VORL_FIELD(title),
             VORL_FIELD(description), VORL_FIELD(hashTags), VORL_FIELD(iconUrl), VORL_FIELD(userCount),
             VORL_FIELD(points), VORL_FIELD(isFavorite))
+
+// A participant of a voice room.
+struct SpeakerPlayer {
+  int32_t voicePoint = 0;
+  // The participant's slot.
+  int32_t voiceSlot = 0;
+  std::shared_ptr<Profile> profile;
+
+  // The participant's free newcomer gift was used.
+  void DeactivateFreeGift() {
+    if (profile) profile->canReceiveFreeNewbieGift = false;
+  }
+};
+VORL_RECORD(SpeakerPlayer, VORL_FIELD(voicePoint), VORL_FIELD(voiceSlot), VORL_FIELD(profile))
 
 struct VoiceSlot {
   int32_t slotId = 0;
