@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QMimeDatabase>
-#include <QStandardPaths>
 #include <QStringList>
+
+#include "engine/FileDialog.h"
 
 namespace platform {
 namespace {
@@ -49,11 +49,9 @@ void GalleryPicker::PickImage(const std::string& title, const std::string& mimeF
     Deliver(std::move(callback), std::move(path));
     return;
   }
-  // No gallery on a desktop and no native dialog in this build: without a test's choice the
-  // pick ends as a cancel, which every caller handles.
-  (void)title;
+  // A desktop has no gallery: the user picks a picture file in the platform's file dialog.
   (void)mimeFilter;
-  Deliver(std::move(callback), std::string());
+  engine::FileDialog::OpenFile(title, {"Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp)"}, std::move(callback));
 }
 
 void GalleryPicker::SetPermissionForTests(bool granted, bool grantOnRequest) {
