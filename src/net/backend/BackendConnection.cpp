@@ -1,0 +1,70 @@
+#include "net/backend/BackendConnection.h"
+
+#include "analytics/ChannelUtils.h"
+#include "analytics/Logg.h"
+#include "data/player/PlayerStats.h"
+#include "engine/Reachability.h"
+
+namespace Vorl::Network {
+
+BackendConnection::BackendConnection() = default;
+BackendConnection::~BackendConnection() = default;
+
+void BackendConnection::Awake() {
+  BackendRequestsCache::Hooks hooks;
+  hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
+  _requestsCache = std::make_unique<BackendRequestsCache>(std::move(hooks));
+}
+
+BackendRequestsCache& BackendConnection::requestsCache() {
+  if (!_requestsCache) Awake();
+  return *_requestsCache;
+}
+
+void BackendConnection::SetupDependencies(PlayerStats* playerStats) {
+  _playerStats = playerStats;
+  _playerStatsLife = playerStats ? playerStats->weak<engine::Component>() : engine::Weak<engine::Component>();
+}
+
+BackendConnectionSettings* BackendConnection::Settings() const {
+  if (!_requestsCache) const_cast<BackendConnection*>(this)->Awake();
+  return BackendConnectionSettings::instance();
+}
+
+void BackendConnection::PutServerRequestHeaders(StringPairs& headers, const std::vector<std::string>& smartTags,
+                                                bool isNeedAddDeiceId) const {
+  const BackendConnectionSettings* settings = BackendConnectionSettings::instance();
+  SetPair(headers, "User-Agent", BackendConnectionSettings::USER_AGENT);
+  if (isNeedAddDeiceId) SetPair(headers, "Device-Uid", ChannelUtils::deviceUid());
+  if (settings) {
+    if (auto extra = settings->additionalHeader()) SetPair(headers, extra->first, extra->second);
+    if (settings->isAuthRequired()) SetPair(headers, "Authorization", settings->authBase64());
+  }
+  if (!smartTags.empty()) {
+    std::string joined;
+    for (size_t i = 0; i < smartTags.size(); ++i) joined += (i ? "|" : "") + smartTags[i];
+    SetPair(headers, "smartetag", joined);
+  }
+}
+
+void BackendConnection::ApplyStatus(const std::optional<ServerResponseUserStatus>& status) {
+  if (_playerStats && _playerStatsLife) _playerStats->UpdateState(status);
+}
+
+void BackendConnection::RaiseMaintenance(int seconds) {
+  if (!onMaintenance.empty()) onMaintenance.Invoke(seconds);
+}
+
+void BackendConnection::RaiseNewVersionPopup(const ServerResponseNewVersionPopup& popup) {
+  if (!onNewVersionPopup.empty()) onNewVersionPopup.Invoke(popup);
+}
+
+void BackendConnection::OnErrorOccured() {
+  const BackendConnectionSettings* settings = BackendConnectionSettings::hasInstance() ? BackendConnectionSettings::instance() : nullptr;
+  const bool testNoInternet = settings && settings->testNoInternet;
+  if (engine::Reachability::internetReachability() != engine::NetworkReachability::NotReachable && !testNoInternet)
+    return;
+  if (!onConnectionLost.empty() && _currentState == State::Connected) onConnectionLost.Invoke();
+}
+
+}  // namespace Vorl::Network

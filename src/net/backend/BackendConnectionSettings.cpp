@@ -1,0 +1,167 @@
+#include "net/backend/BackendConnectionSettings.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "analytics/Logg.h"
+#include "engine/Folders.h"
+#include "engine/WebRequest.h"
+#include "net/records/RecordReader.h"
+
+namespace Vorl::Network {
+namespace {
+
+// The settings file: every member is optional.
+struct SettingsFile {
+  std::optional<std::string> requestsAdditionalHeaderKey;
+  std::optional<std::string> requestsAdditionalHeaderValue;
+  std::optional<std::vector<ServerSettings>> serversSettings;
+  std::optional<std::string> defaultServerName;
+  std::optional<bool> selectServerOnStart;
+  std::optional<float> socketPingDelay;
+  std::optional<bool> enableMsgPack;
+  std::optional<bool> urlVerboseLogging;
+  std::optional<bool> urlResponseJsonErrorsLogging;
+  std::optional<bool> socketsVerboseLogging;
+  std::optional<bool> testSocketMessageFail;
+  std::optional<bool> testConnectionFail;
+  std::optional<bool> testSocketsDisconnect;
+  std::optional<bool> testCommandsFail;
+  std::optional<bool> testNoInternet;
+  std::optional<double> requestTimeoutSeconds;
+};
+VORL_RECORD(SettingsFile, VORL_FIELD(requestsAdditionalHeaderKey), VORL_FIELD(requestsAdditionalHeaderValue),
+            VORL_FIELD(serversSettings), VORL_FIELD(defaultServerName), VORL_FIELD(selectServerOnStart),
+            VORL_FIELD(socketPingDelay), VORL_FIELD(enableMsgPack), VORL_FIELD(urlVerboseLogging),
+            VORL_FIELD(urlResponseJsonErrorsLogging), VORL_FIELD(socketsVerboseLogging),
+            VORL_FIELD(testSocketMessageFail), VORL_FIELD(testConnectionFail), VORL_FIELD(testSocketsDisconnect),
+            VORL_FIELD(testCommandsFail), VORL_FIELD(testNoInternet), VORL_FIELD(requestTimeoutSeconds))
+
+template <class T>
+void Take(const std::optional<T>& from, T& to) {
+  if (from) to = *from;
+}
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Records::KeyEqualsIgnoreCase(a, b); }
+
+}  // namespace
+
+void BackendConnectionSettings::Awake() {
+  SingletonComponent::Awake();
+  const std::string path = SettingsFilePath();
+  std::string error;
+  if (std::filesystem::exists(path)) {
+    if (!LoadSettingsFile(path, &error)) Logg::LogError("[BackendConnectionSettings] " + error);
+  } else {
+    SetCurrentServer(defaultServerName);
+  }
+}
+
+std::string BackendConnectionSettings::SettingsFilePath() {
+  if (std::string path = Env("VORL_BACKEND_SETTINGS"); !path.empty()) return path;
+  std::string assets = Env("VORL_ASSETS");
+  if (assets.empty()) assets = "assets";
+  return (std::filesystem::path(assets) / "Settings" / "BackendConnectionSettings.json").string();
+}
+
+bool BackendConnectionSettings::LoadSettingsFile(const std::string& path, std::string* error) {
+  std::string text;
+  if (!engine::Folders::ReadFile(path, text)) {
+    if (error) *error = "Cannot read the settings file " + path;
+    return false;
+  }
+  std::string reason;
+  if (!LoadSettingsJson(text, &reason)) {
+    if (error) *error = "Malformed settings file " + path + ": " + reason;
+    return false;
+  }
+  return true;
+}
+
+bool BackendConnectionSettings::LoadSettingsJson(std::string_view json, std::string* error) {
+  SettingsFile file;
+  std::string reason;
+  if (!Records::ReadJson(json, file, reason)) {
+    if (error) *error = reason;
+    return false;
+  }
+  Take(file.requestsAdditionalHeaderKey, requestsAdditionalHeaderKey);
+  Take(file.requestsAdditionalHeaderValue, requestsAdditionalHeaderValue);
+  Take(file.serversSettings, serversSettings);
+  Take(file.defaultServerName, defaultServerName);
+  Take(file.selectServerOnStart, selectServerOnStart);
+  Take(file.socketPingDelay, socketPingDelay);
+  Take(file.enableMsgPack, enableMsgPack);
+  Take(file.urlVerboseLogging, urlVerboseLogging);
+  Take(file.urlResponseJsonErrorsLogging, urlResponseJsonErrorsLogging);
+  Take(file.socketsVerboseLogging, socketsVerboseLogging);
+  Take(file.testSocketMessageFail, testSocketMessageFail);
+  Take(file.testConnectionFail, testConnectionFail);
+  Take(file.testSocketsDisconnect, testSocketsDisconnect);
+  Take(file.testCommandsFail, testCommandsFail);
+  Take(file.testNoInternet, testNoInternet);
+  Take(file.requestTimeoutSeconds, requestTimeoutSeconds);
+  SetCurrentServer(defaultServerName);
+  ApplyEnvironment();
+  engine::WebRequest::SetDefaultTimeout(requestTimeoutSeconds);
+  return true;
+}
+
+void BackendConnectionSettings::ApplyEnvironment() {
+  const std::string server = Env("VORL_SERVER_URL");
+  const std::string socket = Env("VORL_SOCKET_URL");
+  if (server.empty() && socket.empty()) return;
+  if (!_currentServerSettings) {
+    serversSettings.push_back(ServerSettings{defaultServerName, {}, {}, {}, {}, false});
+    _currentServerSettings = serversSettings.back();
+  }
+  for (auto& entry : serversSettings) {
+    if (entry.name != _currentServerSettings->name) continue;
+    if (!server.empty()) entry.serverUrl = server;
+    if (!socket.empty()) entry.socketUrl = socket;
+    _currentServerSettings = entry;
+    break;
+  }
+}
+
+std::string BackendConnectionSettings::CurrentServer() const {
+  return _currentServerSettings ? _currentServerSettings->name : std::string();
+}
+
+void BackendConnectionSettings::SetCurrentServer(const std::string& name) {
+  _currentServerSettings.reset();
+  for (const auto& entry : serversSettings) {
+    if (entry.name == name) {
+      _currentServerSettings = entry;
+      return;
+    }
+  }
+}
+
+const ServerSettings& BackendConnectionSettings::currentServerSettings() const {
+  static const ServerSettings kNone;
+  return _currentServerSettings ? *_currentServerSettings : kNone;
+}
+
+bool BackendConnectionSettings::isAuthRequired() const { return !username().empty() && !password().empty(); }
+std::string BackendConnectionSettings::auth() const { return username() + ":" + password(); }
+
+std::vector<uint8_t> BackendConnectionSettings::authBytes() const {
+  const std::string text = auth();
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+std::string BackendConnectionSettings::authBase64() const { return AUTH_HEADER_PREFIX + Records::Base64Encode(authBytes()); }
+
+std::optional<std::pair<std::string, std::string>> BackendConnectionSettings::additionalHeader() const {
+  if (requestsAdditionalHeaderKey.empty() || requestsAdditionalHeaderValue.empty()) return std::nullopt;
+  if (!kDebugBuild && EqualsIgnoreCase(requestsAdditionalHeaderKey, kBecomeHeaderKey)) return std::nullopt;
+  return std::make_pair(requestsAdditionalHeaderKey, requestsAdditionalHeaderValue);
+}
+
+}  // namespace Vorl::Network

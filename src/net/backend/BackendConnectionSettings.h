@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/utils/SingletonComponent.h"
+#include "net/records/RecordMapping.h"
+
+namespace Vorl::Network {
+
+// One server entry. Addresses and credentials are deployment settings: they come from the
+// settings file, never from the source.
+struct ServerSettings {
+  std::string name;
+  std::string serverUrl;  // request paths are appended to it as they are
+  std::string socketUrl;
+  std::string username;
+  std::string password;
+  bool isNeedGetProxy = false;
+};
+VORL_RECORD(ServerSettings, VORL_FIELD(name), VORL_FIELD(serverUrl), VORL_FIELD(socketUrl), VORL_FIELD(username),
+            VORL_FIELD(password), VORL_FIELD(isNeedGetProxy))
+
+// Where and how the backend client reaches the server. The values come from a JSON settings file
+// (SettingsFilePath) read when the component wakes; VORL_SERVER_URL and VORL_SOCKET_URL, when
+// set, replace the selected entry's addresses (the run command points the client at the sandbox).
+class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<BackendConnectionSettings> {
+ public:
+  static constexpr const char* USER_AGENT = "vuzeroda-vararu";
+  static constexpr const char* AUTH_HEADER_PREFIX = "Basic ";
+  // The extra header that lets a tester act as another player; only a debug build sends it.
+  static constexpr const char* kBecomeHeaderKey = "X-VORL-BECOME";
+  static constexpr bool kDebugBuild =
+#ifndef NDEBUG
+      true;
+#else
+      false;
+#endif
+
+  std::string requestsAdditionalHeaderKey;
+  std::string requestsAdditionalHeaderValue;
+  std::vector<ServerSettings> serversSettings;
+  std::string defaultServerName = "Product";
+  bool selectServerOnStart = false;
+  float socketPingDelay = 60;
+  bool enableMsgPack = false;
+  bool urlVerboseLogging = false;
+  bool urlResponseJsonErrorsLogging = false;
+  bool socketsVerboseLogging = false;
+  bool testSocketMessageFail = false;
+  bool testConnectionFail = false;
+  bool testSocketsDisconnect = false;
+  bool testCommandsFail = false;
+  bool testNoInternet = false;
+  // Seconds a backend request may stall (no bytes moving) before it fails; also the engine's
+  // default for every other web request. 0: never.
+  double requestTimeoutSeconds = 30;
+
+  // The selected entry's name; empty when none is selected.
+  std::string CurrentServer() const;
+  // Selects the first entry with that name; none when no entry has it.
+  void SetCurrentServer(const std::string& name);
+  // The selected entry, or an empty one when none is selected.
+  const ServerSettings& currentServerSettings() const;
+  bool hasCurrentServer() const { return _currentServerSettings.has_value(); }
+  const std::string& serverUrl() const { return currentServerSettings().serverUrl; }
+  const std::string& socketUrl() const { return currentServerSettings().socketUrl; }
+  const std::string& username() const { return currentServerSettings().username; }
+  const std::string& password() const { return currentServerSettings().password; }
+
+  bool isAuthRequired() const;
+  std::string auth() const;
+  std::vector<uint8_t> authBytes() const;
+  std::string authBase64() const;
+
+  // The extra header every backend request carries, when both parts are set and this build may
+  // send it.
+  std::optional<std::pair<std::string, std::string>> additionalHeader() const;
+
+  // Reads the settings file; keeps the current values where the file has no key. Selects
+  // defaultServerName afterwards. False (with the reason) when the file is missing or malformed.
+  bool LoadSettingsFile(const std::string& path, std::string* error = nullptr);
+  bool LoadSettingsJson(std::string_view json, std::string* error = nullptr);
+  // VORL_BACKEND_SETTINGS, else Settings/BackendConnectionSettings.json under VORL_ASSETS (or
+  // under "assets" in the working folder).
+  static std::string SettingsFilePath();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void ApplyEnvironment();
+
+  std::optional<ServerSettings> _currentServerSettings;
+};
+
+}  // namespace Vorl::Network

@@ -1,0 +1,116 @@
+#include "net/backend/LogMask.h"
+
+#include <array>
+#include <cctype>
+
+namespace Vorl::Network {
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string PercentDecoded(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+      out += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+bool IsKeyChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '%' || c == '[' ||
+         c == ']';
+}
+
+bool EndsQueryValue(char c) {
+  return c == '&' || c == '#' || c == '"' || c == '\'' || c == '\\' || std::isspace(static_cast<unsigned char>(c));
+}
+
+}  // namespace
+
+bool LogMask::IsSecretKey(std::string_view key) {
+  const std::string k = Lower(key);
+  if (k.find("token") != std::string::npos || k.find("password") != std::string::npos) return true;
+  static const std::array<const char*, 7> kExact = {"sid", "code", "key", "iv", "signature", "receipt", "authorization"};
+  for (const char* e : kExact)
+    if (k == e) return true;
+  return false;
+}
+
+std::string LogMask::Value(std::string_view key, std::string_view value) {
+  return IsSecretKey(key) ? std::string(kMask) : std::string(value);
+}
+
+std::string LogMask::Url(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    out += c;
+    ++i;
+    if (c != '?' && c != '&') continue;
+    // A key right after the separator, then "=".
+    size_t k = i;
+    while (k < text.size() && IsKeyChar(text[k])) ++k;
+    if (k == i || k >= text.size() || text[k] != '=') continue;
+    const std::string_view key = text.substr(i, k - i);
+    out.append(key);
+    out += '=';
+    size_t v = k + 1;
+    while (v < text.size() && !EndsQueryValue(text[v])) ++v;
+    if (IsSecretKey(PercentDecoded(key)) && v > k + 1) out += kMask;
+    else out.append(text.substr(k + 1, v - k - 1));
+    i = v;
+  }
+  return out;
+}
+
+std::string LogMask::Json(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  // Reads a JSON string starting at the quote at `from`; returns the index after its closing quote.
+  auto stringEnd = [&](size_t from) {
+    size_t j = from + 1;
+    while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+    return j < text.size() ? j + 1 : text.size();
+  };
+  while (i < text.size()) {
+    if (text[i] != '"') {
+      out += text[i++];
+      continue;
+    }
+    const size_t keyEnd = stringEnd(i);
+    const std::string_view token = text.substr(i, keyEnd - i);
+    out.append(token);
+    i = keyEnd;
+    // A key: followed by a colon.
+    size_t j = i;
+    while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    if (j >= text.size() || text[j] != ':' || token.size() < 2) continue;
+    const std::string_view key = token.substr(1, token.size() - 2);
+    ++j;
+    while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    if (j >= text.size() || text[j] != '"' || !IsSecretKey(key)) continue;
+    out.append(text.substr(i, j - i));
+    out += '"';
+    out += kMask;
+    out += '"';
+    i = stringEnd(j);
+  }
+  return out;
+}
+
+std::string LogMask::Text(std::string_view text) { return Url(Json(text)); }
+
+}  // namespace Vorl::Network

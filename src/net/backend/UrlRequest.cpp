@@ -1,0 +1,124 @@
+#include "net/backend/UrlRequest.h"
+
+#include <thread>
+
+#include "analytics/CrashlyticsSender.h"
+#include "analytics/Logg.h"
+#include "net/backend/LogMask.h"
+
+namespace Vorl::Network {
+
+void SetPair(StringPairs& pairs, const std::string& key, std::string value) {
+  for (auto& [k, v] : pairs) {
+    if (k == key) {
+      v = std::move(value);
+      return;
+    }
+  }
+  pairs.emplace_back(key, std::move(value));
+}
+
+const std::string* FindPair(const StringPairs& pairs, std::string_view key) {
+  for (const auto& [k, v] : pairs)
+    if (k == key) return &v;
+  return nullptr;
+}
+
+namespace UrlRequestDetail {
+namespace {
+
+constexpr bool kDebugBuild =
+#ifndef NDEBUG
+    true;
+#else
+    false;
+#endif
+
+std::string Utf8(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+}  // namespace
+
+void RunOnNewThread(std::function<void()> work) { std::thread(std::move(work)).detach(); }
+
+void LogParseError(const char* recordName, const std::string& error) {
+  // The reader's message names the path and the types, never a value.
+  Logg::LogError(std::string("Json parsing error originalObj: ") + recordName + ", path: , erMsg: " + error);
+}
+
+void LogParseException(const std::string& text) { Logg::LogError("Url loader: Failed to parse json: " + text); }
+
+void LogMsgPackFallback(const std::string& text) {
+  Logg::LogError("Url loader: Failed to parse msgpack: " + text + ", fall back to json");
+}
+
+void LogTransportFailure(const std::string& url, const std::string& error) {
+  Logg::LogError("URL Loader: Failed to perform \"" + LogMask::Url(url) + "\": " + error);
+}
+
+std::string ProtocolFailureText(const std::string& url, const engine::WebRequest& request) {
+  const std::string masked = LogMask::Url(url);
+  const std::string code = std::to_string(request.responseCode());
+  Logg::LogError("URL Loader: Failed to perform \"" + masked + "\": status ProtocolError, code: " + code);
+  // The server's error body reaches the caller verbatim: start-up reads its code and message.
+  if (!request.text().empty()) return request.text();
+  return "Failed to perform \"" + masked + "\": status " + code;
+}
+
+void LogTextDone(const std::string& url, const std::string& text) {
+  if (kDebugBuild) Logg::DebugLog("URL Loader: \"" + LogMask::Url(url) + "\" done.\nResponse: " + LogMask::Text(text));
+  else Logg::DebugLog("URL Loader: \"" + LogMask::Url(url) + "\" done.");
+}
+
+void LogRecordDone(const std::string& url, const std::string& text, bool msgPack) {
+  if (msgPack) Logg::DebugLog("URL Loader: \"" + LogMask::Url(url) + "\" done");
+  else Logg::DebugLog("URL Loader: \"" + LogMask::Url(url) + "\" done.\nResponse:\n" + LogMask::Text(text));
+}
+
+void NoteSuccess(const std::string& url) { CrashlyticsSender::SetCustomKey("lastSuccessRequest", LogMask::Url(url)); }
+
+std::string QueryAddress(const std::string& url, const StringPairs& parameters) {
+  if (parameters.empty()) return url;
+  std::string address = url + "?";
+  for (const auto& [key, value] : parameters)
+    address += "&" + engine::WebRequest::EscapeURL(key) + "=" + engine::WebRequest::EscapeURL(value);
+  return address;
+}
+
+void LogGet(const std::string& address) { Logg::DebugLog(">>> GET: " + LogMask::Url(address)); }
+
+void LogPost(const std::string& url, const StringPairs& parameters,
+             const std::vector<std::pair<std::string, Records::Bytes>>& raw,
+             const std::vector<std::pair<std::string, FileVorl>>& files, const std::optional<std::string>& rawData) {
+  std::string text = ">>> POST: " + LogMask::Url(url) + "\n";
+  if (!parameters.empty()) {
+    text += "Parameters:\n";
+    for (const auto& [key, value] : parameters) text += key + " - " + LogMask::Value(key, value) + "\n";
+  }
+  if (!raw.empty()) {
+    text += "Raw data parameters:\n";
+    for (const auto& [key, value] : raw) text += key + " - " + LogMask::Value(key, Utf8(value.data)) + "\n";
+  }
+  if (!files.empty()) {
+    text += "Raw data ex parameters:\n";
+    for (const auto& [key, file] : files)
+      text += key + " - " + file.fileName + " - " + LogMask::Value(key, Utf8(file.data.data)) + "\n";
+  }
+  if (rawData && !rawData->empty()) text += "Raw data: " + LogMask::Json(*rawData);
+  Logg::DebugLog(text);
+}
+
+std::unique_ptr<engine::WebRequest> MakePost(const std::string& url, const StringPairs& parameters,
+                                             const std::vector<std::pair<std::string, Records::Bytes>>& raw,
+                                             const std::vector<std::pair<std::string, FileVorl>>& files,
+                                             const std::optional<std::string>& rawData) {
+  if (rawData) return engine::WebRequest::Post(url, *rawData, "application/json");
+  std::vector<engine::MultipartFormSection> sections;
+  for (const auto& [key, value] : raw) sections.push_back(engine::MultipartFormSection::Binary(key, Utf8(value.data)));
+  for (const auto& [key, file] : files)
+    sections.push_back(engine::MultipartFormSection::File(key, file.fileName, Utf8(file.data.data)));
+  for (const auto& [key, value] : parameters) sections.push_back(engine::MultipartFormSection::Field(key, value));
+  return engine::WebRequest::PostForm(url, std::move(sections));
+}
+
+}  // namespace UrlRequestDetail
+}  // namespace Vorl::Network

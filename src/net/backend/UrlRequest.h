@@ -1,0 +1,329 @@
+#pragma once
+// One HTTP exchange as a task: builds an engine web request, sends it, waits for it frame by frame
+// and turns the answer into a typed result. Result types:
+//   std::string                      the body text
+//   Vorl::Records::Bytes             the body bytes
+//   std::shared_ptr<engine::Texture> a picture decoded from the body
+//   std::shared_ptr<R>               a record R decoded from JSON or MessagePack on a worker thread
+// Records are decoded by the worker into data of its own; the result and any reader error are
+// written onto the progress state on the main thread, once the worker has ended.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/reactive/AsyncTask.h"
+#include "engine/Texture.h"
+#include "engine/WebRequest.h"
+#include "net/backend/ServerRecords.h"
+#include "net/records/RecordReader.h"
+
+namespace Vorl::Network {
+
+enum class SerializerType { Json = 0, MsgPack = 1 };
+
+// Headers and text parameters in insertion order; setting a key again replaces its value.
+using StringPairs = std::vector<std::pair<std::string, std::string>>;
+void SetPair(StringPairs& pairs, const std::string& key, std::string value);
+const std::string* FindPair(const StringPairs& pairs, std::string_view key);
+
+namespace UrlRequestDetail {
+
+template <class T>
+struct IsShared : std::false_type {};
+template <class R>
+struct IsShared<std::shared_ptr<R>> : std::true_type {
+  using Element = R;
+};
+
+template <class T>
+constexpr bool kIsRecordResult = IsShared<T>::value && !std::is_same_v<T, std::shared_ptr<engine::Texture>>;
+
+// What a decoding worker produces: read only by the main thread, and only after `done`.
+template <class R>
+struct DecodeJob {
+  std::string body;
+  std::shared_ptr<R> result;
+  std::string error;
+  std::atomic<bool> done{false};
+};
+
+// Runs `work` on a new thread of its own; the thread keeps what `work` captures alive.
+void RunOnNewThread(std::function<void()> work);
+
+void LogParseError(const char* recordName, const std::string& error);
+void LogParseException(const std::string& text);
+void LogMsgPackFallback(const std::string& text);
+
+// The JSON parse: the whole document read into a new R. A JSON null gives no result; a reader
+// error keeps what was read before it.
+template <class R>
+void ParseJson(DecodeJob<R>& job) {
+  try {
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded(job.body);
+    simdjson::dom::element root;
+    if (auto err = parser.parse(padded).get(root)) {
+      job.error = std::string("Invalid JSON: ") + simdjson::error_message(err);
+      LogParseException(job.error);
+      return;
+    }
+    if (root.is_null()) return;
+    auto record = std::make_shared<R>();
+    std::string error;
+    if (!Records::ReadJsonElement(root, *record, error)) {
+      job.error = error;
+      LogParseError(Records::RecordName<R>(), error);
+    }
+    job.result = std::move(record);
+  } catch (const std::exception& e) {
+    job.error = e.what();
+    LogParseException(e.what());
+  }
+}
+
+template <class R>
+void ParseMsgPack(DecodeJob<R>& job) {
+  std::string error;
+  try {
+    auto record = std::make_shared<R>();
+    if (Records::ReadMsgPack(job.body.data(), job.body.size(), *record, error)) {
+      job.result = std::move(record);
+      return;
+    }
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  LogMsgPackFallback(error);
+  ParseJson(job);
+}
+
+}  // namespace UrlRequestDetail
+
+template <class T>
+class UrlRequest : public Merovint::Utils::AsyncTaskWithResult<T> {
+ public:
+  static constexpr const char* kAssetBundleError = "Couldn't load AssetBundle";
+
+  // The whole address, query included.
+  std::string url;
+  StringPairs headers;
+  SerializerType deserializer = SerializerType::Json;
+  bool enableVerboseLogging = false;
+  // A JSON key without a matching member is an error (not yet supported by the reader: ignored).
+  bool enableJSONMissingMemberHandling = false;
+  // Seconds the request may stall before it fails.
+  double timeout = engine::WebRequest::DefaultTimeout();
+
+  // The answer's headers; set only on a successful answer.
+  const StringPairs& responseHeaders() const { return _responseHeaders; }
+  std::string ResponseHeader(std::string_view name) const;
+
+ protected:
+  using State = Merovint::Utils::ProgressWithResultState<T>;
+  using Merovint::Utils::AsyncTaskWithResult<T>::Process;
+
+  virtual std::unique_ptr<engine::WebRequest> CreateRequest() { return engine::WebRequest::Get(url); }
+  engine::Routine Process(std::shared_ptr<State> state) override;
+
+ private:
+  engine::Routine Decode(std::shared_ptr<State> state, std::string body);
+  void TakeResult(State& state, const engine::WebRequest& request);
+
+  StringPairs _responseHeaders;
+};
+
+// Diagnostics shared by every result type (secrets masked).
+namespace UrlRequestDetail {
+void LogTransportFailure(const std::string& url, const std::string& error);
+// Logs the failure and returns the error text for the state.
+std::string ProtocolFailureText(const std::string& url, const engine::WebRequest& request);
+void LogTextDone(const std::string& url, const std::string& text);
+void LogRecordDone(const std::string& url, const std::string& text, bool msgPack);
+void NoteSuccess(const std::string& url);
+}  // namespace UrlRequestDetail
+
+template <class T>
+std::string UrlRequest<T>::ResponseHeader(std::string_view name) const {
+  for (const auto& [key, value] : _responseHeaders)
+    if (Records::KeyEqualsIgnoreCase(key, name)) return value;
+  return {};
+}
+
+template <class T>
+engine::Routine UrlRequest<T>::Process(std::shared_ptr<State> state) {
+  if (url.empty()) throw std::runtime_error("URL Request: Url is empty!");
+  std::unique_ptr<engine::WebRequest> request = CreateRequest();
+  for (const auto& [key, value] : headers) request->SetRequestHeader(key, value);
+  request->SetTimeout(timeout);
+  request->SendWebRequest();
+  while (!request->isDone()) {
+    const float step = request->progress() - state->progress();
+    if (step > 0) state->IncreaseProgress(step);
+    co_await engine::NextFrame();
+  }
+
+  switch (request->result()) {
+    case engine::WebRequest::Result::Success:
+      break;
+    case engine::WebRequest::Result::ProtocolError:
+      state->SetError(UrlRequestDetail::ProtocolFailureText(url, *request));
+      co_return;
+    default: {
+      const std::string error = request->error().empty() ? std::string("unknown") : request->error();
+      UrlRequestDetail::LogTransportFailure(url, error);
+      state->SetError(error);
+      co_return;
+    }
+  }
+
+  _responseHeaders = request->GetResponseHeaders();
+  if constexpr (UrlRequestDetail::kIsRecordResult<T>) {
+    UrlRequestDetail::NoteSuccess(url);
+    if (enableVerboseLogging)
+      UrlRequestDetail::LogRecordDone(url, request->text(), deserializer == SerializerType::MsgPack);
+    if (request->text().empty()) {
+      state->SetError("Response is empty!");
+      co_return;
+    }
+    std::string body = request->text();
+    request.reset();  // the answer is copied; the connection's buffers can go
+    co_await state->SafeContinue(Decode(state, std::move(body)));
+    if (!state->result()) state->SetError("Empty server response");
+  } else {
+    try {
+      TakeResult(*state, *request);
+    } catch (const std::exception& e) {
+      state->SetError(e.what());
+    }
+  }
+}
+
+template <class T>
+void UrlRequest<T>::TakeResult(State& state, const engine::WebRequest& request) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (enableVerboseLogging) UrlRequestDetail::LogTextDone(url, request.text());
+    state.SetResult(request.text());
+  } else if constexpr (std::is_same_v<T, Records::Bytes>) {
+    const std::string_view data = request.data();
+    state.SetResult(Records::Bytes{std::vector<uint8_t>(data.begin(), data.end())});
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<engine::Texture>>) {
+    auto texture = engine::Texture::FromImageBytes(request.data());
+    if (!texture) throw std::runtime_error("Couldn't decode the texture");
+    state.SetResult(texture);
+  } else {
+    static_assert(UrlRequestDetail::kIsRecordResult<T>, "UrlRequest: records are results as std::shared_ptr<Record>");
+  }
+}
+
+template <class T>
+engine::Routine UrlRequest<T>::Decode(std::shared_ptr<State> state, std::string body) {
+  if constexpr (UrlRequestDetail::kIsRecordResult<T>) {
+    using R = typename UrlRequestDetail::IsShared<T>::Element;
+    auto job = std::make_shared<UrlRequestDetail::DecodeJob<R>>();
+    job->body = std::move(body);
+    const bool msgPack = deserializer == SerializerType::MsgPack;
+    UrlRequestDetail::RunOnNewThread([job, msgPack] {
+      if (msgPack) UrlRequestDetail::ParseMsgPack(*job);
+      else UrlRequestDetail::ParseJson(*job);
+      job->done.store(true, std::memory_order_release);
+    });
+    while (!job->done.load(std::memory_order_acquire)) co_await engine::WaitForEndOfFrame();
+    // Back on the main thread: only now does the result enter the state tree.
+    if (job->result) state->SetResult(job->result);
+    if (!job->error.empty()) state->SetError(job->error);
+  }
+}
+
+// ---- The two forms
+
+template <class T>
+class UrlGetRequest : public UrlRequest<T> {
+ public:
+  using ResultHandler = typename Merovint::Utils::AsyncTaskWithResult<T>::ResultHandler;
+  using FailedHandler = Merovint::Utils::AsyncTask::FailedHandler;
+
+  // Appended to the address as the query, in order, each key and value escaped.
+  StringPairs parameters;
+
+  UrlGetRequest() = default;
+  UrlGetRequest(std::string address, StringPairs params, ResultHandler onSuccess, FailedHandler onFailed) {
+    this->url = std::move(address);
+    parameters = std::move(params);
+    this->onCompletedResult.Add(std::move(onSuccess));
+    this->onFailed.Add(std::move(onFailed));
+  }
+
+  // The address with its query: "?" then "&key=value" per parameter.
+  std::string Address() const;
+
+ protected:
+  std::unique_ptr<engine::WebRequest> CreateRequest() override;
+};
+
+template <class T>
+class UrlPostRequest : public UrlRequest<T> {
+ public:
+  using ResultHandler = typename Merovint::Utils::AsyncTaskWithResult<T>::ResultHandler;
+  using FailedHandler = Merovint::Utils::AsyncTask::FailedHandler;
+  using BytesPairs = std::vector<std::pair<std::string, Records::Bytes>>;
+  using FilePairs = std::vector<std::pair<std::string, FileVorl>>;
+
+  BytesPairs rawDataParameters;  // binary form parts, named by the key
+  FilePairs rawDataParametersEx;  // file parts with their file names
+  StringPairs parameters;         // text form fields
+  // A raw JSON body; when set, the three maps are ignored.
+  std::optional<std::string> rawData;
+
+  UrlPostRequest() = default;
+  UrlPostRequest(std::string address, BytesPairs rawDataMap, FilePairs rawDataExMap, StringPairs params,
+                 ResultHandler onSuccess, FailedHandler onFailed) {
+    this->url = std::move(address);
+    rawDataParameters = std::move(rawDataMap);
+    rawDataParametersEx = std::move(rawDataExMap);
+    parameters = std::move(params);
+    this->onCompletedResult.Add(std::move(onSuccess));
+    this->onFailed.Add(std::move(onFailed));
+  }
+
+ protected:
+  std::unique_ptr<engine::WebRequest> CreateRequest() override;
+};
+
+namespace UrlRequestDetail {
+std::string QueryAddress(const std::string& url, const StringPairs& parameters);
+void LogGet(const std::string& address);
+void LogPost(const std::string& url, const StringPairs& parameters,
+             const std::vector<std::pair<std::string, Records::Bytes>>& raw,
+             const std::vector<std::pair<std::string, FileVorl>>& files, const std::optional<std::string>& rawData);
+std::unique_ptr<engine::WebRequest> MakePost(const std::string& url, const StringPairs& parameters,
+                                             const std::vector<std::pair<std::string, Records::Bytes>>& raw,
+                                             const std::vector<std::pair<std::string, FileVorl>>& files,
+                                             const std::optional<std::string>& rawData);
+}  // namespace UrlRequestDetail
+
+template <class T>
+std::string UrlGetRequest<T>::Address() const {
+  return UrlRequestDetail::QueryAddress(this->url, parameters);
+}
+
+template <class T>
+std::unique_ptr<engine::WebRequest> UrlGetRequest<T>::CreateRequest() {
+  const std::string address = Address();
+  if (this->enableVerboseLogging) UrlRequestDetail::LogGet(address);
+  return engine::WebRequest::Get(address);
+}
+
+template <class T>
+std::unique_ptr<engine::WebRequest> UrlPostRequest<T>::CreateRequest() {
+  if (this->enableVerboseLogging)
+    UrlRequestDetail::LogPost(this->url, parameters, rawDataParameters, rawDataParametersEx, rawData);
+  return UrlRequestDetail::MakePost(this->url, parameters, rawDataParameters, rawDataParametersEx, rawData);
+}
+
+}  // namespace Vorl::Network

@@ -1,0 +1,215 @@
+// What an answer does: the envelope's response, status, maintenance and new-version popup, the
+// deserialisation hook, MessagePack bodies and the lost-connection signal.
+
+#include "net/backend/BackendTestSupport.h"
+
+namespace backend_test {
+namespace {
+
+using sandbox::Answer;
+
+nlohmann::json Status(uint64_t money, int unread = 0) {
+  nlohmann::json s = Answer::DefaultStatus();
+  s["money"] = money;
+  s["roomId"] = 12;
+  s["state"] = 3;
+  s["guestCount"] = 4;
+  s["super_vip"] = true;
+  s["super_vip_finish_time"] = 5000;
+  s["total_unreaded_message_count"] = unread;
+  return s;
+}
+
+TEST_F(BackendTest, EnvelopeGivesTheResponseAndAppliesTheStatus) {
+  std::vector<uint32_t> guestEvents;
+  playerStats->onGuestCountChanged.Add([&](const uint32_t& n) { guestEvents.push_back(n); });
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}, {"value", 42}, {"name", "n"}}, Status(777, 2)));
+  auto state = Send<ThingResponse>(ThingGetRequest{});
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  ASSERT_TRUE(state->result());
+  EXPECT_EQ(state->result()->value, 42);
+  EXPECT_EQ(state->result()->name, "n");
+  EXPECT_EQ(playerStats->money().value(), 777u);
+  EXPECT_EQ(playerStats->roomId(), 12);
+  EXPECT_EQ(playerStats->roomState(), Vorl::RoomStatus::InRoom);
+  EXPECT_EQ(playerStats->unreadMessageCount(), 2);
+  EXPECT_TRUE(playerStats->superVip());
+  EXPECT_EQ(guestEvents, std::vector<uint32_t>{4});
+  EXPECT_EQ(hangs->results, std::vector<bool>{true});
+}
+
+TEST_F(BackendTest, MissingStatusAppliesZerosAndNullStatusChangesNothing) {
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}}, Status(500)));
+  Send<ThingResponse>(ThingGetRequest{});
+  ASSERT_EQ(playerStats->money().value(), 500u);
+
+  server.SetAnswer("api/test/get", Answer::Json({{"response", {{"success", true}}}, {"status", nullptr}}));
+  Send<ThingResponse>(ThingGetRequest{});
+  EXPECT_EQ(playerStats->money().value(), 500u);
+  EXPECT_EQ(playerStats->roomId(), 12);
+
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}}, nullptr));
+  Send<ThingResponse>(ThingGetRequest{});
+  EXPECT_EQ(playerStats->money().value(), 0u);
+  EXPECT_EQ(playerStats->roomId(), 0);
+}
+
+TEST_F(BackendTest, AnswerWithoutResponseGivesAnEmptyRecord) {
+  server.SetAnswer("api/test/get", Answer::Json({{"status", Answer::DefaultStatus()}}));
+  auto plain = Send<PlainResponse>(ThingGetRequest{});
+  ASSERT_TRUE(plain->isSuccess()) << plain->error();
+  ASSERT_TRUE(plain->result());
+  EXPECT_EQ(plain->result()->value, 0);
+  // The same answer for a record with a success flag fails on it.
+  EXPECT_EQ(Send<ThingResponse>(ThingGetRequest{})->error(), "success is false");
+}
+
+TEST_F(BackendTest, MaintenanceAndNewVersionArriveEvenWhenTheRequestFails) {
+  std::vector<int> maintenance;
+  std::vector<std::string> popups;
+  backend->onMaintenance.Add([&](const int& s) { maintenance.push_back(s); });
+  backend->onNewVersionPopup.Add([&](const ServerResponseNewVersionPopup& p) { popups.push_back(p.url + "|" + p.title); });
+  nlohmann::json answer = {{"response", {{"success", false}}},
+                           {"status", Status(99)},
+                           {"maintenance", {{"seconds", 300}}},
+                           {"newVersionPopup", {{"title", "Update"}, {"url", "store://app"}, {"canClose", false}}}};
+  server.SetAnswer("api/test/get", Answer::Json(answer));
+  auto state = Send<ThingResponse>(ThingGetRequest{});
+  EXPECT_EQ(state->error(), "success is false");
+  ASSERT_TRUE(state->result());  // the caller still sees the response
+  EXPECT_EQ(maintenance, std::vector<int>{300});
+  EXPECT_EQ(popups, std::vector<std::string>{"store://app|Update"});
+  EXPECT_EQ(playerStats->money().value(), 99u);
+}
+
+TEST_F(BackendTest, RecordsWithoutTheBasesNeverFailByThemselves) {
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", false}, {"error", "x"}, {"value", 3}}));
+  auto state = Send<PlainResponse>(ThingGetRequest{});
+  EXPECT_TRUE(state->isSuccess()) << state->error();
+  EXPECT_EQ(state->result()->value, 3);
+}
+
+TEST_F(BackendTest, DeserialisationHookRunsBeforeTheCallerSeesTheResponse) {
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}, {"value", 21}}));
+  int seen = -1;
+  bool done = false;
+  backend->SendServerRequestAsync<ThingGetRequest, HookedResponse>(
+      ThingGetRequest{}, [&](const std::shared_ptr<HookedResponse>& r) {
+        seen = r->doubled;
+        done = true;
+      },
+      [&](const std::string&) { done = true; });
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return done; }));
+  EXPECT_EQ(seen, 42);
+}
+
+struct PackCase {
+  std::string name;
+  bool enableMsgPack;
+  Answer answer;
+  bool success;
+};
+
+TEST_F(BackendTest, MessagePackAnswersDecodeWhenAllowed) {
+  const nlohmann::json body = {{"response", {{"success", true}, {"value", 9}, {"names", {"a", "b"}}}},
+                               {"status", Answer::DefaultStatus()}};
+  const std::vector<PackCase> cases = {
+      {"packed and allowed", true, Answer::MsgPack(body), true},
+      {"JSON while allowed falls back to JSON", true, Answer::Json(body), true},
+      {"packed while not allowed is read as JSON", false, Answer::MsgPack(body), false},
+  };
+  for (const auto& c : cases) {
+    settings->enableMsgPack = c.enableMsgPack;
+    server.SetAnswer("api/test/get", c.answer);
+    vorltest::LogCapture log;
+    auto state = Send<PackedResponse>(ThingGetRequest{});
+    EXPECT_EQ(state->isSuccess(), c.success) << c.name << ": " << state->error();
+    if (c.success) {
+      ASSERT_TRUE(state->result()) << c.name;
+      EXPECT_EQ(state->result()->value, 9) << c.name;
+      EXPECT_EQ(state->result()->names, (std::vector<std::string>{"a", "b"})) << c.name;
+    }
+    if (c.enableMsgPack && c.answer.contentType == "application/json")
+      EXPECT_TRUE(log.Contains("Url loader: Failed to parse msgpack: ")) << c.name;
+  }
+}
+
+struct LostCase {
+  std::string name;
+  bool offline;
+  bool testNoInternet;
+  BackendConnection::State state;
+  int raised;
+};
+
+TEST_F(BackendTest, LostConnectionOnlyWhenOfflineWhileConnected) {
+  server.SetAnswer("api/test/get", Answer::Error(500, 1, "down"));
+  const std::vector<LostCase> cases = {
+      {"online", false, false, BackendConnection::State::Connected, 0},
+      {"offline connected", true, false, BackendConnection::State::Connected, 1},
+      {"test switch connected", false, true, BackendConnection::State::Connected, 1},
+      {"offline connecting", true, false, BackendConnection::State::Connecting, 0},
+  };
+  for (const auto& c : cases) {
+    int raised = 0;
+    const uint64_t token = backend->onConnectionLost.Add([&] { ++raised; });
+    engine::Reachability::SetOverride(c.offline ? engine::NetworkReachability::NotReachable
+                                                : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    settings->testNoInternet = c.testNoInternet;
+    backend->SetCurrentState(c.state);
+    Send<ThingResponse>(ThingGetRequest{});
+    bool done = false;
+    backend->SendServerRequestAsync<ThingGetRequest, ThingResponse>(ThingGetRequest{}, nullptr,
+                                                                    [&](const std::string&) { done = true; });
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return done; })) << c.name;
+    EXPECT_EQ(raised, 2 * c.raised) << c.name;  // once per failed request, in each form
+    backend->onConnectionLost.RemoveRegistration(token);
+  }
+}
+
+TEST_F(BackendTest, CollectRewardRunsOneRequestAtATime) {
+  server.SetAnswer("api/test/hidden", Answer::Envelope({{"success", true}}).Slow(30));
+  ServerRequestWrapper<HiddenPostRequest, ThingResponse> wrapper(backend);
+  int completed = 0, failed = 0;
+  EXPECT_TRUE(wrapper.CollectReward([&] { ++completed; }, [&] { ++failed; }));
+  EXPECT_FALSE(wrapper.CollectReward([&] { ++completed; }, [&] { ++failed; }));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return completed + failed > 0; }));
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(server.RequestCount("api/test/hidden"), 1);
+
+  server.SetAnswer("api/test/hidden", Answer::Envelope({{"success", false}}));
+  EXPECT_TRUE(wrapper.CollectReward([&] { ++completed; }, [&] { ++failed; }));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return failed > 0; }));
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(BackendTest, DestroyedBackendDropsItsRequestQuietly) {
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}}).Slow(50));
+  std::vector<std::string> failures;
+  int successes = 0;
+  backend->SendServerRequestAsync<ThingGetRequest, ThingResponse>(
+      ThingGetRequest{}, [&](const std::shared_ptr<ThingResponse>&) { ++successes; },
+      [&](const std::string& e) { failures.push_back(e); });
+  engine::Component::Destroy(backend);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !failures.empty() || successes; }));
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(failures, std::vector<std::string>{"Backend connection closed"});
+}
+
+TEST_F(BackendTest, VerboseLogsMaskSecrets) {
+  settings->urlVerboseLogging = true;
+  server.SetAnswer("api/test/post",
+                   Answer::Envelope({{"success", true}, {"sid", "secret-sid-1"}, {"token", "secret-push-1"}}));
+  vorltest::LogCapture log;
+  ThingPostRequest request;
+  auto state = Send<ThingResponse>(request);
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  EXPECT_TRUE(log.Contains(">>> POST: ")) << "verbose logging wrote nothing";
+  EXPECT_TRUE(log.Contains("\"accessToken\":\"********\""));
+  for (const auto& line : log.Lines())
+    for (const char* secret : {"secret-token-1", "secret-password-1", "secret-sid-1", "secret-push-1", "dGVzdGVy"})
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace backend_test

@@ -1,0 +1,99 @@
+#include "net/backend/BackendConnectionSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Folders.h"
+#include "engine/Scene.h"
+#include "engine/WebRequest.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Vorl::Network::BackendConnectionSettings;
+
+class BackendConnectionSettingsTest : public vorltest::EngineTest {
+ protected:
+  void TearDown() override {
+    unsetenv("VORL_BACKEND_SETTINGS");
+    unsetenv("VORL_SERVER_URL");
+    EngineTest::TearDown();
+  }
+
+  BackendConnectionSettings* Make() { return engine::GameObject::Create("Settings")->AddComponent<BackendConnectionSettings>(); }
+
+  std::string WriteFile(const std::string& text) {
+    const std::string path = vorltest::TestDataRoot() + "/settings.json";
+    EXPECT_TRUE(engine::Folders::WriteFileAtomically(path, text));
+    return path;
+  }
+};
+
+const char* kFile = R"({
+  "defaultServerName": "Stage",
+  "requestTimeoutSeconds": 12,
+  "enableMsgPack": true,
+  "serversSettings": [
+    {"name": "Product", "serverUrl": "https://p.example/", "socketUrl": "wss://p.example/ws"},
+    {"name": "Stage", "serverUrl": "https://s.example/", "username": "qa", "password": "secret", "isNeedGetProxy": true}
+  ]
+})";
+
+TEST_F(BackendConnectionSettingsTest, EntriesAndCredentialsComeFromTheSettingsFile) {
+  setenv("VORL_BACKEND_SETTINGS", WriteFile(kFile).c_str(), 1);
+  auto* settings = Make();
+  EXPECT_EQ(settings->CurrentServer(), "Stage");
+  EXPECT_EQ(settings->serverUrl(), "https://s.example/");
+  EXPECT_TRUE(settings->currentServerSettings().isNeedGetProxy);
+  EXPECT_TRUE(settings->enableMsgPack);
+  EXPECT_TRUE(settings->isAuthRequired());
+  EXPECT_EQ(settings->auth(), "qa:secret");
+  EXPECT_EQ(settings->authBase64(), "Basic cWE6c2VjcmV0");
+  EXPECT_DOUBLE_EQ(engine::WebRequest::DefaultTimeout(), 12.0);
+  EXPECT_DOUBLE_EQ(settings->socketPingDelay, 60.0f);  // not in the file: its default
+
+  settings->SetCurrentServer("Product");
+  EXPECT_FALSE(settings->isAuthRequired());
+  EXPECT_EQ(settings->socketUrl(), "wss://p.example/ws");
+  settings->SetCurrentServer("Nowhere");
+  EXPECT_FALSE(settings->hasCurrentServer());
+  EXPECT_EQ(settings->serverUrl(), "");
+}
+
+TEST_F(BackendConnectionSettingsTest, TheRunCommandPointsTheSelectedEntryAtTheSandbox) {
+  setenv("VORL_BACKEND_SETTINGS", WriteFile(kFile).c_str(), 1);
+  setenv("VORL_SERVER_URL", "http://127.0.0.1:9999/", 1);
+  auto* settings = Make();
+  EXPECT_EQ(settings->CurrentServer(), "Stage");
+  EXPECT_EQ(settings->serverUrl(), "http://127.0.0.1:9999/");
+}
+
+TEST_F(BackendConnectionSettingsTest, MalformedOrMissingFileLeavesNoServerAndSaysWhy) {
+  auto* settings = Make();
+  std::string error;
+  EXPECT_FALSE(settings->LoadSettingsJson(R"({"serversSettings": 5})", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(settings->LoadSettingsFile(vorltest::TestDataRoot() + "/missing.json", &error));
+  EXPECT_NE(error.find("missing.json"), std::string::npos);
+
+  vorltest::LogCapture log;
+  setenv("VORL_BACKEND_SETTINGS", WriteFile("{ not json").c_str(), 1);
+  auto* broken = Make();
+  EXPECT_FALSE(broken->hasCurrentServer());
+  EXPECT_TRUE(log.Contains("[BackendConnectionSettings] Malformed settings file"));
+}
+
+TEST_F(BackendConnectionSettingsTest, ExtraHeaderNeedsBothPartsAndImpersonationNeedsADebugBuild) {
+  auto* settings = Make();
+  settings->requestsAdditionalHeaderKey = "X-Extra";
+  EXPECT_FALSE(settings->additionalHeader());
+  settings->requestsAdditionalHeaderValue = "v";
+  ASSERT_TRUE(settings->additionalHeader());
+  EXPECT_EQ(settings->additionalHeader()->first, "X-Extra");
+  settings->requestsAdditionalHeaderKey = "x-vorl-become";
+  EXPECT_EQ(settings->additionalHeader().has_value(), BackendConnectionSettings::kDebugBuild);
+}
+
+}  // namespace
