@@ -52,16 +52,18 @@ class Delegate<R(A...)> {
 
   // A member function of `obj`. The method may take its arguments in any form they convert to.
   template <class T, class MR, class... MA>
+    requires std::is_invocable_v<MR (T::*)(MA...), T*, A...>
   Delegate(T* obj, MR (T::*method)(MA...)) {
     BindMember(obj, method, [obj, method](A... args) -> R { return static_cast<R>((obj->*method)(std::forward<A>(args)...)); });
   }
   template <class T, class MR, class... MA>
+    requires std::is_invocable_v<MR (T::*)(MA...) const, const T*, A...>
   Delegate(T* obj, MR (T::*method)(MA...) const) {
     BindMember(obj, method, [obj, method](A... args) -> R { return static_cast<R>((obj->*method)(std::forward<A>(args)...)); });
   }
   // A member function of an object held by a shared pointer: dropped once the object is gone.
   template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, A...>
   Delegate(const std::shared_ptr<T>& obj, M method) : Delegate(obj.get(), method) {
     if (obj) Watch(std::weak_ptr<void>(obj));
   }

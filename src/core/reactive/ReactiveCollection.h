@@ -22,7 +22,7 @@ class ReadOnlyReactiveCollectionBase {
   // Read from the elements themselves, not from the published count.
   virtual int Count() const = 0;
   // Subscribed, then called at once with the published count, then on every change of it.
-  [[nodiscard]] SubscriptionPtr SubscribeToCountChanged(Utils::Delegate<void(const int&)> action) {
+  [[nodiscard]] SubscriptionPtr SubscribeToCountChanged(Utils::Delegate<void(const int&)> action) const {
     return _count.Subscribe(std::move(action));
   }
 
@@ -61,15 +61,15 @@ class ReadOnlyReactiveCollection : public ReadOnlyReactiveCollectionBase {
   auto end() const { return _data.end(); }
 
   // (element, index)
-  [[nodiscard]] SubscriptionPtr SubscribeToAdded(AddedHandler action) { return OnAdded.Subscribe(std::move(action)); }
+  [[nodiscard]] SubscriptionPtr SubscribeToAdded(AddedHandler action) const { return OnAdded.Subscribe(std::move(action)); }
   // (removed element, its index, the element now at that index or a default value)
-  [[nodiscard]] SubscriptionPtr SubscribeToRemoved(RemovedHandler action) { return OnRemoved.Subscribe(std::move(action)); }
+  [[nodiscard]] SubscriptionPtr SubscribeToRemoved(RemovedHandler action) const { return OnRemoved.Subscribe(std::move(action)); }
   // (element, index)
-  [[nodiscard]] SubscriptionPtr SubscribeToElementChanged(ElementChangedHandler action) {
+  [[nodiscard]] SubscriptionPtr SubscribeToElementChanged(ElementChangedHandler action) const {
     return OnElementChanged.Subscribe(std::move(action));
   }
   // (the collection's own elements)
-  [[nodiscard]] SubscriptionPtr SubscribeToReset(ResetHandler action) { return OnDataReset.Subscribe(std::move(action)); }
+  [[nodiscard]] SubscriptionPtr SubscribeToReset(ResetHandler action) const { return OnDataReset.Subscribe(std::move(action)); }
 
   // Mirrors this collection into `consumer`: it takes a copy of the content now and then repeats
   // every notified change, until the returned composite is disposed. The composite must be

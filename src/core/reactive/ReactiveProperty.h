@@ -30,7 +30,7 @@ class ReadOnlyReactiveProperty {
   const T& value() const { return _val; }
 
   // Calls `onChange` once at once, then subscribes it. An empty one gives Subscription::Empty().
-  [[nodiscard]] SubscriptionPtr Subscribe(EmptyHandler onChange) {
+  [[nodiscard]] SubscriptionPtr Subscribe(EmptyHandler onChange) const {
     if (!onChange) return Subscription::Empty();
     onChange();
     return detail::MakeSubscription(_core, &Core::_onChangeEmptyEvent, _core->_onChangeEmptyEvent.Add(std::move(onChange)));
@@ -38,7 +38,7 @@ class ReadOnlyReactiveProperty {
   // Subscribes `onChange`, then calls it once with the current value (read after subscribing, so
   // a write made by that first call is heard too). If the first call throws, the subscription is
   // dropped with the exception rather than left behind with no handle.
-  [[nodiscard]] SubscriptionPtr Subscribe(ChangeHandler onChange) {
+  [[nodiscard]] SubscriptionPtr Subscribe(ChangeHandler onChange) const {
     if (!onChange) return Subscription::Empty();
     auto subscription = detail::MakeSubscription(_core, &Core::_onChangeEvent, _core->_onChangeEvent.Add(onChange));
     const T current = _val;
@@ -46,7 +46,7 @@ class ReadOnlyReactiveProperty {
     return subscription;
   }
   // Calls `onDelta` once with (value, value), then subscribes it.
-  [[nodiscard]] SubscriptionPtr Subscribe(DeltaEventDelegate onDelta) {
+  [[nodiscard]] SubscriptionPtr Subscribe(DeltaEventDelegate onDelta) const {
     if (!onDelta) return Subscription::Empty();
     const T current = _val;
     onDelta(current, current);

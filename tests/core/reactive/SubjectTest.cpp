@@ -89,6 +89,23 @@ TEST_F(SubjectTest, HandlerOfADestroyedComponentOrReleasedObjectIsDropped) {
   EXPECT_EQ(guardedCalls, 1);
 }
 
+TEST_F(SubjectTest, MemberFunctionsSubscribeByTheirSignature) {
+  struct Listener {
+    std::vector<std::string> trace;
+    void OnAny() { trace.push_back("any"); }
+    void OnValue(int v) { trace.push_back(std::to_string(v)); }
+  };
+  auto listener = std::make_shared<Listener>();
+  Subject<int> s;
+  auto a = s.Subscribe({listener.get(), &Listener::OnAny});
+  auto b = s.Subscribe({listener, &Listener::OnValue});
+  s.OnNext(4);
+  EXPECT_EQ(listener->trace, (std::vector<std::string>{"any", "4"}));
+  a->Dispose();
+  listener.reset();  // the shared-bound handler is dropped with its object
+  s.OnNext(5);
+}
+
 TEST_F(SubjectTest, PublicationUsesTheHandlersRegisteredWhenItBegan) {
   Subject<> s;
   std::vector<std::string> trace;
