@@ -68,6 +68,12 @@ struct ChatMessageData {
 };
 VORL_RAW_RECORD(ChatMessageData)
 
+// A topic line of the room chat history.
+struct TopicMessageData {
+  Records::RawJson json;
+};
+VORL_RAW_RECORD(TopicMessageData)
+
 // One gift sent in a room, as a chat line.
 struct ChatGiftMessageData {
   Records::RawJson json;
