@@ -57,4 +57,28 @@ struct AgoraVoiceCommunicationInfo {
 };
 VORL_RECORD(AgoraVoiceCommunicationInfo, VORL_FIELD(channelName), VORL_FIELD(token))
 
+// A participant of a voice room.
+struct SpeakerPlayer {
+  int32_t voicePoint = 0;
+  // The participant's slot.
+  int32_t voiceSlot = 0;
+  std::shared_ptr<Profile> profile;
+};
+VORL_RECORD(SpeakerPlayer, VORL_FIELD(voicePoint), VORL_FIELD(voiceSlot), VORL_FIELD(profile))
+
+// The full voice room of the voice-room get and edit answers.
+struct SpeakersRoom : SpeakersRoomShort {
+  std::vector<SpeakerPlayer> players;
+  std::vector<SpeakerPlayer> top;
+  std::vector<VoiceSlot> slots;
+  // Recent chat lines.
+  std::vector<ChatMessageData> messages;
+  std::string adminMessage;
+  std::shared_ptr<AgoraVoiceCommunicationInfo> voiceCommunication;
+  std::shared_ptr<ChatAdminMessagesConfig> adminMessages;
+};
+VORL_RECORD_DERIVED(SpeakersRoom, SpeakersRoomShort, VORL_FIELD(players), VORL_FIELD(top), VORL_FIELD(slots),
+                    VORL_FIELD(messages), VORL_FIELD_AS(adminMessage, "admin_message"), VORL_FIELD(voiceCommunication),
+                    VORL_FIELD(adminMessages))
+
 }  // namespace Vorl::Config
