@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/config/MessengerConfigRecords.h"
 #include "data/player/Profile.h"
+#include "net/records/ChatLineRecords.h"
 #include "net/records/RecordMacros.h"
 #include "net/records/RecordMapping.h"
 
@@ -56,15 +58,6 @@ struct AgoraVoiceCommunicationInfo {
   std::string token;
 };
 VORL_RECORD(AgoraVoiceCommunicationInfo, VORL_FIELD(channelName), VORL_FIELD(token))
-
-// A participant of a voice room.
-struct SpeakerPlayer {
-  int32_t voicePoint = 0;
-  // The participant's slot.
-  int32_t voiceSlot = 0;
-  std::shared_ptr<Profile> profile;
-};
-VORL_RECORD(SpeakerPlayer, VORL_FIELD(voicePoint), VORL_FIELD(voiceSlot), VORL_FIELD(profile))
 
 // The full voice room of the voice-room get and edit answers.
 struct SpeakersRoom : SpeakersRoomShort {
