@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "sandbox/Content.h"
 #include "sandbox/SandboxServer.h"
 
 namespace sandbox {
@@ -301,6 +302,8 @@ void Sandbox::Impl::Handle(ReceivedRequest request, QHttpServerResponder respond
     answer = it->second(request);
   } else if (auto b = builtIn.find(request.path); b != builtIn.end()) {
     answer = b->second(request);
+  } else if (auto content = ContentAnswer(request)) {
+    answer = std::move(*content);
   } else {
     answer = Answer::Error(404, 404, "Unknown path: " + request.path);
   }

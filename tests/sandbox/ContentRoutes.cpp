@@ -1,0 +1,214 @@
+#include <QBuffer>
+#include <QImage>
+#include <array>
+#include <charconv>
+#include <unordered_map>
+
+#include "sandbox/Content.h"
+
+namespace sandbox {
+namespace {
+
+int QueryInt(const ReceivedRequest& request, std::string_view key, int fallback, int lo, int hi) {
+  auto text = request.Query(key);
+  if (!text) return fallback;
+  int value = fallback;
+  std::from_chars(text->data(), text->data() + text->size(), value);
+  return std::clamp(value, lo, hi);
+}
+
+QImage Picture(int width, int height, uint32_t seed) {
+  QImage image(width, height, QImage::Format_RGBA8888);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixelColor(x, y, QColor((x * 7 + seed) % 256, (y * 11 + seed * 3) % 256, (seed * 13) % 256));
+  return image;
+}
+
+std::string Encode(const QImage& image, const char* format) {
+  QByteArray out;
+  QBuffer buffer(&out);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, format[0] == 'J' ? 90 : -1);
+  return out.toStdString();
+}
+
+template <class T>
+void Put(std::string& out, T value) {
+  for (size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// GIF LZW with 8-bit colour indexes; the table is cleared when it fills.
+std::string Lzw(const std::vector<uint8_t>& indexes) {
+  constexpr int kMin = 8, kClear = 256, kEnd = 257;
+  std::string data;
+  uint32_t acc = 0;
+  int bits = 0, codeSize = kMin + 1, next = kClear + 2;
+  std::unordered_map<uint32_t, int> table;
+  auto writeCode = [&](int code) {
+    acc |= static_cast<uint32_t>(code) << bits;
+    bits += codeSize;
+    while (bits >= 8) {
+      data.push_back(static_cast<char>(acc & 0xff));
+      acc >>= 8;
+      bits -= 8;
+    }
+  };
+  writeCode(kClear);
+  int current = indexes.empty() ? 0 : indexes[0];
+  for (size_t i = 1; i < indexes.size(); ++i) {
+    const uint32_t key = static_cast<uint32_t>(current) << 8 | indexes[i];
+    if (auto it = table.find(key); it != table.end()) {
+      current = it->second;
+      continue;
+    }
+    writeCode(current);
+    if (next >= (1 << codeSize) && codeSize < 12) ++codeSize;
+    if (next < 4096) {
+      table.emplace(key, next++);
+    } else {
+      writeCode(kClear);
+      table.clear();
+      next = kClear + 2;
+      codeSize = kMin + 1;
+    }
+    current = indexes[i];
+  }
+  writeCode(current);
+  writeCode(kEnd);
+  if (bits > 0) data.push_back(static_cast<char>(acc & 0xff));
+  std::string blocks;
+  blocks.push_back(static_cast<char>(kMin));
+  for (size_t p = 0; p < data.size(); p += 255) {
+    const size_t n = std::min<size_t>(255, data.size() - p);
+    blocks.push_back(static_cast<char>(n));
+    blocks.append(data, p, n);
+  }
+  blocks.push_back('\0');
+  return blocks;
+}
+
+uint32_t Crc32(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    crc ^= b;
+    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+  }
+  return crc ^ 0xFFFFFFFFu;
+}
+
+Answer Damaged(Answer answer, const std::string& how) {
+  std::string& body = answer.body;
+  if (how == "truncate") {
+    body.resize(body.size() / 3);
+  } else if (how == "garbage") {
+    for (size_t i = body.size() / 3; i < body.size() * 2 / 3; ++i) body[i] = static_cast<char>(0xA5 ^ (i * 31));
+  } else if (how == "empty") {
+    body.clear();
+  }
+  return answer;
+}
+
+}  // namespace
+
+uint32_t ContentSeed(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return h % 251;
+}
+
+std::string MakePng(int width, int height, uint32_t seed) { return Encode(Picture(width, height, seed), "PNG"); }
+std::string MakeJpeg(int width, int height, uint32_t seed) { return Encode(Picture(width, height, seed), "JPEG"); }
+
+std::string MakeGif(const GifSpec& spec) {
+  std::string out = "GIF89a";
+  Put<uint16_t>(out, static_cast<uint16_t>(spec.width));
+  Put<uint16_t>(out, static_cast<uint16_t>(spec.height));
+  out += std::string("\xf7\x00\x00", 3);  // 256-entry global palette, background 0
+  for (int i = 0; i < 256; ++i) {
+    out.push_back(static_cast<char>((i * 37 + spec.seed) & 0xff));
+    out.push_back(static_cast<char>((i * 91) & 0xff));
+    out.push_back(static_cast<char>((255 - i) & 0xff));
+  }
+  out += std::string("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+  const int w = spec.width, h = spec.height;
+  std::vector<uint8_t> indexes(static_cast<size_t>(w) * h);
+  for (int f = 0; f < spec.frames; ++f) {
+    out += std::string("\x21\xf9\x04\x04", 4);  // do not dispose, no transparency
+    Put<uint16_t>(out, static_cast<uint16_t>(spec.delayCs));
+    out += std::string("\x00\x00", 2);
+    out.push_back(',');
+    Put<uint16_t>(out, 0);
+    Put<uint16_t>(out, 0);
+    Put<uint16_t>(out, static_cast<uint16_t>(w));
+    Put<uint16_t>(out, static_cast<uint16_t>(h));
+    out.push_back('\0');
+    // A diagonal band that moves one step each frame, so every frame differs.
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        indexes[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(((x + y + f * 3) / 4 + spec.seed) % 256);
+    out += Lzw(indexes);
+  }
+  out.push_back(';');
+  return out;
+}
+
+std::string MakeBundle(const std::vector<BundleAsset>& assets) {
+  std::string out = "VRLBNDL1";
+  Put<uint32_t>(out, static_cast<uint32_t>(assets.size()));
+  for (const auto& a : assets) {
+    Put<uint16_t>(out, static_cast<uint16_t>(a.name.size()));
+    out += a.name;
+    out.push_back(static_cast<char>(a.kind));
+    Put<uint32_t>(out, static_cast<uint32_t>(a.data.size()));
+    out += a.data;
+  }
+  Put<uint32_t>(out, Crc32(out));
+  return out;
+}
+
+std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
+  const std::string prefix = "content/";
+  if (request.path.rfind(prefix, 0) != 0) return std::nullopt;
+  const std::string rest = request.path.substr(prefix.size());
+  const size_t slash = rest.find('/');
+  if (slash == std::string::npos) return Answer::Text("Not found", 404);
+  const std::string kind = rest.substr(0, slash);
+  const std::string name = rest.substr(slash + 1);
+  const uint32_t seed = ContentSeed(name);
+  const int w = QueryInt(request, "w", 32, 1, 2048);
+  const int h = QueryInt(request, "h", 32, 1, 2048);
+
+  Answer answer;
+  if (kind == "image") {
+    const bool jpeg = name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
+    answer = jpeg ? Answer::Text(MakeJpeg(w, h, seed), 200, "image/jpeg") : Answer::Text(MakePng(w, h, seed), 200, "image/png");
+  } else if (kind == "gif") {
+    GifSpec spec{w, h, QueryInt(request, "frames", 5, 1, 500), QueryInt(request, "delay", 10, 0, 6000), seed};
+    answer = Answer::Text(MakeGif(spec), 200, "image/gif");
+  } else if (kind == "bundle") {
+    std::vector<BundleAsset> assets;
+    std::string list = request.Query("assets").value_or("asset");
+    for (size_t start = 0; start <= list.size();) {
+      const size_t comma = std::min(list.find(',', start), list.size());
+      const std::string asset = list.substr(start, comma - start);
+      if (!asset.empty()) assets.push_back({asset, 1, MakePng(w, h, ContentSeed(name + "/" + asset))});
+      start = comma + 1;
+    }
+    answer = Answer::Text(MakeBundle(assets), 200, "application/octet-stream");
+  } else if (kind == "text") {
+    answer = Answer::Text("This is not a picture: " + name);
+  } else {
+    return Answer::Text("Not found", 404);
+  }
+
+  if (int status = QueryInt(request, "status", 200, 100, 599); status != 200)
+    answer = Answer::Text(status == 404 ? "Not Found" : "Failed", status);
+  if (auto damage = request.Query("damage")) answer = Damaged(std::move(answer), *damage);
+  if (request.Query("reset")) answer.kind = Answer::Kind::ResetMidBody;
+  if (request.Query("stall")) answer.kind = Answer::Kind::Stall;
+  answer.delayMs = QueryInt(request, "delayMs", 0, 0, 60000);
+  return answer;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/utils/GifDecoder.h"
+#include "engine/AssetBundle.h"
+#include "engine/Engine.h"
+#include "engine/Texture.h"
+#include "engine/WebRequest.h"
+#include "sandbox/Content.h"
+#include "sandbox/Sandbox.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class ContentRoutesTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    vorltest::EngineTest::SetUp();
+    ASSERT_TRUE(server.Start());
+  }
+
+  std::unique_ptr<engine::WebRequest> Fetch(const std::string& path) {
+    auto request = engine::WebRequest::Get(server.baseUrl() + path);
+    request->SendWebRequest();
+    engine::Engine::StepUntil([&] { return request->isDone(); }, 3000, engine::Engine::kFrameTime, 5);
+    return request;
+  }
+
+  sandbox::Sandbox server;
+};
+
+TEST_F(ContentRoutesTest, ServesPicturesAnimationsAndBundlesTheClientReads) {
+  auto png = Fetch("content/image/avatar.png?w=20&h=10");
+  ASSERT_EQ(png->result(), engine::WebRequest::Result::Success);
+  EXPECT_EQ(png->GetResponseHeader("Content-Type"), "image/png");
+  auto texture = engine::Texture::FromImageBytes(png->data());
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 20);
+  EXPECT_EQ(std::string(png->data()), sandbox::MakePng(20, 10, sandbox::ContentSeed("avatar.png")));
+
+  auto jpeg = Fetch("content/image/photo.jpg?w=16&h=16");
+  ASSERT_NE(engine::Texture::FromImageBytes(jpeg->data()), nullptr);
+
+  auto gif = Fetch("content/gif/anim.gif?w=40&h=24&frames=7&delay=5");
+  GifDecoder decoder;
+  ASSERT_EQ(decoder.Read(std::make_shared<const std::string>(gif->data())), GifDecoder::Status::Ok);
+  EXPECT_EQ(decoder.GetImageWidth(), 40);
+  int frames = 0;
+  while (!decoder.AllFramesDecoded && decoder.status() == GifDecoder::Status::Ok && frames < 20) {
+    const int before = decoder.GetFrameCount();
+    decoder.ReadContents(false);
+    if (decoder.GetFrameCount() > before) ++frames;
+  }
+  EXPECT_EQ(frames, 7);
+  EXPECT_EQ(decoder.status(), GifDecoder::Status::Ok);
+  EXPECT_FLOAT_EQ(decoder.GetCurrentFrameDelay(), 0.05f);
+
+  auto bundle = Fetch("content/bundle/hats.bundle?assets=crown,cap&w=8&h=8");
+  auto loaded = engine::AssetBundle::LoadFromMemory(bundle->data());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetAllAssetNames(), (std::vector<std::string>{"crown", "cap"}));
+  ASSERT_NE(loaded->LoadTexture("cap"), nullptr);
+  EXPECT_EQ(loaded->LoadTexture("cap")->width(), 8);
+}
+
+TEST_F(ContentRoutesTest, MisbehavesOnRequest) {
+  auto missing = Fetch("content/image/a.png?status=404");
+  EXPECT_EQ(missing->responseCode(), 404);
+  EXPECT_EQ(missing->error(), "HTTP/1.1 404 Not Found");
+
+  auto cut = Fetch("content/gif/a.gif?damage=truncate");
+  ASSERT_EQ(cut->result(), engine::WebRequest::Result::Success);
+  EXPECT_LT(cut->data().size(), sandbox::MakeGif({}).size());
+
+  auto reset = Fetch("content/image/a.png?w=200&h=200&reset=1");
+  EXPECT_EQ(reset->result(), engine::WebRequest::Result::ConnectionError);
+
+  auto notPicture = Fetch("content/text/readme");
+  EXPECT_EQ(engine::Texture::FromImageBytes(notPicture->data()), nullptr);
+}
+
+}  // namespace
