@@ -210,8 +210,33 @@ void GameObject::SetParent(GameObject* parent) {
     S().roots.push_back(std::move(self));
     S().rootView.push_back(this);
   }
+  NotifyHierarchyChanged();
   bool now = activeInHierarchy();
   if (was != now && !_destroyRequested) PropagateActive(now);
+}
+
+int GameObject::GetSiblingIndex() const {
+  const auto& view = _parent ? _parent->_childView : S().rootView;
+  auto it = std::find(view.begin(), view.end(), this);
+  return it == view.end() ? 0 : static_cast<int>(it - view.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  auto& view = _parent ? _parent->_childView : S().rootView;
+  const int current = GetSiblingIndex();
+  const int last = static_cast<int>(view.size()) - 1;
+  const int target = (index < 0 || index > last) ? last : index;
+  if (target == current) return;
+  view.erase(view.begin() + current);
+  view.insert(view.begin() + target, this);
+  NotifyHierarchyChanged();
+}
+
+void GameObject::NotifyHierarchyChanged() {
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
+    if (!c->_destroyRequested) Guarded("OnHierarchyChanged", [&] { c->OnHierarchyChanged(); });
+  }
 }
 
 GameObject* GameObject::FindChild(const std::string& name, bool recursive) const {

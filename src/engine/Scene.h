@@ -83,6 +83,13 @@ class Component : public SceneItem {
   // The object's parent or its place among its siblings changed (UI rectangles follow it).
   virtual void OnHierarchyChanged() {}
 
+ public:
+  // A copy of this component's settings for engine::Instantiate; null when it cannot be copied
+  // (the copy then gets a fresh component of a registered type, or none).
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+ protected:
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -125,6 +132,12 @@ class GameObject : public SceneItem {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    AttachComponent(std::move(c));
+    return raw;
+  }
+  // Attaches a component made elsewhere (a copy from Component::Clone).
+  Component* AddExistingComponent(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
     AttachComponent(std::move(c));
     return raw;
   }

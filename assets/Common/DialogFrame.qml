@@ -1,0 +1,22 @@
+import QtQuick
+
+// A dialog: a dimmed backdrop and a white rounded panel in the middle. Children go on the panel.
+Item {
+    id: dialog
+    default property alias content: panel.data
+    property alias panel: panel
+    property real panelWidth: 470
+    property real panelHeight: 420
+    anchors.fill: parent
+    Rectangle { anchors.fill: parent; color: Theme.overlay }
+    MouseArea { anchors.fill: parent }   // the backdrop takes touches meant for what is below
+    Card {
+        id: panel
+        objectName: "_panel"
+        width: dialog.panelWidth
+        height: dialog.panelHeight
+        anchors.centerIn: parent
+        color: Theme.panel
+        radius: Theme.radiusLarge
+    }
+}
