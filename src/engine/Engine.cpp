@@ -89,6 +89,9 @@ void Engine::ProcessEvents(int waitMs) {
   }
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Outside exec() Qt never runs deferred deletes (finished network replies, closed sockets):
+  // without this, hand-stepped loops would keep every one of them until the app ends.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Engine::Step(int frames, float dt) {
