@@ -16,6 +16,7 @@ namespace engine {
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
+constexpr float kEpsilon = 1e-5f;
 
 float OutBounce(float t) {
   const float n = 7.5625f, d = 2.75f;
@@ -223,20 +224,23 @@ void Advance(TweenState& s, float dt) {
   if (!s.LinkAlive()) return Finish(s, false);
   if (s.delayLeft > 0) {
     s.delayLeft -= dt;
-    if (s.delayLeft > 0) return;
-    dt = -s.delayLeft;
+    if (s.delayLeft > kEpsilon) return;
+    dt = std::max(0.0f, -s.delayLeft);
     s.delayLeft = 0;
   }
   if (!s.started) {
     s.started = true;
     Safe("start", s.capture);
     Safe("OnStart", s.onStart);
+    // A delay that ended on this frame's edge leaves nothing to play yet.
+    if (dt <= 0 && s.duration > 0) return;
   }
   float remaining = dt;
   while (true) {
     const float before = s.position;
     const float room = s.duration - s.position;
-    if (remaining < room || (s.duration <= 0 && false)) {
+    // Frame steps add up with rounding: a step that lands within a hair of the end ends the loop.
+    if (remaining < room - kEpsilon) {
       s.position += remaining;
       s.played += remaining;
       if (s.isSequence) AdvanceChildren(s, before, s.position);
@@ -257,7 +261,8 @@ void Advance(TweenState& s, float dt) {
     s.position = 0;
     if (s.isSequence) ResetForLoop(s);
     // A zero-length tween that loops for ever would spin here: it waits for the next frame.
-    if (s.duration <= 0) break;
+    // A step that ended exactly on a loop's end shows that end, not the next loop's start.
+    if (s.duration <= 0 || remaining <= kEpsilon) break;
   }
   Safe("OnUpdate", s.onUpdate);
 }

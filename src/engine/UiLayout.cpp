@@ -244,14 +244,29 @@ void VirtualList::Awake() {
         if (GameObject* g = l->_impl->rows.value(child).get()) GameObject::Destroy(g);
         l->_impl->rows.remove(child);
       });
-      ui::OnSignal(child, "itemIndexChanged()", [self, child] {
+      auto rebind = [self, child] {
         VirtualList* l = self.get();
-        if (!l || !l->_impl->binder) return;
+        if (!l || !l->_impl->binder || !l->Ready(child)) return;
         if (GameObject* g = l->_impl->rows.value(child).get()) l->_impl->binder(g, child->property("itemIndex").toInt());
+      };
+      // A row reports itself before its bindings have run: its kind and index arrive as changes.
+      ui::OnSignal(child, "kindChanged()", [self, child, rebind] {
+        VirtualList* l = self.get();
+        if (!l) return;
+        if (GameObject* g = l->_impl->rows.value(child).get())
+          g->SetName("Item " + child->property("kind").toString().toStdString());
+        rebind();
       });
-      if (d.binder) d.binder(row, child->property("itemIndex").toInt());
+      ui::OnSignal(child, "itemIndexChanged()", rebind);
+      if (d.binder && list->Ready(child)) d.binder(row, child->property("itemIndex").toInt());
     }
   });
+}
+
+bool VirtualList::Ready(void* row) const {
+  // Until its bindings ran, a row shows no kind; without kinds every row is ready at once.
+  auto* item = static_cast<QQuickItem*>(row);
+  return !(_impl->model && _impl->model->kinds) || !item->property("kind").toString().isEmpty();
 }
 
 void VirtualList::SetKindProvider(KindProvider provider) {

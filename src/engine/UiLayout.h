@@ -101,6 +101,7 @@ class VirtualList : public UiBehaviour {
   void Awake() override;
 
  private:
+  bool Ready(void* row) const;
   std::unique_ptr<Impl> _impl;
 };
 

@@ -1,0 +1,36 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import "../../Common"
+
+// A long list with two kinds of rows, used by the engine's own tests.
+DialogFrame {
+    panelWidth: 460
+    panelHeight: 640
+    ListView {
+        objectName: "_list"
+        anchors { fill: parent; margins: 16 }
+        clip: true
+        reuseItems: true
+        cacheBuffer: 0
+        delegate: DelegateChooser {
+            role: "kind"
+            DelegateChoice {
+                roleValue: "header"
+                VListItem {
+                    width: ListView.view ? ListView.view.width : 0
+                    height: 56
+                    VText { objectName: "_label"; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+            DelegateChoice {
+                roleValue: "line"
+                VListItem {
+                    width: ListView.view ? ListView.view.width : 0
+                    height: 44
+                    Rectangle { anchors.fill: parent; anchors.margins: 2; radius: Theme.radiusSmall; color: Theme.panelSoft }
+                    VText { objectName: "_label"; x: 12; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+        }
+    }
+}
