@@ -59,6 +59,8 @@ void BackendConnection::RaiseNewVersionPopup(const ServerResponseNewVersionPopup
   if (!onNewVersionPopup.empty()) onNewVersionPopup.Invoke(popup);
 }
 
+PlayerStats* BackendConnection::playerStats() const { return _playerStatsLife ? _playerStats : nullptr; }
+
 void BackendConnection::OnErrorOccured() {
   const BackendConnectionSettings* settings = BackendConnectionSettings::hasInstance() ? BackendConnectionSettings::instance() : nullptr;
   const bool testNoInternet = settings && settings->testNoInternet;

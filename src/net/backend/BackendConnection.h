@@ -11,6 +11,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
 #include "engine/Scene.h"
+#include "net/backend/BackendSession.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl {
@@ -28,7 +29,7 @@ using ResponseState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<T
 template <class TResponse>
 using ResponseStatePtr = std::shared_ptr<ResponseState<TResponse>>;
 
-class BackendConnection : public engine::Component {
+class BackendConnection : public engine::Component, public BackendSession {
  public:
   enum class State { Disconnected = 0, Connecting = 1, Connected = 2 };
 
@@ -50,6 +51,7 @@ class BackendConnection : public engine::Component {
   void SetCurrentState(State state) { _currentState = state; }
 
   void SetupDependencies(PlayerStats* playerStats);
+  PlayerStats* playerStats() const;
 
   // A routine for a caller's routine to wait for: runs one request and writes the response and
   // any error onto `state`. Nothing starts until it is awaited. A failure (an exception included,
@@ -69,6 +71,7 @@ class BackendConnection : public engine::Component {
 
  protected:
   void Awake() override;
+  void Update() override { SessionUpdate(); }
 
  private:
   template <class TRequest, class TResponse>

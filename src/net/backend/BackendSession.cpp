@@ -1,0 +1,415 @@
+#include "net/backend/BackendSession.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "analytics/ChannelUtils.h"
+#include "analytics/ErrorsKeys.h"
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/Resolution.h"
+#include "data/player/PlayerStats.h"
+#include "engine/DeviceInfo.h"
+#include "engine/LocalTimeZone.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "engine/WebRequest.h"
+#include "engine/WebSocket.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionSettings.h"
+#include "net/backend/LogMask.h"
+#if __has_include("net/records/PushEventTable.h")
+#include "net/records/ChannelSnapshotRecords.h"
+#include "net/records/PushEventTable.h"
+#define VORL_HAS_PUSH_TABLE 1
+#endif
+
+namespace Vorl::Network {
+
+using Merovint::Utils::ProgressState;
+using Merovint::Utils::ProgressStatePtr;
+
+namespace {
+
+BackendConnectionSettings* Settings() { return BackendConnectionSettings::instance(); }
+
+bool Verbose() {
+  auto* s = BackendConnectionSettings::hasInstance() ? Settings() : nullptr;
+  return s && s->socketsVerboseLogging;
+}
+
+template <class F>
+auto Get(const F& f, decltype(f()) fallback) {
+  return f ? f() : fallback;
+}
+
+std::string LocalDateTimeText() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
+  return buf;
+}
+
+}  // namespace
+
+BackendSession::BackendSession() {
+#ifdef VORL_HAS_PUSH_TABLE
+  _dispatch.RegisterTable([](auto&& v) { VisitPushEvents(v); });
+  _dispatch.RegisterChannelDataType<FruitRouletteStateData>(ChannelSubscribeDataType::fruitRoulette);
+  _dispatch.RegisterChannelDataType<ToDStateData>(ChannelSubscribeDataType::TOD);
+#else
+  _dispatch.RegisterEvent<SessionStart>(SessionStart::kMethodName);
+  _dispatch.RegisterEvent<Ping>(Ping::kMethodName);
+  _dispatch.RegisterEvent<ChannelSubscribe>(ChannelSubscribe::kMethodName);
+  _dispatch.RegisterEvent<RoomChange>(RoomChange::kMethodName);
+  _dispatch.RegisterEvent<RoomExit>(RoomExit::kMethodName);
+#endif
+  _dispatch.OnRecordOfType<SessionStart>([this](const SessionStart& e) { OnSocketSessionStartReceived(e); });
+  _dispatch.OnRecordOfType<ChannelSubscribe>([this](const ChannelSubscribe& e) {
+    const std::string kind = e.response ? e.response->type : std::string();
+    const std::string context = e.response ? e.response->contextData : std::string();
+    _dispatch.DeliverChannelSnapshot(kind, context);
+  });
+  auto& hooks = _dispatch.hooks();
+  hooks.isMaintenance = [this] { return _env.isMaintenance && _env.isMaintenance(); };
+  hooks.disconnect = [this] { Disconnect(); };
+  hooks.socketError = [this](const std::string& e) { _socketConnectionError = e; };
+  hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
+  // The ping echo is heard like any other event, so it is held too while the full data loads.
+  BackendEventDispatch::AddEventsListener<Ping>(
+      BackendEventDispatch::Listener<Ping>::Guarded(std::weak_ptr<void>(_life), [this](const Ping& p) { PingDataReceived(p); }));
+}
+
+BackendSession::~BackendSession() { _socket.reset(); }
+
+BackendConnection& BackendSession::Owner() { return static_cast<BackendConnection&>(*this); }
+
+void BackendSession::SetupSessionDependencies(SessionEnvironment environment) { _env = std::move(environment); }
+
+bool BackendSession::isSocketOpen() const { return _socket && _socket->isOpen(); }
+
+std::string BackendSession::_fbSocnetId() const {
+  auto it = _env.fbSocnetIds.find(ServerRequestBase::AppBundleId());
+  return it == _env.fbSocnetIds.end() ? "fb" : it->second;
+}
+
+std::string BackendSession::_socnetId() const {
+  switch (Get(_env.currentSocnet, SocnetType::None)) {
+    case SocnetType::VKontakte: return "vk";
+    case SocnetType::Odnoklassniki: return "ok";
+    case SocnetType::Facebook: return _fbSocnetId();
+    case SocnetType::Google: return "gg";
+    case SocnetType::MobileDevice: return "md";
+    case SocnetType::Apple: return "ai";
+    case SocnetType::Auth: return "auth";
+    default: return "fb";
+  }
+}
+
+std::string BackendSession::_platformId() const {
+  const std::string platform = engine::DeviceInfo::platform();
+  if (platform == "IOS") return "ios";
+  if (platform == "Android" && !_env.mainEditionBundleId.empty() &&
+      engine::DeviceInfo::bundleIdentifier() == _env.mainEditionBundleId)
+    return "vorl_vorl_ostrel_android";
+  return "android";
+}
+
+std::string BackendSession::_lastUserId() { return engine::Preferences::GetString("userId", "0"); }
+
+// ---- Connect sequence
+
+engine::Routine BackendSession::Reconnect(ProgressStatePtr state) {
+  auto& owner = Owner();
+  Logg::Log("Backend: reconnecting...");
+  owner.SetCurrentState(BackendConnection::State::Connecting);
+  auto* settings = Settings();
+  if (settings && settings->testConnectionFail) {
+    state->OnFailed("test");
+    owner.SetCurrentState(BackendConnection::State::Disconnected);
+    co_return;
+  }
+  struct Step {
+    float weight;
+    const char* statistic;
+    const char* mark;
+  };
+  const Step steps[] = {{0.3f, ErrorsKeys::cantConnectSockets, "Sockets opened"},
+                        {0.3f, ErrorsKeys::cantStartSession, "Started session"},
+                        {0.4f, ErrorsKeys::cantStartSocketSession, "Sockets started session"}};
+  for (int i = 0; i < 3; ++i) {
+    auto child = state->SubProgress(steps[i].weight);
+    engine::Routine step = i == 0 ? OpenSockets(child, true) : i == 1 ? StartSession(child) : SocketsStartSession(child);
+    co_await state->SafeContinue(std::move(step));
+    if (state->isFailed()) {
+      Statistic::SendError(steps[i].statistic, LogMask::Text(state->error()));
+      owner.SetCurrentState(BackendConnection::State::Disconnected);
+      co_return;
+    }
+    if (_env.trackLoadingTime) _env.trackLoadingTime(steps[i].mark);
+  }
+  owner.SetCurrentState(BackendConnection::State::Connected);
+  onConnected.Invoke();
+  Logg::Log("Backend: connected!");
+  state->Complete();
+}
+
+engine::Routine BackendSession::OpenSockets(ProgressStatePtr state, bool resetSocketCoroutines) {
+  CloseSockets();
+  if (Verbose()) Logg::Log("Opening sockets...");
+  auto* settings = Settings();
+  _socket = std::make_unique<engine::WebSocket>(settings ? settings->socketUrl() : std::string());
+  // The wait belongs to this open only; a later error of the same socket must not write onto a
+  // state that has already completed.
+  auto done = std::make_shared<bool>(false);
+  std::weak_ptr<void> life = _life;
+  _socket->onOpen = [this, done, resetSocketCoroutines, life] {
+    if (life.expired()) return;
+    if (Verbose()) Logg::Log("Sockets opened");
+    if (resetSocketCoroutines) {
+      StopLoops();
+      StartLoops();
+    }
+    *done = true;
+  };
+  _socket->onError = [state, done](const engine::WebSocketError& e) {
+    std::string text = !e.body.empty() ? e.body + ", Status: " + std::to_string(e.httpStatus)
+                                       : (!e.message.empty() ? e.message : std::string("sockets unknown error"));
+    Logg::LogError("Failed to connect sockets:" + text);
+    if (*done) return;
+    state->OnFailed(text);
+    *done = true;
+  };
+  _socket->onMessage = [this, life](const std::string& m) {
+    if (!life.expired()) _dispatch.OnSocketsRecieved(m);
+  };
+  _socket->Connect();
+  co_await engine::WaitUntil([done] { return *done; });
+  state->Complete();
+}
+
+void BackendSession::CloseSockets() {
+  if (_socket && _socket->isOpen()) {
+    _socket->Close();
+    StopLoops();
+    if (Verbose()) Logg::Log("Sockets closed");
+  }
+}
+
+void BackendSession::Disconnect() {
+  Owner().SetCurrentState(BackendConnection::State::Disconnected);
+  if (_socket) _socket->Close();
+  StopLoops();
+}
+
+engine::Routine BackendSession::StartSession(ProgressStatePtr state) {
+  SessionStartRequest request;
+  request.sex = Get(_env.isDatingAppMode, false) ? 1 : 3;
+  const auto user = Get(_env.meUser, std::optional<SocialUser>());
+  if (!user) {
+    state->OnFailed("SocialNetwork.instance.meUser is null");
+    state->Complete();
+    co_return;
+  }
+  std::string tags;
+  for (const auto& t : Get(_env.experimentTags, std::vector<std::string>())) tags += (tags.empty() ? "" : ",") + t;
+  request.tags = tags;
+  request.socialId = user->socialId;
+  request.accessToken = user->accessToken;
+  request.locale = Get(_env.languageId, std::string());
+  request.clientVersionName = Get(_env.versionCurrent, std::string());
+  request.clientEngine = "ostrel";
+  request.platformId = _socnetId();
+  request.timezone = engine::WebRequest::EscapeURL(engine::LocalTimeZone::id());
+  request.userDateTime = engine::WebRequest::EscapeURL(LocalDateTimeText());
+  request.deviceId = ChannelUtils::deviceUid();
+  request.clientDevice = engine::WebRequest::EscapeURL(engine::DeviceInfo::deviceModel());
+  request.systemVersion = engine::DeviceInfo::operatingSystem();
+  request.gpsAdId = Get(_env.gpsAdId, std::string());
+  request.appsFlyerUserId = Get(_env.appsFlyerId, std::string());
+  request.appsFlyerData = Get(_env.appsFlyerData, std::string());
+
+  auto child = state->SubProgressWithResult<std::shared_ptr<SessionStartResponse>>(0.9f);
+  co_await state->SafeContinue(Owner().SendServerRequestAsync<SessionStartRequest, SessionStartResponse>(child, request));
+  if (child->isFailed()) {
+    state->Complete();
+    co_return;
+  }
+  const auto& response = child->result();
+  auto* playerStats = Owner().playerStats();
+  if (!response) {
+    state->OnFailed("result is null, " + child->error());
+  } else if (!playerStats) {
+    state->OnFailed("_playerStats is null");
+  } else if (!state->isFailed()) {
+    playerStats->isNewPlayer = response->isNew;
+    playerStats->isNeedSex = response->isNeedSex;
+    playerStats->isLoadFullOptions = response->isLoadFullOptions;
+    playerStats->isLowAge = response->isLowAge;
+    playerStats->isNeedChooseGame = response->isNeedChooseGame;
+    _dispatch.SetWaitingFullDataLoading(!response->isDisableEventQueue);
+    _sessionUserId = response->userId;
+    engine::Preferences::SetString("userId", std::to_string(response->userId));
+    Logg::Log("Session started");
+    if (response->isNew && _env.sendLoadingProgress) _env.sendLoadingProgress("new user");
+  } else {
+    state->OnFailed(child->error());
+  }
+  state->Complete();
+}
+
+engine::Routine BackendSession::SocketsStartSession(ProgressStatePtr state) {
+  const auto user = Get(_env.meUser, std::optional<SocialUser>());
+  if (!user) {
+    state->OnFailed("Social network user is null!");
+    co_return;
+  }
+  SocketStartSessionData message;
+  auto& d = message.data;
+  d.accessToken = user->accessToken;
+  d.socialId = user->socialId;
+  d.clientBuildType = BackendConnectionSettings::kDebugBuild ? "debug" : "release";
+  d.clientPlatform = _platformId();
+  d.clientVersionName = Get(_env.versionCurrent, std::string());
+  d.locale = Get(_env.languageId, std::string());
+  d.platformId = _socnetId();
+  d.resolution = _env.resolutionName ? _env.resolutionName() : Utils::Resolution::currentLowerName();
+  d.timezone = engine::WebRequest::EscapeURL(engine::LocalTimeZone::id());
+  d.userDateTime = engine::WebRequest::EscapeURL(LocalDateTimeText());
+  d.clientDevice = engine::WebRequest::EscapeURL(engine::DeviceInfo::deviceModel());
+  d.gpsAdId = Get(_env.gpsAdId, std::string());
+  d.appsFlyerUserId = Get(_env.appsFlyerId, std::string());
+  d.bundleId = ServerRequestBase::AppBundleId();
+  // Acting as another player is a tester's tool: only a debug build sends it.
+  if (auto* settings = Settings(); BackendConnectionSettings::kDebugBuild && settings &&
+                                   settings->requestsAdditionalHeaderKey == BackendConnectionSettings::kBecomeHeaderKey)
+    d.becomeId = settings->requestsAdditionalHeaderValue;
+  _socketsConnectionWaiter = std::make_shared<Merovint::Utils::WaitCallback>();
+  _socketConnectionError.clear();
+  SendSocketsMessage(Records::ToJson(message).dump());
+
+  double waited = 0;
+  auto waiter = _socketsConnectionWaiter;
+  while (waiter->keepWaiting() && waited < 60.0) {
+    co_await engine::WaitForEndOfFrame();
+    waited += engine::Time::deltaTime();
+    if (!_socketConnectionError.empty()) {
+      state->OnFailed(_socketConnectionError);
+      state->Complete();
+      co_return;
+    }
+  }
+  if (waiter->keepWaiting())
+    state->OnFailed("Sockets start session timeout or error, see log for more info");
+  else
+    Logg::Log("Sockets session started");
+  SendQueuedMessages();
+  onSessionSocketStarted.Invoke();
+  state->Complete();
+}
+
+void BackendSession::OnSocketSessionStartReceived(const SessionStart& data) {
+  if (data.response) _sessionId = data.response->sessionId;
+  if (_socketsConnectionWaiter) _socketsConnectionWaiter->Continue();
+  if (data.response) engine::Preferences::SetString("userId", std::to_string(data.response->userId));
+  if (_env.restartPresenceStatus) _env.restartPresenceStatus();
+}
+
+// ---- Outgoing messages
+
+void BackendSession::SendSocketsMessage(const std::string& msg) {
+  if (_socket && _socket->isOpen()) {
+    if (Verbose()) Logg::LogWarning(">> Socket send msg:" + LogMask::Json(msg));
+    _socket->SendText(msg);
+    return;
+  }
+  _queuedMessages.push_back(msg);
+  Logg::LogWarning("Can't send socket message - isn't opened. Put message into queue...");
+}
+
+void BackendSession::SendSocketsMessage(const SocketMessageBase& message) { SendSocketsMessage(message.ToJson().dump()); }
+
+void BackendSession::SendQueuedMessages() {
+  auto queued = std::move(_queuedMessages);
+  _queuedMessages.clear();
+  for (const auto& m : queued) SendSocketsMessage(m);
+}
+
+void BackendSession::SendFakeSocketMessageSelf(const std::string& msg) {
+  Logg::LogWarning("Fake Socket message sended: " + LogMask::Json(msg));
+  _dispatch.OnSocketsRecieved(msg);
+}
+
+void BackendSession::TestSocketsDisconnect() {
+  Logg::Log("Test socket closing");
+  if (_socket) _socket->Close();
+}
+
+// ---- Ping and watchdog
+
+void BackendSession::StopLoops() {
+  Owner().StopCoroutine(_pingSocketsCoroutine);
+  Owner().StopCoroutine(_checkSocketsCoroutine);
+  _pingSocketsCoroutine = {};
+  _checkSocketsCoroutine = {};
+}
+
+void BackendSession::StartLoops() {
+  _pingSocketsCoroutine = Owner().StartCoroutine(PingSocketsCoroutine());
+  _checkSocketsCoroutine = Owner().StartCoroutine(CheckSocketsConnectionCoroutine());
+}
+
+engine::Routine BackendSession::PingSocketsCoroutine() {
+  int counter = 0;
+  for (;;) {
+    auto* settings = Settings();
+    co_await engine::WaitForSeconds(settings ? settings->socketPingDelay : 60.0f);
+    ++counter;
+    if (Verbose()) Logg::Log("Socket - ping! " + std::to_string(engine::Time::time()));
+    PingData ping;
+    if (counter % 5 == 0 && getPingData) {
+      if (auto data = getPingData()) ping.data = *data;
+    }
+    ping.data.presenceStatus = _env.presenceStatusJson ? _env.presenceStatusJson() : std::string("{}");
+    SendSocketsMessage(Records::ToJson(ping).dump());
+    if (_env.restartPresenceStatus) _env.restartPresenceStatus();
+  }
+}
+
+engine::Routine BackendSession::CheckSocketsConnectionCoroutine() {
+  for (;;) {
+    co_await engine::WaitForSeconds(1.0);
+    if ((_socket && _socket->isOpen()) || Owner().currentState() != BackendConnection::State::Connected) continue;
+    Logg::LogWarning("Unexpected sockets disconnection! Trying to reconnect");
+    auto p = std::make_shared<ProgressState>();
+    co_await p->SafeContinue(OpenSockets(p->SubProgress(0.5f), false));
+    if (p->isFailed()) {
+      Owner().OnErrorOccured();
+      continue;
+    }
+    Logg::LogWarning("Connection opened");
+    co_await p->SafeContinue(SocketsStartSession(p->SubProgress(0.5f)));
+    if (p->isFailed())
+      Owner().OnErrorOccured();
+    else
+      Logg::LogWarning("Session restarted");
+  }
+}
+
+void BackendSession::PingDataReceived(const Ping& pingData) {
+  if (pingData.maintenance) Owner().onMaintenance.Invoke(pingData.maintenance->seconds);
+  if (onPingDataReceived) onPingDataReceived(pingData);
+}
+
+void BackendSession::SessionUpdate() {
+  auto* settings = BackendConnectionSettings::hasInstance() ? Settings() : nullptr;
+  if (settings && settings->testSocketsDisconnect) {
+    settings->testSocketsDisconnect = false;
+    TestSocketsDisconnect();
+  }
+}
+
+}  // namespace Vorl::Network
