@@ -1,0 +1,59 @@
+#pragma once
+// The snapshots a "channel.subscribe" answer carries, read from its context text into the record
+// of the channel's kind: the fruit roulette's state ("fruitRoulette") and the truth-or-dare room's
+// state ("tod").
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/config/FruitRouletteRecords.h"
+#include "data/config/ProfileConfigRecords.h"
+#include "data/config/TruthOrDareRecords.h"
+#include "net/backend/SocketRecords.h"
+#include "net/records/OffersRecords.h"
+#include "net/records/TruthOrDareEventsRecords.h"
+#include "net/records/TruthOrDareSpyRecords.h"
+
+namespace Vorl::Network::Events {
+
+struct FruitRouletteStateData : IChannelData {
+  FruitRouletteRoundStateEnum state = FruitRouletteRoundStateEnum::Unknown;
+  // Time left in the current phase.
+  int32_t timeLeft = 0;
+  // The latest winning items.
+  std::vector<int32_t> lastWins;
+  // The player's winnings today.
+  uint64_t todayWining = 0;
+  uint64_t roundNumber = 0;
+  // The winning item of the round.
+  int32_t winner = 0;
+  std::vector<Config::FruitRouletteJackpot> jackpots;
+};
+VORL_RECORD_DERIVED(FruitRouletteStateData, IChannelData, VORL_FIELD(state), VORL_FIELD(timeLeft), VORL_FIELD(lastWins),
+                    VORL_FIELD(todayWining), VORL_FIELD(roundNumber), VORL_FIELD(winner), VORL_FIELD(jackpots))
+
+// One activity context open for voting, kept as it arrived.
+struct ToDContextData {
+  ActivityTypeEnum todContextType{};
+  Records::RawJson todContext;
+};
+VORL_RECORD(ToDContextData, VORL_FIELD(todContextType), VORL_FIELD(todContext))
+
+// The truth-or-dare room's current round, its activity, the contexts open for voting and the
+// running competition.
+struct ToDStateData : IChannelData, IToDRoundBase {
+  std::vector<std::optional<uint64_t>> usersAtStart;
+  std::vector<std::optional<uint64_t>> usersCanVote;
+  std::shared_ptr<Config::ToDActivity> activity;
+  std::vector<ToDContextData> activeVotingList;
+  std::shared_ptr<ToDCompetitionData> competitionData;
+};
+VORL_RECORD_DERIVED(ToDStateData, IChannelData, VORL_FIELD(stageId), VORL_FIELD(usersAtStart), VORL_FIELD(usersCanVote),
+                    VORL_FIELD(targetGender), VORL_FIELD_AS(toUserId, "player"), VORL_FIELD(choice),
+                    VORL_FIELD(activity), VORL_FIELD(roundId), VORL_FIELD(roomId), VORL_FIELD(nextStageDuration),
+                    VORL_FIELD(activeVotingList), VORL_FIELD(competitionData), VORL_FIELD(isCompetition))
+
+}  // namespace Vorl::Network::Events
