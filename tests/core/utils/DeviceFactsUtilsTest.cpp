@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "core/utils/AppUtils.h"
+#include "core/utils/CutoffPatch.h"
 #include "core/utils/HideElementForOutdatedSystem.h"
 #include "core/utils/Resolution.h"
 #include "core/utils/SystemInfoEx.h"
 #include "engine/DeviceInfo.h"
 #include "engine/LocalTimeZone.h"
+#include "engine/RectTransform.h"
+#include "engine/Ui.h"
+#include "engine/UiElements.h"
 #include "platform/AdvertisingIdClient.h"
 #include "support/TestSupport.h"
 
@@ -116,6 +120,26 @@ TEST_F(DeviceFactsUtilsTest, OutdatedSystemHidesItsElement) {
   auto* button = engine::GameObject::Create("Voice");
   button->AddComponent<Vorl::Utils::HideElementForOutdatedSystem>();
   EXPECT_TRUE(button->activeSelf());
+}
+
+TEST_F(DeviceFactsUtilsTest, NotchPatchHidesTakesTheInsetHeightAndFollowsTheScreen) {
+  auto* object = engine::GameObject::Create("CutoffPatch", engine::Ui::canvas());
+  auto* rect = object->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({540, 10});
+  auto* image = object->AddComponent<engine::Image>();
+  auto* patch = object->AddComponent<Vorl::Utils::CutoffPatch>();
+  EXPECT_FALSE(object->activeSelf());
+  EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{540, SystemInfoEx::deltaCutoff}));
+  struct Row {
+    const char* screen;
+    engine::Color color;
+  };
+  for (const auto& row : std::vector<Row>{{"RoomScreen", engine::Color::black()}, {"ProfileScreen", engine::Color::white()},
+                                          {"LobbyScreen", engine::Color::black()}, {"ShopScreen", engine::Color::white()},
+                                          {"WheelOfFortuneScreen", engine::Color::black()}, {"", engine::Color::black()}}) {
+    patch->SetColor(row.screen);
+    EXPECT_EQ(image->color(), row.color) << row.screen;
+  }
 }
 
 TEST_F(DeviceFactsUtilsTest, AdvertisingIdOrEmptyWithAnExplanation) {
