@@ -329,8 +329,8 @@ struct ModulesUpdateResponse {
 };
 VORL_RECORD(ModulesUpdateResponse, VORL_FIELD(modules))
 
-// Obsolete: do not use it; use ModulesUpdateRequest or GetModuleByTypeRequest. The daily tasks
-// still send it.
+// Marked obsolete: "Do not use it. Use [ModulesUpdateRequest] or [GetModuleByTypeRequest]". The
+// daily tasks still send it.
 class ModuleUpdateRequest : public ServerRequestBase {
  public:
   VORL_REQUEST("api/modules", Get, None)
