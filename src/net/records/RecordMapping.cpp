@@ -124,7 +124,10 @@ bool UnpackMsgPack(const char* data, size_t size, msgpack::object_handle& handle
   try {
     // Limits keep a hostile document from asking for huge allocations.
     msgpack::unpack_limit limit(1u << 22, 1u << 22, 64u << 20, 64u << 20, 64u << 20, 64);
-    handle = msgpack::unpack(data, size, nullptr, nullptr, limit);
+    // Texts and binaries refer into `data` instead of being copied: the reader is done with the
+    // objects before the caller's buffer goes away.
+    const msgpack::unpack_reference_func referToData = [](msgpack::type::object_type, std::size_t, void*) { return true; };
+    handle = msgpack::unpack(data, size, referToData, nullptr, limit);
     return true;
   } catch (const std::exception& e) {
     error = std::string("Invalid MessagePack: ") + e.what();

@@ -3,6 +3,7 @@
 // msgpack-cxx objects for MessagePack. Missing keys keep defaults; unknown keys are ignored; a key
 // matches a member exactly or, failing that, ignoring case; a wrong type is an error text.
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -24,17 +25,21 @@ struct JsonNode {
   simdjson::dom::element e;
 
   NodeKind kind() const {
-    switch (e.type()) {
-      case simdjson::dom::element_type::NULL_VALUE: return NodeKind::Null;
-      case simdjson::dom::element_type::BOOL: return NodeKind::Bool;
-      case simdjson::dom::element_type::INT64: return NodeKind::Int;
-      case simdjson::dom::element_type::UINT64: return NodeKind::Uint;
-      case simdjson::dom::element_type::DOUBLE: return NodeKind::Double;
-      case simdjson::dom::element_type::STRING: return NodeKind::String;
-      case simdjson::dom::element_type::ARRAY: return NodeKind::Array;
-      case simdjson::dom::element_type::OBJECT: return NodeKind::Object;
-    }
-    return NodeKind::Other;
+    // A table lookup: every member read asks for its kind, and a jump table mispredicts.
+    static constexpr auto kinds = [] {
+      std::array<NodeKind, 256> table{};
+      table.fill(NodeKind::Other);
+      table[static_cast<unsigned char>(simdjson::dom::element_type::NULL_VALUE)] = NodeKind::Null;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::BOOL)] = NodeKind::Bool;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::INT64)] = NodeKind::Int;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::UINT64)] = NodeKind::Uint;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::DOUBLE)] = NodeKind::Double;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::STRING)] = NodeKind::String;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::ARRAY)] = NodeKind::Array;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::OBJECT)] = NodeKind::Object;
+      return table;
+    }();
+    return kinds[static_cast<unsigned char>(e.type())];
   }
   bool boolean() const {
     bool v = false;
@@ -160,41 +165,77 @@ const char* NodeKindName(NodeKind k);
 template <class Node, class T>
 bool ReadValue(const Node& n, T& out, ReadContext& ctx);
 
+namespace detail {
+
+template <class Node, class T>
+using FieldReader = bool (*)(const Node&, T&, ReadContext&);
+
+// The readable fields of T, base first, in declaration order: each key (its length known, so
+// matching never measures it) and a reader that fills the member straight away.
+template <class Node, class T>
+struct FieldTable {
+  std::vector<std::string_view> keys;
+  std::vector<FieldReader<Node, T>> readers;
+};
+
+// One copy of a record level's field list; the readers index into it.
+template <class Level>
+const auto& FieldsOf() {
+  static const auto fields = VorlRecordFields(static_cast<const Level*>(nullptr));
+  return fields;
+}
+
+template <class Node, class T, class Level>
+void AppendFieldReaders(FieldTable<Node, T>& table) {
+  using BasePtr = decltype(VorlRecordBase(static_cast<const Level*>(nullptr)));
+  if constexpr (!std::is_void_v<BasePtr>)
+    AppendFieldReaders<Node, T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table);
+  using Fields = std::decay_t<decltype(FieldsOf<Level>())>;
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (
+        [&] {
+          const auto& field = std::get<I>(FieldsOf<Level>());
+          if (field.flags & kWriteOnly) return;
+          table.keys.emplace_back(field.key);
+          table.readers.push_back(+[](const Node& value, T& out, ReadContext& ctx) {
+            const auto& f = std::get<I>(FieldsOf<Level>());
+            using Owner = typename std::decay_t<decltype(f)>::OwnerType;
+            return ReadValue(value, static_cast<Owner&>(out).*(f.member), ctx);
+          });
+        }(),
+        ...);
+  }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+}
+
+template <class Node, class T>
+const FieldTable<Node, T>& FieldTableOf() {
+  static const FieldTable<Node, T> table = [] {
+    FieldTable<Node, T> t;
+    AppendFieldReaders<Node, T, T>(t);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace detail
+
 // A record read in place: its members keep their values where keys are missing.
 template <class Node, class T>
 bool ReadRecord(const Node& n, T& out, ReadContext& ctx) {
   if (n.kind() != NodeKind::Object) return ctx.Fail("object", n.kind());
-  // Field names in declaration order, base first.
-  static const std::vector<const char*> keys = [] {
-    std::vector<const char*> list;
-    ForEachFieldDescriptor<T>([&](auto& field) {
-      if (!(field.flags & kWriteOnly)) list.push_back(field.key);
-    });
-    return list;
-  }();
-  // Dispatch by index over the declaration (the table above keeps only the names).
-  auto readAt = [&](size_t index, const Node& value) {
-    size_t i = 0;
-    bool ok = true;
-    ForEachFieldDescriptor<T>([&](auto& field) {
-      if (field.flags & kWriteOnly) return;
-      if (i++ != index) return;
-      using Owner = typename std::decay_t<decltype(field)>::OwnerType;
-      auto& member = static_cast<Owner&>(out).*(field.member);
-      ctx.path.push_back(field.key);
-      ok = ReadValue(value, member, ctx);
-      if (ok) ctx.path.pop_back();
-    });
-    return ok;
-  };
+  const auto& table = detail::FieldTableOf<Node, T>();
+  const auto& keys = table.keys;
   size_t next = 0;
   return n.forEachMember([&](std::string_view key, const Node& value) {
     const size_t count = keys.size();
     size_t found = count;
     // Keys usually come in declaration order: try the next expected field first.
     for (size_t k = 0; k < count; ++k) {
-      size_t idx = (next + k) % count;
-      if (key == keys[idx]) {
+      size_t idx = next + k;
+      if (idx >= count) idx -= count;
+      const std::string_view candidate = keys[idx];
+      // Most candidates differ in length or first letter; only the rest need a full compare.
+      if (key.size() == candidate.size() && (key.empty() || key[0] == candidate[0]) && key == candidate) {
         found = idx;
         break;
       }
@@ -207,16 +248,19 @@ bool ReadRecord(const Node& n, T& out, ReadContext& ctx) {
         }
     if (found == count) return true;  // unknown keys are ignored
     next = found + 1;
-    return readAt(found, value);
+    ctx.path.push_back(keys[found]);
+    const bool ok = table.readers[found](value, out, ctx);
+    if (ok) ctx.path.pop_back();
+    return ok;
   });
 }
 
 namespace detail {
 
 template <class Node>
-bool ReadInteger(const Node& n, int64_t& v, ReadContext& ctx, bool& isUnsignedBig, uint64_t& big) {
+bool ReadInteger(const Node& n, NodeKind kind, int64_t& v, ReadContext& ctx, bool& isUnsignedBig, uint64_t& big) {
   isUnsignedBig = false;
-  switch (n.kind()) {
+  switch (kind) {
     case NodeKind::Int: v = n.int64(); return true;
     case NodeKind::Uint: {
       uint64_t u = n.uint64();
@@ -256,7 +300,7 @@ bool ReadInteger(const Node& n, int64_t& v, ReadContext& ctx, bool& isUnsignedBi
       return ctx.Fail("integer", NodeKind::String);
     }
     case NodeKind::Bool: v = n.boolean() ? 1 : 0; return true;
-    default: return ctx.Fail("integer", n.kind());
+    default: return ctx.Fail("integer", kind);
   }
 }
 
@@ -330,14 +374,14 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
       int64_t v = 0;
       bool big = false;
       uint64_t bigv = 0;
-      if (!detail::ReadInteger(n, v, ctx, big, bigv)) return false;
+      if (!detail::ReadInteger(n, k, v, ctx, big, bigv)) return false;
       out = static_cast<T>(big ? static_cast<U>(bigv) : static_cast<U>(v));
       return true;
     } else if constexpr (std::is_integral_v<T>) {
       int64_t v = 0;
       bool big = false;
       uint64_t bigv = 0;
-      if (!detail::ReadInteger(n, v, ctx, big, bigv)) return false;
+      if (!detail::ReadInteger(n, k, v, ctx, big, bigv)) return false;
       if (big) {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) {
           out = bigv;
@@ -481,7 +525,7 @@ bool ReadMsgPackObject(const msgpack::object& object, T& out, std::string& error
   return true;
 }
 
-// Unpacks a MessagePack document and reads it into `out`.
+// Unpacks a MessagePack document; its texts refer into `data`, which must outlive `handle`.
 bool UnpackMsgPack(const char* data, size_t size, msgpack::object_handle& handle, std::string& error);
 
 template <class T>
