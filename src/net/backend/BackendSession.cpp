@@ -19,11 +19,8 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/LogMask.h"
-#if __has_include("net/records/PushEventTable.h")
 #include "net/records/ChannelSnapshotRecords.h"
 #include "net/records/PushEventTable.h"
-#define VORL_HAS_PUSH_TABLE 1
-#endif
 
 namespace Vorl::Network {
 
@@ -56,17 +53,9 @@ std::string LocalDateTimeText() {
 }  // namespace
 
 BackendSession::BackendSession() {
-#ifdef VORL_HAS_PUSH_TABLE
   _dispatch.RegisterTable([](auto&& v) { VisitPushEvents(v); });
-  _dispatch.RegisterChannelDataType<FruitRouletteStateData>(ChannelSubscribeDataType::fruitRoulette);
-  _dispatch.RegisterChannelDataType<ToDStateData>(ChannelSubscribeDataType::TOD);
-#else
-  _dispatch.RegisterEvent<SessionStart>(SessionStart::kMethodName);
-  _dispatch.RegisterEvent<Ping>(Ping::kMethodName);
-  _dispatch.RegisterEvent<ChannelSubscribe>(ChannelSubscribe::kMethodName);
-  _dispatch.RegisterEvent<RoomChange>(RoomChange::kMethodName);
-  _dispatch.RegisterEvent<RoomExit>(RoomExit::kMethodName);
-#endif
+  _dispatch.RegisterChannelDataType<Events::FruitRouletteStateData>(ChannelSubscribeDataType::fruitRoulette);
+  _dispatch.RegisterChannelDataType<Events::ToDStateData>(ChannelSubscribeDataType::TOD);
   _dispatch.OnRecordOfType<SessionStart>([this](const SessionStart& e) { OnSocketSessionStartReceived(e); });
   _dispatch.OnRecordOfType<ChannelSubscribe>([this](const ChannelSubscribe& e) {
     const std::string kind = e.response ? e.response->type : std::string();

@@ -162,6 +162,13 @@ TEST_F(SessionTest, EventsHeldDuringTheFullDataLoadArriveInOrder) {
   EXPECT_EQ(answers, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(SessionTest, TheClientKnowsEveryPushMethodOfTheCatalogue) {
+  EXPECT_GE(backend->dispatch().MethodCount(), 200u);
+  for (const char* method : {"session.start", "ping.send", "channel.subscribe", "room.change", "room.exit"})
+    EXPECT_TRUE(backend->dispatch().HasMethod(method)) << method;
+  EXPECT_FALSE(backend->GetChannelDataByType("tod").empty());
+}
+
 TEST_F(SessionTest, MissingUserFailsTheHttpSession) {
   SessionEnvironment env;
   backend->SetupSessionDependencies(env);
