@@ -4,15 +4,29 @@
 
 #include "analytics/Logg.h"
 #include "engine/Engine.h"
+#include "engine/Prefab.h"
+#include "engine/Ui.h"
 
-// The client. `--frames N` runs N frames and exits (used where no display is present).
+// The client. `--frames N` runs N frames and exits (used where no display is present);
+// `--screenshot PATH` writes the window as PNG when the run ends.
 int main(int argc, char** argv) {
   int maxFrames = 0;
-  for (int i = 1; i + 1 < argc; ++i)
+  std::string screenshot;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) maxFrames = std::atoi(argv[i + 1]);
+    if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
+  }
   engine::Application app(argc, argv);
   Vorl::Logg::Log("[GameInitializer] Starting");
+  engine::Ui::ShowWindow("vorlroom");
+  // Until the start-up chain shows the first screen, the window shows the sample lobby.
+  try {
+    engine::Prefabs::Instantiate("Scenes/hdpi/SampleLobby", engine::Ui::canvas());
+  } catch (const engine::PrefabError& e) {
+    Vorl::Logg::LogError(std::string("[GameInitializer] ") + e.what());
+  }
   int code = app.Run(maxFrames);
+  if (!screenshot.empty()) engine::Ui::SaveScreenshot(screenshot);
   Vorl::Logg::Log("[GameInitializer] Stopped");
   return code;
 }

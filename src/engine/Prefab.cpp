@@ -75,6 +75,9 @@ void EnsureEngineTypes() {
     ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
     ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<ParticleBurst>("ParticleBurst");
+    ComponentRegistry::Register<UiGradient>("UiGradient");
+    ComponentRegistry::Register<DragHandle>("DragHandle");
+    ComponentRegistry::Register<AspectRatioFitter>("AspectRatioFitter");
     return true;
   }();
   (void)done;
@@ -257,7 +260,8 @@ GameObject* BuildObjects(QQuickItem* root, const std::string& rootName, GameObje
   static const QStringList engineNames = {"Text", "Image", "RawImage", "CanvasGroup", "Button", "Toggle",
                                           "InputField", "Slider", "Dropdown", "ScrollRect", "VirtualList",
                                           "LayoutGroup", "LayoutElement", "Animator", "SkeletonAnimation",
-                                          "AudioSource", "ParticleBurst"};
+                                          "AudioSource", "ParticleBurst", "UiGradient", "DragHandle",
+                                          "AspectRatioFitter"};
   // Engine handles first, for every object, so a feature component that wakes finds every part
   // ready; then the feature components the prefab names.
   std::vector<QStringList> features(made.size());

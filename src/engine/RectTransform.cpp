@@ -178,7 +178,11 @@ void RectTransform::Impl::AttachToParentItem(bool moved) {
       if (p == host) return;
   item->setParentItem(host);
   if (!item->parent()) item->setParent(host);
-  if (driven) WatchParent();
+  if (driven) {
+    // Placed by code: it keeps its local values (anchors, offsets) in the new parent.
+    WatchParent();
+    Reapply();
+  }
 }
 
 Rect RectTransform::Impl::Local() const {

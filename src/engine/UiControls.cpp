@@ -6,6 +6,8 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Ui.h"
+#include <cmath>
 #include "engine/UiInternal.h"
 
 namespace engine {
@@ -54,15 +56,65 @@ void UiControl::SetInteractable(bool v) {
 
 void Button::Connect() {
   auto self = weak<Button>();
-  if (!Forward(ItemFor(this), "clicked()", [self] {
-        if (Button* b = self.get(); b && Active(b)) b->onClick.Invoke();
-      }))
-    Log::Write(LogLevel::Warning, "[Button] " + gameObject()->name() + " has no clicked signal in its prefab");
+  auto click = [self] {
+    if (Button* b = self.get(); b && Active(b)) b->onClick.Invoke();
+  };
+  if (Forward(ItemFor(this), "clicked()", click)) return;
+  // An element with no click of its own (a code-made blocker, a plain panel) gets a catcher.
+  QQuickItem* base = ui::ItemOf(gameObject());
+  if (QQuickItem* catcher = ui::CreateItem("import QtQuick\nMouseArea { anchors.fill: parent }", base)) {
+    catcher->setObjectName("vorlClickCatcher");
+    Forward(catcher, "clicked()", click);
+  }
 }
 
 void Button::Click() {
   if (!Active(this) || !interactable()) return;
   onClick.Invoke();
+}
+
+// ---- DragHandle
+
+void DragHandle::Connect() {
+  QQuickItem* base = ui::ItemOf(gameObject());
+  QQuickItem* area = ui::CreateItem("import QtQuick\nMouseArea { anchors.fill: parent; preventStealing: true }", base);
+  if (!area) return;
+  area->setObjectName("vorlDragCatcher");
+  auto self = weak<DragHandle>();
+  auto pointer = [area] {
+    const QPointF inCanvas = area->mapToItem(ui::canvasItem(), QPointF(area->property("mouseX").toReal(),
+                                                                        area->property("mouseY").toReal()));
+    return Vector2(static_cast<float>(inCanvas.x()), Ui::canvasHeight() - static_cast<float>(inCanvas.y()));
+  };
+  ui::OnSignal(area, "pressed(QQuickMouseEvent*)", [self, pointer] {
+    if (DragHandle* d = self.get()) {
+      d->_pressed = true;
+      d->_last = PointerEventData{pointer(), pointer(), {}};
+    }
+  });
+  ui::OnSignal(area, "positionChanged(QQuickMouseEvent*)", [self, pointer] {
+    DragHandle* d = self.get();
+    if (!d || !d->_pressed) return;
+    const Vector2 p = pointer();
+    PointerEventData e{p, d->_last.pressPosition, p - d->_last.position};
+    const Vector2 moved = p - e.pressPosition;
+    if (!d->_dragging && std::hypot(moved.x, moved.y) >= kDragThreshold) {
+      d->_dragging = true;
+      d->onBeginDrag.Invoke(e);
+    } else if (d->_dragging) {
+      d->onDrag.Invoke(e);
+    }
+    d->_last = e;
+  });
+  ui::OnSignal(area, "released(QQuickMouseEvent*)", [self, pointer] {
+    DragHandle* d = self.get();
+    if (!d) return;
+    d->_pressed = false;
+    if (!d->_dragging) return;
+    d->_dragging = false;
+    const Vector2 p = pointer();
+    d->onEndDrag.Invoke(PointerEventData{p, d->_last.pressPosition, p - d->_last.position});
+  });
 }
 
 // ---- Toggle

@@ -124,4 +124,28 @@ class Dropdown : public UiControl {
   bool _silent = false;
 };
 
+struct PointerEventData {
+  Vector2 position;       // canvas units, y up
+  Vector2 pressPosition;  // where the finger went down
+  Vector2 delta;          // since the last event
+};
+
+// Drags on an element: begin once the finger has moved a little, then each move, then the end.
+class DragHandle : public UiControl {
+ public:
+  static constexpr float kDragThreshold = 10.0f;
+  Signal<const PointerEventData&> onBeginDrag;
+  Signal<const PointerEventData&> onDrag;
+  Signal<const PointerEventData&> onEndDrag;
+  bool isDragging() const { return _dragging; }
+
+ protected:
+  void Connect() override;
+
+ private:
+  bool _pressed = false;
+  bool _dragging = false;
+  PointerEventData _last;
+};
+
 }  // namespace engine

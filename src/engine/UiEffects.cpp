@@ -2,6 +2,11 @@
 
 #include "engine/UiInternal.h"
 
+#include <QVariantList>
+#include <QVariantMap>
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -37,6 +42,36 @@ void ParticleBurst::Stop() {
 bool ParticleBurst::isPlaying() const {
   QQuickItem* system = ItemFor(this);
   return system && system->property("running").toBool() && _bursts > 0;
+}
+
+void UiGradient::SetEffectGradient(const Gradient& gradient) {
+  _gradient = gradient;
+  Apply();
+}
+
+void UiGradient::SetDirection(Direction d) {
+  _direction = d;
+  Apply();
+}
+
+void UiGradient::Apply() {
+  QQuickItem* it = ItemFor(this);
+  if (!it) return;
+  // Stops at every key time, each with the full evaluated colour.
+  std::vector<float> times;
+  for (auto& k : _gradient.colorKeys) times.push_back(k.time);
+  for (auto& k : _gradient.alphaKeys) times.push_back(k.time);
+  std::sort(times.begin(), times.end());
+  times.erase(std::unique(times.begin(), times.end()), times.end());
+  QVariantList stops;
+  for (float t : times) {
+    QVariantMap stop;
+    stop["position"] = t;
+    stop["color"] = ui::ToQColor(_gradient.Evaluate(t));
+    stops << stop;
+  }
+  ui::Write(it, "gradientStops", stops);
+  ui::Write(it, "gradientVertical", _direction == Direction::Vertical);
 }
 
 }  // namespace engine

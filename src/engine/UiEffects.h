@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Gradient.h"
 #include "engine/UiElements.h"
 
 namespace engine {
@@ -15,6 +16,23 @@ class ParticleBurst : public UiBehaviour {
 
  private:
   int _bursts = 0;
+};
+
+// A gradient painted over a graphic (names, message bubbles, timers), vertical or horizontal.
+// The prefab draws it from its `gradientStops` (a list of {position, color}) and
+// `gradientVertical` properties when it declares them.
+class UiGradient : public UiBehaviour {
+ public:
+  enum class Direction { Horizontal, Vertical };
+  const Gradient& effectGradient() const { return _gradient; }
+  void SetEffectGradient(const Gradient& gradient);
+  Direction direction() const { return _direction; }
+  void SetDirection(Direction d);
+
+ private:
+  void Apply();
+  Gradient _gradient;
+  Direction _direction = Direction::Horizontal;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QQmlProperty>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/PrefabInternal.h"
@@ -172,6 +173,45 @@ bool LayoutElement::ignoreLayout() const {
 void LayoutElement::SetIgnoreLayout(bool ignore) {
   QQmlProperty p = LayoutProperty(ItemFor(this), "ignore");
   if (p.isValid()) p.write(ignore);
+}
+
+// ---- AspectRatioFitter
+
+void AspectRatioFitter::SetAspectMode(AspectMode mode) {
+  _mode = mode;
+  Apply();
+}
+
+void AspectRatioFitter::SetAspectRatio(float ratio) {
+  _ratio = ratio > 0 ? ratio : 1.0f;
+  Apply();
+}
+
+void AspectRatioFitter::Apply() {
+  RectTransform* rt = rectTransform();
+  if (!rt || _mode == AspectMode::None) return;
+  const Vector2 size = rt->size();
+  RectTransform* parent = rt->parentRect();
+  const Vector2 p = parent ? parent->size() : Vector2(Ui::canvasWidth(), Ui::canvasHeight());
+  Vector2 target = size;
+  switch (_mode) {
+    case AspectMode::WidthControlsHeight: target = {size.x, size.x / _ratio}; break;
+    case AspectMode::HeightControlsWidth: target = {size.y * _ratio, size.y}; break;
+    case AspectMode::FitInParent:
+      target = p.x / p.y > _ratio ? Vector2(p.y * _ratio, p.y) : Vector2(p.x, p.x / _ratio);
+      break;
+    case AspectMode::EnvelopeParent:
+      target = p.x / p.y < _ratio ? Vector2(p.y * _ratio, p.y) : Vector2(p.x, p.x / _ratio);
+      break;
+    case AspectMode::None: break;
+  }
+  if (std::fabs(target.x - size.x) < 0.01f && std::fabs(target.y - size.y) < 0.01f) return;
+  if (_mode == AspectMode::FitInParent || _mode == AspectMode::EnvelopeParent) {
+    rt->SetAnchorMin({0.5f, 0.5f});
+    rt->SetAnchorMax({0.5f, 0.5f});
+    rt->SetAnchoredPosition({0, 0});
+  }
+  rt->SetSize(target);
 }
 
 // ---- VirtualList

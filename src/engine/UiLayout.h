@@ -67,6 +67,24 @@ class LayoutElement : public UiBehaviour {
   void SetIgnoreLayout(bool ignore);
 };
 
+// Keeps an element at an aspect ratio (width / height) in one of the usual ways.
+class AspectRatioFitter : public UiBehaviour {
+ public:
+  enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+  AspectMode aspectMode() const { return _mode; }
+  void SetAspectMode(AspectMode mode);
+  float aspectRatio() const { return _ratio; }
+  void SetAspectRatio(float ratio);
+
+ protected:
+  void LateUpdate() override { Apply(); }
+
+ private:
+  void Apply();
+  AspectMode _mode = AspectMode::None;
+  float _ratio = 1.0f;
+};
+
 // A virtualising list (a ListView): only the rows in sight exist. Each row is an item view made
 // from the prefab's delegate (a DelegateChooser picks one per kind) and wrapped as a scene object
 // with its parts; rows scrolled out are pooled and bound again to another index.

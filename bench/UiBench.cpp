@@ -1,0 +1,71 @@
+// The UI layer's two goals, measured in one run:
+//  - instantiating a dialog prefab with 30 template parts: under 5 ms, and at most 1.3 times the
+//    time of creating the same QML without binding its parts (BM_RawQmlDialog);
+//  - one frame with 500 running tweens: under 1 ms of main-thread time.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Prefab.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/Ui.h"
+
+namespace {
+
+constexpr const char* kDialog = "Dialogs/hdpi/BenchThirtyPartsDlg";
+
+void BM_InstantiateDialogWith30Parts(benchmark::State& state) {
+  engine::Prefabs::Preload(kDialog);
+  for (auto _ : state) {
+    engine::GameObject* dialog = engine::Prefabs::Instantiate(kDialog, engine::Ui::canvas());
+    benchmark::DoNotOptimize(dialog);
+    state.PauseTiming();
+    engine::GameObject::Destroy(dialog);
+    engine::Scene::ProcessDestroyed();
+    engine::Engine::ProcessEvents(0);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InstantiateDialogWith30Parts)->Unit(benchmark::kMillisecond);
+
+void BM_RawQmlDialog(benchmark::State& state) {
+  engine::Prefabs::Preload(kDialog);
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Prefabs::CreateAndDestroyRawQml(kDialog));
+}
+BENCHMARK(BM_RawQmlDialog)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWith500Tweens(benchmark::State& state) {
+  std::vector<engine::RectTransform*> rects;
+  for (int i = 0; i < 500; ++i) {
+    auto* go = engine::GameObject::Create("Tweened", engine::Ui::canvas());
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetSize({20, 20});
+    rects.push_back(rt);
+    engine::Tweens::Move(rt, {static_cast<float>(i % 200), 300}, 2.0f)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::InOutQuad);
+  }
+  for (auto _ : state) engine::Tweens::Update(engine::Engine::kFrameTime, engine::Engine::kFrameTime);
+  state.counters["tweens"] = engine::Tweens::activeCount();
+  engine::Tweens::KillAll();
+  for (auto* rt : rects) engine::GameObject::Destroy(rt->gameObject());
+  engine::Scene::ProcessDestroyed();
+}
+BENCHMARK(BM_FrameWith500Tweens)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  engine::Application app(argc, argv);
+  engine::Time::UseManualClock(true);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
