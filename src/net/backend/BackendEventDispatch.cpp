@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "analytics/Logg.h"
+#include "net/backend/LogMask.h"
 
 namespace Vorl::Network {
 
@@ -53,7 +54,7 @@ void BackendEventDispatch::Deliver(std::type_index type, const std::shared_ptr<I
 
 void BackendEventDispatch::OnSocketsRecieved(const std::string& msg) {
   const std::string text = _hooks.testSocketMessageFail ? std::string("incorrect data") : msg;
-  if (_hooks.verboseSocketLogging) Logg::LogWarning("Socket received: " + text);
+  if (_hooks.verboseSocketLogging) Logg::LogWarning("Socket received: " + LogMask::Text(text));
   const double p = _hooks.statisticsProbability ? _hooks.statisticsProbability() : 0.0;
   std::string method;
   auto sample = [&](const char* place) {
@@ -140,7 +141,9 @@ void BackendEventDispatch::Fail(const std::string& text, const std::string& mess
     return;
   }
   if (_hooks.sendError) _hooks.sendError("can_not_process_socket", message);
-  Logg::LogError("Failed to process socket message:" + text + ", error:" + message + ",BackendConnection; " + message);
+  // Messages carry session ids and tokens: the logged text goes through the mask.
+  Logg::LogError("Failed to process socket message:" + LogMask::Text(text) + ", error:" + LogMask::Text(message) +
+                 ",BackendConnection; " + LogMask::Text(message));
   if (_hooks.socketError) _hooks.socketError(message);
 }
 
