@@ -7,7 +7,6 @@
 namespace Vorl {
 
 struct BuildConfig;
-struct BuildConfig;
 struct PetsConfig;
 struct EventContestConfig;
 
@@ -18,8 +17,6 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   // The module records of the current options, or none.
   std::shared_ptr<PetsConfig> petsConfig;
   std::shared_ptr<EventContestConfig> eventContestConfig;
-  // The edition's build settings (text colour theme and the like); none until start-up sets them.
-  std::shared_ptr<BuildConfig> buildConfig;
   // The running edition's short name (from the edition table by bundle name); sprite paths under
   // "ImagesPerApp" take it as the prefix of their atlas group.
   std::string shortAppName;
