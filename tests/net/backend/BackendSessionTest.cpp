@@ -116,6 +116,8 @@ TEST_F(SessionTest, WatchdogReopensAClosedSocketAndRepeatsOnlyTheSocketSessionSt
 
 TEST_F(SessionTest, SilentServerTimesOutAfterSixtySecondsYetQueuedMessagesGo) {
   socket.SetAnswering(false);
+  // Frames of half a second: the HTTP session must not time out on the engine clock meanwhile.
+  settings->requestTimeoutSeconds = 1000;
   backend->SendSocketsMessage(RoomChangeData(false, false, 0, std::nullopt));
   int started = 0;
   backend->onSessionSocketStarted.Add([&] { ++started; });
