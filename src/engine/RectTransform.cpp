@@ -38,6 +38,8 @@ struct RectTransform::Impl {
   Rect Local() const;  // lower-left corner and size in the parent's units, y up
   void WriteLocal(Rect r);
   void Drive();
+  Vector2 OffMin() const;
+  Vector2 OffMax() const;
   void WatchParent();
   void Reapply();
   void EnsureTransforms();
@@ -203,14 +205,29 @@ void RectTransform::Impl::WriteLocal(Rect r) {
 }
 
 void RectTransform::Impl::Drive() {
+  // From the first placement by code on, the stored anchors and offsets are the element's truth
+  // (a rectangle set inside out stays so, though it draws with no size).
+  if (driven) return;
   const Rect r = Local();
   const Vector2 p = ParentSize();
   offMin = {r.xMin() - anchorMin.x * p.x, r.yMin() - anchorMin.y * p.y};
   offMax = {r.xMax() - anchorMax.x * p.x, r.yMax() - anchorMax.y * p.y};
-  if (!driven) {
-    driven = true;
-    WatchParent();
-  }
+  driven = true;
+  WatchParent();
+}
+
+Vector2 RectTransform::Impl::OffMin() const {
+  if (driven) return offMin;
+  const Rect r = Local();
+  const Vector2 p = ParentSize();
+  return {r.xMin() - anchorMin.x * p.x, r.yMin() - anchorMin.y * p.y};
+}
+
+Vector2 RectTransform::Impl::OffMax() const {
+  if (driven) return offMax;
+  const Rect r = Local();
+  const Vector2 p = ParentSize();
+  return {r.xMax() - anchorMax.x * p.x, r.yMax() - anchorMax.y * p.y};
 }
 
 void RectTransform::Impl::WatchParent() {
@@ -269,33 +286,20 @@ Vector2 RectTransform::anchorMin() const { return _impl->anchorMin; }
 Vector2 RectTransform::anchorMax() const { return _impl->anchorMax; }
 Vector2 RectTransform::pivot() const { return _impl->pivot; }
 
-Vector2 RectTransform::offsetMin() const {
-  const Rect r = _impl->Local();
-  const Vector2 p = _impl->ParentSize();
-  return {r.xMin() - _impl->anchorMin.x * p.x, r.yMin() - _impl->anchorMin.y * p.y};
-}
-
-Vector2 RectTransform::offsetMax() const {
-  const Rect r = _impl->Local();
-  const Vector2 p = _impl->ParentSize();
-  return {r.xMax() - _impl->anchorMax.x * p.x, r.yMax() - _impl->anchorMax.y * p.y};
-}
+Vector2 RectTransform::offsetMin() const { return _impl->OffMin(); }
+Vector2 RectTransform::offsetMax() const { return _impl->OffMax(); }
 
 Vector2 RectTransform::anchoredPosition() const {
-  const Rect r = _impl->Local();
-  const Vector2 p = _impl->ParentSize();
   const auto& d = *_impl;
-  const Vector2 ref{(d.anchorMin.x + (d.anchorMax.x - d.anchorMin.x) * d.pivot.x) * p.x,
-                    (d.anchorMin.y + (d.anchorMax.y - d.anchorMin.y) * d.pivot.y) * p.y};
-  return Vector2(r.x + d.pivot.x * r.width, r.y + d.pivot.y * r.height) - ref;
+  const Vector2 p = d.ParentSize();
+  const Vector2 lo = Vector2::Scale(d.anchorMin, p) + d.OffMin();
+  const Vector2 hi = Vector2::Scale(d.anchorMax, p) + d.OffMax();
+  const Vector2 pivotPoint = lo + Vector2::Scale(hi - lo, d.pivot);
+  const Vector2 ref = Vector2::Scale(d.anchorMin + Vector2::Scale(d.anchorMax - d.anchorMin, d.pivot), p);
+  return pivotPoint - ref;
 }
 
-Vector2 RectTransform::sizeDelta() const {
-  const Rect r = _impl->Local();
-  const Vector2 p = _impl->ParentSize();
-  return {r.width - (_impl->anchorMax.x - _impl->anchorMin.x) * p.x,
-          r.height - (_impl->anchorMax.y - _impl->anchorMin.y) * p.y};
-}
+Vector2 RectTransform::sizeDelta() const { return _impl->OffMax() - _impl->OffMin(); }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   _impl->Drive();

@@ -191,17 +191,20 @@ QQuickItem* CreateItem(const char* qmlText, QQuickItem* parent) {
     c = new QQmlComponent(s.qml);
     c->setData(key, QUrl::fromLocalFile(QString::fromStdString(Ui::assetsRoot()) + "/Common/Generated.qml"));
   }
-  QObject* o = c->create();
+  QObject* o = c->beginCreate(s.qml->rootContext());
   auto* item = qobject_cast<QQuickItem*>(o);
   if (!item) {
     Log::Write(LogLevel::Error, "[Ui] Cannot make an item: " + c->errorString().toStdString());
+    if (o) c->completeCreate();
     delete o;
     return nullptr;
   }
+  // Parented before its bindings run, so `anchors.fill: parent` finds its parent.
   if (parent) {
     item->setParent(parent);
     item->setParentItem(parent);
   }
+  c->completeCreate();
   return item;
 }
 

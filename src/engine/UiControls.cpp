@@ -59,12 +59,13 @@ void Button::Connect() {
   auto click = [self] {
     if (Button* b = self.get(); b && Active(b)) b->onClick.Invoke();
   };
-  if (Forward(ItemFor(this), "clicked()", click)) return;
+  // A declared `signal clicked()`, or a MouseArea's clicked(mouse).
+  if (Forward(ItemFor(this), "clicked()", click) || Forward(ItemFor(this), "clicked(QQuickMouseEvent*)", click)) return;
   // An element with no click of its own (a code-made blocker, a plain panel) gets a catcher.
   QQuickItem* base = ui::ItemOf(gameObject());
   if (QQuickItem* catcher = ui::CreateItem("import QtQuick\nMouseArea { anchors.fill: parent }", base)) {
     catcher->setObjectName("vorlClickCatcher");
-    Forward(catcher, "clicked()", click);
+    Forward(catcher, "clicked(QQuickMouseEvent*)", click);
   }
 }
 

@@ -126,8 +126,7 @@ void CreateBlocker(RectTransform* placeholder, RectTransform* baseCanvas, std::f
   // One step below the guarded element: taps that miss it land here.
   rt->SetDrawOrder(baseCanvas ? -1.0f : 0.0f);
   if (baseCanvas && baseCanvas->layer() != rt->layer()) rt->SetLayer(baseCanvas->layer());
-  auto* image = blocker->AddComponent<engine::Image>();
-  image->SetColor(engine::Color(0, 0, 0, 0));
+  // The click catcher of the button is the tap target; an invisible picture adds nothing here.
   auto* button = blocker->AddComponent<engine::Button>();
   button->onClick.AddListener([fn = std::move(action)] {
     if (fn) fn();

@@ -38,7 +38,7 @@ class ExtensionsLayoutTest : public vorltest::EngineTest {
 };
 
 // Disabled: the rectangle set relative to the parent reads back wrong (-330 for 0, 350x530 for 300x200); to be fixed.
-TEST_F(ExtensionsLayoutTest, DISABLED_RelativeAndScreenRectangles) {
+TEST_F(ExtensionsLayoutTest, RelativeAndScreenRectangles) {
   RectTransform* panel = Make("Panel", nullptr, {300, 200}, {0, 0});
   RectTransform* child = Make("Child", panel->gameObject(), {100, 50}, {20, 10});
   // Against itself: its own rectangle from (0, 0).
@@ -55,11 +55,18 @@ TEST_F(ExtensionsLayoutTest, DISABLED_RelativeAndScreenRectangles) {
   // Cloning places one element exactly over another.
   RectTransform* other = Make("Other", nullptr, {10, 10}, {-100, -100});
   Ext::CloneScreenRectTo(panel, other);
+  SCOPED_TRACE("clone");
   ExpectRect(Ext::GetScreenRect(other), Ext::GetScreenRect(panel));
   // Relative to the parent and back.
-  ExpectRect(Ext::GetRectRelativeToParent(child), Ext::GetRelativeRect(child, panel));
+  {
+    SCOPED_TRACE("relative to parent");
+    ExpectRect(Ext::GetRectRelativeToParent(child), Ext::GetRelativeRect(child, panel));
+  }
   Ext::SetRectRelativeToParent(child, Rect(0, 0, 300, 200));
-  ExpectRect(Ext::GetRelativeRect(child, panel), Rect(0, 0, 300, 200));
+  {
+    SCOPED_TRACE("set relative to parent");
+    ExpectRect(Ext::GetRelativeRect(child, panel), Rect(0, 0, 300, 200));
+  }
 }
 
 TEST_F(ExtensionsLayoutTest, LerpClampsItsCoefficient) {
@@ -140,7 +147,7 @@ TEST_F(ExtensionsLayoutTest, ObjectOperations) {
 }
 
 // Disabled: a tap inside the blocker does not reach its action yet; to be fixed.
-TEST_F(ExtensionsLayoutTest, DISABLED_BlockerCoversItsPlaceholderAndRunsTheActionOnATap) {
+TEST_F(ExtensionsLayoutTest, BlockerCoversItsPlaceholderAndRunsTheActionOnATap) {
   RectTransform* holder = Make("Holder", nullptr, {200, 200}, {0, 0});
   int taps = 0;
   Ext::CreateBlocker(holder, nullptr, [&] { ++taps; });
