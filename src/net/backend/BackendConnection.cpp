@@ -11,6 +11,7 @@ BackendConnection::BackendConnection() = default;
 BackendConnection::~BackendConnection() = default;
 
 void BackendConnection::Awake() {
+  if (_requestsCache) return;
   BackendRequestsCache::Hooks hooks;
   hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
   _requestsCache = std::make_unique<BackendRequestsCache>(std::move(hooks));
@@ -27,7 +28,6 @@ void BackendConnection::SetupDependencies(PlayerStats* playerStats) {
 }
 
 BackendConnectionSettings* BackendConnection::Settings() const {
-  if (!_requestsCache) const_cast<BackendConnection*>(this)->Awake();
   return BackendConnectionSettings::instance();
 }
 

@@ -135,7 +135,7 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
     co_return;
   }
   auto request = CreateServerRequestWithParameters<TRequest, TResponse>(parameters, *settings);
-  PutServerRequestHeaders(request->headers, _requestsCache->GetSmartTagsForRequest(request->url), parameters.isFullUrl());
+  PutServerRequestHeaders(request->headers, requestsCache().GetSmartTagsForRequest(request->url), parameters.isFullUrl());
   const bool testCommandsFail = settings->testCommandsFail;
 
   auto child = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Envelope>>>(state, false, 1.0f);
@@ -153,7 +153,7 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   }
 
   std::shared_ptr<Envelope> envelope = child->result();
-  if (envelope) _requestsCache->CheckServerRequestCache(request->url, request->ResponseHeader("smartetag"), true, envelope->response);
+  if (envelope) requestsCache().CheckServerRequestCache(request->url, request->ResponseHeader("smartetag"), true, envelope->response);
 
   if (testCommandsFail) {
     Logg::LogError("Failing request as test: " + request->url);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/reactive/AsyncTask.h"
+#include "core/utils/ExtensionsEngine.h"
 #include "engine/Texture.h"
 #include "engine/WebRequest.h"
 #include "net/backend/ServerRecords.h"
@@ -194,7 +195,8 @@ engine::Routine UrlRequest<T>::Process(std::shared_ptr<State> state) {
     std::string body = request->text();
     request.reset();  // the answer is copied; the connection's buffers can go
     co_await state->SafeContinue(Decode(state, std::move(body)));
-    if (!state->result()) state->SetError("Empty server response");
+    // A reader error already says why there is no result; a second text would be glued onto it.
+    if (!state->result() && state->isSuccess()) state->SetError("Empty server response");
   } else {
     try {
       TakeResult(*state, *request);
@@ -213,7 +215,7 @@ void UrlRequest<T>::TakeResult(State& state, const engine::WebRequest& request) 
     const std::string_view data = request.data();
     state.SetResult(Records::Bytes{std::vector<uint8_t>(data.begin(), data.end())});
   } else if constexpr (std::is_same_v<T, std::shared_ptr<engine::Texture>>) {
-    auto texture = engine::Texture::FromImageBytes(request.data());
+    auto texture = Vorl::Utils::Extensions::GetTextureFromBytes(request.data());
     if (!texture) throw std::runtime_error("Couldn't decode the texture");
     state.SetResult(texture);
   } else {

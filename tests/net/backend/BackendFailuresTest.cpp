@@ -89,8 +89,15 @@ TEST_F(BackendTest, RefusedConnectionFailsWithTheTransportText) {
   EXPECT_EQ(FailedRequestStatistics(), 1);
 }
 
-TEST_F(BackendTest, WrongFieldTypeKeepsWhatWasReadAndNamesTheField) {
-  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}, {"name", "kept"}, {"value", "seven"}}));
+TEST_F(BackendTest, NonJsonBodyGivesOneReadableError) {
+  server.SetAnswer("api/test/get", Answer::InvalidJson());
+  auto state = Send<ThingResponse>(ThingGetRequest{});
+  EXPECT_EQ(state->error().find("Empty server response"), std::string::npos) << state->error();
+  EXPECT_FALSE(state->result());
+}
+
+TEST_F(BackendTest, WrongFieldTypeNamesTheField) {
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}, {"value", "seven"}}));
   auto state = Send<ThingResponse>(ThingGetRequest{});
   EXPECT_NE(state->error().find("value"), std::string::npos) << state->error();
 }

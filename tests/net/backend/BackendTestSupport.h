@@ -137,6 +137,7 @@ class BackendTest : public vorltest::EngineTest {
     backend->SetupDependencies(playerStats);
     statistics = std::make_shared<StatisticsRecorder>();
     Vorl::Statistic::AddChannel(statistics);
+    Vorl::Statistic::SetDebugStatisticsEnabled(true);  // debug builds count too
     hangs = std::make_shared<HangRecorder>();
     Vorl::HangStatistics::SetSink(hangs);
   }

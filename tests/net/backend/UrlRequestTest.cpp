@@ -6,6 +6,7 @@
 
 #include "analytics/CrashlyticsSender.h"
 #include "engine/Engine.h"
+#include "engine/Texture.h"
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
 
@@ -101,6 +102,25 @@ TEST_F(UrlRequestTest, RecordDecodeNotesTheLastSuccessfulAddressMasked) {
   task->url = server.baseUrl() + "api/echo?&token=abc";
   Run(task);
   EXPECT_EQ(Vorl::CrashlyticsSender::GetCustomKey("lastSuccessRequest"), server.baseUrl() + "api/echo?&token=********");
+}
+
+TEST_F(UrlRequestTest, TextureResultsDecodeThePicture) {
+  auto picture = engine::Texture::Create(3, 2);
+  picture->Fill({255, 0, 0, 255});
+  server.SetAnswer("img/ok.png", Answer::Text(picture->EncodeToPNG(), 200, "image/png"));
+  server.SetAnswer("img/bad.png", Answer::Text("not a picture", 200, "image/png"));
+
+  auto ok = std::make_shared<UrlGetRequest<std::shared_ptr<engine::Texture>>>();
+  ok->url = server.baseUrl() + "img/ok.png";
+  Run(ok);
+  ASSERT_TRUE(ok->result()) << ok->error();
+  EXPECT_EQ(ok->result()->width(), 3);
+  EXPECT_EQ(ok->result()->height(), 2);
+
+  auto bad = std::make_shared<UrlGetRequest<std::shared_ptr<engine::Texture>>>();
+  bad->url = server.baseUrl() + "img/bad.png";
+  Run(bad);
+  EXPECT_EQ(bad->error(), "Couldn't decode the texture");
 }
 
 TEST_F(UrlRequestTest, EmptyUrlFailsTheTask) {
