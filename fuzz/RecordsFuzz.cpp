@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the wire readers the way the backend client uses them: the envelope
-// of HTTP answers and the push-event frames of the websocket (method lookup, "data" read with
-// nulls ignored, the record's hook, channel snapshots).
+// of HTTP answers, the push-event frames of the websocket (method lookup, "data" read with nulls
+// ignored, the record's hook, channel snapshots), and the MessagePack options snapshot.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -18,6 +18,7 @@
 #include "net/backend/ServerRecords.h"
 #include "net/backend/SocketRecords.h"
 #include "net/records/ChannelSnapshotRecords.h"
+#include "net/records/OptionsRecords.h"
 #include "net/records/PushEventTable.h"
 #include "net/records/RecordReader.h"
 #include "net/records/VoiceRoomRequestsRecords.h"
@@ -91,6 +92,12 @@ void ReadPushFrame(std::string_view text) {
   }
 }
 
+void ReadOptionsMsgPack(const uint8_t* data, size_t size) {
+  OptionsGetResponse options;
+  std::string error;
+  Records::ReadMsgPack(reinterpret_cast<const char*>(data), size, options, error);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -115,5 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Guarded([&] { ReadPushFrame(text); });
   Guarded([&] { ReadEnvelope<Profile>(text); });
   Guarded([&] { ReadEnvelope<VoiceGameGetOffsetRoomsResponse>(text); });
+  Guarded([&] { ReadEnvelope<OptionsGetResponse>(text); });
+  Guarded([&] { ReadOptionsMsgPack(data, size); });
   return 0;
 }
