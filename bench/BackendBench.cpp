@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "data/player/PlayerStats.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "sandbox/BackgroundSandbox.h"

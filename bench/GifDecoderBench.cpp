@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "../tests/core/utils/GifFiles.h"
-#include "core/utils/GifDecoder.h"
+#include "../tests/core/utils/images/GifFiles.h"
+#include "core/utils/images/GifDecoder.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "core/utils/RemoteTexture.h"
-#include "core/utils/WebImageCache.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "core/utils/images/RemoteTexture.h"
+#include "core/utils/images/WebImageCache.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <simdjson.h>
 
 #include "net/records/OptionsRecords.h"
-#include "net/records/RecordReader.h"
+#include "core/mapping/RecordReader.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/Subject.h"
-#include "engine/Engine.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Time.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Prefab.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
-#include "engine/Ui.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 

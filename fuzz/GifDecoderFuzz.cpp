@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/utils/GifDecoder.h"
+#include "core/utils/images/GifDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto bytes = std::make_shared<const std::string>(reinterpret_cast<const char*>(data), size);

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/utils/GifFiles.h"
+#include "core/utils/images/GifFiles.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;

@@ -14,13 +14,13 @@
 #include <simdjson.h>
 
 #include "data/player/Profile.h"
-#include "engine/Log.h"
+#include "engine/device/Log.h"
 #include "net/backend/ServerRecords.h"
 #include "net/backend/SocketRecords.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "net/records/OptionsRecords.h"
 #include "net/records/PushEventTable.h"
-#include "net/records/RecordReader.h"
+#include "core/mapping/RecordReader.h"
 #include "net/records/VoiceRoomRequestsRecords.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "engine/DeviceInfo.h"
+#include "engine/device/DeviceInfo.h"
 
 namespace Vorl {
 namespace {

@@ -1,6 +1,6 @@
 #include "analytics/HangStatistics.h"
 
-#include "engine/Time.h"
+#include "engine/loop/Time.h"
 
 namespace Vorl {
 namespace {

@@ -1,6 +1,6 @@
 #include "analytics/LogHandler.h"
 
-#include "engine/Folders.h"
+#include "engine/device/Folders.h"
 
 namespace Vorl {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/Log.h"
+#include "engine/device/Log.h"
 
 namespace Vorl {
 namespace {

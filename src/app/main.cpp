@@ -3,9 +3,9 @@
 #include <string>
 
 #include "analytics/Logg.h"
-#include "engine/Engine.h"
-#include "engine/Prefab.h"
-#include "engine/Ui.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
 
 // The client. `--frames N` runs N frames and exits (used where no display is present);
 // `--screenshot PATH` writes the window as PNG when the run ends.

@@ -4,7 +4,7 @@
 #include <QMetaObject>
 #include <QStringList>
 
-#include "engine/FileDialog.h"
+#include "engine/ui/FileDialog.h"
 
 namespace platform {
 namespace {

@@ -43,7 +43,7 @@ uint32_t ContentSeed(const std::string& name);
 std::string MakePng(int width, int height, uint32_t seed);
 std::string MakeJpeg(int width, int height, uint32_t seed);
 std::string MakeGif(const GifSpec& spec);
-// The client's bundle format ("VRLBNDL1", see engine/AssetBundle.h), written independently.
+// The client's bundle format ("VRLBNDL1", see engine/media/AssetBundle.h), written independently.
 std::string MakeBundle(const std::vector<BundleAsset>& assets);
 
 // The answer for a "content/..." request; none for other paths.

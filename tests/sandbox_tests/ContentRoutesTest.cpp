@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/utils/GifDecoder.h"
-#include "engine/AssetBundle.h"
-#include "engine/Engine.h"
-#include "engine/Texture.h"
-#include "engine/WebRequest.h"
+#include "core/utils/images/GifDecoder.h"
+#include "engine/media/AssetBundle.h"
+#include "engine/loop/Engine.h"
+#include "engine/media/Texture.h"
+#include "engine/net/WebRequest.h"
 #include "sandbox/Content.h"
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/WebSocket.h"
+#include "engine/loop/Engine.h"
+#include "engine/net/WebSocket.h"
 #include "sandbox/SessionSocket.h"
 #include "support/TestSupport.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/device/Log.h"
 
 namespace vorltest {
 

@@ -6,7 +6,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
-#include "engine/Routine.h"
+#include "engine/loop/Routine.h"
 
 namespace Merovint::Utils {
 

@@ -6,8 +6,8 @@
 
 #include "core/reactive/Delegate.h"
 #include "core/reactive/Event.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
 
 namespace Vorl::RX {
 template <class T>

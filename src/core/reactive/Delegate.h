@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/Scene.h"
+#include "engine/loop/Scene.h"
 
 namespace Vorl::Utils {
 

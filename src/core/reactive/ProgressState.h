@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/loop/Routine.h"
 
 namespace Merovint::Utils {
 

@@ -2,7 +2,7 @@
 #include <chrono>
 
 #include "core/reactive/Event.h"
-#include "engine/Routine.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 

@@ -5,7 +5,7 @@
 
 #include "core/reactive/Event.h"
 #include "core/reactive/ReactiveEquality.h"
-#include "engine/Time.h"
+#include "engine/loop/Time.h"
 
 namespace Vorl::Utils {
 

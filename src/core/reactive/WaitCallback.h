@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/loop/Routine.h"
 
 namespace Merovint::Utils {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/utils/ColorThemes.h"
+#include "core/utils/ui/ColorThemes.h"
 
 namespace Vorl {
 

@@ -9,8 +9,8 @@
 
 #include "data/config/StoreProductRecords.h"
 #include "data/player/GoodsRecords.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Config {
 

@@ -11,8 +11,8 @@
 #include "data/config/TaskRecords.h"
 #include "data/player/RewardRecords.h"
 #include "data/player/ShortProfile.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Config {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/utils/SingletonComponent.h"
+#include "core/utils/common/SingletonComponent.h"
 
 namespace Vorl {
 

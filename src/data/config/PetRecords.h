@@ -11,8 +11,8 @@
 #include "data/config/PetStorageRecords.h"
 #include "data/player/ProductBasic.h"
 #include "net/records/ProfileCarriedRecords.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Config {
 

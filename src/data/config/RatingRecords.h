@@ -8,8 +8,8 @@
 #include "data/config/ProfileConfigRecords.h"
 #include "data/player/RewardRecords.h"
 #include "data/player/ShortProfile.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Config {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/player/ShortProfile.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Config {
 

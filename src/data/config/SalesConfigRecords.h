@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Config {
 

@@ -9,8 +9,8 @@
 #include "data/config/MessengerConfigRecords.h"
 #include "data/player/Profile.h"
 #include "net/records/ChatLineRecords.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Config {
 

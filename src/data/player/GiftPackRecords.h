@@ -7,7 +7,7 @@
 
 #include "data/player/GoodsRecords.h"
 #include "data/player/ShortProfile.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

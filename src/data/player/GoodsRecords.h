@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

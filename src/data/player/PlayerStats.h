@@ -5,7 +5,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ServerSyncValue.h"
 #include "data/player/RoomStatus.h"
-#include "engine/Scene.h"
+#include "engine/loop/Scene.h"
 
 namespace Vorl::Network {
 struct ServerResponseUserStatus;

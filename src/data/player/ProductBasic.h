@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/player/ProductType.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

@@ -9,7 +9,7 @@
 #include "data/player/GoodsRecords.h"
 #include "data/player/ProductBasic.h"
 #include "data/player/RoomStatus.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

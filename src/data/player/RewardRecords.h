@@ -11,7 +11,7 @@
 #include "data/player/GoodsRecords.h"
 #include "data/player/ProductBasic.h"
 #include "net/records/ProfileCarriedRecords.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

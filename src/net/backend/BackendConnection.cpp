@@ -3,7 +3,7 @@
 #include "analytics/ChannelUtils.h"
 #include "analytics/Logg.h"
 #include "data/player/PlayerStats.h"
-#include "engine/Reachability.h"
+#include "engine/net/Reachability.h"
 
 namespace Vorl::Network {
 

@@ -10,7 +10,7 @@
 #include "core/reactive/AsyncTask.h"
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
-#include "engine/Scene.h"
+#include "engine/loop/Scene.h"
 #include "net/backend/BackendSession.h"
 #include "net/backend/ServerRecords.h"
 

@@ -11,7 +11,7 @@
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/BackendRequestsCache.h"
 #include "net/backend/UrlRequest.h"
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordWriter.h"
 
 namespace Vorl::Network {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "analytics/Logg.h"
-#include "engine/Folders.h"
-#include "engine/WebRequest.h"
-#include "net/records/RecordReader.h"
+#include "engine/device/Folders.h"
+#include "engine/net/WebRequest.h"
+#include "core/mapping/RecordReader.h"
 
 namespace Vorl::Network {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/utils/SingletonComponent.h"
-#include "net/records/RecordMapping.h"
+#include "core/utils/common/SingletonComponent.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Network {
 

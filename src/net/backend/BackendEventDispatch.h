@@ -14,7 +14,7 @@
 
 #include "core/reactive/Delegate.h"
 #include "net/backend/ServerRecords.h"
-#include "net/records/RecordReader.h"
+#include "core/mapping/RecordReader.h"
 
 namespace Vorl::Network {
 

@@ -5,7 +5,7 @@
 #include "core/reactive/ParallelTasks.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
-#include "net/records/RecordReader.h"
+#include "core/mapping/RecordReader.h"
 
 namespace Vorl {
 

@@ -9,7 +9,7 @@
 
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/WaitCallback.h"
-#include "engine/Routine.h"
+#include "engine/loop/Routine.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "analytics/Logg.h"
-#include "engine/Folders.h"
-#include "engine/Guid.h"
+#include "engine/device/Folders.h"
+#include "engine/device/Guid.h"
 
 namespace Vorl::Network {
 

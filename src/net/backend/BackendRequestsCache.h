@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "net/records/RecordReader.h"
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordWriter.h"
 
 namespace Vorl::Network {
 

@@ -12,7 +12,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/WaitCallback.h"
-#include "engine/Routine.h"
+#include "engine/loop/Routine.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/SocketMessages.h"
 #include "net/backend/SocketRecords.h"

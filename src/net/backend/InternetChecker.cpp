@@ -4,8 +4,8 @@
 #include <random>
 
 #include "analytics/Logg.h"
-#include "engine/Time.h"
-#include "engine/WebRequest.h"
+#include "engine/loop/Time.h"
+#include "engine/net/WebRequest.h"
 
 namespace Utils {
 

@@ -6,8 +6,8 @@
 
 #include "core/reactive/Delegate.h"
 #include "core/reactive/Event.h"
-#include "core/utils/SingletonComponent.h"
-#include "engine/Routine.h"
+#include "core/utils/common/SingletonComponent.h"
+#include "engine/loop/Routine.h"
 
 namespace Utils {
 

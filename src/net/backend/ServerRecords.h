@@ -9,8 +9,8 @@
 #include <simdjson.h>
 
 #include "data/player/RoomStatus.h"
-#include "net/records/RecordMapping.h"
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordMapping.h"
+#include "core/mapping/RecordWriter.h"
 
 namespace Vorl::Network {
 

@@ -1,6 +1,6 @@
 #include "net/backend/ServerTime.h"
 
-#include "engine/Time.h"
+#include "engine/loop/Time.h"
 
 namespace Vorl::Network {
 

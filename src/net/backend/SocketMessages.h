@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "engine/Guid.h"
-#include "net/records/RecordMapping.h"
-#include "net/records/RecordWriter.h"
+#include "engine/device/Guid.h"
+#include "core/mapping/RecordMapping.h"
+#include "core/mapping/RecordWriter.h"
 
 namespace Vorl::Network {
 

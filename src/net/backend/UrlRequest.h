@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "core/reactive/AsyncTask.h"
-#include "core/utils/ExtensionsEngine.h"
-#include "engine/Texture.h"
-#include "engine/WebRequest.h"
+#include "core/utils/common/ExtensionsEngine.h"
+#include "engine/media/Texture.h"
+#include "engine/net/WebRequest.h"
 #include "net/backend/ServerRecords.h"
-#include "net/records/RecordReader.h"
+#include "core/mapping/RecordReader.h"
 
 namespace Vorl::Network {
 

@@ -2,8 +2,8 @@
 // Records of the sticker albums that the wire catalogue carries whole; they keep their JSON
 // until the albums feature declares them.
 
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Albums {
 

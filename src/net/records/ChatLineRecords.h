@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 #include "net/records/RoomChatRecords.h"
 
 namespace Vorl {

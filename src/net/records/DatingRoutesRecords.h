@@ -1,8 +1,8 @@
 #pragma once
 // Records of the dating-routes feature that the wire catalogue carries.
 
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

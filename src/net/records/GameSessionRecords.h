@@ -2,8 +2,8 @@
 // Records of the real-time session engine that the wire catalogue carries. The session engine
 // declares their shape; until then they keep their JSON whole.
 
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

@@ -2,8 +2,8 @@
 // Records of the leagues, clans, ratings and contests feature that the wire catalogue carries.
 // The catalogue passes them along whole, so they keep their JSON until the feature declares them.
 
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

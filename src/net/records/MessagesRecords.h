@@ -10,8 +10,8 @@
 #include "data/player/GiftPackRecords.h"
 #include "data/player/ShortProfile.h"
 #include "net/records/ChatLineRecords.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "data/player/ProductType.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

@@ -32,8 +32,8 @@
 #include "net/records/LobbyRecords.h"
 #include "net/records/OffersRecords.h"
 #include "net/records/ProfileSettingsRecords.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Network {
 

@@ -1,6 +1,6 @@
 #include "net/records/OwnProfileModulesRecords.h"
 
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordWriter.h"
 
 namespace Vorl::Network {
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "core/utils/LocalizationData.h"
-#include "engine/Culture.h"
+#include "core/utils/text/LocalizationData.h"
+#include "engine/device/Culture.h"
 
 namespace Vorl::Network {
 

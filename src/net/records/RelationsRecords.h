@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "data/player/ShortProfile.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

@@ -12,8 +12,8 @@
 #include "data/config/VoiceRoomRecords.h"
 #include "data/player/Profile.h"
 #include "net/backend/ServerRecords.h"
-#include "net/records/RecordMacros.h"
-#include "net/records/RecordMapping.h"
+#include "core/mapping/RecordMacros.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl {
 

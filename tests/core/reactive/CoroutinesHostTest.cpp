@@ -7,8 +7,8 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/RoutineTimer.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/Time.h"
 #include "support/TestSupport.h"
 
 using namespace Merovint::Utils;

@@ -14,8 +14,8 @@
 #include "data/config/StoreProductRecords.h"
 #include "data/config/TruthOrDareRecords.h"
 #include "data/player/RewardRecords.h"
-#include "net/records/RecordReader.h"
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordWriter.h"
 
 using namespace Vorl::Config;
 namespace Records = Vorl::Records;

@@ -6,8 +6,8 @@
 #include "data/player/PlayerListRecords.h"
 #include "data/player/Profile.h"
 #include "data/player/RewardRecords.h"
-#include "net/records/RecordReader.h"
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordWriter.h"
 
 using namespace Vorl;
 

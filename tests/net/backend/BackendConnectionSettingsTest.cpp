@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/Folders.h"
-#include "engine/Scene.h"
-#include "engine/WebRequest.h"
+#include "engine/device/Folders.h"
+#include "engine/loop/Scene.h"
+#include "engine/net/WebRequest.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Folders.h"
+#include "engine/device/Folders.h"
 #include "net/backend/BackendRequestsCache.h"
 #include "support/TestSupport.h"
 

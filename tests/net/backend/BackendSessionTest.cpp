@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Preferences.h"
+#include "engine/device/Preferences.h"
 #include "net/backend/BackendTestSupport.h"
 #include "sandbox/SessionSocket.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
+#include "engine/loop/Time.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "analytics/CrashlyticsSender.h"
-#include "engine/Engine.h"
-#include "engine/Texture.h"
+#include "engine/loop/Engine.h"
+#include "engine/media/Texture.h"
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
 

@@ -9,8 +9,8 @@
 #include <type_traits>
 
 #include "net/backend/ServerRecords.h"
-#include "net/records/RecordReader.h"
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordWriter.h"
 
 namespace catalogue_test {
 

@@ -6,8 +6,8 @@
 
 #include "net/backend/BackendRequestsCache.h"
 #include "net/records/OptionsRecords.h"
-#include "net/records/RecordReader.h"
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordWriter.h"
 #include "support/TestSupport.h"
 
 using Vorl::Network::OptionsGetResponse;

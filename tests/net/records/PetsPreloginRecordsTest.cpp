@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/utils/LocalizationData.h"
-#include "engine/Culture.h"
+#include "core/utils/text/LocalizationData.h"
+#include "engine/device/Culture.h"
 #include "net/records/PetRequestsRecords.h"
 #include "net/records/PreloginProfileRecords.h"
 #include "support/TestSupport.h"

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
-#include "net/records/RecordReader.h"
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordWriter.h"
 
 namespace eventtest {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "net/backend/ServerRecords.h"
-#include "net/records/RecordReader.h"
-#include "net/records/RecordWriter.h"
+#include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordWriter.h"
 
 namespace recordtest {
 

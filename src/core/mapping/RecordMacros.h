@@ -1,0 +1,74 @@
+#pragma once
+// The declaration macros of the record mapping (see RecordMapping.h).
+
+#define VORL_RECORD_COMMON_(Type)                                                              \
+  [[maybe_unused]] inline Type* VorlRecordTag(const Type*) { return nullptr; }                 \
+  [[maybe_unused]] inline constexpr const char* VorlRecordName(const Type*) { return #Type; }
+
+#define VORL_RECORD(Type, ...)                                                                 \
+  VORL_RECORD_COMMON_(Type)                                                                    \
+  [[maybe_unused]] inline void VorlRecordBase(const Type*) {}                                  \
+  [[maybe_unused]] inline auto VorlRecordFields(const Type*) {                                 \
+    using Self [[maybe_unused]] = Type;                                                        \
+    return std::make_tuple(__VA_ARGS__);                                                       \
+  }
+
+#define VORL_RECORD_DERIVED(Type, BaseType, ...)                                               \
+  VORL_RECORD_COMMON_(Type)                                                                    \
+  [[maybe_unused]] inline const BaseType* VorlRecordBase(const Type*) { return nullptr; }      \
+  [[maybe_unused]] inline auto VorlRecordFields(const Type*) {                                 \
+    using Self [[maybe_unused]] = Type;                                                        \
+    return std::make_tuple(__VA_ARGS__);                                                       \
+  }
+
+// A member under its own name, under another wire key, or with flags (kReadOnly, kWriteOnly).
+#define VORL_FIELD(member) ::Vorl::Records::MakeField(#member, &Self::member)
+#define VORL_FIELD_AS(member, key) ::Vorl::Records::MakeField(key, &Self::member)
+#define VORL_FIELD_FLAGS(member, key, flags) ::Vorl::Records::MakeField(key, &Self::member, flags)
+
+// ---- Enumeration names: VORL_ENUM_NAMES(Type, A, B, C) names Type::A, Type::B, Type::C.
+#define VORL_PP_EXPAND(...) __VA_ARGS__
+#define VORL_PP_EVAL0(...) __VA_ARGS__
+#define VORL_PP_EVAL1(...) VORL_PP_EVAL0(VORL_PP_EVAL0(VORL_PP_EVAL0(__VA_ARGS__)))
+#define VORL_PP_EVAL2(...) VORL_PP_EVAL1(VORL_PP_EVAL1(VORL_PP_EVAL1(__VA_ARGS__)))
+#define VORL_PP_EVAL3(...) VORL_PP_EVAL2(VORL_PP_EVAL2(VORL_PP_EVAL2(__VA_ARGS__)))
+#define VORL_PP_EVAL(...) VORL_PP_EVAL3(VORL_PP_EVAL3(VORL_PP_EVAL3(__VA_ARGS__)))
+#define VORL_PP_MAP_END(...)
+#define VORL_PP_MAP_OUT
+#define VORL_PP_MAP_GET_END2() 0, VORL_PP_MAP_END
+#define VORL_PP_MAP_GET_END1(...) VORL_PP_MAP_GET_END2
+#define VORL_PP_MAP_GET_END(...) VORL_PP_MAP_GET_END1
+#define VORL_PP_MAP_NEXT0(test, next, ...) next VORL_PP_MAP_OUT
+#define VORL_PP_MAP_NEXT1(test, next) VORL_PP_MAP_NEXT0(test, next, 0)
+#define VORL_PP_MAP_NEXT(test, next) VORL_PP_MAP_NEXT1(VORL_PP_MAP_GET_END test, next)
+#define VORL_PP_MAP0(f, ctx, x, peek, ...) f(ctx, x) VORL_PP_MAP_NEXT(peek, VORL_PP_MAP1)(f, ctx, peek, __VA_ARGS__)
+#define VORL_PP_MAP1(f, ctx, x, peek, ...) f(ctx, x) VORL_PP_MAP_NEXT(peek, VORL_PP_MAP0)(f, ctx, peek, __VA_ARGS__)
+#define VORL_PP_MAP(f, ctx, ...) VORL_PP_EVAL(VORL_PP_MAP1(f, ctx, __VA_ARGS__, ()()(), ()()(), ()()(), 0))
+
+#define VORL_ENUM_ENTRY_(Type, name) std::pair<Type, const char*>{Type::name, #name},
+
+#define VORL_ENUM_NAMES(Type, ...)                                                             \
+  [[maybe_unused]] inline const auto& VorlEnumNames(Type*) {                                   \
+    static const std::pair<Type, const char*> names[] = {VORL_PP_MAP(VORL_ENUM_ENTRY_, Type, __VA_ARGS__)}; \
+    return names;                                                                              \
+  }
+
+#define VORL_ENUM_BY_NAME(Type, ...)                                                           \
+  VORL_ENUM_NAMES(Type, __VA_ARGS__)                                                           \
+  [[maybe_unused]] inline constexpr bool VorlEnumByName(Type*) { return true; }
+
+// A record that keeps its whole JSON value as text, until its own shape is declared:
+//   struct AlbumsConfig { Vorl::Records::RawJson json; };  VORL_RAW_RECORD(AlbumsConfig)
+#define VORL_RAW_RECORD(Type)                                                                  \
+  template <class Node, class Ctx>                                                             \
+  bool VorlReadCustom(const Node& node, Type& out, Ctx&) {                                     \
+    out.json.text = node.rawJson();                                                            \
+    return true;                                                                               \
+  }                                                                                            \
+  [[maybe_unused]] inline const ::Vorl::Records::RawJson& VorlWriteCustom(const Type& v) { return v.json; }
+
+// Names the records of a group whose readers and writers its own source instantiates; goes in the
+// group's .cpp, in the records' namespace: VORL_RECORD_IMPL(Foo, Bar)
+#ifndef VORL_RECORD_IMPL
+#define VORL_RECORD_IMPL(...)
+#endif

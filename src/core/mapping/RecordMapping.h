@@ -1,0 +1,177 @@
+#pragma once
+// One declaration per wire record gives JSON reading (simdjson), MessagePack reading (msgpack-cxx),
+// JSON writing (nlohmann) and the text form used by GET queries and multipart forms.
+//
+//   struct Foo : Bar { int64_t id = 0; std::string name; Kind kind{}; };
+//   VORL_RECORD_DERIVED(Foo, Bar, VORL_FIELD(id), VORL_FIELD_AS(name, "user_name"), VORL_FIELD(kind))
+//
+// The declaration goes in the record's own namespace, right after the record. Enumerations that
+// travel (or are written in queries) by name declare their names with VORL_ENUM_NAMES; those that
+// also travel by name in JSON use VORL_ENUM_BY_NAME.
+//
+// The bases of requests, responses and push events and the envelope are in net/backend/ServerRecords.h.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/mapping/RecordMacros.h"
+
+namespace Vorl::Records {
+
+// Field flags.
+enum FieldFlags : unsigned {
+  kNone = 0,
+  kReadOnly = 1,   // read from answers, never written (properties that only the reader sets)
+  kWriteOnly = 2,  // written, never read
+  kBinaryData = 4, // a FileVorl member that travels as a file part of a multipart form
+};
+
+template <class Owner, class M>
+struct Field {
+  const char* key;
+  M Owner::*member;
+  unsigned flags;
+  using OwnerType = Owner;
+  using MemberType = M;
+};
+
+template <class Owner, class M>
+constexpr Field<Owner, M> MakeField(const char* key, M Owner::*member, unsigned flags = kNone) {
+  return Field<Owner, M>{key, member, flags};
+}
+
+// A member that keeps a JSON value as text (records whose shape is read elsewhere).
+struct RawJson {
+  std::string text;  // empty: absent or null
+  bool empty() const { return text.empty(); }
+  bool operator==(const RawJson&) const = default;
+};
+
+// Bytes that travel as Base64 text in JSON.
+struct Bytes {
+  std::vector<uint8_t> data;
+  bool operator==(const Bytes&) const = default;
+};
+
+// How an explicit null is read: HTTP answers set the member to null (an empty optional, pointer,
+// text or list; other values go back to their default); push events ignore it.
+enum class NullHandling { SetNull, Ignore };
+
+struct ReadOptions {
+  NullHandling nulls = NullHandling::SetNull;
+};
+
+// ---- Detection
+
+template <class T>
+concept MappedRecord = requires(const T* p) {
+  { VorlRecordTag(p) } -> std::same_as<T*>;
+};
+
+template <class T>
+concept EnumWithNames = std::is_enum_v<T> && requires(T* p) { VorlEnumNames(p); };
+
+template <class T>
+constexpr bool EnumTravelsByName() {
+  if constexpr (requires(T* p) { VorlEnumByName(p); }) return VorlEnumByName(static_cast<T*>(nullptr));
+  else return false;
+}
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+// Calls f(field) for every field of T, base records first.
+template <class T, class F>
+void ForEachFieldDescriptor(F&& f) {
+  using BasePtr = decltype(VorlRecordBase(static_cast<const T*>(nullptr)));
+  if constexpr (!std::is_void_v<BasePtr>) ForEachFieldDescriptor<std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(f);
+  std::apply([&](auto&&... fields) { (f(fields), ...); }, VorlRecordFields(static_cast<const T*>(nullptr)));
+}
+
+// Calls f(key, member, flags) for every field of a record value.
+template <class T, class F>
+void VisitFields(T& record, F&& f) {
+  using Plain = std::remove_const_t<T>;
+  ForEachFieldDescriptor<Plain>([&](auto& field) {
+    using Owner = typename std::decay_t<decltype(field)>::OwnerType;
+    auto& owner = static_cast<std::conditional_t<std::is_const_v<T>, const Owner&, Owner&>>(record);
+    f(field.key, owner.*(field.member), field.flags);
+  });
+}
+
+template <class T>
+constexpr const char* RecordName() {
+  return VorlRecordName(static_cast<const T*>(nullptr));
+}
+
+// ---- Enumerations
+
+template <EnumWithNames E>
+const char* EnumName(E value) {
+  for (auto& [v, name] : VorlEnumNames(static_cast<E*>(nullptr)))
+    if (v == value) return name;
+  return nullptr;
+}
+
+template <EnumWithNames E>
+bool EnumFromName(std::string_view text, E& out) {
+  for (auto& [v, name] : VorlEnumNames(static_cast<E*>(nullptr)))
+    if (text == name) {
+      out = v;
+      return true;
+    }
+  // Names match ignoring case too, as keys do.
+  for (auto& [v, name] : VorlEnumNames(static_cast<E*>(nullptr))) {
+    std::string_view n(name);
+    if (n.size() != text.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < n.size() && same; ++i)
+      same = (n[i] | 0x20) == (text[i] | 0x20);
+    if (same) {
+      out = v;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The text of an enumeration value: its name when it has one, else its number.
+template <class E>
+std::string EnumText(E value) {
+  if constexpr (EnumWithNames<E>) {
+    if (const char* n = EnumName(value)) return n;
+  }
+  return std::to_string(static_cast<std::underlying_type_t<E>>(value));
+}
+
+bool KeyEqualsIgnoreCase(std::string_view a, std::string_view b);
+std::string Base64Encode(const std::vector<uint8_t>& data);
+bool Base64Decode(std::string_view text, std::vector<uint8_t>& out);
+// Shortest text that reads back as the same number; never uses a locale.
+std::string NumberText(double v);
+std::string NumberText(float v);
+
+}  // namespace Vorl::Records

@@ -1,0 +1,538 @@
+#pragma once
+// Reading records from a parsed document, generic over the node type: simdjson's DOM for JSON,
+// msgpack-cxx objects for MessagePack. Missing keys keep defaults; unknown keys are ignored; a key
+// matches a member exactly or, failing that, ignoring case; a wrong type is an error text.
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include <msgpack.hpp>
+#include <simdjson.h>
+
+#include "core/mapping/RecordMapping.h"
+
+namespace Vorl::Records {
+
+enum class NodeKind { Null, Bool, Int, Uint, Double, String, Array, Object, Other };
+
+// ---- Node adapters
+
+struct JsonNode {
+  simdjson::dom::element e;
+
+  NodeKind kind() const {
+    // A table lookup: every member read asks for its kind, and a jump table mispredicts.
+    static constexpr auto kinds = [] {
+      std::array<NodeKind, 256> table{};
+      table.fill(NodeKind::Other);
+      table[static_cast<unsigned char>(simdjson::dom::element_type::NULL_VALUE)] = NodeKind::Null;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::BOOL)] = NodeKind::Bool;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::INT64)] = NodeKind::Int;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::UINT64)] = NodeKind::Uint;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::DOUBLE)] = NodeKind::Double;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::STRING)] = NodeKind::String;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::ARRAY)] = NodeKind::Array;
+      table[static_cast<unsigned char>(simdjson::dom::element_type::OBJECT)] = NodeKind::Object;
+      return table;
+    }();
+    return kinds[static_cast<unsigned char>(e.type())];
+  }
+  bool boolean() const {
+    bool v = false;
+    if (e.get(v) != simdjson::SUCCESS) return {};
+    return v;
+  }
+  int64_t int64() const {
+    int64_t v = 0;
+    if (e.get(v) != simdjson::SUCCESS) return {};
+    return v;
+  }
+  uint64_t uint64() const {
+    uint64_t v = 0;
+    if (e.get(v) != simdjson::SUCCESS) return {};
+    return v;
+  }
+  double number() const {
+    double v = 0;
+    if (e.get(v) != simdjson::SUCCESS) return {};
+    return v;
+  }
+  std::string_view string() const {
+    std::string_view v;
+    if (e.get(v) != simdjson::SUCCESS) return {};
+    return v;
+  }
+  template <class F>
+  bool forEachMember(F&& f) const {
+    simdjson::dom::object obj;
+    if (e.get(obj)) return true;
+    for (auto field : obj)
+      if (!f(field.key, JsonNode{field.value})) return false;
+    return true;
+  }
+  template <class F>
+  bool forEachElement(F&& f) const {
+    simdjson::dom::array arr;
+    if (e.get(arr)) return true;
+    for (auto item : arr)
+      if (!f(JsonNode{item})) return false;
+    return true;
+  }
+  size_t size() const {
+    simdjson::dom::array arr;
+    if (!e.get(arr)) return arr.size();
+    simdjson::dom::object obj;
+    if (!e.get(obj)) return obj.size();
+    return 0;
+  }
+  std::string rawJson() const { return simdjson::minify(e); }
+};
+
+struct MsgPackNode {
+  const msgpack::object* o;
+
+  NodeKind kind() const {
+    switch (o->type) {
+      case msgpack::type::NIL: return NodeKind::Null;
+      case msgpack::type::BOOLEAN: return NodeKind::Bool;
+      case msgpack::type::POSITIVE_INTEGER: return NodeKind::Uint;
+      case msgpack::type::NEGATIVE_INTEGER: return NodeKind::Int;
+      case msgpack::type::FLOAT32:
+      case msgpack::type::FLOAT64: return NodeKind::Double;
+      case msgpack::type::STR: return NodeKind::String;
+      case msgpack::type::ARRAY: return NodeKind::Array;
+      case msgpack::type::MAP: return NodeKind::Object;
+      default: return NodeKind::Other;
+    }
+  }
+  bool boolean() const { return o->via.boolean; }
+  int64_t int64() const { return o->via.i64; }
+  uint64_t uint64() const { return o->via.u64; }
+  double number() const { return o->via.f64; }
+  std::string_view string() const { return std::string_view(o->via.str.ptr, o->via.str.size); }
+  template <class F>
+  bool forEachMember(F&& f) const {
+    for (uint32_t i = 0; i < o->via.map.size; ++i) {
+      const auto& kv = o->via.map.ptr[i];
+      std::string keyText;
+      std::string_view key;
+      if (kv.key.type == msgpack::type::STR) {
+        key = std::string_view(kv.key.via.str.ptr, kv.key.via.str.size);
+      } else if (kv.key.type == msgpack::type::POSITIVE_INTEGER) {
+        keyText = std::to_string(kv.key.via.u64);
+        key = keyText;
+      } else if (kv.key.type == msgpack::type::NEGATIVE_INTEGER) {
+        keyText = std::to_string(kv.key.via.i64);
+        key = keyText;
+      } else {
+        continue;  // keys of other kinds cannot name a member
+      }
+      if (!f(key, MsgPackNode{&kv.val})) return false;
+    }
+    return true;
+  }
+  template <class F>
+  bool forEachElement(F&& f) const {
+    for (uint32_t i = 0; i < o->via.array.size; ++i)
+      if (!f(MsgPackNode{&o->via.array.ptr[i]})) return false;
+    return true;
+  }
+  size_t size() const {
+    if (o->type == msgpack::type::ARRAY) return o->via.array.size;
+    if (o->type == msgpack::type::MAP) return o->via.map.size;
+    return 0;
+  }
+  std::string rawJson() const;
+};
+
+// ---- Reading context: options and the first error with the path to it.
+
+struct ReadContext {
+  ReadOptions options;
+  std::string error;
+  std::vector<std::string_view> path;
+
+  bool Fail(std::string_view expected, NodeKind got);
+  std::string PathText() const;
+};
+
+const char* NodeKindName(NodeKind k);
+
+template <class Node, class T>
+bool ReadValue(const Node& n, T& out, ReadContext& ctx);
+
+namespace detail {
+
+template <class Node, class T>
+using FieldReader = bool (*)(const Node&, T&, ReadContext&);
+
+// The readable fields of T, base first, in declaration order: each key (its length known, so
+// matching never measures it) and a reader that fills the member straight away.
+template <class Node, class T>
+struct FieldTable {
+  std::vector<std::string_view> keys;
+  std::vector<FieldReader<Node, T>> readers;
+};
+
+// One copy of a record level's field list; the readers index into it.
+template <class Level>
+const auto& FieldsOf() {
+  static const auto fields = VorlRecordFields(static_cast<const Level*>(nullptr));
+  return fields;
+}
+
+template <class Node, class T, class Level>
+void AppendFieldReaders(FieldTable<Node, T>& table) {
+  using BasePtr = decltype(VorlRecordBase(static_cast<const Level*>(nullptr)));
+  if constexpr (!std::is_void_v<BasePtr>)
+    AppendFieldReaders<Node, T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table);
+  using Fields = std::decay_t<decltype(FieldsOf<Level>())>;
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (
+        [&] {
+          const auto& field = std::get<I>(FieldsOf<Level>());
+          if (field.flags & kWriteOnly) return;
+          table.keys.emplace_back(field.key);
+          table.readers.push_back(+[](const Node& value, T& out, ReadContext& ctx) {
+            const auto& f = std::get<I>(FieldsOf<Level>());
+            using Owner = typename std::decay_t<decltype(f)>::OwnerType;
+            return ReadValue(value, static_cast<Owner&>(out).*(f.member), ctx);
+          });
+        }(),
+        ...);
+  }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+}
+
+template <class Node, class T>
+const FieldTable<Node, T>& FieldTableOf() {
+  static const FieldTable<Node, T> table = [] {
+    FieldTable<Node, T> t;
+    AppendFieldReaders<Node, T, T>(t);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace detail
+
+// A record read in place: its members keep their values where keys are missing.
+template <class Node, class T>
+bool ReadRecord(const Node& n, T& out, ReadContext& ctx) {
+  if (n.kind() != NodeKind::Object) return ctx.Fail("object", n.kind());
+  const auto& table = detail::FieldTableOf<Node, T>();
+  const auto& keys = table.keys;
+  size_t next = 0;
+  return n.forEachMember([&](std::string_view key, const Node& value) {
+    const size_t count = keys.size();
+    size_t found = count;
+    // Keys usually come in declaration order: try the next expected field first.
+    for (size_t k = 0; k < count; ++k) {
+      size_t idx = next + k;
+      if (idx >= count) idx -= count;
+      const std::string_view candidate = keys[idx];
+      // Most candidates differ in length or first letter; only the rest need a full compare.
+      if (key.size() == candidate.size() && (key.empty() || key[0] == candidate[0]) && key == candidate) {
+        found = idx;
+        break;
+      }
+    }
+    if (found == count)
+      for (size_t idx = 0; idx < count; ++idx)
+        if (KeyEqualsIgnoreCase(key, keys[idx])) {
+          found = idx;
+          break;
+        }
+    if (found == count) return true;  // unknown keys are ignored
+    next = found + 1;
+    ctx.path.push_back(keys[found]);
+    const bool ok = table.readers[found](value, out, ctx);
+    if (ok) ctx.path.pop_back();
+    return ok;
+  });
+}
+
+namespace detail {
+
+template <class Node>
+bool ReadInteger(const Node& n, NodeKind kind, int64_t& v, ReadContext& ctx, bool& isUnsignedBig, uint64_t& big) {
+  isUnsignedBig = false;
+  switch (kind) {
+    case NodeKind::Int: v = n.int64(); return true;
+    case NodeKind::Uint: {
+      uint64_t u = n.uint64();
+      if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        isUnsignedBig = true;
+        big = u;
+      } else {
+        v = static_cast<int64_t>(u);
+      }
+      return true;
+    }
+    case NodeKind::Double: {
+      double d = n.number();
+      if (std::floor(d) != d || !std::isfinite(d) || std::fabs(d) > 9.2e18) return ctx.Fail("integer", NodeKind::Double);
+      v = static_cast<int64_t>(d);
+      return true;
+    }
+    case NodeKind::String: {
+      // Identifiers sometimes arrive as text: read them when the whole text is a number.
+      auto s = n.string();
+      if (!s.empty() && s.front() != '-') {
+        uint64_t u = 0;
+        auto r = std::from_chars(s.data(), s.data() + s.size(), u);
+        if (r.ec == std::errc() && r.ptr == s.data() + s.size()) {
+          if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            isUnsignedBig = true;
+            big = u;
+          } else {
+            v = static_cast<int64_t>(u);
+          }
+          return true;
+        }
+      } else {
+        auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size()) return true;
+      }
+      return ctx.Fail("integer", NodeKind::String);
+    }
+    case NodeKind::Bool: v = n.boolean() ? 1 : 0; return true;
+    default: return ctx.Fail("integer", kind);
+  }
+}
+
+}  // namespace detail
+
+template <class Node, class T>
+bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
+  const NodeKind k = n.kind();
+  if constexpr (IsOptional<T>::value) {
+    if (k == NodeKind::Null) {
+      if (ctx.options.nulls == NullHandling::SetNull) out.reset();
+      return true;
+    }
+    typename T::value_type v{};
+    if (out) v = *out;
+    if (!ReadValue(n, v, ctx)) return false;
+    out = std::move(v);
+    return true;
+  } else if constexpr (IsSharedPtr<T>::value) {
+    if (k == NodeKind::Null) {
+      if (ctx.options.nulls == NullHandling::SetNull) out.reset();
+      return true;
+    }
+    auto v = std::make_shared<typename T::element_type>();
+    if (!ReadValue(n, *v, ctx)) return false;
+    out = std::move(v);
+    return true;
+  } else {
+    if (k == NodeKind::Null) {
+      if (ctx.options.nulls == NullHandling::SetNull) {
+        // Texts, lists and maps become empty; values that cannot be null go back to their default.
+        if constexpr (std::is_same_v<T, std::string> || IsVector<T>::value || IsMap<T>::value || std::is_same_v<T, RawJson>)
+          out = T{};
+        else if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>)
+          out = T{};
+      }
+      return true;
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+      if (k == NodeKind::Bool) {
+        out = n.boolean();
+        return true;
+      }
+      if (k == NodeKind::Int || k == NodeKind::Uint) {
+        out = n.int64() != 0;
+        return true;
+      }
+      if (k == NodeKind::String) {
+        auto s = n.string();
+        if (KeyEqualsIgnoreCase(s, "true")) { out = true; return true; }
+        if (KeyEqualsIgnoreCase(s, "false")) { out = false; return true; }
+      }
+      return ctx.Fail("boolean", k);
+    } else if constexpr (std::is_enum_v<T>) {
+      using U = std::underlying_type_t<T>;
+      if (k == NodeKind::String) {
+        if constexpr (EnumWithNames<T>) {
+          if (EnumFromName(n.string(), out)) return true;
+        }
+        // A number written as text.
+        U v{};
+        auto s = n.string();
+        auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size()) {
+          out = static_cast<T>(v);
+          return true;
+        }
+        ctx.error = "Unknown value \"" + std::string(s) + "\"";
+        return ctx.Fail("enumeration", k);
+      }
+      int64_t v = 0;
+      bool big = false;
+      uint64_t bigv = 0;
+      if (!detail::ReadInteger(n, k, v, ctx, big, bigv)) return false;
+      out = static_cast<T>(big ? static_cast<U>(bigv) : static_cast<U>(v));
+      return true;
+    } else if constexpr (std::is_integral_v<T>) {
+      int64_t v = 0;
+      bool big = false;
+      uint64_t bigv = 0;
+      if (!detail::ReadInteger(n, k, v, ctx, big, bigv)) return false;
+      if (big) {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) {
+          out = bigv;
+          return true;
+        }
+        return ctx.Fail("a number that fits", k);
+      }
+      if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+          (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+        return ctx.Fail("a number that fits", k);
+      out = static_cast<T>(v);
+      return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+      switch (k) {
+        case NodeKind::Double: out = static_cast<T>(n.number()); return true;
+        case NodeKind::Int: out = static_cast<T>(n.int64()); return true;
+        case NodeKind::Uint: out = static_cast<T>(n.uint64()); return true;
+        case NodeKind::String: {
+          auto s = n.string();
+          double d = 0;
+          auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+          if (!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size()) {
+            out = static_cast<T>(d);
+            return true;
+          }
+          return ctx.Fail("number", k);
+        }
+        default: return ctx.Fail("number", k);
+      }
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      switch (k) {
+        case NodeKind::String: out.assign(n.string()); return true;
+        case NodeKind::Int: out = std::to_string(n.int64()); return true;
+        case NodeKind::Uint: out = std::to_string(n.uint64()); return true;
+        case NodeKind::Double: out = NumberText(n.number()); return true;
+        case NodeKind::Bool: out = n.boolean() ? "true" : "false"; return true;
+        default: return ctx.Fail("text", k);
+      }
+    } else if constexpr (std::is_same_v<T, RawJson>) {
+      out.text = n.rawJson();
+      return true;
+    } else if constexpr (std::is_same_v<T, Bytes>) {
+      if (k != NodeKind::String || !Base64Decode(n.string(), out.data)) return ctx.Fail("Base64 text", k);
+      return true;
+    } else if constexpr (IsVector<T>::value) {
+      if (k != NodeKind::Array) return ctx.Fail("array", k);
+      T list;
+      list.reserve(n.size());
+      bool ok = n.forEachElement([&](const Node& item) {
+        list.emplace_back();
+        return ReadValue(item, list.back(), ctx);
+      });
+      if (!ok) return false;
+      out = std::move(list);
+      return true;
+    } else if constexpr (IsMap<T>::value) {
+      if (k != NodeKind::Object) return ctx.Fail("object", k);
+      using K = typename T::key_type;
+      T map;
+      bool ok = n.forEachMember([&](std::string_view key, const Node& value) {
+        K parsedKey{};
+        if constexpr (std::is_same_v<K, std::string>) {
+          parsedKey = std::string(key);
+        } else if constexpr (std::is_integral_v<K>) {
+          auto r = std::from_chars(key.data(), key.data() + key.size(), parsedKey);
+          if (r.ec != std::errc() || r.ptr != key.data() + key.size()) {
+            ctx.error = "Map key \"" + std::string(key) + "\" is not a number";
+            return false;
+          }
+        } else if constexpr (std::is_enum_v<K>) {
+          if constexpr (EnumWithNames<K>) {
+            if (!EnumFromName(key, parsedKey)) {
+              std::underlying_type_t<K> raw{};
+              auto r = std::from_chars(key.data(), key.data() + key.size(), raw);
+              if (r.ec != std::errc()) return false;
+              parsedKey = static_cast<K>(raw);
+            }
+          } else {
+            std::underlying_type_t<K> raw{};
+            auto r = std::from_chars(key.data(), key.data() + key.size(), raw);
+            if (r.ec != std::errc()) return false;
+            parsedKey = static_cast<K>(raw);
+          }
+        }
+        typename T::mapped_type v{};
+        if (!ReadValue(value, v, ctx)) return false;
+        map[std::move(parsedKey)] = std::move(v);
+        return true;
+      });
+      if (!ok) return false;
+      out = std::move(map);
+      return true;
+    } else if constexpr (MappedRecord<T>) {
+      return ReadRecord(n, out, ctx);
+    } else if constexpr (requires(T& t, const Node& node, ReadContext& c) { VorlReadCustom(node, t, c); }) {
+      return VorlReadCustom(n, out, ctx);
+    } else {
+      static_assert(MappedRecord<T>, "this member type has no mapping: declare it with VORL_RECORD");
+      return false;
+    }
+  }
+}
+
+// ---- Entry points
+
+// Parses JSON text and reads the whole document into `out`.
+template <class T>
+bool ReadJson(std::string_view json, T& out, std::string& error, ReadOptions options = {}) {
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(json);
+  simdjson::dom::element root;
+  if (auto err = parser.parse(padded).get(root)) {
+    error = std::string("Invalid JSON: ") + simdjson::error_message(err);
+    return false;
+  }
+  ReadContext ctx{options, {}, {}};
+  if (!ReadValue(JsonNode{root}, out, ctx)) {
+    error = ctx.error;
+    return false;
+  }
+  return true;
+}
+
+template <class T>
+bool ReadJsonElement(simdjson::dom::element element, T& out, std::string& error, ReadOptions options = {}) {
+  ReadContext ctx{options, {}, {}};
+  if (!ReadValue(JsonNode{element}, out, ctx)) {
+    error = ctx.error;
+    return false;
+  }
+  return true;
+}
+
+template <class T>
+bool ReadMsgPackObject(const msgpack::object& object, T& out, std::string& error, ReadOptions options = {}) {
+  ReadContext ctx{options, {}, {}};
+  if (!ReadValue(MsgPackNode{&object}, out, ctx)) {
+    error = ctx.error;
+    return false;
+  }
+  return true;
+}
+
+// Unpacks a MessagePack document; its texts refer into `data`, which must outlive `handle`.
+bool UnpackMsgPack(const char* data, size_t size, msgpack::object_handle& handle, std::string& error);
+
+template <class T>
+bool ReadMsgPack(const char* data, size_t size, T& out, std::string& error, ReadOptions options = {}) {
+  msgpack::object_handle handle;
+  if (!UnpackMsgPack(data, size, handle, error)) return false;
+  return ReadMsgPackObject(handle.get(), out, error, options);
+}
+
+}  // namespace Vorl::Records

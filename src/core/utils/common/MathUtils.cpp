@@ -1,0 +1,11 @@
+#include "core/utils/common/MathUtils.h"
+
+#include "analytics/Logg.h"
+
+namespace Vorl {
+
+void MathUtils::LogEmptyEnumerator() {
+  Logg::LogError("Trying to enumerate all combinations, but one of the enumerators is empty");
+}
+
+}  // namespace Vorl

@@ -1,0 +1,43 @@
+#pragma once
+#include "core/utils/common/TypeName.h"
+#include "engine/loop/Scene.h"
+
+// The single component of type T, found in the scene or made on an object of its own on first
+// use; it survives scene loads. Main thread only.
+template <class T>
+class Singleton : public engine::Component {
+ public:
+  // Never null.
+  static T* instance() {
+    if (!IsPresent()) {
+      if (T* found = engine::Scene::FindObjectOfType<T>()) _instance = found->template weak<T>();
+    }
+    if (!IsPresent()) {
+      auto* object = engine::GameObject::Create(Vorl::Utils::ShortTypeName<T>());
+      T* made = object->template AddComponent<T>();
+      // Its wake step has stored it, unless it woke inactive; store it either way.
+      if (!IsPresent()) _instance = made->template weak<T>();
+    }
+    return _instance.get();
+  }
+
+ protected:
+  // Keeps the first instance; a later one removes its whole object. A subclass that wakes too
+  // calls this first and stops when its object is being removed.
+  void Awake() override {
+    if (IsPresent() && _instance.get() != static_cast<T*>(this)) {
+      engine::GameObject::Destroy(gameObject());
+      return;
+    }
+    _instance = this->template weak<T>();
+    gameObject()->dontDestroyOnLoad = true;
+  }
+
+ private:
+  static bool IsPresent() {
+    T* t = _instance.get();
+    return t && !t->isDestroyed();
+  }
+
+  static inline engine::Weak<T> _instance;
+};

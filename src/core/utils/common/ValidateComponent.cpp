@@ -1,0 +1,18 @@
+#include "core/utils/common/ValidateComponent.h"
+
+#include "analytics/Logg.h"
+
+namespace Vorl::Utils {
+
+int ValidateComponent::OnValidate() const {
+  int warnings = 0;
+  const std::string objectName = gameObject() ? gameObject()->name() : std::string();
+  for (const auto& field : ValidatedFields()) {
+    if (field.dontValidate || !field.isNull) continue;
+    Logg::LogWarning("!!! Field validation failed: " + field.name + " in " + objectName + ":" + field.typeName);
+    ++warnings;
+  }
+  return warnings;
+}
+
+}  // namespace Vorl::Utils

@@ -1,0 +1,129 @@
+#include "core/utils/images/RemoteAssetBundle.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "analytics/Logg.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/images/RemoteAssetBundlesRevisor.h"
+#include "engine/media/AssetBundle.h"
+#include "net/backend/UrlRequest.h"
+
+namespace Vorl::Utils {
+namespace {
+
+struct State {
+  std::vector<std::shared_ptr<RemoteAssetBundle::Container>> containers;
+  std::unordered_map<std::string, std::shared_ptr<RemoteAssetBundle::Container>> byUrl;
+  std::vector<std::shared_ptr<RemoteAssetBundle::Container>> unloadQueue;
+  engine::RoutineHandle loop;
+  std::thread::id _mainThread;
+  bool initialised = false;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void Verbose(const std::string& text) {
+  if (RemoteAssetBundle::verboseLogging) Logg::Log(text);
+}
+
+bool OnMainThread() { return std::this_thread::get_id() == S()._mainThread; }
+
+}  // namespace
+
+const std::vector<std::shared_ptr<RemoteAssetBundle::Container>>& RemoteAssetBundle::containers() { return S().containers; }
+const std::vector<std::shared_ptr<RemoteAssetBundle::Container>>& RemoteAssetBundle::unloadQueue() {
+  return S().unloadQueue;
+}
+
+void RemoteAssetBundle::BindRevisor(RemoteAssetBundlesRevisor* revisor) {
+  if (!revisor) return;
+  revisor->containers = &S().containers;
+  revisor->unloadQueue = &S().unloadQueue;
+  revisor->verbose = verboseLogging;
+}
+
+RemoteAssetBundle::Reference::Reference(std::shared_ptr<Container> container) : _container(std::move(container)) {
+  if (_container->addReference) _container->addReference();
+}
+
+std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(const std::string& url,
+                                                                               engine::GameObject*) {
+  auto& s = S();
+  if (!s.initialised) {
+    s._mainThread = std::this_thread::get_id();
+    s.initialised = true;
+  }
+  if (s.loop.empty() || !s.loop.IsRunning())
+    s.loop = Merovint::Utils::CoroutinesHost::StartCoroutine(CheckAssetsUnloadingLoop());
+
+  std::shared_ptr<Container> container;
+  if (auto it = s.byUrl.find(url); it != s.byUrl.end()) {
+    container = it->second;
+    Verbose("-- Loading from cache: " + url + " (" + std::to_string(container->numReferences) + ")");
+    return std::unique_ptr<Reference>(new Reference(container));
+  }
+
+  container = std::make_shared<Container>();
+  container->url = url;
+  std::weak_ptr<Container> weak = container;
+  container->addReference = [weak] {
+    auto c = weak.lock();
+    if (!c || !OnMainThread()) return;
+    ++c->numReferences;
+    std::erase(S().unloadQueue, c);
+  };
+  container->removeReference = [weak] {
+    auto c = weak.lock();
+    if (!c || !OnMainThread()) return;
+    const int32_t before = c->numReferences--;
+    // Still loading, or failed: nothing to unload.
+    if (before == 1 && c->bundle) S().unloadQueue.push_back(c);
+  };
+
+  using Bytes = Vorl::Records::Bytes;
+  auto request = std::make_shared<Vorl::Network::UrlGetRequest<Bytes>>();
+  request->url = url;
+  s.containers.push_back(container);
+  s.byUrl.emplace(url, container);
+  request->Start(
+      [container](const Bytes& bytes) {
+        const std::string_view body(reinterpret_cast<const char*>(bytes.data.data()), bytes.data.size());
+        container->bundle = engine::AssetBundle::LoadFromMemory(body);
+        if (!container->bundle) {
+          container->error = Vorl::Network::UrlRequest<Bytes>::kAssetBundleError;
+          container->isReady = true;
+          Verbose("Loading bundle from " + container->url + " failed:" + container->error);
+          return;
+        }
+        container->isReady = true;
+        Verbose(">> Loaded bundle:" + container->url);
+      },
+      [container](const std::string& error) {
+        container->error = error.empty() ? std::string("unknown") : error;
+        container->isReady = true;
+        Verbose("Loading bundle from " + container->url + " failed:" + container->error);
+      });
+  return std::unique_ptr<Reference>(new Reference(container));
+}
+
+engine::Routine RemoteAssetBundle::CheckAssetsUnloadingLoop() {
+  co_await engine::WaitForSeconds(1.0);
+  for (;;) {
+    auto& s = S();
+    while (!s.unloadQueue.empty()) {
+      auto container = s.unloadQueue.front();
+      Verbose("<< Bundle unloading: " + container->url);
+      if (container->bundle) container->bundle->Unload(true);
+      std::erase(s.containers, container);
+      if (auto it = s.byUrl.find(container->url); it != s.byUrl.end() && it->second == container) s.byUrl.erase(it);
+      s.unloadQueue.erase(s.unloadQueue.begin());
+    }
+    co_await engine::WaitForSeconds(1.0);
+  }
+}
+
+}  // namespace Vorl::Utils

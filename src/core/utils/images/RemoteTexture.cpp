@@ -1,0 +1,184 @@
+#include "core/utils/images/RemoteTexture.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "analytics/Logg.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/common/MainThread.h"
+#include "core/utils/images/RemoteTextureCache.h"
+#include "core/utils/images/RemoteTexturesRevisor.h"
+#include "engine/media/Texture.h"
+#include "net/backend/UrlRequest.h"
+
+namespace Vorl::Utils {
+namespace {
+
+struct State {
+  std::vector<std::shared_ptr<RemoteTexture::Container>> containers;
+  // The same containers by URL: a request for a loaded URL is the common case and stays cheap.
+  std::unordered_map<std::string, std::shared_ptr<RemoteTexture::Container>> byUrl;
+  std::vector<std::shared_ptr<RemoteTexture::Container>> unloadQueue;
+  engine::RoutineHandle loop;
+  std::thread::id mainThread;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void Verbose(const std::string& text) {
+  if (RemoteTexture::verboseLogging) Logg::Log(text);
+}
+
+}  // namespace
+
+const std::vector<std::shared_ptr<RemoteTexture::Container>>& RemoteTexture::containers() { return S().containers; }
+const std::vector<std::shared_ptr<RemoteTexture::Container>>& RemoteTexture::unloadQueue() { return S().unloadQueue; }
+
+void RemoteTexture::BindRevisor(RemoteTexturesRevisor* revisor) {
+  if (!revisor) return;
+  revisor->containers = &S().containers;
+  revisor->unloadQueue = &S().unloadQueue;
+  revisor->verbose = verboseLogging;
+}
+
+std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std::string& url) {
+  auto container = std::make_shared<Container>();
+  container->url = url;
+  std::weak_ptr<Container> weak = container;
+  container->addReference = [weak](engine::GameObject* owner) {
+    try {
+      auto c = weak.lock();
+      if (!c) return;
+      ++c->numReferences;
+      if (owner) c->referencedObjects.push_back(owner->weak());
+      std::erase(S().unloadQueue, c);
+    } catch (...) {
+    }
+  };
+  container->removeReference = [weak](engine::GameObject* owner) {
+    try {
+      auto c = weak.lock();
+      if (!c) return;
+      --c->numReferences;
+      if (owner) {
+        auto it = std::find_if(c->referencedObjects.begin(), c->referencedObjects.end(),
+                               [owner](const auto& w) { return w.getUnchecked() == owner; });
+        if (it != c->referencedObjects.end()) c->referencedObjects.erase(it);
+      }
+      if (c->numReferences == 0) S().unloadQueue.push_back(c);
+    } catch (...) {
+    }
+  };
+  return container;
+}
+
+std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::string& url, engine::GameObject* owner) {
+  auto& s = S();
+  s.mainThread = std::this_thread::get_id();
+  if (s.loop.empty() || !s.loop.IsRunning()) s.loop = Merovint::Utils::CoroutinesHost::StartCoroutine(UnloadingLoop());
+
+  std::shared_ptr<Container> container;
+  if (auto it = s.byUrl.find(url); it != s.byUrl.end()) {
+    container = it->second;
+    Verbose("-- Loading remote texture from cache: " + url + " (" + std::to_string(container->numReferences) + ")");
+  } else {
+    container = MakeContainer(url);
+    std::weak_ptr<Container> weak = container;
+    RemoteTextureCache::instance()->LoadImageDataFromDisk(url, [weak](std::shared_ptr<engine::Texture> texture) {
+      auto c = weak.lock();
+      if (!c) return;
+      if (!texture) {
+        Download(c);
+        return;
+      }
+      c->texture = std::move(texture);
+      c->isReady = true;
+      Verbose(">> Loaded remote texture from cache:" + c->url);
+    });
+    s.containers.push_back(container);
+    s.byUrl.emplace(url, container);
+  }
+  return std::unique_ptr<Reference>(new Reference(container, owner));
+}
+
+void RemoteTexture::Download(const std::shared_ptr<Container>& container) {
+  using Bytes = Vorl::Records::Bytes;
+  auto request = std::make_shared<Vorl::Network::UrlGetRequest<Bytes>>();
+  request->url = container->url;
+  request->Start(
+      [container](const Bytes& bytes) {
+        const std::string body(bytes.data.begin(), bytes.data.end());
+        container->texture = RemoteTextureCache::instance()->StoreImageDataInDisk(container->url, body);
+        // A body that is no picture fails like any other download, instead of a container that
+        // is ready without a texture and without an error.
+        if (!container->texture) container->error = "Downloaded data is not a PNG or JPEG picture";
+        container->isReady = true;
+        if (container->texture) Verbose(">> Loaded remote texture:" + container->url);
+        else Verbose("Loading remote texture from " + container->url + " failed:" + container->error);
+      },
+      [container](const std::string& error) {
+        container->error = error.empty() ? std::string("unknown") : error;
+        container->isReady = true;
+        Verbose("Loading remote texture from " + container->url + " failed:" + container->error);
+      });
+}
+
+engine::Routine RemoteTexture::UnloadingLoop() {
+  co_await engine::WaitForSeconds(1.0);
+  for (;;) {
+    auto& s = S();
+    while (!s.unloadQueue.empty()) {
+      auto container = s.unloadQueue.front();
+      s.unloadQueue.erase(s.unloadQueue.begin());
+      if (container->numReferences < 1) {
+        Verbose("<< Remote texture unloading: " + container->url);
+        container->texture.reset();
+        std::erase(s.containers, container);
+        if (auto it = s.byUrl.find(container->url); it != s.byUrl.end() && it->second == container) s.byUrl.erase(it);
+      } else {
+        Logg::Log("<< Cancelled unloading of container: " + container->url + ": it got new references");
+      }
+    }
+    co_await engine::WaitForSeconds(1.0);
+  }
+}
+
+// ---- Reference
+
+RemoteTexture::Reference::Reference(std::shared_ptr<Container> container, engine::GameObject* owner)
+    : _container(std::move(container)), _owner(owner) {
+  if (_container && _container->addReference) _container->addReference(_owner);
+}
+
+RemoteTexture::Reference::~Reference() {
+  if (_isRefRemoved || !_container) return;
+  if (std::this_thread::get_id() == S().mainThread) {
+    Dispose();
+    return;
+  }
+  // Counting belongs to the main thread: a handle dropped by a worker releases there.
+  MainThread::Execute([container = _container, owner = _owner] {
+    if (container->removeReference) container->removeReference(owner);
+  });
+}
+
+void RemoteTexture::Reference::Dispose() {
+  if (_isRefRemoved) return;
+  _isRefRemoved = true;
+  if (_container && _container->removeReference) _container->removeReference(_owner);
+  _container.reset();
+}
+
+std::shared_ptr<engine::Texture> RemoteTexture::Reference::texture() const {
+  return _container ? _container->texture : nullptr;
+}
+std::string RemoteTexture::Reference::url() const { return _container ? _container->url : std::string(); }
+std::string RemoteTexture::Reference::error() const { return _container ? _container->error : std::string(); }
+bool RemoteTexture::Reference::isReady() const { return _container && _container->isReady; }
+bool RemoteTexture::Reference::isFailed() const { return _container && !_container->error.empty(); }
+bool RemoteTexture::Reference::keepWaiting() const { return !_container || !_container->isReady; }
+
+}  // namespace Vorl::Utils

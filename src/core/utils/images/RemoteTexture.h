@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Texture;
+}
+
+class RemoteTexturesRevisor;
+
+namespace Vorl::Utils {
+
+// Textures downloaded by URL (avatars, promo backgrounds, sticker pictures): one texture per URL
+// for as long as a holder references it, read from the disk cache before the network is tried.
+// A container whose last reference goes is unloaded at the next pass of a once-a-second loop,
+// unless it was referenced again meanwhile. A failed URL keeps failing until it was unloaded.
+// Main thread only.
+class RemoteTexture {
+ public:
+  struct Container {
+    std::shared_ptr<engine::Texture> texture;
+    std::string url;
+    int32_t numReferences = 0;
+    bool isReady = false;  // loading ended, with or without success
+    std::string error;
+    // The owners given with requests, for inspection only.
+    std::vector<engine::Weak<engine::GameObject>> referencedObjects;
+    std::function<void(engine::GameObject*)> addReference;
+    std::function<void(engine::GameObject*)> removeReference;
+  };
+
+  // A holder's handle; also a wait condition that holds while loading runs. Released by
+  // Dispose or when destroyed, at most once.
+  class Reference : public engine::CustomYieldInstruction {
+   public:
+    ~Reference() override;
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+
+    void Dispose();
+    // Each is empty once released.
+    std::shared_ptr<engine::Texture> texture() const;
+    std::string url() const;
+    std::string error() const;
+    bool isReady() const;
+    bool isFailed() const;
+    // True while loading runs, and for ever once released: a routine still waiting on a
+    // released handle is its holder's to stop.
+    bool keepWaiting() const override;
+
+   private:
+    friend class RemoteTexture;
+    Reference(std::shared_ptr<Container> container, engine::GameObject* owner);
+    std::shared_ptr<Container> _container;
+    bool _isRefRemoved = false;
+    engine::GameObject* _owner = nullptr;
+  };
+
+  static inline bool verboseLogging = false;
+
+  static std::unique_ptr<Reference> GetTexture(const std::string& url, engine::GameObject* owner);
+  static void BindRevisor(RemoteTexturesRevisor* revisor);
+
+  static const std::vector<std::shared_ptr<Container>>& containers();
+  static const std::vector<std::shared_ptr<Container>>& unloadQueue();
+
+ private:
+  static std::shared_ptr<Container> MakeContainer(const std::string& url);
+  static void Download(const std::shared_ptr<Container>& container);
+  static engine::Routine UnloadingLoop();
+};
+
+}  // namespace Vorl::Utils

@@ -1,0 +1,62 @@
+#include "core/utils/images/WebImageManager.h"
+
+#include "core/utils/images/WebImageCache.h"
+#include "core/utils/images/WebImageDownloader.h"
+
+using ErrorType = WebImageDownloaderError::ErrorType;
+
+int WebImageManager::NewRequesterId() {
+  static int next = 0;
+  return ++next;
+}
+
+void WebImageManager::Awake() {
+  Singleton<WebImageManager>::Awake();
+  if (gameObject()->isDestroyed()) return;
+  _failedURLs.clear();
+}
+
+bool WebImageManager::IsCurrent(int requesterId, uint64_t generation) const {
+  auto it = _generations.find(requesterId);
+  return it != _generations.end() && it->second == generation;
+}
+
+void WebImageManager::LoadImageWithURL(const std::string& url, int requesterId, WebImageOptions options,
+                                       ProgressCallback progress, Completion completion) {
+  // The new request replaces the requester's earlier one everywhere at once, also where that one
+  // still waits for the disk cache: a recycled view must never get an older picture.
+  const uint64_t generation = ++_generations[requesterId];
+  WebImageDownloader::instance()->RemoveOldInstanceOperationsFromQueue(requesterId);
+
+  if (_failedURLs.count(url)) {
+    if (completion) completion(WebImageDownloaderError(ErrorType::FailedURL), nullptr);
+    return;
+  }
+  auto self = weak<WebImageManager>();
+  WebImageCache::instance()->QueryImageDataFromCacheForURL(
+      url, options,
+      [self, url, requesterId, generation, options, progress = std::move(progress),
+       completion = std::move(completion)](Bytes cached) mutable {
+        auto* manager = self.get();
+        if (!manager || !manager->IsCurrent(requesterId, generation)) return;
+        if (cached) {
+          if (completion) completion(std::nullopt, std::move(cached));
+          return;
+        }
+        auto handler = [self, url, requesterId, generation, options, completion](
+                           const std::optional<WebImageDownloaderError>& error, Bytes bytes) {
+          auto* manager = self.get();
+          if (!manager) return;
+          if (error) {
+            const auto type = error->type;
+            if (type == ErrorType::InvalidURL || type == ErrorType::NotFound || type == ErrorType::FailedURL)
+              manager->_failedURLs.insert(url);
+            if (manager->IsCurrent(requesterId, generation) && completion) completion(error, nullptr);
+            return;
+          }
+          if (manager->IsCurrent(requesterId, generation) && completion) completion(std::nullopt, bytes);
+          WebImageCache::instance()->CacheImageDataForURL(url, bytes, options);
+        };
+        WebImageDownloader::instance()->DownloadImageWithURL(url, requesterId, std::move(progress), std::move(handler));
+      });
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace Vorl::Utils::UI {
+
+// Several alpha sources multiplied onto one canvas group.
+class CanvasGroupAlphaMultiplier : public engine::Component {
+ public:
+  float alpha1 = 1, alpha2 = 1, alpha3 = 1, alpha4 = 1, alpha5 = 1;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  engine::CanvasGroup* _canvasGroup = nullptr;
+  float _lastAlpha = 1;
+};
+
+}  // namespace Vorl::Utils::UI

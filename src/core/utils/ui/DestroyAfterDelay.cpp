@@ -1,0 +1,23 @@
+#include "core/utils/ui/DestroyAfterDelay.h"
+
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/ui/ObjectPool.h"
+
+namespace Vorl::Utils {
+
+void DestroyAfterDelay::OnEnable() {
+  // On the task host, so the wait goes on while the object is switched off and on again.
+  _destroyRoutine = Merovint::Utils::CoroutinesHost::RestartCoroutine(_destroyRoutine, Wait(gameObject()->weak(), _delay));
+}
+
+void DestroyAfterDelay::OnDisable() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_destroyRoutine);
+  _destroyRoutine = {};
+}
+
+engine::Routine DestroyAfterDelay::Wait(engine::Weak<engine::GameObject> object, float delay) {
+  co_await engine::WaitForSeconds(delay);
+  if (engine::GameObject* o = object.get(); o && !o->isDestroyed()) Pooling::ObjectPool::ReturnOrDestroy(o);
+}
+
+}  // namespace Vorl::Utils

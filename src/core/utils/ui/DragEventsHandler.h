@@ -1,0 +1,25 @@
+#pragma once
+#include "core/reactive/Event.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/UiControls.h"
+
+namespace Vorl::Utils {
+
+// Relays the begin-drag, drag and end-drag of its element to listeners set by the views.
+class DragEventsHandler : public engine::Component {
+ public:
+  using PointerEvent = Vorl::Utils::Event<engine::PointerEventData>;
+  PointerEvent onBeginDrag;
+  PointerEvent onDrag;
+  PointerEvent onEndDrag;
+
+  void OnBeginDrag(const engine::PointerEventData& data) { onBeginDrag.Invoke(data); }
+  void OnDrag(const engine::PointerEventData& data) { onDrag.Invoke(data); }
+  void OnEndDrag(const engine::PointerEventData& data) { onEndDrag.Invoke(data); }
+  void RemoveAllListeners();
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace Vorl::Utils

@@ -1,0 +1,12 @@
+#include "core/utils/ui/FollowTransform.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace Vorl::Utils {
+
+void FollowTransform::Update() {
+  if (!followTransform || followTransform->isDestroyed()) return;
+  if (auto* own = engine::RectTransform::Of(gameObject())) own->SetPosition(followTransform->position() + offset);
+}
+
+}  // namespace Vorl::Utils

@@ -1,0 +1,56 @@
+#include "core/utils/ui/ObjectPoolManager.h"
+
+#include <stdexcept>
+
+#include "core/utils/ui/ObjectPool.h"
+#include "engine/loop/SceneLoader.h"
+
+namespace Vorl::Utils::Pooling {
+
+ObjectPoolManager::~ObjectPoolManager() = default;
+
+ObjectPoolManager* ObjectPoolManager::Get() {
+  if (hasInstance()) return instance();
+  if (auto* found = engine::Scene::FindObjectOfType<ObjectPoolManager>(true)) return found;
+  auto* object = engine::GameObject::Create("ObjectPoolManager");
+  return object->AddComponent<ObjectPoolManager>();
+}
+
+void ObjectPoolManager::Awake() {
+  SingletonComponent<ObjectPoolManager>::Awake();
+  gameObject()->dontDestroyOnLoad = true;
+}
+
+void ObjectPoolManager::OnEnable() {
+  auto self = weak<ObjectPoolManager>();
+  _sceneListener = engine::SceneLoader::sceneUnloaded().AddListener([self](const std::string& scene) {
+    if (ObjectPoolManager* m = self.get()) m->HandleSceneUnloaded(scene);
+  });
+}
+
+void ObjectPoolManager::OnDisable() {
+  engine::SceneLoader::sceneUnloaded().RemoveListener(_sceneListener);
+  _sceneListener = 0;
+}
+
+std::shared_ptr<ObjectPool> ObjectPoolManager::GetPool(engine::GameObject* tmpl) {
+  if (!tmpl || tmpl->isDestroyed()) throw std::invalid_argument("template");
+  auto& pool = _poolsByTemplate[tmpl];
+  if (!pool) pool = std::make_shared<ObjectPool>(tmpl, _hideObjectsInHierarchy);
+  return pool;
+}
+
+void ObjectPoolManager::ClearAllPools() {
+  for (auto& [_, pool] : _poolsByTemplate) pool->ClearPool();
+  _poolsByTemplate.clear();
+}
+
+void ObjectPoolManager::HandleSceneUnloaded(const std::string&) {
+  for (auto it = _poolsByTemplate.begin(); it != _poolsByTemplate.end();) {
+    it->second->RemoveDestroyedObjects();
+    if (it->second->NumTotal() == 0) it = _poolsByTemplate.erase(it);
+    else ++it;
+  }
+}
+
+}  // namespace Vorl::Utils::Pooling

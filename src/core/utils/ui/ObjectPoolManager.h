@@ -1,0 +1,36 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/utils/common/SingletonComponent.h"
+
+namespace Vorl::Utils::Pooling {
+
+class ObjectPool;
+
+// Makes one pool per template on first use and forgets the pools a scene unload emptied.
+class ObjectPoolManager : public Merovint::Utils::SingletonComponent<ObjectPoolManager> {
+ public:
+  ~ObjectPoolManager() override;
+  bool _hideObjectsInHierarchy = true;
+
+  // The scene's manager; made on an object of its own (kept across scenes) when there is none.
+  static ObjectPoolManager* Get();
+  // A missing template throws std::invalid_argument.
+  std::shared_ptr<ObjectPool> GetPool(engine::GameObject* tmpl);
+  void ClearAllPools();
+  void HandleSceneUnloaded(const std::string& currentScene);
+  const std::map<const engine::GameObject*, std::shared_ptr<ObjectPool>>& PoolsByTemplate() const { return _poolsByTemplate; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::map<const engine::GameObject*, std::shared_ptr<ObjectPool>> _poolsByTemplate;
+  int _sceneListener = 0;
+};
+
+}  // namespace Vorl::Utils::Pooling

@@ -1,0 +1,74 @@
+#include "core/utils/ui/PoolableObject.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace Vorl::Utils::Pooling {
+
+std::vector<IStateReset*> PoolableObject::STATE_RESET_BUFFER = [] {
+  std::vector<IStateReset*> v;
+  v.reserve(8);
+  return v;
+}();
+std::vector<PoolableObject*> PoolableObject::POOLABLE_OBJECTS_BUFFER = [] {
+  std::vector<PoolableObject*> v;
+  v.reserve(8);
+  return v;
+}();
+std::deque<std::vector<ITearDown*>> PoolableObject::TEAR_DOWN_BUFFERS;
+
+void PoolableObject::Init(std::shared_ptr<IReturnToPool> returnToPool) { _returnToPoolDelegate = std::move(returnToPool); }
+
+void PoolableObject::TearDown() {
+  std::vector<ITearDown*> list;
+  if (!TEAR_DOWN_BUFFERS.empty()) {
+    list = std::move(TEAR_DOWN_BUFFERS.front());
+    TEAR_DOWN_BUFFERS.pop_front();
+  } else {
+    list.reserve(8);
+  }
+  gameObject()->GetComponentsInChildren<ITearDown>(list, true);
+  // A teardown may return other objects: they take lists of their own from the queue.
+  for (ITearDown* t : list) t->TearDown();
+  list.clear();
+  TEAR_DOWN_BUFFERS.push_back(std::move(list));
+}
+
+void PoolableObject::ResetComponents() {
+  gameObject()->GetComponentsInChildren<IStateReset>(STATE_RESET_BUFFER, true);
+  for (IStateReset* r : STATE_RESET_BUFFER) r->ResetState();
+  STATE_RESET_BUFFER.clear();
+}
+
+void PoolableObject::RememberLocalTransform() {
+  auto* rt = engine::RectTransform::Of(gameObject());
+  _hasTransform = rt != nullptr;
+  if (!rt) return;
+  _initialPosition = rt->localPosition();
+  _initialRotation = rt->localRotation();
+  _initialScale = rt->localScale();
+}
+
+void PoolableObject::ResetLocalTransform() {
+  auto* rt = engine::RectTransform::Of(gameObject());
+  if (!rt || !_hasTransform) return;
+  rt->SetLocalPosition(_initialPosition);
+  rt->SetLocalRotation(_initialRotation);
+  rt->SetLocalScale(_initialScale);
+}
+
+void PoolableObject::ReturnToPoolSingleObject() {
+  if (_returnToPoolDelegate) _returnToPoolDelegate->ReturnToPool(this);
+}
+
+void PoolableObject::ReturnToPool() {
+  TearDown();
+  gameObject()->GetComponentsInChildren<PoolableObject>(POOLABLE_OBJECTS_BUFFER, true);
+  // The object's own component comes first; each goes to its own pool.
+  auto buffer = POOLABLE_OBJECTS_BUFFER;
+  POOLABLE_OBJECTS_BUFFER.clear();
+  for (PoolableObject* p : buffer) p->ReturnToPoolSingleObject();
+}
+
+void PoolableObject::OnDestroy() { OnDestroyEvent.Invoke(); }
+
+}  // namespace Vorl::Utils::Pooling

@@ -1,0 +1,11 @@
+#include "core/utils/ui/PushElementForIPhoneX.h"
+
+#include "core/utils/common/SystemInfoEx.h"
+
+namespace Vorl::Utils {
+
+void PushElementForIPhoneX::Awake() {
+  if (!SystemInfoEx::IsIPhoneX()) return;
+}
+
+}  // namespace Vorl::Utils

@@ -1,0 +1,62 @@
+#include "engine/device/Culture.h"
+
+#include <QLocale>
+#include <optional>
+
+namespace engine {
+namespace {
+
+std::optional<QLocale>& Override() {
+  static std::optional<QLocale> locale;
+  return locale;
+}
+
+QLocale Current() { return Override() ? *Override() : QLocale::system(); }
+
+// The first character between two pattern letters that is not a letter or a quote.
+std::string SeparatorOf(const QString& pattern, const char* fallback) {
+  bool seenField = false;
+  for (int i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    if (c.isLetter()) {
+      seenField = true;
+      continue;
+    }
+    if (!seenField || c == u'\'' || c.isSpace()) continue;
+    QString sep(c);
+    while (i + 1 < pattern.size() && !pattern[i + 1].isLetter() && !pattern[i + 1].isSpace() && pattern[i + 1] != u'\'')
+      sep += pattern[++i];
+    return sep.toStdString();
+  }
+  return fallback;
+}
+
+}  // namespace
+
+std::string Culture::name() { return Current().name().toStdString(); }
+
+void Culture::SetForTests(const std::string& localeName) {
+  if (localeName.empty())
+    Override().reset();
+  else
+    Override() = QLocale(QString::fromStdString(localeName));
+}
+
+std::string Culture::decimalSeparator() { return Current().decimalPoint().toStdString(); }
+std::string Culture::groupSeparator() { return Current().groupSeparator().toStdString(); }
+std::string Culture::negativeSign() { return Current().negativeSign().toStdString(); }
+
+std::string Culture::dateSeparator() { return SeparatorOf(Current().dateFormat(QLocale::ShortFormat), "/"); }
+std::string Culture::timeSeparator() { return SeparatorOf(Current().timeFormat(QLocale::ShortFormat), ":"); }
+
+std::string Culture::dayName(int dayOfWeek) {
+  // Qt counts Monday as 1 and Sunday as 7.
+  const int qtDay = dayOfWeek == 0 ? 7 : dayOfWeek;
+  return Current().dayName(qtDay, QLocale::LongFormat).toStdString();
+}
+
+std::string Culture::monthName(int month) {
+  return Current().standaloneMonthName(month, QLocale::LongFormat).toStdString();
+}
+
+}  // namespace engine

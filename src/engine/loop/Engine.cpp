@@ -1,0 +1,183 @@
+#include "engine/loop/Engine.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/device/Log.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/Time.h"
+
+namespace engine {
+namespace {
+
+struct Hook {
+  int token;
+  FramePhase phase;
+  std::function<void()> fn;
+};
+
+struct LoopState {
+  std::vector<Hook> hooks;
+  int nextToken = 1;
+  int exitCode = 0;
+  bool quit = false;
+  std::unique_ptr<QCoreApplication> app;
+};
+
+LoopState& L() {
+  static LoopState s;
+  return s;
+}
+
+template <class F>
+void Guarded(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Write(LogLevel::Error, std::string("Exception in ") + what + ": " + e.what());
+  } catch (...) {
+    Log::Write(LogLevel::Error, std::string("Exception in ") + what);
+  }
+}
+
+void RunHooks(FramePhase phase) {
+  // Snapshot: a hook may add or remove hooks.
+  std::vector<std::function<void()>> fns;
+  for (auto& h : L().hooks)
+    if (h.phase == phase) fns.push_back(h.fn);
+  for (auto& f : fns) Guarded("frame hook", f);
+}
+
+}  // namespace
+
+void Engine::Frame(float dt) {
+  Time::BeginFrame(dt);
+  RunHooks(FramePhase::EarlyUpdate);
+  Guarded("update", [] { Scene::StartAndUpdate(); });
+  Guarded("routines", [] { Routines::ResumeUpdatePhase(); });
+  RunHooks(FramePhase::PreLateUpdate);
+  Guarded("late update", [] { Scene::LateUpdate(); });
+  Guarded("end-of-frame routines", [] { Routines::ResumeEndOfFramePhase(); });
+  Guarded("destroy", [] { Scene::ProcessDestroyed(); });
+  Guarded("preferences", [] { Preferences::FlushIfDirty(); });
+  RunHooks(FramePhase::EndOfFrame);
+}
+
+void Engine::ProcessEvents(int waitMs) {
+  if (!QCoreApplication::instance()) return;
+  if (waitMs > 0) {
+    // processEvents(flags, ms) returns as soon as nothing is pending; to wait for socket data,
+    // block in the dispatcher with a timer as the upper bound.
+    if (auto* dispatcher = QThread::currentThread()->eventDispatcher()) {
+      QTimer bound;
+      bound.setSingleShot(true);
+      bound.start(waitMs);
+      dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+  }
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Outside exec() Qt never runs deferred deletes (finished network replies, closed sockets):
+  // without this, hand-stepped loops would keep every one of them until the app ends.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Engine::Step(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) {
+    ProcessEvents(0);
+    Frame(dt);
+  }
+}
+
+bool Engine::StepUntil(const std::function<bool()>& done, int maxFrames, float dt, int waitMs) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    ProcessEvents(waitMs);
+    Frame(dt);
+  }
+  return done();
+}
+
+int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+  int token = L().nextToken++;
+  L().hooks.push_back({token, phase, std::move(hook)});
+  return token;
+}
+
+void Engine::RemoveFrameHook(int token) {
+  std::erase_if(L().hooks, [token](const Hook& h) { return h.token == token; });
+}
+
+void Engine::ResetForTests() {
+  Scene::Clear();
+  Routines::StopAll();
+  Time::Reset();
+}
+
+Application::Application(int& argc, char** argv, bool gui) {
+  if (gui)
+    L().app = std::make_unique<QGuiApplication>(argc, argv);
+  else
+    L().app = std::make_unique<QCoreApplication>(argc, argv);
+  QCoreApplication::setApplicationName("vorlroom");
+  QCoreApplication::setOrganizationName("vorlroom");
+}
+
+Application::~Application() {
+  Preferences::FlushIfDirty();
+  Scene::Clear();
+  Routines::StopAll();
+  L().app.reset();
+}
+
+int Application::Run(int maxFrames) {
+  auto& s = L();
+  s.quit = false;
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = clock.nsecsElapsed();
+  int frames = 0;
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.setInterval(16);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    // A long stall (a debugger, a suspended device) counts as at most a third of a second.
+    const float dt = std::min(static_cast<float>(now - last) / 1e9f, 1.0f / 3.0f);
+    last = now;
+    Engine::Frame(dt);
+    ++frames;
+    if (s.quit || (maxFrames > 0 && frames >= maxFrames)) QCoreApplication::exit(s.exitCode);
+  });
+  timer.start();
+  int code = QCoreApplication::exec();
+  return code;
+}
+
+void Application::Quit(int code) {
+  L().exitCode = code;
+  L().quit = true;
+  if (QCoreApplication::instance()) QCoreApplication::exit(code);
+}
+
+bool Application::Exists() { return QCoreApplication::instance() != nullptr; }
+
+bool Application::HasDisplay() {
+  auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!gui) return false;
+  return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
+}
+
+}  // namespace engine

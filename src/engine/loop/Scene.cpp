@@ -1,0 +1,337 @@
+#include "engine/loop/Scene.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/device/Log.h"
+
+namespace engine {
+namespace {
+
+struct SceneState {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  std::vector<GameObject*> rootView;
+  std::vector<Component*> all;  // creation order; null slots are compacted after each frame
+  std::vector<SceneItem*> pendingDestroy;
+  bool hasHoles = false;
+};
+
+SceneState& S() {
+  static SceneState s;
+  return s;
+}
+
+template <class F>
+void Guarded(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Write(LogLevel::Error, std::string("Exception in ") + what + ": " + e.what());
+  } catch (...) {
+    Log::Write(LogLevel::Error, std::string("Exception in ") + what);
+  }
+}
+
+void CallEnable(Component* c, bool enable);
+
+}  // namespace
+
+// Lifecycle calls go through the scene so they can reach the protected hooks.
+struct Lifecycle {
+  static void Awake(Component* c) {
+    if (c->_awoken) return;
+    c->_awoken = true;
+    Guarded("Awake", [&] { c->Awake(); });
+  }
+  static void Enable(Component* c) {
+    if (c->_enabledCalled) return;
+    c->_enabledCalled = true;
+    Guarded("OnEnable", [&] { c->OnEnable(); });
+  }
+  static void Disable(Component* c) {
+    if (!c->_enabledCalled) return;
+    c->_enabledCalled = false;
+    Guarded("OnDisable", [&] { c->OnDisable(); });
+  }
+  static void Start(Component* c) { Guarded("Start", [&] { c->Start(); }); }
+  static void Update(Component* c) { Guarded("Update", [&] { c->Update(); }); }
+  static void LateUpdate(Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); }
+  static void Destroyed(Component* c) {
+    Disable(c);
+    Routines::StopAllOf(c);
+    if (c->_awoken) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+  }
+  static bool& Started(Component* c) { return c->_started; }
+  static bool EnabledFlag(Component* c) { return c->_enabled; }
+};
+
+namespace {
+void CallEnable(Component* c, bool enable) {
+  if (enable) {
+    Lifecycle::Awake(c);
+    if (Lifecycle::EnabledFlag(c)) Lifecycle::Enable(c);
+  } else {
+    Lifecycle::Disable(c);
+  }
+}
+}  // namespace
+
+// ---- Component
+
+Component::~Component() {
+  Routines::StopAllOf(this);
+  auto& all = S().all;
+  auto it = std::find(all.begin(), all.end(), this);
+  if (it != all.end()) {
+    *it = nullptr;
+    S().hasHoles = true;
+  }
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_gameObject && _gameObject->activeInHierarchy() && !_destroyRequested) CallEnable(this, enabled);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return _enabled && !_destroyRequested && _gameObject && _gameObject->activeInHierarchy();
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+  if (_destroyRequested) {
+    Log::Write(LogLevel::Warning, "Coroutine couldn't be started because the component is destroyed");
+    return {};
+  }
+  return Routines::Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) { Routines::Stop(handle); }
+void Component::StopAllCoroutines() { Routines::StopAllOf(this); }
+
+void Component::Destroy(Component* component) {
+  if (!component || component->_destroyRequested) return;
+  component->_destroyRequested = true;
+  S().pendingDestroy.push_back(component);
+}
+
+// ---- GameObject
+
+GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
+  auto obj = std::unique_ptr<GameObject>(new GameObject(name));
+  GameObject* raw = obj.get();
+  if (parent) {
+    raw->_parent = parent;
+    parent->_children.push_back(std::move(obj));
+    parent->_childView.push_back(raw);
+  } else {
+    S().roots.push_back(std::move(obj));
+    S().rootView.push_back(raw);
+  }
+  return raw;
+}
+
+GameObject::~GameObject() {
+  // Children first, then components, in reverse order of creation.
+  _childView.clear();
+  while (!_children.empty()) _children.pop_back();
+  while (!_components.empty()) _components.pop_back();
+}
+
+namespace {
+void MarkDestroyed(GameObject* o) {
+  struct Access : SceneItem {
+    static void Mark(SceneItem* i) { static_cast<Access*>(i)->_destroyRequested = true; }
+  };
+  Access::Mark(o);
+  for (auto* c : o->components()) Access::Mark(c);
+  for (auto* child : o->children()) MarkDestroyed(child);
+}
+
+void RunDestroyHooks(GameObject* o) {
+  for (auto* child : o->children()) RunDestroyHooks(child);
+  for (auto* c : o->components()) Lifecycle::Destroyed(c);
+}
+}  // namespace
+
+void GameObject::Destroy(GameObject* object) {
+  if (!object || object->_destroyRequested) return;
+  MarkDestroyed(object);
+  S().pendingDestroy.push_back(object);
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->_parent)
+    if (!o->_active) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (_active == active) return;
+  bool was = activeInHierarchy();
+  _active = active;
+  bool now = activeInHierarchy();
+  if (was != now && !_destroyRequested) PropagateActive(now);
+}
+
+void GameObject::PropagateActive(bool nowActive) {
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
+    if (!c->_destroyRequested) CallEnable(c, nowActive);
+  }
+  for (size_t i = 0; i < _childView.size(); ++i)
+    if (_childView[i]->_active) _childView[i]->PropagateActive(nowActive);
+}
+
+void GameObject::SetParent(GameObject* parent) {
+  if (parent == _parent) return;
+  for (GameObject* p = parent; p; p = p->_parent)
+    if (p == this) {
+      Log::Write(LogLevel::Error, "SetParent: an object cannot become its own descendant");
+      return;
+    }
+  bool was = activeInHierarchy();
+  std::unique_ptr<GameObject> self;
+  auto& fromList = _parent ? _parent->_children : S().roots;
+  auto& fromView = _parent ? _parent->_childView : S().rootView;
+  for (auto it = fromList.begin(); it != fromList.end(); ++it)
+    if (it->get() == this) {
+      self = std::move(*it);
+      fromList.erase(it);
+      break;
+    }
+  std::erase(fromView, this);
+  _parent = parent;
+  if (parent) {
+    parent->_children.push_back(std::move(self));
+    parent->_childView.push_back(this);
+  } else {
+    S().roots.push_back(std::move(self));
+    S().rootView.push_back(this);
+  }
+  NotifyHierarchyChanged();
+  bool now = activeInHierarchy();
+  if (was != now && !_destroyRequested) PropagateActive(now);
+}
+
+int GameObject::GetSiblingIndex() const {
+  const auto& view = _parent ? _parent->_childView : S().rootView;
+  auto it = std::find(view.begin(), view.end(), this);
+  return it == view.end() ? 0 : static_cast<int>(it - view.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  auto& view = _parent ? _parent->_childView : S().rootView;
+  const int current = GetSiblingIndex();
+  const int last = static_cast<int>(view.size()) - 1;
+  const int target = (index < 0 || index > last) ? last : index;
+  if (target == current) return;
+  view.erase(view.begin() + current);
+  view.insert(view.begin() + target, this);
+  NotifyHierarchyChanged();
+}
+
+void GameObject::NotifyHierarchyChanged() {
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
+    if (!c->_destroyRequested) Guarded("OnHierarchyChanged", [&] { c->OnHierarchyChanged(); });
+  }
+}
+
+GameObject* GameObject::FindChild(const std::string& name, bool recursive) const {
+  for (auto* c : _childView)
+    if (c->_name == name && !c->_destroyRequested) return c;
+  if (recursive)
+    for (auto* c : _childView)
+      if (auto* found = c->FindChild(name, true)) return found;
+  return nullptr;
+}
+
+std::vector<Component*> GameObject::components() const {
+  std::vector<Component*> out;
+  out.reserve(_components.size());
+  for (auto& c : _components) out.push_back(c.get());
+  return out;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->_gameObject = this;
+  if (_destroyRequested) raw->_destroyRequested = true;
+  _components.push_back(std::move(c));
+  S().all.push_back(raw);
+  if (activeInHierarchy() && !_destroyRequested) CallEnable(raw, true);
+}
+
+// ---- Scene
+
+const std::vector<GameObject*>& Scene::roots() { return S().rootView; }
+
+GameObject* Scene::Find(const std::string& name) {
+  for (auto* r : S().rootView) {
+    if (r->_name == name && !r->_destroyRequested) return r;
+    if (auto* f = r->FindChild(name, true)) return f;
+  }
+  return nullptr;
+}
+
+void Scene::StartAndUpdate() {
+  auto& all = S().all;
+  const size_t n = all.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = all[i];
+    if (c && !Lifecycle::Started(c) && c->isActiveAndEnabled()) {
+      Lifecycle::Started(c) = true;
+      Lifecycle::Start(c);
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = all[i];
+    if (c && Lifecycle::Started(c) && c->isActiveAndEnabled()) Lifecycle::Update(c);
+  }
+}
+
+void Scene::LateUpdate() {
+  auto& all = S().all;
+  const size_t n = all.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = all[i];
+    if (c && Lifecycle::Started(c) && c->isActiveAndEnabled()) Lifecycle::LateUpdate(c);
+  }
+}
+
+void Scene::ProcessDestroyed() {
+  auto& s = S();
+  while (!s.pendingDestroy.empty()) {
+    auto batch = std::move(s.pendingDestroy);
+    s.pendingDestroy.clear();
+    for (SceneItem* item : batch) {
+      if (auto* o = dynamic_cast<GameObject*>(item)) {
+        RunDestroyHooks(o);
+        // Free it: detach from its parent's list.
+        auto& list = o->_parent ? o->_parent->_children : s.roots;
+        auto& view = o->_parent ? o->_parent->_childView : s.rootView;
+        std::erase(view, o);
+        std::erase_if(list, [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+      } else if (auto* c = static_cast<Component*>(item)) {
+        // A component whose object is being destroyed in the same batch goes with the object.
+        Lifecycle::Destroyed(c);
+        if (auto* go = c->_gameObject)
+          std::erase_if(go->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      }
+    }
+  }
+  if (s.hasHoles) {
+    std::erase(s.all, nullptr);
+    s.hasHoles = false;
+  }
+}
+
+void Scene::Clear() {
+  auto& s = S();
+  for (auto* r : std::vector<GameObject*>(s.rootView)) GameObject::Destroy(r);
+  ProcessDestroyed();
+}
+
+}  // namespace engine

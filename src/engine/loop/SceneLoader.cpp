@@ -1,0 +1,111 @@
+#include "engine/loop/SceneLoader.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/loop/Engine.h"
+#include "engine/device/Log.h"
+#include "engine/ui/Prefab.h"
+#include "engine/loop/Scene.h"
+
+namespace engine {
+namespace {
+
+struct LoaderState {
+  std::vector<std::shared_ptr<SceneLoad>> pending;
+  std::map<std::string, Weak<GameObject>> loaded;
+  std::vector<std::string> unloading;
+  Signal<const std::string&> unloaded;
+  int hook = 0;
+  int endHook = 0;
+};
+
+LoaderState& L() {
+  static LoaderState s;
+  return s;
+}
+
+}  // namespace
+
+GameObject* SceneLoad::root() const {
+  auto weak = std::static_pointer_cast<Weak<GameObject>>(_root);
+  return weak ? weak->get() : nullptr;
+}
+
+namespace {
+void EnsureHooks() {
+  auto& s = L();
+  if (!s.hook) {
+    s.hook = Engine::AddFrameHook(FramePhase::EarlyUpdate, [] {
+      auto& st = L();
+      auto batch = st.pending;
+      for (auto& op : batch) {
+        if (op->_done) continue;
+        if (op->_stage == 0) {
+          op->_stage = 1;
+          if (!Prefabs::Preload(op->_path)) {
+            op->_error = "Scene \"" + op->_path + "\" cannot be loaded";
+            op->_done = true;
+            op->_progress = 1;
+            Log::Write(LogLevel::Error, "[SceneLoader] " + op->_error);
+          } else {
+            op->_progress = 0.9f;
+          }
+        } else {
+          try {
+            GameObject* root = Prefabs::Instantiate(op->_path, nullptr);
+            root->SetName(op->_path);
+            st.loaded[op->_path] = root->weak();
+            op->_root = std::make_shared<Weak<GameObject>>(root->weak());
+          } catch (const std::exception& e) {
+            op->_error = e.what();
+          }
+          op->_progress = 1;
+          op->_done = true;
+        }
+      }
+      std::erase_if(st.pending, [](const std::shared_ptr<SceneLoad>& op) { return op->_done; });
+    });
+    s.endHook = Engine::AddFrameHook(FramePhase::EndOfFrame, [] {
+      auto names = std::move(L().unloading);
+      L().unloading.clear();
+      for (auto& n : names) L().unloaded.Invoke(n);
+    });
+  }
+}
+}  // namespace
+
+std::shared_ptr<SceneLoad> SceneLoader::LoadSceneAsync(const std::string& resourcePath) {
+  EnsureHooks();
+  auto load = std::make_shared<SceneLoad>();
+  load->_path = resourcePath;
+  L().pending.push_back(load);
+  return load;
+}
+
+GameObject* SceneLoader::GetSceneRoot(const std::string& resourcePath) {
+  auto it = L().loaded.find(resourcePath);
+  GameObject* root = it == L().loaded.end() ? nullptr : it->second.get();
+  return root && !root->isDestroyed() ? root : nullptr;
+}
+
+std::vector<std::string> SceneLoader::loadedScenes() {
+  std::vector<std::string> out;
+  for (auto& [name, root] : L().loaded)
+    if (root.get() && !root.get()->isDestroyed()) out.push_back(name);
+  return out;
+}
+
+bool SceneLoader::UnloadSceneAsync(const std::string& resourcePath) {
+  GameObject* root = GetSceneRoot(resourcePath);
+  if (!root) return false;
+  GameObject::Destroy(root);
+  L().loaded.erase(resourcePath);
+  L().unloading.push_back(resourcePath);
+  EnsureHooks();
+  return true;
+}
+
+Signal<const std::string&>& SceneLoader::sceneUnloaded() { return L().unloaded; }
+
+}  // namespace engine

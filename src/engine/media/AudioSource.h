@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+
+// Plays a sound clip of the assets ("Sounds/click.wav"). Where the machine has no audio output
+// it does nothing at all, quietly: the game runs the same without sound.
+class AudioSource : public Component {
+ public:
+  AudioSource();
+  ~AudioSource() override;
+
+  // Whether this machine has an audio output.
+  static bool audioAvailable();
+
+  void SetClip(const std::string& assetPath);
+  const std::string& clip() const { return _clip; }
+  void Play();
+  // Plays a clip once over whatever plays now.
+  void PlayOneShot(const std::string& assetPath);
+  void Stop();
+  void Pause();
+  bool isPlaying() const;
+  bool loop() const { return _loop; }
+  void SetLoop(bool loop);
+  float volume() const { return _volume; }
+  void SetVolume(float volume);
+  bool mute() const { return _mute; }
+  void SetMute(bool mute);
+
+  struct Impl;
+
+ protected:
+  void Awake() override;
+  void OnDisable() override;
+
+ private:
+  void ApplyVolume();
+  std::unique_ptr<Impl> _impl;
+  std::string _clip;
+  bool _loop = false;
+  float _volume = 1.0f;
+  bool _mute = false;
+};
+
+}  // namespace engine

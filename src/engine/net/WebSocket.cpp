@@ -1,0 +1,94 @@
+#include "engine/net/WebSocket.h"
+
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QWebSocket>
+#include <atomic>
+
+namespace engine {
+namespace {
+std::atomic<int> g_live{0};
+
+// Qt reports a refused handshake only as text; take the status out of it when present.
+int HandshakeStatus(const QString& error) {
+  static const QRegularExpression re(QStringLiteral("(?:status|code)[^0-9]{0,12}([1-5][0-9][0-9])"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  auto m = re.match(error);
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+}  // namespace
+
+struct WebSocket::Impl {
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::unique_ptr<QWebSocket> socket;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+WebSocket::WebSocket(std::string url, std::vector<std::pair<std::string, std::string>> headers)
+    : _impl(std::make_unique<Impl>()) {
+  _impl->url = std::move(url);
+  _impl->headers = std::move(headers);
+  ++g_live;
+}
+
+WebSocket::~WebSocket() {
+  *_impl->alive = false;
+  if (_impl->socket) {
+    _impl->socket->disconnect();
+    _impl->socket->abort();
+    // Deleting later keeps Qt from freeing the socket inside one of its own signals.
+    _impl->socket.release()->deleteLater();
+  }
+  --g_live;
+}
+
+int WebSocket::LiveCount() { return g_live.load(); }
+
+const std::string& WebSocket::url() const { return _impl->url; }
+
+void WebSocket::Connect() {
+  if (_impl->socket) {
+    _impl->socket->disconnect();
+    _impl->socket->abort();
+    _impl->socket.release()->deleteLater();
+  }
+  _impl->socket = std::make_unique<QWebSocket>();
+  QWebSocket* s = _impl->socket.get();
+  std::weak_ptr<bool> alive = _impl->alive;
+  // Each handler checks that the owner still lives: a handler may destroy it.
+  QObject::connect(s, &QWebSocket::connected, s, [this, alive] {
+    if (alive.lock() && *alive.lock() && onOpen) onOpen();
+  });
+  QObject::connect(s, &QWebSocket::textMessageReceived, s, [this, alive](const QString& text) {
+    if (alive.lock() && *alive.lock() && onMessage) onMessage(text.toStdString());
+  });
+  QObject::connect(s, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), s, [this, alive, s](QAbstractSocket::SocketError) {
+    if (!(alive.lock() && *alive.lock()) || !onError) return;
+    WebSocketError e;
+    e.message = s->errorString().toStdString();
+    e.httpStatus = HandshakeStatus(s->errorString());
+    onError(e);
+  });
+  QObject::connect(s, &QWebSocket::disconnected, s, [this, alive, s] {
+    if (alive.lock() && *alive.lock() && onClose) onClose(static_cast<int>(s->closeCode()), s->closeReason().toStdString());
+  });
+  QNetworkRequest request{QUrl(QString::fromStdString(_impl->url))};
+  for (auto& [k, v] : _impl->headers) request.setRawHeader(QByteArray::fromStdString(k), QByteArray::fromStdString(v));
+  s->open(request);
+}
+
+void WebSocket::Close() {
+  if (_impl->socket) _impl->socket->close();
+}
+
+bool WebSocket::SendText(const std::string& text) {
+  if (!isOpen()) return false;
+  _impl->socket->sendTextMessage(QString::fromStdString(text));
+  return true;
+}
+
+bool WebSocket::isOpen() const { return _impl->socket && _impl->socket->state() == QAbstractSocket::ConnectedState; }
+
+}  // namespace engine

@@ -1,0 +1,447 @@
+#include "engine/ui/Prefab.h"
+
+#include <cxxabi.h>
+
+#include <QFileInfo>
+#include <QHash>
+#include <QJSValue>
+#include <QQmlContext>
+#include <QUrl>
+#include <map>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/ui/Animator.h"
+#include "engine/media/AudioSource.h"
+#include "engine/device/Log.h"
+#include "engine/ui/PrefabInternal.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiEffects.h"
+#include "engine/ui/UiInternal.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+std::string ShortTypeName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = (status == 0 && demangled) ? demangled : type.name();
+  std::free(demangled);
+  const auto template_at = name.find('<');
+  const auto cut = name.rfind("::", template_at == std::string::npos ? std::string::npos : template_at);
+  return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
+// ---- registry
+
+namespace {
+
+struct Registered {
+  std::string name;
+  ComponentRegistry::Factory factory;
+};
+
+struct RegistryState {
+  std::map<std::string, Registered> byName;
+  std::unordered_map<std::type_index, std::string> nameByType;
+};
+
+RegistryState& R() {
+  static RegistryState s;
+  return s;
+}
+
+void EnsureEngineTypes() {
+  static bool done = [] {
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<RawImage>("RawImage");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<Dropdown>("Dropdown");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<VirtualList>("VirtualList");
+    ComponentRegistry::Register<LayoutGroup>("LayoutGroup");
+    ComponentRegistry::Register<LayoutElement>("LayoutElement");
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<ParticleBurst>("ParticleBurst");
+    ComponentRegistry::Register<UiGradient>("UiGradient");
+    ComponentRegistry::Register<DragHandle>("DragHandle");
+    ComponentRegistry::Register<AspectRatioFitter>("AspectRatioFitter");
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+void ComponentRegistry::Add(const std::string& name, const std::type_info& type, Factory factory) {
+  R().byName[name] = Registered{name, std::move(factory)};
+  R().nameByType[std::type_index(type)] = name;
+}
+
+bool ComponentRegistry::Has(const std::string& name) {
+  EnsureEngineTypes();
+  return R().byName.count(name) > 0;
+}
+
+Component* ComponentRegistry::Create(GameObject* object, const std::string& name) {
+  EnsureEngineTypes();
+  auto it = R().byName.find(name);
+  if (it == R().byName.end()) {
+    Log::Write(LogLevel::Error, "[Prefab] Unknown component \"" + name + "\" on " + (object ? object->name() : ""));
+    return nullptr;
+  }
+  return it->second.factory(object);
+}
+
+Component* ComponentRegistry::CreateLike(GameObject* object, const Component& like) {
+  EnsureEngineTypes();
+  auto it = R().nameByType.find(std::type_index(typeid(like)));
+  if (it == R().nameByType.end()) return nullptr;
+  return R().byName[it->second].factory(object);
+}
+
+const std::string& PrefabInstance::path() const {
+  static const std::string empty;
+  return _source ? _source->path : empty;
+}
+
+// ---- building
+
+namespace {
+
+struct PrefabCache {
+  QHash<QString, QQmlComponent*> byPath;
+};
+
+PrefabCache& Cache() {
+  static PrefabCache c;
+  return c;
+}
+
+QString FileFor(const std::string& resourcePath) {
+  QString p = QString::fromStdString(resourcePath);
+  if (!p.endsWith(".qml")) p += ".qml";
+  return QString::fromStdString(Ui::assetsRoot()) + "/" + p;
+}
+
+std::shared_ptr<PrefabInstance::Source> Compile(const std::string& resourcePath, std::string* error) {
+  QQmlEngine* engine = ui::qml();
+  if (!engine) {
+    *error = "the UI is not available";
+    return nullptr;
+  }
+  const QString file = FileFor(resourcePath);
+  QQmlComponent*& c = Cache().byPath[file];
+  if (!c) {
+    if (!QFileInfo::exists(file)) {
+      Cache().byPath.remove(file);
+      *error = "no such file " + file.toStdString();
+      return nullptr;
+    }
+    c = new QQmlComponent(engine, QUrl::fromLocalFile(file), QQmlComponent::PreferSynchronous, engine);
+  }
+  if (c->isError()) {
+    *error = c->errorString().trimmed().toStdString();
+    delete c;
+    Cache().byPath.remove(file);
+    return nullptr;
+  }
+  auto source = std::make_shared<PrefabInstance::Source>();
+  source->path = resourcePath;
+  source->component = c;
+  return source;
+}
+
+QStringList DeclaredComponents(const QQuickItem* item) {
+  if (!ui::Has(item, "components")) return {};
+  QVariant v = item->property("components");
+  if (v.canConvert<QJSValue>()) v = v.value<QJSValue>().toVariant();
+  if (v.typeId() == QMetaType::QString) return v.toString().split(',', Qt::SkipEmptyParts);
+  return v.toStringList();
+}
+
+// The handles an item's kind implies.
+QStringList InferredHandles(const QQuickItem* item) {
+  if (item->inherits("QQuickItemView")) return {"VirtualList"};
+  if (item->inherits("QQuickFlickable")) return {"ScrollRect"};
+  if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) return {"InputField"};
+  if (item->inherits("QQuickText")) return {"Text"};
+  if (item->inherits("QQuickImage") || item->inherits("QQuickRectangle")) return {"Image"};
+  if (item->inherits("QQuickSlider") || item->inherits("QQuickProgressBar")) return {"Slider"};
+  if (item->inherits("QQuickComboBox")) return {"Dropdown"};
+  if (item->inherits("QQuickAbstractButton")) return {item->property("checkable").toBool() ? "Toggle" : "Button"};
+  if (item->inherits("QQuickMouseArea")) return {"Button"};
+  if (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout")) return {"LayoutGroup"};
+  if (item->inherits("QQuickParticleSystem")) return {"ParticleBurst"};
+  return {};
+}
+
+bool ExplicitlyHidden(const QQuickItem* item) {
+  return !item->isVisible() && (!item->parentItem() || item->parentItem()->isVisible());
+}
+
+bool IsEngineName(const QString& name) { return name.startsWith("vorl"); }
+
+struct Made {
+  GameObject* object;
+  QQuickItem* item;
+};
+
+GameObject* MakeObject(QQuickItem* item, const std::string& name, GameObject* parent, bool inactive,
+                       bool keepItem = false) {
+  GameObject* go = GameObject::Create(name, parent);
+  // Inactive before any component, so no handle wakes on an object that starts hidden.
+  if (inactive || ExplicitlyHidden(item)) go->SetActive(false);
+  ui::AdoptNext(item, keepItem);
+  go->AddComponent<RectTransform>();
+  return go;
+}
+
+void Walk(QQuickItem* item, GameObject* current, std::vector<Made>& made) {
+  const auto children = item->childItems();
+  for (QQuickItem* child : children) {
+    GameObject* next = current;
+    const QString name = child->objectName();
+    if (!name.isEmpty() && !IsEngineName(name)) {
+      next = MakeObject(child, name.toStdString(), current, false);
+      made.push_back({next, child});
+    }
+    // A list view makes and reuses its own delegates; the list handle wraps them itself.
+    if (child->inherits("QQuickItemView")) continue;
+    Walk(child, next, made);
+  }
+}
+
+}  // namespace
+
+namespace prefab {
+
+QQuickItem* CreateItems(const PrefabInstance::Source& source, std::string* error) {
+  if (!source.component) {
+    *error = "its prefab is gone";
+    return nullptr;
+  }
+  QQmlContext* context = source.component->creationContext();
+  QObject* object = source.component->beginCreate(context ? context : ui::qml()->rootContext());
+  auto* item = qobject_cast<QQuickItem*>(object);
+  if (!item) {
+    *error = object ? "its root is not a visual item" : source.component->errorString().trimmed().toStdString();
+    delete object;
+    return nullptr;
+  }
+  // Under the (always visible) canvas while it completes, so bindings to the parent resolve and
+  // authored visibility can be told from inherited visibility.
+  item->setParentItem(ui::mainLayer());
+  source.component->completeCreate();
+  return item;
+}
+
+GameObject* BuildObjects(QQuickItem* root, const std::string& rootName, GameObject* parent,
+                         std::shared_ptr<PrefabInstance::Source> source, bool inactive, bool keepRootItem) {
+  EnsureEngineTypes();
+  std::vector<Made> made;
+  GameObject* rootObject = MakeObject(root, rootName, parent, inactive, keepRootItem);
+  made.push_back({rootObject, root});
+  if (!root->inherits("QQuickItemView")) Walk(root, rootObject, made);
+
+  auto* instance = rootObject->AddComponent<PrefabInstance>(std::move(source));
+  static const QStringList engineNames = {"Text", "Image", "RawImage", "CanvasGroup", "Button", "Toggle",
+                                          "InputField", "Slider", "Dropdown", "ScrollRect", "VirtualList",
+                                          "LayoutGroup", "LayoutElement", "Animator", "SkeletonAnimation",
+                                          "AudioSource", "ParticleBurst", "UiGradient", "DragHandle",
+                                          "AspectRatioFitter"};
+  // Engine handles first, for every object, so a feature component that wakes finds every part
+  // ready; then the feature components the prefab names.
+  std::vector<QStringList> features(made.size());
+  for (size_t i = 0; i < made.size(); ++i) {
+    QStringList handles = InferredHandles(made[i].item);
+    for (QString declared : DeclaredComponents(made[i].item)) {
+      declared = declared.trimmed();
+      if (!engineNames.contains(declared)) features[i] << declared;
+      else if (!handles.contains(declared)) handles << declared;
+    }
+    // A raw image replaces the plain image a picture item implies.
+    if (handles.contains("RawImage")) handles.removeAll("Image");
+    for (const QString& h : handles)
+      if (Component* c = ComponentRegistry::Create(made[i].object, h.toStdString())) instance->declared.push_back(c);
+  }
+  for (size_t i = 0; i < made.size(); ++i)
+    for (const QString& f : features[i])
+      if (Component* c = ComponentRegistry::Create(made[i].object, f.toStdString())) instance->declared.push_back(c);
+  return rootObject;
+}
+
+}  // namespace prefab
+
+// ---- Prefabs
+
+bool Prefabs::Exists(const std::string& resourcePath) { return QFileInfo::exists(FileFor(resourcePath)); }
+
+bool Prefabs::Preload(const std::string& resourcePath) {
+  std::string error;
+  return Compile(resourcePath, &error) != nullptr;
+}
+
+GameObject* Prefabs::Instantiate(const std::string& resourcePath, GameObject* parent) {
+  std::string error;
+  auto source = Compile(resourcePath, &error);
+  QQuickItem* root = source ? prefab::CreateItems(*source, &error) : nullptr;
+  if (!root) {
+    const std::string text = "Prefab \"" + resourcePath + "\" cannot be loaded: " + error;
+    Log::Write(LogLevel::Error, "[Prefab] " + text);
+    throw PrefabError(text);
+  }
+  const std::string name = QFileInfo(QString::fromStdString(resourcePath)).completeBaseName().toStdString();
+  GameObject* object = prefab::BuildObjects(root, name, parent, std::move(source));
+  Ui::ProcessPendingUiWork();
+  return object;
+}
+
+GameObject* Prefabs::FindTemplate(GameObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (GameObject* child : root->children())
+    if (child->name() == name)
+      if (auto* pi = child->GetComponent<PrefabInstance>(); pi && pi->path().find('#') != std::string::npos) return child;
+  // A template is a Component property of an item of the prefab: `property Component _cellPrefab: ...`.
+  QQmlComponent* component = nullptr;
+  std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
+    if (component || !item) return;
+    if (ui::Has(item, name.c_str())) component = qvariant_cast<QQmlComponent*>(item->property(name.c_str()));
+    for (QQuickItem* c : item->childItems()) search(c);
+  };
+  search(ui::ItemOf(root));
+  if (!component) return nullptr;
+  auto source = std::make_shared<PrefabInstance::Source>();
+  source->path = PathOf(root) + "#" + name;
+  source->component = component;
+  std::string error;
+  QQuickItem* made = prefab::CreateItems(*source, &error);
+  if (!made) {
+    Log::Write(LogLevel::Error, "[Prefab] Template \"" + source->path + "\" cannot be made: " + error);
+    return nullptr;
+  }
+  return prefab::BuildObjects(made, name, root, std::move(source), /*inactive=*/true);
+}
+
+std::string Prefabs::PathOf(const GameObject* object) {
+  for (const GameObject* o = object; o; o = o->parent())
+    if (auto* pi = o->GetComponent<PrefabInstance>()) return pi->path();
+  return {};
+}
+
+void Prefabs::ClearCache() {
+  for (auto* c : Cache().byPath) delete c;
+  Cache().byPath.clear();
+  if (QQmlEngine* e = ui::qml()) e->clearComponentCache();
+}
+
+int Prefabs::CreateAndDestroyRawQml(const std::string& resourcePath) {
+  std::string error;
+  auto source = Compile(resourcePath, &error);
+  QQuickItem* root = source ? prefab::CreateItems(*source, &error) : nullptr;
+  if (!root) return 0;
+  int count = 0;
+  std::function<void(QQuickItem*)> countItems = [&](QQuickItem* i) {
+    ++count;
+    for (QQuickItem* c : i->childItems()) countItems(c);
+  };
+  countItems(root);
+  Ui::ProcessPendingUiWork();
+  root->setParentItem(nullptr);
+  delete root;
+  return count;
+}
+
+// ---- Instantiate
+
+namespace {
+
+void CopyComponents(const GameObject* from, GameObject* to, const std::vector<const Component*>& skip) {
+  for (Component* c : from->components()) {
+    if (c->isDestroyed() || dynamic_cast<RectTransform*>(c) || dynamic_cast<PrefabInstance*>(c)) continue;
+    if (std::find(skip.begin(), skip.end(), c) != skip.end()) continue;
+    if (auto copy = c->Clone()) to->AddExistingComponent(std::move(copy));
+    else if (!ComponentRegistry::CreateLike(to, *c))
+      Log::Write(LogLevel::Warning, "[Instantiate] " + ShortTypeName(typeid(*c)) + " on " + from->name() +
+                                        " cannot be copied: give it Clone() or register it");
+  }
+}
+
+GameObject* CopyPlain(const GameObject* original, GameObject* parent) {
+  GameObject* copy = GameObject::Create(original->name(), parent);
+  if (!original->activeSelf()) copy->SetActive(false);
+  if (auto* from = RectTransform::Of(original)) {
+    auto* to = copy->AddComponent<RectTransform>();
+    to->SetAnchorMin(from->anchorMin());
+    to->SetAnchorMax(from->anchorMax());
+    to->SetPivot(from->pivot());
+    to->SetSizeDelta(from->sizeDelta());
+    to->SetAnchoredPosition(from->anchoredPosition());
+    to->SetLocalScale(from->localScale());
+    to->SetLocalRotation(from->localRotation());
+  }
+  CopyComponents(original, copy, {});
+  for (GameObject* child : original->children())
+    if (!child->isDestroyed()) CopyPlain(child, copy);
+  return copy;
+}
+
+}  // namespace
+
+GameObject* Instantiate(const GameObject* original, GameObject* parent) {
+  if (!original || original->isDestroyed()) return nullptr;
+  auto* pi = original->GetComponent<PrefabInstance>();
+  if (!pi || !pi->source() || !pi->source()->component) return CopyPlain(original, parent);
+  std::string error;
+  QQuickItem* root = prefab::CreateItems(*pi->source(), &error);
+  if (!root) {
+    const std::string text = "Prefab \"" + pi->path() + "\" cannot be copied: " + error;
+    Log::Write(LogLevel::Error, "[Prefab] " + text);
+    throw PrefabError(text);
+  }
+  GameObject* copy = prefab::BuildObjects(root, original->name(), parent, pi->source(), !original->activeSelf());
+  CopyComponents(original, copy, pi->declared);
+  Ui::ProcessPendingUiWork();
+  return copy;
+}
+
+// ---- TemplateParts
+
+TemplateParts::TemplateParts(GameObject* root) : _root(root) {}
+
+std::string TemplateParts::prefabName() const {
+  std::string path = Prefabs::PathOf(_root);
+  return path.empty() ? (_root ? _root->name() : std::string("<none>")) : path;
+}
+
+GameObject* TemplateParts::FindObject(const std::string& name) const {
+  return _root ? _root->FindChild(name, true) : nullptr;
+}
+
+GameObject* TemplateParts::GetObject(const std::string& name) const {
+  if (GameObject* o = FindObject(name)) return o;
+  if (GameObject* t = GetTemplate(name)) return t;
+  Fail(name, "is missing");
+}
+
+GameObject* TemplateParts::GetTemplate(const std::string& name) const { return Prefabs::FindTemplate(_root, name); }
+
+void TemplateParts::Fail(const std::string& part, const std::string& what) const {
+  const std::string text = "Prefab \"" + prefabName() + "\": template part \"" + part + "\" " + what;
+  Log::Write(LogLevel::Error, "[Prefab] " + text);
+  throw PrefabError(text);
+}
+
+}  // namespace engine

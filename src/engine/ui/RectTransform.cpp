@@ -1,0 +1,568 @@
+#include "engine/ui/RectTransform.h"
+
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlListReference>
+#include <cmath>
+
+#include "engine/device/Log.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiInternal.h"
+
+namespace engine {
+
+struct RectTransform::Impl {
+  RectTransform* self = nullptr;
+  QPointer<QQuickItem> item;
+  bool keepItem = false;  // the canvas layers outlive their scene objects
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  // Once code placed the element, these offsets hold and are applied again on parent resizes.
+  bool driven = false;
+  Vector2 offMin, offMax;
+  QPointer<QObject> scaleT, rotT;
+  Vector3 scale{1, 1, 1};
+  Quaternion rotation;
+  float z = 0;
+  int layer = 0;
+  GameObject* sceneParent = nullptr;  // the scene parent the item was last placed under
+  bool placed = false;
+  QPointer<QQuickItem> homeParent;  // the item's parent while it is lifted onto the top layer
+  QPointer<QQuickItem> watchedParent;
+  QMetaObject::Connection parentW, parentH;
+
+  QQuickItem* Item();
+  QQuickItem* ParentItem() const;
+  Vector2 ParentSize() const;
+  Rect Local() const;  // lower-left corner and size in the parent's units, y up
+  void WriteLocal(Rect r);
+  void Drive();
+  Vector2 OffMin() const;
+  Vector2 OffMax() const;
+  void WatchParent();
+  void Reapply();
+  void EnsureTransforms();
+  void PushTransforms();
+  // `moved`: the scene parent changed, so the item goes directly under the new parent's item;
+  // otherwise an item already somewhere inside it (a prefab's nested layout) stays where it is.
+  void AttachToParentItem(bool moved);
+};
+
+namespace {
+QHash<const QQuickItem*, RectTransform*>& Registry() {
+  static QHash<const QQuickItem*, RectTransform*> map;
+  return map;
+}
+
+QObject* MakeTransform(const char* text, QQuickItem* target) {
+  static QHash<QByteArray, QQmlComponent*> cache;
+  QByteArray key(text);
+  QQmlComponent*& c = cache[key];
+  if (!c) {
+    c = new QQmlComponent(ui::qml());
+    c->setData(key, QUrl("qrc:/engine/transform.qml"));
+  }
+  QObject* o = c->create();
+  if (!o) {
+    Log::Write(LogLevel::Error, "[RectTransform] " + c->errorString().toStdString());
+    return nullptr;
+  }
+  o->setParent(target);
+  o->setProperty("target", QVariant::fromValue(target));
+  return o;
+}
+}  // namespace
+
+namespace ui {
+QQuickItem* ItemOf(const GameObject* object) {
+  auto* rt = RectTransform::Of(object);
+  return rt ? rt->impl().Item() : nullptr;
+}
+RectTransform* RectOf(const QQuickItem* item) { return Registry().value(item, nullptr); }
+
+// Children of a scroll area go into its moving content, as they would in a prefab.
+QQuickItem* ChildHost(QQuickItem* item) {
+  if (item && item->inherits("QQuickFlickable")) {
+    if (auto* content = qvariant_cast<QQuickItem*>(item->property("contentItem"))) return content;
+  }
+  return item;
+}
+
+void AdoptItem(RectTransform* rt, QQuickItem* item, bool keepItem) {
+  auto& d = rt->impl();
+  if (d.item) Registry().remove(d.item);
+  d.item = item;
+  d.keepItem = keepItem;
+  if (item) Registry().insert(item, rt);
+}
+
+namespace {
+QPointer<QQuickItem> g_nextItem;
+bool g_nextKeep = false;
+}  // namespace
+
+void AdoptNext(QQuickItem* item, bool keepItem) {
+  g_nextItem = item;
+  g_nextKeep = keepItem;
+}
+}  // namespace ui
+
+RectTransform::RectTransform() : _impl(std::make_unique<Impl>()) {
+  _impl->self = this;
+  if (ui::g_nextItem) {
+    ui::AdoptItem(this, ui::g_nextItem, ui::g_nextKeep);
+    ui::g_nextItem = nullptr;
+    ui::g_nextKeep = false;
+  }
+}
+
+RectTransform::~RectTransform() {
+  auto& d = *_impl;
+  QObject::disconnect(d.parentW);
+  QObject::disconnect(d.parentH);
+  if (d.item) {
+    Registry().remove(d.item);
+    if (!d.keepItem) {
+      // Hidden at once so the next frame no longer draws it; freed by Qt later, as QML may
+      // still be delivering signals from it. It stays in its parent meanwhile, so its bindings to
+      // the parent keep resolving.
+      d.item->setVisible(false);
+      d.item->deleteLater();
+    }
+  }
+}
+
+RectTransform* RectTransform::Of(const GameObject* object) {
+  return object ? object->GetComponent<RectTransform>() : nullptr;
+}
+
+QQuickItem* RectTransform::Impl::Item() {
+  if (!item) {
+    QQuickItem* created = ui::CreateItem("import QtQuick\nItem {}", nullptr);
+    ui::AdoptItem(self, created, false);
+    AttachToParentItem(true);
+    if (item) item->setVisible(self->gameObject() ? self->gameObject()->activeInHierarchy() : true);
+  }
+  return item;
+}
+
+QQuickItem* RectTransform::Impl::ParentItem() const {
+  if (item && item->parentItem()) return item->parentItem();
+  return ui::mainLayer();
+}
+
+Vector2 RectTransform::Impl::ParentSize() const {
+  QQuickItem* p = ParentItem();
+  if (!p) return {Ui::canvasWidth(), Ui::canvasHeight()};
+  return {static_cast<float>(p->width()), static_cast<float>(p->height())};
+}
+
+void RectTransform::Impl::AttachToParentItem(bool moved) {
+  if (!item || keepItem) return;
+  GameObject* go = self->gameObject();
+  GameObject* parent = go ? go->parent() : nullptr;
+  // Only a new scene parent moves the item; a sibling reorder keeps it inside its layout.
+  if (moved && placed && parent == sceneParent) moved = false;
+  placed = true;
+  sceneParent = parent;
+  QQuickItem* host = nullptr;
+  for (GameObject* p = parent; p && !host; p = p->parent()) host = ui::ItemOf(p);
+  if (!host) host = ui::mainLayer();
+  host = ui::ChildHost(host);
+  if (layer == Ui::kTopUILayer) {
+    homeParent = host;
+    return;
+  }
+  if (item->parentItem() == host) return;
+  if (!moved)
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+      if (p == host) return;
+  item->setParentItem(host);
+  if (!item->parent()) item->setParent(host);
+  if (driven) {
+    // Placed by code: it keeps its local values (anchors, offsets) in the new parent.
+    WatchParent();
+    Reapply();
+  }
+}
+
+Rect RectTransform::Impl::Local() const {
+  if (!item) return {};
+  const Vector2 p = ParentSize();
+  const float w = static_cast<float>(item->width()), h = static_cast<float>(item->height());
+  return {static_cast<float>(item->x()), p.y - static_cast<float>(item->y()) - h, w, h};
+}
+
+void RectTransform::Impl::WriteLocal(Rect r) {
+  QQuickItem* it = Item();
+  if (!it) return;
+  const Vector2 p = ParentSize();
+  it->setWidth(std::max(0.0f, r.width));
+  it->setHeight(std::max(0.0f, r.height));
+  it->setX(r.x);
+  it->setY(p.y - r.y - r.height);
+}
+
+void RectTransform::Impl::Drive() {
+  // From the first placement by code on, the stored anchors and offsets are the element's truth
+  // (a rectangle set inside out stays so, though it draws with no size).
+  if (driven) return;
+  const Rect r = Local();
+  const Vector2 p = ParentSize();
+  offMin = {r.xMin() - anchorMin.x * p.x, r.yMin() - anchorMin.y * p.y};
+  offMax = {r.xMax() - anchorMax.x * p.x, r.yMax() - anchorMax.y * p.y};
+  driven = true;
+  WatchParent();
+}
+
+Vector2 RectTransform::Impl::OffMin() const {
+  if (driven) return offMin;
+  const Rect r = Local();
+  const Vector2 p = ParentSize();
+  return {r.xMin() - anchorMin.x * p.x, r.yMin() - anchorMin.y * p.y};
+}
+
+Vector2 RectTransform::Impl::OffMax() const {
+  if (driven) return offMax;
+  const Rect r = Local();
+  const Vector2 p = ParentSize();
+  return {r.xMax() - anchorMax.x * p.x, r.yMax() - anchorMax.y * p.y};
+}
+
+void RectTransform::Impl::WatchParent() {
+  QQuickItem* p = item ? item->parentItem() : nullptr;
+  if (p == watchedParent) return;
+  QObject::disconnect(parentW);
+  QObject::disconnect(parentH);
+  watchedParent = p;
+  if (!p) return;
+  auto again = [this] { Reapply(); };
+  parentW = QObject::connect(p, &QQuickItem::widthChanged, item, again);
+  parentH = QObject::connect(p, &QQuickItem::heightChanged, item, again);
+}
+
+void RectTransform::Impl::Reapply() {
+  const Vector2 p = ParentSize();
+  WriteLocal(Rect::MinMax(anchorMin.x * p.x + offMin.x, anchorMin.y * p.y + offMin.y, anchorMax.x * p.x + offMax.x,
+                          anchorMax.y * p.y + offMax.y));
+}
+
+void RectTransform::Impl::EnsureTransforms() {
+  if (scaleT && rotT) return;
+  QQuickItem* it = Item();
+  if (!it) return;
+  static const char* kScale =
+      "import QtQuick\nScale { property Item target; property real px: 0.5; property real py: 0.5\n"
+      " origin.x: target ? target.width * px : 0; origin.y: target ? target.height * (1 - py) : 0 }";
+  static const char* kRotation =
+      "import QtQuick\nRotation { property Item target; property real px: 0.5; property real py: 0.5\n"
+      " origin.x: target ? target.width * px : 0; origin.y: target ? target.height * (1 - py) : 0 }";
+  scaleT = MakeTransform(kScale, it);
+  rotT = MakeTransform(kRotation, it);
+  QQmlListReference list(it, "transform");
+  if (scaleT) list.append(scaleT);
+  if (rotT) list.append(rotT);
+}
+
+void RectTransform::Impl::PushTransforms() {
+  EnsureTransforms();
+  if (scaleT) {
+    scaleT->setProperty("px", pivot.x);
+    scaleT->setProperty("py", pivot.y);
+    scaleT->setProperty("xScale", scale.x);
+    scaleT->setProperty("yScale", scale.y);
+  }
+  if (rotT) {
+    rotT->setProperty("px", pivot.x);
+    rotT->setProperty("py", pivot.y);
+    rotT->setProperty("angle", -rotation.zDegrees());
+  }
+}
+
+// ---- placement
+
+Vector2 RectTransform::anchorMin() const { return _impl->anchorMin; }
+Vector2 RectTransform::anchorMax() const { return _impl->anchorMax; }
+Vector2 RectTransform::pivot() const { return _impl->pivot; }
+
+Vector2 RectTransform::offsetMin() const { return _impl->OffMin(); }
+Vector2 RectTransform::offsetMax() const { return _impl->OffMax(); }
+
+Vector2 RectTransform::anchoredPosition() const {
+  const auto& d = *_impl;
+  const Vector2 p = d.ParentSize();
+  const Vector2 lo = Vector2::Scale(d.anchorMin, p) + d.OffMin();
+  const Vector2 hi = Vector2::Scale(d.anchorMax, p) + d.OffMax();
+  const Vector2 pivotPoint = lo + Vector2::Scale(hi - lo, d.pivot);
+  const Vector2 ref = Vector2::Scale(d.anchorMin + Vector2::Scale(d.anchorMax - d.anchorMin, d.pivot), p);
+  return pivotPoint - ref;
+}
+
+Vector2 RectTransform::sizeDelta() const { return _impl->OffMax() - _impl->OffMin(); }
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+  _impl->Drive();
+  _impl->anchorMin = v;
+  _impl->Reapply();
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+  _impl->Drive();
+  _impl->anchorMax = v;
+  _impl->Reapply();
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+  _impl->pivot = v;
+  if (_impl->scaleT) _impl->PushTransforms();
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+  _impl->Drive();
+  _impl->offMin = v;
+  _impl->Reapply();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+  _impl->Drive();
+  _impl->offMax = v;
+  _impl->Reapply();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+  const Vector2 delta = v - anchoredPosition();
+  _impl->Drive();
+  _impl->offMin += delta;
+  _impl->offMax += delta;
+  _impl->Reapply();
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+  const Vector2 grow = v - sizeDelta();
+  _impl->Drive();
+  const Vector2 pv = _impl->pivot;
+  _impl->offMin -= Vector2::Scale(grow, pv);
+  _impl->offMax += Vector2::Scale(grow, Vector2(1 - pv.x, 1 - pv.y));
+  _impl->Reapply();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
+  const Vector2 p = _impl->ParentSize();
+  Vector2 sd = sizeDelta();
+  if (axis == Axis::Horizontal) sd.x = value - (_impl->anchorMax.x - _impl->anchorMin.x) * p.x;
+  else sd.y = value - (_impl->anchorMax.y - _impl->anchorMin.y) * p.y;
+  SetSizeDelta(sd);
+}
+
+void RectTransform::SetSize(Vector2 s) {
+  SetSizeWithCurrentAnchors(Axis::Horizontal, s.x);
+  SetSizeWithCurrentAnchors(Axis::Vertical, s.y);
+}
+
+void RectTransform::FillParent() {
+  _impl->Drive();
+  _impl->anchorMin = {0, 0};
+  _impl->anchorMax = {1, 1};
+  _impl->offMin = {0, 0};
+  _impl->offMax = {0, 0};
+  _impl->Reapply();
+}
+
+Rect RectTransform::rect() const {
+  const Rect r = _impl->Local();
+  return {-_impl->pivot.x * r.width, -_impl->pivot.y * r.height, r.width, r.height};
+}
+
+Vector2 RectTransform::size() const { return _impl->Local().size(); }
+Rect RectTransform::rectInParent() const { return _impl->Local(); }
+
+// ---- transform
+
+Vector3 RectTransform::localPosition() const {
+  const Rect r = _impl->Local();
+  const Vector2 p = _impl->ParentSize();
+  Vector2 parentPivot = Vector2(0.5f, 0.5f);
+  if (RectTransform* pr = parentRect(); pr && pr->impl().item == _impl->ParentItem()) parentPivot = pr->pivot();
+  const Vector2 pos = Vector2(r.x + _impl->pivot.x * r.width, r.y + _impl->pivot.y * r.height) -
+                      Vector2::Scale(parentPivot, p);
+  return {pos.x, pos.y, _impl->z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 target) {
+  const Vector3 now = localPosition();
+  SetAnchoredPosition(anchoredPosition() + Vector2(target.x - now.x, target.y - now.y));
+  _impl->z = target.z;
+}
+
+Vector3 RectTransform::position() const {
+  auto c = GetWorldCorners();
+  const Vector2 pv = _impl->pivot;
+  // Bilinear point of the (possibly turned) corners.
+  const Vector3 bottom = Vector3::Lerp(c[0], c[3], pv.x);
+  const Vector3 top = Vector3::Lerp(c[1], c[2], pv.x);
+  Vector3 p = Vector3::Lerp(bottom, top, pv.y);
+  p.z = _impl->z;
+  return p;
+}
+
+void RectTransform::SetPosition(Vector3 target) {
+  QQuickItem* it = _impl->Item();
+  QQuickItem* parent = it ? it->parentItem() : nullptr;
+  const Vector3 now = position();
+  if (!parent || !ui::canvasItem()) return;
+  // Canvas delta into the parent's units (y down on the Qt side).
+  const float ch = Ui::canvasHeight();
+  QPointF a = parent->mapFromItem(ui::canvasItem(), QPointF(now.x, ch - now.y));
+  QPointF b = parent->mapFromItem(ui::canvasItem(), QPointF(target.x, ch - target.y));
+  const Vector2 delta(static_cast<float>(b.x() - a.x()), static_cast<float>(a.y() - b.y()));
+  SetAnchoredPosition(anchoredPosition() + delta);
+  _impl->z = target.z;
+}
+
+Quaternion RectTransform::localRotation() const {
+  if (_impl->rotT || !_impl->item) return _impl->rotation;
+  return Quaternion::Euler(0, 0, -static_cast<float>(_impl->item->rotation()));
+}
+
+void RectTransform::SetLocalRotation(Quaternion q) {
+  _impl->rotation = q;
+  if (_impl->item) _impl->item->setRotation(0);
+  _impl->PushTransforms();
+}
+
+float RectTransform::localEulerZ() const { return localRotation().zDegrees(); }
+void RectTransform::SetLocalEulerZ(float degrees) { SetLocalRotation(Quaternion::Euler(0, 0, degrees)); }
+
+float RectTransform::worldEulerZ() const {
+  float sum = localEulerZ();
+  for (RectTransform* p = parentRect(); p; p = p->parentRect()) sum += p->localEulerZ();
+  return std::fmod(std::fmod(sum, 360.0f) + 360.0f, 360.0f);
+}
+
+void RectTransform::SetWorldEulerZ(float degrees) {
+  float parents = 0;
+  for (RectTransform* p = parentRect(); p; p = p->parentRect()) parents += p->localEulerZ();
+  SetLocalEulerZ(degrees - parents);
+}
+
+Vector3 RectTransform::localScale() const {
+  if (_impl->scaleT || !_impl->item) return _impl->scale;
+  const float s = static_cast<float>(_impl->item->scale());
+  return {s, s, 1};
+}
+
+void RectTransform::SetLocalScale(Vector3 s) {
+  _impl->scale = s;
+  if (_impl->item) _impl->item->setScale(1);
+  _impl->PushTransforms();
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  std::array<Vector3, 4> out{};
+  QQuickItem* it = _impl->item;
+  QQuickItem* canvas = ui::canvasItem();
+  if (!it || !canvas) return out;
+  const qreal w = it->width(), h = it->height();
+  const float ch = Ui::canvasHeight();
+  const QPointF pts[4] = {{0, h}, {0, 0}, {w, 0}, {w, h}};
+  for (int i = 0; i < 4; ++i) {
+    const QPointF q = it->mapToItem(canvas, pts[i]);
+    out[i] = Vector3(static_cast<float>(q.x()), ch - static_cast<float>(q.y()), 0);
+  }
+  return out;
+}
+
+// ---- hierarchy
+
+RectTransform* RectTransform::parentRect() const {
+  for (GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
+    if (auto* rt = Of(p)) return rt;
+  return nullptr;
+}
+
+void RectTransform::SetParent(GameObject* parent, bool worldPositionStays) {
+  GameObject* go = gameObject();
+  if (!go) return;
+  const Vector3 world = position();
+  const Vector2 size = this->size();
+  go->SetParent(parent);
+  if (worldPositionStays) {
+    SetSize(size);
+    SetPosition(world);
+  }
+}
+
+void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
+  SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
+}
+
+int RectTransform::GetSiblingIndex() const { return gameObject() ? gameObject()->GetSiblingIndex() : 0; }
+void RectTransform::SetSiblingIndex(int index) {
+  if (gameObject()) gameObject()->SetSiblingIndex(index);
+}
+void RectTransform::SetAsLastSibling() { SetSiblingIndex(-1); }
+void RectTransform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+int RectTransform::layer() const { return _impl->layer; }
+
+void RectTransform::SetLayer(int layer) {
+  auto& d = *_impl;
+  if (layer == d.layer) return;
+  QQuickItem* it = d.Item();
+  QQuickItem* top = ui::topLayer();
+  if (!it || !top) {
+    d.layer = layer;
+    return;
+  }
+  const bool toTop = layer == Ui::kTopUILayer;
+  const bool fromTop = d.layer == Ui::kTopUILayer;
+  d.layer = layer;
+  if (toTop == fromTop) return;
+  QQuickItem* target = toTop ? top : (d.homeParent ? d.homeParent.data() : ui::mainLayer());
+  if (toTop) d.homeParent = it->parentItem();
+  // Keep the item where it is drawn: its top-left corner in the new parent's coordinates.
+  const QPointF topLeft = it->mapToItem(target, QPointF(0, 0));
+  const QPointF oldPos = it->position();
+  it->setParentItem(target);
+  if (toTop) {
+    it->setProperty("vorlHomePosition", oldPos);
+    it->setPosition(topLeft);
+  } else {
+    const QVariant home = it->property("vorlHomePosition");
+    it->setPosition(home.isValid() ? home.toPointF() : topLeft);
+    d.homeParent = nullptr;
+  }
+}
+
+void RectTransform::SetDrawOrder(float z) {
+  if (QQuickItem* it = _impl->Item()) it->setZ(z);
+}
+
+void RectTransform::OnEnable() {
+  _impl->AttachToParentItem(false);
+  if (QQuickItem* it = _impl->Item()) it->setVisible(true);
+}
+
+void RectTransform::OnDisable() {
+  if (_impl->item) _impl->item->setVisible(false);
+}
+
+void RectTransform::OnHierarchyChanged() {
+  _impl->AttachToParentItem(true);
+  // Restack the siblings that share the item parent, in scene order.
+  GameObject* go = gameObject();
+  GameObject* parent = go ? go->parent() : nullptr;
+  QQuickItem* host = _impl->item ? _impl->item->parentItem() : nullptr;
+  if (!host) return;
+  const auto& siblings = parent ? parent->children() : Scene::roots();
+  QQuickItem* prev = nullptr;
+  for (GameObject* sibling : siblings) {
+    QQuickItem* si = ui::ItemOf(sibling);
+    if (!si || si->parentItem() != host) continue;
+    if (prev) si->stackAfter(prev);
+    prev = si;
+  }
+}
+
+}  // namespace engine

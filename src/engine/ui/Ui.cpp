@@ -1,0 +1,364 @@
+#include "engine/ui/Ui.h"
+
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QSGRendererInterface>
+#include <cstdlib>
+#include <functional>
+
+#include "engine/device/DeviceInfo.h"
+#include "engine/loop/Engine.h"
+#include "engine/device/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/loop/Scene.h"
+#include "engine/media/TextureImageProvider.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/UiInternal.h"
+
+namespace engine {
+namespace {
+
+// QML animations (transitions, states, particles) follow the engine clock, so a hand-stepped test
+// sees the same frames every run and the app's animations pause with the frame loop.
+class EngineAnimationDriver : public QAnimationDriver {
+ public:
+  qint64 elapsed() const override { return _ms; }
+  void AdvanceTo(qint64 ms) {
+    _ms = ms;
+    advance();
+  }
+
+ private:
+  qint64 _ms = 0;
+};
+
+const char* kCanvasQml = R"(import QtQuick
+Item {
+  id: canvas
+  property bool blur: false
+  transformOrigin: Item.TopLeft
+  Item { id: mainLayer; objectName: "vorlMainLayer"; anchors.fill: parent }
+  Loader {
+    anchors.fill: parent
+    active: canvas.blur && GraphicsInfo.api !== GraphicsInfo.Software
+    source: "BlurLayer.qml"
+    onLoaded: item.source = mainLayer
+  }
+  Item { id: topLayer; objectName: "vorlTopLayer"; anchors.fill: parent }
+})";
+
+struct UiState {
+  QQmlEngine* qml = nullptr;
+  QQuickWindow* window = nullptr;
+  QPointer<QQuickItem> canvas, mainLayer, topLayer;
+  EngineAnimationDriver* driver = nullptr;
+  QHash<QByteArray, QQmlComponent*> components;
+  Weak<GameObject> canvasObject;
+  bool shown = false;
+  bool hasTestPointer = false;
+  Vector2 testPointer;
+  int hook = 0;
+  int endHook = 0;
+};
+
+UiState& U() {
+  static UiState s;
+  return s;
+}
+
+void Shutdown() {
+  auto& s = U();
+  if (s.driver) {
+    s.driver->uninstall();
+    delete s.driver;
+    s.driver = nullptr;
+  }
+  for (auto* c : s.components) delete c;
+  s.components.clear();
+  delete s.window;
+  s.window = nullptr;
+  delete s.qml;
+  s.qml = nullptr;
+}
+
+void LayoutCanvas() {
+  auto& s = U();
+  if (!s.window || !s.canvas) return;
+  const qreal w = std::max(1, s.window->width());
+  const qreal h = std::max(1, s.window->height());
+  const qreal scale = w / Ui::kLayoutWidth;
+  s.canvas->setScale(scale);
+  s.canvas->setWidth(Ui::kLayoutWidth);
+  s.canvas->setHeight(h / scale);
+  const qreal dpr = s.window->devicePixelRatio();
+  DeviceInfo::SetScreenSize(static_cast<int>(w * dpr), static_cast<int>(h * dpr));
+}
+
+void PolishTree(QQuickItem* item) {
+  if (!item) return;
+  const auto children = item->childItems();
+  for (QQuickItem* c : children) PolishTree(c);
+  if (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout")) item->ensurePolished();
+}
+
+bool Init() {
+  auto& s = U();
+  if (s.window) return true;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    Log::Write(LogLevel::Error, "[Ui] The UI needs the engine application made with a GUI");
+    return false;
+  }
+  // One render loop on the main thread: frames, QML animations and scene code never race.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  const QString platform = QGuiApplication::platformName();
+  if (platform == "offscreen" || platform == "minimal")
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  QFont font("Inter");
+  font.setStyleHint(QFont::SansSerif);
+  QGuiApplication::setFont(font);
+
+  s.qml = new QQmlEngine();
+  s.qml->addImportPath(QString::fromStdString(Ui::assetsRoot()));
+  TextureImageProvider::InstallInto(s.qml);
+
+  s.window = new QQuickWindow();
+  s.window->setTitle("vorlroom");
+  s.window->setColor(QColor("#1d0b36"));
+  s.window->resize(Ui::kDefaultWindowWidth, Ui::kDefaultWindowHeight);
+
+  QQmlComponent canvasComponent(s.qml);
+  canvasComponent.setData(kCanvasQml, QUrl::fromLocalFile(QString::fromStdString(Ui::assetsRoot()) + "/Common/Canvas.qml"));
+  auto* canvas = qobject_cast<QQuickItem*>(canvasComponent.create());
+  if (!canvas) {
+    Log::Write(LogLevel::Error, "[Ui] The canvas failed: " + canvasComponent.errorString().toStdString());
+    return false;
+  }
+  canvas->setParent(s.window->contentItem());
+  canvas->setParentItem(s.window->contentItem());
+  s.canvas = canvas;
+  s.mainLayer = canvas->findChild<QQuickItem*>("vorlMainLayer");
+  s.topLayer = canvas->findChild<QQuickItem*>("vorlTopLayer");
+  QObject::connect(s.window, &QWindow::widthChanged, [] { LayoutCanvas(); });
+  QObject::connect(s.window, &QWindow::heightChanged, [] { LayoutCanvas(); });
+  LayoutCanvas();
+
+  s.driver = new EngineAnimationDriver();
+  s.driver->install();
+  s.hook = Engine::AddFrameHook(FramePhase::EarlyUpdate, [] {
+    if (U().driver) U().driver->AdvanceTo(static_cast<qint64>(Time::unscaledTime() * 1000.0));
+  });
+  s.endHook = Engine::AddFrameHook(FramePhase::EndOfFrame, [] { PolishTree(U().canvas); });
+  qAddPostRoutine(Shutdown);
+  return true;
+}
+
+Vector2 WindowToCanvas(QPointF p) {
+  const float scale = Ui::canvasScale();
+  return {static_cast<float>(p.x()) / scale, Ui::canvasHeight() - static_cast<float>(p.y()) / scale};
+}
+
+QPointF CanvasToWindow(Vector2 p) {
+  const float scale = Ui::canvasScale();
+  return {p.x * scale, (Ui::canvasHeight() - p.y) * scale};
+}
+
+}  // namespace
+
+namespace ui {
+
+QQmlEngine* qml() { return Init() ? U().qml : nullptr; }
+QQuickWindow* window() { return Init() ? U().window : nullptr; }
+QQuickItem* canvasItem() { return Init() ? U().canvas.data() : nullptr; }
+QQuickItem* mainLayer() { return Init() ? U().mainLayer.data() : nullptr; }
+QQuickItem* topLayer() { return Init() ? U().topLayer.data() : nullptr; }
+
+QQuickItem* CreateItem(const char* qmlText, QQuickItem* parent) {
+  if (!Init()) return nullptr;
+  auto& s = U();
+  QByteArray key(qmlText);
+  QQmlComponent*& c = s.components[key];
+  if (!c) {
+    c = new QQmlComponent(s.qml);
+    c->setData(key, QUrl::fromLocalFile(QString::fromStdString(Ui::assetsRoot()) + "/Common/Generated.qml"));
+  }
+  QObject* o = c->beginCreate(s.qml->rootContext());
+  auto* item = qobject_cast<QQuickItem*>(o);
+  if (!item) {
+    Log::Write(LogLevel::Error, "[Ui] Cannot make an item: " + c->errorString().toStdString());
+    if (o) c->completeCreate();
+    delete o;
+    return nullptr;
+  }
+  // Parented before its bindings run, so `anchors.fill: parent` finds its parent.
+  if (parent) {
+    item->setParent(parent);
+    item->setParentItem(parent);
+  }
+  c->completeCreate();
+  return item;
+}
+
+namespace {
+// Forwards a QML signal to a std::function: QML signals have no C++ type to connect a lambda to.
+class SignalForwarder : public QObject {
+ public:
+  SignalForwarder(QObject* source, int signalIndex, std::function<void()> fn) : QObject(source), _fn(std::move(fn)) {
+    // A method index past QObject's own: Qt hands it to qt_metacall, which runs fn.
+    QMetaObject::connect(source, signalIndex, this, QObject::staticMetaObject.methodCount());
+  }
+  int qt_metacall(QMetaObject::Call call, int id, void** args) override {
+    id = QObject::qt_metacall(call, id, args);
+    if (id < 0 || call != QMetaObject::InvokeMetaMethod) return id;
+    if (id == 0 && _fn) _fn();
+    return -1;
+  }
+
+ private:
+  std::function<void()> _fn;
+};
+}  // namespace
+
+bool OnSignal(QObject* object, const char* signature, std::function<void()> fn) {
+  if (!object) return false;
+  const int index = object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature));
+  if (index < 0) return false;
+  new SignalForwarder(object, index, std::move(fn));
+  return true;
+}
+
+QVariant Read(const QObject* object, const char* name) {
+  if (!object) return {};
+  return object->property(name);
+}
+
+bool Has(const QObject* object, const char* name) {
+  return object && object->metaObject()->indexOfProperty(name) >= 0;
+}
+
+bool Write(QObject* object, const char* name, const QVariant& value) {
+  if (!Has(object, name)) return false;
+  return object->setProperty(name, value);
+}
+
+}  // namespace ui
+
+int Ui::NameToLayer(const std::string& name) {
+  if (name == "Default") return kDefaultLayer;
+  if (name == "TopUI" || name == "UI") return kTopUILayer;
+  return -1;
+}
+
+void Ui::ShowWindow(const std::string& title) {
+  if (!Init()) return;
+  auto& s = U();
+  s.window->setTitle(QString::fromStdString(title));
+  s.window->show();
+  s.shown = true;
+}
+
+bool Ui::isWindowShown() { return U().shown; }
+
+void Ui::SetWindowSize(int width, int height) {
+  if (!Init()) return;
+  U().window->resize(width, height);
+  LayoutCanvas();
+}
+
+int Ui::windowWidth() { return Init() ? U().window->width() : kDefaultWindowWidth; }
+int Ui::windowHeight() { return Init() ? U().window->height() : kDefaultWindowHeight; }
+float Ui::canvasScale() { return static_cast<float>(windowWidth()) / kLayoutWidth; }
+float Ui::canvasWidth() { return kLayoutWidth; }
+float Ui::canvasHeight() { return static_cast<float>(windowHeight()) / canvasScale(); }
+
+GameObject* Ui::canvas() {
+  if (!Init()) return nullptr;
+  auto& s = U();
+  if (GameObject* existing = s.canvasObject.get(); existing && !existing->isDestroyed()) return existing;
+  GameObject* go = GameObject::Create("Canvas");
+  go->dontDestroyOnLoad = true;
+  // The scene object wraps the layer item; it may go (tests clear the scene), the item stays.
+  ui::AdoptNext(s.mainLayer, true);
+  go->AddComponent<RectTransform>();
+  s.canvasObject = go->weak();
+  return go;
+}
+
+bool Ui::SaveScreenshot(const std::string& path) {
+  if (!Init()) return false;
+  ProcessPendingUiWork();
+  QImage image = U().window->grabWindow();
+  if (image.isNull() || !image.save(QString::fromStdString(path), "PNG")) {
+    Log::Write(LogLevel::Error, "[Ui] Could not write the screenshot " + path);
+    return false;
+  }
+  return true;
+}
+
+Color Ui::SampleRenderedPixel(Vector2 canvasPoint) {
+  if (!Init()) return {};
+  ProcessPendingUiWork();
+  QImage image = U().window->grabWindow();
+  if (image.isNull()) return {};
+  const QPointF wp = CanvasToWindow(canvasPoint) * image.devicePixelRatio();
+  const QPoint px(static_cast<int>(wp.x()), static_cast<int>(wp.y()));
+  if (!image.rect().contains(px)) return {};
+  return ui::FromQColor(image.pixelColor(px));
+}
+
+void Ui::SetMainLayerBlur(bool enabled) {
+  if (Init()) U().canvas->setProperty("blur", enabled);
+}
+
+bool Ui::mainLayerBlur() { return Init() && U().canvas->property("blur").toBool(); }
+
+Vector2 Ui::pointerPosition() {
+  auto& s = U();
+  if (s.hasTestPointer) return s.testPointer;
+  if (!Init()) return {};
+  return WindowToCanvas(s.window->mapFromGlobal(QCursor::pos()));
+}
+
+void Ui::SetPointerPositionForTests(Vector2 canvasPoint) {
+  U().hasTestPointer = true;
+  U().testPointer = canvasPoint;
+}
+
+void Ui::TapAt(Vector2 canvasPoint) {
+  if (!Init()) return;
+  ProcessPendingUiWork();
+  QQuickWindow* w = U().window;
+  const QPointF local = CanvasToWindow(canvasPoint);
+  const QPointF global = w->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &release);
+}
+
+std::string Ui::assetsRoot() {
+  if (const char* env = std::getenv("VORL_ASSETS"); env && *env) return env;
+#ifdef VORL_SOURCE_ASSETS_DIR
+  if (QFileInfo::exists(VORL_SOURCE_ASSETS_DIR)) return VORL_SOURCE_ASSETS_DIR;
+#endif
+  return (QCoreApplication::applicationDirPath() + "/assets").toStdString();
+}
+
+void Ui::ProcessPendingUiWork() {
+  if (!Init()) return;
+  QCoreApplication::sendPostedEvents();
+  // Nested rows and columns settle from the inside out; twice covers a change that grew a parent.
+  PolishTree(U().canvas);
+  PolishTree(U().canvas);
+}
+
+}  // namespace engine

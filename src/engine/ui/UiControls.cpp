@@ -1,0 +1,321 @@
+#include "engine/ui/UiControls.h"
+
+#include <QMetaMethod>
+#include <QStringList>
+#include <vector>
+
+#include "engine/device/Log.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Ui.h"
+#include <cmath>
+#include "engine/ui/UiInternal.h"
+
+namespace engine {
+
+struct UiControl::Links {
+  std::vector<QMetaObject::Connection> connections;
+  ~Links() {
+    for (auto& c : connections) QObject::disconnect(c);
+  }
+};
+
+namespace {
+
+QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
+
+bool Active(const Component* c) { return c->gameObject() && c->isActiveAndEnabled(); }
+
+std::string TextOf(QQuickItem* it) { return it ? it->property("text").toString().toStdString() : std::string(); }
+
+}  // namespace
+
+namespace {
+bool Forward(QQuickItem* item, const char* signature, std::function<void()> fn) {
+  return ui::OnSignal(item, signature, std::move(fn));
+}
+}  // namespace
+
+UiControl::UiControl() = default;
+UiControl::~UiControl() = default;
+
+void UiControl::Awake() {
+  _links = std::make_unique<Links>();
+  Connect();
+}
+
+bool UiControl::interactable() const {
+  QQuickItem* it = ItemFor(this);
+  return it && it->isEnabled();
+}
+
+void UiControl::SetInteractable(bool v) {
+  if (QQuickItem* it = ItemFor(this)) it->setEnabled(v);
+}
+
+// ---- Button
+
+void Button::Connect() {
+  auto self = weak<Button>();
+  auto click = [self] {
+    if (Button* b = self.get(); b && Active(b)) b->onClick.Invoke();
+  };
+  // A declared `signal clicked()`, or a MouseArea's clicked(mouse).
+  if (Forward(ItemFor(this), "clicked()", click) || Forward(ItemFor(this), "clicked(QQuickMouseEvent*)", click)) return;
+  // An element with no click of its own (a code-made blocker, a plain panel) gets a catcher.
+  QQuickItem* base = ui::ItemOf(gameObject());
+  if (QQuickItem* catcher = ui::CreateItem("import QtQuick\nMouseArea { anchors.fill: parent }", base)) {
+    catcher->setObjectName("vorlClickCatcher");
+    Forward(catcher, "clicked(QQuickMouseEvent*)", click);
+  }
+}
+
+void Button::Click() {
+  if (!Active(this) || !interactable()) return;
+  onClick.Invoke();
+}
+
+// ---- DragHandle
+
+void DragHandle::Connect() {
+  QQuickItem* base = ui::ItemOf(gameObject());
+  QQuickItem* area = ui::CreateItem("import QtQuick\nMouseArea { anchors.fill: parent; preventStealing: true }", base);
+  if (!area) return;
+  area->setObjectName("vorlDragCatcher");
+  auto self = weak<DragHandle>();
+  auto pointer = [area] {
+    const QPointF inCanvas = area->mapToItem(ui::canvasItem(), QPointF(area->property("mouseX").toReal(),
+                                                                        area->property("mouseY").toReal()));
+    return Vector2(static_cast<float>(inCanvas.x()), Ui::canvasHeight() - static_cast<float>(inCanvas.y()));
+  };
+  ui::OnSignal(area, "pressed(QQuickMouseEvent*)", [self, pointer] {
+    if (DragHandle* d = self.get()) {
+      d->_pressed = true;
+      d->_last = PointerEventData{pointer(), pointer(), {}};
+    }
+  });
+  ui::OnSignal(area, "positionChanged(QQuickMouseEvent*)", [self, pointer] {
+    DragHandle* d = self.get();
+    if (!d || !d->_pressed) return;
+    const Vector2 p = pointer();
+    PointerEventData e{p, d->_last.pressPosition, p - d->_last.position};
+    const Vector2 moved = p - e.pressPosition;
+    if (!d->_dragging && std::hypot(moved.x, moved.y) >= kDragThreshold) {
+      d->_dragging = true;
+      d->onBeginDrag.Invoke(e);
+    } else if (d->_dragging) {
+      d->onDrag.Invoke(e);
+    }
+    d->_last = e;
+  });
+  ui::OnSignal(area, "released(QQuickMouseEvent*)", [self, pointer] {
+    DragHandle* d = self.get();
+    if (!d) return;
+    d->_pressed = false;
+    if (!d->_dragging) return;
+    d->_dragging = false;
+    const Vector2 p = pointer();
+    d->onEndDrag.Invoke(PointerEventData{p, d->_last.pressPosition, p - d->_last.position});
+  });
+}
+
+// ---- Toggle
+
+void Toggle::Connect() {
+  auto self = weak<Toggle>();
+  Forward(ItemFor(this), "checkedChanged()", [self] {
+    if (Toggle* t = self.get(); t && !t->_silent) t->onValueChanged.Invoke(t->isOn());
+  });
+}
+
+bool Toggle::isOn() const {
+  QQuickItem* it = ItemFor(this);
+  return it && it->property("checked").toBool();
+}
+
+void Toggle::SetIsOn(bool on) {
+  if (QQuickItem* it = ItemFor(this)) ui::Write(it, "checked", on);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  _silent = true;
+  SetIsOn(on);
+  _silent = false;
+}
+
+// ---- InputField
+
+void InputField::Connect() {
+  auto self = weak<InputField>();
+  QQuickItem* it = ItemFor(this);
+  Forward(it, "textChanged()", [self] {
+    InputField* f = self.get();
+    if (!f) return;
+    f->EnforceLimit();
+    if (!f->_silent) f->onValueChanged.Invoke(f->text());
+  });
+  Forward(it, "editingFinished()", [self] {
+    if (InputField* f = self.get()) f->onEndEdit.Invoke(f->text());
+  });
+}
+
+std::string InputField::text() const { return TextOf(ItemFor(this)); }
+
+namespace {
+// The first `limit` characters (code points): a surrogate pair is never split.
+QString CutToCharacters(const QString& v, int limit) {
+  int units = 0, chars = 0;
+  while (units < v.size() && chars < limit) {
+    units += (v[units].isHighSurrogate() && units + 1 < v.size()) ? 2 : 1;
+    ++chars;
+  }
+  return v.left(units);
+}
+}  // namespace
+
+void InputField::EnforceLimit() {
+  QQuickItem* it = ItemFor(this);
+  if (!it || _limit <= 0) return;
+  const QString v = it->property("text").toString();
+  const QString cut = CutToCharacters(v, _limit);
+  if (cut.size() != v.size()) it->setProperty("text", cut);
+}
+
+void InputField::SetText(const std::string& value) {
+  QQuickItem* it = ItemFor(this);
+  if (!it) return;
+  QString v = QString::fromStdString(value);
+  if (_limit > 0) v = CutToCharacters(v, _limit);
+  if (v == it->property("text").toString()) return;
+  it->setProperty("text", v);
+}
+
+void InputField::SetTextWithoutNotify(const std::string& value) {
+  _silent = true;
+  SetText(value);
+  _silent = false;
+}
+
+std::string InputField::placeholder() const {
+  QQuickItem* it = ItemFor(this);
+  return it ? it->property("placeholderText").toString().toStdString() : std::string();
+}
+
+void InputField::SetPlaceholder(const std::string& value) {
+  ui::Write(ItemFor(this), "placeholderText", QString::fromStdString(value));
+}
+
+int InputField::characterLimit() const { return _limit; }
+
+void InputField::SetCharacterLimit(int limit) {
+  _limit = std::max(0, limit);
+  // The text item counts UTF-16 units and would cut an emoji in half; it only stops typing far
+  // past the limit, and the handle cuts at whole characters.
+  ui::Write(ItemFor(this), "maximumLength", _limit > 0 ? std::min(32767, _limit * 2) : 32767);
+  EnforceLimit();
+}
+
+void InputField::SetContentType(InputContentType type) {
+  _contentType = type;
+  QQuickItem* it = ItemFor(this);
+  // TextInput.Normal 0, TextInput.Password 2.
+  ui::Write(it, "echoMode", type == InputContentType::Password ? 2 : 0);
+  int hints = Qt::ImhNone;
+  if (type == InputContentType::IntegerNumber) hints = Qt::ImhDigitsOnly;
+  if (type == InputContentType::EmailAddress) hints = Qt::ImhEmailCharactersOnly;
+  if (type == InputContentType::Password) hints = Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+  ui::Write(it, "inputMethodHints", hints);
+}
+
+bool InputField::isFocused() const {
+  QQuickItem* it = ItemFor(this);
+  if (it && ui::Has(it, "inputFocused")) return it->property("inputFocused").toBool();
+  return it && it->hasActiveFocus();
+}
+
+void InputField::ActivateInputField() {
+  if (QQuickItem* it = ItemFor(this)) it->forceActiveFocus();
+}
+
+void InputField::DeactivateInputField() {
+  QQuickItem* it = ItemFor(this);
+  if (it && it->hasActiveFocus()) {
+    it->setFocus(false);
+    if (it->window()) it->window()->contentItem()->forceActiveFocus();
+  }
+}
+
+// ---- Slider
+
+void Slider::Connect() {
+  auto self = weak<Slider>();
+  Forward(ItemFor(this), "valueChanged()", [self] {
+    if (Slider* s = self.get(); s && !s->_silent) s->onValueChanged.Invoke(s->value());
+  });
+}
+
+float Slider::value() const {
+  QQuickItem* it = ItemFor(this);
+  return it ? it->property("value").toFloat() : 0;
+}
+
+void Slider::SetValue(float v) { ui::Write(ItemFor(this), "value", std::clamp(v, minValue(), maxValue())); }
+
+void Slider::SetValueWithoutNotify(float v) {
+  _silent = true;
+  SetValue(v);
+  _silent = false;
+}
+
+float Slider::minValue() const {
+  QQuickItem* it = ItemFor(this);
+  return it && ui::Has(it, "from") ? it->property("from").toFloat() : 0.0f;
+}
+
+float Slider::maxValue() const {
+  QQuickItem* it = ItemFor(this);
+  return it && ui::Has(it, "to") ? it->property("to").toFloat() : 1.0f;
+}
+
+void Slider::SetRange(float min, float max) {
+  QQuickItem* it = ItemFor(this);
+  ui::Write(it, "from", min);
+  ui::Write(it, "to", max);
+}
+
+float Slider::normalizedValue() const {
+  const float span = maxValue() - minValue();
+  return span == 0 ? 0 : (value() - minValue()) / span;
+}
+
+// ---- Dropdown
+
+void Dropdown::Connect() {
+  auto self = weak<Dropdown>();
+  Forward(ItemFor(this), "currentIndexChanged()", [self] {
+    if (Dropdown* d = self.get(); d && !d->_silent) d->onValueChanged.Invoke(d->value());
+  });
+}
+
+void Dropdown::SetOptions(std::vector<std::string> options) {
+  _options = std::move(options);
+  QStringList list;
+  for (auto& o : _options) list << QString::fromStdString(o);
+  _silent = true;
+  ui::Write(ItemFor(this), "model", list);
+  _silent = false;
+}
+
+int Dropdown::value() const {
+  QQuickItem* it = ItemFor(this);
+  return it ? it->property("currentIndex").toInt() : -1;
+}
+
+void Dropdown::SetValue(int index) { ui::Write(ItemFor(this), "currentIndex", index); }
+
+void Dropdown::SetValueWithoutNotify(int index) {
+  _silent = true;
+  SetValue(index);
+  _silent = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Signal.h"
+#include "engine/ui/UiElements.h"
+
+namespace engine {
+
+// Base of the controls: a handle that listens to its item's signals while it lives.
+class UiControl : public UiBehaviour {
+ public:
+  UiControl();
+  ~UiControl() override;
+  // Whether the control takes input (a non-interactable control looks disabled).
+  bool interactable() const;
+  void SetInteractable(bool v);
+
+  struct Links;
+
+ protected:
+  void Awake() override;
+  virtual void Connect() {}
+  std::unique_ptr<Links> _links;
+};
+
+// A control that is clicked: a Button, a MouseArea or any item with a clicked() signal.
+class Button : public UiControl {
+ public:
+  Signal<> onClick;
+  // Clicks it as a tap would (only when interactable and active).
+  void Click();
+
+ protected:
+  void Connect() override;
+};
+
+// An on/off control: a checkable button, a switch, a check box, or an item with `checked`.
+class Toggle : public UiControl {
+ public:
+  Signal<bool> onValueChanged;
+  bool isOn() const;
+  void SetIsOn(bool on);
+  // Sets the state without raising onValueChanged.
+  void SetIsOnWithoutNotify(bool on);
+
+ protected:
+  void Connect() override;
+
+ private:
+  bool _silent = false;
+};
+
+enum class InputContentType { Standard, Password, IntegerNumber, EmailAddress };
+
+// A one-line (or multi-line) text entry: a TextInput, TextField or TextArea.
+class InputField : public UiControl {
+ public:
+  // Each change of the text, typed or set.
+  Signal<const std::string&> onValueChanged;
+  // Editing ended: focus left or the user pressed enter.
+  Signal<const std::string&> onEndEdit;
+
+  std::string text() const;
+  void SetText(const std::string& text);
+  void SetTextWithoutNotify(const std::string& text);
+  std::string placeholder() const;
+  void SetPlaceholder(const std::string& text);
+  // 0: no limit. Counted in characters; a longer text is cut at a character boundary.
+  int characterLimit() const;
+  void SetCharacterLimit(int limit);
+  InputContentType contentType() const { return _contentType; }
+  void SetContentType(InputContentType type);
+  bool isFocused() const;
+  void ActivateInputField();
+  void DeactivateInputField();
+
+ protected:
+  void Connect() override;
+
+ private:
+  void EnforceLimit();
+  bool _silent = false;
+  int _limit = 0;
+  InputContentType _contentType = InputContentType::Standard;
+};
+
+// A value between a minimum and a maximum: a Slider, a progress bar, or an item with `value`.
+class Slider : public UiControl {
+ public:
+  Signal<float> onValueChanged;
+  float value() const;
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  float minValue() const;
+  float maxValue() const;
+  void SetRange(float min, float max);
+  float normalizedValue() const;
+
+ protected:
+  void Connect() override;
+
+ private:
+  bool _silent = false;
+};
+
+// A choice among texts: a ComboBox or an item with `model` and `currentIndex`.
+class Dropdown : public UiControl {
+ public:
+  Signal<int> onValueChanged;
+  const std::vector<std::string>& options() const { return _options; }
+  void SetOptions(std::vector<std::string> options);
+  void ClearOptions() { SetOptions({}); }
+  int value() const;
+  void SetValue(int index);
+  void SetValueWithoutNotify(int index);
+
+ protected:
+  void Connect() override;
+
+ private:
+  std::vector<std::string> _options;
+  bool _silent = false;
+};
+
+struct PointerEventData {
+  Vector2 position;       // canvas units, y up
+  Vector2 pressPosition;  // where the finger went down
+  Vector2 delta;          // since the last event
+};
+
+// Drags on an element: begin once the finger has moved a little, then each move, then the end.
+class DragHandle : public UiControl {
+ public:
+  static constexpr float kDragThreshold = 10.0f;
+  Signal<const PointerEventData&> onBeginDrag;
+  Signal<const PointerEventData&> onDrag;
+  Signal<const PointerEventData&> onEndDrag;
+  bool isDragging() const { return _dragging; }
+
+ protected:
+  void Connect() override;
+
+ private:
+  bool _pressed = false;
+  bool _dragging = false;
+  PointerEventData _last;
+};
+
+}  // namespace engine

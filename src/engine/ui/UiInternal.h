@@ -1,0 +1,61 @@
+#pragma once
+// Engine-internal: the Qt side of the UI layer. Include only from engine .cpp files.
+#include <QColor>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+
+namespace ui {
+
+QQmlEngine* qml();
+QQuickWindow* window();
+// The canvas item and its two layers (children of the canvas, filling it).
+QQuickItem* canvasItem();
+QQuickItem* mainLayer();
+QQuickItem* topLayer();
+
+// Makes an item from a short QML text such as "import QtQuick; Image {}", compiled once per
+// text; parented to `parent` (visual and object parent). Null (logged) when it fails.
+QQuickItem* CreateItem(const char* qmlText, QQuickItem* parent);
+
+// The item of an object's RectTransform (null when it has none).
+QQuickItem* ItemOf(const GameObject* object);
+// The RectTransform that wraps an item (null when none does).
+RectTransform* RectOf(const QQuickItem* item);
+// The next RectTransform made wraps `item` instead of making its own; `keepItem` leaves the item
+// alive when the RectTransform goes.
+void AdoptNext(QQuickItem* item, bool keepItem);
+// Where children of an item go (a scroll area's moving content).
+QQuickItem* ChildHost(QQuickItem* item);
+
+inline QColor ToQColor(Color c) { return QColor::fromRgbF(c.r, c.g, c.b, c.a); }
+inline Color FromQColor(const QColor& c) {
+  return Color(static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
+               static_cast<float>(c.alphaF()));
+}
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+
+// Runs fn whenever `object` raises the signal (by signature, such as "clicked()"), for as long as
+// the object lives. False when it has no such signal.
+bool OnSignal(QObject* object, const char* signature, std::function<void()> fn);
+
+// Reads a QML property by name; invalid when the item has none.
+QVariant Read(const QObject* object, const char* name);
+bool Has(const QObject* object, const char* name);
+// Writes a property by name; false when the item has none (nothing written).
+bool Write(QObject* object, const char* name, const QVariant& value);
+
+}  // namespace ui
+}  // namespace engine

@@ -1,0 +1,361 @@
+#include "engine/ui/UiLayout.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QQmlProperty>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/device/Log.h"
+#include "engine/ui/PrefabInternal.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiInternal.h"
+
+namespace engine {
+namespace {
+
+QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
+float F(const QQuickItem* it, const char* name) { return it ? it->property(name).toFloat() : 0.0f; }
+
+}  // namespace
+
+// ---- ScrollRect
+
+struct ScrollRect::Links {
+  Weak<GameObject> content;
+};
+
+ScrollRect::ScrollRect() = default;
+ScrollRect::~ScrollRect() = default;
+
+void ScrollRect::Awake() {
+  _links = std::make_unique<Links>();
+  auto self = weak<ScrollRect>();
+  auto changed = [self] {
+    if (ScrollRect* s = self.get()) s->onValueChanged.Invoke(s->normalizedPosition());
+  };
+  ui::OnSignal(ItemFor(this), "contentXChanged()", changed);
+  ui::OnSignal(ItemFor(this), "contentYChanged()", changed);
+}
+
+RectTransform* ScrollRect::content() const {
+  if (GameObject* c = _links ? _links->content.get() : nullptr) return RectTransform::Of(c);
+  QQuickItem* it = ItemFor(this);
+  auto* contentItem = it ? qvariant_cast<QQuickItem*>(it->property("contentItem")) : nullptr;
+  if (!contentItem) return nullptr;
+  if (RectTransform* existing = ui::RectOf(contentItem)) return existing;
+  GameObject* go = GameObject::Create("Content", gameObject());
+  ui::AdoptNext(contentItem, true);
+  auto* rt = go->AddComponent<RectTransform>();
+  if (_links) _links->content = go->weak();
+  return rt;
+}
+
+Vector2 ScrollRect::normalizedPosition() const {
+  QQuickItem* it = ItemFor(this);
+  if (!it) return {};
+  const float spanX = F(it, "contentWidth") - static_cast<float>(it->width());
+  const float spanY = F(it, "contentHeight") - static_cast<float>(it->height());
+  const float x = spanX > 0 ? (F(it, "contentX") - F(it, "originX")) / spanX : 0.0f;
+  const float y = spanY > 0 ? 1.0f - (F(it, "contentY") - F(it, "originY")) / spanY : 1.0f;
+  return {std::clamp(x, 0.0f, 1.0f), std::clamp(y, 0.0f, 1.0f)};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 p) {
+  QQuickItem* it = ItemFor(this);
+  if (!it) return;
+  const float spanX = std::max(0.0f, F(it, "contentWidth") - static_cast<float>(it->width()));
+  const float spanY = std::max(0.0f, F(it, "contentHeight") - static_cast<float>(it->height()));
+  it->setProperty("contentX", F(it, "originX") + std::clamp(p.x, 0.0f, 1.0f) * spanX);
+  it->setProperty("contentY", F(it, "originY") + (1.0f - std::clamp(p.y, 0.0f, 1.0f)) * spanY);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({horizontalNormalizedPosition(), v}); }
+void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition({v, verticalNormalizedPosition()}); }
+
+bool ScrollRect::scrollingEnabled() const {
+  QQuickItem* it = ItemFor(this);
+  return it && it->property("interactive").toBool();
+}
+
+void ScrollRect::SetScrollingEnabled(bool enabled) { ui::Write(ItemFor(this), "interactive", enabled); }
+
+Vector2 ScrollRect::contentSize() const {
+  QQuickItem* it = ItemFor(this);
+  return {F(it, "contentWidth"), F(it, "contentHeight")};
+}
+
+Vector2 ScrollRect::viewportSize() const {
+  QQuickItem* it = ItemFor(this);
+  return it ? Vector2(static_cast<float>(it->width()), static_cast<float>(it->height())) : Vector2();
+}
+
+void ScrollRect::StopMovement() {
+  if (QQuickItem* it = ItemFor(this)) QMetaObject::invokeMethod(it, "cancelFlick");
+}
+
+// ---- LayoutGroup
+
+float LayoutGroup::spacing() const { return F(ItemFor(this), "spacing"); }
+void LayoutGroup::SetSpacing(float s) { ui::Write(ItemFor(this), "spacing", s); }
+
+Vector2 LayoutGroup::cellSpacing() const {
+  QQuickItem* it = ItemFor(this);
+  const float s = spacing();
+  float column = s, row = s;
+  if (ui::Has(it, "columnSpacing") && it->property("columnSpacing").toFloat() >= 0) column = F(it, "columnSpacing");
+  if (ui::Has(it, "rowSpacing") && it->property("rowSpacing").toFloat() >= 0) row = F(it, "rowSpacing");
+  return {column, row};
+}
+
+Vector2 LayoutGroup::cellSize() const {
+  QQuickItem* it = ItemFor(this);
+  if (ui::Has(it, "cellWidth") && ui::Has(it, "cellHeight")) return {F(it, "cellWidth"), F(it, "cellHeight")};
+  // Without a declared cell, the first child's size.
+  if (it && !it->childItems().isEmpty()) {
+    QQuickItem* first = it->childItems().front();
+    return {static_cast<float>(first->width()), static_cast<float>(first->height())};
+  }
+  return {};
+}
+
+int LayoutGroup::constraintCount() const {
+  QQuickItem* it = ItemFor(this);
+  return it && ui::Has(it, "columns") ? std::max(0, it->property("columns").toInt()) : 0;
+}
+
+void LayoutGroup::ForceRebuild() {
+  if (QQuickItem* it = ItemFor(this)) it->ensurePolished();
+}
+
+// ---- LayoutElement
+
+namespace {
+QQmlProperty LayoutProperty(QQuickItem* it, const char* name) {
+  return it ? QQmlProperty(it, QString("Layout.") + name, qmlContext(it)) : QQmlProperty();
+}
+}  // namespace
+
+float LayoutElement::preferredWidth() const {
+  QQuickItem* it = ItemFor(this);
+  QQmlProperty p = LayoutProperty(it, "preferredWidth");
+  const float v = p.isValid() ? p.read().toFloat() : -1;
+  return v >= 0 ? v : (it ? static_cast<float>(it->implicitWidth()) : 0);
+}
+
+float LayoutElement::preferredHeight() const {
+  QQuickItem* it = ItemFor(this);
+  QQmlProperty p = LayoutProperty(it, "preferredHeight");
+  const float v = p.isValid() ? p.read().toFloat() : -1;
+  return v >= 0 ? v : (it ? static_cast<float>(it->implicitHeight()) : 0);
+}
+
+void LayoutElement::SetPreferredWidth(float w) {
+  QQuickItem* it = ItemFor(this);
+  QQmlProperty p = LayoutProperty(it, "preferredWidth");
+  if (p.isValid()) p.write(w);
+  if (it) it->setImplicitWidth(w);
+}
+
+void LayoutElement::SetPreferredHeight(float h) {
+  QQuickItem* it = ItemFor(this);
+  QQmlProperty p = LayoutProperty(it, "preferredHeight");
+  if (p.isValid()) p.write(h);
+  if (it) it->setImplicitHeight(h);
+}
+
+bool LayoutElement::ignoreLayout() const {
+  QQmlProperty p = LayoutProperty(ItemFor(this), "ignore");
+  return p.isValid() && p.read().toBool();
+}
+
+void LayoutElement::SetIgnoreLayout(bool ignore) {
+  QQmlProperty p = LayoutProperty(ItemFor(this), "ignore");
+  if (p.isValid()) p.write(ignore);
+}
+
+// ---- AspectRatioFitter
+
+void AspectRatioFitter::SetAspectMode(AspectMode mode) {
+  _mode = mode;
+  Apply();
+}
+
+void AspectRatioFitter::SetAspectRatio(float ratio) {
+  _ratio = ratio > 0 ? ratio : 1.0f;
+  Apply();
+}
+
+void AspectRatioFitter::Apply() {
+  RectTransform* rt = rectTransform();
+  if (!rt || _mode == AspectMode::None) return;
+  const Vector2 size = rt->size();
+  RectTransform* parent = rt->parentRect();
+  const Vector2 p = parent ? parent->size() : Vector2(Ui::canvasWidth(), Ui::canvasHeight());
+  Vector2 target = size;
+  switch (_mode) {
+    case AspectMode::WidthControlsHeight: target = {size.x, size.x / _ratio}; break;
+    case AspectMode::HeightControlsWidth: target = {size.y * _ratio, size.y}; break;
+    case AspectMode::FitInParent:
+      target = p.x / p.y > _ratio ? Vector2(p.y * _ratio, p.y) : Vector2(p.x, p.x / _ratio);
+      break;
+    case AspectMode::EnvelopeParent:
+      target = p.x / p.y < _ratio ? Vector2(p.y * _ratio, p.y) : Vector2(p.x, p.x / _ratio);
+      break;
+    case AspectMode::None: break;
+  }
+  if (std::fabs(target.x - size.x) < 0.01f && std::fabs(target.y - size.y) < 0.01f) return;
+  if (_mode == AspectMode::FitInParent || _mode == AspectMode::EnvelopeParent) {
+    rt->SetAnchorMin({0.5f, 0.5f});
+    rt->SetAnchorMax({0.5f, 0.5f});
+    rt->SetAnchoredPosition({0, 0});
+  }
+  rt->SetSize(target);
+}
+
+// ---- VirtualList
+
+namespace {
+
+class RowModel : public QAbstractListModel {
+ public:
+  enum Roles { KindRole = Qt::UserRole + 1, IndexRole };
+  int count = 0;
+  VirtualList::KindProvider kinds;
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= count) return {};
+    if (role == KindRole) return kinds ? QString::fromStdString(kinds(index.row())) : QString();
+    if (role == IndexRole) return index.row();
+    return {};
+  }
+  QHash<int, QByteArray> roleNames() const override { return {{KindRole, "kind"}, {IndexRole, "itemIndex"}}; }
+  void Reset(int n) {
+    beginResetModel();
+    count = n;
+    endResetModel();
+  }
+  void Changed(int first, int last) {
+    if (count > 0) emit dataChanged(index(first), index(std::min(last, count - 1)));
+  }
+};
+
+}  // namespace
+
+struct VirtualList::Impl {
+  QPointer<QQuickItem> view;
+  RowModel* model = nullptr;
+  Binder binder;
+  QHash<QQuickItem*, Weak<GameObject>> rows;
+  std::shared_ptr<PrefabInstance::Source> source = std::make_shared<PrefabInstance::Source>();
+  bool watching = false;
+};
+
+VirtualList::VirtualList() = default;
+VirtualList::~VirtualList() = default;
+
+void VirtualList::Awake() {
+  _impl = std::make_unique<Impl>();
+  _impl->view = ItemFor(this);
+  if (!_impl->view) return;
+  _impl->source->path = Prefabs::PathOf(gameObject()) + "#" + gameObject()->name();
+  _impl->model = new RowModel();
+  _impl->model->setParent(_impl->view);
+  _impl->view->setProperty("model", QVariant::fromValue<QObject*>(_impl->model));
+  QQuickItem* content = qvariant_cast<QQuickItem*>(_impl->view->property("contentItem"));
+  if (!content) return;
+  auto self = weak<VirtualList>();
+  // Rows come and go with the view's own pooling: wrap each new one, bind it, and follow reuse.
+  ui::OnSignal(content, "childrenChanged()", [self, content] {
+    VirtualList* list = self.get();
+    if (!list) return;
+    auto& d = *list->_impl;
+    for (QQuickItem* child : content->childItems()) {
+      if (d.rows.contains(child) || !ui::Has(child, "itemIndex")) continue;
+      const std::string name = "Item " + child->property("kind").toString().toStdString();
+      // The view owns its rows: the scene object leaves the item alone and goes with it.
+      GameObject* row = prefab::BuildObjects(child, name, list->gameObject(), d.source, false, true);
+      d.rows.insert(child, row->weak());
+      QObject::connect(child, &QObject::destroyed, [self, child] {
+        VirtualList* l = self.get();
+        if (!l) return;
+        if (GameObject* g = l->_impl->rows.value(child).get()) GameObject::Destroy(g);
+        l->_impl->rows.remove(child);
+      });
+      auto rebind = [self, child] {
+        VirtualList* l = self.get();
+        if (!l || !l->_impl->binder || !l->Ready(child)) return;
+        if (GameObject* g = l->_impl->rows.value(child).get()) l->_impl->binder(g, child->property("itemIndex").toInt());
+      };
+      // A row reports itself before its bindings have run: its kind and index arrive as changes.
+      ui::OnSignal(child, "kindChanged()", [self, child, rebind] {
+        VirtualList* l = self.get();
+        if (!l) return;
+        if (GameObject* g = l->_impl->rows.value(child).get())
+          g->SetName("Item " + child->property("kind").toString().toStdString());
+        rebind();
+      });
+      ui::OnSignal(child, "itemIndexChanged()", rebind);
+      if (d.binder && list->Ready(child)) d.binder(row, child->property("itemIndex").toInt());
+    }
+  });
+}
+
+bool VirtualList::Ready(void* row) const {
+  // Until its bindings ran, a row shows no kind; without kinds every row is ready at once.
+  auto* item = static_cast<QQuickItem*>(row);
+  return !(_impl->model && _impl->model->kinds) || !item->property("kind").toString().isEmpty();
+}
+
+void VirtualList::SetKindProvider(KindProvider provider) {
+  if (_impl && _impl->model) _impl->model->kinds = std::move(provider);
+}
+
+void VirtualList::SetBinder(Binder binder) {
+  if (_impl) _impl->binder = std::move(binder);
+}
+
+void VirtualList::SetItemCount(int count) {
+  if (!_impl || !_impl->model) return;
+  _impl->model->Reset(std::max(0, count));
+  Ui::ProcessPendingUiWork();
+}
+
+int VirtualList::itemCount() const { return _impl && _impl->model ? _impl->model->count : 0; }
+
+void VirtualList::RefreshItems() {
+  if (!_impl || !_impl->binder) return;
+  for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
+    if (GameObject* g = it.value().get()) _impl->binder(g, it.key()->property("itemIndex").toInt());
+}
+
+void VirtualList::RefreshItem(int index) {
+  if (!_impl || !_impl->binder) return;
+  if (GameObject* g = ViewForIndex(index)) _impl->binder(g, index);
+}
+
+void VirtualList::ScrollToIndex(int index) {
+  if (!_impl || !_impl->view) return;
+  // ListView.Beginning = 1.
+  QMetaObject::invokeMethod(_impl->view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+  Ui::ProcessPendingUiWork();
+}
+
+int VirtualList::createdItemViews() const {
+  if (!_impl) return 0;
+  int n = 0;
+  for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
+    if (it.value().get() && it.key()->isVisible()) ++n;
+  return n;
+}
+
+GameObject* VirtualList::ViewForIndex(int index) const {
+  if (!_impl) return nullptr;
+  for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
+    if (it.key()->isVisible() && it.key()->property("itemIndex").toInt() == index) return it.value().get();
+  return nullptr;
+}
+
+}  // namespace engine

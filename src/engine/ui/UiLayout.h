@@ -1,0 +1,126 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Geometry.h"
+#include "engine/loop/Signal.h"
+#include "engine/ui/UiElements.h"
+
+namespace engine {
+
+// A scrolling area (a Flickable): its content moves inside its viewport.
+// Normalized positions run 0..1; vertical 1 is the top, as the layers above expect.
+class ScrollRect : public UiBehaviour {
+ public:
+  Signal<Vector2> onValueChanged;
+
+  RectTransform* content() const;
+  Vector2 normalizedPosition() const;
+  void SetNormalizedPosition(Vector2 p);
+  float verticalNormalizedPosition() const { return normalizedPosition().y; }
+  void SetVerticalNormalizedPosition(float v);
+  float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+  void SetHorizontalNormalizedPosition(float v);
+  // Whether the user can scroll it at all.
+  bool scrollingEnabled() const;
+  void SetScrollingEnabled(bool enabled);
+  Vector2 contentSize() const;
+  Vector2 viewportSize() const;
+  void StopMovement();
+
+  struct Links;
+  ScrollRect();
+  ~ScrollRect() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::unique_ptr<Links> _links;
+};
+
+// Places its children in a row, column or grid (QML Row, Column, Grid, Flow, RowLayout, ...).
+// The cell size of a grid is the prefab's `cellWidth`/`cellHeight` when it gives them.
+class LayoutGroup : public UiBehaviour {
+ public:
+  float spacing() const;
+  void SetSpacing(float s);
+  // A grid's vertical and horizontal spacing (the plain spacing for other layouts).
+  Vector2 cellSpacing() const;
+  Vector2 cellSize() const;
+  // Columns of a grid (0 when it does not fix them).
+  int constraintCount() const;
+  // Lays the children out now instead of before the next drawing.
+  void ForceRebuild();
+};
+
+// How large an element wants to be in the layout around it (QML Layout attached properties;
+// the implicit size for positioners).
+class LayoutElement : public UiBehaviour {
+ public:
+  float preferredWidth() const;
+  float preferredHeight() const;
+  void SetPreferredWidth(float w);
+  void SetPreferredHeight(float h);
+  bool ignoreLayout() const;
+  void SetIgnoreLayout(bool ignore);
+};
+
+// Keeps an element at an aspect ratio (width / height) in one of the usual ways.
+class AspectRatioFitter : public UiBehaviour {
+ public:
+  enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+  AspectMode aspectMode() const { return _mode; }
+  void SetAspectMode(AspectMode mode);
+  float aspectRatio() const { return _ratio; }
+  void SetAspectRatio(float ratio);
+
+ protected:
+  void LateUpdate() override { Apply(); }
+
+ private:
+  void Apply();
+  AspectMode _mode = AspectMode::None;
+  float _ratio = 1.0f;
+};
+
+// A virtualising list (a ListView): only the rows in sight exist. Each row is an item view made
+// from the prefab's delegate (a DelegateChooser picks one per kind) and wrapped as a scene object
+// with its parts; rows scrolled out are pooled and bound again to another index.
+//
+//   list->SetKindProvider([&](int i) { return rows[i].kind; });   // "text", "gift", ...
+//   list->SetBinder([&](GameObject* row, int i) { ... fill the row's parts ... });
+//   list->SetItemCount(rows.size());
+class VirtualList : public UiBehaviour {
+ public:
+  using KindProvider = std::function<std::string(int index)>;
+  using Binder = std::function<void(GameObject* itemView, int index)>;
+
+  VirtualList();
+  ~VirtualList() override;
+  void SetKindProvider(KindProvider provider);
+  void SetBinder(Binder binder);
+  void SetItemCount(int count);
+  int itemCount() const;
+  // Binds every row in sight again (the data behind them changed).
+  void RefreshItems();
+  // Binds the row of one index again when it is in sight.
+  void RefreshItem(int index);
+  void ScrollToIndex(int index);
+  // The row views in existence right now (in sight or cached near it).
+  int createdItemViews() const;
+  // The view bound to an index, when it exists.
+  GameObject* ViewForIndex(int index) const;
+
+  struct Impl;
+
+ protected:
+  void Awake() override;
+
+ private:
+  bool Ready(void* row) const;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

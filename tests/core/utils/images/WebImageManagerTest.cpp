@@ -1,0 +1,248 @@
+#include "core/utils/images/WebImageManager.h"
+
+#include "ImageTestSupport.h"
+#include "core/utils/images/WebImageCache.h"
+#include "core/utils/images/WebImageDownloader.h"
+#include "engine/net/Reachability.h"
+#include "sandbox/Content.h"
+#include "sandbox/Sandbox.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using ErrorType = WebImageDownloaderError::ErrorType;
+using Bytes = WebImageManager::Bytes;
+constexpr auto kDisk = WebImageOptions::DiskCache;
+constexpr auto kBoth = WebImageOptions::MemoryCache | WebImageOptions::DiskCache;
+
+// One requesting view: what its completions brought.
+struct Requester {
+  int id = WebImageManager::NewRequesterId();
+  std::vector<std::string> bytes;
+  std::vector<WebImageDownloaderError> errors;
+  std::vector<float> progress;
+  int answers() const { return static_cast<int>(bytes.size() + errors.size()); }
+
+  void Load(const std::string& url, WebImageOptions options = kDisk) {
+    WebImageManager::instance()->LoadImageWithURL(
+        url, id, options, [this](float p) { progress.push_back(p); },
+        [this](const std::optional<WebImageDownloaderError>& error, Bytes b) {
+          if (error) errors.push_back(*error);
+          else bytes.push_back(b ? *b : std::string("<null>"));
+        });
+  }
+};
+
+// The body the sandbox serves for content/gif/<name> with the default size.
+std::string ServedGif(const std::string& name) { return sandbox::MakeGif({32, 32, 5, 10, sandbox::ContentSeed(name)}); }
+
+class WebImageManagerTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    vorltest::EngineTest::SetUp();
+    ASSERT_TRUE(server.Start());
+  }
+  void TearDown() override {
+    engine::Reachability::ClearOverride();
+    vorltest::EngineTest::TearDown();
+  }
+
+  std::string Url(const std::string& path) const { return server.baseUrl() + path; }
+  bool WaitFor(const std::function<bool()>& done, int frames = 3000) {
+    return engine::Engine::StepUntil([&] {
+      engine::ThreadPool::WaitForIdle(1000);
+      return done();
+    }, frames, engine::Engine::kFrameTime, 5);
+  }
+  static int Running() {
+    return static_cast<int>(
+        WebImageDownloader::instance()->GetOperationsWithPredicate([](const auto& op) { return op.running; }).size());
+  }
+  static int Queued() {
+    return static_cast<int>(WebImageDownloader::instance()->GetOperationsWithPredicate([](const auto&) { return true; }).size());
+  }
+
+  sandbox::Sandbox server;
+};
+
+TEST_F(WebImageManagerTest, DownloadsOnceThenAnswersFromTheCaches) {
+  const std::string path = "content/gif/hit.gif";
+  Requester a;
+  a.Load(Url(path), kBoth);
+  ASSERT_TRUE(WaitFor([&] { return a.answers() == 1; }));
+  ASSERT_EQ(a.bytes.size(), 1u);
+  EXPECT_TRUE(a.bytes[0] == ServedGif("hit.gif"));
+  EXPECT_EQ(a.progress.back(), 1.0f);
+  imagetest::Settle();
+
+  // From memory, before the call returns.
+  Requester b;
+  b.Load(Url(path), kBoth);
+  EXPECT_EQ(b.answers(), 1);
+
+  // From disk at the next run.
+  engine::ThreadPool::WaitForIdle(10000);
+  engine::Engine::ResetForTests();
+  Requester c;
+  c.Load(Url(path), kDisk);
+  EXPECT_EQ(c.answers(), 0);
+  ASSERT_TRUE(WaitFor([&] { return c.answers() == 1; }));
+  EXPECT_TRUE(c.bytes.at(0) == a.bytes[0]);
+  EXPECT_EQ(server.RequestCount(path), 1);
+}
+
+TEST_F(WebImageManagerTest, RequestersOfOneUrlShareOneTransfer) {
+  const std::string path = "content/gif/shared.gif";
+  Requester a, b;
+  a.Load(Url(path + "?delayMs=100"));
+  b.Load(Url(path + "?delayMs=100"));
+  EXPECT_EQ(Queued(), 1);
+  ASSERT_TRUE(WaitFor([&] { return a.answers() == 1 && b.answers() == 1; }));
+  EXPECT_TRUE(a.bytes == b.bytes);
+  EXPECT_EQ(server.RequestCount(path), 1);
+}
+
+TEST_F(WebImageManagerTest, AtMostSixTransfersRunAtOnce) {
+  std::vector<std::unique_ptr<Requester>> views;
+  for (int i = 0; i < 7; ++i) {
+    views.push_back(std::make_unique<Requester>());
+    views.back()->Load(Url("content/gif/slot" + std::to_string(i) + ".gif?delayMs=" + std::to_string(i < 6 ? 300 + 50 * i : 0)));
+  }
+  EXPECT_EQ(Running(), 6);
+  EXPECT_EQ(Queued(), 7);
+  engine::Engine::Step(5);
+  EXPECT_EQ(server.RequestCount("content/gif/slot6.gif"), 0);
+  // The seventh starts once the first ends, and every view gets its own picture.
+  ASSERT_TRUE(WaitFor([&] { return views[0]->answers() == 1; }));
+  ASSERT_TRUE(WaitFor([&] {
+    for (auto& v : views)
+      if (v->answers() != 1) return false;
+    return true;
+  }));
+  EXPECT_EQ(server.RequestCount("content/gif/slot6.gif"), 1);
+  for (int i = 0; i < 7; ++i)
+    EXPECT_TRUE(views[i]->bytes.at(0) == ServedGif("slot" + std::to_string(i) + ".gif"));
+  EXPECT_EQ(Queued(), 0);
+}
+
+TEST_F(WebImageManagerTest, FailuresForGoodAreRemembered) {
+  struct Case {
+    const char* name;
+    std::string url;
+    ErrorType first;
+    bool remembered;
+    int transfers;
+  };
+  const std::vector<Case> cases = {
+      {"missing file", Url("content/gif/gone.gif?status=404"), ErrorType::NotFound, true, 1},
+      {"a png body", Url("content/image/still.png"), ErrorType::FailedURL, true, 1},
+      {"a text body", Url("content/text/readme"), ErrorType::FailedURL, true, 1},
+      {"an empty body", Url("content/gif/empty.gif?damage=empty"), ErrorType::FailedURL, true, 1},
+      {"ftp address", "ftp://127.0.0.1/a.gif", ErrorType::InvalidURL, true, 0},
+      {"two characters", "ab", ErrorType::InvalidURL, true, 0},
+      {"server error", Url("content/gif/busy.gif?status=500"), ErrorType::Unknown, false, 2},
+      {"connection reset", Url("content/gif/reset.gif?reset=1&w=300&h=300"), ErrorType::Unknown, false, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.ClearRequests();
+    Requester first;
+    first.Load(c.url);
+    ASSERT_TRUE(WaitFor([&] { return first.answers() == 1; }));
+    ASSERT_EQ(first.errors.size(), 1u);
+    EXPECT_EQ(first.errors[0].type, c.first);
+    EXPECT_EQ(WebImageManager::instance()->failedURLs().count(c.url) > 0, c.remembered);
+
+    Requester again;
+    again.Load(c.url);
+    if (c.remembered) {
+      // At once, without the network.
+      ASSERT_EQ(again.errors.size(), 1u);
+      EXPECT_EQ(again.errors[0].type, ErrorType::FailedURL);
+      EXPECT_EQ(again.errors[0].description, "Unable to convert downloaded data into texture");
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return again.answers() == 1; }));
+    }
+    EXPECT_EQ(static_cast<int>(server.Requests().size()), c.transfers);
+  }
+}
+
+TEST_F(WebImageManagerTest, TransientFailuresAreTriedAgain) {
+  const std::string url = Url("content/gif/later.gif");
+  engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+  Requester offline;
+  offline.Load(url);
+  ASSERT_EQ(offline.errors.size(), 1u);
+  EXPECT_EQ(offline.errors[0].type, ErrorType::NoInternet);
+  EXPECT_EQ(offline.errors[0].description, "No internet connection");
+  EXPECT_EQ(server.RequestCount("content/gif/later.gif"), 0);
+
+  engine::Reachability::ClearOverride();
+  Requester online;
+  online.Load(url);
+  ASSERT_TRUE(WaitFor([&] { return online.answers() == 1; }));
+  EXPECT_EQ(online.bytes.size(), 1u);
+
+  // A stalled answer times out after 30 s of engine time and is not remembered either.
+  Requester stalled;
+  stalled.Load(Url("content/gif/stuck.gif?stall=1"));
+  engine::Engine::Step(25, 1.0f);
+  EXPECT_EQ(stalled.answers(), 0);
+  ASSERT_TRUE(WaitFor([&] { return stalled.answers() == 1; }, 600));
+  EXPECT_EQ(stalled.errors.at(0).type, ErrorType::RequestTimedOut);
+  EXPECT_EQ(WebImageManager::instance()->failedURLs().count(Url("content/gif/stuck.gif?stall=1")), 0u);
+}
+
+TEST_F(WebImageManagerTest, AskingAgainCancelsTheRequestersOlderCallbacks) {
+  const std::string slow = "content/gif/old.gif?delayMs=300";
+  const std::string cached = "content/gif/cached.gif";
+  // Put one picture in memory first.
+  Requester warm;
+  warm.Load(Url(cached), kBoth);
+  ASSERT_TRUE(WaitFor([&] { return warm.answers() == 1; }));
+  imagetest::Settle();
+
+  // A recycled view: it asked for the slow picture, then for the cached one.
+  Requester view, other;
+  view.Load(Url(slow), kBoth);
+  other.Load(Url(slow), kBoth);
+  view.Load(Url(cached), kBoth);
+  ASSERT_EQ(view.bytes.size(), 1u);  // the cached picture, at once
+  ASSERT_TRUE(WaitFor([&] { return other.answers() == 1; }));
+  imagetest::Settle();
+  // The older picture arrived for the other view only.
+  EXPECT_EQ(view.answers(), 1);
+  EXPECT_TRUE(view.bytes[0] == warm.bytes[0]);
+
+  // An older disk answer still on its way is dropped too.
+  engine::ThreadPool::WaitForIdle(10000);
+  engine::Engine::ResetForTests();
+  Requester recycled;
+  recycled.Load(Url(cached), kDisk);
+  recycled.Load(Url("content/gif/new.gif"), kDisk);
+  ASSERT_TRUE(WaitFor([&] { return recycled.answers() >= 1; }));
+  imagetest::Settle();
+  ASSERT_EQ(recycled.answers(), 1);
+  EXPECT_TRUE(recycled.bytes[0] == ServedGif("new.gif"));
+
+  // A view that moves to another URL leaves its old transfer when nobody else waits for it.
+  Requester mover;
+  mover.Load(Url("content/gif/abandoned.gif?delayMs=2000"));
+  EXPECT_EQ(Queued(), 1);
+  mover.Load(Url("content/gif/next.gif"));
+  EXPECT_EQ(Queued(), 1);
+  ASSERT_TRUE(WaitFor([&] { return mover.answers() == 1; }));
+  EXPECT_TRUE(mover.bytes.at(0) == ServedGif("next.gif"));
+}
+
+TEST_F(WebImageManagerTest, DamagedGifBodiesWithAGoodHeaderAreDelivered) {
+  // The header check is all the downloader does; frames are the decoder's business later.
+  Requester view;
+  view.Load(Url("content/gif/cut.gif?damage=truncate&w=64&h=64"));
+  ASSERT_TRUE(WaitFor([&] { return view.answers() == 1; }));
+  ASSERT_EQ(view.bytes.size(), 1u);
+  EXPECT_LT(view.bytes[0].size(), sandbox::MakeGif({64, 64, 5, 10, sandbox::ContentSeed("cut.gif")}).size());
+  EXPECT_EQ(view.bytes[0].substr(0, 6), "GIF89a");
+}
+
+}  // namespace

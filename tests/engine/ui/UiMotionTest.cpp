@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QVariant>
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using engine::Ease;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Tween;
+using engine::Tweens;
+using engine::Vector2;
+
+constexpr float kDt = 0.1f;
+
+class UiMotionTest : public vorltest::EngineTest {
+ protected:
+  RectTransform* MakeRect(const char* name = "Box") {
+    GameObject* go = GameObject::Create(name, engine::Ui::canvas());
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetSize({100, 50});
+    rt->SetAnchoredPosition({0, 0});
+    return rt;
+  }
+};
+
+TEST_F(UiMotionTest, TweensFollowTheSteppedClockWithTheirEase) {
+  struct Case {
+    const char* name;
+    Ease ease;
+    float at2;  // value after 2 of 4 frames
+  };
+  const std::vector<Case> cases = {
+      {"linear", Ease::Linear, 50.0f},
+      {"in quad", Ease::InQuad, 25.0f},
+      {"out quad", Ease::OutQuad, 75.0f},
+      {"in-out cubic", Ease::InOutCubic, 50.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    float value = -1;
+    Tweens::Value(0, 100, 4 * kDt, [&](float v) { value = v; }).SetEase(c.ease);
+    Step(2, kDt);
+    EXPECT_NEAR(value, c.at2, 0.01f);
+    Step(2, kDt);
+    EXPECT_FLOAT_EQ(value, 100.0f);
+  }
+  EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST_F(UiMotionTest, MoveScaleRotateAndFadeReachTheirTargetsAndCompleteOnce) {
+  RectTransform* rt = MakeRect();
+  auto* group = rt->gameObject()->AddComponent<engine::CanvasGroup>();
+  int completes = 0, kills = 0;
+  Tweens::Move(rt, {200, -40}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+  Tweens::Scale(rt, 2.0f, 1.0f).SetEase(Ease::Linear);
+  Tweens::Rotate(rt, 90.0f, 1.0f).SetEase(Ease::Linear);
+  Tweens::Fade(group, 0.0f, 1.0f).SetEase(Ease::Linear);
+  Step(5, kDt);
+  EXPECT_NEAR(rt->anchoredPosition().x, 100.0f, 0.01f);
+  EXPECT_NEAR(rt->anchoredPosition().y, -20.0f, 0.01f);
+  EXPECT_NEAR(rt->localScale().x, 1.5f, 0.001f);
+  EXPECT_NEAR(rt->localEulerZ(), 45.0f, 0.01f);
+  EXPECT_NEAR(group->alpha(), 0.5f, 0.001f);
+  Step(6, kDt);
+  EXPECT_FLOAT_EQ(rt->anchoredPosition().x, 200.0f);
+  EXPECT_FLOAT_EQ(rt->localScale().y, 2.0f);
+  EXPECT_NEAR(rt->localEulerZ(), 90.0f, 0.01f);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(kills, 1);
+  // The size does not change with a move, and a rotation turns about the pivot (centre).
+  EXPECT_FLOAT_EQ(rt->size().x, 100.0f);
+  EXPECT_NEAR(rt->position().x, engine::Ui::canvasWidth() / 2 + 200.0f, 0.1f);
+}
+
+TEST_F(UiMotionTest, DelaysLoopsAndKill) {
+  std::vector<float> values;
+  int completes = 0, kills = 0;
+  Tween t = Tweens::Value(0, 10, 2 * kDt, [&](float v) { values.push_back(v); })
+                .SetEase(Ease::Linear)
+                .SetDelay(kDt)
+                .SetLoops(2, engine::LoopType::Yoyo)
+                .OnComplete([&] { ++completes; })
+                .OnKill([&] { ++kills; });
+  Step(1, kDt);  // delay
+  EXPECT_TRUE(values.empty());
+  Step(4, kDt);
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_NEAR(values[0], 5, 1e-4);
+  EXPECT_NEAR(values[1], 10, 1e-4);
+  EXPECT_NEAR(values[2], 5, 1e-4);  // back again
+  EXPECT_NEAR(values[3], 0, 1e-4);
+  EXPECT_EQ(completes, 1);
+  EXPECT_FALSE(t.IsActive());
+
+  float v = 0;
+  Tween endless = Tweens::Value(0, 1, 1, [&](float x) { v = x; }).SetLoops(-1).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+  Step(30, kDt);
+  EXPECT_TRUE(endless.IsActive());
+  endless.Kill();
+  endless.Kill();
+  EXPECT_EQ(completes, 1);  // a plain kill does not complete
+  EXPECT_EQ(kills, 2);
+  Tween finished = Tweens::Value(0, 1, 1, [&](float x) { v = x; }).OnComplete([&] { ++completes; });
+  finished.Complete();
+  EXPECT_FLOAT_EQ(v, 1.0f);
+  EXPECT_EQ(completes, 2);
+}
+
+TEST_F(UiMotionTest, SequencesRunStepsInOrderWithIntervalsAndCallbacks) {
+  RectTransform* rt = MakeRect();
+  std::vector<std::string> events;
+  engine::Sequence seq;
+  seq.Append(Tweens::MoveX(rt, 100, 2 * kDt).SetEase(Ease::Linear))
+      .AppendCallback([&] { events.push_back("moved"); })
+      .AppendInterval(2 * kDt)
+      .Append(Tweens::MoveY(rt, 50, 2 * kDt).SetEase(Ease::Linear))
+      .Join(Tweens::Scale(rt, 3.0f, 2 * kDt).SetEase(Ease::Linear));
+  seq.OnComplete([&] { events.push_back("done"); });
+  Step(1, kDt);
+  EXPECT_NEAR(rt->anchoredPosition().x, 50, 0.01);
+  Step(1, kDt);
+  EXPECT_NEAR(rt->anchoredPosition().x, 100, 0.01);
+  EXPECT_EQ(events, std::vector<std::string>{"moved"});
+  Step(2, kDt);  // interval
+  EXPECT_NEAR(rt->anchoredPosition().y, 0, 0.01);
+  Step(1, kDt);
+  EXPECT_NEAR(rt->anchoredPosition().y, 25, 0.01);
+  EXPECT_NEAR(rt->localScale().x, 2, 0.01);
+  Step(1, kDt);
+  EXPECT_NEAR(rt->anchoredPosition().y, 50, 0.01);
+  EXPECT_EQ(events, (std::vector<std::string>{"moved", "done"}));
+  Step(3, kDt);
+  EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(UiMotionTest, TweenOfADestroyedElementDiesQuietly) {
+  RectTransform* rt = MakeRect();
+  int completes = 0, kills = 0;
+  Tweens::Move(rt, {300, 0}, 1.0f).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+  Step(2, kDt);
+  GameObject::Destroy(rt->gameObject());
+  Step(20, kDt);
+  EXPECT_EQ(completes, 0);
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST_F(UiMotionTest, GameTimeTweensPauseWithTheTimeScaleUnscaledOnesDoNot) {
+  float scaled = 0, unscaled = 0;
+  Tweens::Value(0, 1, 1, [&](float v) { scaled = v; }).SetEase(Ease::Linear);
+  Tweens::Value(0, 1, 1, [&](float v) { unscaled = v; }).SetEase(Ease::Linear).SetUpdate(true);
+  engine::Time::SetTimeScale(0);
+  Step(5, kDt);
+  engine::Time::SetTimeScale(1);
+  EXPECT_FLOAT_EQ(scaled, 0.0f);
+  EXPECT_NEAR(unscaled, 0.5f, 1e-4);
+}
+
+TEST_F(UiMotionTest, AnimatorParametersDriveThePrefabStatesAndReportTheStateReached) {
+  GameObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleRewardDlg", engine::Ui::canvas());
+  engine::TemplateParts parts(root);
+  auto* animator = parts.Get<engine::Animator>("_animatedPanel");
+  auto* panel = RectTransform::Of(animator->gameObject());
+  std::vector<std::string> reached;
+  animator->onStateReached.AddListener([&](const std::string& s) { reached.push_back(s); });
+  Step(1, kDt);
+  EXPECT_TRUE(reached.empty());
+
+  animator->SetBool("visible", true);
+  Step(1, kDt);  // the 0.3 s transition runs on the engine clock
+  EXPECT_EQ(animator->currentState(), "shown");
+  EXPECT_TRUE(animator->isInTransition());
+  EXPECT_TRUE(reached.empty());
+  Step(3, kDt);
+  EXPECT_EQ(reached, std::vector<std::string>{"shown"});
+  auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+
+  animator->SetBool("visible", false);
+  Step(5, kDt);
+  EXPECT_EQ(reached, (std::vector<std::string>{"shown", ""}));
+
+  // A trigger is seen once per firing; a reset in the same frame takes it back.
+  QObject* item = static_cast<QObject*>(animator->nativeItem());
+  animator->SetTrigger("special");
+  animator->SetTrigger("special");
+  Step(1, kDt);
+  EXPECT_EQ(item->property("specialPlays").toInt(), 2);
+  animator->SetTrigger("special");
+  animator->ResetTrigger("special");
+  Step(1, kDt);
+  EXPECT_EQ(item->property("special").toInt(), 2);
+}
+
+TEST_F(UiMotionTest, SkeletonAnimationsEndOnTheClockAndLoopsRepeat) {
+  GameObject* go = GameObject::Create("Effect", engine::Ui::canvas());
+  go->AddComponent<RectTransform>();
+  auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+  skeleton->SetAnimations({{"appear", 0.5f}, {"idle", 1.0f}});
+  EXPECT_FLOAT_EQ(skeleton->GetAnimationDuration("appear"), 0.5f);
+  EXPECT_FLOAT_EQ(skeleton->GetAnimationDuration("missing"), 0.0f);
+  std::vector<std::string> completes, ends;
+  skeleton->onComplete.AddListener([&](const std::string& n) { completes.push_back(n); });
+  skeleton->onEnd.AddListener([&](const std::string& n) { ends.push_back(n); });
+  ASSERT_TRUE(skeleton->SetAnimation(0, "appear", false));
+  EXPECT_TRUE(skeleton->AddAnimation(0, "idle", true));
+  EXPECT_FALSE(skeleton->SetAnimation(1, "missing", false));
+  Step(4, kDt);
+  EXPECT_TRUE(completes.empty());
+  Step(1, kDt);
+  EXPECT_EQ(completes, std::vector<std::string>{"appear"});
+  EXPECT_EQ(skeleton->currentAnimation(), "idle");
+  Step(20, kDt);
+  EXPECT_EQ(std::count(completes.begin(), completes.end(), "idle"), 2);
+  EXPECT_EQ(ends, std::vector<std::string>{"appear"});
+}
+
+TEST_F(UiMotionTest, VirtualListMakesOnlyTheRowsInSightAndRebindsReusedOnes) {
+  GameObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
+  std::map<GameObject*, int> bound;
+  list->SetKindProvider([](int i) { return i % 5 == 0 ? std::string("header") : std::string("line"); });
+  list->SetBinder([&](GameObject* row, int index) {
+    bound[row] = index;
+    engine::TemplateParts(row).Get<engine::Text>("_label")->SetText("Row " + std::to_string(index));
+  });
+  list->SetItemCount(1000);
+  EXPECT_EQ(list->itemCount(), 1000);
+  const int made = list->createdItemViews();
+  EXPECT_GT(made, 3);
+  EXPECT_LT(made, 40);
+  GameObject* first = list->ViewForIndex(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name(), "Item header");
+  EXPECT_EQ(engine::TemplateParts(first).Get<engine::Text>("_label")->text(), "Row 0");
+  ASSERT_NE(list->ViewForIndex(1), nullptr);
+  EXPECT_EQ(list->ViewForIndex(1)->name(), "Item line");
+
+  list->ScrollToIndex(500);
+  GameObject* far = list->ViewForIndex(500);
+  ASSERT_NE(far, nullptr);
+  EXPECT_EQ(engine::TemplateParts(far).Get<engine::Text>("_label")->text(), "Row 500");
+  EXPECT_LT(list->createdItemViews(), 40);
+}
+
+}  // namespace

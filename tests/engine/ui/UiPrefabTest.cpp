@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/SceneLoader.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Prefabs;
+using engine::RectTransform;
+
+constexpr const char* kDialog = "Dialogs/hdpi/SampleRewardDlg";
+
+class UiPrefabTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Ui::SetWindowSize(engine::Ui::kDefaultWindowWidth, engine::Ui::kDefaultWindowHeight);
+  }
+  GameObject* Dialog() { return Prefabs::Instantiate(kDialog, engine::Ui::canvas()); }
+};
+
+TEST_F(UiPrefabTest, NamedItemsBecomeSceneObjectsWithTheHandlesTheirKindImplies) {
+  GameObject* root = Dialog();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->name(), "SampleRewardDlg");
+  EXPECT_EQ(Prefabs::PathOf(root), kDialog);
+  engine::TemplateParts parts(root);
+
+  struct Case {
+    const char* part;
+    bool (*hasHandle)(GameObject*);
+  };
+  const std::vector<Case> cases = {
+      {"_titleText", [](GameObject* o) { return o->GetComponent<engine::Text>() != nullptr; }},
+      {"_closeButton", [](GameObject* o) { return o->GetComponent<engine::Button>() != nullptr; }},
+      {"_collectButton", [](GameObject* o) { return o->GetComponent<engine::Button>() != nullptr; }},
+      {"_icon", [](GameObject* o) { return o->GetComponent<engine::Image>() != nullptr; }},
+      {"_progress", [](GameObject* o) { return o->GetComponent<engine::Slider>() != nullptr; }},
+      {"_nameInput", [](GameObject* o) { return o->GetComponent<engine::InputField>() != nullptr; }},
+      {"_soundToggle", [](GameObject* o) { return o->GetComponent<engine::Toggle>() != nullptr; }},
+      {"_rewardsGrid", [](GameObject* o) { return o->GetComponent<engine::LayoutGroup>() != nullptr; }},
+      {"_animatedPanel", [](GameObject* o) { return o->GetComponent<engine::Animator>() != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    GameObject* part = parts.FindObject(c.part);
+    ASSERT_NE(part, nullptr);
+    EXPECT_NE(RectTransform::Of(part), nullptr);
+    EXPECT_TRUE(c.hasHandle(part));
+  }
+  // Nesting follows the named items: the cell sits under the grid, the grid under the panel.
+  GameObject* cell = parts.FindObject("_coinsCell");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->parent()->name(), "_rewardsGrid");
+  EXPECT_EQ(cell->parent()->parent()->name(), "_panel");
+  // An item that starts hidden gives an inactive object; its children are in the scene too.
+  EXPECT_FALSE(parts.FindObject("_hiddenHint")->activeSelf());
+  EXPECT_NE(parts.FindObject("_hintText"), nullptr);
+}
+
+TEST_F(UiPrefabTest, HandlesShowWhatCodeSets) {
+  GameObject* root = Dialog();
+  engine::TemplateParts parts(root);
+  engine::Text* title = nullptr;
+  parts.Bind(title, "_titleText");
+  EXPECT_EQ(title->text(), "Congratulations!");
+  title->SetText("You won");
+  EXPECT_EQ(title->renderedText(), "You won");
+
+  engine::Text::RegisterInlineSprite(":coins:", "🪙");
+  auto* description = parts.Get<engine::Text>("_descriptionText");
+  description->SetText("Take <b>150</b> :coins:\n<color=#FF3D77>now</color>");
+  const std::string shown = description->renderedText();
+  EXPECT_NE(shown.find("<b>150</b>"), std::string::npos);
+  EXPECT_NE(shown.find("🪙"), std::string::npos);
+  EXPECT_NE(shown.find("<br>"), std::string::npos);
+  EXPECT_NE(shown.find("color:#FF3D77"), std::string::npos);
+  EXPECT_EQ(description->text(), "Take <b>150</b> :coins:\n<color=#FF3D77>now</color>");
+
+  auto* progress = parts.Get<engine::Slider>("_progress");
+  EXPECT_FLOAT_EQ(progress->value(), 0.25f);
+  std::vector<float> seen;
+  progress->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  progress->SetValue(0.75f);
+  progress->SetValueWithoutNotify(0.5f);
+  progress->SetValue(3.0f);  // clamped to the range
+  EXPECT_EQ(seen, (std::vector<float>{0.75f, 1.0f}));
+
+  auto* input = parts.Get<engine::InputField>("_nameInput");
+  EXPECT_EQ(input->placeholder(), "Write a message");
+  std::vector<std::string> changes;
+  input->onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
+  input->SetCharacterLimit(5);
+  input->SetText("Hello there");
+  EXPECT_EQ(input->text(), "Hello");
+  input->SetText("🙂🙂🙂🙂🙂🙂");  // a limit counts characters and never splits one
+  EXPECT_EQ(input->text(), "🙂🙂🙂🙂🙂");
+  EXPECT_EQ(changes.size(), 2u);
+  input->SetContentType(engine::InputContentType::Password);
+  EXPECT_EQ(input->contentType(), engine::InputContentType::Password);
+
+  auto* toggle = parts.Get<engine::Toggle>("_soundToggle");
+  int toggled = 0;
+  toggle->onValueChanged.AddListener([&](bool on) { toggled += on ? 1 : -100; });
+  toggle->SetIsOn(true);
+  toggle->SetIsOnWithoutNotify(false);
+  EXPECT_EQ(toggled, 1);
+  EXPECT_FALSE(toggle->isOn());
+}
+
+TEST_F(UiPrefabTest, MissingOrMistypedPartNamesThePrefabAndThePart) {
+  GameObject* root = Dialog();
+  engine::TemplateParts parts(root);
+  vorltest::LogCapture log;
+  try {
+    engine::Button* button = nullptr;
+    parts.Bind(button, "_okButton");
+    FAIL() << "a missing part must throw";
+  } catch (const engine::PrefabError& e) {
+    EXPECT_NE(std::string(e.what()).find("Dialogs/hdpi/SampleRewardDlg"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("_okButton"), std::string::npos);
+  }
+  try {
+    parts.Get<engine::Button>("_titleText");
+    FAIL() << "a part of another kind must throw";
+  } catch (const engine::PrefabError& e) {
+    EXPECT_NE(std::string(e.what()).find("_titleText"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("Button"), std::string::npos);
+  }
+  engine::Button* optional = reinterpret_cast<engine::Button*>(1);
+  parts.BindOptional(optional, "_okButton");
+  EXPECT_EQ(optional, nullptr);
+  EXPECT_TRUE(log.Contains("_okButton", engine::LogLevel::Error));
+  EXPECT_THROW(Prefabs::Instantiate("Dialogs/hdpi/NoSuchDlg"), engine::PrefabError);
+}
+
+TEST_F(UiPrefabTest, ButtonsAnswerRealTapsOnlyWhileInteractable) {
+  GameObject* root = Dialog();
+  auto* collect = engine::TemplateParts(root).Get<engine::Button>("_collectButton");
+  int clicks = 0;
+  collect->onClick.AddListener([&] { ++clicks; });
+  const engine::Vector3 centre = collect->rectTransform()->position();
+  engine::Ui::TapAt({centre.x, centre.y});
+  EXPECT_EQ(clicks, 1);
+  collect->SetInteractable(false);
+  engine::Ui::TapAt({centre.x, centre.y});
+  EXPECT_EQ(clicks, 1);
+  collect->SetInteractable(true);
+  collect->gameObject()->SetActive(false);
+  collect->Click();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiPrefabTest, TemplatesAreCopiedAsNewInstances) {
+  GameObject* root = Dialog();
+  engine::TemplateParts parts(root);
+  GameObject* tmpl = parts.GetTemplate("_cellPrefab");
+  ASSERT_NE(tmpl, nullptr);
+  EXPECT_FALSE(tmpl->activeSelf());
+  EXPECT_EQ(tmpl, parts.GetTemplate("_cellPrefab"));  // made once
+  GameObject* grid = parts.GetObject("_rewardsGrid");
+  GameObject* copy = engine::Instantiate(tmpl, grid);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, tmpl);
+  EXPECT_EQ(copy->parent(), grid);
+  EXPECT_NE(copy->GetComponent<engine::CanvasGroup>(), nullptr);
+  copy->SetActive(true);
+  engine::Ui::ProcessPendingUiWork();
+  // The row lays the copy out after the three authored cells.
+  auto* cell = RectTransform::Of(copy);
+  EXPECT_GT(cell->rectInParent().x, 300.0f);
+  EXPECT_FLOAT_EQ(cell->size().x, 116.0f);
+}
+
+TEST_F(UiPrefabTest, DestroyingAnInstanceRemovesItsItemsFromTheCanvas) {
+  GameObject* root = Dialog();
+  auto* title = engine::TemplateParts(root).Get<engine::Text>("_titleText");
+  const engine::Vector3 at = title->rectTransform()->position();
+  GameObject::Destroy(root);
+  Step();
+  // Nothing of the dialog is drawn any more: the window shows its plain background there.
+  const engine::Color c = engine::Ui::SampleRenderedPixel({at.x, at.y});
+  EXPECT_LT(c.r, 0.3f);
+  EXPECT_EQ(engine::Scene::Find("_titleText"), nullptr);
+}
+
+TEST_F(UiPrefabTest, DialogRendersToPngWithItsPartsWhereTheLayoutPutsThem) {
+  GameObject* root = Dialog();
+  engine::TemplateParts parts(root);
+  const std::string path = vorltest::TestDataRoot() + "/dialog.png";
+  ASSERT_TRUE(engine::Ui::SaveScreenshot(path));
+  QImage image(QString::fromStdString(path));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), engine::Ui::kDefaultWindowWidth);
+
+  // Not blank: many colours are drawn.
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 7)
+    for (int x = 0; x < image.width(); x += 7) colours.insert(image.pixel(x, y));
+  EXPECT_GT(colours.size(), 20u);
+
+  // The panel is centred on the canvas, white, and the collect button lies in its lower part,
+  // pink, centred horizontally.
+  auto* panel = RectTransform::Of(parts.GetObject("_panel"));
+  const auto corners = panel->GetWorldCorners();
+  EXPECT_NEAR((corners[0].x + corners[2].x) / 2, engine::Ui::canvasWidth() / 2, 1.0f);
+  EXPECT_NEAR((corners[0].y + corners[2].y) / 2, engine::Ui::canvasHeight() / 2, 1.0f);
+  const engine::Color panelPixel = engine::Ui::SampleRenderedPixel({corners[0].x + 20, corners[0].y + 200});
+  EXPECT_GT(panelPixel.r, 0.9f);
+  EXPECT_GT(panelPixel.b, 0.9f);
+
+  auto* button = RectTransform::Of(parts.GetObject("_collectButton"));
+  const engine::Vector3 b = button->position();
+  EXPECT_NEAR(b.x, engine::Ui::canvasWidth() / 2, 1.0f);
+  EXPECT_LT(b.y, corners[0].y + 120);
+  const QPoint px(static_cast<int>((b.x - 100) * engine::Ui::canvasScale()),
+                  static_cast<int>((engine::Ui::canvasHeight() - b.y - 10) * engine::Ui::canvasScale()));
+  const QColor pink = image.pixelColor(px);
+  EXPECT_GT(pink.red(), 200);
+  EXPECT_LT(pink.green(), 120);
+}
+
+TEST_F(UiPrefabTest, ResizingTheWindowKeepsTheLayoutWidthAndRedrawsTheDialog) {
+  GameObject* root = Dialog();
+  auto* panel = RectTransform::Of(engine::TemplateParts(root).GetObject("_panel"));
+  engine::Ui::SetWindowSize(540, 1170);  // a taller phone
+  engine::Ui::ProcessPendingUiWork();
+  EXPECT_FLOAT_EQ(engine::Ui::canvasWidth(), 540.0f);
+  EXPECT_FLOAT_EQ(engine::Ui::canvasHeight(), 1170.0f);
+  EXPECT_NEAR(panel->position().y, 585.0f, 1.0f);
+}
+
+TEST_F(UiPrefabTest, ScenesLoadOverFramesAndRaiseUnloadedWhenGone) {
+  auto load = engine::SceneLoader::LoadSceneAsync("Scenes/hdpi/SampleLobby");
+  EXPECT_FALSE(load->isDone());
+  Step();
+  EXPECT_FALSE(load->isDone());
+  EXPECT_GT(load->progress(), 0.0f);
+  Step();
+  ASSERT_TRUE(load->isDone());
+  EXPECT_TRUE(load->error().empty()) << load->error();
+  ASSERT_NE(load->root(), nullptr);
+  EXPECT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/SampleLobby"), load->root());
+  std::vector<std::string> unloaded;
+  engine::SceneLoader::sceneUnloaded().AddListener([&](const std::string& n) { unloaded.push_back(n); });
+  EXPECT_TRUE(engine::SceneLoader::UnloadSceneAsync("Scenes/hdpi/SampleLobby"));
+  Step();
+  EXPECT_EQ(unloaded, std::vector<std::string>{"Scenes/hdpi/SampleLobby"});
+  EXPECT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/SampleLobby"), nullptr);
+
+  auto missing = engine::SceneLoader::LoadSceneAsync("Scenes/hdpi/Nowhere");
+  Step(2);
+  EXPECT_TRUE(missing->isDone());
+  EXPECT_FALSE(missing->error().empty());
+}
+
+}  // namespace
