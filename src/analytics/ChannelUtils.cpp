@@ -1,25 +1,41 @@
 #include "analytics/ChannelUtils.h"
 
-#include <openssl/evp.h>
-
 #include <cctype>
+#include <map>
 
+#include "analytics/LogHandler.h"
+#include "analytics/Logg.h"
+#include "core/utils/common/AppUtils.h"
+#include "engine/device/Culture.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/device/LocalTimeZone.h"
+#include "engine/device/Preferences.h"
+#include "platform/DeviceMemory.h"
 
 namespace Vorl {
 namespace {
 
-std::string Md5Hex(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-  static const char* kHex = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < length; ++i) {
-    out += kHex[digest[i] >> 4];
-    out += kHex[digest[i] & 15];
-  }
-  return out;
+ChannelUtils::Environment& Env() {
+  static ChannelUtils::Environment env;
+  return env;
+}
+
+std::optional<ChannelUtils::ProfileFacts> Profile() {
+  return Env().ownProfile ? Env().ownProfile() : std::nullopt;
+}
+
+const std::map<int, std::string>& SocnetCodes() {
+  static const std::map<int, std::string> codes{{1, "vk"}, {2, "ok"}, {3, "fb"}, {4, "gg"},
+                                                {5, "md"}, {6, "ai"}, {7, "auth"}};
+  return codes;
+}
+
+// Age to category; between two keys an age takes the category of the next key up.
+const std::map<int, int>& AgeCollection() {
+  static const std::map<int, int> ages{{16, 0}, {20, 1}, {24, 2}, {28, 3}, {32, 4}, {36, 5}, {40, 6}, {44, 7},
+                                       {48, 8}, {52, 9}, {54, 10}, {56, 11}, {60, 12}, {64, 13}, {68, 14}, {72, 15},
+                                       {76, 16}, {80, 17}, {84, 18}, {88, 19}, {92, 20}, {96, 21}};
+  return ages;
 }
 
 bool IsPlainId(const std::string& id) {
@@ -31,13 +47,91 @@ bool IsPlainId(const std::string& id) {
 
 }  // namespace
 
+void ChannelUtils::SetEnvironment(Environment environment) { Env() = std::move(environment); }
+const ChannelUtils::Environment& ChannelUtils::environment() { return Env(); }
+
+int ChannelUtils::devicePlatform() { return engine::DeviceInfo::platform() == "IOS" ? 7 : 6; }
+
+std::string ChannelUtils::SocnetCodeOf(int type) {
+  auto it = SocnetCodes().find(type);
+  return it == SocnetCodes().end() ? std::string() : it->second;
+}
+
+std::string ChannelUtils::socnetCode() {
+  const Socnet socnet = Env().currentSocnet ? Env().currentSocnet() : Socnet{};
+  std::string code = SocnetCodeOf(socnet.type);
+  if (code.empty()) Logg::LogWarning("[ChannelUtils] Cant get socnet code for " + socnet.name);
+  return code;
+}
+
+int ChannelUtils::gender() {
+  auto p = Profile();
+  return p && p->isMale ? 1 : 0;
+}
+
+int ChannelUtils::leagueLevel() {
+  auto p = Profile();
+  return p ? p->leagueLevel : 0;
+}
+
+std::string ChannelUtils::userId() {
+  if (auto p = Profile()) return std::to_string(p->userId);
+  if (engine::Preferences::HasKey("userId")) return engine::Preferences::GetString("userId", "0");
+  return "0";
+}
+
 std::string ChannelUtils::DeviceUidFrom(const std::string& platformId) {
-  return IsPlainId(platformId) ? platformId : "__" + Md5Hex(platformId);
+  return IsPlainId(platformId) ? platformId : "__" + Utils::AppUtils::Md5(platformId);
 }
 
 const std::string& ChannelUtils::deviceUid() {
-  static const std::string uid = DeviceUidFrom(engine::DeviceInfo::deviceUniqueIdentifier());
+  static const std::string uid = [] {
+    std::string id = DeviceUidFrom(engine::DeviceInfo::deviceUniqueIdentifier());
+    LogHandler::AddSecretValue(id);
+    return id;
+  }();
   return uid;
 }
+
+bool ChannelUtils::isDeveloper() {
+  auto p = Profile();
+  return p && p->isDeveloper;
+}
+
+int ChannelUtils::registered() {
+  auto local = Env().registeredLocalTime ? Env().registeredLocalTime() : std::nullopt;
+  if (!local) return 0;
+  return static_cast<int>(*local - engine::LocalTimeZone::OffsetForLocalTime(*local));
+}
+
+int ChannelUtils::AgeCategoryOf(int age) {
+  if (age > 95) return 22;
+  const auto& table = AgeCollection();
+  if (auto exact = table.find(age); exact != table.end()) return exact->second + 1;
+  auto next = table.upper_bound(age);
+  return next == table.end() ? 22 : next->second;
+}
+
+int ChannelUtils::ageCategory() {
+  auto p = Profile();
+  return AgeCategoryOf(p ? p->age : 0);
+}
+
+float ChannelUtils::memoryUsedMb() {
+  return static_cast<float>(platform::DeviceMemory::totalReservedMemoryBytes()) / 1048576.0f;
+}
+
+std::string ChannelUtils::regionCode() {
+  const std::string name = engine::Culture::name();
+  const auto sep = name.find_first_of("_-");
+  if (sep == std::string::npos) return "";
+  std::string region = name.substr(sep + 1);
+  if (auto dot = region.find_first_of(".@"); dot != std::string::npos) region.resize(dot);
+  return region;
+}
+
+std::string ChannelUtils::deviceModel() { return engine::DeviceInfo::deviceModel(); }
+int ChannelUtils::memorySizeMb() { return platform::DeviceMemory::systemMemorySizeMb(); }
+std::string ChannelUtils::appVersion() { return Env().appVersion ? Env().appVersion() : std::string(); }
 
 }  // namespace Vorl

@@ -1,17 +1,24 @@
 #include "analytics/Statistic.h"
 
-#include <algorithm>
 #include <exception>
+#include <random>
 
+#include "analytics/CrashlyticsChannel.h"
+#include "analytics/GrafanaChannel.h"
+#include "analytics/KibanaChannel.h"
 #include "analytics/Logg.h"
+#include "analytics/PerformanceRecords.h"
 
 namespace Vorl {
 namespace {
 
 struct StatisticState {
-  std::vector<std::shared_ptr<IStatisticsChannel>> channels;
-  bool errorLogging = true;
-  bool debugStatistics = false;
+  std::vector<std::shared_ptr<IStatisticsChannel>> own{std::make_shared<KibanaChannel>(),
+                                                        std::make_shared<GrafanaChannel>(),
+                                                        std::make_shared<CrashlyticsChannel>()};
+  std::vector<std::shared_ptr<IStatisticsChannel>> added;
+  std::optional<bool> developmentOverride;
+  std::mt19937 random{std::random_device{}()};
 };
 
 StatisticState& S() {
@@ -26,34 +33,82 @@ constexpr bool kDebugBuild =
     false;
 #endif
 
-}  // namespace
-
-void Statistic::SendError(const std::string& key, const std::string& value, const std::optional<StatisticData>& data) {
-  if (!S().errorLogging) return;
-  if (kDebugBuild && !S().debugStatistics) return;
-  // A channel may be added or removed while the event goes out.
-  const auto channels = S().channels;
-  for (const auto& channel : channels) {
+// Every channel gets the event under its own guard: one channel that fails must not cost the
+// channels after it the event.
+template <class F>
+void FanOut(const char* what, F&& call) {
+  for (const auto& channel : Statistic::channels()) {
     try {
-      channel->SendError(key, value, data);
+      call(*channel);
     } catch (const std::exception& e) {
-      Logg::LogError(std::string("[Statistic] SendError failed on a channel: ") + e.what());
-      return;
+      Logg::LogError(std::string("[Statistic] ") + what + " failed on a channel: " + e.what());
     } catch (...) {
-      Logg::LogError("[Statistic] SendError failed on a channel");
-      return;
+      Logg::LogError(std::string("[Statistic] ") + what + " failed on a channel");
     }
   }
 }
 
-void Statistic::AddChannel(std::shared_ptr<IStatisticsChannel> channel) {
-  if (channel) S().channels.push_back(std::move(channel));
+}  // namespace
+
+bool Statistic::isDevelopmentBuild() { return S().developmentOverride.value_or(kDebugBuild); }
+void Statistic::SetDevelopmentBuildForTests(std::optional<bool> development) { S().developmentOverride = development; }
+
+bool Statistic::GatePasses() { return !isDevelopmentBuild() || enableDebugBuildStatistics; }
+
+void Statistic::Send(const std::string& keyName) { Send(keyName, 1, "", "", ""); }
+void Statistic::Send(const std::string& keyName, int keyCount) { Send(keyName, keyCount, "", "", ""); }
+void Statistic::Send(const std::string& keyName, const std::string& val, const std::string& plc) {
+  Send(keyName, 1, val, plc, "");
+}
+void Statistic::Send(const std::string& keyName, const std::string& val, const std::string& plc,
+                     const std::string& reff) {
+  Send(keyName, 1, val, plc, reff);
 }
 
-void Statistic::RemoveChannel(const std::shared_ptr<IStatisticsChannel>& channel) { std::erase(S().channels, channel); }
-void Statistic::ClearChannels() { S().channels.clear(); }
-void Statistic::SetErrorLoggingEnabled(bool enabled) { S().errorLogging = enabled; }
-bool Statistic::errorLoggingEnabled() { return S().errorLogging; }
-void Statistic::SetDebugStatisticsEnabled(bool enabled) { S().debugStatistics = enabled; }
+void Statistic::Send(const std::string& keyName, int keyCount, const std::string& val, const std::string& plc,
+                     const std::string& reff) {
+  if (!GatePasses()) return;
+  FanOut("Send", [&](IStatisticsChannel& c) { c.Send(keyName, keyCount, val, plc, reff); });
+}
+
+void Statistic::Send(const std::string& keyName, int keyCount, const std::string& val, const std::string& plc,
+                     const std::string& reff, const std::optional<StatisticData>& keys,
+                     const std::optional<StatisticData>& data) {
+  if (!GatePasses()) return;
+  FanOut("Send", [&](IStatisticsChannel& c) { c.Send(keyName, keyCount, val, plc, reff, keys, data); });
+}
+
+void Statistic::SendWithProb(const std::string& keyName, float prob, const std::string& val, const std::string& plc,
+                             const std::string& reff) {
+  if (!GatePasses()) return;
+  std::uniform_real_distribution<float> draw(0.0f, 1.0f);
+  if (prob > draw(S().random)) Send(keyName, 1, val, plc, reff);
+}
+
+void Statistic::SendError(const std::string& key, const std::string& value, const std::optional<StatisticData>& data) {
+  if (!enabledErrorsLogging) return;
+  if (!GatePasses()) return;
+  FanOut("SendError", [&](IStatisticsChannel& c) { c.SendError(key, value, data); });
+}
+
+void Statistic::SendPerformance(const std::vector<TimeInterval>& intervals, const std::vector<AverageFPS>& fps) {
+  if (!enabledPerformanceLogging) return;
+  if (!GatePasses()) return;
+  FanOut("SendPerformance", [&](IStatisticsChannel& c) { c.SendPerformance(intervals, fps); });
+}
+
+std::vector<std::shared_ptr<IStatisticsChannel>> Statistic::channels() {
+  // A copy: a channel may be added or removed while an event goes out.
+  auto all = S().own;
+  all.insert(all.end(), S().added.begin(), S().added.end());
+  return all;
+}
+
+void Statistic::AddChannel(std::shared_ptr<IStatisticsChannel> channel) {
+  if (channel) S().added.push_back(std::move(channel));
+}
+
+void Statistic::RemoveChannel(const std::shared_ptr<IStatisticsChannel>& channel) { std::erase(S().added, channel); }
+void Statistic::ClearChannels() { S().added.clear(); }
 
 }  // namespace Vorl

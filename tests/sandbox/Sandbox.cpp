@@ -292,6 +292,7 @@ void Sandbox::Impl::InstallBuiltIns() {
     answer.headers.emplace_back("Set-Cookie", std::string(kSessionCookie) + "=" + sid + "; Path=/; HttpOnly");
     return answer;
   };
+  InstallStatisticsRoutes(*this);
 }
 
 void Sandbox::Impl::Handle(ReceivedRequest request, QHttpServerResponder responder) {

@@ -49,6 +49,9 @@ struct Sandbox::Impl {
   void Release(const std::shared_ptr<QHttpServerResponder>& responder);
 };
 
+// Each feature area's routes, installed with the built-ins.
+void InstallStatisticsRoutes(Sandbox::Impl& impl);
+
 // Reads a request into the sandbox's own form.
 ReceivedRequest ToReceived(const QHttpServerRequest& request);
 // Splits a multipart/form-data body; empty when it is not one.

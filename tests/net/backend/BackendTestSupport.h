@@ -112,7 +112,7 @@ struct StatisticsRecorder : Vorl::IStatisticsChannel {
     std::string error;
     if (data) {
       auto it = data->find("error");
-      if (it != data->end()) error = std::get<std::string>(it->second);
+      if (it != data->end()) error = it->second.text();
     }
     errors.push_back({key, value, error});
   }
@@ -138,12 +138,14 @@ class BackendTest : public vorltest::EngineTest {
     statistics = std::make_shared<StatisticsRecorder>();
     Vorl::Statistic::AddChannel(statistics);
     Vorl::Statistic::SetDebugStatisticsEnabled(true);  // debug builds count too
+    Vorl::Statistic::enabledErrorsLogging = true;      // as the remote settings' defaults do
     hangs = std::make_shared<HangRecorder>();
     Vorl::HangStatistics::SetSink(hangs);
   }
 
   void TearDown() override {
     Vorl::Statistic::ClearChannels();
+    Vorl::Statistic::enabledErrorsLogging = false;
     Vorl::HangStatistics::SetSink(nullptr);
     engine::Reachability::ClearOverride();
     EngineTest::TearDown();

@@ -90,6 +90,7 @@ TEST_F(UrlRequestTest, EmptyTextIsASuccessForTextButNotForRecords) {
 }
 
 TEST_F(UrlRequestTest, RecordDecodeNotesTheLastSuccessfulAddressMasked) {
+  Vorl::CrashlyticsSender::instance()->OnFirebaseAvailable();  // the crash reporter has answered
   server.SetAnswer("api/echo", Answer::Json({{"n", 5}}));
   auto task = std::make_shared<UrlGetRequest<std::shared_ptr<Echo>>>();
   task->url = server.baseUrl() + "api/echo";

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analytics/LogHandler.h"
 #include "analytics/Logg.h"
 #include "engine/device/DeviceInfo.h"
 #include "platform/AdvertisingIdClient.h"
@@ -65,7 +66,10 @@ bool SystemInfoEx::IsOsVersionCorrect(int reqVer) {
 
 std::string SystemInfoEx::GetAndroidAdvertiserId() {
   try {
-    return platform::AdvertisingIdClient::GetAdvertisingId();
+    std::string id = platform::AdvertisingIdClient::GetAdvertisingId();
+    // The id identifies the device to advertisers: the log file never holds it.
+    Vorl::LogHandler::AddSecretValue(id);
+    return id;
   } catch (const std::exception& e) {
     Logg::LogError(std::string("Its ok if udp build and dont have google services, exception:") + e.what());
   } catch (...) {

@@ -1,0 +1,72 @@
+#include "analytics/AnalyticsLauncher.h"
+
+#include <exception>
+#include <string>
+
+#include "analytics/AppsFlyerInit.h"
+#include "analytics/FirebaseLauncher.h"
+#include "analytics/Logg.h"
+#include "platform/SocialAppEvents.h"
+
+namespace Vorl {
+namespace {
+
+struct State {
+  std::shared_ptr<FirebaseLauncher> firebase;
+  std::vector<std::shared_ptr<IAnalyticsLauncher>> launchers;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+template <class F>
+void Guarded(const char* what, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Logg::LogError(std::string("[AnalyticsLauncher] ") + what + " failed: " + e.what());
+  } catch (...) {
+    Logg::LogError(std::string("[AnalyticsLauncher] ") + what + " failed");
+  }
+}
+
+}  // namespace
+
+void EngineAnalyticsLauncher::Start() { platform::EngineAnalytics::InitializeAsync(); }
+
+void AppsflyerLauncher::Start() {
+  if (auto* init = AppsFlyerInit::instance()) init->InitStart();
+}
+
+FirebaseLauncher& AnalyticsLauncher::firebaseLauncher() {
+  if (!S().firebase) S().firebase = std::make_shared<FirebaseLauncher>();
+  return *S().firebase;
+}
+
+const std::vector<std::shared_ptr<IAnalyticsLauncher>>& AnalyticsLauncher::launchers() {
+  if (S().launchers.empty()) {
+    firebaseLauncher();
+    S().launchers = {std::make_shared<EngineAnalyticsLauncher>(), std::make_shared<AppsflyerLauncher>(), S().firebase};
+  }
+  return S().launchers;
+}
+
+void AnalyticsLauncher::Initialize() {
+  const auto all = launchers();
+  for (const auto& launcher : all) Guarded("Start", [&] { launcher->Start(); });
+}
+
+void AnalyticsLauncher::SetUserId(uint64_t profileUserId) {
+  const auto all = launchers();
+  for (const auto& launcher : all) Guarded("SetUserId", [&] { launcher->SetUserId(profileUserId); });
+}
+
+void AnalyticsLauncher::SetLaunchersForTests(std::vector<std::shared_ptr<IAnalyticsLauncher>> launchers) {
+  S().launchers = std::move(launchers);
+}
+
+void AnalyticsLauncher::ResetForTests() { S() = State{}; }
+
+}  // namespace Vorl

@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analytics/EventStorage.h"
+#include "analytics/EventStringifier.h"
+#include "analytics/IntOrString.h"
+#include "analytics/TimestampProvider.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+
+namespace Vorl {
+
+// The app's own event log: each statistics event becomes one JSON line, lines go into packs of
+// MaxPackSize kept in memory and in files under "MerovintEventLogger/<Domain>", and complete packs
+// are posted, up to MaxSendingPacksCount at a time, to Uri. Packs survive restarts and stay until
+// the endpoint has accepted them with a 2xx answer. Main thread only.
+class MerovintEventLogger : public engine::Component {
+ public:
+  struct Settings {
+    // Empty: the endpoint of the setting VORL_EVENT_LOG_URL; still empty, packs wait on disk.
+    std::string Uri;
+    int MaxPackSize = 10;
+    int MaxSendingPacksCount = 10;
+    int AutoFlushTimeout = 10;  // seconds; 0 switches the flush timer off
+    std::string Domain;
+    bool AllowConsoleOutput = true;
+    // Most complete packs kept while uploads fail; the oldest go first.
+    int MaxStoredPacks = 500;
+    double UploadTimeoutSeconds = 15;
+  };
+
+  MerovintEventLogger() = default;
+  explicit MerovintEventLogger(Settings settings) : _settings(std::move(settings)) {}
+  ~MerovintEventLogger() override;
+
+  const Settings& settings() const { return _settings; }
+
+  void Log(const std::string& type, const StatisticData& keys, const std::optional<StatisticData>& data);
+  // Completes the pending pack (when it holds an event) and starts an upload task.
+  void Flush();
+  // Refuses a missing provider (std::invalid_argument naming "provider").
+  void SetTimestampProvider(std::shared_ptr<ITimestampProvider> provider);
+
+  EventStorage* storage() { return _storage.get(); }
+  const std::set<std::string>& pendingIds() const { return _pendingIds; }
+  bool allowFlush() const { return _allowFlush; }
+  int uploadsInFlight() const { return _uploadsInFlight; }
+  std::string packDirectory() const;
+
+  static constexpr const char* kFolderName = "MerovintEventLogger";
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void StartUpload();
+  void BoundStoredPacks();
+  engine::Routine UploadTask();
+  engine::Routine FlushTimer();
+  void OnPause(bool paused);
+  void LogException(const std::exception& e, const char* mark);
+  void Console(const std::string& line);
+
+  Settings _settings;
+  std::shared_ptr<ITimestampProvider> _timestampProvider;
+  IdProvider _idProvider;
+  EventStringifier _stringifier;
+  std::unique_ptr<EventStorage> _storage;
+  std::set<std::string> _pendingIds;
+  bool _allowFlush = false;
+  int _uploadsInFlight = 0;
+  int _pauseToken = 0;
+  bool _warnedNoUri = false;
+};
+
+}  // namespace Vorl
