@@ -18,6 +18,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "sandbox/BackgroundSandbox.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace bench {
 
@@ -188,6 +189,8 @@ void BM_Decode5MBWhileFramesRun(benchmark::State& st) {
   st.counters["frames_per_request"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Decode5MBWhileFramesRun)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+VORL_RECORD_IMPL(PingRequest, PingResponse, BigRequest, BigItem, BigResponse)
 
 }  // namespace bench
 

@@ -1,14 +1,22 @@
 #pragma once
 // The declaration macros of the record mapping (see RecordMapping.h).
 
+// Besides its field list, every record declares its readers and its JSON writer as plain
+// functions; VORL_RECORD_IMPL in the group's own source defines them, so nested records and the
+// callers of the entry points never instantiate another record's readers. A link error naming
+// VorlReadRecord or VorlRecordToJson for a type means that type is missing from its group's
+// VORL_RECORD_IMPL line.
 #define VORL_RECORD_COMMON_(Type)                                                              \
   [[maybe_unused]] inline Type* VorlRecordTag(const Type*) { return nullptr; }                 \
-  [[maybe_unused]] inline constexpr const char* VorlRecordName(const Type*) { return #Type; }
+  [[maybe_unused]] inline constexpr const char* VorlRecordName(const Type*) { return #Type; }  \
+  [[maybe_unused]] bool VorlReadRecord(const ::Vorl::Records::JsonNode&, Type&, ::Vorl::Records::ReadContext&); \
+  [[maybe_unused]] bool VorlReadRecord(const ::Vorl::Records::MsgPackNode&, Type&, ::Vorl::Records::ReadContext&); \
+  [[maybe_unused]] ::Vorl::Records::Json VorlRecordToJson(const Type&);
 
 #define VORL_RECORD(Type, ...)                                                                 \
   VORL_RECORD_COMMON_(Type)                                                                    \
   [[maybe_unused]] inline void VorlRecordBase(const Type*) {}                                  \
-  [[maybe_unused]] inline auto VorlRecordFields(const Type*) {                                 \
+  [[maybe_unused]] inline constexpr auto VorlRecordFields(const Type*) {                                 \
     using Self [[maybe_unused]] = Type;                                                        \
     return std::make_tuple(__VA_ARGS__);                                                       \
   }
@@ -16,7 +24,7 @@
 #define VORL_RECORD_DERIVED(Type, BaseType, ...)                                               \
   VORL_RECORD_COMMON_(Type)                                                                    \
   [[maybe_unused]] inline const BaseType* VorlRecordBase(const Type*) { return nullptr; }      \
-  [[maybe_unused]] inline auto VorlRecordFields(const Type*) {                                 \
+  [[maybe_unused]] inline constexpr auto VorlRecordFields(const Type*) {                                 \
     using Self [[maybe_unused]] = Type;                                                        \
     return std::make_tuple(__VA_ARGS__);                                                       \
   }
@@ -32,7 +40,8 @@
 #define VORL_PP_EVAL1(...) VORL_PP_EVAL0(VORL_PP_EVAL0(VORL_PP_EVAL0(__VA_ARGS__)))
 #define VORL_PP_EVAL2(...) VORL_PP_EVAL1(VORL_PP_EVAL1(VORL_PP_EVAL1(__VA_ARGS__)))
 #define VORL_PP_EVAL3(...) VORL_PP_EVAL2(VORL_PP_EVAL2(VORL_PP_EVAL2(__VA_ARGS__)))
-#define VORL_PP_EVAL(...) VORL_PP_EVAL3(VORL_PP_EVAL3(VORL_PP_EVAL3(__VA_ARGS__)))
+#define VORL_PP_EVAL4(...) VORL_PP_EVAL3(VORL_PP_EVAL3(VORL_PP_EVAL3(__VA_ARGS__)))
+#define VORL_PP_EVAL(...) VORL_PP_EVAL4(VORL_PP_EVAL4(VORL_PP_EVAL4(__VA_ARGS__)))
 #define VORL_PP_MAP_END(...)
 #define VORL_PP_MAP_OUT
 #define VORL_PP_MAP_GET_END2() 0, VORL_PP_MAP_END
@@ -68,7 +77,9 @@
   [[maybe_unused]] inline const ::Vorl::Records::RawJson& VorlWriteCustom(const Type& v) { return v.json; }
 
 // Names the records of a group whose readers and writers its own source instantiates; goes in the
-// group's .cpp, in the records' namespace: VORL_RECORD_IMPL(Foo, Bar)
+// group's .cpp, in the records' namespace: VORL_RECORD_IMPL(Foo, Bar). The source includes
+// core/mapping/RecordImpl.h, which defines it.
 #ifndef VORL_RECORD_IMPL
-#define VORL_RECORD_IMPL(...)
+#define VORL_RECORD_IMPL(...) \
+  static_assert(false, "VORL_RECORD_IMPL needs #include \"core/mapping/RecordImpl.h\" in this source");
 #endif

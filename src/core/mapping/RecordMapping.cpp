@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordWriter.h"
 
 namespace Vorl::Records {
 
@@ -106,19 +107,88 @@ const char* NodeKindName(NodeKind k) {
 
 std::string ReadContext::PathText() const {
   std::string p;
-  for (auto& part : path) {
+  for (const auto& part : path) {
+    if (part.index != static_cast<size_t>(-1)) {
+      p += '[' + std::to_string(part.index) + ']';
+      continue;
+    }
     if (!p.empty()) p += '.';
-    p += part;
+    p += part.key;
   }
   return p.empty() ? "(root)" : p;
 }
 
-bool ReadContext::Fail(std::string_view expected, NodeKind got) {
-  std::string detail = std::exchange(error, {});
-  error = "Error reading '" + PathText() + "': expected " + std::string(expected) + ", got " + NodeKindName(got);
-  if (!detail.empty()) error += " (" + detail + ")";
+bool ReadContext::Error(std::string message) {
+  ++errorCount;
+  if (error.empty()) error = message;
+  if (errors.size() < kMaxErrors) errors.push_back(ReadError{PathText(), std::move(message), record});
   return false;
 }
+
+bool ReadContext::Fail(std::string_view expected, NodeKind got, std::string_view detail) {
+  std::string message =
+      "Error reading '" + PathText() + "': expected " + std::string(expected) + ", got " + NodeKindName(got);
+  if (!detail.empty()) message += " (" + std::string(detail) + ")";
+  return Error(std::move(message));
+}
+
+namespace detail {
+
+template <class Node>
+bool ReadObjectFields(const Node& n, void* record, const FieldTable<Node>& table, ReadContext& ctx) {
+  if (n.kind() != NodeKind::Object) return ctx.Fail("object", n.kind());
+  const auto& keys = table.keys;
+  const char* outer = std::exchange(ctx.record, table.recordName);
+  const size_t errorsBefore = ctx.errorCount;
+  size_t next = 0;
+  n.forEachMember([&](std::string_view key, const Node& value) {
+    const size_t count = keys.size();
+    size_t found = count;
+    // Keys usually come in declaration order: try the next expected field first.
+    for (size_t k = 0; k < count; ++k) {
+      size_t idx = next + k;
+      if (idx >= count) idx -= count;
+      const std::string_view candidate = keys[idx];
+      // Most candidates differ in length or first letter; only the rest need a full compare.
+      if (key.size() == candidate.size() && (key.empty() || key[0] == candidate[0]) && key == candidate) {
+        found = idx;
+        break;
+      }
+    }
+    if (found == count)
+      for (size_t idx = 0; idx < count; ++idx)
+        if (KeyEqualsIgnoreCase(key, keys[idx])) {
+          found = idx;
+          break;
+        }
+    if (found == count) {
+      if (ctx.options.missingMemberIsError) {
+        ctx.path.push_back({key});
+        ctx.Error("Could not find member '" + std::string(key) + "' on object of type '" + table.recordName + "'");
+        ctx.path.pop_back();
+      }
+      return true;  // otherwise unknown keys are ignored
+    }
+    next = found + 1;
+    ctx.path.push_back({keys[found]});
+    table.readers[found](value, record, ctx);
+    ctx.path.pop_back();
+    return true;
+  });
+  ctx.record = outer;
+  return ctx.errorCount == errorsBefore;
+}
+
+template bool ReadObjectFields(const JsonNode&, void*, const FieldTable<JsonNode>&, ReadContext&);
+template bool ReadObjectFields(const MsgPackNode&, void*, const FieldTable<MsgPackNode>&, ReadContext&);
+
+Json WriteObjectFields(const void* record, const WriterTable& table) {
+  Json obj = Json::object();
+  for (size_t i = 0; i < table.keys.size(); ++i) obj[table.keys[i]] = table.writers[i](record);
+  return obj;
+}
+
+}  // namespace detail
 
 bool UnpackMsgPack(const char* data, size_t size, msgpack::object_handle& handle, std::string& error) {
   try {

@@ -23,6 +23,19 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+namespace Vorl::Records {
+
+// What the per-record reader and writer declarations of RecordMacros.h name; defined in
+// RecordReader.h and RecordWriter.h.
+struct JsonNode;
+struct MsgPackNode;
+struct ReadContext;
+using Json = nlohmann::ordered_json;
+
+}  // namespace Vorl::Records
+
 #include "core/mapping/RecordMacros.h"
 
 namespace Vorl::Records {
@@ -68,6 +81,8 @@ enum class NullHandling { SetNull, Ignore };
 
 struct ReadOptions {
   NullHandling nulls = NullHandling::SetNull;
+  // A key that names no member of its record is an error too (logged, reading goes on).
+  bool missingMemberIsError = false;
 };
 
 // ---- Detection
@@ -76,6 +91,12 @@ template <class T>
 concept MappedRecord = requires(const T* p) {
   { VorlRecordTag(p) } -> std::same_as<T*>;
 };
+
+// A record declared by hand as a template (the HTTP envelope) has no per-record functions: its
+// readers and writer are instantiated where they are used. It says so with
+//   template <class T> constexpr bool VorlRecordInline(const Foo<T>*) { return true; }
+template <class T>
+concept InlineRecord = MappedRecord<T> && requires(const T* p) { VorlRecordInline(p); };
 
 template <class T>
 concept EnumWithNames = std::is_enum_v<T> && requires(T* p) { VorlEnumNames(p); };
@@ -102,6 +123,22 @@ template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+namespace detail {
+
+template <class P>
+struct MemberPointer;
+template <class O, class M>
+struct MemberPointer<M O::*> {
+  using Owner = O;
+  using Member = M;
+};
+
+// A record level's field list as a constant: its member pointers can be template arguments.
+template <class Level>
+inline constexpr auto kFieldsOf = VorlRecordFields(static_cast<const Level*>(nullptr));
+
+}  // namespace detail
 
 // Calls f(field) for every field of T, base records first.
 template <class T, class F>

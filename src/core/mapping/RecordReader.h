@@ -149,15 +149,41 @@ struct MsgPackNode {
   std::string rawJson() const;
 };
 
-// ---- Reading context: options and the first error with the path to it.
+// ---- Reading context: options, where the reader is, and the errors met on the way.
 
+// One step of the path to a value: a member's key, or an element's index.
+struct PathPart {
+  std::string_view key;
+  size_t index = static_cast<size_t>(-1);
+};
+
+struct ReadError {
+  std::string path;     // "response.items[2].name"; "(root)" for the document itself
+  std::string message;  // names the path and the types, never a value
+  const char* record;   // the record being read ("" outside any record)
+};
+
+// A member of the wrong type is an error that is noted, after which reading goes on with the next
+// member (or element): the result holds everything that could be read.
 struct ReadContext {
-  ReadOptions options;
-  std::string error;
-  std::vector<std::string_view> path;
+  // A hostile answer could hold millions of wrong values: the rest are only counted.
+  static constexpr size_t kMaxErrors = 50;
 
-  bool Fail(std::string_view expected, NodeKind got);
+  ReadOptions options;
+  std::string error;               // the first error's message
+  std::vector<ReadError> errors;   // at most kMaxErrors, in document order
+  size_t errorCount = 0;           // all of them
+  std::vector<PathPart> path;
+  const char* record = "";
+
+  ReadContext() = default;
+  explicit ReadContext(ReadOptions o) : options(o) {}
+
+  bool Fail(std::string_view expected, NodeKind got, std::string_view detail = {});
+  // An error with a message of its own; returns false.
+  bool Error(std::string message);
   std::string PathText() const;
+  bool failed() const { return errorCount > 0; }
 };
 
 const char* NodeKindName(NodeKind k);
@@ -167,95 +193,119 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx);
 
 namespace detail {
 
-template <class Node, class T>
-using FieldReader = bool (*)(const Node&, T&, ReadContext&);
+// A member's reader, given the record as an untyped pointer: the walk over an object's keys is
+// one function per node type, not one per record.
+template <class Node>
+using FieldReader = bool (*)(const Node&, void* record, ReadContext&);
 
-// The readable fields of T, base first, in declaration order: each key (its length known, so
-// matching never measures it) and a reader that fills the member straight away.
-template <class Node, class T>
+// The readable fields of a record, base first, in declaration order: each key (its length known,
+// so matching never measures it) and a reader that fills the member straight away.
+template <class Node>
 struct FieldTable {
   std::vector<std::string_view> keys;
-  std::vector<FieldReader<Node, T>> readers;
+  std::vector<FieldReader<Node>> readers;
+  const char* recordName = "";
 };
 
-// One copy of a record level's field list; the readers index into it.
-template <class Level>
-const auto& FieldsOf() {
-  static const auto fields = VorlRecordFields(static_cast<const Level*>(nullptr));
-  return fields;
+// Reads an object's members into `record` through `table` (RecordMapping.cpp).
+template <class Node>
+bool ReadObjectFields(const Node& n, void* record, const FieldTable<Node>& table, ReadContext& ctx);
+extern template bool ReadObjectFields(const JsonNode&, void*, const FieldTable<JsonNode>&, ReadContext&);
+extern template bool ReadObjectFields(const MsgPackNode&, void*, const FieldTable<MsgPackNode>&, ReadContext&);
+
+// The value a new record of type T holds in a member; zero where T cannot be made on its own.
+template <class T>
+const T& FreshRecord() {
+  static const T fresh{};
+  return fresh;
+}
+
+template <class T, class Owner, class M>
+M DefaultMember(M Owner::*member) {
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+    return static_cast<const Owner&>(FreshRecord<T>()).*member;
+  else
+    return M{};
+}
+
+// The reader of one member, named by its pointer: one small function per field and node type
+// (the cost of a record's readers in compile memory is mostly the number of functions).
+template <class Node, class T, auto Ptr>
+bool ReadField(const Node& value, void* record, ReadContext& ctx) {
+  using Owner = typename MemberPointer<decltype(Ptr)>::Owner;
+  using M = typename MemberPointer<decltype(Ptr)>::Member;
+  M& member = static_cast<Owner&>(*static_cast<T*>(record)).*Ptr;
+  if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+    // A value that cannot be null goes back to what a new record holds (its own default, which
+    // need not be zero).
+    if (ctx.options.nulls == NullHandling::SetNull && value.kind() == NodeKind::Null) {
+      member = DefaultMember<T, Owner, M>(Ptr);
+      return true;
+    }
+  }
+  return ReadValue(value, member, ctx);
 }
 
 template <class Node, class T, class Level>
-void AppendFieldReaders(FieldTable<Node, T>& table) {
+void AppendFieldReaders(FieldTable<Node>& table) {
   using BasePtr = decltype(VorlRecordBase(static_cast<const Level*>(nullptr)));
   if constexpr (!std::is_void_v<BasePtr>)
     AppendFieldReaders<Node, T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table);
-  using Fields = std::decay_t<decltype(FieldsOf<Level>())>;
-  [&]<size_t... I>(std::index_sequence<I...>) {
-    (
-        [&] {
-          const auto& field = std::get<I>(FieldsOf<Level>());
-          if (field.flags & kWriteOnly) return;
-          table.keys.emplace_back(field.key);
-          table.readers.push_back(+[](const Node& value, T& out, ReadContext& ctx) {
-            const auto& f = std::get<I>(FieldsOf<Level>());
-            using Owner = typename std::decay_t<decltype(f)>::OwnerType;
-            return ReadValue(value, static_cast<Owner&>(out).*(f.member), ctx);
-          });
-        }(),
-        ...);
-  }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+  constexpr size_t count = std::tuple_size_v<std::decay_t<decltype(kFieldsOf<Level>)>>;
+  if constexpr (count > 0) {
+    struct Entry {
+      std::string_view key;
+      unsigned flags;
+      FieldReader<Node> read;
+    };
+    const auto entries = [&]<size_t... I>(std::index_sequence<I...>) {
+      return std::array<Entry, count>{Entry{std::get<I>(kFieldsOf<Level>).key, std::get<I>(kFieldsOf<Level>).flags,
+                                            &ReadField<Node, T, std::get<I>(kFieldsOf<Level>).member>}...};
+    }(std::make_index_sequence<count>{});
+    for (const Entry& e : entries) {
+      if (e.flags & kWriteOnly) continue;
+      table.keys.push_back(e.key);
+      table.readers.push_back(e.read);
+    }
+  }
 }
 
 template <class Node, class T>
-const FieldTable<Node, T>& FieldTableOf() {
-  static const FieldTable<Node, T> table = [] {
-    FieldTable<Node, T> t;
+const FieldTable<Node>& FieldTableOf() {
+  static const FieldTable<Node> table = [] {
+    FieldTable<Node> t;
     AppendFieldReaders<Node, T, T>(t);
+    t.recordName = RecordName<T>();
     return t;
   }();
   return table;
 }
 
+// A record read in place, from its own field table: its members keep their values where keys
+// are missing. Instantiated by VORL_RECORD_IMPL in the record's group source (and by inline
+// records where they are read); everything else goes through ReadRecord.
+template <class Node, class T>
+bool ReadRecordFields(const Node& n, T& out, ReadContext& ctx) {
+  return ReadObjectFields(n, static_cast<void*>(&out), FieldTableOf<Node, T>(), ctx);
+}
+
 }  // namespace detail
 
-// A record read in place: its members keep their values where keys are missing.
+// A record read in place through its declared reader (defined in its group's source).
 template <class Node, class T>
 bool ReadRecord(const Node& n, T& out, ReadContext& ctx) {
-  if (n.kind() != NodeKind::Object) return ctx.Fail("object", n.kind());
-  const auto& table = detail::FieldTableOf<Node, T>();
-  const auto& keys = table.keys;
-  size_t next = 0;
-  return n.forEachMember([&](std::string_view key, const Node& value) {
-    const size_t count = keys.size();
-    size_t found = count;
-    // Keys usually come in declaration order: try the next expected field first.
-    for (size_t k = 0; k < count; ++k) {
-      size_t idx = next + k;
-      if (idx >= count) idx -= count;
-      const std::string_view candidate = keys[idx];
-      // Most candidates differ in length or first letter; only the rest need a full compare.
-      if (key.size() == candidate.size() && (key.empty() || key[0] == candidate[0]) && key == candidate) {
-        found = idx;
-        break;
-      }
-    }
-    if (found == count)
-      for (size_t idx = 0; idx < count; ++idx)
-        if (KeyEqualsIgnoreCase(key, keys[idx])) {
-          found = idx;
-          break;
-        }
-    if (found == count) return true;  // unknown keys are ignored
-    next = found + 1;
-    ctx.path.push_back(keys[found]);
-    const bool ok = table.readers[found](value, out, ctx);
-    if (ok) ctx.path.pop_back();
-    return ok;
-  });
+  if constexpr (InlineRecord<T>) return detail::ReadRecordFields(n, out, ctx);
+  else return VorlReadRecord(n, out, ctx);
 }
 
 namespace detail {
+
+// After an error inside it, a record (given as an object) keeps the members it could read; any
+// other value that failed is left as it was.
+template <class V, class Node>
+bool KeepsWhatWasRead(const Node& n) {
+  return MappedRecord<V> && n.kind() == NodeKind::Object;
+}
 
 template <class Node>
 bool ReadInteger(const Node& n, NodeKind kind, int64_t& v, ReadContext& ctx, bool& isUnsignedBig, uint64_t& big) {
@@ -316,18 +366,18 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
     }
     typename T::value_type v{};
     if (out) v = *out;
-    if (!ReadValue(n, v, ctx)) return false;
-    out = std::move(v);
-    return true;
+    const bool ok = ReadValue(n, v, ctx);
+    if (ok || detail::KeepsWhatWasRead<typename T::value_type>(n)) out = std::move(v);
+    return ok;
   } else if constexpr (IsSharedPtr<T>::value) {
     if (k == NodeKind::Null) {
       if (ctx.options.nulls == NullHandling::SetNull) out.reset();
       return true;
     }
     auto v = std::make_shared<typename T::element_type>();
-    if (!ReadValue(n, *v, ctx)) return false;
-    out = std::move(v);
-    return true;
+    const bool ok = ReadValue(n, *v, ctx);
+    if (ok || detail::KeepsWhatWasRead<typename T::element_type>(n)) out = std::move(v);
+    return ok;
   } else {
     if (k == NodeKind::Null) {
       if (ctx.options.nulls == NullHandling::SetNull) {
@@ -368,8 +418,7 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
           out = static_cast<T>(v);
           return true;
         }
-        ctx.error = "Unknown value \"" + std::string(s) + "\"";
-        return ctx.Fail("enumeration", k);
+        return ctx.Fail("enumeration", k, "Unknown value \"" + std::string(s) + "\"");
       }
       int64_t v = 0;
       bool big = false;
@@ -430,50 +479,59 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
       if (k != NodeKind::Array) return ctx.Fail("array", k);
       T list;
       list.reserve(n.size());
-      bool ok = n.forEachElement([&](const Node& item) {
+      bool ok = true;
+      size_t index = 0;
+      n.forEachElement([&](const Node& item) {
+        ctx.path.push_back({{}, index++});
         list.emplace_back();
-        return ReadValue(item, list.back(), ctx);
+        if (!ReadValue(item, list.back(), ctx)) {
+          ok = false;
+          // An element that is not even of the right kind is left out; a record keeps what it read.
+          if (!detail::KeepsWhatWasRead<typename T::value_type>(item)) list.pop_back();
+        }
+        ctx.path.pop_back();
+        return true;
       });
-      if (!ok) return false;
       out = std::move(list);
-      return true;
+      return ok;
     } else if constexpr (IsMap<T>::value) {
       if (k != NodeKind::Object) return ctx.Fail("object", k);
       using K = typename T::key_type;
       T map;
-      bool ok = n.forEachMember([&](std::string_view key, const Node& value) {
+      bool ok = true;
+      n.forEachMember([&](std::string_view key, const Node& value) {
+        ctx.path.push_back({key});
         K parsedKey{};
+        bool keyOk = true;
         if constexpr (std::is_same_v<K, std::string>) {
           parsedKey = std::string(key);
         } else if constexpr (std::is_integral_v<K>) {
           auto r = std::from_chars(key.data(), key.data() + key.size(), parsedKey);
-          if (r.ec != std::errc() || r.ptr != key.data() + key.size()) {
-            ctx.error = "Map key \"" + std::string(key) + "\" is not a number";
-            return false;
-          }
+          keyOk = r.ec == std::errc() && r.ptr == key.data() + key.size();
         } else if constexpr (std::is_enum_v<K>) {
-          if constexpr (EnumWithNames<K>) {
-            if (!EnumFromName(key, parsedKey)) {
-              std::underlying_type_t<K> raw{};
-              auto r = std::from_chars(key.data(), key.data() + key.size(), raw);
-              if (r.ec != std::errc()) return false;
-              parsedKey = static_cast<K>(raw);
-            }
-          } else {
+          bool named = false;
+          if constexpr (EnumWithNames<K>) named = EnumFromName(key, parsedKey);
+          if (!named) {
             std::underlying_type_t<K> raw{};
             auto r = std::from_chars(key.data(), key.data() + key.size(), raw);
-            if (r.ec != std::errc()) return false;
+            keyOk = r.ec == std::errc() && r.ptr == key.data() + key.size();
             parsedKey = static_cast<K>(raw);
           }
         }
-        typename T::mapped_type v{};
-        if (!ReadValue(value, v, ctx)) return false;
-        map[std::move(parsedKey)] = std::move(v);
+        if (!keyOk) {
+          ctx.Error(std::string("Map key \"") + std::string(key) + (std::is_enum_v<K> ? "\" is not a known value" : "\" is not a number"));
+          ok = false;
+        } else {
+          typename T::mapped_type v{};
+          const bool valueOk = ReadValue(value, v, ctx);
+          if (valueOk || detail::KeepsWhatWasRead<typename T::mapped_type>(value)) map[std::move(parsedKey)] = std::move(v);
+          ok = ok && valueOk;
+        }
+        ctx.path.pop_back();
         return true;
       });
-      if (!ok) return false;
       out = std::move(map);
-      return true;
+      return ok;
     } else if constexpr (MappedRecord<T>) {
       return ReadRecord(n, out, ctx);
     } else if constexpr (requires(T& t, const Node& node, ReadContext& c) { VorlReadCustom(node, t, c); }) {
@@ -497,32 +555,36 @@ bool ReadJson(std::string_view json, T& out, std::string& error, ReadOptions opt
     error = std::string("Invalid JSON: ") + simdjson::error_message(err);
     return false;
   }
-  ReadContext ctx{options, {}, {}};
-  if (!ReadValue(JsonNode{root}, out, ctx)) {
-    error = ctx.error;
-    return false;
-  }
-  return true;
+  ReadContext ctx(options);
+  ReadValue(JsonNode{root}, out, ctx);
+  error = ctx.error;
+  return !ctx.failed();
+}
+
+// Reads into `out` and gives every error met (at most ReadContext::kMaxErrors) with the count of
+// all; `out` holds whatever could be read.
+template <class T>
+size_t ReadJsonElement(simdjson::dom::element element, T& out, std::vector<ReadError>& errors, ReadOptions options = {}) {
+  ReadContext ctx(options);
+  ReadValue(JsonNode{element}, out, ctx);
+  errors = std::move(ctx.errors);
+  return ctx.errorCount;
 }
 
 template <class T>
 bool ReadJsonElement(simdjson::dom::element element, T& out, std::string& error, ReadOptions options = {}) {
-  ReadContext ctx{options, {}, {}};
-  if (!ReadValue(JsonNode{element}, out, ctx)) {
-    error = ctx.error;
-    return false;
-  }
-  return true;
+  ReadContext ctx(options);
+  ReadValue(JsonNode{element}, out, ctx);
+  error = ctx.error;
+  return !ctx.failed();
 }
 
 template <class T>
 bool ReadMsgPackObject(const msgpack::object& object, T& out, std::string& error, ReadOptions options = {}) {
-  ReadContext ctx{options, {}, {}};
-  if (!ReadValue(MsgPackNode{&object}, out, ctx)) {
-    error = ctx.error;
-    return false;
-  }
-  return true;
+  ReadContext ctx(options);
+  ReadValue(MsgPackNode{&object}, out, ctx);
+  error = ctx.error;
+  return !ctx.failed();
 }
 
 // Unpacks a MessagePack document; its texts refer into `data`, which must outlive `handle`.

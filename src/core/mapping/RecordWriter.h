@@ -2,6 +2,7 @@
 // Writing records: JSON bodies (nlohmann; request bodies are small) and the text form of
 // GET queries and multipart forms.
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,8 +12,6 @@
 #include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Records {
-
-using Json = nlohmann::ordered_json;
 
 template <class T>
 Json ToJson(const T& v);
@@ -62,15 +61,65 @@ Json ValueToJson(const T& v) {
   }
 }
 
+namespace detail {
+
+// A record's writable members, base first: each key and the function that writes the member,
+// given the record as an untyped pointer (the object is built by one function for all records).
+struct WriterTable {
+  std::vector<const char*> keys;
+  std::vector<Json (*)(const void* record)> writers;
+};
+
+Json WriteObjectFields(const void* record, const WriterTable& table);  // RecordMapping.cpp
+
+template <class T, auto Ptr>
+Json WriteField(const void* record) {
+  using Owner = typename MemberPointer<decltype(Ptr)>::Owner;
+  return ValueToJson(static_cast<const Owner&>(*static_cast<const T*>(record)).*Ptr);
+}
+
+template <class T, class Level>
+void AppendFieldWriters(WriterTable& table) {
+  using BasePtr = decltype(VorlRecordBase(static_cast<const Level*>(nullptr)));
+  if constexpr (!std::is_void_v<BasePtr>) AppendFieldWriters<T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table);
+  constexpr size_t count = std::tuple_size_v<std::decay_t<decltype(kFieldsOf<Level>)>>;
+  if constexpr (count > 0) {
+    struct Entry {
+      const char* key;
+      unsigned flags;
+      Json (*write)(const void*);
+    };
+    const auto entries = [&]<size_t... I>(std::index_sequence<I...>) {
+      return std::array<Entry, count>{Entry{std::get<I>(kFieldsOf<Level>).key, std::get<I>(kFieldsOf<Level>).flags,
+                                            &WriteField<T, std::get<I>(kFieldsOf<Level>).member>}...};
+    }(std::make_index_sequence<count>{});
+    for (const Entry& e : entries) {
+      if (e.flags & kReadOnly) continue;
+      table.keys.push_back(e.key);
+      table.writers.push_back(e.write);
+    }
+  }
+}
+
+// The record's own writer, instantiated by VORL_RECORD_IMPL in the record's group source.
+template <class T>
+Json RecordFieldsToJson(const T& v) {
+  static const WriterTable table = [] {
+    WriterTable t;
+    AppendFieldWriters<T, T>(t);
+    return t;
+  }();
+  return WriteObjectFields(static_cast<const void*>(&v), table);
+}
+
+}  // namespace detail
+
 // The record as a JSON object, members in declaration order, base members first.
 template <class T>
 Json ToJson(const T& v) {
   static_assert(MappedRecord<T>, "declare the record with VORL_RECORD");
-  Json obj = Json::object();
-  VisitFields(v, [&](const char* key, const auto& member, unsigned flags) {
-    if (!(flags & kReadOnly)) obj[key] = ValueToJson(member);
-  });
-  return obj;
+  if constexpr (InlineRecord<T>) return detail::RecordFieldsToJson(v);
+  else return VorlRecordToJson(v);
 }
 
 template <class T>

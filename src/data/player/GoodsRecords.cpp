@@ -1,4 +1,5 @@
 #include "data/player/GoodsRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl {
 
@@ -28,5 +29,12 @@ std::vector<EffectItem> EffectsList::allEffects() {
   all.insert(all.end(), playerChooseEffects.begin(), playerChooseEffects.end());
   return all;
 }
+
+}  // namespace Vorl
+
+namespace Vorl {
+
+VORL_RECORD_IMPL(Artifact, ExpiredGood, EstimatedGood, InventoryItem, EffectItem, EffectInventoryItem, ActiveEffect,
+                 EffectsList)
 
 }  // namespace Vorl

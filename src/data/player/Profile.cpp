@@ -1,4 +1,5 @@
 #include "data/player/Profile.h"
+#include "core/mapping/RecordImpl.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -33,5 +34,11 @@ uint32_t Profile::GetSuperLeagueCupsCount(uint32_t leagueId) const {
     if (c.leagueId == leagueId) return c.count;
   return 0;
 }
+
+}  // namespace Vorl
+
+namespace Vorl {
+
+VORL_RECORD_IMPL(Profile)
 
 }  // namespace Vorl

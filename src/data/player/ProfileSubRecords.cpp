@@ -1,4 +1,5 @@
 #include "data/player/ProfileSubRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl {
 
@@ -38,5 +39,12 @@ bool Task::isNeedHelp() const {
     if (!s.giftIds.empty()) return true;
   return false;
 }
+
+}  // namespace Vorl
+
+namespace Vorl {
+
+VORL_RECORD_IMPL(UserPhoto, ColorGradient, CollectionGift, Collection, Gift, LeagueCup, PopularGift,
+                 PopularGiftGroup, PushSetting, Products, ProductsRange, Subtask, Task)
 
 }  // namespace Vorl

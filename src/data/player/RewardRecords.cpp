@@ -1,4 +1,5 @@
 #include "data/player/RewardRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl {
 
@@ -48,5 +49,17 @@ Prizes::Prizes(const Prizes* a, const Prizes* b) {
     products.insert(products.end(), p->products.begin(), p->products.end());
   }
 }
+
+}  // namespace Vorl::Basic
+
+namespace Vorl {
+
+VORL_RECORD_IMPL(PrizesBasic)
+
+}  // namespace Vorl
+
+namespace Vorl::Basic {
+
+VORL_RECORD_IMPL(Prizes)
 
 }  // namespace Vorl::Basic

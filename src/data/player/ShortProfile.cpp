@@ -1,4 +1,5 @@
 #include "data/player/ShortProfile.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl {
 
@@ -25,5 +26,11 @@ bool ShortProfile::CheckActivityAvailable(ActivityTypeEnum type) const {
     if (activity.type == type) return true;
   return false;
 }
+
+}  // namespace Vorl
+
+namespace Vorl {
+
+VORL_RECORD_IMPL(ShortProfile)
 
 }  // namespace Vorl

@@ -7,6 +7,7 @@
 #include "engine/device/Folders.h"
 #include "engine/net/WebRequest.h"
 #include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Network {
 namespace {
@@ -48,6 +49,8 @@ std::string Env(const char* name) {
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Records::KeyEqualsIgnoreCase(a, b); }
+
+VORL_RECORD_IMPL(SettingsFile)
 
 }  // namespace
 
@@ -163,5 +166,11 @@ std::optional<std::pair<std::string, std::string>> BackendConnectionSettings::ad
   if (!kDebugBuild && EqualsIgnoreCase(requestsAdditionalHeaderKey, kBecomeHeaderKey)) return std::nullopt;
   return std::make_pair(requestsAdditionalHeaderKey, requestsAdditionalHeaderValue);
 }
+
+}  // namespace Vorl::Network
+
+namespace Vorl::Network {
+
+VORL_RECORD_IMPL(ServerSettings)
 
 }  // namespace Vorl::Network

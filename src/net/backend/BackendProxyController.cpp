@@ -6,6 +6,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl {
 
@@ -23,6 +24,9 @@ std::string Lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   return s;
 }
+
+VORL_RECORD_IMPL(ProxySettingsFile)
+
 }  // namespace
 
 BackendProxyController::BackendProxyController() = default;
@@ -136,3 +140,9 @@ void BackendProxyController::OnException(std::exception_ptr exception) {
 }
 
 }  // namespace Vorl
+
+namespace Vorl::Network {
+
+VORL_RECORD_IMPL(GetProxyRequest, GetProxyResponse)
+
+}  // namespace Vorl::Network

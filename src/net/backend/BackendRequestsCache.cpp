@@ -10,6 +10,7 @@
 #include "analytics/Logg.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Guid.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Network {
 
@@ -228,5 +229,11 @@ void BackendRequestsCache::SaveServerRequestsLibrary() {
       Logg::LogError("Failed to save backend cache library: " + error);
   });
 }
+
+}  // namespace Vorl::Network
+
+namespace Vorl::Network {
+
+VORL_RECORD_IMPL(BackendRequestsCache::ServerResponseCache)
 
 }  // namespace Vorl::Network

@@ -140,8 +140,14 @@ constexpr const char* VorlRecordName(const ServerResponseData<T>*) {
 }
 template <class T>
 void VorlRecordBase(const ServerResponseData<T>*) {}
+// Read where the request is made: the envelope's own four members are few, its response is read
+// through the response record's own reader.
 template <class T>
-auto VorlRecordFields(const ServerResponseData<T>*) {
+constexpr bool VorlRecordInline(const ServerResponseData<T>*) {
+  return true;
+}
+template <class T>
+constexpr auto VorlRecordFields(const ServerResponseData<T>*) {
   using Self = ServerResponseData<T>;
   return std::make_tuple(VORL_FIELD(response), VORL_FIELD(status), VORL_FIELD(maintenance), VORL_FIELD(newVersionPopup));
 }

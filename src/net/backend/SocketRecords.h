@@ -27,7 +27,11 @@ constexpr const char* VorlRecordName(const SocketResponseBase<T>*) {
 template <class T>
 void VorlRecordBase(const SocketResponseBase<T>*) {}
 template <class T>
-auto VorlRecordFields(const SocketResponseBase<T>*) {
+constexpr bool VorlRecordInline(const SocketResponseBase<T>*) {
+  return true;
+}
+template <class T>
+constexpr auto VorlRecordFields(const SocketResponseBase<T>*) {
   using Self = SocketResponseBase<T>;
   return std::make_tuple(VORL_FIELD(result));
 }

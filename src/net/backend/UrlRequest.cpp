@@ -40,9 +40,14 @@ std::string Utf8(const std::vector<uint8_t>& bytes) { return std::string(bytes.b
 
 void RunOnNewThread(std::function<void()> work) { std::thread(std::move(work)).detach(); }
 
-void LogParseError(const char* recordName, const std::string& error) {
+void LogParseError(const Records::ReadError& error) {
   // The reader's message names the path and the types, never a value.
-  Logg::LogError(std::string("Json parsing error originalObj: ") + recordName + ", path: , erMsg: " + error);
+  Logg::LogError(std::string("Json parsing error originalObj: ") + error.record + ", path: " + error.path +
+                 ", erMsg: " + error.message);
+}
+
+void LogMoreParseErrors(size_t count) {
+  Logg::LogError("Json parsing: " + std::to_string(count) + " more errors in the same answer were not logged");
 }
 
 void LogParseException(const std::string& text) { Logg::LogError("Url loader: Failed to parse json: " + text); }

@@ -49,6 +49,7 @@ constexpr bool kIsRecordResult = IsShared<T>::value && !std::is_same_v<T, std::s
 template <class R>
 struct DecodeJob {
   std::string body;
+  bool missingMemberIsError = false;
   std::shared_ptr<R> result;
   std::string error;
   std::atomic<bool> done{false};
@@ -57,12 +58,14 @@ struct DecodeJob {
 // Runs `work` on a new thread of its own; the thread keeps what `work` captures alive.
 void RunOnNewThread(std::function<void()> work);
 
-void LogParseError(const char* recordName, const std::string& error);
+void LogParseError(const Records::ReadError& error);
+void LogMoreParseErrors(size_t count);
 void LogParseException(const std::string& text);
 void LogMsgPackFallback(const std::string& text);
 
-// The JSON parse: the whole document read into a new R. A JSON null gives no result; a reader
-// error keeps what was read before it.
+// The JSON parse: the whole document read into a new R. A JSON null gives no result. Reader
+// errors are each logged and reading goes on: the result holds everything that could be read, and
+// the last error is the one the state keeps.
 template <class R>
 void ParseJson(DecodeJob<R>& job) {
   try {
@@ -76,11 +79,13 @@ void ParseJson(DecodeJob<R>& job) {
     }
     if (root.is_null()) return;
     auto record = std::make_shared<R>();
-    std::string error;
-    if (!Records::ReadJsonElement(root, *record, error)) {
-      job.error = error;
-      LogParseError(Records::RecordName<R>(), error);
-    }
+    std::vector<Records::ReadError> errors;
+    Records::ReadOptions options;
+    options.missingMemberIsError = job.missingMemberIsError;
+    const size_t count = Records::ReadJsonElement(root, *record, errors, options);
+    for (const auto& e : errors) LogParseError(e);
+    if (count > errors.size()) LogMoreParseErrors(count - errors.size());
+    if (!errors.empty()) job.error = errors.back().message;
     job.result = std::move(record);
   } catch (const std::exception& e) {
     job.error = e.what();
@@ -116,7 +121,7 @@ class UrlRequest : public Merovint::Utils::AsyncTaskWithResult<T> {
   StringPairs headers;
   SerializerType deserializer = SerializerType::Json;
   bool enableVerboseLogging = false;
-  // A JSON key without a matching member is an error (not yet supported by the reader: ignored).
+  // A JSON key without a matching member is an error (logged; reading goes on).
   bool enableJSONMissingMemberHandling = false;
   // Seconds the request may stall before it fails.
   double timeout = engine::WebRequest::DefaultTimeout();
@@ -229,6 +234,7 @@ engine::Routine UrlRequest<T>::Decode(std::shared_ptr<State> state, std::string 
     using R = typename UrlRequestDetail::IsShared<T>::Element;
     auto job = std::make_shared<UrlRequestDetail::DecodeJob<R>>();
     job->body = std::move(body);
+    job->missingMemberIsError = enableJSONMissingMemberHandling;
     const bool msgPack = deserializer == SerializerType::MsgPack;
     UrlRequestDetail::RunOnNewThread([job, msgPack] {
       if (msgPack) UrlRequestDetail::ParseMsgPack(*job);

@@ -1,4 +1,5 @@
 #include "net/records/ChatLineRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl {
 
@@ -8,5 +9,11 @@ bool AttachmentVoice::IsValid() const {
     if (c != '0' && c != '-') return true;
   return false;
 }
+
+}  // namespace Vorl
+
+namespace Vorl {
+
+VORL_RECORD_IMPL(ExtraMessageData, AttachmentImage, AttachmentVoice, Attachment)
 
 }  // namespace Vorl

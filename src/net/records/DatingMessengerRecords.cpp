@@ -1,4 +1,5 @@
 #include "net/records/DatingMessengerRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 #include <algorithm>
 
@@ -23,5 +24,28 @@ DialogSendMessageRequest PrivateMessageData::ToRequest() const {
   request.image = image;
   return request;
 }
+
+}  // namespace Vorl::Network
+
+namespace Vorl::Network {
+
+VORL_RECORD_IMPL(DatingRoutesBuyDialogRequest, DatingRoutesBuyDialogResponse, DatingRoutesBuyLocationRequest,
+                 DatingRoutesBuyLocationResponse, DatingRoutesBuyPhoto, DatingRoutesBuyPhotoResponse,
+                 DatingRoutesBuySkipQuestRequest, DatingRoutesBuySkipQuestResponse,
+                 DatingRoutesClientQuestCompleteRequest, DatingRoutesClientQuestCompleteResponse,
+                 DatingRoutesCompleteCurrentQuestRequest, DatingRoutesDialogLineComplete,
+                 DatingRoutesDialogLineCompleteResponse, DatingRoutesOnboardingGetPartnersForQuestRequest,
+                 DatingRoutesOnboardingGetPartnersForQuestResponse, DatingRoutesOnboardingSelectPartnerRequest,
+                 DatingRoutesOnboardingSelectPartnerResponse, DatingRoutesOnboardingSelectPartnerQuestRequest,
+                 DatingRoutesOnboardingSelectPartnerQuestResponse, DatingRoutesResetProgressRequest,
+                 DatingRoutesSceneIntroComplete, DatingRoutesSceneIntroCompleteResponse,
+                 DatingRoutesScreenTutorialComplete, DatingRoutesSetPhotoAvailable, TripleOfferGetRewardRequest,
+                 TripleOfferGetRewardResponse, CanCreateDialogRequest, BaseDialogLockQuest, DialogLockQuest,
+                 DialogLockMultiQuestGoal, DialogLockMultiQuest, CanCreateDialogResponse, DialogClearStoryRequest,
+                 DialogClearStoryResponse, DialogListRequest, DialogListResponse, DialogMarkAsReadRequest,
+                 DialogMarkAsReadResponse, DialogSendMessageRequest, DialogSendMessageResponse,
+                 PersonalDialogListRequest, PersonalDialogListResponse, GetEmoticonsRequest, EmoticonData,
+                 GetEmoticonsResponse, SaveEquippedEmoticonsRequest, SaveEquippedEmoticonsResponse,
+                 SendEmoticonRequest, SendEmoticonResponse)
 
 }  // namespace Vorl::Network

@@ -1,4 +1,5 @@
 #include "net/records/MessengerRouletteEventsRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Network::Events {
 
@@ -10,5 +11,15 @@ void DialogsReceiveMessage::OnDeserialized(simdjson::dom::element data) {
   // A message or sender given as null was never read.
   if (message && message->sender) message->sender->OnDeserialized();
 }
+
+}  // namespace Vorl::Network::Events
+
+namespace Vorl::Network::Events {
+
+VORL_RECORD_IMPL(ActivateImageUpload, ActivateVoiceMessaging, DialogBgUpdated, MessageData, DialogsReceiveMessage,
+                 UnlockDialog, EmoticonShow, EmoticonUpdated, EnergyUpdate, StgAddQuests, RoomUpdateLabel,
+                 EventContestAddEventItem, EventContestAddResource, ForcingOffersUpdate, FruitRouletteJackpotWin,
+                 FruitRouletteRoundBet, FruitRouletteRoundResult, FruitRouletteRoundStart, FruitRouletteRoundWin,
+                 FruitRouletteWinNotify)
 
 }  // namespace Vorl::Network::Events

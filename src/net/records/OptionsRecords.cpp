@@ -1,4 +1,5 @@
 #include "net/records/OptionsRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Network {
 
@@ -89,5 +90,11 @@ const std::vector<std::pair<const char*, int>>& OptionsGetResponse::SmartTagGrou
   }();
   return groups;
 }
+
+}  // namespace Vorl::Network
+
+namespace Vorl::Network {
+
+VORL_RECORD_IMPL(OptionsGetResponse)
 
 }  // namespace Vorl::Network

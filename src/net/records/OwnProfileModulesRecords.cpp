@@ -1,6 +1,7 @@
 #include "net/records/OwnProfileModulesRecords.h"
 
 #include "core/mapping/RecordWriter.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Network {
 
@@ -30,5 +31,21 @@ MeSaveRequest::MeSaveRequest(const ProfileSettingsData& settings)
 
 SetGeneratedPhotoRequest::SetGeneratedPhotoRequest(const std::map<std::string, std::string>& options)
     : avatarOptions(Records::ValueToJson(options).dump()) {}
+
+}  // namespace Vorl::Network
+
+namespace Vorl::Network {
+
+VORL_RECORD_IMPL(AgeUpdateRequest, AgeUpdateResponse, ChooseGameRequest, ChooseGameResponse, MeDefaultPhotoRequest,
+                 MeDefaultPhotoResponse, MeEditPhoto, MeGetRequest, MeGetVipInfoRequest, MeGetVipInfoResponse,
+                 MeSaveRequest, MeSaveResponse, NameUpdateRequest, NameUpdateResponse, PhotoUpdateRequest,
+                 PhotoGifUpdateRequest, PhotoUpdateResponse, ProfileGetRequest, ProfileUpdateRequest,
+                 ProfileUpdateResponse, SetGeneratedPhotoRequest, SetGeneratedPhotoResponse, SexUpdateRequest,
+                 SexUpdateResponse, MentorGetStatsRequest, WardTag, WardStatData, MentorGetStatsResponse,
+                 WardsViewedRequest, WardsViewedResponse, MessageStickersGetRewardRequest,
+                 MessageStickersGetRewardResponse, CollectMiniGamesPeriodicalRewardRequest,
+                 CollectMiniGamesPeriodicalRewardResponse, GetModuleByTypeRequest, GetModuleByTypeResponse,
+                 ModulesUpdateRequest, ModulesUpdateResponse, ModuleUpdateRequest, ModuleUpdateResponse,
+                 NiceOfferTriggerRequest, OptionsGetRequest)
 
 }  // namespace Vorl::Network

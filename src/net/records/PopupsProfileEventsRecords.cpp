@@ -1,4 +1,5 @@
 #include "net/records/PopupsProfileEventsRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Network::Events {
 
@@ -13,5 +14,14 @@ bool FactsModerationResult::IsErrorExists() const {
     if (!fact.moderationError.empty()) return true;
   return false;
 }
+
+}  // namespace Vorl::Network::Events
+
+namespace Vorl::Network::Events {
+
+VORL_RECORD_IMPL(DatingRoutesPhotoShow, InterviewShow, PushNotificationShow, RateUsShow, TroubleShow,
+                 PopupSimpleShow, AboutGenerationResult, AboutModerationResult, AboutUpdateProfile,
+                 FactsModerationResult, FactsUpdateProfile, ModerationPhoto, ProfileCompletionUpdate,
+                 ProfileUpdated, UpdatePhotoGallery)
 
 }  // namespace Vorl::Network::Events

@@ -4,6 +4,7 @@
 
 #include "core/utils/text/LocalizationData.h"
 #include "engine/device/Culture.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Network {
 
@@ -43,5 +44,14 @@ std::optional<std::string> HelpTexts::GetLocalizedHelpText(const std::string& la
     if (lang == entry.code) return this->*(entry.member);
   return en;
 }
+
+}  // namespace Vorl::Network
+
+namespace Vorl::Network {
+
+VORL_RECORD_IMPL(PreloginDataRequest, HelpTexts, UserFormInfo, PreloginDataResponse, AboutCancelRequest,
+                 AboutCancelResponse, GenerateAboutRequest, GenerateAboutResponse, SaveAboutRequest,
+                 SaveAboutResponse, FactData, SaveProfileFactsRequest, SaveProfileFactResponse,
+                 ProfileSettingChangedRequest, ProfileSettingChangedResponse)
 
 }  // namespace Vorl::Network

@@ -1,6 +1,7 @@
 #include "net/records/RelationsEventsRecords.h"
 
 #include "analytics/Logg.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Network::Events {
 
@@ -19,5 +20,16 @@ std::vector<RelationProgress> RelationsSummaryProgress::GetByType(ProgressType t
 void PackBonusRewards::OnDeserialized(simdjson::dom::element data) {
   Logg::DebugLog("pack_bonus.rewards data: " + simdjson::minify(data));
 }
+
+}  // namespace Vorl::Network::Events
+
+namespace Vorl::Network::Events {
+
+VORL_RECORD_IMPL(NewRelationAdded, NewRewardNotification, RelationNewLevel, RelationNewLevelPopup,
+                 RelationProgressChanged, RelationsCounterChanged, RelationProgress, RelationsSummaryProgress,
+                 RelationsUnlockedByServer, RelationsUpdateAttentionPoints, RelationsUpdatedPopup, RelationsWarning,
+                 PartnerDivorced, RelationshipAcceptMarriageProposal, RelationshipFlirtationStateChanged,
+                 RelationshipWeddingStateChanged, Gift, PackBonusRewards, PrizesReceived, RewardTrackPointsUpdated,
+                 FakePositiveAnswerStatus)
 
 }  // namespace Vorl::Network::Events

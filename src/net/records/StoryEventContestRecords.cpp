@@ -1,4 +1,5 @@
 #include "net/records/StoryEventContestRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 #include <limits>
 
@@ -15,5 +16,31 @@ std::optional<RemoveRoomChatMessageRequest> RemoveRoomChatMessageRequest::Create
   request.userId = static_cast<int32_t>(authorId);
   return request;
 }
+
+}  // namespace Vorl::Network
+
+namespace Vorl::Network {
+
+VORL_RECORD_IMPL(ChooseStgPathRequest, ChooseStgPathResponse, EndStgSceneRequest, EndStgSceneResponse,
+                 PlayStgSceneRequest, PlayStgSceneResponse, StgChangeStateRequest, StgChangeStateResponse,
+                 StgSkipQuestRequest, StgSkipQuestResponse, RemoveRoomChatMessageRequest,
+                 RemoveRoomChatMessageResponse, EntertainerSetRoomLabelRequest, EntertainerSetRoomLabelResponse,
+                 EventContestGeoGroupRequest, EventContestGeoGroupResponse, EventContestGeoTopRequest,
+                 EventContestGeoTopResponse, EventContestGetTopRequest, EventContestGetTopResponse,
+                 EventContestHelixStartRequest, EventContestHelixStartResponse, EventContestHelixFinishRequest,
+                 EventContestHelixFinishResponse, EventContestHelixNextTryRequest, EventContestHelixNextTryResponse,
+                 EventContestHelixTopRequest, EventContestHelixTopResponse, EventContestOpenBoxRequest,
+                 EventContestOpenBoxResponse, RewardsGetRequest, RewardsGetResponse,
+                 RewardsProgressGetRewardRequest, RewardsProgressGetRewardResponse,
+                 RewardsProgressGetTaskRewardRequest, RewardsProgressGetTaskRewardResponse, ComplainSendRequest,
+                 ComplainSendResponse, FeedbackSendRequest, FeedbackSendResponse, SendFeedbackRequest,
+                 ForcingOfferTriggerRequest, GetFreeNoviceBonusRequest, GetFreeNoviceBonusResponse,
+                 GetFreeNoviceAdsTrigger, FreeMentorsConfirmationRequest, FreeMentorsConfirmationResponse,
+                 FreeMentorsGetRewardRequest, FreeMentorsGetRewardResponse, FreeMentorsGetStatsRequest,
+                 FreeMentorsGetStatsResponse, FruitRouletteGetLastBetsRequest, FruitRouletteGetLastBetsResponse,
+                 FruitRouletteGetTopRequest, FruitRouletteGetTopResponse, FruitRouletteSetBetRequest,
+                 FruitRouletteSetBetResponse, GetTranslationsRequest, GuestAddRequest, GuestAddResponse,
+                 GuestPrivacyRequest, GuestPrivacyResponse, GuestsListRequest, GuestsListResponse,
+                 GuestsPeekRequest, GuestsPeekResponse)
 
 }  // namespace Vorl::Network

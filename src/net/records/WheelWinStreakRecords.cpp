@@ -1,4 +1,5 @@
 #include "net/records/WheelWinStreakRecords.h"
+#include "core/mapping/RecordImpl.h"
 
 #include <cctype>
 
@@ -23,5 +24,14 @@ std::string GuidText(const std::string& text) {
 
 VoiceFile::VoiceFile(const std::string& guidText, std::vector<uint8_t> bytes, float seconds)
     : fileVorl(GuidText(guidText), std::move(bytes)), guid(GuidText(guidText)), duration(seconds) {}
+
+}  // namespace Vorl::Network
+
+namespace Vorl::Network {
+
+VORL_RECORD_IMPL(GetFreeWheelSpinRequest, GetFreeWheelSpinResponse, RotateWheelRequest, RotateWheelResponse,
+                 WinStreakDropRequest, WinStreakDropResponse, WinStreakGetRequest, WinStreakGetResponse,
+                 WinStreakGetRewardsRequest, WinStreakGetRewardsResponse, WinStreakStartRequest,
+                 WinStreakStartResponse)
 
 }  // namespace Vorl::Network

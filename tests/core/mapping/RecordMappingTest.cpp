@@ -4,6 +4,7 @@
 
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace mapping_test {
 
@@ -49,6 +50,8 @@ VORL_RECORD_DERIVED(Sample, BaseRecord, VORL_FIELD_AS(userId, "user_id"), VORL_F
                     VORL_FIELD_FLAGS(computed, "computed", Vorl::Records::kReadOnly), VORL_FIELD(raw),
                     VORL_FIELD(blob))
 
+VORL_RECORD_IMPL(Inner, BaseRecord, Sample)
+
 }  // namespace mapping_test
 
 using namespace mapping_test;
@@ -93,6 +96,7 @@ TEST(RecordMapping, NullsSetNullInAnswersAndAreIgnoredInPushEvents) {
   Sample base;
   base.inner = std::make_shared<Inner>();
   base.numbers = {1};
+  base.count = 8;
   struct Case {
     const char* label;
     NullHandling mode;
@@ -106,7 +110,8 @@ TEST(RecordMapping, NullsSetNullInAnswersAndAreIgnoredInPushEvents) {
     EXPECT_EQ(!s.maybe.has_value(), c.expectCleared) << c.label;
     EXPECT_EQ(s.numbers.empty(), c.expectCleared) << c.label;
     EXPECT_EQ(!s.inner, c.expectCleared) << c.label;
-    EXPECT_EQ(s.count, c.expectCleared ? 0 : 3) << c.label;
+    // A number cannot be null: it goes back to the record's own default (3), not to zero.
+    EXPECT_EQ(s.count, c.expectCleared ? 3 : 8) << c.label;
   }
 }
 
@@ -126,8 +131,8 @@ TEST(RecordMapping, LenientConversionsAndWrongTypeErrors) {
   for (auto c : {Case{R"({"count":{"a":1}})", "'count': expected integer, got object"},
                  Case{R"({"count":3000000000})", "'count': expected a number that fits"},
                  Case{R"({"user_id":-1})", "'user_id': expected a number that fits"},
-                 Case{R"({"numbers":[1,"x"]})", "'numbers': expected integer, got text"},
-                 Case{R"({"byKey":{"a":{"value":[1]}}})", "'byKey.value': expected integer, got array"},
+                 Case{R"({"numbers":[1,"x"]})", "'numbers[1]': expected integer, got text"},
+                 Case{R"({"byKey":{"a":{"value":[1]}}})", "'byKey.a.value': expected integer, got array"},
                  Case{R"({"color":"Purple"})", "'color': expected enumeration"},
                  Case{R"({"ratio":1.5,"count":1.5})", "'count': expected integer, got number"},
                  Case{R"({"success":tru})", "Invalid JSON"},
@@ -136,6 +141,112 @@ TEST(RecordMapping, LenientConversionsAndWrongTypeErrors) {
     std::string error;
     EXPECT_FALSE(ReadJson(c.json, out, error)) << c.json;
     EXPECT_NE(error.find(c.fragment), std::string::npos) << c.json << " -> " << error;
+  }
+}
+
+TEST(RecordMapping, ScalarNullsTakeTheDefaultOfTheRecordBeingRead) {
+  // Inner's own default for "value" is -1; a derived default wins over the base's.
+  struct Case {
+    const char* json;
+    int value;
+  };
+  for (auto c : {Case{R"({"inner":{"value":null}})", -1}, Case{R"({"inner":{"value":4}})", 4}}) {
+    Sample s;
+    std::string error;
+    ASSERT_TRUE(ReadJson(c.json, s, error)) << error;
+    ASSERT_TRUE(s.inner);
+    EXPECT_EQ(s.inner->value, c.value) << c.json;
+  }
+  Sample s;
+  s.ratio = 7.0f;
+  s.color = Color::Blue;
+  s.success = true;
+  std::string error;
+  ASSERT_TRUE(ReadJson(R"({"ratio":null,"color":null,"success":null})", s, error)) << error;
+  EXPECT_FLOAT_EQ(s.ratio, 0.5f);
+  EXPECT_EQ(s.color, Color::Red);
+  EXPECT_FALSE(s.success);
+}
+
+TEST(RecordMapping, WrongTypesAreAllReportedAndTheRestIsStillRead) {
+  simdjson::dom::parser parser;
+  simdjson::padded_string json(std::string(
+      R"({"count":"many","name":"Ann","numbers":[1,"x",3],"byKey":{"k":{"value":{},"label":"kept"}},)"
+      R"("inner":{"value":true,"label":"in"},"color":"Blue","maybe":[],"user_id":5})"));
+  simdjson::dom::element root;
+  ASSERT_EQ(parser.parse(json).get(root), simdjson::SUCCESS);
+  Sample s;
+  std::vector<ReadError> errors;
+  const size_t count = ReadJsonElement(root, s, errors);
+  EXPECT_EQ(count, 4u);
+  std::vector<std::string> paths;
+  for (const auto& e : errors) paths.push_back(e.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"count", "numbers[1]", "byKey.k.value", "maybe"}));
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_STREQ(errors[0].record, "Sample");
+  EXPECT_STREQ(errors[2].record, "Inner");
+  EXPECT_NE(errors[1].message.find("'numbers[1]': expected integer, got text"), std::string::npos) << errors[1].message;
+
+  // Everything around the faults was read; a faulty member keeps what it held.
+  EXPECT_EQ(s.count, 3);
+  EXPECT_EQ(s.name, "Ann");
+  EXPECT_EQ(s.numbers, (std::vector<int>{1, 3}));
+  EXPECT_EQ(s.byKey.at("k").label, "kept");
+  ASSERT_TRUE(s.inner);
+  EXPECT_EQ(s.inner->value, 1);  // a flag where a number is expected is read as one
+  EXPECT_EQ(s.inner->label, "in");
+  EXPECT_EQ(s.color, Color::Blue);
+  EXPECT_EQ(s.maybe, 9);
+  EXPECT_EQ(s.userId, 5u);
+
+  // The text form gives the first error; the call still says the document had faults.
+  Sample again;
+  std::string error;
+  EXPECT_FALSE(ReadJson(R"({"count":"many","ratio":"x","name":"Bo"})", again, error));
+  EXPECT_NE(error.find("'count'"), std::string::npos) << error;
+  EXPECT_EQ(again.name, "Bo");
+}
+
+TEST(RecordMapping, ErrorsOfAHostileDocumentAreCappedButCounted) {
+  std::string json = R"({"numbers":[)";
+  for (int i = 0; i < 1000; ++i) json += std::string(i ? "," : "") + "\"x\"";
+  json += "]}";
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(json);
+  simdjson::dom::element root;
+  ASSERT_EQ(parser.parse(padded).get(root), simdjson::SUCCESS);
+  Sample s;
+  std::vector<ReadError> errors;
+  EXPECT_EQ(ReadJsonElement(root, s, errors), 1000u);
+  EXPECT_EQ(errors.size(), ReadContext::kMaxErrors);
+  EXPECT_EQ(errors.back().path, "numbers[" + std::to_string(ReadContext::kMaxErrors - 1) + "]");
+}
+
+TEST(RecordMapping, UnknownKeysAreErrorsOnlyWhenAsked) {
+  const char* json = R"({"name":"Ann","nickname":"A","inner":{"value":2,"colour":"red"},"byKey":{"free":{}}})";
+  for (bool strict : {false, true}) {
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded{std::string(json)};
+    simdjson::dom::element root;
+    ASSERT_EQ(parser.parse(padded).get(root), simdjson::SUCCESS);
+    Sample s;
+    std::vector<ReadError> errors;
+    ReadOptions options;
+    options.missingMemberIsError = strict;
+    ReadJsonElement(root, s, errors, options);
+    EXPECT_EQ(s.name, "Ann");
+    ASSERT_TRUE(s.inner);
+    EXPECT_EQ(s.inner->value, 2);
+    if (!strict) {
+      EXPECT_TRUE(errors.empty());
+      continue;
+    }
+    // Map keys name entries, not members: only the two records' stray keys count.
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].path, "nickname");
+    EXPECT_EQ(errors[0].message, "Could not find member 'nickname' on object of type 'Sample'");
+    EXPECT_EQ(errors[1].path, "inner.colour");
+    EXPECT_STREQ(errors[1].record, "Inner");
   }
 }
 
@@ -241,6 +352,9 @@ struct SampleResponse : Vorl::Network::ServerResponseErrorBase {
   int y = 0;
 };
 VORL_RECORD_DERIVED(SampleResponse, Vorl::Network::ServerResponseErrorBase, VORL_FIELD(y))
+
+VORL_RECORD_IMPL(SampleRequest, SampleResponse)
+
 }  // namespace mapping_test
 
 namespace {
@@ -283,6 +397,9 @@ struct Holder {
   std::vector<Opaque> list;
 };
 VORL_RECORD(Holder, VORL_FIELD(config), VORL_FIELD(list))
+
+VORL_RECORD_IMPL(Holder)
+
 }  // namespace mapping_test
 
 namespace {

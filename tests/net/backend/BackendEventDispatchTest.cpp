@@ -6,6 +6,7 @@
 
 #include "net/backend/BackendEventDispatch.h"
 #include "support/TestSupport.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace dispatch_test {
 using Vorl::Network::IEvent;
@@ -31,6 +32,9 @@ struct Snapshot {
   int round = 0;
 };
 VORL_RECORD(Snapshot, VORL_FIELD(round))
+
+VORL_RECORD_IMPL(Answered, Gift, Snapshot)
+
 }  // namespace dispatch_test
 
 using namespace dispatch_test;

@@ -7,6 +7,7 @@
 #include "engine/device/Folders.h"
 #include "net/backend/BackendRequestsCache.h"
 #include "support/TestSupport.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace cache_test {
 struct Options {
@@ -21,6 +22,9 @@ struct Options {
   }
 };
 VORL_RECORD(Options, VORL_FIELD(a), VORL_FIELD(b), VORL_FIELD(c), VORL_FIELD(d), VORL_FIELD(untagged))
+
+VORL_RECORD_IMPL(Options)
+
 }  // namespace cache_test
 
 using cache_test::Options;

@@ -4,6 +4,7 @@
 
 #include "analytics/ChannelUtils.h"
 #include "net/backend/BackendTestSupport.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace backend_test {
 namespace {
@@ -187,6 +188,8 @@ TEST_F(BackendTest, AFieldWithoutAValueFailsBeforeAnythingIsSent) {
   EXPECT_TRUE(Send<ThingResponse>(filled)->isSuccess());
   EXPECT_EQ(server.LastRequest("api/test/maybe")->Query("id"), "4");
 }
+
+VORL_RECORD_IMPL(FullUrlRequest)
 
 }  // namespace
 }  // namespace backend_test

@@ -5,6 +5,7 @@
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendTestSupport.h"
 #include "sandbox/SessionSocket.h"
+#include "core/mapping/RecordImpl.h"
 
 using namespace backend_test;
 
@@ -14,6 +15,9 @@ struct Answered : IEvent {
   int answer = 0;
 };
 VORL_RECORD_DERIVED(Answered, IEvent, VORL_FIELD(answer))
+
+VORL_RECORD_IMPL(Answered)
+
 }  // namespace session_test
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/media/Texture.h"
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace {
 
@@ -142,5 +143,7 @@ TEST_F(UrlRequestTest, HttpErrorWithEmptyBodyNamesTheAddressWithoutItsSecrets) {
   EXPECT_TRUE(log.Contains("status ProtocolError, code: 503"));
   EXPECT_FALSE(log.Contains("hunter2"));
 }
+
+VORL_RECORD_IMPL(Echo)
 
 }  // namespace

@@ -270,34 +270,52 @@ TEST(PushEventTable, NoTwoMethodsOrRecordsCollide) {
   EXPECT_NE(std::type_index(typeid(Events::SpyShortAnswerRound)), std::type_index(typeid(Events::SpyAnswerRound)));
 }
 
+// The table's records as plain data and functions, so that the tests below are loops of their
+// own rather than one copy of each test per record.
+struct TableRecord {
+  std::string method;
+  std::vector<std::string> keys;
+  const eventtest::EventOps* ops;
+};
+
+std::vector<TableRecord> TableRecords() {
+  std::vector<TableRecord> records;
+  VisitPushEvents([&]<class T>(const char* method) {
+    TableRecord r{method, {}, &eventtest::OpsOf<T>()};
+    Records::ForEachFieldDescriptor<T>([&](auto& field) { r.keys.emplace_back(field.key); });
+    records.push_back(std::move(r));
+  });
+  return records;
+}
+
 // Every record reads an empty object, ignores unknown keys, and keeps its defaults when each of
 // its keys is given as null; its hook runs on any of these.
 TEST(PushEventTable, NullsLeaveEveryRecordAtItsDefaults) {
-  VisitPushEvents([&]<class T>(const char* method) {
-    SCOPED_TRACE(method);
+  for (const auto& record : TableRecords()) {
+    SCOPED_TRACE(record.method);
     nlohmann::json nulls = nlohmann::json::object();
-    Records::ForEachFieldDescriptor<T>([&](auto& field) { nulls[field.key] = nullptr; });
+    for (const auto& key : record.keys) nulls[key] = nullptr;
     nulls["notAMemberOfAnyRecord"] = {{"deep", {1, nullptr}}};
-    const auto defaults = nlohmann::json::parse(Records::WriteJson(T{}));
+    const auto defaults = nlohmann::json::parse(record.ops->write(*record.ops->make()));
     for (const std::string& data : {std::string("{}"), nulls.dump()}) {
       std::string error;
-      auto event = eventtest::ReadEvent<T>(data, &error);
+      auto event = eventtest::ReadEventWith(*record.ops, data, &error);
       ASSERT_TRUE(event) << data << ": " << error;
-      EXPECT_EQ(nlohmann::json::parse(Records::WriteJson(*event)), defaults) << data;
+      EXPECT_EQ(nlohmann::json::parse(record.ops->write(*event)), defaults) << data;
     }
-  });
+  }
 }
 
 // A "data" value that is not an object is an error of the message, for every record.
 TEST(PushEventTable, DataThatIsNotAnObjectIsAnError) {
-  VisitPushEvents([&]<class T>(const char* method) {
-    SCOPED_TRACE(method);
+  for (const auto& record : TableRecords()) {
+    SCOPED_TRACE(record.method);
     for (const char* data : {"[]", "7", "\"text\"", "true"}) {
       std::string error;
-      EXPECT_FALSE(eventtest::ReadEvent<T>(data, &error)) << data;
+      EXPECT_FALSE(eventtest::ReadEventWith(*record.ops, data, &error)) << data;
       EXPECT_FALSE(error.empty());
     }
-  });
+  }
 }
 
 }  // namespace

@@ -14,12 +14,33 @@
 
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
+#include "net/backend/ServerRecords.h"
 
 namespace eventtest {
 
-// "data" read with nulls ignored, then the record's hook with the raw data.
+// What a test does with a push-event record, as plain functions: one small set per record type,
+// so a test over the whole table instantiates no reader or writer of its own.
+struct EventOps {
+  std::shared_ptr<Vorl::Network::IEvent> (*make)();
+  bool (*read)(simdjson::dom::element data, Vorl::Network::IEvent& event, std::string& error);
+  std::string (*write)(const Vorl::Network::IEvent& event);
+};
+
 template <class T>
-std::shared_ptr<T> ReadEvent(const std::string& data, std::string* error = nullptr) {
+const EventOps& OpsOf() {
+  static const EventOps ops{
+      +[]() -> std::shared_ptr<Vorl::Network::IEvent> { return std::make_shared<T>(); },
+      +[](simdjson::dom::element data, Vorl::Network::IEvent& event, std::string& error) {
+        return Vorl::Records::ReadJsonElement(data, static_cast<T&>(event), error,
+                                              Vorl::Records::ReadOptions{Vorl::Records::NullHandling::Ignore});
+      },
+      +[](const Vorl::Network::IEvent& event) { return Vorl::Records::WriteJson(static_cast<const T&>(event)); }};
+  return ops;
+}
+
+// "data" read with nulls ignored, then the record's hook with the raw data.
+inline std::shared_ptr<Vorl::Network::IEvent> ReadEventWith(const EventOps& ops, const std::string& data,
+                                                           std::string* error = nullptr) {
   simdjson::dom::parser parser;
   simdjson::padded_string padded(data);
   simdjson::dom::element root;
@@ -27,15 +48,19 @@ std::shared_ptr<T> ReadEvent(const std::string& data, std::string* error = nullp
     ADD_FAILURE() << "test data is not JSON: " << data;
     return nullptr;
   }
-  auto event = std::make_shared<T>();
+  auto event = ops.make();
   std::string readError;
-  if (!Vorl::Records::ReadJsonElement(root, *event, readError,
-                                      Vorl::Records::ReadOptions{Vorl::Records::NullHandling::Ignore})) {
+  if (!ops.read(root, *event, readError)) {
     if (error) *error = readError;
     return nullptr;
   }
   event->OnDeserialized(root);
   return event;
+}
+
+template <class T>
+std::shared_ptr<T> ReadEvent(const std::string& data, std::string* error = nullptr) {
+  return std::static_pointer_cast<T>(ReadEventWith(OpsOf<T>(), data, error));
 }
 
 // Every key of `expected` is in `actual` with an equal value; objects, and the elements of arrays

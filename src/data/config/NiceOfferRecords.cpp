@@ -1,0 +1,9 @@
+#include "data/config/NiceOfferRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl::Config {
+
+VORL_RECORD_IMPL(NiceOffersActive, NiceProduct, NiceOfferItem, NiceOffer, NiceOffersConfig)
+
+}  // namespace Vorl::Config

@@ -1,0 +1,9 @@
+#include "data/config/NoviceBonusRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl::Config {
+
+VORL_RECORD_IMPL(FreeNoviceBonusItemData, FreeNoviceBonusData, FreeNoviceBonusOffersData, FreeNoviceBonusConfig)
+
+}  // namespace Vorl::Config

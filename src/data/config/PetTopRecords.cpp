@@ -1,0 +1,9 @@
+#include "data/config/PetTopRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl::Config {
+
+VORL_RECORD_IMPL(PetTopUser)
+
+}  // namespace Vorl::Config

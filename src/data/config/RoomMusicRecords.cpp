@@ -1,0 +1,9 @@
+#include "data/config/RoomMusicRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl::Config {
+
+VORL_RECORD_IMPL(RoomMusicVideoInfoShort, RoomChangeWithPhotoConfig, RoomMusicVideoQueueInfo)
+
+}  // namespace Vorl::Config

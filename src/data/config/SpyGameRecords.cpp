@@ -1,0 +1,9 @@
+#include "data/config/SpyGameRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl::Config {
+
+VORL_RECORD_IMPL(SpySlotInfo, SpyUserSlotInfo)
+
+}  // namespace Vorl::Config

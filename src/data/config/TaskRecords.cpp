@@ -1,0 +1,10 @@
+#include "data/config/TaskRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl::Config {
+
+VORL_RECORD_IMPL(FulfillConditions, DailyTaskCollection, DailyTaskOptions, ADailyTaskWithHintData,
+                 MultiDailyTaskData, DailyTaskDataShort, DailyTaskConfigShort)
+
+}  // namespace Vorl::Config

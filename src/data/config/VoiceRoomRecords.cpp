@@ -1,0 +1,9 @@
+#include "data/config/VoiceRoomRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl::Config {
+
+VORL_RECORD_IMPL(SpeakersRoomShort, SpeakerPlayer, VoiceSlot, AgoraVoiceCommunicationInfo, SpeakersRoom)
+
+}  // namespace Vorl::Config

@@ -1,0 +1,9 @@
+#include "net/records/ChannelSnapshotRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl::Network::Events {
+
+VORL_RECORD_IMPL(FruitRouletteStateData, ToDContextData, ToDStateData)
+
+}  // namespace Vorl::Network::Events

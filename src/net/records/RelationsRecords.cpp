@@ -1,0 +1,9 @@
+#include "net/records/RelationsRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl {
+
+VORL_RECORD_IMPL(OsaUser, ZivEriDuvu)
+
+}  // namespace Vorl
