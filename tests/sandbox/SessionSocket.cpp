@@ -17,6 +17,8 @@ struct SessionSocket::Impl {
   std::string channelKind = "fruitRoulette";
   std::string channelContext = "{}";
   int accepted = 0;
+  int pingMaintenance = 0;
+  std::vector<std::string> cookies;
 
   void Send(QWebSocket* s, const nlohmann::json& frame) { s->sendTextMessage(QString::fromStdString(frame.dump())); }
 
@@ -40,6 +42,7 @@ struct SessionSocket::Impl {
                         {{"result",
                           {{"magicbox", 0}, {"magicbox_enable_time", 0}, {"stickers_sale", 0}, {"x2_league", 0},
                            {"x2_clan", 0}, {"x2_contest", 0}, {"league_points_bonus", 0}}}}}};
+      if (pingMaintenance > 0) frame["data"]["maintenance"] = {{"seconds", pingMaintenance}};
     } else if (method == "channel.subscribe") {
       frame["data"] = {{"response", {{"type", channelKind}, {"contextData", channelContext}}}};
     } else if (method == "room.change") {
@@ -57,6 +60,7 @@ SessionSocket::SessionSocket() : _impl(std::make_unique<Impl>()) {
   QObject::connect(&_impl->server, &QWebSocketServer::newConnection, [this] {
     while (QWebSocket* s = _impl->server.nextPendingConnection()) {
       ++_impl->accepted;
+      _impl->cookies.push_back(s->request().rawHeader("Cookie").toStdString());
       _impl->sockets.push_back(s);
       QObject::connect(s, &QWebSocket::textMessageReceived, s, [this, s](const QString& t) { _impl->OnMessage(s, t); });
       QObject::connect(s, &QWebSocket::disconnected, s, [this, s] {
@@ -85,6 +89,8 @@ void SessionSocket::SetSession(unsigned long long userId, const std::string& sid
   _impl->sid = sid;
 }
 void SessionSocket::SetAnswering(bool answering) { _impl->answering = answering; }
+void SessionSocket::SetPingMaintenance(int seconds) { _impl->pingMaintenance = seconds; }
+std::vector<std::string> SessionSocket::handshakeCookies() const { return _impl->cookies; }
 void SessionSocket::FailNextSessionStart(const std::string& errorJson) { _impl->failSessionStart = errorJson; }
 void SessionSocket::SetChannelSnapshot(const std::string& kind, const std::string& contextJson) {
   _impl->channelKind = kind;

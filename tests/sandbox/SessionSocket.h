@@ -25,6 +25,8 @@ class SessionSocket {
   void SetAnswering(bool answering);
   // Answers the next "session.start" with an error frame carrying this JSON value instead.
   void FailNextSessionStart(const std::string& errorJson);
+  // The ping echo also carries a maintenance countdown of this many seconds; 0: none.
+  void SetPingMaintenance(int seconds);
   // The snapshot a "channel.subscribe" answer carries: kind and context JSON text.
   void SetChannelSnapshot(const std::string& kind, const std::string& contextJson);
   // Sends {"version":1,"id":method,"method":method,"data":data} to every open socket.
@@ -39,6 +41,8 @@ class SessionSocket {
   std::vector<std::string> received() const;
   // The "method" of every message received, in order.
   std::vector<std::string> receivedMethods() const;
+  // The "Cookie" header of each accepted connection's handshake ("" when none), in order.
+  std::vector<std::string> handshakeCookies() const;
 
  private:
   struct Impl;

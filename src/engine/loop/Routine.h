@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <utility>
 
@@ -149,9 +150,18 @@ struct WaitForEndOfFrame {
   void await_resume() const noexcept {}
 };
 
+// The predicate of WaitUntil and WaitWhile is taken only as a named object:
+//   auto opened = [done] { return *done; };
+//   co_await WaitUntil(opened);
+// g++ 12 destroys a lambda written inside a co_await operand twice (a bitwise copy it keeps in the
+// routine's frame is destroyed too), so its captures are released once too often: a captured
+// shared pointer frees what others still hold.
 struct WaitUntil {
   std::function<bool()> predicate;
-  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+  template <class F>
+  explicit WaitUntil(F&& p) : predicate(p) {
+    static_assert(std::is_lvalue_reference_v<F>, "WaitUntil: name the predicate before co_await (see above)");
+  }
   bool await_ready() const { return predicate(); }
   void await_suspend(Routine::Handle h) noexcept;
   void await_resume() const noexcept {}
@@ -159,7 +169,10 @@ struct WaitUntil {
 
 struct WaitWhile {
   std::function<bool()> predicate;
-  explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+  template <class F>
+  explicit WaitWhile(F&& p) : predicate(p) {
+    static_assert(std::is_lvalue_reference_v<F>, "WaitWhile: name the predicate before co_await (see WaitUntil)");
+  }
   bool await_ready() const { return !predicate(); }
   void await_suspend(Routine::Handle h) noexcept;
   void await_resume() const noexcept {}

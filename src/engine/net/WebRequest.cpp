@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,13 +20,20 @@ namespace {
 
 double g_defaultTimeout = 30.0;
 
+// The app's one jar; QNetworkCookieJar keeps its list protected, and the app may empty it.
+class SharedCookieJar : public QNetworkCookieJar {
+ public:
+  using QNetworkCookieJar::QNetworkCookieJar;
+  void Clear() { setAllCookies({}); }
+};
+
 // One manager, and so one cookie jar and one connection pool, for the whole app. It is a child
 // of the application object so that it goes before Qt does.
 QNetworkAccessManager* Manager() {
   static QPointer<QNetworkAccessManager> manager;
   if (!manager && QCoreApplication::instance()) {
     manager = new QNetworkAccessManager(QCoreApplication::instance());
-    manager->setCookieJar(new QNetworkCookieJar(manager));
+    manager->setCookieJar(new SharedCookieJar(manager));
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
   }
   return manager;
@@ -416,6 +424,25 @@ std::string WebRequest::UnEscapeURL(std::string_view text) {
     out += text[i];
   }
   return out;
+}
+
+std::string WebRequest::CookieHeaderFor(const std::string& url) {
+  QNetworkAccessManager* manager = Manager();
+  if (!manager || !manager->cookieJar()) return {};
+  QUrl address(QString::fromStdString(url));
+  if (address.scheme() == QLatin1String("ws")) address.setScheme(QStringLiteral("http"));
+  else if (address.scheme() == QLatin1String("wss")) address.setScheme(QStringLiteral("https"));
+  QByteArray header;
+  for (const QNetworkCookie& cookie : manager->cookieJar()->cookiesForUrl(address)) {
+    if (!header.isEmpty()) header += "; ";
+    header += cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+  }
+  return header.toStdString();
+}
+
+void WebRequest::ClearCookies() {
+  if (QNetworkAccessManager* manager = Manager())
+    if (auto* jar = dynamic_cast<SharedCookieJar*>(manager->cookieJar())) jar->Clear();
 }
 
 void WebRequest::SetDefaultTimeout(double seconds) { g_defaultTimeout = seconds; }

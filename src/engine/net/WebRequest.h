@@ -102,6 +102,13 @@ class WebRequest final : public CustomYieldInstruction {
   // Requests sent and not yet done.
   static int ActiveCount();
 
+  // The shared cookie jar's "Cookie" header value for an address ("" when none applies); a
+  // websocket address (ws, wss) is looked up as its HTTP form, so a socket carries the session
+  // cookie that the HTTP requests carry.
+  static std::string CookieHeaderFor(const std::string& url);
+  // Empties the shared cookie jar (tests, sign-out).
+  static void ClearCookies();
+
  private:
   WebRequest(std::string url, std::string method);
   struct Impl;

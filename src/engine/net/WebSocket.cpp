@@ -1,5 +1,7 @@
 #include "engine/net/WebSocket.h"
 
+#include "engine/net/WebRequest.h"
+
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QUrl>
@@ -57,25 +59,42 @@ void WebSocket::Connect() {
   _impl->socket = std::make_unique<QWebSocket>();
   QWebSocket* s = _impl->socket.get();
   std::weak_ptr<bool> alive = _impl->alive;
-  // Each handler checks that the owner still lives: a handler may destroy it.
+  // Each event checks that the owner still lives, and runs a copy of its handler: a handler may
+  // destroy the socket, replace its own handler or reconnect, and its captures must live until it
+  // returns. Nothing of the socket is touched after the handler has run.
   QObject::connect(s, &QWebSocket::connected, s, [this, alive] {
-    if (alive.lock() && *alive.lock() && onOpen) onOpen();
+    if (auto a = alive.lock(); !a || !*a || !onOpen) return;
+    auto handler = onOpen;
+    handler();
   });
   QObject::connect(s, &QWebSocket::textMessageReceived, s, [this, alive](const QString& text) {
-    if (alive.lock() && *alive.lock() && onMessage) onMessage(text.toStdString());
+    if (auto a = alive.lock(); !a || !*a || !onMessage) return;
+    auto handler = onMessage;
+    handler(text.toStdString());
   });
   QObject::connect(s, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), s, [this, alive, s](QAbstractSocket::SocketError) {
-    if (!(alive.lock() && *alive.lock()) || !onError) return;
+    if (auto a = alive.lock(); !a || !*a || !onError) return;
     WebSocketError e;
     e.message = s->errorString().toStdString();
     e.httpStatus = HandshakeStatus(s->errorString());
-    onError(e);
+    auto handler = onError;
+    handler(e);
   });
   QObject::connect(s, &QWebSocket::disconnected, s, [this, alive, s] {
-    if (alive.lock() && *alive.lock() && onClose) onClose(static_cast<int>(s->closeCode()), s->closeReason().toStdString());
+    if (auto a = alive.lock(); !a || !*a || !onClose) return;
+    const int code = static_cast<int>(s->closeCode());
+    const std::string reason = s->closeReason().toStdString();
+    auto handler = onClose;
+    handler(code, reason);
   });
   QNetworkRequest request{QUrl(QString::fromStdString(_impl->url))};
   for (auto& [k, v] : _impl->headers) request.setRawHeader(QByteArray::fromStdString(k), QByteArray::fromStdString(v));
+  // The handshake carries the app's cookies as every HTTP request does: a socket reopened after
+  // the HTTP session started arrives with its session cookie. Read at each open, so a reopen
+  // sees the cookies set since.
+  if (!request.hasRawHeader("Cookie"))
+    if (const std::string cookies = WebRequest::CookieHeaderFor(_impl->url); !cookies.empty())
+      request.setRawHeader("Cookie", QByteArray::fromStdString(cookies));
   s->open(request);
 }
 

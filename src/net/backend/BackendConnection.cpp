@@ -14,6 +14,9 @@ void BackendConnection::Awake() {
   if (_requestsCache) return;
   BackendRequestsCache::Hooks hooks;
   hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
+  // Read at each use: start-up gives the version after the component woke, and tags stored by
+  // another version of the app are never sent.
+  hooks.appVersion = [this] { return AppVersion(); };
   _requestsCache = std::make_unique<BackendRequestsCache>(std::move(hooks));
 }
 
@@ -25,6 +28,7 @@ BackendRequestsCache& BackendConnection::requestsCache() {
 void BackendConnection::SetupDependencies(PlayerStats* playerStats) {
   _playerStats = playerStats;
   _playerStatsLife = playerStats ? playerStats->weak<engine::Component>() : engine::Weak<engine::Component>();
+  ListenToPingEcho();
 }
 
 BackendConnectionSettings* BackendConnection::Settings() const {

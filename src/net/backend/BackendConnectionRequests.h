@@ -122,6 +122,8 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   using Envelope = ServerResponseData<TResponse>;
   // The component may go while the request is in flight; nothing of it is touched after that.
   const engine::Weak<BackendConnection> self = weak<BackendConnection>();
+  // A maintenance or new-version handler may tear the client down (at once or at the frame's end).
+  auto gone = [&self] { return !self || self->isDestroyed(); };
   BackendRequestObserver observer = HangStatistics::BackendRequestStarted();
   auto fail = [&](const std::string& error) {
     observer.SetFailed(error);
@@ -147,7 +149,7 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
     state->Complete();
     co_return;
   }
-  if (!self) {
+  if (gone()) {
     fail("Backend connection closed");
     co_return;
   }
@@ -170,9 +172,15 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   if constexpr (std::is_base_of_v<IOnDeserialized, TResponse>) response->OnDeserialized();
   state->SetResult(response);
   if (envelope->maintenance) RaiseMaintenance(envelope->maintenance->seconds);
-  if (!self) co_return;
+  if (gone()) {
+    fail("Backend connection closed");
+    co_return;
+  }
   if (envelope->newVersionPopup) RaiseNewVersionPopup(*envelope->newVersionPopup);
-  if (!self) co_return;
+  if (gone()) {
+    fail("Backend connection closed");
+    co_return;
+  }
   ApplyStatus(envelope->status);
 
   if constexpr (std::is_base_of_v<ServerResponseErrorBase, TResponse>) {

@@ -6,6 +6,7 @@
 #include "analytics/Logg.h"
 #include "engine/device/Folders.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Ui.h"
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordImpl.h"
 
@@ -30,13 +31,14 @@ struct SettingsFile {
   std::optional<bool> testCommandsFail;
   std::optional<bool> testNoInternet;
   std::optional<double> requestTimeoutSeconds;
+  std::optional<ProxySettings> proxy;
 };
 VORL_RECORD(SettingsFile, VORL_FIELD(requestsAdditionalHeaderKey), VORL_FIELD(requestsAdditionalHeaderValue),
             VORL_FIELD(serversSettings), VORL_FIELD(defaultServerName), VORL_FIELD(selectServerOnStart),
             VORL_FIELD(socketPingDelay), VORL_FIELD(enableMsgPack), VORL_FIELD(urlVerboseLogging),
             VORL_FIELD(urlResponseJsonErrorsLogging), VORL_FIELD(socketsVerboseLogging),
             VORL_FIELD(testSocketMessageFail), VORL_FIELD(testConnectionFail), VORL_FIELD(testSocketsDisconnect),
-            VORL_FIELD(testCommandsFail), VORL_FIELD(testNoInternet), VORL_FIELD(requestTimeoutSeconds))
+            VORL_FIELD(testCommandsFail), VORL_FIELD(testNoInternet), VORL_FIELD(requestTimeoutSeconds), VORL_FIELD(proxy))
 
 template <class T>
 void Take(const std::optional<T>& from, T& to) {
@@ -61,15 +63,16 @@ void BackendConnectionSettings::Awake() {
   if (std::filesystem::exists(path)) {
     if (!LoadSettingsFile(path, &error)) Logg::LogError("[BackendConnectionSettings] " + error);
   } else {
+    // Without a file the run command's addresses and the default time-out still apply.
     SetCurrentServer(defaultServerName);
+    ApplyEnvironment();
   }
 }
 
 std::string BackendConnectionSettings::SettingsFilePath() {
   if (std::string path = Env("VORL_BACKEND_SETTINGS"); !path.empty()) return path;
-  std::string assets = Env("VORL_ASSETS");
-  if (assets.empty()) assets = "assets";
-  return (std::filesystem::path(assets) / "Settings" / "BackendConnectionSettings.json").string();
+  // The app's assets as the prefabs find them, so the file is found from any working folder.
+  return (std::filesystem::path(engine::Ui::assetsRoot()) / "Settings" / "BackendConnectionSettings.json").string();
 }
 
 bool BackendConnectionSettings::LoadSettingsFile(const std::string& path, std::string* error) {
@@ -109,13 +112,14 @@ bool BackendConnectionSettings::LoadSettingsJson(std::string_view json, std::str
   Take(file.testCommandsFail, testCommandsFail);
   Take(file.testNoInternet, testNoInternet);
   Take(file.requestTimeoutSeconds, requestTimeoutSeconds);
+  Take(file.proxy, proxy);
   SetCurrentServer(defaultServerName);
   ApplyEnvironment();
-  engine::WebRequest::SetDefaultTimeout(requestTimeoutSeconds);
   return true;
 }
 
 void BackendConnectionSettings::ApplyEnvironment() {
+  engine::WebRequest::SetDefaultTimeout(requestTimeoutSeconds);
   const std::string server = Env("VORL_SERVER_URL");
   const std::string socket = Env("VORL_SOCKET_URL");
   if (server.empty() && socket.empty()) return;
@@ -171,6 +175,6 @@ std::optional<std::pair<std::string, std::string>> BackendConnectionSettings::ad
 
 namespace Vorl::Network {
 
-VORL_RECORD_IMPL(ServerSettings)
+VORL_RECORD_IMPL(ServerSettings, ProxySettings)
 
 }  // namespace Vorl::Network

@@ -23,6 +23,18 @@ struct ServerSettings {
 VORL_RECORD(ServerSettings, VORL_FIELD(name), VORL_FIELD(serverUrl), VORL_FIELD(socketUrl), VORL_FIELD(username),
             VORL_FIELD(password), VORL_FIELD(isNeedGetProxy))
 
+// Where proxy discovery asks, and what it accepts. A discovered address becomes the base of every
+// request, so only https addresses on hosts of the allow-list are taken. Deployment settings,
+// shipped under "proxy" in the settings file.
+struct ProxySettings {
+  std::string defaultProxyUrl = "https://check.vorlroom.invalid/check_headers";
+  std::string reserveProxyUrl = "https://check-reserve.vorlroom.invalid/check_headers";
+  std::string socketHostLabel = "ws";
+  std::vector<std::string> allowedHosts;
+};
+VORL_RECORD(ProxySettings, VORL_FIELD(defaultProxyUrl), VORL_FIELD(reserveProxyUrl), VORL_FIELD(socketHostLabel),
+            VORL_FIELD(allowedHosts))
+
 // Where and how the backend client reaches the server. The values come from a JSON settings file
 // (SettingsFilePath) read when the component wakes; VORL_SERVER_URL and VORL_SOCKET_URL, when
 // set, replace the selected entry's addresses (the run command points the client at the sandbox).
@@ -57,6 +69,7 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   // Seconds a backend request may stall (no bytes moving) before it fails; also the engine's
   // default for every other web request. 0: never.
   double requestTimeoutSeconds = 30;
+  ProxySettings proxy;
 
   // The selected entry's name; empty when none is selected.
   std::string CurrentServer() const;
@@ -80,17 +93,19 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   std::optional<std::pair<std::string, std::string>> additionalHeader() const;
 
   // Reads the settings file; keeps the current values where the file has no key. Selects
-  // defaultServerName afterwards. False (with the reason) when the file is missing or malformed.
+  // defaultServerName afterwards, then applies the environment's addresses and the time-out.
+  // False (with the reason) when the file is missing or malformed.
   bool LoadSettingsFile(const std::string& path, std::string* error = nullptr);
   bool LoadSettingsJson(std::string_view json, std::string* error = nullptr);
-  // VORL_BACKEND_SETTINGS, else Settings/BackendConnectionSettings.json under VORL_ASSETS (or
-  // under "assets" in the working folder).
+  // VORL_BACKEND_SETTINGS, else Settings/BackendConnectionSettings.json under the app's assets
+  // (VORL_ASSETS, else the assets the build was made from, else "assets" beside the executable).
   static std::string SettingsFilePath();
 
  protected:
   void Awake() override;
 
  private:
+  // VORL_SERVER_URL and VORL_SOCKET_URL over the selected entry, and the engine's default time-out.
   void ApplyEnvironment();
 
   std::optional<ServerSettings> _currentServerSettings;

@@ -11,21 +11,10 @@
 namespace Vorl {
 
 namespace {
-struct ProxySettingsFile {
-  std::string defaultProxyUrl;
-  std::string reserveProxyUrl;
-  std::string socketHostLabel;
-  std::vector<std::string> allowedHosts;
-};
-VORL_RECORD(ProxySettingsFile, VORL_FIELD(defaultProxyUrl), VORL_FIELD(reserveProxyUrl), VORL_FIELD(socketHostLabel),
-            VORL_FIELD(allowedHosts))
-
 std::string Lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   return s;
 }
-
-VORL_RECORD_IMPL(ProxySettingsFile)
 
 }  // namespace
 
@@ -35,16 +24,11 @@ void BackendProxyController::SetupDependencies(Network::BackendConnection* backe
   _backendConnection = backendConnection;
 }
 
-bool BackendProxyController::LoadSettingsJson(const std::string& json, std::string* error) {
-  ProxySettingsFile file{_settings.defaultProxyUrl, _settings.reserveProxyUrl, _settings.socketHostLabel,
-                         _settings.allowedHosts};
-  std::string e;
-  if (!Records::ReadJson(json, file, e)) {
-    if (error) *error = e;
-    return false;
-  }
-  _settings = Settings{file.defaultProxyUrl, file.reserveProxyUrl, file.socketHostLabel, file.allowedHosts};
-  return true;
+const BackendProxyController::Settings& BackendProxyController::settings() const {
+  if (_settings) return *_settings;
+  if (Network::BackendConnectionSettings::hasInstance()) return Network::BackendConnectionSettings::instance()->proxy;
+  static const Settings kNone;
+  return kNone;
 }
 
 bool BackendProxyController::IsAllowedProxyAddress(const std::string& url) const {
@@ -56,7 +40,7 @@ bool BackendProxyController::IsAllowedProxyAddress(const std::string& url) const
   if (hostEnd == std::string::npos) hostEnd = lower.size();
   const std::string host = lower.substr(hostStart, hostEnd - hostStart);
   if (host.empty() || lower.find('@') != std::string::npos) return false;
-  for (const auto& allowed : _settings.allowedHosts)
+  for (const auto& allowed : settings().allowedHosts)
     if (Lower(allowed) == host) return true;
   return false;
 }
@@ -81,8 +65,8 @@ engine::Routine BackendProxyController::TryGetProxy(Merovint::Utils::ProgressSta
     return GetCurrentProxyRequest(std::move(taskState), std::move(url));
   };
   std::vector<std::shared_ptr<AsyncTask>> tasks{
-      std::make_shared<FunctionalTaskWithParameter<std::string>>(run, _settings.defaultProxyUrl),
-      std::make_shared<FunctionalTaskWithParameter<std::string>>(run, _settings.reserveProxyUrl)};
+      std::make_shared<FunctionalTaskWithParameter<std::string>>(run, settings().defaultProxyUrl),
+      std::make_shared<FunctionalTaskWithParameter<std::string>>(run, settings().reserveProxyUrl)};
   auto group = std::make_shared<ParallelSafeTasks>(std::move(tasks), nullptr);
   group->StartSafe([this, alive](std::exception_ptr e) {
     if (alive.lock()) OnException(e);
@@ -128,7 +112,7 @@ void BackendProxyController::SetupProxy(const std::string& proxyName, const std:
   // The socket address puts the discovered address after the host label's dot; it is always a
   // secure socket, as the address itself is https.
   std::string rest = proxyUrl.substr(std::string("https://").size());
-  entry.socketUrl = "wss://" + _settings.socketHostLabel + "." + rest + "v1";
+  entry.socketUrl = "wss://" + this->settings().socketHostLabel + "." + rest + "v1";
   entry.isNeedGetProxy = false;
   settings->serversSettings.push_back(entry);
   settings->SetCurrentServer(proxyName);

@@ -4,12 +4,14 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Routine.h"
+#include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {
@@ -37,24 +39,17 @@ namespace Vorl {
 
 class BackendProxyController {
  public:
-  // Where discovery asks, and what it accepts. A discovered address becomes the base of every
-  // request, so only https addresses on hosts of the allow-list are taken. Deployment settings:
-  // read from "Settings/BackendProxySettings.json" beside the backend settings when present.
-  struct Settings {
-    std::string defaultProxyUrl = "https://check.vorlroom.invalid/check_headers";
-    std::string reserveProxyUrl = "https://check-reserve.vorlroom.invalid/check_headers";
-    std::string socketHostLabel = "ws";
-    std::vector<std::string> allowedHosts;
-  };
+  // Where discovery asks, and what it accepts: the "proxy" settings of the backend connection
+  // settings, unless a caller gives its own.
+  using Settings = Network::ProxySettings;
 
   BackendProxyController();
   void SetupDependencies(Network::BackendConnection* backendConnection);
   void SetSettings(Settings settings) { _settings = std::move(settings); }
-  const Settings& settings() const { return _settings; }
-  bool LoadSettingsJson(const std::string& json, std::string* error = nullptr);
+  const Settings& settings() const;
 
-  const std::string& GET_DEFAULT_PROXY_URL() const { return _settings.defaultProxyUrl; }
-  const std::string& GET_RESERVE_PROXY_URL() const { return _settings.reserveProxyUrl; }
+  const std::string& GET_DEFAULT_PROXY_URL() const { return settings().defaultProxyUrl; }
+  const std::string& GET_RESERVE_PROXY_URL() const { return settings().reserveProxyUrl; }
 
   // The discovery step of the start-up chain; never fails `state`.
   engine::Routine CheckProxy(Merovint::Utils::ProgressStatePtr state);
@@ -71,7 +66,7 @@ class BackendProxyController {
   Network::BackendConnection* _backendConnection = nullptr;
   std::shared_ptr<Merovint::Utils::WaitCallback> _getProxyCallback;
   int _errorCount = 0;
-  Settings _settings;
+  std::optional<Settings> _settings;
   // Routines of the discovery tasks check this before touching the controller.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -1,17 +1,15 @@
 #include "net/backend/BackendSession.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "analytics/ChannelUtils.h"
 #include "analytics/ErrorsKeys.h"
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "core/utils/common/AppUtils.h"
 #include "core/utils/common/Resolution.h"
+#include "core/utils/common/SystemInfoEx.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/DeviceInfo.h"
-#include "engine/device/LocalTimeZone.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
 #include "engine/net/WebRequest.h"
@@ -41,21 +39,13 @@ auto Get(const F& f, decltype(f()) fallback) {
   return f ? f() : fallback;
 }
 
-std::string LocalDateTimeText() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
-  return buf;
-}
-
 }  // namespace
 
 BackendSession::BackendSession() {
   _dispatch.RegisterTable([](auto&& v) { VisitPushEvents(v); });
   _dispatch.RegisterChannelDataType<Events::FruitRouletteStateData>(ChannelSubscribeDataType::fruitRoulette);
   _dispatch.RegisterChannelDataType<Events::ToDStateData>(ChannelSubscribeDataType::TOD);
+  _dispatch.RegisterChannelDataType<Events::SpyStateData>(ChannelSubscribeDataType::spyGame);
   _dispatch.OnRecordOfType<SessionStart>([this](const SessionStart& e) { OnSocketSessionStartReceived(e); });
   _dispatch.OnRecordOfType<ChannelSubscribe>([this](const ChannelSubscribe& e) {
     const std::string kind = e.response ? e.response->type : std::string();
@@ -67,12 +57,21 @@ BackendSession::BackendSession() {
   hooks.disconnect = [this] { Disconnect(); };
   hooks.socketError = [this](const std::string& e) { _socketConnectionError = e; };
   hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
-  // The ping echo is heard like any other event, so it is held too while the full data loads.
-  BackendEventDispatch::AddEventsListener<Ping>(
-      BackendEventDispatch::Listener<Ping>::Guarded(std::weak_ptr<void>(_life), [this](const Ping& p) { PingDataReceived(p); }));
+  _pingListener = BackendEventDispatch::Listener<Ping>::Guarded(std::weak_ptr<void>(_life),
+                                                               [this](const Ping& p) { PingDataReceived(p); });
 }
 
-BackendSession::~BackendSession() { _socket.reset(); }
+BackendSession::~BackendSession() {
+  BackendEventDispatch::RemoveListener<Ping>(_pingListener);
+  _socket.reset();
+}
+
+void BackendSession::ListenToPingEcho() {
+  // The echo is heard like any other event, so it is held too while the full data loads. Added
+  // once per client; a second set-up does not add it twice.
+  BackendEventDispatch::RemoveListener<Ping>(_pingListener);
+  BackendEventDispatch::AddEventsListener<Ping>(_pingListener);
+}
 
 BackendConnection& BackendSession::Owner() { return static_cast<BackendConnection&>(*this); }
 
@@ -102,7 +101,7 @@ std::string BackendSession::_platformId() const {
   const std::string platform = engine::DeviceInfo::platform();
   if (platform == "IOS") return "ios";
   if (platform == "Android" && !_env.mainEditionBundleId.empty() &&
-      engine::DeviceInfo::bundleIdentifier() == _env.mainEditionBundleId)
+      ServerRequestBase::AppBundleId() == _env.mainEditionBundleId)
     return "vorl_vorl_ostrel_android";
   return "android";
 }
@@ -173,10 +172,11 @@ engine::Routine BackendSession::OpenSockets(ProgressStatePtr state, bool resetSo
     *done = true;
   };
   _socket->onMessage = [this, life](const std::string& m) {
-    if (!life.expired()) _dispatch.OnSocketsRecieved(m);
+    if (!life.expired()) ReceiveSocketMessage(m);
   };
   _socket->Connect();
-  co_await engine::WaitUntil([done] { return *done; });
+  auto answered = [done] { return *done; };
+  co_await engine::WaitUntil(answered);
   state->Complete();
 }
 
@@ -212,11 +212,11 @@ engine::Routine BackendSession::StartSession(ProgressStatePtr state) {
   request.clientVersionName = Get(_env.versionCurrent, std::string());
   request.clientEngine = "ostrel";
   request.platformId = _socnetId();
-  request.timezone = engine::WebRequest::EscapeURL(engine::LocalTimeZone::id());
-  request.userDateTime = engine::WebRequest::EscapeURL(LocalDateTimeText());
+  request.timezone = engine::WebRequest::EscapeURL(Utils::AppUtils::timezone());
+  request.userDateTime = engine::WebRequest::EscapeURL(Utils::AppUtils::userDateTime());
   request.deviceId = ChannelUtils::deviceUid();
   request.clientDevice = engine::WebRequest::EscapeURL(engine::DeviceInfo::deviceModel());
-  request.systemVersion = engine::DeviceInfo::operatingSystem();
+  request.systemVersion = Utils::SystemInfoEx::GetOsVersion();
   request.gpsAdId = Get(_env.gpsAdId, std::string());
   request.appsFlyerUserId = Get(_env.appsFlyerId, std::string());
   request.appsFlyerData = Get(_env.appsFlyerData, std::string());
@@ -266,8 +266,8 @@ engine::Routine BackendSession::SocketsStartSession(ProgressStatePtr state) {
   d.locale = Get(_env.languageId, std::string());
   d.platformId = _socnetId();
   d.resolution = _env.resolutionName ? _env.resolutionName() : Utils::Resolution::currentLowerName();
-  d.timezone = engine::WebRequest::EscapeURL(engine::LocalTimeZone::id());
-  d.userDateTime = engine::WebRequest::EscapeURL(LocalDateTimeText());
+  d.timezone = engine::WebRequest::EscapeURL(Utils::AppUtils::timezone());
+  d.userDateTime = engine::WebRequest::EscapeURL(Utils::AppUtils::userDateTime());
   d.clientDevice = engine::WebRequest::EscapeURL(engine::DeviceInfo::deviceModel());
   d.gpsAdId = Get(_env.gpsAdId, std::string());
   d.appsFlyerUserId = Get(_env.appsFlyerId, std::string());
@@ -329,6 +329,15 @@ void BackendSession::SendQueuedMessages() {
 
 void BackendSession::SendFakeSocketMessageSelf(const std::string& msg) {
   Logg::LogWarning("Fake Socket message sended: " + LogMask::Json(msg));
+  ReceiveSocketMessage(msg);
+}
+
+void BackendSession::ReceiveSocketMessage(const std::string& msg) {
+  // The debug and logging switches are read per message: a tester may flip them while connected.
+  auto& hooks = _dispatch.hooks();
+  const auto* settings = BackendConnectionSettings::hasInstance() ? Settings() : nullptr;
+  hooks.testSocketMessageFail = settings && settings->testSocketMessageFail;
+  hooks.verboseSocketLogging = settings && settings->socketsVerboseLogging;
   _dispatch.OnSocketsRecieved(msg);
 }
 

@@ -122,10 +122,15 @@ class BackendSession {
  protected:
   // Called by the backend client every frame.
   void SessionUpdate();
+  // Registers this client's listener of the ping echo; removed when the client goes.
+  void ListenToPingEcho();
+  // The app's current version ("" while start-up has not said).
+  std::string AppVersion() const { return _env.versionCurrent ? _env.versionCurrent() : std::string(); }
 
  private:
   BackendConnection& Owner();
   engine::Routine OpenSockets(Merovint::Utils::ProgressStatePtr state, bool resetSocketCoroutines);
+  void ReceiveSocketMessage(const std::string& msg);
   void CloseSockets();
   engine::Routine StartSession(Merovint::Utils::ProgressStatePtr state);
   engine::Routine SocketsStartSession(Merovint::Utils::ProgressStatePtr state);
@@ -148,6 +153,7 @@ class BackendSession {
   uint64_t _sessionUserId = 0;
   BackendEventDispatch _dispatch;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
+  BackendEventDispatch::Listener<Ping> _pingListener;
 };
 
 }  // namespace Vorl::Network

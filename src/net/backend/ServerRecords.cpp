@@ -1,16 +1,21 @@
 #include "net/backend/ServerRecords.h"
 #include "core/mapping/RecordImpl.h"
 
+#include "core/utils/common/AppUtils.h"
+
 namespace Vorl::Network {
 namespace {
-std::string& BundleId() {
-  static std::string id = "com.vorlroom.client";
+std::string& BundleIdOverride() {
+  static std::string id;
   return id;
 }
 }  // namespace
 
-const std::string& ServerRequestBase::AppBundleId() { return BundleId(); }
-void ServerRequestBase::SetAppBundleId(std::string bundleId) { BundleId() = std::move(bundleId); }
+std::string ServerRequestBase::AppBundleId() {
+  const std::string& fixed = BundleIdOverride();
+  return fixed.empty() ? Utils::AppUtils::bundleName() : fixed;
+}
+void ServerRequestBase::SetAppBundleId(std::string bundleId) { BundleIdOverride() = std::move(bundleId); }
 
 }  // namespace Vorl::Network
 

@@ -35,8 +35,9 @@ class ServerRequestBase {
 
   std::string bundleId;
 
-  // The app's bundle name, set once at start-up from the device facts.
-  static const std::string& AppBundleId();
+  // The app's bundle name: the device facts' bundle identifier, unless a test has set its own.
+  static std::string AppBundleId();
+  // Tests: a fixed bundle name in place of the device's; an empty one returns to the device's.
   static void SetAppBundleId(std::string bundleId);
 };
 VORL_RECORD(ServerRequestBase, VORL_FIELD_AS(bundleId, "bundle_id"))

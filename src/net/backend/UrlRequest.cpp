@@ -1,5 +1,8 @@
 #include "net/backend/UrlRequest.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include "analytics/CrashlyticsSender.h"
@@ -38,22 +41,96 @@ std::string Utf8(const std::vector<uint8_t>& bytes) { return std::string(bytes.b
 
 }  // namespace
 
-void RunOnNewThread(std::function<void()> work) { std::thread(std::move(work)).detach(); }
+namespace {
 
-void LogParseError(const Records::ReadError& error) {
+// One thread for every answer: starting a thread per answer cost more than most decodes.
+class DecodeWorker {
+ public:
+  ~DecodeWorker() {
+    {
+      std::lock_guard lock(_mutex);
+      _stopping = true;
+      _pending -= static_cast<int>(_queue.size());
+      _queue.clear();
+    }
+    _wake.notify_all();
+    if (_thread.joinable()) _thread.join();
+  }
+
+  void Queue(std::function<void()> work) {
+    {
+      std::lock_guard lock(_mutex);
+      if (_stopping) return;
+      _queue.push_back(std::move(work));
+      ++_pending;
+      if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+    }
+    _wake.notify_one();
+  }
+
+  int pending() const {
+    std::lock_guard lock(_mutex);
+    return _pending;
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::function<void()> work;
+      {
+        std::unique_lock lock(_mutex);
+        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_queue.empty()) return;
+        work = std::move(_queue.front());
+        _queue.pop_front();
+      }
+      try {
+        work();
+      } catch (...) {
+        // Decoding catches its own errors; nothing may end the worker.
+      }
+      work = nullptr;  // what the work captured goes before it counts as done
+      std::lock_guard lock(_mutex);
+      --_pending;
+    }
+  }
+
+  mutable std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<std::function<void()>> _queue;
+  int _pending = 0;
+  bool _stopping = false;
+  std::thread _thread;
+};
+
+DecodeWorker& Worker() {
+  static DecodeWorker worker;
+  return worker;
+}
+
+}  // namespace
+
+void RunOnDecodeWorker(std::function<void()> work) { Worker().Queue(std::move(work)); }
+int DecodeWorkerPending() { return Worker().pending(); }
+
+std::string ParseErrorLine(const Records::ReadError& error) {
   // The reader's message names the path and the types, never a value.
-  Logg::LogError(std::string("Json parsing error originalObj: ") + error.record + ", path: " + error.path +
-                 ", erMsg: " + error.message);
+  return std::string("Json parsing error originalObj: ") + error.record + ", path: " + error.path +
+         ", erMsg: " + error.message;
 }
 
-void LogMoreParseErrors(size_t count) {
-  Logg::LogError("Json parsing: " + std::to_string(count) + " more errors in the same answer were not logged");
+std::string MoreParseErrorsLine(size_t count) {
+  return "Json parsing: " + std::to_string(count) + " more errors in the same answer were not logged";
 }
 
-void LogParseException(const std::string& text) { Logg::LogError("Url loader: Failed to parse json: " + text); }
+std::string ParseExceptionLine(const std::string& text) { return "Url loader: Failed to parse json: " + text; }
 
-void LogMsgPackFallback(const std::string& text) {
-  Logg::LogError("Url loader: Failed to parse msgpack: " + text + ", fall back to json");
+std::string MsgPackFallbackLine(const std::string& text) {
+  return "Url loader: Failed to parse msgpack: " + text + ", fall back to json";
+}
+
+void LogErrorLines(const std::vector<std::string>& lines) {
+  for (const auto& line : lines) Logg::LogError(line);
 }
 
 void LogTransportFailure(const std::string& url, const std::string& error) {

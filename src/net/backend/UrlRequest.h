@@ -45,23 +45,30 @@ struct IsShared<std::shared_ptr<R>> : std::true_type {
 template <class T>
 constexpr bool kIsRecordResult = IsShared<T>::value && !std::is_same_v<T, std::shared_ptr<engine::Texture>>;
 
-// What a decoding worker produces: read only by the main thread, and only after `done`.
+// What the decoding worker produces: read only by the main thread, and only after `done`. The
+// worker logs nothing itself; its lines are logged on the main thread.
 template <class R>
 struct DecodeJob {
   std::string body;
   bool missingMemberIsError = false;
   std::shared_ptr<R> result;
   std::string error;
+  std::vector<std::string> errorLines;
   std::atomic<bool> done{false};
 };
 
-// Runs `work` on a new thread of its own; the thread keeps what `work` captures alive.
-void RunOnNewThread(std::function<void()> work);
+// Queues `work` on the one decoding worker of the process. The worker keeps what `work`
+// captures alive until it has run; it is joined when the process's statics go, and work still
+// queued then is dropped.
+void RunOnDecodeWorker(std::function<void()> work);
+// Work queued or running on the decoding worker (tests and benchmarks).
+int DecodeWorkerPending();
 
-void LogParseError(const Records::ReadError& error);
-void LogMoreParseErrors(size_t count);
-void LogParseException(const std::string& text);
-void LogMsgPackFallback(const std::string& text);
+std::string ParseErrorLine(const Records::ReadError& error);
+std::string MoreParseErrorsLine(size_t count);
+std::string ParseExceptionLine(const std::string& text);
+std::string MsgPackFallbackLine(const std::string& text);
+void LogErrorLines(const std::vector<std::string>& lines);
 
 // The JSON parse: the whole document read into a new R. A JSON null gives no result. Reader
 // errors are each logged and reading goes on: the result holds everything that could be read, and
@@ -74,7 +81,7 @@ void ParseJson(DecodeJob<R>& job) {
     simdjson::dom::element root;
     if (auto err = parser.parse(padded).get(root)) {
       job.error = std::string("Invalid JSON: ") + simdjson::error_message(err);
-      LogParseException(job.error);
+      job.errorLines.push_back(ParseExceptionLine(job.error));
       return;
     }
     if (root.is_null()) return;
@@ -83,13 +90,13 @@ void ParseJson(DecodeJob<R>& job) {
     Records::ReadOptions options;
     options.missingMemberIsError = job.missingMemberIsError;
     const size_t count = Records::ReadJsonElement(root, *record, errors, options);
-    for (const auto& e : errors) LogParseError(e);
-    if (count > errors.size()) LogMoreParseErrors(count - errors.size());
+    for (const auto& e : errors) job.errorLines.push_back(ParseErrorLine(e));
+    if (count > errors.size()) job.errorLines.push_back(MoreParseErrorsLine(count - errors.size()));
     if (!errors.empty()) job.error = errors.back().message;
     job.result = std::move(record);
   } catch (const std::exception& e) {
     job.error = e.what();
-    LogParseException(e.what());
+    job.errorLines.push_back(ParseExceptionLine(e.what()));
   }
 }
 
@@ -105,7 +112,7 @@ void ParseMsgPack(DecodeJob<R>& job) {
   } catch (const std::exception& e) {
     error = e.what();
   }
-  LogMsgPackFallback(error);
+  job.errorLines.push_back(MsgPackFallbackLine(error));
   ParseJson(job);
 }
 
@@ -236,13 +243,14 @@ engine::Routine UrlRequest<T>::Decode(std::shared_ptr<State> state, std::string 
     job->body = std::move(body);
     job->missingMemberIsError = enableJSONMissingMemberHandling;
     const bool msgPack = deserializer == SerializerType::MsgPack;
-    UrlRequestDetail::RunOnNewThread([job, msgPack] {
+    UrlRequestDetail::RunOnDecodeWorker([job, msgPack] {
       if (msgPack) UrlRequestDetail::ParseMsgPack(*job);
       else UrlRequestDetail::ParseJson(*job);
       job->done.store(true, std::memory_order_release);
     });
     while (!job->done.load(std::memory_order_acquire)) co_await engine::WaitForEndOfFrame();
     // Back on the main thread: only now does the result enter the state tree.
+    UrlRequestDetail::LogErrorLines(job->errorLines);
     if (job->result) state->SetResult(job->result);
     if (!job->error.empty()) state->SetError(job->error);
   }

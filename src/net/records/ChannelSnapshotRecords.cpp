@@ -4,6 +4,6 @@
 
 namespace Vorl::Network::Events {
 
-VORL_RECORD_IMPL(FruitRouletteStateData, ToDContextData, ToDStateData)
+VORL_RECORD_IMPL(FruitRouletteStateData, ToDContextData, ToDStateData, SpyUserVotedList, SpyStateData)
 
 }  // namespace Vorl::Network::Events

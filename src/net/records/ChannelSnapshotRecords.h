@@ -1,7 +1,7 @@
 #pragma once
 // The snapshots a "channel.subscribe" answer carries, read from its context text into the record
-// of the channel's kind: the fruit roulette's state ("fruitRoulette") and the truth-or-dare room's
-// state ("tod").
+// of the channel's kind: the fruit roulette's state ("fruitRoulette"), the truth-or-dare room's
+// state ("tod") and the spy game's state ("spyGame").
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "data/config/TruthOrDareRecords.h"
 #include "net/backend/SocketRecords.h"
 #include "net/records/OffersRecords.h"
+#include "net/records/SpeakersSpyEventsRecords.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 
@@ -55,5 +56,31 @@ VORL_RECORD_DERIVED(ToDStateData, IChannelData, VORL_FIELD(stageId), VORL_FIELD(
                     VORL_FIELD(targetGender), VORL_FIELD_AS(toUserId, "player"), VORL_FIELD(choice),
                     VORL_FIELD(activity), VORL_FIELD(roundId), VORL_FIELD(roomId), VORL_FIELD(nextStageDuration),
                     VORL_FIELD(activeVotingList), VORL_FIELD(competitionData), VORL_FIELD(isCompetition))
+
+// The votes against one player in the current voting stage; the wire calls a voter a killer.
+struct SpyUserVotedList {
+  std::shared_ptr<Config::SpySlotInfo> userChosen;
+  // The voters, in the order their votes arrived.
+  std::vector<Config::SpySlotInfo> userKillers;
+};
+VORL_RECORD(SpyUserVotedList, VORL_FIELD(userChosen), VORL_FIELD(userKillers))
+
+// The spy game of a room as it stands: the stage, the seats, the answers and votes so far, the
+// player's word and, at the end, both words. The lists are empty when the answer leaves them out.
+struct SpyStateData : IChannelData, ISpyRoundBase {
+  std::vector<Config::SpySlotInfo> slotInfoList;
+  std::vector<SpyUserAnswer> answers;
+  std::string word;
+  std::vector<SpyUserVotedList> votedLists;
+  std::vector<Config::SpySlotInfo> usersToDeparture;
+  std::string spyWord;
+  std::string freemanWord;
+  Config::SpyGameEndState gameEndState{};
+  bool isShortRound = false;
+};
+VORL_RECORD_DERIVED(SpyStateData, IChannelData, VORL_FIELD(stageId), VORL_FIELD(gameId), VORL_FIELD(roundNumber),
+                    VORL_FIELD(roomId), VORL_FIELD(spyAliveCount), VORL_FIELD(stageDuration), VORL_FIELD(slotInfoList),
+                    VORL_FIELD(answers), VORL_FIELD(word), VORL_FIELD(votedLists), VORL_FIELD(usersToDeparture),
+                    VORL_FIELD(spyWord), VORL_FIELD(freemanWord), VORL_FIELD(gameEndState), VORL_FIELD(isShortRound))
 
 }  // namespace Vorl::Network::Events

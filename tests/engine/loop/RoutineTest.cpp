@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,6 +66,25 @@ TEST_F(RoutineTest, RunsAtOnceToFirstWaitAndNestedRoutineResumesWaiterInSameStep
   }
 }
 
+TEST_F(RoutineTest, PredicateWaitsReleaseTheirCapturesExactlyOnce) {
+  auto open = std::make_shared<bool>(false);
+  auto r = [](std::shared_ptr<bool> flag) -> Routine {
+    auto opened = [flag] { return *flag; };
+    co_await WaitUntil(opened);
+    auto stillOpen = [flag] { return *flag; };
+    co_await WaitWhile(stillOpen);
+  };
+  auto h = host->StartCoroutine(r(open));
+  Step(2);
+  *open = true;
+  Step(1);
+  *open = false;
+  Step(2);
+  EXPECT_FALSE(h.IsRunning());
+  // Only the test holds the flag once the routine has ended; a capture released twice shows as 0.
+  EXPECT_EQ(open.use_count(), 1);
+}
+
 TEST_F(RoutineTest, WaitsForGameSecondsRealSecondsPredicateAndObject) {
   Trace t;
   bool go = false;
@@ -74,7 +94,8 @@ TEST_F(RoutineTest, WaitsForGameSecondsRealSecondsPredicateAndObject) {
     t.Add("seconds");
     co_await WaitForSecondsRealtime(0.5);
     t.Add("real");
-    co_await WaitUntil([&go] { return go; });
+    auto released = [&go] { return go; };
+    co_await WaitUntil(released);
     t.Add("predicate");
     co_await WaitFor(flag);
     t.Add("object");

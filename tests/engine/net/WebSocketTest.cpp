@@ -84,4 +84,47 @@ TEST_F(WebSocketTest, NoEventAfterDestructionEvenWhenDestroyedInsideAHandler) {
   EXPECT_EQ(engine::WebSocket::LiveCount(), 0);
 }
 
+// A handler that destroys or replaces its own socket still runs to its end with its captures: the
+// socket runs a copy of the handler. (Without it AddressSanitizer reports the captures' use after
+// they were freed.)
+TEST_F(WebSocketTest, AHandlerKeepsItsCapturesWhileItDestroysOrReplacesItsSocket) {
+  std::string deadUrl;
+  {
+    EchoServer gone;
+    deadUrl = gone.url();
+  }
+  EchoServer server;
+  struct Row {
+    const char* name;
+    bool refused;  // the error handler acts, else the open handler
+    bool destroy;  // destroys the socket, else replaces its own handler
+  };
+  for (const Row& row : {Row{"error destroys", true, true}, Row{"error replaces", true, false},
+                         Row{"open destroys", false, true}, Row{"open replaces", false, false}}) {
+    auto ws = std::make_unique<engine::WebSocket>(row.refused ? deadUrl : server.url());
+    auto token = std::make_shared<std::string>(std::string(64, 'x'));
+    std::string seen;
+    bool ran = false;
+    auto act = [&ws, &seen, &ran, token, destroy = row.destroy] {
+      if (destroy) {
+        ws.reset();
+      } else {
+        ws->onOpen = nullptr;
+        ws->onError = nullptr;
+      }
+      seen = *token;  // the capture is read after its socket or handler went
+      ran = true;
+    };
+    if (row.refused) ws->onError = [act](const engine::WebSocketError&) { act(); };
+    else ws->onOpen = act;
+    ws->Connect();
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return ran; })) << row.name;
+    EXPECT_EQ(seen, *token) << row.name;
+    EXPECT_EQ(token.use_count(), 2) << row.name;  // the test's and `act`'s: the handler's copy went
+    ws.reset();
+    engine::Engine::Step(2);
+  }
+  EXPECT_EQ(engine::WebSocket::LiveCount(), 0);
+}
+
 }  // namespace

@@ -82,6 +82,25 @@ TEST_F(BackendTest, MaintenanceAndNewVersionArriveEvenWhenTheRequestFails) {
   EXPECT_EQ(playerStats->money().value(), 99u);
 }
 
+// A handler that tears the client down ends the request with an error instead of leaving its
+// state waiting for ever: at the frame's end (a scene change) or at once (shutdown).
+TEST_F(BackendTest, ARequestWhoseClientAHandlerDestroysEndsWithAnError) {
+  server.SetAnswer("api/test/get", Answer::Json({{"response", {{"success", true}}}, {"maintenance", {{"seconds", 5}}}}));
+  backend->onMaintenance.Add([&](const int&) { engine::GameObject::Destroy(backend->gameObject()); });
+  auto state = Send<ThingResponse>(ThingGetRequest{});
+  EXPECT_EQ(state->error(), "Backend connection closed");
+  EXPECT_FLOAT_EQ(state->progress(), 1.0f);
+}
+
+TEST_F(BackendTest, ARequestWhoseClientANewVersionHandlerClearsAtOnceEndsWithAnError) {
+  server.SetAnswer("api/test/get", Answer::Json({{"response", {{"success", true}}},
+                                                 {"newVersionPopup", {{"title", "Update"}, {"url", "store://app"}}}}));
+  backend->onNewVersionPopup.Add([&](const ServerResponseNewVersionPopup&) { engine::Scene::Clear(); });
+  auto state = Send<ThingResponse>(ThingGetRequest{});
+  EXPECT_EQ(state->error(), "Backend connection closed");
+  EXPECT_FLOAT_EQ(state->progress(), 1.0f);
+}
+
 TEST_F(BackendTest, RecordsWithoutTheBasesNeverFailByThemselves) {
   server.SetAnswer("api/test/get", Answer::Envelope({{"success", false}, {"error", "x"}, {"value", 3}}));
   auto state = Send<PlainResponse>(ThingGetRequest{});

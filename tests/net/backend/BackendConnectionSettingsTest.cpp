@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/device/Folders.h"
+#include "net/backend/BackendProxyController.h"
 #include "engine/loop/Scene.h"
 #include "engine/net/WebRequest.h"
 #include "support/TestSupport.h"
@@ -19,6 +20,8 @@ class BackendConnectionSettingsTest : public vorltest::EngineTest {
   void TearDown() override {
     unsetenv("VORL_BACKEND_SETTINGS");
     unsetenv("VORL_SERVER_URL");
+    unsetenv("VORL_SOCKET_URL");
+    engine::WebRequest::SetDefaultTimeout(30);
     EngineTest::TearDown();
   }
 
@@ -35,6 +38,7 @@ const char* kFile = R"({
   "defaultServerName": "Stage",
   "requestTimeoutSeconds": 12,
   "enableMsgPack": true,
+  "proxy": {"allowedHosts": ["edge.example.org"]},
   "serversSettings": [
     {"name": "Product", "serverUrl": "https://p.example/", "socketUrl": "wss://p.example/ws"},
     {"name": "Stage", "serverUrl": "https://s.example/", "username": "qa", "password": "secret", "isNeedGetProxy": true}
@@ -53,6 +57,8 @@ TEST_F(BackendConnectionSettingsTest, EntriesAndCredentialsComeFromTheSettingsFi
   EXPECT_EQ(settings->authBase64(), "Basic cWE6c2VjcmV0");
   EXPECT_DOUBLE_EQ(engine::WebRequest::DefaultTimeout(), 12.0);
   EXPECT_DOUBLE_EQ(settings->socketPingDelay, 60.0f);  // not in the file: its default
+  EXPECT_EQ(settings->proxy.allowedHosts, std::vector<std::string>{"edge.example.org"});
+  EXPECT_EQ(settings->proxy.socketHostLabel, "ws");  // not in the file: its default
 
   settings->SetCurrentServer("Product");
   EXPECT_FALSE(settings->isAuthRequired());
@@ -94,6 +100,34 @@ TEST_F(BackendConnectionSettingsTest, ExtraHeaderNeedsBothPartsAndImpersonationN
   EXPECT_EQ(settings->additionalHeader()->first, "X-Extra");
   settings->requestsAdditionalHeaderKey = "x-vorl-become";
   EXPECT_EQ(settings->additionalHeader().has_value(), BackendConnectionSettings::kDebugBuild);
+}
+
+TEST_F(BackendConnectionSettingsTest, WithoutAFileTheRunCommandsAddressesAndTheDefaultTimeOutApply) {
+  setenv("VORL_BACKEND_SETTINGS", (vorltest::TestDataRoot() + "/none.json").c_str(), 1);
+  setenv("VORL_SERVER_URL", "http://127.0.0.1:9999/", 1);
+  setenv("VORL_SOCKET_URL", "ws://127.0.0.1:9999/socket", 1);
+  engine::WebRequest::SetDefaultTimeout(5);
+  auto* settings = Make();
+  EXPECT_EQ(settings->CurrentServer(), "Product");
+  EXPECT_EQ(settings->serverUrl(), "http://127.0.0.1:9999/");
+  EXPECT_EQ(settings->socketUrl(), "ws://127.0.0.1:9999/socket");
+  EXPECT_DOUBLE_EQ(engine::WebRequest::DefaultTimeout(), 30.0);
+}
+
+TEST_F(BackendConnectionSettingsTest, TheShippedFileLetsProxyDiscoveryAcceptItsHosts) {
+  unsetenv("VORL_BACKEND_SETTINGS");  // the app's own file under VORL_ASSETS
+  vorltest::LogCapture log;
+  auto* settings = Make();
+  ASSERT_TRUE(settings->hasCurrentServer()) << "the shipped settings file did not load";
+  EXPECT_FALSE(log.Contains("[BackendConnectionSettings]"));
+  ASSERT_FALSE(settings->proxy.allowedHosts.empty());
+  Vorl::BackendProxyController proxy;  // no settings of its own: it reads the connection settings
+  for (const auto& host : settings->proxy.allowedHosts) {
+    EXPECT_TRUE(proxy.IsAllowedProxyAddress("https://" + host + "/")) << host;
+    EXPECT_FALSE(proxy.IsAllowedProxyAddress("http://" + host + "/")) << host;
+  }
+  EXPECT_EQ(proxy.GET_DEFAULT_PROXY_URL().rfind("https://", 0), 0u);
+  EXPECT_EQ(proxy.GET_RESERVE_PROXY_URL().rfind("https://", 0), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/device/Folders.h"
 #include "net/backend/BackendRequestsCache.h"
+#include "net/backend/BackendTestSupport.h"
 #include "support/TestSupport.h"
 #include "core/mapping/RecordImpl.h"
 
@@ -23,8 +24,23 @@ struct Options {
 };
 VORL_RECORD(Options, VORL_FIELD(a), VORL_FIELD(b), VORL_FIELD(c), VORL_FIELD(d), VORL_FIELD(untagged))
 
-VORL_RECORD_IMPL(Options)
+class TaggedGetRequest : public Vorl::Network::ServerRequestBase {
+ public:
+  VORL_REQUEST("api/test/tagged", Get, None)
+};
+VORL_RECORD_DERIVED(TaggedGetRequest, Vorl::Network::ServerRequestBase)
 
+struct TaggedResponse : Vorl::Network::ServerResponseBase {
+  int a = 0;       // group 0
+  std::string b;   // group 1
+  static const std::vector<std::pair<const char*, int>>& SmartTagGroups() {
+    static const std::vector<std::pair<const char*, int>> groups{{"a", 0}, {"b", 1}};
+    return groups;
+  }
+};
+VORL_RECORD_DERIVED(TaggedResponse, Vorl::Network::ServerResponseBase, VORL_FIELD(a), VORL_FIELD(b))
+
+VORL_RECORD_IMPL(Options, TaggedGetRequest, TaggedResponse)
 }  // namespace cache_test
 
 using cache_test::Options;
@@ -34,6 +50,15 @@ namespace {
 
 class CacheTest : public vorltest::EngineTest {
  protected:
+  // The cache folder outlives a test: each starts and ends without one.
+  void SetUp() override {
+    EngineTest::SetUp();
+    BackendRequestsCache::ClearCache();
+  }
+  void TearDown() override {
+    BackendRequestsCache::ClearCache();
+    EngineTest::TearDown();
+  }
   std::string version = "1.0";
   std::vector<std::string> errors;
   std::unique_ptr<BackendRequestsCache> Make() {
@@ -113,6 +138,58 @@ TEST_F(CacheTest, DamagedIndexAndTooManyTagsAreReportedNotFatal) {
   cache->CheckServerRequestCache(url, "a|b", true, o);
   cache->CheckServerRequestCache(url, "a|b|c", true, o);
   EXPECT_EQ(errors.back(), "failed_check_smarttag_cache");
+}
+
+// The whole road through the backend client: tags from an answer travel with the next request, a
+// group the server leaves out comes from the cache, and another app version sends no tags.
+class CacheFlowTest : public backend_test::BackendTest {
+ protected:
+  void SetUp() override {
+    BackendRequestsCache::ClearCache();
+    BackendTest::SetUp();
+    Vorl::Network::SessionEnvironment env;
+    env.versionCurrent = [this] { return version; };
+    backend->SetupSessionDependencies(env);
+  }
+  void TearDown() override {
+    BackendTest::TearDown();
+    BackendRequestsCache::ClearCache();
+  }
+  void Answer(const nlohmann::json& response, const std::string& tags) {
+    auto answer = sandbox::Answer::Envelope(response);
+    answer.headers.emplace_back("smartetag", tags);
+    server.SetAnswer("api/test/tagged", answer);
+  }
+  std::shared_ptr<cache_test::TaggedResponse> Request() {
+    auto state = Send<cache_test::TaggedResponse>(cache_test::TaggedGetRequest{});
+    EXPECT_TRUE(state->isSuccess()) << state->error();
+    backend->requestsCache().WaitForWrites();
+    return state->result();
+  }
+  std::string SentTags() const { return server.LastRequest("api/test/tagged")->Header("smartetag"); }
+  std::string version = "1.0";
+};
+
+TEST_F(CacheFlowTest, TagsTravelLeftOutGroupsComeFromTheCacheAndANewVersionSendsNone) {
+  Answer({{"success", true}, {"a", 1}, {"b", "one"}}, "ta|tb");
+  Request();
+  EXPECT_EQ(SentTags(), "");
+
+  Answer({{"success", true}, {"b", "two"}}, "ta|tb2");  // group 0 unchanged: left out
+  auto second = Request();
+  EXPECT_EQ(SentTags(), "ta|tb");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->a, 1);
+  EXPECT_EQ(second->b, "two");
+
+  version = "2.0";  // an app update: the stored groups are not trusted any more
+  Answer({{"success", true}, {"a", 5}, {"b", "three"}}, "ta|tb3");
+  auto third = Request();
+  EXPECT_EQ(SentTags(), "");
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->a, 5);
+  Request();
+  EXPECT_EQ(SentTags(), "ta|tb3");
 }
 
 }  // namespace

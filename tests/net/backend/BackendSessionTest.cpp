@@ -2,8 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <regex>
+
+#include "core/utils/common/AppUtils.h"
+#include "core/utils/common/SystemInfoEx.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/device/Preferences.h"
+#include "engine/net/WebRequest.h"
 #include "net/backend/BackendTestSupport.h"
+#include "net/records/ChannelSnapshotRecords.h"
 #include "sandbox/SessionSocket.h"
 #include "core/mapping/RecordImpl.h"
 
@@ -25,8 +33,10 @@ namespace {
 class SessionTest : public BackendTest {
  protected:
   void SetUp() override {
-    BackendTest::SetUp();
+    // Cleared before the client is set up: its own ping listener must stay.
     BackendEventDispatch::ClearAllListenersForTests();
+    engine::WebRequest::ClearCookies();
+    BackendTest::SetUp();
     ASSERT_TRUE(socket.Start());
     socket.SetSession(4242, "sid-4242");
     settings->serversSettings[1].socketUrl = socket.url();
@@ -41,6 +51,10 @@ class SessionTest : public BackendTest {
   }
   void TearDown() override {
     BackendEventDispatch::ClearAllListenersForTests();
+    engine::WebRequest::ClearCookies();
+    engine::DeviceInfo::ResetForTests();
+    ServerRequestBase::SetAppBundleId("");
+    unsetenv("VORL_BUNDLE_ID");
     BackendTest::TearDown();
   }
   Merovint::Utils::ProgressStatePtr Connect(float dt = engine::Engine::kFrameTime) {
@@ -181,6 +195,114 @@ TEST_F(SessionTest, MissingUserFailsTheHttpSession) {
   auto state = Connect();
   EXPECT_EQ(state->error(), "SocialNetwork.instance.meUser is null");
   EXPECT_EQ(backend->currentState(), BackendConnection::State::Disconnected);
+}
+
+TEST_F(SessionTest, BothSessionStartsSendTheDeviceZoneLocalMinuteOsLevelAndBundle) {
+  engine::DeviceInfo::SetOperatingSystemForTests("Android OS 13 / API-33 (TQ3A)");
+  ServerRequestBase::SetAppBundleId("");
+  setenv("VORL_BUNDLE_ID", "com.example.edition", 1);
+  SessionEnvironment env;
+  env.meUser = [] { return std::optional<SocialUser>(SocialUser{"device-1", "token-1"}); };
+  env.currentSocnet = [] { return SocnetType::Facebook; };
+  env.fbSocnetIds = {{"com.example.edition", "fbe"}};
+  backend->SetupSessionDependencies(env);
+  ASSERT_TRUE(Connect()->isSuccess());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !Sent("session.start").empty(); }));
+  const auto http = server.LastRequest("api/session")->Json();
+  const auto socketData = Sent("session.start").at(0)["data"];
+  const std::regex minute(R"(\d{4}-\d{2}-\d{2} \d{2}.\d{2})");
+  for (const auto& [name, sent] : {std::pair{"api/session", http}, std::pair{"session.start", socketData}}) {
+    EXPECT_EQ(sent["timezone"], engine::WebRequest::EscapeURL(Vorl::Utils::AppUtils::timezone())) << name;
+    const std::string dateTime = engine::WebRequest::UnEscapeURL(sent["userDateTime"].get<std::string>());
+    EXPECT_TRUE(std::regex_match(dateTime, minute)) << name << ": " << dateTime;
+    EXPECT_EQ(sent["bundle_id"], "com.example.edition") << name;
+  }
+  EXPECT_EQ(http["systemVersion"], "33");
+  // The edition table is looked up by the same bundle name.
+  EXPECT_EQ(http["platformId"], "fbe");
+  EXPECT_EQ(socketData["platformId"], "fbe");
+}
+
+TEST_F(SessionTest, ThePingEchoRaisesMaintenanceAndReachesTheSalesFeature) {
+  socket.SetPingMaintenance(90);
+  std::vector<int> maintenance;
+  backend->onMaintenance.Add([&](int seconds) { maintenance.push_back(seconds); });
+  int echoes = 0;
+  backend->onPingDataReceived = [&](const Ping& ping) {
+    ++echoes;
+    EXPECT_TRUE(ping.response.has_value());
+  };
+  ASSERT_TRUE(Connect()->isSuccess());
+  backend->ProcessDelayedEvents();  // the full data has loaded: echoes are no longer held
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return echoes >= 2; }, 6000, 0.25f));
+  ASSERT_GE(maintenance.size(), 2u);
+  EXPECT_EQ(maintenance.front(), 90);
+  // One listener per client: each echo is heard once.
+  EXPECT_EQ(maintenance.size(), static_cast<size_t>(echoes));
+}
+
+TEST_F(SessionTest, AReopenedSocketCarriesTheSessionCookieOfTheHttpSession) {
+  ASSERT_TRUE(Connect()->isSuccess());
+  socket.CloseAll();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return Sent("session.start").size() == 2; }, 6000, 0.1f));
+  const auto cookies = socket.handshakeCookies();
+  ASSERT_EQ(cookies.size(), 2u);
+  // The first socket opens before "api/session" has set the cookie; the reopened one carries it.
+  EXPECT_EQ(cookies[0], "");
+  EXPECT_NE(cookies[1].find(std::string(sandbox::Sandbox::kSessionCookie) + "="), std::string::npos) << cookies[1];
+}
+
+TEST_F(SessionTest, TheSocketDebugAndLoggingSwitchesOfTheSettingsAct) {
+  std::vector<int> answers;
+  BackendConnection::AddEventsListener<session_test::Answered>([&](const session_test::Answered& a) { answers.push_back(a.answer); });
+  ASSERT_TRUE(Connect()->isSuccess());
+  backend->ProcessDelayedEvents();
+  vorltest::LogCapture log;
+  settings->socketsVerboseLogging = true;
+  socket.Push("test.answered", R"({"answer":1})");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return answers.size() == 1; }));
+  EXPECT_TRUE(log.Contains("Socket received: "));
+  settings->testSocketMessageFail = true;
+  socket.Push("test.answered", R"({"answer":2})");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return log.Contains("incorrect data"); }));
+  EXPECT_EQ(answers, (std::vector<int>{1}));
+  EXPECT_EQ(statistics->errors.back().key, "can_not_process_socket");
+  settings->testSocketMessageFail = false;
+  socket.Push("test.answered", R"({"answer":3})");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return answers.size() == 2; }));
+}
+
+TEST_F(SessionTest, ASpyGameSubscriptionDeliversTheSpySnapshotToItsListeners) {
+  EXPECT_FALSE(backend->GetChannelDataByType("spyGame").empty());
+  socket.SetChannelSnapshot("spyGame", R"({"stageId":4,"gameId":"g7","roomId":12,"word":"apple",)"
+                                       R"("slotInfoList":[{"slotId":1,"userId":5,"role":2}],)"
+                                       R"("answers":[{"slotInfo":{"slotId":1,"userId":5},"answer":"red"}],)"
+                                       R"("votedLists":[{"userChosen":{"userId":5},"userKillers":[{"userId":6},{"userId":7}]}],)"
+                                       R"("gameEndState":3,"isShortRound":true})");
+  std::vector<Events::SpyStateData> got;
+  BackendConnection::AddChannelEventsListener<Events::SpyStateData>([&](const Events::SpyStateData& s) { got.push_back(s); });
+  ASSERT_TRUE(Connect()->isSuccess());
+  backend->ProcessDelayedEvents();
+  ChannelSubscribeData subscribe;
+  subscribe.data.channelName = "spy_12";
+  backend->SendSocketsMessage(Vorl::Records::ToJson(subscribe).dump());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !got.empty(); }));
+  const auto& spy = got.front();
+  EXPECT_EQ(spy.stageId, Vorl::SpyRoundStateEnum::VotingRound);
+  EXPECT_EQ(spy.gameId, "g7");
+  EXPECT_EQ(spy.roomId, 12);
+  EXPECT_EQ(spy.word, "apple");
+  ASSERT_EQ(spy.slotInfoList.size(), 1u);
+  EXPECT_EQ(spy.slotInfoList[0].role, Vorl::Config::SpyPlayerRole::Spy);
+  ASSERT_EQ(spy.answers.size(), 1u);
+  EXPECT_EQ(spy.answers[0].answer, "red");
+  ASSERT_EQ(spy.votedLists.size(), 1u);
+  ASSERT_TRUE(spy.votedLists[0].userChosen);
+  EXPECT_EQ(spy.votedLists[0].userChosen->userId, 5u);
+  EXPECT_EQ(spy.votedLists[0].userKillers.size(), 2u);
+  EXPECT_TRUE(spy.usersToDeparture.empty());
+  EXPECT_EQ(spy.gameEndState, Vorl::Config::SpyGameEndState::SpyWin);
+  EXPECT_TRUE(spy.isShortRound);
 }
 
 }  // namespace

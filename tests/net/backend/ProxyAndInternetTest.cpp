@@ -17,7 +17,7 @@ class ProxyTest : public BackendTest {
     s.reserveProxyUrl = server.baseUrl() + "reserve/check_headers";
     s.socketHostLabel = "ws";
     s.allowedHosts = {"edge.example.org", "edge2.example.org"};
-    proxy.SetSettings(s);
+    settings->proxy = s;  // discovery reads the connection settings
     proxy.SetupDependencies(backend);
     settings->serversSettings[1].isNeedGetProxy = true;
     settings->SetCurrentServer("Sandbox");
