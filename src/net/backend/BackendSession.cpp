@@ -1,7 +1,12 @@
 #include "net/backend/BackendSession.h"
 
+#include <locale>
+#include <sstream>
+
+#include "analytics/AppsFlyerInit.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/ErrorsKeys.h"
+#include "analytics/LogKeys.h"
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -57,6 +62,12 @@ BackendSession::BackendSession() {
   hooks.disconnect = [this] { Disconnect(); };
   hooks.socketError = [this](const std::string& e) { _socketConnectionError = e; };
   hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
+  hooks.sampledStatistic = [](const std::string& method, const std::string& place, double p) {
+    std::ostringstream probability;
+    probability.imbue(std::locale::classic());
+    probability << p;
+    Statistic::SendWithProb(LogKeys::socketReceived, static_cast<float>(p), method, place, probability.str());
+  };
   _pingListener = BackendEventDispatch::Listener<Ping>::Guarded(std::weak_ptr<void>(_life),
                                                                [this](const Ping& p) { PingDataReceived(p); });
 }
@@ -218,8 +229,8 @@ engine::Routine BackendSession::StartSession(ProgressStatePtr state) {
   request.clientDevice = engine::WebRequest::EscapeURL(engine::DeviceInfo::deviceModel());
   request.systemVersion = Utils::SystemInfoEx::GetOsVersion();
   request.gpsAdId = Get(_env.gpsAdId, std::string());
-  request.appsFlyerUserId = Get(_env.appsFlyerId, std::string());
-  request.appsFlyerData = Get(_env.appsFlyerData, std::string());
+  request.appsFlyerUserId = _env.appsFlyerId ? _env.appsFlyerId() : AppsFlyerStatistic::GetAppsFlyerId();
+  request.appsFlyerData = _env.appsFlyerData ? _env.appsFlyerData() : AppsFlyerStatistic::GetConversionData();
 
   auto child = state->SubProgressWithResult<std::shared_ptr<SessionStartResponse>>(0.9f);
   co_await state->SafeContinue(Owner().SendServerRequestAsync<SessionStartRequest, SessionStartResponse>(child, request));
@@ -243,7 +254,11 @@ engine::Routine BackendSession::StartSession(ProgressStatePtr state) {
     _sessionUserId = response->userId;
     engine::Preferences::SetString("userId", std::to_string(response->userId));
     Logg::Log("Session started");
-    if (response->isNew && _env.sendLoadingProgress) _env.sendLoadingProgress("new user");
+    if (response->isNew) {
+      AppsFlyerStatistic::SendRegistrationData(response->userId);
+      FirebaseStatistic::SendRegistrationData(response->userId);
+      if (_env.sendLoadingProgress) _env.sendLoadingProgress("new user");
+    }
   } else {
     state->OnFailed(child->error());
   }
@@ -270,7 +285,7 @@ engine::Routine BackendSession::SocketsStartSession(ProgressStatePtr state) {
   d.userDateTime = engine::WebRequest::EscapeURL(Utils::AppUtils::userDateTime());
   d.clientDevice = engine::WebRequest::EscapeURL(engine::DeviceInfo::deviceModel());
   d.gpsAdId = Get(_env.gpsAdId, std::string());
-  d.appsFlyerUserId = Get(_env.appsFlyerId, std::string());
+  d.appsFlyerUserId = _env.appsFlyerId ? _env.appsFlyerId() : AppsFlyerStatistic::GetAppsFlyerId();
   d.bundleId = ServerRequestBase::AppBundleId();
   // Acting as another player is a tester's tool: only a debug build sends it.
   if (auto* settings = Settings(); BackendConnectionSettings::kDebugBuild && settings &&

@@ -10,6 +10,8 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Preferences.h"
 #include "engine/net/WebRequest.h"
+#include "platform/AttributionSdk.h"
+#include "platform/CrashReporter.h"
 #include "net/backend/BackendTestSupport.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "sandbox/SessionSocket.h"
@@ -303,6 +305,35 @@ TEST_F(SessionTest, ASpyGameSubscriptionDeliversTheSpySnapshotToItsListeners) {
   EXPECT_TRUE(spy.usersToDeparture.empty());
   EXPECT_EQ(spy.gameEndState, Vorl::Config::SpyGameEndState::SpyWin);
   EXPECT_TRUE(spy.isShortRound);
+}
+
+TEST_F(SessionTest, ANewPlayerIsRegisteredWithAttributionAndAnalyticsOnce) {
+  platform::AttributionSdk::ResetForTests();
+  platform::CrashReporter::ResetForTests();
+  std::vector<std::string> phases;
+  SessionEnvironment env;
+  env.meUser = [] { return std::optional<SocialUser>(SocialUser{"device-new", "token-1"}); };
+  env.sendLoadingProgress = [&](const std::string& phase) { phases.push_back(phase); };
+  backend->SetupSessionDependencies(env);
+  ASSERT_TRUE(Connect()->isSuccess());
+  const std::string id = std::to_string(backend->sessionUserId());
+  auto registrations = platform::AttributionSdk::events();
+  ASSERT_EQ(registrations.size(), 1u);
+  EXPECT_EQ(registrations[0].name, "af_complete_registration");
+  EXPECT_EQ(registrations[0].values["userId"], id);
+  EXPECT_EQ(registrations[0].values["appsflyerId"], platform::AttributionSdk::GetAppsFlyerId());
+  auto signUps = platform::CrashReporter::events();
+  ASSERT_EQ(signUps.size(), 1u);
+  EXPECT_EQ(signUps[0].name, platform::CrashReporter::kSignUpEvent);
+  EXPECT_EQ(signUps[0].parameters[platform::CrashReporter::kParameterValue], id);
+  EXPECT_EQ(phases, std::vector<std::string>{"new user"});
+  // The same player again is not new: nothing more is sent.
+  backend->Disconnect();
+  ASSERT_TRUE(Connect()->isSuccess());
+  EXPECT_EQ(platform::AttributionSdk::events().size(), 1u);
+  EXPECT_EQ(platform::CrashReporter::events().size(), 1u);
+  platform::AttributionSdk::ResetForTests();
+  platform::CrashReporter::ResetForTests();
 }
 
 }  // namespace
