@@ -4,19 +4,24 @@
 // Besides its field list, every record declares its readers and its JSON writer as plain
 // functions; VORL_RECORD_IMPL in the group's own source defines them, so nested records and the
 // callers of the entry points never instantiate another record's readers. A link error naming
-// VorlReadRecord or VorlRecordToJson for a type means that type is missing from its group's
+// VorlReadRecord, VorlRecordToJson or VorlRecordOps for a type means that type is missing from its group's
 // VORL_RECORD_IMPL line.
 #define VORL_RECORD_COMMON_(Type)                                                              \
   [[maybe_unused]] inline Type* VorlRecordTag(const Type*) { return nullptr; }                 \
   [[maybe_unused]] inline constexpr const char* VorlRecordName(const Type*) { return #Type; }  \
   [[maybe_unused]] bool VorlReadRecord(const ::Vorl::Records::JsonNode&, Type&, ::Vorl::Records::ReadContext&); \
   [[maybe_unused]] bool VorlReadRecord(const ::Vorl::Records::MsgPackNode&, Type&, ::Vorl::Records::ReadContext&); \
-  [[maybe_unused]] ::Vorl::Records::Json VorlRecordToJson(const Type&);
+  [[maybe_unused]] ::Vorl::Records::Json VorlRecordToJson(const Type&);                        \
+  [[maybe_unused]] const ::Vorl::Records::RecordOps& VorlRecordOps(const Type*);
 
+// The field list is a template, only for its own type: its tuple type is made only where a
+// record's fields are walked, not in every source that sees the declaration (that alone was half
+// the compile memory of a source that includes the whole catalogue).
 #define VORL_RECORD(Type, ...)                                                                 \
   VORL_RECORD_COMMON_(Type)                                                                    \
   [[maybe_unused]] inline void VorlRecordBase(const Type*) {}                                  \
-  [[maybe_unused]] inline constexpr auto VorlRecordFields(const Type*) {                                 \
+  template <class VorlSelf_> requires std::is_same_v<VorlSelf_, Type>                         \
+  [[maybe_unused]] constexpr auto VorlRecordFields(const VorlSelf_*) {                                 \
     using Self [[maybe_unused]] = Type;                                                        \
     return std::make_tuple(__VA_ARGS__);                                                       \
   }
@@ -24,7 +29,8 @@
 #define VORL_RECORD_DERIVED(Type, BaseType, ...)                                               \
   VORL_RECORD_COMMON_(Type)                                                                    \
   [[maybe_unused]] inline const BaseType* VorlRecordBase(const Type*) { return nullptr; }      \
-  [[maybe_unused]] inline constexpr auto VorlRecordFields(const Type*) {                                 \
+  template <class VorlSelf_> requires std::is_same_v<VorlSelf_, Type>                         \
+  [[maybe_unused]] constexpr auto VorlRecordFields(const VorlSelf_*) {                                 \
     using Self [[maybe_unused]] = Type;                                                        \
     return std::make_tuple(__VA_ARGS__);                                                       \
   }

@@ -182,6 +182,18 @@ bool ReadObjectFields(const Node& n, void* record, const FieldTable<Node>& table
 template bool ReadObjectFields(const JsonNode&, void*, const FieldTable<JsonNode>&, ReadContext&);
 template bool ReadObjectFields(const MsgPackNode&, void*, const FieldTable<MsgPackNode>&, ReadContext&);
 
+}  // namespace detail
+
+bool ReadJsonElementWith(simdjson::dom::element element, const RecordOps& ops, void* record, std::string& error,
+                         ReadOptions options) {
+  ReadContext ctx(options);
+  ops.readJson(JsonNode{element}, record, ctx);
+  error = ctx.error;
+  return !ctx.failed();
+}
+
+namespace detail {
+
 Json WriteObjectFields(const void* record, const WriterTable& table) {
   Json obj = Json::object();
   for (size_t i = 0; i < table.keys.size(); ++i) obj[table.keys[i]] = table.writers[i](record);

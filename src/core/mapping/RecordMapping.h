@@ -5,7 +5,14 @@
 //   struct Foo : Bar { int64_t id = 0; std::string name; Kind kind{}; };
 //   VORL_RECORD_DERIVED(Foo, Bar, VORL_FIELD(id), VORL_FIELD_AS(name, "user_name"), VORL_FIELD(kind))
 //
-// The declaration goes in the record's own namespace, right after the record. Enumerations that
+// The declaration goes in the record's own namespace, right after the record. The header's
+// source of the same name defines the readers and the writer of every record the header declares,
+// in that namespace, once:
+//   #include "core/mapping/RecordImpl.h"
+//   VORL_RECORD_IMPL(Foo, Foo::Nested)
+// Everything else reads and writes records through RecordReader.h and RecordWriter.h, which only
+// call those definitions; a record left out of its group's line is an undefined VorlReadRecord or
+// VorlRecordToJson at link time. Enumerations that
 // travel (or are written in queries) by name declare their names with VORL_ENUM_NAMES; those that
 // also travel by name in JSON use VORL_ENUM_BY_NAME.
 //
@@ -33,6 +40,19 @@ struct JsonNode;
 struct MsgPackNode;
 struct ReadContext;
 using Json = nlohmann::ordered_json;
+
+// A record's own functions, reached through a plain pointer, for code that handles many record
+// types (the push-event table) and must not instantiate anything per type. Defined by
+// VORL_RECORD_IMPL with the rest.
+struct RecordOps {
+  const char* name;
+  // A new record, or null for a record that cannot be made on its own (an abstract base).
+  std::shared_ptr<void> (*make)();
+  bool (*readJson)(const JsonNode& node, void* record, ReadContext& ctx);
+  Json (*toJson)(const void* record);
+  // The keys the reader knows, base first (write-only members are not read).
+  const std::vector<std::string_view>& (*readKeys)();
+};
 
 }  // namespace Vorl::Records
 

@@ -561,6 +561,10 @@ bool ReadJson(std::string_view json, T& out, std::string& error, ReadOptions opt
   return !ctx.failed();
 }
 
+// Reads into `record`, a record of the type `ops` belongs to (the push-event table's form).
+bool ReadJsonElementWith(simdjson::dom::element element, const RecordOps& ops, void* record, std::string& error,
+                         ReadOptions options = {});
+
 // Reads into `out` and gives every error met (at most ReadContext::kMaxErrors) with the count of
 // all; `out` holds whatever could be read.
 template <class T>

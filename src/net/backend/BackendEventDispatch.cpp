@@ -33,6 +33,22 @@ void BackendEventDispatch::ClearAllListenersForTests() {
   ChannelListeners().clear();
 }
 
+void BackendEventDispatch::RegisterRecordReader(const std::string& method, std::type_index type,
+                                               const Records::RecordOps& ops, ToEvent toEvent) {
+  RegisterReader(method, type, [ops = &ops, toEvent](simdjson::dom::element data, std::string& error) -> std::shared_ptr<IEvent> {
+    if (!ops->make) {
+      error = std::string(ops->name) + " cannot be made on its own";
+      return nullptr;
+    }
+    auto record = ops->make();
+    if (!Records::ReadJsonElementWith(data, *ops, record.get(), error, Records::ReadOptions{Records::NullHandling::Ignore}))
+      return nullptr;
+    auto event = toEvent(record);
+    event->OnDeserialized(data);
+    return event;
+  });
+}
+
 void BackendEventDispatch::RegisterReader(const std::string& method, std::type_index type, Reader reader) {
   auto [it, inserted] = _eventsByMethodName.emplace(method, EventType{type, std::move(reader)});
   if (!inserted) Logg::LogError("[BackendConnection] Duplicate push method: " + method);

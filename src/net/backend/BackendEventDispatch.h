@@ -40,15 +40,14 @@ class BackendEventDispatch {
 
   // ---- The method table. Each record type is entered under its method text; a duplicate is a
   // programming error and is logged and ignored.
+  // The record is made and read by its group's own functions; all this instantiates per type is
+  // the step from the untyped record to its IEvent base.
   template <class T>
   void RegisterEvent(const std::string& methodName) {
-    RegisterReader(methodName, std::type_index(typeid(T)), [](simdjson::dom::element data, std::string& error) {
-      auto record = std::make_shared<T>();
-      if (!Records::ReadJsonElement(data, *record, error, Records::ReadOptions{Records::NullHandling::Ignore}))
-        return std::shared_ptr<IEvent>();
-      record->OnDeserialized(data);
-      return std::static_pointer_cast<IEvent>(record);
-    });
+    RegisterRecordReader(methodName, std::type_index(typeid(T)), VorlRecordOps(static_cast<const T*>(nullptr)),
+                         +[](const std::shared_ptr<void>& record) {
+                           return std::shared_ptr<IEvent>(record, static_cast<T*>(record.get()));
+                         });
   }
   // The whole catalogue: visitor form of the push-event table.
   template <class Table>
@@ -147,6 +146,8 @@ class BackendEventDispatch {
   static std::map<std::type_index, std::vector<Invoker>>& Listeners();
   static std::map<std::type_index, std::vector<Invoker>>& ChannelListeners();
   void RegisterReader(const std::string& method, std::type_index type, Reader reader);
+  using ToEvent = std::shared_ptr<IEvent> (*)(const std::shared_ptr<void>& record);
+  void RegisterRecordReader(const std::string& method, std::type_index type, const Records::RecordOps& ops, ToEvent toEvent);
   void Deliver(std::type_index type, const std::shared_ptr<IEvent>& record);
   void Fail(const std::string& text, const std::string& message);
 

@@ -281,9 +281,9 @@ struct TableRecord {
 std::vector<TableRecord> TableRecords() {
   std::vector<TableRecord> records;
   VisitPushEvents([&]<class T>(const char* method) {
-    TableRecord r{method, {}, &eventtest::OpsOf<T>()};
-    Records::ForEachFieldDescriptor<T>([&](auto& field) { r.keys.emplace_back(field.key); });
-    records.push_back(std::move(r));
+    const auto& ops = eventtest::OpsOf<T>();
+    records.push_back(TableRecord{method, {}, &ops});
+    for (std::string_view key : ops.record->readKeys()) records.back().keys.emplace_back(key);
   });
   return records;
 }
@@ -296,12 +296,14 @@ TEST(PushEventTable, NullsLeaveEveryRecordAtItsDefaults) {
     nlohmann::json nulls = nlohmann::json::object();
     for (const auto& key : record.keys) nulls[key] = nullptr;
     nulls["notAMemberOfAnyRecord"] = {{"deep", {1, nullptr}}};
-    const auto defaults = nlohmann::json::parse(record.ops->write(*record.ops->make()));
+    const auto fresh = record.ops->record->make();
+    const auto defaults = nlohmann::json::parse(record.ops->record->toJson(fresh.get()).dump());
     for (const std::string& data : {std::string("{}"), nulls.dump()}) {
       std::string error;
-      auto event = eventtest::ReadEventWith(*record.ops, data, &error);
+      std::shared_ptr<void> made;
+      auto event = eventtest::ReadEventWith(*record.ops, data, &error, &made);
       ASSERT_TRUE(event) << data << ": " << error;
-      EXPECT_EQ(nlohmann::json::parse(record.ops->write(*event)), defaults) << data;
+      EXPECT_EQ(nlohmann::json::parse(record.ops->record->toJson(made.get()).dump()), defaults) << data;
     }
   }
 }

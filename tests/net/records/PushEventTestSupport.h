@@ -18,29 +18,27 @@
 
 namespace eventtest {
 
-// What a test does with a push-event record, as plain functions: one small set per record type,
-// so a test over the whole table instantiates no reader or writer of its own.
+// What a test does with a push-event record, through the record's own functions (defined in its
+// group's source): a test over the whole table instantiates no reader or writer of its own.
 struct EventOps {
-  std::shared_ptr<Vorl::Network::IEvent> (*make)();
-  bool (*read)(simdjson::dom::element data, Vorl::Network::IEvent& event, std::string& error);
-  std::string (*write)(const Vorl::Network::IEvent& event);
+  const Vorl::Records::RecordOps* record;
+  std::shared_ptr<Vorl::Network::IEvent> (*toEvent)(const std::shared_ptr<void>& record);
+
 };
 
 template <class T>
 const EventOps& OpsOf() {
-  static const EventOps ops{
-      +[]() -> std::shared_ptr<Vorl::Network::IEvent> { return std::make_shared<T>(); },
-      +[](simdjson::dom::element data, Vorl::Network::IEvent& event, std::string& error) {
-        return Vorl::Records::ReadJsonElement(data, static_cast<T&>(event), error,
-                                              Vorl::Records::ReadOptions{Vorl::Records::NullHandling::Ignore});
-      },
-      +[](const Vorl::Network::IEvent& event) { return Vorl::Records::WriteJson(static_cast<const T&>(event)); }};
+  static const EventOps ops{&VorlRecordOps(static_cast<const T*>(nullptr)), +[](const std::shared_ptr<void>& record) {
+                              return std::shared_ptr<Vorl::Network::IEvent>(record, static_cast<T*>(record.get()));
+                            }};
   return ops;
 }
 
 // "data" read with nulls ignored, then the record's hook with the raw data.
+// `made`, when given, receives the record as its group's functions know it (to write it back).
 inline std::shared_ptr<Vorl::Network::IEvent> ReadEventWith(const EventOps& ops, const std::string& data,
-                                                           std::string* error = nullptr) {
+                                                           std::string* error = nullptr,
+                                                           std::shared_ptr<void>* made = nullptr) {
   simdjson::dom::parser parser;
   simdjson::padded_string padded(data);
   simdjson::dom::element root;
@@ -48,13 +46,16 @@ inline std::shared_ptr<Vorl::Network::IEvent> ReadEventWith(const EventOps& ops,
     ADD_FAILURE() << "test data is not JSON: " << data;
     return nullptr;
   }
-  auto event = ops.make();
+  auto record = ops.record->make();
   std::string readError;
-  if (!ops.read(root, *event, readError)) {
+  if (!Vorl::Records::ReadJsonElementWith(root, *ops.record, record.get(), readError,
+                                          Vorl::Records::ReadOptions{Vorl::Records::NullHandling::Ignore})) {
     if (error) *error = readError;
     return nullptr;
   }
+  auto event = ops.toEvent(record);
   event->OnDeserialized(root);
+  if (made) *made = record;
   return event;
 }
 
