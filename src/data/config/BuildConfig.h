@@ -9,6 +9,8 @@ struct BuildConfig {
   // The texts keep the colours they were designed with; the theme is not applied.
   bool useCustomTextColors = false;
   Vorl::Utils::ColorTheme textColorTheme;
+  // The edition shows its own splash and no loading help texts.
+  bool useCustomSplash = false;
 };
 
 }  // namespace Vorl

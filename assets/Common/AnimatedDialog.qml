@@ -1,0 +1,44 @@
+import QtQuick
+
+// A dialog of the standard views: a rounded white panel in the middle that pops in while the
+// view's Animator says "visible" and fades out after. The framework darkens and blurs what is
+// below; the full-screen catcher keeps touches off it. Children go on the panel.
+Item {
+    id: dialog
+    default property alias content: panel.data
+    property alias panel: panel
+    property real panelWidth: 470
+    property real panelHeight: 420
+    property QtObject params: null
+    anchors.fill: parent
+    MouseArea { anchors.fill: parent }
+    Card {
+        id: panel
+        objectName: "_dialogBack"
+        width: dialog.panelWidth
+        height: dialog.panelHeight
+        anchors.centerIn: parent
+        color: Theme.panel
+        radius: Theme.radiusLarge
+        opacity: 0
+        scale: 0.85
+    }
+    states: State {
+        name: "shown"
+        when: dialog.params ? dialog.params.visible === true : false
+        PropertyChanges { target: panel; opacity: 1; scale: 1 }
+    }
+    transitions: [
+        Transition {
+            to: "shown"
+            ParallelAnimation {
+                NumberAnimation { target: panel; property: "opacity"; duration: 180 }
+                NumberAnimation { target: panel; property: "scale"; duration: 260; easing.type: Easing.OutBack }
+            }
+        },
+        Transition {
+            to: ""
+            NumberAnimation { target: panel; properties: "opacity,scale"; duration: 200 }
+        }
+    ]
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import "../../Common"
+
+// A test dialog whose view asks for a part this prefab lacks.
+AnimatedDialog {
+    property var components: ["FrameworkTestBrokenDialogView"]
+}

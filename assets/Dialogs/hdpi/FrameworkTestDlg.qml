@@ -1,0 +1,15 @@
+import QtQuick
+import "../../Common"
+
+// The dialog of the framework's tests: the standard frame with a title.
+AnimatedDialog {
+    property var components: ["Animator", "FrameworkTestDialogView"]
+    panelWidth: 420
+    panelHeight: 260
+    VText {
+        objectName: "_titleText"
+        text: "Test"
+        anchors.centerIn: parent
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import "../../Common"
+
+// A dialog of the framework's tests.
+AnimatedDialog {
+    property var components: ["Animator", "FrameworkTestFlyView"]
+    panelWidth: 420
+    panelHeight: 260
+    VText { text: "Fly"; anchors.centerIn: parent }
+}

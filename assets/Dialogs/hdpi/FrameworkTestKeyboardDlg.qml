@@ -1,0 +1,10 @@
+import QtQuick
+import "../../Common"
+
+// A dialog of the framework's tests.
+AnimatedDialog {
+    property var components: ["Animator", "FrameworkTestKeyboardView"]
+    panelWidth: 420
+    panelHeight: 260
+    VText { text: "Keyboard"; anchors.centerIn: parent }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import "../../Common"
+
+// A screen of the framework's tests.
+Rectangle {
+    property var components: ["FrameworkTestScreenView"]
+    anchors.fill: parent
+    color: Theme.backgroundBottom
+    VText { objectName: "_titleText"; text: "A"; anchors.centerIn: parent; color: "white" }
+}

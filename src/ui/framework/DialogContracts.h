@@ -1,0 +1,247 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
+#include "core/utils/common/ValidateComponent.h"
+#include "engine/loop/Routine.h"
+#include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/UiTypes.h"
+
+namespace engine {
+class GameObject;
+class TemplateParts;
+}  // namespace engine
+
+namespace Vorl {
+class Game;
+}
+
+namespace Vorl::UI {
+
+using Merovint::Utils::ProgressStatePtr;
+
+class IDialogView;
+
+// The model half of a dialog: a plain object made by UIManager with its parameterless
+// constructor, bound once to the view on its template, then shown and hidden (again and again
+// when it is kept).
+class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
+ public:
+  IDialogViewModel() = default;
+  virtual ~IDialogViewModel() = default;
+  IDialogViewModel(const IDialogViewModel&) = delete;
+  IDialogViewModel& operator=(const IDialogViewModel&) = delete;
+
+  bool isVisible() const { return _isVisible; }
+  IDialogView* view() const;
+  Vorl::Utils::Event<> onShow;
+  Vorl::Utils::Event<> onHide;
+
+  void Initialize(IDialogView* view, Vorl::Game* game);
+
+  // Overridable, in this order.
+  // True: the instance is destroyed 2 s after it is hidden.
+  virtual bool destroyingOnHide() const { return true; }
+  // The back key may close the dialog.
+  virtual bool canClose() const { return _canClose; }
+  virtual void SetCanClose(bool value) { _canClose = value; }
+  // The view blurs and darkens what lies below.
+  virtual bool blurBackground() const { return _blurBackground; }
+  virtual void SetBlurBackground(bool value) { _blurBackground = value; }
+  // The dialog takes part in the dialog queue.
+  virtual bool queued() const { return true; }
+  // Heavier dialogs leave the queue first.
+  virtual int32_t queueWeight() const { return 1; }
+  virtual void OnInitialized() {}
+  // The parameter is passed by value: a routine keeps what it reads.
+  virtual engine::Routine OnShow(ProgressStatePtr state, std::any parameter);
+  virtual void OnHide();
+  // Called instead of OnHide when the user pressed the close control.
+  virtual void OnHideClick();
+
+  // The model type's stable name.
+  std::string typeName() const { return ShortName(typeid(*this)); }
+
+ protected:
+  Vorl::Game* _game = nullptr;
+  bool _isVisible = false;
+  bool _canClose = true;
+  bool _blurBackground = true;
+
+ private:
+  engine::Weak<IDialogView> _viewRef;
+};
+
+// The view half of a dialog: the component on the root object of the dialog's template.
+class IDialogView : public Vorl::Utils::ValidateComponent {
+ public:
+  IDialogViewModel* model() const { return _boundModel.lock().get(); }
+  void Initialize(IDialogViewModel* model);
+  // Asks the manager to hide this dialog (not as a close click).
+  void Hide();
+  // Asks the manager to hide this dialog as a press of its close control.
+  void HideClick();
+
+  // Takes the template parts (found by object name); a missing required part throws
+  // engine::PrefabError, which fails the dialog's load. Called once, before the model is bound.
+  virtual void BindTemplateParts(const engine::TemplateParts& parts) { (void)parts; }
+
+  // Overridable, in this order.
+  virtual void OnInitialized() {}
+  virtual void OnShow() {}
+  virtual void OnHide() {}
+
+ private:
+  std::weak_ptr<IDialogViewModel> _boundModel;
+};
+
+// A dialog model that knows its view type.
+template <class TView>
+class ADialog : public IDialogViewModel {
+ protected:
+  // The view as TView; null when it is of another type.
+  TView* _view() const { return dynamic_cast<TView*>(view()); }
+};
+
+// A dialog view that knows its model type.
+template <class TModel>
+class ADialogView : public IDialogView {
+ protected:
+  // The model as TModel; null when it is of another type.
+  TModel* _model() const { return dynamic_cast<TModel*>(model()); }
+};
+
+// A dialog model that reports its shows, hides, close clicks and button clicks.
+template <class TView>
+class ADialogWithStatistics : public ADialog<TView> {
+ public:
+  std::string statsName() const { return _customStatVal.empty() ? this->typeName() : _customStatVal; }
+
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
+    FrameworkStatistics::Send("popup_show", statsName(), _customStatPlc, _customStatRef);
+    co_await ADialog<TView>::OnShow(std::move(state), std::move(parameter));
+  }
+  void OnHide() override {
+    FrameworkStatistics::Send("popup_hide", statsName(), _customStatPlc, _customStatRef);
+    ADialog<TView>::OnHide();
+  }
+  void OnHideClick() override {
+    FrameworkStatistics::Send("popup_hide_click", statsName(), _customStatPlc, _customStatRef);
+    ADialog<TView>::OnHideClick();
+  }
+  void SendPopupButtonClick(const std::string& plc, const std::string& reff = "") const {
+    FrameworkStatistics::Send("popup_button_click", statsName(), plc, reff.empty() ? _customStatRef : reff);
+  }
+
+ protected:
+  std::string _customStatVal;
+  std::string _customStatPlc;
+  std::string _customStatRef;
+};
+
+// ---- Multi-content dialogs
+
+class ADialogContent;
+
+// One content variation of a multi-content dialog: its key and the content template (a template
+// part of the dialog's prefab carrying an ADialogContent component).
+struct DialogContentNote {
+  std::string key;
+  engine::GameObject* contentTemplate = nullptr;
+};
+
+// A dialog view that shows one of several contents.
+class IMultiDialogView {
+ public:
+  virtual ~IMultiDialogView() = default;
+  // The note of the content on display; null when none matches.
+  virtual const DialogContentNote* GetDialogContentNote() const = 0;
+};
+
+// The empty base of what a multi-content view hands to its content.
+class ADialogContentParams {
+ public:
+  virtual ~ADialogContentParams() = default;
+};
+
+// One content of a multi-content dialog.
+class ADialogContent : public Vorl::Utils::ValidateComponent {
+ public:
+  void OnInstantiate(IDialogViewModel* model, IDialogView* view);
+  // Fills the content; `parameters` may be null.
+  virtual void Initialize(const ADialogContentParams* parameters) { (void)parameters; }
+  void Hide();
+  void HideClick();
+
+ protected:
+  IDialogViewModel* _model() const { return _boundModel.lock().get(); }
+  IDialogView* _view() const { return _viewRef.get(); }
+
+ private:
+  std::weak_ptr<IDialogViewModel> _boundModel;
+  engine::Weak<IDialogView> _viewRef;
+};
+
+// A content that knows its dialog's model type.
+template <class TModel>
+class ADialogContentOf : public ADialogContent {
+ protected:
+  TModel* model() const { return dynamic_cast<TModel*>(_model()); }
+};
+
+// A multi-content dialog model with statistics in the new or the old report format.
+template <class TView>
+class AMultiDialogWithStatistics : public ADialog<TView> {
+ public:
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
+    Report("popup_show");
+    co_await ADialog<TView>::OnShow(std::move(state), std::move(parameter));
+  }
+  void OnHide() override {
+    Report("popup_hide");
+    ADialog<TView>::OnHide();
+  }
+  void OnHideClick() override {
+    Report("popup_hide_click");
+    ADialog<TView>::OnHideClick();
+  }
+  virtual bool isNewStatistic() const { return false; }
+
+  // The key of the content on display; the type's name when there is none.
+  std::string statisticPlc() const {
+    const DialogContentNote* note = CurrentNote();
+    return note ? note->key : this->typeName();
+  }
+  std::string fullNameStatistic() const {
+    const DialogContentNote* note = CurrentNote();
+    return note ? this->typeName() + "_" + note->key : this->typeName();
+  }
+  std::string statsName() const { return _customStatPlc.empty() ? statisticPlc() : _customStatPlc; }
+
+  void SendPopupButtonClick(const std::string& plc, const std::string& reff = "") const {
+    if (isNewStatistic())
+      FrameworkStatistics::Send("popup_button_click", fullNameStatistic(), plc, reff.empty() ? _customStatRef : reff);
+    else
+      FrameworkStatistics::Send("popup_button_click", this->typeName(), statisticPlc(), plc);
+  }
+
+ protected:
+  std::string _customStatPlc;
+  std::string _customStatRef;
+
+ private:
+  const DialogContentNote* CurrentNote() const {
+    auto* multi = dynamic_cast<const IMultiDialogView*>(this->view());
+    return multi ? multi->GetDialogContentNote() : nullptr;
+  }
+  void Report(const std::string& key) const {
+    if (isNewStatistic()) FrameworkStatistics::Send(key, fullNameStatistic(), _customStatPlc, _customStatRef);
+    else FrameworkStatistics::Send(key, this->typeName(), statisticPlc(), _customStatRef);
+  }
+};
+
+}  // namespace Vorl::UI

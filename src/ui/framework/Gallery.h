@@ -1,0 +1,37 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/framework/UiTypes.h"
+
+namespace Vorl::UI {
+
+// One picture of the gallery: a declared screen or dialog shown with a small sample parameter.
+struct GallerySample {
+  UiTypePtr type = nullptr;
+  std::string caseName;
+  std::function<std::any()> parameter;
+  // Frames to run after the show before the picture is taken (appear animations).
+  int settleFrames = 45;
+};
+
+// The gallery's list. Every screen and dialog registers at least one sample, beside its model:
+//   VORL_GALLERY_SAMPLE(MaintenanceScreen, "two_minutes", [] { return std::any(120); })
+// The gallery command (tests/gallery, run by `./dev test`) shows each sample offscreen through
+// UIManager, writes it to "<build>/gallery/<Type>_<case>.png", and fails when a show fails (a
+// template part a view asks for is missing, a view is not on its prefab, a hook throws).
+class Gallery {
+ public:
+  static void Add(const UiType& type, std::string caseName, std::function<std::any()> parameter, int settleFrames = 45);
+  static const std::vector<GallerySample>& samples();
+};
+
+}  // namespace Vorl::UI
+
+#define VORL_GALLERY_SAMPLE(Class, caseName, ...)                                                            \
+  namespace {                                                                                                \
+  [[maybe_unused]] const bool VORL_UI_CONCAT(vorlGallerySample_, __LINE__) =                                 \
+      (::Vorl::UI::Gallery::Add(Class::StaticUiType(), caseName, __VA_ARGS__), true);                        \
+  }

@@ -1,0 +1,80 @@
+#pragma once
+#include "engine/loop/Routine.h"
+#include "ui/framework/ScreenContracts.h"
+
+namespace engine {
+class GameObject;
+}
+namespace Vorl::Widgets {
+class TimerBase;
+}
+
+namespace Vorl::UI {
+
+class MaintenanceScreenView;
+class WaitingConnectionScreenView;
+class LowAgeScreenView;
+
+// Put up when the backend announces maintenance, with the seconds as the parameter: a countdown,
+// then one reconnect under the loading screen. Never enters the back history.
+class MaintenanceScreen : public AScreenViewModel<MaintenanceScreenView> {
+ public:
+  VORL_UI_MODEL(MaintenanceScreen)
+  bool ignoringInScreensStory() const override { return true; }
+  engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override;
+  // Restarts the countdown and the timed reconnect (also for a new notice while it is current).
+  void Initialize(int seconds);
+
+ private:
+  engine::RoutineHandle _reconnectRoutine;
+};
+
+class MaintenanceScreenView : public AScreenView<MaintenanceScreen> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  // The countdown ends `seconds` from now.
+  void Initialize(int seconds);
+  Vorl::Widgets::TimerBase* timer() const { return _timer; }
+
+ private:
+  Vorl::Widgets::TimerBase* _timer = nullptr;
+};
+
+// Put up when the backend connection is lost: retries the game server until one attempt ends.
+// Never enters the back history.
+class WaitingConnectionScreen : public AScreenViewModel<WaitingConnectionScreenView> {
+ public:
+  VORL_UI_MODEL(WaitingConnectionScreen)
+  bool ignoringInScreensStory() const override { return true; }
+  engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override;
+
+ private:
+  engine::RoutineHandle _reconnectCycle;
+};
+
+class WaitingConnectionScreenView : public AScreenView<WaitingConnectionScreen> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnShow() override;
+  engine::GameObject* noInternet() const { return _noInternet; }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  engine::Routine InternetCheck();
+  engine::GameObject* _noInternet = nullptr;
+  engine::RoutineHandle _check;
+};
+
+// Put up when the session says the player is below the minimum age: logs out and stays.
+class LowAgeScreen : public AScreenViewModel<LowAgeScreenView> {
+ public:
+  VORL_UI_MODEL(LowAgeScreen)
+  bool canGoBack() const override { return false; }
+  engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override;
+};
+
+class LowAgeScreenView : public AScreenView<LowAgeScreen> {};
+
+}  // namespace Vorl::UI

@@ -1,0 +1,171 @@
+#include "ui/framework/Spinners.h"
+
+#include "analytics/Logg.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+
+namespace Vorl::UI {
+
+using Merovint::Utils::AsyncTask;
+using Merovint::Utils::CoroutinesHost;
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  if (!engine::ComponentRegistry::Has("LoadingSpinner")) engine::ComponentRegistry::Register<LoadingSpinner>("LoadingSpinner");
+  if (!engine::ComponentRegistry::Has("ScreenLoadingSpinner"))
+    engine::ComponentRegistry::Register<ScreenLoadingSpinner>("ScreenLoadingSpinner");
+  return true;
+}();
+}  // namespace
+
+// ---- LoadingSpinner
+
+void LoadingSpinner::Awake() {
+  _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+  _animator = gameObject()->GetComponent<engine::Animator>();
+  if (!_animator) _animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
+  _canvasGroup->SetAlpha(0);
+  SetAnimation(false);
+}
+
+float LoadingSpinner::alpha() const { return _canvasGroup ? _canvasGroup->alpha() : 0; }
+
+void LoadingSpinner::SetAnimation(bool on) {
+  if (!_animator) return;
+  _animator->SetEnabled(on);
+  _animator->SetBool("spinning", on);
+}
+
+void LoadingSpinner::Show(AsyncTaskPtr task) {
+  if (_canvasGroup) _canvasGroup->SetAlpha(0);
+  gameObject()->SetActive(true);
+  StopCoroutine(_fade);
+  _fade = StartCoroutine(FadeIn());
+  if (task) RunTask(task);
+}
+
+void LoadingSpinner::ShowImmediate(AsyncTaskPtr task) {
+  gameObject()->SetActive(true);
+  StopCoroutine(_fade);
+  _fade = {};
+  SetAnimation(true);
+  if (_canvasGroup) _canvasGroup->SetAlpha(1);
+  if (!task) return;
+  if (task->state() == AsyncTask::State::Waiting) RunTask(task);
+  else HideWhenEnded(task);
+}
+
+void LoadingSpinner::RunTask(const AsyncTaskPtr& task) {
+  // On the persistent host: the task goes on even when the spinner's object is switched off.
+  engine::Weak<LoadingSpinner> self = weak<LoadingSpinner>();
+  CoroutinesHost::StartCoroutine([](AsyncTaskPtr task, engine::Weak<LoadingSpinner> self) -> engine::Routine {
+    std::exception_ptr escaped = co_await engine::Catch(task->ProcessTask());
+    if (escaped) {
+      try {
+        std::rethrow_exception(escaped);
+      } catch (const std::exception& e) {
+        Logg::LogError(std::string("[LoadingSpinner] ") + e.what());
+      } catch (...) {
+        Logg::LogError("[LoadingSpinner] The task ended with an unknown exception");
+      }
+    }
+    if (auto* spinner = self.get()) spinner->Hide();
+  }(task, self));
+}
+
+void LoadingSpinner::HideWhenEnded(const AsyncTaskPtr& task) {
+  engine::Weak<LoadingSpinner> self = weak<LoadingSpinner>();
+  task->onCompleted.Add([self] {
+    if (auto* s = self.get()) s->Hide();
+  });
+  task->onFailed.Add([self](const std::string&) {
+    if (auto* s = self.get()) s->Hide();
+  });
+  task->onFailedWithCode.Add([self](const int32_t&, const std::string&) {
+    if (auto* s = self.get()) s->Hide();
+  });
+}
+
+void LoadingSpinner::Hide() {
+  if (isDestroyed() || !gameObject()) return;
+  StopCoroutine(_fade);
+  _fade = {};
+  if (!gameObject()->activeInHierarchy()) {
+    HideForce();
+    return;
+  }
+  _fade = StartCoroutine(FadeOut());
+}
+
+void LoadingSpinner::HideForce() {
+  if (_animator) SetAnimation(false);
+  gameObject()->SetActive(false);
+}
+
+engine::Routine LoadingSpinner::FadeIn() {
+  SetAnimation(true);
+  while (_canvasGroup && _canvasGroup->alpha() < 1) {
+    co_await engine::WaitForEndOfFrame();
+    _canvasGroup->SetAlpha(std::min(1.0f, _canvasGroup->alpha() + engine::Time::deltaTime() / _fadeTime));
+  }
+}
+
+engine::Routine LoadingSpinner::FadeOut() {
+  while (_canvasGroup && _canvasGroup->alpha() > 0) {
+    co_await engine::WaitForEndOfFrame();
+    _canvasGroup->SetAlpha(std::max(0.0f, _canvasGroup->alpha() - engine::Time::deltaTime() / _fadeTime));
+  }
+  HideForce();
+}
+
+// ---- ScreenLoadingSpinner
+
+void ScreenLoadingSpinner::Awake() {
+  _spinner = gameObject()->GetComponentInChildren<LoadingSpinner>(true);
+  if (!_spinner) Logg::LogError("[ScreenLoadingSpinner] No LoadingSpinner below " + gameObject()->name());
+}
+
+void ScreenLoadingSpinner::Show(AsyncTaskPtr task) {
+  gameObject()->SetActive(true);
+  if (_spinner) _spinner->Show(task);
+  StartGiveUp(task);
+}
+
+void ScreenLoadingSpinner::ShowImmediate(AsyncTaskPtr task) {
+  gameObject()->SetActive(true);
+  if (_spinner) _spinner->ShowImmediate(task);
+  StartGiveUp(task);
+}
+
+void ScreenLoadingSpinner::StartGiveUp(const AsyncTaskPtr& task) {
+  CoroutinesHost::StopCoroutine(_waitRoutine);
+  engine::Weak<ScreenLoadingSpinner> self = weak<ScreenLoadingSpinner>();
+  _waitRoutine = CoroutinesHost::StartCoroutine([](engine::Weak<ScreenLoadingSpinner> self) -> engine::Routine {
+    co_await engine::WaitForSeconds(_waitingInterval);
+    if (auto* s = self.get()) {
+      s->_waitRoutine = {};
+      s->Hide();
+    }
+  }(self));
+  if (!task) return;
+  task->onCompleted.Add([self] {
+    if (auto* s = self.get()) s->Hide();
+  });
+  task->onFailed.Add([self](const std::string&) {
+    if (auto* s = self.get()) s->Hide();
+  });
+}
+
+void ScreenLoadingSpinner::Hide() {
+  gameObject()->SetActive(false);
+  CoroutinesHost::StopCoroutine(_waitRoutine);
+  _waitRoutine = {};
+}
+
+LoadingSpinner* SpinnerParts::Bind(const engine::TemplateParts& parts) { return parts.Get<LoadingSpinner>("_loadingSpinner"); }
+
+}  // namespace Vorl::UI

@@ -1,0 +1,216 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reactive/AsyncTask.h"
+#include "core/reactive/Event.h"
+#include "core/utils/common/SingletonComponent.h"
+#include "ui/framework/DialogContracts.h"
+#include "ui/framework/ScreenContracts.h"
+#include "ui/framework/UiTypes.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Vorl::UI {
+
+using Merovint::Utils::AsyncTask;
+using Merovint::Utils::ProgressState;
+
+// A dialog waiting for the queue: made and bound already, shown later with its parameter.
+struct QueuedDialog {
+  std::shared_ptr<IDialogViewModel> dialog;
+  std::any parameter;
+  int32_t weight = 1;
+};
+
+// Where a lifted object came from.
+struct UIPlacement {
+  engine::Weak<engine::GameObject> parent;
+  int siblingIndex = 0;
+  int layer = 0;
+  bool blurBackground = false;
+};
+
+struct DialogViewAndModel {
+  IDialogView* view = nullptr;
+  std::shared_ptr<IDialogViewModel> model;
+};
+
+// The scene singleton that owns every screen and dialog: screens are loaded from their scenes,
+// shown one at a time with a back history and kept loaded; dialogs are instantiated from their
+// templates, queued by weight, lifted onto the top layer and destroyed 2 s after they hide.
+// Features open both by model type. Main thread only.
+class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
+ public:
+  UIManager();
+  ~UIManager() override;
+
+  // ---- Screens
+
+  Vorl::Utils::Event<UiTypePtr> onScreenChanged;
+
+  // Starts a task that shows screen T (loading it first when needed).
+  template <class T>
+  AsyncTaskPtr ShowScreen(std::any parameter = {}) {
+    return ShowScreen(&UiTypes::Of<T>(), std::move(parameter));
+  }
+  AsyncTaskPtr ShowScreen(UiTypePtr screenType, std::any parameter = {});
+  // The same task, run by the loading screen (with its bar when T must load first).
+  template <class T>
+  AsyncTaskPtr ShowScreenWithLoadingScreen(std::any parameter = {}) {
+    return ShowScreenWithLoadingScreen(&UiTypes::Of<T>(), std::move(parameter));
+  }
+  AsyncTaskPtr ShowScreenWithLoadingScreen(UiTypePtr screenType, std::any parameter = {});
+  // For routines: co_await manager->ShowScreenAsync<LobbyScreen>(state);
+  // (state, {}, false) shows without a history entry.
+  template <class T>
+  engine::Routine ShowScreenAsync(ProgressStatePtr state, std::any parameter = {}, bool storeInHistory = true) {
+    return ShowScreenAsync(std::move(state), &UiTypes::Of<T>(), std::move(parameter), storeInHistory);
+  }
+  engine::Routine ShowScreenAsync(ProgressStatePtr state, UiTypePtr screenType, std::any parameter, bool storeInHistory);
+  // Loads screen T with its view switched off, without showing it.
+  template <class T>
+  AsyncTaskPtr PreloadScreen() {
+    return PreloadScreen(&UiTypes::Of<T>());
+  }
+  AsyncTaskPtr PreloadScreen(UiTypePtr screenType);
+  template <class T>
+  bool IsScreenCached() const {
+    return IsScreenCached(&UiTypes::Of<T>());
+  }
+  bool IsScreenCached(UiTypePtr screenType) const;
+  engine::Routine LoadScreenAsync(ProgressStatePtr state, UiTypePtr screenType, bool disableAfterLoad);
+
+  // The back action; true when it was taken (by the screen itself or by a step back).
+  bool TryShowPreviousScreen();
+  AsyncTaskPtr ShowPreviousScreen(std::function<void()> onShown);
+  AsyncTaskPtr ShowPreviousScreen(int deep, std::function<void()> onShown);
+  engine::Routine ShowPreviousScreen(ProgressStatePtr state, int deep = 1);
+  bool IsPreviousScreenCached(int deep) const;
+  // Unloads every screen but the current one (logout).
+  void UnloadAllScreens();
+  // The current screen is the mini-game screen or a subclass of it.
+  bool IsMiniGameScreenOpened() const;
+
+  IScreenViewModel* currentScreen() const { return _currentScreen.get(); }
+  UiTypePtr previousScreenType() const { return _previousScreenType; }
+  const std::vector<ScreenStackElement>& shownScreenHistory() const { return _shownScreenHistory; }
+  // The statistics place of the moment: the current screen's name, or "NO_SCREEN".
+  static std::string currentPlc();
+
+  void SetupDependencies(Vorl::Game* game) { _game = game; }
+  // Switches both cameras; the touch blocker is on exactly while they are off.
+  void SetMainCameraActive(bool value);
+  bool mainCameraActive() const { return _mainCameraActive; }
+  // Canvas units per window pixel of the top layer.
+  float CalcUnitsPerPixel() const;
+
+  // ---- Dialogs
+
+  template <class T>
+  AsyncTaskPtr ShowDialog(std::any parameter = {}) {
+    return ShowDialog(&UiTypes::Of<T>(), std::move(parameter));
+  }
+  AsyncTaskPtr ShowDialog(UiTypePtr dialogType, std::any parameter = {});
+  template <class T>
+  engine::Routine ShowDialogAsync(ProgressStatePtr state, std::any parameter = {}) {
+    return ShowDialogAsync(std::move(state), &UiTypes::Of<T>(), std::move(parameter));
+  }
+  engine::Routine ShowDialogAsync(ProgressStatePtr state, UiTypePtr dialogType, std::any parameter);
+  // isCrossHide: the user pressed the dialog's close control.
+  void HideDialog(IDialogViewModel* dialog, bool isCrossHide);
+  // Hides the oldest visible dialog of exactly T and drops every queued one of T.
+  template <class T>
+  void HideDialog() {
+    HideDialog(&UiTypes::Of<T>());
+  }
+  void HideDialog(UiTypePtr dialogType);
+  // The back-key close of the newest dialog.
+  bool TryHideDialog();
+  template <class T>
+  bool IsDialogVisible() const {
+    return IsDialogVisible(&UiTypes::Of<T>());
+  }
+  bool IsDialogVisible(UiTypePtr dialogType) const;
+  bool hasVisibleDialogs() const { return !_visibleDialogs.empty(); }
+  // Instantiates and binds dialog T now with its view switched off.
+  template <class T>
+  void PreloadDialog() {
+    PreloadDialog(&UiTypes::Of<T>());
+  }
+  void PreloadDialog(UiTypePtr dialogType);
+
+  // Lifts an object onto the top UI layer, optionally blurring (and darkening) what is below.
+  void BringUIToTop(engine::GameObject* object, bool placeOnTopUI, bool blurBackground, bool darkenBackground);
+  void PullUIBack(engine::GameObject* object);
+
+  // Read access for the facade, the gallery and tests.
+  std::vector<IDialogViewModel*> visibleDialogs() const;
+  std::vector<IDialogViewModel*> loadingDialogs() const;
+  const std::vector<QueuedDialog>& queuedDialogs() const { return _queuedDialogs; }
+  // The cached model of exactly this type (the oldest), or null.
+  IDialogViewModel* FindCachedDialog(UiTypePtr dialogType) const;
+  size_t cachedDialogCount() const { return _dialogs.size(); }
+  bool isShowingDialog() const { return _showingDialogs > 0; }
+  engine::GameObject* dialogsContainer() const { return _dialogsContainer.get(); }
+  bool isShadowEnabled() const;
+
+  // The engine's release of unused assets; counted so tests can see when it is asked for.
+  static int releaseUnusedAssetsCount();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+
+  // Screens
+  engine::Routine ChangeScreen(std::shared_ptr<IScreenViewModel> newScreen, ProgressStatePtr state,
+                               std::any parameter, bool storeInHistory);
+  void UnloadScreen(const std::shared_ptr<IScreenViewModel>& model);
+  std::shared_ptr<IScreenViewModel> FindScreen(UiTypePtr screenType) const;
+  void KeepOverlaysOnTop();
+  static void ReleaseUnusedAssets();
+
+  // Dialogs
+  DialogViewAndModel LoadDialog(UiTypePtr dialogType);
+  engine::Routine InternalShow(std::shared_ptr<IDialogViewModel> model, ProgressStatePtr state, std::any parameter);
+  engine::Routine QueuePoll();
+  void DestroyLater(engine::GameObject* object);
+  void ApplyBlur();
+
+  // Screen side, in declaration order.
+  engine::Weak<engine::GameObject> _touchBlocker;
+  Vorl::Game* _game = nullptr;
+  UiTypePtr _previousScreenType = nullptr;
+  std::shared_ptr<IScreenViewModel> _currentScreen;
+  std::any _currentScreenParameter;
+  std::vector<std::pair<std::shared_ptr<IScreenViewModel>, std::string>> _screens;  // model, scene path
+  std::vector<UiTypePtr> _currentLoadingScreens;
+  std::vector<ScreenStackElement> _shownScreenHistory;
+  bool _mainCameraActive = true;
+
+  // Dialog side, in declaration order.
+  engine::Weak<engine::GameObject> _layers;  // the parent of the four below
+  engine::Weak<engine::GameObject> _topUIContainer;
+  engine::Weak<engine::GameObject> _fullscreenShadow;
+  engine::Weak<engine::GameObject> _dialogsContainer;
+  std::vector<std::pair<std::shared_ptr<IDialogViewModel>, engine::Weak<IDialogView>>> _dialogs;
+  std::vector<std::shared_ptr<IDialogViewModel>> _visibleDialogs;
+  std::vector<std::shared_ptr<IDialogViewModel>> _loadingDialogs;
+  std::vector<QueuedDialog> _queuedDialogs;
+  // Show requests in progress: a count, so that one request ending does not open the queue while
+  // another is still under way.
+  int _showingDialogs = 0;
+  std::vector<std::pair<engine::Weak<engine::GameObject>, UIPlacement>> _topUIObjects;
+  bool _blurEnabled = false;
+};
+
+}  // namespace Vorl::UI

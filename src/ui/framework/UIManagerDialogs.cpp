@@ -1,0 +1,288 @@
+// The dialog side of UIManager: cache, weighted queue, hiding, delayed destruction, top UI layer.
+#include <algorithm>
+#include <stdexcept>
+
+#include "analytics/Logg.h"
+#include "core/reactive/FunctionalTask.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/UIManager.h"
+
+namespace Vorl::UI {
+
+using Merovint::Utils::FunctionalTask;
+
+namespace {
+
+bool Contains(const std::vector<std::shared_ptr<IDialogViewModel>>& list, const IDialogViewModel* model) {
+  return std::any_of(list.begin(), list.end(), [&](auto& m) { return m.get() == model; });
+}
+
+void Remove(std::vector<std::shared_ptr<IDialogViewModel>>& list, const IDialogViewModel* model) {
+  std::erase_if(list, [&](auto& m) { return m.get() == model; });
+}
+
+// Counts a show request for as long as it runs, however it ends.
+struct ShowingMark {
+  int* count;
+  explicit ShowingMark(int* c) : count(c) { ++*count; }
+  ~ShowingMark() { --*count; }
+};
+
+}  // namespace
+
+std::vector<IDialogViewModel*> UIManager::visibleDialogs() const {
+  std::vector<IDialogViewModel*> out;
+  for (auto& m : _visibleDialogs) out.push_back(m.get());
+  return out;
+}
+
+std::vector<IDialogViewModel*> UIManager::loadingDialogs() const {
+  std::vector<IDialogViewModel*> out;
+  for (auto& m : _loadingDialogs) out.push_back(m.get());
+  return out;
+}
+
+IDialogViewModel* UIManager::FindCachedDialog(UiTypePtr dialogType) const {
+  if (!dialogType) return nullptr;
+  for (auto& [model, view] : _dialogs)
+    if (dialogType->IsExactTypeOf(model.get())) return model.get();
+  return nullptr;
+}
+
+bool UIManager::isShadowEnabled() const {
+  auto* shadow = _fullscreenShadow.get();
+  return shadow && shadow->activeSelf();
+}
+
+DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType) {
+  if (!dialogType || dialogType->kind() != UiKind::Dialog) throw std::runtime_error("not a declared dialog model type");
+  const std::string path = dialogType->resourcePath();
+  engine::GameObject* object = engine::Prefabs::Instantiate(path, _dialogsContainer.get());
+  IDialogView* view = nullptr;
+  for (engine::Component* c : object->components())
+    if (dialogType->IsView(c))
+      if ((view = dynamic_cast<IDialogView*>(c))) break;
+  if (!view) {
+    engine::GameObject::Destroy(object);
+    throw std::runtime_error("Template " + path + " has no " + dialogType->viewTypeName() +
+                             " on its root (name it in the root's components)");
+  }
+  try {
+    view->BindTemplateParts(engine::TemplateParts(object));
+  } catch (...) {
+    engine::GameObject::Destroy(object);
+    throw;
+  }
+  std::shared_ptr<IDialogViewModel> model = dialogType->CreateDialog();
+  model->Initialize(view, _game);
+  view->Initialize(model.get());
+  model->OnInitialized();
+  view->OnInitialized();
+  _dialogs.emplace_back(model, view->weak<IDialogView>());
+  return DialogViewAndModel{view, model};
+}
+
+AsyncTaskPtr UIManager::ShowDialog(UiTypePtr dialogType, std::any parameter) {
+  auto task = std::make_shared<FunctionalTask>(
+      [this, dialogType, parameter](ProgressStatePtr state) { return ShowDialogAsync(state, dialogType, parameter); });
+  task->Start();
+  return task;
+}
+
+engine::Routine UIManager::ShowDialogAsync(ProgressStatePtr state, UiTypePtr dialogType, std::any parameter) {
+  if (!state) state = std::make_shared<ProgressState>();
+  if (!dialogType || dialogType->kind() != UiKind::Dialog) {
+    state->SetError("Exception: not a declared dialog model type");
+    co_return;
+  }
+  ShowingMark showing(&_showingDialogs);
+  std::string intervalId = "dialog_loading_time_" + dialogType->name();
+  ReleaseUnusedAssets();
+
+  for (auto& [model, view] : _dialogs) {
+    if (!dialogType->IsExactTypeOf(model.get()) || model->destroyingOnHide()) continue;
+    FrameworkStatistics::StartInterval(intervalId);
+    std::shared_ptr<IDialogViewModel> kept = model;
+    co_await InternalShow(kept, state, parameter);
+    FrameworkStatistics::CompleteInterval(intervalId);
+    co_return;
+  }
+
+  intervalId += "_first";
+  FrameworkStatistics::StartInterval(intervalId);
+  DialogViewAndModel loaded;
+  try {
+    loaded = LoadDialog(dialogType);
+  } catch (const std::exception& e) {
+    Logg::LogError("[UIManager] " + dialogType->name() + ": " + e.what());
+    state->SetError(std::string("Exception: ") + e.what());
+    co_return;
+  }
+  const bool anyQueuedVisible =
+      std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(), [](auto& m) { return m->queued(); });
+  // Waiting entries are served in weight order: a new queued dialog joins them rather than
+  // opening ahead of them in the gap before the next poll.
+  if (loaded.model->queued() && (anyQueuedVisible || !_queuedDialogs.empty())) {
+    if (auto* object = loaded.view->gameObject()) object->SetActive(false);
+    QueuedDialog entry{loaded.model, parameter, loaded.model->queueWeight()};
+    // Heaviest first; equal weights keep the order they were requested in.
+    auto at = std::upper_bound(_queuedDialogs.begin(), _queuedDialogs.end(), entry.weight,
+                               [](int32_t w, const QueuedDialog& q) { return w > q.weight; });
+    _queuedDialogs.insert(at, std::move(entry));
+    FrameworkStatistics::CompleteInterval(intervalId);
+    state->Complete();
+    co_return;
+  }
+  co_await InternalShow(loaded.model, state->SubProgress(0.5f), parameter);
+  FrameworkStatistics::CompleteInterval(intervalId);
+  state->Complete();
+}
+
+engine::Routine UIManager::InternalShow(std::shared_ptr<IDialogViewModel> model, ProgressStatePtr state,
+                                        std::any parameter) {
+  // A kept dialog shown again while it is up is listed once.
+  if (!Contains(_visibleDialogs, model.get())) _visibleDialogs.push_back(model);
+  if (!Contains(_loadingDialogs, model.get())) _loadingDialogs.push_back(model);
+  co_await state->SafeContinue(model->OnShow(state, parameter));
+  // A dialog hidden while its OnShow ran stays hidden: its view is not brought up after the fact.
+  IDialogView* view = model->view();
+  if (view && Contains(_visibleDialogs, model.get())) {
+    // Switched off while it waited in the queue or after a preload; the standard views animate
+    // from here.
+    if (auto* object = view->gameObject(); object && !object->activeSelf()) object->SetActive(true);
+    view->OnShow();
+  }
+  Remove(_loadingDialogs, model.get());
+}
+
+engine::Routine UIManager::QueuePoll() {
+  while (true) {
+    const bool anyQueuedVisible =
+        std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(), [](auto& m) { return m->queued(); });
+    if (!anyQueuedVisible && !_queuedDialogs.empty() && _showingDialogs == 0) {
+      std::shared_ptr<IDialogViewModel> dialog = _queuedDialogs.front().dialog;
+      std::any parameter = _queuedDialogs.front().parameter;
+      co_await InternalShow(dialog, std::make_shared<ProgressState>(), parameter);
+      auto it = std::find_if(_queuedDialogs.begin(), _queuedDialogs.end(), [&](auto& q) { return q.dialog == dialog; });
+      if (it != _queuedDialogs.end()) _queuedDialogs.erase(it);
+    }
+    co_await engine::WaitForSeconds(1.0);
+  }
+}
+
+void UIManager::HideDialog(IDialogViewModel* dialog, bool isCrossHide) {
+  if (!dialog) return;
+  IDialogView* view = dialog->view();
+  if (!view || view->isDestroyed()) return;
+  // Keeps the model alive through its own hide hooks.
+  std::shared_ptr<IDialogViewModel> keep = dialog->shared_from_this();
+  if (isCrossHide) dialog->OnHideClick();
+  else dialog->OnHide();
+  view->OnHide();
+  Remove(_visibleDialogs, dialog);
+  Remove(_loadingDialogs, dialog);
+  if (dialog->destroyingOnHide()) {
+    std::erase_if(_dialogs, [&](auto& entry) { return entry.first.get() == dialog; });
+    DestroyLater(view->gameObject());
+  }
+}
+
+void UIManager::DestroyLater(engine::GameObject* object) {
+  if (!object) return;
+  engine::Weak<engine::GameObject> target = object->weak();
+  StartCoroutine([](engine::Weak<engine::GameObject> target) -> engine::Routine {
+    co_await engine::WaitForSeconds(2.0);
+    if (auto* o = target.get(); o && !o->isDestroyed()) engine::GameObject::Destroy(o);
+  }(target));
+}
+
+void UIManager::HideDialog(UiTypePtr dialogType) {
+  if (!dialogType) return;
+  std::erase_if(_queuedDialogs, [&](const QueuedDialog& q) {
+    if (!dialogType->IsExactTypeOf(q.dialog.get())) return false;
+    // A queued dialog was never shown: it leaves the cache without its hide hooks.
+    std::erase_if(_dialogs, [&](auto& entry) { return entry.first == q.dialog && q.dialog->destroyingOnHide(); });
+    if (q.dialog->destroyingOnHide())
+      if (IDialogView* view = q.dialog->view()) engine::GameObject::Destroy(view->gameObject());
+    return true;
+  });
+  for (auto& model : _visibleDialogs)
+    if (dialogType->IsExactTypeOf(model.get())) {
+      HideDialog(model.get(), false);
+      break;
+    }
+}
+
+bool UIManager::TryHideDialog() {
+  if (_visibleDialogs.empty()) return false;
+  IDialogViewModel* newest = _visibleDialogs.back().get();
+  if (!newest->canClose() || Contains(_loadingDialogs, newest)) return false;
+  HideDialog(newest, false);
+  return true;
+}
+
+bool UIManager::IsDialogVisible(UiTypePtr dialogType) const {
+  return dialogType && std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(),
+                                   [&](auto& m) { return dialogType->IsExactTypeOf(m.get()); });
+}
+
+void UIManager::PreloadDialog(UiTypePtr dialogType) {
+  try {
+    DialogViewAndModel loaded = LoadDialog(dialogType);
+    if (auto* object = loaded.view->gameObject()) object->SetActive(false);
+  } catch (const std::exception& e) {
+    Logg::LogError(std::string("[UIManager] Cannot preload ") + (dialogType ? dialogType->name() : "null") + ": " + e.what());
+  }
+}
+
+// ---- Top UI layer
+
+void UIManager::BringUIToTop(engine::GameObject* object, bool placeOnTopUI, bool blurBackground, bool darkenBackground) {
+  if (!object) return;
+  for (auto& [lifted, placement] : _topUIObjects)
+    if (lifted.get() == object) return;
+  auto* rect = engine::RectTransform::Of(object);
+  UIPlacement placement;
+  placement.parent = object->parent() ? object->parent()->weak() : engine::Weak<engine::GameObject>();
+  placement.siblingIndex = object->GetSiblingIndex();
+  placement.layer = rect ? rect->layer() : engine::Ui::kDefaultLayer;
+  placement.blurBackground = blurBackground;
+  _topUIObjects.emplace_back(object->weak(), placement);
+  if (placeOnTopUI && rect && _topUIContainer.get()) rect->SetParent(_topUIContainer.get(), true);
+  // The layer of the lifted object carries its whole subtree onto the top layer.
+  if (rect) rect->SetLayer(engine::Ui::NameToLayer("TopUI"));
+  if (blurBackground) {
+    _blurEnabled = true;
+    engine::Ui::SetMainLayerBlur(true);
+    if (auto* shadow = _fullscreenShadow.get()) shadow->SetActive(darkenBackground);
+  }
+}
+
+void UIManager::PullUIBack(engine::GameObject* object) {
+  if (!object) return;
+  auto it = std::find_if(_topUIObjects.begin(), _topUIObjects.end(), [&](auto& e) { return e.first.get() == object; });
+  if (it == _topUIObjects.end()) return;
+  UIPlacement placement = it->second;
+  _topUIObjects.erase(it);
+  if (auto* rect = engine::RectTransform::Of(object)) {
+    if (object->parent() != placement.parent.get()) {
+      rect->SetParent(placement.parent.get(), true);
+      rect->SetSiblingIndex(placement.siblingIndex);
+    }
+    rect->SetLayer(placement.layer);
+  }
+  ApplyBlur();
+}
+
+void UIManager::ApplyBlur() {
+  std::erase_if(_topUIObjects, [](auto& e) { return !e.first.get(); });
+  const bool anyBlur = std::any_of(_topUIObjects.begin(), _topUIObjects.end(), [](auto& e) { return e.second.blurBackground; });
+  if (anyBlur) return;
+  _blurEnabled = false;
+  engine::Ui::SetMainLayerBlur(false);
+  if (auto* shadow = _fullscreenShadow.get()) shadow->SetActive(false);
+}
+
+}  // namespace Vorl::UI

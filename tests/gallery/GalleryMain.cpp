@@ -1,0 +1,98 @@
+// The gallery: shows every registered screen and dialog offscreen with its sample parameter and
+// writes each to PNG. Fails when a show fails, such as a prefab missing a template part its view
+// asks for.
+//   vorl_gallery --out DIR [--only TEXT]
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/device/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/Gallery.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+using Vorl::UI::AsyncTask;
+using Vorl::UI::Gallery;
+using Vorl::UI::GallerySample;
+using Vorl::UI::UIManager;
+using Vorl::UI::UiKind;
+
+bool Ended(const Vorl::UI::AsyncTaskPtr& task) {
+  return task->state() == AsyncTask::State::Processed || task->state() == AsyncTask::State::Failed;
+}
+
+// Returns the failure text, empty on success.
+std::string Render(const GallerySample& sample, const std::filesystem::path& file) {
+  engine::Engine::ResetForTests();
+  // Dialogs are pictured over a screen, as players see them.
+  if (sample.type->kind() == UiKind::Dialog) {
+    try {
+      engine::Prefabs::Instantiate("Scenes/hdpi/SampleLobby", engine::Ui::canvas());
+    } catch (const engine::PrefabError&) {
+    }
+  }
+  auto* manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+  engine::Engine::Step(1);
+  const std::any parameter = sample.parameter ? sample.parameter() : std::any();
+  auto task = sample.type->kind() == UiKind::Screen ? manager->ShowScreen(sample.type, parameter)
+                                                    : manager->ShowDialog(sample.type, parameter);
+  engine::Engine::StepUntil([&] { return Ended(task); }, 600);
+  if (!Ended(task)) return "the show did not end within 600 frames";
+  if (task->state() == AsyncTask::State::Failed) return task->error().empty() ? "the show failed" : task->error();
+  engine::Engine::Step(sample.settleFrames);
+  if (!engine::Ui::SaveScreenshot(file.string())) return "the picture could not be written";
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path out = "gallery";
+  std::string only;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
+    if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+  }
+  std::string tmpl = (std::filesystem::temp_directory_path() / "vorlgallery-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) return 2;
+  setenv("VORL_DATA_DIR", tmpl.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::filesystem::create_directories(out);
+
+  int failures = 0;
+  int written = 0;
+  {
+    engine::Application app(argc, argv);
+    engine::Time::UseManualClock(true);
+    for (const GallerySample& sample : Gallery::samples()) {
+      const std::string name = sample.type->name() + "_" + sample.caseName;
+      if (!only.empty() && name.find(only) == std::string::npos) continue;
+      const std::string failure = Render(sample, out / (name + ".png"));
+      if (failure.empty()) {
+        ++written;
+        std::cout << "ok    " << name << "\n";
+      } else {
+        ++failures;
+        std::cout << "FAIL  " << name << ": " << failure << "\n";
+      }
+    }
+    engine::Engine::ResetForTests();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(tmpl, ec);
+  std::cout << written << " pictures in " << std::filesystem::absolute(out).string() << ", " << failures << " failed\n";
+  if (written == 0 && failures == 0) {
+    std::cout << "no samples are registered\n";
+    return 1;
+  }
+  return failures ? 1 : 0;
+}

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "support/TestSupport.h"
+#include "ui/framework/FrameworkTestTypes.h"
+
+namespace vorltest::framework {
+namespace {
+
+using Merovint::Utils::AsyncTask;
+
+class DialogManagerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    DialogJournal().clear();
+    SlowDialog::release = false;
+    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    Step();
+  }
+  template <class T>
+  AsyncTaskPtr Show(std::any parameter = {}) {
+    auto task = manager->ShowDialog<T>(std::move(parameter));
+    Step(2);
+    return task;
+  }
+  template <class T>
+  T* Visible() const {
+    for (auto* m : manager->visibleDialogs())
+      if (UiTypes::Of<T>().IsExactTypeOf(m)) return static_cast<T*>(m);
+    return nullptr;
+  }
+  std::vector<std::string> QueueNames() const {
+    std::vector<std::string> out;
+    for (auto& q : manager->queuedDialogs()) out.push_back(q.dialog->typeName());
+    return out;
+  }
+  static bool Ended(const AsyncTaskPtr& t) {
+    return t->state() == AsyncTask::State::Processed || t->state() == AsyncTask::State::Failed;
+  }
+  UIManager* manager = nullptr;
+};
+
+TEST_F(DialogManagerTest, DefaultDialogIsQueuedClosableBlurredAndDestroyedTwoSecondsAfterHide) {
+  auto task = Show<DefaultDialog>(std::string("hello"));
+  ASSERT_EQ(task->state(), AsyncTask::State::Processed) << task->error();
+  auto* model = Visible<DefaultDialog>();
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(model->queued());
+  EXPECT_EQ(model->queueWeight(), 1);
+  EXPECT_TRUE(model->canClose());
+  EXPECT_TRUE(model->blurBackground());
+  EXPECT_TRUE(model->destroyingOnHide());
+  EXPECT_TRUE(model->isVisible());
+  EXPECT_EQ(std::any_cast<std::string>(model->lastParameter), "hello");
+
+  auto* view = model->view();
+  ASSERT_NE(view, nullptr);
+  engine::Weak<engine::GameObject> object = view->gameObject()->weak();
+  EXPECT_TRUE(object->activeSelf());
+  EXPECT_EQ(engine::RectTransform::Of(object.get())->layer(), engine::Ui::kTopUILayer);
+  EXPECT_TRUE(engine::Ui::mainLayerBlur());
+  EXPECT_TRUE(manager->isShadowEnabled());
+
+  view->HideClick();
+  EXPECT_FALSE(manager->hasVisibleDialogs());
+  EXPECT_FALSE(engine::Ui::mainLayerBlur()) << "blur goes as the hide animation starts";
+  EXPECT_FALSE(manager->isShadowEnabled());
+  EXPECT_EQ(manager->cachedDialogCount(), 0u);
+  Step(60);  // 1 s: the view switches itself off
+  ASSERT_TRUE(object);
+  EXPECT_FALSE(object->activeSelf());
+  Step(61);  // past 2 s
+  EXPECT_FALSE(object) << "destroyed 2 s after the hide";
+}
+
+TEST_F(DialogManagerTest, QueueShowsByWeightWithEqualWeightsInRequestOrderOnePerSecond) {
+  Show<Weight1Dialog>();
+  ASSERT_NE(Visible<Weight1Dialog>(), nullptr);
+  Show<Weight1bDialog>();
+  Show<Weight5Dialog>();
+  Show<DefaultDialog>();
+  Show<Weight3Dialog>();
+  EXPECT_EQ(QueueNames(), (std::vector<std::string>{"Weight5Dialog", "Weight3Dialog", "Weight1bDialog", "DefaultDialog"}));
+  EXPECT_EQ(manager->visibleDialogs().size(), 1u) << "queued dialogs wait while a queued dialog is visible";
+  auto* waiting = manager->queuedDialogs().front().dialog->view();
+  EXPECT_FALSE(waiting->gameObject()->activeSelf()) << "a waiting dialog is not on display";
+
+  std::vector<std::string> order;
+  for (int round = 0; round < 4; ++round) {
+    ASSERT_EQ(manager->visibleDialogs().size(), 1u);
+    manager->visibleDialogs().front()->view()->Hide();
+    // The poll looks once a second; nothing shows within the first frames after a hide.
+    Step(2);
+    EXPECT_FALSE(manager->hasVisibleDialogs());
+    Step(62);
+    ASSERT_EQ(manager->visibleDialogs().size(), 1u) << "round " << round;
+    order.push_back(manager->visibleDialogs().front()->typeName());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"Weight5Dialog", "Weight3Dialog", "Weight1bDialog", "DefaultDialog"}));
+  EXPECT_TRUE(manager->queuedDialogs().empty());
+}
+
+TEST_F(DialogManagerTest, UnqueuedDialogOpensAtOnceOverAQueuedOne) {
+  Show<DefaultDialog>();
+  Show<UnqueuedDialog>();
+  EXPECT_NE(Visible<UnqueuedDialog>(), nullptr);
+  EXPECT_EQ(manager->visibleDialogs().size(), 2u);
+  EXPECT_TRUE(manager->queuedDialogs().empty());
+}
+
+TEST_F(DialogManagerTest, KeptDialogIsReusedSkipsTheQueueAndIsListedOnce) {
+  Show<KeptDialog>();
+  auto* kept = Visible<KeptDialog>();
+  ASSERT_NE(kept, nullptr);
+  kept->view()->Hide();
+  Step(130);
+  EXPECT_EQ(manager->FindCachedDialog(&UiTypes::Of<KeptDialog>()), kept) << "kept in the cache";
+
+  Show<DefaultDialog>();  // a queued dialog on display
+  Show<KeptDialog>(42);
+  EXPECT_EQ(Visible<KeptDialog>(), kept) << "the same instance, past the queue";
+  EXPECT_EQ(std::any_cast<int>(kept->lastParameter), 42);
+  EXPECT_TRUE(kept->view()->gameObject()->activeSelf());
+
+  Show<KeptDialog>(43);
+  EXPECT_EQ(manager->visibleDialogs().size(), 2u) << "shown again while up, still listed once";
+}
+
+TEST_F(DialogManagerTest, SameTypeWithinTwoSecondsOfAHideIsANewInstance) {
+  Show<UnqueuedDialog>();
+  auto* first = Visible<UnqueuedDialog>();
+  engine::Weak<engine::GameObject> firstObject = first->view()->gameObject()->weak();
+  first->view()->Hide();
+  Step(30);
+  Show<UnqueuedDialog>();
+  auto* second = Visible<UnqueuedDialog>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->view()->gameObject(), firstObject.get());
+  Step(100);
+  EXPECT_FALSE(firstObject);
+  EXPECT_NE(Visible<UnqueuedDialog>(), nullptr);
+}
+
+TEST_F(DialogManagerTest, BackKeyClosesOnlyAClosableDialogWhoseShowHasEnded) {
+  Show<UnclosableDialog>();
+  EXPECT_FALSE(manager->TryHideDialog());
+  EXPECT_TRUE(manager->hasVisibleDialogs());
+
+  auto slow = Show<SlowDialog>();
+  EXPECT_EQ(manager->loadingDialogs().size(), 1u);
+  EXPECT_FALSE(manager->TryHideDialog()) << "its OnShow still runs";
+  SlowDialog::release = true;
+  Step(2);
+  EXPECT_TRUE(manager->loadingDialogs().empty());
+  EXPECT_TRUE(manager->TryHideDialog());
+  EXPECT_EQ(Visible<SlowDialog>(), nullptr);
+  EXPECT_FALSE(manager->TryHideDialog()) << "the unclosable one is the newest now";
+}
+
+TEST_F(DialogManagerTest, HideByTypeHidesTheVisibleOneAndEmptiesItsQueue) {
+  Show<Weight3Dialog>();
+  Show<Weight3Dialog>();
+  Show<Weight5Dialog>();
+  ASSERT_EQ(QueueNames(), (std::vector<std::string>{"Weight5Dialog", "Weight3Dialog"}));
+  manager->HideDialog<Weight3Dialog>();
+  EXPECT_EQ(Visible<Weight3Dialog>(), nullptr);
+  EXPECT_EQ(QueueNames(), (std::vector<std::string>{"Weight5Dialog"}));
+  EXPECT_FALSE(manager->IsDialogVisible<Weight3Dialog>());
+}
+
+TEST_F(DialogManagerTest, DialogHiddenWhileItsShowRunsStaysHidden) {
+  auto task = Show<SlowDialog>();
+  auto* model = manager->loadingDialogs().front();
+  auto* view = dynamic_cast<FrameworkTestDialogView*>(model->view());
+  manager->HideDialog(model, false);
+  SlowDialog::release = true;
+  Step(2);
+  EXPECT_TRUE(Ended(task));
+  EXPECT_FALSE(manager->hasVisibleDialogs());
+  EXPECT_TRUE(manager->loadingDialogs().empty());
+  EXPECT_EQ(view ? view->shows : -1, 0) << "the view is not brought up after the hide";
+  EXPECT_FALSE(engine::Ui::mainLayerBlur());
+}
+
+TEST_F(DialogManagerTest, FailedLoadsAndShowsEndTheTaskWithTheExceptionText) {
+  struct Case {
+    const char* name;
+    AsyncTaskPtr (*show)(UIManager*);
+    const char* errorPart;
+  };
+  const Case cases[] = {
+      {"no template", [](UIManager* m) { return m->ShowDialog<MissingTemplateDialog>(); }, "NoSuchTestDlg"},
+      {"missing part", [](UIManager* m) { return m->ShowDialog<BrokenPartsDialog>(); }, "_descriptionText"},
+      {"OnShow throws", [](UIManager* m) { return m->ShowDialog<ThrowingDialog>(); }, "Exception: no data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    auto task = c.show(manager);
+    Step(3);
+    ASSERT_EQ(task->state(), AsyncTask::State::Failed);
+    EXPECT_NE(task->error().find("Exception: "), std::string::npos) << task->error();
+    EXPECT_NE(task->error().find(c.errorPart), std::string::npos) << task->error();
+    EXPECT_TRUE(manager->loadingDialogs().empty());
+  }
+  // The throwing one is still shown by its view and listed; the others never were.
+  EXPECT_EQ(manager->visibleDialogs().size(), 1u);
+  EXPECT_EQ(manager->cachedDialogCount(), 1u);
+}
+
+TEST_F(DialogManagerTest, LookupsCompareExactTypesAndSubclassesTakeTheirBaseTemplate) {
+  auto task = Show<DerivedDefaultDialog>();
+  ASSERT_EQ(task->state(), AsyncTask::State::Processed) << task->error();
+  EXPECT_TRUE(manager->IsDialogVisible<DerivedDefaultDialog>());
+  EXPECT_FALSE(manager->IsDialogVisible<DefaultDialog>());
+  EXPECT_EQ(UiTypes::Of<DerivedDefaultDialog>().resourcePath(), "Dialogs/hdpi/FrameworkTestDlg");
+  EXPECT_EQ(UiTypes::FindByName("DerivedDefaultDialog"), &UiTypes::Of<DerivedDefaultDialog>());
+}
+
+TEST_F(DialogManagerTest, PreloadedKeptDialogIsOffUntilShownAndThenReused) {
+  manager->PreloadDialog<KeptDialog>();
+  auto* cached = manager->FindCachedDialog(&UiTypes::Of<KeptDialog>());
+  ASSERT_NE(cached, nullptr);
+  EXPECT_FALSE(cached->view()->gameObject()->activeSelf());
+  Show<KeptDialog>();
+  EXPECT_EQ(Visible<KeptDialog>(), cached);
+  EXPECT_TRUE(cached->view()->gameObject()->activeSelf());
+}
+
+TEST_F(DialogManagerTest, BlurStaysWhileAnyLiftedObjectAskedForIt) {
+  struct Case {
+    const char* name;
+    bool pullBlurredFirst;
+    bool blurAfterFirstPull;
+  };
+  for (const Case c : {Case{"blurred first", true, false}, Case{"plain first", false, true}}) {
+    SCOPED_TRACE(c.name);
+    auto* blurred = engine::GameObject::Create("blurred", engine::Ui::canvas());
+    blurred->AddComponent<engine::RectTransform>();
+    auto* plain = engine::GameObject::Create("plain", engine::Ui::canvas());
+    plain->AddComponent<engine::RectTransform>();
+    manager->BringUIToTop(blurred, false, true, true);
+    manager->BringUIToTop(plain, true, false, false);
+    EXPECT_TRUE(engine::Ui::mainLayerBlur());
+    EXPECT_TRUE(manager->isShadowEnabled());
+    EXPECT_EQ(plain->parent()->name(), "_topUIContainer");
+    manager->PullUIBack(c.pullBlurredFirst ? blurred : plain);
+    EXPECT_EQ(engine::Ui::mainLayerBlur(), c.blurAfterFirstPull);
+    EXPECT_EQ(manager->isShadowEnabled(), c.blurAfterFirstPull);
+    manager->PullUIBack(c.pullBlurredFirst ? plain : blurred);
+    EXPECT_FALSE(engine::Ui::mainLayerBlur());
+    EXPECT_EQ(plain->parent(), engine::Ui::canvas());
+    EXPECT_EQ(engine::RectTransform::Of(blurred)->layer(), engine::Ui::kDefaultLayer);
+    engine::GameObject::Destroy(blurred);
+    engine::GameObject::Destroy(plain);
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace vorltest::framework
+
+namespace vorltest::framework {
+namespace {
+
+TEST_F(DialogManagerTest, ShadowDarkensWhatLiesBelowTheDialog) {
+  // A screen with a white bottom bar under the dialog.
+  engine::Prefabs::Instantiate("Scenes/hdpi/SampleLobby", engine::Ui::canvas())->SetAsFirstSibling();
+  Step();
+  const engine::Vector2 corner{150, 20};
+  const engine::Color before = engine::Ui::SampleRenderedPixel(corner);
+  Show<DefaultDialog>();
+  const engine::Color after = engine::Ui::SampleRenderedPixel(corner);
+  EXPECT_GT(before.r, 0.9f);
+  EXPECT_LT(after.r, before.r - 0.2f) << "the shadow lies over the screen";
+}
+
+}  // namespace
+}  // namespace vorltest::framework

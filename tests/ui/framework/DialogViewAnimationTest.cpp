@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "platform/SoftKeyboard.h"
+#include "support/TestSupport.h"
+#include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/FrameworkTestTypes.h"
+#include "ui/framework/FrameworkTestViews.h"
+
+namespace vorltest::framework {
+namespace {
+
+class DialogViewAnimationTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    Step();
+  }
+  void TearDown() override {
+    platform::SoftKeyboard::ReportKeyboardHeight(0);
+    FrameworkStatistics::SetListenerForTests(nullptr);
+    EngineTest::TearDown();
+  }
+  template <class T>
+  T* ShowAndGet(std::any parameter = {}) {
+    manager->ShowDialog<T>(std::move(parameter));
+    Step(2);
+    for (auto* m : manager->visibleDialogs())
+      if (UiTypes::Of<T>().IsExactTypeOf(m)) return static_cast<T*>(m);
+    return nullptr;
+  }
+  UIManager* manager = nullptr;
+};
+
+TEST_F(DialogViewAnimationTest, ShownAgainWithinTheSwitchOffDelayStaysOn) {
+  auto* kept = ShowAndGet<KeptDialog>();
+  ASSERT_NE(kept, nullptr);
+  engine::GameObject* object = kept->view()->gameObject();
+  auto* animator = object->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_TRUE(animator->GetBool("visible"));
+  kept->view()->Hide();
+  EXPECT_FALSE(animator->GetBool("visible"));
+  Step(30);
+  ShowAndGet<KeptDialog>();
+  Step(60);
+  EXPECT_TRUE(object->activeSelf()) << "the show stopped the pending switch-off";
+  EXPECT_TRUE(animator->GetBool("visible"));
+}
+
+TEST_F(DialogViewAnimationTest, AutoHideViewClosesThreeSecondsAfterEachShow) {
+  auto* dialog = ShowAndGet<AutoHideDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(engine::Ui::mainLayerBlur()) << "no lift, no blur";
+  Step(120);  // 2 s, then shown again: the count restarts
+  ShowAndGet<AutoHideDialog>();
+  Step(120);
+  EXPECT_TRUE(dialog->isVisible());
+  Step(62);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(manager->hasVisibleDialogs());
+  Step(62);
+  EXPECT_FALSE(dialog->view()->gameObject()->activeSelf());
+}
+
+TEST_F(DialogViewAnimationTest, KeyboardLiftsTheContainerAndLowersItWhenItCloses) {
+  auto* dialog = ShowAndGet<KeyboardDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<FrameworkTestKeyboardView*>(dialog->view());
+  Step();  // the view subscribes when it starts
+  const float start = view->moveContainer()->anchoredPosition().y;
+  platform::SoftKeyboard::ReportKeyboardHeight(320);
+  Step(6);
+  const float midway = view->moveContainer()->anchoredPosition().y;
+  EXPECT_GT(midway, start);
+  EXPECT_LT(midway, 100.0f);
+  Step(8);
+  EXPECT_NEAR(view->moveContainer()->anchoredPosition().y, 100.0f, 0.01f);
+  platform::SoftKeyboard::ReportKeyboardHeight(0);
+  Step(13);
+  EXPECT_NEAR(view->moveContainer()->anchoredPosition().y, 0.0f, 0.01f) << "back to 0 in 0.2 s";
+}
+
+TEST_F(DialogViewAnimationTest, MultiContentFallsBackToDefaultAndReportsInTheOldFormat) {
+  std::vector<std::string> sent;
+  FrameworkStatistics::SetListenerForTests([&](const std::string& line) {
+    if (line.rfind("send|popup", 0) == 0) sent.push_back(line);
+  });
+  struct Case {
+    const char* key;
+    const char* shownKey;
+    const char* received;
+  };
+  for (const Case c : {Case{"a", "a", "for a"}, Case{"nothing", "default", "for nothing"}}) {
+    SCOPED_TRACE(c.key);
+    sent.clear();
+    manager->ShowDialog<MultiDialog>();
+    Step(2);
+    auto* shown = static_cast<MultiDialog*>(manager->visibleDialogs().back());
+    auto* view = dynamic_cast<FrameworkTestMultiView*>(shown->view());
+    ASSERT_NE(view, nullptr);
+    // The key is the model's; a second show of the view picks the content again.
+    shown->key = c.key;
+    view->OnShow();
+    Step();
+    auto* content = dynamic_cast<FrameworkTestContent*>(view->content);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->received, c.received);
+    EXPECT_EQ(content->dialog(), shown);
+    ASSERT_NE(StandardDialogView::ChooseVariation(view->variations, c.key), nullptr);
+    EXPECT_EQ(StandardDialogView::ChooseVariation(view->variations, c.key)->key, c.shownKey);
+    shown->SendPopupButtonClick("buy_button");
+    const std::string place = view->GetDialogContentNote() ? view->GetDialogContentNote()->key : "MultiDialog";
+    EXPECT_EQ(sent.back(), "send|popup_button_click|MultiDialog|" + place + "|buy_button");
+    view->Hide();
+    Step(130);
+  }
+}
+
+TEST_F(DialogViewAnimationTest, FlyAwayWithoutATargetClosesLikeAStandardView) {
+  auto* dialog = ShowAndGet<FlyDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<FrameworkTestFlyView*>(dialog->view());
+  view->InitializeCustomAnimation();  // no offers controller: no target
+  engine::Weak<engine::GameObject> object = view->gameObject()->weak();
+  view->Hide();
+  EXPECT_FALSE(engine::Ui::mainLayerBlur());
+  Step(62);
+  ASSERT_TRUE(object);
+  EXPECT_FALSE(object->activeSelf());
+  Step(62);
+  EXPECT_FALSE(object);
+}
+
+TEST_F(DialogViewAnimationTest, FlyAwayMovesThePanelToTheTargetInHalfASecond) {
+  auto* dialog = ShowAndGet<FlyDialog>();
+  auto* view = dynamic_cast<FrameworkTestFlyView*>(dialog->view());
+  auto* target = engine::GameObject::Create("offersButton", engine::Ui::canvas());
+  auto* rect = target->AddComponent<engine::RectTransform>();
+  rect->SetSize({60, 60});
+  rect->SetAnchoredPosition({150, 300});
+  Step();
+  auto* panel = engine::TemplateParts(view->gameObject()).Get<engine::RectTransform>("_dialogBack");
+  const engine::Vector2 begin = panel->anchoredPosition();
+  view->InitializeCustomAnimation(rect);
+  const engine::Vector2 offset = StandardDialogView::CentreOffset(rect, panel);
+  view->Hide();
+  Step(15);
+  const engine::Vector2 midway = panel->anchoredPosition();
+  EXPECT_NEAR(midway.x, begin.x + (offset.x - begin.x) * 0.5f, 2.0f) << "0.5 s to arrive";
+  Step(20);
+  EXPECT_NEAR(panel->anchoredPosition().x, offset.x, 0.5f);
+  EXPECT_NEAR(panel->anchoredPosition().y, offset.y, 0.5f);
+}
+
+}  // namespace
+}  // namespace vorltest::framework

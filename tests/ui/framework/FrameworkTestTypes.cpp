@@ -1,0 +1,69 @@
+#include "ui/framework/FrameworkTestTypes.h"
+
+#include <stdexcept>
+
+namespace vorltest::framework {
+
+std::vector<std::string>& DialogJournal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+void FrameworkTestDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<IDialogViewModel>::BindTemplateParts(parts);
+  parts.Bind(_titleText, "_titleText");
+}
+
+void FrameworkTestDialogView::OnShow() {
+  ++shows;
+  AnimatedAppearDialogView<IDialogViewModel>::OnShow();
+}
+
+void FrameworkTestDialogView::OnHide() {
+  ++hides;
+  AnimatedAppearDialogView<IDialogViewModel>::OnHide();
+}
+
+void FrameworkTestBrokenDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  engine::Text* missing = nullptr;
+  parts.Bind(missing, "_descriptionText");
+}
+
+engine::Routine TestDialogBase::OnShow(ProgressStatePtr state, std::any parameter) {
+  lastParameter = parameter;
+  DialogJournal().push_back("show " + typeName());
+  co_await ADialog<FrameworkTestDialogView>::OnShow(state, parameter);
+}
+
+void TestDialogBase::OnHide() {
+  DialogJournal().push_back("hide " + typeName());
+  ADialog<FrameworkTestDialogView>::OnHide();
+}
+
+engine::Routine SlowDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  while (!release) co_await engine::NextFrame();
+  co_await TestDialogBase::OnShow(state, parameter);
+}
+
+engine::Routine ThrowingDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  (void)state;
+  (void)parameter;
+  throw std::runtime_error("no data");
+  co_return;
+}
+
+VORL_DIALOG_RESOURCE(DefaultDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(Weight1Dialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(Weight1bDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(Weight3Dialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(Weight5Dialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(UnqueuedDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(KeptDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(UnclosableDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(SlowDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(ThrowingDialog, "FrameworkTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(MissingTemplateDialog, "NoSuchTestDlg", FrameworkTestDialogView)
+VORL_DIALOG_RESOURCE(BrokenPartsDialog, "FrameworkTestBrokenDlg", FrameworkTestBrokenDialogView)
+VORL_INHERITED_RESOURCE(DerivedDefaultDialog, DefaultDialog)
+
+}  // namespace vorltest::framework

@@ -1,0 +1,105 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/ScreenContracts.h"
+#include "ui/framework/UIManager.h"
+
+// Sample models and views of the framework tests, declared in FrameworkTestTypes.cpp.
+namespace vorltest::framework {
+
+using namespace Vorl::UI;
+
+class FrameworkTestDialogView : public AnimatedAppearDialogView<IDialogViewModel> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  engine::Text* _titleText = nullptr;
+  int shows = 0;
+  int hides = 0;
+  void OnShow() override;
+  void OnHide() override;
+};
+
+class FrameworkTestBrokenDialogView : public ADialogView<IDialogViewModel> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+};
+
+// Records what the dialogs did, in order.
+std::vector<std::string>& DialogJournal();
+
+class TestDialogBase : public ADialog<FrameworkTestDialogView> {
+ public:
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  void OnHide() override;
+  std::any lastParameter;
+};
+
+class DefaultDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(DefaultDialog)
+};
+class Weight1Dialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(Weight1Dialog)
+};
+class Weight1bDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(Weight1bDialog)
+};
+class Weight3Dialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(Weight3Dialog)
+  int32_t queueWeight() const override { return 3; }
+};
+class Weight5Dialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(Weight5Dialog)
+  int32_t queueWeight() const override { return 5; }
+};
+class UnqueuedDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(UnqueuedDialog)
+  bool queued() const override { return false; }
+};
+class KeptDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(KeptDialog)
+  bool destroyingOnHide() const override { return false; }
+};
+class UnclosableDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(UnclosableDialog)
+  UnclosableDialog() { _canClose = false; }
+};
+// Its OnShow waits until `release` is set.
+class SlowDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(SlowDialog)
+  bool queued() const override { return false; }
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  static inline bool release = false;
+};
+class ThrowingDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(ThrowingDialog)
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+};
+class MissingTemplateDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(MissingTemplateDialog)
+};
+class BrokenPartsDialog : public ADialog<FrameworkTestBrokenDialogView> {
+ public:
+  VORL_UI_MODEL(BrokenPartsDialog)
+};
+// A subclass with its base's template.
+class DerivedDefaultDialog : public DefaultDialog {
+ public:
+  VORL_UI_MODEL(DerivedDefaultDialog)
+};
+
+}  // namespace vorltest::framework
