@@ -8,6 +8,7 @@
 #include "core/reactive/ProgressState.h"
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/loop/Routine.h"
+#include "analytics/LogKeys.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/UiTypes.h"
 
@@ -122,19 +123,19 @@ class ADialogWithStatistics : public ADialog<TView> {
   std::string statsName() const { return _customStatVal.empty() ? this->typeName() : _customStatVal; }
 
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
-    FrameworkStatistics::Send("popup_show", statsName(), _customStatPlc, _customStatRef);
+    FrameworkStatistics::Send(LogKeys::popupShow, statsName(), _customStatPlc, _customStatRef);
     co_await ADialog<TView>::OnShow(std::move(state), std::move(parameter));
   }
   void OnHide() override {
-    FrameworkStatistics::Send("popup_hide", statsName(), _customStatPlc, _customStatRef);
+    FrameworkStatistics::Send(LogKeys::popupHide, statsName(), _customStatPlc, _customStatRef);
     ADialog<TView>::OnHide();
   }
   void OnHideClick() override {
-    FrameworkStatistics::Send("popup_hide_click", statsName(), _customStatPlc, _customStatRef);
+    FrameworkStatistics::Send(LogKeys::popupHideClick, statsName(), _customStatPlc, _customStatRef);
     ADialog<TView>::OnHideClick();
   }
   void SendPopupButtonClick(const std::string& plc, const std::string& reff = "") const {
-    FrameworkStatistics::Send("popup_button_click", statsName(), plc, reff.empty() ? _customStatRef : reff);
+    FrameworkStatistics::Send(LogKeys::popupButtonClick, statsName(), plc, reff.empty() ? _customStatRef : reff);
   }
 
  protected:
@@ -198,15 +199,15 @@ template <class TView>
 class AMultiDialogWithStatistics : public ADialog<TView> {
  public:
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
-    Report("popup_show");
+    Report(LogKeys::popupShow);
     co_await ADialog<TView>::OnShow(std::move(state), std::move(parameter));
   }
   void OnHide() override {
-    Report("popup_hide");
+    Report(LogKeys::popupHide);
     ADialog<TView>::OnHide();
   }
   void OnHideClick() override {
-    Report("popup_hide_click");
+    Report(LogKeys::popupHideClick);
     ADialog<TView>::OnHideClick();
   }
   virtual bool isNewStatistic() const { return false; }
@@ -224,9 +225,9 @@ class AMultiDialogWithStatistics : public ADialog<TView> {
 
   void SendPopupButtonClick(const std::string& plc, const std::string& reff = "") const {
     if (isNewStatistic())
-      FrameworkStatistics::Send("popup_button_click", fullNameStatistic(), plc, reff.empty() ? _customStatRef : reff);
+      FrameworkStatistics::Send(LogKeys::popupButtonClick, fullNameStatistic(), plc, reff.empty() ? _customStatRef : reff);
     else
-      FrameworkStatistics::Send("popup_button_click", this->typeName(), statisticPlc(), plc);
+      FrameworkStatistics::Send(LogKeys::popupButtonClick, this->typeName(), statisticPlc(), plc);
   }
 
  protected:

@@ -7,6 +7,7 @@
 #include "core/reactive/Event.h"
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/loop/Routine.h"
+#include "analytics/LogKeys.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/UiTypes.h"
 
@@ -126,15 +127,15 @@ class AScreenViewModelWithStat : public AScreenViewModel<TView> {
     if (auto* params = std::any_cast<ScreenOpenParams>(&parameter)) plc = params->placeFrom;
     else if (auto* shared = std::any_cast<std::shared_ptr<ScreenOpenParams>>(&parameter); shared && *shared)
       plc = (*shared)->placeFrom;
-    FrameworkStatistics::Send("screen_show", statsName(), plc, _customStatRef);
+    FrameworkStatistics::Send(LogKeys::screenShow, statsName(), plc, _customStatRef);
     co_await AScreenViewModel<TView>::OnShowing(std::move(state), std::move(parameter));
   }
   engine::Routine OnHiding(ProgressStatePtr state) override {
-    FrameworkStatistics::Send("screen_hide", statsName(), _customStatPlc, _customStatRef);
+    FrameworkStatistics::Send(LogKeys::screenHide, statsName(), _customStatPlc, _customStatRef);
     co_await AScreenViewModel<TView>::OnHiding(std::move(state));
   }
   void SendScreenButtonClick(const std::string& plc, const std::string& reff = "") const {
-    FrameworkStatistics::Send("screen_button_click", statsName(), plc, reff.empty() ? _customStatRef : reff);
+    FrameworkStatistics::Send(LogKeys::screenButtonClick, statsName(), plc, reff.empty() ? _customStatRef : reff);
   }
 
  protected:

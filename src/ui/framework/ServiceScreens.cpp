@@ -5,6 +5,7 @@
 #include "core/utils/text/DateUtils.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Prefab.h"
+#include "analytics/LogKeys.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/StartupLinks.h"
@@ -106,7 +107,7 @@ engine::Routine WaitingConnectionScreenView::InternetCheck() {
 // ---- Low age
 
 engine::Routine LowAgeScreen::OnShowing(ProgressStatePtr state, std::any parameter) {
-  FrameworkStatistics::Send("low_age_screen_open");
+  FrameworkStatistics::Send(LogKeys::lowAgeScreenOpen);
   co_await AScreenViewModel<LowAgeScreenView>::OnShowing(state, parameter);
   if (StartupLinks::logoutAsync) co_await StartupLinks::logoutAsync(state ? state->SubProgress(0.5f) : nullptr);
 }

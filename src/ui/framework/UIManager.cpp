@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "analytics/Logg.h"
+#include "analytics/PerformanceKeys.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/loop/SceneLoader.h"
 #include "engine/ui/Prefab.h"
@@ -219,7 +220,7 @@ engine::Routine UIManager::ShowScreenAsync(ProgressStatePtr state, UiTypePtr scr
     state->SetError("Exception: not a declared screen model type");
     co_return;
   }
-  std::string intervalId = "screen_loading_time_" + screenType->name();
+  std::string intervalId = std::string(PerformanceKeys::screenLoadingTime) + "_" + screenType->name();
   if (auto model = FindScreen(screenType)) {
     FrameworkStatistics::StartInterval(intervalId);
     co_await state->SafeContinue(ChangeScreen(model, state, parameter, storeInHistory));
@@ -261,7 +262,7 @@ engine::Routine UIManager::ChangeScreen(std::shared_ptr<IScreenViewModel> newScr
       co_await state->SafeContinue(current->OnHiding(state->SubProgress(0.5f)));
       if (IScreenView* view = current->view()) view->Hide();
     }
-    FrameworkStatistics::CompleteFPSCounting("screen_avg_fps_" + currentName);
+    FrameworkStatistics::CompleteFPSCounting(std::string(PerformanceKeys::screenAverageFPS) + "_" + currentName);
     if (!isProceduralRebuild && current->destroyingOnHide()) UnloadScreen(current);
     if (storeInHistory && !current->ignoringInScreensStory())
       _shownScreenHistory.push_back(ScreenStackElement{_previousScreenType, _currentScreenParameter});
@@ -275,7 +276,7 @@ engine::Routine UIManager::ChangeScreen(std::shared_ptr<IScreenViewModel> newScr
   co_await state->SafeContinue(newScreen->OnShowing(state->SubProgress(0.5f), parameter));
   newScreen->StartPostShowLoadingTask();
   if ((view = newScreen->view())) view->OnPostShowLoading(newScreen->postShowLoadingTask);
-  FrameworkStatistics::StartFPSCounting("screen_avg_fps_" + TypeNameOf(newScreen.get()));
+  FrameworkStatistics::StartFPSCounting(std::string(PerformanceKeys::screenAverageFPS) + "_" + TypeNameOf(newScreen.get()));
   state->Complete();
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "analytics/Logg.h"
+#include "analytics/PerformanceKeys.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -98,7 +99,7 @@ engine::Routine UIManager::ShowDialogAsync(ProgressStatePtr state, UiTypePtr dia
     co_return;
   }
   ShowingMark showing(&_showingDialogs);
-  std::string intervalId = "dialog_loading_time_" + dialogType->name();
+  std::string intervalId = std::string(PerformanceKeys::dialogLoadingTime) + "_" + dialogType->name();
   ReleaseUnusedAssets();
 
   for (auto& [model, view] : _dialogs) {
