@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/Sandbox.h"
 
 // Runs the local backend until killed. `--port N` picks the port (0: any free one);
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--port-file") == 0) portFile = argv[i + 1];
   }
   sandbox::Sandbox sb;
+  sandbox::InstallOptionsRoutes(sb);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

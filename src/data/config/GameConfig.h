@@ -1,27 +1,412 @@
 #pragma once
-#include <memory>
-#include <string>
+// The configuration of the running app: the pre-login data, the options snapshot and what is
+// built from it, the module records, URL templates and the edition's identity. A scene singleton;
+// every feature reads it, after the options-loaded event.
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
 #include "core/utils/common/SingletonComponent.h"
+#include "data/config/ModuleConfigStandIns.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/PathTemplateRecords.h"
+#include "data/config/EventContestConfig.h"
+#include "data/config/PetsConfig.h"
+#include "engine/loop/Routine.h"
+#include "net/records/OptionsRecords.h"
+
+namespace Vorl::Network {
+class BackendConnection;
+struct HelpTexts;
+}  // namespace Vorl::Network
+
+namespace Vorl::Config {
+class ModulesController;
+struct DatingAppConfig;
+}  // namespace Vorl::Config
 
 namespace Vorl {
 
 struct BuildConfig;
-struct PetsConfig;
-struct EventContestConfig;
+class PlayerStats;
+struct MagicBoxesConfig;
 
-// The configuration of the running app: pre-login data, the options snapshot and the module
-// records. Found in the scene on first use.
+// The frame settings of the scene component.
+struct FramesConfig {
+  int32_t maxAvailableFramesLevel = 3;
+  int32_t minAvailableAnimatedLevel = 3;
+  bool allowAllFramesAnimated = true;
+  float framesSpecialAnimationDelay = 10.0f;
+  bool debugFrames = true;
+};
+
+enum class ProductSize { unknown = 0, small = 1, middle = 2, big = 3 };
+enum class MedalSize { tiny = 0, small = 1, middle = 2, big = 3 };
+
+// What the options load reaches through the shared Game record. The record belongs to the
+// composition root, above this layer: it hands over the stores and the feature hooks here.
+struct GameConfigDependencies {
+  PlayerStats* playerStats = nullptr;
+  Network::BackendConnection* backendConnection = nullptr;
+  Config::ModulesController* modulesController = nullptr;
+  // The feature controllers' initialisations by entry name ("SalesController.Initialize"); each
+  // reads what it needs of the configuration. See GameConfig::ControllerOrder.
+  std::map<std::string, std::function<void()>> controllers;
+  // The loading screen's help texts, shown with the next loading.
+  std::function<void(const std::vector<Network::HelpTexts>&)> setHelpTexts;
+  // The first-run flow model made from the pre-login answer.
+  std::function<void(const std::shared_ptr<Config::DatingAppConfig>&)> setFirstRunFlow;
+  // The content groups' remote load path.
+  std::function<void(const std::string&)> setRemoteLoadPath;
+  // The content hosts that may serve code-free content (the "addressable" path template).
+  std::vector<std::string> contentHosts;
+  // The app's version code and the device's precise locale id, sent with the pre-login request.
+  std::function<std::string()> versionCurrent;
+  std::function<std::string()> languageId;
+  // Forgets the install-attribution data at logout.
+  std::function<void()> forgetAttributionData;
+};
+
 class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
  public:
-  // The module records of the current options, or none.
-  std::shared_ptr<PetsConfig> petsConfig;
-  std::shared_ptr<EventContestConfig> eventContestConfig;
-  // The running edition's short name (from the edition table by bundle name); sprite paths under
-  // "ImagesPerApp" take it as the prefix of their atlas group.
-  std::string shortAppName;
-  // The edition's build settings (text colour theme and the like); none until start-up sets them.
+  GameConfig();
+  ~GameConfig() override;
+
+  static constexpr int LEAGUE_ENDS_SOON_HOURS_DELAY = 12;
+  static constexpr int EVENT_ENDS_SOON_HOURS_DELAY = 48;
+  static constexpr int VORL_PASS_ENDS_SOON_HOURS_DELAY = 72;
+
+  void SetupDependencies(GameConfigDependencies dependencies);
+  const GameConfigDependencies& dependencies() const { return _dependencies; }
+
+  // ---- Loading
+  engine::Routine PreloginData(Merovint::Utils::ProgressStatePtr state);
+  engine::Routine Load(Merovint::Utils::ProgressStatePtr state);
+  // Applies one snapshot. Bad server data is logged and skipped entry by entry; the load goes on.
+  void LoadData(const std::shared_ptr<Network::OptionsGetResponse>& response);
+  void Reset();
+
+  engine::Routine TrySaveAdvertisingId(Merovint::Utils::ProgressStatePtr state);
+  void SaveAdvertisingId(const std::string& advertisingId, bool trackingEnabled, const std::string& error);
+  engine::Routine Fallback();
+  bool advertisingIdKnown() const { return _advertisingIdKnown; }
+
+  // Raised once after each successful Load; never by LoadData alone.
+  Utils::Event<> optionsLoaded;
+
+  // The entries of the controller order that LoadData makes, by name, in order (1 to 86, with
+  // the nice-offers entry after the albums when it applies).
+  static const std::vector<std::string>& ControllerOrder();
+  // The entries the last LoadData made, in order.
+  const std::vector<std::string>& lastInitializations() const { return _lastInitializations; }
+
+  // ---- Options members (the last snapshot's values)
+  std::string giftUrlTemplate;
+  Config::ImageUrl bottleUrlPaths;
+  int32_t bottleId = 0;
+  bool isPaymentEnabled = false;
+  int32_t kickDelay = 0;
+  int32_t kickPrice = 0;
+  int32_t kickSavePrice = 0;
+  std::string productImageTemplate;
+  std::string ostrelProductImageTemplate;
+  std::string ostrelProductSizedImageTemplate;
+  std::string vipSubscriptionsUrl;
+  std::vector<int32_t> incrementChancesData;
+  int32_t changeRoomCountdown = 0;
+  bool isAvailableForeignRoom = false;
+  std::string banPhotoUrl;
+  bool enableValueAddedTax = false;
+  Config::ImageUrl leagueCupUrlTemplates;
+  std::vector<LeagueConfig> leaguesConfig;
+  std::shared_ptr<ClanLeagueConfig> clanLeagueConfig;
+  std::shared_ptr<ClanLeagueState> clanLeagueState;
+  std::vector<ClanLeagueRewards> clanLeagueRewards;
+  // Sector id n sits at index n - 1; a slot the snapshot left out is empty.
+  std::vector<std::shared_ptr<Config::WheelSector>> wheelConfig;
+  std::shared_ptr<Config::WheelProduct> wheelProduct;
+  uint64_t wheelPeriodHours = 0;
+  std::vector<TicketSubject> ticketSubjects;
+  std::string leagueHelpRulesTemplate;
+  std::string clanLeagueHelpRulesTemplate;
+  std::string actionsLeagueHelpRulesTemplate;
+  float giftSelfSendingFactor = 0;
+  float giftCollectionSelfSendingFactor = 0;
+  std::vector<std::string> purchasesSkus;
+  std::vector<std::string> purchasesSkusMagicbox;
+  std::shared_ptr<Config::PurchaseComissions> commissions;
+  std::vector<std::string> popupsToShow;
+  // Free gifts for newcomers by sender and receiver sex.
+  struct NewbieGiftsByReceiver {
+    std::vector<uint32_t> toFemale;
+    std::vector<uint32_t> toMale;
+  };
+  struct NewbieGifts {
+    NewbieGiftsByReceiver fromFemale;
+    NewbieGiftsByReceiver fromMale;
+  };
+  std::optional<NewbieGifts> newbieGifts;
+  bool translatorEnabled = false;
+  std::string translatorLang;
+  bool effectsEnabled = false;
+  // The room effects while effects are enabled.
+  std::shared_ptr<EffectsList> effects;
+  bool superVipEnabled = false;
+  std::shared_ptr<Config::SuperVipConfig> superVipConfig;
+  bool freeNoviceBonusEnabled = false;
+  std::shared_ptr<Config::FreeNoviceBonusConfig> freeNoviceBonusConfig;
+  bool hideOpponentsInfoEnabled = false;
+  bool offersBlockEnabled = false;
+  std::shared_ptr<Config::ClansConfig> clans;
+  std::shared_ptr<MagicBoxesConfig> magicBoxesConfig;
+  std::shared_ptr<Config::ContestConfig> contests;
+  std::vector<Config::RarityConfig> rarity;
+  // Local time (Unix seconds) of the last load.
+  int64_t referenceTime = 0;
+  std::shared_ptr<Config::SalesConfig> sales;
+  std::vector<AdPoint> adPoints;
+  std::vector<AdPointProbability> adPointsProbability;
+  std::shared_ptr<Albums::AlbumsConfig> albums;
+  std::map<std::string, Config::ExperimentConfig> experiments;
+  std::shared_ptr<Config::CoinBonusSale> coinsBonusSale;
+  bool isVipPurchaseEnabled = false;
+  uint64_t server_time = 0;
+  std::vector<std::string> avalaibleExperiments;
+  std::string restoreLink;
+  std::vector<std::string> adAuth;
+  bool interactionTopEnabled = false;
+  std::shared_ptr<Config::InteractionsTopConfig> interactionsTopConfig;
+  bool niceOffersEnabled = false;
+  std::shared_ptr<Config::NiceOffersConfig> niceOffersConfig;
+  bool multiGiftMenuEnabled = false;
+  bool dontShowMagicBoxDialog = false;
+  std::string gpsAdId;
+  float optionLoadingTime = 0;
+  bool joinFriendEnable = false;
+
+  // ---- Plain members with construction defaults
+  std::string ostrelProductNewSizedImageTemplate;
+  std::string framesTemplate;
+  std::string hatsTemplate;
+  std::string roomAvatarEffectTemplate;
+  float roomAvatareEffectDuration = 3.0f;
+  float roomAvatareEffectTestDuration = 1.0f;
+  int32_t roomAvatareEffectTestPlace = 1;
+  uint64_t minVorlesForLeagues = 3;
+  uint64_t minVorlesForContest = 5;
+  int32_t adultAge = 17;
+  int32_t maxNameLength = 20;
+  static inline int32_t minAge = 18;
+
+  // ---- Settings of the scene component
   std::shared_ptr<BuildConfig> buildConfig;
+  FramesConfig frames;
+  std::string debugResolutionName;
+  std::string debugBuiltInResolutionName;
+  bool enableDebugBuildStatistics = false;
+  float giftsPoolDelay = 0;
+
+  // ---- Module accessors (record or none; flag)
+  template <class T>
+  static std::shared_ptr<T> ModuleConfig() {
+    return Config::ModulesConfig::instance().GetModuleConfig<T>();
+  }
+  template <class T>
+  static bool ModuleEnabled() {
+    return Config::ModulesConfig::instance().GetModuleEnabled<T>();
+  }
+
+#define VORL_MODULE_CONFIG_(name, Type) \
+  std::shared_ptr<Type> name() const { return ModuleConfig<Type>(); }
+#define VORL_MODULE_ENABLED_(name, Type) \
+  bool name() const { return ModuleEnabled<Type>(); }
+  VORL_MODULE_ENABLED_(dailyTaskEnabled, Config::DailyTaskConfig)
+  VORL_MODULE_CONFIG_(dailyTaskConfig, Config::DailyTaskConfig)
+  VORL_MODULE_ENABLED_(forcingOffersEnabled, Config::ForcingOffersConfig)
+  VORL_MODULE_CONFIG_(forcingOffersConfig, Config::ForcingOffersConfig)
+  VORL_MODULE_ENABLED_(superVipSaleEnabled, Config::SuperVipSaleConfig)
+  VORL_MODULE_CONFIG_(superVipSaleConfig, Config::SuperVipSaleConfig)
+  VORL_MODULE_ENABLED_(giftsNewbieToPlayerEnabled, Config::GiftsNewbieToPlayerConfig)
+  VORL_MODULE_CONFIG_(giftsNewbieToPlayerConfig, Config::GiftsNewbieToPlayerConfig)
+  VORL_MODULE_ENABLED_(giftCustomAnimateEnabled, Config::GiftAnimConfig)
+  VORL_MODULE_ENABLED_(fakePositiveAnswerEnabled, Config::FakePositiveAnswerConfig)
+  VORL_MODULE_CONFIG_(robberConfig, Config::RobberConfig)
+  VORL_MODULE_ENABLED_(robberEnabled, Config::RobberConfig)
+  VORL_MODULE_CONFIG_(messageStickersConfig, Config::MessageStickersConfig)
+  VORL_MODULE_ENABLED_(messageStickersEnabled, Config::MessageStickersConfig)
+  VORL_MODULE_CONFIG_(vorlPassConfig, Config::VorlPassConfig)
+  VORL_MODULE_ENABLED_(vorlPassEnabled, Config::VorlPassConfig)
+  VORL_MODULE_CONFIG_(bottlesConfig, Config::BottlesConfig)
+  VORL_MODULE_ENABLED_(bottlesEnabled, Config::BottlesConfig)
+  VORL_MODULE_CONFIG_(backgroundsConfig, Config::BackgroundsConfig)
+  VORL_MODULE_ENABLED_(backgroundsEnabled, Config::BackgroundsConfig)
+  VORL_MODULE_CONFIG_(rewardedVideoConfig, Config::RewardedVideoConfig)
+  VORL_MODULE_ENABLED_(rewardedVideoEnabled, Config::RewardedVideoConfig)
+  VORL_MODULE_CONFIG_(popupsConfig, Config::PopupsConfig)
+  VORL_MODULE_CONFIG_(adRewardConfig, Config::AdRewardConfig)
+  VORL_MODULE_ENABLED_(adRewardEnabled, Config::AdRewardConfig)
+  VORL_MODULE_CONFIG_(interviewConfig, Config::InterviewConfig)
+  VORL_MODULE_ENABLED_(interviewConfigEnabled, Config::InterviewConfig)
+  VORL_MODULE_CONFIG_(valueOffersConfig, Config::ValueOffersConfig)
+  VORL_MODULE_ENABLED_(valueOfferEnabled, Config::ValueOffersConfig)
+  VORL_MODULE_CONFIG_(requestVorlPassConfig, Config::RequestVorlPassConfig)
+  VORL_MODULE_ENABLED_(requestVorlPassEnabled, Config::RequestVorlPassConfig)
+  VORL_MODULE_CONFIG_(datingRoutesConfig, Config::DatingRoutesConfig)
+  VORL_MODULE_ENABLED_(datingRoutesEnabled, Config::DatingRoutesConfig)
+  VORL_MODULE_CONFIG_(restrictionConfig, Config::RestrictionConfig)
+  VORL_MODULE_ENABLED_(restrictionEnabled, Config::RestrictionConfig)
+  VORL_MODULE_CONFIG_(eventContestSingleOfferConfig, Config::EventContestSingleOfferConfig)
+  VORL_MODULE_ENABLED_(eventContestSingleOfferEnabled, Config::EventContestSingleOfferConfig)
+  VORL_MODULE_CONFIG_(eventContestMultipleOfferConfig, Config::EventContestMultipleOfferConfig)
+  VORL_MODULE_ENABLED_(eventContestMultipleOfferEnabled, Config::EventContestMultipleOfferConfig)
+  VORL_MODULE_CONFIG_(eventContestConfig, EventContestConfig)
+  VORL_MODULE_ENABLED_(eventContestEnabled, EventContestConfig)
+  VORL_MODULE_CONFIG_(rewardsConfig, Config::RewardsConfig)
+  VORL_MODULE_ENABLED_(rewardsCfgEnabled, Config::RewardsConfig)
+  VORL_MODULE_CONFIG_(vipSystemConfig, Config::VipSystemConfig)
+  VORL_MODULE_ENABLED_(vipSystemEnabled, Config::VipSystemConfig)
+  VORL_MODULE_CONFIG_(inventoryPromoConfig, Config::InventoryPromoConfig)
+  VORL_MODULE_ENABLED_(inventoryPromoEnabled, Config::InventoryPromoConfig)
+  VORL_MODULE_CONFIG_(achievementMedalsConfig, Config::AchievementMedalsConfig)
+  VORL_MODULE_ENABLED_(achievementMedalsEnabled, Config::AchievementMedalsConfig)
+  VORL_MODULE_CONFIG_(commonPathTemplatesConfig, Config::CommonPathTemplatesConfig)
+  VORL_MODULE_CONFIG_(commonPathTemplates, Config::CommonPathTemplatesConfig)
+  VORL_MODULE_CONFIG_(ratingsConfig, Config::RatingsConfig)
+  VORL_MODULE_ENABLED_(ratingsEnabled, Config::RatingsConfig)
+  VORL_MODULE_CONFIG_(benefitsConfig, Config::BenefitsConfig)
+  VORL_MODULE_ENABLED_(benefitsEnabled, Config::BenefitsConfig)
+  VORL_MODULE_CONFIG_(chatImageConfig, Config::ChatImageConfig)
+  VORL_MODULE_CONFIG_(followersConfig, Config::FollowersConfig)
+  VORL_MODULE_ENABLED_(followersEnabled, Config::FollowersConfig)
+  VORL_MODULE_CONFIG_(moderationConfig, Config::ModerationConfig)
+  VORL_MODULE_ENABLED_(moderationEnabled, Config::ModerationConfig)
+  VORL_MODULE_ENABLED_(foreignRoomEnabled, Config::ForeignRoomsConfig)
+  VORL_MODULE_ENABLED_(isProfileGiftsRedesignEnabled, Config::ProfileGiftsRedesignConfig)
+  VORL_MODULE_ENABLED_(replyChatMessagesEnabled, Config::ReplyMessagesConfig)
+  VORL_MODULE_ENABLED_(bankConfigEnabled, Config::BankConfig)
+  VORL_MODULE_CONFIG_(bankConfig, Config::BankConfig)
+  VORL_MODULE_ENABLED_(tripleOfferEnabled, Config::TripleOfferConfig)
+  VORL_MODULE_CONFIG_(tripleOfferConfig, Config::TripleOfferConfig)
+  VORL_MODULE_CONFIG_(messengerConfig, Config::MessengerConfig)
+  VORL_MODULE_CONFIG_(relationsConfig, Config::RelationsConfig)
+  VORL_MODULE_CONFIG_(mentorsConfig, Config::MentorsConfig)
+  VORL_MODULE_ENABLED_(entertainersEnabled, Config::EntertainersConfig)
+  VORL_MODULE_CONFIG_(entertainersConfig, Config::EntertainersConfig)
+  VORL_MODULE_ENABLED_(petsEnabled, PetsConfig)
+  VORL_MODULE_CONFIG_(petsConfig, PetsConfig)
+  VORL_MODULE_ENABLED_(petOffersEnabled, Config::PetOffersConfig)
+  VORL_MODULE_CONFIG_(petOffersConfig, Config::PetOffersConfig)
+  VORL_MODULE_CONFIG_(adsConfig, Config::AdsConfig)
+  VORL_MODULE_ENABLED_(adsEnabled, Config::AdsConfig)
+  VORL_MODULE_CONFIG_(voiceRecordConfig, Config::VoiceRecordConfig)
+  VORL_MODULE_ENABLED_(statisticCfgEnabled, Config::StatisticConfig)
+  VORL_MODULE_CONFIG_(statisticConfig, Config::StatisticConfig)
+  VORL_MODULE_ENABLED_(giftShopCfgEnabled, Config::GiftShopConfig)
+  VORL_MODULE_CONFIG_(giftShopConfig, Config::GiftShopConfig)
+  VORL_MODULE_CONFIG_(userProfileConfig, Config::UserProfileConfig)
+  VORL_MODULE_ENABLED_(speakersRoomEnabled, Config::SpeakersRoomConfig)
+  VORL_MODULE_CONFIG_(speakersRoomConfig, Config::SpeakersRoomConfig)
+  VORL_MODULE_ENABLED_(linkChatMessageEnabled, Config::LinkChatMessageConfig)
+  VORL_MODULE_CONFIG_(linkChatMessageConfig, Config::LinkChatMessageConfig)
+  VORL_MODULE_ENABLED_(privacyStoreEnabled, Config::PrivacyStoreConfig)
+  VORL_MODULE_CONFIG_(privacyStoreConfig, Config::PrivacyStoreConfig)
+  VORL_MODULE_ENABLED_(richEffectsEnabled, Config::RichEffectsConfig)
+  VORL_MODULE_CONFIG_(richEffectsConfig, Config::RichEffectsConfig)
+  VORL_MODULE_ENABLED_(hallOfFameEnabled, Config::HallOfFameConfig)
+  VORL_MODULE_CONFIG_(hallOfFameConfig, Config::HallOfFameConfig)
+#undef VORL_MODULE_CONFIG_
+#undef VORL_MODULE_ENABLED_
+
+  // The "chat_image" record's own switch (false without a record; the module flag is not read).
+  bool chatImageEnabled() const;
+  std::shared_ptr<Config::AboutSettings> aboutSettings() const;
+  std::shared_ptr<Config::FactsSettings> factsSettings() const;
+  bool isNeedShowVipPromoDialog() const;
+
+  // The league configuration of the player's league; none without one.
+  const LeagueConfig* currentLeagueConfig() const;
+  const LeagueConfig* GetLeagueConfig(int leagueId) const;
+  bool CheckAvailableExperiment(const std::string& name) const;
+  void UpdateExperiment(const std::string& type, const Config::ExperimentConfig& config);
+  void SetAdPoints(std::vector<AdPoint> adPoints);
+  void UpdateDailyTaskConfig(const Config::DailyTaskConfigShort& configShort);
+
+  void UpdateModules(const std::vector<Config::Module>& modules);
+  void DisableModules(const std::vector<std::string>& keys);
+
+  // The on-disabled callbacks of the offer controllers.
+  void ClearValueOffer();
+  void ClearPetOffer();
+  void ClearTripleOffer();
+  void ClearEventContestOffer();
+  void ClearDatingRoutes();
+  void ClearRichEffectsOffer();
+
+  // ---- Image addresses (every placeholder replaced literally, every occurrence)
+  std::string GetLeagueCupImageUrl(int leagueId) const;
+  std::string GetClanLeagueCupImageUrl(int leagueId) const;
+  std::string GetProductImageUrl(int productType, int gender) const;
+  std::string GetProductImageUrl(int productType, ProductSize size) const;
+  std::string GetProductNewImageUrl(int productType, ProductSize size) const;
+  std::string GetBottleImageUrl(const std::optional<int>& id = std::nullopt) const;
+  std::string GetBackgroundImageUrl(int id) const;
+  std::string GetBackgroundPatternImageUrl(int id) const;
+  std::string GetAnimatedBackgroundImageUrl(int id) const;
+  std::optional<std::string> GetRoomBackgroundImageUrl(const std::string& id) const;
+  std::optional<std::string> GetEmoticonImageUrl(const std::string& id) const;
+  std::optional<std::string> GetDialogsBackgroundImageUrl(const std::string& id) const;
+  std::optional<std::string> GetDialogsBgPreviewUrl(const std::string& id, ProductSize size) const;
+  std::string GetAchievementMedalsImageUrl(int stage, int medalType, MedalSize size) const;
+  std::string GetRateUsImageUrl(const std::string& imageType, const std::string& imageId) const;
+  std::string GetRetroStoreLootBoxImageUrl(const std::string& imageId) const;
+  std::string GetChatTopicCharacterImageUrl(const std::string& id) const;
+  std::string GetDatingRoutesGirlAvatarImageUrl(const std::string& name) const;
+  std::string GetDatingRoutesRemoteSpritePrefabImageUrl(const std::string& name) const;
+  std::string GetDatingRoutesGalleryPhotoUrl(const std::string& id) const;
+  std::string GetToDImageUrl(const std::string& imageId) const;
+  std::string GetToDZoomAssociationImagesUrl(const std::string& imageId) const;
+  std::string GetToDActivityIconUrl(const std::string& imageId) const;
+  std::string GetToDCompetitionRankIconUrl(int rankId, const std::string& imageSize) const;
+  std::string GetStgPhotoImageUrl(const std::string& photoId, const std::string& size) const;
+  // The product id of the sized product image: the event currency and pet food carry their
+  // feature's variant.
+  std::string SizedProductId(int productType) const;
+  // The localised name of a product kind ("products_name_" + its lower-case name), its name by default.
+  static std::string GetProductName(int productType);
+  // The density bucket the builders put into "{resolution}".
+  static std::string CurrentResolutionName();
+  // Tests pin the bucket; empty follows the screen.
+  static void SetResolutionForTests(const std::string& bucket);
+
+  // ---- Edition identity
+  // The running edition's short name; sprite paths under "ImagesPerApp" take it as the prefix of
+  // their atlas group.
+  std::string shortAppName;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void CopyPlainValues(const Network::OptionsGetResponse& response);
+  void ApplyAddressablePath();
+  void ApplyNewbieGifts(const Network::OptionsGetResponse& response);
+  void ApplyWheelConfig(const Network::OptionsGetResponse& response);
+  void WritePlayerState(const Network::OptionsGetResponse& response);
+  void InitializeControllers(const Network::OptionsGetResponse& response);
+  void ConfigureEventContestLoadingScreenPrefs();
+  void RunEntry(const std::string& name, const std::function<void()>& call);
+  void Mark(const std::string& point);
+
+  GameConfigDependencies _dependencies;
+  std::vector<std::string> _lastInitializations;
+  bool _advertisingIdKnown = false;
 };
 
 }  // namespace Vorl

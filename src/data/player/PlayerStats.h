@@ -7,6 +7,17 @@
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/UserProfileRecords.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/ProfileSubRecords.h"
+#include "data/player/ShortProfile.h"
+#include "net/records/AlbumsRecords.h"
+#include "net/records/LeaguesClansRecords.h"
+
 namespace Vorl::Network {
 struct ServerResponseUserStatus;
 }
@@ -29,6 +40,20 @@ class PlayerStats : public engine::Component {
   bool isLoadFullOptions = false;
   bool isLowAge = false;
   bool isNeedChooseGame = false;
+
+  // The parts of the options snapshot the player state keeps (replaced at every options load).
+  bool isFastLogin = false;
+  std::shared_ptr<ShortProfile> friendToJoin;
+  std::vector<Task> userTasks;
+  std::shared_ptr<League> league;
+  std::shared_ptr<ClanLeagueState> clanLeagueState;
+  std::vector<ClanLeagueRewards> clanLeagueRewards;
+  // Unix seconds of the next free wheel spin.
+  uint64_t leftTimeForFreeSpin = 0;
+  std::vector<std::string> adPointsAvailable;
+  bool needShowDialogsIcon = false;
+  std::shared_ptr<Albums::StickersBoosters> stickersBoosters;
+  std::shared_ptr<Config::UserInfo> userInfo;
 
   int roomId() const { return _roomId; }
   RoomStatus roomState() const { return _roomState; }

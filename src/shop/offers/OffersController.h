@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "core/utils/common/SingletonComponent.h"
 
 namespace engine {
@@ -12,6 +14,18 @@ class OffersController : public Merovint::Utils::SingletonComponent<OffersContro
  public:
   // Where closing offer dialogs fly to (the offers button); none when it is not on display.
   engine::RectTransform* customAnimationTransform = nullptr;
+
+  // Every options load starts it afresh.
+  void Initialize() {
+    Clear();
+    ++initializeCount;
+    initialized = true;
+  }
+  void Clear() { initialized = false; }
+
+  // How often Initialize ran, and whether the last one is still in force.
+  size_t initializeCount = 0;
+  bool initialized = false;
 };
 
 }  // namespace Vorl::Offers

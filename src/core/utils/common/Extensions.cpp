@@ -255,12 +255,14 @@ std::string ProductToTextWithImages(ProductType type) {
     case ProductType::SlotSpins: return ":spin:";
     case ProductType::Food: {
       auto* config = GameConfig::instance();
-      const int variant = config && config->petsConfig ? config->petsConfig->type : 1;
+      auto record = config ? config->petsConfig() : nullptr;
+      const int variant = record ? record->type : 1;
       return ":food" + std::to_string(variant) + ":";
     }
     case ProductType::EventCurrency: {
       auto* config = GameConfig::instance();
-      const int variant = config && config->eventContestConfig ? config->eventContestConfig->type : 1;
+      auto record = config ? config->eventContestConfig() : nullptr;
+      const int variant = record ? record->type : 1;
       return ":event" + std::to_string(variant) + ":";
     }
     case ProductType::RewardTrackOceanPoint: return ":oceanPoint:";

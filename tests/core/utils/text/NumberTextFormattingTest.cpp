@@ -177,12 +177,13 @@ TEST_F(FormattingTest, ProductTagsAndNames) {
   });
 
   auto* config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
-  config->petsConfig = std::make_shared<Vorl::PetsConfig>();
-  config->petsConfig->type = 3;
-  config->eventContestConfig = std::make_shared<Vorl::EventContestConfig>();
-  config->eventContestConfig->type = 7;
+  ASSERT_NE(config, nullptr);
+  auto& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.UpdateModules({{"pets", true, {R"({"type":3})"}}, {"event_contest", true, {R"({"type":7})"}}});
   EXPECT_EQ(Ext::ProductToTextWithImages(ProductType::Food), ":food3:");
   EXPECT_EQ(Ext::ProductBasicToTextWithImages({2, ProductType::EventCurrency}), "2:event7:");
+  modules.Reset();
 
   Vorl::LocalizationData::instance().LoadStrings({{"ostrel_pet_treat", "Лакомство"}, {"coins", "Монеты\\nвсе"}});
   EXPECT_EQ(Ext::ProductToLocalizedString(ProductType::Food), "Лакомство");

@@ -1,0 +1,26 @@
+#pragma once
+// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+
+#include <cstddef>
+#include <vector>
+
+#include "data/player/IProfileUpdateListener.h"
+
+namespace Vorl {
+
+class ProfileUpdateService {
+ public:
+  void Initialize(std::vector<IProfileUpdateListener*> listeners) {
+    Clear();
+    (void)listeners;
+    ++initializeCount;
+    initialized = true;
+  }
+  void Clear() { initialized = false; }
+
+  // How often Initialize ran, and whether the last one is still in force.
+  size_t initializeCount = 0;
+  bool initialized = false;
+};
+
+}  // namespace Vorl

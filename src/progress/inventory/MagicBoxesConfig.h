@@ -1,0 +1,19 @@
+#pragma once
+// The magic-box packs of the options, kept inside the configuration. Creating one starts
+// nothing: the magic-box controller initialises from its own reloads.
+
+#include <utility>
+#include <vector>
+
+#include "data/config/CompetitionRecords.h"
+
+namespace Vorl {
+
+struct MagicBoxesConfig {
+  MagicBoxesConfig() = default;
+  explicit MagicBoxesConfig(std::vector<Config::MagicBox> packs) : magicBoxPacks(std::move(packs)) {}
+
+  std::vector<Config::MagicBox> magicBoxPacks;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,27 @@
+#pragma once
+// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+
+#include <cstddef>
+
+#include "social/messages/VoiceFileStorageService.h"
+#include "social/messages/VoiceRecordService.h"
+
+namespace Vorl {
+
+class VoicePlaybackService {
+ public:
+  void Initialize(VoiceFileStorageService* storage, VoiceRecordService* recorder) {
+    Clear();
+    (void)storage;
+    (void)recorder;
+    ++initializeCount;
+    initialized = true;
+  }
+  void Clear() { initialized = false; }
+
+  // How often Initialize ran, and whether the last one is still in force.
+  size_t initializeCount = 0;
+  bool initialized = false;
+};
+
+}  // namespace Vorl

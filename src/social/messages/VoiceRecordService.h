@@ -1,0 +1,27 @@
+#pragma once
+// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+
+#include <cstddef>
+
+#include "data/config/ModuleConfigStandIns.h"
+#include "social/messages/VoiceFileStorageService.h"
+
+namespace Vorl {
+
+class VoiceRecordService {
+ public:
+  void Initialize(std::shared_ptr<Config::VoiceRecordConfig> config, VoiceFileStorageService* storage) {
+    Clear();
+    (void)config;
+    (void)storage;
+    ++initializeCount;
+    initialized = true;
+  }
+  void Clear() { initialized = false; }
+
+  // How often Initialize ran, and whether the last one is still in force.
+  size_t initializeCount = 0;
+  bool initialized = false;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/ConfigTestSupport.h"
+#include "data/player/PlayerStats.h"
+#include "progress/inventory/MagicBoxesConfig.h"
+#include "engine/device/Preferences.h"
+#include "net/backend/BackendRequestsCache.h"
+#include "net/records/PreloginProfileRecords.h"
+
+namespace {
+
+using config_test::ConfigTest;
+using Merovint::Utils::ProgressState;
+using sandbox::Answer;
+
+class OptionsLoadTest : public ConfigTest {
+ public:
+  void SetUp() override {
+    ConfigTest::SetUp();
+    Vorl::Network::BackendRequestsCache::ClearCache();
+    sandbox::InstallOptionsRoutes(server, {.gifts = 300, .inventoryGroups = 3, .inventoryItems = 30, .magicBoxes = 5,
+                                           .userTasks = 4});
+    config->optionsLoaded += [this] { ++raised; };
+  }
+  void TearDown() override {
+    backend->requestsCache().WaitForWrites();
+    Vorl::Network::BackendRequestsCache::ClearCache();
+    ConfigTest::TearDown();
+  }
+  std::shared_ptr<ProgressState> Run(engine::Routine routine) {
+    auto handle = engine::Routines::Start(nullptr, std::move(routine));
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, 900)) << "the load never ended";
+    return state;
+  }
+  std::shared_ptr<ProgressState> state = std::make_shared<ProgressState>();
+  int raised = 0;
+};
+
+TEST_F(OptionsLoadTest, MessagePackFirstWhenTheSettingsAllowIt) {
+  settings->enableMsgPack = true;
+  Run(config->Load(state));
+  EXPECT_TRUE(state->isSuccess()) << state->error();
+  EXPECT_EQ(raised, 1);
+  ASSERT_EQ(server.RequestCount("api/SmartOptions/get"), 1);
+  EXPECT_EQ(server.LastRequest("api/SmartOptions/get")->Json().value("msgpack", ""), "enable");
+  EXPECT_EQ(config->bottleId, 3);
+  EXPECT_EQ(config->lastInitializations().size(), Vorl::GameConfig::ControllerOrder().size());
+}
+
+TEST_F(OptionsLoadTest, WithoutMessagePackBothAttemptsAskForJson) {
+  settings->enableMsgPack = false;
+  server.SetAnswer("api/SmartOptions/get", Answer::Error(500, 500, "down"));
+  Run(config->Load(state));
+  EXPECT_TRUE(state->isFailed());
+  EXPECT_EQ(raised, 0);
+  const auto requests = server.RequestsTo("api/SmartOptions/get");
+  ASSERT_EQ(requests.size(), 2u);
+  for (const auto& r : requests) EXPECT_EQ(r.Json().value("msgpack", "x"), "");
+}
+
+TEST_F(OptionsLoadTest, AFailedFirstAttemptFallsBackToJsonAndRaisesOnce) {
+  settings->enableMsgPack = true;
+  int calls = 0;
+  const auto snapshot = sandbox::MakeOptionsSnapshot({.gifts = 50, .inventoryGroups = 1, .inventoryItems = 5,
+                                                      .magicBoxes = 1, .userTasks = 1});
+  server.SetHandler("api/SmartOptions/get", [&](const sandbox::ReceivedRequest&) {
+    if (calls++ == 0) return Answer::InvalidJson();
+    return Answer::Envelope(nlohmann::json(snapshot));
+  });
+  vorltest::LogCapture log;
+  Run(config->Load(state));
+  EXPECT_TRUE(state->isSuccess()) << state->error();
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(server.LastRequest("api/SmartOptions/get")->Json().value("msgpack", "x"), "");
+}
+
+TEST_F(OptionsLoadTest, TwoFailuresKeepThePreviousConfigurationAndRaiseNothing) {
+  Run(config->Load(state));
+  ASSERT_EQ(raised, 1);
+  server.SetHandler("api/SmartOptions/get", [n = 0](const sandbox::ReceivedRequest&) mutable {
+    return ++n == 1 ? Answer::Error(502, 502, "first") : Answer::Error(503, 503, "second attempt failed");
+  });
+  state = std::make_shared<ProgressState>();
+  Run(config->Load(state));
+  EXPECT_TRUE(state->isFailed());
+  EXPECT_NE(state->error().find("second attempt failed"), std::string::npos) << state->error();
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(config->bottleId, 3);
+}
+
+TEST_F(OptionsLoadTest, TheSecondLoadFillsUnchangedGroupsFromTheCache) {
+  Run(config->Load(state));
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  backend->requestsCache().WaitForWrites();
+  state = std::make_shared<ProgressState>();
+  config->bottleId = 0;
+  config->giftSelfSendingFactor = 0;
+  Run(config->Load(state));
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  const auto request = server.LastRequest("api/SmartOptions/get");
+  ASSERT_TRUE(request);
+  const std::string tags = request->Header("smartetag");
+  EXPECT_EQ(std::count(tags.begin(), tags.end(), '|'), 3)
+      << "the client repeats the four group tags";
+  // The sandbox left the four groups out of its answer; the client filled them from its cache.
+  EXPECT_EQ(config->bottleId, 3);
+  EXPECT_FLOAT_EQ(config->giftSelfSendingFactor, 0.5f);
+  EXPECT_EQ(config->wheelConfig.size(), 12u);
+  ASSERT_TRUE(config->magicBoxesConfig);
+  EXPECT_EQ(config->magicBoxesConfig->magicBoxPacks.size(), 5u);
+}
+
+TEST_F(OptionsLoadTest, PreloginDataStoresItsAnswer) {
+  Vorl::GameConfig::minAge = 18;
+  engine::Preferences::DeleteKey("lastUsedNetwork");
+  std::vector<Vorl::Network::HelpTexts> helpTexts;
+  auto dependencies = config->dependencies();
+  dependencies.setHelpTexts = [&](const std::vector<Vorl::Network::HelpTexts>& texts) { helpTexts = texts; };
+  config->SetupDependencies(dependencies);
+  Run(config->PreloginData(state));
+  EXPECT_TRUE(state->isSuccess()) << state->error();
+  EXPECT_EQ(helpTexts.size(), 2u);
+  EXPECT_EQ(config->avalaibleExperiments, (std::vector<std::string>{"new_bank_b", "lobby_redesign"}));
+  EXPECT_TRUE(config->CheckAvailableExperiment("bank"));
+  EXPECT_FALSE(config->CheckAvailableExperiment("Bank"));
+  EXPECT_EQ(config->restoreLink, "https://vorlroom.example/restore");
+  EXPECT_TRUE(playerStats->isFastLogin);
+  EXPECT_EQ(Vorl::GameConfig::minAge, 16);
+  EXPECT_FALSE(engine::Preferences::HasKey("lastUsedNetwork"));
+  const auto request = server.LastRequest("pre_login/get")->Json();
+  EXPECT_EQ(request.value("clientEngine", ""), "ostrel");
+  EXPECT_TRUE(request.contains("device_id"));
+  Vorl::GameConfig::minAge = 18;
+}
+
+TEST_F(OptionsLoadTest, AFailedPreloginChangesNothing) {
+  Vorl::GameConfig::minAge = 18;
+  server.SetAnswer("pre_login/get", Answer::Error(500, 1, "no"));
+  Run(config->PreloginData(state));
+  EXPECT_TRUE(state->isFailed());
+  EXPECT_TRUE(config->avalaibleExperiments.empty());
+  EXPECT_EQ(Vorl::GameConfig::minAge, 18);
+}
+
+}  // namespace

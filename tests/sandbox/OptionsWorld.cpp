@@ -1,0 +1,424 @@
+#include "sandbox/OptionsWorld.h"
+
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const char* kCdn = "https://content.vorlroom.example/";
+
+std::string Cdn(const std::string& path) { return std::string(kCdn) + path; }
+
+Json Template(const std::string& path) { return {{"urlTemplate", Cdn(path)}}; }
+
+// Plausible parameters of each module the client registers, in its registration order.
+const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() {
+  static const std::vector<std::pair<std::string, std::function<Json()>>> table = {
+      {"daily_quests", [] {
+         Json tasks = Json::array();
+         for (int i = 1; i <= 6; ++i)
+           tasks.push_back({{"id", i}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3},
+                            {"completed_stages", i % 3}, {"title", "Quest " + std::to_string(i)}});
+         return Json{{"tasks_data", tasks}, {"finish_time", 1'700'086'400}, {"reward_collected", false},
+                     {"available_daily_tasks", 2}, {"is_regular_quest_enabled", true}};
+       }},
+      {"gift_custom_animation", [] { return Json::object(); }},
+      {"pets", [] { return Json{{"type", 2}, {"slots", 6}, {"foodPerTick", 5}}; }},
+      {"forcing_offers", [] { return Json{{"offers", Json::array()}}; }},
+      {"ads", [] { return Json{{"interstitialDelay", 180}, {"rewardedDailyLimit", 10}}; }},
+      {"product_robber", [] { return Json{{"chance", 5}}; }},
+      {"super_vip_sale", [] { return Json{{"finish_time", 1'700'172'800}, {"percent", 30}}; }},
+      {"gifts_newbie_to_player", [] { return Json{{"gifts", {101, 102, 103}}}; }},
+      {"fake_positive_answer", [] { return Json::object(); }},
+      {"free_mentor", [] { return Json{{"cooldown", 86400}}; }},
+      {"mentors", [] { return Json{{"maxWards", 5}}; }},
+      {"sticker", [] { return Json{{"packs", {1, 2, 3}}}; }},
+      {"popups", [] { return Json{{"datingSim", {{"lockPopups", false}}}}; }},
+      {"vorl_pass", [] { return Json{{"season", 12}, {"finish_time", 1'702'592'000}}; }},
+      {"unique_bottle", [] { return Template("bottles/{resolution}/{type}_{id}.png"); }},
+      {"profile_background", [] {
+         return Json{{"urlTemplate", Cdn("backgrounds/{resolution}/{type}_{id}.png")},
+                     {"animatedUrlTemplate", Cdn("backgrounds/animated/{type}_{id}.gif")}};
+       }},
+      {"foreign_rooms", [] { return Json::object(); }},
+      {"ad_reward", [] { return Json{{"coins", 5}}; }},
+      {"rewarded_video", [] { return Json{{"dailyLimit", 10}}; }},
+      {"user_profile", [] { return Json{{"emoticons", {{"isEnabled", true}}}, {"secondsTillProfileUpdate", 300}}; }},
+      {"value_offer", [] { return Json{{"offers", Json::array()}}; }},
+      {"request_vorl_pass", [] { return Json{{"cooldown", 3600}}; }},
+      {"restriction", [] { return Json{{"packs", Json::array()}}; }},
+      {"dating_routes", [] {
+         return Json{{"girlAvatarTemplate", Cdn("dating/{resolution}/avatar_{name}.png")},
+                     {"girlRemoteSpritePrefabTemplate", Cdn("dating/{resolution}/sprite_{name}")},
+                     {"photoGallery", {{"photoTemplate", Cdn("dating/{resolution}/photo_{photoId}.jpg")}}}};
+       }},
+      {"interview", [] { return Json{{"url", "https://survey.vorlroom.example/start"}}; }},
+      {"bank", [] { return Json{{"tabs", {"coins", "vip"}}}; }},
+      {"dating_sim_triple_offer", [] { return Json{{"finish_time", 1'700'172'800}}; }},
+      {"messenger", [] { return Json{{"isCheckPushNotifications", true}, {"roomPersonalDialogsEnabled", true}, {"shake", Json::object()}}; }},
+      {"entertainers", [] { return Json{{"maxEntertainers", 2}}; }},
+      {"statistic_cfg", [] { return Json{{"sendPerformance", true}}; }},
+      {"gift_shop", [] { return Json{{"tabs", {"popular", "love"}}}; }},
+      {"pets_offer", [] { return Json{{"finish_time", 1'700'172'800}}; }},
+      {"speakers_room", [] { return Json{{"maxSpeakers", 6}}; }},
+      {"url_admin_message", [] { return Json{{"allowedHosts", {"vorlroom.example"}}}; }},
+      {"privacy_store", [] { return Json{{"url", "https://vorlroom.example/privacy"}}; }},
+      {"rich_effects", [] { return Json{{"delayTime", 2.5}, {"offersConfig", Json::object()}}; }},
+      {"event_contest_single_offer", [] { return Json{{"finish_time", 1'700'172'800}}; }},
+      {"event_contest", [] { return Json{{"type", 4}, {"finish_time", 1'701'000'000}}; }},
+      {"rewards", [] { return Json{{"daily", {5, 10, 15}}}; }},
+      {"vip_system", [] { return Json{{"levels", 10}}; }},
+      {"sale_slides", [] { return Json{{"slides", {{{"type", "coins"}, {"data", "30"}, {"title", "Coin sale"}}}}}; }},
+      {"inventory_promo", [] { return Json{{"items", Json::array()}}; }},
+      {"event_contest_multiple_offer", [] { return Json{{"finish_time", 1'700'172'800}}; }},
+      {"achievement_medals", [] { return Json{{"slots", 3}}; }},
+      {"path_templates", [] {
+         return Json{{"achievementMedalsPathTemplates", Template("medals/{size}/{resolution}/{type}_{level}.png")},
+                     {"badgesPathTemplates", Template("badges/{resolution}/{id}.png")},
+                     {"rateUsPathTemplates", Template("rate/{type}/{resolution}/{id}.png")},
+                     {"chatTopicsPathTemplates", Template("topics/{resolution}/{id}.png")},
+                     {"roomBackgrounds", Template("rooms/{resolution}/{type}_{id}.png")},
+                     {"emoticons", Template("emoticons/{resolution}/{id}.png")},
+                     {"dialogBackgrounds", Template("dialogs/{resolution}/{type}_{id}.png")},
+                     {"mutualVorlAnimations", Template("mutual/{id}")},
+                     {"addressable", Template("addressable/")},
+                     {"moveCenterAnimations", Template("center/{id}")},
+                     {"retroStoreLootBox", Template("retro/{resolution}/{id}.png")}};
+       }},
+      {"ratings", [] { return Json{{"tops", {"vorls", "gifts"}}}; }},
+      {"followers", [] { return Json{{"limit", 1000}}; }},
+      {"profile_gifts_redesign", [] { return Json::object(); }},
+      {"user_benefits", [] { return Json{{"benefits", {1, 2, 3}}}; }},
+      {"chat_image", [] { return Json{{"isEnabled", true}, {"cooldown", 30}, {"leagueLevel", 3}}; }},
+      {"hall_of_fame", [] { return Json{{"size", 100}}; }},
+      {"reply_messages", [] { return Json::object(); }},
+      {"moderation", [] { return Json{{"reportsPerDay", 5}}; }},
+      {"mini_games", [] { return Json{{"games", {"carrom", "helix"}}}; }},
+      {"relationship", [] { return Json{{"levels", 5}}; }},
+      {"voice_game", [] { return Json{{"enabled", true}}; }},
+      {"voice_game_sliders", [] { return Json{{"slides", Json::array()}}; }},
+      {"fruit_roulette", [] { return Json{{"bets", {10, 50, 100}}}; }},
+      {"remote_settings", [] { return Json{{"logExceptions", true}}; }},
+      {"redesign", [] { return Json{{"lobby", true}}; }},
+      {"voice_communication", [] { return Json{{"codec", "opus"}}; }},
+      {"vip_subscription", [] { return Json{{"isTrialAvailable", true}, {"isNeedShowPromoDialog", true}}; }},
+      {"auth", [] { return Json{{"loginWarning", false}}; }},
+      {"payment_shop", [] { return Json{{"url", "https://pay.vorlroom.example/"}}; }},
+      {"save_the_girl", [] { return Json{{"photoPathTemplate", Cdn("stg/{size}/{resolution}/{id}.jpg")}, {"energy", 20}}; }},
+      {"truth_or_dare", [] {
+         return Json{{"imagesTemplate", Cdn("tod/{resolution}/{id}.png")},
+                     {"activityIconsTemplate", Cdn("tod/icons/{resolution}/{id}.png")},
+                     {"zoomAssociationImagesTemplate", Cdn("tod/zoom/{resolution}/{id}.png")},
+                     {"competition", {{"rankTemplate", Cdn("tod/ranks/{size}/{resolution}/{id}.png")}}}};
+       }},
+      {"user_presence", [] { return Json{{"checkOnline", true}}; }},
+      {"masters", [] { return Json{{"maxPadawans", 3}}; }},
+      {"dating", [] { return Json{{"hints", true}}; }},
+      {"dating_goals", [] { return Json{{"goals", Json::array()}}; }},
+      {"spy_game", [] { return Json{{"rounds", 3}}; }},
+      {"multi_quests", [] { return Json{{"lists", Json::array()}}; }},
+      {"league_onboarding", [] { return Json{{"steps", 3}}; }},
+      {"vote", [] { return Json{{"duration", 60}}; }},
+      {"win_streak", [] { return Json{{"finish_time", 1'700'172'800}}; }},
+      {"room_music", [] { return Json{{"queueLimit", 20}}; }},
+      {"room_settings", [] { return Json{{"themes", Json::array()}}; }},
+      {"voice_record", [] { return Json{{"maxSeconds", 60}}; }},
+      {"game_onboarding", [] { return Json{{"steps", 2}}; }},
+      {"reward_track", [] { return Json{{"finish_time", 1'700'172'800}}; }},
+      {"retro_store", [] { return Json{{"boxes", Json::array()}}; }},
+      {"extended_profile", [] { return Json{{"aboutSettings", Json::object()}, {"factsSettings", Json::object()}}; }},
+  };
+  return table;
+}
+
+std::string Hash(const std::string& text) {
+  // FNV-1a: stable across runs, enough to tell contents apart.
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  std::ostringstream out;
+  out << std::hex << h;
+  return out.str();
+}
+
+}  // namespace
+
+Json MakeModule(const std::string& key) {
+  for (const auto& [k, params] : ModuleTable())
+    if (k == key) return {{"type", k}, {"enabled", true}, {"parameters", params()}};
+  return nullptr;
+}
+
+Json MakeModules() {
+  Json modules = Json::array();
+  for (const auto& entry : ModuleTable()) modules.push_back(MakeModule(entry.first));
+  return modules;
+}
+
+Json MakePreloginData() {
+  Json help = Json::array();
+  help.push_back({{"en", "Spin the bottle and meet new people"}, {"ru", "Крути бутылочку"}, {"de", "Dreh die Flasche"}});
+  help.push_back({{"en", "Gifts make friends"}});
+  return {{"help_texts", help},
+          {"tags", {"new_bank_b", "lobby_redesign"}},
+          {"isMdLogin", false},
+          {"isFastLogin", true},
+          {"restoreLink", "https://vorlroom.example/restore"},
+          {"adAuth", {"google"}},
+          {"userForm", {{"minAge", 16}}},
+          {"questions", Json::object()}};
+}
+
+Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
+  Json o;
+  // Group 0
+  o["giftUrlTemplate"] = Cdn("gifts/{resolution}/{giftId}.png");
+  o["bottleUrlPaths"] = {{"2x", Cdn("bottle/2x/{bottleId}.png")}, {"3x", Cdn("bottle/3x/{bottleId}.png")},
+                         {"mdpi", Cdn("bottle/mdpi/{bottleId}.png")}, {"hdpi", Cdn("bottle/hdpi/{bottleId}.png")},
+                         {"xhdpi", Cdn("bottle/xhdpi/{bottleId}.png")}};
+  o["bottleId"] = 3;
+  o["isPaymentEnabled"] = true;
+  o["kickDelay"] = 30;
+  o["kickPrice"] = 15;
+  o["kickSavePrice"] = 20;
+  o["productImageTemplate"] = Cdn("products/{productId}.png");
+  o["ostrelProductImageTemplate"] = Cdn("products/{productId}_{sex}.{ext}.png");
+  o["ostrelProductSizedImageTemplate"] = Cdn("products/{size}/{resolution}/{productId}.png");
+  o["framesBundlesTemplate"] = Cdn("bundles/frame_{id}_{level-id}_{sex}_{language}_{resolution}");
+  o["hatsBundlesTemplate"] = Cdn("bundles/hat_{id}_{type}_{sex}_{language}_{resolution}");
+  o["roomAvatarEffectTemplate"] = "";
+  o["vipSubscriptionsUrl"] = "https://vorlroom.example/vip";
+  o["incrementChancesData"] = {10, 20, 40, 80, 160};
+  o["change_room_countdown"] = 5;
+  o["is_available_foreign_room"] = true;
+  o["ban_photo_url"] = Cdn("ban.png");
+  o["enableValueAddedTax"] = false;
+  o["leagueCupUrlTemplates"] = {{"hdpi", Cdn("cups/hdpi/{leagueId}.png")}, {"xhdpi", Cdn("cups/xhdpi/{leagueId}.png")}};
+  for (int i = 1; i <= 20; ++i)
+    o["leagueConfig"].push_back({{"leagueId", i}, {"name", "League " + std::to_string(i)}, {"min_points", i * 100}});
+  o["clan_league"] = {{"leagues", {{{"league_id", 1}, {"name", "Iron"}, {"limit", 100}}}},
+                      {"template", Cdn("clancups/{resolution}/{id}.png")}};
+  for (int i = 1; i <= 12; ++i)
+    o["wheelConfig"][std::to_string(i)] = {{"id", i}, {"type", i % 5 + 1}, {"count", i * 10}, {"showInRoomChat", i % 3 == 0}};
+  o["wheelProduct"] = {{"code", "wheel"}, {"packs", {{{"count", 1}, {"cost", 100}}, {{"count", 5}, {"cost", 450}}}}};
+  for (int i = 0; i < 8; ++i) o["ticketSubjects"].push_back({{"subjectId", i}, {"title", "Subject"}, {"isNeedSendLogFile", i % 2 == 0}});
+  o["leagueHelpRulesTemplate"] = "League rules";
+  o["actionsLeagueHelpRulesTemplate"] = "Action rules";
+  o["clanLeagueHelpRulesTemplate"] = "Clan league rules";
+  o["giftSelfSendingFactor"] = 0.5;
+  o["giftCollectionSelfSendingFactor"] = 0.25;
+  Json packs = Json::array();
+  for (int i = 0; i < 12; ++i)
+    packs.push_back({{"price", 0.99 + i}, {"count", 100 * (i + 1)}, {"sku", "coins_" + std::to_string(i)}});
+  o["products"] = {{"coins", {{"type", 1}, {"code", "coins"}, {"packs", packs}}},
+                   {"vips", {{{"sku", "vip_7"}, {"price", 4.99}, {"count", 7}}, {{"sku", "vip_30"}, {"price", 9.99}, {"count", 30}}}}};
+  o["is_vip_purchase_enabled"] = true;
+  o["sku"] = {"coins_0", "coins_1", "coins_2", "vip_7", "vip_30"};
+  o["skuMagicbox"] = {"box_0", "box_1"};
+  for (int i = 0; i < 10; ++i) {
+    o["ad_points"].push_back({{"point", "point_" + std::to_string(i)}, {"product", 1}, {"count", 5}});
+    o["ad_points_probability"].push_back({{"point", "point_" + std::to_string(i)}, {"probability", 25}});
+  }
+  o["clan"] = {{"cost", 500}, {"max_capacity", 50}, {"icons", {1, 2, 3, 4, 5, 6, 7, 8}}, {"icon_template", Cdn("emblems/{id}.png")}};
+  o["adult_age"] = 18;
+  o["max_name_length"] = 24;
+  o["commissions"] = {{"google_play", 30}, {"app_store", 30}, {"regions", {{{"id", "DE"}, {"percent", 19}}}}};
+
+  // Group 1
+  for (int i = 1; i <= spec.gifts; ++i)
+    o["giftsList"].push_back({{"giftId", i}, {"cost", 5 + i % 50}, {"rating", 1}, {"points", 3},
+                              {"isContestGift", i % 7 == 0}, {"group", i % 10 == 0 ? "hats" : "common"},
+                              {"group_id", i % 20}});
+  for (int sex = 0; sex < 2; ++sex) {
+    Json groups = Json::array();
+    for (int g = 0; g < 20; ++g) {
+      Json ids = Json::array();
+      for (int i = 1; i <= 60 && g * 60 + i <= spec.gifts; ++i) ids.push_back(g * 60 + i);
+      groups.push_back({{"group", "group_" + std::to_string(g)}, {"name", "Group"}, {"giftIds", ids}});
+    }
+    o["giftConfigByGroupAndSex"].push_back({{"sex", sex}, {"groups", groups}});
+  }
+  for (int sex = 0; sex < 2; ++sex) {
+    Json groups = Json::array();
+    for (int g = 0; g < 4; ++g) {
+      Json collections = Json::array();
+      for (int c = 0; c < 10; ++c) {
+        Json gifts = Json::array();
+        for (int k = 1; k <= 6; ++k) gifts.push_back({{"gift_id", c * 6 + k}, {"count", 3}});
+        collections.push_back({{"collection_id", sex * 1000 + g * 100 + c}, {"name", "Collection"}, {"enable", true},
+                               {"max_level", 15}, {"gifts", gifts}});
+      }
+      groups.push_back({{"group_id", g}, {"name", "Group"}, {"collections", collections}});
+    }
+    o["giftCollections"].push_back(groups);
+  }
+  o["newbieGifts"] = {{{1, 2}, {3, 4}}, {{5, 6}, {7, 8}}};
+  Json effects = Json::array();
+  for (int i = 1; i <= 40; ++i)
+    effects.push_back({{"effectId", i}, {"effectName", "Effect"}, {"countUsages", 10}, {"duration", 3600}, {"rarity", 2}, {"version", 1}});
+  o["effects"] = {{"room_enter_effect", effects}, {"room_exit_effect", effects}, {"template", Cdn("fx/{size}/{type}_{id}.png")}};
+  o["effectsEnabled"] = true;
+  o["interactions_top_config"] = {{"cooldown_request", 60}, {"count", 10}};
+  o["interaction_top_enabled"] = true;
+  o["super_vip_enabled"] = true;
+  o["super_vip_config"] = {{"experiment_type", "svip"}, {"rewards", {{"products", {{{"id", 1}, {"count", 100}}}}}}};
+  o["hide_opponents_info_enabled"] = false;
+  o["offers_block_enabled"] = false;
+  o["offline_room_enabled"] = false;
+  o["multi_gift_menu_enabled"] = true;
+
+  // Group 2
+  const char* kinds[] = {"frames", "hats", "icons", "badges", "bottles"};
+  for (int g = 0; g < spec.inventoryGroups; ++g) {
+    Json items = Json::array();
+    for (int i = 0; i < spec.inventoryItems; ++i)
+      items.push_back({{"id", std::to_string(g * 1000 + i)}, {"type", kinds[g % 5]}, {"rarity", i % 5},
+                       {"split_sex", i % 2 == 0}, {"languages", {"en", "ru"}}});
+    o["inventory"].push_back({{"type", g % 3}, {"template", Cdn("goods/{id}-{resolution}.png")}, {"items", items}});
+  }
+  o["contest_config"] = {{"contests", {{{"id", "c1"}, {"name", "Spring"}}}}, {"contest_image_url_template", Cdn("contests/{id}.png")}};
+  o["translator_enabled"] = true;
+  o["rarity"] = {{{"id", 1}, {"rarity", "common"}}, {{"id", 2}, {"rarity", "rare"}}};
+  o["translator_lang"] = "en";
+
+  // Group 3
+  o["sales"] = {{"self_gift_sending_coefficient", 0.5},
+                {"coin_sale", {{"finish_time", spec.serverTime + 86400}, {"percent", 30}}}};
+  for (int i = 1; i <= spec.userTasks; ++i)
+    o["userTasks"].push_back({{"taskId", i}, {"title", "Task"}, {"inProgress", true},
+                              {"subtasks", {{{"paramId", "p"}, {"count", 1}, {"total", 3}}}}});
+  o["userHasTasks"] = 1;
+  for (int i = 0; i < spec.magicBoxes; ++i)
+    o["magicBoxPacks"].push_back({{"id", i}, {"name", "Box"}, {"value", 30}, {"end_date", spec.serverTime + 3600},
+                                  {"sku", "box_" + std::to_string(i)}, {"products", {{{"count", 3}, {"productId", 1}}}}});
+  o["ad_points_available"] = {"point_0", "point_1"};
+  o["albums"] = {{"name", "Summer"}, {"collections", Json::array()}};
+  o["coins_bonus_sale"] = {{"bank_bonuses_icons", "icons"}};
+  o["stickerBooster"] = {{"coins", 50}, {"timeout", spec.serverTime + 7200}};
+  for (int i = 0; i < 20; ++i)
+    o["experiments"]["exp_" + std::to_string(i)] = {{"in_experiment", i % 2 == 0}, {"is_target", true}};
+  o["nice_offers_config"] = {{"nice_offers_active", {{{"type", "goldRush"}, {"finish_time", spec.serverTime + 3600}}}}};
+  o["nice_offers_enabled"] = true;
+
+  // No group
+  o["leagueData"] = {{"leagueId", 4}, {"expire", 3600.5}, {"lastPlace", 12}, {"status", 1}};
+  o["leftTimeForFreeSpin"] = 600;
+  o["wheelPeriodHours"] = 24;
+  o["popups"] = {"league", "vip"};
+  o["server_time"] = spec.serverTime;
+  o["clan_league_state"] = {{"status", 1}};
+  o["clan_league_rewards"] = Json::array();
+  o["sit_down_to_friends"] = {{"enabled", true}};
+  o["need_show_dialogs_icon"] = true;
+  o["user"] = {{"created", spec.serverTime - 86400 * 30}};
+  o["free_novice_products_enabled"] = false;
+  o["dont_box_after_close_shop"] = false;
+  o["leagueMinForSuperLeague"] = 10;
+  o["modules"] = MakeModules();
+  return o;
+}
+
+const std::vector<std::vector<std::string>>& OptionsCacheGroups() {
+  static const std::vector<std::vector<std::string>> groups = {
+      {"giftUrlTemplate", "bottleUrlPaths", "bottleId", "isPaymentEnabled", "kickDelay", "kickPrice", "kickSavePrice",
+       "productImageTemplate", "ostrelProductImageTemplate", "ostrelProductSizedImageTemplate", "framesBundlesTemplate",
+       "hatsBundlesTemplate", "roomAvatarEffectTemplate", "vipSubscriptionsUrl", "incrementChancesData",
+       "change_room_countdown", "is_available_foreign_room", "ban_photo_url", "enableValueAddedTax",
+       "leagueCupUrlTemplates", "leagueConfig", "clan_league", "wheelConfig", "wheelProduct", "ticketSubjects",
+       "leagueHelpRulesTemplate", "actionsLeagueHelpRulesTemplate", "clanLeagueHelpRulesTemplate",
+       "giftSelfSendingFactor", "giftCollectionSelfSendingFactor", "products", "is_vip_purchase_enabled", "sku",
+       "skuMagicbox", "ad_points", "ad_points_probability", "clan", "adult_age", "max_name_length", "commissions"},
+      {"giftsList", "giftConfigByGroupAndSex", "giftCollections", "newbieGifts", "effects", "effectsEnabled",
+       "interactions_top_config", "interaction_top_enabled", "super_vip_enabled", "super_vip_config",
+       "hide_opponents_info_enabled", "offers_block_enabled", "offline_room_enabled", "multi_gift_menu_enabled"},
+      {"inventory", "contest_config", "translator_enabled", "rarity", "translator_lang"},
+      {"sales", "userTasks", "userHasTasks", "magicBoxPacks", "ad_points_available", "albums", "coins_bonus_sale",
+       "stickerBooster", "experiments", "nice_offers_config", "nice_offers_enabled"},
+  };
+  return groups;
+}
+
+std::string OptionsGroupTag(const Json& snapshot, int group) {
+  Json part = Json::object();
+  for (const auto& key : OptionsCacheGroups().at(static_cast<size_t>(group)))
+    if (auto it = snapshot.find(key); it != snapshot.end()) part[key] = *it;
+  return "g" + std::to_string(group) + "-" + Hash(part.dump());
+}
+
+namespace {
+
+struct OptionsState {
+  std::unique_ptr<Json> snapshot;  // made on first use: most sandboxes never serve the options
+  OptionsWorldSpec spec;
+  const Json& Get() {
+    if (!snapshot) snapshot = std::make_unique<Json>(MakeOptionsSnapshot(spec));
+    return *snapshot;
+  }
+};
+
+std::vector<std::string> Split(const std::string& text, char by) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = text.find(by, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  return parts;
+}
+
+void Install(Sandbox& server, std::shared_ptr<OptionsState> state) {
+  server.SetHandler("pre_login/get", [](const ReceivedRequest&) { return Answer::Envelope(MakePreloginData()); });
+  server.SetHandler("api/SmartOptions/get", [state](const ReceivedRequest& request) {
+    const Json& full = state->Get();
+    std::vector<std::string> tags;
+    for (int g = 0; g < 4; ++g) tags.push_back(OptionsGroupTag(full, g));
+    const std::vector<std::string> known = Split(request.Header("smartetag"), '|');
+    Json body = full;
+    for (int g = 0; g < 4 && g < static_cast<int>(known.size()); ++g) {
+      if (known[static_cast<size_t>(g)] != tags[static_cast<size_t>(g)]) continue;
+      for (const auto& key : OptionsCacheGroups()[static_cast<size_t>(g)]) body.erase(key);
+    }
+    const Json json = request.Json();
+    const bool packed = json.is_object() && json.value("msgpack", std::string()) == "enable";
+    const nlohmann::json envelope = {{"response", nlohmann::json(body)}, {"status", Answer::DefaultStatus()}};
+    Answer answer = packed ? Answer::MsgPack(envelope) : Answer::Json(envelope);
+    std::string header;
+    for (const auto& t : tags) header += (header.empty() ? "" : "|") + t;
+    answer.headers.emplace_back("smartetag", header);
+    return answer;
+  });
+  server.SetHandler("api/modules", [](const ReceivedRequest& request) {
+    const nlohmann::json body = request.Json();
+    Json modules = Json::array();
+    if (body.is_object() && body.contains("types") && body["types"].is_array())
+      for (const auto& key : body["types"])
+        if (key.is_string())
+          if (Json module = MakeModule(key.get<std::string>()); !module.is_null()) modules.push_back(module);
+    return Answer::Envelope(nlohmann::json{{"modules", nlohmann::json(modules)}});
+  });
+}
+
+}  // namespace
+
+void InstallOptionsRoutes(Sandbox& server, OptionsWorldSpec spec) {
+  auto state = std::make_shared<OptionsState>();
+  state->spec = spec;
+  Install(server, std::move(state));
+}
+
+void SetOptionsSnapshot(Sandbox& server, Json snapshot) {
+  auto state = std::make_shared<OptionsState>();
+  state->snapshot = std::make_unique<Json>(std::move(snapshot));
+  Install(server, std::move(state));
+}
+
+}  // namespace sandbox

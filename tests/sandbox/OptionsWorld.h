@@ -1,0 +1,51 @@
+#pragma once
+// The sandbox's options: a generated snapshot of "api/SmartOptions/get" that holds every module the
+// client registers with plausible parameters, catalogues of realistic length, the player's
+// league and tasks and the server time. The same generator feeds the options benchmark.
+//
+// Routes (InstallOptionsRoutes):
+//   pre_login/get          help texts, experiment tags, restore link, minimum age, first-run flow
+//   api/SmartOptions/get   the snapshot in its envelope; MessagePack when the body asks for it
+//                          ("msgpack": "enable"); the four cache groups are tagged in the
+//                          "smartetag" answer header, and a group whose tag the request repeats
+//                          is left out (the client fills it from its cache)
+//   api/modules            {"modules": [...]} with the asked keys ("types") that the world has
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+
+struct OptionsWorldSpec {
+  // Catalogue sizes; the defaults give a snapshot of about 1.5 MB of JSON.
+  int gifts = 4000;
+  int inventoryGroups = 14;
+  int inventoryItems = 320;
+  int magicBoxes = 150;
+  int userTasks = 80;
+  uint64_t serverTime = 1'700'000'000;
+};
+
+// The snapshot without its envelope.
+nlohmann::ordered_json MakeOptionsSnapshot(const OptionsWorldSpec& spec = {});
+// Every module the world sends, in the client's registration order.
+nlohmann::ordered_json MakeModules();
+// One module entry of the world ({"type", "enabled", "parameters"}); null for an unknown key.
+nlohmann::ordered_json MakeModule(const std::string& key);
+nlohmann::ordered_json MakePreloginData();
+
+// The snapshot's wire keys of each cache group (0 to 3), as the client's record declares them.
+const std::vector<std::vector<std::string>>& OptionsCacheGroups();
+// The tag of a group's content (equal content, equal tag).
+std::string OptionsGroupTag(const nlohmann::ordered_json& snapshot, int group);
+
+// Installs the three routes with a world of its own; a test may replace the snapshot.
+void InstallOptionsRoutes(Sandbox& server, OptionsWorldSpec spec = {});
+void SetOptionsSnapshot(Sandbox& server, nlohmann::ordered_json snapshot);
+
+}  // namespace sandbox
