@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   engine::Application app(argc, argv);
   engine::Time::UseManualClock(true);
+  // The thirty-part dialog is the benchmark's own, kept beside it.
+  engine::Prefabs::AddSearchRoot(VORL_BENCH_ASSETS_DIR);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

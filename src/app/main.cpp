@@ -4,7 +4,6 @@
 
 #include "analytics/Logg.h"
 #include "engine/loop/Engine.h"
-#include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 
 // The client. `--frames N` runs N frames and exits (used where no display is present);
@@ -18,13 +17,8 @@ int main(int argc, char** argv) {
   }
   engine::Application app(argc, argv);
   Vorl::Logg::Log("[GameInitializer] Starting");
+  // The window stays empty until the start-up chain shows the first screen.
   engine::Ui::ShowWindow("vorlroom");
-  // Until the start-up chain shows the first screen, the window shows the sample lobby.
-  try {
-    engine::Prefabs::Instantiate("Scenes/hdpi/SampleLobby", engine::Ui::canvas());
-  } catch (const engine::PrefabError& e) {
-    Vorl::Logg::LogError(std::string("[GameInitializer] ") + e.what());
-  }
   int code = app.Run(maxFrames);
   if (!screenshot.empty()) engine::Ui::SaveScreenshot(screenshot);
   Vorl::Logg::Log("[GameInitializer] Stopped");

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
   {
     engine::Application app(argc, argv);
     engine::Time::UseManualClock(true);
+    // The lobby backdrop of dialog pictures is a test fixture, kept with the tests.
+    engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
     for (const GallerySample& sample : Gallery::samples()) {
       const std::string name = sample.type->name() + "_" + sample.caseName;
       if (!only.empty() && name.find(only) == std::string::npos) continue;

@@ -6,6 +6,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   {
     engine::Application app(argc, argv);
     engine::Time::UseManualClock(true);
+    // The sample prefabs the engine's and pools' tests instantiate live with the tests.
+    engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
     code = RUN_ALL_TESTS();
   }
   std::error_code ec;

@@ -25,6 +25,17 @@ std::vector<std::shared_ptr<WaitCallback>> LinkMembers(AsyncTask& group, const s
   return callbacks;
 }
 
+// A member's end is read from its state as well: a handler registered on the member before the
+// group's may throw, and the handlers after it (the group's among them) are then never called.
+bool MemberEnded(const std::shared_ptr<AsyncTask>& task, WaitCallback& callback) {
+  if (!callback.keepWaiting()) return true;
+  if (!task) return false;
+  const AsyncTask::State state = task->state();
+  if (state != AsyncTask::State::Processed && state != AsyncTask::State::Failed) return false;
+  callback.Continue();
+  return !callback.keepWaiting();
+}
+
 }  // namespace
 
 ParallelTasks::ParallelTasks(std::vector<std::shared_ptr<AsyncTask>> tasks)
@@ -33,7 +44,14 @@ ParallelTasks::ParallelTasks(std::vector<std::shared_ptr<AsyncTask>> tasks)
 engine::Routine ParallelTasks::Process(std::shared_ptr<ProgressState>) {
   for (const auto& task : _tasks)
     if (task) task->Start();
-  for (const auto& callback : _callbacks) co_await engine::WaitFor(*callback);
+  for (size_t i = 0; i < _tasks.size(); ++i) {
+    if (MemberEnded(_tasks[i], *_callbacks[i])) {
+      co_await engine::WaitFor(*_callbacks[i]);
+      continue;
+    }
+    const auto ended = [this, i] { return MemberEnded(_tasks[i], *_callbacks[i]); };
+    co_await engine::WaitUntil(ended);
+  }
 }
 
 ParallelSafeTasks::ParallelSafeTasks(std::vector<std::shared_ptr<AsyncTask>> tasks, ExceptionHandler onException)
@@ -42,8 +60,11 @@ ParallelSafeTasks::ParallelSafeTasks(std::vector<std::shared_ptr<AsyncTask>> tas
 engine::Routine ParallelSafeTasks::Process(std::shared_ptr<ProgressState>) {
   for (const auto& task : _tasks)
     if (task) task->StartSafe(_onException);
-  for (const auto& callback : _callbacks)
-    if (callback->keepWaiting()) co_await engine::WaitFor(*callback);
+  for (size_t i = 0; i < _tasks.size(); ++i) {
+    if (MemberEnded(_tasks[i], *_callbacks[i])) continue;
+    const auto ended = [this, i] { return MemberEnded(_tasks[i], *_callbacks[i]); };
+    co_await engine::WaitUntil(ended);
+  }
 }
 
 }  // namespace Merovint::Utils

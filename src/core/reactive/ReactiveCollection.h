@@ -100,8 +100,13 @@ class ReadOnlyReactiveCollection : public ReadOnlyReactiveCollectionBase {
   std::shared_ptr<CompositeDisposable> Mirror(ReactiveCollection<T>& consumer, ConsumerRef ref);
 
   static bool Less(const T& a, const T& b) {
-    if constexpr (requires { *a < *b; }) return *a < *b;
-    else return a < b;
+    if constexpr (requires { *a < *b; static_cast<bool>(a); }) {
+      // Null references sort first, among themselves equal.
+      if (!a || !b) return !a && b;
+      return *a < *b;
+    } else {
+      return a < b;
+    }
   }
   static std::string TextOf(const T& e) {
     if constexpr (std::is_convertible_v<const T&, std::string>) {

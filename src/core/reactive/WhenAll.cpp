@@ -18,8 +18,11 @@ WhenAll::~WhenAll() {
 }
 
 void WhenAll::Join(const Subject<>& subject) {
-  if (std::find(_subjects.begin(), _subjects.end(), subject.identity()) != _subjects.end()) return;
+  // A member's identity is the address of its handler list, which the gate's subscription keeps
+  // from being reused only while that subscription lives: once disposed, an old member's address
+  // may belong to a new subject, so nothing is compared then.
   if (!_disposable) throw std::logic_error("WhenAll is already disposed");
+  if (std::find(_subjects.begin(), _subjects.end(), subject.identity()) != _subjects.end()) return;
   const size_t index = _subjects.size();
   _subjects.push_back(subject.identity());
   _disposable->Add(subject.Subscribe([this, index] { OnMemberFired(index); }));

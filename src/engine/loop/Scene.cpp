@@ -140,15 +140,6 @@ GameObject::~GameObject() {
 }
 
 namespace {
-void MarkDestroyed(GameObject* o) {
-  struct Access : SceneItem {
-    static void Mark(SceneItem* i) { static_cast<Access*>(i)->_destroyRequested = true; }
-  };
-  Access::Mark(o);
-  for (auto* c : o->components()) Access::Mark(c);
-  for (auto* child : o->children()) MarkDestroyed(child);
-}
-
 void RunDestroyHooks(GameObject* o) {
   for (auto* child : o->children()) RunDestroyHooks(child);
   for (auto* c : o->components()) Lifecycle::Destroyed(c);
@@ -157,7 +148,14 @@ void RunDestroyHooks(GameObject* o) {
 
 void GameObject::Destroy(GameObject* object) {
   if (!object || object->_destroyRequested) return;
-  MarkDestroyed(object);
+  // Flags the object, its components and its subtree as going, so lookups skip them at once. A
+  // member of GameObject may set the flag of any scene item; nothing needs a cast for it.
+  const auto mark = [](const auto& self, GameObject* o) -> void {
+    o->_destroyRequested = true;
+    for (auto& c : o->_components) c->_destroyRequested = true;
+    for (auto* child : o->_childView) self(self, child);
+  };
+  mark(mark, object);
   S().pendingDestroy.push_back(object);
 }
 

@@ -130,10 +130,19 @@ PrefabCache& Cache() {
   return c;
 }
 
+QStringList& ExtraRoots() {
+  static QStringList roots;
+  return roots;
+}
+
 QString FileFor(const std::string& resourcePath) {
   QString p = QString::fromStdString(resourcePath);
   if (!p.endsWith(".qml")) p += ".qml";
-  return QString::fromStdString(Ui::assetsRoot()) + "/" + p;
+  const QString inAssets = QString::fromStdString(Ui::assetsRoot()) + "/" + p;
+  if (QFileInfo::exists(inAssets)) return inAssets;
+  for (const QString& root : ExtraRoots())
+    if (const QString file = root + "/" + p; QFileInfo::exists(file)) return file;
+  return inAssets;
 }
 
 std::shared_ptr<PrefabInstance::Source> Compile(const std::string& resourcePath, std::string* error) {
@@ -286,6 +295,11 @@ GameObject* BuildObjects(QQuickItem* root, const std::string& rootName, GameObje
 }  // namespace prefab
 
 // ---- Prefabs
+
+void Prefabs::AddSearchRoot(const std::string& folder) {
+  const QString root = QString::fromStdString(folder);
+  if (!root.isEmpty() && !ExtraRoots().contains(root)) ExtraRoots().append(root);
+}
 
 bool Prefabs::Exists(const std::string& resourcePath) { return QFileInfo::exists(FileFor(resourcePath)); }
 

@@ -77,6 +77,9 @@ class Prefabs {
   static std::string PathOf(const GameObject* object);
   // Forgets compiled prefabs (a test that rewrote a file).
   static void ClearCache();
+  // A further folder laid out like the assets folder, searched after it: tests and benchmarks
+  // keep their own sample prefabs there, out of the app's assets.
+  static void AddSearchRoot(const std::string& folder);
 
   // For the instantiation benchmark: makes the prefab's QML objects with no scene objects or
   // handles, and destroys them. Returns the number of items made.

@@ -188,9 +188,12 @@ TEST_F(CoroutinesHostTest, RoutineTimer) {
   Vorl::RoutineTimer ahead(Clock::now() + std::chrono::seconds(3));
   ahead.onTimerEnd += [&] { ++aheadFired; };
   ahead.Start();
-  Step(2, 1.0f);
+  // Ends three seconds on, to within a frame: not at 2.99 s, at 3.01 s.
+  Step(1, 2.99f);
   EXPECT_EQ(aheadFired, 0);
-  Step(2, 1.0f);
+  Step(1, 0.02f);
+  EXPECT_EQ(aheadFired, 1);
+  Step(3, 1.0f);
   EXPECT_EQ(aheadFired, 1);
   EXPECT_EQ(pastFired, 0);
   ahead.Start();

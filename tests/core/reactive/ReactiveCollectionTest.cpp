@@ -160,4 +160,19 @@ TEST_F(ReactiveCollectionTest, SortedStringIgnoresOrder) {
   EXPECT_EQ(empty.ToSortedString(), "");
 }
 
+// A collection of references, as the lobby's notices are, may hold a reference to nothing.
+struct Notice {
+  std::string id;
+  bool operator<(const Notice& other) const { return id < other.id; }
+  std::string ToString() const { return id; }
+};
+
+TEST_F(ReactiveCollectionTest, SortedStringOfReferencesPutsNullsFirst) {
+  ReactiveCollection<std::shared_ptr<Notice>> notices, reordered;
+  notices.AddRange({std::make_shared<Notice>(Notice{"b"}), nullptr, std::make_shared<Notice>(Notice{"a"}), nullptr});
+  reordered.AddRange({nullptr, std::make_shared<Notice>(Notice{"a"}), nullptr, std::make_shared<Notice>(Notice{"b"})});
+  EXPECT_EQ(notices.ToSortedString(), "\n\na\nb\n");
+  EXPECT_EQ(notices.ToSortedString(), reordered.ToSortedString());
+}
+
 }  // namespace

@@ -102,20 +102,28 @@ TEST_F(ServerSyncValueTest, ProviderHandsOutOneBoundView) {
 }
 
 TEST_F(ServerSyncValueTest, EveryGetterGivesTheMostDerivedView) {
-  struct Case {
-    const char* name;
-    bool baseGetterFirst;
-  };
-  for (const Case c : {Case{"full getter first", false}, Case{"base getter first", true}}) {
+  {
     Profile p;
     ShortProfile& asShort = p;
-    ShortProfileReadOnly* first = c.baseGetterFirst ? asShort.readOnly() : p.fullReadOnly();
     ProfileReadOnly* full = p.fullReadOnly();
-    ASSERT_NE(full, nullptr) << c.name;
-    EXPECT_EQ(full, first) << c.name;
-    EXPECT_EQ(asShort.readOnly(), full) << c.name;
-    EXPECT_EQ(full->about(), "full") << c.name;
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(asShort.readOnly(), full);
+    EXPECT_EQ(full->about(), "full");
   }
+  // The provider's own getter reached before the record's (as code of the base record does) makes
+  // a short view; the full getter then still gives a full view, and the short one stays bound for
+  // whoever holds it.
+  Profile p;
+  ShortProfileReadOnly* first = p.Vorl::Utils::ReadOnlyProvider<ShortProfileReadOnly>::readOnly();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(dynamic_cast<ProfileReadOnly*>(first), nullptr);
+  ProfileReadOnly* full = p.fullReadOnly();
+  ASSERT_NE(full, nullptr);
+  EXPECT_NE(static_cast<ShortProfileReadOnly*>(full), first);
+  EXPECT_EQ(p.readOnly(), full);
+  EXPECT_EQ(full->about(), "full");
+  EXPECT_EQ(first->object(), &p);
+  EXPECT_EQ(first->name(), "short");
 }
 
 TEST_F(ServerSyncValueTest, ReadOnlyCollectionOfViews) {

@@ -269,6 +269,23 @@ TEST_F(SubjectTest, WhenAllFiresOncePerCycle) {
   EXPECT_EQ(fired, 2);
 }
 
+TEST_F(SubjectTest, WhenAllTellsNewSubjectsFromADestroyedMember) {
+  WhenAll gate;
+  auto gone = std::make_unique<Subject<>>();
+  gate.Add(*gone);
+  gate.Dispose();
+  const void* address = gone->identity();
+  gone.reset();
+  // The allocator hands a freed place to the next object of its size, most of the time: none of
+  // the new subjects may pass for the member it replaced, each is refused by the disposed gate.
+  std::vector<std::unique_ptr<Subject<>>> made;
+  for (int i = 0; i < 64; ++i) {
+    made.push_back(std::make_unique<Subject<>>());
+    const bool sameAddress = made.back()->identity() == address;
+    EXPECT_THROW(gate.Add(*made.back()), std::logic_error) << "subject " << i << (sameAddress ? " at the old address" : "");
+  }
+}
+
 TEST_F(SubjectTest, WhenAllMembership) {
   Subject<> a, b, c;
   WhenAll repeated({&a, &a, &b});

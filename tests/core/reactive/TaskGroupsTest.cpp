@@ -72,6 +72,30 @@ TEST_F(TaskGroupsTest, GroupsEndWhenAMemberFailsWithAPositiveCode) {
   }
 }
 
+TEST_F(TaskGroupsTest, GroupsEndWhenAHandlerRegisteredBeforeTheirsThrows) {
+  struct Case {
+    const char* name;
+    bool safe;
+    std::string error;
+  };
+  for (const Case& c : {Case{"parallel, member completes", false, ""}, Case{"parallel, member fails", false, "bad;"},
+                        Case{"safe parallel, member completes", true, ""}, Case{"safe parallel, member fails", true, "bad;"}}) {
+    auto throwing = Member(1, c.error);
+    throwing->onCompleted += [] { throw std::runtime_error("listener broke"); };
+    throwing->onFailed += [](const std::string&) { throw std::runtime_error("listener broke"); };
+    std::vector<std::shared_ptr<AsyncTask>> members{throwing, Member(2)};
+    std::shared_ptr<AsyncTask> group = c.safe ? std::shared_ptr<AsyncTask>(std::make_shared<ParallelSafeTasks>(members, nullptr))
+                                              : std::make_shared<ParallelTasks>(members);
+    Outcome o;
+    Watch(*group, o);
+    vorltest::LogCapture log;
+    group->Start();
+    Step(5);
+    EXPECT_TRUE(o.ended()) << c.name;
+    EXPECT_EQ(o.failed, c.error) << c.name;
+  }
+}
+
 TEST_F(TaskGroupsTest, ParallelProgressIsTheMembersShareEach) {
   auto half = std::make_shared<FunctionalTask>([](ProgressStatePtr s) -> engine::Routine {
     s->IncreaseProgress(0.5f);

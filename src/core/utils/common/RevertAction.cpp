@@ -33,13 +33,15 @@ RevertAction::RevertAction(std::function<void()> revert) : _node(std::make_share
 }
 
 void RevertAction::ApplyRevert() const {
-  // Depth first, left to right, without recursion.
-  std::vector<const Node*> stack{_node.get()};
+  // Depth first, left to right, without recursion. The walk holds every node it will visit: a
+  // callback may drop the last other holder of this tree (even of this action) while it runs.
+  std::vector<std::shared_ptr<const Node>> stack{_node};
   while (!stack.empty()) {
-    const Node* node = stack.back();
+    const std::shared_ptr<const Node> node = std::move(stack.back());
     stack.pop_back();
     if (node->revert) node->revert();
-    for (auto it = node->nested.rbegin(); it != node->nested.rend(); ++it) stack.push_back(it->_node.get());
+    for (auto it = node->nested.rbegin(); it != node->nested.rend(); ++it)
+      if (it->_node) stack.push_back(it->_node);
   }
 }
 

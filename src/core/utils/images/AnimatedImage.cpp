@@ -4,10 +4,13 @@
 #include <sstream>
 
 #include "analytics/Logg.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/media/Texture.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiElements.h"
+
+namespace {
+std::atomic<int> s_runningDecoderThreads{0};
+}
 
 AnimatedImage::~AnimatedImage() { StopThread(); }
 
@@ -18,14 +21,6 @@ void AnimatedImage::Start() {
 }
 
 void AnimatedImage::Update() { TrackAnimatedImageDecoding(); }
-
-WebImageOptions AnimatedImage::GetWebImageOptions() const {
-  WebImageOptions options = WebImageOptions::None;
-  if (memoryCache) options = options | WebImageOptions::MemoryCache;
-  if (diskCache) options = options | WebImageOptions::DiskCache;
-  if (showLoadingIndicator) options = options | WebImageOptions::ShowLoadingIndicator;
-  return options;
-}
 
 void AnimatedImage::SetAnimatedImage() {
   if (!imageURL.empty()) SetAnimatedImageWithURL(imageURL, placeholderImage);
@@ -58,17 +53,6 @@ void AnimatedImage::Pause() {
   if (_state == State::Playing) _state = State::Paused;
 }
 
-void AnimatedImage::FindTarget() {
-  if (!_targetComponent && gameObject()) _targetComponent = gameObject()->GetComponent<engine::Image>();
-}
-
-void AnimatedImage::ShowIndicator(bool show, WebImageOptions options) {
-  if (!HasOption(options, WebImageOptions::ShowLoadingIndicator) || !loadingIndicator) return;
-  if (show)
-    if (auto* rt = engine::RectTransform::Of(loadingIndicator)) rt->SetLocalPosition({0, 0, 0});
-  loadingIndicator->SetActive(show);
-}
-
 void AnimatedImage::InternalSetAnimatedImageWithURL(const std::string& url, std::shared_ptr<engine::Texture> placeholder,
                                                     WebImageOptions options, ProgressCallback progress) {
   if (placeholder) {
@@ -76,22 +60,13 @@ void AnimatedImage::InternalSetAnimatedImageWithURL(const std::string& url, std:
     _ownsTexture = false;
     SetTexture();
   }
-  if (url.empty()) {
-    Vorl::Logg::LogWarning("Image url is't set");
-    return;
-  }
-  ShowIndicator(true, options);
-  auto self = weak<AnimatedImage>();
-  WebImageManager::instance()->LoadImageWithURL(
-      url, _requesterId, options, std::move(progress),
-      [self, options](const std::optional<WebImageDownloaderError>& error, WebImageManager::Bytes bytes) {
-        if (auto* image = self.get(); image && !image->isDestroyed()) image->OnResult(options, error, bytes);
-      });
+  RequestBytes(url, options, std::move(progress),
+               [this](const std::optional<WebImageDownloaderError>& error, const WebImageManager::Bytes& bytes) {
+                 OnResult(error, bytes);
+               });
 }
 
-void AnimatedImage::OnResult(WebImageOptions options, const std::optional<WebImageDownloaderError>& error,
-                             const WebImageManager::Bytes& bytes) {
-  ShowIndicator(false, options);
+void AnimatedImage::OnResult(const std::optional<WebImageDownloaderError>& error, const WebImageManager::Bytes& bytes) {
   if (error) {
     Vorl::Logg::LogWarning(error->description);
     OnLoadingError.Invoke(*error);
@@ -135,17 +110,26 @@ void AnimatedImage::Init() {
 
 void AnimatedImage::StartDecoderThread() {
   if (_thread.joinable()) {
-    if (!_threadEnded) return;
+    {
+      std::lock_guard lock(_eventMutex);
+      if (!_threadEnded) return;
+    }
     _thread.join();  // a looping image whose frames were all cached ended its thread
   }
-  threadIsRunning = true;
-  _threadEnded = false;
   {
     std::lock_guard lock(_eventMutex);
+    threadIsRunning = true;
+    _threadEnded = false;
     _eventSet = false;
   }
-  _thread = std::thread([this] { DecoderLoop(); });
+  ++s_runningDecoderThreads;
+  _thread = std::thread([this] {
+    DecoderLoop();
+    --s_runningDecoderThreads;
+  });
 }
+
+int AnimatedImage::runningDecoderThreads() { return s_runningDecoderThreads.load(); }
 
 void AnimatedImage::DecoderLoop() {
   uint64_t stepGeneration = 0;
@@ -175,14 +159,20 @@ void AnimatedImage::DecoderLoop() {
     }
     {
       std::lock_guard lock(_eventMutex);
+      // The end is decided under the lock StartDecoderThread decides under: a new image that
+      // came meanwhile has already moved the generation on, and keeps this thread for its frames.
+      if (done && stepGeneration == _generation) {
+        threadIsRunning = false;
+        _threadEnded = true;
+      }
       _stepDone.notify_all();
     }
-    if (done) break;
+    if (_threadEnded) return;
     waitForEvent();
   }
+  std::lock_guard lock(_eventMutex);
   threadIsRunning = false;
   _threadEnded = true;
-  std::lock_guard lock(_eventMutex);
   _stepDone.notify_all();
 }
 
@@ -293,10 +283,7 @@ void AnimatedImage::UpdateTexture(const GifDecoder::GifFrame& frame) {
 }
 
 void AnimatedImage::SetTexture() {
-  FindTarget();
-  if (!_targetComponent || !animatedImageTexture) return;
-  if (!dynamic_cast<engine::RawImage*>(_targetComponent)) _targetComponent->SetPreserveAspect(preserveAspect);
-  _targetComponent->SetTexture(animatedImageTexture);
+  if (animatedImageTexture) ShowOnTarget(animatedImageTexture);
 }
 
 void AnimatedImage::TerminateDecoderThread() {

@@ -11,11 +11,7 @@
 
 #include "core/reactive/Event.h"
 #include "core/utils/images/GifDecoder.h"
-#include "core/utils/images/WebImageDownloaderError.h"
-#include "core/utils/images/WebImageManager.h"
-#include "core/utils/images/WebImageOptions.h"
-#include "engine/ui/Geometry.h"
-#include "engine/loop/Scene.h"
+#include "core/utils/images/WebImageBase.h"
 
 namespace engine {
 class Image;
@@ -30,33 +26,16 @@ class Texture;
 // Looping mode (the default) keeps a copy of every frame and cycles through them once all are
 // decoded; play-once mode keeps decoding and pauses after the last frame. The decoder thread is
 // stopped and joined when the component goes away.
-class AnimatedImage : public engine::Component {
+class AnimatedImage : public WebImageBase {
  public:
   enum class State { None = 0, PreDecoding = 1, Decoding = 2, DecodingError = 3, Playing = 4, Paused = 5 };
-  enum class LoadingIndicatorType { None = 0, RoundedRect = 1, Circle = 2, Circles = 3 };
-  using ProgressCallback = std::function<void(float)>;
 
   ~AnimatedImage() override;
 
-  std::string imageURL;
-  std::shared_ptr<engine::Texture> placeholderImage;
-  bool preserveAspect = false;
-  bool autoDownload = true;
   bool autoPlay = true;
   bool loop = true;
-  bool memoryCache = false;
-  bool diskCache = true;
-  bool showLoadingIndicator = true;
-  engine::GameObject* loadingIndicator = nullptr;
-  // Carried for the indicator's look; not read by the component.
-  LoadingIndicatorType loadingIndicatorType = LoadingIndicatorType::None;
-  float loadingIndicatorScale = 1.0f;
-  engine::Color loadingIndicatorColor = engine::Color::black();
 
-  // The GIF's logical screen size, raised before its first frame shows.
-  Vorl::Utils::Event<engine::Vector2> OnImageSizeReady;
   Vorl::Utils::Event<> OnDecodingError;
-  Vorl::Utils::Event<WebImageDownloaderError> OnLoadingError;
 
   State state() const { return _state; }
   // The texture on display (frames are written into it).
@@ -71,7 +50,6 @@ class AnimatedImage : public engine::Component {
   void SetAnimatedImageWithURL(const std::string& url, std::shared_ptr<engine::Texture> placeholder,
                                WebImageOptions options, ProgressCallback progress);
   void SetAnimatedImage();
-  WebImageOptions GetWebImageOptions() const;
 
   void Play();
   void Pause();
@@ -81,6 +59,8 @@ class AnimatedImage : public engine::Component {
   // most `timeoutMs`. For tests and tools that step frames by hand.
   bool WaitForDecoder(int timeoutMs = 2000);
   bool decoderThreadRunning() const { return _thread.joinable() && !_threadEnded.load(); }
+  // Decoder threads of all images that have not ended yet.
+  static int runningDecoderThreads();
 
  protected:
   void Start() override;
@@ -90,10 +70,7 @@ class AnimatedImage : public engine::Component {
  private:
   void InternalSetAnimatedImageWithURL(const std::string& url, std::shared_ptr<engine::Texture> placeholder,
                                        WebImageOptions options, ProgressCallback progress);
-  void OnResult(WebImageOptions options, const std::optional<WebImageDownloaderError>& error,
-                const WebImageManager::Bytes& bytes);
-  void FindTarget();
-  void ShowIndicator(bool show, WebImageOptions options);
+  void OnResult(const std::optional<WebImageDownloaderError>& error, const WebImageManager::Bytes& bytes);
   void Init();
   void StartDecoderThread();
   void DecoderLoop();
@@ -110,8 +87,6 @@ class AnimatedImage : public engine::Component {
   State _state = State::None;
   std::shared_ptr<engine::Texture> animatedImageTexture;
   bool _ownsTexture = false;  // made here, so frames may be written into it
-  engine::Image* _targetComponent = nullptr;
-  int _targetMaterial = 0;
   std::unique_ptr<GifDecoder> decoder;
   bool firstFrameShown = false;
   std::vector<GifDecoder::GifFrame> framesCache;
@@ -134,6 +109,4 @@ class AnimatedImage : public engine::Component {
   uint64_t _eventGeneration = 0;  // the image the pending step is for
   // Tells WaitForDecoder that a step finished.
   std::condition_variable _stepDone;
-
-  int _requesterId = WebImageManager::NewRequesterId();
 };

@@ -229,11 +229,10 @@ void GifDecoder::ReadImage() {
     _status = Status::FormatError;
     return;
   }
-  // Images reaching outside the canvas are refused: their size alone could ask for gigabytes.
-  if (ix + iw > width || iy + ih > height) {
-    _status = Status::FormatError;
-    return;
-  }
+  // An image reaching past the canvas is clipped to it, as viewers show such files. Only the
+  // part on the canvas is kept, so a size that claims gigabytes costs no more than the canvas.
+  visibleWidth = ix < width ? std::min(iw, width - ix) : 0;
+  visibleHeight = iy < height ? std::min(ih, height - iy) : 0;
   lctFlag = (packed & 0x80) != 0;
   interlace = (packed & 0x40) != 0;
   lctSize = 2 << (packed & 7);
@@ -270,8 +269,8 @@ void GifDecoder::ReadImage() {
   lastDispose = dispose;
   lrx = ix;
   lry = iy;
-  lrw = iw;
-  lrh = ih;
+  lrw = visibleWidth;
+  lrh = visibleHeight;
   lastBgColor = bgColor;
   // A graphic control applies to the one image after it; the delay is kept for images without
   // one of their own.
@@ -279,9 +278,42 @@ void GifDecoder::ReadImage() {
   transparency = false;
 }
 
+namespace {
+
+// The canvas rows of an image's rows in stream order: one pass, or the four interlaced passes.
+class RowOrder {
+ public:
+  RowOrder(int height, bool interlaced) : _height(height), _interlaced(interlaced) {}
+  int Next() {
+    if (!_interlaced) return _line++;
+    while (_line >= _height && _pass < 4) {
+      ++_pass;
+      if (_pass == 2) _line = 4;
+      else if (_pass == 3) _line = 2, _step = 4;
+      else _line = 1, _step = 2;
+    }
+    const int line = _line;
+    _line += _step;
+    return line;
+  }
+
+ private:
+  int _height;
+  bool _interlaced;
+  int _pass = 1, _step = 8, _line = 0;
+};
+
+}  // namespace
+
 void GifDecoder::DecodeImageData() {
   const size_t npix = static_cast<size_t>(iw) * static_cast<size_t>(ih);
-  if (pixels.size() < npix) pixels.resize(npix);
+  // The indexes of the visible part only, by canvas row; what the data never reaches stays 0.
+  const size_t visible = static_cast<size_t>(visibleWidth) * static_cast<size_t>(visibleHeight);
+  if (pixels.size() < visible) pixels.resize(visible);
+  std::fill_n(pixels.begin(), visible, uint8_t{0});
+  RowOrder rows(ih, interlace);
+  int line = rows.Next();
+  size_t column = 0;
   if (prefix.empty()) {
     prefix.assign(MaxStackSize, 0);
     suffix.assign(MaxStackSize, 0);
@@ -372,12 +404,29 @@ void GifDecoder::DecodeImageData() {
       }
       oldCode = inCode;
     }
-    // The stack holds one string in reverse; hand out as many pixels as fit.
-    const size_t n = std::min(static_cast<size_t>(top), npix - pi);
-    for (size_t k = 0; k < n; ++k) out[pi++] = stack[--top];
+    // The stack holds one string in reverse; hand out as many pixels as fit, row by row, and
+    // keep those on the canvas.
+    size_t n = std::min(static_cast<size_t>(top), npix - pi);
+    pi += n;
+    while (n > 0) {
+      const size_t run = std::min(n, static_cast<size_t>(iw) - column);
+      if (line < visibleHeight) {
+        uint8_t* row = out + static_cast<size_t>(line) * static_cast<size_t>(visibleWidth);
+        const size_t kept = column < static_cast<size_t>(visibleWidth) ? std::min(run, static_cast<size_t>(visibleWidth) - column) : 0;
+        for (size_t k = 0; k < kept; ++k) row[column + k] = stack[--top];
+        top -= static_cast<int>(run - kept);
+      } else {
+        top -= static_cast<int>(run);
+      }
+      column += run;
+      n -= run;
+      if (column == static_cast<size_t>(iw)) {
+        column = 0;
+        line = rows.Next();
+      }
+    }
     top = 0;
   }
-  if (pi < npix) std::memset(out + pi, 0, npix - pi);
 }
 
 void GifDecoder::DisposePrevious() {
@@ -400,30 +449,19 @@ void GifDecoder::DisposePrevious() {
 void GifDecoder::DrawImage() {
   DisposePrevious();
   uint32_t* dest = image->data();
+  const int vw = visibleWidth, vh = visibleHeight;
   if (dispose == kRestoreToPrevious) {
-    _savedArea.resize(static_cast<size_t>(iw) * ih);
-    for (int y = 0; y < ih; ++y) {
+    _savedArea.resize(static_cast<size_t>(vw) * vh);
+    for (int y = 0; y < vh; ++y) {
       const uint32_t* row = dest + static_cast<size_t>(height - 1 - (iy + y)) * width + ix;
-      std::copy_n(row, iw, _savedArea.data() + static_cast<size_t>(y) * iw);
+      std::copy_n(row, vw, _savedArea.data() + static_cast<size_t>(y) * vw);
     }
   }
   const uint32_t* colors = act->data();
-  int pass = 1, inc = 8, iline = 0;
-  for (int i = 0; i < ih; ++i) {
-    int line = i;
-    if (interlace) {
-      while (iline >= ih && pass < 4) {
-        ++pass;
-        if (pass == 2) iline = 4;
-        else if (pass == 3) iline = 2, inc = 4;
-        else iline = 1, inc = 2;
-      }
-      line = iline;
-      iline += inc;
-    }
+  for (int line = 0; line < vh; ++line) {
     uint32_t* row = dest + static_cast<size_t>(height - 1 - (iy + line)) * width + ix;
-    const uint8_t* src = pixels.data() + static_cast<size_t>(i) * iw;
-    for (int x = 0; x < iw; ++x) {
+    const uint8_t* src = pixels.data() + static_cast<size_t>(line) * vw;
+    for (int x = 0; x < vw; ++x) {
       const uint32_t c = colors[src[x]];
       if (c != 0) row[x] = c;
     }

@@ -9,8 +9,9 @@
 // of RGBA bytes whose first row is the picture's BOTTOM row, ready for an RGBA32 texture.
 // It reads lazily and holds only the current canvas.
 //
-// Input is untrusted: the canvas is limited to kMaxCanvasPixels, every image must lie inside
-// the canvas, and nothing is read past the end of the data. Any violation is a FormatError.
+// Input is untrusted: the canvas is limited to kMaxCanvasPixels, an image reaching past the
+// canvas is clipped to it (memory stays that of the canvas), and nothing is read past the end of
+// the data. A damaged header or block is a FormatError.
 class GifDecoder {
  public:
   enum class Status { Ok = 0, FormatError = 1, OpenError = 2 };
@@ -94,6 +95,8 @@ class GifDecoder {
   int loopCount = 1;
 
   int ix = 0, iy = 0, iw = 0, ih = 0;
+  // The part of the current image that lies on the canvas.
+  int visibleWidth = 0, visibleHeight = 0;
   bool interlace = false;
   int lrx = 0, lry = 0, lrw = 0, lrh = 0;
   int dispose = 0, lastDispose = 0;

@@ -37,6 +37,15 @@ void Verbose(const std::string& text) {
 const std::vector<std::shared_ptr<RemoteTexture::Container>>& RemoteTexture::containers() { return S().containers; }
 const std::vector<std::shared_ptr<RemoteTexture::Container>>& RemoteTexture::unloadQueue() { return S().unloadQueue; }
 
+void RemoteTexture::ResetForTests() {
+  auto& s = S();
+  if (!s.loop.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(s.loop);
+  s.loop = {};
+  s.containers.clear();
+  s.byUrl.clear();
+  s.unloadQueue.clear();
+}
+
 void RemoteTexture::BindRevisor(RemoteTexturesRevisor* revisor) {
   if (!revisor) return;
   revisor->containers = &S().containers;
@@ -153,23 +162,20 @@ RemoteTexture::Reference::Reference(std::shared_ptr<Container> container, engine
   if (_container && _container->addReference) _container->addReference(_owner);
 }
 
-RemoteTexture::Reference::~Reference() {
-  if (_isRefRemoved || !_container) return;
-  if (std::this_thread::get_id() == S().mainThread) {
-    Dispose();
-    return;
-  }
-  // Counting belongs to the main thread: a handle dropped by a worker releases there.
-  MainThread::Execute([container = _container, owner = _owner] {
-    if (container->removeReference) container->removeReference(owner);
-  });
-}
+RemoteTexture::Reference::~Reference() { Dispose(); }
 
 void RemoteTexture::Reference::Dispose() {
   if (_isRefRemoved) return;
   _isRefRemoved = true;
-  if (_container && _container->removeReference) _container->removeReference(_owner);
-  _container.reset();
+  std::shared_ptr<Container> container = std::move(_container);
+  if (!container || !container->removeReference) return;
+  if (std::this_thread::get_id() == S().mainThread) {
+    container->removeReference(_owner);
+    return;
+  }
+  // Counting and the unload queue belong to the main thread: a handle released by a worker
+  // releases there.
+  MainThread::Execute([container, owner = _owner] { container->removeReference(owner); });
 }
 
 std::shared_ptr<engine::Texture> RemoteTexture::Reference::texture() const {

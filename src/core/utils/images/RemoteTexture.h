@@ -68,6 +68,9 @@ class RemoteTexture {
   static std::unique_ptr<Reference> GetTexture(const std::string& url, engine::GameObject* owner);
   static void BindRevisor(RemoteTexturesRevisor* revisor);
 
+  // Forgets every container and stops the unloading loop; handles still held stay harmless.
+  static void ResetForTests();
+
   static const std::vector<std::shared_ptr<Container>>& containers();
   static const std::vector<std::shared_ptr<Container>>& unloadQueue();
 

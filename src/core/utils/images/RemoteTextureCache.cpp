@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using Vorl::Logg;
 
 const RemoteTextureCache::TextureMetadata RemoteTextureCache::TextureMetadata::Empty{false, 0, 0,
-                                                                                     engine::TextureFormat::RGB24};
+                                                                                     engine::TextureFormat::RGB24, false};
 
 namespace {
 
@@ -47,6 +47,10 @@ bool IsBlank(const std::string& text) {
     if (!std::isspace(c)) return false;
   return true;
 }
+
+// The file-name letter of RGBA pictures stored PNG-coded; 'r' names the raw RGBA data that
+// earlier versions stored.
+constexpr char kPngCodedLetter = 'p';
 
 void DeleteInBackground(const std::string& path) {
   engine::ThreadPool::QueueUserWorkItem([path] {
@@ -110,7 +114,9 @@ void RemoteTextureCache::AddCompressedFile(const std::string& name) {
     Logg::LogError("Wrong compressed filename: " + name + ", cannot parse");
     return;
   }
-  _compressedCache[parts[3]] = TextureMetadata{true, width, height, DecodeFormat(parts[0][0])};
+  const bool pngCoded = parts[0][0] == kPngCodedLetter;
+  _compressedCache[parts[3]] =
+      TextureMetadata{true, width, height, pngCoded ? engine::TextureFormat::RGBA32 : DecodeFormat(parts[0][0]), pngCoded};
 }
 
 std::string RemoteTextureCache::HashForUrl(const std::string& url) { return Vorl::Utils::AppUtils::Md5(url); }
@@ -122,7 +128,7 @@ std::string RemoteTextureCache::PathForCompressedFile(const std::string& name) c
 }
 
 std::string RemoteTextureCache::NameForCompressedFile(const std::string& hash, const TextureMetadata& metadata) {
-  return std::string(1, EncodeFormat(metadata.format)) + "_" + std::to_string(metadata.width) + "_" +
+  return std::string(1, metadata.pngCoded ? kPngCodedLetter : EncodeFormat(metadata.format)) + "_" + std::to_string(metadata.width) + "_" +
          std::to_string(metadata.height) + "_" + hash;
 }
 
@@ -209,7 +215,14 @@ std::shared_ptr<engine::Texture> RemoteTextureCache::ConvertToTexture(const std:
   }
   std::shared_ptr<engine::Texture> texture;
   std::string error;
-  if (metadata.compressed) {
+  if (metadata.compressed && metadata.pngCoded) {
+    // The size comes from the file name: the picture must have it.
+    texture = engine::Texture::Create(2, 2, engine::TextureFormat::RGBA32, false);
+    if (!texture->LoadImage(*bytes) || texture->width() != metadata.width || texture->height() != metadata.height) {
+      texture.reset();
+      error = "not a PNG picture of that size";
+    }
+  } else if (metadata.compressed) {
     // The size comes from the file name: check it against the data before making anything of it.
     const size_t bpp = static_cast<size_t>(engine::BytesPerPixel(metadata.format));
     const bool sizeMatches = bpp > 0 && metadata.width > 0 && metadata.height > 0 &&
@@ -255,9 +268,9 @@ std::shared_ptr<engine::Texture> RemoteTextureCache::StoreImageDataInDisk(const 
     data = bytes;
     path = PathForFile(hash);
   } else {
-    data = texture->GetRawTextureData();
+    data = texture->EncodeToPNG();
     texture->Apply(false, true);
-    compressed = TextureMetadata{true, texture->width(), texture->height(), texture->format()};
+    compressed = TextureMetadata{true, texture->width(), texture->height(), engine::TextureFormat::RGBA32, true};
     path = PathForCompressedFile(NameForCompressedFile(hash, *compressed));
   }
   auto self = weak<RemoteTextureCache>();

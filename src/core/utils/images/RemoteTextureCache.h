@@ -13,8 +13,9 @@
 // so a picture is downloaded once and later read from disk. Files are read and written on worker
 // threads; textures are made on the main thread. While slow operations are allowed (a loading
 // screen is up) pictures are stored in the platform's "compressed" form, which here is the
-// decoded RGBA data itself: it loads without image decoding. Files not accessed for seven days
-// are deleted when the cache starts.
+// decoded RGBA picture coded as PNG: lossless, and no larger than the download it replaces for
+// the pictures the server sends. Raw RGBA files of earlier versions are still read. Files not
+// accessed for seven days are deleted when the cache starts.
 //
 // Everything but LoadBytes and StoreBytes runs on the main thread.
 class RemoteTextureCache : public Singleton<RemoteTextureCache> {
@@ -24,6 +25,8 @@ class RemoteTextureCache : public Singleton<RemoteTextureCache> {
     int width = 0;
     int height = 0;
     engine::TextureFormat format = engine::TextureFormat::RGB24;
+    // The pixels are stored PNG-coded (losslessly compressed) instead of as raw data.
+    bool pngCoded = false;
     static const TextureMetadata Empty;
   };
   using TextureCompletion = std::function<void(std::shared_ptr<engine::Texture>)>;

@@ -21,14 +21,24 @@ bool WebImageManager::IsCurrent(int requesterId, uint64_t generation) const {
   return it != _generations.end() && it->second == generation;
 }
 
+bool WebImageManager::Finish(int requesterId, uint64_t generation) {
+  if (!IsCurrent(requesterId, generation)) return false;
+  _generations.erase(requesterId);
+  return true;
+}
+
 void WebImageManager::LoadImageWithURL(const std::string& url, int requesterId, WebImageOptions options,
                                        ProgressCallback progress, Completion completion) {
   // The new request replaces the requester's earlier one everywhere at once, also where that one
   // still waits for the disk cache: a recycled view must never get an older picture.
-  const uint64_t generation = ++_generations[requesterId];
+  // Generations count across requesters, so an entry removed when its request ended and made
+  // again later can never match a callback of an earlier request.
+  const uint64_t generation = ++_lastGeneration;
+  _generations[requesterId] = generation;
   WebImageDownloader::instance()->RemoveOldInstanceOperationsFromQueue(requesterId);
 
   if (_failedURLs.count(url)) {
+    Finish(requesterId, generation);
     if (completion) completion(WebImageDownloaderError(ErrorType::FailedURL), nullptr);
     return;
   }
@@ -40,6 +50,7 @@ void WebImageManager::LoadImageWithURL(const std::string& url, int requesterId, 
         auto* manager = self.get();
         if (!manager || !manager->IsCurrent(requesterId, generation)) return;
         if (cached) {
+          manager->Finish(requesterId, generation);
           if (completion) completion(std::nullopt, std::move(cached));
           return;
         }
@@ -51,10 +62,10 @@ void WebImageManager::LoadImageWithURL(const std::string& url, int requesterId, 
             const auto type = error->type;
             if (type == ErrorType::InvalidURL || type == ErrorType::NotFound || type == ErrorType::FailedURL)
               manager->_failedURLs.insert(url);
-            if (manager->IsCurrent(requesterId, generation) && completion) completion(error, nullptr);
+            if (manager->Finish(requesterId, generation) && completion) completion(error, nullptr);
             return;
           }
-          if (manager->IsCurrent(requesterId, generation) && completion) completion(std::nullopt, bytes);
+          if (manager->Finish(requesterId, generation) && completion) completion(std::nullopt, bytes);
           WebImageCache::instance()->CacheImageDataForURL(url, bytes, options);
         };
         WebImageDownloader::instance()->DownloadImageWithURL(url, requesterId, std::move(progress), std::move(handler));

@@ -29,13 +29,19 @@ class WebImageManager : public Singleton<WebImageManager> {
   // An id for a requesting component, unique for the run.
   static int NewRequesterId();
 
+  // Requesters whose latest request has not ended yet.
+  size_t pendingRequesters() const { return _generations.size(); }
+
  protected:
   void Awake() override;
 
  private:
   bool IsCurrent(int requesterId, uint64_t generation) const;
+  // True when the request is its requester's latest; the requester's entry then goes.
+  bool Finish(int requesterId, uint64_t generation);
 
   std::set<std::string> _failedURLs;
-  // The latest request of each requester.
+  // The latest request of each requester whose request has not ended yet.
   std::unordered_map<int, uint64_t> _generations;
+  uint64_t _lastGeneration = 0;
 };

@@ -1,34 +1,48 @@
 #include "core/utils/ui/AspectRatioFitterRawImage.h"
 
+#include "core/utils/images/AnimatedImage.h"
 #include "core/utils/ui/ExtensionsLayout.h"
+#include "core/utils/ui/IImageSizeReady.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 
 namespace Vorl::Utils {
 
-AspectRatioFitterRawImage::~AspectRatioFitterRawImage() { *_alive = false; }
+namespace {
+IImageSizeReady* SizeSource(engine::Component* c) { return dynamic_cast<IImageSizeReady*>(c); }
+}  // namespace
 
 void AspectRatioFitterRawImage::Awake() {
-  _rawImage = gameObject()->GetComponent<engine::RawImage>();
-  _fitter = gameObject()->GetComponent<engine::AspectRatioFitter>();
-}
-
-void AspectRatioFitterRawImage::Watch(Vorl::Utils::Event<engine::Vector2>& sizeReady) {
+  engine::GameObject* object = gameObject();
+  if (auto* fitter = object->GetComponent<engine::AspectRatioFitter>()) _fitter = fitter->weak<engine::AspectRatioFitter>();
   auto self = weak<AspectRatioFitterRawImage>();
-  const uint64_t id = sizeReady.Add([self](const engine::Vector2& size) {
+  const auto onSize = [self](const engine::Vector2& size) {
     if (auto* f = self.get()) f->OnImageReady(size);
-  });
-  _watched.push_back({&sizeReady, id});
+  };
+  for (engine::Component* c : object->components()) {
+    IImageSizeReady* source = SizeSource(c);
+    if (!source || c->isDestroyed()) continue;
+    _rawImage = c->weak<engine::Component>();
+    _rawImageRegistration = source->ImageSizeReady().Add(onSize);
+    break;
+  }
+  if (auto* animated = object->GetComponent<AnimatedImage>()) {
+    _animatedImage = animated->weak<AnimatedImage>();
+    _animatedImageRegistration = animated->OnImageSizeReady.Add(onSize);
+  }
 }
 
 void AspectRatioFitterRawImage::OnDestroy() {
-  for (auto& w : _watched) w.event->RemoveRegistration(w.id);
-  _watched.clear();
+  if (auto* source = SizeSource(_rawImage.get())) source->ImageSizeReady().RemoveRegistration(_rawImageRegistration);
+  if (auto* animated = _animatedImage.get()) animated->OnImageSizeReady.RemoveRegistration(_animatedImageRegistration);
+  _rawImage = {};
+  _animatedImage = {};
+  _rawImageRegistration = _animatedImageRegistration = 0;
 }
 
 void AspectRatioFitterRawImage::OnImageReady(engine::Vector2 size) {
-  if (_fitter && size.y != 0) _fitter->SetAspectRatio(size.x / size.y);
+  if (auto* fitter = _fitter.get(); fitter && size.y != 0) fitter->SetAspectRatio(size.x / size.y);
 }
 
 void AspectRatioFitterRawImageTargetOutlineResizer::OnImageReady(engine::Vector2 size) {

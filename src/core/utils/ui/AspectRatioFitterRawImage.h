@@ -1,41 +1,39 @@
 #pragma once
-#include "core/reactive/Event.h"
-#include "core/reactive/Subscription.h"
+#include <cstdint>
+
 #include "engine/ui/Geometry.h"
 #include "engine/loop/Scene.h"
+
+class AnimatedImage;
 
 namespace engine {
 class AspectRatioFitter;
 class Image;
-class RawImage;
 class RectTransform;
 class LayoutElement;
 }  // namespace engine
 
 namespace Vorl::Utils {
 
-// Gives its fitter the aspect of the picture its images show, each time one reports its size.
-// The remote raw image and the animated image on the same object hand in their size-ready events
-// through Watch (they are made by the widgets and animated-image parts).
+// Gives the fitter on its object the aspect of the picture its images show, each time one of
+// them reports a picture's size: the remote raw image and the animated image of the same object,
+// found when it wakes.
 class AspectRatioFitterRawImage : public engine::Component {
  public:
-  ~AspectRatioFitterRawImage() override;
-  void Watch(Vorl::Utils::Event<engine::Vector2>& sizeReady);
   virtual void OnImageReady(engine::Vector2 size);
 
  protected:
   void Awake() override;
   void OnDestroy() override;
-  engine::RawImage* _rawImage = nullptr;
-  engine::AspectRatioFitter* _fitter = nullptr;
+
+  // Held weakly: either image may go before this component does.
+  engine::Weak<engine::Component> _rawImage;
+  engine::Weak<AnimatedImage> _animatedImage;
+  engine::Weak<engine::AspectRatioFitter> _fitter;
 
  private:
-  struct Watched {
-    Vorl::Utils::Event<engine::Vector2>* event;
-    uint64_t id;
-  };
-  std::vector<Watched> _watched;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  uint64_t _rawImageRegistration = 0;
+  uint64_t _animatedImageRegistration = 0;
 };
 
 // The same, and a target rectangle (and an optional outline and layout container) follow the size.

@@ -35,9 +35,24 @@ void ObjectPoolManager::OnDisable() {
 
 std::shared_ptr<ObjectPool> ObjectPoolManager::GetPool(engine::GameObject* tmpl) {
   if (!tmpl || tmpl->isDestroyed()) throw std::invalid_argument("template");
-  auto& pool = _poolsByTemplate[tmpl];
-  if (!pool) pool = std::make_shared<ObjectPool>(tmpl, _hideObjectsInHierarchy);
+  auto& pool = _poolsByTemplate[tmpl->lifeToken()];
+  if (!pool) {
+    pool = std::make_shared<ObjectPool>(tmpl, _hideObjectsInHierarchy);
+    ForgetDeadTemplates();
+  }
   return pool;
+}
+
+void ObjectPoolManager::ForgetDeadTemplates() {
+  for (auto it = _poolsByTemplate.begin(); it != _poolsByTemplate.end();) {
+    if (!it->first.expired()) {
+      ++it;
+      continue;
+    }
+    // Nothing can be made from a dead template: its waiting instances go now.
+    it->second->ClearPool();
+    it = _poolsByTemplate.erase(it);
+  }
 }
 
 void ObjectPoolManager::ClearAllPools() {

@@ -21,7 +21,10 @@ class ObjectPoolManager : public Merovint::Utils::SingletonComponent<ObjectPoolM
   std::shared_ptr<ObjectPool> GetPool(engine::GameObject* tmpl);
   void ClearAllPools();
   void HandleSceneUnloaded(const std::string& currentScene);
-  const std::map<const engine::GameObject*, std::shared_ptr<ObjectPool>>& PoolsByTemplate() const { return _poolsByTemplate; }
+  // Keyed by the template's life, not its address: a template made where a destroyed one was
+  // must not inherit its pool.
+  using PoolMap = std::map<std::weak_ptr<void>, std::shared_ptr<ObjectPool>, std::owner_less<std::weak_ptr<void>>>;
+  const PoolMap& PoolsByTemplate() const { return _poolsByTemplate; }
 
  protected:
   void Awake() override;
@@ -29,7 +32,9 @@ class ObjectPoolManager : public Merovint::Utils::SingletonComponent<ObjectPoolM
   void OnDisable() override;
 
  private:
-  std::map<const engine::GameObject*, std::shared_ptr<ObjectPool>> _poolsByTemplate;
+  void ForgetDeadTemplates();
+
+  PoolMap _poolsByTemplate;
   int _sceneListener = 0;
 };
 

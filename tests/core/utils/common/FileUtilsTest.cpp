@@ -35,6 +35,15 @@ std::string Shell(const std::string& command) {
 
 class FileUtilsTest : public vorltest::EngineTest {
  protected:
+  // Every test starts from a folder of its own making: what an earlier one wrote is gone.
+  void SetUp() override {
+    vorltest::EngineTest::SetUp();
+    fs::remove_all(root);
+  }
+  void TearDown() override {
+    fs::remove_all(root);
+    vorltest::EngineTest::TearDown();
+  }
   fs::path root = fs::path(vorltest::TestDataRoot()) / "logs-to-send";
 };
 

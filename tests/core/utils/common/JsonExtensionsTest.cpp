@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +72,18 @@ TEST_F(JsonExtensionsTest, MockResources) {
   const auto root = std::filesystem::path(vorltest::TestDataRoot()) / "assets";
   std::filesystem::create_directories(root / "Mocks");
   std::ofstream(root / "Mocks" / "card.json") << R"({"name":"Mock","level":9})";
-  setenv("VORL_ASSETS", root.c_str(), 1);
+  // The assets folder is the whole program's: it is handed back however the test ends.
+  struct AssetsOverride {
+    std::optional<std::string> previous;
+    explicit AssetsOverride(const std::filesystem::path& folder) {
+      if (const char* now = std::getenv("VORL_ASSETS")) previous = now;
+      setenv("VORL_ASSETS", folder.c_str(), 1);
+    }
+    ~AssetsOverride() {
+      if (previous) setenv("VORL_ASSETS", previous->c_str(), 1);
+      else unsetenv("VORL_ASSETS");
+    }
+  } assets(root);
   vorltest::LogCapture log;
   auto card = JsonExtensions::GetMockObject<sample::Card>("card");
   ASSERT_TRUE(card);

@@ -101,6 +101,18 @@ TEST_F(ParsingCollectionsTest, ListOperations) {
   Ext::MakeMixList(mixed);
   std::multiset<int> after(mixed.begin(), mixed.end());
   EXPECT_EQ(after, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10})) << "nothing lost or doubled";
+  // Mixed for real: over 200 mixes of ten elements each element leads at least once (a list left
+  // as it was fails at once; a fair mix misses with a chance below one in a billion).
+  std::set<int> leaders;
+  int unchanged = 0;
+  for (int i = 0; i < 200; ++i) {
+    std::vector<int> ten{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Ext::MakeMixList(ten);
+    leaders.insert(ten.front());
+    if (ten == std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) ++unchanged;
+  }
+  EXPECT_EQ(leaders.size(), 10u);
+  EXPECT_LT(unchanged, 2);
 
   std::vector<int> list{1, 2, 3, 4, 5};
   std::vector<int> out{0};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,6 +69,24 @@ TEST(RevertActionTest, LongChainsApplyAndReleaseWithoutDeepRecursion) {
     pending.ApplyRevert();
   }
   EXPECT_EQ(undone, 200'000);
+}
+
+}  // namespace
+
+namespace {
+
+// A feature keeps its pending undo in a field and clears the field from the undo itself.
+TEST(RevertActionTest, CallbackThatDropsTheLastHolderOfTheTreeDoesNotCutTheWalkShort) {
+  std::vector<std::string> ran;
+  auto pending = std::make_unique<RevertAction>();
+  *pending = RevertAction([&] {
+    ran.push_back("clear");
+    pending.reset();
+  }) + (RevertAction([&] { ran.push_back("b"); }) + RevertAction([&] { ran.push_back("c"); }));
+  const RevertAction* action = pending.get();
+  action->ApplyRevert();
+  EXPECT_EQ(ran, (std::vector<std::string>{"clear", "b", "c"}));
+  EXPECT_EQ(pending, nullptr);
 }
 
 }  // namespace

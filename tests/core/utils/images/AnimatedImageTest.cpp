@@ -28,10 +28,10 @@ std::vector<std::string> FramesOf(const std::string& gif) {
   return frames;
 }
 
-class AnimatedImageTest : public vorltest::EngineTest {
+class AnimatedImageTest : public imagetest::ImageTest {
  protected:
   void SetUp() override {
-    vorltest::EngineTest::SetUp();
+    imagetest::ImageTest::SetUp();
     ASSERT_TRUE(server.Start());
   }
 
@@ -225,18 +225,52 @@ TEST_F(AnimatedImageTest, SharedPlaceholderIsNeverDrawnInto) {
 }
 
 TEST_F(AnimatedImageTest, DestroyedComponentLeavesNoThreadAndIgnoresLateResults) {
+  const int threadsBefore = AnimatedImage::runningDecoderThreads();
   auto v = MakeView();
   v->image->SetAnimatedImageWithURL(Url("content/gif/big.gif?w=400&h=400&frames=40"));
   ASSERT_TRUE(WaitForState(*v, [&] { return v->target->texture() != nullptr; }));
   ASSERT_TRUE(v->image->decoderThreadRunning());
+  EXPECT_EQ(AnimatedImage::runningDecoderThreads(), threadsBefore + 1);
   engine::GameObject::Destroy(v->image->gameObject());
   engine::Engine::Step(1);
+  // Joined as the component went: no thread is left running.
+  EXPECT_EQ(AnimatedImage::runningDecoderThreads(), threadsBefore);
 
   auto late = MakeView();
   late->image->SetAnimatedImageWithURL(Url("content/gif/late.gif?delayMs=200"));
   engine::GameObject::Destroy(late->image->gameObject());
   engine::Engine::StepUntil([] { return false; }, 40, engine::Engine::kFrameTime, 10);
   EXPECT_TRUE(late->sizes.empty());
+  EXPECT_TRUE(late->loadingErrors.empty());
+  EXPECT_EQ(late->decodingErrors, 0);
+  EXPECT_EQ(AnimatedImage::runningDecoderThreads(), threadsBefore);
+}
+
+// A looping image whose frames are all cached ends its decoder thread; a new image set just as
+// that thread decides to end must still get its frames decoded.
+TEST_F(AnimatedImageTest, ANewImageSetAsTheDecoderThreadEndsStillShows) {
+  const std::string first = sandbox::MakeGif({8, 8, 1, 10, sandbox::ContentSeed("one.gif")});
+  const std::string second = sandbox::MakeGif({8, 8, 1, 10, sandbox::ContentSeed("two.gif")});
+  const std::string secondFrame = FramesOf(second).at(0);
+  WebImageCache::instance()->StoreImageDataInMemory(Url("one.gif"), std::make_shared<const std::string>(first));
+  WebImageCache::instance()->StoreImageDataInMemory(Url("two.gif"), std::make_shared<const std::string>(second));
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    auto v = MakeView();
+    v->image->memoryCache = true;
+    v->image->SetAnimatedImageWithURL(Url("one.gif"));
+    // Showing the only frame asks for the last step, after which the thread ends: the second
+    // image comes while that step runs.
+    for (int i = 0; i < 300 && !v->target->texture(); ++i) {
+      v->image->WaitForDecoder(50);
+      engine::Engine::Step(1);
+    }
+    ASSERT_NE(v->target->texture(), nullptr);
+    v->image->SetAnimatedImageWithURL(Url("two.gif"));
+    ASSERT_TRUE(WaitForState(*v, [&] { return Shown(*v) == secondFrame; }));
+    engine::GameObject::Destroy(v->image->gameObject());
+    engine::Engine::Step(1);
+  }
 }
 
 TEST_F(AnimatedImageTest, WebImageShowsTheFirstFrameOfWhatTheChainDelivers) {

@@ -132,6 +132,21 @@ std::vector<ReferenceCase> ReferenceCases() {
     cases.push_back({"local palettes", f});
   }
   {
+    // Frames reaching past the logical screen, or lying wholly outside it, are clipped to it.
+    for (bool interlace : {false, true})
+      for (int disposal : {1, 2, 3}) {
+        File f = Base(8, 6);
+        f.bgIndex = 2;
+        f.frames.push_back(With(Solid(0, 0, 8, 6, 1), 1));
+        Frame over = giftest::Noise(5, 3, 7, 9, 8, 21);
+        over.interlace = interlace;
+        f.frames.push_back(With(over, disposal));
+        f.frames.push_back(With(Solid(9, 7, 3, 3, 4), disposal));
+        f.frames.push_back(With(giftest::Noise(2, 1, 9, 2, 8, 22), 1));
+        cases.push_back({"frames past the screen", f});
+      }
+  }
+  {
     File f = Base(4, 4, 2);
     f.globalPalette.clear();
     Frame a = giftest::Noise(0, 0, 4, 4, 2, 3);
@@ -330,6 +345,16 @@ TEST(GifDecoderTest, DamagedDataEndsDecodingSafely) {
     EXPECT_TRUE(d.frames[2] == clean.frames[2].rgba);
   }
   {
+    // Memory stays that of the screen: only the part of the image on it is kept.
+    SCOPED_TRACE("third image claims 65535 x 65535 pixels");
+    std::string huge = good;
+    for (size_t i = third + 5; i < third + 9; ++i) huge[i] = '\xff';
+    const Decoded d = DecodeAll(huge);
+    ASSERT_EQ(d.frames.size(), 3u);
+    EXPECT_EQ(d.endStatus, Status::Ok);
+    EXPECT_TRUE(d.frames[1] == clean.frames[1].rgba);
+  }
+  {
     SCOPED_TRACE("garbage codes in the second image");
     std::string bad = good;
     for (size_t i = second + 13; i < second + 60; ++i) bad[i] = static_cast<char>(0xff);
@@ -345,8 +370,6 @@ TEST(GifDecoderTest, DamagedDataEndsDecodingSafely) {
   };
   const std::vector<Case> cases = {
       {"unknown block", third, '\x55', 2},
-      {"image wider than the canvas", third + 5, '\x29', 2},   // width 41 at x 0
-      {"image below the canvas", second + 3, '\x01', 1},       // y 1 with full height
       {"code size zero", second + 10, '\x00', 1},
       {"code size twelve", second + 10, '\x0c', 1},
   };

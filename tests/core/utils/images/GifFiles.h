@@ -164,7 +164,7 @@ struct RefResult {
 // image is transparent and with the background colour otherwise (which turns transparent black
 // once a global-palette image's transparent index equals the background index), "restore to
 // previous" brings back the area as it was before the previous image. A graphic control
-// applies to the next image only; its delay is kept.
+// applies to the next image only; its delay is kept. Whatever lies outside the screen is dropped.
 inline RefResult DecodeWithGiflib(const std::string& bytes) {
   RefResult result;
   detail::Input input{&bytes};
@@ -189,7 +189,12 @@ inline RefResult DecodeWithGiflib(const std::string& bytes) {
   float delay = 0;
   int lastDisposal = 1, lx = 0, ly = 0, lw = 0, lh = 0;
   uint32_t lastBg = 0;
-  auto at = [&](int x, int y) -> uint32_t& { return canvas[static_cast<size_t>(h - 1 - y) * w + x]; };
+  // Images reaching past the screen are clipped to it: what falls outside goes to a sink.
+  uint32_t outside = 0;
+  auto at = [&](int x, int y) -> uint32_t& {
+    if (x >= w || y >= h) return outside = 0;
+    return canvas[static_cast<size_t>(h - 1 - y) * w + x];
+  };
 
   for (;;) {
     GifRecordType type;

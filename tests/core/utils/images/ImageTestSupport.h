@@ -2,7 +2,12 @@
 // Pictures and waits shared by the image cache tests.
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+
+#include "core/utils/images/RemoteTexture.h"
+#include "engine/device/Folders.h"
+#include "support/TestSupport.h"
 
 #include "engine/loop/Engine.h"
 #include "engine/device/FileTimes.h"
@@ -38,5 +43,29 @@ inline void Settle(int rounds = 3) {
 inline void Age(const std::string& path, int days) {
   engine::FileTimes::SetLastAccessTime(path, std::chrono::system_clock::now() - std::chrono::hours(24 * days));
 }
+
+// Base of the image tests: each starts and ends without pictures from an earlier test, neither
+// in the caches' folders nor among the loaded remote textures.
+class ImageTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    vorltest::EngineTest::SetUp();
+    Clear();
+  }
+  void TearDown() override {
+    vorltest::EngineTest::TearDown();
+    Clear();
+  }
+
+ private:
+  static void Clear() {
+    engine::ThreadPool::WaitForIdle(10000);
+    Vorl::Utils::RemoteTexture::ResetForTests();
+    std::error_code ec;
+    const std::filesystem::path data = engine::Folders::persistentDataPath();
+    std::filesystem::remove_all(data / "WebImage", ec);
+    std::filesystem::remove_all(data / "RemoteTextureCache", ec);
+  }
+};
 
 }  // namespace imagetest

@@ -10,6 +10,7 @@
 #include "engine/media/Texture.h"
 #include "net/backend/ServerRecords.h"
 #include "platform/GalleryPicker.h"
+#include "ImageTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct Picked {
   bool isGif = false;
 };
 
-class PhotoUtilsTest : public vorltest::EngineTest {
+class PhotoUtilsTest : public imagetest::ImageTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();

@@ -13,11 +13,11 @@ namespace fs = std::filesystem;
 using imagetest::Png;
 using imagetest::Settle;
 
-class RemoteTextureCacheTest : public vorltest::EngineTest {
+class RemoteTextureCacheTest : public imagetest::ImageTest {
  protected:
   void TearDown() override {
     RemoteTextureCache::AllowSlowOperations = false;
-    vorltest::EngineTest::TearDown();
+    imagetest::ImageTest::TearDown();
   }
 
   // A new instance that scans the folders again, as at the next start of the app.
@@ -104,9 +104,16 @@ TEST_F(RemoteTextureCacheTest, SlowOperationsStoreDecodedPixelsForBlockSizedPict
     ASSERT_NE(cache->StoreImageDataInDisk(url, Png(c.w, c.h)), nullptr);
     Settle();
     const std::string hash = RemoteTextureCache::HashForUrl(url);
-    const std::string compressedName = "r_" + std::to_string(c.w) + "_" + std::to_string(c.h) + "_" + hash;
+    const std::string compressedName = "p_" + std::to_string(c.w) + "_" + std::to_string(c.h) + "_" + hash;
     EXPECT_EQ(fs::exists(cache->PathForCompressedFile(compressedName)), c.compressed);
     EXPECT_EQ(fs::exists(cache->PathForFile(hash)), !c.compressed);
+    // Stored losslessly compressed: never the raw pixels, never larger than the download's PNG.
+    if (c.compressed) {
+      std::string stored;
+      ASSERT_TRUE(engine::Folders::ReadFile(cache->PathForCompressedFile(compressedName), stored));
+      EXPECT_EQ(stored.compare(0, 4, "\x89PNG"), 0);
+      EXPECT_LE(stored.size(), Png(c.w, c.h).size());
+    }
   }
 
   RemoteTextureCache::AllowSlowOperations = false;
@@ -120,6 +127,18 @@ TEST_F(RemoteTextureCacheTest, SlowOperationsStoreDecodedPixelsForBlockSizedPict
   EXPECT_EQ(original->GetPixel(63, 31).r, 63);
   // Not readable for code once uploaded; compare what a view would show.
   EXPECT_EQ(loaded->EncodeToPNG(), original->EncodeToPNG());
+}
+
+TEST_F(RemoteTextureCacheTest, RawPixelFilesOfEarlierVersionsAreStillRead) {
+  auto* cache = RemoteTextureCache::instance();
+  const std::string url = "http://127.0.0.1/old-raw.png";
+  auto pixels = engine::Texture::Create(8, 4);
+  pixels->Fill({9, 8, 7, 255});
+  Write(cache->PathForCompressedFile("r_8_4_" + RemoteTextureCache::HashForUrl(url)), pixels->GetRawTextureData());
+  cache = Restart();
+  auto loaded = Load(cache, url);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->EncodeToPNG(), pixels->EncodeToPNG());
 }
 
 TEST_F(RemoteTextureCacheTest, CompressedFileWinsOverPlainFile) {
@@ -186,6 +205,8 @@ TEST_F(RemoteTextureCacheTest, UnreadableStoredFileIsForgottenAndFetchedAgain) {
       {"compressed file of the wrong size", "Compressed/r_4_4_" + hash, std::string(63, '\1')},
       {"compressed file claiming a huge size", "Compressed/r_100000_100000_" + hash, std::string(64, '\1')},
       {"block format this platform cannot load", "Compressed/b_4_4_" + hash, std::string(16, '\1')},
+      {"PNG-coded file that is no picture", "Compressed/p_4_4_" + hash, std::string(64, '\1')},
+      {"PNG-coded file of another size", "Compressed/p_4_4_" + hash, Png(8, 8)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

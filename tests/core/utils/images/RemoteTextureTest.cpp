@@ -1,5 +1,7 @@
 #include "core/utils/images/RemoteTexture.h"
 
+#include <thread>
+
 #include "ImageTestSupport.h"
 #include "core/utils/images/RemoteAssetBundle.h"
 #include "core/utils/images/RemoteTextureCache.h"
@@ -15,10 +17,10 @@ namespace {
 using Vorl::Utils::RemoteAssetBundle;
 using Vorl::Utils::RemoteTexture;
 
-class RemoteTextureTest : public vorltest::EngineTest {
+class RemoteTextureTest : public imagetest::ImageTest {
  protected:
   void SetUp() override {
-    vorltest::EngineTest::SetUp();
+    imagetest::ImageTest::SetUp();
     ASSERT_TRUE(server.Start());
   }
   std::string Url(const std::string& path) const { return server.baseUrl() + path; }
@@ -82,6 +84,28 @@ TEST_F(RemoteTextureTest, ReleasedTextureIsUnloadedUnlessReferencedAgain) {
   EXPECT_EQ(RemoteTexture::unloadQueue().size(), 1u);
   PassUnloadingLoop();
   EXPECT_FALSE(Listed(url));
+}
+
+TEST_F(RemoteTextureTest, HandlesReleasedByAWorkerReleaseOnTheMainThread) {
+  const std::string url = Url("content/image/worker.png");
+  auto disposed = RemoteTexture::GetTexture(url, nullptr);
+  auto dropped = RemoteTexture::GetTexture(url, nullptr);
+  ASSERT_TRUE(WaitReady(*disposed));
+  std::thread worker([&] {
+    disposed->Dispose();
+    dropped.reset();
+  });
+  worker.join();
+  // Nothing shared changed on the worker: the count and the unload queue move in the next frame.
+  EXPECT_EQ(disposed->texture(), nullptr);
+  EXPECT_EQ(RemoteTexture::containers().at(0)->numReferences, 2);
+  EXPECT_TRUE(RemoteTexture::unloadQueue().empty());
+  engine::Engine::Step(1);
+  EXPECT_EQ(RemoteTexture::containers().at(0)->numReferences, 0);
+  EXPECT_EQ(RemoteTexture::unloadQueue().size(), 1u);
+  disposed->Dispose();
+  engine::Engine::Step(1);
+  EXPECT_EQ(RemoteTexture::containers().at(0)->numReferences, 0);
 }
 
 TEST_F(RemoteTextureTest, UnloadedTextureComesBackFromDisk) {

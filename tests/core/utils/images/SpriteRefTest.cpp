@@ -3,14 +3,15 @@
 #include "core/utils/common/Resolution.h"
 #include "data/config/GameConfig.h"
 #include "engine/media/ContentGroups.h"
+#include "ImageTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-class SpriteRefTest : public vorltest::EngineTest {
+class SpriteRefTest : public imagetest::ImageTest {
  protected:
   void SetUp() override {
-    vorltest::EngineTest::SetUp();
+    imagetest::ImageTest::SetUp();
     density = Vorl::Utils::Resolution::currentBuildInName();
     upper = density;
     for (auto& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -18,7 +19,7 @@ class SpriteRefTest : public vorltest::EngineTest {
   void TearDown() override {
     SpriteRef::isBundleReady = false;
     engine::ContentGroups::ClearRegistrations();
-    vorltest::EngineTest::TearDown();
+    imagetest::ImageTest::TearDown();
   }
   std::shared_ptr<const engine::Sprite> Register(const std::string& key) {
     auto sprite = std::make_shared<const engine::Sprite>(engine::Sprite{key, "SpriteAtlases/x.png"});

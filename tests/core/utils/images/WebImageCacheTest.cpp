@@ -21,7 +21,7 @@ constexpr auto kMemory = WebImageOptions::MemoryCache;
 constexpr auto kDisk = WebImageOptions::DiskCache;
 constexpr auto kBoth = WebImageOptions::MemoryCache | WebImageOptions::DiskCache;
 
-class WebImageCacheTest : public vorltest::EngineTest {
+class WebImageCacheTest : public imagetest::ImageTest {
  protected:
   struct Answer {
     bool called = false;

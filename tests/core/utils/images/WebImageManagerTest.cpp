@@ -36,15 +36,15 @@ struct Requester {
 // The body the sandbox serves for content/gif/<name> with the default size.
 std::string ServedGif(const std::string& name) { return sandbox::MakeGif({32, 32, 5, 10, sandbox::ContentSeed(name)}); }
 
-class WebImageManagerTest : public vorltest::EngineTest {
+class WebImageManagerTest : public imagetest::ImageTest {
  protected:
   void SetUp() override {
-    vorltest::EngineTest::SetUp();
+    imagetest::ImageTest::SetUp();
     ASSERT_TRUE(server.Start());
   }
   void TearDown() override {
     engine::Reachability::ClearOverride();
-    vorltest::EngineTest::TearDown();
+    imagetest::ImageTest::TearDown();
   }
 
   std::string Url(const std::string& path) const { return server.baseUrl() + path; }
@@ -233,6 +233,42 @@ TEST_F(WebImageManagerTest, AskingAgainCancelsTheRequestersOlderCallbacks) {
   EXPECT_EQ(Queued(), 1);
   ASSERT_TRUE(WaitFor([&] { return mover.answers() == 1; }));
   EXPECT_TRUE(mover.bytes.at(0) == ServedGif("next.gif"));
+}
+
+TEST_F(WebImageManagerTest, RequestersAreForgottenOnceTheirLatestRequestEnds) {
+  const std::string onDisk = Url("content/gif/disk.gif"), inMemory = Url("content/gif/memory.gif");
+  Requester warmDisk, warmMemory;
+  warmDisk.Load(onDisk, kDisk);
+  warmMemory.Load(inMemory, kBoth);
+  ASSERT_TRUE(WaitFor([&] { return warmDisk.answers() == 1 && warmMemory.answers() == 1; }));
+  imagetest::Settle();
+  EXPECT_EQ(WebImageManager::instance()->pendingRequesters(), 0u);
+
+  // A recycled view: a disk answer still on its way, a memory answer at once, then a download.
+  Requester view;
+  view.Load(onDisk, kDisk);
+  view.Load(inMemory, kBoth);
+  ASSERT_EQ(view.answers(), 1);
+  EXPECT_EQ(WebImageManager::instance()->pendingRequesters(), 0u);
+  view.Load(Url("content/gif/fresh.gif?delayMs=100"), kDisk);
+  EXPECT_EQ(WebImageManager::instance()->pendingRequesters(), 1u);
+  ASSERT_TRUE(WaitFor([&] { return view.answers() == 2; }));
+  imagetest::Settle();
+  ASSERT_EQ(view.answers(), 2);  // the first request's disk answer never arrives
+  EXPECT_TRUE(view.bytes[1] == ServedGif("fresh.gif"));
+
+  // Many short-lived views, answered or failed: none stays behind.
+  std::vector<std::unique_ptr<Requester>> views;
+  for (int i = 0; i < 20; ++i) {
+    views.push_back(std::make_unique<Requester>());
+    views.back()->Load(Url(i % 2 ? "content/gif/many" + std::to_string(i) + ".gif" : "content/gif/gone.gif?status=404"));
+  }
+  ASSERT_TRUE(WaitFor([&] {
+    for (const auto& v : views)
+      if (v->answers() == 0) return false;
+    return true;
+  }));
+  EXPECT_EQ(WebImageManager::instance()->pendingRequesters(), 0u);
 }
 
 TEST_F(WebImageManagerTest, DamagedGifBodiesWithAGoodHeaderAreDelivered) {

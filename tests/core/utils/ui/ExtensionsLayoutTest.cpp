@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/utils/images/AnimatedImage.h"
 #include "core/utils/ui/AspectRatioFitterFullScreenHelper.h"
+#include "core/utils/ui/AspectRatioFitterRawImage.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/ui/FollowTransform.h"
 #include "engine/device/DeviceInfo.h"
@@ -10,7 +12,9 @@
 #include "engine/media/Texture.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace {
 
@@ -183,6 +187,39 @@ TEST_F(ExtensionsLayoutTest, FollowerAndFullScreenFitter) {
     go->AddComponent<Vorl::Utils::AspectRatioFitterFullScreenHelper>();
     EXPECT_EQ(fitter->aspectMode(), c.mode);
   }
+}
+
+TEST_F(ExtensionsLayoutTest, RawImageFitterTakesTheAspectOfWhatItsImagesReport) {
+  GameObject* photo = GameObject::Create("Photo", engine::Ui::canvas());
+  photo->AddComponent<RectTransform>()->SetSize({100, 100});
+  photo->AddComponent<engine::RawImage>();
+  auto* remote = photo->AddComponent<RemoteRawImage>();
+  auto* animated = photo->AddComponent<AnimatedImage>();
+  auto* fitter = photo->AddComponent<engine::AspectRatioFitter>();
+  auto* follower = photo->AddComponent<Vorl::Utils::AspectRatioFitterRawImage>();
+  remote->onImageSizeReady.Invoke({200, 100});
+  EXPECT_FLOAT_EQ(fitter->aspectRatio(), 2.0f);
+  animated->OnImageSizeReady.Invoke({30, 60});
+  EXPECT_FLOAT_EQ(fitter->aspectRatio(), 0.5f);
+  remote->onImageSizeReady.Invoke({10, 0});  // no height: no aspect
+  EXPECT_FLOAT_EQ(fitter->aspectRatio(), 0.5f);
+  engine::Component::Destroy(follower);
+  Step();
+  EXPECT_TRUE(remote->onImageSizeReady.empty());
+  EXPECT_TRUE(animated->OnImageSizeReady.empty());
+
+  // Images that go first leave the fitter nothing to reach when it goes.
+  GameObject* avatar = GameObject::Create("Avatar", engine::Ui::canvas());
+  avatar->AddComponent<RectTransform>();
+  auto* avatarRemote = avatar->AddComponent<RemoteRawImage>();
+  auto* avatarAnimated = avatar->AddComponent<AnimatedImage>();
+  avatar->AddComponent<Vorl::Utils::AspectRatioFitterRawImage>();
+  EXPECT_EQ(avatarRemote->onImageSizeReady.size(), 1u);
+  engine::Component::Destroy(avatarRemote);
+  engine::Component::Destroy(avatarAnimated);
+  Step();
+  GameObject::Destroy(avatar);
+  Step();
 }
 
 }  // namespace

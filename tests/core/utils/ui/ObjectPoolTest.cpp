@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/utils/ui/DestroyAfterDelay.h"
 #include "core/utils/ui/ObjectPool.h"
 #include "core/utils/ui/ObjectPoolManager.h"
@@ -199,6 +201,26 @@ TEST_F(ObjectPoolTest, SceneUnloadForgetsEmptiedPoolsSoNumberingStartsAgain) {
   ObjectPoolManager::Get()->HandleSceneUnloaded("Scenes/hdpi/Room");
   EXPECT_TRUE(ObjectPoolManager::Get()->PoolsByTemplate().empty());
   EXPECT_EQ(ObjectPool::Take(tmpl, Parent())->name(), "Cell 0");
+}
+
+TEST_F(ObjectPoolTest, ATemplateMadeWhereADestroyedOneWasGetsAPoolOfItsOwn) {
+  GameObject* old = MakeTemplate();
+  ObjectPool::Take(old, Parent());
+  const std::shared_ptr<ObjectPool> oldPool = PoolOf(old);
+  const auto* oldAddress = reinterpret_cast<std::uintptr_t*>(old);
+  GameObject::Destroy(old);
+  Step();
+  // The allocator hands a freed place to the next object of its size, most of the time.
+  GameObject* same = nullptr;
+  for (int i = 0; i < 64 && !same; ++i) {
+    GameObject* t = MakeTemplate("Other");
+    if (reinterpret_cast<std::uintptr_t*>(t) == oldAddress) same = t;
+  }
+  if (!same) GTEST_SKIP() << "no object was made where the destroyed template was";
+  const std::shared_ptr<ObjectPool> pool = PoolOf(same);
+  EXPECT_NE(pool, oldPool);
+  EXPECT_EQ(pool->Template(), same);
+  EXPECT_EQ(ObjectPool::Take(same, Parent())->name(), "Other 0");
 }
 
 TEST_F(ObjectPoolTest, DelayedReturnsAndDestroyAfterDelay) {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import "../../Common"
+import "../../../../assets/Common"
 
 // A reward dialog in the shared look, used by the engine's own tests.
 DialogFrame {

@@ -1,5 +1,5 @@
 import QtQuick
-import "../../Common"
+import "../../../../assets/Common"
 
 // Thirty template parts: the instantiation benchmark's dialog.
 DialogFrame {

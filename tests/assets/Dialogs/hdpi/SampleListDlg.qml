@@ -1,6 +1,6 @@
 import QtQuick
 import Qt.labs.qmlmodels
-import "../../Common"
+import "../../../../assets/Common"
 
 // A long list with two kinds of rows, used by the engine's own tests.
 DialogFrame {

@@ -1,5 +1,5 @@
 import QtQuick
-import "../../Common"
+import "../../../../assets/Common"
 
 // A lobby-like screen in the shared look, used by the engine's own tests and the first run.
 Rectangle {

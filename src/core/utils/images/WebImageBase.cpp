@@ -1,0 +1,51 @@
+#include "core/utils/images/WebImageBase.h"
+
+#include "analytics/Logg.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/media/Texture.h"
+#include "engine/ui/UiElements.h"
+
+WebImageOptions WebImageBase::GetWebImageOptions() const {
+  WebImageOptions options = WebImageOptions::None;
+  if (memoryCache) options = options | WebImageOptions::MemoryCache;
+  if (diskCache) options = options | WebImageOptions::DiskCache;
+  if (showLoadingIndicator) options = options | WebImageOptions::ShowLoadingIndicator;
+  return options;
+}
+
+void WebImageBase::FindTarget() {
+  if (!_targetComponent && gameObject()) _targetComponent = gameObject()->GetComponent<engine::Image>();
+}
+
+void WebImageBase::ShowIndicator(bool show, WebImageOptions options) {
+  if (!HasOption(options, WebImageOptions::ShowLoadingIndicator) || !loadingIndicator) return;
+  if (show)
+    if (auto* rt = engine::RectTransform::Of(loadingIndicator)) rt->SetLocalPosition({0, 0, 0});
+  loadingIndicator->SetActive(show);
+}
+
+void WebImageBase::ShowOnTarget(std::shared_ptr<engine::Texture> texture) {
+  FindTarget();
+  if (!_targetComponent) return;
+  if (!dynamic_cast<engine::RawImage*>(_targetComponent)) _targetComponent->SetPreserveAspect(preserveAspect);
+  _targetComponent->SetTexture(std::move(texture));
+}
+
+void WebImageBase::RequestBytes(const std::string& url, WebImageOptions options, ProgressCallback progress,
+                                ResultHandler onResult) {
+  if (url.empty()) {
+    Vorl::Logg::LogWarning("Image url is't set");
+    return;
+  }
+  ShowIndicator(true, options);
+  auto self = weak<WebImageBase>();
+  WebImageManager::instance()->LoadImageWithURL(
+      url, _requesterId, options, std::move(progress),
+      [self, options, onResult = std::move(onResult)](const std::optional<WebImageDownloaderError>& error,
+                                                      WebImageManager::Bytes bytes) {
+        WebImageBase* image = self.get();
+        if (!image || image->isDestroyed()) return;
+        image->ShowIndicator(false, options);
+        if (onResult) onResult(error, bytes);
+      });
+}
