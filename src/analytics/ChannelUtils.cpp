@@ -38,6 +38,14 @@ const std::map<int, int>& AgeCollection() {
   return ages;
 }
 
+std::string RegionOf(const std::string& name) {
+  const auto sep = name.find_first_of("_-");
+  if (sep == std::string::npos) return "";
+  std::string region = name.substr(sep + 1);
+  if (auto dot = region.find_first_of(".@"); dot != std::string::npos) region.resize(dot);
+  return region;
+}
+
 bool IsPlainId(const std::string& id) {
   if (id.empty() || id.size() > 100) return false;
   for (char c : id)
@@ -50,7 +58,12 @@ bool IsPlainId(const std::string& id) {
 void ChannelUtils::SetEnvironment(Environment environment) { Env() = std::move(environment); }
 const ChannelUtils::Environment& ChannelUtils::environment() { return Env(); }
 
-int ChannelUtils::devicePlatform() { return engine::DeviceInfo::platform() == "IOS" ? 7 : 6; }
+// The device facts below are read from the system once per run: they do not change while the app
+// runs, and reading them costs file reads on every event otherwise.
+int ChannelUtils::devicePlatform() {
+  static const int platform = engine::DeviceInfo::platform() == "IOS" ? 7 : 6;
+  return platform;
+}
 
 std::string ChannelUtils::SocnetCodeOf(int type) {
   auto it = SocnetCodes().find(type);
@@ -101,7 +114,11 @@ bool ChannelUtils::isDeveloper() {
 int ChannelUtils::registered() {
   auto local = Env().registeredLocalTime ? Env().registeredLocalTime() : std::nullopt;
   if (!local) return 0;
-  return static_cast<int>(*local - engine::LocalTimeZone::OffsetForLocalTime(*local));
+  // The zone lookup is costly and every event asks: the registration time rarely changes.
+  static std::optional<std::pair<int64_t, int>> last;
+  if (!last || last->first != *local)
+    last = std::make_pair(*local, static_cast<int>(*local - engine::LocalTimeZone::OffsetForLocalTime(*local)));
+  return last->second;
 }
 
 int ChannelUtils::AgeCategoryOf(int age) {
@@ -122,16 +139,19 @@ float ChannelUtils::memoryUsedMb() {
 }
 
 std::string ChannelUtils::regionCode() {
-  const std::string name = engine::Culture::name();
-  const auto sep = name.find_first_of("_-");
-  if (sep == std::string::npos) return "";
-  std::string region = name.substr(sep + 1);
-  if (auto dot = region.find_first_of(".@"); dot != std::string::npos) region.resize(dot);
+  static const std::string region = RegionOf(engine::Culture::name());
   return region;
 }
 
-std::string ChannelUtils::deviceModel() { return engine::DeviceInfo::deviceModel(); }
-int ChannelUtils::memorySizeMb() { return platform::DeviceMemory::systemMemorySizeMb(); }
+std::string ChannelUtils::deviceModel() {
+  static const std::string model = engine::DeviceInfo::deviceModel();
+  return model;
+}
+
+int ChannelUtils::memorySizeMb() {
+  static const int size = platform::DeviceMemory::systemMemorySizeMb();
+  return size;
+}
 std::string ChannelUtils::appVersion() { return Env().appVersion ? Env().appVersion() : std::string(); }
 
 }  // namespace Vorl

@@ -121,11 +121,12 @@ float HangStatistics::GetLastSecondFps() const {
 }
 
 engine::Routine HangStatistics::FpsCheck(float duration, float threshold, std::function<void(float)> action) {
+  // A check over no time measures nothing: no rate, no report.
+  if (!(duration > 0)) co_return;
   const double startTime = Now();
   const int64_t startFrames = engine::Time::frameCount();
   co_await engine::WaitForSeconds(duration);
   const double seconds = Now() - startTime;
-  // A check over no time measured nothing: no rate, no report (and no division by zero).
   if (!(seconds > 0)) co_return;
   const auto fps = static_cast<float>(static_cast<double>(engine::Time::frameCount() - startFrames) / seconds);
   if (threshold > fps && action) action(fps);

@@ -111,6 +111,11 @@ void MerovintEventLogger::StartUpload() {
 }
 
 engine::Routine MerovintEventLogger::UploadTask() {
+  if (_settings.Uri.empty()) {
+    if (!_warnedNoUri) Logg::LogWarning("[MerovintEventLogger] No event-log endpoint set: packs wait on disk");
+    _warnedNoUri = true;
+    co_return;
+  }
   std::vector<std::string> ids;
   std::string body;
   for (const auto& [id, pack] : _storage->CompletePacks()) {
@@ -121,11 +126,6 @@ engine::Routine MerovintEventLogger::UploadTask() {
     ids.push_back(id);
   }
   if (ids.empty()) co_return;
-  if (_settings.Uri.empty()) {
-    if (!_warnedNoUri) Logg::LogWarning("[MerovintEventLogger] No event-log endpoint set: packs wait on disk");
-    _warnedNoUri = true;
-    co_return;
-  }
   for (const auto& id : ids) _pendingIds.insert(id);
   Console("[MerovintEventLogger] Sending data\n\n" + body + "\n");
   if (body.empty()) {

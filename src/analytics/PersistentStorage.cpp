@@ -1,5 +1,6 @@
 #include "analytics/PersistentStorage.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "analytics/Logg.h"
@@ -8,6 +9,36 @@
 namespace fs = std::filesystem;
 
 namespace Vorl {
+namespace {
+
+// A temporary file beside the pack, then a rename over it: a process killed at any point leaves
+// the old or the new content, never a part. There is no flush to the device: packs are written
+// about once per event, and a power cut costing the newest lines is an accepted loss.
+bool WriteReplacing(const std::string& path, const std::string& content, std::string& error) {
+  const std::string temp = path + ".tmp";
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) {
+    error = "cannot create " + temp;
+    return false;
+  }
+  const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed) {
+    error = "cannot write " + temp;
+    std::remove(temp.c_str());
+    return false;
+  }
+  std::error_code ec;
+  fs::rename(temp, path, ec);
+  if (ec) {
+    error = ec.message();
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 PersistentStorage::PersistentStorage(std::string directory) : _directory(std::move(directory)) {
   engine::Folders::EnsureDirectory(_directory);
@@ -76,7 +107,7 @@ void PersistentStorage::Run() {
       const std::string path = PathOf(name);
       if (content) {
         std::string error;
-        if (!engine::Folders::WriteFileAtomically(path, *content, &error))
+        if (!WriteReplacing(path, *content, error))
           Logg::LogError("[MerovintEventLogger] Cant write pack " + name + ": " + error);
       } else {
         std::error_code ec;

@@ -2,7 +2,14 @@
 #include <cstring>
 #include <string>
 
+#include "analytics/AnalyticsLauncher.h"
+#include "analytics/AppsFlyerInit.h"
+#include "analytics/HangStatistics.h"
+#include "analytics/LogHandler.h"
 #include "analytics/Logg.h"
+#include "analytics/MerovintEventLogger.h"
+#include "analytics/PerformanceStatistics.h"
+#include "engine/loop/Scene.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Ui.h"
 
@@ -17,6 +24,18 @@ int main(int argc, char** argv) {
   }
   engine::Application app(argc, argv);
   Vorl::Logg::Log("[GameInitializer] Starting");
+  // The log file, the event log and the measurements run from the first frame on.
+  auto* analytics = engine::GameObject::Create("Analytics");
+  analytics->dontDestroyOnLoad = true;
+  analytics->AddComponent<Vorl::LogHandler>();
+  Vorl::MerovintEventLogger::Settings events;
+  events.Domain = "vorlroom";
+  if (const char* domain = std::getenv("VORL_EVENT_LOG_DOMAIN"); domain && *domain) events.Domain = domain;
+  analytics->AddComponent<Vorl::MerovintEventLogger>(events);
+  analytics->AddComponent<Vorl::PerformanceStatistics>();
+  analytics->AddComponent<Vorl::HangStatistics>()->Setup();
+  analytics->AddComponent<Vorl::AppsFlyerInit>();
+  Vorl::AnalyticsLauncher::Initialize();
   // The window stays empty until the start-up chain shows the first screen.
   engine::Ui::ShowWindow("vorlroom");
   int code = app.Run(maxFrames);

@@ -1,0 +1,133 @@
+// Cost of one statistics event through every channel to the event logger's pack on disk, next to
+// one plain formatted write of the same line to a file in the same run (goal: at most 3 times the
+// plain write), and the longest main-thread stall while 10,000 events are written (goal: none
+// over 1 ms). The pack files are written by the storage's own thread; the event cost includes
+// waiting for that thread at the end of each batch, so the disk work is counted too.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "analytics/ChannelUtils.h"
+#include "analytics/MerovintEventLogger.h"
+#include "analytics/Statistic.h"
+#include "engine/device/Folders.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
+
+namespace {
+
+constexpr int kBatch = 1000;
+constexpr int kStallEvents = 10000;
+
+Vorl::MerovintEventLogger* MakeLogger() {
+  Vorl::MerovintEventLogger::Settings s;
+  s.Domain = "bench";
+  s.AutoFlushTimeout = 0;
+  s.Uri = "";  // no endpoint: every pack stays on disk
+  s.MaxStoredPacks = 1000000;
+  return engine::GameObject::Create("Logger")->AddComponent<Vorl::MerovintEventLogger>(s);
+}
+
+void ClearPacks() {
+  std::error_code ec;
+  std::filesystem::remove_all(engine::Folders::persistentDataPath() + "/MerovintEventLogger", ec);
+}
+
+// The line the event logger writes for the benchmark's event, formatted by hand.
+void BM_PlainFormattedWrite(benchmark::State& state) {
+  const std::string path = engine::Folders::persistentDataPath() + "/plain.txt";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  for (auto _ : state) {
+    for (int i = 0; i < kBatch; ++i) {
+      std::fprintf(f,
+                   "[\"bench__click_button\",%d,{\"count\":%d,\"app\":%d,\"dev\":%d,\"cvn\":\"%s\",\"plt\":\"%s\","
+                   "\"sex\":%d,\"age\":%d,\"league\":%d,\"val\":\"%s\",\"plc\":\"%s\",\"ref\":\"%s\",\"bundle\":\"%s\"},"
+                   "{\"reg_\":%d,\"user_id_\":\"%s\",\"bundle_\":\"%s\",\"region_\":\"%s\",\"device_\":\"%s\","
+                   "\"device_uid_\":\"%s\",\"screen_\":\"%s\",\"memory_\":%d},%d]\n",
+                   1700000000, 1, 6, 0, "", "", 0, 0, 0, "change_sex", "confirmation", "", "org.vorl.room", 0, "0",
+                   "org.vorl.room", "US", "Desktop", "0123456789abcdef", "hdpi", 16000, i);
+      std::fflush(f);
+    }
+  }
+  std::fclose(f);
+  std::filesystem::remove(path);
+  state.SetItemsProcessed(state.iterations() * kBatch);
+}
+BENCHMARK(BM_PlainFormattedWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_StatisticEventToDiskPack(benchmark::State& state) {
+  engine::Engine::ResetForTests();
+  ClearPacks();
+  auto* logger = MakeLogger();
+  for (auto _ : state) {
+    for (int i = 0; i < kBatch; ++i) Vorl::Statistic::Send("click_button", "change_sex", "confirmation");
+    logger->storage()->persistentStorage().WaitForWrites();
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+  engine::Engine::ResetForTests();
+  ClearPacks();
+}
+BENCHMARK(BM_StatisticEventToDiskPack)->Unit(benchmark::kMicrosecond);
+
+struct SummaryReporter : benchmark::ConsoleReporter {
+  std::map<std::string, double> nsPerIteration;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& r : runs) nsPerIteration[r.benchmark_name()] = r.GetAdjustedRealTime() * 1000.0;
+  }
+};
+
+// The longest single Send on the main thread while 10,000 events are written.
+void MeasureStalls() {
+  engine::Engine::ResetForTests();
+  ClearPacks();
+  auto* logger = MakeLogger();
+  double longest = 0;
+  int over = 0;
+  for (int i = 0; i < kStallEvents; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    Vorl::Statistic::Send("click_button", "change_sex", "confirmation");
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    longest = std::max(longest, ms);
+    if (ms > 1.0) ++over;
+  }
+  logger->storage()->persistentStorage().WaitForWrites();
+  std::printf("longest main-thread Send over %d events: %.3f ms, %d over 1 ms (goal: none)\n", kStallEvents, longest, over);
+  engine::Engine::ResetForTests();
+  ClearPacks();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string root = (std::filesystem::temp_directory_path() / "vorl-statistic-bench").string();
+  std::filesystem::create_directories(root);
+  engine::Folders::SetRoot(root);
+  Vorl::Statistic::SetDevelopmentBuildForTests(false);
+  // A signed-in player, as in a real session.
+  Vorl::ChannelUtils::SetEnvironment({[] { return std::optional<Vorl::ChannelUtils::ProfileFacts>({4242, true, 27, 5, false}); },
+                                      [] { return Vorl::ChannelUtils::Socnet{4, "Google"}; },
+                                      [] { return std::optional<int64_t>(1'600'000'000); },
+                                      [] { return std::string("1.0.0"); }});
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const double plain = reporter.nsPerIteration["BM_PlainFormattedWrite"] / kBatch;
+  const double event = reporter.nsPerIteration["BM_StatisticEventToDiskPack"] / kBatch;
+  if (plain > 0 && event > 0)
+    std::printf("\nplain formatted write: %.0f ns; statistics event to the disk pack: %.0f ns = %.2f plain writes (goal <= 3)\n",
+                plain, event, event / plain);
+  MeasureStalls();
+  std::filesystem::remove_all(root);
+  return 0;
+}
