@@ -1,4 +1,5 @@
 #include "engine/loop/Engine.h"
+#include "engine/loop/Guarded.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -41,16 +42,7 @@ LoopState& L() {
   return s;
 }
 
-template <class F>
-void Guarded(const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Write(LogLevel::Error, std::string("Exception in ") + what + ": " + e.what());
-  } catch (...) {
-    Log::Write(LogLevel::Error, std::string("Exception in ") + what);
-  }
-}
+using detail::Guarded;
 
 void RunHooks(FramePhase phase) {
   // Snapshot: a hook may add or remove hooks.

@@ -1,4 +1,5 @@
 #include "engine/loop/Scene.h"
+#include "engine/loop/Guarded.h"
 
 #include <algorithm>
 #include <exception>
@@ -22,16 +23,7 @@ SceneState& S() {
   return s;
 }
 
-template <class F>
-void Guarded(const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Write(LogLevel::Error, std::string("Exception in ") + what + ": " + e.what());
-  } catch (...) {
-    Log::Write(LogLevel::Error, std::string("Exception in ") + what);
-  }
-}
+using detail::Guarded;
 
 void CallEnable(Component* c, bool enable);
 
