@@ -448,8 +448,14 @@ void GifDecoder::DisposePrevious() {
 
 void GifDecoder::DrawImage() {
   DisposePrevious();
-  uint32_t* dest = image->data();
   const int vw = visibleWidth, vh = visibleHeight;
+  _hasPrevious = true;
+  // Nothing of the image lies on the canvas (or the canvas is empty): no row to address.
+  if (vw <= 0 || vh <= 0) {
+    _savedArea.clear();
+    return;
+  }
+  uint32_t* dest = image->data();
   if (dispose == kRestoreToPrevious) {
     _savedArea.resize(static_cast<size_t>(vw) * vh);
     for (int y = 0; y < vh; ++y) {
@@ -466,5 +472,4 @@ void GifDecoder::DrawImage() {
       if (c != 0) row[x] = c;
     }
   }
-  _hasPrevious = true;
 }

@@ -355,6 +355,25 @@ TEST(GifDecoderTest, DamagedDataEndsDecodingSafely) {
     EXPECT_TRUE(d.frames[1] == clean.frames[1].rgba);
   }
   {
+    // Nothing of it lands on the screen: the picture stays that of the second frame.
+    SCOPED_TRACE("third image placed right of the screen");
+    std::string off = good;
+    off[third + 1] = '\x00';
+    off[third + 2] = '\x05';
+    const Decoded d = DecodeAll(off);
+    ASSERT_EQ(d.frames.size(), 3u);
+    EXPECT_EQ(d.endStatus, Status::Ok);
+    EXPECT_TRUE(d.frames[2] == d.frames[1]);
+  }
+  {
+    SCOPED_TRACE("screen of zero width");
+    std::string empty = good;
+    empty[6] = '\x00';
+    empty[7] = '\x00';
+    const Decoded d = DecodeAll(empty);
+    for (const auto& frame : d.frames) EXPECT_TRUE(frame.empty());
+  }
+  {
     SCOPED_TRACE("garbage codes in the second image");
     std::string bad = good;
     for (size_t i = second + 13; i < second + 60; ++i) bad[i] = static_cast<char>(0xff);
