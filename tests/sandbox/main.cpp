@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sandbox/OptionsWorld.h"
+#include "sandbox/PlayerWorld.h"
 #include "sandbox/Sandbox.h"
 
 // Runs the local backend until killed. `--port N` picks the port (0: any free one);
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   }
   sandbox::Sandbox sb;
   sandbox::InstallOptionsRoutes(sb);
+  sandbox::PlayerWorld player = sandbox::PlayerWorld::Generate();
+  sandbox::InstallPlayerRoutes(sb, player);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

@@ -1,6 +1,9 @@
 #include "data/player/GoodsRecords.h"
 #include "core/mapping/RecordImpl.h"
 
+#include "core/utils/common/Resolution.h"
+#include "core/utils/text/LocalizationData.h"
+
 namespace Vorl {
 
 const char* GetTypeString(EffectType type) {
@@ -30,9 +33,58 @@ std::vector<EffectItem> EffectsList::allEffects() {
   return all;
 }
 
-}  // namespace Vorl
+namespace {
+std::string& ContentHost() {
+  static std::string host;
+  return host;
+}
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
+    text.replace(pos, what.size(), with);
+}
+const std::vector<EffectItem>* ListOf(const EffectsList& list, EffectType type) {
+  switch (type) {
+    case EffectType::RoomEnter: return &list.roomEnterEffects;
+    case EffectType::RoomExit: return &list.roomExitEffects;
+    case EffectType::MoveToCenter: return &list.moveToCenterEffects;
+    case EffectType::PlayerChoose: return &list.playerChooseEffects;
+    default: return nullptr;
+  }
+}
+}  // namespace
 
-namespace Vorl {
+void EffectsList::SetContentHost(std::string host) { ContentHost() = std::move(host); }
+const std::string& EffectsList::contentHost() { return ContentHost(); }
+
+std::string EffectsList::GetEffectName(const EffectItem& effect) const {
+  if (const auto* list = ListOf(*this, effect.type))
+    for (const auto& item : *list)
+      if (item.effectId == effect.effectId) return item.effectName;
+  return LocalizationData::instance().GetString("ostrel_inventory_effects_header", "Effect");
+}
+
+std::string EffectsList::GetEffectImgUrl(const EffectItem& effect) const {
+  if (effect.version == EffectVersion::Rich || effect.version == EffectVersion::Xxl) {
+    std::string path = "/ostrel/rich_effects/preview/{resolution}/{type}.png";
+    ReplaceAll(path, "{resolution}", Utils::Resolution::currentName());
+    ReplaceAll(path, "{type}", std::to_string(effect.effectId));
+    std::string host = ContentHost();
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    return host + path;
+  }
+  std::string url = template_;
+  ReplaceAll(url, "{size}", Utils::Resolution::currentName());
+  const bool known = static_cast<int>(effect.type) >= 0 && static_cast<int>(effect.type) <= 3;
+  ReplaceAll(url, "{type}", known ? GetTypeString(effect.type) : "");
+  ReplaceAll(url, "{id}", std::to_string(effect.effectId));
+  return url;
+}
+
+uint32_t EffectsList::GetEffectRarity(const EffectItem& effect) {
+  for (const auto& item : allEffects())
+    if (item.effectId == effect.effectId && item.type == effect.type) return item.rarity;
+  return 0;
+}
 
 VORL_RECORD_IMPL(Artifact, ExpiredGood, EstimatedGood, InventoryItem, EffectItem, EffectInventoryItem, ActiveEffect,
                  EffectsList)

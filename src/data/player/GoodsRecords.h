@@ -186,6 +186,15 @@ struct EffectsList {
   void CheckTypes();
   // Room enter, move to centre, room exit, player choose, in this order (after CheckTypes).
   std::vector<EffectItem> allEffects();
+  // The name the list gives the effect's id in its kind, else the localised effects header.
+  std::string GetEffectName(const EffectItem& effect) const;
+  // Rich and extra-large effects have a preview on the content host; others use the template.
+  std::string GetEffectImgUrl(const EffectItem& effect) const;
+  uint32_t GetEffectRarity(const EffectItem& effect);
+
+  // The content host in front of the rich-effect preview path (a setting of the installation).
+  static void SetContentHost(std::string host);
+  static const std::string& contentHost();
 };
 VORL_RECORD(EffectsList, VORL_FIELD_AS(roomEnterEffects, "room_enter_effect"),
             VORL_FIELD_AS(roomExitEffects, "room_exit_effect"),

@@ -1,38 +1,491 @@
 #include "data/player/PlayerStats.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "analytics/Logg.h"
+#include "core/mapping/RecordReader.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/player/PlayerConfigSource.h"
+#include "data/player/PlayerStatsReadOnly.h"
+#include "engine/device/Preferences.h"
+#include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl {
 
+namespace {
+
+PlayerStats*& LiveStore() {
+  static PlayerStats* store = nullptr;
+  return store;
+}
+
+uint64_t Minus(uint64_t current, uint64_t amount) { return current > amount ? current - amount : 0; }
+
+uint64_t UnixNow() { return Utils::DateUtils::TimeNowUnixTimestamp(); }
+
+// The user record's black list, when it has one.
+struct BlackListMember {
+  std::optional<std::vector<uint64_t>> black_list;
+};
+VORL_RECORD(BlackListMember, VORL_FIELD(black_list))
+
+// The registration time is kept per account as whole Unix seconds: a text of the device culture
+// would not read back after a change of the device language, and one key for every account would
+// give a second account the first one's date.
+std::string RegisteredTimeKey(uint64_t userId) { return "registeredTime." + std::to_string(userId); }
+
+}  // namespace
+
+PlayerStats::PlayerStats()
+    : _profile(std::make_shared<Profile>()),
+      _registeredTime(Utils::DateTime::FromUnixSeconds(0)),
+      _inventory(std::make_unique<Inventory>()) {}
+
+PlayerStats::~PlayerStats() {
+  if (LiveStore() == this) LiveStore() = nullptr;
+}
+
+Profile* PlayerStats::OwnProfile() {
+  PlayerStats* s = LiveStore();
+  return s ? s->_profile.get() : nullptr;
+}
+
+const ClanLeagueData* PlayerStats::OwnClanLeague() {
+  PlayerStats* s = LiveStore();
+  return s ? &s->_clanLeague : nullptr;
+}
+
+PlayerStats* PlayerStats::Current() { return LiveStore(); }
+
+void PlayerStats::Awake() {
+  LiveStore() = this;
+  Merovint::Utils::ReadOnlySingletonComponent<PlayerStats, PlayerStatsReadOnly>::Awake();
+  _leaguesStats.SetValue(nullptr);
+  clan.reset();
+  WireProfile();
+  RegisterEventListeners();
+}
+
+void PlayerStats::OnDestroy() {
+  if (LiveStore() == this) LiveStore() = nullptr;
+}
+
+void PlayerStats::WireProfile() {
+  // The profile object stays for the life of the store (loads give it new contents), so its two
+  // hooks are attached once.
+  if (_profileWired) return;
+  _profileWired = true;
+  _profile->onCollectionCompleted.Add(Utils::Delegate<void(const Config::Collection&)>(
+      this, &PlayerStats::OnProfileCollectionCompleted));
+  _profile->onVorlesCountChanged.Add(Utils::Action(this, &PlayerStats::UpdateLeagueStatusAfterVorl));
+}
+
+void PlayerStats::SetupDependencies(Network::BackendConnection* backend, ProfileUpdateService* profileUpdateService) {
+  _backend = backend;
+  if (profileUpdateService)
+    profileUpdateService->onProfileCompletionUpdate.Add(
+        Utils::Delegate<void(const Network::Events::ProfileCompletionState&)>(this, &PlayerStats::OnProfileCompletionUpdate));
+  SetupDependenciesLocal();
+}
+
+void PlayerStats::SetupDependenciesLocal() {
+  _tasks.SetupDependencies(_backend);
+  _contacts.SetupDependencies(_backend);
+  _blackList.SetupDependencies(_backend);
+  _league.SetupDependencies(_backend, this);
+  _clanLeague.SetupDependencies(_backend, this);
+  _albums.SetupDependencies(_backend);
+}
+
+// ---- Load and reset
+
+bool PlayerStats::Load(const std::string& profileJson, std::string* error) {
+  _referenceTime = Utils::DateTime::Now();
+  Profile fresh;
+  std::string readError;
+  if (!Records::ReadJson(profileJson, fresh, readError)) {
+    if (error) *error = readError;
+    return false;
+  }
+  try {
+    fresh.OnDeserialized();
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  *_profile = fresh;
+
+  BlackListMember blackList;
+  std::string ignored;
+  if (Records::ReadJson(profileJson, blackList, ignored) && blackList.black_list)
+    _blackList.usersIds = *blackList.black_list;
+
+  const std::string key = RegisteredTimeKey(_profile->userId);
+  if (isNewPlayer) {
+    _registeredTime = Utils::DateTime::UtcNow();
+    engine::Preferences::SetString(key, std::to_string(_registeredTime.ClockSeconds()));
+  } else if (engine::Preferences::HasKey(key)) {
+    const std::string text = engine::Preferences::GetString(key, "");
+    int64_t seconds = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (!text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size())
+      _registeredTime = Utils::DateTime::FromUnixSeconds(seconds);
+  }
+  onProfileChanged.Invoke(_profile->readOnly());
+  return true;
+}
+
+void PlayerStats::Reset() {
+  _referenceTime = Utils::DateTime::Now();
+  *_profile = Profile();
+  _roomId = 0;
+  _money.Replace(0);
+  _guestCount = 0;
+  _state = RoomStatus::None;
+  _isSuperVip = false;
+  _unreadMessageCount = _unreadMessageCountWard = 0;
+  _unreadMessagesIncrement = _unreadMessagesIncrementWard = 0;
+  adPointsAvailable.clear();
+
+  _contacts.Reset();
+  _blackList.Reset();
+  _guests.Reset();
+  _dialogsContent.Reset();
+  _tasks.Reset();
+  _inventory->Reset();
+  _clanLeague.Reset();
+
+  dialogsInfo.clear();
+  _leaguesStats.SetValue(nullptr);
+
+  _effectsInventory = EffectsInventory();
+  _league.Populate(League());
+  _clanLeague = ClanLeagueData();
+  _tasks.tasks.clear();
+  _contestStats = ContestStats();
+  stickersBoosters.reset();
+  userInfo = Config::UserInfo();
+
+  SetupDependenciesLocal();
+  onProfileChanged.Invoke(_profile->readOnly());
+  ClearPresenceStatus();
+}
+
+void PlayerStats::InjectSocialUserData(uint64_t userId, const SocialNetworkUser& user) {
+  _profile->userId = userId;
+  _profile->firstName = user.name;
+  _profile->photo = std::make_shared<UserPhoto>(user.avatarUrl);
+  _profile->socialId = user.socialId;
+  _profile->age = user.age;
+  _profile->gender = user.sex;
+}
+
+void PlayerStats::CacheLeagues(std::vector<LeagueSubgroup> groups, std::vector<LeagueBenefit> benefits,
+                               std::shared_ptr<HallOfFameTop> top,
+                               std::shared_ptr<VorlPassPointsReward> passPointsReward) {
+  auto stats = std::make_shared<LeaguesStats>();
+  stats->leagueGroups = std::move(groups);
+  stats->leagueBenefits = std::move(benefits);
+  stats->hallOfFameTop = std::move(top);
+  stats->passPointsReward = std::move(passPointsReward);
+  _leaguesStats.SetValue(stats);
+}
+
+void PlayerStats::UpdateLeagueStatus() {
+  auto progress = std::make_shared<Merovint::Utils::ProgressState>();
+  Merovint::Utils::CoroutinesHost::StartCoroutine(_league.UpdateLeagueStatus(progress));
+}
+
+// ---- The status of every answer
+
 void PlayerStats::UpdateState(const std::optional<Network::ServerResponseUserStatus>& status) {
   if (!status) return;
+  const int32_t oldTotal = totalUnreadMessageCount();
+  const int32_t oldTotalWard = totalUnreadMessageCountWard();
   _roomId = status->roomId;
-  _roomState = status->state;
-
-  const bool unreadChanged = status->totalUnreadedMessageCount != _unread + _localUnread ||
-                             status->totalUnreadedMessageCountWard != _unreadWard + _localUnreadWard;
-  _unread = status->totalUnreadedMessageCount;
-  _unreadWard = status->totalUnreadedMessageCountWard;
-  _localUnread = 0;
-  _localUnreadWard = 0;
-  if (unreadChanged) onUnreadCountChanged.Invoke(_unread, _unreadWard);
+  _state = status->state;
+  _unreadMessageCount = status->totalUnreadedMessageCount;
+  _unreadMessageCountWard = status->totalUnreadedMessageCountWard;
+  _unreadMessagesIncrement = _unreadMessagesIncrementWard = 0;
+  if (oldTotal != _unreadMessageCount || oldTotalWard != _unreadMessageCountWard) onTotalUnreadMessagesChanged.Invoke();
 
   _money.SetRemote(status->money);
 
-  if (status->guestCount != _guestCount) {
+  if (_guestCount != status->guestCount) {
     _guestCount = status->guestCount;
-    onGuestCountChanged.Invoke(_guestCount);
+    onGuestCountChanged.Invoke(static_cast<uint64_t>(_guestCount));
   }
 
-  const bool vipChanged = status->superVipFinishTime != _superVipFinishTime;
-  _superVip = status->superVip;
-  _superVipFinishTime = status->superVipFinishTime;
-  if (vipChanged) onVipChanged.Invoke(_superVip, _superVipFinishTime);
+  const uint64_t oldFinish = _superVipFinishTime;
+  UpdateVipState(status->superVip, status->superVipFinishTime);
+  if (_superVipFinishTime != oldFinish) onVipTimeChanged.Invoke();
 }
 
-void PlayerStats::AddLocalUnread(int count, int wardCount) {
-  _localUnread += count;
-  _localUnreadWard += wardCount;
+void PlayerStats::UpdateVipState(bool isSuperVip, uint64_t finishTime) {
+  _isSuperVip = isSuperVip;
+  _superVipFinishTime = finishTime;
+  if (!_isSuperVip) return;
+  if (_superVipCheck.IsRunning()) StopCoroutine(_superVipCheck);
+  _superVipCheck = StartCoroutine(CheckSuperVipState());
+}
+
+engine::Routine PlayerStats::CheckSuperVipState() {
+  while (_isSuperVip) {
+    const uint64_t now = UnixNow();
+    if (now >= _superVipFinishTime) break;
+    co_await engine::WaitForSecondsRealtime(static_cast<double>(_superVipFinishTime - now));
+  }
+  _isSuperVip = false;
+}
+
+// ---- Presence
+
+std::string PlayerStats::PresenceStatusJson() const {
+  std::string json = "{";
+  bool first = true;
+  for (const auto& [offset, room] : _presenceStatus) {
+    if (!first) json += ",";
+    first = false;
+    json += "\"" + std::to_string(offset) + "\":" + std::to_string(room);
+  }
+  return json + "}";
+}
+
+void PlayerStats::RestartPresenceStatus() {
+  ClearPresenceStatus();
+  _presenceCycle = StartCoroutine(PresenceStatusCycle());
+}
+
+void PlayerStats::ClearPresenceStatus() {
+  _presenceStatus.clear();
+  if (_presenceCycle.IsRunning()) StopCoroutine(_presenceCycle);
+}
+
+engine::Routine PlayerStats::PresenceStatusCycle() {
+  float delay = 60;
+  if (Network::BackendConnectionSettings::hasInstance())
+    delay = Network::BackendConnectionSettings::instance()->socketPingDelay;
+  const int32_t period = static_cast<int32_t>(std::nearbyint(static_cast<double>(delay)));
+  for (int32_t offset = 0; offset < period; offset += 5) {
+    const auto& source = PlayerConfigSource::Current();
+    const int32_t room = source.isRoomScreenCurrent() ? source.currentRoomId() : 0;
+    _presenceStatus.try_emplace(offset, room);
+    co_await engine::WaitForSeconds(5.0);
+  }
+}
+
+// ---- Counters, settings and profile edits
+
+void PlayerStats::IncrementUnreadMessageCount(bool isWard) {
+  if (isWard) ++_unreadMessagesIncrementWard;
+  else ++_unreadMessagesIncrement;
+  onTotalUnreadMessagesChanged.Invoke();
+}
+
+void PlayerStats::UpdateMuteSoundsSetting(bool muted) {
+  engine::Preferences::SetInt("isSoundOff", muted ? 1 : 0);
+  onMuteSoundSettingsChanged.Invoke(muted);
+}
+
+void PlayerStats::UpdateProfileWithSettings(const ProfileSettingsData& settings) {
+  _profile->UpdateWithSettings(settings);
+  onProfileChanged.Invoke(_profile->readOnly());
+}
+
+void PlayerStats::UpdateProfileAbout(const std::string& text) {
+  _profile->about = text;
+  onProfileChanged.Invoke(_profile->readOnly());
+}
+
+void PlayerStats::UpdateProfileFacts(const std::vector<UserFactModel>& facts, bool silent) {
+  _profile->facts = facts;
+  if (!silent) onProfileChanged.Invoke(_profile->readOnly());
+}
+
+void PlayerStats::OnProfileUpdated(const ShortProfile& data) {
+  if (data.userId == _profile->userId) _profile->SetProfileData(data);
+}
+
+void PlayerStats::OnInventoryActivated(uint64_t userId, const ExpiredGood& good) {
+  if (userId == _profile->userId) _profile->SwitchActiveGood(good);
+}
+
+void PlayerStats::OnInventoryDeactivated(uint64_t userId, Artifact::Type type) {
+  if (userId == _profile->userId) _profile->DeactivateGood(type);
+}
+
+bool PlayerStats::isMeRoomOwner() const { return PlayerConfigSource::Current().isMeRoomOwner(); }
+bool PlayerStats::isRoomEntertainer() const { return PlayerConfigSource::Current().isRoomEntertainer(); }
+
+// ---- Clan hooks
+
+void PlayerStats::TryUpdateClanId(int32_t clanId) { _profile->clanId = clanId; }
+
+void PlayerStats::TryUpdateClanData(int32_t clanId, std::shared_ptr<ClanData> data, int32_t iconId,
+                                    const std::string& name, float points) {
+  if (_profile->clanId != clanId) return;
+  clan = std::move(data);
+  _profile->clanIconId = iconId;
+  _profile->clanName = name;
+  _clanLeague.score.SetRemote(points);
+}
+
+void PlayerStats::TryUpdateClubLeague(const ShortProfile& joined) {
+  if (joined.userId != _profile->userId) return;
+  _profile->clanId = joined.clanId;
+  auto progress = std::make_shared<Merovint::Utils::ProgressState>();
+  Merovint::Utils::CoroutinesHost::StartCoroutine(progress->SafeContinue(_clanLeague.LoadClubLeague(progress)));
+}
+
+void PlayerStats::OnUserCreatedClan(int32_t clanId, int32_t emblemId, const std::string& clanName) {
+  _profile->clanId = clanId;
+  _profile->clanIconId = emblemId;
+  _profile->clanName = clanName;
+  auto progress = std::make_shared<Merovint::Utils::ProgressState>();
+  Merovint::Utils::CoroutinesHost::StartCoroutine(progress->SafeContinue(_clanLeague.LoadClubLeague(progress)));
+}
+
+void PlayerStats::OnUserLeftClan(uint64_t userId, bool) {
+  if (userId != _profile->userId) return;
+  _clanLeague.score.SetRemote(0);
+  _clanLeague.SetNewStatus(ClanLeagueStatus::haventClan);
+  clan.reset();
+  _profile->clanId = 0;
+  _profile->clanIconId = 0;
+  _profile->clanName.clear();
+}
+
+void PlayerStats::OnClanInviteUpdated(uint64_t senderId, uint32_t clanId, InviteState state) {
+  _dialogsContent.TryUpdateClanInviteMessage(senderId, clanId, state);
+}
+
+// ---- Profile hooks
+
+void PlayerStats::OnPhotoGalleryUpdated(const std::string& originalUrl) {
+  auto& gallery = _profile->photoGallery;
+  if (std::any_of(gallery.begin(), gallery.end(), [&](const UserPhoto& p) { return p.EqualsOriginal(originalUrl); }))
+    return;
+  gallery.insert(gallery.begin(), UserPhoto(originalUrl));
+  onPhotoGalleryUpdated.Invoke();
+}
+
+void PlayerStats::OnProfileCompletionUpdate(const Network::Events::ProfileCompletionState& state) {
+  _profile->profileCompletionState = std::make_shared<Network::Events::ProfileCompletionState>(state);
+  onProfileCompletionUpdate.Invoke(state);
+}
+
+void PlayerStats::OnProfileCollectionCompleted(const Config::Collection& collection) {
+  if (!collection.reward) return;
+  uint32_t level = 0;
+  for (const auto& c : _profile->collections)
+    if (c.id == collection.collectionId) level = c.count;
+  const EstimatedGood reward = *collection.reward;
+  InventoryBag* bag = _inventory->GetBag(reward.type);
+  const std::vector<ExpiredGood> bagBefore = bag ? bag->goods : std::vector<ExpiredGood>{};
+  const NewItemsConfig newItemsBefore = _inventory->newItemConfig;
+  std::optional<ExpiredGood> wornBefore;
+  if (const ExpiredGood* worn = _profile->GetActiveItem(reward.type)) wornBefore = *worn;
+
+  _inventory->AddEstimatedGood(reward);
+  ExpiredGood good(static_cast<const Artifact&>(reward));
+  good.level = level;
+  good.finishTime = reward.estimate < 0 ? -1 : static_cast<int64_t>(UnixNow()) + reward.estimate;
+  _profile->SwitchActiveGood(good);
+
+  // The set reward belongs to the booking that completed the set: its undo takes it back.
+  _profile->CollectUndo(Utils::RevertAction([this, type = reward.type, bagBefore, newItemsBefore, wornBefore, id = good.id] {
+    if (InventoryBag* b = _inventory->GetBag(type)) {
+      b->goods = bagBefore;
+      b->onBagChanged.Invoke();
+    }
+    _inventory->newItemConfig = newItemsBefore;
+    _inventory->newItemConfig.Save();
+    const ExpiredGood* worn = _profile->GetActiveItem(type);
+    if (!worn || worn->id != id) return;
+    if (wornBefore) _profile->SwitchActiveGood(*wornBefore);
+    else _profile->DeactivateGood(type);
+  }));
+}
+
+void PlayerStats::UpdateLeagueStatusAfterVorl() {
+  if (_profile->vorlesCount == PlayerConfigSource::Current().minVorlesForLeagues()) UpdateLeagueStatus();
+}
+
+// ---- Products
+
+Utils::RevertAction PlayerStats::AddProduct(ProductType type, uint64_t amount) {
+  switch (type) {
+    case ProductType::Coins:
+      _money.SetLocal(_money.value() + amount);
+      return Utils::RevertAction([this, amount] { _money.SetLocal(Minus(_money.value(), amount)); });
+    case ProductType::LeaguePoints:
+      _profile->points += amount;
+      onProductChanged.Invoke(type, _profile->points);
+      return Utils::RevertAction([this, amount] { _profile->points = Minus(_profile->points, amount); });
+    case ProductType::ContestPoints:
+      _profile->contestPoints.SetLocal(_profile->contestPoints.value() + amount);
+      onProductChanged.Invoke(type, _profile->contestPoints.value());
+      return Utils::RevertAction(
+          [this, amount] { _profile->contestPoints.SetLocal(Minus(_profile->contestPoints.value(), amount)); });
+    case ProductType::ClanPoints: {
+      _profile->clanPoints += static_cast<float>(amount);
+      const float points = _profile->clanPoints;
+      onProductChanged.Invoke(type, points > 0 ? static_cast<uint64_t>(std::trunc(points)) : 0);
+      return Utils::RevertAction([this, amount] {
+        _profile->clanPoints -= static_cast<float>(amount);
+        if (_profile->clanPoints < 0) _profile->clanPoints = 0;
+      });
+    }
+    default: break;
+  }
+  auto& source = PlayerConfigSource::Current();
+  switch (type) {
+    case ProductType::Food: source.AddPetFood(amount); break;
+    case ProductType::EventCurrency: source.AddEventCurrency(amount); break;
+    case ProductType::HelixTry: source.AddHelixTries(amount); break;
+    case ProductType::EnergyStg: source.AddStoryEnergy(amount); break;
+    case ProductType::CarromToken:
+      if (auto tokens = source.AddCarromTokens(amount)) onProductChanged.Invoke(type, *tokens);
+      break;
+    default: break;
+  }
+  auto& products = _profile->products;
+  auto it = std::find_if(products.begin(), products.end(), [&](const Products& p) { return p.type == type; });
+  if (it != products.end()) {
+    it->count += amount;
+    onProductChanged.Invoke(type, it->count);
+  } else {
+    products.push_back(Products{type, amount});
+    onProductChanged.Invoke(type, amount);
+  }
+  // The feature counters fed above are the features' own: they are reconciled by their own
+  // requests, so the undo takes the amount back from the list only.
+  return Utils::RevertAction([this, type, amount] {
+    auto& list = _profile->products;
+    auto p = std::find_if(list.begin(), list.end(), [&](const Products& e) { return e.type == type; });
+    if (p != list.end()) p->count = Minus(p->count, amount);
+  });
+}
+
+bool PlayerStats::SubstractProduct(ProductType type, uint64_t amount, Utils::RevertAction& undo) {
+  auto& products = _profile->products;
+  auto it = std::find_if(products.begin(), products.end(), [&](const Products& p) { return p.type == type; });
+  if (it == products.end() || it->count < amount) {
+    undo = Utils::RevertAction();
+    return false;
+  }
+  it->count -= amount;
+  undo = Utils::RevertAction([this, type, amount] {
+    auto& list = _profile->products;
+    auto p = std::find_if(list.begin(), list.end(), [&](const Products& e) { return e.type == type; });
+    if (p != list.end()) p->count += amount;
+    else list.push_back(Products{type, amount});
+  });
+  return true;
 }
 
 }  // namespace Vorl

@@ -1,87 +1,292 @@
 #pragma once
+// The one store of the signed-in player's own state. Only a fixed set of writers change it: the
+// start-up and login flow (loads, reset), the backend client (session flags, the user status of
+// every answer, the presence samples of every ping), the options load, feature controllers
+// (product and prize changes with undo, clan hooks, profile edits) and its own push listeners.
+// Everyone else reads it through PlayerStatsReadOnly. Main thread only.
+//
+// The sub-stores and the profile are stable objects: loads and the reset give them new contents
+// in place, so handlers that readers attached (through the read-only views) keep hearing the
+// current state after every replacement.
+
 #include <cstdint>
-#include <optional>
-
-#include "core/reactive/Event.h"
-#include "core/reactive/ServerSyncValue.h"
-#include "data/player/RoomStatus.h"
-#include "engine/loop/Scene.h"
-
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
+#include "core/reactive/ReactiveProperty.h"
+#include "core/utils/common/ReadOnlySingletonComponent.h"
+#include "core/utils/common/RevertAction.h"
+#include "core/utils/text/DateTime.h"
 #include "data/config/UserProfileRecords.h"
+#include "data/player/ContestStats.h"
+#include "data/player/Inventory.h"
 #include "data/player/LeagueRecords.h"
-#include "data/player/ProfileSubRecords.h"
-#include "data/player/ShortProfile.h"
+#include "data/player/Profile.h"
+#include "data/player/ProfileUpdateService.h"
+#include "data/player/RecordEvents.h"
+#include "data/player/RewardRecords.h"
+#include "data/player/RoomStatus.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
+#include "engine/loop/Routine.h"
 #include "net/records/AlbumsRecords.h"
-#include "net/records/LeaguesClansRecords.h"
+#include "net/records/MessagesRecords.h"
 
 namespace Vorl::Network {
 struct ServerResponseUserStatus;
-}
+class BackendConnection;
+namespace Events {
+struct GiftsReceived;
+struct InventoryActivated;
+struct InventoryDeactivated;
+struct TaskProgress;
+struct ContestPoints;
+struct RoomUpdateLeaguePoints;
+struct LeagueReward;
+struct LeagueUpdate;
+struct PrizesReceived;
+struct InventoryReceived;
+struct AdPointsUpdate;
+struct ClanPointsUpdated;
+struct ActivateImageUpload;
+struct ActivateVoiceMessaging;
+struct ProductsUpdate;
+struct ClanLeagueRewardEvent;
+}  // namespace Events
+}  // namespace Vorl::Network
 
 namespace Vorl {
 
-// The store of the signed-in player's state: here the part the backend client writes, the status
-// that comes with every answer and the flags of the session start. Main thread only.
-class PlayerStats : public engine::Component {
- public:
-  // Does nothing for an absent status. Unread counts are compared with the current counts plus
-  // the local increments (which the update resets); money goes in as the server's value.
-  void UpdateState(const std::optional<Network::ServerResponseUserStatus>& status);
-  // Local increments of the unread counts, until the next status.
-  void AddLocalUnread(int count, int wardCount);
+class PlayerStatsReadOnly;
 
-  // Flags of the HTTP session start.
+// What a social network tells of a new player.
+struct SocialNetworkUser {
+  std::string name;
+  std::string avatarUrl;
+  std::string socialId;
+  int32_t age = 0;
+  Gender sex = Gender::Unknown;
+};
+
+// The cached data of the league screens.
+struct LeaguesStats {
+  std::vector<LeagueSubgroup> leagueGroups;
+  std::vector<LeagueBenefit> leagueBenefits;
+  std::shared_ptr<HallOfFameTop> hallOfFameTop;
+  std::shared_ptr<VorlPassPointsReward> passPointsReward;
+  bool operator==(const LeaguesStats& o) const { return this == &o; }
+};
+
+class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerStats, PlayerStatsReadOnly>,
+                    public IProfileUpdateListener {
+ public:
+  PlayerStats();
+  ~PlayerStats() override;
+
+  // ---- Session flags, written by the backend client and the login flow
   bool isNewPlayer = false;
-  bool isNeedSex = false;
   bool isLoadFullOptions = false;
+  bool isNeedSex = false;
+  bool isFastLogin = false;
   bool isLowAge = false;
   bool isNeedChooseGame = false;
 
-  // The parts of the options snapshot the player state keeps (replaced at every options load).
-  bool isFastLogin = false;
-  std::shared_ptr<ShortProfile> friendToJoin;
-  std::vector<Task> userTasks;
-  std::shared_ptr<League> league;
-  std::shared_ptr<ClanLeagueState> clanLeagueState;
-  std::vector<ClanLeagueRewards> clanLeagueRewards;
-  // Unix seconds of the next free wheel spin.
+  // ---- Written directly by the options load and the features
+  std::optional<ShortProfile> friendToJoin;
+  bool needShowDialogsIcon = true;
+  bool coinsBonusSaleEnabled = true;
+  // Unix second of the next free wheel spin.
   uint64_t leftTimeForFreeSpin = 0;
   std::vector<std::string> adPointsAvailable;
-  bool needShowDialogsIcon = false;
   std::shared_ptr<Albums::StickersBoosters> stickersBoosters;
-  std::shared_ptr<Config::UserInfo> userInfo;
+  Config::UserInfo userInfo;
+  std::vector<Dialog> dialogsInfo;
+  std::shared_ptr<ClanData> clan;
 
-  int roomId() const { return _roomId; }
-  RoomStatus roomState() const { return _roomState; }
-  Utils::ServerSyncValue<uint64_t>& money() { return _money; }
-  const Utils::ServerSyncValue<uint64_t>& money() const { return _money; }
+  // ---- State
+  Profile& profile() { return *_profile; }
+  const Profile& profile() const { return *_profile; }
+  SyncCounter<uint64_t>& money() { return _money; }
+  const SyncCounter<uint64_t>& money() const { return _money; }
+  const Utils::DateTime& registeredTime() const { return _registeredTime; }
+  const Utils::DateTime& referenceTime() const { return _referenceTime; }
+  int32_t roomId() const { return _roomId; }
+  RoomStatus state() const { return _state; }
+  RoomStatus roomState() const { return _state; }
   uint32_t guestCount() const { return _guestCount; }
-  bool superVip() const { return _superVip; }
+  bool isSuperVip() const { return _isSuperVip; }
+  bool superVip() const { return _isSuperVip; }
   uint64_t superVipFinishTime() const { return _superVipFinishTime; }
-  int unreadMessageCount() const { return _unread; }
-  int unreadWardMessageCount() const { return _unreadWard; }
+  int32_t unreadMessageCount() const { return _unreadMessageCount; }
+  int32_t unreadMessageCountWard() const { return _unreadMessageCountWard; }
+  int32_t totalUnreadMessageCount() const { return _unreadMessageCount + _unreadMessagesIncrement; }
+  int32_t totalUnreadMessageCountWard() const { return _unreadMessageCountWard + _unreadMessagesIncrementWard; }
+  // Offset in seconds within the ping period -> room id.
+  const std::map<int32_t, int32_t>& presenceStatus() const { return _presenceStatus; }
+  // The presence samples as the ping carries them.
+  std::string PresenceStatusJson() const;
 
-  // (unread, unread of wards)
-  Utils::Event<int, int> onUnreadCountChanged;
-  Utils::Event<uint32_t> onGuestCountChanged;
-  // (super-VIP active, its end time)
-  Utils::Event<bool, uint64_t> onVipChanged;
+  Inventory& inventory() { return *_inventory; }
+  EffectsInventory& effectsInventory() { return _effectsInventory; }
+  Tasks& tasks() { return _tasks; }
+  Contacts& contacts() { return _contacts; }
+  BlackList& blackList() { return _blackList; }
+  Guests& guests() { return _guests; }
+  Dialogs& dialogsContent() { return _dialogsContent; }
+  League& league() { return _league; }
+  ClanLeagueData& clanLeague() { return _clanLeague; }
+  ContestStats& contestStats() { return _contestStats; }
+  AlbumsStats& albums() { return _albums; }
+  RX::ReactiveProperty<std::shared_ptr<LeaguesStats>>& leaguesStats() { return _leaguesStats; }
+
+  // The own profile and clan league state of the live store; none without one.
+  static Profile* OwnProfile();
+  static const ClanLeagueData* OwnClanLeague();
+  static PlayerStats* Current();
+
+  // ---- Events
+  Utils::Event<uint64_t> onGuestCountChanged;
+  Utils::Event<> onVipTimeChanged;
+  Utils::Event<> onTotalUnreadMessagesChanged;
+  Utils::Event<ProductType, uint64_t> onProductChanged;
+  Utils::Event<bool> onMuteSoundSettingsChanged;
+  Utils::Event<> onInventoryLoaded;
+  Utils::Event<uint64_t> onActivateImageUpload;
+  Utils::Event<> onPhotoGalleryUpdated;
+  Utils::Event<uint64_t, float> onActivateVoiceMessaging;
+  Utils::Event<ProfileReadOnly*> onProfileChanged;
+  Utils::Event<Network::Events::ProfileCompletionState> onProfileCompletionUpdate;
+
+  // ---- Lifecycle and loads
+  void SetupDependencies(Network::BackendConnection* backend, ProfileUpdateService* profileUpdateService = nullptr);
+  void SetupDependenciesLocal();
+  // Reads the user record; false with the error when it cannot be read (the profile then stays).
+  bool Load(const std::string& profileJson, std::string* error = nullptr);
+  void Reset();
+  void InjectSocialUserData(uint64_t userId, const SocialNetworkUser& user);
+  engine::Routine LoadContest(Merovint::Utils::ProgressStatePtr progress);
+  engine::Routine LoadInventory(Merovint::Utils::ProgressStatePtr progress);
+  engine::Routine LoadEffectsInventory(Merovint::Utils::ProgressStatePtr progress);
+  void CacheLeagues(std::vector<LeagueSubgroup> groups, std::vector<LeagueBenefit> benefits,
+                    std::shared_ptr<HallOfFameTop> top, std::shared_ptr<VorlPassPointsReward> passPointsReward);
+  bool isLeaguesCached() const { return _leaguesStats.value() != nullptr; }
+  void UpdateLeagueStatus();
+  // Does nothing for an absent status.
+  void UpdateState(const std::optional<Network::ServerResponseUserStatus>& status);
+
+  // ---- Presence, counters, settings, profile edits
+  void RestartPresenceStatus();
+  void ClearPresenceStatus();
+  void IncrementUnreadMessageCount(bool isWard);
+  void UpdateMuteSoundsSetting(bool muted);
+  void UpdateProfileWithSettings(const ProfileSettingsData& settings);
+  void UpdateProfileAbout(const std::string& text);
+  void UpdateProfileFacts(const std::vector<UserFactModel>& facts, bool silent);
+  void OnProfileUpdated(const ShortProfile& data) override;
+  void OnInventoryActivated(uint64_t userId, const ExpiredGood& good);
+  void OnInventoryDeactivated(uint64_t userId, Artifact::Type type);
+  bool isMeRoomOwner() const;
+  bool isRoomEntertainer() const;
+
+  // ---- Clan and profile hooks
+  void TryUpdateClanId(int32_t clanId);
+  void TryUpdateClanData(int32_t clanId, std::shared_ptr<ClanData> data, int32_t iconId, const std::string& name,
+                         float points);
+  void TryUpdateClubLeague(const ShortProfile& joined);
+  void OnUserCreatedClan(int32_t clanId, int32_t emblemId, const std::string& clanName);
+  void OnUserLeftClan(uint64_t userId, bool kicked);
+  void OnClanInviteUpdated(uint64_t senderId, uint32_t clanId, InviteState state);
+  void OnPhotoGalleryUpdated(const std::string& originalUrl);
+  void OnProfileCompletionUpdate(const Network::Events::ProfileCompletionState& state);
+  void OnProfileCollectionCompleted(const Config::Collection& collection);
+  void UpdateLeagueStatusAfterVorl();
+
+  // ---- Product and prize changes; each returns the undo of exactly its change
+  Utils::RevertAction AddProduct(ProductType type, uint64_t amount);
+  bool SubstractProduct(ProductType type, uint64_t amount, Utils::RevertAction& undo);
+  Utils::RevertAction AddPrizesBasic(const PrizesBasic* bundle);
+  Utils::RevertAction AddPrizes(const Basic::Prizes& prizes);
+  Utils::RevertAction AddContestPrizes(const ContestPrizes& prizes);
+  void ActivateEffect(const EffectItem& effect);
+  void ActivateItem(const ExpiredGood& good);
+  void DeactivateItem(Artifact::Type type);
+  void ActivateFrame(const ExpiredGood& good);
+  void ActivateHat(const ExpiredGood& good);
+  void ActivateIcon(const ExpiredGood& good);
+  void ActivateBottle(const ExpiredGood& good);
+  void ActivateBackground(const ExpiredGood& good);
+  void DeactivateHat();
+  void DeactivateIcon();
+  void DeactivateBottle();
+  void DeactivateBackground();
+
+  // ---- Push events applied to the state (registered with the backend client at wake, in this
+  // order)
+  void RegisterEventListeners();
+  void OnGiftsReceived(const Network::Events::GiftsReceived& data);
+  void OnPlayerInventoryActivated(const Network::Events::InventoryActivated& data);
+  void OnPlayerInventoryDeactivated(const Network::Events::InventoryDeactivated& data);
+  void OnTaskProgressChanged(const Network::Events::TaskProgress& data);
+  void OnContestPointsChanged(const Network::Events::ContestPoints& data);
+  void OnTourPointsChanged(const Network::Events::RoomUpdateLeaguePoints& data);
+  void OnLeagueChanged(const Network::Events::LeagueReward& data);
+  void OnLeagueUpdate(const Network::Events::LeagueUpdate& data);
+  void OnPrizesReceived(const Network::Events::PrizesReceived& data);
+  void OnInventoryReceived(const Network::Events::InventoryReceived& data);
+  void OnAdPointsUpdate(const Network::Events::AdPointsUpdate& data);
+  void OnClanPointsUpdate(const Network::Events::ClanPointsUpdated& data);
+  void OnActivateImageUpload(const Network::Events::ActivateImageUpload& data);
+  void OnActivateVoiceMessaging(const Network::Events::ActivateVoiceMessaging& data);
+  void OnProductsUpdate(const Network::Events::ProductsUpdate& data);
+  void OnClanLeagueReward(const Network::Events::ClanLeagueRewardEvent& data);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
-  int _roomId = 0;
-  RoomStatus _roomState = RoomStatus::None;
-  Utils::ServerSyncValue<uint64_t> _money;
+  void UpdateVipState(bool isSuperVip, uint64_t finishTime);
+  engine::Routine CheckSuperVipState();
+  engine::Routine PresenceStatusCycle();
+  void WireProfile();
+  template <class TRequest>
+  void SendFireAndForget(const TRequest& request);
+
+  Network::BackendConnection* _backend = nullptr;
+  std::shared_ptr<Profile> _profile;
+  SyncCounter<uint64_t> _money;
+  Utils::DateTime _registeredTime;
+  Utils::DateTime _referenceTime;
+  int32_t _roomId = 0;
+  RoomStatus _state = RoomStatus::None;
   uint32_t _guestCount = 0;
-  bool _superVip = false;
+  bool _isSuperVip = false;
   uint64_t _superVipFinishTime = 0;
-  int _unread = 0;
-  int _unreadWard = 0;
-  int _localUnread = 0;
-  int _localUnreadWard = 0;
+  int32_t _unreadMessageCount = 0;
+  int32_t _unreadMessageCountWard = 0;
+  int32_t _unreadMessagesIncrement = 0;
+  int32_t _unreadMessagesIncrementWard = 0;
+  std::map<int32_t, int32_t> _presenceStatus;
+  std::unique_ptr<Inventory> _inventory;
+  EffectsInventory _effectsInventory;
+  Tasks _tasks;
+  Contacts _contacts;
+  BlackList _blackList;
+  Guests _guests;
+  Dialogs _dialogsContent;
+  League _league;
+  ClanLeagueData _clanLeague;
+  ContestStats _contestStats;
+  AlbumsStats _albums;
+  RX::ReactiveProperty<std::shared_ptr<LeaguesStats>> _leaguesStats;
+  engine::RoutineHandle _superVipCheck;
+  engine::RoutineHandle _presenceCycle;
+  bool _profileWired = false;
 };
 
 }  // namespace Vorl

@@ -1,10 +1,91 @@
 #include "data/player/Profile.h"
 #include "core/mapping/RecordImpl.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
+#include "data/player/PlayerConfigSource.h"
+#include "data/player/PlayerStats.h"
+
 namespace Vorl {
+
+namespace {
+
+// "current - amount" on an unsigned counter never wraps round.
+uint64_t Minus(uint64_t current, uint64_t amount) { return current > amount ? current - amount : 0; }
+
+template <class T>
+void TakeBack(SyncCounter<T>& counter, uint64_t amount) {
+  counter.SetLocal(Minus(counter.value(), amount));
+}
+
+Utils::RevertAction Combine(std::vector<Utils::RevertAction>& parts) {
+  // Later consequences are undone first, so each undo meets the state its change left.
+  std::reverse(parts.begin(), parts.end());
+  auto shared = std::make_shared<std::vector<Utils::RevertAction>>(std::move(parts));
+  return Utils::RevertAction([shared] {
+    for (const auto& part : *shared) part.ApplyRevert();
+  });
+}
+
+bool IsOwnSelfGift(const Profile& receiver, uint64_t senderId) {
+  const Profile* own = PlayerStats::OwnProfile();
+  return own && receiver.userId == own->userId && senderId == own->userId;
+}
+
+}  // namespace
+
+Profile::Profile(const ProfileReadOnly& other) : ShortProfile(static_cast<const ShortProfileReadOnly&>(other)) {
+  const Profile* o = other.full();
+  if (!o) return;
+  socialId = o->socialId;
+  isDeveloper = o->isDeveloper;
+  platform = o->platform;
+  age = o->age;
+  isAgeHidden = o->isAgeHidden;
+  birthday = o->birthday;
+  vorlesCount = o->vorlesCount;
+  todPointsCount = o->todPointsCount;
+  spyPointsCount = o->spyPointsCount;
+  points = o->points;
+  leagueLevel = o->leagueLevel;
+  leagueExpire = o->leagueExpire;
+  giftsCount = o->giftsCount;
+  profileChangingTime = o->profileChangingTime;
+  city = o->city;
+  country = o->country;
+  isCityHidden = o->isCityHidden;
+  badgeType = o->badgeType;
+  gifts = o->gifts;
+  pushSettings = o->pushSettings;
+  collections = o->collections;
+  leagueCups = o->leagueCups;
+  superLeagueCups = o->superLeagueCups;
+  products = o->products;
+}
+
+void Profile::SetVorlesCount(uint64_t value) {
+  vorlesCount = value;
+  onVorlesCountChanged.Invoke();
+}
+void Profile::SetGiftsCount(uint64_t value) {
+  giftsCount = value;
+  onGiftsCountChanged.Invoke();
+}
+void Profile::SetToDPointsCount(uint64_t value) {
+  todPointsCount = value;
+  onToDPointsCountChanged.Invoke();
+}
+void Profile::SetSpyPointsCount(uint64_t value) {
+  spyPointsCount = value;
+  onSpyPointsCountChanged.Invoke();
+}
+void Profile::SetCrystalCount(uint64_t value) {
+  crystalCount = value;
+  onCrystalCountChanged.Invoke();
+}
 
 void Profile::OnDeserialized() {
   products.clear();
@@ -35,9 +116,394 @@ uint32_t Profile::GetSuperLeagueCupsCount(uint32_t leagueId) const {
   return 0;
 }
 
-}  // namespace Vorl
+namespace {
+const ClanLeagueData* OwnClanLeagueFor(const Profile& p) {
+  const Profile* own = PlayerStats::OwnProfile();
+  if (!own || own->userId != p.userId) return nullptr;
+  return PlayerStats::OwnClanLeague();
+}
+}  // namespace
 
-namespace Vorl {
+uint32_t Profile::GetClanLeagueId() const {
+  const ClanLeagueData* league = OwnClanLeagueFor(*this);
+  return league ? league->leagueId : clanLeagueId;
+}
+uint32_t Profile::GetClanLeagueExpire() const {
+  const ClanLeagueData* league = OwnClanLeagueFor(*this);
+  return league ? static_cast<uint32_t>(league->timeLeft) : clanLeagueExpire;
+}
+uint32_t Profile::GetClanPointsTotal() const {
+  const ClanLeagueData* league = OwnClanLeagueFor(*this);
+  if (!league) return clanPointsTotal;
+  const float score = league->score.value();
+  return score > 0 ? static_cast<uint32_t>(std::trunc(score)) : 0;
+}
+
+void Profile::CollectUndo(const Utils::RevertAction& undo) {
+  if (_undoCollector) _undoCollector->push_back(undo);
+}
+
+// ---- Gifts
+
+Utils::RevertAction Profile::AddGifts(const Config::Gift& gift, int32_t amount, uint64_t senderId,
+                                      Profile* statsProfile) {
+  std::vector<Utils::RevertAction> undo;
+  auto* previousCollector = _undoCollector;
+  _undoCollector = &undo;
+  const uint64_t count = amount > 0 ? static_cast<uint64_t>(amount) : 0;
+  const uint32_t giftId = gift.giftId;
+
+  SetGiftsCount(giftsCount + count);
+  gifts.insert(gifts.begin(), Gift{giftId, senderId, userId, 0});
+
+  // The pack goes before the first pack whose count is not greater than its own.
+  GiftPack pack{static_cast<uint32_t>(count), giftId, false};
+  if (auto it = std::find_if(giftPacks.begin(), giftPacks.end(), [&](const GiftPack& p) { return p.giftId == giftId; });
+      it != giftPacks.end()) {
+    pack = *it;
+    pack.count += static_cast<uint32_t>(count);
+    giftPacks.erase(it);
+  }
+  auto at = std::find_if(giftPacks.begin(), giftPacks.end(), [&](const GiftPack& p) { return p.count <= pack.count; });
+  giftPacks.insert(at, pack);
+
+  // Points.
+  uint64_t p = 0;
+  enum class PointsKind { None, Contest, League } kind = PointsKind::None;
+  const auto coefficients = PlayerConfigSource::Current().giftPointsCoefficients();
+  const bool selfGift = coefficients && IsOwnSelfGift(*this, senderId);
+  const bool creditSender = statsProfile && statsProfile != this && statsProfile->userId != userId;
+  const double base = static_cast<double>(static_cast<uint64_t>(gift.points) * count);
+  if (gift.isContestGift) {
+    kind = PointsKind::Contest;
+    const float factor = !coefficients ? 1.f
+                         : selfGift   ? coefficients->selfGiftsContestPointsCoefficient
+                                      : coefficients->giftsContestPointsCoefficient;
+    const double v = std::trunc(static_cast<double>(factor) * static_cast<double>(static_cast<float>(base)));
+    p = v > 0 ? static_cast<uint64_t>(v) : 0;
+    contestPoints.SetLocal(contestPoints.value() + p);
+    if (creditSender) statsProfile->contestPoints.SetLocal(statsProfile->contestPoints.value() + p);
+  } else if (!gift.isClanGift) {
+    kind = PointsKind::League;
+    const float factor = !coefficients ? 1.f
+                         : selfGift   ? coefficients->selfGiftsLeaguePointsCoefficient
+                                      : coefficients->giftsLeaguePointsCoefficient;
+    const double v = std::trunc(static_cast<double>(factor) * static_cast<double>(static_cast<float>(base)));
+    p = v > 0 ? static_cast<uint64_t>(v) : 0;
+    tourPoints.SetLocal(tourPoints.value() + p);
+    points += p;
+    if (creditSender) {
+      statsProfile->tourPoints.SetLocal(statsProfile->tourPoints.value() + p);
+      statsProfile->points += p;
+    }
+  }
+
+  // The undo of the booking itself runs last, after the undo of its consequences.
+  Utils::RevertAction booking([this, giftId, senderId, count, p, kind, creditSender, statsProfile] {
+    if (kind == PointsKind::Contest) {
+      TakeBack(contestPoints, p);
+      if (creditSender) TakeBack(statsProfile->contestPoints, p);
+    } else if (kind == PointsKind::League) {
+      TakeBack(tourPoints, p);
+      points = Minus(points, p);
+      if (creditSender) {
+        TakeBack(statsProfile->tourPoints, p);
+        statsProfile->points = Minus(statsProfile->points, p);
+      }
+    }
+    SetGiftsCount(Minus(giftsCount, count));
+    auto entry = std::find_if(gifts.begin(), gifts.end(), [&](const Gift& g) {
+      return g.giftId == giftId && g.senderId == senderId && g.receiverId == userId && g.created == 0;
+    });
+    if (entry != gifts.end()) gifts.erase(entry);
+    auto packIt = std::find_if(giftPacks.begin(), giftPacks.end(), [&](const GiftPack& gp) { return gp.giftId == giftId; });
+    if (packIt != giftPacks.end()) {
+      if (packIt->count <= count) giftPacks.erase(packIt);
+      else packIt->count -= static_cast<uint32_t>(count);
+    }
+  });
+
+  CheckHat(giftId, undo);
+  CheckCollectionGift(giftId, amount, undo);
+  undo.insert(undo.begin(), booking);
+  _undoCollector = previousCollector;
+  return Combine(undo);
+}
+
+void Profile::CheckHat(uint32_t giftId, std::vector<Utils::RevertAction>& undo) {
+  auto& config = PlayerConfigSource::Current();
+  const Config::Gift* gift = config.FindGift(giftId);
+  if (!gift || !gift->isHat()) return;
+  const Config::InventoryGroup* hats = config.hatsGroup();
+  if (!hats || hats->items.empty()) return;
+  const std::string plain = std::to_string(giftId);
+  const InventoryItem* item = nullptr;
+  for (const auto& i : hats->items)
+    if (i.id == plain + "-1") {
+      item = &i;
+      break;
+    }
+  if (!item)
+    for (const auto& i : hats->items)
+      if (i.id == plain) {
+        item = &i;
+        break;
+      }
+  if (!item) return;
+  if (isAnimatedActiveHat() && !item->isAnimated()) return;
+
+  std::optional<ExpiredGood> previous;
+  if (const ExpiredGood* worn = GetActiveHat()) previous = *worn;
+  ExpiredGood hat(static_cast<const Artifact&>(*item));
+  hat.isLocked = false;
+  SwitchActiveGood(hat);
+  // The truth-or-dare look may have kept the old hat: nothing to take back then.
+  const ExpiredGood* now = GetActiveHat();
+  if (!now || now->id != hat.id) return;
+  undo.push_back(Utils::RevertAction([this, previous, hatId = hat.id] {
+    const ExpiredGood* worn = GetActiveHat();
+    // Taken off or changed since: the player's later choice stays.
+    if (!worn || worn->id != hatId) return;
+    if (previous) SwitchActiveGood(*previous);
+    else DeactivateGood(Artifact::Type::Hats);
+  }));
+}
+
+Collection& Profile::FindOrAddCollection(const Config::Collection& config, std::vector<Utils::RevertAction>& undo) {
+  for (auto& c : collections)
+    if (c.id == config.collectionId) return c;
+  Collection created(config.collectionId);
+  if (config.reward) created.reward = *config.reward;
+  collections.push_back(std::move(created));
+  undo.push_back(Utils::RevertAction([this, id = config.collectionId] {
+    // A collection this change created goes with it once nothing is left in it.
+    auto it = std::find_if(collections.begin(), collections.end(), [&](const Collection& c) { return c.id == id; });
+    if (it == collections.end()) return;
+    const bool empty = it->count == 0 && it->completed <= 0 &&
+                       std::all_of(it->gifts.begin(), it->gifts.end(), [](const CollectionGift& g) { return g.count <= 0; });
+    if (empty) collections.erase(it);
+  }));
+  return collections.back();
+}
+
+namespace {
+uint64_t CollectionPoints(const Config::Collection& config) {
+  int64_t sum = 0;
+  for (const auto& g : config.gifts) sum += static_cast<int64_t>(g.count) * g.points;
+  return sum > 0 ? static_cast<uint64_t>(sum) : 0;
+}
+}  // namespace
+
+Utils::RevertAction Profile::AddCollections(const Config::Collection& collection, uint32_t amount) {
+  std::vector<Utils::RevertAction> undo;
+  auto* previousCollector = _undoCollector;
+  _undoCollector = &undo;
+  Collection& own = FindOrAddCollection(collection, undo);
+  own.count += amount;
+  const uint64_t tour = static_cast<uint64_t>(amount) * CollectionPoints(collection);
+  tourPoints.SetLocal(tourPoints.value() + tour);
+  const uint32_t id = collection.collectionId;
+  undo.push_back(Utils::RevertAction([this, id, amount, tour] {
+    TakeBack(tourPoints, tour);
+    for (auto& c : collections)
+      if (c.id == id) {
+        c.count = c.count > amount ? c.count - amount : 0;
+        break;
+      }
+  }));
+  onCollectionCompleted.Invoke(collection);
+  _undoCollector = previousCollector;
+  return Combine(undo);
+}
+
+void Profile::CheckCollectionGift(uint32_t giftId, int32_t amount, std::vector<Utils::RevertAction>& undo) {
+  auto& config = PlayerConfigSource::Current();
+  if (!config.hasCollections()) return;
+  const Config::Collection* collection = config.FindCollectionByGiftId(giftId, gender);
+  if (!collection) return;
+  const Config::Collection configCopy = *collection;
+  Collection& own = FindOrAddCollection(configCopy, undo);
+  const Collection before = own;
+  CollectionGift* received = own.FindGift(giftId);
+  if (!received) {
+    own.gifts.push_back(CollectionGift{giftId, 0});
+    received = &own.gifts.back();
+  }
+  received->count += amount;
+
+  auto setComplete = [&] {
+    if (configCopy.gifts.empty()) return false;
+    for (const auto& slot : configCopy.gifts) {
+      const CollectionGift* g = own.FindGift(slot.giftId);
+      if (!g || g->count < slot.count) return false;
+    }
+    return true;
+  };
+  // A slot needing 0 gifts would complete sets for ever.
+  const bool bounded = std::any_of(configCopy.gifts.begin(), configCopy.gifts.end(), [](const auto& s) { return s.count > 0; });
+  std::vector<Config::Collection> completedSets;
+  while (bounded && setComplete()) {
+    for (const auto& slot : configCopy.gifts) own.FindGift(slot.giftId)->count -= slot.count;
+    own.count += 1;
+    own.completed += 1;
+    completedSets.push_back(configCopy);
+  }
+  const Collection after = own;
+  // The progress goes back by exactly what this gift changed, whatever happened in between.
+  undo.push_back(Utils::RevertAction([this, id = own.id, before, after] {
+    auto it = std::find_if(collections.begin(), collections.end(), [&](const Collection& c) { return c.id == id; });
+    if (it == collections.end()) return;
+    const uint32_t addedSets = after.count - before.count;
+    it->count = it->count > addedSets ? it->count - addedSets : 0;
+    it->completed -= after.completed - before.completed;
+    if (it->completed < 0) it->completed = 0;
+    for (const auto& g : after.gifts) {
+      const CollectionGift* old = before.FindGift(g.id);
+      const int32_t delta = g.count - (old ? old->count : 0);
+      if (CollectionGift* current = it->FindGift(g.id)) {
+        current->count -= delta;
+        if (current->count < 0) current->count = 0;
+      }
+    }
+    std::erase_if(it->gifts, [&](const CollectionGift& g) { return g.count == 0 && !before.FindGift(g.id); });
+  }));
+  const CollectionGift receivedCopy = *own.FindGift(giftId);
+  for (const auto& set : completedSets) onCollectionCompleted.Invoke(set);
+  const Collection ownCopy = after;
+  onCollectionChanged.Invoke(ownCopy, receivedCopy, configCopy);
+}
+
+Utils::RevertAction Profile::AddLeagueCup(uint32_t leagueId, uint32_t count) {
+  auto it = std::find_if(leagueCups.begin(), leagueCups.end(), [&](const LeagueCup& c) { return c.leagueId == leagueId; });
+  if (it != leagueCups.end()) it->count += count;
+  else leagueCups.push_back(LeagueCup{leagueId, count, {}, {}});
+  return Utils::RevertAction([this, leagueId, count] {
+    auto cup = std::find_if(leagueCups.begin(), leagueCups.end(), [&](const LeagueCup& c) { return c.leagueId == leagueId; });
+    if (cup == leagueCups.end()) return;
+    cup->count = cup->count > count ? cup->count - count : 0;
+    if (cup->count == 0) leagueCups.erase(cup);
+  });
+}
+
+Utils::RevertAction Profile::ResetTourPoints() {
+  const uint64_t remembered = tourPoints.value();
+  tourPoints.SetLocal(0);
+  return Utils::RevertAction([this, remembered] { tourPoints.SetLocal(remembered); });
+}
+
+void Profile::UpdateWithSettings(const ProfileSettingsData& settings) {
+  firstName = settings.firstName;
+  gender = settings.gender;
+  birthday = settings.birthday;
+  isAgeHidden = settings.isAgeHidden;
+  if (settings.pushSettings) pushSettings = *settings.pushSettings;
+  isCityHidden = settings.isCityHidden;
+  privacyReceiveMessages = settings.privacyReceiveMessages;
+}
+
+void Profile::SetMatch(bool value) {
+  if (!tod) tod = std::make_shared<ToDProfileData>();
+  tod->isMatch = value;
+}
+
+// ---- The view
+
+bool ProfileReadOnly::isValid() const { return dynamic_cast<const Profile*>(record()) != nullptr; }
+const Profile* ProfileReadOnly::full() const { return dynamic_cast<const Profile*>(record()); }
+Profile& ProfileReadOnly::profile() const { return const_cast<Profile&>(*full()); }
+
+const std::string& ProfileReadOnly::socialId() const { return full()->socialId; }
+bool ProfileReadOnly::isDeveloper() const { return full()->isDeveloper; }
+const std::string& ProfileReadOnly::platform() const { return full()->platform; }
+bool ProfileReadOnly::isAgeHidden() const { return full()->isAgeHidden; }
+bool ProfileReadOnly::isCityHidden() const { return full()->isCityHidden; }
+int64_t ProfileReadOnly::birthday() const { return full()->birthday; }
+const std::string& ProfileReadOnly::city() const { return full()->city; }
+const std::string& ProfileReadOnly::country() const { return full()->country; }
+PrivacyReceiveMsgType ProfileReadOnly::privacyReceiveMessages() const { return full()->privacyReceiveMessages; }
+int32_t ProfileReadOnly::clanId() const { return full()->clanId; }
+int32_t ProfileReadOnly::clanIconId() const { return full()->clanIconId; }
+int32_t ProfileReadOnly::avatarBorderId() const { return full()->avatarBorderId; }
+bool ProfileReadOnly::isInClan() const { return full()->isInClan(); }
+const std::string& ProfileReadOnly::clanName() const { return full()->clanName; }
+uint32_t ProfileReadOnly::clanLeagueId() const { return full()->GetClanLeagueId(); }
+uint32_t ProfileReadOnly::clanPointsTotal() const { return full()->GetClanPointsTotal(); }
+uint64_t ProfileReadOnly::vorlesCount() const { return full()->vorlesCount; }
+uint64_t ProfileReadOnly::todPointsCount() const { return full()->todPointsCount; }
+uint64_t ProfileReadOnly::spyPointsCount() const { return full()->spyPointsCount; }
+uint64_t ProfileReadOnly::crystalCount() const { return full()->crystalCount; }
+uint64_t ProfileReadOnly::points() const { return full()->points; }
+uint64_t ProfileReadOnly::contestPoints() const { return full()->contestPoints.value(); }
+uint64_t ProfileReadOnly::tourPoints() const { return full()->tourPoints.value(); }
+uint64_t ProfileReadOnly::giftsCount() const { return full()->giftsCount; }
+uint32_t ProfileReadOnly::profileChangingTime() const { return full()->profileChangingTime; }
+uint32_t ProfileReadOnly::leagueLevel() const { return full()->leagueLevel; }
+uint32_t ProfileReadOnly::leagueExpire() const { return full()->leagueExpire; }
+bool ProfileReadOnly::canReceiveFreeNewbieGift() const { return full()->canReceiveFreeNewbieGift; }
+bool ProfileReadOnly::canReceiveLeagueFreeGift() const { return full()->canReceiveLeagueFreeGift; }
+std::shared_ptr<RequestVpProfileParams> ProfileReadOnly::requestVpParams() const { return full()->requestVpParams; }
+std::shared_ptr<VorlPassProfileParams> ProfileReadOnly::vorlPassParams() const { return full()->vorlPassParams; }
+PaymentStatusType ProfileReadOnly::paymentStatus() const { return full()->paymentStatus; }
+bool ProfileReadOnly::isKickImmune() const { return full()->isKickImmune; }
+bool ProfileReadOnly::isDatingRoutesTutorial() const { return full()->isDatingRoutesTutorial; }
+bool ProfileReadOnly::canGoldenKick() const { return full()->canGoldenKick; }
+int32_t ProfileReadOnly::petsType() const { return full()->petsType; }
+bool ProfileReadOnly::isAskPhotoAvailable() const { return full()->isAskPhotoAvailable; }
+bool ProfileReadOnly::needConfirm() const { return full()->needConfirm; }
+bool ProfileReadOnly::isVip() const { return full()->isVip; }
+bool ProfileReadOnly::isSuperVip() const { return full()->isSuperVip; }
+bool ProfileReadOnly::isInvited() const { return full()->isInvited; }
+const std::string& ProfileReadOnly::about() const { return full()->about; }
+std::shared_ptr<GeoGroupShort> ProfileReadOnly::eventContestGeoGroup() const { return full()->eventContestGeoGroup; }
+std::shared_ptr<UserSubscriptionInfo> ProfileReadOnly::userSubscriptionInfo() const {
+  return full()->userSubscriptionInfo;
+}
+std::shared_ptr<RelationshipProfileData> ProfileReadOnly::relationship() const { return full()->relationship; }
+std::shared_ptr<ToDProfileData> ProfileReadOnly::tod() const { return full()->tod; }
+const std::vector<GiftPack>* ProfileReadOnly::giftPacks() const { return &full()->giftPacks; }
+const std::vector<UserFactModel>* ProfileReadOnly::facts() const { return &full()->facts; }
+const std::vector<UserPhoto>* ProfileReadOnly::photoGallery() const { return &full()->photoGallery; }
+const std::vector<Gift>* ProfileReadOnly::gifts() const { return &full()->gifts; }
+const std::vector<PushSetting>* ProfileReadOnly::pushSettings() const { return &full()->pushSettings; }
+const std::vector<Collection>* ProfileReadOnly::collections() const { return &full()->collections; }
+const std::vector<LeagueCup>* ProfileReadOnly::leagueCups() const { return &full()->leagueCups; }
+const std::vector<LeagueCup>* ProfileReadOnly::superLeagueCups() const { return &full()->superLeagueCups; }
+const std::vector<LeagueCup>* ProfileReadOnly::clanLeagueCups() const { return &full()->clanLeagueCups; }
+const std::vector<Products>* ProfileReadOnly::products() const { return &full()->products; }
+uint64_t ProfileReadOnly::GetProductsAmount(ProductType type) const {
+  return isValid() ? full()->GetProductsAmount(type) : 0;
+}
+bool ProfileReadOnly::isMuted() const { return full()->isMuted; }
+void ProfileReadOnly::SetIsMuted(bool value) const { profile().isMuted = value; }
+std::shared_ptr<Network::Events::RelationProgressState> ProfileReadOnly::datingGoalsProgress() const {
+  return full()->datingGoalsProgress;
+}
+void ProfileReadOnly::SetDatingGoalsProgress(std::shared_ptr<Network::Events::RelationProgressState> value) const {
+  profile().datingGoalsProgress = std::move(value);
+}
+std::shared_ptr<Network::Events::ProfileCompletionState> ProfileReadOnly::profileCompletionState() const {
+  return full()->profileCompletionState;
+}
+void ProfileReadOnly::SetProfileCompletionState(std::shared_ptr<Network::Events::ProfileCompletionState> value) const {
+  profile().profileCompletionState = std::move(value);
+}
+EventSlot<Config::Collection> ProfileReadOnly::onCollectionCompleted() const {
+  return EventSlot<Config::Collection>(profile().onCollectionCompleted);
+}
+EventSlot<> ProfileReadOnly::onGiftsCountChanged() const { return EventSlot<>(profile().onGiftsCountChanged); }
+EventSlot<> ProfileReadOnly::onVorlesCountChanged() const { return EventSlot<>(profile().onVorlesCountChanged); }
+EventSlot<> ProfileReadOnly::onToDPointsCountChanged() const { return EventSlot<>(profile().onToDPointsCountChanged); }
+EventSlot<> ProfileReadOnly::onSpyPointsCountChanged() const { return EventSlot<>(profile().onSpyPointsCountChanged); }
+EventSlot<> ProfileReadOnly::onCrystalCountChanged() const { return EventSlot<>(profile().onCrystalCountChanged); }
+EventSlot<uint64_t> ProfileReadOnly::onTourPointsChanged() const {
+  return EventSlot<uint64_t>(profile().tourPoints.onChanged);
+}
+EventSlot<uint64_t> ProfileReadOnly::onContestPointsChanged() const {
+  return EventSlot<uint64_t>(profile().contestPoints.onChanged);
+}
+EventSlot<Collection, CollectionGift, Config::Collection> ProfileReadOnly::onCollectionChanged() const {
+  return EventSlot<Collection, CollectionGift, Config::Collection>(profile().onCollectionChanged);
+}
 
 VORL_RECORD_IMPL(Profile)
 

@@ -8,17 +8,111 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/common/RevertAction.h"
+#include "data/config/GiftCatalogueRecords.h"
+#include "data/config/GiftCollectionRecords.h"
 #include "data/config/ProfileConfigRecords.h"
 #include "data/player/GiftPackRecords.h"
 #include "data/player/ProfileSubRecords.h"
 #include "data/player/ShortProfile.h"
 #include "net/records/ProfileCarriedRecords.h"
+#include "net/records/ProfileSettingsRecords.h"
 
 namespace Vorl {
 
 // The payer class of a player; travels as its number.
 enum class PaymentStatusType { None = 0, Paid = 1, Small = 2, Big = 3 };
 VORL_ENUM_NAMES(PaymentStatusType, None, Paid, Small, Big)
+
+class Profile;
+
+// The full profile's view: the card's view plus account data, counters and lists, read through.
+class ProfileReadOnly : public ShortProfileReadOnly {
+ public:
+  // The wrapped card is a full profile.
+  bool isValid() const;
+  const Profile* full() const;
+
+  const std::string& socialId() const;
+  bool isDeveloper() const;
+  const std::string& platform() const;
+  bool isAgeHidden() const;
+  bool isCityHidden() const;
+  int64_t birthday() const;
+  const std::string& city() const;
+  const std::string& country() const;
+  PrivacyReceiveMsgType privacyReceiveMessages() const;
+  int32_t clanId() const;
+  int32_t clanIconId() const;
+  int32_t avatarBorderId() const;
+  bool isInClan() const;
+  const std::string& clanName() const;
+  uint32_t clanLeagueId() const;
+  uint32_t clanPointsTotal() const;
+  uint64_t vorlesCount() const;
+  uint64_t todPointsCount() const;
+  uint64_t spyPointsCount() const;
+  uint64_t crystalCount() const;
+  uint64_t points() const;
+  uint64_t contestPoints() const;
+  uint64_t tourPoints() const;
+  uint64_t giftsCount() const;
+  uint32_t profileChangingTime() const;
+  uint32_t leagueLevel() const;
+  uint32_t leagueExpire() const;
+  bool canReceiveFreeNewbieGift() const;
+  bool canReceiveLeagueFreeGift() const;
+  std::shared_ptr<RequestVpProfileParams> requestVpParams() const;
+  std::shared_ptr<VorlPassProfileParams> vorlPassParams() const;
+  PaymentStatusType paymentStatus() const;
+  bool isKickImmune() const;
+  bool isDatingRoutesTutorial() const;
+  bool canGoldenKick() const;
+  int32_t petsType() const;
+  bool isAskPhotoAvailable() const;
+  bool needConfirm() const;
+  bool isVip() const;
+  bool isSuperVip() const;
+  bool isInvited() const;
+  const std::string& about() const;
+  std::shared_ptr<GeoGroupShort> eventContestGeoGroup() const;
+  std::shared_ptr<UserSubscriptionInfo> userSubscriptionInfo() const;
+  std::shared_ptr<RelationshipProfileData> relationship() const;
+  std::shared_ptr<ToDProfileData> tod() const;
+  const std::vector<GiftPack>* giftPacks() const;
+  const std::vector<UserFactModel>* facts() const;
+  const std::vector<UserPhoto>* photoGallery() const;
+  const std::vector<Gift>* gifts() const;
+  const std::vector<PushSetting>* pushSettings() const;
+  const std::vector<Collection>* collections() const;
+  const std::vector<LeagueCup>* leagueCups() const;
+  const std::vector<LeagueCup>* superLeagueCups() const;
+  const std::vector<LeagueCup>* clanLeagueCups() const;
+  const std::vector<Products>* products() const;
+  uint64_t GetProductsAmount(ProductType type) const;
+
+  // Written through.
+  bool isMuted() const;
+  void SetIsMuted(bool value) const;
+  std::shared_ptr<Network::Events::RelationProgressState> datingGoalsProgress() const;
+  void SetDatingGoalsProgress(std::shared_ptr<Network::Events::RelationProgressState> value) const;
+  std::shared_ptr<Network::Events::ProfileCompletionState> profileCompletionState() const;
+  void SetProfileCompletionState(std::shared_ptr<Network::Events::ProfileCompletionState> value) const;
+
+  EventSlot<Config::Collection> onCollectionCompleted() const;
+  EventSlot<> onGiftsCountChanged() const;
+  EventSlot<> onVorlesCountChanged() const;
+  EventSlot<> onToDPointsCountChanged() const;
+  EventSlot<> onSpyPointsCountChanged() const;
+  EventSlot<> onCrystalCountChanged() const;
+  // The counters' change events, with the new value.
+  EventSlot<uint64_t> onTourPointsChanged() const;
+  EventSlot<uint64_t> onContestPointsChanged() const;
+  EventSlot<Collection, CollectionGift, Config::Collection> onCollectionChanged() const;
+
+ private:
+  Profile& profile() const;
+};
 
 class Profile : public ShortProfile {
  public:
@@ -76,13 +170,41 @@ class Profile : public ShortProfile {
   uint64_t vorlesCount = 0;
   uint64_t giftsCount = 0;
   uint64_t crystalCount = 0;
-  uint64_t tourPoints = 0;
-  uint64_t contestPoints = 0;
+  // League tour points and contest points: changed locally at once and reconciled with the
+  // server. Reading a new value keeps the handlers attached to the counter.
+  SyncCounter<uint64_t> tourPoints;
+  SyncCounter<uint64_t> contestPoints;
 
   // Owned products, built from `_productsRaw` after reading; never on the wire.
   std::vector<Products> products;
   // Read by the room's selected-player card.
   bool isMuted = false;
+
+  RecordEvent<> onGiftsCountChanged;
+  RecordEvent<> onVorlesCountChanged;
+  RecordEvent<> onToDPointsCountChanged;
+  RecordEvent<> onSpyPointsCountChanged;
+  RecordEvent<> onCrystalCountChanged;
+  // The configuration collection of a completed set.
+  RecordEvent<Config::Collection> onCollectionCompleted;
+  // The player collection, the gift that received the amount, the configuration collection.
+  RecordEvent<Collection, CollectionGift, Config::Collection> onCollectionChanged;
+
+  Profile() = default;
+  Profile(const Profile&) = default;
+  Profile& operator=(const Profile&) = default;
+  // A deep copy of what the views expose; the point counters start at 0.
+  explicit Profile(const ProfileReadOnly& other);
+  explicit Profile(const ShortProfileReadOnly& other) : ShortProfile(other) {}
+
+  ProfileReadOnly* readOnly() override { return GetSpecializedReadOnly<ProfileReadOnly>(); }
+
+  // Each stores the value and raises its callback.
+  void SetVorlesCount(uint64_t value);
+  void SetGiftsCount(uint64_t value);
+  void SetToDPointsCount(uint64_t value);
+  void SetSpyPointsCount(uint64_t value);
+  void SetCrystalCount(uint64_t value);
 
   // Builds `products`; throws std::invalid_argument when a product key is not a decimal number,
   // so that the load carrying the profile fails.
@@ -92,6 +214,32 @@ class Profile : public ShortProfile {
   uint64_t GetProductsAmount(ProductType type) const;
   uint32_t GetLeagueCupsCount(uint32_t leagueId) const;
   uint32_t GetSuperLeagueCupsCount(uint32_t leagueId) const;
+  // The own profile follows the own clan league state while it exists; others read the stored values.
+  uint32_t GetClanLeagueId() const;
+  uint32_t GetClanLeagueExpire() const;
+  uint32_t GetClanPointsTotal() const;
+
+  // ---- Local bookings; each returns the undo of exactly its own change, the consequences
+  // included (points, the hat put on, collection progress and the rewards of completed sets).
+  Utils::RevertAction AddGifts(const Config::Gift& gift, int32_t amount, uint64_t senderId, Profile* statsProfile);
+  Utils::RevertAction AddCollections(const Config::Collection& collection, uint32_t amount);
+  Utils::RevertAction AddLeagueCup(uint32_t leagueId, uint32_t count);
+  Utils::RevertAction ResetTourPoints();
+  // Handlers of onCollectionCompleted that book a consequence of their own (a set reward) hand
+  // its undo here; it joins the undo of the change that completed the set.
+  void CollectUndo(const Utils::RevertAction& undo);
+
+  void UpdateWithSettings(const ProfileSettingsData& settings);
+  void SetMatch(bool value);
+  void UpdateAbout(const std::string& text) { about = text; }
+  void UpdateFacts(const std::vector<UserFactModel>& list) { facts = list; }
+
+ private:
+  void CheckHat(uint32_t giftId, std::vector<Utils::RevertAction>& undo);
+  void CheckCollectionGift(uint32_t giftId, int32_t amount, std::vector<Utils::RevertAction>& undo);
+  Collection& FindOrAddCollection(const Config::Collection& config, std::vector<Utils::RevertAction>& undo);
+
+  std::vector<Utils::RevertAction>* _undoCollector = nullptr;
 };
 VORL_RECORD_DERIVED(Profile, ShortProfile, VORL_FIELD(socialId), VORL_FIELD_AS(isDeveloper, "developer"),
                     VORL_FIELD(platform), VORL_FIELD(isAgeHidden), VORL_FIELD(isCityHidden), VORL_FIELD(birthday),

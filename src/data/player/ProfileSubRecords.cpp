@@ -40,10 +40,6 @@ bool Task::isNeedHelp() const {
   return false;
 }
 
-}  // namespace Vorl
-
-namespace Vorl {
-
 VORL_RECORD_IMPL(UserPhoto, ColorGradient, CollectionGift, Collection, Gift, LeagueCup, PopularGift,
                  PopularGiftGroup, PushSetting, Products, ProductsRange, Subtask, Task)
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/player/GoodsRecords.h"
@@ -171,7 +172,29 @@ struct Task {
 
   bool isLeagueTask() const { return taskId == kLeagueTaskId; }
   bool isNeedHelp() const;
+  void UpdateSubtasks(std::vector<Subtask> list) { subtasks = std::move(list); }
+  void ChangeFinishState(bool finished) { isFinished = finished; }
+  void UpdateIsCanCancel(bool canCancel) { isCanCancel = canCancel; }
 };
+// A plain wrapper made with its task; reads through.
+class TaskReadOnly {
+ public:
+  explicit TaskReadOnly(const Task& task) : _task(&task) {}
+  uint32_t taskId() const { return _task->taskId; }
+  const std::string& title() const { return _task->title; }
+  bool isFinished() const { return _task->isFinished; }
+  bool inProgress() const { return _task->inProgress; }
+  bool isProgressNeeded() const { return _task->isProgressNeeded; }
+  bool isLeagueTask() const { return _task->isLeagueTask(); }
+  bool isCanCancel() const { return _task->isCanCancel; }
+  const std::vector<Subtask>& subtasks() const { return _task->subtasks; }
+  const std::vector<Products>& rewards() const { return _task->prizes; }
+  bool isNeedHelp() const { return _task->isNeedHelp(); }
+
+ private:
+  const Task* _task;
+};
+
 VORL_RECORD(Task, VORL_FIELD(taskId), VORL_FIELD(title), VORL_FIELD(inProgress), VORL_FIELD(isFinished),
             VORL_FIELD(isProgressNeeded), VORL_FIELD(isCanCancel), VORL_FIELD(subtasks), VORL_FIELD(prizes))
 

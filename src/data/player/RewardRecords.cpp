@@ -35,6 +35,8 @@ PrizesBasic& PrizesBasic::operator=(const PrizesBasic& other) {
   return *this;
 }
 
+VORL_RECORD_IMPL(PrizesBasic)
+
 }  // namespace Vorl
 
 namespace Vorl::Basic {
@@ -49,16 +51,6 @@ Prizes::Prizes(const Prizes* a, const Prizes* b) {
     products.insert(products.end(), p->products.begin(), p->products.end());
   }
 }
-
-}  // namespace Vorl::Basic
-
-namespace Vorl {
-
-VORL_RECORD_IMPL(PrizesBasic)
-
-}  // namespace Vorl
-
-namespace Vorl::Basic {
 
 VORL_RECORD_IMPL(Prizes)
 

@@ -1,7 +1,132 @@
 #include "data/player/ShortProfile.h"
 #include "core/mapping/RecordImpl.h"
 
+#include <algorithm>
+
+#include "core/utils/common/Extensions.h"
+#include "core/utils/common/Resolution.h"
+#include "data/player/PlayerConfigSource.h"
+
 namespace Vorl {
+
+namespace {
+
+const char* SizeName(IconSize size) {
+  switch (size) {
+    case IconSize::Header: return "header";
+    case IconSize::Large: return "large";
+    default: return "small";
+  }
+}
+
+int VerticalOffset(IconSize size) {
+  switch (size) {
+    case IconSize::Header: return 10;
+    case IconSize::Large: return 15;
+    default: return 5;
+  }
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  if (what.empty()) return;
+  for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
+    text.replace(pos, what.size(), with);
+}
+
+std::string ImageTag(const std::string& url, IconSize size, bool inverse = false) {
+  std::string tag = "<url=\"" + url + "\" y=-" + std::to_string(VerticalOffset(size));
+  if (inverse) tag += " xInv=true";
+  return tag + ">";
+}
+
+const InventoryItem* FindItem(const Config::InventoryGroup& group, const std::string& id) {
+  for (const auto& item : group.items)
+    if (item.id == id) return &item;
+  return nullptr;
+}
+
+std::string IconUrl(const Config::InventoryGroup& group, IconSize size, const std::string& iconId) {
+  std::string url = group.template_;
+  ReplaceAll(url, "{size}", SizeName(size));
+  ReplaceAll(url, "{resolution}", Utils::Resolution::currentName());
+  ReplaceAll(url, "{id}", iconId);
+  return url;
+}
+
+std::shared_ptr<ColorGradient> CopyGradient(const std::shared_ptr<ColorGradient>& g) {
+  return g ? std::make_shared<ColorGradient>(*g) : std::make_shared<ColorGradient>();
+}
+
+}  // namespace
+
+std::string EscapeRichText(const std::string& text) {
+  // A zero-width space after each tag opener and sprite colon breaks every tag and sprite name
+  // the text renderer knows, while the text still reads as typed.
+  static const std::string kZeroWidthSpace = "\xE2\x80\x8B";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '<' || c == ':') out += kZeroWidthSpace;
+  }
+  return out;
+}
+
+// ---- Copies
+
+ShortProfile ShortProfile::CopyCard(const ShortProfile& other) {
+  ShortProfile p;
+  p.userId = other.userId;
+  p.firstName = other.firstName;
+  p.photo = other.photo;
+  p.gender = other.gender;
+  p.badgeType = other.badgeType;
+  p.vipSystemLevelId = other.vipSystemLevelId;
+  p.canPeekGuests = other.canPeekGuests;
+  p.youBlocked = other.youBlocked;
+  p.isPlayerWithDefaultPhoto = other.isPlayerWithDefaultPhoto;
+  p.avatarMaskId = other.avatarMaskId;
+  p.avatarRotationDegrees = other.avatarRotationDegrees;
+  p.canUploadImage = other.canUploadImage;
+  p.isLockedMessengerDialog = other.isLockedMessengerDialog;
+  p.voiceMessageSettings = other.voiceMessageSettings;
+  p.activeGoods = other.activeGoods;
+  p.nameColorGradient = CopyGradient(other.nameColorGradient);
+  p.messageColorGradient = CopyGradient(other.messageColorGradient);
+  p.achievementMedals = other.achievementMedals;
+  p.todActivities = other.todActivities;
+  return p;
+}
+
+ShortProfile::ShortProfile(const ShortProfileReadOnly& other) {
+  const ShortProfile* o = other.record();
+  if (!o) return;
+  userId = o->userId;
+  firstName = o->firstName;
+  photo = o->photo;
+  gender = o->gender;
+  badgeType = o->badgeType;
+  vipSystemLevelId = o->vipSystemLevelId;
+  canPeekGuests = o->canPeekGuests;
+  youBlocked = o->youBlocked;
+  isPlayerWithDefaultPhoto = o->isPlayerWithDefaultPhoto;
+  canUploadImage = o->canUploadImage;
+  voiceMessageSettings = o->voiceMessageSettings;
+  isLockedMessengerDialog = o->isLockedMessengerDialog;
+  avatarMaskId = o->avatarMaskId;
+  avatarRotationDegrees = o->avatarRotationDegrees;
+  datingGoalsProgress = o->datingGoalsProgress;
+  datingGoalsAdvancedProgress = o->datingGoalsAdvancedProgress;
+  personalDialogSettings = o->personalDialogSettings;
+  profileCompletionState = o->profileCompletionState;
+  nameColorGradient = CopyGradient(o->nameColorGradient);
+  messageColorGradient = CopyGradient(o->messageColorGradient);
+  for (const auto& good : o->activeGoods) activeGoods.push_back(good);
+  achievementMedals = o->achievementMedals;
+  todActivities = o->todActivities;
+}
+
+// ---- Queries
 
 const ExpiredGood* ShortProfile::GetActiveItem(Artifact::Type type) const {
   for (const auto& good : activeGoods)
@@ -27,9 +152,290 @@ bool ShortProfile::CheckActivityAvailable(ActivityTypeEnum type) const {
   return false;
 }
 
-}  // namespace Vorl
+bool ShortProfile::isAnimatedActiveHat() const {
+  const ExpiredGood* hat = GetActiveHat();
+  if (!hat) return false;
+  const Config::InventoryGroup* hats = PlayerConfigSource::Current().hatsGroup();
+  if (!hats) return false;
+  for (const auto& item : hats->items)
+    if (item.id.find(hat->id) != std::string::npos) return item.isAnimated();
+  return false;
+}
 
-namespace Vorl {
+// ---- Changes
+
+void ShortProfile::SwitchActiveGood(const ExpiredGood& newGood) {
+  if ((newGood.type == Artifact::Type::Hats || newGood.type == Artifact::Type::Frames) &&
+      CheckActivityAvailable(ActivityTypeEnum::UglyItem))
+    return;
+  const bool background =
+      newGood.type == Artifact::Type::Backgrounds || newGood.type == Artifact::Type::AnimatedBackground;
+  std::erase_if(activeGoods, [&](const ExpiredGood& g) {
+    if (background) return g.type == Artifact::Type::Backgrounds || g.type == Artifact::Type::AnimatedBackground;
+    return g.type == newGood.type;
+  });
+  ExpiredGood copy;
+  static_cast<Artifact&>(copy) = static_cast<const Artifact&>(newGood);
+  copy.isLocked = false;
+  copy.level = newGood.level;
+  copy.finishTime = newGood.finishTime;
+  copy.displayLevel = newGood.displayLevel;
+  activeGoods.push_back(std::move(copy));
+  FireActiveGoodChangedEvent(newGood.type);
+}
+
+void ShortProfile::DeactivateGood(Artifact::Type type, bool fireEvent) {
+  std::erase_if(activeGoods, [&](const ExpiredGood& g) { return g.type == type; });
+  if (fireEvent) FireActiveGoodChangedEvent(type);
+}
+
+void ShortProfile::SwitchActiveEffect(const EffectItem& effect) {
+  std::erase_if(activeEffects, [&](const ActiveEffect& e) { return e.effectType == effect.type; });
+  activeEffects.emplace_back(effect);
+  onActiveEffectChanged.Invoke();
+}
+
+void ShortProfile::DeactivateEffect(EffectType type) {
+  std::erase_if(activeEffects, [&](const ActiveEffect& e) { return e.effectType == type; });
+}
+
+void ShortProfile::FireActiveEffectChangedEvent(EffectType) { onActiveEffectChanged.Invoke(); }
+
+void ShortProfile::FireActiveGoodChangedEvent(Artifact::Type type) {
+  using T = Artifact::Type;
+  switch (type) {
+    case T::Frames: onActiveFrameChanged.Invoke(); break;
+    case T::Hats: onActiveHatChanged.Invoke(); break;
+    case T::Icons: onActiveIconChanged.Invoke(); break;
+    case T::Bottles: onActiveBottleChanged.Invoke(); break;
+    case T::Backgrounds:
+    case T::AnimatedBackground: onActiveBackgroundChanged.Invoke(); break;
+    case T::Badges: onActiveBadgeChanged.Invoke(); break;
+    case T::NameColors: onActiveNameColorChanged.Invoke(); break;
+    case T::MessageColors: onActiveMessageColorChanged.Invoke(); break;
+    case T::MessageFrame: onActiveMessageFrameChanged.Invoke(); break;
+    case T::RoomBackground: onActiveRoomBackgroundChanged.Invoke(); break;
+    case T::MutualVorlAnimation: onActiveMutualVorlAnimationChanged.Invoke(); break;
+    default: break;
+  }
+}
+
+void ShortProfile::SetProfileData(const ShortProfile& other) {
+  userId = other.userId;
+  firstName = other.firstName;
+  photo = other.photo;
+  gender = other.gender;
+  vipSystemLevelId = other.vipSystemLevelId;
+  youBlocked = other.youBlocked;
+  isPlayerWithDefaultPhoto = other.isPlayerWithDefaultPhoto;
+  canUploadImage = other.canUploadImage;
+  voiceMessageSettings = other.voiceMessageSettings;
+  isLockedMessengerDialog = other.isLockedMessengerDialog;
+  avatarMaskId = other.avatarMaskId;
+  avatarRotationDegrees = other.avatarRotationDegrees;
+  badgeType = other.badgeType;
+  isKickImmune = other.isKickImmune;
+  // The gradient objects stay: widgets hold them.
+  auto update = [](std::shared_ptr<ColorGradient>& own, const std::shared_ptr<ColorGradient>& theirs) {
+    if (!theirs) return;
+    if (own) *own = *theirs;
+    else own = std::make_shared<ColorGradient>(*theirs);
+  };
+  update(nameColorGradient, other.nameColorGradient);
+  update(messageColorGradient, other.messageColorGradient);
+  achievementMedals.assign(other.achievementMedals.begin(), other.achievementMedals.end());
+  todActivities.assign(other.todActivities.begin(), other.todActivities.end());
+  activeGoods.assign(other.activeGoods.begin(), other.activeGoods.end());
+}
+
+void ShortProfile::UnlockMessengerDialog() {
+  isLockedMessengerDialog = false;
+  onUnlockMessengerDialog.Invoke();
+}
+
+void ShortProfile::ActivateVoiceMessaging(float maxDuration) {
+  if (!voiceMessageSettings) return;
+  voiceMessageSettings->isAvailableVoiceMessaging = true;
+  voiceMessageSettings->maxDuration = maxDuration;
+}
+
+// ---- Display names
+
+std::string ShortProfile::ShortName(int32_t maxCharInName) const {
+  if (firstName.empty()) return {};
+  return EscapeRichText(Utils::Extensions::GetShortString(firstName, maxCharInName));
+}
+
+std::string ShortProfile::GetNameWithAge(int32_t maxCharInName) const {
+  std::string name = ShortName(maxCharInName);
+  if (age >= 1) name += ", " + std::to_string(age);
+  return name;
+}
+
+NameWithIconsData ShortProfile::GetNameWithIconsData(IconSize size, int32_t maxCharInName) const {
+  const std::string name = ShortName(maxCharInName);
+  const ExpiredGood* icon = GetActiveIcon();
+  const Config::InventoryGroup* icons = PlayerConfigSource::Current().iconsGroup();
+  if (icon && icons) {
+    const InventoryItem* item = FindItem(*icons, icon->id);
+    return NameWithIconsData(name, IconUrl(*icons, size, icon->id), item && item->isInverse, size, nameColorGradient,
+                             vipSystemLevelId);
+  }
+  NameWithIconsData data(name, nameColorGradient, vipSystemLevelId);
+  data.size = size;
+  return data;
+}
+
+NameWithIconsData ShortProfile::GetNameWithIconsAndClanEmblemData(IconSize size, int32_t maxCharInName) const {
+  NameWithIconsData data = GetNameWithIconsData(size, maxCharInName);
+  if (clanId == 0) return data;
+  auto emblem = PlayerConfigSource::Current().GetClanEmblemUrl(clanIconId);
+  if (!emblem) return data;
+  return NameWithIconsData(*emblem, data);
+}
+
+NameWithIconsData ShortProfile::GetNameWithClanEmblemData(IconSize size, int32_t maxCharInName) const {
+  const std::string name = GetNameWithAge(maxCharInName);
+  if (clanId != 0) {
+    if (auto emblem = PlayerConfigSource::Current().GetClanEmblemUrl(clanIconId)) {
+      NameWithIconsData data(name, *emblem, nameColorGradient, vipSystemLevelId);
+      data.size = size;
+      return data;
+    }
+  }
+  NameWithIconsData data(name, nameColorGradient, vipSystemLevelId);
+  data.size = size;
+  return data;
+}
+
+std::string ShortProfile::GetNameWithIcons(IconSize size, int32_t maxCharInName) const {
+  const std::string name = ShortName(maxCharInName);
+  const ExpiredGood* icon = GetActiveIcon();
+  if (!icon) return name;
+  const Config::InventoryGroup* icons = PlayerConfigSource::Current().iconsGroup();
+  if (!icons) return " " + name;
+  if (icons->template_.empty()) return name;
+  const std::string url = IconUrl(*icons, size, icon->id);
+  std::string text = ImageTag(url, size) + " " + name;
+  if (const InventoryItem* item = FindItem(*icons, icon->id)) text += ImageTag(url, size, item->isInverse);
+  return text;
+}
+
+std::string ShortProfile::GetNameWithIconsAndClanEmblem(IconSize size, int32_t maxCharInName) const {
+  if (clanId == 0) return GetNameWithIcons(size, maxCharInName);
+  auto emblem = PlayerConfigSource::Current().GetClanEmblemUrl(clanIconId);
+  if (!emblem) return GetNameWithIcons(size, maxCharInName);
+  return ImageTag(*emblem, size) + " " + GetNameWithIcons(size, maxCharInName);
+}
+
+std::string ShortProfile::GetNameWithClanEmblem(IconSize size, int32_t maxCharInName) const {
+  const std::string name = GetNameWithAge(maxCharInName);
+  if (clanId == 0) return name;
+  auto emblem = PlayerConfigSource::Current().GetClanEmblemUrl(clanIconId);
+  if (!emblem) return name;
+  return ImageTag(*emblem, size) + " " + name;
+}
+
+// ---- The view
+
+uint64_t ShortProfileReadOnly::userId() const { return _object->userId; }
+const std::string& ShortProfileReadOnly::firstName() const { return _object->firstName; }
+std::shared_ptr<UserPhoto> ShortProfileReadOnly::photo() const { return _object->photo; }
+int32_t ShortProfileReadOnly::age() const { return _object->age; }
+Gender ShortProfileReadOnly::gender() const { return _object->gender; }
+bool ShortProfileReadOnly::isOnline() const { return _object->isOnline; }
+bool ShortProfileReadOnly::youBlocked() const { return _object->youBlocked; }
+bool ShortProfileReadOnly::isPlayerWithDefaultPhoto() const { return _object->isPlayerWithDefaultPhoto; }
+bool ShortProfileReadOnly::canUploadImage() const { return _object->canUploadImage; }
+bool ShortProfileReadOnly::isLockedMessengerDialog() const { return _object->isLockedMessengerDialog; }
+std::shared_ptr<VoiceMessageSettings> ShortProfileReadOnly::voiceMessageSettings() const {
+  return _object->voiceMessageSettings;
+}
+int32_t ShortProfileReadOnly::vipSystemLevelId() const { return _object->vipSystemLevelId; }
+bool ShortProfileReadOnly::canPeekGuests() const { return _object->canPeekGuests; }
+bool ShortProfileReadOnly::isAnimatedActiveHat() const { return _object->isAnimatedActiveHat(); }
+int32_t ShortProfileReadOnly::avatarMaskId() const { return _object->avatarMaskId; }
+float ShortProfileReadOnly::avatarRotationDegrees() const { return _object->avatarRotationDegrees; }
+std::shared_ptr<ColorGradient> ShortProfileReadOnly::nameColorGradient() const { return _object->nameColorGradient; }
+void ShortProfileReadOnly::SetNameColorGradient(std::shared_ptr<ColorGradient> value) const {
+  card().nameColorGradient = std::move(value);
+}
+std::shared_ptr<ColorGradient> ShortProfileReadOnly::messageColorGradient() const {
+  return _object->messageColorGradient;
+}
+void ShortProfileReadOnly::SetMessageColorGradient(std::shared_ptr<ColorGradient> value) const {
+  card().messageColorGradient = std::move(value);
+}
+BadgeType ShortProfileReadOnly::badgeType() const { return _object->badgeType; }
+void ShortProfileReadOnly::SetBadgeType(BadgeType value) const { card().badgeType = value; }
+const std::vector<AchievementMedalShort>* ShortProfileReadOnly::achievementMedals() const {
+  return &_object->achievementMedals;
+}
+const std::vector<ToDActivityInfo>* ShortProfileReadOnly::todActivities() const { return &_object->todActivities; }
+const std::vector<ExpiredGood>* ShortProfileReadOnly::activeGoods() const { return &_object->activeGoods; }
+const std::vector<ActiveEffect>* ShortProfileReadOnly::activeEffects() const { return &_object->activeEffects; }
+
+EventSlot<> ShortProfileReadOnly::onActiveFrameChanged() const { return EventSlot<>(card().onActiveFrameChanged); }
+EventSlot<> ShortProfileReadOnly::onActiveHatChanged() const { return EventSlot<>(card().onActiveHatChanged); }
+EventSlot<> ShortProfileReadOnly::onActiveIconChanged() const { return EventSlot<>(card().onActiveIconChanged); }
+EventSlot<> ShortProfileReadOnly::onActiveBottleChanged() const { return EventSlot<>(card().onActiveBottleChanged); }
+EventSlot<> ShortProfileReadOnly::onActiveBackgroundChanged() const {
+  return EventSlot<>(card().onActiveBackgroundChanged);
+}
+EventSlot<> ShortProfileReadOnly::onActiveBadgeChanged() const { return EventSlot<>(card().onActiveBadgeChanged); }
+EventSlot<> ShortProfileReadOnly::onActiveMessageColorChanged() const {
+  return EventSlot<>(card().onActiveMessageColorChanged);
+}
+EventSlot<> ShortProfileReadOnly::onActiveMessageFrameChanged() const {
+  return EventSlot<>(card().onActiveMessageFrameChanged);
+}
+EventSlot<> ShortProfileReadOnly::onActiveNameColorChanged() const {
+  return EventSlot<>(card().onActiveNameColorChanged);
+}
+EventSlot<> ShortProfileReadOnly::onActiveRoomBackgroundChanged() const {
+  return EventSlot<>(card().onActiveRoomBackgroundChanged);
+}
+EventSlot<> ShortProfileReadOnly::onActiveMutualVorlAnimationChanged() const {
+  return EventSlot<>(card().onActiveMutualVorlAnimationChanged);
+}
+EventSlot<> ShortProfileReadOnly::onActiveEffectChanged() const { return EventSlot<>(card().onActiveEffectChanged); }
+EventSlot<> ShortProfileReadOnly::onUnlockMessengerDialog() const {
+  return EventSlot<>(card().onUnlockMessengerDialog);
+}
+
+void ShortProfileReadOnly::CanUploadImageEnabled() const { card().canUploadImage = true; }
+void ShortProfileReadOnly::UnlockMessengerDialog() const { card().UnlockMessengerDialog(); }
+void ShortProfileReadOnly::ActivateVoiceMessaging(float maxDuration) const { card().ActivateVoiceMessaging(maxDuration); }
+bool ShortProfileReadOnly::IsVoiceMessagingAvailable() const { return _object->IsVoiceMessagingAvailable(); }
+const ExpiredGood* ShortProfileReadOnly::GetActiveFrame() const { return _object->GetActiveFrame(); }
+const ExpiredGood* ShortProfileReadOnly::GetActiveHat() const { return _object->GetActiveHat(); }
+const ExpiredGood* ShortProfileReadOnly::GetActiveBottle() const { return _object->GetActiveBottle(); }
+const ExpiredGood* ShortProfileReadOnly::GetActiveBackground() const { return _object->GetActiveBackground(); }
+const ExpiredGood* ShortProfileReadOnly::GetActiveIcon() const { return _object->GetActiveIcon(); }
+const ActiveEffect* ShortProfileReadOnly::GetActiveEffect(EffectType type) const {
+  return _object->GetActiveEffect(type);
+}
+const ExpiredGood* ShortProfileReadOnly::GetActiveItem(Artifact::Type type) const {
+  return _object->GetActiveItem(type);
+}
+std::shared_ptr<Network::Events::RelationProgressState> ShortProfileReadOnly::GetRelationProgressState() const {
+  return _object->datingGoalsProgress;
+}
+std::shared_ptr<Network::UserAdvancedRelationProgress> ShortProfileReadOnly::GetAdvancedRelationProgress() const {
+  return _object->datingGoalsAdvancedProgress;
+}
+std::shared_ptr<Network::Events::ProfileCompletionState> ShortProfileReadOnly::GetProfileCompletionState() const {
+  return _object->profileCompletionState;
+}
+std::shared_ptr<PersonalDialogSettings> ShortProfileReadOnly::GetPersonalDialogSettings() const {
+  return _object->personalDialogSettings;
+}
+NameWithIconsData ShortProfileReadOnly::GetNameWithIconsData(IconSize size) const {
+  return _object->GetNameWithIconsData(size, 0);
+}
+NameWithIconsData ShortProfileReadOnly::GetNameWithIconsAndClanEmblemData(IconSize size) const {
+  return _object->GetNameWithIconsAndClanEmblemData(size, 0);
+}
 
 VORL_RECORD_IMPL(ShortProfile)
 

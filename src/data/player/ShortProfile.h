@@ -1,21 +1,102 @@
 #pragma once
-// The public card of a player, as the backend sends it wherever a player shows up.
+// The public card of a player, as the backend sends it wherever a player shows up, and its
+// read-only view.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/reactive/ReadOnlyProvider.h"
 #include "data/config/ProfileConfigRecords.h"
 #include "data/player/GoodsRecords.h"
+#include "data/player/NameWithIconsData.h"
 #include "data/player/ProfileSubRecords.h"
+#include "data/player/RecordEvents.h"
 #include "data/player/RoomStatus.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 
 namespace Vorl {
 
-class ShortProfile : public Network::IOnDeserialized {
+class ShortProfile;
+
+// Reads every value through from the card at the moment of the call; holds no state of its own.
+class ShortProfileReadOnly : public Utils::ReadOnlyBase<ShortProfile> {
+ public:
+  ~ShortProfileReadOnly() override = default;
+  const ShortProfile* record() const { return _object; }
+
+  uint64_t userId() const;
+  const std::string& firstName() const;
+  std::shared_ptr<UserPhoto> photo() const;
+  int32_t age() const;
+  Gender gender() const;
+  bool isOnline() const;
+  // The signed-in player has blocked this player.
+  bool youBlocked() const;
+  bool isPlayerWithDefaultPhoto() const;
+  bool canUploadImage() const;
+  bool isLockedMessengerDialog() const;
+  std::shared_ptr<VoiceMessageSettings> voiceMessageSettings() const;
+  int32_t vipSystemLevelId() const;
+  bool canPeekGuests() const;
+  bool isAnimatedActiveHat() const;
+  int32_t avatarMaskId() const;
+  float avatarRotationDegrees() const;
+
+  // Written through to the card.
+  std::shared_ptr<ColorGradient> nameColorGradient() const;
+  void SetNameColorGradient(std::shared_ptr<ColorGradient> value) const;
+  std::shared_ptr<ColorGradient> messageColorGradient() const;
+  void SetMessageColorGradient(std::shared_ptr<ColorGradient> value) const;
+  BadgeType badgeType() const;
+  void SetBadgeType(BadgeType value) const;
+
+  // The card's lists, read-only; none while the card has none.
+  const std::vector<AchievementMedalShort>* achievementMedals() const;
+  const std::vector<ToDActivityInfo>* todActivities() const;
+  const std::vector<ExpiredGood>* activeGoods() const;
+  const std::vector<ActiveEffect>* activeEffects() const;
+
+  EventSlot<> onActiveFrameChanged() const;
+  EventSlot<> onActiveHatChanged() const;
+  EventSlot<> onActiveIconChanged() const;
+  EventSlot<> onActiveBottleChanged() const;
+  EventSlot<> onActiveBackgroundChanged() const;
+  EventSlot<> onActiveBadgeChanged() const;
+  EventSlot<> onActiveMessageColorChanged() const;
+  EventSlot<> onActiveMessageFrameChanged() const;
+  EventSlot<> onActiveNameColorChanged() const;
+  EventSlot<> onActiveRoomBackgroundChanged() const;
+  EventSlot<> onActiveMutualVorlAnimationChanged() const;
+  EventSlot<> onActiveEffectChanged() const;
+  EventSlot<> onUnlockMessengerDialog() const;
+
+  void CanUploadImageEnabled() const;
+  void UnlockMessengerDialog() const;
+  void ActivateVoiceMessaging(float maxDuration) const;
+  bool IsVoiceMessagingAvailable() const;
+  const ExpiredGood* GetActiveFrame() const;
+  const ExpiredGood* GetActiveHat() const;
+  const ExpiredGood* GetActiveBottle() const;
+  const ExpiredGood* GetActiveBackground() const;
+  const ExpiredGood* GetActiveIcon() const;
+  const ActiveEffect* GetActiveEffect(EffectType type) const;
+  const ExpiredGood* GetActiveItem(Artifact::Type type) const;
+  std::shared_ptr<Network::Events::RelationProgressState> GetRelationProgressState() const;
+  std::shared_ptr<Network::UserAdvancedRelationProgress> GetAdvancedRelationProgress() const;
+  std::shared_ptr<Network::Events::ProfileCompletionState> GetProfileCompletionState() const;
+  std::shared_ptr<PersonalDialogSettings> GetPersonalDialogSettings() const;
+  NameWithIconsData GetNameWithIconsData(IconSize size) const;
+  NameWithIconsData GetNameWithIconsAndClanEmblemData(IconSize size) const;
+
+ protected:
+  ShortProfile& card() const { return *const_cast<ShortProfile*>(_object); }
+};
+
+class ShortProfile : public Network::IOnDeserialized, public Utils::ReadOnlyProvider<ShortProfileReadOnly> {
  public:
   uint64_t userId = 0;
   std::string firstName;
@@ -24,7 +105,8 @@ class ShortProfile : public Network::IOnDeserialized {
   int32_t age = 0;
   Gender gender = Gender::Female;
   bool isOnline = false;
-  // At most one good per artifact type, and one background of either background type.
+  // At most one good per artifact type, and one background of either background type. A copy of
+  // a card has a list of its own: switching a good on the copy leaves the original as it is.
   std::vector<ExpiredGood> activeGoods;
   // At most one effect per effect type.
   std::vector<ActiveEffect> activeEffects;
@@ -40,7 +122,7 @@ class ShortProfile : public Network::IOnDeserialized {
   bool isDatingRoutesTutorial = false;
   bool isKickImmune = false;
   bool canGoldenKick = false;
-  // The signed-in player has blocked this player.
+  // The signed-in player has blocked this player: the black list treats the player as listed.
   bool youBlocked = false;
   bool isPlayerWithDefaultPhoto = false;
   int32_t avatarMaskId = 0;
@@ -62,6 +144,32 @@ class ShortProfile : public Network::IOnDeserialized {
   std::shared_ptr<VoiceMessageSettings> voiceMessageSettings;
   bool isLockedMessengerDialog = false;
 
+  // Change callbacks; a copy of the card starts without handlers.
+  RecordEvent<> onActiveFrameChanged;
+  RecordEvent<> onActiveHatChanged;
+  RecordEvent<> onActiveIconChanged;
+  RecordEvent<> onActiveBottleChanged;
+  RecordEvent<> onActiveBackgroundChanged;
+  RecordEvent<> onActiveBadgeChanged;
+  RecordEvent<> onActiveMessageColorChanged;
+  RecordEvent<> onActiveMessageFrameChanged;
+  RecordEvent<> onActiveNameColorChanged;
+  RecordEvent<> onActiveRoomBackgroundChanged;
+  RecordEvent<> onActiveMutualVorlAnimationChanged;
+  RecordEvent<> onActiveEffectChanged;
+  RecordEvent<> onUnlockMessengerDialog;
+
+  ShortProfile() = default;
+  ShortProfile(const ShortProfile&) = default;
+  ShortProfile& operator=(const ShortProfile&) = default;
+  ~ShortProfile() override = default;
+  // The card part of another card (identity, photo, looks and messaging settings; new gradients,
+  // a list of worn goods of its own, medals and activities in new lists). Age, online flag,
+  // effects, clan and VIP marks stay empty.
+  static ShortProfile CopyCard(const ShortProfile& other);
+  // A deep copy of what a card's view exposes.
+  explicit ShortProfile(const ShortProfileReadOnly& other);
+
   // The after-reading step; nothing to derive on a card.
   void OnDeserialized() override {}
 
@@ -74,11 +182,47 @@ class ShortProfile : public Network::IOnDeserialized {
   const ExpiredGood* GetActiveBottle() const { return GetActiveItem(Artifact::Type::Bottles); }
   // Plain or animated.
   const ExpiredGood* GetActiveBackground() const;
+  std::vector<ActiveEffect>& GetActiveEffects() { return activeEffects; }
   const ActiveEffect* GetActiveEffect(EffectType type) const;
   bool CheckActivityAvailable(ActivityTypeEnum type) const;
   bool IsVoiceMessagingAvailable() const {
     return voiceMessageSettings && voiceMessageSettings->isAvailableVoiceMessaging;
   }
+  // A hat is worn and the catalogue's hat item that contains its id is animated.
+  bool isAnimatedActiveHat() const;
+  std::shared_ptr<Network::Events::RelationProgressState> GetDatingGoalsProgress() const { return datingGoalsProgress; }
+  std::shared_ptr<Network::UserAdvancedRelationProgress> GetAdvancedRelationProgress() const {
+    return datingGoalsAdvancedProgress;
+  }
+  std::shared_ptr<Network::Events::ProfileCompletionState> GetProfileCompletionState() const {
+    return profileCompletionState;
+  }
+  std::shared_ptr<PersonalDialogSettings> GetPersonalDialogSettings() const { return personalDialogSettings; }
+
+  // ---- Worn goods and effects
+  void SwitchActiveGood(const ExpiredGood& newGood);
+  void DeactivateGood(Artifact::Type type, bool fireEvent = true);
+  void SwitchActiveEffect(const EffectItem& effect);
+  void DeactivateEffect(EffectType type);
+  void FireActiveEffectChangedEvent(EffectType type);
+  void FireActiveGoodChangedEvent(Artifact::Type type);
+  // Refreshes this card in place from a newer card of the same player; raises nothing.
+  void SetProfileData(const ShortProfile& other);
+  void UnlockMessengerDialog();
+  void ActivateVoiceMessaging(float maxDuration);
+
+  // ---- Display names. The player's name is escaped before it goes into the markup, so a name
+  // cannot add tags of its own. 0 as the limit: no cut.
+  NameWithIconsData GetNameWithIconsData(IconSize size, int32_t maxCharInName) const;
+  NameWithIconsData GetNameWithIconsAndClanEmblemData(IconSize size, int32_t maxCharInName) const;
+  NameWithIconsData GetNameWithClanEmblemData(IconSize size, int32_t maxCharInName) const;
+  std::string GetNameWithIcons(IconSize size, int32_t maxCharInName) const;
+  std::string GetNameWithIconsAndClanEmblem(IconSize size, int32_t maxCharInName) const;
+  std::string GetNameWithClanEmblem(IconSize size, int32_t maxCharInName) const;
+  std::string GetNameWithAge(int32_t maxCharInName) const;
+
+  // The name shortened to the limit and escaped: every name text and name data carries it so.
+  std::string ShortName(int32_t maxCharInName) const;
 };
 VORL_RECORD(ShortProfile, VORL_FIELD(userId), VORL_FIELD(firstName), VORL_FIELD(photo), VORL_FIELD(age),
             VORL_FIELD_AS(gender, "sex"), VORL_FIELD_AS(isOnline, "online"),
@@ -93,5 +237,8 @@ VORL_RECORD(ShortProfile, VORL_FIELD(userId), VORL_FIELD(firstName), VORL_FIELD(
             VORL_FIELD(todActivities), VORL_FIELD(datingGoalsProgress), VORL_FIELD(datingGoalsAdvancedProgress),
             VORL_FIELD(profileCompletionState), VORL_FIELD(personalDialogSettings), VORL_FIELD(canUploadImage),
             VORL_FIELD(voiceMessageSettings), VORL_FIELD(isLockedMessengerDialog))
+
+// Rich-text markup characters of a player-given text made inert, so the text shows as typed.
+std::string EscapeRichText(const std::string& text);
 
 }  // namespace Vorl

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QUrl>
 #include <cmath>
+#include <cstdlib>
 #include <QRegularExpression>
 #include <QFont>
 
@@ -134,10 +135,23 @@ std::string Text::ToMarkup(const std::string& text, bool* isRich) {
   static const QRegularExpression tag(R"re(^<(/?)(b|i|color|size|br|sprite)(?:\s*=\s*"?([^">]*)"?)?(?:\s+name\s*=\s*"?([^">]*)"?)?\s*/?>)re",
                                       QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression sprite(R"re(^:([A-Za-z0-9_\-]+):)re");
+  // The inline image of a name line: <url="address" y=-5 xInv=true>. Only web and resource
+  // addresses become pictures; the offset lowers the picture onto the text's baseline.
+  static const QRegularExpression image(R"re(^<url="((?:https?|qrc|file|image):[^"<>]*)"(?:\s+y=(-?\d+))?(\s+xInv=true)?\s*>)re",
+                                        QRegularExpression::CaseInsensitiveOption);
   int i = 0;
   while (i < in.size()) {
     const QChar c = in[i];
     if (c == '<') {
+      auto img = image.match(in.mid(i));
+      if (img.hasMatch()) {
+        rich = true;
+        const int lower = std::abs(img.captured(2).toInt());
+        out += "<img src=\"" + img.captured(1).toHtmlEscaped() + "\" height=\"" + QString::number(16 + lower) +
+               "\"" + (img.captured(3).isEmpty() ? QString() : QString(" style=\"transform:scaleX(-1)\"")) + ">";
+        i += static_cast<int>(img.capturedLength(0));
+        continue;
+      }
       auto m = tag.match(in.mid(i));
       if (m.hasMatch()) {
         rich = true;

@@ -319,7 +319,19 @@ void BackendSession::OnSocketSessionStartReceived(const SessionStart& data) {
   if (data.response) _sessionId = data.response->sessionId;
   if (_socketsConnectionWaiter) _socketsConnectionWaiter->Continue();
   if (data.response) engine::Preferences::SetString("userId", std::to_string(data.response->userId));
+  RestartPresence();
+}
+
+// The presence samples come from the player state unless the environment supplies its own.
+std::string BackendSession::PresenceJson() {
+  if (_env.presenceStatusJson) return _env.presenceStatusJson();
+  if (auto* stats = Owner().playerStats()) return stats->PresenceStatusJson();
+  return "{}";
+}
+
+void BackendSession::RestartPresence() {
   if (_env.restartPresenceStatus) _env.restartPresenceStatus();
+  else if (auto* stats = Owner().playerStats()) stats->RestartPresenceStatus();
 }
 
 // ---- Outgoing messages
@@ -386,9 +398,9 @@ engine::Routine BackendSession::PingSocketsCoroutine() {
     if (counter % 5 == 0 && getPingData) {
       if (auto data = getPingData()) ping.data = *data;
     }
-    ping.data.presenceStatus = _env.presenceStatusJson ? _env.presenceStatusJson() : std::string("{}");
+    ping.data.presenceStatus = PresenceJson();
     SendSocketsMessage(Records::ToJson(ping).dump());
-    if (_env.restartPresenceStatus) _env.restartPresenceStatus();
+    RestartPresence();
   }
 }
 

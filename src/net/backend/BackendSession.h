@@ -136,6 +136,8 @@ class BackendSession {
   engine::Routine SocketsStartSession(Merovint::Utils::ProgressStatePtr state);
   void SendQueuedMessages();
   void OnSocketSessionStartReceived(const SessionStart& data);
+  std::string PresenceJson();
+  void RestartPresence();
   void PingDataReceived(const Ping& pingData);
   engine::Routine PingSocketsCoroutine();
   engine::Routine CheckSocketsConnectionCoroutine();

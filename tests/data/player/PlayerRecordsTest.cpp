@@ -57,8 +57,8 @@ TEST(PlayerRecords, ProfileReadsCardAndFullKeysAndBuildsProducts) {
   EXPECT_EQ(p.GetSuperLeagueCupsCount(3), 2u);
   EXPECT_FLOAT_EQ(p.clanPoints, 1.5f);
   EXPECT_EQ(p.clanPointsTotal, 99u);
-  EXPECT_EQ(p.contestPoints, 11u);
-  EXPECT_EQ(p.tourPoints, 12u);
+  EXPECT_EQ(p.contestPoints.value(), 11u);
+  EXPECT_EQ(p.tourPoints.value(), 12u);
   ASSERT_TRUE(p.userSubscriptionInfo);
   EXPECT_EQ(p.userSubscriptionInfo->subscribes, 4u);
   ASSERT_TRUE(p.relationship);

@@ -1,0 +1,168 @@
+#include "sandbox/PlayerWorld.h"
+
+#include <algorithm>
+
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+using nlohmann::json;
+
+PlayerWorld PlayerWorld::Generate(uint64_t userId) {
+  PlayerWorld w;
+  w.userId = userId;
+  w.profile = {{"userId", userId},
+               {"firstName", "Mira"},
+               {"age", 27},
+               {"sex", 0},
+               {"photo", {{"100", "http://127.0.0.1/p100.png"}, {"orig", "http://127.0.0.1/p.png"}}},
+               {"active_goods", json::array({{{"id", "7"}, {"type", "frames"}, {"level", 2}}})},
+               {"clan_id", 0},
+               {"points", 120},
+               {"tourPoints", 40},
+               {"contest_points", 15},
+               {"vorlesCount", 3},
+               {"giftsCount", 2},
+               {"gifts", json::array({{{"giftId", 11}, {"senderId", 9}, {"receiverId", userId}, {"created", 100}}})},
+               {"giftPacks", json::array({{{"giftId", 11}, {"count", 2}}})},
+               {"products", {{"4", 3}, {"21", 1}}},
+               {"black_list", json::array({77})}};
+  w.bags = json::array({{{"type", 0}, {"states", json::array({{{"id", "7"}, {"type", "frames"}, {"level", 2}}})}},
+                        {{"type", 1}, {"states", json::array({{{"id", "31"}, {"type", "hats"}}})}}});
+  w.effects = {{"room_enter_effect", json::array({{{"effectId", 5}, {"countUsages", 3}, {"endTime", 0}}})}};
+  w.contest = {{"contest", {{"id", "c1"}, {"name", "Spring"}, {"limit", 10}, {"finish_time", 4102444800ULL}}},
+               {"users", json::array({{{"user", {{"userId", userId}, {"firstName", "Mira"}}}, {"place", 1}}})},
+               {"rewards", json::array()}};
+  w.league = {{"leagueId", 3}, {"expire", 3600}, {"lastPlace", 4}, {"status", 1}, {"rewards", json::array()}};
+  w.clanLeague = {{"league_id", 2}, {"time_left", 600}, {"status", 1}, {"score", 12.5}, {"group", json::array()}};
+  w.tasks = json::array({{{"taskId", 1}, {"title", "First"}, {"isCanCancel", true}}});
+  w.contacts = json::array({{{"userId", 501}, {"firstName", "Ada"}}, {{"userId", 502}, {"firstName", "Bo"}}});
+  w.onlineContacts = json::array({{{"userId", 501}, {"firstName", "Ada"}, {"online", true}}});
+  w.interactions = json::array({{{"userId", 503}, {"firstName", "Cy"}}});
+  w.albums = {{"actions", json::array({{{"actionId", 1}, {"count", 2}, {"description", "Play"}}})},
+              {"collections", json::array()},
+              {"offer_pack", "stickers.pack"}};
+  w.blackList = {77};
+  return w;
+}
+
+void InstallPlayerRoutes(Sandbox& server, PlayerWorld& world) {
+  auto route = [&server, &world](const std::string& path, std::function<json(const ReceivedRequest&)> body) {
+    server.SetHandler(path, [&world, path, body = std::move(body)](const ReceivedRequest& r) {
+      if (std::find(world.failing.begin(), world.failing.end(), path) != world.failing.end())
+        return Answer::Error(500, 500, "Failing on request: " + path);
+      return Answer::Envelope(body(r));
+    });
+  };
+  route("api/me/get", [&world](const ReceivedRequest&) { return world.profile; });
+  route("api/inventory/bags", [&world](const ReceivedRequest&) { return json{{"result", world.bags}}; });
+  route("api/inventory/effects", [&world](const ReceivedRequest&) { return json{{"result", world.effects}}; });
+  route("api/contest/get_state", [&world](const ReceivedRequest&) { return world.contest; });
+  route("api/league/getInfo", [&world](const ReceivedRequest&) { return json{{"leagueData", world.league}}; });
+  route("api/league/getRewards", [](const ReceivedRequest&) {
+    return json{{"result", {{"rewards", {{"defaultGroup", {{"products", json::array({{{"productId", 1}, {"count", 50}}})}}}}},
+                            {"reward_total_coins", 50}}}};
+  });
+  route("api/clan/get_league", [&world](const ReceivedRequest&) { return json{{"data", world.clanLeague}}; });
+  route("api/clan/get_prizes", [](const ReceivedRequest&) { return json{{"success", true}}; });
+  auto taskAnswer = [&world](const ReceivedRequest&) {
+    return json{{"newTasks", world.tasks}, {"has_tasks", 1}, {"available_daily_tasks", 2}};
+  };
+  route("api/tasks/finish", taskAnswer);
+  route("api/tasks/skip_task", taskAnswer);
+  route("api/contacts/get_all", [&world](const ReceivedRequest&) { return json{{"result", world.contacts}}; });
+  route("api/contacts/get_online", [&world](const ReceivedRequest&) { return json{{"result", world.onlineContacts}}; });
+  route("api/contacts/get_top_interactions",
+        [&world](const ReceivedRequest&) { return json{{"result", world.interactions}}; });
+  route("api/sticker/get", [&world](const ReceivedRequest&) { return world.albums; });
+  route("api/blackList/add", [&world](const ReceivedRequest& r) {
+    const json body = r.Json();
+    if (body.is_object() && body.contains("user_id")) world.blackList.push_back(body["user_id"].get<uint64_t>());
+    return json{{"result", true}};
+  });
+  route("api/blackList/remove", [&world](const ReceivedRequest& r) {
+    const json body = r.Json();
+    if (body.is_object() && body.contains("user_id")) std::erase(world.blackList, body["user_id"].get<uint64_t>());
+    return json{{"result", true}};
+  });
+  // Requests the client sends without reading the answer.
+  for (const char* path : {"api/contacts/add_user", "api/contacts/delete_user", "api/inventory_effects/activate",
+                           "api/inventory_frames/activate", "api/inventory_hats/activate", "api/inventory_icons/activate",
+                           "api/inventory_hats/deactivate", "api/inventory_icons/deactivate", "api/uniqueBottle/apply",
+                           "api/uniqueBottle/reset", "api/profile/applyBackground", "api/profile/resetbackground",
+                           "api/inventory_action/activateItem", "api/inventory_action/deactivateItem"})
+    route(path, [](const ReceivedRequest&) { return json{{"success", true}}; });
+}
+
+namespace PlayerPushes {
+
+Push GiftsReceived(const PlayerWorld& w, uint64_t receiverId, const std::string& goodId) {
+  json gifts = json::array({{{"giftId", 11}, {"count", 1}, {"goods", {{"id", goodId}, {"type", "frames"}}}},
+                            {{"giftId", 12}, {"count", 1}}});
+  return {"room.newMultipleGifts",
+          json{{"senderId", 9}, {"receivers", json::array({{{"receiverId", receiverId}, {"gifts", gifts}}})}}.dump()};
+  (void)w;
+}
+Push InventoryActivated(uint64_t userId, const std::string& goodId, const std::string& type) {
+  return {"inventory.activated", json{{"user_id", userId}, {"goods", {{"id", goodId}, {"type", type}}}}.dump()};
+}
+Push InventoryDeactivated(uint64_t userId, const std::string& type) {
+  return {"inventory.deactivated", json{{"user_id", userId}, {"type", type}}.dump()};
+}
+Push TaskProgress(uint32_t taskId, bool finished, uint32_t count, uint32_t total) {
+  return {"tasks.progress",
+          json{{"taskId", taskId}, {"isFinished", finished}, {"subtasks", json::array({{{"count", count}, {"total", total}}})}}
+              .dump()};
+}
+Push ContestPoints(uint64_t userId, uint64_t points) {
+  return {"contest.points", json{{"contest_points", points}, {"userId", userId}}.dump()};
+}
+Push RoomUpdateLeaguePoints(uint64_t userId, uint64_t points, uint64_t tourPoints) {
+  return {"room.league_points", json{{"userId", userId}, {"points", points}, {"tour_points", tourPoints}, {"roomId", 1}}.dump()};
+}
+Push LeagueReward(uint32_t leagueId, int status) {
+  return {"league.reward", json{{"league_data", {{"leagueId", leagueId}, {"status", status}, {"expire", 100}}}}.dump()};
+}
+Push LeagueUpdate(uint32_t leagueId, int status) {
+  return {"league.updateData", json{{"league_data", {{"leagueId", leagueId}, {"status", status}, {"expire", 100}}}}.dump()};
+}
+Push PrizesReceived(uint64_t coins, const std::string& frameId, uint32_t giftId, uint32_t giftCount) {
+  return {"prizes.received", json{{"products", json::array({{{"type", 1}, {"count", coins}}})},
+                                  {"goods", json::array({{{"id", frameId}, {"type", "frames"}}})},
+                                  {"gifts", json::array({{{"giftId", giftId}, {"count", giftCount}}})}}
+                                 .dump()};
+}
+Push InventoryReceived(const std::string& id, const std::string& type) {
+  return {"inventory.received", json{{"item", {{"id", id}, {"type", type}}}}.dump()};
+}
+Push AdPointsUpdate(const std::vector<std::string>& points) {
+  return {"ad_points.update", json{{"ad_points_available", points}}.dump()};
+}
+Push ClanPointsUpdated(float points) { return {"clan_points", json{{"points", points}}.dump()}; }
+Push ActivateImageUpload(uint64_t interlocutorId) {
+  return {"messenger.activateImageUpload", json{{"interlocutorId", interlocutorId}}.dump()};
+}
+Push ActivateVoiceMessaging(uint64_t interlocutorId, float maxDuration) {
+  return {"messenger.activateVoiceMessaging", json{{"interlocutorId", interlocutorId}, {"maxDuration", maxDuration}}.dump()};
+}
+Push ProductsUpdate(uint64_t crystals) {
+  return {"products.update", json{{"products", json::array({{{"id", 1}, {"count", 5}}, {{"id", 78}, {"count", crystals}}})}}.dump()};
+}
+Push ClanLeagueReward(uint32_t leagueId, uint64_t coins) {
+  return {"clanLeague.reward",
+          json{{"clan_league_rewards",
+                {{"level", {{"place", 1}, {"leagueId", leagueId}, {"subgroupId", 1}}},
+                 {"prizes", {{"products", json::array({{{"productId", 1}, {"count", coins}}})}}}}}}
+              .dump()};
+}
+Push ProfileUpdated(uint64_t userId, const std::string& firstName) {
+  return {"user.updateShortProfile", json{{"profile", {{"userId", userId}, {"firstName", firstName}}}}.dump()};
+}
+Push ProfileCompletionUpdate(int percentage) {
+  return {"profile.completionUpdate", json{{"newState", {{"percentage", percentage}, {"title", "Almost"}}}}.dump()};
+}
+void Send(SessionSocket& socket, const Push& push) { socket.Push(push.first, push.second); }
+
+}  // namespace PlayerPushes
+
+}  // namespace sandbox
