@@ -67,6 +67,8 @@ class PlayerConfigSource {
   virtual void SetDailyTasksCount(int32_t count) {}
   virtual int32_t voiceGameDailyTasksCount() const { return 0; }
 
+  // Opens the gift and collection shop of the daily tasks at a UI target.
+  virtual void OpenGiftCollectionShop(const std::string& uiTarget) {}
   // Shows the pending league rewards (the league update event asks for it).
   virtual void CheckLeaguesReward() {}
   // Asked of the entertainers controller.

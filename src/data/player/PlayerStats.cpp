@@ -163,7 +163,9 @@ void PlayerStats::Reset() {
   _leaguesStats.SetValue(nullptr);
 
   _effectsInventory = EffectsInventory();
-  _league.Populate(League());
+  // A fresh league without a tour: no end is scheduled for it.
+  Merovint::Utils::CoroutinesHost::PreventDelayedInvoke(Utils::Action(&_league, &League::Finish));
+  _league = League();
   _clanLeague = ClanLeagueData();
   _tasks.tasks.clear();
   _contestStats = ContestStats();

@@ -86,6 +86,10 @@ void Tasks::UpdateTasks(const std::vector<Task>& newTasks, int32_t availableDail
   onTasksUpdated.Invoke();
 }
 
+void Tasks::OpenGiftAndCollectionShop(const std::string& uiTarget) {
+  PlayerConfigSource::Current().OpenGiftCollectionShop(uiTarget);
+}
+
 int32_t Tasks::taskCount() const {
   const auto& config = PlayerConfigSource::Current();
   const int32_t own = static_cast<int32_t>(tasks.size());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/reactive/ReadOnlyProvider.h"
@@ -36,6 +37,7 @@ class Tasks : public Utils::ReadOnlyProvider<PlayerTasksReadOnly> {
   void SkipTask(uint32_t taskId);
   void UpdateTasks(const std::vector<Task>& newTasks, int32_t availableDailyTasks);
   int32_t taskCount() const;
+  void OpenGiftAndCollectionShop(const std::string& uiTarget);
   void OnStatusUpdate() { onTasksUpdated.Invoke(); }
   void FireUpdateEvent() { onTasksUpdated.Invoke(); }
   void FireTaskFinishedEvent(const Task& task) { onTaskFinished.Invoke(task); }

@@ -235,7 +235,13 @@ TEST_F(PlayerStatsTest, ResetClearsTheSessionStateAndKeepsTheFlags) {
   stats->UpdateState(Status(2, 3, false, 0, 50));
   stats->adPointsAvailable = {"a"};
   stats->contacts().profiles.emplace_back();
+  League tour;
+  tour._intStatus = 1;
+  tour.expire = 3600;
+  stats->league().Populate(tour);
   stats->Reset();
+  Step(2, 1.0f);
+  EXPECT_EQ(stats->league().status(), LeagueStatus::waitingStart);  // no tour, so no end
   EXPECT_TRUE(stats->isNewPlayer);
   EXPECT_EQ(stats->roomId(), 0);
   EXPECT_EQ(stats->guestCount(), 0u);

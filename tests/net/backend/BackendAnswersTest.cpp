@@ -15,7 +15,7 @@ nlohmann::json Status(uint64_t money, int unread = 0) {
   s["state"] = 3;
   s["guestCount"] = 4;
   s["super_vip"] = true;
-  s["super_vip_finish_time"] = 5000;
+  s["super_vip_finish_time"] = 4102444800ULL;  // an end to come: a past one lapses at once
   s["total_unreaded_message_count"] = unread;
   return s;
 }
