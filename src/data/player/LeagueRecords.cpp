@@ -78,6 +78,9 @@ struct LootboxPrizesFields {
 };
 VORL_RECORD(LootboxPrizesFields, VORL_FIELD(defaultGroup), VORL_FIELD(rareGroup))
 
+VORL_RECORD_IMPL(RewardLevelFields, ClanRewardFields, ClanRewardFieldsByLevel, LeagueRewardFields, ClanLeagueStateFields,
+                 LootboxProduct, LootboxGift, LootboxGood, LootboxGroup, LootboxPrizesFields)
+
 template <class T>
 bool ReadRaw(const std::string& json, T& out) {
   if (json.empty()) return false;

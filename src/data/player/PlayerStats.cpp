@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analytics/Logg.h"
-#include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordImpl.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/player/PlayerConfigSource.h"
@@ -32,6 +32,7 @@ struct BlackListMember {
   std::optional<std::vector<uint64_t>> black_list;
 };
 VORL_RECORD(BlackListMember, VORL_FIELD(black_list))
+VORL_RECORD_IMPL(BlackListMember)
 
 // The registration time is kept per account as whole Unix seconds: a text of the device culture
 // would not read back after a change of the device language, and one key for every account would
