@@ -100,7 +100,7 @@ void Game::SetupGameConfig(GameConfig& config) {
   controllers["AboutService.Initialize"] = [this, &config] { (void)config; aboutService->Initialize(config.aboutSettings()); };
   controllers["FactsController.Initialize"] = [this, &config] { (void)config; factsController->Initialize(); };
   controllers["FactsService.Initialize"] = [this, &config] { (void)config; factsService->Initialize(config.factsSettings()); };
-  controllers["ProfileUpdateService.Initialize"] = [this, &config] { (void)config; profileUpdateService->Initialize(std::vector<IProfileUpdateListener*>{playerStatsListener, roomController.get(), toDController.get()}); };
+  controllers["ProfileUpdateService.Initialize"] = [this, &config] { (void)config; profileUpdateService->Initialize(std::vector<IProfileUpdateListener*>{playerStats, roomController.get(), toDController.get()}); };
   config.SetupDependencies(std::move(dependencies));
 }
 

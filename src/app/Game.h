@@ -110,8 +110,6 @@ class Game {
 
   PlayerStats* playerStats = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
-  // The player state as the profile-update service hears it (until the player state listens itself).
-  IProfileUpdateListener* playerStatsListener = nullptr;
   std::unique_ptr<Config::ModulesController> modulesController = std::make_unique<Config::ModulesController>();
   std::unique_ptr<SalesSliderController> salesSliderController = std::make_unique<SalesSliderController>();
   std::unique_ptr<SalesController> salesController = std::make_unique<SalesController>();

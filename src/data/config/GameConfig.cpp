@@ -363,7 +363,10 @@ void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& sn
 
   if (response.joinFriendOptions) {
     joinFriendEnable = response.joinFriendOptions->enabled;
-    if (auto* stats = _dependencies.playerStats) stats->friendToJoin = response.joinFriendOptions->inQueue;
+    if (auto* stats = _dependencies.playerStats) {
+      const auto& inQueue = response.joinFriendOptions->inQueue;
+      stats->friendToJoin = inQueue ? std::optional<ShortProfile>(*inQueue) : std::nullopt;
+    }
   }
   purchasesSkus = response.sku;
   purchasesSkusMagicbox = response.skuMagicbox;
@@ -492,15 +495,15 @@ void GameConfig::ApplyWheelConfig(const Network::OptionsGetResponse& response) {
 void GameConfig::WritePlayerState(const Network::OptionsGetResponse& response) {
   auto* stats = _dependencies.playerStats;
   if (!stats) return;
-  stats->userTasks = response.userTasks;
-  stats->league = response.leagueData;
-  stats->clanLeagueState = response.clanLeagueState;
-  stats->clanLeagueRewards = response.clanLeagueRewards;
+  stats->tasks().tasks = response.userTasks;
+  if (response.leagueData) stats->league().Populate(*response.leagueData);
+  stats->clanLeague().PopulateState(response.clanLeagueState.get());
+  stats->clanLeague().InitRewards(&response.clanLeagueRewards);
   stats->leftTimeForFreeSpin = response.leftTimeForFreeSpin + static_cast<uint64_t>(UnixNow());
   stats->adPointsAvailable = response.adPointsAvailable;
   stats->needShowDialogsIcon = response.needShowDialogsIcon;
   stats->stickersBoosters = response.stickersBoosters;
-  stats->userInfo = response.user;
+  stats->userInfo = response.user ? *response.user : Config::UserInfo{};
 }
 
 void GameConfig::InitializeControllers(const Network::OptionsGetResponse& response) {
@@ -629,8 +632,8 @@ std::optional<int64_t> LeagueIdOf(const LeagueConfig& config) {
 
 const LeagueConfig* GameConfig::currentLeagueConfig() const {
   auto* stats = _dependencies.playerStats;
-  if (!stats || !stats->league || stats->league->leagueId == 0) return nullptr;
-  return GetLeagueConfig(static_cast<int>(stats->league->leagueId));
+  if (!stats || stats->league().leagueId == 0) return nullptr;
+  return GetLeagueConfig(static_cast<int>(stats->league().leagueId));
 }
 
 const LeagueConfig* GameConfig::GetLeagueConfig(int leagueId) const {

@@ -9,6 +9,7 @@
 #include "progress/inventory/MagicBoxesConfig.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
+#include "net/records/PopupsProfileEventsRecords.h"
 
 namespace {
 
@@ -59,7 +60,13 @@ TEST_F(ConfigTest, LoadDataInitialisesEveryControllerInOrderEntryByEntry) {
   for (size_t i = 0; i < kOrder.size(); ++i) EXPECT_EQ(made[i], kOrder[i]) << "entry " << i + 1;
   EXPECT_FALSE(log.Contains("Nothing initialises")) << "the composition root binds every entry";
   EXPECT_TRUE(game->salesController->initialized);
-  EXPECT_TRUE(game->profileUpdateService->initialized);
+  // The profile-update service now feeds the player state first.
+  Vorl::Network::Events::ProfileUpdated pushed;
+  pushed.profile = std::make_shared<Vorl::ShortProfile>();
+  pushed.profile->userId = playerStats->profile().userId;
+  pushed.profile->firstName = "Mira";
+  game->profileUpdateService->OnProfileUpdated(pushed);
+  EXPECT_EQ(playerStats->profile().firstName, "Mira");
   EXPECT_EQ(Vorl::Network::ServerTime::time() / 1000, 1'700'000'000u / 1000);
 }
 
@@ -94,7 +101,7 @@ TEST_F(ConfigTest, SecondLoadReinitialisesEverythingWithoutGrowing) {
   // Values are replaced, never appended.
   EXPECT_EQ(config->wheelConfig.size(), 12u);
   EXPECT_EQ(config->purchasesSkus.size(), 5u);
-  EXPECT_EQ(playerStats->userTasks.size(), 5u);
+  EXPECT_EQ(playerStats->tasks().tasks.size(), 5u);
 }
 
 TEST_F(ConfigTest, LoadDataCopiesTheSnapshot) {
@@ -124,8 +131,8 @@ TEST_F(ConfigTest, LoadDataCopiesTheSnapshot) {
   EXPECT_EQ(config->magicBoxesConfig->magicBoxPacks.size(), 10u);
   EXPECT_GE(playerStats->leftTimeForFreeSpin, before + 600);
   EXPECT_TRUE(playerStats->needShowDialogsIcon);
-  ASSERT_TRUE(playerStats->league);
-  EXPECT_EQ(playerStats->league->leagueId, 4u);
+  EXPECT_EQ(playerStats->league().leagueId, 4u);
+  ASSERT_NE(config->currentLeagueConfig(), nullptr);
   EXPECT_EQ(engine::Preferences::GetInt("eventContestScreenActive"), 4);
   EXPECT_EQ(remoteLoadPath, "https://content.vorlroom.example/addressable/");
   EXPECT_TRUE(config->petsEnabled());

@@ -96,7 +96,9 @@ TEST_F(PlayerStatsTest, PresenceSamplesCoverThePingPeriod) {
     for (int i = 0; i < 20; ++i) Step(1, 5.0f);
     ASSERT_EQ(stats->presenceStatus().size(), c.samples);
     EXPECT_EQ(stats->presenceStatus().at(0), 31);
-    if (c.samples > 1) EXPECT_EQ(stats->presenceStatus().rbegin()->second, 0);
+    if (c.samples > 1) {
+      EXPECT_EQ(stats->presenceStatus().rbegin()->second, 0);
+    }
   }
   EXPECT_NE(stats->PresenceStatusJson().find("\"0\":31"), std::string::npos);
   stats->ClearPresenceStatus();

@@ -57,8 +57,11 @@ TEST(ShortProfileNames, APlayersNameCannotAddMarkup) {
     p.firstName = name;
     const std::string text = p.GetNameWithIcons(IconSize::Small, 0);
     // No tag opener or sprite colon is followed directly by a name character any more.
-    for (size_t i = 0; i + 1 < text.size(); ++i)
-      if (text[i] == '<' || text[i] == ':') EXPECT_EQ(static_cast<unsigned char>(text[i + 1]), 0xE2u) << text;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] == '<' || text[i] == ':') {
+        EXPECT_EQ(static_cast<unsigned char>(text[i + 1]), 0xE2u) << text;
+      }
+    }
   }
 }
 
