@@ -109,7 +109,10 @@ engine::Routine WaitingConnectionScreenView::InternetCheck() {
 engine::Routine LowAgeScreen::OnShowing(ProgressStatePtr state, std::any parameter) {
   FrameworkStatistics::Send(LogKeys::lowAgeScreenOpen);
   co_await AScreenViewModel<LowAgeScreenView>::OnShowing(state, parameter);
-  if (StartupLinks::logoutAsync) co_await StartupLinks::logoutAsync(state ? state->SubProgress(0.5f) : nullptr);
+  // Named, not a temporary of the awaited call: g++ 12 destroys a conditional's temporary inside
+  // co_await twice.
+  ProgressStatePtr logoutState = state ? state->SubProgress(0.5f) : nullptr;
+  if (StartupLinks::logoutAsync) co_await StartupLinks::logoutAsync(logoutState);
 }
 
 }  // namespace Vorl::UI

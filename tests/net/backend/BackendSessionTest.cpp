@@ -14,6 +14,7 @@
 #include "platform/CrashReporter.h"
 #include "net/backend/BackendTestSupport.h"
 #include "net/records/ChannelSnapshotRecords.h"
+#include "net/records/PushEventTable.h"
 #include "sandbox/SessionSocket.h"
 #include "core/mapping/RecordImpl.h"
 
@@ -185,7 +186,8 @@ TEST_F(SessionTest, EventsHeldDuringTheFullDataLoadArriveInOrder) {
 }
 
 TEST_F(SessionTest, TheClientKnowsEveryPushMethodOfTheCatalogue) {
-  EXPECT_GE(backend->dispatch().MethodCount(), 200u);
+  // Every record of the push table, and the fixture's own "test.answered".
+  EXPECT_EQ(backend->dispatch().MethodCount(), Vorl::Network::Events::PushEventTypes::size + 1);
   for (const char* method : {"session.start", "ping.send", "channel.subscribe", "room.change", "room.exit"})
     EXPECT_TRUE(backend->dispatch().HasMethod(method)) << method;
   EXPECT_FALSE(backend->GetChannelDataByType("tod").empty());

@@ -1,5 +1,5 @@
 import QtQuick
-import "../../Common"
+import "../../../../assets/Common"
 
 // The dialog of the framework's tests: the standard frame with a title.
 AnimatedDialog {

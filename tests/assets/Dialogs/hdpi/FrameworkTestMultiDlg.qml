@@ -1,5 +1,5 @@
 import QtQuick
-import "../../Common"
+import "../../../../assets/Common"
 
 // A multi-content dialog of the framework's tests: two contents to choose from.
 AnimatedDialog {

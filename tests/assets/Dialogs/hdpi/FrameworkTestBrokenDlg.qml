@@ -1,5 +1,5 @@
 import QtQuick
-import "../../Common"
+import "../../../../assets/Common"
 
 // A test dialog whose view asks for a part this prefab lacks.
 AnimatedDialog {

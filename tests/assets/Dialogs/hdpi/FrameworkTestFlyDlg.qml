@@ -1,5 +1,5 @@
 import QtQuick
-import "../../Common"
+import "../../../../assets/Common"
 
 // A dialog of the framework's tests.
 AnimatedDialog {

@@ -1,10 +1,10 @@
 import QtQuick
-import "../../Common"
+import "../../../../assets/Common"
 
 // A screen of the framework's tests.
 Rectangle {
     property var components: ["FrameworkTestScreenView"]
     anchors.fill: parent
     color: Theme.backgroundBottom
-    VText { objectName: "_titleText"; text: "C"; anchors.centerIn: parent; color: "white" }
+    VText { objectName: "_titleText"; text: "Ignored"; anchors.centerIn: parent; color: "white" }
 }

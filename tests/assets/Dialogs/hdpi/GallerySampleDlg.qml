@@ -1,5 +1,5 @@
 import QtQuick
-import "../../Common"
+import "../../../../assets/Common"
 
 // The framework's sample dialog in the gallery.
 AnimatedDialog {
