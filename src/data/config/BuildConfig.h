@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/utils/ui/ColorThemes.h"
 
 namespace Vorl {
@@ -11,6 +13,13 @@ struct BuildConfig {
   Vorl::Utils::ColorTheme textColorTheme;
   // The edition shows its own splash and no loading help texts.
   bool useCustomSplash = false;
+  // The Russian social networks' sign-in buttons are offered.
+  bool showRuSocnetButtons = false;
+  // The room game runs over the reliable UDP channel.
+  bool isUdpEnabled = false;
+  // The edition is sold through the alternative store instead of the platform's.
+  bool useAlternativeStore = false;
+  std::string alternativeStoreUrl;
 };
 
 }  // namespace Vorl

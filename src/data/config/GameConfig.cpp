@@ -15,6 +15,8 @@
 #include "data/config/ModulesController.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
+#include "data/config/BuildConfig.h"
+#include "engine/device/DeviceInfo.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/ServerTime.h"
@@ -837,6 +839,12 @@ std::string GameConfig::GetAchievementMedalsImageUrl(int stage, int medalType, M
   url = ReplaceAll(url, "{resolution}", CurrentResolutionName());
   url = ReplaceAll(url, "{type}", ToText(medalType));
   return ReplaceAll(url, "{level}", ToText(stage));
+}
+
+std::string GameConfig::GetStoreUrl() const {
+  if (buildConfig && buildConfig->useAlternativeStore && !buildConfig->alternativeStoreUrl.empty())
+    return buildConfig->alternativeStoreUrl;
+  return "https://play.google.com/store/apps/details?id=" + engine::DeviceInfo::bundleIdentifier();
 }
 
 std::string GameConfig::GetRateUsImageUrl(const std::string& imageType, const std::string& imageId) const {

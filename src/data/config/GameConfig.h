@@ -365,6 +365,9 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   std::optional<std::string> GetDialogsBgPreviewUrl(const std::string& id, ProductSize size) const;
   std::string GetAchievementMedalsImageUrl(int stage, int medalType, MedalSize size) const;
   std::string GetRateUsImageUrl(const std::string& imageType, const std::string& imageId) const;
+  // The app's page in its store: the platform store's details page for the bundle identifier, or
+  // the alternative store's page when the edition sells through it.
+  std::string GetStoreUrl() const;
   std::string GetRetroStoreLootBoxImageUrl(const std::string& imageId) const;
   std::string GetChatTopicCharacterImageUrl(const std::string& id) const;
   std::string GetDatingRoutesGirlAvatarImageUrl(const std::string& name) const;

@@ -1,0 +1,63 @@
+#include "ui/dialogs/common/DialogSupport.h"
+
+#include "analytics/Statistic.h"
+#include "core/utils/images/WebImage.h"
+#include "core/utils/text/LocalizationData.h"
+#include "engine/device/Log.h"
+
+namespace Vorl::UI::Dialogs {
+
+Network::BackendConnection* Backend() {
+  if (auto* connection = Statistic::backendConnection()) return connection;
+  return engine::Scene::FindObjectOfType<Network::BackendConnection>(true);
+}
+
+std::string Loc(const std::string& key, const std::string& defaultText) {
+  return LocalizationData::instance().GetString(key, defaultText);
+}
+
+void SetShown(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetShown(engine::Component* part, bool shown) {
+  if (part) part->gameObject()->SetActive(shown);
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+bool IsDevelopmentBuild() { return Statistic::isDevelopmentBuild(); }
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+void LoadRemoteImage(engine::Component* image, const std::string& url) {
+  if (!image || url.empty()) return;
+  auto* web = image->gameObject()->GetComponent<WebImage>();
+  if (!web) web = image->gameObject()->AddComponent<WebImage>();
+  web->SetImageWithURL(url, nullptr, WebImageOptions::MemoryCache | WebImageOptions::DiskCache);
+}
+
+void CodeListeners::Add(engine::Button* button, std::function<void()> action) {
+  if (!button || !action) return;
+  const int token = button->onClick.AddListener(std::move(action));
+  _tokens.emplace_back(button->weak<engine::Button>(), token);
+}
+
+void CodeListeners::Clear() {
+  for (auto& [button, token] : _tokens)
+    if (button) button->onClick.RemoveListener(token);
+  _tokens.clear();
+}
+
+void BindClick(engine::Button* button, std::function<void()> action) {
+  if (button && action) button->onClick.AddListener(std::move(action));
+}
+
+}  // namespace Vorl::UI::Dialogs

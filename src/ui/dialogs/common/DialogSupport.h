@@ -1,0 +1,59 @@
+#pragma once
+// What the general and account dialogs share: the backend they send through, localised texts,
+// showing parts, code-added button listeners that a new show replaces, and remote pictures.
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/UiControls.h"
+#include "net/backend/BackendConnection.h"
+
+namespace Vorl::UI::Dialogs {
+
+// The app's backend client (set up by the composition root); null before start-up made one.
+Network::BackendConnection* Backend();
+
+// The localised text of `key`, or `defaultText`.
+std::string Loc(const std::string& key, const std::string& defaultText);
+
+// Switches a part's object on or off; a missing part is skipped.
+void SetShown(engine::GameObject* object, bool shown);
+void SetShown(engine::Component* part, bool shown);
+void SetText(engine::Text* text, const std::string& value);
+
+// Whether the connection error texts may be shown (development builds only).
+bool IsDevelopmentBuild();
+
+// The text with every `from` replaced by `to`.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+
+// Loads a remote picture onto an image part (fading in); an empty URL leaves the part as it is.
+void LoadRemoteImage(engine::Component* image, const std::string& url);
+
+// Sends a request whose answer nobody reads; without a backend it is dropped with a log line.
+template <class TRequest, class TResponse = Network::AStatusResponse>
+void SendWithoutCallbacks(TRequest request) {
+  if (auto* backend = Backend())
+    backend->SendServerRequestAsync<TRequest, TResponse>(std::move(request), nullptr, nullptr);
+}
+
+// Listeners code adds to buttons, removed together before a view is set up again, so that a
+// dialog shown twice never runs a handler twice. Listeners the view binds once stay.
+class CodeListeners {
+ public:
+  ~CodeListeners() { Clear(); }
+  void Add(engine::Button* button, std::function<void()> action);
+  void Clear();
+
+ private:
+  std::vector<std::pair<engine::Weak<engine::Button>, int>> _tokens;
+};
+
+// Binds a template's control to a handler for the view's whole life (a missing control is
+// skipped, as the template may leave it out).
+void BindClick(engine::Button* button, std::function<void()> action);
+
+}  // namespace Vorl::UI::Dialogs

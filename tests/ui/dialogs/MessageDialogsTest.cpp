@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "data/config/GameConfig.h"
+#include "ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/dialogs/common/ToastDialog.h"
+
+namespace vorltest::dialogs {
+namespace {
+
+using namespace Vorl::UI::Dialogs;
+using Vorl::Network::Events::PopupSimpleShow;
+
+class MessageDialogsTest : public DialogTest {};
+
+TEST_F(MessageDialogsTest, MessageDialogButtonsFollowTheRecord) {
+  struct Row {
+    const char* name;
+    bool withAction;
+    bool sameLogic;
+    const char* button;
+    int expectedRuns;
+    bool expectHidden;
+  };
+  const Row rows[] = {
+      {"action_main", true, false, "_button", 1, false},
+      {"action_close_same", true, true, "_closeButton", 1, false},
+      {"action_back_same", true, true, "_backButton", 1, false},
+      {"action_close_hides", true, false, "_closeButton", 0, true},
+      {"no_action_main_hides", false, false, "_button", 0, true},
+      {"no_action_back_hides", false, false, "_backButton", 0, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int runs = 0;
+    MessageDialogData data{"Title", "Text", "OK", nullptr, row.sameLogic};
+    if (row.withAction) data.onButtonPressed = [&runs] { ++runs; };
+    auto* dialog = Show<MessageDialog>(data);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(dialog, "_title"), "Title");
+    EXPECT_EQ(TextOf(dialog, "_buttonTxt"), "OK");
+    Click(dialog, row.button);
+    Step();
+    EXPECT_EQ(runs, row.expectedRuns);
+    EXPECT_EQ(Visible<MessageDialog>() == nullptr, row.expectHidden);
+    if (auto* still = Visible<MessageDialog>()) manager->HideDialog(still, false);
+    Step(200);
+  }
+}
+
+TEST_F(MessageDialogsTest, InfoDialogShowsTheRewardLineOnlyForCoinsAndReportsItsPlace) {
+  auto* plain = Show<MessageInfoDialog>(MessageInfoDialog::ShowParameters{"T", "D", "Ok", "bonus", nullptr, 0});
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(Shown(plain, "_rewardPanel"));
+  EXPECT_TRUE(HasStatistic("popup_show|MessageInfoDialog|bonus|"));
+  manager->HideDialog(plain, false);
+  Step(200);
+
+  int pressed = 0;
+  auto* reward =
+      Show<MessageInfoDialog>(MessageInfoDialog::ShowParameters{"T", "D", "Ok", "", [&] { ++pressed; }, 150});
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(Shown(reward, "_rewardPanel"));
+  EXPECT_EQ(TextOf(reward, "_rewardAmount"), "150");
+  Click(reward, "_button");
+  Step();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(Visible<MessageInfoDialog>(), nullptr);
+}
+
+TEST_F(MessageDialogsTest, ConfirmationDefaultsBlockingAndOneHidePerPress) {
+  int yes = 0, hides = 0;
+  MessageConfirmationDialogData data;
+  data.title = "Sure?";
+  data.onButtonYesPressed = [&] { ++yes; };
+  data.onHide = [&] { ++hides; };
+  data.blockHideFromBackClick = true;
+  auto* dialog = Show<MessageConfirmationDialog>(data);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TextOf(dialog, "_buttonYesTxt"), "Yes");
+  EXPECT_EQ(TextOf(dialog, "_buttonNoTxt"), "No");
+  EXPECT_FALSE(Shown(dialog, "_description")) << "an empty description hides its object";
+  EXPECT_FALSE(dialog->canClose());
+  EXPECT_FALSE(manager->TryHideDialog()) << "the back key is ignored";
+  Click(dialog, "_backgroundButton");
+  Step();
+  ASSERT_NE(Visible<MessageConfirmationDialog>(), nullptr) << "so is a background tap";
+
+  Click(dialog, "_yesButton");
+  Step();
+  EXPECT_EQ(yes, 1);
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(Visible<MessageConfirmationDialog>(), nullptr);
+}
+
+TEST_F(MessageDialogsTest, ConfirmationWithoutAYesActionLogsAndLeavesTheTemplate) {
+  LogCapture log;
+  MessageConfirmationDialogData data;
+  data.title = "Never set";
+  auto* dialog = Show<MessageConfirmationDialog>(data);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(log.Contains("Action for \"Yes\" button is null!"));
+  EXPECT_EQ(TextOf(dialog, "_title"), "");
+}
+
+TEST_F(MessageDialogsTest, ToggleDialogHandsTheToggleStateToTheYesAction) {
+  std::vector<bool> got;
+  MessageConfirmationToggleDialogData data;
+  data.title = "Block?";
+  data.toggleValue = true;
+  data.onShownStatisticKey = "block";
+  data.blockHideFromBackClick = true;
+  data.onButtonYesPressed = [&](bool v) { got.push_back(v); };
+  auto* dialog = Show<MessageConfirmationToggleDialog>(data);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TextOf(dialog, "_toggleDescription"), "Dont show again");
+  EXPECT_TRUE(HasStatistic("popup_show|MessageConfirmationToggleDialog||block"));
+  Click(dialog, "_backgroundButton");
+  Step();
+  ASSERT_NE(Visible<MessageConfirmationToggleDialog>(), nullptr);
+  EXPECT_TRUE(dialog->canClose()) << "only the background tap is blocked";
+  Click(dialog, "_yesButton");
+  Step();
+  EXPECT_EQ(got, std::vector<bool>{true});
+  EXPECT_TRUE(HasStatistic("popup_button_click|MessageConfirmationToggleDialog|True|block"));
+  EXPECT_EQ(Visible<MessageConfirmationToggleDialog>(), nullptr);
+}
+
+TEST_F(MessageDialogsTest, ExtendedConfirmationHidesFromBothButtonsAndLeavesTheCallersRecord) {
+  int yes = 0;
+  MessageConfirmationDialogExtendedData data;
+  data.dialogData.onButtonYesPressed = [&] { ++yes; };
+  data.extText = "x1";
+  for (const char* button : {"_noButton", "_yesButton"}) {
+    SCOPED_TRACE(button);
+    auto* dialog = Show<MessageConfirmationDialogExtended>(data);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(dialog, "_rewardText"), "x1");
+    Click(dialog, button);
+    Step();
+    EXPECT_EQ(Visible<MessageConfirmationDialogExtended>(), nullptr);
+    Step(200);
+  }
+  EXPECT_EQ(yes, 1);
+  EXPECT_FALSE(data.dialogData.onButtonNoPressed) << "the caller's record is not changed";
+  data.dialogData.onButtonYesPressed();
+  EXPECT_EQ(yes, 2) << "the caller's yes action runs alone, without a hide appended";
+}
+
+TEST_F(MessageDialogsTest, UniversalPopupOfTypeTwoCannotBeClosedAndStoreActionOpensTheStore) {
+  auto* config = engine::GameObject::Create("Config")->AddComponent<Vorl::GameConfig>();
+  (void)config;
+  PopupSimpleShow popup;
+  popup.type = PopupSimpleShow::Types::notClosed;
+  popup.action = PopupSimpleShow::Actions::store;
+  popup.headerText = "Update";
+  auto* dialog = Show<UniversalDialog>(popup);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->canClose());
+  EXPECT_FALSE(Shown(dialog, "exitBtn"));
+  EXPECT_FALSE(Part<engine::Button>(dialog, "backBtn")->interactable());
+  EXPECT_FALSE(manager->TryHideDialog());
+  Click(dialog, "actionBtn");
+  Step();
+  ASSERT_EQ(platform::UrlOpener::openedForTests().size(), 1u);
+  EXPECT_NE(platform::UrlOpener::openedForTests()[0].find("https://"), std::string::npos);
+}
+
+TEST_F(MessageDialogsTest, ToastHidesItselfAfterItsTimeAndOnceWhenClosedEarly) {
+  auto* toast = Show<ToastDialog>(std::string("Message sent"));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_FALSE(toast->queued());
+  EXPECT_FALSE(toast->blurBackground());
+  EXPECT_EQ(TextOf(toast, "_description"), "Message sent");
+  engine::Weak<engine::GameObject> object = toast->view()->gameObject()->weak();
+  Step(110);
+  EXPECT_NE(Visible<ToastDialog>(), nullptr);
+  Step(12);  // past 2 s
+  EXPECT_EQ(Visible<ToastDialog>(), nullptr);
+  Step(60 * 3 + 10);
+  EXPECT_FALSE(object) << "destroyed 2 s after the hide";
+  EXPECT_FALSE(HasStatistic("popup_hide|ToastDialog||")) << "a toast's hide sends nothing";
+
+  auto* early = Show<ToastDialog>(std::string("Bye"));
+  ASSERT_NE(early, nullptr);
+  int hides = 0;
+  early->onHide.Add([&] { ++hides; });
+  EXPECT_TRUE(manager->TryHideDialog());
+  Step(200);
+  EXPECT_EQ(Visible<ToastDialog>(), nullptr);
+  EXPECT_EQ(hides, 0) << "the toast raises no hide event and no timed hide follows";
+}
+
+}  // namespace
+}  // namespace vorltest::dialogs
