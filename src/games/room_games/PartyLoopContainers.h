@@ -1,0 +1,50 @@
+#pragma once
+// The truth-or-dare and spy loop containers that the room state owns: only what the room state
+// asks of them so far (their snapshot on connection, and stopping their work on a room change).
+
+#include <memory>
+
+#include "net/backend/ChannelFactory.h"
+
+namespace Vorl {
+
+class RoomState;
+class RoomUserEventsContainer;
+
+// The truth-or-dare channel snapshot.
+class ToDState : public Network::AChannelData {};
+// The spy game channel snapshot.
+class SpyGameState : public Network::AChannelData {};
+
+class ToDLoopContainer {
+ public:
+  ToDLoopContainer(RoomState* roomState, RoomUserEventsContainer* userEvents) : _roomState(roomState), _userEvents(userEvents) {}
+  void OnConnected(std::shared_ptr<ToDState> state) { _state = std::move(state); }
+  void StopSpinRoutine() { ++spinStops; }
+  void ResetConnection() {
+    _state.reset();
+    ++connectionResets;
+  }
+  const std::shared_ptr<ToDState>& state() const { return _state; }
+
+  int spinStops = 0;
+  int connectionResets = 0;
+
+ private:
+  RoomState* _roomState;
+  RoomUserEventsContainer* _userEvents;
+  std::shared_ptr<ToDState> _state;
+};
+
+class SpyLoopContainer {
+ public:
+  explicit SpyLoopContainer(RoomState* roomState) : _roomState(roomState) {}
+  void OnConnected(std::shared_ptr<SpyGameState> state) { _state = std::move(state); }
+  const std::shared_ptr<SpyGameState>& state() const { return _state; }
+
+ private:
+  RoomState* _roomState;
+  std::shared_ptr<SpyGameState> _state;
+};
+
+}  // namespace Vorl

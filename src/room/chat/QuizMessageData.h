@@ -1,0 +1,22 @@
+#pragma once
+// A quiz line of the room chat, made from the room's quiz push.
+
+#include <memory>
+#include <string>
+
+#include "data/config/MessengerConfigRecords.h"
+#include "data/player/ProductBasic.h"
+#include "data/player/ShortProfile.h"
+
+namespace Vorl {
+
+struct QuizMessageData {
+  Config::QuizType quizType{};
+  std::string titleText;
+  std::string emojiText;
+  std::string descriptionText;
+  std::shared_ptr<ProductBasic> reward;
+  std::shared_ptr<ShortProfile> winner;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,45 @@
+#pragma once
+// Plain argument-free room events for features that only need to know that something happened
+// at the table. One for the whole app, made by the room state's read-only view.
+
+#include "core/reactive/Event.h"
+#include "room/game/RoomListeners.h"
+
+namespace Vorl {
+
+class RoomEventsDelegateAdaptor : public IRoomLoopEvents, public IRoomTransportEvents {
+ public:
+  // Never raised by the adaptor.
+  Utils::Event<> UserUpdated;
+  Utils::Event<> RoomEnter;
+  Utils::Event<> RoomExit;
+  Utils::Event<> RoundSpinBottle;
+  Utils::Event<> RoundSpinEnd;
+  Utils::Event<> RoundStarted;
+  Utils::Event<> RoundFinished;
+  Utils::Event<> PlayerAnswered;
+  Utils::Event<> RoundAnsweringEnd;
+  Utils::Event<> ChanceTimeout;
+
+  void OnRoundStarted() override { RoundStarted.Invoke(); }
+  void OnChanceTimeout() override { ChanceTimeout.Invoke(); }
+  void OnRoundSpinBottle() override { RoundSpinBottle.Invoke(); }
+  void OnRoundSpinEnd() override { RoundSpinEnd.Invoke(); }
+  void OnRoundFinished() override { RoundFinished.Invoke(); }
+  void OnRoundAnsweringEnd() override { RoundAnsweringEnd.Invoke(); }
+  void OnRoundPlayerAnswered(int, PlayerAnswer) override { PlayerAnswered.Invoke(); }
+
+  void OnRoomEnter(const std::vector<std::shared_ptr<Player>>&, int, int, int, int, int, bool, const std::string&,
+                   int) override {
+    RoomEnter.Invoke();
+  }
+  void OnRoomExit() override { RoomExit.Invoke(); }
+  void OnUserEnter(int, const std::shared_ptr<Player>&) override {}
+  void OnUserExit(int, const std::shared_ptr<Player>&) override {}
+
+  void OnUserUpdated(int) {}
+  void OnPlayerEnterQueueToJoinAFriend() {}
+  void OnPlayerExitQueueToJoinAFriend() {}
+};
+
+}  // namespace Vorl
