@@ -1,9 +1,11 @@
 #include "ui/dialogs/common/DialogSupport.h"
 
 #include "analytics/Statistic.h"
+#include "core/reactive/FunctionalTask.h"
 #include "core/utils/images/WebImage.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/device/Log.h"
+#include "ui/framework/LoadingScreen.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -42,6 +44,15 @@ void LoadRemoteImage(engine::Component* image, const std::string& url) {
   auto* web = image->gameObject()->GetComponent<WebImage>();
   if (!web) web = image->gameObject()->AddComponent<WebImage>();
   web->SetImageWithURL(url, nullptr, WebImageOptions::MemoryCache | WebImageOptions::DiskCache);
+}
+
+void RunUnderLoadingScreen(TaskRoutine routine, bool showProgress, bool showHelp) {
+  if (!routine) return;
+  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithParameters<>>(std::move(routine));
+  if (auto* screen = Vorl::UI::LoadingScreen::hasInstance() ? Vorl::UI::LoadingScreen::instance() : nullptr)
+    screen->Show(task, showProgress, showHelp);
+  else
+    task->Start();
 }
 
 void CodeListeners::Add(engine::Button* button, std::function<void()> action) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"
 #include "net/backend/BackendConnection.h"
@@ -32,6 +34,10 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 // Loads a remote picture onto an image part (fading in); an empty URL leaves the part as it is.
 void LoadRemoteImage(engine::Component* image, const std::string& url);
+
+// Runs a routine as a task under the loading screen (started at once when there is none).
+using TaskRoutine = std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)>;
+void RunUnderLoadingScreen(TaskRoutine routine, bool showProgress, bool showHelp);
 
 // Sends a request whose answer nobody reads; without a backend it is dropped with a log line.
 template <class TRequest, class TResponse = Network::AStatusResponse>

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "analytics/Statistic.h"
+#include "data/config/GameConfig.h"
+#include "ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
+
+namespace vorltest::dialogs {
+namespace {
+
+using namespace Vorl::UI::Dialogs;
+
+class AppStateDialogsTest : public DialogTest {
+ protected:
+  void TearDown() override {
+    AppStateLinks::ResetForTests();
+    Vorl::Statistic::SetDevelopmentBuildForTests(std::nullopt);
+    DialogTest::TearDown();
+  }
+};
+
+TEST_F(AppStateDialogsTest, InactivityDialogAnswersNoOnceWhenTheTimeRunsOutAndYesWhenPressed) {
+  std::vector<bool> answers;
+  auto* dialog = Show<UserInactivityDialog>(UserInactivityDialog::ShowParameters{[&](bool v) { answers.push_back(v); }, 10, false});
+  ASSERT_NE(dialog, nullptr);
+  Step(60 * 9);
+  EXPECT_TRUE(answers.empty());
+  Step(70);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(Visible<UserInactivityDialog>(), nullptr);
+  Step(60 * 3);
+  EXPECT_EQ(answers.size(), 1u);
+
+  answers.clear();
+  auto* again = Show<UserInactivityDialog>(UserInactivityDialog::ShowParameters{[&](bool v) { answers.push_back(v); }, 10, true});
+  ASSERT_NE(again, nullptr);
+  EXPECT_LT(Part(again, "_noButton")->GetSiblingIndex(), Part(again, "_yesButton")->GetSiblingIndex())
+      << "reversed buttons put no first";
+  Click(again, "_yesButton");
+  Step(60 * 12);
+  EXPECT_EQ(answers, std::vector<bool>{true}) << "the countdown ends with the answer";
+  EXPECT_TRUE(HasStatistic("popup_button_click|UserInactivityDialog|UserInactivityDialog|yes"));
+  EXPECT_TRUE(HasStatistic("popup_hide_click|UserInactivityDialog||"));
+}
+
+TEST_F(AppStateDialogsTest, ForcedVersionPopupCannotBeClosedAndItsButtonOpensTheStoreEveryTime) {
+  engine::GameObject::Create("Config")->AddComponent<Vorl::GameConfig>();
+  auto* dialog = Show<VersionUpdateDialog>(
+      Vorl::Network::ServerResponseNewVersionPopup{"New", "Update now", "Update", "", "forced", false});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(HasStatistic("popup_show|VersionUpdateDialog|forced|"));
+  EXPECT_FALSE(Shown(dialog, "_closeButton"));
+  EXPECT_FALSE(dialog->canClose());
+  EXPECT_FALSE(manager->TryHideDialog());
+  Click(dialog, "_button");
+  Click(dialog, "_button");
+  Step();
+  ASSERT_EQ(platform::UrlOpener::openedForTests().size(), 2u);
+  EXPECT_EQ(platform::UrlOpener::openedForTests()[0], Vorl::GameConfig::instance()->GetStoreUrl());
+  EXPECT_NE(Visible<VersionUpdateDialog>(), nullptr);
+}
+
+TEST_F(AppStateDialogsTest, NoFreeSpaceDialogIgnoresTheBackKeyAndItsRetryReleasesTheDownload) {
+  int settingsOpened = 0;
+  AppStateLinks::openStorageSettings = [&] { ++settingsOpened; };
+  auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
+  wait->Reset();
+  auto* dialog = Show<NoFreeSpaceDialog>(wait);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(manager->TryHideDialog());
+  Click(dialog, "_settingsButton");
+  Step();
+  EXPECT_EQ(settingsOpened, 1);
+  EXPECT_NE(Visible<NoFreeSpaceDialog>(), nullptr) << "the settings button leaves it open";
+  EXPECT_TRUE(wait->keepWaiting());
+  Click(dialog, "_retryButton");
+  Step();
+  EXPECT_FALSE(wait->keepWaiting());
+  EXPECT_EQ(Visible<NoFreeSpaceDialog>(), nullptr);
+  EXPECT_TRUE(HasStatistic("popup_button_click|NoFreeSpaceDialog|setting|"));
+  EXPECT_TRUE(HasStatistic("popup_button_click|NoFreeSpaceDialog|retry|"));
+}
+
+TEST_F(AppStateDialogsTest, ConnectionErrorRetriesOnceAndShowsItsErrorTextOnlyInDevelopmentBuilds) {
+  for (bool development : {false, true}) {
+    SCOPED_TRACE(development);
+    Vorl::Statistic::SetDevelopmentBuildForTests(development);
+    int attempts = 0, callerStopped = 0;
+    AppStateLinks::tryConnectGameServer = [&](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+      ++attempts;
+      state->Complete();
+      co_return;
+    };
+    auto* dialog = Show<BackendConnectionErrorDialog>(
+        BackendConnectionErrorDialog::ShowParameters{"socket closed", [&] { ++callerStopped; }, false});
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Shown(dialog, "_description"), development);
+    EXPECT_FALSE(Shown(dialog, "_sendReportButton"));
+    EXPECT_FALSE(Shown(dialog, "_emailContainer"));
+    Click(dialog, "_retryButton");
+    Step(5);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(callerStopped, 1);
+    EXPECT_EQ(Visible<BackendConnectionErrorDialog>(), nullptr);
+    Step(200);
+  }
+}
+
+TEST_F(AppStateDialogsTest, ConnectionErrorReportSendsTheTypedEmailAndRetriesWhenTheSendEnds) {
+  std::vector<std::string> reports;
+  std::function<void()> sent;
+  AppStateLinks::sendReport = [&](const std::string& email, std::function<void()> done) {
+    reports.push_back(email);
+    sent = std::move(done);
+  };
+  int attempts = 0;
+  AppStateLinks::tryConnectGameServer = [&](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+    ++attempts;
+    state->Complete();
+    co_return;
+  };
+  auto* dialog = Show<BackendConnectionErrorDialog>(BackendConnectionErrorDialog::ShowParameters{"x", nullptr, true});
+  ASSERT_NE(dialog, nullptr);
+  Type(dialog, "_fieldEmail", " me@example.org ");
+  Click(dialog, "_sendReportButton");
+  Step();
+  EXPECT_EQ(reports, std::vector<std::string>{" me@example.org "});
+  EXPECT_EQ(Visible<BackendConnectionErrorDialog>(), nullptr) << "it hides at once";
+  Step(200);  // the dialog is destroyed before the send ends
+  ASSERT_TRUE(sent);
+  sent();
+  Step(5);
+  EXPECT_EQ(attempts, 1);
+}
+
+TEST_F(AppStateDialogsTest, QuitDialogQuitsOrStays) {
+  int quits = 0;
+  AppStateLinks::quitApp = [&] { ++quits; };
+  auto* dialog = Show<QuitDialog>();
+  ASSERT_NE(dialog, nullptr);
+  Click(dialog, "_cancelButton");
+  Step();
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(HasStatistic("popup_button_click|QuitDialog|Cancel|"));
+  Step(200);
+  dialog = Show<QuitDialog>();
+  Click(dialog, "_quitButton");
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(HasStatistic("popup_button_click|QuitDialog|quit|"));
+}
+
+}  // namespace
+}  // namespace vorltest::dialogs
