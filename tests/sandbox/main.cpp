@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "sandbox/DialogsRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/Sandbox.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   sandbox::InstallOptionsRoutes(sb);
   sandbox::PlayerWorld player = sandbox::PlayerWorld::Generate();
   sandbox::InstallPlayerRoutes(sb, player);
+  sandbox::InstallDialogsRoutes(sb);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

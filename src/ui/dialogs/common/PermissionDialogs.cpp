@@ -1,0 +1,277 @@
+#include "ui/dialogs/common/PermissionDialogs.h"
+
+#include "analytics/Statistic.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/AgreementsAccountsRecords.h"
+
+namespace Vorl::UI::Dialogs {
+
+void PermissionLinks::ResetForTests() {
+  initializePush = nullptr;
+  popupsCooldownStart = nullptr;
+  openNotificationSettings = nullptr;
+  isTutorialRoom = nullptr;
+  openTermsAndConditions = nullptr;
+  openConfidentialityPolicy = nullptr;
+}
+
+namespace {
+bool InTutorialRoom() { return PermissionLinks::isTutorialRoom && PermissionLinks::isTutorialRoom(); }
+void OpenNotificationSettings() {
+  if (PermissionLinks::openNotificationSettings) PermissionLinks::openNotificationSettings();
+}
+engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
+  engine::Button* button = nullptr;
+  parts.Bind(button, name);
+  BindClick(button, std::move(action));
+  return button;
+}
+}  // namespace
+
+// ---- PushNotificationsDialog
+
+void PushNotificationsDialog::YesSelect() {
+  if (InTutorialRoom()) Statistic::SendTutorial("step_71_allow_button_clicked");
+  engine::Preferences::SetInt("pushRequestPopupShown", 1);
+  if (PermissionLinks::popupsCooldownStart) PermissionLinks::popupsCooldownStart();
+  if (PermissionLinks::initializePush) PermissionLinks::initializePush(false);
+}
+
+void PushNotificationsDialog::OnHide() {
+  if (InTutorialRoom()) Statistic::SendTutorial("step_71_close_button_clicked");
+  ADialogWithStatistics<PushNotificationsDialogView>::OnHide();
+}
+
+void PushNotificationsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<PushNotificationsDialog>::BindTemplateParts(parts);
+  BindButton(parts, "_yesButton", [this] { OnYesPressed(); });
+  BindButton(parts, "_closeButton", [this] { HideClick(); });
+}
+
+void PushNotificationsDialogView::OnYesPressed() {
+  if (auto* model = _model()) model->YesSelect();
+  Hide();
+}
+
+// ---- PushNotificationsSmallDialog
+
+std::pair<std::string, std::string> PushNotificationsSmallDialog::GetTextByCounter(int counterValue) {
+  if (counterValue != 0)
+    return {ReplaceAll(Loc(MESSAGES_TITLE_KEY, DEFAULT_TITLE), "{count}", std::to_string(counterValue)),
+            Loc(MESSAGES_TEXT_KEY, DEFAULT_TEXT)};
+  return {Loc(NO_MESSAGES_TITLE_KEY, DEFAULT_TITLE), Loc(NO_MESSAGES_TEXT_KEY, DEFAULT_TEXT)};
+}
+
+engine::Routine PushNotificationsSmallDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
+    _onButtonPressed = parameters->onButtonPressed;
+    _customStatRef = std::to_string(parameters->unreadMessageCount);
+    if (auto* view = _view())
+      view->Initialize(parameters->unreadMessageCount, GetTextByCounter(parameters->unreadMessageCount));
+  }
+  co_await ADialogWithStatistics<PushNotificationsSmallDialogView>::OnShow(state, parameter);
+}
+
+void PushNotificationsSmallDialog::YesSelect() {
+  if (_onButtonPressed) _onButtonPressed();
+  SendPopupButtonClick("Yes");
+  OpenNotificationSettings();
+}
+
+void PushNotificationsSmallDialog::OnHide() {
+  _onButtonPressed = nullptr;
+  ADialogWithStatistics<PushNotificationsSmallDialogView>::OnHide();
+}
+
+void PushNotificationsSmallDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<PushNotificationsSmallDialog>::BindTemplateParts(parts);
+  parts.Bind(_counter, "_counter");
+  parts.Bind(_titleText, "_titleText");
+  parts.Bind(_descriptionText, "_descriptionText");
+  BindButton(parts, "_yesButton", [this] { OnYesPressed(); });
+  BindButton(parts, "_closeButton", [this] { HideClick(); });
+}
+
+void PushNotificationsSmallDialogView::Initialize(int unreadMessageCount, const std::pair<std::string, std::string>& text) {
+  // The counter shows itself only for a count.
+  SetShown(_counter, unreadMessageCount != 0);
+  _counter->SetText(std::to_string(unreadMessageCount));
+  _titleText->SetText(text.first);
+  _descriptionText->SetText(text.second);
+}
+
+void PushNotificationsSmallDialogView::OnYesPressed() {
+  if (auto* model = _model()) model->YesSelect();
+  Hide();
+}
+
+// ---- PushNotificationsGenderedDialog
+
+engine::Routine PushNotificationsGenderedDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWithStatistics<PushNotificationsGenderedDialogView>::OnShow(state, parameter);
+  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
+    auto* stats = engine::Scene::FindObjectOfType<PlayerStats>(true);
+    const Gender gender = stats ? stats->profile().gender : Gender::Unknown;
+    if (auto* view = _view()) view->Initialize(gender, parameters->titleText, parameters->descriptionText);
+  }
+}
+
+void PushNotificationsGenderedDialog::YesSelect() {
+  SendPopupButtonClick("Yes");
+  OpenNotificationSettings();
+}
+
+void PushNotificationsGenderedDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<PushNotificationsGenderedDialog>::BindTemplateParts(parts);
+  parts.Bind(_genderedImage, "_genderedImage");
+  parts.Bind(_titleText, "_titleText");
+  parts.Bind(_descriptionText, "_descriptionText");
+  BindButton(parts, "_yesButton", [this] { OnYesPressed(); });
+  BindButton(parts, "_closeButton", [this] { HideClick(); });
+}
+
+void PushNotificationsGenderedDialogView::Initialize(Gender playerGender, const std::string& titleText,
+                                                     const std::string& descriptionText) {
+  _genderedImage->SetSprite(_settings.GetSpriteByGender(playerGender));
+  _titleText->SetText(titleText);
+  _descriptionText->SetText(descriptionText);
+}
+
+void PushNotificationsGenderedDialogView::OnYesPressed() {
+  if (auto* model = _model()) model->YesSelect();
+  Hide();
+}
+
+// ---- MicAccessDialog
+
+engine::Routine MicAccessDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  if (auto* parameters = std::any_cast<MicAccessDialogParams>(&parameter)) {
+    _customStatPlc = parameters->fromPlace;
+    _onYesButton = parameters->onYesButton;
+    _onNoButton = parameters->onNoButton;
+  }
+  co_await ADialogWithStatistics<MicAccessDialogView>::OnShow(state, parameter);
+}
+
+void MicAccessDialog::OnYesButtonPressed() {
+  if (_onYesButton) _onYesButton();
+  SendPopupButtonClick("MicAccessDialog_Yes");
+}
+
+void MicAccessDialog::OnNoButtonPressed() {
+  if (_onNoButton) _onNoButton();
+  SendPopupButtonClick("MicAccessDialog_No");
+}
+
+void MicAccessDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<MicAccessDialog>::BindTemplateParts(parts);
+  BindButton(parts, "_yesButton", [this] { OnYesButtonPressed(); });
+  BindButton(parts, "_noButton", [this] { OnNoButtonPressed(); });
+}
+
+void MicAccessDialogView::OnYesButtonPressed() {
+  if (auto* model = _model()) model->OnYesButtonPressed();
+  Hide();
+}
+
+void MicAccessDialogView::OnNoButtonPressed() {
+  if (auto* model = _model()) model->OnNoButtonPressed();
+  Hide();
+}
+
+// ---- IdfaConfirmationDialog
+
+engine::Routine IdfaConfirmationDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  if (auto* parameters = std::any_cast<IdfaConfirmationDialogParameters>(&parameter)) {
+    _acceptAction = parameters->acceptAction;
+    _dismissAction = parameters->dismissAction;
+  }
+  co_await ADialogWithStatistics<IdfaConfirmationDialogView>::OnShow(state, parameter);
+}
+
+void IdfaConfirmationDialog::Accept() {
+  SendPopupButtonClick("accept");
+  if (_acceptAction) _acceptAction();
+}
+
+void IdfaConfirmationDialog::Dismiss() {
+  SendPopupButtonClick("dismiss");
+  if (_dismissAction) _dismissAction();
+}
+
+void IdfaConfirmationDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<IdfaConfirmationDialog>::BindTemplateParts(parts);
+  BindButton(parts, "_acceptButton", [this] { OnAcceptButtonPressed(); });
+  BindButton(parts, "_dismissButton", [this] { OnDismissButtonPressed(); });
+}
+
+void IdfaConfirmationDialogView::OnAcceptButtonPressed() {
+  if (auto* model = _model()) model->Accept();
+  Hide();
+}
+
+void IdfaConfirmationDialogView::OnDismissButtonPressed() {
+  if (auto* model = _model()) model->Dismiss();
+  Hide();
+}
+
+// ---- TermsConfirmationDialog
+
+engine::Routine TermsConfirmationDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  if (auto* parameters = std::any_cast<TermsDialogParameters>(&parameter)) openParams = *parameters;
+  co_await ADialogWithStatistics<TermsConfirmationDialogView>::OnShow(state, parameter);
+}
+
+void TermsConfirmationDialog::SendServerAccept() {
+  if (openParams.waitCallback) openParams.waitCallback->Continue();
+  SendWithoutCallbacks(Network::AgreementAcceptRequest{});
+  SendStat();
+}
+
+void TermsConfirmationDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<TermsConfirmationDialog>::BindTemplateParts(parts);
+  BindButton(parts, "_acceptButton", [this] { OnAcceptButtonPressed(); });
+  BindButton(parts, "_termsButton", [this] { OnTermsButtonPressed(); });
+  BindButton(parts, "_policyButton", [this] { OnPolicyButtonPressed(); });
+}
+
+void TermsConfirmationDialogView::OnAcceptButtonPressed() {
+  if (auto* model = _model()) model->SendServerAccept();
+  Hide();
+}
+
+void TermsConfirmationDialogView::OnTermsButtonPressed() {
+  if (PermissionLinks::openTermsAndConditions) PermissionLinks::openTermsAndConditions();
+}
+
+void TermsConfirmationDialogView::OnPolicyButtonPressed() {
+  if (PermissionLinks::openConfidentialityPolicy) PermissionLinks::openConfidentialityPolicy();
+}
+
+VORL_DIALOG_RESOURCE(PushNotificationsDialog, "PushNotificationsDlg", PushNotificationsDialogView)
+VORL_DIALOG_RESOURCE(PushNotificationsSmallDialog, "PushNotificationsSmallDlg", PushNotificationsSmallDialogView)
+VORL_DIALOG_RESOURCE(PushNotificationsGenderedDialog, "PushNotificationsGenderedDlg", PushNotificationsGenderedDialogView)
+VORL_DIALOG_RESOURCE(MicAccessDialog, "MicAccessDlg", MicAccessDialogView)
+VORL_DIALOG_RESOURCE(IdfaConfirmationDialog, "IdfaConfirmationDlg", IdfaConfirmationDialogView)
+VORL_DIALOG_RESOURCE(TermsConfirmationDialog, "TermsConfirmationDlg", TermsConfirmationDialogView)
+
+VORL_GALLERY_SAMPLE(PushNotificationsDialog, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(PushNotificationsSmallDialog, "three_unread",
+                    [] { return std::any(PushNotificationsSmallDialog::ShowParameters{3, nullptr}); })
+VORL_GALLERY_SAMPLE(PushNotificationsSmallDialog, "right_to_left", [] {
+  LocalizationData::instance().LoadStrings({{PushNotificationsSmallDialog::NO_MESSAGES_TITLE_KEY, "لا تفوت الرسائل المهمة!"},
+                                            {PushNotificationsSmallDialog::NO_MESSAGES_TEXT_KEY, "قم بتشغيل الإشعارات"}});
+  return std::any(PushNotificationsSmallDialog::ShowParameters{0, nullptr});
+})
+VORL_GALLERY_SAMPLE(PushNotificationsGenderedDialog, "default", [] {
+  return std::any(PushNotificationsGenderedDialog::ShowParameters{"Mia sent you a message", "Turn on notifications to reply at once"});
+})
+VORL_GALLERY_SAMPLE(MicAccessDialog, "default", [] { return std::any(MicAccessDialog::MicAccessDialogParams{"MicButton", nullptr, nullptr}); })
+VORL_GALLERY_SAMPLE(IdfaConfirmationDialog, "default", [] { return std::any(IdfaConfirmationDialogParameters{}); })
+VORL_GALLERY_SAMPLE(TermsConfirmationDialog, "default", [] { return std::any(TermsDialogParameters{}); })
+
+}  // namespace Vorl::UI::Dialogs

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "core/utils/text/LocalizationData.h"
+#include "engine/device/Preferences.h"
+#include "sandbox/DialogsRoutes.h"
+#include "ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/common/PermissionDialogs.h"
+
+namespace vorltest::dialogs {
+namespace {
+
+using namespace Vorl::UI::Dialogs;
+
+class PermissionDialogsTest : public DialogTest {
+ protected:
+  void TearDown() override {
+    PermissionLinks::ResetForTests();
+    DialogTest::TearDown();
+  }
+};
+
+TEST_F(PermissionDialogsTest, SmallNotificationDialogTextsFollowTheUnreadCount) {
+  struct Row {
+    int count;
+    bool counterShown;
+    std::string title;
+  };
+  Vorl::LocalizationData::instance().LoadStrings(
+      {{PushNotificationsSmallDialog::MESSAGES_TITLE_KEY, "You have {count} new messages"}});
+  for (const Row& row : {Row{0, false, "Don't miss important messages!"}, Row{3, true, "You have 3 new messages"}}) {
+    SCOPED_TRACE(row.count);
+    int pressed = 0, settings = 0;
+    PermissionLinks::openNotificationSettings = [&] { ++settings; };
+    auto* dialog = Show<PushNotificationsSmallDialog>(PushNotificationsSmallDialog::ShowParameters{row.count, [&] { ++pressed; }});
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Shown(dialog, "_counter"), row.counterShown);
+    EXPECT_EQ(TextOf(dialog, "_titleText"), row.title);
+    EXPECT_EQ(TextOf(dialog, "_descriptionText"), "Turn on notifications");
+    EXPECT_TRUE(HasStatistic("popup_show|PushNotificationsSmallDialog||" + std::to_string(row.count)));
+    Click(dialog, "_yesButton");
+    Step();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(settings, 1);
+    EXPECT_EQ(Visible<PushNotificationsSmallDialog>(), nullptr);
+    Step(200);
+  }
+  Vorl::LocalizationData::SetInstance(nullptr);
+}
+
+TEST_F(PermissionDialogsTest, GenderedPictureIsMaleOnlyForMale) {
+  const SpritesByGenderSettings settings;
+  EXPECT_EQ(settings.GetSpriteByGender(Vorl::Gender::Male), settings._maleSprite);
+  for (auto g : {Vorl::Gender::Female, Vorl::Gender::Both, Vorl::Gender::Unknown, Vorl::Gender::Bot})
+    EXPECT_EQ(settings.GetSpriteByGender(g), settings._femaleSprite);
+  auto* dialog = Show<PushNotificationsGenderedDialog>(PushNotificationsGenderedDialog::ShowParameters{"T", "D"});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Part<engine::Image>(dialog, "_genderedImage")->sprite(), settings._femaleSprite) << "no player: Unknown";
+}
+
+TEST_F(PermissionDialogsTest, AllowingInTheTutorialRoomSendsBothTutorialSteps) {
+  std::vector<std::string> calls;
+  PermissionLinks::isTutorialRoom = [] { return true; };
+  PermissionLinks::popupsCooldownStart = [&] { calls.push_back("cooldown"); };
+  PermissionLinks::initializePush = [&](bool granted) { calls.push_back(granted ? "push:true" : "push:false"); };
+  StartBackend();
+  auto* dialog = Show<PushNotificationsDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->queueWeight(), 20);
+  Click(dialog, "_yesButton");
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"cooldown", "push:false"}));
+  EXPECT_EQ(engine::Preferences::GetInt("pushRequestPopupShown"), 1);
+  ASSERT_TRUE(WaitForRequests("api/statistics/send", 2));
+  const auto steps = server->RequestsTo("api/statistics/send");
+  EXPECT_EQ(steps[0].Json().value("action", ""), "step_71_allow_button_clicked");
+  EXPECT_EQ(steps[1].Json().value("action", ""), "step_71_close_button_clicked");
+}
+
+TEST_F(PermissionDialogsTest, MicrophoneYesRunsTheActionBeforeItsStatistic) {
+  std::vector<std::string> order;
+  auto* dialog = Show<MicAccessDialog>(MicAccessDialog::MicAccessDialogParams{
+      "MicButton", [&] { order.push_back("yes:" + std::to_string(statistics->lines.size())); }, nullptr});
+  ASSERT_NE(dialog, nullptr);
+  const size_t before = statistics->lines.size();
+  Click(dialog, "_yesButton");
+  ASSERT_EQ(order.size(), 1u);
+  EXPECT_EQ(order[0], "yes:" + std::to_string(before)) << "no statistic yet when the action ran";
+  EXPECT_TRUE(HasStatistic("popup_button_click|MicAccessDialog|MicAccessDialog_Yes|"));
+}
+
+TEST_F(PermissionDialogsTest, TermsWithoutAWaitObjectStillSendTheAcceptanceAndHide) {
+  StartBackend();
+  sandbox::InstallDialogsRoutes(*server);
+  auto* dialog = Show<TermsConfirmationDialog>(TermsDialogParameters{});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->canClose());
+  Click(dialog, "_acceptButton");
+  ASSERT_TRUE(WaitForRequests("api/agreement/accept", 1));
+  Step();
+  EXPECT_EQ(Visible<TermsConfirmationDialog>(), nullptr);
+  EXPECT_TRUE(HasStatistic("popup_button_click|TermsConfirmationDialog|accept|"));
+}
+
+}  // namespace
+}  // namespace vorltest::dialogs
