@@ -4,6 +4,8 @@
 #include <QWebSocketServer>
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace sandbox {
 
 struct SessionSocket::Impl {
@@ -19,6 +21,7 @@ struct SessionSocket::Impl {
   int accepted = 0;
   int pingMaintenance = 0;
   std::vector<std::string> cookies;
+  std::map<std::string, MessageHandler> handlers;
 
   void Send(QWebSocket* s, const nlohmann::json& frame) { s->sendTextMessage(QString::fromStdString(frame.dump())); }
 
@@ -30,7 +33,13 @@ struct SessionSocket::Impl {
     const std::string method = msg.value("method", "");
     const nlohmann::json id = msg.contains("id") ? msg["id"] : nlohmann::json(method);
     nlohmann::json frame{{"version", 1}, {"id", id}, {"method", method}};
-    if (method == "session.start") {
+    const std::string dataJson = msg.contains("data") ? msg["data"].dump() : "null";
+    std::optional<std::string> replaced;
+    for (auto& [key, handler] : std::map<std::string, MessageHandler>(handlers))
+      if (auto r = handler(method, dataJson)) replaced = r;
+    if (replaced) {
+      frame["data"] = nlohmann::json::parse(*replaced, nullptr, false);
+    } else if (method == "session.start") {
       if (!failSessionStart.empty()) {
         frame["error"] = nlohmann::json::parse(std::exchange(failSessionStart, {}), nullptr, false);
       } else {
@@ -105,6 +114,11 @@ void SessionSocket::Push(const std::string& method, const std::string& dataJson)
 
 void SessionSocket::PushRaw(const std::string& text) {
   for (auto* s : _impl->sockets) s->sendTextMessage(QString::fromStdString(text));
+}
+
+void SessionSocket::SetMessageHandler(const std::string& key, MessageHandler handler) {
+  if (handler) _impl->handlers[key] = std::move(handler);
+  else _impl->handlers.erase(key);
 }
 
 void SessionSocket::CloseAll() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,11 @@ class SessionSocket {
   // Sends a text frame as it is (malformed frames in tests).
   void PushRaw(const std::string& text);
   void CloseAll();
+
+  // Hears every client message before it is answered (method and data as JSON text). A returned
+  // text replaces the built-in answer's data; none keeps it. One handler per feature key.
+  using MessageHandler = std::function<std::optional<std::string>(const std::string& method, const std::string& dataJson)>;
+  void SetMessageHandler(const std::string& key, MessageHandler handler);
 
   int openSockets() const;
   int connectionsAccepted() const;
