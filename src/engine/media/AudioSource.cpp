@@ -45,7 +45,12 @@ void AudioSource::SetClip(const std::string& assetPath) {
 }
 
 void AudioSource::Play() {
-  if (!audioAvailable() || _clip.empty()) return;
+  if (_clip.empty()) return;
+  ++_playCount;
+  if (!audioAvailable()) {
+    _silentPlaying = _loop;
+    return;
+  }
   if (!_impl->player) {
     _impl->output = std::make_unique<QAudioOutput>();
     _impl->player = std::make_unique<QMediaPlayer>();
@@ -59,7 +64,9 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const std::string& assetPath) {
-  if (!audioAvailable() || assetPath.empty()) return;
+  if (assetPath.empty()) return;
+  ++_oneShotCount;
+  if (!audioAvailable()) return;
   // Finished one-shots are dropped as new ones start.
   for (size_t i = 0; i < _impl->oneShots.size();) {
     if (_impl->oneShots[i]->playbackState() == QMediaPlayer::StoppedState) {
@@ -80,19 +87,23 @@ void AudioSource::PlayOneShot(const std::string& assetPath) {
 }
 
 void AudioSource::Stop() {
+  _silentPlaying = false;
   if (_impl->player) _impl->player->stop();
 }
 
 void AudioSource::Pause() {
+  _silentPlaying = false;
   if (_impl->player) _impl->player->pause();
 }
 
 bool AudioSource::isPlaying() const {
+  if (!audioAvailable()) return _silentPlaying;
   return _impl->player && _impl->player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void AudioSource::SetLoop(bool loop) {
   _loop = loop;
+  if (!loop) _silentPlaying = false;
   if (_impl->player) _impl->player->setLoops(_loop ? QMediaPlayer::Infinite : 1);
 }
 

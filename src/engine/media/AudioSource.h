@@ -23,7 +23,12 @@ class AudioSource : public Component {
   void PlayOneShot(const std::string& assetPath);
   void Stop();
   void Pause();
+  // Without an audio output a looping source counts as playing from Play until Stop, and a clip
+  // played once ends at once, so callers behave the same on silent machines.
   bool isPlaying() const;
+  // How often Play and PlayOneShot started a clip, heard or not.
+  int playCount() const { return _playCount; }
+  int oneShotCount() const { return _oneShotCount; }
   bool loop() const { return _loop; }
   void SetLoop(bool loop);
   float volume() const { return _volume; }
@@ -44,6 +49,9 @@ class AudioSource : public Component {
   bool _loop = false;
   float _volume = 1.0f;
   bool _mute = false;
+  bool _silentPlaying = false;
+  int _playCount = 0;
+  int _oneShotCount = 0;
 };
 
 }  // namespace engine
