@@ -86,6 +86,50 @@ uint32_t EffectsList::GetEffectRarity(const EffectItem& effect) {
   return 0;
 }
 
+namespace {
+std::vector<EffectItemReadOnly*> ViewsOf(std::vector<EffectItem>& items) {
+  std::vector<EffectItemReadOnly*> views;
+  views.reserve(items.size());
+  for (auto& item : items) views.push_back(item.readOnly());
+  return views;
+}
+}  // namespace
+
+std::vector<EffectItemReadOnly*> EffectsListReadOnly::roomEnter() const {
+  return list() ? ViewsOf(list()->roomEnterEffects) : std::vector<EffectItemReadOnly*>{};
+}
+std::vector<EffectItemReadOnly*> EffectsListReadOnly::roomExit() const {
+  return list() ? ViewsOf(list()->roomExitEffects) : std::vector<EffectItemReadOnly*>{};
+}
+std::vector<EffectItemReadOnly*> EffectsListReadOnly::moveToCenter() const {
+  return list() ? ViewsOf(list()->moveToCenterEffects) : std::vector<EffectItemReadOnly*>{};
+}
+std::vector<EffectItemReadOnly*> EffectsListReadOnly::playerChoose() const {
+  return list() ? ViewsOf(list()->playerChooseEffects) : std::vector<EffectItemReadOnly*>{};
+}
+
+std::vector<EffectItemReadOnly*> EffectsListReadOnly::allEffects() const {
+  if (!list()) return {};
+  // The views read the list's own items, so the kinds are set on them, not on copies.
+  list()->CheckTypes();
+  std::vector<EffectItemReadOnly*> all = roomEnter();
+  for (auto* lists : {&list()->moveToCenterEffects, &list()->roomExitEffects, &list()->playerChooseEffects}) {
+    auto views = ViewsOf(*lists);
+    all.insert(all.end(), views.begin(), views.end());
+  }
+  return all;
+}
+
+std::string EffectsListReadOnly::GetEffectName(const EffectItem& effect) const {
+  return list() ? list()->GetEffectName(effect) : EffectsList().GetEffectName(effect);
+}
+std::string EffectsListReadOnly::GetEffectImgUrl(const EffectItem& effect) const {
+  return list() ? list()->GetEffectImgUrl(effect) : std::string();
+}
+uint32_t EffectsListReadOnly::GetEffectRarity(const EffectItem& effect) const {
+  return list() ? list()->GetEffectRarity(effect) : 0;
+}
+
 VORL_RECORD_IMPL(Artifact, ExpiredGood, EstimatedGood, InventoryItem, EffectItem, EffectInventoryItem, ActiveEffect,
                  EffectsList)
 

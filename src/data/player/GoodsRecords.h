@@ -1,6 +1,8 @@
 #pragma once
 // Cosmetic goods and effects: what the inventory catalogue offers, what a player owns or wears,
-// and what rewards hand out.
+// and what rewards hand out. Each record hands out one view of itself that reads through to it
+// (a view of a list element lives as long as the element does, so a list of views is a snapshot
+// to read now, not to keep).
 
 #include <cstdint>
 #include <string>
@@ -8,11 +10,21 @@
 #include <vector>
 
 #include "core/mapping/RecordMapping.h"
+#include "core/reactive/ReadOnlyProvider.h"
 
 namespace Vorl {
 
+class ArtifactReadOnly;
+class ExpiredGoodReadOnly;
+class EstimatedGoodReadOnly;
+class InventoryItemReadOnly;
+class EffectItemReadOnly;
+class EffectInventoryItemReadOnly;
+class ActiveEffectReadOnly;
+class EffectsListReadOnly;
+
 // A good's identity.
-struct Artifact {
+struct Artifact : Utils::ReadOnlyProvider<ArtifactReadOnly> {
   // Travels as its name text.
   enum class Type {
     Frames = 0,
@@ -37,7 +49,27 @@ struct Artifact {
   Type type = Type::Frames;
   // Promo goods put into the inventory as locked; never on the wire.
   bool isLocked = false;
+
+  Artifact() = default;
+  explicit Artifact(const ArtifactReadOnly& other);
 };
+
+class ArtifactReadOnly : public Utils::ReadOnlyBase<Artifact> {
+ public:
+  const std::string& id() const { return _object ? _object->id : Empty(); }
+  Artifact::Type type() const { return _object ? _object->type : Artifact::Type::Frames; }
+  uint32_t rarity() const { return _object ? _object->rarity : 0; }
+  bool isLocked() const { return _object && _object->isLocked; }
+
+ protected:
+  static const std::string& Empty() {
+    static const std::string empty;
+    return empty;
+  }
+};
+
+inline Artifact::Artifact(const ArtifactReadOnly& other)
+    : rarity(other.rarity()), id(other.id()), type(other.type()), isLocked(other.isLocked()) {}
 
 // The wire texts differ from the value names, so the table is written out.
 [[maybe_unused]] inline const auto& VorlEnumNames(Artifact::Type*) {
@@ -56,6 +88,42 @@ struct Artifact {
 
 VORL_RECORD(Artifact, VORL_FIELD(rarity), VORL_FIELD(id), VORL_FIELD(type))
 
+struct ExpiredGood;
+struct EstimatedGood;
+struct InventoryItem;
+
+class ExpiredGoodReadOnly : public ArtifactReadOnly {
+ public:
+  uint32_t level() const;
+  int64_t finishTime() const;
+  int32_t displayLevel() const;
+  const std::string& title() const;
+
+ private:
+  const ExpiredGood* good() const;
+};
+
+class EstimatedGoodReadOnly : public ArtifactReadOnly {
+ public:
+  int64_t estimate() const;
+
+ private:
+  const EstimatedGood* good() const;
+};
+
+class InventoryItemReadOnly : public ArtifactReadOnly {
+ public:
+  bool splitSex() const;
+  const std::vector<std::string>& languages() const;
+  int32_t idleAnimationFramesCount() const;
+  int32_t specialAnimationFramesCount() const;
+  bool isInverse() const;
+  bool isAnimated() const;
+
+ private:
+  const InventoryItem* item() const;
+};
+
 // A good owned or worn, possibly with an expiry.
 struct ExpiredGood : Artifact {
   uint32_t level = 1;
@@ -66,6 +134,10 @@ struct ExpiredGood : Artifact {
 
   ExpiredGood() = default;
   explicit ExpiredGood(const Artifact& other) : Artifact(other) {}
+  // The view's identity, level, expiry and display level; not its lock or title.
+  explicit ExpiredGood(const ExpiredGoodReadOnly& view);
+
+  ExpiredGoodReadOnly* readOnly() override { return GetSpecializedReadOnly<ExpiredGoodReadOnly>(); }
 
   // Same kind, same id, same level.
   bool operator==(const ExpiredGood& other) const {
@@ -81,7 +153,11 @@ struct EstimatedGood : Artifact {
   int64_t estimate = -1;
 
   EstimatedGood() = default;
+  // The identity only: the lifetime stays unlimited.
   explicit EstimatedGood(const Artifact& other) : Artifact(other) {}
+  explicit EstimatedGood(const ArtifactReadOnly& other) : Artifact(other) {}
+
+  EstimatedGoodReadOnly* readOnly() override { return GetSpecializedReadOnly<EstimatedGoodReadOnly>(); }
 };
 VORL_RECORD_DERIVED(EstimatedGood, Artifact, VORL_FIELD(estimate))
 
@@ -100,7 +176,38 @@ struct InventoryItem : Artifact {
       : Artifact(other), idleAnimationFramesCount(0), specialAnimationFramesCount(0), languages() {}
 
   bool isAnimated() const { return idleAnimationFramesCount != 0 || specialAnimationFramesCount != 0; }
+
+  InventoryItemReadOnly* readOnly() override { return GetSpecializedReadOnly<InventoryItemReadOnly>(); }
 };
+
+inline ExpiredGood::ExpiredGood(const ExpiredGoodReadOnly& view) : level(view.level()), displayLevel(view.displayLevel()),
+                                                                   finishTime(view.finishTime()) {
+  id = view.id();
+  type = view.type();
+  rarity = view.rarity();
+}
+inline const ExpiredGood* ExpiredGoodReadOnly::good() const { return dynamic_cast<const ExpiredGood*>(_object); }
+inline uint32_t ExpiredGoodReadOnly::level() const { return good() ? good()->level : 1; }
+inline int64_t ExpiredGoodReadOnly::finishTime() const { return good() ? good()->finishTime : -1; }
+inline int32_t ExpiredGoodReadOnly::displayLevel() const { return good() ? good()->displayLevel : 0; }
+inline const std::string& ExpiredGoodReadOnly::title() const { return good() ? good()->title : Empty(); }
+inline const EstimatedGood* EstimatedGoodReadOnly::good() const { return dynamic_cast<const EstimatedGood*>(_object); }
+inline int64_t EstimatedGoodReadOnly::estimate() const { return good() ? good()->estimate : -1; }
+inline const InventoryItem* InventoryItemReadOnly::item() const { return dynamic_cast<const InventoryItem*>(_object); }
+inline bool InventoryItemReadOnly::splitSex() const { return item() && item()->splitSex; }
+inline const std::vector<std::string>& InventoryItemReadOnly::languages() const {
+  static const std::vector<std::string> none;
+  return item() ? item()->languages : none;
+}
+inline int32_t InventoryItemReadOnly::idleAnimationFramesCount() const {
+  return item() ? item()->idleAnimationFramesCount : 0;
+}
+inline int32_t InventoryItemReadOnly::specialAnimationFramesCount() const {
+  return item() ? item()->specialAnimationFramesCount : 0;
+}
+inline bool InventoryItemReadOnly::isInverse() const { return item() && item()->isInverse; }
+inline bool InventoryItemReadOnly::isAnimated() const { return item() && item()->isAnimated(); }
+
 VORL_RECORD_DERIVED(InventoryItem, Artifact, VORL_FIELD_AS(splitSex, "split_sex"),
                     VORL_FIELD_AS(idleAnimationFramesCount, "still_count"),
                     VORL_FIELD_AS(specialAnimationFramesCount, "active_count"), VORL_FIELD_AS(isInverse, "inverse"),
@@ -134,7 +241,7 @@ VORL_ENUM_NAMES(EffectVersion, None, Classic, Rich, Xxl)
 const char* GetTypeString(EffectType type);
 
 // An effect as offered or rewarded.
-struct EffectItem {
+struct EffectItem : Utils::ReadOnlyProvider<EffectItemReadOnly> {
   int32_t effectId = 0;
   std::string effectName;
   int32_t countUsages = 0;
@@ -145,11 +252,23 @@ struct EffectItem {
   // Set from the list that holds the item; never on the wire.
   EffectType type = EffectType::RoomEnter;
 };
+
+class EffectItemReadOnly : public Utils::ReadOnlyBase<EffectItem> {
+ public:
+  int32_t effectId() const { return _object ? _object->effectId : 0; }
+  EffectType type() const { return _object ? _object->type : EffectType::RoomEnter; }
+  EffectVersion version() const { return _object ? _object->version : EffectVersion::None; }
+  std::string effectName() const { return _object ? _object->effectName : std::string(); }
+  int32_t countUsages() const { return _object ? _object->countUsages : 0; }
+  int32_t duration() const { return _object ? _object->duration : 0; }
+  uint32_t rarity() const { return _object ? _object->rarity : 0; }
+  const char* GetTypeString() const { return Vorl::GetTypeString(type()); }
+};
 VORL_RECORD(EffectItem, VORL_FIELD(effectId), VORL_FIELD(effectName), VORL_FIELD(countUsages), VORL_FIELD(duration),
             VORL_FIELD(rarity), VORL_FIELD(version))
 
 // An effect the player owns.
-struct EffectInventoryItem {
+struct EffectInventoryItem : Utils::ReadOnlyProvider<EffectInventoryItemReadOnly> {
   int32_t effectId = 0;
   int32_t countUsages = 0;
   // Unix seconds.
@@ -159,22 +278,40 @@ struct EffectInventoryItem {
   EffectType type = EffectType::RoomEnter;  // run-time
   bool isNew = false;                       // run-time
 };
+
+class EffectInventoryItemReadOnly : public Utils::ReadOnlyBase<EffectInventoryItem> {
+ public:
+  int32_t effectId() const { return _object ? _object->effectId : 0; }
+  int32_t countUsages() const { return _object ? _object->countUsages : 0; }
+  int64_t endTime() const { return _object ? _object->endTime : 0; }
+  EffectType type() const { return _object ? _object->type : EffectType::RoomEnter; }
+  EffectVersion version() const { return _object ? _object->version : EffectVersion::None; }
+};
 VORL_RECORD(EffectInventoryItem, VORL_FIELD(effectId), VORL_FIELD(countUsages), VORL_FIELD(endTime),
             VORL_FIELD(rarity), VORL_FIELD(version))
 
 // An effect a player wears.
-struct ActiveEffect {
+struct ActiveEffect : Utils::ReadOnlyProvider<ActiveEffectReadOnly> {
   int32_t effectId = 0;
   EffectType effectType = EffectType::RoomEnter;
   EffectVersion version = EffectVersion::None;
 
   ActiveEffect() = default;
   explicit ActiveEffect(const EffectItem& item) : effectId(item.effectId), effectType(item.type), version(item.version) {}
+  explicit ActiveEffect(const EffectItemReadOnly& item)
+      : effectId(item.effectId()), effectType(item.type()), version(item.version()) {}
+};
+
+class ActiveEffectReadOnly : public Utils::ReadOnlyBase<ActiveEffect> {
+ public:
+  int32_t effectId() const { return _object ? _object->effectId : 0; }
+  EffectType effectType() const { return _object ? _object->effectType : EffectType::RoomEnter; }
+  EffectVersion version() const { return _object ? _object->version : EffectVersion::None; }
 };
 VORL_RECORD(ActiveEffect, VORL_FIELD(effectId), VORL_FIELD(effectType), VORL_FIELD(version))
 
 // Effects grouped by kind.
-struct EffectsList {
+struct EffectsList : Utils::ReadOnlyProvider<EffectsListReadOnly> {
   std::vector<EffectItem> roomEnterEffects;
   std::vector<EffectItem> roomExitEffects;
   std::vector<EffectItem> moveToCenterEffects;
@@ -195,6 +332,23 @@ struct EffectsList {
   // The content host in front of the rich-effect preview path (a setting of the installation).
   static void SetContentHost(std::string host);
   static const std::string& contentHost();
+};
+
+class EffectsListReadOnly : public Utils::ReadOnlyBase<EffectsList> {
+ public:
+  // New lists of the items' views (snapshots: a view lives as long as its item).
+  std::vector<EffectItemReadOnly*> roomEnter() const;
+  std::vector<EffectItemReadOnly*> roomExit() const;
+  std::vector<EffectItemReadOnly*> moveToCenter() const;
+  std::vector<EffectItemReadOnly*> playerChoose() const;
+  // Gives every item its kind first; room enter, move to centre, room exit, player choose.
+  std::vector<EffectItemReadOnly*> allEffects() const;
+  std::string GetEffectName(const EffectItem& effect) const;
+  std::string GetEffectImgUrl(const EffectItem& effect) const;
+  uint32_t GetEffectRarity(const EffectItem& effect) const;
+
+ private:
+  EffectsList* list() const { return const_cast<EffectsList*>(_object); }
 };
 VORL_RECORD(EffectsList, VORL_FIELD_AS(roomEnterEffects, "room_enter_effect"),
             VORL_FIELD_AS(roomExitEffects, "room_exit_effect"),

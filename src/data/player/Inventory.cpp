@@ -266,9 +266,10 @@ void Inventory::RemoveExpiredGoods() {
   }
 }
 
-const InventoryBag* InventoryReadOnly::GetBagByType(Artifact::Type type) const {
+InventoryBagReadOnly* InventoryReadOnly::GetBagByType(Artifact::Type type) const {
   if (type == Artifact::Type::AnimatedBackground) return nullptr;
-  return const_cast<Inventory*>(_object)->GetBag(type);
+  InventoryBag* bag = inventory().GetBag(type);
+  return bag ? bag->readOnly() : nullptr;
 }
 
 // ---- Effects

@@ -40,7 +40,9 @@ VORL_RECORD(NewItemsConfig, VORL_FIELD(newItemsCount), VORL_FIELD(newFramesItemL
 class Inventory;
 
 // One bag, also the JSON form of a bag in the bags answer.
-class InventoryBag {
+class InventoryBagReadOnly;
+
+class InventoryBag : public Utils::ReadOnlyProvider<InventoryBagReadOnly> {
  public:
   Artifact::Type type = Artifact::Type::Frames;
   std::vector<ExpiredGood> goods;
@@ -57,6 +59,19 @@ class InventoryBag {
   void Sort();
 };
 VORL_RECORD(InventoryBag, VORL_FIELD(type), VORL_FIELD_AS(goods, "states"))
+
+class InventoryBagReadOnly : public Utils::ReadOnlyBase<InventoryBag> {
+ public:
+  Artifact::Type type() const { return _object ? _object->type : Artifact::Type::Frames; }
+  // A new list of the goods' views (a snapshot: a view lives as long as its good stays in the bag).
+  std::vector<ExpiredGoodReadOnly*> goods() const {
+    std::vector<ExpiredGoodReadOnly*> views;
+    if (!_object) return views;
+    for (auto& good : const_cast<InventoryBag*>(_object)->goods) views.push_back(good.readOnly());
+    return views;
+  }
+  EventSlot<> onBagChanged() const { return EventSlot<>(const_cast<InventoryBag*>(_object)->onBagChanged); }
+};
 
 class InventoryReadOnly;
 
@@ -110,24 +125,28 @@ class Inventory : public Utils::ReadOnlyProvider<InventoryReadOnly> {
 
 class InventoryReadOnly : public Utils::ReadOnlyBase<Inventory> {
  public:
-  const InventoryBag& framesBag() const { return _object->framesBag; }
-  const InventoryBag& hatsBag() const { return _object->hatsBag; }
-  const InventoryBag& bottlesBag() const { return _object->bottlesBag; }
-  const InventoryBag& backgroundsBag() const { return _object->backgroundsBag; }
-  const InventoryBag& iconsBag() const { return _object->iconsBag; }
-  const InventoryBag& badgesBag() const { return _object->badgesBag; }
-  const InventoryBag& nameColorsBag() const { return _object->nameColorsBag; }
-  const InventoryBag& messageColorsBag() const { return _object->messageColorsBag; }
-  const InventoryBag& messageFrameBag() const { return _object->messageFrameBag; }
-  const InventoryBag& roomBackgroundBag() const { return _object->roomBackgroundBag; }
-  const InventoryBag& mutualVorlAnimationBag() const { return _object->mutualVorlAnimationBag; }
+  // The bags' own views: each stays bound to its bag across loads.
+  InventoryBagReadOnly* framesBag() const { return inventory().framesBag.readOnly(); }
+  InventoryBagReadOnly* hatsBag() const { return inventory().hatsBag.readOnly(); }
+  InventoryBagReadOnly* bottlesBag() const { return inventory().bottlesBag.readOnly(); }
+  InventoryBagReadOnly* backgroundsBag() const { return inventory().backgroundsBag.readOnly(); }
+  InventoryBagReadOnly* iconsBag() const { return inventory().iconsBag.readOnly(); }
+  InventoryBagReadOnly* badgesBag() const { return inventory().badgesBag.readOnly(); }
+  InventoryBagReadOnly* nameColorsBag() const { return inventory().nameColorsBag.readOnly(); }
+  InventoryBagReadOnly* messageColorsBag() const { return inventory().messageColorsBag.readOnly(); }
+  InventoryBagReadOnly* messageFrameBag() const { return inventory().messageFrameBag.readOnly(); }
+  InventoryBagReadOnly* roomBackgroundBag() const { return inventory().roomBackgroundBag.readOnly(); }
+  InventoryBagReadOnly* mutualVorlAnimationBag() const { return inventory().mutualVorlAnimationBag.readOnly(); }
   // Types 0 to 8, 10 and 11; none for any other (9 included: animated backgrounds live in the
   // backgrounds bag).
-  const InventoryBag* GetBagByType(Artifact::Type type) const;
+  InventoryBagReadOnly* GetBagByType(Artifact::Type type) const;
   int32_t newItemCount() const { return _object->newItemCount(); }
   const NewItemsConfig& newItemConfig() const { return _object->newItemConfig; }
   void ResetNewItemsConfig() const { const_cast<Inventory*>(_object)->ResetNewItemsConfig(); }
   EventSlot<> onNewItemAdded() const { return EventSlot<>(const_cast<Inventory*>(_object)->onNewItemAdded); }
+
+ private:
+  Inventory& inventory() const { return *const_cast<Inventory*>(_object); }
 };
 
 // The effects not yet seen, kept as JSON text under "newEffectItemsConfigJson".

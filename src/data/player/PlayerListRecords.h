@@ -8,8 +8,10 @@
 
 namespace Vorl {
 
+class GuestReadOnly;
+
 // A visit to the player's profile.
-struct Guest {
+struct Guest : Utils::ReadOnlyProvider<GuestReadOnly> {
   std::shared_ptr<ShortProfile> user;
   uint64_t time = 0;
   // Visits.
@@ -17,6 +19,15 @@ struct Guest {
   bool isAnonymous = false;
 };
 VORL_RECORD(Guest, VORL_FIELD(user), VORL_FIELD(time), VORL_FIELD(count), VORL_FIELD(isAnonymous))
+
+class GuestReadOnly : public Utils::ReadOnlyBase<Guest> {
+ public:
+  // The card's own view; none without a card.
+  ShortProfileReadOnly* user() const { return _object && _object->user ? _object->user->readOnly() : nullptr; }
+  uint64_t time() const { return _object ? _object->time : 0; }
+  uint32_t count() const { return _object ? _object->count : 0; }
+  bool isAnonymous() const { return _object && _object->isAnonymous; }
+};
 
 // A line of a top list.
 struct Place {

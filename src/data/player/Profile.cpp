@@ -58,12 +58,16 @@ Profile::Profile(const ProfileReadOnly& other) : ShortProfile(static_cast<const 
   country = o->country;
   isCityHidden = o->isCityHidden;
   badgeType = o->badgeType;
-  gifts = o->gifts;
-  pushSettings = o->pushSettings;
-  collections = o->collections;
-  leagueCups = o->leagueCups;
-  superLeagueCups = o->superLeagueCups;
-  products = o->products;
+  auto copyViews = [](auto& into, const auto& views) {
+    for (auto* view : views)
+      if (view) into.emplace_back(*view);
+  };
+  copyViews(gifts, other.gifts());
+  copyViews(pushSettings, other.pushSettings());
+  copyViews(collections, other.collections());
+  copyViews(leagueCups, other.leagueCups());
+  copyViews(superLeagueCups, other.superLeagueCups());
+  copyViews(products, other.products());
 }
 
 void Profile::SetVorlesCount(uint64_t value) {
@@ -376,7 +380,7 @@ void Profile::CheckCollectionGift(uint32_t giftId, int32_t amount, std::vector<U
 Utils::RevertAction Profile::AddLeagueCup(uint32_t leagueId, uint32_t count) {
   auto it = std::find_if(leagueCups.begin(), leagueCups.end(), [&](const LeagueCup& c) { return c.leagueId == leagueId; });
   if (it != leagueCups.end()) it->count += count;
-  else leagueCups.push_back(LeagueCup{leagueId, count, {}, {}});
+  else leagueCups.push_back(LeagueCup(leagueId, count));
   return Utils::RevertAction([this, leagueId, count] {
     auto cup = std::find_if(leagueCups.begin(), leagueCups.end(), [&](const LeagueCup& c) { return c.leagueId == leagueId; });
     if (cup == leagueCups.end()) return;
@@ -407,6 +411,27 @@ void Profile::SetMatch(bool value) {
 }
 
 // ---- The view
+
+ProfileReadOnly::ProfileReadOnly() = default;
+ProfileReadOnly::~ProfileReadOnly() = default;
+
+void ProfileReadOnly::OnObjectChanged() {
+  if (_relayed) _relayed->onCollectionChanged.RemoveRegistration(_relayId);
+  _relayed = nullptr;
+  _relayId = 0;
+  auto* target = const_cast<Profile*>(full());
+  if (!target) return;
+  std::weak_ptr<int> life = _life;
+  _relayed = target;
+  _relayId = target->onCollectionChanged.Add(
+      [this, life](const Collection& own, const CollectionGift& gift, const Config::Collection& config) {
+        if (life.expired()) return;
+        // The profile passes copies of its own for the call; their views live as long.
+        Collection ownCopy(own);
+        CollectionGift giftCopy(gift);
+        _onCollectionChanged.Invoke(ownCopy.readOnly(), giftCopy.readOnly(), config);
+      });
+}
 
 bool ProfileReadOnly::isValid() const { return dynamic_cast<const Profile*>(record()) != nullptr; }
 const Profile* ProfileReadOnly::full() const { return dynamic_cast<const Profile*>(record()); }
@@ -463,13 +488,36 @@ std::shared_ptr<ToDProfileData> ProfileReadOnly::tod() const { return full()->to
 const std::vector<GiftPack>* ProfileReadOnly::giftPacks() const { return &full()->giftPacks; }
 const std::vector<UserFactModel>* ProfileReadOnly::facts() const { return &full()->facts; }
 const std::vector<UserPhoto>* ProfileReadOnly::photoGallery() const { return &full()->photoGallery; }
-const std::vector<Gift>* ProfileReadOnly::gifts() const { return &full()->gifts; }
-const std::vector<PushSetting>* ProfileReadOnly::pushSettings() const { return &full()->pushSettings; }
-const std::vector<Collection>* ProfileReadOnly::collections() const { return &full()->collections; }
-const std::vector<LeagueCup>* ProfileReadOnly::leagueCups() const { return &full()->leagueCups; }
-const std::vector<LeagueCup>* ProfileReadOnly::superLeagueCups() const { return &full()->superLeagueCups; }
-const std::vector<LeagueCup>* ProfileReadOnly::clanLeagueCups() const { return &full()->clanLeagueCups; }
-const std::vector<Products>* ProfileReadOnly::products() const { return &full()->products; }
+namespace {
+template <class T>
+auto ViewsOf(std::vector<T>* list) {
+  std::vector<std::remove_pointer_t<decltype(std::declval<T&>().readOnly())>*> views;
+  if (!list) return views;
+  views.reserve(list->size());
+  for (auto& element : *list) views.push_back(element.readOnly());
+  return views;
+}
+}  // namespace
+
+std::vector<GiftReadOnly*> ProfileReadOnly::gifts() const { return ViewsOf(isValid() ? &profile().gifts : nullptr); }
+std::vector<PushSettingReadOnly*> ProfileReadOnly::pushSettings() const {
+  return ViewsOf(isValid() ? &profile().pushSettings : nullptr);
+}
+std::vector<CollectionReadOnly*> ProfileReadOnly::collections() const {
+  return ViewsOf(isValid() ? &profile().collections : nullptr);
+}
+std::vector<LeagueCupReadOnly*> ProfileReadOnly::leagueCups() const {
+  return ViewsOf(isValid() ? &profile().leagueCups : nullptr);
+}
+std::vector<LeagueCupReadOnly*> ProfileReadOnly::superLeagueCups() const {
+  return ViewsOf(isValid() ? &profile().superLeagueCups : nullptr);
+}
+std::vector<LeagueCupReadOnly*> ProfileReadOnly::clanLeagueCups() const {
+  return ViewsOf(isValid() ? &profile().clanLeagueCups : nullptr);
+}
+std::vector<ProductsReadOnly*> ProfileReadOnly::products() const {
+  return ViewsOf(isValid() ? &profile().products : nullptr);
+}
 uint64_t ProfileReadOnly::GetProductsAmount(ProductType type) const {
   return isValid() ? full()->GetProductsAmount(type) : 0;
 }
@@ -501,8 +549,8 @@ EventSlot<uint64_t> ProfileReadOnly::onTourPointsChanged() const {
 EventSlot<uint64_t> ProfileReadOnly::onContestPointsChanged() const {
   return EventSlot<uint64_t>(profile().contestPoints.onChanged);
 }
-EventSlot<Collection, CollectionGift, Config::Collection> ProfileReadOnly::onCollectionChanged() const {
-  return EventSlot<Collection, CollectionGift, Config::Collection>(profile().onCollectionChanged);
+EventSlot<CollectionReadOnly*, CollectionGiftReadOnly*, Config::Collection> ProfileReadOnly::onCollectionChanged() const {
+  return EventSlot<CollectionReadOnly*, CollectionGiftReadOnly*, Config::Collection>(_onCollectionChanged);
 }
 
 VORL_RECORD_IMPL(Profile)

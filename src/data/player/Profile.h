@@ -29,6 +29,11 @@ class Profile;
 // The full profile's view: the card's view plus account data, counters and lists, read through.
 class ProfileReadOnly : public ShortProfileReadOnly {
  public:
+  ProfileReadOnly();
+  ~ProfileReadOnly() override;
+  // Moves the collection relay to the newly wrapped profile.
+  void OnObjectChanged() override;
+
   // The wrapped card is a full profile.
   bool isValid() const;
   const Profile* full() const;
@@ -82,13 +87,15 @@ class ProfileReadOnly : public ShortProfileReadOnly {
   const std::vector<GiftPack>* giftPacks() const;
   const std::vector<UserFactModel>* facts() const;
   const std::vector<UserPhoto>* photoGallery() const;
-  const std::vector<Gift>* gifts() const;
-  const std::vector<PushSetting>* pushSettings() const;
-  const std::vector<Collection>* collections() const;
-  const std::vector<LeagueCup>* leagueCups() const;
-  const std::vector<LeagueCup>* superLeagueCups() const;
-  const std::vector<LeagueCup>* clanLeagueCups() const;
-  const std::vector<Products>* products() const;
+  // New lists of the elements' views (snapshots: a view lives as long as its element stays in
+  // the profile's list); empty when no full profile is wrapped.
+  std::vector<GiftReadOnly*> gifts() const;
+  std::vector<PushSettingReadOnly*> pushSettings() const;
+  std::vector<CollectionReadOnly*> collections() const;
+  std::vector<LeagueCupReadOnly*> leagueCups() const;
+  std::vector<LeagueCupReadOnly*> superLeagueCups() const;
+  std::vector<LeagueCupReadOnly*> clanLeagueCups() const;
+  std::vector<ProductsReadOnly*> products() const;
   uint64_t GetProductsAmount(ProductType type) const;
 
   // Written through.
@@ -108,10 +115,19 @@ class ProfileReadOnly : public ShortProfileReadOnly {
   // The counters' change events, with the new value.
   EventSlot<uint64_t> onTourPointsChanged() const;
   EventSlot<uint64_t> onContestPointsChanged() const;
-  EventSlot<Collection, CollectionGift, Config::Collection> onCollectionChanged() const;
+  // The profile's collection changes, passed on with the player collection and gift as views
+  // (valid while the handler runs).
+  EventSlot<CollectionReadOnly*, CollectionGiftReadOnly*, Config::Collection> onCollectionChanged() const;
 
  private:
   Profile& profile() const;
+
+  mutable Utils::Event<CollectionReadOnly*, CollectionGiftReadOnly*, Config::Collection> _onCollectionChanged;
+  Profile* _relayed = nullptr;
+  uint64_t _relayId = 0;
+  // The relay on the profile checks this, so a view destroyed apart from its profile is never
+  // called; the profile itself may already be gone when its own view is destroyed.
+  std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 class Profile : public ShortProfile {

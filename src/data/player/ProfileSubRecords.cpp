@@ -34,6 +34,32 @@ CollectionGift* Collection::FindGift(uint32_t giftId) {
   return nullptr;
 }
 
+Collection::Collection(const CollectionReadOnly& view) : id(view.id()), count(view.count()), completed(view.completed()) {
+  for (auto* gift : view.gifts())
+    if (gift) gifts.emplace_back(*gift);
+  if (auto* given = view.reward()) reward = EstimatedGood(static_cast<const ArtifactReadOnly&>(*given));
+}
+
+std::vector<CollectionGiftReadOnly*> CollectionReadOnly::gifts() const {
+  std::vector<CollectionGiftReadOnly*> views;
+  if (!_object) return views;
+  views.reserve(_object->gifts.size());
+  for (auto& gift : collection()->gifts) views.push_back(gift.readOnly());
+  return views;
+}
+
+CollectionGiftReadOnly* CollectionReadOnly::FindGift(uint32_t giftId) const {
+  CollectionGift* gift = _object ? collection()->FindGift(giftId) : nullptr;
+  return gift ? gift->readOnly() : nullptr;
+}
+
+std::vector<PopularGiftReadOnly*> PopularGiftGroupReadOnly::gifts() const {
+  std::vector<PopularGiftReadOnly*> views;
+  if (!_object) return views;
+  for (auto& gift : const_cast<PopularGiftGroup*>(_object)->gifts) views.push_back(gift.readOnly());
+  return views;
+}
+
 bool Task::isNeedHelp() const {
   for (const auto& s : subtasks)
     if (!s.giftIds.empty()) return true;

@@ -1,5 +1,6 @@
 #pragma once
-// The small records profiles and the player state are made of.
+// The small records profiles and the player state are made of. Most hand out one view of
+// themselves that reads through to them.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "data/player/ProductBasic.h"
 #include "data/player/RoomStatus.h"
 #include "core/mapping/RecordMapping.h"
+#include "core/reactive/ReadOnlyProvider.h"
 
 namespace Vorl {
 
@@ -60,15 +62,38 @@ struct ColorGradient {
 VORL_RECORD(ColorGradient, VORL_FIELD(topColorCode), VORL_FIELD(bottomColorCode), VORL_FIELD(leftColorCode),
             VORL_FIELD(rightColorCode))
 
+class CollectionReadOnly;
+class CollectionGiftReadOnly;
+class GiftReadOnly;
+class LeagueCupReadOnly;
+class PopularGiftReadOnly;
+class PopularGiftGroupReadOnly;
+class PushSettingReadOnly;
+class ProductsReadOnly;
+class ProductsRangeReadOnly;
+
 // A gift of a collection, collected and not yet used in a set.
-struct CollectionGift {
+struct CollectionGift : Utils::ReadOnlyProvider<CollectionGiftReadOnly> {
   uint32_t id = 0;
   int32_t count = 0;
+
+  CollectionGift() = default;
+  CollectionGift(uint32_t giftId, int32_t giftCount) : id(giftId), count(giftCount) {}
+  // A view that wraps nothing gives id 0 and count 0.
+  explicit CollectionGift(const CollectionGiftReadOnly& view);
 };
 VORL_RECORD(CollectionGift, VORL_FIELD_AS(id, "giftId"), VORL_FIELD(count))
 
+class CollectionGiftReadOnly : public Utils::ReadOnlyBase<CollectionGift> {
+ public:
+  uint32_t id() const { return _object ? _object->id : 0; }
+  int32_t count() const { return _object ? _object->count : 0; }
+  bool isValid() const { return _object != nullptr; }
+};
+inline CollectionGift::CollectionGift(const CollectionGiftReadOnly& view) : id(view.id()), count(view.count()) {}
+
 // A gift collection of a player.
-struct Collection {
+struct Collection : Utils::ReadOnlyProvider<CollectionReadOnly> {
   uint32_t id = 0;
   // Sets the player has.
   uint32_t count = 0;
@@ -80,6 +105,8 @@ struct Collection {
 
   Collection() = default;
   explicit Collection(uint32_t collectionId) : id(collectionId) {}
+  // The view's counts, copies of its gifts, and its reward's identity (without the lifetime).
+  explicit Collection(const CollectionReadOnly& view);
 
   const CollectionGift* FindGift(uint32_t giftId) const;
   CollectionGift* FindGift(uint32_t giftId);
@@ -87,62 +114,158 @@ struct Collection {
 VORL_RECORD(Collection, VORL_FIELD_AS(id, "collectionId"), VORL_FIELD(count), VORL_FIELD(completed), VORL_FIELD(gifts),
             VORL_FIELD(reward))
 
+class CollectionReadOnly : public Utils::ReadOnlyBase<Collection> {
+ public:
+  uint32_t id() const { return _object ? _object->id : 0; }
+  uint32_t count() const { return _object ? _object->count : 0; }
+  int32_t completed() const { return _object ? _object->completed : 0; }
+  // A new list of the gifts' views (a snapshot: a view lives as long as its gift).
+  std::vector<CollectionGiftReadOnly*> gifts() const;
+  EstimatedGoodReadOnly* reward() const { return _object ? collection()->reward.readOnly() : nullptr; }
+  CollectionGiftReadOnly* FindGift(uint32_t giftId) const;
+
+ private:
+  Collection* collection() const { return const_cast<Collection*>(_object); }
+};
+
 // A received gift.
-struct Gift {
+struct Gift : Utils::ReadOnlyProvider<GiftReadOnly> {
   uint32_t giftId = 0;
   uint64_t senderId = 0;
   uint64_t receiverId = 0;
   // 0 for gifts booked locally.
   uint32_t created = 0;
+
+  Gift() = default;
+  Gift(uint32_t gift, uint64_t sender, uint64_t receiver, uint32_t createdAt)
+      : giftId(gift), senderId(sender), receiverId(receiver), created(createdAt) {}
+  explicit Gift(const GiftReadOnly& view);
 };
 VORL_RECORD(Gift, VORL_FIELD(giftId), VORL_FIELD(senderId), VORL_FIELD(receiverId), VORL_FIELD(created))
 
-struct LeagueCup {
+class GiftReadOnly : public Utils::ReadOnlyBase<Gift> {
+ public:
+  uint32_t giftId() const { return _object ? _object->giftId : 0; }
+  uint64_t senderId() const { return _object ? _object->senderId : 0; }
+  uint64_t receiverId() const { return _object ? _object->receiverId : 0; }
+  uint32_t created() const { return _object ? _object->created : 0; }
+};
+inline Gift::Gift(const GiftReadOnly& view)
+    : giftId(view.giftId()), senderId(view.senderId()), receiverId(view.receiverId()), created(view.created()) {}
+
+struct LeagueCup : Utils::ReadOnlyProvider<LeagueCupReadOnly> {
   uint32_t leagueId = 0;
   uint32_t count = 0;
   std::string shortName;
   std::string urlTemplates;
+
+  LeagueCup() = default;
+  LeagueCup(uint32_t league, uint32_t cupCount) : leagueId(league), count(cupCount) {}
+  explicit LeagueCup(const LeagueCupReadOnly& view);
 };
 VORL_RECORD(LeagueCup, VORL_FIELD_AS(leagueId, "level"), VORL_FIELD(count), VORL_FIELD_AS(shortName, "short_name"),
             VORL_FIELD_AS(urlTemplates, "url_templates"))
 
-struct PopularGift {
+class LeagueCupReadOnly : public Utils::ReadOnlyBase<LeagueCup> {
+ public:
+  uint32_t leagueId() const { return _object ? _object->leagueId : 0; }
+  uint32_t count() const { return _object ? _object->count : 0; }
+  std::string shortName() const { return _object ? _object->shortName : std::string(); }
+  std::string urlTemplates() const { return _object ? _object->urlTemplates : std::string(); }
+};
+inline LeagueCup::LeagueCup(const LeagueCupReadOnly& view)
+    : leagueId(view.leagueId()), count(view.count()), shortName(view.shortName()), urlTemplates(view.urlTemplates()) {}
+
+struct PopularGift : Utils::ReadOnlyProvider<PopularGiftReadOnly> {
   uint32_t groupId = 0;
   uint32_t giftId = 0;
   uint32_t cost = 0;
 };
 VORL_RECORD(PopularGift, VORL_FIELD_AS(groupId, "group_id"), VORL_FIELD(giftId), VORL_FIELD(cost))
 
-struct PopularGiftGroup {
+class PopularGiftReadOnly : public Utils::ReadOnlyBase<PopularGift> {
+ public:
+  uint32_t groupId() const { return _object ? _object->groupId : 0; }
+  uint32_t giftId() const { return _object ? _object->giftId : 0; }
+  uint32_t cost() const { return _object ? _object->cost : 0; }
+};
+
+struct PopularGiftGroup : Utils::ReadOnlyProvider<PopularGiftGroupReadOnly> {
   Gender gender = Gender::Female;
   std::vector<PopularGift> gifts;
 };
 VORL_RECORD(PopularGiftGroup, VORL_FIELD(gender), VORL_FIELD(gifts))
 
+class PopularGiftGroupReadOnly : public Utils::ReadOnlyBase<PopularGiftGroup> {
+ public:
+  Gender gender() const { return _object ? _object->gender : Gender::Female; }
+  // A new list of the gifts' views (a snapshot: a view lives as long as its gift).
+  std::vector<PopularGiftReadOnly*> gifts() const;
+};
+
 // A push-notification switch.
-struct PushSetting {
+struct PushSetting : Utils::ReadOnlyProvider<PushSettingReadOnly> {
   std::string name;
   std::string type;
   bool value = false;
+
+  PushSetting() = default;
+  PushSetting(std::string settingName, std::string settingType, bool on)
+      : name(std::move(settingName)), type(std::move(settingType)), value(on) {}
+  explicit PushSetting(const PushSettingReadOnly& view);
 };
 VORL_RECORD(PushSetting, VORL_FIELD(name), VORL_FIELD(type), VORL_FIELD(value))
 
+class PushSettingReadOnly : public Utils::ReadOnlyBase<PushSetting> {
+ public:
+  std::string name() const { return _object ? _object->name : std::string(); }
+  std::string type() const { return _object ? _object->type : std::string(); }
+  bool value() const { return _object && _object->value; }
+};
+inline PushSetting::PushSetting(const PushSettingReadOnly& view) : name(view.name()), type(view.type()), value(view.value()) {}
+
 // An owned product.
-struct Products {
+struct Products : Utils::ReadOnlyProvider<ProductsReadOnly> {
   ProductType type = ProductType::Unknown;
   uint64_t count = 0;
+
+  Products() = default;
+  Products(ProductType productType, uint64_t productCount) : type(productType), count(productCount) {}
+  explicit Products(const ProductsReadOnly& view);
 };
 VORL_RECORD(Products, VORL_FIELD(type), VORL_FIELD(count))
 
+class ProductsReadOnly : public Utils::ReadOnlyBase<Products> {
+ public:
+  ProductType type() const { return _object ? _object->type : ProductType::Unknown; }
+  uint64_t count() const { return _object ? _object->count : 0; }
+};
+inline Products::Products(const ProductsReadOnly& view) : type(view.type()), count(view.count()) {}
+
 // A product with a count range [min, max].
-struct ProductsRange {
+struct ProductsRange : Utils::ReadOnlyProvider<ProductsRangeReadOnly> {
   ProductType type = ProductType::Unknown;
   std::vector<int32_t> range{0, 0};
+
+  ProductsRange() = default;
+  explicit ProductsRange(const ProductsRangeReadOnly& view);
 
   int32_t min() const { return range.size() > 0 ? range[0] : 0; }
   int32_t max() const { return range.size() > 1 ? range[1] : 0; }
 };
 VORL_RECORD(ProductsRange, VORL_FIELD_AS(type, "productId"), VORL_FIELD(range))
+
+class ProductsRangeReadOnly : public Utils::ReadOnlyBase<ProductsRange> {
+ public:
+  ProductType type() const { return _object ? _object->type : ProductType::Unknown; }
+  int32_t min() const { return _object ? _object->min() : 0; }
+  int32_t max() const { return _object ? _object->max() : 0; }
+  const std::vector<int32_t>& range() const {
+    static const std::vector<int32_t> none{0, 0};
+    return _object ? _object->range : none;
+  }
+};
+inline ProductsRange::ProductsRange(const ProductsRangeReadOnly& view) : type(view.type()), range(view.range()) {}
 
 struct Subtask {
   std::string paramId;

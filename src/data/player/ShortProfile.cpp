@@ -121,7 +121,8 @@ ShortProfile::ShortProfile(const ShortProfileReadOnly& other) {
   profileCompletionState = o->profileCompletionState;
   nameColorGradient = CopyGradient(o->nameColorGradient);
   messageColorGradient = CopyGradient(o->messageColorGradient);
-  for (const auto& good : o->activeGoods) activeGoods.push_back(good);
+  for (const auto* good : other.activeGoods())
+    if (good) activeGoods.emplace_back(*good);
   achievementMedals = o->achievementMedals;
   todActivities = o->todActivities;
 }
@@ -168,20 +169,21 @@ void ShortProfile::SwitchActiveGood(const ExpiredGood& newGood) {
   if ((newGood.type == Artifact::Type::Hats || newGood.type == Artifact::Type::Frames) &&
       CheckActivityAvailable(ActivityTypeEnum::UglyItem))
     return;
-  const bool background =
-      newGood.type == Artifact::Type::Backgrounds || newGood.type == Artifact::Type::AnimatedBackground;
-  std::erase_if(activeGoods, [&](const ExpiredGood& g) {
-    if (background) return g.type == Artifact::Type::Backgrounds || g.type == Artifact::Type::AnimatedBackground;
-    return g.type == newGood.type;
-  });
+  // Copied before the old goods go: the new good may be one of this card's own worn goods.
   ExpiredGood copy;
   static_cast<Artifact&>(copy) = static_cast<const Artifact&>(newGood);
   copy.isLocked = false;
   copy.level = newGood.level;
   copy.finishTime = newGood.finishTime;
   copy.displayLevel = newGood.displayLevel;
+  const Artifact::Type type = copy.type;
+  const bool background = type == Artifact::Type::Backgrounds || type == Artifact::Type::AnimatedBackground;
+  std::erase_if(activeGoods, [&](const ExpiredGood& g) {
+    if (background) return g.type == Artifact::Type::Backgrounds || g.type == Artifact::Type::AnimatedBackground;
+    return g.type == type;
+  });
   activeGoods.push_back(std::move(copy));
-  FireActiveGoodChangedEvent(newGood.type);
+  FireActiveGoodChangedEvent(type);
 }
 
 void ShortProfile::DeactivateGood(Artifact::Type type, bool fireEvent) {
@@ -192,6 +194,13 @@ void ShortProfile::DeactivateGood(Artifact::Type type, bool fireEvent) {
 void ShortProfile::SwitchActiveEffect(const EffectItem& effect) {
   std::erase_if(activeEffects, [&](const ActiveEffect& e) { return e.effectType == effect.type; });
   activeEffects.emplace_back(effect);
+  onActiveEffectChanged.Invoke();
+}
+
+void ShortProfile::SwitchActiveEffect(const EffectItemReadOnly& effect) {
+  ActiveEffect worn(effect);
+  std::erase_if(activeEffects, [&](const ActiveEffect& e) { return e.effectType == worn.effectType; });
+  activeEffects.push_back(std::move(worn));
   onActiveEffectChanged.Invoke();
 }
 
@@ -372,8 +381,18 @@ const std::vector<AchievementMedalShort>* ShortProfileReadOnly::achievementMedal
   return &_object->achievementMedals;
 }
 const std::vector<ToDActivityInfo>* ShortProfileReadOnly::todActivities() const { return &_object->todActivities; }
-const std::vector<ExpiredGood>* ShortProfileReadOnly::activeGoods() const { return &_object->activeGoods; }
-const std::vector<ActiveEffect>* ShortProfileReadOnly::activeEffects() const { return &_object->activeEffects; }
+std::vector<ExpiredGoodReadOnly*> ShortProfileReadOnly::activeGoods() const {
+  std::vector<ExpiredGoodReadOnly*> views;
+  if (!_object) return views;
+  for (auto& good : card().activeGoods) views.push_back(good.readOnly());
+  return views;
+}
+std::vector<ActiveEffectReadOnly*> ShortProfileReadOnly::activeEffects() const {
+  std::vector<ActiveEffectReadOnly*> views;
+  if (!_object) return views;
+  for (auto& effect : card().activeEffects) views.push_back(effect.readOnly());
+  return views;
+}
 
 EventSlot<> ShortProfileReadOnly::onActiveFrameChanged() const { return EventSlot<>(card().onActiveFrameChanged); }
 EventSlot<> ShortProfileReadOnly::onActiveHatChanged() const { return EventSlot<>(card().onActiveHatChanged); }

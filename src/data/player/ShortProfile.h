@@ -57,8 +57,10 @@ class ShortProfileReadOnly : public Utils::ReadOnlyBase<ShortProfile> {
   // The card's lists, read-only; none while the card has none.
   const std::vector<AchievementMedalShort>* achievementMedals() const;
   const std::vector<ToDActivityInfo>* todActivities() const;
-  const std::vector<ExpiredGood>* activeGoods() const;
-  const std::vector<ActiveEffect>* activeEffects() const;
+  // New lists of the worn goods' and effects' views (snapshots: a view lives as long as its
+  // element stays in the card's list).
+  std::vector<ExpiredGoodReadOnly*> activeGoods() const;
+  std::vector<ActiveEffectReadOnly*> activeEffects() const;
 
   EventSlot<> onActiveFrameChanged() const;
   EventSlot<> onActiveHatChanged() const;
@@ -201,8 +203,10 @@ class ShortProfile : public Network::IOnDeserialized, public Utils::ReadOnlyProv
 
   // ---- Worn goods and effects
   void SwitchActiveGood(const ExpiredGood& newGood);
+  void SwitchActiveGood(const ExpiredGoodReadOnly& newGood) { SwitchActiveGood(ExpiredGood(newGood)); }
   void DeactivateGood(Artifact::Type type, bool fireEvent = true);
   void SwitchActiveEffect(const EffectItem& effect);
+  void SwitchActiveEffect(const EffectItemReadOnly& effect);
   void DeactivateEffect(EffectType type);
   void FireActiveEffectChangedEvent(EffectType type);
   void FireActiveGoodChangedEvent(Artifact::Type type);

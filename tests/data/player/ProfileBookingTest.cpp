@@ -212,7 +212,7 @@ TEST_F(ProfileBooking, WholeCollectionsRaiseOnlyTheCountAndGoBackWithTheUndo) {
 
 TEST_F(ProfileBooking, LeagueCupUndoRemovesTheCupItMadeAndLowersAnExistingOne) {
   Profile p;
-  p.leagueCups.push_back(LeagueCup{2, 3, {}, {}});
+  p.leagueCups.push_back(LeagueCup(2, 3));
   auto made = p.AddLeagueCup(5, 1);
   auto grown = p.AddLeagueCup(2, 2);
   EXPECT_EQ(p.GetLeagueCupsCount(5), 1u);
