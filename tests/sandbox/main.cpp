@@ -6,6 +6,7 @@
 #include "sandbox/DialogsRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
+#include "sandbox/PopupRoutes.h"
 #include "sandbox/Sandbox.h"
 
 // Runs the local backend until killed. `--port N` picks the port (0: any free one);
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   sandbox::PlayerWorld player = sandbox::PlayerWorld::Generate();
   sandbox::InstallPlayerRoutes(sb, player);
   sandbox::InstallDialogsRoutes(sb);
+  sandbox::InstallPopupRoutes(sb);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

@@ -1,0 +1,23 @@
+#pragma once
+// Room, mini-game and pet dialogs in their least form (see PendingDialog.h): what the facade files.
+
+#include <any>
+
+#include "dialogs/PendingDialog.h"
+
+namespace Vorl::FeatureDialogs {
+
+// The pets feature's food and pets lists.
+struct PetReceiveOpenParams {
+  std::any food;
+  std::any pets;
+};
+
+VORL_PENDING_DIALOG(BottleRoomIntroDialog)
+VORL_PENDING_DIALOG(InterviewDialog)
+VORL_PENDING_DIALOG(MessageStickersPromoDialog)
+VORL_PENDING_DIALOG(PetsReceiveDialog)
+VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
+VORL_PENDING_DIALOG(ToDFullScreenPromoDialog)
+
+}  // namespace Vorl::FeatureDialogs

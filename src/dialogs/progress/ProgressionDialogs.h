@@ -1,0 +1,62 @@
+#pragma once
+// Progression and event dialogs in their least form (see PendingDialog.h): what the facade files.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "dialogs/PendingDialog.h"
+
+namespace Vorl::FeatureDialogs {
+
+enum class DailyTaskTabPanel : int32_t {
+  DailyTasks = 0, NoviceTasks = 1, EventDailyTasks = 2, RewardTrackOcean = 3, RewardTrackSpace = 4, None = 10,
+};
+
+// The league reward and what comes with it; the reward records belong to the leagues feature.
+struct LeagueRewardParameter {
+  std::any reward;
+  bool isAutoShow = false;
+  std::function<void()> onHide;
+  std::any additionalPrizes;
+  bool isVorlPassPointsLeagueReward = false;
+};
+
+struct VpFullScreenOpenParams {
+  bool showCloseCross = false;
+};
+
+VORL_PENDING_DIALOG(AlbumsPromoDialog)
+VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
+VORL_PENDING_DIALOG(ContestRewardsDialog)
+VORL_PENDING_DIALOG(DailyTasksListDialog)
+VORL_PENDING_DIALOG_BEGIN(EventGalleryDialog)
+  struct ShowParameters {
+    std::string placeFrom;
+  };
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG(FreeNoviceCoinsDialog)
+VORL_PENDING_DIALOG(LeaguePromoDialog)
+VORL_PENDING_DIALOG(LeagueRewardDialog)
+VORL_PENDING_DIALOG(NewLeagueLevelsUnlockedDialog)
+VORL_PENDING_DIALOG(RatingRewardsDialog)
+VORL_PENDING_DIALOG(TaskFinishedDialog)
+VORL_PENDING_DIALOG(TasksListDialog)
+VORL_PENDING_DIALOG(VorlPassDialog)
+VORL_PENDING_DIALOG(VorlPassEndDialog)
+VORL_PENDING_DIALOG(VorlPassEndIsNearBuyInPastDialog)
+VORL_PENDING_DIALOG(VorlPassEndIsNearLevelsDialog)
+VORL_PENDING_DIALOG(VorlPassEndIsNearNeverBuyDialog)
+VORL_PENDING_DIALOG(VorlPassFullScreenPromoDialog)
+VORL_PENDING_DIALOG(VorlPassLevelsDialog)
+VORL_PENDING_DIALOG_BEGIN(VorlPassPointsRewardDialog)
+  struct ShowParameters {
+    std::any reward;
+    std::function<void()> onCompleted;
+  };
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
+VORL_PENDING_DIALOG(VorlesLimitForLeagueDialog)
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,48 @@
+#include "dialogs/shop/MonetisationDialogs.h"
+
+#include "ui/framework/VorlUILinks.h"
+
+namespace Vorl::FeatureDialogs {
+
+const char* ToString(VipTrialDialogContentKeys key) {
+  switch (key) {
+    case VipTrialDialogContentKeys::superVip: return "superVip";
+    case VipTrialDialogContentKeys::vipSubscription: return "vipSubscription";
+    case VipTrialDialogContentKeys::vipSubscriptionType2: return "vipSubscriptionType2";
+    case VipTrialDialogContentKeys::vipSubscriptionType3: return "vipSubscriptionType3";
+  }
+  return "";
+}
+
+bool BankDialog::CanShow() { return UI::VorlUILinks::Ask(UI::VorlUILinks::Get().paymentsInitialized); }
+
+VORL_DIALOG_RESOURCE(BankDialog, "BankDlg", BankDialogView)
+VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)
+VORL_DIALOG_RESOURCE(CoinsBonusSalePromoDialog, "CoinsBonusSalePromoDlg", CoinsBonusSalePromoDialogView)
+VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
+VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotInitializedDialogView)
+VORL_DIALOG_RESOURCE(MagicBoxesDialog, "MagicBoxesDlg", MagicBoxesDialogView)
+VORL_DIALOG_RESOURCE(MagicalVorlDialog, "MagicalVorlDlg", MagicalVorlDialogView)
+VORL_DIALOG_RESOURCE(NiceOffersDialog, "NiceOffersDlg", NiceOffersDialogView)
+VORL_DIALOG_RESOURCE(NotEnoughMoneyDialog, "NotEnoughMoneyDlg", NotEnoughMoneyDialogView)
+VORL_DIALOG_RESOURCE(PreviewMutualVorlAnimatedDialog, "PreviewMutualVorlAnimatedDlg", PreviewMutualVorlAnimatedDialogView)
+VORL_DIALOG_RESOURCE(RemarketingBoxDialog, "RemarketingBoxDlg", RemarketingBoxDialogView)
+VORL_DIALOG_RESOURCE(SaleDialog, "SaleDlg", SaleDialogView)
+VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
+VORL_DIALOG_RESOURCE(SpecialOfferDialog, "SpecialOfferDlg", SpecialOfferDialogView)
+VORL_DIALOG_RESOURCE(ValueOffersDialog, "ValueOffersDlg", ValueOffersDialogView)
+VORL_DIALOG_RESOURCE(VipCongratsDialog, "VipCongratsDlg", VipCongratsDialogView)
+VORL_DIALOG_RESOURCE(VipDailyRewardDialog, "VipDailyRewardDlg", VipDailyRewardDialogView)
+VORL_DIALOG_RESOURCE(VipPromoDialog, "VipPromoDlg", VipPromoDialogView)
+VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWallDialog, "VipSubscriptionFeatureWallDlg", VipSubscriptionFeatureWallDialogView)
+VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWithSlideDialog, "VipSubscriptionFeatureWithSlideDlg",
+                     VipSubscriptionFeatureWithSlideDialogView)
+VORL_DIALOG_RESOURCE(VipSubscriptionPaidDialog, "VipSubscriptionPaidDlg", VipSubscriptionPaidDialogView)
+VORL_DIALOG_RESOURCE(VipSystemSaleDialog, "VipSystemSaleDlg", VipSystemSaleDialogView)
+VORL_DIALOG_RESOURCE(VipTrialDialog, "VipTrialDlg", VipTrialDialogView)
+VORL_DIALOG_RESOURCE(X2ClanDialog, "SalesX2ClanDlg", X2ClanDialogView)
+VORL_DIALOG_RESOURCE(X2ContestDialog, "SalesX2ContestDlg", X2ContestDialogView)
+VORL_DIALOG_RESOURCE(X2StickersDialog, "SalesX2StickersDlg", X2StickersDialogView)
+VORL_DIALOG_RESOURCE(X4PromoDialog, "X4PromoDlg", X4PromoDialogView)
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,80 @@
+#pragma once
+// Monetisation dialogs in their least form (see PendingDialog.h): what the facade files.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "dialogs/PendingDialog.h"
+
+namespace Vorl::FeatureDialogs {
+
+enum class NotEnoughMoneyReason : int32_t {
+  TryKick = 0, TrySaveFromKick = 1, TryIncreaseChances = 2, BuyWheelSpins = 3, BuyGift = 4, BuyCollections = 5,
+  CreateClan = 6, BuyStickerBooster = 7, TryRobber = 8, BuyAnswer = 9, TryBuySpins = 10, BuyDialog = 11,
+  BuySkipQuest = 12, BuyOffer = 13, BuyFeed = 14, CreateSpeakerRoom = 15, BuyWeddingRing = 16, FruitRouletteBet = 17,
+  TryAdmireStart = 18, SkipHiddenStgQuest = 19, StgPaywall = 20, StgPaidPhoto = 21, DialogLocked = 22,
+};
+
+enum class VipTrialDialogContentKeys : int32_t { superVip = -1, vipSubscription = 0, vipSubscriptionType2 = 1, vipSubscriptionType3 = 2 };
+const char* ToString(VipTrialDialogContentKeys key);
+
+struct VipTrialDialogContentParams {
+  std::string contentKey;
+  std::string fromPlace;
+};
+
+// The coin bank: kept after a hide, so the instance preloaded at start-up serves every show.
+VORL_PENDING_DIALOG_BEGIN(BankDialog)
+  bool destroyingOnHide() const override { return false; }
+  // The purchase facade is initialised (the composition root answers).
+  static bool CanShow();
+  bool isCoinsAnimating = false;
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG(BankGiftsDialog)
+VORL_PENDING_DIALOG(CoinsBonusSalePromoDialog)
+VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
+VORL_PENDING_DIALOG(IapsNotInitializedDialog)
+VORL_PENDING_DIALOG(MagicBoxesDialog)
+VORL_PENDING_DIALOG(MagicalVorlDialog)
+VORL_PENDING_DIALOG(NiceOffersDialog)
+
+VORL_PENDING_DIALOG_BEGIN(NotEnoughMoneyDialog)
+  struct Parameters {
+    int64_t value = 0;
+    NotEnoughMoneyReason reason = NotEnoughMoneyReason::TryKick;
+  };
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG_BEGIN(PreviewMutualVorlAnimatedDialog)
+  struct ShowParameters {
+    std::string fromPlc;
+    std::string title;
+    std::string description;
+    std::string buttonText;
+    std::function<void()> onButtonPressed;
+    int32_t effectId = 0;
+  };
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG(RemarketingBoxDialog)
+VORL_PENDING_DIALOG(SaleDialog)
+VORL_PENDING_DIALOG(SalesX2Dialog)
+VORL_PENDING_DIALOG(SpecialOfferDialog)
+VORL_PENDING_DIALOG(ValueOffersDialog)
+VORL_PENDING_DIALOG(VipCongratsDialog)
+VORL_PENDING_DIALOG(VipDailyRewardDialog)
+VORL_PENDING_DIALOG(VipPromoDialog)
+VORL_PENDING_DIALOG(VipSubscriptionFeatureWallDialog)
+VORL_PENDING_DIALOG(VipSubscriptionFeatureWithSlideDialog)
+VORL_PENDING_DIALOG(VipSubscriptionPaidDialog)
+VORL_PENDING_DIALOG(VipSystemSaleDialog)
+VORL_PENDING_DIALOG(VipTrialDialog)
+VORL_PENDING_DIALOG(X2ClanDialog)
+VORL_PENDING_DIALOG(X2ContestDialog)
+VORL_PENDING_DIALOG(X2StickersDialog)
+VORL_PENDING_DIALOG(X4PromoDialog)
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,17 @@
+#pragma once
+#include <any>
+
+#include "net/records/RoomStateRecords.h"
+
+namespace Vorl::Room {
+
+// What a room screen is opened with.
+struct RoomShowParameter {
+  bool isVoiceRoom = false;
+  Vorl::RoomPlayTypeEnum roomPlayType = Vorl::RoomPlayTypeEnum::bottleRoom;
+  // The sender's profile and the shop settings of an invitation; none unless a feature sets them.
+  std::any senderProfile;
+  std::any shopSettings;
+};
+
+}  // namespace Vorl::Room

@@ -1,0 +1,27 @@
+#pragma once
+#include "ui/framework/AnimatedAppearDialogView.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Vorl::UI {
+
+class AccountLossWarningDialogView;
+
+// Warns a player whose account is bound to nothing that it may be lost; offers to bind an e-mail.
+class AccountLossWarningDialog : public ADialogWithStatistics<AccountLossWarningDialogView> {
+ public:
+  VORL_UI_MODEL(AccountLossWarningDialog)
+  bool canClose() const override { return false; }
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  void LinkPressed();
+};
+
+class AccountLossWarningDialogView : public AnimatedAppearDialogView<AccountLossWarningDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnLinkPressed();
+};
+
+}  // namespace Vorl::UI

@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/utils/common/ValidateComponent.h"
+#include "net/records/AgreementsAccountsRecords.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+
+namespace engine {
+class Button;
+class LayoutElement;
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace Vorl::UI {
+
+// One known account in the choice list.
+class AccountSelectItem : public Vorl::Utils::ValidateComponent {
+ public:
+  void Initialize(const Network::UserProfile& userProfile, bool selected, std::function<void()> onItemPressed,
+                  const std::string& cupUrl);
+  void OnPressed();
+  bool isSelected() const { return _isSelected; }
+  void SetSelected(bool value);
+  const std::string& socialId() const { return _userProfile.socialId; }
+  const std::string& accessToken() const { return _userProfile.accessToken; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Text* _playerName = nullptr;
+  engine::Text* _leagueName = nullptr;
+  engine::RawImage* _leagueCup = nullptr;
+  engine::GameObject* _selected = nullptr;
+  Network::UserProfile _userProfile;
+  bool _isSelected = false;
+  std::function<void()> _onItemPressed;
+};
+
+class AccountSelectDialogView;
+
+// Lets the player pick one of the accounts known for the device and log in with it.
+class AccountSelectDialog : public ADialogWithStatistics<AccountSelectDialogView> {
+ public:
+  VORL_UI_MODEL(AccountSelectDialog)
+  struct ShowParameters {
+    std::function<void()> loginAction;
+    std::vector<Network::UserProfile> users;
+  };
+  bool queued() const override { return false; }
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  std::string GetCupUrl(uint32_t leagueId) const;
+  void GoToLogin(const std::string& socialId, const std::string& token);
+
+ private:
+  std::function<void()> _loginAction;
+};
+
+class AccountSelectDialogView : public AnimatedAppearDialogView<AccountSelectDialog> {
+ public:
+  static constexpr int ITEM_HEIGHT = 124;
+  static constexpr int PADDING = 16;
+  static constexpr int MAX_SCROLL_PREFERRED_HEIGHT = 480;
+  // count × ITEM_HEIGHT + (count − 1) × PADDING, capped.
+  static int ListHeight(int count);
+
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Initialize(const std::vector<Network::UserProfile>& users);
+  void OnLogin();
+  void OnItemSelected();
+  const std::vector<engine::Weak<AccountSelectItem>>& items() const { return _accountSelectItems; }
+
+ private:
+  engine::GameObject* _noAccountsError = nullptr;
+  engine::GameObject* _scrollView = nullptr;
+  engine::Button* _authButton = nullptr;
+  engine::GameObject* _scrollBottomSpacer = nullptr;
+  engine::GameObject* _content = nullptr;
+  engine::LayoutElement* _layout = nullptr;
+  std::vector<engine::Weak<AccountSelectItem>> _accountSelectItems;
+};
+
+}  // namespace Vorl::UI

@@ -1,0 +1,40 @@
+#include "sandbox/PopupRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+void InstallPopupRoutes(Sandbox& server) {
+  // The notice answers with the status only; a body that is no JSON object is refused as the
+  // server would. (The rating's "api/popup/save_rate_us" is answered by the dialogs' routes.)
+  auto notice = [](const ReceivedRequest& request) {
+    if (!request.Json().is_object()) return Answer::Error(400, 400, "expected a JSON body");
+    return Answer::Envelope(nlohmann::json::object());
+  };
+  server.SetHandler("api/popup/save_shown", notice);
+}
+
+namespace PopupPushes {
+
+Push BonusRewards(unsigned long long coins) {
+  return {"pack_bonus.rewards", nlohmann::json{{"coins", coins}, {"gifts", nlohmann::json::array()}}.dump()};
+}
+Push UniversalPopup(const std::string& header) {
+  return {"popup.simple-show", nlohmann::json{{"type", 1}, {"action", 0}, {"header_text", header}, {"body_text", "Sandbox news"}, {"button_text", "OK"}}.dump()};
+}
+Push VorlPointsLimit() { return {"user.vorlPointsLimit", "{}"}; }
+Push SpecialOffer(unsigned long long coins, unsigned long long points, double coeff) {
+  return {"offers.waste_coins", nlohmann::json{{"coins", coins}, {"points", points}, {"coeff", coeff}}.dump()};
+}
+Push Trouble() { return {"popup.showTrouble", "{}"}; }
+Push RateUs() { return {"popup.showRateUs", "{}"}; }
+Push Interview(int lastAnswer) { return {"popup.showInterview", nlohmann::json{{"lastAnswer", lastAnswer}}.dump()}; }
+
+std::vector<Push> All() {
+  return {BonusRewards(500), UniversalPopup("Hello"), VorlPointsLimit(), SpecialOffer(100, 20, 1.5), Trouble(), RateUs(), Interview(2)};
+}
+
+}  // namespace PopupPushes
+}  // namespace sandbox

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sandbox {
+
+class Sandbox;
+
+// The popups world: answers the notice the client sends about a shown popup ("api/popup/save_shown";
+// read what arrived with RequestsTo; the rating's "api/popup/save_rate_us" is in DialogsRoutes),
+// and builds each of the seven popup pushes the server can send at any moment.
+void InstallPopupRoutes(Sandbox& server);
+
+namespace PopupPushes {
+using Push = std::pair<std::string, std::string>;  // method, data JSON
+Push BonusRewards(unsigned long long coins);
+Push UniversalPopup(const std::string& header);
+Push VorlPointsLimit();
+Push SpecialOffer(unsigned long long coins, unsigned long long points, double coeff);
+Push Trouble();
+Push RateUs();
+Push Interview(int lastAnswer);
+// All seven, in the order the client registers its listeners.
+std::vector<Push> All();
+}  // namespace PopupPushes
+
+}  // namespace sandbox
