@@ -20,6 +20,8 @@ struct BuildConfig {
   // The edition is sold through the alternative store instead of the platform's.
   bool useAlternativeStore = false;
   std::string alternativeStoreUrl;
+  // Appended to the addresses of pictures that exist in regional versions ("" for none).
+  std::string regionalSuffix;
 };
 
 }  // namespace Vorl

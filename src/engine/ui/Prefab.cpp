@@ -215,6 +215,9 @@ GameObject* MakeObject(QQuickItem* item, const std::string& name, GameObject* pa
   if (inactive || ExplicitlyHidden(item)) go->SetActive(false);
   ui::AdoptNext(item, keepItem);
   go->AddComponent<RectTransform>();
+  // An object inactive from the start never runs its rectangle's disable, so its item is hidden
+  // here (a template made inactive would otherwise draw where it was made).
+  if (!go->activeInHierarchy()) item->setVisible(false);
   return go;
 }
 

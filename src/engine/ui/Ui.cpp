@@ -1,4 +1,5 @@
 #include "engine/ui/Ui.h"
+#include "engine/ui/Input.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QScreen>
 #include <QSGRendererInterface>
 #include <cstdlib>
 #include <functional>
@@ -69,6 +71,11 @@ struct UiState {
   Vector2 testPointer;
   int hook = 0;
   int endHook = 0;
+  // Pointer state for Input: the frame in which a press or release counts.
+  int64_t downFrame = -1;
+  int64_t upFrame = -1;
+  bool pressed = false;
+  QPointF lastPointer;
 };
 
 UiState& U() {
@@ -111,6 +118,12 @@ void PolishTree(QQuickItem* item) {
   if (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout")) item->ensurePolished();
 }
 
+class PointerWatcher : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 bool Init() {
   auto& s = U();
   if (s.window) return true;
@@ -148,6 +161,7 @@ bool Init() {
   s.canvas = canvas;
   s.mainLayer = canvas->findChild<QQuickItem*>("vorlMainLayer");
   s.topLayer = canvas->findChild<QQuickItem*>("vorlTopLayer");
+  s.window->installEventFilter(new PointerWatcher(s.window));
   QObject::connect(s.window, &QWindow::widthChanged, [] { LayoutCanvas(); });
   QObject::connect(s.window, &QWindow::heightChanged, [] { LayoutCanvas(); });
   LayoutCanvas();
@@ -165,6 +179,31 @@ bool Init() {
 Vector2 WindowToCanvas(QPointF p) {
   const float scale = Ui::canvasScale();
   return {static_cast<float>(p.x()) / scale, Ui::canvasHeight() - static_cast<float>(p.y()) / scale};
+}
+
+bool PointerWatcher::eventFilter(QObject* watched, QEvent* event) {
+  auto& s = U();
+  // The press is seen by the frame that begins next (the one whose count is one higher).
+  const int64_t next = Time::frameCount() + 1;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+      s.downFrame = next;
+      s.pressed = true;
+      break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      s.upFrame = next;
+      s.pressed = false;
+      break;
+    default:
+      break;
+  }
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+      event->type() == QEvent::MouseMove)
+    s.lastPointer = static_cast<QMouseEvent*>(event)->position();
+  return QObject::eventFilter(watched, event);
 }
 
 QPointF CanvasToWindow(Vector2 p) {
@@ -228,6 +267,35 @@ class SignalForwarder : public QObject {
 };
 }  // namespace
 
+namespace {
+class StringSignalForwarder : public QObject {
+ public:
+  StringSignalForwarder(QObject* source, int signalIndex, std::function<void(const QString&)> fn)
+      : QObject(source), _fn(std::move(fn)) {
+    QMetaObject::connect(source, signalIndex, this, QObject::staticMetaObject.methodCount());
+  }
+  int qt_metacall(QMetaObject::Call call, int id, void** args) override {
+    id = QObject::qt_metacall(call, id, args);
+    if (id < 0 || call != QMetaObject::InvokeMetaMethod) return id;
+    if (id == 0 && _fn) _fn(*static_cast<const QString*>(args[1]));
+    return -1;
+  }
+
+ private:
+  std::function<void(const QString&)> _fn;
+};
+}  // namespace
+
+bool OnStringSignal(QObject* object, const char* signature, std::function<void(const QString&)> fn) {
+  if (!object) return false;
+  const int index = object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature));
+  if (index < 0) return false;
+  new StringSignalForwarder(object, index, std::move(fn));
+  return true;
+}
+
+QPointF CanvasToScene(Vector2 canvasPoint) { return CanvasToWindow(canvasPoint); }
+
 bool OnSignal(QObject* object, const char* signature, std::function<void()> fn) {
   if (!object) return false;
   const int index = object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature));
@@ -251,6 +319,16 @@ bool Write(QObject* object, const char* name, const QVariant& value) {
 }
 
 }  // namespace ui
+
+float Ui::screenDpi() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? static_cast<float>(screen->physicalDotsPerInch()) : 0.0f;
+}
+
+bool Input::GetPointerDown() { return U().downFrame == Time::frameCount(); }
+bool Input::GetPointer() { return U().pressed || GetPointerDown(); }
+bool Input::GetPointerUp() { return U().upFrame == Time::frameCount(); }
+Vector2 Input::pointerPosition() { return WindowToCanvas(U().lastPointer); }
 
 int Ui::NameToLayer(const std::string& name) {
   if (name == "Default") return kDefaultLayer;

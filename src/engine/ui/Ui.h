@@ -39,6 +39,8 @@ class Ui {
   static float canvasHeight();
   // Device-independent pixels per layout unit.
   static float canvasScale();
+  // The screen's physical dots per inch (0 when the platform does not say).
+  static float screenDpi();
 
   // The scene object of the canvas's main layer: UI objects without a UI parent sit here.
   // Made again on first use after the scene was cleared.

@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "engine/device/Log.h"
@@ -123,8 +124,53 @@ void DragHandle::Connect() {
 void Toggle::Connect() {
   auto self = weak<Toggle>();
   Forward(ItemFor(this), "checkedChanged()", [self] {
-    if (Toggle* t = self.get(); t && !t->_silent) t->onValueChanged.Invoke(t->isOn());
+    Toggle* t = self.get();
+    if (!t) return;
+    const bool on = t->isOn();
+    if (ToggleGroup* g = t->_group.get()) g->Changed(t, on);
+    // A group that put the toggle back on has already made the change that counts.
+    if (t->_silent || t->isOn() != on) return;
+    if (self.get()) t->onValueChanged.Invoke(on);
   });
+}
+
+Toggle::~Toggle() {
+  if (ToggleGroup* g = _group.get()) g->Remove(this);
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+  if (ToggleGroup* old = _group.get()) old->Remove(this);
+  _group = group ? group->weak<ToggleGroup>() : Weak<ToggleGroup>();
+  if (group) {
+    group->Add(this);
+    if (isOn()) group->Changed(this, true);
+  }
+}
+
+Toggle* ToggleGroup::activeToggle() const {
+  for (Toggle* t : _toggles)
+    if (t->isOn()) return t;
+  return nullptr;
+}
+
+void ToggleGroup::Add(Toggle* toggle) {
+  if (std::find(_toggles.begin(), _toggles.end(), toggle) == _toggles.end()) _toggles.push_back(toggle);
+}
+
+void ToggleGroup::Remove(Toggle* toggle) { std::erase(_toggles, toggle); }
+
+void ToggleGroup::Changed(Toggle* toggle, bool on) {
+  if (on) {
+    const auto others = _toggles;
+    for (Toggle* t : others)
+      if (t != toggle && t->isOn()) t->SetIsOn(false);
+  } else if (!allowSwitchOff && !activeToggle()) {
+    // Tapping the chosen option again keeps it chosen; the change back is silent.
+    const bool silent = toggle->_silent;
+    toggle->_silent = true;
+    toggle->SetIsOn(true);
+    toggle->_silent = silent;
+  }
 }
 
 bool Toggle::isOn() const {

@@ -36,10 +36,16 @@ class Button : public UiControl {
   void Connect() override;
 };
 
+class ToggleGroup;
+
 // An on/off control: a checkable button, a switch, a check box, or an item with `checked`.
 class Toggle : public UiControl {
  public:
+  ~Toggle() override;
   Signal<bool> onValueChanged;
+  // The exclusive group it belongs to (null for none).
+  ToggleGroup* group() const { return _group.get(); }
+  void SetGroup(ToggleGroup* group);
   bool isOn() const;
   void SetIsOn(bool on);
   // Sets the state without raising onValueChanged.
@@ -49,7 +55,25 @@ class Toggle : public UiControl {
   void Connect() override;
 
  private:
+  friend class ToggleGroup;
   bool _silent = false;
+  Weak<ToggleGroup> _group;
+};
+
+// Keeps at most one of its toggles on: switching one on switches the others off. Without
+// allowSwitchOff, the toggle that is on stays on when tapped again.
+class ToggleGroup : public Component {
+ public:
+  bool allowSwitchOff = false;
+  const std::vector<Toggle*>& toggles() const { return _toggles; }
+  Toggle* activeToggle() const;
+
+ private:
+  friend class Toggle;
+  void Add(Toggle* toggle);
+  void Remove(Toggle* toggle);
+  void Changed(Toggle* toggle, bool on);
+  std::vector<Toggle*> _toggles;
 };
 
 enum class InputContentType { Standard, Password, IntegerNumber, EmailAddress };

@@ -25,7 +25,7 @@ QHash<QString, QString>& Sprites() {
   return map;
 }
 
-QString Escape(const QString& s) { return s.toHtmlEscaped(); }
+QString HtmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 
 QString SpriteMarkup(const QString& name, bool* known) {
   auto it = Sprites().find(name);
@@ -33,7 +33,7 @@ QString SpriteMarkup(const QString& name, bool* known) {
   if (!*known) return {};
   const QString& v = it.value();
   if (v.contains("/") || v.startsWith("image:")) return "<img src=\"" + v.toHtmlEscaped() + "\" width=\"28\" height=\"28\">";
-  return Escape(v);
+  return HtmlEscape(v);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ std::string Text::ToMarkup(const std::string& text, bool* isRich) {
   const QString in = QString::fromStdString(text);
   QString out;
   bool rich = false;
-  static const QRegularExpression tag(R"re(^<(/?)(b|i|color|size|br|sprite)(?:\s*=\s*"?([^">]*)"?)?(?:\s+name\s*=\s*"?([^">]*)"?)?\s*/?>)re",
+  static const QRegularExpression tag(R"re(^<(/?)(b|i|color|size|br|sprite|link|lt|colon)(?:\s*=\s*"?([^">]*)"?)?(?:\s+name\s*=\s*"?([^">]*)"?)?\s*/?>)re",
                                       QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression sprite(R"re(^:([A-Za-z0-9_\-]+):)re");
   // The inline image of a name line: <url="address" y=-5 xInv=true>. Only web and resource
@@ -161,6 +161,9 @@ std::string Text::ToMarkup(const std::string& text, bool* isRich) {
         if (name == "b") out += close ? "</b>" : "<b>";
         else if (name == "i") out += close ? "</i>" : "<i>";
         else if (name == "br") out += "<br>";
+        else if (name == "lt") out += "&lt;";
+        else if (name == "colon") out += ":";
+        else if (name == "link") out += close ? QString("</a>") : "<a href=\"" + value.toHtmlEscaped() + "\">";
         else if (name == "color") {
           if (close) out += "</span>";
           else {
@@ -207,11 +210,43 @@ std::string Text::ToMarkup(const std::string& text, bool* isRich) {
       ++i;
       continue;
     }
-    out += Escape(QString(c));
+    out += HtmlEscape(QString(c));
     ++i;
   }
   if (isRich) *isRich = rich;
   return out.toStdString();
+}
+
+std::string Text::Escape(const std::string& plain) {
+  std::string out;
+  out.reserve(plain.size());
+  for (char c : plain) {
+    // Every tag starts with '<' and every inline sprite with ':', so these two are all that
+    // player text needs to stay inert inside markup.
+    if (c == '<') out += "<lt>";
+    else if (c == ':') out += "<colon>";
+    else out += c;
+  }
+  return out;
+}
+
+void Text::Awake() {
+  Graphic::Awake();
+  auto self = weak<Text>();
+  ui::OnStringSignal(ItemFor(this), "linkActivated(QString)", [self](const QString& link) {
+    if (Text* t = self.get()) t->onLinkClicked.Invoke(link.toStdString());
+  });
+}
+
+std::string Text::LinkAt(Vector2 canvasPoint) const {
+  QQuickItem* it = ItemFor(this);
+  if (!it || !ui::window()) return {};
+  Ui::ProcessPendingUiWork();
+  const QPointF scene = ui::CanvasToScene(canvasPoint);
+  const QPointF local = it->mapFromScene(scene);
+  QString link;
+  QMetaObject::invokeMethod(it, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, local.x()), Q_ARG(qreal, local.y()));
+  return link.toStdString();
 }
 
 const std::string& Text::text() const {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "engine/loop/Scene.h"
+#include "engine/loop/Signal.h"
 
 namespace engine {
 
@@ -47,11 +48,20 @@ enum class TextAlignment { Left, Center, Right };
 
 // A text. Plain text shows as it is; text with the rich subset shows formatted:
 //   <b>…</b>, <i>…</i>, <color=#RRGGBB>…</color> (also "#RRGGBBAA" and quoted values),
-//   <size=30>…</size>, <br> or a line break, and inline sprites :name: or <sprite name="name">
-// for the names registered with RegisterInlineSprite (an emoji or a picture's source).
+//   <size=30>…</size>, <br> or a line break, <link="id">…</link> (a tappable span), and inline
+// sprites :name: or <sprite name="name"> for the names registered with RegisterInlineSprite (an
+// emoji or a picture's source). <lt> and <colon> stand for a literal '<' and ':'.
 class Text : public Graphic {
  public:
+  // Raised with the link id when a tap lands on a <link> span.
+  Signal<const std::string&> onLinkClicked;
+
   static void RegisterInlineSprite(const std::string& name, const std::string& emojiOrImageSource);
+  // Text from players (names, chat lines, captions) made inert before it goes into markup: a
+  // typed tag or sprite token shows as typed and cannot restyle the text around it.
+  static std::string Escape(const std::string& plain);
+  // The id of the link drawn at a canvas point (layout units, y up); empty when there is none.
+  std::string LinkAt(Vector2 canvasPoint) const;
   // The rich subset as the renderer's markup (exposed for tests).
   static std::string ToMarkup(const std::string& text, bool* isRich = nullptr);
 
@@ -69,6 +79,9 @@ class Text : public Graphic {
   int lineCount() const;
   // What the renderer shows: the plain text, or the markup of rich text.
   std::string renderedText() const;
+
+ protected:
+  void Awake() override;
 
  private:
   mutable bool _textRead = false;

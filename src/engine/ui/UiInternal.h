@@ -51,6 +51,11 @@ inline std::string S(const QString& s) { return s.toStdString(); }
 // the object lives. False when it has no such signal.
 bool OnSignal(QObject* object, const char* signature, std::function<void()> fn);
 
+// The same for a signal whose first argument is a string (such as "linkActivated(QString)").
+bool OnStringSignal(QObject* object, const char* signature, std::function<void(const QString&)> fn);
+// A canvas point (layout units, y up) in the window's scene coordinates.
+QPointF CanvasToScene(Vector2 canvasPoint);
+
 // Reads a QML property by name; invalid when the item has none.
 QVariant Read(const QObject* object, const char* name);
 bool Has(const QObject* object, const char* name);

@@ -37,6 +37,52 @@ void ScrollRect::Awake() {
   };
   ui::OnSignal(ItemFor(this), "contentXChanged()", changed);
   ui::OnSignal(ItemFor(this), "contentYChanged()", changed);
+  ui::OnSignal(ItemFor(this), "draggingChanged()", [self] {
+    ScrollRect* s = self.get();
+    if (!s) return;
+    if (s->isDragging()) s->onBeginDrag.Invoke();
+    else s->onEndDrag.Invoke();
+  });
+}
+
+bool ScrollRect::isDragging() const {
+  QQuickItem* it = ItemFor(this);
+  return it && it->property("dragging").toBool();
+}
+
+Vector2 ScrollRect::contentPosition() const {
+  QQuickItem* it = ItemFor(this);
+  if (!it) return {};
+  return {-(F(it, "contentX") - F(it, "originX")), F(it, "contentY") - F(it, "originY")};
+}
+
+void ScrollRect::SetContentPosition(Vector2 p) {
+  QQuickItem* it = ItemFor(this);
+  if (!it) return;
+  it->setProperty("contentX", F(it, "originX") - p.x);
+  it->setProperty("contentY", F(it, "originY") + p.y);
+}
+
+Vector2 ScrollRect::velocity() const {
+  QQuickItem* it = ItemFor(this);
+  return {-F(it, "horizontalVelocity"), F(it, "verticalVelocity")};
+}
+
+void ScrollRect::SetVelocity(Vector2 v) {
+  QQuickItem* it = ItemFor(this);
+  if (!it) return;
+  if (v.x == 0 && v.y == 0) {
+    QMetaObject::invokeMethod(it, "cancelFlick");
+    return;
+  }
+  QMetaObject::invokeMethod(it, "flick", Q_ARG(qreal, -v.x), Q_ARG(qreal, v.y));
+}
+
+void ScrollRect::SetAxes(bool horizontal, bool vertical) {
+  // Flickable.HorizontalFlick 1, VerticalFlick 2, HorizontalAndVerticalFlick 3.
+  const int direction = (horizontal ? 1 : 0) | (vertical ? 2 : 0);
+  ui::Write(ItemFor(this), "flickableDirection", direction == 0 ? 0 : direction);
+  ui::Write(ItemFor(this), "interactive", direction != 0);
 }
 
 RectTransform* ScrollRect::content() const {
@@ -84,6 +130,13 @@ void ScrollRect::SetScrollingEnabled(bool enabled) { ui::Write(ItemFor(this), "i
 Vector2 ScrollRect::contentSize() const {
   QQuickItem* it = ItemFor(this);
   return {F(it, "contentWidth"), F(it, "contentHeight")};
+}
+
+void ScrollRect::SetContentSize(Vector2 size) {
+  QQuickItem* it = ItemFor(this);
+  if (!it) return;
+  it->setProperty("contentWidth", size.x);
+  it->setProperty("contentHeight", size.y);
 }
 
 Vector2 ScrollRect::viewportSize() const {

@@ -14,6 +14,18 @@ namespace engine {
 class ScrollRect : public UiBehaviour {
  public:
   Signal<Vector2> onValueChanged;
+  // The finger started or stopped dragging the content (a drag an inner area handed over counts).
+  Signal<> onBeginDrag;
+  Signal<> onEndDrag;
+  bool isDragging() const;
+  // The content's position in its viewport, in layout units (x right, y up; 0,0 at the start).
+  Vector2 contentPosition() const;
+  void SetContentPosition(Vector2 p);
+  // The flick speed in layout units per second; setting zero stops any inertia.
+  Vector2 velocity() const;
+  void SetVelocity(Vector2 v);
+  // Whether the user can scroll along each axis.
+  void SetAxes(bool horizontal, bool vertical);
 
   RectTransform* content() const;
   Vector2 normalizedPosition() const;
@@ -26,6 +38,8 @@ class ScrollRect : public UiBehaviour {
   bool scrollingEnabled() const;
   void SetScrollingEnabled(bool enabled);
   Vector2 contentSize() const;
+  // The scrollable extent (the content rectangle follows it).
+  void SetContentSize(Vector2 size);
   Vector2 viewportSize() const;
   void StopMovement();
 

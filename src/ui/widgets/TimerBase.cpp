@@ -1,48 +1,121 @@
 #include "ui/widgets/TimerBase.h"
 
-#include <algorithm>
-#include <cstdio>
-
-#include "engine/loop/Time.h"
+#include "core/utils/text/TimeSpanExtentions.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Widgets {
+namespace {
+std::function<Vorl::Utils::DateTime()>& Clock() {
+  static std::function<Vorl::Utils::DateTime()> clock;
+  return clock;
+}
+}  // namespace
+
+Vorl::Utils::DateTime TimerBase::Now() { return Clock() ? Clock()() : Vorl::Utils::DateTime::Now(); }
+void TimerBase::SetClockForTests(std::function<Vorl::Utils::DateTime()> clock) { Clock() = std::move(clock); }
+
+void TimerBase::AddTimeConvert(const void* owner, ConvertTime convert) {
+  RemoveTimeConvert(owner);
+  if (convert) _converters.emplace_back(owner, std::move(convert));
+}
+
+void TimerBase::RemoveTimeConvert(const void* owner) {
+  std::erase_if(_converters, [owner](const auto& c) { return c.first == owner; });
+}
+
+void TimerBase::Awake() {
+  BindPart(_text, gameObject(), "_text");
+  if (!_text) _text = gameObject()->GetComponentInChildren<engine::Text>(true);
+}
 
 void TimerBase::SetEndTime(Vorl::Utils::DateTime endTime) {
   _endTime = endTime;
   gameObject()->SetActive(true);
-  _nextRefresh = 0;
-  Refresh();
+  StopCoroutine(_timerRoutine);
+  _timerRoutine = {};
+  if (gameObject()->activeInHierarchy()) _timerRoutine = StartCoroutine(RefreshRoutine());
+}
+
+bool TimerBase::InProgress() const { return _endTime > Now(); }
+
+void TimerBase::Show(bool show) { gameObject()->SetActive(show); }
+
+void TimerBase::OnEnable() {
+  if (!InProgress()) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  Restart();
+}
+
+void TimerBase::Restart() {
+  StopCoroutine(_timerRoutine);
+  _timerRoutine = StartCoroutine(RefreshRoutine());
+}
+
+std::string TimerBase::Format(Vorl::Utils::TimeSpan left) const {
+  if (!_converters.empty()) {
+    std::string result;
+    // Every converter runs (a sticker recolours itself in its own), the last one gives the text.
+    const auto converters = _converters;
+    for (const auto& c : converters) result = c.second(left);
+    return result;
+  }
+  return GetTimerFormat(left);
 }
 
 std::string TimerBase::FormattedTimeLeft() const {
-  const int64_t left = std::max<int64_t>(0, (_endTime - Vorl::Utils::DateTime::Now()).ticks / Vorl::Utils::DateTime::kTicksPerSecond);
-  char buffer[32];
-  if (left >= 3600)
-    std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", static_cast<long long>(left / 3600),
-                  static_cast<long long>(left / 60 % 60), static_cast<long long>(left % 60));
-  else
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", static_cast<long long>(left / 60), static_cast<long long>(left % 60));
-  return buffer;
+  const Vorl::Utils::TimeSpan left = _endTime - Now();
+  return Format(left.ticks < 0 ? Vorl::Utils::TimeSpan{} : left);
 }
 
-void TimerBase::Update() {
-  if (engine::Time::unscaledTime() >= _nextRefresh) Refresh();
+engine::Routine TimerBase::RefreshRoutine() {
+  while (true) {
+    const Vorl::Utils::TimeSpan left = _endTime - Now();
+    if (left.ticks < 0) {
+      _timerRoutine = {};
+      gameObject()->SetActive(false);
+      onTimerEnded.Invoke();
+      co_return;
+    }
+    const std::string text = Format(left);
+    if (_text) _text->SetText(text);
+    co_await engine::WaitForSeconds(timeInterval);
+  }
 }
 
-void TimerBase::Refresh() {
-  _nextRefresh = engine::Time::unscaledTime() + 1.0;
-  if (!_text) _text = gameObject()->GetComponentInChildren<engine::Text>(true);
-  if (_text) _text->SetText(FormattedTimeLeft());
+std::string Timer::GetTimerFormat(Vorl::Utils::TimeSpan left) const {
+  return _isShort ? Vorl::Utils::TimeSpanExtentions::FormatShortTimeLeft(left)
+                  : Vorl::Utils::TimeSpanExtentions::FormatTimeLeft(left);
+}
+
+std::string TimerEx::GetTimerFormat(Vorl::Utils::TimeSpan left) const {
+  using Vorl::Utils::TimeSpanExtentions;
+  switch (_format) {
+    case TimerFormat::Full: return TimeSpanExtentions::FormatTimeLeft(left);
+    case TimerFormat::SuperShort: return TimeSpanExtentions::FormatShortTimeLeft(left);
+    case TimerFormat::DynamicShort: return TimeSpanExtentions::FormatDynamicTimeLeft(left);
+    case TimerFormat::ShortDayOrHourOrMinSeconds: return TimeSpanExtentions::FormatShortDayOrHourOrMinSecondsTimeLeft(left);
+  }
+  return {};
 }
 
 }  // namespace Vorl::Widgets
 
 namespace {
-// Prefabs name it in their components.
+// Prefabs name them in their components; "TimerBase" is the short countdown of service screens.
 [[maybe_unused]] const bool kRegistered = [] {
-  if (!engine::ComponentRegistry::Has("TimerBase")) engine::ComponentRegistry::Register<Vorl::Widgets::TimerBase>("TimerBase");
+  using namespace Vorl::Widgets;
+  if (!engine::ComponentRegistry::Has("TimerBase"))
+    engine::ComponentRegistry::Add("TimerBase", typeid(Timer), [](engine::GameObject* o) -> engine::Component* {
+      auto* t = o->AddComponent<Timer>();
+      t->_isShort = true;
+      return t;
+    });
+  if (!engine::ComponentRegistry::Has("Timer")) engine::ComponentRegistry::Register<Timer>("Timer");
+  if (!engine::ComponentRegistry::Has("TimerEx")) engine::ComponentRegistry::Register<TimerEx>("TimerEx");
   return true;
 }();
 }  // namespace

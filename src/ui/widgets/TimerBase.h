@@ -1,6 +1,12 @@
 #pragma once
+#include <functional>
+#include <string>
+
+#include "core/reactive/Event.h"
 #include "core/utils/common/ValidateComponent.h"
 #include "core/utils/text/DateTime.h"
+#include "core/utils/text/TimeSpan.h"
+#include "engine/loop/Routine.h"
 
 namespace engine {
 class Text;
@@ -8,24 +14,67 @@ class Text;
 
 namespace Vorl::Widgets {
 
-// A countdown text: the time left until `endTime`, refreshed every second, on the Text of its
-// object or of its first child that has one.
+// A countdown text: the time left until the deadline (device's local clock), refreshed every
+// `timeInterval` seconds on the timer's own object. It hides itself and raises `onTimerEnded`
+// once when the deadline passes.
 class TimerBase : public Vorl::Utils::ValidateComponent {
  public:
-  // Shows the timer and restarts its refresh.
+  using ConvertTime = std::function<std::string(Vorl::Utils::TimeSpan)>;
+
+  float timeInterval = 1.0f;
+  // Replaces the class's own format when set; of several, the last one added gives the text.
+  Vorl::Utils::Event<> onTimerEnded;
+
+  void AddTimeConvert(const void* owner, ConvertTime convert);
+  void RemoveTimeConvert(const void* owner);
+
+  // Sets the deadline, shows the timer and restarts its refresh.
   void SetEndTime(Vorl::Utils::DateTime endTime);
   Vorl::Utils::DateTime endTime() const { return _endTime; }
-  // What the text shows now ("01:59", "1:02:03").
+  bool InProgress() const;
+  void Show(bool show);
+  engine::Text* text() const { return _text; }
+  void SetTextComponent(engine::Text* text) { _text = text; }
+  // What the text shows now for the current time left.
   std::string FormattedTimeLeft() const;
 
+  // The local clock the timers compare with; tests set a hand-moved one.
+  static Vorl::Utils::DateTime Now();
+  static void SetClockForTests(std::function<Vorl::Utils::DateTime()> clock);
+
  protected:
-  void Update() override;
+  virtual std::string GetTimerFormat(Vorl::Utils::TimeSpan timeLeft) const = 0;
+  void Awake() override;
+  void OnEnable() override;
 
  private:
-  void Refresh();
-  Vorl::Utils::DateTime _endTime;
+  engine::Routine RefreshRoutine();
+  void Restart();
+  std::string Format(Vorl::Utils::TimeSpan left) const;
+
   engine::Text* _text = nullptr;
-  double _nextRefresh = 0;
+  std::vector<std::pair<const void*, ConvertTime>> _converters;
+  engine::RoutineHandle _timerRoutine;
+  Vorl::Utils::DateTime _endTime;
+};
+
+// Long form "1d. 2h. 5m." or, with `_isShort`, "HH:MM" / "MM:SS".
+class Timer : public TimerBase {
+ public:
+  bool _isShort = false;
+
+ protected:
+  std::string GetTimerFormat(Vorl::Utils::TimeSpan timeLeft) const override;
+};
+
+enum class TimerFormat { Full = 1, SuperShort = 2, DynamicShort = 3, ShortDayOrHourOrMinSeconds = 4 };
+
+class TimerEx : public TimerBase {
+ public:
+  TimerFormat _format = TimerFormat::Full;
+
+ protected:
+  std::string GetTimerFormat(Vorl::Utils::TimeSpan timeLeft) const override;
 };
 
 }  // namespace Vorl::Widgets

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui/Prefab.h"
+
+namespace engine {
+class ScrollRect;
+}
+
+namespace Vorl::Widgets {
+
+// Widgets take the references their prefab wires from the parts named like the fields, below
+// their own object, unless code set them first.
+// The objects on a scroll rect's moving content, in order. A prefab's items inside a scroll area
+// are scene children of the area's object (its content item carries no name), a code-made row
+// sits under the content object; both count.
+std::vector<engine::GameObject*> ContentChildren(const engine::ScrollRect* scroll);
+
+template <class T>
+void BindPart(T*& field, engine::GameObject* root, const std::string& name) {
+  if (field || !root) return;
+  engine::TemplateParts(root).BindOptional(field, name);
+}
+
+}  // namespace Vorl::Widgets

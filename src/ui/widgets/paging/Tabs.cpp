@@ -1,0 +1,137 @@
+#include "ui/widgets/paging/Tabs.h"
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Widgets {
+
+void TabChangerElementBase::Awake() {
+  BindPart(_btn, gameObject(), "_btn");
+  if (!_btn) _btn = gameObject()->GetComponent<engine::Button>();
+}
+
+void TabPairColors::Awake() {
+  TabChangerElementBase::Awake();
+  BindPart(_bg, gameObject(), "_bg");
+  BindPart(_text, gameObject(), "_text");
+  if (!_bg) _bg = gameObject()->GetComponent<engine::Image>();
+}
+
+void TabColors::SetOn(const TabParams* p) {
+  if (auto* c = dynamic_cast<const TabParamsColors*>(p); c && _text) _text->SetColor(c->textColor);
+}
+
+void TabPairColors::SetOn(const TabParams* p) {
+  auto* c = dynamic_cast<const TabParamsPairColors*>(p);
+  if (!c) return;
+  if (_bg) _bg->SetColor(c->bgColor);
+  if (_text) _text->SetColor(c->textColor);
+}
+
+void TabTrioColors::SetOn(const TabParams* p) {
+  auto* c = dynamic_cast<const TabParamsTrioColors*>(p);
+  if (!c) return;
+  if (_bg) _bg->SetColor(c->bgColor);
+  if (_text1) _text1->SetColor(c->text1Color);
+  if (_text2) _text2->SetColor(c->text2Color);
+}
+
+void TabCustomSpritesWithText::SetOn(const TabParams* p) {
+  auto* c = dynamic_cast<const TabParamsSpriteState*>(p);
+  if (!c) return;
+  if (_bg) _bg->SetSprite(c->tabState == TabParamState::active ? _active : _inactive);
+  if (_text) _text->SetColor(c->textColor);
+}
+
+void TabChanger::Awake() { BindTabs(); }
+
+void TabChanger::Start() {
+  // A prefab makes the headers' components after the row's own.
+  if (_tabs.empty()) {
+    gameObject()->GetComponentsInChildren(_tabs, true);
+    BindTabs();
+  }
+}
+
+void TabChanger::BindTabs() {
+  auto self = weak<TabChanger>();
+  for (size_t i = 0; i < _tabs.size(); ++i) {
+    if (!_tabs[i] || !_tabs[i]->_btn) continue;
+    _tabs[i]->_btn->onClick.RemoveAllListeners();
+    const int index = static_cast<int>(i);
+    _tabs[i]->_btn->onClick.AddListener([self, index] {
+      if (auto* t = self.get()) t->Pressed(index);
+    });
+  }
+}
+
+void TabChanger::Restyle(int index) {
+  for (size_t j = 0; j < _tabs.size(); ++j)
+    if (_tabs[j]) _tabs[j]->SetOn(static_cast<int>(j) == index ? _activeParams.get() : _inactiveParams.get());
+}
+
+void TabChanger::Pressed(int index) {
+  Restyle(index);
+  onTabChanged.Invoke(index);
+}
+
+void TabChanger::ManualTabSet(int tabIdx) {
+  if (tabIdx > static_cast<int>(_tabs.size())) return;
+  Pressed(tabIdx);
+}
+
+void TabChanger::SetCurrentPage(int pageIdx) { Restyle(pageIdx); }
+
+void TabView::Start() {
+  auto self = weak<TabView>();
+  for (size_t i = 0; i < _toggles.size(); ++i) {
+    if (!_toggles[i]) continue;
+    const int index = static_cast<int>(i);
+    Apply(index);
+    _tokens.push_back(_toggles[i]->onValueChanged.AddListener([self, index](bool) {
+      if (auto* v = self.get()) v->Apply(index);
+    }));
+  }
+}
+
+void TabView::OnDestroy() {
+  for (size_t i = 0; i < _toggles.size() && i < _tokens.size(); ++i)
+    if (_toggles[i]) _toggles[i]->onValueChanged.RemoveListener(_tokens[i]);
+}
+
+void TabView::Apply(int i) {
+  engine::Toggle* toggle = _toggles[static_cast<size_t>(i)];
+  const bool on = toggle->isOn();
+  if (auto* animator = toggle->gameObject()->GetComponent<engine::Animator>()) animator->SetBool("Hide", !on);
+  if (static_cast<size_t>(i) < _containers.size() && _containers[static_cast<size_t>(i)])
+    _containers[static_cast<size_t>(i)]->SetActive(on);
+  if (on) onTabChanged.Invoke(i);
+}
+
+void TabView::SelectTab(int tab) {
+  if (tab < 0 || tab >= static_cast<int>(_toggles.size()) || !_toggles[static_cast<size_t>(tab)]) return;
+  _toggles[static_cast<size_t>(tab)]->SetIsOn(true);
+}
+
+engine::Button* AnimatedTabButton::button() const { return gameObject()->GetComponent<engine::Button>(); }
+engine::Animator* AnimatedTabButton::animator() const { return gameObject()->GetComponent<engine::Animator>(); }
+std::string AnimatedTabButton::caption() const { return _caption ? _caption->text() : std::string(); }
+void AnimatedTabButton::SetCaption(const std::string& text) {
+  if (_caption) _caption->SetText(text);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  using namespace Vorl::Widgets;
+  engine::ComponentRegistry::Register<TabChanger>("TabChanger");
+  engine::ComponentRegistry::Register<TabPairColors>("TabPairColors");
+  engine::ComponentRegistry::Register<TabView>("TabView");
+  engine::ComponentRegistry::Register<AnimatedTabButton>("AnimatedTabButton");
+  return true;
+}();
+}  // namespace

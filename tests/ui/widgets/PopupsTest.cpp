@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "support/TestSupport.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/widgets/paging/Toggles.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
+
+namespace {
+
+using namespace Vorl::Widgets;
+using Side = PopupWithArrow::Side;
+
+TEST(PopupPlacementTest, SideBoundsAndArrowTable) {
+  const engine::Rect bounds{10, 10, 520, 940};  // a 540 x 960 screen less a 10 border
+  const engine::Vector2 bubble{200, 100};
+  struct Case {
+    const char* name;
+    engine::Rect point;
+    bool fromBottom;
+    Side side;
+    engine::Vector2 corner;
+    engine::Vector2 arrow;
+    float angle;
+  };
+  const Case cases[] = {
+      {"lower half, little room at the sides: above", {220, 200, 100, 60}, false, Side::Above, {170, 276}, {270, 276}, -90},
+      {"upper half: below", {220, 800, 100, 60}, false, Side::Below, {170, 684}, {270, 784}, 90},
+      {"tall at the right edge: left", {420, 200, 110, 560}, false, Side::Left, {204, 430}, {404, 480}, 0},
+      {"top-left corner with equal room below and right: right", {10, 490, 0, 460}, false, Side::Right, {26, 670}, {26, 720}, 180},
+      {"from bottom with no room: pushed up, arrow stays", {220, 20, 100, 60}, true, Side::Below, {170, 10}, {270, 4}, 90},
+      {"30 beyond the right border moves 30 left", {460, 200, 40, 60}, false, Side::Above, {330, 276}, {480, 276}, -90},
+  };
+  for (const auto& c : cases) {
+    const auto p = PopupWithArrow::Place(bounds, bubble, c.point, 16, c.fromBottom);
+    EXPECT_EQ(p.side, c.side) << c.name;
+    EXPECT_FLOAT_EQ(p.bubble.x, c.corner.x) << c.name;
+    EXPECT_FLOAT_EQ(p.bubble.y, c.corner.y) << c.name;
+    EXPECT_FLOAT_EQ(p.arrowPoint.x, c.arrow.x) << c.name;
+    EXPECT_FLOAT_EQ(p.arrowPoint.y, c.arrow.y) << c.name;
+    EXPECT_FLOAT_EQ(p.arrowAngle, c.angle) << c.name;
+  }
+}
+
+class WidgetsSceneTest : public vorltest::EngineTest {};
+
+TEST_F(WidgetsSceneTest, PopupClosesOnTheNextTap) {
+  auto* object = engine::Prefabs::Instantiate("Widgets/hdpi/PopupWithArrow", engine::Ui::canvas());
+  auto* popup = object->GetComponent<PopupWithArrow>();
+  popup->Show({200, 300, 80, 80});
+  Step(20);
+  EXPECT_TRUE(popup->isVisible());
+  engine::Ui::TapAt({10, 10});
+  Step(1);
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(WidgetsSceneTest, ShadowHoleGlidesToItsTargetAndToAPointWithoutOne) {
+  auto* panelObject = engine::Prefabs::Instantiate("Widgets/hdpi/TutorialPanel", engine::Ui::canvas());
+  auto* panel = panelObject->GetComponent<TutorialPanel>();
+  Step(1);
+  ASSERT_NE(panel->_hole, nullptr);
+  panel->_hole->SetTargetRect({100, 200, 80, 40});
+  Step(120);
+  const engine::Rect shown = panel->_hole->currentRect();
+  EXPECT_NEAR(shown.x, 100, 0.01);
+  EXPECT_NEAR(shown.width, 80, 0.01);
+  EXPECT_NEAR(panel->_hole->leftShadow->width(), 100, 0.5) << "the left strip reaches the hole";
+  panel->Setup(0, "Gifts", "Send one", nullptr, "", nullptr);
+  EXPECT_FALSE(panel->_stepNumber->gameObject()->activeSelf()) << "step 0 hides the number";
+  EXPECT_FALSE(panel->_nextButton->gameObject()->activeSelf()) << "no action hides the button";
+  Step(120);
+  EXPECT_NEAR(panel->_hole->currentRect().width, 0, 0.01) << "no target shrinks the hole to a point";
+  int pressed = 0;
+  panel->Setup(3, "Chat", "Say hi", "Go", [&] { ++pressed; });
+  EXPECT_EQ(panel->_stepNumber->text(), "3.");
+  panel->_nextButton->Click();
+  EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(WidgetsSceneTest, RadioGroupReportsOnlyNewChoicesAndLocks) {
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/Toggles", engine::Ui::canvas());
+  auto* radio = root->AddComponent<RadioButtonBlockable>();
+  auto* group = root->AddComponent<engine::ToggleGroup>();
+  std::vector<engine::Toggle*> toggles;
+  for (int i = 0; i < 3; ++i) {
+    auto* t = root->FindChild("_radio" + std::to_string(i))->GetComponent<engine::Toggle>();
+    t->SetGroup(group);
+    toggles.push_back(t);
+    radio->_toggles.push_back({t, root->FindChild("_block" + std::to_string(i))});
+  }
+  std::vector<int> selected;
+  radio->onToggleSelected.Add([&](const int& i) { selected.push_back(i); });
+  radio->Init(3);
+  EXPECT_FALSE(toggles[0]->isOn()) << "an index equal to the count sets nothing";
+  radio->Init(1);
+  EXPECT_TRUE(toggles[1]->isOn());
+  toggles[1]->SetIsOn(true);
+  toggles[2]->SetIsOn(true);
+  EXPECT_EQ(selected, (std::vector<int>{2}));
+  EXPECT_FALSE(toggles[1]->isOn()) << "the group switched the old choice off";
+
+  auto* panel = root->AddComponent<RadioButtonBlockablePanel>();
+  panel->_privacyReceiveMsg = radio;
+  Vorl::PrivacyData data{2, {{0, "All", true}, {1, "Friends", false}, {2, "None", true}}};
+  panel->Initialize(&data);
+  EXPECT_TRUE(root->FindChild("_block0")->activeSelf());
+  EXPECT_FALSE(root->FindChild("_block2")->activeSelf()) << "the current choice is never locked";
+  panel->Initialize(nullptr);
+  EXPECT_FALSE(root->activeSelf()) << "no data hides the panel";
+}
+
+TEST(DragThresholdTest, FollowsTheScreenDensity) {
+  EXPECT_EQ(AdaptiveEventSystemDragThreshold::Threshold(0, 0.12f, 5), 5);
+  EXPECT_EQ(AdaptiveEventSystemDragThreshold::Threshold(440, 0.12f, 5), 53);
+}
+
+}  // namespace
