@@ -130,6 +130,10 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void ShowScreen() {
     ShowScreenNamed(UiTypes::Of<T>().name(), {});
   }
+  template <class T>
+  void ShowScreenWithParameter(std::any parameter) {
+    ShowScreenNamed(UiTypes::Of<T>().name(), std::move(parameter));
+  }
   // Screen types of areas not yet in this build are opened by name; null-safe.
   void ShowScreenNamed(const std::string& screenName, std::any parameter);
   void ShowScreenNamedWithProgress(const std::string& screenName, std::any parameter);  // bar always
@@ -237,6 +241,8 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void CheckVipPromoDialog(const std::string& plc);
   // True for a super VIP; otherwise false after requesting the offer (the benefit kind is passed on).
   bool CheckVipSubscriptionAccess(int32_t benefitType);
+  // The text popup `hint` (a widget) at `rect`, on top, with the VIP points comment.
+  void ShowVipHint(std::any hint, std::any rect);
   void ShowSuperVipCongratsDialog();
   void ShowVipSystemSaleDialog();
   void ShowX4PromoDialog();
@@ -309,7 +315,22 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void ShowErrorNotification(const std::string& error);
   void ShowTodVoteInfoNotification(int32_t infoType);
 #ifndef NDEBUG
-  // Debug tools only.
+  // Debug tools only: resource grants and progress resets on the server, sample dialogs.
+  static engine::Routine TestAddEnergy();
+  static engine::Routine TestAddSpins();
+  static engine::Routine TestAddPointsVorlPass();
+  static engine::Routine TestAddPremiumVorlPass();
+  static engine::Routine TestResetProgressVorlPass();
+  static engine::Routine TestDatingRoutesCompleteCurrentQuest();
+  static engine::Routine TestDatingRoutesResetProgress();
+  static engine::Routine TestDeleteValueOffers();
+  static engine::Routine TestDeletePlayerOffers();
+  static engine::Routine TestActivateValueOffers();
+  static engine::Routine TestValueOffersPurchased();
+  static engine::Routine PetAddPetsRequest();
+  static engine::Routine PetAddFoodRequest();
+  static engine::Routine PetActivateRequest();
+  static engine::Routine PetsCompleteTutorialRequest();
   void TestShowPetReceiveDialog(std::any food, std::any pets);
   void ShowRemarketingBoxTest(std::any magicBoxData);
 #endif

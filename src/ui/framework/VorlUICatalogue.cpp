@@ -76,6 +76,12 @@ bool VorlUI::CheckVipSubscriptionAccess(int32_t benefitType) {
   return false;
 }
 
+void VorlUI::ShowVipHint(std::any hint, std::any rect) {
+  const char* key = L::Ask(Links().vipSubscriptionEnabled) ? "ostrel_vip_subscription_point_comment" : "ostrel_super_vip_tooltip";
+  L::Do(Links().showTextPopup, std::move(hint), std::move(rect),
+        Text(key, "Earn <b>4 times more points</b> \nPoints are awarded only for the days you entered."));
+}
+
 void VorlUI::ShowSuperVipCongratsDialog() { ShowDialogImmediately<VipCongratsDialog>(); }
 void VorlUI::ShowVipSystemSaleDialog() { ShowDialogImmediately<VipSystemSaleDialog>(); }
 void VorlUI::ShowX4PromoDialog() { ShowDialogImmediately<X4PromoDialog>(); }

@@ -188,6 +188,8 @@ struct VorlUILinks {
   Action<int> showFooterMessage;                 // SettingsErrorType code
   std::function<std::string(int)> banTimeLeft;   // 0 image, 1 message, 2 name
   Action<int> todVoteInfoNotification;
+  // The text popup widget: hint, rectangle, text (on top, not from the bottom, no callback).
+  Action<std::any, std::any, const std::string&> showTextPopup;
   Action<> quitApp;
   // The push-popup cooldown (24 hours) and push messaging initialised again without user access.
   Action<> pushPopupsCooldownStartAndInitialize;
