@@ -159,6 +159,9 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void OpenVorlPassScreen(const std::string& plc);
   void OpenRelationsScreen(const std::string& fromPlace);
   void TryOpenClanSearchScreen(const std::string& from);
+  void OpenCarromBetsScreen(const std::string& plc);
+  void OpenMiniGamesLobbyByInvite(uint64_t userId);
+  static engine::Routine OpenMiniGameLobbyScreenByUserId(Merovint::Utils::ProgressStatePtr state, uint64_t friendUserId);
   void OpenSpeakersRoomTopRoom();
   void ShowVipScreen(const std::string& fromPlace, const std::string& refStat);
   bool IsDatingRoutesShowCondition() const;

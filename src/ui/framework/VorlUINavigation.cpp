@@ -7,6 +7,8 @@
 #include "dialogs/social/SocialDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/SceneLoader.h"
+#include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/MiniGamesLobbyScreen.h"
 #include "room/screen/RoomShowParameter.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/LoadingScreen.h"
@@ -126,7 +128,9 @@ engine::Routine VorlUI::OpenLobbyScreen(ProgressStatePtr state, bool storeInHist
         if (state) state->Complete();
         co_return;
       }
-      if (VorlUILinks::Ask(l.carromIsEntertainer)) co_await open("CarromMatchmakingScreen", l.carromCurrentBet ? l.carromCurrentBet() : std::any());
+      if (VorlUILinks::Ask(l.carromIsEntertainer))
+        co_await open("CarromMatchmakingScreen", MiniGames::CarromMatchmakingScreen::BetShowParameters{
+                                                     l.carromCurrentBet ? l.carromCurrentBet() : std::any()});
       else co_await OpenProceduralScreenAsync("CarromBetsLobby", state);
     } else {
       co_await OpenProceduralScreenAsync("CarromLobby", state);
@@ -154,6 +158,27 @@ void VorlUI::OpenProceduralScreen(const std::string& screenName) {
 engine::Routine VorlUI::OpenProceduralScreenAsync(std::string screenName, ProgressStatePtr state) {
   FrameworkStatistics::Send("screen_open", screenName, UIManager::currentPlc());
   co_await ShowNamedAsync(state, "ProceduralScreen", screenName, true);
+}
+
+// ---- Mini-games
+
+void VorlUI::OpenCarromBetsScreen(const std::string& plc) {
+  auto& l = L();
+  const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
+  if (!carromMain || !*carromMain) {
+    ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{plc, false});
+    return;
+  }
+  if (VorlUILinks::Ask(l.carromHasBet)) OpenProceduralScreen("CarromBetsLobby");
+}
+
+void VorlUI::OpenMiniGamesLobbyByInvite(uint64_t userId) {
+  auto task = std::make_shared<FunctionalTask>([userId](ProgressStatePtr state) { return OpenMiniGameLobbyScreenByUserId(state, userId); });
+  BehindLoadingScreen(task, !IsCached("MiniGamesLobbyScreen"));
+}
+
+engine::Routine VorlUI::OpenMiniGameLobbyScreenByUserId(ProgressStatePtr state, uint64_t friendUserId) {
+  co_await ShowNamedAsync(state, "MiniGamesLobbyScreen", MiniGames::MiniGamesLobbyScreen::ShowParameters{friendUserId}, true);
 }
 
 // ---- Rooms
