@@ -1,0 +1,62 @@
+#include "ui/dialogs/account/AccountLinks.h"
+
+#include "core/reactive/AsyncTask.h"
+
+namespace Vorl::UI::Dialogs {
+
+void AccountLinks::ResetForTests() {
+  authUser = nullptr;
+  logoutAsync = nullptr;
+  loginAsync = nullptr;
+  currentIdentity = nullptr;
+  currentSocnet = nullptr;
+  checkAdAuth = nullptr;
+  loginSocialNetwork = nullptr;
+  logout = nullptr;
+  updateUserProfile = nullptr;
+  showAuthorizationScreen = nullptr;
+  saveCredentials = nullptr;
+  resetAutofill = nullptr;
+  setBackButtonHandler = nullptr;
+  openTermsAndConditions = nullptr;
+  openConfidentialityPolicy = nullptr;
+  showAccordingError = nullptr;
+  showMergeDeniedDialog = nullptr;
+  showLoadingSpinner = nullptr;
+}
+
+namespace PasswordRules {
+
+std::optional<std::string> ValidatePassword(const std::string& password) {
+  if (password.size() < kMinLength) return std::string(kTooShort);
+  return std::nullopt;
+}
+
+std::optional<std::string> ComparePasswords(const std::string& password, const std::string& repeated) {
+  if (password != repeated) return std::string(kDifferent);
+  return std::nullopt;
+}
+
+std::string ErrorText(const std::string& code) {
+  // The code "max_len" is the minimum-length check: its text names the minimum.
+  std::string fallback = "The password is not valid";
+  if (code == kTooShort) fallback = "The password must be at least 8 characters long";
+  if (code == kDifferent) fallback = "The passwords do not match";
+  return Loc("ostrel_password_validate_error_" + code, fallback);
+}
+
+}  // namespace PasswordRules
+
+namespace LoginTexts {
+std::string InvalidEmail() { return Loc("ostrel_email_validate_error_invalid", "Enter a valid e-mail address"); }
+std::string EmptyLogin() { return Loc("ostrel_auth_login_empty", "Enter your e-mail or phone number"); }
+std::string PhoneLength() {
+  return Loc("ostrel_mobile_number_validate_error_length", "A phone number has 7 to 15 characters");
+}
+}  // namespace LoginTexts
+
+void ClearSecret(engine::InputField* field) {
+  if (field) field->SetTextWithoutNotify("");
+}
+
+}  // namespace Vorl::UI::Dialogs

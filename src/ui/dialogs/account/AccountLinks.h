@@ -1,0 +1,119 @@
+#pragma once
+// What the account dialogs ask of the account services, the login providers and the start-up.
+// Those live beside or above the dialogs, so the dialogs reach them through these slots, which
+// the composition root fills (the own-account controller implements IAuthUserActions one to
+// one). An empty slot makes the dialog do nothing there; tests fill what they need.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
+#include "net/records/AccountsRecords.h"
+#include "ui/dialogs/common/DialogSupport.h"
+
+namespace Vorl::UI::Dialogs {
+
+using Vorl::AuthUserType;
+using Vorl::SocnetType;
+using ErrorHandler = std::function<void(const std::string&)>;
+
+// The own-account controller's part that the dialogs call.
+class IAuthUserActions {
+ public:
+  virtual ~IAuthUserActions() = default;
+  // The last successful registration request's login and password.
+  virtual std::string login() const = 0;
+  virtual std::string password() const = 0;
+  // The confirmation reward; 0 without the account module.
+  virtual uint64_t coins() const = 0;
+  // The account module's current e-mail and phone (none without the module).
+  virtual std::optional<std::string> currentEmail() const = 0;
+  virtual std::optional<std::string> currentPhone() const = 0;
+  virtual void ShowRegistrationDialog(const std::string& fromPlc) = 0;
+  virtual void ShowRecoveryPasswordDialog(const std::string& fromPlc) = 0;
+  virtual void Registration(const std::string& login, const std::string& password, std::function<void()> onComplete,
+                            ErrorHandler onError) = 0;
+  virtual void SendEmail(const std::string& email, std::function<void()> onComplete, ErrorHandler onError,
+                         bool isShowConfirmButton) = 0;
+  virtual void SendPhone(const std::string& phone, std::function<void()> onComplete, ErrorHandler onError) = 0;
+  virtual void DeclineEmail() = 0;
+  virtual void DeclinePhone() = 0;
+  virtual void SaveLoginData(const std::string& login, const std::string& password, std::function<void()> onComplete,
+                             ErrorHandler onFailed) = 0;
+  virtual void SavePassword(const std::string& password, AuthUserType authUserType, std::function<void()> onComplete,
+                            ErrorHandler onError) = 0;
+  virtual void PasswordRecoveryCode(const std::string& login, std::function<void()> onComplete, ErrorHandler onError) = 0;
+  virtual void PasswordRecovery(const std::string& password, std::function<void()> onComplete, ErrorHandler onError) = 0;
+};
+
+// The signed-in player as the login providers know it.
+struct LinkIdentity {
+  std::string socialId;
+  std::string tokenId;
+  std::string platformId;
+};
+
+struct AccountLinks {
+  static inline IAuthUserActions* authUser = nullptr;
+
+  // ---- Login providers (SocialNetwork)
+  // LogoutAsync(state) and LoginAsync(type, state): the provider's sign-out and sign-in.
+  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> logoutAsync;
+  static inline std::function<engine::Routine(SocnetType, Merovint::Utils::ProgressStatePtr)> loginAsync;
+  // meUser.socialId, meUser.tokenId and currentPlatformId of the provider signed in last.
+  static inline std::function<LinkIdentity()> currentIdentity;
+  // SocialNetwork.currentSocnet.
+  static inline std::function<SocnetType()> currentSocnet;
+  // AuthorizationController.CheckAdAuth(type) and LoginSocialNetwork(type, isLogout).
+  static inline std::function<bool(SocnetType)> checkAdAuth;
+  static inline std::function<void(SocnetType, bool)> loginSocialNetwork;
+
+  // ---- Start-up (GameInitializer) and shell
+  // GameInitializer.Logout(state, type): resets the session and opens the sign-in screen.
+  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, std::optional<SocnetType>)> logout;
+  // RoomState.UpdateUserProfile().
+  static inline std::function<void()> updateUserProfile;
+  // UIManager.ShowScreenAsync<AuthorizationScreen>.
+  static inline TaskRoutine showAuthorizationScreen;
+  // The input platform's autofill: save the entered credentials, reset the autofill state.
+  static inline std::function<void(const std::string& login, const std::string& password)> saveCredentials;
+  static inline std::function<void()> resetAutofill;
+  // VorlUI: the back-button handler, the terms pages, the error notices, the merge-denied message.
+  static inline std::function<void(std::function<void()>)> setBackButtonHandler;
+  static inline std::function<void()> openTermsAndConditions;
+  static inline std::function<void()> openConfidentialityPolicy;
+  static inline std::function<void(int settingsErrorType)> showAccordingError;
+  static inline std::function<void()> showMergeDeniedDialog;
+  // The full-screen spinner over a task (VorlUI.ShowLoadingSpinner); the task just runs without it.
+  static inline std::function<void(Merovint::Utils::AsyncTaskPtr)> showLoadingSpinner;
+
+  static void ResetForTests();
+};
+
+// The password rules of the account forms: at least eight characters, then both entries equal.
+// The error codes name the localisation keys "ostrel_password_validate_error_" + code.
+namespace PasswordRules {
+inline constexpr const char* kTooShort = "max_len";
+inline constexpr const char* kDifferent = "different";
+inline constexpr size_t kMinLength = 8;
+std::optional<std::string> ValidatePassword(const std::string& password);
+std::optional<std::string> ComparePasswords(const std::string& password, const std::string& repeated);
+// The text shown for a code: the localised key, with a default that says what is wrong.
+std::string ErrorText(const std::string& code);
+}  // namespace PasswordRules
+
+// Texts of the login checks that say what is wrong with the input.
+namespace LoginTexts {
+std::string InvalidEmail();
+std::string EmptyLogin();
+std::string PhoneLength();
+}  // namespace LoginTexts
+
+// Clears a password field's text; the dialogs keep no password once it was used.
+void ClearSecret(engine::InputField* field);
+
+}  // namespace Vorl::UI::Dialogs
