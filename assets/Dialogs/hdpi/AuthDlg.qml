@@ -25,10 +25,12 @@ AnimatedDialog {
     PillButton { objectName: "_loginButton"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 310 }
         VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap; text: "Sign in" }
     }
-    VText { text: "Forgot your password?"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 388 }
-        MouseArea { objectName: "_recoveryButton"; anchors.fill: parent; anchors.margins: -8 }
+    Item { id: link6; objectName: "_recoveryButton"; property var components: ["Button"]; signal clicked(); width: linkText6.implicitWidth + 16; height: 34; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 388 }
+        VText { id: linkText6; anchors.centerIn: parent; text: "Forgot your password?"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap }
+        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: link6.clicked() }
     }
-    VText { text: "Create an account"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 428 }
-        MouseArea { objectName: "_registrationButton"; anchors.fill: parent; anchors.margins: -8 }
+    Item { id: link7; objectName: "_registrationButton"; property var components: ["Button"]; signal clicked(); width: linkText7.implicitWidth + 16; height: 34; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 428 }
+        VText { id: linkText7; anchors.centerIn: parent; text: "Create an account"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap }
+        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: link7.clicked() }
     }
 }

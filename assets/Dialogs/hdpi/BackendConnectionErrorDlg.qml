@@ -24,7 +24,8 @@ AnimatedDialog {
     PillButton { objectName: "_retryButton"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 304 }
         VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap; text: "Retry" }
     }
-    VText { text: "Send a report"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 382 }
-        MouseArea { objectName: "_sendReportButton"; anchors.fill: parent; anchors.margins: -8 }
+    Item { id: link5; objectName: "_sendReportButton"; property var components: ["Button"]; signal clicked(); width: linkText5.implicitWidth + 16; height: 34; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 382 }
+        VText { id: linkText5; anchors.centerIn: parent; text: "Send a report"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap }
+        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: link5.clicked() }
     }
 }

@@ -26,7 +26,8 @@ AnimatedDialog {
     PillButton { objectName: "_confirmButton"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 502 }
         VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap; text: "Save" }
     }
-    VText { text: "Write to support"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 580 }
-        MouseArea { objectName: "_supportButton"; anchors.fill: parent; anchors.margins: -8 }
+    Item { id: link9; objectName: "_supportButton"; property var components: ["Button"]; signal clicked(); width: linkText9.implicitWidth + 16; height: 34; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 580 }
+        VText { id: linkText9; anchors.centerIn: parent; text: "Write to support"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap }
+        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: link9.clicked() }
     }
 }

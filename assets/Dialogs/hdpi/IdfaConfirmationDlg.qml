@@ -20,7 +20,8 @@ AnimatedDialog {
     PillButton { objectName: "_acceptButton"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 }
         VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap; text: "Continue" }
     }
-    VText { text: "Not now"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 298 }
-        MouseArea { objectName: "_dismissButton"; anchors.fill: parent; anchors.margins: -8 }
+    Item { id: link3; objectName: "_dismissButton"; property var components: ["Button"]; signal clicked(); width: linkText3.implicitWidth + 16; height: 34; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 298 }
+        VText { id: linkText3; anchors.centerIn: parent; text: "Not now"; color: Theme.accent; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap }
+        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: link3.clicked() }
     }
 }

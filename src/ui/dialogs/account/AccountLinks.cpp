@@ -23,6 +23,7 @@ void AccountLinks::ResetForTests() {
   showAccordingError = nullptr;
   showMergeDeniedDialog = nullptr;
   showLoadingSpinner = nullptr;
+  bindDialogCanClose = nullptr;
 }
 
 namespace PasswordRules {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/reactive/AsyncTask.h"
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
 #include "net/records/AccountsRecords.h"
@@ -90,6 +91,9 @@ struct AccountLinks {
   static inline std::function<void()> showMergeDeniedDialog;
   // The full-screen spinner over a task (VorlUI.ShowLoadingSpinner); the task just runs without it.
   static inline std::function<void(Merovint::Utils::AsyncTaskPtr)> showLoadingSpinner;
+  // GameConfig.popupsConfig's emailDialog / phoneNumberDialog canClose; none when the popup
+  // settings or that record are missing (the dialog then takes its hard form).
+  static inline std::function<std::optional<bool>(bool phone)> bindDialogCanClose;
 
   static void ResetForTests();
 };
