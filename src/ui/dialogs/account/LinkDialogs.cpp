@@ -1,0 +1,281 @@
+#include "ui/dialogs/account/LinkDialogs.h"
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "core/reactive/FunctionalTask.h"
+#include "data/config/BuildConfig.h"
+#include "data/config/GameConfig.h"
+#include "engine/device/Preferences.h"
+#include "net/records/AgreementsAccountsRecords.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+
+namespace Vorl::UI::Dialogs {
+
+using Merovint::Utils::ProgressStatePtr;
+
+namespace {
+constexpr const char* kLastUsedNetwork = "lastUsedNetwork";
+
+engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
+  engine::Button* button = nullptr;
+  parts.Bind(button, name);
+  BindClick(button, std::move(action));
+  return button;
+}
+
+void StartTask(std::function<engine::Routine(ProgressStatePtr)> routine) {
+  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithParameters<>>(std::move(routine));
+  task->Start();
+}
+
+std::string SocnetName(SocnetType type) {
+  switch (type) {
+    case SocnetType::VKontakte: return "VKontakte";
+    case SocnetType::Odnoklassninki: return "Odnoklassninki";
+    case SocnetType::Facebook: return "Facebook";
+    case SocnetType::Google: return "Google";
+    case SocnetType::MobileDevice: return "MobileDevice";
+    case SocnetType::Apple: return "Apple";
+    case SocnetType::Auth: return "Auth";
+  }
+  return "Disconnected";
+}
+
+void LogoutUnderLoadingScreen(std::optional<SocnetType> type) {
+  if (!AccountLinks::logout) return;
+  RunUnderLoadingScreen([type](ProgressStatePtr state) { return AccountLinks::logout(state, type); }, true, false);
+}
+}  // namespace
+
+// ---- The link flow
+
+engine::Routine SendMergeRequest(ProgressStatePtr state, std::string selected, std::string* result) {
+  auto* backend = Backend();
+  if (!backend) {
+    state->OnFailed("no backend connection");
+    co_return;
+  }
+  const LinkIdentity identity = AccountLinks::currentIdentity ? AccountLinks::currentIdentity() : LinkIdentity{};
+  // The server takes the token in the query of this GET; the request's log lines mask it.
+  Network::AccountMergeRequest request(identity.socialId, identity.tokenId, identity.platformId, std::move(selected));
+  auto answer = state->SubProgressWithResult<std::shared_ptr<Network::AccountMergeResponse>>(1);
+  co_await backend->SendServerRequestAsync<Network::AccountMergeRequest, Network::AccountMergeResponse>(answer, request);
+  if (answer->isFailed()) {
+    state->OnFailed(answer->error());
+    co_return;
+  }
+  if (result) *result = answer->result() ? answer->result()->result : std::string("error");
+}
+
+void SocialLinkFlow::Start(SocnetType type) {
+  auto self = shared_from_this();
+  StartTask([self, type](ProgressStatePtr state) { return self->ConnectSocialNetworkAsync(type, state); });
+}
+
+engine::Routine SocialLinkFlow::ConnectSocialNetworkAsync(SocnetType type, ProgressStatePtr state) {
+  auto keep = shared_from_this();
+  _lastUsedNetwork = engine::Preferences::GetString(kLastUsedNetwork);
+  auto login = state->SeparateSubProgress(1);
+  Logg::Log("Choosing network: " + SocnetName(type));
+  if (AccountLinks::logoutAsync) co_await AccountLinks::logoutAsync(login);
+  if (AccountLinks::loginAsync) co_await AccountLinks::loginAsync(type, login);
+  else login->OnFailed("no login provider");
+  if (login->isCanceled()) {
+    Logg::LogError("Cancel connecting social network! " + login->error());
+    co_await RestoreMD(state);
+    co_return;
+  }
+  int retries = 0;
+  while (login->isFailed() && retries < connectRetryCount) {
+    ++retries;
+    Logg::LogError("Failed to login social network, retrying...");
+    co_await engine::WaitForSeconds(static_cast<float>(connectRetryDelay.empty() ? 1 : connectRetryDelay[0]));
+    login = std::make_shared<Merovint::Utils::ProgressState>();
+    if (AccountLinks::loginAsync) co_await AccountLinks::loginAsync(type, login);
+    else login->OnFailed("no login provider");
+  }
+  if (login->isFailed()) {
+    Logg::LogError("Failed to connect social network! " + login->error());
+    co_await RestoreMD(state);
+    co_return;
+  }
+  co_await RequestLink(state, type);
+}
+
+engine::Routine SocialLinkFlow::RequestLink(ProgressStatePtr state, SocnetType type) {
+  auto keep = shared_from_this();
+  co_await engine::WaitForSeconds(0.1f);
+  std::string result;
+  auto merge = state->SeparateSubProgress(1);
+  co_await SendMergeRequest(merge, "", &result);
+  if (merge->isFailed() || result == "error") {
+    // The provider facade already remembers the new provider while the session still belongs to
+    // the device account; the next start would strand the player, so the old one comes back.
+    engine::Preferences::SetString(kLastUsedNetwork, _lastUsedNetwork);
+    co_return;
+  }
+  if (result == "conflict") {
+    if (onConflict) onConflict();
+    state->Complete();
+    if (hideDialog) hideDialog();
+    co_return;
+  }
+  engine::Preferences::SetInt("mobileDeviceLinked", 1);
+  LogoutUnderLoadingScreen(type);
+  state->Complete();
+  if (hideDialog) hideDialog();
+}
+
+engine::Routine SocialLinkFlow::RestoreMD(ProgressStatePtr state) {
+  auto keep = shared_from_this();
+  auto restore = state->SeparateSubProgress(1);
+  Logg::Log("Restore MD starting...");
+  if (AccountLinks::logoutAsync) co_await AccountLinks::logoutAsync(restore);
+  if (AccountLinks::loginAsync) co_await AccountLinks::loginAsync(SocnetType::MobileDevice, restore);
+  Logg::Log("Restore MD complete...");
+  if (hideDialog) hideDialog();
+}
+
+void SocialLinkFlow::StartRestoreMD() {
+  auto self = shared_from_this();
+  StartTask([self](ProgressStatePtr state) { return self->RestoreMD(state); });
+}
+
+// ---- LinkSocnetDialog
+
+engine::Routine LinkSocnetDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
+  if (AccountLinks::setBackButtonHandler)
+    AccountLinks::setBackButtonHandler([weak] {
+      if (auto self = std::static_pointer_cast<LinkSocnetDialog>(weak.lock())) self->Close();
+    });
+  co_await ADialogWithStatistics<LinkSocnetDialogView>::OnShow(state, parameter);
+}
+
+void LinkSocnetDialog::Close() {
+  Statistic::Send("md_auth_close");
+  if (auto* view = _view()) view->Hide();
+}
+
+void LinkSocnetDialog::ProviderPressed(SocnetType type, const std::string& value) {
+  Statistic::Send("md_auth_login_click", value, "");
+  LinkSocialNetwork(type);
+}
+
+void LinkSocnetDialog::LinkSocialNetwork(SocnetType type) {
+  if (AccountLinks::checkAdAuth && AccountLinks::checkAdAuth(type)) {
+    if (AccountLinks::loginSocialNetwork) AccountLinks::loginSocialNetwork(type, true);
+    if (auto* view = _view()) view->Hide();
+    return;
+  }
+  auto flow = std::make_shared<SocialLinkFlow>();
+  if (auto* view = _view()) {
+    flow->connectRetryCount = view->connectRetryCount;
+    flow->connectRetryDelay = view->connectRetryDelay;
+  }
+  flow->onConflict = [] {
+    if (auto* manager = UIManager::instance()) manager->ShowDialog<MergeConflictDialog>();
+  };
+  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
+  flow->hideDialog = [weak] {
+    if (auto self = weak.lock(); self && self->isVisible())
+      if (auto* view = self->view()) view->Hide();
+  };
+  flow->Start(type);
+}
+
+void LinkSocnetDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<LinkSocnetDialog>::BindTemplateParts(parts);
+  parts.Bind(_vkBtn, "_vkBtn");
+  parts.Bind(_okBtn, "_okBtn");
+  parts.Bind(_ggBtn, "_ggBtn");
+  parts.Bind(_aiButton, "_aiButton");
+  BindClick(_vkBtn->GetComponent<engine::Button>(), [this] { if (auto* m = _model()) m->vkLogin(); });
+  BindClick(_okBtn->GetComponent<engine::Button>(), [this] { if (auto* m = _model()) m->okLogin(); });
+  BindClick(_ggBtn->GetComponent<engine::Button>(), [this] { if (auto* m = _model()) m->ggLogin(); });
+  BindClick(_aiButton->GetComponent<engine::Button>(), [this] { if (auto* m = _model()) m->AiLogin(); });
+  BindButton(parts, "_closeButton", [this] { if (auto* m = _model()) m->Close(); });
+  BindButton(parts, "_termsButton", [] { if (AccountLinks::openTermsAndConditions) AccountLinks::openTermsAndConditions(); });
+  BindButton(parts, "_policyButton", [] { if (AccountLinks::openConfidentialityPolicy) AccountLinks::openConfidentialityPolicy(); });
+}
+
+void LinkSocnetDialogView::OnShow() {
+  const BuildConfig* build = GameConfig::hasInstance() ? GameConfig::instance()->buildConfig.get() : nullptr;
+  const bool ru = build && build->showRuSocnetButtons;
+  SetShown(_aiButton, false);
+  SetShown(_vkBtn, ru);
+  SetShown(_okBtn, ru && !(build && build->useCustomSplash));
+  SetShown(_ggBtn, !(build && build->isUdpEnabled));
+  AnimatedAppearDialogView<LinkSocnetDialog>::OnShow();
+}
+
+// ---- MergeConflictDialog
+
+void MergeConflictDialog::ShowMergeConfirmDialog() {
+  MessageConfirmationDialogData data;
+  data.title = Loc("ostrel_autoreg_confirm_choose_account", "Do you really want to switch?");
+  data.description = Loc("ostrel_autoreg_choose",
+                         "Please confirm the registration through the social network and the fact of deleting of "
+                         "your temporary account.");
+  data.buttonTextYes = Loc("ostrel_autoreg_authorization", "Authorization");
+  data.buttonTextNo = Loc("ostrel_cancel", "Cancel");
+  // The answers run after this dialog is gone: they keep nothing of it.
+  data.onButtonYesPressed = [] { MergeConflictDialog::SendMergeAnswerStatic("social"); };
+  data.onButtonNoPressed = [] {
+    if (auto* manager = UIManager::instance()) manager->HideDialog<MessageConfirmationDialog>();
+    auto flow = std::make_shared<SocialLinkFlow>();
+    flow->StartRestoreMD();
+  };
+  if (auto* manager = UIManager::instance()) manager->ShowDialog<MessageConfirmationDialog>(data);
+  if (auto* view = _view()) view->Hide();
+}
+
+void MergeConflictDialog::SendMergeAnswer(const std::string& answer) { SendMergeAnswerStatic(answer); }
+
+void MergeConflictDialog::SendMergeAnswerStatic(const std::string& answer) {
+  StartTask([answer](ProgressStatePtr state) { return SendMergeAnswerProcess(state, answer); });
+}
+
+engine::Routine MergeConflictDialog::SendMergeAnswerProcess(ProgressStatePtr state, std::string answer) {
+  std::string result;
+  auto merge = state->SeparateSubProgress(1);
+  co_await SendMergeRequest(merge, answer, &result);
+  if (merge->isFailed() || result == "error" || result == "conflict") co_return;
+  engine::Preferences::SetInt("mobileDeviceLinked", 1);
+  LogoutUnderLoadingScreen(AccountLinks::currentSocnet ? std::optional<SocnetType>(AccountLinks::currentSocnet())
+                                                       : std::nullopt);
+  if (AccountLinks::updateUserProfile) AccountLinks::updateUserProfile();
+  state->Complete();
+}
+
+void MergeConflictDialog::CancelMerge() {
+  auto flow = std::make_shared<SocialLinkFlow>();
+  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
+  flow->hideDialog = [weak] {
+    if (auto self = weak.lock(); self && self->isVisible())
+      if (auto* view = self->view()) view->Hide();
+  };
+  flow->StartRestoreMD();
+}
+
+void MergeConflictDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<MergeConflictDialog>::BindTemplateParts(parts);
+  BindButton(parts, "_switchButton", [this] { ShowMergeConfirmDialog(); });
+  BindButton(parts, "_stayButton", [this] { CancelMerging(); });
+}
+
+void MergeConflictDialogView::ShowMergeConfirmDialog() {
+  if (auto* model = _model()) model->ShowMergeConfirmDialog();
+}
+
+void MergeConflictDialogView::CancelMerging() {
+  if (auto* model = _model()) model->CancelMerge();
+}
+
+VORL_DIALOG_RESOURCE(LinkSocnetDialog, "LinkSocnetDlg", LinkSocnetDialogView)
+VORL_DIALOG_RESOURCE(MergeConflictDialog, "MergeConflictDlg", MergeConflictDialogView)
+
+VORL_GALLERY_SAMPLE(LinkSocnetDialog, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(MergeConflictDialog, "default", [] { return std::any(); })
+
+}  // namespace Vorl::UI::Dialogs

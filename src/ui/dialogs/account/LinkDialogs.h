@@ -1,0 +1,96 @@
+#pragma once
+// Linking a social network to the device account, and the choice when that network already has
+// a player of its own.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/dialogs/account/AccountLinks.h"
+#include "ui/framework/Framework.h"
+
+namespace Vorl::UI::Dialogs {
+
+// The sign-in to a provider and the merge request that links it to the device account. It runs
+// as tasks that outlive the dialog that started it.
+class SocialLinkFlow : public std::enable_shared_from_this<SocialLinkFlow> {
+ public:
+  int32_t connectRetryCount = 5;
+  std::vector<int32_t> connectRetryDelay{1, 2, 5, 10, 15, 20};
+  // What "conflict" does (the state completes and the dialog hides after it).
+  std::function<void()> onConflict;
+  // Hides the dialog that started the flow (when it still exists).
+  std::function<void()> hideDialog;
+
+  void Start(SocnetType type);
+  engine::Routine ConnectSocialNetworkAsync(SocnetType type, Merovint::Utils::ProgressStatePtr state);
+  engine::Routine RequestLink(Merovint::Utils::ProgressStatePtr state, SocnetType type);
+  engine::Routine RestoreMD(Merovint::Utils::ProgressStatePtr state);
+  // Runs RestoreMD as a task of its own.
+  void StartRestoreMD();
+
+ private:
+  // The remembered provider before the link's sign-in: a failed merge gives it back.
+  std::string _lastUsedNetwork;
+};
+
+// The merge request with the identity of the provider signed in last; `selected` is empty for a
+// plain link. Fails the state when the request fails.
+engine::Routine SendMergeRequest(Merovint::Utils::ProgressStatePtr state, std::string selected, std::string* result);
+
+// ---- LinkSocnetDialog
+
+class LinkSocnetDialogView;
+class LinkSocnetDialog : public ADialogWithStatistics<LinkSocnetDialogView> {
+ public:
+  VORL_UI_MODEL(LinkSocnetDialog)
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  void Close();
+  void vkLogin() { ProviderPressed(SocnetType::VKontakte, "vk"); }
+  void okLogin() { ProviderPressed(SocnetType::Odnoklassninki, "ok"); }
+  void ggLogin() { ProviderPressed(SocnetType::Google, "gg"); }
+  void AiLogin() { ProviderPressed(SocnetType::Apple, "ai"); }
+  void LinkSocialNetwork(SocnetType type);
+
+ private:
+  void ProviderPressed(SocnetType type, const std::string& value);
+};
+
+class LinkSocnetDialogView : public AnimatedAppearDialogView<LinkSocnetDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnShow() override;
+  int32_t connectRetryCount = 5;
+  std::vector<int32_t> connectRetryDelay{1, 2, 5, 10, 15, 20};
+
+ private:
+  engine::GameObject* _vkBtn = nullptr;
+  engine::GameObject* _okBtn = nullptr;
+  engine::GameObject* _ggBtn = nullptr;
+  engine::GameObject* _aiButton = nullptr;
+};
+
+// ---- MergeConflictDialog
+
+class MergeConflictDialogView;
+class MergeConflictDialog : public ADialogWithStatistics<MergeConflictDialogView> {
+ public:
+  VORL_UI_MODEL(MergeConflictDialog)
+  void ShowMergeConfirmDialog();
+  void SendMergeAnswer(const std::string& answer);
+  void CancelMerge();
+  static engine::Routine SendMergeAnswerProcess(Merovint::Utils::ProgressStatePtr state, std::string answer);
+  // The answer's task, which outlives the dialog.
+  static void SendMergeAnswerStatic(const std::string& answer);
+};
+
+class MergeConflictDialogView : public AnimatedAppearDialogView<MergeConflictDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void ShowMergeConfirmDialog();
+  void CancelMerging();
+};
+
+}  // namespace Vorl::UI::Dialogs
