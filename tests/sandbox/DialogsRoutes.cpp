@@ -61,7 +61,8 @@ void InstallDialogsRoutes(Sandbox& server) {
   });
 
   server.SetHandler("api/me/confirm_sex", [](const ReceivedRequest& request) {
-    return Answer::Envelope({{"isLoadFullOptions", Field(request, "sex") == "1"}});
+    const bool full = Field(request, "sex") == "1";
+    return Answer::Envelope({{"isLoadFullOptions", full}, {"isDatingSim", full}});
   });
 
   server.SetHandler("api/me/get", [](const ReceivedRequest&) {

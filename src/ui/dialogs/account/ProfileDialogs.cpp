@@ -1,0 +1,488 @@
+#include "ui/dialogs/account/ProfileDialogs.h"
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/images/PhotoUtils.h"
+#include "data/config/BuildConfig.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/OwnProfileModulesRecords.h"
+#include "ui/dialogs/account/LinkDialogs.h"
+
+namespace Vorl::UI::Dialogs {
+
+using Merovint::Utils::ProgressStatePtr;
+
+namespace {
+constexpr int64_t kSecondsPerYear = 31556926;
+// The backend's error for a name its moderation refused.
+constexpr const char* kModerationNameError = "moderation_name_error";
+
+engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
+  engine::Button* button = nullptr;
+  parts.Bind(button, name);
+  BindClick(button, std::move(action));
+  return button;
+}
+
+PlayerStats* Stats() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
+
+void ShowAccordingError(SettingsErrorKind kind) {
+  if (AccountLinks::showAccordingError) AccountLinks::showAccordingError(static_cast<int>(kind));
+}
+
+void LogoutUnderLoadingScreen(std::optional<SocnetType> type) {
+  if (!AccountLinks::logout) return;
+  RunUnderLoadingScreen([type](ProgressStatePtr state) { return AccountLinks::logout(state, type); }, true, false);
+}
+
+template <class T>
+std::shared_ptr<T> Lock(const std::weak_ptr<IDialogViewModel>& weak) {
+  return std::static_pointer_cast<T>(weak.lock());
+}
+}  // namespace
+
+engine::Routine ReloadUser(ProgressStatePtr state) {
+  auto* backend = Backend();
+  if (!backend) {
+    state->OnFailed("no backend connection");
+    co_return;
+  }
+  auto answer = std::make_shared<Network::ResponseState<Records::RawJson>>();
+  co_await backend->SendServerRequestAsync<Network::MeGetRequest, Records::RawJson>(answer, Network::MeGetRequest{});
+  if (answer->isFailed() || !answer->result()) {
+    state->OnFailed(answer->isFailed() ? answer->error() : std::string("no user record"));
+    co_return;
+  }
+  std::string error;
+  auto* stats = Stats();
+  if (stats && !stats->Load(answer->result()->text, &error)) {
+    state->OnFailed(error);
+    co_return;
+  }
+  if (AccountLinks::updateUserProfile) AccountLinks::updateUserProfile();
+  state->Complete();
+}
+
+// ---- PersonalDataDialog
+
+engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
+  if (AccountLinks::setBackButtonHandler)
+    AccountLinks::setBackButtonHandler([weak] {
+      if (auto self = Lock<PersonalDataDialog>(weak)) self->Logout();
+    });
+  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
+    _tutorialContinue = parameters->tutorialContinue;
+    _tutorialBreak = parameters->tutorialBreak;
+  }
+  co_await ADialogWithStatistics<PersonalDataDialogView>::OnShow(state, parameter);
+}
+
+void PersonalDataDialog::Logout() {
+  if (_tutorialBreak) _tutorialBreak();
+  LogoutUnderLoadingScreen(std::nullopt);
+  if (auto* view = _view()) view->Hide();
+}
+
+void PersonalDataDialog::GetPhoto() {
+  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
+  Utils::PhotoUtils::GetPhoto([weak](const Network::FileVorl& file, bool) {
+    if (auto self = Lock<PersonalDataDialog>(weak))
+      Merovint::Utils::CoroutinesHost::StartCoroutine(self->SendPhoto(file));
+  });
+}
+
+engine::Routine PersonalDataDialog::SendPhoto(Network::FileVorl file) {
+  auto keep = shared_from_this();
+  auto* view = _view();
+  if (view) {
+    view->_checkErrorFields.isPhotoOk = false;
+    view->ShowLoader(true);
+  }
+  auto* backend = Backend();
+  auto answer = std::make_shared<Network::ResponseState<Network::PhotoUpdateResponse>>();
+  Network::PhotoUpdateRequest request;
+  request.photo = std::move(file);
+  if (backend) co_await backend->SendServerRequestAsync<Network::PhotoUpdateRequest, Network::PhotoUpdateResponse>(answer, request);
+  else answer->OnFailed("no backend connection");
+  view = _view();
+  if (!view) co_return;
+  view->_checkErrorFields.isPhotoOk = true;
+  view->ShowLoader(false);
+  if (answer->isFailed() || !answer->result()) {
+    view->ShowErrors(SettingsErrorKind::other);
+    co_return;
+  }
+  const std::string& error = answer->result()->error;
+  if (error.empty()) {
+    view->ShowErrors(SettingsErrorKind::photoSuccess);
+    auto reload = std::make_shared<Merovint::Utils::ProgressState>();
+    co_await ReloadUser(reload);
+    if (auto* v = _view()) {
+      if (reload->isFailed()) v->ShowErrors(SettingsErrorKind::other);
+      else v->ShowPhoto();
+    }
+  } else if (error == "rejected") {
+    view->ShowErrors(SettingsErrorKind::photoReject);
+  } else if (error == "limit") {
+    view->SetLimitPhoto();
+    view->ShowErrors(SettingsErrorKind::photoLimit);
+  } else {
+    view->ShowErrors(SettingsErrorKind::other);
+  }
+}
+
+engine::Routine PersonalDataDialog::SendPersonalData(Vorl::PersonalData data) {
+  auto keep = shared_from_this();
+  if (AccountLinks::currentSocnet && AccountLinks::currentSocnet() == SocnetType::MobileDevice)
+    Statistic::Send("md_register_click");
+  auto* backend = Backend();
+  auto answer = std::make_shared<Network::ResponseState<Network::ProfileUpdateResponse>>();
+  if (backend)
+    co_await backend->SendServerRequestAsync<Network::ProfileUpdateRequest, Network::ProfileUpdateResponse>(
+        answer, Network::ProfileUpdateRequest(data));
+  else answer->OnFailed("no backend connection");
+  auto release = [this] {
+    if (auto* v = _view()) v->_sending = false;
+  };
+  if (answer->isFailed() || !answer->result()) {
+    Logg::LogError("Send personal data error!");
+    release();
+    co_return;
+  }
+  const std::string& error = answer->result()->error;
+  if (!error.empty()) {
+    Logg::LogError("Send personal data error: " + error);
+    if (error == kModerationNameError)
+      if (auto* v = _view()) v->ShowErrors(SettingsErrorKind::moderationTitle);
+    release();
+    co_return;
+  }
+  auto reload = std::make_shared<Merovint::Utils::ProgressState>();
+  co_await ReloadUser(reload);
+  release();
+  if (reload->isFailed()) {
+    if (auto* v = _view()) v->ShowErrors(SettingsErrorKind::other);
+    co_return;
+  }
+  Statistic::Send("google_other_data_selected");
+  if (_tutorialContinue) _tutorialContinue();
+  if (auto* v = _view()) v->Hide();
+}
+
+void PersonalDataDialog::LinkSocialNetwork(SocnetType type) {
+  auto flow = std::make_shared<SocialLinkFlow>();
+  if (auto* view = _view()) {
+    flow->connectRetryCount = view->connectRetryCount;
+    flow->connectRetryDelay = view->connectRetryDelay;
+  }
+  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
+  auto hide = [weak] {
+    if (auto self = weak.lock(); self && self->isVisible())
+      if (auto* view = self->view()) view->Hide();
+  };
+  flow->hideDialog = hide;
+  std::weak_ptr<SocialLinkFlow> weakFlow = flow;
+  // A refused merge goes back to the device account and says so.
+  flow->onConflict = [weakFlow] {
+    if (auto f = weakFlow.lock()) f->StartRestoreMD();
+    if (AccountLinks::showMergeDeniedDialog) AccountLinks::showMergeDeniedDialog();
+  };
+  flow->Start(type);
+}
+
+void PersonalDataDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<PersonalDataDialog>::BindTemplateParts(parts);
+  parts.Bind(_avatar, "_avatar");
+  parts.Bind(_avatarBorder, "_avatarBorder");
+  parts.Bind(_nameInputField, "_nameInputField");
+  parts.Bind(_nameTitle, "_nameTitle");
+  parts.Bind(_nameUnderline, "_nameUnderline");
+  parts.Bind(_ageTitle, "_ageTitle");
+  parts.Bind(_dropdownAge, "_dropdownAge");
+  parts.Bind(_changeLabel, "_changeLabel");
+  parts.Bind(_changeLabelTxt, "_changeLabelTxt");
+  parts.Bind(_loadingSpinner, "_loadingSpinner");
+  parts.Bind(_startBtnText, "_startBtnText");
+  parts.Bind(_dialogTitle, "_dialogTitle");
+  parts.Bind(_dialogDescription, "_dialogDescription");
+  parts.Bind(_authPanel, "_authPanel");
+  parts.Bind(_closeBtn, "_closeBtn");
+  parts.Bind(_ggBtn, "_ggBtn");
+  parts.Bind(_vkBtn, "_vkBtn");
+  parts.Bind(_aiButton, "_aiButton");
+  parts.Bind(_okBtn, "_okBtn");
+  _startBtn = BindButton(parts, "_startBtn", [this] { OnPlayButtonPressed(); });
+  _photoButton = BindButton(parts, "_photoButton", [this] { OnUpdatePhotoButtonPressed(); });
+  BindClick(_closeBtn->GetComponent<engine::Button>(), [this] { OnExitButtonPressed(); });
+  auto provider = [this](SocnetType type, const char* value) {
+    return [this, type, value] {
+      Statistic::Send("md_auth_login_click", value, "");
+      if (auto* model = _model()) model->LinkSocialNetwork(type);
+    };
+  };
+  BindClick(_vkBtn->GetComponent<engine::Button>(), provider(SocnetType::VKontakte, "vk"));
+  BindClick(_okBtn->GetComponent<engine::Button>(), provider(SocnetType::Odnoklassninki, "ok"));
+  BindClick(_ggBtn->GetComponent<engine::Button>(), provider(SocnetType::Google, "gg"));
+  BindClick(_aiButton->GetComponent<engine::Button>(), provider(SocnetType::Apple, "ai"));
+  BindButton(parts, "_termsButton", [] { if (AccountLinks::openTermsAndConditions) AccountLinks::openTermsAndConditions(); });
+  BindButton(parts, "_policyButton", [] { if (AccountLinks::openConfidentialityPolicy) AccountLinks::openConfidentialityPolicy(); });
+}
+
+void PersonalDataDialogView::OnShow() {
+  AnimatedAppearDialogView<PersonalDataDialog>::OnShow();
+  const BuildConfig* build = GameConfig::hasInstance() ? GameConfig::instance()->buildConfig.get() : nullptr;
+  const bool ru = build && build->showRuSocnetButtons;
+  SetShown(_vkBtn, ru);
+  SetShown(_okBtn, ru);
+  SetShown(_ggBtn, true);
+  SetShown(_aiButton, engine::DeviceInfo::platform() == "iPhonePlayer");
+  _personalData = {};
+  if (auto* stats = Stats()) {
+    _personalData.name = stats->profile().firstName;
+    _personalData.sex = static_cast<int32_t>(stats->profile().gender);
+  }
+  _nameInputField->SetTextWithoutNotify(_personalData.name);
+  ShowPhoto();
+  _startBtn->SetInteractable(false);
+  _photoButton->SetInteractable(!_photoLimited);
+  SetShown(_changeLabel, !_photoLimited);
+  _nameInputField->onEndEdit.RemoveListener(_nameToken);
+  _nameToken = _nameInputField->onEndEdit.AddListener([this](const std::string& name) { OnNameInputEndEditing(name); });
+  _dropdownAge->onValueChanged.RemoveListener(_ageToken);
+  SetDialogMode();
+  InitDropDownAge();
+  _ageToken = _dropdownAge->onValueChanged.AddListener([this](int) { OnAgeDropListChange(); });
+}
+
+void PersonalDataDialogView::SetDialogMode() {
+  const bool device = AccountLinks::currentSocnet && AccountLinks::currentSocnet() == SocnetType::MobileDevice;
+  if (device) {
+    _dialogTitle->SetText(Loc("ostrel_autoreg_do_registration", "Sign up"));
+    _startBtnText->SetText(Loc("ostrel_autoreg_registration", "Registration"));
+  } else {
+    _dialogTitle->SetText(Loc("ostrel_personal_data_title", "There are very few left :)"));
+    _startBtnText->SetText(Loc("play", "Play"));
+  }
+  SetShown(_authPanel, device);
+  SetShown(_dialogDescription, !device);
+  SetShown(_closeBtn, !device);
+}
+
+void PersonalDataDialogView::InitDropDownAge() {
+  std::vector<std::string> ages;
+  for (int i = 1; i <= 99; ++i) ages.push_back(std::to_string(i));
+  _dropdownAge->SetOptions(ages);
+  // Set without the change event: the age counts as chosen only once the player picks one.
+  _dropdownAge->SetValueWithoutNotify(17);
+}
+
+void PersonalDataDialogView::Update() {
+  AnimatedAppearDialogView<PersonalDataDialog>::Update();
+  if (_startBtn) _startBtn->SetInteractable(_checkErrorFields.IsAllOk() && !_sending);
+}
+
+void PersonalDataDialogView::OnNameInputEndEditing(const std::string& name) {
+  if (!_logNameSended) {
+    _logNameSended = true;
+    Statistic::Send("md_enter_data", "name", "");
+  }
+  if (name.empty() || name == _personalData.name) {
+    _nameInputField->SetTextWithoutNotify(_personalData.name);
+    return;
+  }
+  const int32_t configured = GameConfig::hasInstance() ? GameConfig::instance()->maxNameLength : 0;
+  const size_t limit = static_cast<size_t>(configured > 0 ? configured : _maxNameLengthDefault);
+  if (name.size() <= limit) {
+    _personalData.name = name;
+  } else {
+    ShowErrors(SettingsErrorKind::nameLength);
+    _nameInputField->SetTextWithoutNotify(_personalData.name);
+  }
+}
+
+void PersonalDataDialogView::OnAgeDropListChange() {
+  if (!_logAgeSended) {
+    _logAgeSended = true;
+    Statistic::Send("md_enter_data", "age", "");
+  }
+  const int index = _dropdownAge->value();
+  _personalData.birthday = static_cast<int64_t>(Network::ServerTime::time()) - (index + 1) * kSecondsPerYear;
+  _personalData.age = index + 1;
+  if (_personalData.age >= GameConfig::minAge && _personalData.birthday != 0) {
+    _checkErrorFields.isAgeOk = true;
+  } else {
+    ShowErrors(SettingsErrorKind::cantBaby);
+    _checkErrorFields.isAgeOk = false;
+  }
+}
+
+void PersonalDataDialogView::OnUpdatePhotoButtonPressed() {
+  if (!_logPhotoSended) {
+    _logPhotoSended = true;
+    Statistic::Send("md_enter_data", "photo", "");
+  }
+  if (auto* model = _model()) model->GetPhoto();
+}
+
+void PersonalDataDialogView::OnPlayButtonPressed() {
+  if (_sending || !_checkErrorFields.IsAllOk()) return;
+  auto* model = _model();
+  if (!model) return;
+  _sending = true;
+  _startBtn->SetInteractable(false);
+  StartCoroutine(model->SendPersonalData(_personalData));
+}
+
+void PersonalDataDialogView::OnExitButtonPressed() {
+  if (auto* model = _model()) model->Logout();
+}
+
+void PersonalDataDialogView::ShowErrors(SettingsErrorKind type) {
+  ShowAccordingError(type);
+  const bool photoError = type == SettingsErrorKind::photoReject || type == SettingsErrorKind::photoLimit;
+  _avatarBorder->SetSprite(photoError ? _avatarBorderError : _avatarBorderStandart);
+  const bool nameError = type == SettingsErrorKind::nameLength;
+  _nameTitle->SetColor(nameError ? _errorColor : _commentColor);
+  _nameUnderline->SetColor(nameError ? _errorColor : _commentColor);
+  if (auto* rect = engine::RectTransform::Of(_nameUnderline->gameObject()))
+    rect->SetSizeDelta({rect->sizeDelta().x, nameError ? _heigthUnderlineError : _heigthUnderlineNormal});
+  _ageTitle->SetColor(type == SettingsErrorKind::cantBaby ? _errorColor : _commentColor);
+  StartCoroutine(HideErrors());
+}
+
+engine::Routine PersonalDataDialogView::HideErrors() {
+  co_await engine::WaitForSeconds(_delayHiding);
+  _avatarBorder->SetSprite(_avatarBorderStandart);
+  _nameTitle->SetColor(_commentColor);
+  _nameUnderline->SetColor(_commentColor);
+  _ageTitle->SetColor(_commentColor);
+  if (auto* rect = engine::RectTransform::Of(_nameUnderline->gameObject()))
+    rect->SetSizeDelta({rect->sizeDelta().x, _heigthUnderlineNormal});
+}
+
+void PersonalDataDialogView::ShowLoader(bool show) {
+  if (show) {
+    SetShown(_loadingSpinner, true);
+    _changeLabel->SetFillAmount(_shadowFillMax);
+    _changeLabelTxt->SetText(Loc("loading", "Loading") + "...");
+    _photoButton->SetInteractable(false);
+  } else {
+    _changeLabel->SetFillAmount(_shadowFillMin);
+    _changeLabelTxt->SetText(Loc("ostrel_change", "Change"));
+    SetShown(_loadingSpinner, false);
+    _photoButton->SetInteractable(!_photoLimited);
+  }
+}
+
+void PersonalDataDialogView::SetLimitPhoto() {
+  _photoLimited = true;
+  _photoButton->SetInteractable(false);
+  SetShown(_changeLabel, false);
+}
+
+void PersonalDataDialogView::ShowPhoto() {
+  auto* stats = Stats();
+  auto photo = stats ? stats->profile().photo : nullptr;
+  if (photo) LoadRemoteImage(_avatar, photo->GetPhoto(200, false));
+}
+
+// ---- SexSelectDialog
+
+engine::Routine SexSelectDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  if (auto* wait = std::any_cast<std::shared_ptr<Merovint::Utils::WaitCallback>>(&parameter)) _tutorialCb = *wait;
+  co_await ADialogWithStatistics<SexSelectDialogView>::OnShow(state, parameter);
+}
+
+bool SexSelectDialog::SendSelectedSex(int32_t sex) {
+  if (_inFlight) return false;
+  _inFlight = true;
+  if (auto* view = _view()) view->SetBusy(true);
+  Merovint::Utils::CoroutinesHost::StartCoroutine(SendSex(weak_from_this(), sex));
+  return true;
+}
+
+engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog, int32_t sex) {
+  auto* backend = Backend();
+  auto answer = std::make_shared<Network::ResponseState<Network::SexUpdateResponse>>();
+  Network::SexUpdateRequest request;
+  request.sex = sex;
+  if (backend) co_await backend->SendServerRequestAsync<Network::SexUpdateRequest, Network::SexUpdateResponse>(answer, request);
+  else answer->OnFailed("no backend connection");
+  auto done = [dialog] {
+    if (auto self = Lock<SexSelectDialog>(dialog)) {
+      self->_inFlight = false;
+      if (auto* view = self->_view()) view->SetBusy(false);
+    }
+  };
+  if (answer->isFailed()) {
+    Logg::LogError("Send sex error!");
+    done();
+    co_return;
+  }
+  if (const auto& response = answer->result()) {
+    if (auto* stats = Stats()) {
+      stats->isNeedSex = false;
+      stats->isLoadFullOptions = response->isLoadFullOptions;
+    }
+  }
+  auto reload = std::make_shared<Merovint::Utils::ProgressState>();
+  co_await ReloadUser(reload);
+  done();
+  if (reload->isFailed()) co_return;
+  Statistic::Send("google_sex_selected");
+  auto self = Lock<SexSelectDialog>(dialog);
+  if (!self) co_return;
+  if (self->_tutorialCb) self->_tutorialCb->Continue();
+  if (auto* view = self->_view()) view->Hide();
+}
+
+void SexSelectDialog::Logout() {
+  LogoutUnderLoadingScreen(std::nullopt);
+  if (auto* view = _view()) view->Hide();
+}
+
+void SexSelectDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<SexSelectDialog>::BindTemplateParts(parts);
+  parts.Bind(_closeBtn, "_closeBtn");
+  _maleButton = BindButton(parts, "_maleButton", [this] { OnMaleButtonPressed(); });
+  _femaleButton = BindButton(parts, "_femaleButton", [this] { OnFemaleButtonPressed(); });
+  BindClick(_closeBtn->GetComponent<engine::Button>(), [this] { OnExitButtonPressed(); });
+}
+
+void SexSelectDialogView::OnShow() {
+  SetShown(_closeBtn, false);
+  AnimatedAppearDialogView<SexSelectDialog>::OnShow();
+}
+
+void SexSelectDialogView::OnMaleButtonPressed() {
+  if (auto* model = _model()) model->SendSelectedSex(static_cast<int32_t>(Gender::Male));
+}
+
+void SexSelectDialogView::OnFemaleButtonPressed() {
+  if (auto* model = _model()) model->SendSelectedSex(static_cast<int32_t>(Gender::Female));
+}
+
+void SexSelectDialogView::OnExitButtonPressed() {
+  if (auto* model = _model()) model->Logout();
+}
+
+void SexSelectDialogView::SetBusy(bool busy) {
+  _maleButton->SetInteractable(!busy);
+  _femaleButton->SetInteractable(!busy);
+}
+
+VORL_DIALOG_RESOURCE(PersonalDataDialog, "PersonalDataDlg", PersonalDataDialogView)
+VORL_DIALOG_RESOURCE(SexSelectDialog, "SexSelectDlg", SexSelectDialogView)
+
+VORL_GALLERY_SAMPLE(PersonalDataDialog, "default", [] { return std::any(PersonalDataDialog::ShowParameters{}); })
+VORL_GALLERY_SAMPLE(SexSelectDialog, "default", [] { return std::any(); })
+
+}  // namespace Vorl::UI::Dialogs
