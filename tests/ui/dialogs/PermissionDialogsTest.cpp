@@ -15,6 +15,7 @@ class PermissionDialogsTest : public DialogTest {
  protected:
   void TearDown() override {
     PermissionLinks::ResetForTests();
+    engine::Preferences::DeleteKey("pushRequestPopupShown");
     DialogTest::TearDown();
   }
 };

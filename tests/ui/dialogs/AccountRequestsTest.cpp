@@ -1,0 +1,243 @@
+// The account dialogs that send their own requests, against the sandbox: success, a server error
+// shown to the player, and a double press sending one request.
+#include <gtest/gtest.h>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "core/reactive/WaitCallback.h"
+#include "core/utils/images/PhotoUtils.h"
+#include "engine/device/Preferences.h"
+#include "platform/GalleryPicker.h"
+#include "platform/SecretStore.h"
+#include "sandbox/DialogsRoutes.h"
+#include "ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/account/LinkDialogs.h"
+#include "ui/dialogs/account/ProfileDialogs.h"
+#include "ui/dialogs/account/SignInDialogs.h"
+
+namespace vorltest::dialogs {
+namespace {
+
+using namespace Vorl::UI::Dialogs;
+using Merovint::Utils::ProgressStatePtr;
+
+class AccountRequestsTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
+    for (const char* key : {"mobileDeviceLinked", "lastUsedNetwork", "authToken"}) engine::Preferences::DeleteKey(key);
+    StartBackend();
+    sandbox::InstallDialogsRoutes(*server);
+  }
+  void TearDown() override {
+    AccountLinks::ResetForTests();
+    platform::GalleryPicker::ResetForTests();
+    platform::SecretStore::ResetForTests();
+    DialogTest::TearDown();
+  }
+  bool StepUntil(const std::function<bool()>& done) { return engine::Engine::StepUntil(done, 900); }
+};
+
+TEST_F(AccountRequestsTest, SignInStoresTheTokenOnceAndShowsTheCaptionOnAWrongPassword) {
+  int loggedIn = 0;
+  auto* dialog = Show<AuthDialog>(AuthDialog::ShowParameters{[&] { ++loggedIn; }});
+  ASSERT_NE(dialog, nullptr);
+  Click(dialog, "_loginButton");
+  EXPECT_EQ(Part<engine::CanvasGroup>(dialog, "_validateText")->alpha(), 1.0f) << "empty fields send nothing";
+
+  Type(dialog, "_inputLogin", sandbox::kDialogsLogin);
+  Type(dialog, "_inputPassword", "wrong password");
+  Click(dialog, "_loginButton");
+  ASSERT_TRUE(StepUntil([&] { return Part<engine::Button>(dialog, "_loginButton")->interactable(); }));
+  EXPECT_EQ(Part<engine::CanvasGroup>(dialog, "_validateText")->alpha(), 1.0f) << "a refused sign-in shows the caption";
+  EXPECT_FALSE(platform::SecretStore::Has("authToken"));
+  EXPECT_EQ(Part<engine::InputField>(dialog, "_inputPassword")->text(), "");
+
+  Type(dialog, "_inputPassword", sandbox::kDialogsPassword);
+  Click(dialog, "_loginButton");
+  Click(dialog, "_loginButton");
+  ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; }));
+  Settle();
+  EXPECT_EQ(server->RequestCount("api/session/auth"), 2) << "the double press sent one request";
+  EXPECT_EQ(platform::SecretStore::Get("authToken").value_or(""), sandbox::kDialogsAccessToken);
+  EXPECT_EQ(platform::SecretStore::Get("authSocialId").value_or(""), sandbox::kDialogsLogin);
+  EXPECT_EQ(engine::Preferences::GetString("authToken"), "") << "never in the plain preferences";
+  EXPECT_EQ(Visible<AuthDialog>(), nullptr);
+}
+
+class LinkFlowTest : public AccountRequestsTest {
+ protected:
+  void SetUp() override {
+    AccountRequestsTest::SetUp();
+    AccountLinks::logoutAsync = [this](ProgressStatePtr state) -> engine::Routine {
+      calls.push_back("logout");
+      state->Complete();
+      co_return;
+    };
+    AccountLinks::loginAsync = [this](Vorl::SocnetType type, ProgressStatePtr state) -> engine::Routine {
+      calls.push_back("login:" + std::to_string(static_cast<int>(type)));
+      if (type != Vorl::SocnetType::MobileDevice) engine::Preferences::SetString("lastUsedNetwork", "GoogleNetwork");
+      if (failLogins > 0 && type != Vorl::SocnetType::MobileDevice) {
+        --failLogins;
+        state->OnFailed(cancel ? "canceled" : "sdk error");
+      } else {
+        state->Complete();
+      }
+      co_return;
+    };
+    AccountLinks::currentIdentity = [this] { return LinkIdentity{socialId, "secret-merge-token", "gg"}; };
+    AccountLinks::logout = [this](ProgressStatePtr state, std::optional<Vorl::SocnetType>) -> engine::Routine {
+      calls.push_back("gameLogout");
+      state->Complete();
+      co_return;
+    };
+  }
+  std::vector<std::string> calls;
+  std::string socialId = "g-100";
+  int failLogins = 0;
+  bool cancel = false;
+};
+
+TEST_F(LinkFlowTest, MergedLinkMarksTheDeviceLinkedAndLogsOutWithoutLoggingTheToken) {
+  LogCapture log;
+  auto* dialog = Show<LinkSocnetDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(Shown(dialog, "_aiButton"));
+  dialog->ggLogin();
+  ASSERT_TRUE(WaitForRequests("api/session/merge_account", 1));
+  ASSERT_TRUE(StepUntil([&] { return Visible<LinkSocnetDialog>() == nullptr; }));
+  const auto request = *server->LastRequest("api/session/merge_account");
+  EXPECT_EQ(request.method, "GET");
+  EXPECT_EQ(request.Query("mAccessToken").value_or(""), "secret-merge-token") << "the server reads it from the query";
+  EXPECT_EQ(engine::Preferences::GetInt("mobileDeviceLinked"), 1);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "gameLogout"), calls.end());
+  EXPECT_TRUE(HasStatistic("md_auth_login_click|gg||"));
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.find("secret-merge-token"), std::string::npos) << line;
+}
+
+TEST_F(LinkFlowTest, ConflictOpensTheMergeDialogAndAFailedMergeGivesTheRememberedProviderBack) {
+  engine::Preferences::SetString("lastUsedNetwork", "MobileDeviceNetwork");
+  socialId = "conflict-1";
+  auto* dialog = Show<LinkSocnetDialog>();
+  dialog->ggLogin();
+  ASSERT_TRUE(StepUntil([&] { return manager->IsDialogVisible<MergeConflictDialog>(); }));
+  EXPECT_EQ(engine::Preferences::GetInt("mobileDeviceLinked"), 0) << "a conflict does not touch the flag";
+  manager->HideDialog<MergeConflictDialog>();
+  Step(200);
+
+  engine::Preferences::SetString("lastUsedNetwork", "MobileDeviceNetwork");
+  socialId = "error-1";
+  dialog = Show<LinkSocnetDialog>();
+  dialog->ggLogin();
+  ASSERT_TRUE(WaitForRequests("api/session/merge_account", 2));
+  Settle();
+  EXPECT_EQ(engine::Preferences::GetString("lastUsedNetwork"), "MobileDeviceNetwork")
+      << "the next start signs in with the device account again";
+  EXPECT_NE(Visible<LinkSocnetDialog>(), nullptr) << "the dialog stays open";
+}
+
+TEST_F(LinkFlowTest, LoginRetriesOnceAfterASecondAndACancelRestoresTheDeviceAccount) {
+  failLogins = 1;
+  auto* dialog = Show<LinkSocnetDialog>();
+  dialog->ggLogin();
+  Step(30);
+  EXPECT_EQ(server->RequestCount("api/session/merge_account"), 0);
+  ASSERT_TRUE(WaitForRequests("api/session/merge_account", 1));
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "login:4"), 2);
+  Settle();
+  Step(200);
+
+  calls.clear();
+  failLogins = 1;
+  cancel = true;
+  dialog = Show<LinkSocnetDialog>();
+  dialog->ggLogin();
+  ASSERT_TRUE(StepUntil([&] { return Visible<LinkSocnetDialog>() == nullptr; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"logout", "login:4", "logout", "login:5"})) << "no retry after a cancel";
+}
+
+TEST_F(AccountRequestsTest, PersonalDataChecksNameAndAgeAndSendsOnePerPress) {
+  int continued = 0;
+  auto* dialog = Show<PersonalDataDialog>(PersonalDataDialog::ShowParameters{[&] { ++continued; }, nullptr});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->canClose());
+  auto* view = static_cast<PersonalDataDialogView*>(dialog->view());
+  auto* name = Part<engine::InputField>(dialog, "_nameInputField");
+  name->SetText(std::string(21, 'a'));
+  name->onEndEdit.Invoke(name->text());
+  EXPECT_EQ(view->personalData().name, "") << "21 characters bring the old name back";
+  name->SetText(std::string(20, 'a'));
+  name->onEndEdit.Invoke(name->text());
+  EXPECT_EQ(view->personalData().name, std::string(20, 'a'));
+  EXPECT_EQ(CountStatistic("md_enter_data|name||"), 1);
+
+  auto* age = Part<engine::Dropdown>(dialog, "_dropdownAge");
+  EXPECT_EQ(age->value(), 17);
+  age->SetValue(16);
+  Step();
+  EXPECT_FALSE(Part<engine::Button>(dialog, "_startBtn")->interactable()) << "17 years are below the minimum";
+  age->SetValue(17);
+  Step();
+  EXPECT_TRUE(Part<engine::Button>(dialog, "_startBtn")->interactable());
+
+  server->SetAnswer("api/me/confirm_profile", sandbox::Answer::Envelope({{"error", ""}}).Slow(100));
+  Click(dialog, "_startBtn");
+  Click(dialog, "_startBtn");
+  ASSERT_TRUE(StepUntil([&] { return continued > 0; }));
+  EXPECT_EQ(server->RequestCount("api/me/confirm_profile"), 1);
+  EXPECT_EQ(server->LastRequest("api/me/confirm_profile")->Query("age").value_or(""), "18");
+  EXPECT_EQ(server->RequestCount("api/me/get"), 1);
+  EXPECT_EQ(Visible<PersonalDataDialog>(), nullptr);
+}
+
+TEST_F(AccountRequestsTest, PersonalDataPhotoUploadsAsAFormPartAndALimitStopsUploads) {
+  std::vector<int> errors;
+  AccountLinks::showAccordingError = [&](int kind) { errors.push_back(kind); };
+  auto* dialog = Show<PersonalDataDialog>(PersonalDataDialog::ShowParameters{});
+  ASSERT_NE(dialog, nullptr);
+  auto* view = static_cast<PersonalDataDialogView*>(dialog->view());
+  Merovint::Utils::CoroutinesHost::StartCoroutine(dialog->SendPhoto(Vorl::Network::FileVorl("limit.jpg", {1, 2, 3})));
+  EXPECT_FALSE(view->checkErrorFields().isPhotoOk) << "the start button waits for the upload";
+  ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
+  const auto upload = *server->LastRequest("api/me/update_photo");
+  ASSERT_NE(upload.Part("photo"), nullptr);
+  EXPECT_EQ(upload.Part("photo")->fileName, "limit.jpg");
+  EXPECT_EQ(errors, std::vector<int>{static_cast<int>(SettingsErrorKind::photoLimit)});
+  EXPECT_FALSE(Part<engine::Button>(dialog, "_photoButton")->interactable());
+  EXPECT_TRUE(view->checkErrorFields().isPhotoOk);
+}
+
+TEST_F(AccountRequestsTest, SexChoiceSendsOneRequestPerPressThenReleasesTheOpener) {
+  auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
+  wait->Reset();
+  playerStats->isNeedSex = true;
+  playerStats->isLoadFullOptions = true;
+  auto* dialog = Show<SexSelectDialog>(wait);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(Shown(dialog, "_closeBtn"));
+  server->SetAnswer("api/me/confirm_sex", sandbox::Answer::Envelope({{"isDatingSim", false}}).Slow(100));
+  Click(dialog, "_femaleButton");
+  Click(dialog, "_femaleButton");
+  ASSERT_TRUE(StepUntil([&] { return !wait->keepWaiting(); }));
+  EXPECT_EQ(server->RequestCount("api/me/confirm_sex"), 1);
+  EXPECT_EQ(server->LastRequest("api/me/confirm_sex")->Query("sex").value_or(""), "0");
+  EXPECT_FALSE(playerStats->isNeedSex);
+  EXPECT_FALSE(playerStats->isLoadFullOptions) << "taken as received, also false";
+  EXPECT_TRUE(HasStatistic("google_sex_selected|||"));
+  Step();
+  EXPECT_EQ(Visible<SexSelectDialog>(), nullptr);
+}
+
+TEST_F(AccountRequestsTest, SexChoiceStaysOpenWhenTheRequestFails) {
+  server->SetAnswer("api/me/confirm_sex", sandbox::Answer::Error(500, 500, "down"));
+  LogCapture log;
+  auto* dialog = Show<SexSelectDialog>();
+  Click(dialog, "_maleButton");
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Send sex error!"); }));
+  Step();
+  EXPECT_NE(Visible<SexSelectDialog>(), nullptr);
+  EXPECT_TRUE(Part<engine::Button>(dialog, "_maleButton")->interactable()) << "the player can choose again";
+}
+
+}  // namespace
+}  // namespace vorltest::dialogs
