@@ -130,8 +130,7 @@ TEST_F(LinkFlowTest, ConflictOpensTheMergeDialogAndAFailedMergeGivesTheRemembere
   dialog = Show<LinkSocnetDialog>();
   dialog->ggLogin();
   ASSERT_TRUE(WaitForRequests("api/session/merge_account", 2));
-  Settle();
-  EXPECT_EQ(engine::Preferences::GetString("lastUsedNetwork"), "MobileDeviceNetwork")
+  EXPECT_TRUE(StepUntil([] { return engine::Preferences::GetString("lastUsedNetwork") == "MobileDeviceNetwork"; }))
       << "the next start signs in with the device account again";
   EXPECT_NE(Visible<LinkSocnetDialog>(), nullptr) << "the dialog stays open";
 }
