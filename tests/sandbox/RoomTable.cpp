@@ -131,8 +131,8 @@ nlohmann::json RoomTable::Snapshot() const {
                           {"channelName", ""},
                           {"isMusicRoom", false},
                           {"decorInfo", {{"backgroundId", 0}, {"isBackgroundChanged", false}}}};
-  // Owner ids travel as 32-bit numbers in the snapshot.
-  if (_options.ownerId != 0) snapshot["ownerId"] = static_cast<int32_t>(static_cast<uint32_t>(_options.ownerId));
+  // The owner's whole id: a cut one could name another player.
+  if (_options.ownerId != 0) snapshot["ownerId"] = _options.ownerId;
   return snapshot;
 }
 

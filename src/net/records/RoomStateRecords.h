@@ -75,7 +75,8 @@ struct RoomStartState : Network::IOnDeserialized {
   // User id to seat position.
   std::map<uint64_t, int32_t> playersPositions;
   std::string roomLabel;
-  std::optional<int32_t> ownerId;
+  // The owner's user id, read whole: an owner check on cut ids would name another player.
+  std::optional<uint64_t> ownerId;
   // Present in voice rooms.
   std::shared_ptr<Config::AgoraVoiceCommunicationInfo> voiceCommunication;
   std::shared_ptr<Config::ChatAdminMessagesConfig> adminMessages;

@@ -102,10 +102,9 @@ class RemoveRoomChatMessageRequest : public ServerRequestBase {
   VORL_REQUEST("api/entertainer/removeChatMessage", Post, HttpMethod)
   // The chat line's text.
   std::string text;
-  // Its author.
-  int32_t userId = 0;
+  // Its author's whole id: a cut id would name another player.
+  uint64_t userId = 0;
 
-  // None, with the reason in `error`, when `authorId` does not fit the 32-bit member.
   static std::optional<RemoveRoomChatMessageRequest> Create(std::string text, uint64_t authorId,
                                                             std::string* error = nullptr);
 };

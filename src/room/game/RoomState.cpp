@@ -292,7 +292,7 @@ RoomStateReadOnly::~RoomStateReadOnly() {
 }
 
 int RoomStateReadOnly::roomId() const { return _state ? _state->roomId : 0; }
-std::optional<int32_t> RoomStateReadOnly::ownerId() const { return _state ? _state->ownerId : std::nullopt; }
+std::optional<uint64_t> RoomStateReadOnly::ownerId() const { return _state ? _state->ownerId : std::nullopt; }
 bool RoomStateReadOnly::isTutorial() const { return _state && _state->isTutorial; }
 bool RoomStateReadOnly::isTodRoom() const { return _state && _state->isTodRoom(); }
 bool RoomStateReadOnly::isMusicRoom() const { return _state && _state->isMusicRoom(); }

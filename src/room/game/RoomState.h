@@ -41,7 +41,7 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   ~RoomState() override;
 
   int roomId = 0;
-  std::optional<int32_t> ownerId;
+  std::optional<uint64_t> ownerId;
   std::string roomLabelText;
   // False from an announced room change until the next snapshot: seat and round events wait.
   bool isRoomReady = false;
@@ -178,7 +178,7 @@ class RoomStateReadOnly {
   ~RoomStateReadOnly();
 
   int roomId() const;
-  std::optional<int32_t> ownerId() const;
+  std::optional<uint64_t> ownerId() const;
   bool isTutorial() const;
   bool isTodRoom() const;
   bool isMusicRoom() const;

@@ -191,7 +191,7 @@ TEST(RoomRequestsRecords, RoomSnapshotReadsWholeAndRunsThePlayersPostReadStep) {
   EXPECT_TRUE(room.players[0]->products.empty());
   room.OnDeserialized();  // the backend client calls it before the caller sees the record
   EXPECT_EQ(room.players[0]->GetProductsAmount(Vorl::ProductType::Food), 3u);
-  EXPECT_EQ(Read<Vorl::RoomStartState>(R"({"ownerId":4})").ownerId, 4);
+  EXPECT_EQ(Read<Vorl::RoomStartState>(R"({"ownerId":4})").ownerId, 4u);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(StoryEventContestRecords, ResponsesReadTheirKeysAndWriteThemBack) {
   });
 }
 
-TEST_F(StoryEventContestRecords, ChatLineRemovalRefusesAnAuthorIdThatDoesNotFit) {
+TEST_F(StoryEventContestRecords, ChatLineRemovalCarriesTheAuthorsWholeId) {
   struct Case {
     const char* name;
     uint64_t authorId;
@@ -99,9 +99,9 @@ TEST_F(StoryEventContestRecords, ChatLineRemovalRefusesAnAuthorIdThatDoesNotFit)
   const std::vector<Case> cases = {
       {"zero", 0, true},
       {"largest 32-bit id", 2147483647u, true},
-      {"one past the 32-bit range", 2147483648u, false},
-      {"a 64-bit id whose low bits look like a small id", (1ull << 32) + 5, false},
-      {"largest 64-bit id", std::numeric_limits<uint64_t>::max(), false},
+      {"one past the 32-bit range", 2147483648u, true},
+      {"a 64-bit id whose low bits look like a small id", (1ull << 32) + 5, true},
+      {"largest 64-bit id", std::numeric_limits<uint64_t>::max(), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,8 +116,8 @@ TEST_F(StoryEventContestRecords, ChatLineRemovalRefusesAnAuthorIdThatDoesNotFit)
       EXPECT_NE(error.find(std::to_string(c.authorId)), std::string::npos) << error;
     }
   }
-  // Without an error target the refusal is still a refusal.
-  EXPECT_FALSE(RemoveRoomChatMessageRequest::Create("line", 1ull << 40).has_value());
+  // The whole id goes on the wire, never its low bits.
+  EXPECT_EQ(Records::ToJson(*RemoveRoomChatMessageRequest::Create("line", (1ull << 32) + 5))["userId"], (1ull << 32) + 5);
 }
 
 TEST_F(StoryEventContestRecords, GuestListsWithoutTheirKeysAreEmptyAndBoxesCarryBundles) {

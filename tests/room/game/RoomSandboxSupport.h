@@ -1,0 +1,132 @@
+#pragma once
+// A signed-in client on real sockets beside the sandbox's bottle table, whose clock follows the
+// engine's stepped frames, with a room state and a room controller wired as the app wires them.
+#include "core/reactive/CoroutinesHost.h"
+#include "engine/loop/Time.h"
+#include "engine/net/WebRequest.h"
+#include "net/backend/BackendTestSupport.h"
+#include "room/game/RoomController.h"
+#include "room/game/UserPresenceController.h"
+#include "room/game/RoomTestSupport.h"
+#include "sandbox/RoomTable.h"
+#include "sandbox/SessionSocket.h"
+
+namespace room_test {
+
+using backend_test::BackendTest;
+using Network::BackendEventDispatch;
+using Network::SessionEnvironment;
+
+constexpr uint64_t kMe = 4242;
+
+class RoomSandboxTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    BackendEventDispatch::ClearAllListenersForTests();
+    engine::WebRequest::ClearCookies();
+    BackendTest::SetUp();
+    ASSERT_TRUE(socket.Start());
+    socket.SetSession(kMe, "sid-room");
+    settings->serversSettings[1].socketUrl = socket.url();
+    settings->SetCurrentServer("Sandbox");
+    SessionEnvironment env;
+    env.meUser = [] { return std::optional<Network::SocialUser>(Network::SocialUser{"device-1", "token-1"}); };
+    env.currentSocnet = [] { return Network::SocnetType::MobileDevice; };
+    backend->SetupSessionDependencies(env);
+    playerStats->profile().userId = kMe;
+    playerStats->profile().firstName = "Me";
+
+    sandbox::RoomTable::Options options;
+    options.ownUserId = kMe;
+    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
+    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
+
+    auto* boot = engine::GameObject::Create("RoomBoot");
+    room = boot->AddComponent<RoomState>();
+    room->SetupDependencies(playerStats, nullptr);
+    room->AddRoomLoopEventsDelegate(&log);
+    room->AddKickEventsDelegate(&log);
+    controller = std::make_unique<RoomController>();
+    RoomControllerDependencies deps;
+    deps.roomState = room;
+    deps.backendConnection = backend;
+    deps.playerStats = playerStats;
+    deps.userPresenceController = &presence;
+    deps.ui.openLobbyWithCantFindRoomDialog = [this] { ++cantFindRoom; };
+    controller->SetupDependencies(std::move(deps));
+    ASSERT_TRUE(Connect()->isSuccess());
+    // Start-up releases the pushes held while the first data loads.
+    backend->ProcessDelayedEvents();
+  }
+
+  void TearDown() override {
+    engine::Engine::RemoveFrameHook(hook);
+    room->RemoveRoomLoopEventsDelegate(&log);
+    room->RemoveKickEventsDelegate(&log);
+    controller.reset();
+    table.reset();
+    BackendEventDispatch::ClearAllListenersForTests();
+    engine::WebRequest::ClearCookies();
+    BackendTest::TearDown();
+  }
+
+  Merovint::Utils::ProgressStatePtr Connect() {
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
+    return state;
+  }
+
+  // Runs a controller routine to its end.
+  Merovint::Utils::ProgressStatePtr Run(std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> start,
+                                        int maxFrames = 1200) {
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    auto h = Merovint::Utils::CoroutinesHost::StartCoroutine(start(state));
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, maxFrames)) << "the routine never ended";
+    return state;
+  }
+
+  bool Until(const std::function<bool()>& done, int maxFrames = 1200) { return engine::Engine::StepUntil(done, maxFrames); }
+
+  // The client's room equals the table: room, seats with their players and kick marks, round players.
+  void ExpectSameTable(const std::string& when) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(room->roomId, table->roomId());
+    ASSERT_TRUE(room->isRoomReady);
+    const auto& seats = table->seats();
+    ASSERT_EQ(room->players.size(), seats.size());
+    for (size_t i = 0; i < seats.size(); ++i) {
+      const auto& client = room->players[i];
+      if (!seats[i]) {
+        EXPECT_TRUE(!client || !client->profile) << "seat " << i;
+        continue;
+      }
+      ASSERT_TRUE(client && client->profile) << "seat " << i;
+      EXPECT_EQ(client->userId(), seats[i]->userId) << "seat " << i;
+      EXPECT_EQ(client->kicked, seats[i]->kicked) << "seat " << i;
+      EXPECT_EQ(client->isGoldenKicked, seats[i]->golden) << "seat " << i;
+      if (seats[i]->isBot) {
+        EXPECT_EQ(client->profile->vorlesCount, seats[i]->vorles) << "seat " << i;
+      }
+    }
+    if (table->phase() != sandbox::RoomTable::Phase::Idle) {
+      EXPECT_EQ(room->spinningPlayer() ? room->spinningPlayer()->userId() : 0, table->spinnerId());
+      if (table->chosenId()) {
+        EXPECT_EQ(room->spinnedToPlayer() ? room->spinnedToPlayer()->userId() : 0, table->chosenId());
+      }
+    }
+  }
+
+  uint64_t BotAt(int seat) const { return table->seats()[static_cast<size_t>(seat)]->userId; }
+
+  sandbox::SessionSocket socket;
+  std::unique_ptr<sandbox::RoomTable> table;
+  int hook = 0;
+  RoomState* room = nullptr;
+  UserPresenceController presence;
+  std::unique_ptr<RoomController> controller;
+  EventLog log;
+  int cantFindRoom = 0;
+};
+
+}  // namespace room_test
