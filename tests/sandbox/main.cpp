@@ -8,6 +8,7 @@
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/PopupRoutes.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/ShellRoutes.h"
 
 // Runs the local backend until killed. `--port N` picks the port (0: any free one);
 // `--port-file F` writes the chosen port to F once listening.
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   sandbox::InstallPlayerRoutes(sb, player);
   sandbox::InstallDialogsRoutes(sb);
   sandbox::InstallPopupRoutes(sb);
+  sandbox::InstallShellRoutes(sb);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;
