@@ -14,6 +14,7 @@
 #include "ui/framework/dialogs/ChangePasswordDialog.h"
 #include "ui/framework/dialogs/ConnectionProblemDialog.h"
 #include "ui/framework/dialogs/RateUsDialogBase.h"
+#include "ui/framework/dialogs/ZoomImageDialog.h"
 
 namespace vorltest::facade {
 
@@ -208,6 +209,17 @@ TEST_F(FacadeDialogsTest, AShortNewPasswordShowsTheLengthErrorAndSendsNothing) {
   fail("Wrong password");
   EXPECT_EQ(parts.Get<engine::Text>("_oldPasswordError")->text(), "Wrong password");
   EXPECT_TRUE(manager->IsDialogVisible<ChangePasswordDialog>()) << "a failed change keeps the dialog";
+}
+
+TEST_F(FacadeDialogsTest, AZoomPictureThatCannotBeShownClosesTheDialog) {
+  server.SetAnswer("missing.png", sandbox::Answer::Text("no such picture", 404));
+  auto* dialog = Show<ZoomImageDialog>(ZoomImageDialog::ShowParametersImage{server.baseUrl() + "missing.png", 42, "chat"});
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !manager->IsDialogVisible<ZoomImageDialog>(); }, 600));
+  EXPECT_FALSE(Preferences::HasKey("zoomAvatarHintShown")) << "only avatar zooms mark the hint";
+  manager->ShowDialog<ZoomImageDialog>(ZoomImageDialog::ShowParametersPhoto{Vorl::UserPhoto(server.baseUrl() + "missing.png"), "42"});
+  Step(5);
+  EXPECT_EQ(Preferences::GetInt("zoomAvatarHintShown", 0), 1);
 }
 
 TEST_F(FacadeDialogsTest, ConnectionProblemButtonRunsTheCallbackAndHides) {

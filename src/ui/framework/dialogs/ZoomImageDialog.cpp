@@ -2,7 +2,7 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiElements.h"
-#include "ui/dialogs/common/DialogSupport.h"
+#include "core/utils/images/WebImage.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI {
@@ -41,7 +41,18 @@ void ZoomImageDialogView::Load(const std::string& url) {
     Hide();
     return;
   }
-  Dialogs::LoadRemoteImage(_image, url);
+  auto* web = _image->gameObject()->GetComponent<WebImage>();
+  if (!web) {
+    web = _image->gameObject()->AddComponent<WebImage>();
+    // A picture that cannot be shown closes the dialog.
+    web->OnLoadingError.Add([weak = weak<ZoomImageDialogView>()](const WebImageDownloaderError&) {
+      if (auto* self = weak.get()) self->Hide();
+    });
+  }
+  web->SetImageWithURL(url, nullptr, WebImageOptions::MemoryCache | WebImageOptions::DiskCache,
+                       [image = engine::Weak<WebImage>(web->weak<WebImage>())](std::shared_ptr<engine::Texture> texture) {
+                         if (auto* w = image.get()) w->SetTexture(std::move(texture));
+                       });
 }
 
 VORL_DIALOG_RESOURCE(ZoomImageDialog, "ZoomImageDlg", ZoomImageDialogView)
