@@ -10,6 +10,7 @@
 #include "data/player/ProfileSubRecords.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/NotificationManager.h"
+#include "ui/dialogs/account/LinkDialogs.h"
 #include "ui/dialogs/common/ToastDialog.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/VorlUI.h"
@@ -206,7 +207,7 @@ bool VorlUI::CheckShowLinkDialogs() {
 }
 
 void VorlUI::OpenAccountRestoreDialog() { ShowDialogImmediately<AccountRestoreDialog>(); }
-void VorlUI::ShowMergeConflictDialog() { ShowDirect(DialogTypeNamed("MergeConflictDialog")); }
+void VorlUI::ShowMergeConflictDialog() { ShowDirect(&UiTypes::Of<Vorl::UI::Dialogs::MergeConflictDialog>()); }
 
 void VorlUI::QuitApp() {
   if (Links().quitApp) Links().quitApp();

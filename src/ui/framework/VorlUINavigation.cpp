@@ -10,6 +10,7 @@
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
 #include "room/screen/RoomShowParameter.h"
+#include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Spinners.h"
@@ -249,11 +250,13 @@ engine::Routine VorlUI::CheckSexDialog() {
   auto& l = L();
   if (!VorlUILinks::Ask(l.isNeedSex) || !VorlUILinks::Ask(l.experimentAvailable, std::string("auto_reg_carrom:target")))
     co_return;
-  UiTypePtr type = DialogTypeNamed("SexSelectDialog");
-  auto* manager = Manager();
-  if (!type || !manager) co_return;
   auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
-  manager->ShowDialog(type, wait);
+  // Shown directly: the choice cannot wait in a list.
+  const std::any parameter = wait;
+  UiTypePtr type = &UiTypes::Of<Vorl::UI::Dialogs::SexSelectDialog>();
+  if (releaseDialog) releaseDialog(type, parameter);
+  else if (auto* manager = Manager()) manager->ShowDialog(type, parameter);
+  else co_return;
   co_await engine::WaitFor(*wait);
 }
 

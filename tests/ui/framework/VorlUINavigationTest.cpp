@@ -1,16 +1,8 @@
 // The facade's screen operations: the home-screen choice, VIP offer, sex check.
 #include "ui/framework/FrameworkStatistics.h"
-#include "ui/framework/FrameworkTestTypes.h"
 #include "ui/framework/VorlUITestSupport.h"
 
 namespace vorltest::facade {
-
-// The sex choice under the name the facade opens; it keeps the wait object it is handed.
-class SexSelectDialog : public framework::TestDialogBase {
- public:
-  VORL_UI_MODEL(SexSelectDialog)
-};
-VORL_DIALOG_RESOURCE(SexSelectDialog, "FrameworkTestDlg", framework::FrameworkTestDialogView)
 
 namespace {
 
@@ -55,16 +47,11 @@ TEST_F(NavigationTest, VipOfferForASuperVipWithTheRedesignIsThePaidDialog) {
 }
 
 TEST_F(NavigationTest, SexCheckWaitsUntilTheDialogCompletesItsWaitObject) {
-  VorlUI::releaseDialog = nullptr;
   links.isNeedSex = [] { return true; };
   links.experimentAvailable = [](const std::string& name) { return name == "auto_reg_carrom:target"; };
   auto h = engine::Routines::Start(nullptr, ui->CheckSexDialog());
-  ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->IsDialogVisible<SexSelectDialog>(); }, 120));
-  SexSelectDialog* dialog = nullptr;
-  for (auto* m : manager->visibleDialogs())
-    if (UiTypes::Of<SexSelectDialog>().IsExactTypeOf(m)) dialog = static_cast<SexSelectDialog*>(m);
-  ASSERT_NE(dialog, nullptr);
-  auto* wait = std::any_cast<Merovint::Utils::WaitCallbackPtr>(&dialog->lastParameter);
+  ASSERT_EQ(released, (std::vector<std::string>{"SexSelectDialog"}));
+  auto* wait = ParameterAt<Merovint::Utils::WaitCallbackPtr>(0);
   ASSERT_NE(wait, nullptr);
   Step(30);
   EXPECT_TRUE(h.IsRunning());
