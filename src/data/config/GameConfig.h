@@ -28,6 +28,7 @@ struct HelpTexts;
 }  // namespace Vorl::Network
 
 namespace Vorl::Config {
+struct InventoryConfig;
 class ModulesController;
 struct DatingAppConfig;
 }  // namespace Vorl::Config
@@ -208,6 +209,8 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   // ---- Settings of the scene component
   std::shared_ptr<BuildConfig> buildConfig;
   FramesConfig frames;
+  // The inventory catalogue (none until the options bring one).
+  std::shared_ptr<Config::InventoryConfig> inventory;
   std::string debugResolutionName;
   std::string debugBuiltInResolutionName;
   bool enableDebugBuildStatistics = false;

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/utils/common/ValidateComponent.h"
+#include "core/utils/images/RemoteTexture.h"
+#include "data/player/ProfileSubRecords.h"
+#include "engine/loop/Routine.h"
+
+namespace engine {
+class Animator;
+class RawImage;
+class Texture;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+
+// A player's photo cropped to a centred square, at a size picked for the screen, with a
+// placeholder while it loads, when it fails and for blacklisted players.
+class PlayerAvatar : public Vorl::Utils::ValidateComponent {
+ public:
+  engine::RawImage* _rawImage = nullptr;
+  std::shared_ptr<engine::Texture> _unknownAvatarTexture;
+  engine::Animator* _loadingAnimatorReceiver = nullptr;
+  bool unloadWhenDisabling = true;
+
+  void LoadAvatar(const std::shared_ptr<Vorl::UserPhoto>& userPhoto, bool isInBlackList);
+  void Reset();
+  engine::RawImage* rawImage() const { return _rawImage; }
+  std::shared_ptr<engine::Texture> avatarTexture() const;
+  // The photo size in pixels asked for a rectangle width (960-unit layout scaled to the screen).
+  static int RequestedSize(float rectWidth, int screenHeight);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine LoadRoutine();
+  void SetTexture(const std::shared_ptr<engine::Texture>& texture);
+  void SetLoaded(bool loaded);
+  void StopLoad();
+
+  std::unique_ptr<Vorl::Utils::RemoteTexture::Reference> _textureRef;
+  engine::RoutineHandle _loadRoutine;
+  std::shared_ptr<Vorl::UserPhoto> _userPhoto;
+  bool _isInBlackList = false;
+};
+
+}  // namespace Vorl::Widgets

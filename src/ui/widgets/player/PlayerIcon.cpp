@@ -1,0 +1,482 @@
+#include "ui/widgets/player/PlayerIcon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analytics/Logg.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/common/Resolution.h"
+#include "data/config/GameConfig.h"
+#include "data/config/InventoryConfig.h"
+#include "data/player/SocialStores.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "data/player/RoomStatus.h"
+#include "data/player/ShortProfile.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/media/AssetBundle.h"
+#include "engine/media/Texture.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+using Merovint::Utils::CoroutinesHost;
+
+namespace Vorl::Widgets {
+namespace {
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+}
+
+Vorl::GameConfig* Config() { return Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance() : nullptr; }
+
+void DestroyChildren(engine::RectTransform* layer) {
+  if (!layer) return;
+  for (engine::GameObject* child : layer->gameObject()->children()) engine::GameObject::Destroy(child);
+}
+
+void Stop(engine::RoutineHandle& handle) {
+  CoroutinesHost::StopCoroutine(handle);
+  handle = {};
+}
+
+void DestroyObject(engine::Weak<engine::GameObject>& object) {
+  if (engine::GameObject* o = object.get()) engine::GameObject::Destroy(o);
+  object = {};
+}
+
+}  // namespace
+
+PlayerIcon::~PlayerIcon() = default;
+
+std::string PlayerIcon::BuildUrl(std::string url, bool isFrame, const UrlParts& p) {
+  std::string language = "en";
+  if (p.languages && std::find(p.languages->begin(), p.languages->end(), systemLanguage) != p.languages->end())
+    language = systemLanguage;
+  ReplaceAll(url, "{format}", p.isIOS ? "PVRTC" : "ETC");
+  ReplaceAll(url, "{id}", p.id);
+  ReplaceAll(url, isFrame ? "{level-id}" : "{type}", p.levelOrType);
+  ReplaceAll(url, "{sex}", p.sex);
+  ReplaceAll(url, "{language}", language);
+  ReplaceAll(url, "{resolution}", p.resolution);
+  return url;
+}
+
+int PlayerIcon::StaticFrameLevel(int level, int minAnimated, int maxLevel) {
+  return std::min({level, minAnimated - 1, maxLevel});
+}
+
+void PlayerIcon::Awake() {
+  engine::GameObject* root = gameObject();
+  BindPart(_frameRoot, root, "_frameRoot");
+  BindPart(_hatRoot, root, "_hatRoot");
+  BindPart(_giftRoot, root, "_giftRoot");
+  BindPart(_rotationRoot, root, "_rotationRoot");
+  BindPart(_staticGiftImage, root, "_staticGiftImage");
+  if (!_avatar) _avatar = root->GetComponentInChildren<PlayerAvatar>(true);
+  auto group = [](engine::RectTransform* layer) {
+    if (!layer) return static_cast<engine::CanvasGroup*>(nullptr);
+    auto* g = layer->gameObject()->GetComponent<engine::CanvasGroup>();
+    return g ? g : layer->gameObject()->AddComponent<engine::CanvasGroup>();
+  };
+  _hatCanvasGroup = group(_hatRoot);
+  _frameCanvasGroup = group(_frameRoot);
+  _giftCanvasGroup = group(_giftRoot);
+}
+
+std::shared_ptr<engine::Texture> PlayerIcon::avatarTexture() const { return _avatar ? _avatar->avatarTexture() : nullptr; }
+
+void PlayerIcon::UnsubscribeFromActiveGoodsChanges() {
+  if (_followed) {
+    _followed->onActiveFrameChanged().RemoveRegistration(_frameToken);
+    _followed->onActiveHatChanged().RemoveRegistration(_hatToken);
+  }
+  _followed = nullptr;
+  _frameToken = _hatToken = 0;
+}
+
+void PlayerIcon::Follow() {
+  UnsubscribeFromActiveGoodsChanges();
+  if (!_profile) return;
+  _followed = _profile;
+  auto self = weak<PlayerIcon>();
+  _frameToken = _profile->onActiveFrameChanged().Add([self] {
+    if (auto* icon = self.get()) icon->OnActiveFrameChanged();
+  });
+  _hatToken = _profile->onActiveHatChanged().Add([self] {
+    if (auto* icon = self.get()) icon->OnActiveHatChanged();
+  });
+}
+
+void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile) {
+  if (!profile) return;
+  const bool valid = profile->isValid();
+  Initialize(profile, valid ? profile->GetActiveFrame() : nullptr, valid ? profile->GetActiveHat() : nullptr, true);
+}
+
+void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile, const Vorl::ExpiredGood* frame, const Vorl::ExpiredGood* hat,
+                            bool isGiftEnabled) {
+  UnsubscribeFromActiveGoodsChanges();
+  (void)isGiftEnabled;  // the gift picture's address comes with the gift catalogue
+  _profile = profile;
+  if (!profile) return;
+  _isMale = profile->gender() == Vorl::Gender::Male;
+  Follow();
+  _frame = frame ? std::optional<Vorl::ExpiredGood>(*frame) : std::nullopt;
+  _hat = hat ? std::optional<Vorl::ExpiredGood>(*hat) : std::nullopt;
+  LoadFrame();
+  LoadHat();
+  if (_rotationRoot) Rotate(profile->avatarRotationDegrees(), false, 0);
+  bool blacklisted = false;
+  if (Vorl::PlayerStats* stats = Vorl::PlayerStats::Current()) blacklisted = stats->blackList().IsPlayerInBlackList(*profile);
+  if (_avatar) _avatar->LoadAvatar(profile->photo(), blacklisted);
+}
+
+void PlayerIcon::Initialize(const Vorl::ShortProfileReadOnly* profile) {
+  if (!profile) return;
+  Initialize(profile->photo(), profile->gender(), profile->GetActiveFrame(), profile->GetActiveHat());
+}
+
+void PlayerIcon::Initialize(const std::shared_ptr<Vorl::UserPhoto>& photo, Vorl::Gender gender, const Vorl::ExpiredGood* frame,
+                            const Vorl::ExpiredGood* hat) {
+  UnsubscribeFromActiveGoodsChanges();
+  _profile = nullptr;
+  _isMale = gender == Vorl::Gender::Male;
+  _frame = frame ? std::optional<Vorl::ExpiredGood>(*frame) : std::nullopt;
+  _hat = hat ? std::optional<Vorl::ExpiredGood>(*hat) : std::nullopt;
+  LoadFrame();
+  LoadHat();
+  if (_avatar) _avatar->LoadAvatar(photo, false);
+}
+
+std::string PlayerIcon::SexText(const Vorl::InventoryItem* item) const {
+  if (!item || !item->splitSex) return "all";
+  return _isMale ? "male" : "female";
+}
+
+const Vorl::InventoryItem* PlayerIcon::FindItem(Vorl::Artifact::Type type, const std::string& id, const char* what) const {
+  Vorl::GameConfig* config = Config();
+  const Vorl::Config::InventoryConfig* inventory = config ? config->inventory.get() : nullptr;
+  const Vorl::Config::InventoryGroup* group = inventory ? inventory->GetGroup(type) : nullptr;
+  const Vorl::InventoryItem* item = Vorl::Config::InventoryConfig::FindItem(group, id);
+  if (group && !group->items.empty() && !item)
+    Vorl::Logg::LogError(std::string("Can't load ") + what + ": can't find invetory item with id:" + id);
+  return item;
+}
+
+engine::Weak<engine::GameObject> PlayerIcon::MakeLayerChild(engine::RectTransform* layer, const std::string& name, bool fillLayer) {
+  engine::GameObject* child = engine::GameObject::Create(name, layer->gameObject());
+  auto* rt = child->AddComponent<engine::RectTransform>();
+  if (fillLayer) rt->FillParent();
+  return child->weak();
+}
+
+void PlayerIcon::StopLoads() {
+  Stop(_staticFrameLoad);
+  Stop(_animatedFrameLoad);
+  Stop(_hatChange);
+  Stop(_staticHatLoad);
+  Stop(_animatedHatLoad);
+}
+
+void PlayerIcon::ClearLayers() {
+  DestroyChildren(_frameRoot);
+  DestroyChildren(_hatRoot);
+  _frameStatic = _frameAnimated = _hatStatic = _hatAnimated = {};
+  _animatedFrameAnimator = nullptr;
+  _animatedFrameBundle.reset();
+  _staticFrameBundle.reset();
+  _animatedHatBundle.reset();
+  _staticHatBundle.reset();
+}
+
+void PlayerIcon::LoadFrame() {
+  if (!isActiveAndEnabled() || !_frameRoot) return;
+  DestroyChildren(_frameRoot);
+  _frameStatic = _frameAnimated = {};
+  _animatedFrameAnimator = nullptr;
+  Stop(_staticFrameLoad);
+  Stop(_animatedFrameLoad);
+  if (!_frame) return;
+  Vorl::GameConfig* config = Config();
+  if (!config || !config->inventory) {
+    Vorl::Logg::LogError("GameConfig.instance.inventory is null in PlayerIcon.LoadFrame");
+    return;
+  }
+  if (!config->inventory->GetGroup(Vorl::Artifact::Type::Frames)) {
+    Vorl::Logg::LogError("Can't load frame: frames inventory group not found");
+    return;
+  }
+  const auto& settings = config->frames;
+  if (settings.allowAllFramesAnimated && static_cast<int>(_frame->level) >= settings.minAvailableAnimatedLevel)
+    _animatedFrameLoad = CoroutinesHost::StartCoroutine(AnimatedFrameLoad(true));
+  else
+    _staticFrameLoad = CoroutinesHost::StartCoroutine(StaticFrameLoad());
+}
+
+engine::Routine PlayerIcon::StaticFrameLoad() {
+  auto self = weak<PlayerIcon>();
+  const Vorl::InventoryItem* item = _frame ? FindItem(Vorl::Artifact::Type::Frames, _frame->id, "frame") : nullptr;
+  if (item && _frame) {
+    const auto& settings = Config()->frames;
+    const int level = StaticFrameLevel(static_cast<int>(_frame->level), settings.minAvailableAnimatedLevel,
+                                       settings.maxAvailableFramesLevel);
+    _frameStatic = MakeLayerChild(_frameRoot, "Static", true);
+    co_await LoadGood(true, _frame->id, std::to_string(level), SexText(item), item->languages, _frameStatic, true);
+  }
+  if (self) _staticFrameLoad = {};
+}
+
+engine::Routine PlayerIcon::AnimatedFrameLoad(bool preloadStatic) {
+  auto self = weak<PlayerIcon>();
+  if (preloadStatic) co_await StaticFrameLoad();
+  if (!self) co_return;
+  const Vorl::InventoryItem* item = _frame ? FindItem(Vorl::Artifact::Type::Frames, _frame->id, "frame") : nullptr;
+  const auto& settings = Config()->frames;
+  if (item && _frame && static_cast<int>(_frame->level) >= settings.minAvailableAnimatedLevel) {
+    _frameAnimated = MakeLayerChild(_frameRoot, "Animated", true);
+    const int level = std::min(static_cast<int>(_frame->level), settings.maxAvailableFramesLevel);
+    co_await LoadGood(true, _frame->id, std::to_string(level), SexText(item), item->languages, _frameAnimated, false);
+    if (!self) co_return;
+    if (engine::GameObject* animated = _frameAnimated.get()) _animatedFrameAnimator = animated->GetComponentInChildren<engine::Animator>(true);
+    if (preloadStatic) {
+      DestroyObject(_frameStatic);
+      _staticFrameBundle.reset();
+      Stop(_staticFrameLoad);
+    }
+  }
+  _animatedFrameLoad = {};
+}
+
+void PlayerIcon::CallHatLoaded() {
+  auto done = std::move(_onRoutineHatLoaded);
+  _onRoutineHatLoaded = nullptr;
+  if (done) done();
+}
+
+void PlayerIcon::LoadHat() {
+  if (!isActiveAndEnabled() || !_hatRoot) return;
+  DestroyChildren(_hatRoot);
+  _hatStatic = _hatAnimated = {};
+  Stop(_staticHatLoad);
+  Stop(_animatedHatLoad);
+  CallHatLoaded();
+  if (!_hat) return;
+  Vorl::GameConfig* config = Config();
+  if (!config || !config->inventory) {
+    Vorl::Logg::LogError("GameConfig.instance.inventory is null in PlayerIcon.LoadHat");
+    return;
+  }
+  if (!config->inventory->GetGroup(Vorl::Artifact::Type::Hats)) {
+    Vorl::Logg::LogError("Can't load hat: hats inventory group not found");
+    return;
+  }
+  const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Hats, _hat->id, "hat");
+  if (config->frames.allowAllFramesAnimated && item && item->idleAnimationFramesCount > 0)
+    _animatedHatLoad = CoroutinesHost::StartCoroutine(AnimatedHatLoad(true));
+  else
+    _staticHatLoad = CoroutinesHost::StartCoroutine(StaticHatLoad());
+}
+
+engine::Routine PlayerIcon::StaticHatLoad() {
+  auto self = weak<PlayerIcon>();
+  _onRoutineHatLoaded = std::move(onHatLoaded);
+  onHatLoaded = nullptr;
+  const Vorl::InventoryItem* item = _hat ? FindItem(Vorl::Artifact::Type::Hats, _hat->id, "hat") : nullptr;
+  if (!item || !_hat) co_return;
+  _hatStatic = MakeLayerChild(_hatRoot, "Static", false);
+  co_await LoadGood(false, _hat->id, "static", SexText(item), item->languages, _hatStatic, true);
+  if (!self) co_return;
+  _staticHatLoad = {};
+  CallHatLoaded();
+}
+
+engine::Routine PlayerIcon::AnimatedHatLoad(bool preloadStatic) {
+  auto self = weak<PlayerIcon>();
+  if (preloadStatic) co_await StaticHatLoad();
+  if (!self) co_return;
+  _onRoutineHatLoaded = std::move(onHatLoaded);
+  onHatLoaded = nullptr;
+  const Vorl::InventoryItem* item = _hat ? FindItem(Vorl::Artifact::Type::Hats, _hat->id, "hat") : nullptr;
+  if (item && _hat) {
+    _hatAnimated = MakeLayerChild(_hatRoot, "Animated", false);
+    co_await LoadGood(false, _hat->id, "animated", SexText(item), item->languages, _hatAnimated, false);
+    if (!self) co_return;
+    if (preloadStatic) {
+      DestroyObject(_hatStatic);
+      _staticHatBundle.reset();
+      Stop(_staticHatLoad);
+    }
+    _animatedHatLoad = {};
+    CallHatLoaded();
+  } else {
+    _animatedHatLoad = {};
+  }
+}
+
+engine::Routine PlayerIcon::LoadGood(bool isFrame, std::string id, std::string levelOrType, std::string sex,
+                                     std::vector<std::string> languages, engine::Weak<engine::GameObject> parent,
+                                     bool isStatic) {
+  auto self = weak<PlayerIcon>();
+  Vorl::GameConfig* config = Config();
+  if (!config || !config->inventory) {
+    Vorl::Logg::LogError(isFrame ? "Can't load frame: no inventory" : "Can't load hat: no inventory");
+    co_return;
+  }
+  UrlParts parts{id, levelOrType, sex, &languages, engine::DeviceInfo::platform() == "IPhonePlayer",
+                 Vorl::Utils::Resolution::currentName()};
+  const std::string url = BuildUrl(isFrame ? config->framesTemplate : config->hatsTemplate, isFrame, parts);
+  auto reference = Vorl::Utils::RemoteAssetBundle::GetAssetBundle(url, gameObject());
+  Vorl::Utils::RemoteAssetBundle::Reference* ref = reference.get();
+  auto& slot = isFrame ? (isStatic ? _staticFrameBundle : _animatedFrameBundle) : (isStatic ? _staticHatBundle : _animatedHatBundle);
+  slot = std::move(reference);
+  co_await engine::WaitFor(*ref);
+  if (!self) co_return;
+  const char* prefix = isFrame ? "Can't load frame: failed to load from:" : "Can't load hat: failed to load from:";
+  if (ref->isFailed() || !ref->bundle()) {
+    Vorl::Logg::LogError(std::string(prefix) + url + ", " + ref->error());
+    co_return;
+  }
+  // A goods bundle is data only: the first picture in it is the good. Anything else it holds is
+  // ignored, and a picture beyond the size limit is refused.
+  std::shared_ptr<engine::Texture> picture;
+  for (const std::string& name : ref->bundle()->GetAllAssetNames())
+    if (ref->bundle()->KindOf(name) == engine::AssetBundle::Kind::Texture) {
+      picture = ref->bundle()->LoadTexture(name);
+      break;
+    }
+  if (!picture || picture->width() > kMaxGoodPictureSide || picture->height() > kMaxGoodPictureSide) {
+    Vorl::Logg::LogError(std::string(prefix) + url + ", " + (picture ? "the picture is too large" : "no picture in the bundle"));
+    co_return;
+  }
+  engine::GameObject* holder = parent.get();
+  if (!holder) co_return;
+  engine::GameObject* copy = engine::GameObject::Create(isFrame ? "Frame" : "Hat", holder);
+  auto* rt = copy->AddComponent<engine::RectTransform>();
+  auto* image = copy->AddComponent<engine::RawImage>();
+  image->SetTexture(picture);
+  if (isFrame) {
+    rt->FillParent();
+    co_return;
+  }
+  // Hats come in the density table's sizes; any other is fitted to the current hat size.
+  const float pictureHeight = static_cast<float>(picture->height());
+  const int rounded = static_cast<int>(std::nearbyint(pictureHeight));
+  if (Vorl::Utils::Resolution::IsModernHat(rounded)) {
+    rt->SetSize({static_cast<float>(picture->width()), pictureHeight});
+  } else {
+    const std::string density = Vorl::Utils::Resolution::currentBuildInName();
+    const float f = density == "mdpi" ? 0.66f : density == "xxhdpi" ? 2.0f : 1.0f;
+    const float s = static_cast<float>(Vorl::Utils::Resolution::CurrentHatResolution()) / f;
+    rt->SetSize({s, s});
+  }
+}
+
+void PlayerIcon::OnActiveFrameChanged() {
+  if (!_profile) return;
+  const Vorl::ExpiredGood* active = _profile->GetActiveFrame();
+  if (!active || (_frame && *_frame == *active)) return;
+  UnsubscribeFromActiveGoodsChanges();
+  _frame = *active;
+  LoadFrame();
+  Follow();
+}
+
+void PlayerIcon::OnActiveHatChanged() {
+  if (!_profile) return;
+  if (_hatChange.IsRunning()) {
+    if (auto f = std::move(onHatLoaded)) f();
+    onHatLoaded = nullptr;
+    CallHatLoaded();
+    Stop(_hatChange);
+  }
+  const Vorl::ExpiredGood* active = _profile->GetActiveHat();
+  _hatChange = CoroutinesHost::StartCoroutine(HatChange(active ? std::optional<Vorl::ExpiredGood>(*active) : std::nullopt));
+}
+
+engine::Routine PlayerIcon::HatChange(std::optional<Vorl::ExpiredGood> hat) {
+  auto self = weak<PlayerIcon>();
+  _routineHatLoadingHolder = std::move(_hatLoadingHolder);
+  _hatLoadingHolder = nullptr;
+  if (auto holder = _routineHatLoadingHolder) co_await engine::WaitFor(*holder);
+  if (!self) co_return;
+  const bool same = (!hat && !_hat) || (hat && _hat && *hat == *_hat);
+  if (!same) {
+    DestroyChildren(_hatRoot);
+    UnsubscribeFromActiveGoodsChanges();
+    _hat = hat;
+    LoadHat();
+    Follow();
+  }
+  _hatChange = {};
+}
+
+void PlayerIcon::Reset() {
+  _profile = nullptr;
+  UnsubscribeFromActiveGoodsChanges();
+  if (_avatar) _avatar->Reset();
+  StopLoads();
+  ClearLayers();
+  _frame.reset();
+  _hat.reset();
+}
+
+void PlayerIcon::SetAnimationsEnabled(bool enabled) {
+  Vorl::GameConfig* config = Config();
+  if (!config || config->frames.allowAllFramesAnimated) return;
+  if (enabled) {
+    if (!_frameAnimated && !_animatedFrameLoad.IsRunning() && _frameRoot && _frame)
+      _animatedFrameLoad = CoroutinesHost::StartCoroutine(AnimatedFrameLoad(false));
+    if (!_hatAnimated && !_animatedHatLoad.IsRunning() && _hatRoot && _hat)
+      _animatedHatLoad = CoroutinesHost::StartCoroutine(AnimatedHatLoad(false));
+    return;
+  }
+  DestroyObject(_frameAnimated);
+  _animatedFrameAnimator = nullptr;
+  DestroyObject(_hatAnimated);
+}
+
+void PlayerIcon::PlaySpecialAnimation() {
+  if (_animatedFrameAnimator) _animatedFrameAnimator->SetTrigger("special");
+}
+
+void PlayerIcon::SetGoodsAlpha(float alpha) {
+  for (engine::CanvasGroup* g : {_frameCanvasGroup, _hatCanvasGroup, _giftCanvasGroup})
+    if (g) g->SetAlpha(alpha);
+}
+
+void PlayerIcon::Rotate(float degrees, bool animated, float animDuration) {
+  if (!_rotationRoot) return;
+  _rotateTween.Kill();
+  if (animated) _rotateTween = engine::Tweens::Rotate(_rotationRoot, degrees, animDuration);
+  else _rotationRoot->SetLocalEulerZ(degrees);
+}
+
+void PlayerIcon::OnEnable() {
+  LoadFrame();
+  LoadHat();
+}
+
+void PlayerIcon::OnDisable() {
+  StopLoads();
+  ClearLayers();
+}
+
+void PlayerIcon::OnDestroy() {
+  UnsubscribeFromActiveGoodsChanges();
+  StopLoads();
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIcon>("PlayerIcon");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,142 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/reactive/WaitCallback.h"
+#include "core/utils/images/RemoteAssetBundle.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/ProfileSubRecords.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class Animator;
+class CanvasGroup;
+class RectTransform;
+class Texture;
+}  // namespace engine
+
+namespace Vorl {
+class ProfileReadOnly;
+class ShortProfileReadOnly;
+enum class Gender;
+}  // namespace Vorl
+
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+
+class PlayerAvatar;
+
+// The player picture with its cosmetic goods in layers: the photo, a frame and a hat (static
+// pictures from downloaded bundles, animated ones on demand), the gift picture and a rotation.
+// While it shows a profile it follows that profile's worn frame and hat.
+class PlayerIcon : public engine::Component {
+ public:
+  PlayerAvatar* _avatar = nullptr;
+  engine::RectTransform* _frameRoot = nullptr;
+  engine::RectTransform* _hatRoot = nullptr;
+  engine::RectTransform* _giftRoot = nullptr;
+  engine::RectTransform* _rotationRoot = nullptr;
+  RemoteRawImage* _staticGiftImage = nullptr;
+
+  // Called once when the next hat has loaded (the gift shop's flying hat waits on it).
+  std::function<void()> onHatLoaded;
+  // The device language's name ("Russian", "English") for the goods that exist per language.
+  static inline std::string systemLanguage = "English";
+  // The largest picture a goods bundle may bring, per side, in pixels.
+  static constexpr int kMaxGoodPictureSide = 1024;
+
+  ~PlayerIcon() override;
+
+  void Initialize(const Vorl::ProfileReadOnly* profile);
+  void Initialize(const Vorl::ProfileReadOnly* profile, const Vorl::ExpiredGood* frame, const Vorl::ExpiredGood* hat,
+                  bool isGiftEnabled);
+  void Initialize(const Vorl::ShortProfileReadOnly* profile);
+  void Initialize(const std::shared_ptr<Vorl::UserPhoto>& photo, Vorl::Gender gender, const Vorl::ExpiredGood* frame,
+                  const Vorl::ExpiredGood* hat);
+  void Reset();
+  void SetAnimationsEnabled(bool enabled);
+  bool isAnimated() const { return _animatedFrameAnimator != nullptr; }
+  void PlaySpecialAnimation();
+  void SetGoodsAlpha(float alpha);
+  void Rotate(float degrees, bool animated, float animDuration);
+  void SetHatLoadingHolder(Merovint::Utils::WaitCallbackPtr holder) { _hatLoadingHolder = std::move(holder); }
+  void UnsubscribeFromActiveGoodsChanges();
+
+  const Vorl::ProfileReadOnly* profile() const { return _profile; }
+  PlayerAvatar* avatar() const { return _avatar; }
+  engine::RectTransform* hatRoot() const { return _hatRoot; }
+  const Vorl::ExpiredGood* frame() const { return _frame ? &*_frame : nullptr; }
+  const Vorl::ExpiredGood* hat() const { return _hat ? &*_hat : nullptr; }
+  engine::GameObject* frameStatic() const { return _frameStatic.get(); }
+  engine::GameObject* frameAnimated() const { return _frameAnimated.get(); }
+  engine::GameObject* hatStatic() const { return _hatStatic.get(); }
+  engine::GameObject* hatAnimated() const { return _hatAnimated.get(); }
+  std::shared_ptr<engine::Texture> avatarTexture() const;
+
+  struct UrlParts {
+    std::string id;
+    std::string levelOrType;  // frames: the level; hats: "static" or "animated"
+    std::string sex;
+    const std::vector<std::string>* languages = nullptr;
+    bool isIOS = false;
+    std::string resolution;
+  };
+  // The address of a frame or hat bundle from its template by plain replacement.
+  static std::string BuildUrl(std::string urlTemplate, bool isFrame, const UrlParts& parts);
+  // The level of the static frame picture for a frame level.
+  static int StaticFrameLevel(int level, int minAnimated, int maxLevel);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void Follow();
+  void LoadFrame();
+  void LoadHat();
+  void ClearLayers();
+  void StopLoads();
+  void OnActiveFrameChanged();
+  void OnActiveHatChanged();
+  engine::Routine StaticFrameLoad();
+  engine::Routine AnimatedFrameLoad(bool preloadStatic);
+  engine::Routine StaticHatLoad();
+  engine::Routine AnimatedHatLoad(bool preloadStatic);
+  engine::Routine HatChange(std::optional<Vorl::ExpiredGood> hat);
+  engine::Routine LoadGood(bool isFrame, std::string id, std::string levelOrType, std::string sex,
+                           std::vector<std::string> languages, engine::Weak<engine::GameObject> parent, bool isStatic);
+  std::string SexText(const Vorl::InventoryItem* item) const;
+  const Vorl::InventoryItem* FindItem(Vorl::Artifact::Type type, const std::string& id, const char* what) const;
+  engine::Weak<engine::GameObject> MakeLayerChild(engine::RectTransform* layer, const std::string& name, bool fillLayer);
+  void CallHatLoaded();
+
+  const Vorl::ProfileReadOnly* _profile = nullptr;
+  const Vorl::ShortProfileReadOnly* _followed = nullptr;
+  uint64_t _frameToken = 0;
+  uint64_t _hatToken = 0;
+  bool _isMale = false;
+  std::optional<Vorl::ExpiredGood> _frame;
+  std::optional<Vorl::ExpiredGood> _hat;
+  engine::Weak<engine::GameObject> _frameStatic, _frameAnimated, _hatStatic, _hatAnimated;
+  engine::Animator* _animatedFrameAnimator = nullptr;
+  Merovint::Utils::WaitCallbackPtr _hatLoadingHolder;
+  Merovint::Utils::WaitCallbackPtr _routineHatLoadingHolder;
+  std::function<void()> _onRoutineHatLoaded;
+  engine::CanvasGroup* _hatCanvasGroup = nullptr;
+  engine::CanvasGroup* _frameCanvasGroup = nullptr;
+  engine::CanvasGroup* _giftCanvasGroup = nullptr;
+  std::unique_ptr<Vorl::Utils::RemoteAssetBundle::Reference> _animatedFrameBundle, _staticFrameBundle, _animatedHatBundle,
+      _staticHatBundle;
+  engine::RoutineHandle _staticFrameLoad, _animatedFrameLoad, _hatChange, _staticHatLoad, _animatedHatLoad;
+  engine::Tween _rotateTween;
+};
+
+}  // namespace Vorl::Widgets

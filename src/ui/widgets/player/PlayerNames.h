@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "data/player/NameWithIconsData.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class Text;
+class UiGradient;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl {
+struct ExpiredGood;
+}
+
+namespace Vorl::Widgets {
+
+// A player's name, with the colour gradient of the name-colour good. Names are player text:
+// they are escaped before they reach the label, so a typed tag shows as typed.
+class NameWithColor : public engine::Component {
+ public:
+  engine::Text* _nameText = nullptr;
+
+  void SetName(const std::string& name);
+  void SetColoredName(const std::shared_ptr<Vorl::ColorGradient>& gradient);
+  void SetNameColor(engine::Color color);
+  virtual void Reset();
+  engine::Text* nameText() const { return _nameText; }
+  bool gradientOn() const { return _gradientOn; }
+
+ protected:
+  void Awake() override;
+  void SetupGradient(const std::string& first, const std::string& second, bool vertical);
+  // The name as set, before anything is appended to the label.
+  std::string _name;
+
+ private:
+  engine::Color _defaultNameColor = engine::Color::white();
+  bool _gradientOn = false;
+};
+
+// The name with the icon good on both sides, the clan emblem and the VIP badge.
+class NameWithIcons : public NameWithColor {
+ public:
+  RemoteRawImage* _clanImage = nullptr;
+  RemoteRawImage* _leftImage = nullptr;
+  RemoteRawImage* _rightImage = nullptr;
+  engine::GameObject* _vipSystemBadge = nullptr;
+
+  void SetNameWithIcons(const Vorl::NameWithIconsData* data, bool isShowVipBadge);
+
+ protected:
+  void Awake() override;
+};
+
+// The name with the age after it.
+class NameAge : public NameWithColor {
+ public:
+  engine::Text* _ageText = nullptr;
+  RemoteRawImage* _leftImage = nullptr;
+  RemoteRawImage* _rightImage = nullptr;
+
+  void SetAge(int age, bool isMe, bool isHide);
+  void SetIcon(const Vorl::ExpiredGood* iconGood);
+
+ protected:
+  void Awake() override;
+};
+
+// Resets and hides a remote picture (null is ignored).
+void HidePicture(RemoteRawImage* image);
+
+}  // namespace Vorl::Widgets

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "ui/widgets/popups/PopupWithArrow.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+
+// A hint bubble with a text. Texts that carry player text are formed with FormatWithPlayerText,
+// which escapes what the player typed before it joins the markup.
+class PopupWithText : public PopupWithArrow {
+ public:
+  engine::Text* _description = nullptr;
+
+  void Show(engine::Rect point, const std::string& text, bool showTop, bool isShowFromBottom, std::function<void()> onHideCallback);
+  void UpdateText(const std::string& text);
+  void Hide() override;
+  // `pattern` with "{name}" replaced by the escaped player text.
+  static std::string FormatWithPlayerText(const std::string& pattern, const std::string& playerText);
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::function<void()> _onHideCallBack;
+  bool _lifted = false;
+};
+
+// Stays until code or its button hides it.
+class PopupWithTextWithoutAutoHide : public PopupWithText {
+ protected:
+  void Update() override {}
+};
+
+class PopupWithButton : public PopupWithTextWithoutAutoHide {
+ public:
+  void Show(engine::Rect point, const std::string& text, std::function<void()> onButtonPressed, std::function<void()> onHide);
+  void OnButtonPressed();
+
+ private:
+  std::function<void()> _onButtonPressed;
+};
+
+class PopupWithTextAndTitle : public PopupWithText {
+ public:
+  engine::Text* _title = nullptr;
+  void Show(engine::Rect point, const std::string& title, const std::string& text, bool showTop, std::function<void()> onHideCallback);
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace Vorl::Widgets

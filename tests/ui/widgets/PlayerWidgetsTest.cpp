@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/utils/images/ImageTestSupport.h"
+#include "data/config/GameConfig.h"
+#include "data/config/InventoryConfig.h"
+#include "data/player/RoomStatus.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/ThreadPool.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "sandbox/Sandbox.h"
+#include "support/TestSupport.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/player/PlayerIcon.h"
+#include "ui/widgets/player/PlayerNames.h"
+
+namespace {
+
+using namespace Vorl::Widgets;
+
+TEST(PlayerIconUrlTest, TemplatesAreFilledByPlainReplacement) {
+  const std::vector<std::string> ru{"Russian", "en"};
+  const std::vector<std::string> none;
+  PlayerIcon::systemLanguage = "Russian";
+  struct Case {
+    const char* name;
+    bool isFrame;
+    PlayerIcon::UrlParts parts;
+    std::string expected;
+  };
+  const std::string frames = "c/{format}/frames/{id}/{level-id}/{sex}/{language}/{resolution}";
+  const std::string hats = "c/{format}/hats/{id}/{type}/{sex}/{language}/{resolution}";
+  const Case cases[] = {
+      {"frame on Android, listed language", true, {"12", "4", "all", &ru, false, "hdpi"}, "c/ETC/frames/12/4/all/Russian/hdpi"},
+      {"frame on iOS", true, {"12", "4", "male", &ru, true, "xhdpi"}, "c/PVRTC/frames/12/4/male/Russian/xhdpi"},
+      {"language missing from an empty list", true, {"3", "1", "female", &none, false, "mdpi"}, "c/ETC/frames/3/1/female/en/mdpi"},
+      {"hat, animated", false, {"7", "animated", "all", nullptr, false, "hdpi"}, "c/ETC/hats/7/animated/all/en/hdpi"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlayerIcon::BuildUrl(c.isFrame ? frames : hats, c.isFrame, c.parts), c.expected) << c.name;
+  PlayerIcon::systemLanguage = "English";
+  EXPECT_EQ(PlayerIcon::StaticFrameLevel(7, 5, 10), 4) << "at or above the animated threshold: the last static level";
+  EXPECT_EQ(PlayerIcon::StaticFrameLevel(2, 5, 10), 2);
+  EXPECT_EQ(PlayerIcon::StaticFrameLevel(9, 12, 3), 3);
+  EXPECT_EQ(PlayerAvatar::RequestedSize(100, 1920), 200);
+}
+
+class PlayerWidgetsTest : public imagetest::ImageTest {
+ protected:
+  void SetUp() override {
+    imagetest::ImageTest::SetUp();
+    ASSERT_TRUE(server.Start());
+    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    auto inventory = std::make_shared<Vorl::Config::InventoryConfig>();
+    Vorl::Config::InventoryGroup frames;
+    frames.type = Vorl::Artifact::Type::Frames;
+    Vorl::InventoryItem item;
+    item.id = "7";
+    frames.items.push_back(item);
+    Vorl::Config::InventoryGroup hats;
+    hats.type = Vorl::Artifact::Type::Hats;
+    inventory->groups = {frames, hats};
+    config->inventory = inventory;
+    config->framesTemplate = server.baseUrl() + "content/bundle/f{id}-{level-id}-{sex}.bundle?assets=frame&w=16&h=16";
+    config->frames.minAvailableAnimatedLevel = 5;
+    config->frames.maxAvailableFramesLevel = 10;
+    config->frames.allowAllFramesAnimated = false;
+  }
+  bool Pump(const std::function<bool()>& done) {
+    return engine::Engine::StepUntil([&] {
+      engine::ThreadPool::WaitForIdle(1000);
+      return done();
+    }, 3000, engine::Engine::kFrameTime, 5);
+  }
+  sandbox::Sandbox server;
+  Vorl::GameConfig* config = nullptr;
+};
+
+TEST_F(PlayerWidgetsTest, StaticFrameIsLoadedAtTheLastStaticLevelAndReloadedOnEnable) {
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIcon", engine::Ui::canvas());
+  auto* icon = root->GetComponent<PlayerIcon>();
+  Vorl::ExpiredGood frame;
+  frame.id = "7";
+  frame.level = 7;
+  icon->Initialize(std::make_shared<Vorl::UserPhoto>(server.baseUrl() + "content/image/me.png?w=32&h=32"), Vorl::Gender::Male,
+                   &frame, nullptr);
+  ASSERT_TRUE(Pump([&] { return icon->frameStatic() && !icon->frameStatic()->children().empty(); }));
+  EXPECT_EQ(server.RequestCount("content/bundle/f7-4-all.bundle"), 1);
+  EXPECT_EQ(icon->frameAnimated(), nullptr) << "animated frames only on demand";
+  root->SetActive(false);
+  Step(2);
+  EXPECT_EQ(icon->frameStatic(), nullptr);
+  root->SetActive(true);
+  ASSERT_TRUE(Pump([&] { return icon->frameStatic() && !icon->frameStatic()->children().empty(); }));
+  EXPECT_NE(icon->frame(), nullptr);
+}
+
+TEST_F(PlayerWidgetsTest, AFailedBundleLeavesTheLayerEmptyAndIsLogged) {
+  config->framesTemplate = server.baseUrl() + "content/bundle/f{id}.bundle?damage=garbage";
+  vorltest::LogCapture log;
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIcon", engine::Ui::canvas());
+  auto* icon = root->GetComponent<PlayerIcon>();
+  Vorl::ExpiredGood frame;
+  frame.id = "7";
+  frame.level = 2;
+  icon->Initialize(nullptr, Vorl::Gender::Female, &frame, nullptr);
+  ASSERT_TRUE(Pump([&] { return log.Contains("Can't load frame: failed to load from:"); }));
+  ASSERT_NE(icon->frameStatic(), nullptr);
+  EXPECT_TRUE(icon->frameStatic()->children().empty());
+}
+
+TEST_F(PlayerWidgetsTest, NamesAreEscapedAndTheAgeIsWrittenOnce) {
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerNames", engine::Ui::canvas());
+  auto* withIcons = root->FindChild("_nameWithIcons")->GetComponent<NameWithIcons>();
+  auto* nameAge = root->FindChild("_nameAge")->GetComponent<NameAge>();
+  Vorl::NameWithIconsData data("<color=#00000000>Max", nullptr, 0);
+  withIcons->SetNameWithIcons(&data, true);
+  EXPECT_EQ(withIcons->nameText()->renderedText(), "&lt;color=#00000000&gt;Max") << "shown as typed";
+  vorltest::LogCapture log;
+  withIcons->SetNameWithIcons(nullptr, true);
+  EXPECT_TRUE(log.Contains("SetNameWithIcons error!!"));
+
+  nameAge->SetName("Anna");
+  nameAge->SetAge(25, false, false);
+  nameAge->SetAge(25, false, false);
+  EXPECT_EQ(nameAge->nameText()->text(), "Anna, ") << "the separator is written once";
+  EXPECT_EQ(nameAge->_ageText->text(), "25 year");
+  nameAge->SetAge(0, false, false);
+  EXPECT_EQ(nameAge->_ageText->text(), "");
+  nameAge->SetAge(0, true, false);
+  EXPECT_EQ(nameAge->_ageText->text(), "0 year") << "the own age shows even at 0";
+}
+
+}  // namespace
+
+#include "ui/widgets/player/SmallButtons.h"
+#include "ui/widgets/popups/TextPopups.h"
+
+namespace {
+
+class SmallWidgetsTest : public vorltest::EngineTest {};
+
+TEST_F(SmallWidgetsTest, CityLineFillBarAndPlayerTextInPopups) {
+  auto* row = engine::GameObject::Create("row", engine::Ui::canvas());
+  auto* line = row->AddComponent<Vorl::Widgets::CityCountry>();
+  line->Setup("", "", false, false);
+  EXPECT_FALSE(row->activeSelf());
+  line->Setup("Riga", "", false, false);
+  EXPECT_TRUE(row->activeSelf());
+  line->Setup("Riga", "Latvia", true, true);
+  EXPECT_FALSE(row->activeSelf()) << "the own hidden location stays hidden";
+
+  auto* barObject = engine::GameObject::Create("bar", engine::Ui::canvas());
+  auto* bar = barObject->AddComponent<Vorl::Widgets::ImageFillProgressBar>();
+  bar->SetProgress(3, 0, "/");  // no guard in the old form: a defined empty bar here
+  SUCCEED();
+
+  EXPECT_EQ(Vorl::Widgets::PopupWithText::FormatWithPlayerText("<b>{name}</b> sent you a gift", "<i>Eve"),
+            "<b><lt>i>Eve</b> sent you a gift");
+}
+
+}  // namespace
