@@ -1,0 +1,65 @@
+#pragma once
+// What the tutorial room asks of the room screen: its view with the tutorial adapter's step
+// routines, and the profile screen's tutorial step. The room screen implements them; tests drive
+// them by hand.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/player/GiftPackRecords.h"
+#include "data/player/RoomStatus.h"
+#include "engine/loop/Routine.h"
+
+namespace Vorl {
+
+// The step routines of the room screen's tutorial side; each ends when the player has done what
+// its step asks.
+class ITutorialRoomAdapter {
+ public:
+  virtual ~ITutorialRoomAdapter() = default;
+  virtual engine::Routine ProcessTutorial1Step() = 0;
+  virtual engine::Routine ProcessTutorial2Step() = 0;
+  virtual engine::Routine ProcessTutorial3Step() = 0;
+  virtual engine::Routine ProcessTutorial4_1Step() = 0;
+  virtual engine::Routine ProcessTutorial4_2Step() = 0;
+  virtual engine::Routine ProcessTutorial4_3Step() = 0;
+  virtual engine::Routine ProcessTutorial5Step() = 0;
+  virtual engine::Routine ProcessTutorial6_1Step(uint64_t userId, bool inExperiment) = 0;
+  virtual engine::Routine ProcessTutorial6_2Step(uint64_t userId, bool inExperiment) = 0;
+  virtual engine::Routine ProcessTutorial6_3Step(uint64_t userId, std::vector<GiftPack> sentGifts, bool inExperiment) = 0;
+  virtual engine::Routine ProcessTutorialNGift_1Step(uint64_t userId, Gender userGender, bool inExperiment) = 0;
+  virtual engine::Routine ProcessTutorialNGift_2Step(uint64_t userId, Gender userGender, std::function<void()> statisticClickOnUser,
+                                                     std::function<void()> statisticLongTapAction, bool showGiftArrow) = 0;
+  virtual engine::Routine ProcessTutorialNGift_3Step(uint64_t userId, Gender userGender, bool inExperiment) = 0;
+  virtual engine::Routine ProcessTutorialMultiGiftPanel_1Step() = 0;
+  virtual engine::Routine ProcessTutorialMultiGiftPanel_2Step() = 0;
+  virtual engine::Routine ProcessTutorialMultiGiftPanel_3Step() = 0;
+  virtual engine::Routine ProcessTutorialMultiGiftPanel_4Step() = 0;
+  virtual engine::Routine ProcessTutorial7Step(int reward, bool isTargetGg, bool isShowLink) = 0;
+};
+
+class ITutorialRoomView {
+ public:
+  virtual ~ITutorialRoomView() = default;
+  virtual void SetTutorial(bool isTutorial) = 0;
+  virtual ITutorialRoomAdapter& tutorialRoomAdapter() = 0;
+  // Reloads the user record and seats the own profile again.
+  virtual void ProcessLoadUser() = 0;
+};
+
+class ITutorialProfileView {
+ public:
+  virtual ~ITutorialProfileView() = default;
+  // Ends with the hint to press back.
+  virtual engine::Routine ProcessTutorialStep5() = 0;
+};
+
+class ITutorialSettingsView {
+ public:
+  virtual ~ITutorialSettingsView() = default;
+  virtual void ShowTutorialHint() = 0;
+};
+
+}  // namespace Vorl
