@@ -22,6 +22,8 @@ struct BuildConfig {
   std::string alternativeStoreUrl;
   // Appended to the addresses of pictures that exist in regional versions ("" for none).
   std::string regionalSuffix;
+  // The web client id that Google sign-in is configured with (a deployment value, never in source).
+  std::string googleApiWebClientId;
 };
 
 }  // namespace Vorl

@@ -96,9 +96,9 @@ std::string BackendSession::_fbSocnetId() const {
 }
 
 std::string BackendSession::_socnetId() const {
-  switch (Get(_env.currentSocnet, SocnetType::None)) {
+  switch (Get(_env.currentSocnet, SocnetType::Disconnected)) {
     case SocnetType::VKontakte: return "vk";
-    case SocnetType::Odnoklassniki: return "ok";
+    case SocnetType::Odnoklassninki: return "ok";
     case SocnetType::Facebook: return _fbSocnetId();
     case SocnetType::Google: return "gg";
     case SocnetType::MobileDevice: return "md";

@@ -16,6 +16,7 @@
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/SocketMessages.h"
 #include "net/backend/SocketRecords.h"
+#include "net/records/AccountsRecords.h"
 
 namespace engine {
 class WebSocket;
@@ -25,8 +26,8 @@ namespace Vorl::Network {
 
 class BackendConnection;
 
-// The login provider's numeric kinds.
-enum class SocnetType { None = 0, VKontakte = 1, Odnoklassniki = 2, Facebook = 3, Google = 4, MobileDevice = 5, Apple = 6, Auth = 7 };
+// The login provider's kinds, shared with the login facade.
+using SocnetType = ::Vorl::SocnetType;
 
 struct SocialUser {
   std::string socialId;

@@ -30,9 +30,19 @@ struct PersonalData {
   int32_t sex = 0;
 };
 
-// Login providers; the name travels in account lookups.
-enum class SocnetType { VKontakte = 1, Odnoklassninki = 2, Facebook = 3, Google = 4, MobileDevice = 5, Apple = 6, Auth = 7 };
-VORL_ENUM_NAMES(SocnetType, VKontakte, Odnoklassninki, Facebook, Google, MobileDevice, Apple, Auth)
+// Login providers; the name travels in account lookups and in the pre-login answer's list of
+// providers that sign in with an account the backend already links to the device.
+enum class SocnetType {
+  Disconnected = 0,
+  VKontakte = 1,
+  Odnoklassninki = 2,
+  Facebook = 3,
+  Google = 4,
+  MobileDevice = 5,
+  Apple = 6,
+  Auth = 7
+};
+VORL_ENUM_NAMES(SocnetType, Disconnected, VKontakte, Odnoklassninki, Facebook, Google, MobileDevice, Apple, Auth)
 
 // Whether an account login is an e-mail address or a phone number.
 enum class AuthUserType { None = 0, Email = 1, Phone = 2 };
@@ -46,6 +56,10 @@ struct PhotodData {
 
 // A social network's photo as the login providers hand it over.
 struct Photo {
+  Photo() = default;
+  explicit Photo(std::string photoId) : id(std::move(photoId)) {}
+  Photo(std::string photoId, std::vector<PhotodData> links) : id(std::move(photoId)), photoData(std::move(links)) {}
+
   std::string id;
   // In the order the provider added them.
   std::vector<PhotodData> photoData;
@@ -57,6 +71,23 @@ struct Photo {
     if (photoData.empty()) return std::nullopt;
     return photoData.back().link;
   }
+};
+
+// A photo album of a social network.
+struct PhotoAlbum {
+  PhotoAlbum() = default;
+  PhotoAlbum(std::string albumId, std::string albumTitle, uint32_t photoCount, std::optional<std::string> cover)
+      : id(std::move(albumId)), title(std::move(albumTitle)), count(photoCount), coverId(std::move(cover)) {}
+
+  std::string id;
+  std::string title;
+  uint32_t count = 0;
+  // None when the album has no cover.
+  std::optional<std::string> coverId;
+  // Once it is known.
+  std::optional<Photo> coverPhoto;
+
+  void UpdateCoverPhoto(Photo photo) { coverPhoto = std::move(photo); }
 };
 
 }  // namespace Vorl
