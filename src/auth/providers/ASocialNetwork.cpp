@@ -70,8 +70,7 @@ bool ProviderEnvironment::IsFastLogin() {
 
 std::vector<int64_t> ProviderEnvironment::ExceptVkAlbumIds() {
   if (exceptVkAlbumIds) return exceptVkAlbumIds();
-  if (auto* stats = engine::Scene::FindObjectOfType<Vorl::PlayerStats>(); stats && stats->userInfo)
-    return stats->userInfo->exceptVkAlbumIds;
+  if (auto* stats = engine::Scene::FindObjectOfType<Vorl::PlayerStats>()) return stats->userInfo.exceptVkAlbumIds;
   return {};
 }
 
