@@ -1,0 +1,273 @@
+#include "ui/dialogs/common/RateUsDialogs.h"
+
+#include <ctime>
+
+#include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "ui/framework/VorlUI.h"
+
+namespace Vorl::UI::Dialogs {
+
+void RateUsLinks::ResetForTests() {
+  isCloseByCross = nullptr;
+  imageInfo = nullptr;
+  storySceneEnabled = nullptr;
+  rateUsImageUrl = nullptr;
+}
+
+namespace {
+engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
+  engine::Button* button = nullptr;
+  parts.Bind(button, name);
+  BindClick(button, std::move(action));
+  return button;
+}
+
+engine::Routine ShowRateUsDialogWithDelay(UiTypePtr type) {
+  co_await engine::WaitForSeconds(RateUsRules::showingDelay);
+  if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately(type, std::any(), false, false);
+  else if (auto* manager = UIManager::instance()) manager->ShowDialog(type, std::any());
+}
+
+void OpenSendReview(int32_t rating, const std::string& place) {
+  if (auto* manager = UIManager::instance()) manager->ShowDialog<SendReviewDialog>(SendReviewDialogData{rating, place});
+}
+}  // namespace
+
+void OfferRateUsDialog(UiTypePtr type) {
+  if (!RateUsRules::CanShow()) return;
+  engine::Preferences::SetString("rateUsShowedDate", std::to_string(static_cast<int64_t>(std::time(nullptr))));
+  // On the persistent host: the offer survives the screen changing meanwhile.
+  Merovint::Utils::CoroutinesHost::StartCoroutine(ShowRateUsDialogWithDelay(type));
+}
+
+// ---- RateUsDialog
+
+engine::Routine RateUsDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  if (auto* view = _view()) view->Initialize();
+  co_await RateUsDialogBase<RateUsDialogView>::OnShow(state, parameter);
+  Statistic::Send("popup_rate_us_shown", "rate_us", place());
+}
+
+void RateUsDialog::CheckRateImmediate() {
+  if (userStarsReview > 3) ReviewSelect();
+}
+
+void RateUsDialog::ShowSendReviewDialog(int32_t rating, const std::string& place) { OpenSendReview(rating, place); }
+
+void RateUsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<RateUsDialog>::BindTemplateParts(parts);
+  for (int i = 1; i <= 5; ++i) {
+    engine::Image* star = nullptr;
+    parts.Bind(star, "_star" + std::to_string(i));
+    _starButtonImg.push_back(star);
+    BindClick(star->gameObject()->GetComponent<engine::Button>(), [this, i] { OnRatePressed(i); });
+  }
+  parts.Bind(_title, "_title");
+  parts.Bind(_stateB, "_stateB");
+  _stateBAnimator = StandardDialogView::FindAnimator(_stateB);
+  BindButton(parts, "_giveReviewButton", [this] { OnGiveReviewPressed(); });
+  BindButton(parts, "_dontShowAgainButton", [this] { OnDontShowAgainPressed(); });
+  BindButton(parts, "_laterButton", [this] { OnLaterPressed(); });
+  BindButton(parts, "_closeButton", [this] { OnCloseBackPressed(); });
+}
+
+void RateUsDialogView::Initialize() {
+  _title->SetText(Loc("ostrel_rate_us_title", "Rate Us!"));
+  ChangeSpritesOnStars(0);
+  SetShown(_stateB, false);
+}
+
+void RateUsDialogView::OnRatePressed(int amount) {
+  auto* model = _model();
+  if (!model) return;
+  model->SetUserRating(amount);
+  ChangeSpritesOnStars(amount);
+  SetShown(_stateB, true);
+  if (_stateBAnimator) _stateBAnimator->SetBool("visible", true);
+  model->CheckRateImmediate();
+}
+
+void RateUsDialogView::ChangeSpritesOnStars(int amount) {
+  for (int i = 0; i < static_cast<int>(_starButtonImg.size()); ++i)
+    _starButtonImg[i]->SetSprite(i < amount ? _activeStarSprite : _normalStarSprite);
+}
+
+void RateUsDialogView::OnGiveReviewPressed() {
+  if (auto* model = _model()) model->ReviewSelect();
+}
+
+void RateUsDialogView::OnDontShowAgainPressed() {
+  if (auto* model = _model()) model->DontShowAgainSelect();
+}
+
+void RateUsDialogView::OnLaterPressed() {
+  if (auto* model = _model()) model->LaterSelect();
+  Hide();
+}
+
+void RateUsDialogView::OnCloseBackPressed() {
+  if (RateUsLinks::isCloseByCross && RateUsLinks::isCloseByCross()) return;
+  OnClosePressed();
+}
+
+void RateUsDialogView::OnClosePressed() {
+  if (auto* model = _model()) model->CloseSelect();
+  HideClick();
+}
+
+// ---- RateUsDialogWoman
+
+engine::Routine RateUsDialogWoman::OnShow(ProgressStatePtr state, std::any parameter) {
+  co_await RateUsDialogBase<RateUsDialogWomanView>::OnShow(state, parameter);
+  Statistic::Send("popup_rate_us_shown", "rate_us_woman", place());
+}
+
+void RateUsDialogWoman::ShowSendReviewDialog(int32_t rating, const std::string& place) { OpenSendReview(rating, place); }
+
+void RateUsDialogWomanView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<RateUsDialogWoman>::BindTemplateParts(parts);
+  BindButton(parts, "_likeButton", [this] { OnLikePressed(); });
+  BindButton(parts, "_dislikeButton", [this] { OnDislikePressed(); });
+  BindButton(parts, "_dontShowAgainButton", [this] { OnDontShowAgainPressed(); });
+  BindButton(parts, "_closeButton", [this] { OnClosePressed(); });
+}
+
+void RateUsDialogWomanView::OnRatePressed(int amount) {
+  auto* model = _model();
+  if (!model) return;
+  model->SetUserRating(amount);
+  model->CheckRateImmediate();
+}
+
+void RateUsDialogWomanView::OnDontShowAgainPressed() {
+  if (auto* model = _model()) model->DontShowAgainSelect();
+}
+
+void RateUsDialogWomanView::OnClosePressed() {
+  if (auto* model = _model()) model->CloseSelect();
+  HideClick();
+}
+
+// ---- RateUsSexyDialog
+
+engine::Routine RateUsSexyDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  co_await RateUsDialogBase<RateUsSexyDialogView>::OnShow(state, parameter);
+  Statistic::Send("popup_rate_us_shown", "rate_us_emotions", place());
+}
+
+void RateUsSexyDialog::ShowSendReviewDialog(int32_t rating, const std::string& place) { OpenSendReview(rating, place); }
+
+void RateUsSexyDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<RateUsSexyDialog>::BindTemplateParts(parts);
+  parts.Bind(_rateImage, "_rateImage");
+  parts.Bind(_girlImage, "_girlImage");
+  for (int i = 1; i <= 5; ++i) BindButton(parts, "_star" + std::to_string(i), [this, i] { OnRatePressed(i); });
+  BindButton(parts, "_dontShowAgainButton", [this] { OnDontShowAgainPressed(); });
+  BindButton(parts, "_closeButton", [this] { OnClosePressed(); });
+}
+
+void RateUsSexyDialogView::OnShow() {
+  AnimatedAppearDialogView<RateUsSexyDialog>::OnShow();
+  InitImages();
+}
+
+void RateUsSexyDialogView::InitImages() {
+  const auto info = RateUsLinks::imageInfo ? RateUsLinks::imageInfo() : std::nullopt;
+  const std::string type = info && !info->first.empty() ? info->first : "control2";
+  const int height = info ? info->second : 100;
+  if (auto* rect = engine::RectTransform::Of(_rateImage->gameObject()))
+    rect->SetSizeDelta({rect->sizeDelta().x, static_cast<float>(height)});
+  if (RateUsLinks::rateUsImageUrl) LoadRemoteImage(_rateImage, RateUsLinks::rateUsImageUrl(type, "1"));
+  const bool story = RateUsLinks::storySceneEnabled && RateUsLinks::storySceneEnabled();
+  _girlImage->SetSprite(story ? _stgGirl : _dsGirl);
+}
+
+void RateUsSexyDialogView::OnRatePressed(int amount) {
+  auto* model = _model();
+  if (!model) return;
+  model->SetUserRating(amount);
+  model->CheckRateImmediate();
+}
+
+void RateUsSexyDialogView::OnDontShowAgainPressed() {
+  if (auto* model = _model()) model->DontShowAgainSelect();
+}
+
+void RateUsSexyDialogView::OnClosePressed() {
+  if (auto* model = _model()) model->CloseSelect();
+  HideClick();
+}
+
+// ---- SendReviewDialog
+
+engine::Routine SendReviewDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  co_await ADialog<SendReviewDialogView>::OnShow(state, parameter);
+  if (auto* data = std::any_cast<SendReviewDialogData>(&parameter)) {
+    _rating = data->rating;
+    _place = data->place;
+  }
+  _sent = false;
+}
+
+void SendReviewDialog::SendReview(const std::string& review) {
+  // One review per dialog: a second press of send changes nothing.
+  if (_sent) return;
+  _sent = true;
+  Network::SendFeedbackRequest request;
+  request.rating = _rating;
+  request.message = review;
+  SendWithoutCallbacks(std::move(request));
+  engine::Preferences::SetInt("rateUsDontShow", 1);
+  Statistic::Send("popup_feedback_clicked", std::to_string(_rating), _place, "agree");
+  if (auto* manager = UIManager::instance()) manager->ShowDialog<ThanksForReviewDialog>();
+}
+
+void SendReviewDialog::CloseSelect() {
+  Statistic::Send("popup_feedback_clicked", std::to_string(_rating), _place, "close");
+}
+
+void SendReviewDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  KeyboardMoveDialogView<SendReviewDialog>::BindTemplateParts(parts);
+  parts.Bind(_inputField, "_inputField");
+  parts.BindOptional(_moveContainer, "_dialogBack");
+  BindButton(parts, "_sendButton", [this] { OnSendPressed(); });
+  BindButton(parts, "_closeButton", [this] { OnClosePressed(); });
+}
+
+void SendReviewDialogView::OnSendPressed() {
+  const std::string review = _inputField->text();
+  if (review.empty()) return;
+  if (auto* model = _model()) model->SendReview(review);
+  Hide();
+}
+
+void SendReviewDialogView::OnClosePressed() {
+  if (auto* model = _model()) model->CloseSelect();
+  Hide();
+}
+
+void ThanksForReviewDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<ThanksForReviewDialog>::BindTemplateParts(parts);
+  BindButton(parts, "_okButton", [this] { Hide(); });
+  BindButton(parts, "_closeButton", [this] { HideClick(); });
+}
+
+VORL_DIALOG_RESOURCE(RateUsDialog, "RateUsDlg", RateUsDialogView)
+VORL_DIALOG_RESOURCE(RateUsDialogWoman, "RateUsWomanDlg", RateUsDialogWomanView)
+VORL_DIALOG_RESOURCE(RateUsSexyDialog, "RateUsSexyDlg", RateUsSexyDialogView)
+VORL_DIALOG_RESOURCE(SendReviewDialog, "SendReviewDlg", SendReviewDialogView)
+VORL_DIALOG_RESOURCE(ThanksForReviewDialog, "ThanksForReviewDlg", ThanksForReviewDialogView)
+
+VORL_GALLERY_SAMPLE(RateUsDialog, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(RateUsDialogWoman, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(RateUsSexyDialog, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(SendReviewDialog, "three_stars", [] { return std::any(SendReviewDialogData{3, "vorles_limit"}); })
+VORL_GALLERY_SAMPLE(ThanksForReviewDialog, "default", [] { return std::any(); })
+
+}  // namespace Vorl::UI::Dialogs
