@@ -311,6 +311,18 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void ShowBottleRoomIntroDialog();
   void ShowNotEnoughMoneyDialog(int32_t reason, int64_t amount);
   void ShowToastDialog(const std::string& messageText);
+  enum class CustomShortShop : int32_t { Free = 0, DatingSim = 1, SpeakersRoom = 2, Novice = 3, CongratsLeague = 4 };
+  void ShowGiftAndCollectionsShop(std::any playerIcon, std::any freeGifts, CustomShortShop shopType, const std::string& placeFrom,
+                                  bool blurBackground, std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed);
+  void ShowGiftAndCollectionsShop(std::any playerIcon, std::any category, const std::string& placeFrom, bool blurBackground,
+                                  std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed);
+  void ShowGiftAndCollectionsShopToTarget(std::any animationTarget, const std::string& placeFrom, bool blurBackground,
+                                          std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed);
+  void ShowGiftAndCollectionsShopMultiple(bool blurBackground, std::function<void()> onGiftsSent,
+                                          std::function<void()> onGiftSendFailed, std::any category, std::any giftList);
+  void ShowCustomMultipleShortShop(std::any profileTargets, std::any players, std::any freeGifts, CustomShortShop shopType,
+                                   const std::string& placeFrom, bool blurBackground, std::function<void()> onGiftsSent,
+                                   std::function<void()> onGiftSendFailed);
   void HideGiftAndCollectionsShop();
   // Notices
   void ShowAccordingError(int32_t errorType);

@@ -231,6 +231,75 @@ void VorlUI::ShowToastDialog(const std::string& messageText) {
   ShowDialogOverOthers<Vorl::UI::Dialogs::ToastDialog>(messageText);
 }
 
+void VorlUI::ShowGiftAndCollectionsShop(std::any playerIcon, std::any freeGifts, CustomShortShop shopType,
+                                        const std::string& placeFrom, bool blurBackground, std::function<void()> onGiftsSent,
+                                        std::function<void()> onGiftSendFailed) {
+  VorlUILinks::GiftShopRequest r;
+  r.kind = VorlUILinks::GiftShopRequest::Kind::CustomShortShop;
+  r.playerIcon = std::move(playerIcon);
+  r.freeGifts = std::move(freeGifts);
+  r.shortShopType = static_cast<int32_t>(shopType);
+  r.placeFrom = placeFrom;
+  r.blurBackground = blurBackground;
+  r.onGiftsSent = std::move(onGiftsSent);
+  r.onGiftSendFailed = std::move(onGiftSendFailed);
+  L::Do(Links().showGiftShop, std::move(r));
+}
+
+void VorlUI::ShowGiftAndCollectionsShop(std::any playerIcon, std::any category, const std::string& placeFrom, bool blurBackground,
+                                        std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed) {
+  VorlUILinks::GiftShopRequest r;
+  r.kind = VorlUILinks::GiftShopRequest::Kind::Category;
+  r.playerIcon = std::move(playerIcon);
+  r.category = std::move(category);
+  r.placeFrom = placeFrom;
+  r.blurBackground = blurBackground;
+  r.onGiftsSent = std::move(onGiftsSent);
+  r.onGiftSendFailed = std::move(onGiftSendFailed);
+  L::Do(Links().showGiftShop, std::move(r));
+}
+
+void VorlUI::ShowGiftAndCollectionsShopToTarget(std::any animationTarget, const std::string& placeFrom, bool blurBackground,
+                                                std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed) {
+  VorlUILinks::GiftShopRequest r;
+  r.kind = VorlUILinks::GiftShopRequest::Kind::AnimationTarget;
+  r.animationTarget = std::move(animationTarget);
+  r.placeFrom = placeFrom;
+  r.blurBackground = blurBackground;
+  r.onGiftsSent = std::move(onGiftsSent);
+  r.onGiftSendFailed = std::move(onGiftSendFailed);
+  L::Do(Links().showGiftShop, std::move(r));
+}
+
+void VorlUI::ShowGiftAndCollectionsShopMultiple(bool blurBackground, std::function<void()> onGiftsSent,
+                                                std::function<void()> onGiftSendFailed, std::any category, std::any giftList) {
+  VorlUILinks::GiftShopRequest r;
+  r.kind = VorlUILinks::GiftShopRequest::Kind::Multiple;
+  r.blurBackground = blurBackground;
+  r.onGiftsSent = std::move(onGiftsSent);
+  r.onGiftSendFailed = std::move(onGiftSendFailed);
+  r.category = std::move(category);
+  r.giftList = std::move(giftList);
+  r.movePanelToMultiplePosition = true;
+  L::Do(Links().showGiftShop, std::move(r));
+}
+
+void VorlUI::ShowCustomMultipleShortShop(std::any profileTargets, std::any players, std::any freeGifts, CustomShortShop shopType,
+                                         const std::string& placeFrom, bool blurBackground, std::function<void()> onGiftsSent,
+                                         std::function<void()> onGiftSendFailed) {
+  VorlUILinks::GiftShopRequest r;
+  r.kind = VorlUILinks::GiftShopRequest::Kind::CustomMultipleShortShop;
+  r.profileTargets = std::move(profileTargets);
+  r.playerIcon = std::move(players);
+  r.freeGifts = std::move(freeGifts);
+  r.shortShopType = static_cast<int32_t>(shopType);
+  r.placeFrom = placeFrom;
+  r.blurBackground = blurBackground;
+  r.onGiftsSent = std::move(onGiftsSent);
+  r.onGiftSendFailed = std::move(onGiftSendFailed);
+  L::Do(Links().showGiftShop, std::move(r));
+}
+
 void VorlUI::HideGiftAndCollectionsShop() { L::Do(Links().hideGiftShop); }
 
 // ---- Notices

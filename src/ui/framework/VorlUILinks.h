@@ -181,6 +181,25 @@ struct VorlUILinks {
   Action<const std::string&, const std::string&> setAuthDataPrefs;  // socialId, token
   std::function<std::string(uint32_t)> leagueCupUrl;
   // Gift shop and notices.
+  // What the facade hands the gift shop (the shop model belongs to the gifts feature).
+  struct GiftShopRequest {
+    enum class Kind { CustomShortShop, Category, AnimationTarget, Multiple, CustomMultipleShortShop };
+    Kind kind = Kind::Category;
+    std::any playerIcon;       // or the players of a multiple short shop
+    std::any freeGifts;
+    int32_t shortShopType = 0;  // CustomShortShop: Free 0, DatingSim 1, SpeakersRoom 2, Novice 3, CongratsLeague 4
+    std::any category;
+    std::any animationTarget;
+    std::any giftList;
+    std::any profileTargets;
+    std::string placeFrom;
+    bool blurBackground = true;
+    std::function<void()> onGiftsSent;
+    std::function<void()> onGiftSendFailed;
+    // The panel's anchored position after a multiple show: (0, -15).
+    bool movePanelToMultiplePosition = false;
+  };
+  Action<GiftShopRequest> showGiftShop;
   Query<> giftShopVisible;
   Action<> hideGiftShop;
   Action<> giftShopReset;
