@@ -29,7 +29,7 @@ struct RoomChangeMessageData {
   int roomPlayType = 0;
   std::optional<std::string> channelName;
 };
-VORL_RECORD(RoomChangeMessageData, VORL_FIELD(isForeign), VORL_FIELD(isVoice), VORL_FIELD(roomPlayType),
+VORL_RECORD(RoomChangeMessageData, VORL_FIELD_AS(isForeign, "is_foreign"), VORL_FIELD(isVoice), VORL_FIELD(roomPlayType),
             VORL_FIELD(channelName))
 
 class RoomChangeData : public SocketMessageBase {
@@ -54,7 +54,7 @@ struct RoomExitMessageData {
   std::string presenceStatus;
   std::optional<std::string> channelName;
 };
-VORL_RECORD(RoomExitMessageData, VORL_FIELD(now), VORL_FIELD(reasonType), VORL_FIELD(presenceStatus), VORL_FIELD(channelName))
+VORL_RECORD(RoomExitMessageData, VORL_FIELD_AS(now, "exit_now"), VORL_FIELD(reasonType), VORL_FIELD(presenceStatus), VORL_FIELD(channelName))
 
 class RoomExitData : public SocketMessageBase {
  public:

@@ -370,7 +370,7 @@ engine::Routine RoomController::SendChat(SendChatParameters parameters) {
   if (life.expired()) co_return;
   const auto& answer = child->result();
   if (child->isSuccess() && answer && answer->result) {
-    if (_ui.onChatMessageSent) _ui.onChatMessageSent(parameters.message);
+    if (_ui.onChatMessageSent) _ui.onChatMessageSent("interstitial_after_x_chat_message", "chatCount", parameters.message);
     co_return;
   }
   if (child->isSuccess() && answer && !answer->error.empty()) {

@@ -69,6 +69,9 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   bool isMusicRoom() const { return _roomStartState && _roomStartState->isMusicRoom; }
   RoomPlayTypeEnum roomPlayType() const;
   std::string channelName() const { return _roomStartState ? _roomStartState->channelName : std::string(); }
+  std::shared_ptr<Config::ChatAdminMessagesConfig> adminMessagesConfig() const {
+    return _roomStartState ? _roomStartState->adminMessages : nullptr;
+  }
   bool isGiftSpeedDecrease() const { return _roomStartState && _roomStartState->isGiftSpeedDecrease; }
   bool isRoundLoopRunning() const;
 

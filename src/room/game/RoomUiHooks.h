@@ -27,8 +27,9 @@ struct RoomUiHooks {
   std::function<void()> showVipVorlLimitReachedDialog;
   // A module record pushed alone, applied as a module update.
   std::function<void(const Config::Module& module)> applyModuleUpdate;
-  // A chat line went out: the interval advert counts it and its emoji join the recent ones.
-  std::function<void(const std::string& text)> onChatMessageSent;
+  // A chat line went out: the interval advert of `adPoint` raises `counter`, and the line's emoji
+  // join the recent ones.
+  std::function<void(const std::string& adPoint, const std::string& counter, const std::string& text)> onChatMessageSent;
   // The start-up dialog check after the tutorial.
   std::function<void(bool fromTutorial)> checkStartupDialogs;
 

@@ -192,11 +192,11 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
 
   // The server's data should hold enough bots of the other sex; when it does not, other bots
   // stand in, and a stage without any bot is left out rather than reading past a list.
-  std::vector<ProfilePtr> opposite, others;
+  std::vector<ProfilePtr> oppositeGenderPlayers, others;
   for (const auto& p : data->players) {
     if (!p || p->userId == userId) continue;
     others.push_back(p);
-    if (p->gender != userGender) opposite.push_back(p);
+    if (p->gender != userGender) oppositeGenderPlayers.push_back(p);
   }
   auto draw = [this](const std::vector<ProfilePtr>& pool, const std::vector<ProfilePtr>& fallback,
                      const std::vector<ProfilePtr>& exclude) -> ProfilePtr {
@@ -210,7 +210,7 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
     return nullptr;
   };
   std::vector<ProfilePtr> used;
-  const ProfilePtr vorlingUser = draw(opposite, others, used);
+  const ProfilePtr vorlingUser = draw(oppositeGenderPlayers, others, used);
   if (saved == static_cast<int>(TutorialStep::StepInit) && _ui.statisticService)
     _ui.statisticService->SendDefaultEvent("remarketing_tutor_started");
 
@@ -242,11 +242,11 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
   }
 
   // Round two: a bot spins to the player.
-  Remove(opposite, vorlingUser);
+  Remove(oppositeGenderPlayers, vorlingUser);
   used.push_back(vorlingUser);
   for (size_t i : {size_t{5}, size_t{10}})
-    if (i < data->players.size() && data->players[i]) Remove(opposite, data->players[i]);
-  const ProfilePtr playingUser = draw(opposite, others, used);
+    if (i < data->players.size() && data->players[i]) Remove(oppositeGenderPlayers, data->players[i]);
+  const ProfilePtr playingUser = draw(oppositeGenderPlayers, others, used);
   if (saved <= 400 && playingUser && adapter()) {
     loop.OnRoundStarted(playingUser->userId, 0, "tutorial", nullptr, nullptr);
     Statistic::SendTutorial("step_3_next_button_clicked");
@@ -279,16 +279,20 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
   };
   if (data->isNeedName && saved <= 500 && _ui.canShowChangeNameDialog && _ui.canShowChangeNameDialog() && _ui.showChangeNameDialog) {
     _userChangeNameSync->Reset();
-    _ui.showChangeNameDialog(_userChangeNameSync, reload);
+    _ui.showChangeNameDialog(ChangeNameDialogParameters{_userChangeNameSync, reload});
     co_await engine::WaitFor(*_userChangeNameSync);
   }
   if ((data->isNeedAge || CheckTargetGG()) && saved <= 500 && _ui.canShowChangeAgeDialog && _ui.canShowChangeAgeDialog() &&
       _ui.showChangeAgeDialog) {
     _userChangeAgeSync->Reset();
     std::weak_ptr<char> life = _life;
-    _ui.showChangeAgeDialog(_userChangeAgeSync, [this, life](TutorialStep step) {
+    ChangeAgeDialogParameters parameters;
+    parameters.tutorialCb = _userChangeAgeSync;
+    parameters.sendStepStatistic = [this, life](TutorialStep step) {
       if (!life.expired()) SendStepStatistic(step);
-    }, reload);
+    };
+    parameters.updateUserInfo = reload;
+    _ui.showChangeAgeDialog(parameters);
     co_await engine::WaitFor(*_userChangeAgeSync);
     OnStepCompleted(TutorialStep::Step_5_5_Change_age);
   }
@@ -315,13 +319,13 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
   _tutorialRequiredRoomView = true;
 
   auto giftFor = [&] {
-    GiftReceiver receiver;
-    receiver.receiverId = userId;
+    GiftReceiver giftReceiver;
+    giftReceiver.receiverId = userId;
     GiftGoodsPack pack;
     pack.count = 7;
     pack.giftId = female ? data->giftIdFemale : data->giftIdMale;
-    receiver.gifts.push_back(pack);
-    return receiver;
+    giftReceiver.gifts.push_back(pack);
+    return giftReceiver;
   };
 
   // Receive a gift and send one.
@@ -343,9 +347,9 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
   }
 
   // Give many gifts at once.
-  Remove(opposite, playingUser);
+  Remove(oppositeGenderPlayers, playingUser);
   used.push_back(playingUser);
-  const ProfilePtr playingGiftUser = draw(opposite, others, used);
+  const ProfilePtr playingGiftUser = draw(oppositeGenderPlayers, others, used);
   if (saved <= 620 && CheckNGiftStep() && playingGiftUser && adapter()) {
     _userSendedGiftSync->Reset();
     SendStepStatistic(TutorialStep::Step_6_NGift_1);

@@ -26,13 +26,15 @@ class BackendConnection;
 
 // What the tutorial asks of dialogs and the facade; filled by the composition root.
 struct TutorialUi {
+  // ChangeNameDialog: whether it may show now, and showing it at once.
   std::function<bool()> canShowChangeNameDialog;
-  // (tutorial wait to release, reload of the user record)
-  std::function<void(Merovint::Utils::WaitCallbackPtr, std::function<void()>)> showChangeNameDialog;
+  std::function<void(const ChangeNameDialogParameters&)> showChangeNameDialog;
+  // ChangeAgeDialog alike.
   std::function<bool()> canShowChangeAgeDialog;
-  // (tutorial wait, step statistic sender, reload of the user record)
-  std::function<void(Merovint::Utils::WaitCallbackPtr, std::function<void(TutorialStep)>, std::function<void()>)> showChangeAgeDialog;
+  std::function<void(const ChangeAgeDialogParameters&)> showChangeAgeDialog;
   std::function<void(bool fromTutorial)> checkStartupDialogs;
+  // The profile settings screen under the loading screen, progress shown, no help texts.
+  std::function<void()> openProfileSettings;
   IStatisticService* statisticService = nullptr;
 };
 
@@ -49,6 +51,10 @@ class TutorialRoomController : public IRoomController {
   void SetRoomView(ITutorialRoomView* view);
   void SetProfileView(ITutorialProfileView* view) { _profileView = view; }
   void SetSettingsView(ITutorialSettingsView* view);
+  // Nothing calls it; a control may be bound to it.
+  void OpenTutorialSettings() {
+    if (_ui.openProfileSettings) _ui.openProfileSettings();
+  }
   void SendStepStatistic(TutorialStep step);
   void OnStepCompleted(TutorialStep step);
   // The saved progress belongs to the account: a logout forgets it.

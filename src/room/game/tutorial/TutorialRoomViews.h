@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/player/GiftPackRecords.h"
 #include "data/player/RoomStatus.h"
+#include "core/reactive/WaitCallback.h"
 #include "engine/loop/Routine.h"
+#include "net/records/RoomStateRecords.h"
 
 namespace Vorl {
 
@@ -38,6 +41,19 @@ class ITutorialRoomAdapter {
   virtual engine::Routine ProcessTutorialMultiGiftPanel_3Step() = 0;
   virtual engine::Routine ProcessTutorialMultiGiftPanel_4Step() = 0;
   virtual engine::Routine ProcessTutorial7Step(int reward, bool isTargetGg, bool isShowLink) = 0;
+};
+
+// What the tutorial hands the name and age dialogs.
+struct ChangeNameDialogParameters {
+  // Released by the dialog when it is done.
+  std::shared_ptr<Merovint::Utils::WaitCallback> tutorialCb;
+  std::function<void()> updateUserInfo;
+};
+struct ChangeAgeDialogParameters {
+  std::shared_ptr<Merovint::Utils::WaitCallback> tutorialCb;
+  // The dialog reports its steps 541, 542 and 543 through it.
+  std::function<void(TutorialStep)> sendStepStatistic;
+  std::function<void()> updateUserInfo;
 };
 
 class ITutorialRoomView {
