@@ -2,8 +2,10 @@
 #include <QFile>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "sandbox/DialogsRoutes.h"
+#include "sandbox/AccountWorld.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/PopupRoutes.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   sandbox::InstallDialogsRoutes(sb);
   sandbox::InstallPopupRoutes(sb);
   sandbox::InstallShellRoutes(sb);
+  // After the dialogs' routes: the account store answers every account request.
+  sandbox::InstallAccountRoutes(sb, std::make_shared<sandbox::AccountWorld>());
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

@@ -8,6 +8,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/WaitCallback.h"
 #include "net/records/AccountsRecords.h"
+#include "ui/dialogs/account/AccountLinks.h"
 
 namespace Vorl::Network {
 class BackendConnection;
@@ -30,10 +31,10 @@ using Vorl::AuthUserType;
 // The one object through which screens and dialogs reach the app's own account: binding and
 // confirming an e-mail or phone, registration, saving, changing and recovering the password, and
 // the Facebook login warning. Owns the five services; one change event for the settings screen.
-class AuthUserController {
+class AuthUserController : public UI::Dialogs::IAuthUserActions {
  public:
   AuthUserController();
-  ~AuthUserController();
+  ~AuthUserController() override;
 
   void SetupDependencies(Vorl::Network::BackendConnection* backendConnection,
                          AuthorizationController* authorizationController);
@@ -44,15 +45,18 @@ class AuthUserController {
   void RemoveOnChanged(const ChangedHandler& handler);
 
   // The confirmation reward; 0 without the account module.
-  uint64_t coins() const;
+  uint64_t coins() const override;
   // The last successful registration request's login and password.
-  std::string login() const;
-  std::string password() const;
+  std::string login() const override;
+  std::string password() const override;
   std::shared_ptr<Vorl::Config::AuthConfig> authConfig() const;
+  // The account module's e-mail and phone; none without the module or the entry.
+  std::optional<std::string> currentEmail() const override;
+  std::optional<std::string> currentPhone() const override;
 
   // ---- Dialog openers
-  void ShowRegistrationDialog(const std::string& fromPlc);
-  void ShowRecoveryPasswordDialog(const std::string& fromPlc);
+  void ShowRegistrationDialog(const std::string& fromPlc) override;
+  void ShowRecoveryPasswordDialog(const std::string& fromPlc) override;
   void ShowChangePasswordDialog();
   void ShowPasswordConfirmationDialog();
   void CheckShowPhoneNumberDialog(const std::string& fromPlc);
@@ -63,26 +67,26 @@ class AuthUserController {
   void CheckShowFbLoginWarningDialog(std::shared_ptr<Merovint::Utils::WaitCallback> waitCallback);
   void CheckShowFbLoginWarningDialog();
   // The warning or blocking dialog was closed without finishing: the start-up wait goes on.
-  void OnFbLoginWarningClosed();
+  void OnFbLoginWarningClosed() override;
 
   // ---- Flows
   void Registration(const std::string& login, const std::string& password, std::function<void()> onComplete,
-                    std::function<void(const std::string&)> onError);
+                    std::function<void(const std::string&)> onError) override;
   void PasswordRecoveryCode(const std::string& loginValue, std::function<void()> onComplete,
-                            std::function<void(const std::string&)> onError);
+                            std::function<void(const std::string&)> onError) override;
   void PasswordRecovery(const std::string& passwordValue, std::function<void()> onComplete,
-                        std::function<void(const std::string&)> onError);
+                        std::function<void(const std::string&)> onError) override;
   void SendEmail(const std::string& email, std::function<void()> onComplete, std::function<void(const std::string&)> onError,
-                 bool isShowConfirmButton);
-  void SendPhone(const std::string& phone, std::function<void()> onComplete, std::function<void(const std::string&)> onError);
+                 bool isShowConfirmButton) override;
+  void SendPhone(const std::string& phone, std::function<void()> onComplete, std::function<void(const std::string&)> onError) override;
   void SendEmailValidateCodeAndShowDialog();
   void SendPhoneValidateCodeAndShowDialog();
-  void DeclineEmail();
-  void DeclinePhone();
+  void DeclineEmail() override;
+  void DeclinePhone() override;
   void SaveLoginData(const std::string& loginValue, const std::string& passwordValue, std::function<void()> onComplete,
-                     std::function<void(const std::string&)> onFailed);
+                     std::function<void(const std::string&)> onFailed) override;
   void SavePassword(const std::string& password, AuthUserType authUserType, std::function<void()> onComplete,
-                    std::function<void(const std::string&)> onError);
+                    std::function<void(const std::string&)> onError) override;
   void ChangePassword(const std::string& oldPassword, const std::string& password, std::function<void()> onComplete,
                       std::function<void(const std::string&)> onError);
 

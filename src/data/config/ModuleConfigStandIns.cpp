@@ -14,7 +14,7 @@ VORL_RECORD_IMPL(ForcingOffersConfig, AdsConfig, RobberConfig, SuperVipSaleConfi
                  RatingsConfig, FollowersConfig, BenefitsConfig, HallOfFameConfig, ModerationConfig,
                  MiniGamesConfig, RelationshipConfig, VoiceGameConfig, VoiceGameSliderConfig,
                  FruitRouletteConfig, RemoteSettingsConfig, RedesignConfig, VoiceCommunicationConfig,
-                 AuthConfig, PaymentOffersConfig, UserPresenceConfig, MastersConfig, DatingAppModuleConfig,
+                 AuthInfoConfig, FacebookLoginWarningConfig, AuthConfig, CloseDialogConfig, PaymentOffersConfig, UserPresenceConfig, MastersConfig, DatingAppModuleConfig,
                  RelationsConfig, SpyGameConfig, MultiQuestsConfig, LeagueOnboardingConfig, VoteConfig,
                  WinStreakConfig, RoomMusicConfig, RoomSettingsConfig, VoiceRecordConfig,
                  GameOnboardingConfig, RewardTrackConfig, RetroStoreConfig, DailyTaskConfig,

@@ -144,8 +144,45 @@ VORL_RECORD(RedesignConfig)
 struct VoiceCommunicationConfig {};
 VORL_RECORD(VoiceCommunicationConfig)
 
-struct AuthConfig {};
-VORL_RECORD(AuthConfig)
+// The linked phone number or e-mail address.
+struct AuthInfoConfig {
+  std::string value;
+  bool isConfirmed = false;
+
+  void SetValue(const std::string& text) { value = text; }
+  void SetConfirmed() { isConfirmed = true; }
+};
+VORL_RECORD(AuthInfoConfig, VORL_FIELD(value), VORL_FIELD(isConfirmed))
+
+struct FacebookLoginWarningConfig {
+  bool isEnabled = false;
+  // Days left, shown by the warning.
+  int32_t daysLeft = 0;
+  // The warning cannot be dismissed.
+  bool isHardPopup = false;
+};
+VORL_RECORD(FacebookLoginWarningConfig, VORL_FIELD(isEnabled), VORL_FIELD(daysLeft), VORL_FIELD(isHardPopup))
+
+// Module "auth".
+struct AuthConfig {
+  // Reward for confirming the account's contact.
+  uint64_t confirmationReward = 0;
+  bool accountLossWarning = false;
+  std::shared_ptr<FacebookLoginWarningConfig> facebookLoginWarning;
+  bool logoutWarning = false;
+  std::shared_ptr<AuthInfoConfig> phone;
+  std::shared_ptr<AuthInfoConfig> email;
+  bool isPasswordSet = false;
+
+  // Once a password is set no confirmation reward is offered.
+  void SetPasswordSet() {
+    isPasswordSet = true;
+    confirmationReward = 0;
+  }
+  void DisableAccountLossWarning() { accountLossWarning = false; }
+};
+VORL_RECORD(AuthConfig, VORL_FIELD(confirmationReward), VORL_FIELD(accountLossWarning), VORL_FIELD(facebookLoginWarning),
+            VORL_FIELD(logoutWarning), VORL_FIELD(phone), VORL_FIELD(email), VORL_FIELD(isPasswordSet))
 
 struct PaymentOffersConfig {};
 VORL_RECORD(PaymentOffersConfig)
@@ -217,11 +254,19 @@ struct DatingSimPopupsConfig {
 };
 VORL_RECORD(DatingSimPopupsConfig, VORL_FIELD(lockPopups))
 
+struct CloseDialogConfig {
+  bool canClose = false;
+};
+VORL_RECORD(CloseDialogConfig, VORL_FIELD(canClose))
+
 struct PopupsConfig {
+  // The phone and e-mail dialogs count as configured when their record is present.
+  std::shared_ptr<CloseDialogConfig> phoneNumberDialog;
+  std::shared_ptr<CloseDialogConfig> emailDialog;
   std::shared_ptr<DatingSimPopupsConfig> datingSim;
   void ClearDatingSimPopups() { datingSim.reset(); }
 };
-VORL_RECORD(PopupsConfig, VORL_FIELD(datingSim))
+VORL_RECORD(PopupsConfig, VORL_FIELD(phoneNumberDialog), VORL_FIELD(emailDialog), VORL_FIELD(datingSim))
 
 struct RichEffectsRealOffersConfig {};
 VORL_RECORD(RichEffectsRealOffersConfig)

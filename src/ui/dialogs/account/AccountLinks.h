@@ -49,6 +49,8 @@ class IAuthUserActions {
                             ErrorHandler onError) = 0;
   virtual void PasswordRecoveryCode(const std::string& login, std::function<void()> onComplete, ErrorHandler onError) = 0;
   virtual void PasswordRecovery(const std::string& password, std::function<void()> onComplete, ErrorHandler onError) = 0;
+  // A dialog of the Facebook login warning flow closed without finishing it: start-up goes on.
+  virtual void OnFbLoginWarningClosed() {}
 };
 
 // The signed-in player as the login providers know it.

@@ -182,6 +182,11 @@ engine::Routine PasswordConfirmationDialog::OnShow(ProgressStatePtr state, std::
   co_await APasswordFormDialog::OnShow(state, parameter);
 }
 
+void PasswordConfirmationDialog::OnHideClick() {
+  APasswordFormDialog::OnHideClick();
+  if (AccountLinks::authUser) AccountLinks::authUser->OnFbLoginWarningClosed();
+}
+
 void PasswordConfirmationDialog::SavePassword(const std::string& password, std::function<void()> onComplete,
                                               ErrorHandler onError) {
   if (AccountLinks::authUser)

@@ -96,6 +96,8 @@ class PasswordConfirmationDialog : public APasswordFormDialog {
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void SavePassword(const std::string& password, std::function<void()> onComplete, ErrorHandler onError) override;
   AuthUserType authUserType() const { return _authUserType; }
+  // Closed without a password: a start-up wait on the account flow goes on.
+  void OnHideClick() override;
 
  private:
   AuthUserType _authUserType = AuthUserType::None;

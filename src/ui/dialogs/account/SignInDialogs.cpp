@@ -270,6 +270,11 @@ void FbLoginWarningDialog::SaveLoginDataSucceed(const std::string& login, const 
   if (auto* view = _view()) view->Hide();
 }
 
+void FbLoginWarningDialog::OnHideClick() {
+  ADialogWithStatistics<FbLoginWarningDialogView>::OnHideClick();
+  if (AccountLinks::authUser) AccountLinks::authUser->OnFbLoginWarningClosed();
+}
+
 void FbLoginWarningDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   KeyboardMoveDialogView<FbLoginWarningDialog>::BindTemplateParts(parts);
   _form.Bind(parts);

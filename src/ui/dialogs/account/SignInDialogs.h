@@ -137,6 +137,8 @@ class FbLoginWarningDialog : public ADialogWithStatistics<FbLoginWarningDialogVi
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void SaveLoginData(const std::string& login, const std::string& password);
   void SaveLoginDataSucceed(const std::string& login, const std::string& password);
+  // Closed without saving: the start-up wait goes on.
+  void OnHideClick() override;
 };
 
 class FbLoginWarningDialogView : public KeyboardMoveDialogView<FbLoginWarningDialog> {

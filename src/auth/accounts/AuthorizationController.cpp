@@ -1,0 +1,128 @@
+#include "auth/accounts/AuthorizationController.h"
+
+#include <algorithm>
+
+#include "analytics/AppsFlyerInit.h"
+#include "analytics/ChannelUtils.h"
+#include "analytics/Logg.h"
+#include "auth/accounts/AccountDialogs.h"
+#include "auth/accounts/AccountRequest.h"
+#include "auth/providers/CredentialPrefs.h"
+#include "auth/providers/SocialNetwork.h"
+#include "core/reactive/FunctionalTask.h"
+#include "data/config/GameConfig.h"
+#include "engine/loop/Scene.h"
+#include "net/records/AgreementsAccountsRecords.h"
+#include "ui/dialogs/account/AccountLinks.h"
+#include "ui/framework/VorlUILinks.h"
+
+namespace Vorl::Auth {
+
+using Merovint::Socnet::CredentialPrefs;
+using Merovint::Socnet::SocialNetwork;
+using Merovint::Socnet::SocnetTypeName;
+using Merovint::Utils::ProgressStatePtr;
+using Network::GetUserProfilesRequest;
+using Network::GetUserProfilesResponse;
+
+namespace {
+std::vector<std::string> AdAuthList() {
+  if (AuthorizationController::adAuthSource) return AuthorizationController::adAuthSource();
+  if (auto* config = engine::Scene::FindObjectOfType<Vorl::GameConfig>()) return config->adAuth;
+  return {};
+}
+std::string AdvertisingId() {
+  auto* config = engine::Scene::FindObjectOfType<Vorl::GameConfig>();
+  return config ? config->gpsAdId : "";
+}
+}  // namespace
+
+void AuthorizationController::SetupDependencies(IGameInitializer* gameInitializer,
+                                                Network::BackendConnection* backendConnection) {
+  _gameInitializer = gameInitializer;
+  _backendConnection = backendConnection;
+  // The account chooser (a framework dialog) reaches the controller through the UI's slots.
+  auto& links = UI::VorlUILinks::Get();
+  links.setAuthDataPrefs = [this](const std::string& socialId, const std::string& token) { SetAuthDataPrefs(socialId, token); };
+  links.leagueCupUrl = [this](uint32_t leagueId) { return GetLeagueCupImageUrl(leagueId); };
+  UI::Dialogs::AccountLinks::checkAdAuth = [this](SocnetType type) { return CheckAdAuth(type); };
+  UI::Dialogs::AccountLinks::loginSocialNetwork = [this](SocnetType type, bool isLogout) { LoginSocialNetwork(type, isLogout); };
+}
+
+bool AuthorizationController::CheckAdAuth(SocnetType type) const {
+  const auto list = AdAuthList();
+  return std::find(list.begin(), list.end(), SocnetTypeName(type)) != list.end();
+}
+
+void AuthorizationController::LoginSocialNetwork(SocnetType type, bool isLogout) {
+  if (CheckAdAuth(type)) {
+    TryShowAccountSelectDialog(type, isLogout);
+    return;
+  }
+  LoginSocialNetworkFuncRun(type, isLogout);
+}
+
+void AuthorizationController::LoginSocialNetworkFuncRun(SocnetType type, bool isLogout) {
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [this, type, isLogout](ProgressStatePtr state) { return LoginSocialNetworkAsync(type, isLogout, state); });
+  AccountDialogs::ShowLoadingScreen(task, true, false);
+}
+
+engine::Routine AuthorizationController::LoginSocialNetworkAsync(SocnetType type, bool isLogout, ProgressStatePtr state) {
+  if (isLogout) {
+    if (auto* facade = engine::Scene::FindObjectOfType<SocialNetwork>()) co_await facade->LogoutAsync(state);
+  }
+  Logg::Log("Selected network: " + SocnetTypeName(type));
+  if (_gameInitializer) {
+    _gameInitializer->OnSocialNetworkWasSelected();
+    co_await state->SafeContinue(_gameInitializer->TryConnect(state, type));
+  } else {
+    Logg::LogError("[AuthorizationController] No start-up to connect with");
+  }
+}
+
+void AuthorizationController::TryShowAccountSelectDialog(SocnetType socnetType, bool isLogout) {
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [this, socnetType, isLogout](ProgressStatePtr state) { return GetUserProfiles(state, socnetType, isLogout); });
+  AccountDialogs::ShowLoadingSpinner(task);
+}
+
+engine::Routine AuthorizationController::GetUserProfiles(ProgressStatePtr state, SocnetType socnetType, bool isLogout) {
+  auto answer = state->SubProgressWithResult<std::shared_ptr<GetUserProfilesResponse>>(1.0f);
+  GetUserProfilesRequest request;
+  request.platform = SocnetTypeName(socnetType);
+  request.adId = AdvertisingId();
+  request.mdId = ChannelUtils::deviceUid();
+  request.appsflyerId = AppsFlyerStatistic::GetAppsFlyerId();
+  if (_backendConnection)
+    co_await _backendConnection->SendServerRequestAsync<GetUserProfilesRequest, GetUserProfilesResponse>(answer, request);
+  else answer->SetError("no internet");
+  if (answer->isFailed() || !answer->result()) co_return;
+  _cupTemplate = answer->result()->cupTemplate;
+  ShowAccountSelectDialog(*answer->result(), socnetType, isLogout);
+  state->Complete();
+}
+
+void AuthorizationController::ShowAccountSelectDialog(const GetUserProfilesResponse& answer, SocnetType socnetType,
+                                                      bool isLogout) {
+  AccountSelectParameters parameters;
+  parameters.users = answer.users;
+  parameters.loginAction = [this, socnetType, isLogout] { LoginSocialNetworkFuncRun(socnetType, isLogout); };
+  AccountDialogs::Get().ShowAccountSelectDialog(parameters);
+}
+
+std::string AuthorizationController::GetLeagueCupImageUrl(uint32_t leagueId) const {
+  if (!_cupTemplate || _cupTemplate->empty()) return "";
+  std::string url = *_cupTemplate;
+  const std::string key = "{leagueId}";
+  const std::string id = std::to_string(leagueId);
+  for (size_t at = url.find(key); at != std::string::npos; at = url.find(key, at + id.size())) url.replace(at, key.size(), id);
+  return url;
+}
+
+void AuthorizationController::SetAuthDataPrefs(const std::string& socialId, const std::string& token) {
+  CredentialPrefs::Set("adAuthSocialId", socialId);
+  CredentialPrefs::Set("adAuthToken", token);
+}
+
+}  // namespace Vorl::Auth
