@@ -240,6 +240,19 @@ void Walk(QQuickItem* item, GameObject* current, std::vector<Made>& made) {
 
 namespace prefab {
 
+void AddMissingDeclared(GameObject* object, QQuickItem* item) {
+  if (!object || !item) return;
+  for (QString declared : DeclaredComponents(item)) {
+    declared = declared.trimmed();
+    const std::string name = declared.toStdString();
+    if (!ComponentRegistry::Has(name)) continue;
+    bool present = false;
+    for (Component* c : object->components())
+      if (ShortTypeName(typeid(*c)) == name) present = true;
+    if (!present) ComponentRegistry::Create(object, name);
+  }
+}
+
 QQuickItem* CreateItems(const PrefabInstance::Source& source, std::string* error) {
   if (!source.component) {
     *error = "its prefab is gone";

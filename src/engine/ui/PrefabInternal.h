@@ -23,6 +23,9 @@ namespace prefab {
 GameObject* BuildObjects(QQuickItem* root, const std::string& rootName, GameObject* parent,
                          std::shared_ptr<PrefabInstance::Source> source, bool inactive = false,
                          bool keepRootItem = false);
+// Adds the feature components an item declares that its object lacks (a list row reports itself
+// before its `components` binding has run).
+void AddMissingDeclared(GameObject* object, QQuickItem* item);
 // Makes a new item tree from a source under the canvas (null, with `error` set, when it fails).
 QQuickItem* CreateItems(const PrefabInstance::Source& source, std::string* error);
 

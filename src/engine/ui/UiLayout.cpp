@@ -291,7 +291,20 @@ class RowModel : public QAbstractListModel {
     endResetModel();
   }
   void Changed(int first, int last) {
-    if (count > 0) emit dataChanged(index(first), index(std::min(last, count - 1)));
+    if (count > 0 && first <= last) emit dataChanged(index(first), index(std::min(last, count - 1)));
+  }
+  void Insert(int at, int n) {
+    beginInsertRows({}, at, at + n - 1);
+    count += n;
+    endInsertRows();
+    // The rows after the new ones moved: their index role changed.
+    Changed(at + n, count - 1);
+  }
+  void Remove(int at, int n) {
+    beginRemoveRows({}, at, at + n - 1);
+    count -= n;
+    endRemoveRows();
+    Changed(at, count - 1);
   }
 };
 
@@ -340,7 +353,10 @@ void VirtualList::Awake() {
       auto rebind = [self, child] {
         VirtualList* l = self.get();
         if (!l || !l->_impl->binder || !l->Ready(child)) return;
-        if (GameObject* g = l->_impl->rows.value(child).get()) l->_impl->binder(g, child->property("itemIndex").toInt());
+        if (GameObject* g = l->_impl->rows.value(child).get()) {
+          prefab::AddMissingDeclared(g, child);
+          l->_impl->binder(g, child->property("itemIndex").toInt());
+        }
       };
       // A row reports itself before its bindings have run: its kind and index arrive as changes.
       ui::OnSignal(child, "kindChanged()", [self, child, rebind] {
@@ -351,7 +367,10 @@ void VirtualList::Awake() {
         rebind();
       });
       ui::OnSignal(child, "itemIndexChanged()", rebind);
-      if (d.binder && list->Ready(child)) d.binder(row, child->property("itemIndex").toInt());
+      if (d.binder && list->Ready(child)) {
+        prefab::AddMissingDeclared(row, child);
+        d.binder(row, child->property("itemIndex").toInt());
+      }
     }
   });
 }
@@ -373,6 +392,36 @@ void VirtualList::SetBinder(Binder binder) {
 void VirtualList::SetItemCount(int count) {
   if (!_impl || !_impl->model) return;
   _impl->model->Reset(std::max(0, count));
+  Ui::ProcessPendingUiWork();
+}
+
+void VirtualList::InsertItems(int index, int count) {
+  if (!_impl || !_impl->model || count <= 0) return;
+  _impl->model->Insert(std::clamp(index, 0, _impl->model->count), count);
+  Ui::ProcessPendingUiWork();
+}
+
+void VirtualList::RemoveItems(int index, int count) {
+  if (!_impl || !_impl->model || index < 0 || index >= _impl->model->count || count <= 0) return;
+  _impl->model->Remove(index, std::min(count, _impl->model->count - index));
+  Ui::ProcessPendingUiWork();
+}
+
+void VirtualList::ScrollToEnd() {
+  if (!_impl || !_impl->view) return;
+  QMetaObject::invokeMethod(_impl->view, "positionViewAtEnd");
+  Ui::ProcessPendingUiWork();
+}
+
+bool VirtualList::atBeginning() const { return _impl && _impl->view && _impl->view->property("atYBeginning").toBool(); }
+bool VirtualList::atEnd() const { return _impl && _impl->view && _impl->view->property("atYEnd").toBool(); }
+
+void VirtualList::ScrollBy(float units) {
+  if (!_impl || !_impl->view) return;
+  QQuickItem* v = _impl->view;
+  const qreal maxY = v->property("originY").toReal() + v->property("contentHeight").toReal() - v->height();
+  const qreal y = std::clamp(v->property("contentY").toReal() + units, v->property("originY").toReal(), std::max(maxY, 0.0));
+  v->setProperty("contentY", y);
   Ui::ProcessPendingUiWork();
 }
 

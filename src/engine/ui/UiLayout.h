@@ -117,6 +117,14 @@ class VirtualList : public UiBehaviour {
   void SetBinder(Binder binder);
   void SetItemCount(int count);
   int itemCount() const;
+  // Inserts or removes rows at an index; the rows in sight stay where they are.
+  void InsertItems(int index, int count);
+  void RemoveItems(int index, int count);
+  void ScrollToEnd();
+  // Scrolls the content by layout units (positive: towards the end), within its bounds.
+  void ScrollBy(float units);
+  bool atBeginning() const;
+  bool atEnd() const;
   // Binds every row in sight again (the data behind them changed).
   void RefreshItems();
   // Binds the row of one index again when it is in sight.

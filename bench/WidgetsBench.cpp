@@ -1,0 +1,143 @@
+// The widgets' two goals, each next to the same work bare in the same run:
+//  - a chat list of 10,000 lines scrolled a screen a frame: under 2 ms a frame, with as many row
+//    views at the end as after the first screen (BM_ChatScroll10000 against BM_ChatScroll10000Bare,
+//    the same list whose rows are not bound);
+//  - 500 gift flights a frame: under 2 ms (BM_500Flights against BM_500FlightsBareMath, the
+//    motion arithmetic without writing the pictures).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "ui/widgets/effects/FlyingItemsAnimator.h"
+#include "ui/widgets/lists/SimpleTextElement.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace {
+
+using namespace Vorl::Widgets;
+
+constexpr int kLines = 10000;
+
+void ScrollChat(benchmark::State& state, bool bind) {
+  engine::Engine::ResetForTests();
+  engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/ChatScroller", engine::Ui::canvas());
+  auto* adapter = root->FindChild("_list")->GetComponent<VerticalScrollerOsaAdapter>();
+  std::vector<VerticalScrollerOsaAdapter::Data> lines;
+  lines.reserve(kLines);
+  for (int i = 0; i < kLines; ++i)
+    lines.push_back(std::make_shared<SimpleTextElementData>(i % 25 == 0 ? "notice" : "line", "Player" + std::to_string(i % 97),
+                                                            "message number " + std::to_string(i)));
+  adapter->InsertItemsAtEnd(lines, false);
+  engine::VirtualList* list = adapter->list();
+  if (!bind) list->SetBinder([](engine::GameObject*, int) {});
+  list->ScrollToIndex(0);
+  engine::Engine::Step(2);
+  const float screen = 576;
+  int firstViews = list->createdItemViews();
+  float travelled = 0;
+  for (auto _ : state) {
+    if (list->atEnd()) {
+      list->ScrollToIndex(0);
+      travelled = 0;
+    }
+    list->ScrollBy(screen);
+    travelled += screen;
+    engine::Engine::Step(1);
+  }
+  state.counters["rowViewsFirst"] = firstViews;
+  state.counters["rowViewsNow"] = list->createdItemViews();
+  engine::Engine::ResetForTests();
+}
+
+void BM_ChatScroll10000(benchmark::State& state) { ScrollChat(state, true); }
+void BM_ChatScroll10000Bare(benchmark::State& state) { ScrollChat(state, false); }
+BENCHMARK(BM_ChatScroll10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatScroll10000Bare)->Unit(benchmark::kMillisecond);
+
+AnimationParameters Gift() {
+  AnimationParameters p;
+  p.type = "regular";
+  p.time = 1.0f;
+  p.normalDistance = 300;
+  p.beginDelayRange = 0.2f;
+  p.moveCurveXMin = Curve{{{0, 0}, {0.6f, 0.7f}, {1, 1}}};
+  p.moveCurveXMax = Curve{{{0, 0}, {0.4f, 0.8f}, {1, 1}}};
+  p.moveCurveYMin = Curve{{{0, 0}, {0.5f, -0.2f}, {1, 0}}};
+  p.moveCurveYMax = Curve{{{0, 0}, {0.5f, 0.3f}, {1, 0}}};
+  p.rotationCurveMin = Curve::Linear(0, -30);
+  p.rotationCurveMax = Curve::Linear(0, 30);
+  p.moveCurveScaleMin = Curve::Linear(1, 0.6f);
+  p.moveCurveScaleMax = Curve::Linear(1.2f, 0.8f);
+  return p;
+}
+
+void BM_500Flights(benchmark::State& state) {
+  engine::Engine::ResetForTests();
+  auto* host = engine::GameObject::Create("Flying", engine::Ui::canvas());
+  host->AddComponent<engine::RectTransform>()->FillParent();
+  auto* mover = host->AddComponent<FlyingItemsAnimator>();
+  mover->animationTypesParameters = {Gift()};
+  std::vector<engine::Graphic*> pieces;
+  for (int i = 0; i < 500; ++i) {
+    auto* go = engine::GameObject::Create("gift", engine::Ui::canvas());
+    go->AddComponent<engine::RectTransform>()->SetSize({40, 40});
+    pieces.push_back(go->AddComponent<engine::Image>());
+  }
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> x(0, 540);
+  auto launch = [&](engine::Graphic* g) {
+    mover->Animate("regular", g, {x(random), 50}, {x(random), 900}, nullptr, [](engine::Graphic*) {}, nullptr, nullptr);
+  };
+  for (auto* p : pieces) launch(p);
+  int64_t frames = 0;
+  for (auto _ : state) {
+    mover->Step(engine::Engine::kFrameTime);
+    // Landed gifts take off again, so 500 are always in the air.
+    if (mover->flyingCount() < 500) {
+      state.PauseTiming();
+      for (int i = mover->flyingCount(); i < 500; ++i) launch(pieces[static_cast<size_t>(i)]);
+      state.ResumeTiming();
+    }
+    ++frames;
+  }
+  state.counters["flights"] = mover->flyingCount();
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_500Flights)->Unit(benchmark::kMicrosecond);
+
+void BM_500FlightsBareMath(benchmark::State& state) {
+  const AnimationParameters p = Gift();
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> x(0, 540);
+  std::vector<FlyingItemMotion> motions(500);
+  for (auto& m : motions) m.Start(p, {x(random), 50}, {x(random), 900}, random);
+  for (auto _ : state) {
+    for (auto& m : motions) {
+      if (m.remainingTime() <= 0) m.Start(p, {x(random), 50}, {x(random), 900}, random);
+      benchmark::DoNotOptimize(m.Step(engine::Engine::kFrameTime, m.end));
+    }
+  }
+}
+BENCHMARK(BM_500FlightsBareMath)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  engine::Application app(argc, argv);
+  engine::Time::UseManualClock(true);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "ui/widgets/paging/ScrollUtilities.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Vorl::Widgets {
+
+// A list element that is one line of text (a chat line, a notice), with an optional author whose
+// name is player text.
+class SimpleTextElementData : public AScrollElementData {
+ public:
+  SimpleTextElementData(std::string kind, std::string author, std::string text)
+      : kind(std::move(kind)), author(std::move(author)), text(std::move(text)) {}
+  std::string type() const override { return kind; }
+  std::string kind;
+  std::string author;
+  std::string text;
+};
+
+class SimpleTextElementWidget : public AScrollElementWidget {
+ public:
+  engine::Text* _text = nullptr;
+  void SetupData(const std::shared_ptr<AScrollElementData>& data) override;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace Vorl::Widgets

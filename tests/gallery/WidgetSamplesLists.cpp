@@ -1,0 +1,31 @@
+// Gallery sample of the lists: the chat scroller with a few dozen lines.
+#include "engine/loop/Scene.h"
+#include "gallery/WidgetShowcase.h"
+#include "ui/framework/Gallery.h"
+#include "ui/widgets/lists/SimpleTextElement.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+using namespace Vorl::Widgets;
+
+WidgetSample Chat() {
+  return {"Chat", {"Widgets/hdpi/ChatScroller"}, [](const std::vector<engine::GameObject*>& made) {
+            auto* adapter = made[0]->FindChild("_list")->GetComponent<VerticalScrollerOsaAdapter>();
+            if (!adapter) return;
+            const char* names[] = {"Anna", "Max", "Katya", "Leo", "<b>Sam</b>"};
+            const char* texts[] = {"hi everyone 👋", "spin it!", "who wants a rose? 🌹", "gg", "see you at the top"};
+            std::vector<VerticalScrollerOsaAdapter::Data> lines;
+            for (int i = 0; i < 30; ++i)
+              lines.push_back(i % 8 == 0 ? std::make_shared<SimpleTextElementData>("notice", "", "Max joined the table")
+                                         : std::make_shared<SimpleTextElementData>("line", names[i % 5], texts[i % 5]));
+            adapter->InsertItemsAtEnd(lines);
+          }};
+}
+
+}  // namespace
+
+VORL_WIDGET_SAMPLE("ChatScroller", Chat())
+
+}  // namespace Vorl::UI::GallerySamples

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "support/TestSupport.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/effects/FlyingItemsAnimator.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
+
+namespace {
+
+using namespace Vorl::Widgets;
+
+TEST(PrizeSplitTest, AmountsFlyInLargeMiddleAndSmallPieces) {
+  const PrizeCfg cfg;
+  struct Case {
+    int64_t value;
+    std::vector<int64_t> parts;
+  };
+  const std::vector<int64_t> tenTens(10, 10);
+  std::vector<int64_t> thousand{300, 300, 300};
+  thousand.insert(thousand.end(), tenTens.begin(), tenTens.end());
+  const Case cases[] = {
+      {1000, thousand},
+      {250, {100, 100, 10, 10, 10, 10, 10}},
+      {35, {10, 10, 10, 5}},
+      {7, {7}},
+      {0, {}},
+      {-5, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cfg.Split(c.value), c.parts) << c.value;
+  PrizeCfg zero;
+  zero.smallPartSize = 0;
+  EXPECT_EQ(zero.Split(40), (std::vector<int64_t>{40})) << "a part size of 0 cannot loop for ever";
+}
+
+TEST(CurveTest, LinearBetweenKeysAndFlatOutside) {
+  const Curve c{{{0, 0}, {0.5f, 1}, {1, 0}}};
+  EXPECT_FLOAT_EQ(c.Evaluate(-1), 0);
+  EXPECT_FLOAT_EQ(c.Evaluate(0.25f), 0.5f);
+  EXPECT_FLOAT_EQ(c.Evaluate(0.5f), 1);
+  EXPECT_FLOAT_EQ(c.Evaluate(2), 0);
+  EXPECT_FLOAT_EQ(Curve{}.Evaluate(0.3f), 0);
+}
+
+AnimationParameters Straight(const std::string& type) {
+  AnimationParameters p;
+  p.type = type;
+  p.time = 0.5f;
+  p.normalDistance = 100;
+  p.beginDelayRange = 0;
+  p.moveCurveXMin = p.moveCurveXMax = Curve::Linear(0, 1);
+  p.moveCurveYMin = p.moveCurveYMax = Curve::Constant(0);
+  p.rotationCurveMin = p.rotationCurveMax = Curve::Constant(0);
+  return p;
+}
+
+class EffectsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto* host = engine::GameObject::Create("FlyingItems", engine::Ui::canvas());
+    host->AddComponent<engine::RectTransform>()->FillParent();
+    mover = host->AddComponent<FlyingItemsAnimator>();
+    mover->animationTypesParameters = {Straight("regular")};
+  }
+  engine::Graphic* Piece() {
+    auto* go = engine::GameObject::Create("piece", engine::Ui::canvas());
+    go->AddComponent<engine::RectTransform>()->SetSize({20, 20});
+    return go->AddComponent<engine::Image>();
+  }
+  FlyingItemsAnimator* mover = nullptr;
+};
+
+TEST_F(EffectsTest, AFlightEndsOnItsTargetOnceAndIsFreed) {
+  int completed = 0, freed = 0;
+  engine::Graphic* piece = Piece();
+  // 200 units at 100 units per 0.5 s: one second.
+  mover->Animate("regular", piece, {100, 100}, {300, 100}, nullptr, [&](engine::Graphic*) { ++freed; }, nullptr,
+                 [&] { ++completed; });
+  Step(30, 1.0f / 60);
+  EXPECT_NEAR(piece->rectTransform()->position().x, 200, 1.0) << "half-way at half the time";
+  Step(40, 1.0f / 60);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(freed, 1);
+  EXPECT_EQ(mover->flyingCount(), 0);
+  EXPECT_NEAR(piece->rectTransform()->position().x, 300, 0.01);
+  int unknown = 0;
+  mover->Animate("nothing", Piece(), {0, 0}, {1, 1}, nullptr, [&](engine::Graphic*) { ++unknown; }, nullptr, nullptr);
+  EXPECT_EQ(unknown, 1) << "an unknown transition gives the picture straight back";
+}
+
+TEST_F(EffectsTest, PrizeFlightsFinishOnceAndKeepAtMostTenPieces) {
+  auto* targetObject = engine::GameObject::Create("coins", engine::Ui::canvas());
+  targetObject->AddComponent<engine::RectTransform>()->SetSize({40, 40});
+  auto* target = targetObject->AddComponent<FlyingItemsTarget>();
+  target->itemsType = "coins";
+  auto* startObject = engine::GameObject::Create("start", engine::Ui::canvas());
+  auto* start = startObject->AddComponent<engine::RectTransform>();
+  start->SetPosition({270, 100, 0});
+  auto* prizes = engine::GameObject::Create("prizes", engine::Ui::canvas())->AddComponent<FlyingPrizesAnimator>();
+  prizes->gameObject()->AddComponent<engine::RectTransform>()->FillParent();
+
+  int finished = 0, completed = 0, sequenceDone = 0;
+  prizes->Animate("", "coins", start, 250, [&] { ++sequenceDone; });
+  prizes->Animate("", "coins", start, 1000, nullptr);
+  prizes->Flush([&] { ++completed; }, [&] { ++finished; });
+  Step(600, 1.0f / 60);
+  EXPECT_EQ(finished, 1) << "the last sequence's finish runs once, not once per late piece";
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(sequenceDone, 1);
+  EXPECT_LE(prizes->pooledPieces(), FlyingPrizesAnimator::kMaxPooledPieces);
+  EXPECT_EQ(mover->flyingCount(), 0);
+
+  int nothing = 0;
+  prizes->Flush(nullptr, [&] { ++nothing; });
+  EXPECT_EQ(nothing, 1) << "an empty flush finishes at once";
+  prizes->Animate("", "missing", start, 10, [&] { ++nothing; });
+  EXPECT_EQ(nothing, 1) << "no target: the sequence is skipped";
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "support/TestSupport.h"
+#include "ui/widgets/lists/SimpleTextElement.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace {
+
+using namespace Vorl::Widgets;
+
+std::vector<VerticalScrollerOsaAdapter::Data> Lines(int from, int n) {
+  std::vector<VerticalScrollerOsaAdapter::Data> out;
+  for (int i = from; i < from + n; ++i)
+    out.push_back(std::make_shared<SimpleTextElementData>(i % 10 == 0 ? "notice" : "line", "P" + std::to_string(i),
+                                                          "line " + std::to_string(i)));
+  return out;
+}
+
+class ListsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = engine::Prefabs::Instantiate("Widgets/hdpi/ChatScroller", engine::Ui::canvas());
+    adapter = root->FindChild("_list")->GetComponent<VerticalScrollerOsaAdapter>();
+  }
+  engine::GameObject* root = nullptr;
+  VerticalScrollerOsaAdapter* adapter = nullptr;
+};
+
+TEST_F(ListsTest, RowsFollowTheirKindAndNewLinesKeepTheEndInSight) {
+  ASSERT_NE(adapter, nullptr);
+  adapter->InsertItemsAtEnd(Lines(0, 200));
+  Step(2);
+  EXPECT_TRUE(adapter->list()->atEnd()) << "a list at its end stays there when lines arrive";
+  EXPECT_LT(adapter->list()->createdItemViews(), 40) << "only the rows in sight exist";
+  engine::GameObject* last = adapter->list()->ViewForIndex(199);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->GetComponentInChildren<engine::Text>(true)->text(), "<b>P199</b>  line 199");
+  adapter->InsertItemsAtEnd(Lines(200, 5));
+  Step(2);
+  EXPECT_TRUE(adapter->list()->atEnd());
+  EXPECT_NE(adapter->list()->ViewForIndex(204), nullptr);
+  EXPECT_EQ(adapter->GetItem(-1), nullptr) << "an index of -1 is no element";
+  EXPECT_EQ(adapter->GetItem(205), nullptr);
+}
+
+TEST_F(ListsTest, HiddenListBuffersAndEdgesReportOnce) {
+  root->SetActive(false);
+  adapter->InsertItemsAtEnd(Lines(0, 50));
+  EXPECT_EQ(adapter->count(), 0);
+  EXPECT_EQ(adapter->buffered(), 50u);
+  root->SetActive(true);
+  EXPECT_EQ(adapter->count(), 50);
+  int top = 0, bottom = 0;
+  adapter->onTopReached.Add([&] { ++top; });
+  adapter->onBottomReached.Add([&] { ++bottom; });
+  Step(3);
+  EXPECT_EQ(bottom, 1);
+  adapter->list()->ScrollToIndex(0);
+  Step(3);
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(bottom, 1);
+}
+
+}  // namespace
