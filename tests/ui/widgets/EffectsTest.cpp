@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -119,6 +122,48 @@ TEST_F(EffectsTest, PrizeFlightsFinishOnceAndKeepAtMostTenPieces) {
   EXPECT_EQ(nothing, 1) << "an empty flush finishes at once";
   prizes->Animate("", "missing", start, 10, [&] { ++nothing; });
   EXPECT_EQ(nothing, 1) << "no target: the sequence is skipped";
+}
+
+}  // namespace
+
+#include "engine/ui/Prefab.h"
+#include "ui/widgets/effects/DigitalClock.h"
+
+namespace {
+
+TEST(SevenSegmentTest, DigitPatterns) {
+  using Vorl::Widgets::DigitalNumberConverter;
+  const std::array<const char*, 10> lit{"abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+  for (int d = 0; d < 10; ++d) {
+    const auto on = DigitalNumberConverter::ConvertIntToBoolValues(d);
+    std::string segments;
+    for (int s = 0; s < 7; ++s)
+      if (on[static_cast<size_t>(s)]) segments += static_cast<char>('a' + s);
+    EXPECT_EQ(segments, lit[static_cast<size_t>(d)]) << d;
+  }
+  vorltest::LogCapture log;
+  const auto none = DigitalNumberConverter::ConvertIntToBoolValues(12);
+  EXPECT_EQ(std::count(none.begin(), none.end(), true), 0);
+  EXPECT_TRUE(log.Contains("Value must be between 0-9; value=12"));
+  EXPECT_EQ(DigitalNumberConverter::GetIntArray(150), (std::vector<int>{0, 5, 1}));
+  EXPECT_TRUE(DigitalNumberConverter::GetIntArray(0).empty());
+  EXPECT_TRUE(DigitalNumberConverter::GetIntArray(-3).empty());
+}
+
+TEST_F(EffectsTest, DigitalClockCountsDownWithLeadingZerosAndLowDigits) {
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/DigitalClock", engine::Ui::canvas());
+  auto* clock = root->GetComponent<Vorl::Widgets::DigitalClock>();
+  auto* units = root->FindChild("digit1")->GetComponent<Vorl::Widgets::DigitalNumber>();
+  auto* tens = root->FindChild("digit0")->GetComponent<Vorl::Widgets::DigitalNumber>();
+  clock->SetTime(150);
+  EXPECT_EQ(tens->value() * 10 + units->value(), 50) << "only the lowest digits show";
+  Step(60, 1.0f / 60);
+  EXPECT_EQ(tens->value() * 10 + units->value(), 49);
+  clock->SetTime(2);
+  EXPECT_EQ(tens->value(), 0) << "a new time replaces the countdown at once, padded with zeros";
+  EXPECT_EQ(units->value(), 2);
+  Step(180, 1.0f / 60);
+  EXPECT_EQ(units->value(), 0) << "ends showing 0";
 }
 
 }  // namespace
