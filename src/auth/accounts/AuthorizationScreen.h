@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/utils/common/ValidateComponent.h"
+#include "engine/ui/Geometry.h"
 #include "net/records/AccountsRecords.h"
 #include "ui/framework/ScreenContracts.h"
 
@@ -11,6 +14,9 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+}
+namespace Vorl::Widgets {
+class TextMeshProLinkRaycaster;
 }
 
 namespace Vorl::Auth {
@@ -47,6 +53,67 @@ class AuthorizationScreen : public UI::AScreenViewModel<AuthorizationScreenView>
 
  private:
   void SendLoginClick(const std::string& code, const std::string& plc);
+};
+
+// Which provider buttons the screen shows, by region, platform and build settings.
+class AuthExpButtonsPanel : public Vorl::Utils::ValidateComponent {
+ public:
+  struct Inputs {
+    bool isSng = false;
+    bool isIos = false;
+    bool hasRestoreLink = false;
+    bool useCustomSplash = false;
+    bool showRuSocnetButtons = false;
+    bool isUdpEnabled = false;
+  };
+  // What the running app gives: the device's region, platform, the restore link and the build.
+  static Inputs CurrentInputs();
+  // Tests and the gallery may replace the inputs.
+  static inline std::function<Inputs()> inputsSource;
+
+  void Bind(const engine::TemplateParts& parts);
+  void Initialize();
+  // The active state of, in order: Google, VK, Odnoklassniki, Apple, device large; VK, Google,
+  // Odnoklassniki, Apple small; own-account large, own-account small.
+  void SetupButton(bool ggLong, bool vkLong, bool okLong, bool aiLong, bool mdLong, bool vkShort, bool ggShort,
+                   bool okShort, bool aiShort, bool authLong, bool authShort);
+  void HideUdpGoogleButtons();
+  void OnShowMoreButtonPressed();
+
+  engine::GameObject* _btnGgLong = nullptr;
+  engine::GameObject* _btnVkLong = nullptr;
+  engine::GameObject* _btnOkLong = nullptr;
+  engine::GameObject* _btnMdLong = nullptr;
+  engine::GameObject* _btnAiLong = nullptr;
+  engine::GameObject* _btnAuthLong = nullptr;
+  engine::GameObject* _btnVkShort = nullptr;
+  engine::GameObject* _btnGgShort = nullptr;
+  engine::GameObject* _btnOkShort = nullptr;
+  engine::GameObject* _btnAiShort = nullptr;
+  engine::Animator* _miniButtonsAnimator = nullptr;
+  engine::GameObject* _restoreButton = nullptr;
+  engine::GameObject* _btnAuthShort = nullptr;
+};
+
+class AuthorizationScreenView : public UI::AScreenView<AuthorizationScreen> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+
+  void SetupExpButtonsPanel();
+  void ConfigureAuthView();
+  void OverrideTextColor(engine::Color color);
+  void TextMeshProLinkOnLinkPressed(const std::string& linkId);
+  void Clear();
+
+  AuthExpButtonsPanel* expButtonsPanel() const { return _expButtonsPanel; }
+
+ private:
+  AuthExpButtonsPanel* _expButtonsPanel = nullptr;
+  std::vector<engine::Text*> _textToChangeColor;
+  engine::GameObject* _defaultAuthPanel = nullptr;
+  engine::GameObject* _customPanel = nullptr;
+  engine::Text* _linkText = nullptr;
+  int _linkToken = 0;
 };
 
 }  // namespace Vorl::Auth

@@ -1,0 +1,233 @@
+#include "auth/accounts/AuthorizationScreen.h"
+
+#include "analytics/ChannelUtils.h"
+#include "analytics/LogKeys.h"
+#include "analytics/Statistic.h"
+#include "auth/accounts/AccountDialogs.h"
+#include "data/config/BuildConfig.h"
+#include "data/config/GameConfig.h"
+#include "engine/device/Culture.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/dialogs/account/AccountLinks.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::Auth {
+
+using Vorl::SocnetType;
+
+VORL_SCREEN_RESOURCE(AuthorizationScreen, "AuthorizationScreen", AuthorizationScreenView)
+VORL_GALLERY_SAMPLE(AuthorizationScreen, "default", [] { return std::any(); })
+
+namespace {
+Vorl::GameConfig* Config() { return engine::Scene::FindObjectOfType<Vorl::GameConfig>(); }
+
+// The Russian-speaking region, by the device language.
+bool IsSngLanguage() {
+  const std::string name = engine::Culture::name();
+  for (const char* prefix : {"ru", "be", "kk", "uk", "uz", "ky", "tg", "hy", "az"})
+    if (name.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+}  // namespace
+
+// ---- Model
+
+void AuthorizationScreen::OnInitialized() {
+  UI::AScreenViewModel<AuthorizationScreenView>::OnInitialized();
+  auto* config = Config();
+  if (config && config->CheckAvailableExperiment("auto_reg_carrom:target") && !engine::Preferences::HasKey("mobileDeviceLinked")) {
+    LoginMobileDevice("auto");
+    return;
+  }
+  if (auto* view = _view()) {
+    view->SetupExpButtonsPanel();
+    view->ConfigureAuthView();
+  }
+  Statistic::Send(LogKeys::regSliderShown, ChannelUtils::deviceUid(), "");
+}
+
+engine::Routine AuthorizationScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  Statistic::Send(LogKeys::authScreenOpen);
+  if (auto* given = std::any_cast<AuthSocnetParameter>(&parameter); given && given->targetType != SocnetType::Disconnected)
+    LoginSocialNetworkFunc(given->targetType);
+  co_await UI::AScreenViewModel<AuthorizationScreenView>::OnShowing(state, parameter);
+}
+
+engine::Routine AuthorizationScreen::OnHiding(UI::ProgressStatePtr state) {
+  co_await UI::AScreenViewModel<AuthorizationScreenView>::OnHiding(state);
+  if (auto* view = _view()) view->Clear();
+}
+
+void AuthorizationScreen::SendLoginClick(const std::string& code, const std::string& plc) {
+  Statistic::Send(LogKeys::authScreenLoginClick, code, plc);
+  SendAuthClickStatistics(code);
+}
+
+void AuthorizationScreen::SendAuthClickStatistics(const std::string& reff) {
+  Statistic::Send(LogKeys::regPltClicked, ChannelUtils::deviceUid(), "", reff);
+}
+
+void AuthorizationScreen::LoginVKontakte() {
+  SendLoginClick("vk", "");
+  LoginSocialNetwork(SocnetType::VKontakte);
+}
+void AuthorizationScreen::LoginOdnoklassniki() {
+  SendLoginClick("ok", "");
+  LoginSocialNetwork(SocnetType::Odnoklassninki);
+}
+void AuthorizationScreen::LoginGoogle() {
+  SendLoginClick("gg", "");
+  LoginSocialNetwork(SocnetType::Google);
+}
+void AuthorizationScreen::LoginApple() {
+  SendLoginClick("ai", "");
+  LoginSocialNetwork(SocnetType::Apple);
+}
+void AuthorizationScreen::LoginMobileDevice(const std::string& plc) {
+  SendLoginClick("md", plc);
+  LoginSocialNetwork(SocnetType::MobileDevice);
+}
+void AuthorizationScreen::LoginAuth(const std::string& plc) {
+  SendLoginClick("auth", plc);
+  AccountDialogs::Get().ShowAuthDialog([this] { LoginSocialNetwork(SocnetType::Auth); });
+}
+void AuthorizationScreen::OnRestorePressed() { AccountDialogs::Get().OpenAccountRestoreDialog(); }
+void AuthorizationScreen::LoginSocialNetwork(SocnetType type) { LoginSocialNetworkFunc(type); }
+void AuthorizationScreen::LoginSocialNetworkFunc(SocnetType type) {
+  if (UI::Dialogs::AccountLinks::loginSocialNetwork) UI::Dialogs::AccountLinks::loginSocialNetwork(type, false);
+  else Logg::LogError("[AuthorizationScreen] No login controller to start a login");
+}
+
+// ---- Buttons panel
+
+AuthExpButtonsPanel::Inputs AuthExpButtonsPanel::CurrentInputs() {
+  if (inputsSource) return inputsSource();
+  Inputs inputs;
+  inputs.isSng = IsSngLanguage();
+  inputs.isIos = engine::DeviceInfo::platform() == "IOS";
+  if (auto* config = Config()) {
+    inputs.hasRestoreLink = !config->restoreLink.empty();
+    if (config->buildConfig) {
+      inputs.useCustomSplash = config->buildConfig->useCustomSplash;
+      inputs.showRuSocnetButtons = config->buildConfig->showRuSocnetButtons;
+      inputs.isUdpEnabled = config->buildConfig->isUdpEnabled;
+    }
+  }
+  return inputs;
+}
+
+void AuthExpButtonsPanel::Bind(const engine::TemplateParts& parts) {
+  parts.Bind(_btnGgLong, "_btnGgLong");
+  parts.Bind(_btnVkLong, "_btnVkLong");
+  parts.Bind(_btnOkLong, "_btnOkLong");
+  parts.Bind(_btnMdLong, "_btnMdLong");
+  parts.Bind(_btnAiLong, "_btnAiLong");
+  parts.Bind(_btnAuthLong, "_btnAuthLong");
+  parts.Bind(_btnVkShort, "_btnVkShort");
+  parts.Bind(_btnGgShort, "_btnGgShort");
+  parts.Bind(_btnOkShort, "_btnOkShort");
+  parts.Bind(_btnAiShort, "_btnAiShort");
+  parts.BindOptional(_miniButtonsAnimator, "_miniButtonsAnimator");
+  parts.Bind(_restoreButton, "_restoreButton");
+  parts.Bind(_btnAuthShort, "_btnAuthShort");
+}
+
+void AuthExpButtonsPanel::Initialize() {
+  const Inputs in = CurrentInputs();
+  const bool ios = in.isIos;
+  if (!in.isSng) SetupButton(!ios, false, false, ios, true, true, ios, true, false, true, false);
+  else SetupButton(false, true, !ios, ios, true, false, true, ios, false, false, true);
+  if (in.useCustomSplash) SetupButton(!ios, false, false, ios, true, in.showRuSocnetButtons, ios, false, false, true, false);
+  if (_restoreButton) _restoreButton->SetActive(in.hasRestoreLink);
+  if (in.isUdpEnabled) HideUdpGoogleButtons();
+}
+
+void AuthExpButtonsPanel::SetupButton(bool ggLong, bool vkLong, bool okLong, bool aiLong, bool mdLong, bool vkShort,
+                                      bool ggShort, bool okShort, bool aiShort, bool authLong, bool authShort) {
+  const std::pair<engine::GameObject*, bool> rows[] = {
+      {_btnGgLong, ggLong},   {_btnVkLong, vkLong},   {_btnOkLong, okLong},   {_btnAiLong, aiLong},
+      {_btnMdLong, mdLong},   {_btnVkShort, vkShort}, {_btnGgShort, ggShort}, {_btnOkShort, okShort},
+      {_btnAiShort, aiShort}, {_btnAuthLong, authLong}, {_btnAuthShort, authShort}};
+  for (const auto& [button, active] : rows)
+    if (button) button->SetActive(active);
+}
+
+void AuthExpButtonsPanel::HideUdpGoogleButtons() {
+  if (_btnGgLong) _btnGgLong->SetActive(false);
+  if (_btnGgShort) _btnGgShort->SetActive(false);
+}
+
+void AuthExpButtonsPanel::OnShowMoreButtonPressed() {
+  if (_miniButtonsAnimator) _miniButtonsAnimator->SetTrigger("ShowButtons");
+}
+
+// ---- View
+
+namespace {
+void OnClick(engine::GameObject* object, std::function<void()> action) {
+  if (!object) return;
+  if (auto* button = object->GetComponent<engine::Button>()) button->onClick.AddListener(std::move(action));
+}
+}  // namespace
+
+void AuthorizationScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
+  parts.Bind(_defaultAuthPanel, "_defaultAuthPanel");
+  parts.BindOptional(_customPanel, "_customPanel");
+  parts.Bind(_linkText, "_textMeshProLink");
+  // The prefab writes the links in the rich-text form; setting it makes them tappable.
+  _linkText->SetText(_linkText->text());
+  if (auto* title = parts.Find<engine::Text>("_titleText")) _textToChangeColor.push_back(title);
+  _expButtonsPanel = parts.root()->AddComponent<AuthExpButtonsPanel>();
+  _expButtonsPanel->Bind(parts);
+  auto model = [this] { return _viewModel(); };
+  OnClick(_expButtonsPanel->_btnVkLong, [model] { if (auto* m = model()) m->LoginVKontakte(); });
+  OnClick(_expButtonsPanel->_btnVkShort, [model] { if (auto* m = model()) m->LoginVKontakte(); });
+  OnClick(_expButtonsPanel->_btnOkLong, [model] { if (auto* m = model()) m->LoginOdnoklassniki(); });
+  OnClick(_expButtonsPanel->_btnOkShort, [model] { if (auto* m = model()) m->LoginOdnoklassniki(); });
+  OnClick(_expButtonsPanel->_btnGgLong, [model] { if (auto* m = model()) m->LoginGoogle(); });
+  OnClick(_expButtonsPanel->_btnGgShort, [model] { if (auto* m = model()) m->LoginGoogle(); });
+  OnClick(_expButtonsPanel->_btnAiLong, [model] { if (auto* m = model()) m->LoginApple(); });
+  OnClick(_expButtonsPanel->_btnAiShort, [model] { if (auto* m = model()) m->LoginApple(); });
+  OnClick(_expButtonsPanel->_btnMdLong, [model] { if (auto* m = model()) m->LoginMobileDevice(""); });
+  OnClick(_expButtonsPanel->_btnAuthLong, [model] { if (auto* m = model()) m->LoginAuth(""); });
+  OnClick(_expButtonsPanel->_btnAuthShort, [model] { if (auto* m = model()) m->LoginAuth(""); });
+  OnClick(_expButtonsPanel->_restoreButton, [model] { if (auto* m = model()) m->OnRestorePressed(); });
+  OnClick(parts.FindObject("_showMoreButton"), [this] { _expButtonsPanel->OnShowMoreButtonPressed(); });
+}
+
+void AuthorizationScreenView::SetupExpButtonsPanel() {
+  if (!_expButtonsPanel) return;
+  _expButtonsPanel->gameObject()->SetActive(true);
+  _expButtonsPanel->Initialize();
+  if (_linkText && !_linkToken)
+    _linkToken = _linkText->onLinkClicked.AddListener([this](const std::string& id) { TextMeshProLinkOnLinkPressed(id); });
+}
+
+void AuthorizationScreenView::ConfigureAuthView() {
+  // No edition preset ships with this build: the default look.
+  if (_defaultAuthPanel) _defaultAuthPanel->SetActive(true);
+  if (_customPanel) _customPanel->SetActive(false);
+}
+
+void AuthorizationScreenView::OverrideTextColor(engine::Color color) {
+  for (auto* text : _textToChangeColor)
+    if (text) text->SetColor(color);
+}
+
+void AuthorizationScreenView::TextMeshProLinkOnLinkPressed(const std::string& linkId) {
+  if (linkId == "Agreement") AccountDialogs::Get().OpenTermsAndConditions();
+  else if (linkId == "Policy") AccountDialogs::Get().OpenConfidentialityPolicy();
+  else if (linkId == "PolicyChild") AccountDialogs::Get().OpenChildPolicy();
+}
+
+void AuthorizationScreenView::Clear() {
+  if (_linkText && _linkToken) _linkText->onLinkClicked.RemoveListener(_linkToken);
+  _linkToken = 0;
+}
+
+}  // namespace Vorl::Auth
