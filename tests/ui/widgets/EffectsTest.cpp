@@ -167,3 +167,49 @@ TEST_F(EffectsTest, DigitalClockCountsDownWithLeadingZerosAndLowDigits) {
 }
 
 }  // namespace
+
+#include "ui/widgets/effects/RoomButtonPanel.h"
+
+namespace {
+
+class ButtonPanelTest : public vorltest::EngineTest {};
+
+TEST_F(ButtonPanelTest, TheLeastImportantButtonGivesWayNeverToAnEqualOne) {
+  using namespace Vorl::Widgets;
+  auto* panelObject = engine::GameObject::Create("panel");
+  auto* panel = panelObject->AddComponent<RoomButtonPanel>();
+  // Shown in this order with these priorities, then two more types of priority 4 and 3.
+  const uint32_t shown[] = {5, 3, 3, 7, 9, 4, 6, 8};
+  for (int i = 0; i < 10; ++i) {
+    auto* obj = engine::GameObject::Create("button" + std::to_string(i), panelObject);
+    panel->_roomButtons.push_back({static_cast<ButtonTypes>(i), obj, i < 8 ? shown[i] : (i == 8 ? 4u : 3u)});
+  }
+  panel->HideAll();
+  for (int i = 0; i < 8; ++i) panel->ActivateButton(static_cast<ButtonTypes>(i));
+  panel->ActivateButton(static_cast<ButtonTypes>(0));
+  ASSERT_EQ(panel->activatedButtons().size(), 8u) << "the same type twice shows once";
+
+  panel->ActivateButton(static_cast<ButtonTypes>(8));  // priority 4
+  std::vector<int> order;
+  for (const auto& b : panel->activatedButtons()) order.push_back(static_cast<int>(b.type));
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8})) << "the first of the two 3s gave way, the new one is last";
+  EXPECT_FALSE(panel->_roomButtons[1].buttonObj->activeSelf());
+
+  panel->ActivateButton(static_cast<ButtonTypes>(9));  // priority 3 against the remaining 3
+  EXPECT_EQ(panel->activatedButtons().size(), 8u);
+  EXPECT_FALSE(panel->_roomButtons[9].buttonObj->activeSelf()) << "an equal priority never displaces";
+
+  panel->DeactivateButton(static_cast<ButtonTypes>(4));
+  EXPECT_FALSE(panel->_roomButtons[1].buttonObj->activeSelf()) << "a displaced button stays hidden";
+  panel->DeactivateButton(static_cast<ButtonTypes>(4));
+  EXPECT_EQ(panel->activatedButtons().size(), 7u);
+
+  auto* submenu = panelObject->AddComponent<SubmenuButtonElementView>();
+  panel->_roomButtons.push_back({ButtonTypes::submenu, engine::GameObject::Create("submenu", panelObject), 1});
+  submenu->SetupButtonPanel(panel);
+  submenu->Init(nullptr);
+  submenu->UpdateButton();
+  EXPECT_TRUE(panel->_roomButtons.back().buttonObj->activeSelf()) << "the sub-menu shows at once and stays";
+}
+
+}  // namespace

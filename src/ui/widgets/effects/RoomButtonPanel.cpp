@@ -1,0 +1,73 @@
+#include "ui/widgets/effects/RoomButtonPanel.h"
+
+#include <algorithm>
+
+#include "engine/ui/Prefab.h"
+
+namespace Vorl::Widgets {
+
+void RoomButtonPanel::HideAll() {
+  for (const RoomButton& b : _roomButtons)
+    if (b.buttonObj) b.buttonObj->SetActive(false);
+  _activatedButtons.clear();
+}
+
+const RoomButton* RoomButtonPanel::Configured(ButtonTypes type) const {
+  for (const RoomButton& b : _roomButtons)
+    if (b.type == type) return &b;
+  return nullptr;
+}
+
+void RoomButtonPanel::ActivateButton(ButtonTypes type) {
+  for (const RoomButton& b : _activatedButtons)
+    if (b.type == type) return;
+  if (_activatedButtons.size() >= _maxButtonsCount) {
+    TrySwapButtons(type);
+    return;
+  }
+  const RoomButton* button = Configured(type);
+  if (!button || !button->buttonObj || button->buttonObj->activeSelf()) return;
+  button->buttonObj->SetActive(true);
+  _activatedButtons.push_back(*button);
+}
+
+void RoomButtonPanel::TrySwapButtons(ButtonTypes type) {
+  // The weakest is the lowest priority; of equal ones, the one shown longest.
+  auto weakest = std::min_element(_activatedButtons.begin(), _activatedButtons.end(),
+                                  [](const RoomButton& a, const RoomButton& b) { return a.priority < b.priority; });
+  const RoomButton* candidate = Configured(type);
+  if (weakest == _activatedButtons.end() || !candidate || weakest->priority >= candidate->priority) return;
+  if (weakest->buttonObj) weakest->buttonObj->SetActive(false);
+  _activatedButtons.erase(weakest);
+  if (candidate->buttonObj) candidate->buttonObj->SetActive(true);
+  _activatedButtons.push_back(*candidate);
+}
+
+void RoomButtonPanel::DeactivateButton(ButtonTypes type) {
+  for (auto it = _activatedButtons.begin(); it != _activatedButtons.end(); ++it)
+    if (it->type == type) {
+      if (it->buttonObj) it->buttonObj->SetActive(false);
+      _activatedButtons.erase(it);
+      return;
+    }
+}
+
+void AButtonElementView::UpdateButton() {
+  if (!_buttonPanel) return;
+  if (_baseData && _baseData->isButtonActive()) _buttonPanel->ActivateButton(buttonType());
+  else _buttonPanel->DeactivateButton(buttonType());
+}
+
+void SubmenuButtonElementView::Init(std::shared_ptr<ButtonPanelElementData> data) {
+  (void)data;
+  if (_buttonPanel) _buttonPanel->ActivateButton(ButtonTypes::submenu);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::RoomButtonPanel>("RoomButtonPanel");
+  return true;
+}();
+}  // namespace
