@@ -2,9 +2,17 @@
 #include "core/mapping/RecordImpl.h"
 
 #include "core/utils/common/Resolution.h"
+#include "core/utils/text/DateUtils.h"
 #include "core/utils/text/LocalizationData.h"
 
 namespace Vorl {
+
+ExpiredGood::ExpiredGood(const EstimatedGood& estimatedGood, uint32_t goodLevel)
+    : Artifact(static_cast<const Artifact&>(estimatedGood)), level(goodLevel) {
+  finishTime = estimatedGood.estimate < 0
+                   ? -1
+                   : static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()) + estimatedGood.estimate;
+}
 
 const char* GetTypeString(EffectType type) {
   switch (type) {

@@ -136,6 +136,8 @@ struct ExpiredGood : Artifact {
   explicit ExpiredGood(const Artifact& other) : Artifact(other) {}
   // The view's identity, level, expiry and display level; not its lock or title.
   explicit ExpiredGood(const ExpiredGoodReadOnly& view);
+  // A good received now: its lifetime starts at this moment (none when the estimate is negative).
+  ExpiredGood(const EstimatedGood& estimatedGood, uint32_t goodLevel);
 
   ExpiredGoodReadOnly* readOnly() override { return GetSpecializedReadOnly<ExpiredGoodReadOnly>(); }
 

@@ -235,10 +235,7 @@ void Inventory::AddExpiredGood(const ExpiredGood& good) {
 }
 
 void Inventory::AddEstimatedGood(const EstimatedGood& good) {
-  ExpiredGood expired(static_cast<const Artifact&>(good));
-  expired.level = 1;
-  expired.finishTime = good.estimate < 0 ? -1 : Now() + good.estimate;
-  AddExpiredGood(expired);
+  AddExpiredGood(ExpiredGood(good, 1));
 }
 
 void Inventory::ResetNewItemsConfig() {

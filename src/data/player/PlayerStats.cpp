@@ -394,13 +394,10 @@ void PlayerStats::OnProfileCollectionCompleted(const Config::Collection& collect
   if (const ExpiredGood* worn = _profile->GetActiveItem(reward.type)) wornBefore = *worn;
 
   _inventory->AddEstimatedGood(reward);
-  ExpiredGood good(static_cast<const Artifact&>(reward));
-  good.level = level;
-  good.finishTime = reward.estimate < 0 ? -1 : static_cast<int64_t>(UnixNow()) + reward.estimate;
-  _profile->SwitchActiveGood(good);
+  _profile->SwitchActiveGood(ExpiredGood(reward, level));
 
   // The set reward belongs to the booking that completed the set: its undo takes it back.
-  _profile->CollectUndo(Utils::RevertAction([this, type = reward.type, bagBefore, newItemsBefore, wornBefore, id = good.id] {
+  _profile->CollectUndo(Utils::RevertAction([this, type = reward.type, bagBefore, newItemsBefore, wornBefore, id = reward.id] {
     if (InventoryBag* b = _inventory->GetBag(type)) {
       b->goods = bagBefore;
       b->onBagChanged.Invoke();

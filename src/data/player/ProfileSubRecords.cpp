@@ -1,11 +1,19 @@
 #include "data/player/ProfileSubRecords.h"
 #include "core/mapping/RecordImpl.h"
 
+#include "net/records/AccountsRecords.h"
+
 namespace Vorl {
 
 UserPhoto::UserPhoto(const std::string& url)
     : x100(url), x200(url), x300(url), x400(url), x500(url), x600(url), x700(url), x800(url), x900(url), x1000(url),
       original(url) {}
+
+UserPhoto::UserPhoto(const Photo& socnetPhoto) {
+  std::string* sizes[] = {&x100, &x200, &x300, &x400, &x500, &x600, &x700, &x800, &x900, &x1000};
+  for (uint32_t i = 0; i < 10; ++i) *sizes[i] = socnetPhoto.GetPhotoLinkBySize((i + 1) * 100).value_or(std::string());
+  original = x1000;
+}
 
 const std::string& UserPhoto::GetPhoto(int32_t size, bool isGifAllow) const {
   if (isGifAllow && !originalGif.empty()) return originalGif;

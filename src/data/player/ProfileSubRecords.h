@@ -16,6 +16,8 @@
 
 namespace Vorl {
 
+struct Photo;
+
 // One photo address per size.
 struct UserPhoto {
   std::string x100;
@@ -35,6 +37,9 @@ struct UserPhoto {
   UserPhoto() = default;
   // Every size and the original hold the one address.
   explicit UserPhoto(const std::string& url);
+  // A social network's photo: each size holds the network's link for it, the original the one
+  // for 1000.
+  explicit UserPhoto(const Photo& socnetPhoto);
 
   bool isGifContains() const { return !originalGif.empty(); }
   // The gif when allowed, else the first non-empty size above `size`, else the original.

@@ -7,7 +7,9 @@
 #include "data/player/PlayerListRecords.h"
 #include "data/player/PlayerTestConfig.h"
 #include "data/player/Profile.h"
+#include "core/utils/text/DateUtils.h"
 #include "engine/device/Preferences.h"
+#include "net/records/AccountsRecords.h"
 #include "support/TestSupport.h"
 
 using namespace Vorl;
@@ -257,6 +259,31 @@ TEST_F(RecordViews, BagViewsStayBoundAcrossLoads) {
   EXPECT_GE(changes, 1);
   EXPECT_EQ(frames->goods().size(), 3u);
   EXPECT_EQ(frames->type(), Artifact::Type::Frames);
+}
+
+TEST_F(RecordViews, GoodsReceivedNowAndSocialPhotos) {
+  EstimatedGood timed;
+  timed.id = "4";
+  timed.type = Artifact::Type::Frames;
+  timed.estimate = 600;
+  const int64_t now = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp());
+  ExpiredGood received(timed, 3);
+  EXPECT_EQ(received.id, "4");
+  EXPECT_EQ(received.level, 3u);
+  EXPECT_GE(received.finishTime, now + 600);
+  EXPECT_LE(received.finishTime, now + 601);
+  timed.estimate = -1;
+  EXPECT_EQ(ExpiredGood(timed, 1).finishTime, -1) << "a negative estimate never expires";
+
+  Photo social;
+  social.photoData = {{50, "s50"}, {250, "s250"}, {800, "s800"}};
+  UserPhoto photo(social);
+  EXPECT_EQ(photo.x100, "s250");
+  EXPECT_EQ(photo.x200, "s250");
+  EXPECT_EQ(photo.x300, "s800");
+  EXPECT_EQ(photo.x1000, "s800") << "past the largest link: the last one";
+  EXPECT_EQ(photo.original, "s800");
+  EXPECT_TRUE(UserPhoto(Photo{}).original.empty());
 }
 
 }  // namespace
