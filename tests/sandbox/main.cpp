@@ -9,18 +9,23 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/PopupRoutes.h"
+#include "sandbox/RoomTable.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
 #include "sandbox/ShellRoutes.h"
 
 // Runs the local backend until killed. `--port N` picks the port (0: any free one);
-// `--port-file F` writes the chosen port to F once listening.
+// `--port-file F` writes the chosen port to F once listening; `--socket-port-file F` writes the
+// session socket's port, whose bottle table plays rounds with bots in real time.
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int port = 0;
   const char* portFile = nullptr;
+  const char* socketPortFile = nullptr;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--port-file") == 0) portFile = argv[i + 1];
+    if (std::strcmp(argv[i], "--socket-port-file") == 0) socketPortFile = argv[i + 1];
   }
   sandbox::Sandbox sb;
   sandbox::InstallOptionsRoutes(sb);
@@ -31,6 +36,19 @@ int main(int argc, char** argv) {
   sandbox::InstallShellRoutes(sb);
   // After the dialogs' routes: the account store answers every account request.
   sandbox::InstallAccountRoutes(sb, std::make_shared<sandbox::AccountWorld>());
+  sandbox::SessionSocket socket;
+  std::unique_ptr<sandbox::RoomTable> table;
+  if (socketPortFile && socket.Start()) {
+    socket.SetSession(player.userId, "sandbox-sid");
+    sandbox::RoomTable::Options room;
+    room.ownUserId = player.userId;
+    room.autoPlay = true;
+    table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
+    table->RunRealTime();
+    QFile f(socketPortFile);
+    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::number(socket.port()));
+    std::fprintf(stderr, "sandbox: session socket on %s\n", socket.url().c_str());
+  }
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;
