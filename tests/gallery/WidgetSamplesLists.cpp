@@ -29,3 +29,20 @@ WidgetSample Chat() {
 VORL_WIDGET_SAMPLE("ChatScroller", Chat())
 
 }  // namespace Vorl::UI::GallerySamples
+
+#include "engine/ui/UiControls.h"
+#include "ui/widgets/lists/AnimatedAutoSlider.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+WidgetSample Voice() {
+  return {"Voice message", {"Widgets/hdpi/VoiceSlider"}, [](const std::vector<engine::GameObject*>& made) {
+            auto* slider = made[0]->GetComponent<Vorl::Widgets::AnimatedAutoSlider>();
+            if (!slider || !slider->_slider) return;
+            slider->Initialize(150, nullptr);
+            slider->_slider->SetValue(0.62f);
+          }};
+}
+}  // namespace
+VORL_WIDGET_SAMPLE("VoiceSlider", Voice())
+}  // namespace Vorl::UI::GallerySamples

@@ -68,3 +68,34 @@ TEST_F(ListsTest, HiddenListBuffersAndEdgesReportOnce) {
 }
 
 }  // namespace
+
+#include "ui/widgets/lists/AnimatedAutoSlider.h"
+
+namespace {
+
+TEST(VoiceSliderCaptionTest, MinutesAndSeconds) {
+  using Vorl::Widgets::AnimatedAutoSlider;
+  EXPECT_EQ(AnimatedAutoSlider::Caption(40, 0.25f), "00:10");
+  EXPECT_EQ(AnimatedAutoSlider::Caption(150, 1), "02:30") << "never 00:150";
+  EXPECT_EQ(AnimatedAutoSlider::Caption(0, 1), "00:00");
+}
+
+class VoiceSliderTest : public vorltest::EngineTest {};
+
+TEST_F(VoiceSliderTest, PlaysToTheEndAndFinishesOnce) {
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/VoiceSlider", engine::Ui::canvas());
+  auto* slider = root->GetComponent<Vorl::Widgets::AnimatedAutoSlider>();
+  ASSERT_NE(slider->_slider, nullptr);
+  int finished = 0;
+  slider->Initialize(90, [&] { ++finished; });
+  slider->RunAnimation();
+  Step(45 * 60 + 2, 1.0f / 60);  // the tween takes its first step in the frame after it starts
+  EXPECT_EQ(slider->_text->text(), "00:45");
+  Step(46 * 60, 1.0f / 60);
+  EXPECT_EQ(slider->_text->text(), "01:30");
+  EXPECT_EQ(finished, 1);
+  slider->StopAnimation();
+  EXPECT_EQ(slider->_text->text(), "00:00");
+}
+
+}  // namespace
