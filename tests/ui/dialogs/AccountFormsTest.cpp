@@ -4,7 +4,9 @@
 
 #include "ui/dialogs/AccountTestSupport.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/account/AccountDialogsOpener.h"
 #include "ui/dialogs/account/PasswordDialogs.h"
+#include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/dialogs/account/RegistrationDialogs.h"
 #include "ui/dialogs/account/SignInDialogs.h"
 
@@ -22,6 +24,7 @@ class AccountFormsTest : public DialogTest {
   }
   void TearDown() override {
     AccountLinks::ResetForTests();
+    SupportLinks::ResetForTests();
     DialogTest::TearDown();
   }
   // The text of a shown line, or "" when the line is hidden.
@@ -278,6 +281,40 @@ TEST_F(AccountFormsTest, CodeDialogCountdownFatalErrorsAndOneConfirmPerCode) {
   EXPECT_FALSE(Shown(dialog, "_sendCodeButton"));
   EXPECT_FALSE(Shown(dialog, "_button"));
   EXPECT_TRUE(dialog->canClose());
+}
+
+TEST_F(AccountFormsTest, SupportLeadsBackToTheHardWarningWithTheLoginAndNoPassword) {
+  auto* hard = Show<FbLoginRestrictedDialog>(FbLoginRestrictedDialog::ShowParameters{"me@example.org", "secret", true});
+  ASSERT_NE(hard, nullptr);
+  Click(hard, "_supportButton");
+  Step(90);
+  auto* support = Visible<ContactSupportDialog>();
+  ASSERT_NE(support, nullptr);
+  EXPECT_EQ(Part<engine::InputField>(support, "_login")->text(), "me@example.org");
+  static_cast<ContactSupportDialog*>(support)->ReturnToInitialScreen();
+  manager->HideDialog(support, true);
+  Step(90);
+  auto* back = Visible<FbLoginRestrictedDialog>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Part<engine::InputField>(back, "_password")->text(), "");
+  EXPECT_FALSE(Shown(back, "_confirmedPassword"));
+}
+
+TEST_F(AccountFormsTest, OpenerHandsTheServicesParametersToTheCodeDialog) {
+  AccountDialogsOpener opener;
+  Vorl::Auth::ValidateCodeParameters parameters;
+  parameters.title = "ostrel_code_title";
+  parameters.timeout = 30;
+  parameters.isShowConfirmButton = true;
+  parameters.authUserType = Vorl::AuthUserType::Email;
+  opener.ShowValidateCodeDialog(parameters);
+  Step(2);
+  auto* dialog = Visible<ValidateCodeDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TextOf(dialog, "_title"), "ostrel_code_title") << "a key is its own default text";
+  EXPECT_FALSE(Shown(dialog, "_closeButton"));
+  EXPECT_FALSE(Shown(dialog, "_sendCodeButton"));
+  EXPECT_TRUE(HasStatistic("popup_show|ValidateCodeDialog|from_dialog|Email"));
 }
 
 }  // namespace

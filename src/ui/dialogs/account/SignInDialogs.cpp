@@ -5,6 +5,7 @@
 #include "net/records/AgreementsAccountsRecords.h"
 #include "platform/SecretStore.h"
 #include "ui/dialogs/common/SupportDialogs.h"
+#include "ui/framework/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -351,6 +352,13 @@ void FbLoginRestrictedDialog::SaveLoginDataSucceed(const std::string& login, con
 
 void FbLoginRestrictedDialog::ShowSupportModal() {
   SendPopupButtonClick("support");
+  // The way back from support: this dialog again, with the login, no password and the flag.
+  if (!SupportLinks::reopenRestrictedLogin)
+    SupportLinks::reopenRestrictedLogin = [](const std::string& login, bool isPayingUser) {
+      ShowParameters parameters{login, "", isPayingUser};
+      if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately<FbLoginRestrictedDialog>(parameters, false, false);
+      else if (auto* manager = UIManager::instance()) manager->ShowDialog<FbLoginRestrictedDialog>(parameters);
+    };
   if (auto* manager = UIManager::instance())
     manager->ShowDialog<ContactSupportDialog>(ContactSupportDialog::ShowParameters{
         _showParameters.login, ContactSupportDialog::ReturnType::HardDialog, _showParameters.isPayingUser});
