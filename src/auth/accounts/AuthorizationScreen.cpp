@@ -184,20 +184,42 @@ void AuthorizationScreenView::BindTemplateParts(const engine::TemplateParts& par
   if (auto* title = parts.Find<engine::Text>("_titleText")) _textToChangeColor.push_back(title);
   _expButtonsPanel = parts.root()->AddComponent<AuthExpButtonsPanel>();
   _expButtonsPanel->Bind(parts);
-  auto model = [this] { return _viewModel(); };
-  OnClick(_expButtonsPanel->_btnVkLong, [model] { if (auto* m = model()) m->LoginVKontakte(); });
-  OnClick(_expButtonsPanel->_btnVkShort, [model] { if (auto* m = model()) m->LoginVKontakte(); });
-  OnClick(_expButtonsPanel->_btnOkLong, [model] { if (auto* m = model()) m->LoginOdnoklassniki(); });
-  OnClick(_expButtonsPanel->_btnOkShort, [model] { if (auto* m = model()) m->LoginOdnoklassniki(); });
-  OnClick(_expButtonsPanel->_btnGgLong, [model] { if (auto* m = model()) m->LoginGoogle(); });
-  OnClick(_expButtonsPanel->_btnGgShort, [model] { if (auto* m = model()) m->LoginGoogle(); });
-  OnClick(_expButtonsPanel->_btnAiLong, [model] { if (auto* m = model()) m->LoginApple(); });
-  OnClick(_expButtonsPanel->_btnAiShort, [model] { if (auto* m = model()) m->LoginApple(); });
-  OnClick(_expButtonsPanel->_btnMdLong, [model] { if (auto* m = model()) m->LoginMobileDevice(""); });
-  OnClick(_expButtonsPanel->_btnAuthLong, [model] { if (auto* m = model()) m->LoginAuth(""); });
-  OnClick(_expButtonsPanel->_btnAuthShort, [model] { if (auto* m = model()) m->LoginAuth(""); });
-  OnClick(_expButtonsPanel->_restoreButton, [model] { if (auto* m = model()) m->OnRestorePressed(); });
+  AuthExpButtonsPanel* p = _expButtonsPanel;
+  OnClick(p->_btnVkLong, [this] { OnVKButtonPressed(); });
+  OnClick(p->_btnVkShort, [this] { OnVKButtonPressed(); });
+  OnClick(p->_btnOkLong, [this] { OnOKButtonPressed(); });
+  OnClick(p->_btnOkShort, [this] { OnOKButtonPressed(); });
+  OnClick(p->_btnGgLong, [this] { OnGGButtonPressed(); });
+  OnClick(p->_btnGgShort, [this] { OnGGButtonPressed(); });
+  OnClick(p->_btnAiLong, [this] { OnAPButtonPressed(); });
+  OnClick(p->_btnAiShort, [this] { OnAPButtonPressed(); });
+  OnClick(p->_btnMdLong, [this] { OnMDButtonPressed(); });
+  OnClick(p->_btnAuthLong, [this] { OnAuthPressed(); });
+  OnClick(p->_btnAuthShort, [this] { OnAuthPressed(); });
+  OnClick(p->_restoreButton, [this] { OnRestorePressed(); });
   OnClick(parts.FindObject("_showMoreButton"), [this] { _expButtonsPanel->OnShowMoreButtonPressed(); });
+}
+
+void AuthorizationScreenView::OnVKButtonPressed() {
+  if (auto* model = _viewModel()) model->LoginVKontakte();
+}
+void AuthorizationScreenView::OnOKButtonPressed() {
+  if (auto* model = _viewModel()) model->LoginOdnoklassniki();
+}
+void AuthorizationScreenView::OnGGButtonPressed() {
+  if (auto* model = _viewModel()) model->LoginGoogle();
+}
+void AuthorizationScreenView::OnAPButtonPressed() {
+  if (auto* model = _viewModel()) model->LoginApple();
+}
+void AuthorizationScreenView::OnMDButtonPressed() {
+  if (auto* model = _viewModel()) model->LoginMobileDevice("");
+}
+void AuthorizationScreenView::OnAuthPressed() {
+  if (auto* model = _viewModel()) model->LoginAuth("");
+}
+void AuthorizationScreenView::OnRestorePressed() {
+  if (auto* model = _viewModel()) model->OnRestorePressed();
 }
 
 void AuthorizationScreenView::SetupExpButtonsPanel() {

@@ -99,6 +99,14 @@ class AuthorizationScreenView : public UI::AScreenView<AuthorizationScreen> {
  public:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
 
+  void OnVKButtonPressed();
+  void OnOKButtonPressed();
+  void OnGGButtonPressed();
+  void OnAPButtonPressed();
+  void OnMDButtonPressed();
+  void OnAuthPressed();
+  void OnRestorePressed();
+
   void SetupExpButtonsPanel();
   void ConfigureAuthView();
   void OverrideTextColor(engine::Color color);

@@ -37,28 +37,30 @@ GoogleSocialNetwork::GoogleSocialNetwork() {
 
 GoogleSocialNetwork::~GoogleSocialNetwork() = default;
 
+void GoogleSocialNetwork::OnAuthenticationFinished(const std::shared_ptr<Outcome>& outcome, const GoogleSignIn::Result& result) {
+  std::lock_guard lock(outcome->mutex);
+  switch (result.status) {
+    case GoogleSignIn::Result::Status::Faulted:
+      if (result.innerMessage) outcome->error = "Got Error: " + result.statusName + " " + *result.innerMessage;
+      else outcome->error = "Got Unexpected Exception?!?" + result.failureText;
+      outcome->cancelled = true;
+      break;
+    case GoogleSignIn::Result::Status::Canceled: outcome->cancelled = true; break;
+    case GoogleSignIn::Result::Status::Completed: {
+      const auto& account = result.account;
+      outcome->user = MeUser(account.userId, account.idToken, account.displayName, account.familyName, Gender::Male,
+                             _defaultAge, account.photoUrl.value_or(""));
+      break;
+    }
+  }
+  outcome->done.store(true, std::memory_order_release);
+}
+
 engine::Routine GoogleSocialNetwork::LoginSdkAsync(ProgressStatePtr state) {
   _loginState = state;
   auto outcome = std::make_shared<Outcome>();
-  // OnAuthenticationFinished: runs on the sign-in service's thread and only stores the outcome.
-  GoogleSignIn::DefaultInstance().SignIn([outcome](const GoogleSignIn::Result& result) {
-    std::lock_guard lock(outcome->mutex);
-    switch (result.status) {
-      case GoogleSignIn::Result::Status::Faulted:
-        if (result.innerMessage) outcome->error = "Got Error: " + result.statusName + " " + *result.innerMessage;
-        else outcome->error = "Got Unexpected Exception?!?" + result.failureText;
-        outcome->cancelled = true;
-        break;
-      case GoogleSignIn::Result::Status::Canceled: outcome->cancelled = true; break;
-      case GoogleSignIn::Result::Status::Completed: {
-        const auto& account = result.account;
-        outcome->user = MeUser(account.userId, account.idToken, account.displayName, account.familyName, Gender::Male,
-                               _defaultAge, account.photoUrl.value_or(""));
-        break;
-      }
-    }
-    outcome->done.store(true, std::memory_order_release);
-  });
+  GoogleSignIn::DefaultInstance().SignIn(
+      [outcome](const GoogleSignIn::Result& result) { OnAuthenticationFinished(outcome, result); });
   auto released = [outcome] { return outcome->done.load(std::memory_order_acquire); };
   co_await engine::WaitUntil(released);
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "auth/providers/ASocialNetwork.h"
+#include "platform/SocialSdk.h"
 
 namespace Merovint::Socnet {
 
@@ -24,6 +25,8 @@ class GoogleSocialNetwork : public ASocialNetwork {
  private:
   // The sign-in outcome, handed from the result's thread to the login routine.
   struct Outcome;
+  // The sign-in result's continuation: runs on the service's thread and only stores the outcome.
+  static void OnAuthenticationFinished(const std::shared_ptr<Outcome>& outcome, const platform::GoogleSignIn::Result& result);
 
   ProgressStatePtr _loginState;
 };
