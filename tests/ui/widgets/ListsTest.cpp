@@ -99,3 +99,43 @@ TEST_F(VoiceSliderTest, PlaysToTheEndAndFinishesOnce) {
 }
 
 }  // namespace
+
+#include "engine/ui/RectTransform.h"
+#include "ui/widgets/lists/ScrollbarAndPanels.h"
+
+namespace {
+
+TEST(ScrollbarMathTest, EmptyAndEqualEdgesGiveFullHandleAndTop) {
+  using Vorl::Widgets::ScrollRectAutoScroll;
+  using Vorl::Widgets::VerticalScrollbar;
+  EXPECT_FLOAT_EQ(VerticalScrollbar::HandleHeight(500, 500), 500) << "content as tall as the viewport";
+  EXPECT_FLOAT_EQ(VerticalScrollbar::HandleHeight(500, 2000), 125);
+  EXPECT_FLOAT_EQ(VerticalScrollbar::HandleHeight(500, 0), 500) << "no content yet: no division by zero";
+  EXPECT_FLOAT_EQ(VerticalScrollbar::PositionRatio(0, 500, 500), 1);
+  EXPECT_FLOAT_EQ(VerticalScrollbar::PositionRatio(750, 2000, 500), 0.5f);
+  EXPECT_FLOAT_EQ(ScrollRectAutoScroll::PositionFor(2, 5), 0.5f);
+  EXPECT_FLOAT_EQ(ScrollRectAutoScroll::PositionFor(0, 1), 1) << "a single choice: 0/0 becomes the top";
+  EXPECT_FLOAT_EQ(ScrollRectAutoScroll::PositionFor(-1, 5), 1) << "no choice: the top";
+}
+
+class SlidingPanelTest : public vorltest::EngineTest {};
+
+TEST_F(SlidingPanelTest, SlidesByItsHeightAndIgnoresASecondHide) {
+  auto* object = engine::GameObject::Create("menu", engine::Ui::canvas());
+  auto* rt = object->AddComponent<engine::RectTransform>();
+  rt->SetSize({300, 600});
+  auto* panel = object->AddComponent<Vorl::Widgets::SlidingMenuPanelBase>();
+  int shown = 0, hidden = 0;
+  panel->ShowBase([&] { ++shown; });
+  Step(15, 1.0f / 60);
+  EXPECT_NEAR(rt->anchoredPosition().y, 600, 0.01);
+  EXPECT_EQ(shown, 1);
+  panel->HideBase([&] { ++hidden; });
+  Step(15, 1.0f / 60);
+  panel->HideBase([&] { ++hidden; });
+  Step(15, 1.0f / 60);
+  EXPECT_NEAR(rt->anchoredPosition().y, 0, 0.01);
+  EXPECT_EQ(hidden, 1);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class Animator;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+
+// A thin vertical scrollbar that follows a scroll rect and shows only while the content moves.
+class VerticalScrollbar : public engine::Component {
+ public:
+  enum class Direction { ToTop = 0, ToBottom = 1 };
+  engine::ScrollRect* _scrollRect = nullptr;
+  engine::RectTransform* _handleRect = nullptr;
+  Direction direction = Direction::ToBottom;
+  float speedOfHandleScale = 10;
+  float speedOfHandleMove = 5;
+
+  void ResetBar();
+  // The handle's target height and position ratio for a viewport and the largest content seen:
+  // a content no taller than the viewport (or none at all) gives a full handle and ratio 1.
+  static float HandleHeight(float viewport, float maxContent);
+  static float PositionRatio(float contentY, float maxContent, float viewport);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  engine::Routine HideWatcher();
+  engine::Animator* _animator = nullptr;
+  float _maxContentHeight = 0;
+};
+
+// Scrolls a list of choices so that the chosen one is in sight.
+class ScrollRectAutoScroll : public engine::Component {
+ public:
+  engine::ScrollRect* m_ScrollRect = nullptr;
+  int selectableCount = 0;
+  // The vertical normalized position that shows choice `index` of `count` (1 at the top).
+  static float PositionFor(int index, int count);
+  void ScrollToSelected(bool quickScroll, int selectedIndex);
+
+ protected:
+  void Awake() override;
+};
+
+// A menu panel that slides up by its own height to show and back down to hide.
+class SlidingMenuPanelBase : public engine::Component {
+ public:
+  static constexpr float ANIM_DURATION = 0.2f;
+  engine::GameObject* _closeField = nullptr;
+
+  void ShowBase(std::function<void()> onShowEnd);
+  void HideBase(std::function<void()> onHideEnd);
+  bool isHidden() const { return _isHide; }
+
+ protected:
+  void Awake() override;
+  virtual float ShownY(float height) const { return height; }
+  virtual float HiddenY(float height) const {
+    (void)height;
+    return 0;
+  }
+
+ private:
+  engine::RectTransform* _rt = nullptr;
+  bool _isHide = true;
+  engine::Tween _tween;
+};
+
+// The same sliding from below its place: shown at 0, hidden one height down.
+class SlidingMenuPanelBaseInvert : public SlidingMenuPanelBase {
+ protected:
+  float ShownY(float height) const override {
+    (void)height;
+    return 0;
+  }
+  float HiddenY(float height) const override { return -height; }
+};
+
+}  // namespace Vorl::Widgets
