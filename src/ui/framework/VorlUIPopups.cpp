@@ -13,6 +13,7 @@
 #include "platform/UrlOpener.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/dialogs/common/RateUsDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/VorlUI.h"
 #include "ui/framework/WebPage.h"
@@ -65,8 +66,8 @@ void VorlUI::OnTroubleShow(const Events::TroubleShow&) {
 }
 
 void VorlUI::OnRateUsShow(const Events::RateUsShow&) {
-  UiTypePtr type = DialogTypeNamed(L::Ask(Links().rateUsIsEmoji) ? "RateUsSexyDialog" : "RateUsDialog");
-  if (type) ShowDialogImmediately(type, {}, false, false);
+  if (L::Ask(Links().rateUsIsEmoji)) ShowDialogImmediately<Vorl::UI::Dialogs::RateUsSexyDialog>();
+  else ShowDialogImmediately<Vorl::UI::Dialogs::RateUsDialog>();
 }
 
 void VorlUI::OnInterviewShow(const Events::InterviewShow& data) {

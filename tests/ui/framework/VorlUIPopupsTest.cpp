@@ -14,21 +14,11 @@
 
 namespace vorltest::facade {
 
-// Dialogs of the shared-dialogs area under the names the facade opens them by.
-class RateUsDialog : public framework::TestDialogBase {
- public:
-  VORL_UI_MODEL(RateUsDialog)
-};
-class RateUsSexyDialog : public framework::TestDialogBase {
- public:
-  VORL_UI_MODEL(RateUsSexyDialog)
-};
+// The trouble notice of the shared-dialogs area under the name the facade opens it by.
 class TroublesDialog : public framework::TestDialogBase {
  public:
   VORL_UI_MODEL(TroublesDialog)
 };
-VORL_DIALOG_RESOURCE(RateUsDialog, "FrameworkTestDlg", framework::FrameworkTestDialogView)
-VORL_DIALOG_RESOURCE(RateUsSexyDialog, "FrameworkTestDlg", framework::FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(TroublesDialog, "FrameworkTestDlg", framework::FrameworkTestDialogView)
 
 namespace {
