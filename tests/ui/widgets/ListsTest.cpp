@@ -139,3 +139,48 @@ TEST_F(SlidingPanelTest, SlidesByItsHeightAndIgnoresASecondHide) {
 }
 
 }  // namespace
+
+#include "ui/widgets/lists/AmountProgressBar.h"
+
+namespace {
+
+TEST(AmountCaptionTest, HalvesRoundToEven) {
+  using Vorl::Widgets::AmountIntTextProgressBar;
+  using Vorl::Widgets::ProgressBarTextFormat;
+  struct Case {
+    int max;
+    float value;
+    ProgressBarTextFormat format;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {7, 0.5f, ProgressBarTextFormat::ValueSlashMax, "4/7"},
+      {7, 0.357f, ProgressBarTextFormat::ValueSlashMax, "2/7"},
+      {7, 0.5f, ProgressBarTextFormat::Value, "4"},
+      {5, 0.5f, ProgressBarTextFormat::Value, "2"},
+      {0, 1.0f, ProgressBarTextFormat::ValueSlashMax, "0/0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AmountIntTextProgressBar::Caption(c.max, c.value, c.format), c.caption) << c.caption;
+}
+
+class AmountBarTest : public vorltest::EngineTest {};
+
+TEST_F(AmountBarTest, AnimationEndsExactlyOnTheTarget) {
+  auto* bar = engine::GameObject::Create("bar")->AddComponent<Vorl::Widgets::AmountProgressBar>();
+  bar->Initialize(0.1f);
+  float last = 0, finished = -1;
+  int overshoots = 0;
+  bar->onAnimationChangedValue.Add([&](const float& v) {
+    if (v > 0.7f + 1e-6f) ++overshoots;
+    last = v;
+  });
+  bar->onAnimationFinished.Add([&](const float& v) { finished = v; });
+  bar->SetValue(0.7f, 0.35f);
+  Step(40, 1.0f / 60);
+  EXPECT_EQ(overshoots, 0);
+  EXPECT_FLOAT_EQ(finished, 0.7f);
+  EXPECT_FLOAT_EQ(bar->currentValue(), 0.7f);
+  EXPECT_LE(last, 0.7f);
+}
+
+}  // namespace
