@@ -2,6 +2,7 @@
 
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
+#include "sandbox/DialogsRoutes.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 
@@ -14,6 +15,7 @@ class AppStateDialogsTest : public DialogTest {
  protected:
   void TearDown() override {
     AppStateLinks::ResetForTests();
+    TroublesLinks::ResetForTests();
     Vorl::Statistic::SetDevelopmentBuildForTests(std::nullopt);
     DialogTest::TearDown();
   }
@@ -147,6 +149,38 @@ TEST_F(AppStateDialogsTest, QuitDialogQuitsOrStays) {
   Click(dialog, "_quitButton");
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(HasStatistic("popup_button_click|QuitDialog|quit|"));
+}
+
+TEST_F(AppStateDialogsTest, TroubleNoticeReportsItsShowOpensWebLinksOnlyAndNamesAWrongButtonType) {
+  StartBackend();
+  sandbox::InstallDialogsRoutes(*server);
+  TroubleNotice notice;
+  notice.title = "Trouble";
+  notice.text = "Take {product}";
+  notice.product = Vorl::ProductBasic{3, Vorl::ProductType::Coins};
+  notice.uri = "javascript:alert(1)";
+  notice.buttonType = 7;
+  TroublesLinks::trouble = [&] { return std::optional<TroubleNotice>(notice); };
+  LogCapture log;
+  auto* dialog = Show<TroublesDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(log.Contains("[TroublesDialogView] config.buttonType - wrong Type"));
+  EXPECT_FALSE(Shown(dialog, "_standardButton"));
+  EXPECT_EQ(TextOf(dialog, "_descriptionText").rfind("Take 3 ", 0), 0u);
+  EXPECT_FALSE(dialog->canClose());
+  EXPECT_FALSE(manager->TryHideDialog());
+  ASSERT_TRUE(WaitForRequests("api/popup/troubleShown", 1));
+  static_cast<TroublesDialogView*>(dialog->view())->ButtonPressed();
+  EXPECT_TRUE(platform::UrlOpener::openedForTests().empty()) << "a link that is no web address stays shut";
+  EXPECT_TRUE(HasStatistic("popup_button_click|TroublesDialog|open_url|"));
+  EXPECT_NE(Visible<TroublesDialog>(), nullptr);
+
+  notice.isCloseEnabled = true;
+  notice.uri = "https://status.example.org";
+  static_cast<TroublesDialogView*>(dialog->view())->ButtonPressed();
+  EXPECT_EQ(platform::UrlOpener::openedForTests(), std::vector<std::string>{"https://status.example.org"});
+  Step();
+  EXPECT_EQ(Visible<TroublesDialog>(), nullptr);
 }
 
 }  // namespace

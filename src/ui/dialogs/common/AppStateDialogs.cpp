@@ -5,6 +5,11 @@
 #include "data/config/GameConfig.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiElements.h"
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "core/utils/common/Extensions.h"
+#include "core/utils/common/Resolution.h"
+#include "net/records/PopupRequestsRecords.h"
 #include "platform/UrlOpener.h"
 
 namespace Vorl::UI::Dialogs {
@@ -303,6 +308,85 @@ void QuitDialogView::OnCancelButtonPressed() {
   Hide();
 }
 
+// ---- TroublesDialog
+
+bool TroublesDialog::canClose() const {
+  const auto notice = TroublesLinks::trouble ? TroublesLinks::trouble() : std::nullopt;
+  return notice && notice->isCloseEnabled;
+}
+
+engine::Routine TroublesDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWithStatistics<TroublesDialogView>::OnShow(state, parameter);
+  SendWithoutCallbacks(Network::ShownTroublePopupRequest{});
+  if (auto* view = _view()) view->Initialize();
+}
+
+void TroublesDialog::OpenLinkDataUrl() {
+  const auto notice = TroublesLinks::trouble ? TroublesLinks::trouble() : std::nullopt;
+  if (!notice) return;
+  Statistic::Send("popup_button_click", "TroublesDialog", "open_url");
+  // A link from the server opens only as a web address.
+  platform::UrlOpener::Open(notice->uri);
+}
+
+void TroublesDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<TroublesDialog>::BindTemplateParts(parts);
+  parts.Bind(_titleText, "_titleText");
+  parts.Bind(_descriptionText, "_descriptionText");
+  parts.Bind(_buttonText, "_buttonText");
+  parts.Bind(_rawImage, "_rawImage");
+  parts.Bind(_googleButton, "_googleButton");
+  parts.Bind(_standardButton, "_standardButton");
+  parts.Bind(_iosButton, "_iosButton");
+  parts.Bind(_closeButton, "_closeButton");
+  parts.Bind(_closeArea, "_closeArea");
+  for (auto* button : {_googleButton, _standardButton, _iosButton})
+    BindClick(button->GetComponent<engine::Button>(), [this] { ButtonPressed(); });
+  BindClick(_closeButton->GetComponent<engine::Button>(), [this] { if (auto* m = _model(); m && m->canClose()) HideClick(); });
+  BindClick(_closeArea, [this] { if (auto* m = _model(); m && m->canClose()) Hide(); });
+}
+
+void TroublesDialogView::HideAllButtons() {
+  SetShown(_googleButton, false);
+  SetShown(_standardButton, false);
+  SetShown(_iosButton, false);
+}
+
+void TroublesDialogView::Initialize() {
+  const auto notice = TroublesLinks::trouble ? TroublesLinks::trouble() : std::nullopt;
+  if (!notice) return;
+  auto withProduct = [&](const std::string& text) {
+    if (!notice->product) return text;
+    return ReplaceAll(text, "{product}",
+                      std::to_string(notice->product->count) + " " + Vorl::Utils::Extensions::ProductToTextWithImages(notice->product->id));
+  };
+  if (notice->title) _titleText->SetText(*notice->title);
+  if (notice->text) _descriptionText->SetText(withProduct(*notice->text));
+  if (notice->buttonText) _buttonText->SetText(withProduct(*notice->buttonText));
+  SetShown(_rawImage, !notice->imageUrl.empty());
+  if (!notice->imageUrl.empty())
+    LoadRemoteImage(_rawImage, ReplaceAll(notice->imageUrl, "{resolution}", Vorl::Utils::Resolution::currentName()));
+  const bool closable = notice->isCloseEnabled;
+  SetShown(_closeButton, closable);
+  _closeArea->SetInteractable(closable);
+  HideAllButtons();
+  switch (notice->buttonType) {
+    case 0: break;
+    case 1: SetShown(_standardButton, true); break;
+    case 2: SetShown(_googleButton, true); break;
+    case 3: SetShown(_iosButton, true); break;
+    default: Logg::LogError("[TroublesDialogView] config.buttonType - wrong Type");
+  }
+}
+
+void TroublesDialogView::ButtonPressed() {
+  auto* model = _model();
+  if (!model) return;
+  model->OpenLinkDataUrl();
+  if (model->canClose()) Hide();
+}
+
+VORL_DIALOG_RESOURCE(TroublesDialog, "TroublesDlg", TroublesDialogView)
 VORL_DIALOG_RESOURCE(BackendConnectionErrorDialog, "BackendConnectionErrorDlg", BackendConnectionErrorDialogView)
 VORL_DIALOG_RESOURCE(NoInternetDialog, "NoInternetDlg", NoInternetDialogView)
 VORL_DIALOG_RESOURCE(NoFreeSpaceDialog, "NoFreeSpaceDlg", NoFreeSpaceDialogView)
@@ -326,5 +410,19 @@ VORL_GALLERY_SAMPLE(VersionUpdateDialog, "forced", [] {
                                                          "", "forced", false});
 })
 VORL_GALLERY_SAMPLE(QuitDialog, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(TroublesDialog, "standard_button", [] {
+  TroublesLinks::trouble = [] {
+    TroubleNotice notice;
+    notice.isCloseEnabled = true;
+    notice.title = "We are fixing it";
+    notice.text = "Gifts arrive late today. As a thank you, take {product}.";
+    notice.buttonText = "Read more";
+    notice.uri = "https://status.example.org";
+    notice.product = ProductBasic{3, ProductType::Coins};
+    notice.buttonType = 1;
+    return std::optional<TroubleNotice>(notice);
+  };
+  return std::any();
+})
 
 }  // namespace Vorl::UI::Dialogs

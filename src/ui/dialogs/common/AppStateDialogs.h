@@ -9,7 +9,10 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
 #include "core/reactive/WaitCallback.h"
+#include "data/player/ProductBasic.h"
 #include "net/backend/ServerRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Framework.h"
@@ -222,6 +225,56 @@ class QuitDialogView : public AnimatedAppearDialogView<QuitDialog> {
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnQuitButtonPressed();
   void OnCancelButtonPressed();
+};
+
+// ---- TroublesDialog
+
+// The popups configuration's trouble notice, as the dialog reads it.
+struct TroubleNotice {
+  bool isCloseEnabled = false;
+  std::optional<std::string> title;
+  std::optional<std::string> text;
+  std::optional<std::string> buttonText;
+  std::string uri;
+  std::string imageUrl;
+  std::optional<ProductBasic> product;
+  // 0 none, 1 standard, 2 Google, 3 iOS.
+  int32_t buttonType = 0;
+};
+
+struct TroublesLinks {
+  // GameConfig.popupsConfig.trouble; none without the popups configuration or a trouble record.
+  static inline std::function<std::optional<TroubleNotice>()> trouble;
+  static void ResetForTests() { trouble = nullptr; }
+};
+
+class TroublesDialogView;
+class TroublesDialog : public ADialogWithStatistics<TroublesDialogView> {
+ public:
+  VORL_UI_MODEL(TroublesDialog)
+  // The trouble configuration's isCloseEnabled; no configuration: it cannot be closed.
+  bool canClose() const override;
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  void OpenLinkDataUrl();
+};
+
+class TroublesDialogView : public AnimatedAppearDialogView<TroublesDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Initialize();
+  void HideAllButtons();
+  void ButtonPressed();
+
+ private:
+  engine::Text* _titleText = nullptr;
+  engine::Text* _descriptionText = nullptr;
+  engine::Text* _buttonText = nullptr;
+  engine::Image* _rawImage = nullptr;
+  engine::GameObject* _googleButton = nullptr;
+  engine::GameObject* _standardButton = nullptr;
+  engine::GameObject* _iosButton = nullptr;
+  engine::GameObject* _closeButton = nullptr;
+  engine::Button* _closeArea = nullptr;
 };
 
 }  // namespace Vorl::UI::Dialogs
