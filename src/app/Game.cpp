@@ -1,11 +1,15 @@
 #include "app/Game.h"
 
+#include "app/shell/AddressableCommonLoader.h"
+#include "net/backend/BackendProxyController.h"
+#include "platform/NativeProxy.h"
+
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 
 namespace Vorl {
 
-Game::Game() = default;
+Game::Game() = default;  // the composition root fills the services it creates
 Game::~Game() = default;
 
 void Game::SetupGameConfig(GameConfig& config) {

@@ -1,6 +1,6 @@
 #pragma once
-// The shared record of the app's controllers and services, made by the composition root. Here
-// so far: the controllers the options load initialises, and how that load reaches them.
+// The shared record of the app's controllers and services, filled and wired once by the
+// composition root (GameInitializer::InitializeDependencies) and never replaced.
 
 #include <memory>
 
@@ -94,8 +94,17 @@
 namespace Vorl {
 
 class PlayerStats;
+class GameInitializer;
+class AddressableCommonLoader;
+class BackendProxyController;
 namespace Network {
 class BackendConnection;
+}
+namespace UI {
+class UIManager;
+}
+namespace Platform {
+class INativeProxy;
 }
 
 class Game {
@@ -108,8 +117,14 @@ class Game {
   // Hands the configuration what its options load reaches through this record.
   void SetupGameConfig(GameConfig& config);
 
+  GameInitializer* gameInitializer = nullptr;
   PlayerStats* playerStats = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
+  GameConfig* gameConfig = nullptr;
+  UI::UIManager* uiManager = nullptr;
+  std::unique_ptr<BackendProxyController> backendProxyController;
+  std::unique_ptr<Platform::INativeProxy> nativeProxy;
+  std::unique_ptr<AddressableCommonLoader> addressableCommonLoader;
   std::unique_ptr<Config::ModulesController> modulesController = std::make_unique<Config::ModulesController>();
   std::unique_ptr<SalesSliderController> salesSliderController = std::make_unique<SalesSliderController>();
   std::unique_ptr<SalesController> salesController = std::make_unique<SalesController>();

@@ -2,25 +2,39 @@
 #include <cstring>
 #include <string>
 
-#include "analytics/AnalyticsLauncher.h"
 #include "analytics/AppsFlyerInit.h"
 #include "analytics/HangStatistics.h"
 #include "analytics/LogHandler.h"
 #include "analytics/Logg.h"
 #include "analytics/MerovintEventLogger.h"
 #include "analytics/PerformanceStatistics.h"
-#include "engine/loop/Scene.h"
+#include "analytics/SessionStatsHandler.h"
+#include "app/startup/GameInitializer.h"
+#include "auth/providers/SocialNetwork.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionSettings.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/VorlUI.h"
 
-// The client. `--frames N` runs N frames and exits (used where no display is present);
-// `--screenshot PATH` writes the window as PNG when the run ends.
+// The client. `--server URL` points it at a backend that speaks the protocol (VORL_SERVER_URL
+// does the same) and `--socket URL` at its socket (VORL_SOCKET_URL); `--frames N` runs N frames
+// and exits (used where no display is present); `--screenshot PATH` writes the window as PNG when
+// the run ends.
 int main(int argc, char** argv) {
   int maxFrames = 0;
   std::string screenshot;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) maxFrames = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
+    if (std::strcmp(argv[i], "--server") == 0) setenv("VORL_SERVER_URL", argv[i + 1], 1);
+    if (std::strcmp(argv[i], "--socket") == 0) setenv("VORL_SOCKET_URL", argv[i + 1], 1);
   }
   engine::Application app(argc, argv);
   Vorl::Logg::Log("[GameInitializer] Starting");
@@ -33,11 +47,25 @@ int main(int argc, char** argv) {
   if (const char* domain = std::getenv("VORL_EVENT_LOG_DOMAIN"); domain && *domain) events.Domain = domain;
   analytics->AddComponent<Vorl::MerovintEventLogger>(events);
   analytics->AddComponent<Vorl::PerformanceStatistics>();
-  analytics->AddComponent<Vorl::HangStatistics>()->Setup();
+  analytics->AddComponent<Vorl::HangStatistics>();
   analytics->AddComponent<Vorl::AppsFlyerInit>();
-  Vorl::AnalyticsLauncher::Initialize();
-  // The window stays empty until the start-up chain shows the first screen.
   engine::Ui::ShowWindow("vorlroom");
+
+  // The boot object: the components start-up finds, then the boot component itself, which wakes
+  // last and builds and wires the rest.
+  auto* boot = engine::GameObject::Create("Boot");
+  boot->dontDestroyOnLoad = true;
+  boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
+  boot->AddComponent<Vorl::PlayerStats>();
+  boot->AddComponent<Vorl::Network::BackendConnection>();
+  boot->AddComponent<Vorl::GameConfig>();
+  boot->AddComponent<Vorl::UI::UIManager>();
+  boot->AddComponent<Vorl::UI::VorlUI>();
+  boot->AddComponent<Vorl::SessionStatsHandler>();
+  boot->AddComponent<Merovint::Socnet::SocialNetwork>();
+  engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
+  boot->AddComponent<Vorl::GameInitializer>();
+
   int code = app.Run(maxFrames);
   if (!screenshot.empty()) engine::Ui::SaveScreenshot(screenshot);
   Vorl::Logg::Log("[GameInitializer] Stopped");

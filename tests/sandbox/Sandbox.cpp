@@ -64,6 +64,8 @@ QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast
 
 }  // namespace
 
+HttpServer* SandboxHttpServer(Sandbox& sandbox) { return &sandbox.impl().server; }
+
 // ---- ReceivedRequest
 
 std::string ReceivedRequest::Header(std::string_view name) const {
@@ -264,6 +266,9 @@ ReceivedRequest ToReceived(const QHttpServerRequest& request) {
 // ---- Server
 
 bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  // A websocket handshake is left unanswered here: the server upgrades it itself and hands the
+  // socket to the session socket (SessionSocket::ServeOn).
+  if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
   _owner.Handle(ToReceived(request), makeResponder(request, socket));
   return true;
 }
@@ -412,6 +417,12 @@ std::vector<std::string> Sandbox::sessions() const { return _impl->sessions; }
 bool Sandbox::HasValidSession(const ReceivedRequest& request) const {
   const std::string sid = request.Cookie(kSessionCookie);
   return !sid.empty() && std::find(_impl->sessions.begin(), _impl->sessions.end(), sid) != _impl->sessions.end();
+}
+
+Answer Sandbox::BuiltInAnswer(const ReceivedRequest& request) {
+  auto it = _impl->builtIn.find(request.path);
+  if (it == _impl->builtIn.end()) return Answer::Error(404, 404, "Unknown path: " + request.path);
+  return it->second(request);
 }
 
 int Sandbox::PendingCount() const { return static_cast<int>(_impl->pending.size()); }

@@ -102,6 +102,9 @@ class Sandbox {
   void SetHandler(const std::string& path, Handler handler);
   // Back to the built-in answer (or 404).
   void ClearAnswer(const std::string& path);
+  // What the built-in endpoint of the request's path answers (404 when there is none): handlers
+  // that wrap a built-in call it.
+  Answer BuiltInAnswer(const ReceivedRequest& request);
 
   std::vector<ReceivedRequest> Requests() const;
   std::vector<ReceivedRequest> RequestsTo(const std::string& path) const;
@@ -117,6 +120,7 @@ class Sandbox {
   int PendingCount() const;
 
   struct Impl;
+  Impl& impl() { return *_impl; }
 
  private:
   std::unique_ptr<Impl> _impl;

@@ -8,6 +8,7 @@
 #include <QHttpServerResponder>
 #include <QPointer>
 #include <QTcpSocket>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ struct Sandbox::Impl {
   void Execute(const Answer& answer, const std::shared_ptr<QHttpServerResponder>& responder);
   void Release(const std::shared_ptr<QHttpServerResponder>& responder);
 };
+
+// The HTTP server of a sandbox (other protocols on the same port attach to it).
+HttpServer* SandboxHttpServer(Sandbox& sandbox);
 
 // Each feature area's routes, installed with the built-ins.
 void InstallStatisticsRoutes(Sandbox::Impl& impl);

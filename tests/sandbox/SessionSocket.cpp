@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include "sandbox/SandboxServer.h"
+
 namespace sandbox {
 
 struct SessionSocket::Impl {
@@ -65,17 +67,32 @@ struct SessionSocket::Impl {
   }
 };
 
+void SessionSocket::Accept(QWebSocket* s) {
+  ++_impl->accepted;
+  _impl->cookies.push_back(s->request().rawHeader("Cookie").toStdString());
+  _impl->sockets.push_back(s);
+  QObject::connect(s, &QWebSocket::textMessageReceived, s, [this, s](const QString& t) { _impl->OnMessage(s, t); });
+  QObject::connect(s, &QWebSocket::disconnected, s, [this, s] {
+    std::erase(_impl->sockets, s);
+    s->deleteLater();
+  });
+}
+
 SessionSocket::SessionSocket() : _impl(std::make_unique<Impl>()) {
   QObject::connect(&_impl->server, &QWebSocketServer::newConnection, [this] {
-    while (QWebSocket* s = _impl->server.nextPendingConnection()) {
-      ++_impl->accepted;
-      _impl->cookies.push_back(s->request().rawHeader("Cookie").toStdString());
-      _impl->sockets.push_back(s);
-      QObject::connect(s, &QWebSocket::textMessageReceived, s, [this, s](const QString& t) { _impl->OnMessage(s, t); });
-      QObject::connect(s, &QWebSocket::disconnected, s, [this, s] {
-        std::erase(_impl->sockets, s);
-        s->deleteLater();
-      });
+    while (QWebSocket* s = _impl->server.nextPendingConnection()) Accept(s);
+  });
+}
+
+void SessionSocket::ServeOn(Sandbox& sandbox) {
+  _servedUrl = sandbox.baseUrl();
+  _servedUrl.replace(0, 4, "ws");
+  _servedUrl += "v1";
+  HttpServer* http = SandboxHttpServer(sandbox);
+  QObject::connect(http, &QAbstractHttpServer::newWebSocketConnection, http, [this, http] {
+    while (http->hasPendingWebSocketConnections()) {
+      std::unique_ptr<QWebSocket> socket = http->nextPendingWebSocketConnection();
+      if (socket) Accept(socket.release());
     }
   });
 }
@@ -91,7 +108,10 @@ SessionSocket::~SessionSocket() {
 
 bool SessionSocket::Start(int port) { return _impl->server.listen(QHostAddress::LocalHost, static_cast<quint16>(port)); }
 int SessionSocket::port() const { return _impl->server.serverPort(); }
-std::string SessionSocket::url() const { return "ws://127.0.0.1:" + std::to_string(port()) + "/socket"; }
+std::string SessionSocket::url() const {
+  if (!_servedUrl.empty()) return _servedUrl;
+  return "ws://127.0.0.1:" + std::to_string(port()) + "/socket";
+}
 
 void SessionSocket::SetSession(unsigned long long userId, const std::string& sid) {
   _impl->userId = userId;

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+class QWebSocket;
+
 namespace sandbox {
+
+class Sandbox;
 
 // The sandbox's websocket endpoint: speaks the session protocol for real. It answers
 // "session.start", echoes "ping.send", answers "channel.subscribe", "room.change" and "room.exit",
@@ -18,8 +22,11 @@ class SessionSocket {
   SessionSocket& operator=(const SessionSocket&) = delete;
 
   bool Start(int port = 0);
+  // Serves the socket on the sandbox's own port too, at "v1" (the address a client derives from
+  // the server's): url() then names that address. Call after the sandbox listens.
+  void ServeOn(Sandbox& sandbox);
   int port() const;
-  std::string url() const;  // "ws://127.0.0.1:<port>/socket"
+  std::string url() const;  // "ws://127.0.0.1:<port>/socket", or the sandbox's "ws://.../v1"
 
   // The user id and session id the "session.start" answer carries.
   void SetSession(unsigned long long userId, const std::string& sid);
@@ -52,8 +59,10 @@ class SessionSocket {
   std::vector<std::string> handshakeCookies() const;
 
  private:
+  void Accept(QWebSocket* socket);
   struct Impl;
   std::unique_ptr<Impl> _impl;
+  std::string _servedUrl;
 };
 
 }  // namespace sandbox

@@ -13,10 +13,12 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
 #include "sandbox/ShellRoutes.h"
+#include "sandbox/StartupWorld.h"
 
 // Runs the local backend until killed. `--port N` picks the port (0: any free one);
 // `--port-file F` writes the chosen port to F once listening; `--socket-port-file F` writes the
-// session socket's port, whose bottle table plays rounds with bots in real time.
+// session socket's own port. The socket, whose bottle table plays rounds with bots in real time,
+// is also served on the backend's port at "v1" (the address a client derives from the server's).
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int port = 0;
@@ -28,9 +30,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--socket-port-file") == 0) socketPortFile = argv[i + 1];
   }
   sandbox::Sandbox sb;
-  sandbox::InstallOptionsRoutes(sb);
-  sandbox::PlayerWorld player = sandbox::PlayerWorld::Generate();
-  sandbox::InstallPlayerRoutes(sb, player);
+  // The start-up world: its player is the one the player routes and the table know.
+  sandbox::StartupWorld world;
+  const sandbox::PlayerWorld& player = world.player;
   sandbox::InstallDialogsRoutes(sb);
   sandbox::InstallPopupRoutes(sb);
   sandbox::InstallShellRoutes(sb);
@@ -38,21 +40,25 @@ int main(int argc, char** argv) {
   sandbox::InstallAccountRoutes(sb, std::make_shared<sandbox::AccountWorld>());
   sandbox::SessionSocket socket;
   std::unique_ptr<sandbox::RoomTable> table;
-  if (socketPortFile && socket.Start()) {
+  if (socket.Start()) {
     socket.SetSession(player.userId, "sandbox-sid");
     sandbox::RoomTable::Options room;
     room.ownUserId = player.userId;
     room.autoPlay = true;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
     table->RunRealTime();
-    QFile f(socketPortFile);
-    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::number(socket.port()));
+    if (socketPortFile) {
+      QFile f(socketPortFile);
+      if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::number(socket.port()));
+    }
     std::fprintf(stderr, "sandbox: session socket on %s\n", socket.url().c_str());
   }
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;
   }
+  // The options, player and start-up routes, and the socket on this port at "v1".
+  sandbox::InstallStartupRoutes(sb, socket, world);
   std::fprintf(stderr, "sandbox: listening on %s\n", sb.baseUrl().c_str());
   if (portFile) {
     QFile f(portFile);

@@ -8,6 +8,8 @@ namespace Vorl {
 
 class DatingRoutesController {
  public:
+  // Start-up opens the dating routes first only when the routes say so; they never do yet.
+  bool CheckOpenDatingRoutesScene() const { return false; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;

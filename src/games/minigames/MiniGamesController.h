@@ -7,6 +7,8 @@ namespace Vorl {
 
 class MiniGamesController {
  public:
+  // Start-up opens the mini-games lobby first only when the mini games say so; none do yet.
+  bool CheckNeedToShowLobbyOnStart() const { return false; }
   void Initialize() {
     Clear();
     ++initializeCount;

@@ -7,6 +7,8 @@ namespace Vorl {
 
 class SaveTheGirlController {
  public:
+  // Start-up opens the story scene first only when the story says so; it never does yet.
+  bool CheckOpenSaveTheGirlScene() const { return false; }
   void Initialize() {
     Clear();
     ++initializeCount;

@@ -7,6 +7,8 @@ namespace Vorl {
 
 class VoiceGameController {
  public:
+  // The voice-game edition is off until the voice game is built.
+  bool isEnabled() const { return false; }
   void Initialize() {
     Clear();
     ++initializeCount;

@@ -118,11 +118,22 @@ bool BackendConnectionSettings::LoadSettingsJson(std::string_view json, std::str
   return true;
 }
 
+std::string BackendConnectionSettings::SocketUrlOf(const std::string& serverUrl) {
+  std::string url = serverUrl;
+  if (url.rfind("https://", 0) == 0) url = "wss://" + url.substr(8);
+  else if (url.rfind("http://", 0) == 0) url = "ws://" + url.substr(7);
+  if (url.empty() || url.back() != '/') url += '/';
+  return url + "v1";
+}
+
 void BackendConnectionSettings::ApplyEnvironment() {
   engine::WebRequest::SetDefaultTimeout(requestTimeoutSeconds);
   const std::string server = Env("VORL_SERVER_URL");
-  const std::string socket = Env("VORL_SOCKET_URL");
+  std::string socket = Env("VORL_SOCKET_URL");
   if (server.empty() && socket.empty()) return;
+  // A server without its own socket address is reached on the server's host with the ws (or wss)
+  // scheme and the path "v1", as proxy discovery builds it.
+  if (socket.empty()) socket = SocketUrlOf(server);
   if (!_currentServerSettings) {
     serversSettings.push_back(ServerSettings{defaultServerName, {}, {}, {}, {}, false});
     _currentServerSettings = serversSettings.back();

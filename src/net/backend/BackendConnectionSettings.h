@@ -72,6 +72,8 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   ProxySettings proxy;
 
   // The selected entry's name; empty when none is selected.
+  // The socket address of a server that names none: its URL with the ws or wss scheme and "v1".
+  static std::string SocketUrlOf(const std::string& serverUrl);
   std::string CurrentServer() const;
   // Selects the first entry with that name; none when no entry has it.
   void SetCurrentServer(const std::string& name);

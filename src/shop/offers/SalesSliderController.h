@@ -16,6 +16,11 @@ class SalesSliderController {
     initialized = true;
   }
   void Clear() { initialized = false; }
+  // The slides load; start-up asks for it on the new player's path after the connection.
+  void LoadSaleSlidesList() { ++loadCount; }
+  // The logout reset.
+  void Reset() { Clear(); }
+  size_t loadCount = 0;
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

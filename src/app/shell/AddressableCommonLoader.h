@@ -1,0 +1,68 @@
+#pragma once
+// The content groups start-up downloads before the first screen: each group in a fixed order and
+// weight, retried on a ladder of delays, and after the ladder the no-resources dialog.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/reactive/ProgressState.h"
+#include "core/reactive/WaitCallback.h"
+#include "engine/loop/Routine.h"
+
+namespace Vorl {
+
+namespace Platform {
+class INativeProxy;
+}
+
+// One group's download through the content-group service: size, free space, download, timing.
+class AddressableLoader {
+ public:
+  static inline bool verboseLogging = true;
+  static inline Platform::INativeProxy* nativeProxy = nullptr;
+  static void SetRemoteLoadPath(const std::string& path);
+  static std::string remoteLoadPath();
+  // The no-free-space dialog: shown with a wait object its retry button releases. Unset: the
+  // check fails without a dialog.
+  static inline std::function<void(Merovint::Utils::WaitCallbackPtr)> showNoFreeSpace;
+
+  static engine::Routine InitByGroup(Merovint::Utils::ProgressStatePtr state, std::string groupName,
+                                     std::function<void()> onDownloadStarted);
+  static engine::Routine CheckAndDownloadResources(Merovint::Utils::ProgressStatePtr state, std::string groupName,
+                                                   std::function<void()> onDownloadStarted);
+  static void CompleteIntervalAndSendStat(const std::string& intervalId, const std::string& groupName);
+};
+
+class AddressableCommonLoader {
+ public:
+  bool verboseLogging = true;
+  static constexpr const char* SAVE_THE_GIRL_BUNDLE_NAME = "save_the_girl";
+  std::vector<double> _delayTry{1.5, 3.0, 5.0};
+  // The no-resources dialog; its retry runs the action. Unset: the ladder starts again by itself.
+  std::function<void(std::function<void()> onRetry)> showNoResources;
+  // After this many dialog rounds without success a group is given up (the player is not held on
+  // the loading screen for ever); the groups are data only, so the app runs without them.
+  int maxDialogRounds = 3;
+
+  // The groups in their order, with weights; the story group only when its module is on.
+  struct Group {
+    std::string name;
+    float weight;
+    bool setBundleReady;
+  };
+  std::vector<Group> Groups() const;
+
+  engine::Routine Initialize(Merovint::Utils::ProgressStatePtr state, std::function<void()> onDownloadStarted);
+  engine::Routine DownloadSingleGroup(Merovint::Utils::ProgressStatePtr state, std::string groupName);
+  engine::Routine DownloadLoopErrorCheck(Merovint::Utils::ProgressStatePtr state, std::string groupName,
+                                         std::function<void()> onDownloadStarted, bool setBundleReady);
+
+  // Whether the sprite bundle is ready (the resolution group arrived).
+  static inline bool isBundleReady = false;
+
+ private:
+  Merovint::Utils::WaitCallbackPtr _loopLoadedSync = std::make_shared<Merovint::Utils::WaitCallback>();
+};
+
+}  // namespace Vorl

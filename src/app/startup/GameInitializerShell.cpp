@@ -1,0 +1,93 @@
+// What start-up answers for the rest of the run: maintenance, lost connection, forced updates,
+// and logout.
+#include "analytics/HangStatistics.h"
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "app/startup/GameInitializer.h"
+#include "auth/providers/SocialNetwork.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/ServerRecords.h"
+#include "shop/offers/SalesController.h"
+#include "shop/offers/SalesSliderController.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/ServiceScreens.h"
+#include "ui/framework/UIManager.h"
+
+namespace Vorl {
+
+using Merovint::Utils::ProgressStatePtr;
+
+namespace {
+UI::LoadingScreen* FindLoadingScreen() {
+  return UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance()
+                                          : engine::Scene::FindObjectOfType<UI::LoadingScreen>(true);
+}
+}  // namespace
+
+void GameInitializer::DisconnectAndIsMaintenance() {
+  if (_game->backendConnection) _game->backendConnection->Disconnect();
+  _isMaintenance = true;
+}
+
+void GameInitializer::OnMaintenance(int seconds) {
+  Logg::LogWarning("Maintenance!!! seconds=" + std::to_string(seconds));
+  DisconnectAndIsMaintenance();
+  UI::UIManager* manager = _game->uiManager;
+  if (manager) {
+    if (auto* current = dynamic_cast<UI::MaintenanceScreen*>(manager->currentScreen())) {
+      current->Initialize(seconds);
+    } else {
+      _firstScreen = "MaintenanceScreen";
+      manager->ShowScreen<UI::MaintenanceScreen>(seconds);
+    }
+  }
+  if (UI::LoadingScreen* loading = FindLoadingScreen()) loading->Hide();
+}
+
+void GameInitializer::OnConnectionLost() {
+  Logg::LogWarning("Backend connection lost!!");
+  if (_game->backendConnection) _game->backendConnection->Disconnect();
+  UI::UIManager* manager = _game->uiManager;
+  if (manager && manager->IsMiniGameScreenOpened()) {
+    Logg::LogWarning("MiniGameScreen is opened, ignoring connection lost");
+    return;
+  }
+  if (manager) {
+    _firstScreen = "WaitingConnectionScreen";
+    manager->ShowScreen<UI::WaitingConnectionScreen>();
+  }
+  if (UI::LoadingScreen* loading = FindLoadingScreen()) loading->Hide();
+}
+
+void GameInitializer::OnNewVersionPopup(const Network::ServerResponseNewVersionPopup& data) {
+  if (_isShowedVersionUpdateDialog) return;
+  if (!data.canClose) {
+    DisconnectAndIsMaintenance();
+    _isShowedVersionUpdateDialog = true;
+  }
+  if (screens.showVersionUpdate) screens.showVersionUpdate(data);
+}
+
+engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType reloginType) {
+  if (_game->gameConfig) _game->gameConfig->Reset();
+  if (_game->playerStats) _game->playerStats->Reset();
+  ResetUi();
+  _game->salesSliderController->Reset();
+  _game->salesController->Clear();
+  if (HangStatistics::hasInstance()) HangStatistics::instance()->Reset();
+  _gameInitializedSync->Reset();
+  _optionsLoaded->Reset();
+  if (reloginType == static_cast<SocnetType>(0)) {
+    auto logout = state->SeparateSubProgress(0.5f);
+    // A failed provider logout still ends on the authorisation screen.
+    co_await logout->SafeContinue(Merovint::Socnet::SocialNetwork::instance()->LogoutAsync(logout));
+  }
+  auto screen = state->SubProgress(0.5f);
+  co_await state->SafeContinue(ShowAuthorization(screen, reloginType));
+  if (_game->uiManager) _game->uiManager->UnloadAllScreens();
+  state->Complete();
+}
+
+}  // namespace Vorl

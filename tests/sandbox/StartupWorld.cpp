@@ -1,0 +1,94 @@
+#include "sandbox/StartupWorld.h"
+
+#include <QCryptographicHash>
+
+#include "sandbox/Content.h"
+#include "sandbox/OptionsWorld.h"
+
+namespace sandbox {
+
+namespace {
+// The notices a scripted fault adds to an answer's envelope.
+Answer WithNotices(Answer answer, const StartupFaults& faults) {
+  if (!faults.maintenanceSeconds && !faults.newVersionPopup) return answer;
+  auto body = nlohmann::json::parse(answer.body, nullptr, false);
+  if (!body.is_object()) return answer;
+  if (faults.maintenanceSeconds) body["maintenance"] = {{"seconds", faults.maintenanceSeconds}};
+  if (faults.newVersionPopup)
+    body["newVersionPopup"] = {{"title", "New version"},
+                               {"text", "Please update the game"},
+                               {"buttonText", "Update"},
+                               {"url", "https://vorlroom.example/update"},
+                               {"type", "update"},
+                               {"canClose", faults.newVersionCanClose}};
+  answer.body = body.dump();
+  return answer;
+}
+}  // namespace
+
+std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
+  std::map<std::string, ContentGroup> groups;
+  for (const char* group : {"hdpi", "xhdpi", "mdpi", "xxhdpi", "pets_0", "pets_1", "pets_2", "pets_3", "rich_effects",
+                            "wedding_rings"}) {
+    const std::string name = group;
+    groups[name]["atlas.png"] = MakePng(64, 64, ContentSeed(name));
+    groups[name]["layout.json"] = R"({"group":")" + name + R"("})";
+  }
+  return groups;
+}
+
+void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& world) {
+  InstallOptionsRoutes(server);
+  InstallPlayerRoutes(server, world.player);
+  socket.ServeOn(server);
+  socket.SetSession(world.player.userId, "sandbox-sid");
+
+  server.SetHandler("pre_login/get", [&world](const ReceivedRequest&) {
+    auto data = MakePreloginData();
+    // The device account signs in without a choice.
+    data["isMdLogin"] = true;
+    return WithNotices(Answer::Envelope(nlohmann::json(data)), world.faults);
+  });
+  server.SetHandler("api/clan/get", [&world](const ReceivedRequest&) {
+    return WithNotices(Answer::Envelope({{"id", 0}, {"name", ""}}), world.faults);
+  });
+  server.SetHandler("api/options/get_translates", [&world](const ReceivedRequest&) {
+    return WithNotices(Answer::Envelope(nlohmann::json(world.translations)), world.faults);
+  });
+  server.SetHandler("content/groups/manifest.json", [&world](const ReceivedRequest&) {
+    nlohmann::json groups = nlohmann::json::object();
+    for (const auto& [group, files] : world.contentGroups) {
+      nlohmann::json list = nlohmann::json::array();
+      for (const auto& [name, bytes] : files) {
+        const QByteArray hash =
+            QCryptographicHash::hash(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), QCryptographicHash::Sha256);
+        list.push_back({{"name", name}, {"size", bytes.size()}, {"sha256", hash.toHex().toStdString()}});
+      }
+      groups[group] = list;
+    }
+    return Answer::Json({{"groups", groups}});
+  });
+  for (const auto& [group, files] : world.contentGroups)
+    for (const auto& [name, bytes] : files) {
+      const std::string path = "content/groups/" + group + "/" + name;
+      server.SetHandler(path, [&world, group = group, name = name](const ReceivedRequest&) {
+        const auto& files = world.contentGroups[group];
+        auto it = files.find(name);
+        if (it == files.end()) return Answer::Error(404, 404, "No such content");
+        return Answer::Text(it->second, 200, "application/octet-stream");
+      });
+    }
+  // The built-in session start, behind the scripted refusals, drops and notices.
+  server.SetHandler("api/session", [&server, &world](const ReceivedRequest& request) {
+    StartupFaults& faults = world.faults;
+    if (faults.dropSession) return Answer::Dropped();
+    if (faults.sessionRefusalCode && faults.sessionRefusals != 0) {
+      if (faults.sessionRefusals > 0) --faults.sessionRefusals;
+      return Answer::Error(403, faults.sessionRefusalCode, faults.sessionRefusalMessage);
+    }
+    Answer answer = server.BuiltInAnswer(request);
+    return WithNotices(std::move(answer), faults);
+  });
+}
+
+}  // namespace sandbox

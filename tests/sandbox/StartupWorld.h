@@ -1,0 +1,49 @@
+#pragma once
+// The sandbox's start-up: everything the client asks from its first frame to the lobby, on top of
+// the options and player worlds (pre-login that signs the device account in, the session socket on
+// the sandbox's own port at "v1", the clan and the translations), and the faults a test scripts:
+// maintenance, a session refusal with a code, a forced update, a dropped session; a stalled answer
+// is Sandbox::SetAnswer(path, Answer::Stalled()) and a dropped socket SessionSocket::CloseAll.
+
+#include <map>
+#include <string>
+
+#include "sandbox/PlayerWorld.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+struct StartupFaults {
+  // Every answer carries a maintenance notice of this many seconds (0: none).
+  int maintenanceSeconds = 0;
+  // "api/session" refuses with this backend code ({"code", "message"}), this many times (-1: always).
+  int sessionRefusalCode = 0;
+  std::string sessionRefusalMessage = "Refused";
+  int sessionRefusals = -1;
+  // Every answer carries a new-version popup; closable or not.
+  bool newVersionPopup = false;
+  bool newVersionCanClose = false;
+  // "api/session" drops its connection without an answer (the backend unreachable), while set.
+  bool dropSession = false;
+};
+
+// A content group as the content server keeps it: file name to bytes.
+using ContentGroup = std::map<std::string, std::string>;
+
+struct StartupWorld {
+  PlayerWorld player = PlayerWorld::Generate();
+  // Served as "content/groups/manifest.json" (name, size, sha256 per file) and
+  // "content/groups/<group>/<file>"; the client's content URL is baseUrl() + "content/groups/".
+  std::map<std::string, ContentGroup> contentGroups = DefaultContentGroups();
+  static std::map<std::string, ContentGroup> DefaultContentGroups();
+  std::map<std::string, std::string> translations{{"ostrel_loading_help_text", "Loading the room..."},
+                                                  {"lobby_play", "Play"}};
+  StartupFaults faults;
+};
+
+// Installs the options, player and start-up routes and serves `socket` on the sandbox's port; the
+// sandbox must already listen. The world is kept by reference: tests change it between starts.
+void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& world);
+
+}  // namespace sandbox
