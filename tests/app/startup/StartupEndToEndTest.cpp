@@ -1,0 +1,87 @@
+// The whole start-up against the sandbox: from an empty data folder to the lobby with the
+// sandbox's player, then a second start from the kept data, each under a frame budget on the
+// stepped clock. The lobby's picture is kept in the build folder (startup_lobby.png).
+#include "app/startup/StartupTestSupport.h"
+#include "ui/lobby/LobbyScreen.h"
+#include "engine/ui/UiElements.h"
+
+namespace startup_test {
+namespace {
+
+// Frames of 1/60 s the client may take from its first frame to the lobby; the sandbox answers in
+// a few milliseconds, so this is the client's own stepping plus waits on real sockets.
+constexpr int kFrameBudget = 900;
+
+class StartupEndToEndTest : public StartupTest {
+ protected:
+  // Steps until the lobby is shown and the loading cover is gone; the frames it took.
+  int RunToLobby() {
+    int frames = 0;
+    auto lobby = [&] {
+      ++frames;
+      return CurrentScreen() == "LobbyScreen" && !LoadingVisible();
+    };
+    EXPECT_TRUE(StepUntil(lobby, kFrameBudget)) << "no lobby within " << kFrameBudget << " frames";
+    return frames;
+  }
+  Vorl::UI::LobbyScreenView* Lobby() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::UI::LobbyScreenView*>(screen->view()) : nullptr;
+  }
+  std::string Shown(const engine::Text* text) const { return text ? text->text() : std::string(); }
+};
+
+TEST_F(StartupEndToEndTest, AFirstStartAndAReturnReachTheLobbyWithTheSandboxPlayer) {
+  const std::string name = world.player.profile.value("firstName", std::string());
+  ASSERT_FALSE(name.empty());
+
+  // First start: nothing stored, the pre-login answer signs the device account in.
+  vorltest::LogCapture log;
+  StartApp();
+  RunToLobby();
+  ASSERT_EQ(CurrentScreen(), "LobbyScreen");
+  EXPECT_TRUE(log.Contains("Game initialized!"));
+  EXPECT_TRUE(playerStats->isNewPlayer);
+  // A new player starts before the real user record; the lobby follows it when it arrives.
+  auto realName = [&] { return Lobby() && Shown(Lobby()->nameText()) == name; };
+  ASSERT_TRUE(StepUntil(realName, 600)) << Shown(Lobby() ? Lobby()->nameText() : nullptr);
+  EXPECT_EQ(Shown(Lobby()->coinsText()), "1 000");
+  auto loaded = [&] { return !initializer->optionsLoadedSync()->keepWaiting(); };
+  ASSERT_TRUE(StepUntil(loaded, 1200)) << "the real options follow after start-up";
+  EXPECT_EQ(server.RequestCount("api/SmartOptions/get"), 1);
+  backend->requestsCache().WaitForWrites();
+  engine::Ui::SaveScreenshot("startup_lobby.png");
+  auto released = [&] {
+    const auto p = statistics->Phases();
+    return std::find(p.begin(), p.end(), "processDelayedEvents") != p.end();
+  };
+  EXPECT_TRUE(StepUntil(released, 1200)) << "the queued events are released after the second group";
+  const auto phases = statistics->Phases();
+  for (const std::string phase : {"init", "primaryInitialization", "socnetLogin", "backendConnect", "bundleDownloaded",
+                            "successfullyLoaded", "connectComplete", "processDelayedEvents"})
+    EXPECT_NE(std::find(phases.begin(), phases.end(), phase), phases.end()) << phase;
+  EXPECT_EQ(std::find(phases.begin(), phases.end(), "getUser"), phases.end()) << "never reported";
+  StopApp();
+  engine::Preferences::Save();
+
+  // Second start: the stored provider and the kept response cache; a returning player.
+  server.ClearRequests();
+  log.Clear();
+  StartApp();
+  RunToLobby();
+  ASSERT_EQ(CurrentScreen(), "LobbyScreen");
+  EXPECT_FALSE(playerStats->isNewPlayer);
+  EXPECT_EQ(initializer->game().playerStats, playerStats);
+  EXPECT_EQ(playerStats->profile().firstName, name);
+  EXPECT_TRUE(log.Contains("Game initialized!"));
+  EXPECT_EQ(Shown(Lobby()->nameText()), name);
+  EXPECT_EQ(server.RequestCount("pre_login/get"), 1);
+  ASSERT_EQ(server.RequestCount("api/SmartOptions/get"), 1);
+  const std::string tags = server.LastRequest("api/SmartOptions/get")->Header("smartetag");
+  EXPECT_EQ(std::count(tags.begin(), tags.end(), '|'), 3) << "options from the cache's tags: " << tags;
+  // The content groups were kept: nothing is downloaded again.
+  EXPECT_EQ(server.RequestCount("content/groups/hdpi/atlas.png"), 0);
+}
+
+}  // namespace
+}  // namespace startup_test
