@@ -10,6 +10,7 @@
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/SessionStatsHandler.h"
 #include "app/startup/GameInitializer.h"
+#include "app/startup/IdfaConfirmationController.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   boot->AddComponent<Vorl::UI::VorlUI>();
   boot->AddComponent<Vorl::SessionStatsHandler>();
   boot->AddComponent<Merovint::Socnet::SocialNetwork>();
+  boot->AddComponent<Vorl::IdfaConfirmationController>();
   engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
   boot->AddComponent<Vorl::GameInitializer>();
 

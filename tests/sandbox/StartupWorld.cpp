@@ -87,6 +87,11 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
       return Answer::Error(403, faults.sessionRefusalCode, faults.sessionRefusalMessage);
     }
     Answer answer = server.BuiltInAnswer(request);
+    if (world.returningPlayer) {
+      auto body = nlohmann::json::parse(answer.body, nullptr, false);
+      if (body.is_object() && body.contains("response")) body["response"]["is_new"] = false;
+      answer.body = body.dump();
+    }
     return WithNotices(std::move(answer), faults);
   });
 }

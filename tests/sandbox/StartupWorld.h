@@ -40,6 +40,8 @@ struct StartupWorld {
   std::map<std::string, std::string> translations{{"ostrel_loading_help_text", "Loading the room..."},
                                                   {"lobby_play", "Play"}};
   StartupFaults faults;
+  // Every session answers as for a player the backend already knows.
+  bool returningPlayer = false;
 };
 
 // Installs the options, player and start-up routes and serves `socket` on the sandbox's port; the

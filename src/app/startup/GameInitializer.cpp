@@ -13,6 +13,7 @@
 #include "app/shell/LocalizationData.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "app/shell/AddressableCommonLoader.h"
+#include "app/startup/IdfaConfirmationController.h"
 #include "net/backend/BackendProxyController.h"
 #include "auth/providers/SocialNetwork.h"
 #include "core/mapping/RecordImpl.h"
@@ -57,12 +58,6 @@ UI::LoadingScreen* FindLoadingScreen() {
                                           : engine::Scene::FindObjectOfType<UI::LoadingScreen>(true);
 }
 
-// The keys a clean install of an older release left behind, cleared once.
-const char* const kOutdatedKeys[] = {"taskRewardAdsRepeatTime", "magicBoxEnableTime",     "magicalVorlShownDate",
-                                     "coinsBonusSalePromoShownDate", "christmasPromoShownDateV2",
-                                     "magicBoxLastShowingTime", "coinsSalePromoShownDate", "registeredTime",
-                                     "rateUsShowedDate"};
-
 }  // namespace
 
 GameInitializer::GameInitializer() : _game(std::make_unique<Game>()) {}
@@ -87,7 +82,7 @@ void GameInitializer::Start() {
   Mark("Begin");
   if (!engine::Preferences::HasKey(PlayerPrefsKeys::ostrel2018_prefs_cleared)) {
     engine::Preferences::SetInt(PlayerPrefsKeys::ostrel2018_prefs_cleared, 1);
-    for (const char* key : kOutdatedKeys) engine::Preferences::DeleteKey(key);
+    for (const std::string& key : PlayerPrefsKeys::OutdatedKeys()) engine::Preferences::DeleteKey(key);
   }
   InitializeDependencies();
   StartCoroutine(ServerTimeRoutine());
@@ -152,8 +147,12 @@ engine::Routine GameInitializer::InitializeGame(ProgressStatePtr state) {
   Logg::Log("[GameInitializer] Initializing game...");
   _isMaintenance = false;
   SendLoadingProgress(LoadingProgressPhases::init);
-  // The tracking-consent step has nothing to ask on this platform and completes at once.
-  state->SubProgress(0.05f)->Complete();
+  {
+    auto consent = state->SubProgress(0.05f);
+    if (IdfaConfirmationController::hasInstance())
+      co_await consent->SafeContinue(IdfaConfirmationController::instance()->Initialize(consent));
+    consent->Complete();
+  }
 
   {
     auto step = state->SubProgress(0.05f);

@@ -201,6 +201,7 @@ class GameInitializer : public engine::Component {
   std::string _firstScreen;
   // One backend reconnect at a time: a dialog's retry waits for the attempt already running.
   bool _reconnecting = false;
+  int _maintenanceNotices = 0;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 

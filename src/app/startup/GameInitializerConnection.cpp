@@ -163,6 +163,11 @@ engine::Routine GameInitializer::ReconnectBackend(ProgressStatePtr state) {
     state->OnFailed("No backend connection");
     co_return;
   }
+  // Behind an update dialog that cannot be closed the old client must not play on.
+  if (_isShowedVersionUpdateDialog) {
+    state->OnFailed("A newer version of the game is required");
+    co_return;
+  }
   if (_reconnecting) {
     auto running = [this] { return !_reconnecting; };
     co_await engine::WaitUntil(running);
@@ -174,9 +179,14 @@ engine::Routine GameInitializer::ReconnectBackend(ProgressStatePtr state) {
     co_return;
   }
   _reconnecting = true;
+  const int notices = _maintenanceNotices;
   std::exception_ptr escaped = co_await engine::Catch(state->SafeContinue(backend->Reconnect(state)));
   _reconnecting = false;
   if (escaped && state->isSuccess()) state->OnFailed("Backend connection attempt failed");
+  // A session that stands again ends the maintenance (unless this very attempt brought a new
+  // notice): otherwise every later reconnect would stop at its first failure, and a first run
+  // that met maintenance once would end on an empty screen.
+  if (state->isSuccess() && notices == _maintenanceNotices && !_isShowedVersionUpdateDialog) _isMaintenance = false;
 }
 
 engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool showErrors) {

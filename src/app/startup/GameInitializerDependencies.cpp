@@ -12,6 +12,7 @@
 #include "app/shell/Version.h"
 #include "app/startup/GameInitializer.h"
 #include "auth/providers/SocialNetwork.h"
+#include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
@@ -57,6 +58,11 @@ void GameInitializer::InitializeDependencies() {
   game.nativeProxy = Platform::NativeProxyFactory().Create();
   game.addressableCommonLoader = std::make_unique<AddressableCommonLoader>();
 
+  if (game.gameConfig && !game.gameConfig->buildConfig) {
+    std::string error;
+    game.gameConfig->buildConfig = std::make_shared<BuildConfig>(BuildConfig::Load(&error));
+    if (!error.empty()) Logg::LogWarning("[GameInitializer] " + error + "; the edition's defaults apply");
+  }
   if (game.gameConfig) {
     game.gameConfig->optionsLoaded.Add([sync = _optionsLoaded] { sync->Continue(); });
   }

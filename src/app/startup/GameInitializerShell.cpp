@@ -33,6 +33,7 @@ void GameInitializer::DisconnectAndIsMaintenance() {
 
 void GameInitializer::OnMaintenance(int seconds) {
   Logg::LogWarning("Maintenance!!! seconds=" + std::to_string(seconds));
+  ++_maintenanceNotices;
   DisconnectAndIsMaintenance();
   UI::UIManager* manager = _game->uiManager;
   if (manager) {
@@ -64,6 +65,7 @@ void GameInitializer::OnConnectionLost() {
 void GameInitializer::OnNewVersionPopup(const Network::ServerResponseNewVersionPopup& data) {
   if (_isShowedVersionUpdateDialog) return;
   if (!data.canClose) {
+    ++_maintenanceNotices;
     DisconnectAndIsMaintenance();
     _isShowedVersionUpdateDialog = true;
   }

@@ -60,7 +60,8 @@ void ShowBehindLoadingScreen(UiTypePtr type, std::any parameter, bool progressAl
   });
   BehindLoadingScreen(task, progressAlways || !manager->IsScreenCached(type));
 }
-engine::Routine ShowNamedAsync(ProgressStatePtr state, const std::string& name, std::any parameter, bool storeInHistory) {
+// The name is taken by value: a routine outlives the caller's temporary text.
+engine::Routine ShowNamedAsync(ProgressStatePtr state, std::string name, std::any parameter, bool storeInHistory) {
   UiTypePtr type = ScreenNamed(name);
   auto* manager = Manager();
   if (!type || !manager) {

@@ -53,6 +53,8 @@ engine::Routine LobbyScreen::OnShowing(ProgressStatePtr state, std::any paramete
     _facts = ReadPlayer();
     Follow();
   }
+  // A preloaded view is already shown by now: it takes the facts read here.
+  if (auto* view = _view()) view->Fill();
   co_await AScreenViewModelWithStat<LobbyScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 

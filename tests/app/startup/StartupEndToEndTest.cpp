@@ -44,7 +44,7 @@ TEST_F(StartupEndToEndTest, AFirstStartAndAReturnReachTheLobbyWithTheSandboxPlay
   EXPECT_TRUE(playerStats->isNewPlayer);
   // A new player starts before the real user record; the lobby follows it when it arrives.
   auto realName = [&] { return Lobby() && Shown(Lobby()->nameText()) == name; };
-  ASSERT_TRUE(StepUntil(realName, 600)) << Shown(Lobby() ? Lobby()->nameText() : nullptr);
+  ASSERT_TRUE(StepUntil(realName, 600)) << "shown \"" << Shown(Lobby() ? Lobby()->nameText() : nullptr) << "\", player \"" << playerStats->profile().firstName << "\", user requests " << server.RequestCount("api/me/get");
   EXPECT_EQ(Shown(Lobby()->coinsText()), "1 000");
   auto loaded = [&] { return !initializer->optionsLoadedSync()->keepWaiting(); };
   ASSERT_TRUE(StepUntil(loaded, 1200)) << "the real options follow after start-up";

@@ -1,0 +1,43 @@
+#include "data/config/BuildConfig.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/mapping/RecordImpl.h"
+#include "core/mapping/RecordReader.h"
+#include "engine/ui/Ui.h"
+
+namespace Vorl {
+
+VORL_RECORD_IMPL(BuildConfig)
+
+namespace {
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+}  // namespace
+
+BuildConfig BuildConfig::Load(std::string* error) {
+  BuildConfig config;
+  std::string path = Env("VORL_BUILD_CONFIG");
+  if (path.empty()) path = engine::Ui::assetsRoot() + "/Settings/BuildConfig.json";
+  std::ifstream in(path, std::ios::binary);
+  if (in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string reason;
+    if (!Records::ReadJson(text.str(), config, reason)) {
+      if (error) *error = "BuildConfig " + path + ": " + reason;
+      config = BuildConfig{};
+    }
+  } else if (error) {
+    *error = "BuildConfig " + path + " is missing";
+  }
+  config.facebookClientToken = Env("VORL_FACEBOOK_CLIENT_TOKEN");
+  config.attributionDevKey = Env("VORL_ATTRIBUTION_DEV_KEY");
+  return config;
+}
+
+}  // namespace Vorl
