@@ -1,0 +1,150 @@
+// Content groups from the sandbox's content server: sizes, free space, checksums, the retry ladder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/shell/AddressableCommonLoader.h"
+#include "engine/loop/Engine.h"
+#include "platform/ContentGroupService.h"
+#include "platform/NativeProxy.h"
+#include "sandbox/StartupWorld.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Merovint::Utils::ProgressState;
+using Vorl::AddressableCommonLoader;
+using Vorl::AddressableLoader;
+using Vorl::Platform::ContentGroupService;
+
+class ContentGroupsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::filesystem::remove_all(ContentGroupService::CacheFolder());
+    ASSERT_TRUE(server.Start());
+    sandbox::InstallStartupRoutes(server, socket, world);
+    ContentGroupService::instance().SetRemoteLoadPath(server.baseUrl() + "content/groups/");
+    proxy = Vorl::Platform::NativeProxyFactory().Create();
+    AddressableLoader::nativeProxy = proxy.get();
+    AddressableLoader::showNoFreeSpace = [this](Merovint::Utils::WaitCallbackPtr wait) {
+      ++noFreeSpaceDialogs;
+      wait->Continue();  // the player presses retry at once
+    };
+  }
+  void TearDown() override {
+    AddressableLoader::nativeProxy = nullptr;
+    AddressableLoader::showNoFreeSpace = nullptr;
+    Vorl::Platform::NativeProxyFactory::ClearForTests();
+    ContentGroupService::instance().SetRemoteLoadPath("");
+    std::filesystem::remove_all(ContentGroupService::CacheFolder());
+    EngineTest::TearDown();
+  }
+  std::shared_ptr<ProgressState> Download(const std::string& group, int* started = nullptr) {
+    auto state = std::make_shared<ProgressState>();
+    std::function<void()> onStarted = [started] {
+      if (started) ++*started;
+    };
+    auto handle = engine::Routines::Start(nullptr, AddressableLoader::InitByGroup(state, group, onStarted));
+    auto done = [&] { return !handle.IsRunning(); };
+    EXPECT_TRUE(engine::Engine::StepUntil(done, 1200));
+    return state;
+  }
+  sandbox::Sandbox server;
+  sandbox::SessionSocket socket;
+  sandbox::StartupWorld world;
+  std::unique_ptr<Vorl::Platform::INativeProxy> proxy;
+  int noFreeSpaceDialogs = 0;
+};
+
+TEST_F(ContentGroupsTest, AGroupIsDownloadedCheckedAndKept) {
+  int started = 0;
+  auto first = Download("hdpi", &started);
+  ASSERT_TRUE(first->isSuccess()) << first->error();
+  EXPECT_EQ(started, 1);
+  EXPECT_FLOAT_EQ(first->progress(), 1.0f);
+  EXPECT_EQ(ContentGroupService::instance().LoadAsset("hdpi/atlas.png"), world.contentGroups["hdpi"]["atlas.png"]);
+  EXPECT_FALSE(ContentGroupService::instance().LoadAsset("hdpi/../hdpi/atlas.png")) << "keys name files, not paths";
+  // Complete on the device: nothing to download, no download start.
+  server.ClearRequests();
+  auto second = Download("hdpi", &started);
+  EXPECT_TRUE(second->isSuccess());
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(server.RequestCount("content/groups/hdpi/atlas.png"), 0);
+}
+
+TEST_F(ContentGroupsTest, FreeSpaceOfFiveTimesTheSizePassesOneByteLessAsksThePlayer) {
+  int64_t size = 0;
+  for (const auto& [name, bytes] : world.contentGroups["pets_2"]) size += static_cast<int64_t>(bytes.size());
+  Vorl::Platform::NativeProxyFactory::SetAvailableSpaceForTests(5 * size - 1);
+  proxy = Vorl::Platform::NativeProxyFactory().Create();
+  AddressableLoader::nativeProxy = proxy.get();
+  auto refused = Download("pets_2");
+  EXPECT_EQ(refused->error(), "NoFreeSpace");
+  EXPECT_EQ(noFreeSpaceDialogs, 1);
+  Vorl::Platform::NativeProxyFactory::SetAvailableSpaceForTests(5 * size);
+  proxy = Vorl::Platform::NativeProxyFactory().Create();
+  AddressableLoader::nativeProxy = proxy.get();
+  EXPECT_TRUE(Download("pets_2")->isSuccess());
+  EXPECT_EQ(noFreeSpaceDialogs, 1);
+}
+
+TEST_F(ContentGroupsTest, AGroupAbove410MiBIsWeighedAgainstTheRealFreeSpace) {
+  // The catalogue announces a 600 MiB group; 3 GiB are free, so the space check passes and only
+  // the (missing) file itself fails.
+  server.SetHandler("content/groups/manifest.json", [](const sandbox::ReceivedRequest&) {
+    return sandbox::Answer::Json({{"groups", {{"big", {{{"name", "video.bin"}, {"size", 600LL << 20}, {"sha256", "00"}}}}}}});
+  });
+  ContentGroupService::instance().Reset();
+  Vorl::Platform::NativeProxyFactory::SetAvailableSpaceForTests(3LL << 30);
+  proxy = Vorl::Platform::NativeProxyFactory().Create();
+  AddressableLoader::nativeProxy = proxy.get();
+  auto state = Download("big");
+  EXPECT_TRUE(state->isFailed());
+  EXPECT_NE(state->error(), "NoFreeSpace");
+  EXPECT_EQ(noFreeSpaceDialogs, 0);
+}
+
+TEST_F(ContentGroupsTest, AFileThatDoesNotMatchItsChecksumIsNotKept) {
+  world.contentGroups["rich_effects"]["atlas.png"] = "tampered";  // the manifest now names other bytes
+  server.SetHandler("content/groups/manifest.json", [](const sandbox::ReceivedRequest&) {
+    return sandbox::Answer::Json(
+        {{"groups", {{"rich_effects", {{{"name", "atlas.png"}, {"size", 8}, {"sha256", std::string(64, 'a')}}}}}}});
+  });
+  ContentGroupService::instance().Reset();
+  auto state = Download("rich_effects");
+  EXPECT_TRUE(state->isFailed());
+  EXPECT_NE(state->error().find("checksum"), std::string::npos) << state->error();
+  EXPECT_FALSE(ContentGroupService::instance().LoadAsset("rich_effects/atlas.png"));
+}
+
+TEST_F(ContentGroupsTest, TheLadderAsksAfterFourFailuresAgainAfterTwoAndGivesUpBounded) {
+  server.SetHandler("content/groups/manifest.json",
+                    [](const sandbox::ReceivedRequest&) { return sandbox::Answer::Error(500, 500, "down"); });
+  ContentGroupService::instance().Reset();
+  AddressableCommonLoader loader;
+  loader.maxDialogRounds = 2;
+  std::vector<int> attemptsAtDialog;
+  loader.showNoResources = [&](std::function<void()> retry) {
+    attemptsAtDialog.push_back(server.RequestCount("content/groups/manifest.json"));
+    retry();
+  };
+  auto state = std::make_shared<ProgressState>();
+  auto handle = engine::Routines::Start(nullptr, loader.DownloadSingleGroup(state, "wedding_rings"));
+  auto done = [&] { return !handle.IsRunning(); };
+  ASSERT_TRUE(engine::Engine::StepUntil(done, 4000, 0.25f)) << "the loop ends";
+  EXPECT_EQ(attemptsAtDialog, (std::vector<int>{4, 6})) << "the first try and three on the ladder, then two more";
+}
+
+TEST_F(ContentGroupsTest, StartUpGroupsInTheirOrder) {
+  AddressableCommonLoader loader;
+  const auto groups = loader.Groups();
+  ASSERT_EQ(groups.size(), 4u);
+  EXPECT_EQ(groups[1].name, "pets_2") << "no pets configuration";
+  EXPECT_EQ(groups[2].name, "rich_effects");
+  EXPECT_EQ(groups[3].name, "wedding_rings");
+  EXPECT_TRUE(groups[0].setBundleReady);
+}
+
+}  // namespace
