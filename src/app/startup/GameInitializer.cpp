@@ -36,6 +36,8 @@
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/ServiceScreens.h"
 #include "ui/framework/StartupLinks.h"
+#include "ui/dialogs/account/AccountLinks.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/VorlUI.h"
 
@@ -70,6 +72,9 @@ void GameInitializer::Awake() {}
 void GameInitializer::OnDestroy() {
   if (!_dependenciesInitialized) return;
   UI::StartupLinks::Reset();
+  UI::Dialogs::AppStateLinks::ResetForTests();
+  UI::Dialogs::AccountLinks::showAuthorizationScreen = nullptr;
+  UI::Dialogs::AccountLinks::logout = nullptr;
   SessionStatsHandler::SetEnvironment({});
   ChannelUtils::SetEnvironment({});
   HangStatistics::SetEnvironment({});

@@ -185,6 +185,7 @@ class GameInitializer : public engine::Component {
   engine::Routine OpenScreenByName(Merovint::Utils::ProgressStatePtr state, const std::string& screen);
   engine::Routine OpenRoomScreen(Merovint::Utils::ProgressStatePtr state);
   void CheckStartupDialogs();
+  void InstallScreens();
   bool IsDatingAppEnabled() const;
   void UpdateRoomUserProfile();
   void InitializePurchasing();

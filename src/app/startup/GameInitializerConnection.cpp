@@ -60,15 +60,8 @@ engine::Routine GameInitializer::CheckInternet(ProgressStatePtr state, bool show
   }
   Logg::LogError("No internet!");
   auto retryPressed = std::make_shared<bool>(false);
-  if (showErrors && screens.showNoInternet) {
-    std::weak_ptr<char> life = _life;
-    screens.showNoInternet("No internet", [this, retryPressed, life] {
-      *retryPressed = true;
-      if (life.expired()) return;
-      const SocnetType stored = Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork();
-      ShowLoading([this, stored](ProgressStatePtr s) { return TryConnect(s, stored); }, true, false);
-    });
-  }
+  // The dialog's retry starts a new TryConnect itself; the flag only stops this routine.
+  if (showErrors && screens.showNoInternet) screens.showNoInternet("No internet", [retryPressed] { *retryPressed = true; });
   co_await engine::WaitForSeconds(RetryDelay(0));
   for (size_t r = 0;; r = std::min(r + 1, connectRetryDelay.size() - 1)) {
     if (*retryPressed) {
@@ -118,14 +111,8 @@ engine::Routine GameInitializer::TryConnectSocialNetwork(ProgressStatePtr state,
   }
   Logg::LogError("Failed to connect social network! " + lastError);
   auto chooseOther = std::make_shared<bool>(false);
-  if (screens.showSocnetError) {
-    std::weak_ptr<char> life = _life;
-    screens.showSocnetError(lastError, [this, chooseOther, life] {
-      *chooseOther = true;
-      if (life.expired()) return;
-      ShowLoading([this](ProgressStatePtr s) { return ShowAuthorization(s, kNoSocnet); }, false, false);
-    });
-  }
+  // The dialog opens the authorisation screen itself; the flag only stops this routine.
+  if (screens.showSocnetError) screens.showSocnetError(lastError, [chooseOther] { *chooseOther = true; });
   if (cancelled) {
     auto chosen = [chooseOther] { return *chooseOther; };
     co_await engine::WaitUntil(chosen);
@@ -252,17 +239,9 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
   }
   Logg::LogError("Failed to connect backend! " + lastError);
   auto retryPressed = std::make_shared<bool>(false);
-  if (showErrors && screens.showBackendError) {
-    std::weak_ptr<char> life = _life;
-    screens.showBackendError(
-        lastError,
-        [this, retryPressed, life] {
-          *retryPressed = true;
-          if (life.expired()) return;
-          ShowLoading([this](ProgressStatePtr s) { return TryConnectGameServer(s, true); }, true, false);
-        },
-        true);
-  }
+  // The dialog's retry starts a new TryConnectGameServer itself; the flag only stops this routine.
+  if (showErrors && screens.showBackendError)
+    screens.showBackendError(lastError, [retryPressed] { *retryPressed = true; }, true);
   co_await engine::WaitForSeconds(RetryDelay(0));
   for (size_t r = 0;; r = std::min(r + 1, connectRetryDelay.size() - 1)) {
     if (*retryPressed) {

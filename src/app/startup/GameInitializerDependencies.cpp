@@ -28,6 +28,10 @@
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/VorlUI.h"
 #include "ui/lobby/LobbyScreen.h"
+#include "ui/dialogs/account/AccountLinks.h"
+#include "ui/dialogs/account/ProfileDialogs.h"
+#include "ui/dialogs/account/SignInDialogs.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
 
 namespace Vorl {
 
@@ -161,8 +165,95 @@ void GameInitializer::InitializeDependencies() {
     return Socnet()->LogoutAsync(std::move(state));
   };
 
+  InstallScreens();
   Statistic::SetBackendConnection(game.backendConnection);
   AddressableLoader::nativeProxy = game.nativeProxy.get();
+}
+
+// The real dialogs and the links they call back through; a test may replace any entry after.
+void GameInitializer::InstallScreens() {
+  using namespace UI::Dialogs;
+  Game& game = *_game;
+  UI::UIManager* manager = game.uiManager;
+  auto show = [manager](UI::UiTypePtr type, std::any parameter) {
+    if (manager) manager->ShowDialog(type, std::move(parameter));
+  };
+  auto hide = [manager](UI::UiTypePtr type) {
+    if (manager) manager->HideDialog(type);
+  };
+  // Only what a caller (a test) has not set already.
+  StartupScreens defaults;
+  defaults.showNoInternet = [show](const std::string& description, StartupScreens::Action onRetry) {
+    show(&UI::UiTypes::Of<NoInternetDialog>(), NoInternetDialog::ShowParameters{description, std::move(onRetry)});
+  };
+  defaults.hideNoInternet = [hide] { hide(&UI::UiTypes::Of<NoInternetDialog>()); };
+  defaults.showSocnetError = [show](const std::string& description, StartupScreens::Action onChoose) {
+    show(&UI::UiTypes::Of<SocnetConnectionErrorDialog>(),
+         SocnetConnectionErrorDialog::ShowParameters{description, std::move(onChoose)});
+  };
+  defaults.hideSocnetError = [hide] { hide(&UI::UiTypes::Of<SocnetConnectionErrorDialog>()); };
+  defaults.showBackendError = [show](const std::string& description, StartupScreens::Action onRetry, bool allowReport) {
+    show(&UI::UiTypes::Of<BackendConnectionErrorDialog>(),
+         BackendConnectionErrorDialog::ShowParameters{description, std::move(onRetry), allowReport});
+  };
+  defaults.hideBackendError = [hide] { hide(&UI::UiTypes::Of<BackendConnectionErrorDialog>()); };
+  defaults.showBanned = [] {
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowYouBannedDialog();
+  };
+  defaults.showVersionUpdate = [show](const Network::ServerResponseNewVersionPopup& popup) {
+    show(&UI::UiTypes::Of<VersionUpdateDialog>(), popup);
+  };
+  defaults.showSexSelect = [show](Merovint::Utils::WaitCallbackPtr wait) {
+    show(&UI::UiTypes::Of<SexSelectDialog>(), std::move(wait));
+  };
+  defaults.showGameSelect = [show](Merovint::Utils::WaitCallbackPtr wait) {
+    if (UI::UiTypePtr type = UI::UiTypes::FindByName("SelectorGameDialog")) show(type, std::move(wait));
+    else wait->Continue();
+  };
+  defaults.showAuthorization = [this](ProgressStatePtr state, SocnetType target) -> engine::Routine {
+    (void)target;
+    std::string name = "AuthorizationScreen";
+    co_await state->SafeContinue(OpenScreenByName(state, name));
+  };
+  if (!screens.showNoInternet) screens.showNoInternet = std::move(defaults.showNoInternet);
+  if (!screens.hideNoInternet) screens.hideNoInternet = std::move(defaults.hideNoInternet);
+  if (!screens.showSocnetError) screens.showSocnetError = std::move(defaults.showSocnetError);
+  if (!screens.hideSocnetError) screens.hideSocnetError = std::move(defaults.hideSocnetError);
+  if (!screens.showBackendError) screens.showBackendError = std::move(defaults.showBackendError);
+  if (!screens.hideBackendError) screens.hideBackendError = std::move(defaults.hideBackendError);
+  if (!screens.showBanned) screens.showBanned = std::move(defaults.showBanned);
+  if (!screens.showVersionUpdate) screens.showVersionUpdate = std::move(defaults.showVersionUpdate);
+  if (!screens.showSexSelect) screens.showSexSelect = std::move(defaults.showSexSelect);
+  if (!screens.showGameSelect) screens.showGameSelect = std::move(defaults.showGameSelect);
+  if (!screens.showAuthorization) screens.showAuthorization = std::move(defaults.showAuthorization);
+  if (!_game->addressableCommonLoader->showNoResources) _game->addressableCommonLoader->showNoResources = [show](std::function<void()> onRetry) {
+    show(&UI::UiTypes::Of<NoResourcesDialog>(), NoResourcesDialog::ShowParameters{std::move(onRetry)});
+  };
+  if (!AddressableLoader::showNoFreeSpace) AddressableLoader::showNoFreeSpace = [show](Merovint::Utils::WaitCallbackPtr wait) {
+    show(&UI::UiTypes::Of<NoFreeSpaceDialog>(), std::move(wait));
+  };
+
+  std::weak_ptr<char> life = _life;
+  AppStateLinks::tryConnectGameServer = [this, life](ProgressStatePtr state) -> engine::Routine {
+    if (life.expired()) return {};
+    return TryConnectGameServer(std::move(state), true);
+  };
+  AppStateLinks::tryConnectLastProvider = [this, life](ProgressStatePtr state) -> engine::Routine {
+    if (life.expired() || !Socnet()) return {};
+    return TryConnect(std::move(state), Socnet()->GetLastLoggedNetwork());
+  };
+  AppStateLinks::openStorageSettings = [proxy = game.nativeProxy.get()] { proxy->OpenStorageSetting(); };
+  AppStateLinks::quitApp = [] {
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->QuitApp();
+  };
+  UI::Dialogs::AccountLinks::showAuthorizationScreen = [this, life](ProgressStatePtr state) -> engine::Routine {
+    if (life.expired()) return {};
+    return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));
+  };
+  UI::Dialogs::AccountLinks::logout = [this, life](ProgressStatePtr state, std::optional<SocnetType> relogin) -> engine::Routine {
+    if (life.expired()) return {};
+    return Logout(std::move(state), relogin.value_or(static_cast<SocnetType>(0)));
+  };
 }
 
 // ---- What the chain asks of features built later (each answers "no" until its feature lands)

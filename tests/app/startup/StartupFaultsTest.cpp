@@ -1,6 +1,7 @@
 // What the player sees when start-up meets each scripted fault of the backend, and that start-up
 // always ends: connected, or waiting on its retry screen or dialog. Stepped clock, real sockets.
 #include "app/startup/StartupTestSupport.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
 
 namespace startup_test {
 namespace {
@@ -94,8 +95,11 @@ TEST_F(StartupFaultsTest, ARetryFromTheDialogNeverOpensASecondConnectionBesideTh
   auto dialog = [this] { return Seen("BackendConnectionErrorDialog"); };
   ASSERT_TRUE(StepUntil(dialog, 4000, 0.25f));
   world.faults.dropSession = false;
-  // The dialog's retry starts a second TryConnectGameServer while the endless loop is running.
+  // The dialog's retry starts a second TryConnectGameServer while the endless loop is running,
+  // then stops the loop.
   ASSERT_TRUE(retryAction);
+  ASSERT_TRUE(Vorl::UI::Dialogs::AppStateLinks::tryConnectGameServer);
+  std::make_shared<Merovint::Utils::FunctionalTask>(Vorl::UI::Dialogs::AppStateLinks::tryConnectGameServer)->Start();
   retryAction();
   int mostOpen = 0;
   auto lobby = [&] {
