@@ -5,6 +5,7 @@
 #include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
 #include "analytics/Logg.h"
+#include "analytics/StatisticEventObserver.h"
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/SessionStatsHandler.h"
 #include "analytics/AnalyticsLauncher.h"
@@ -78,6 +79,7 @@ void GameInitializer::OnDestroy() {
   SessionStatsHandler::SetEnvironment({});
   ChannelUtils::SetEnvironment({});
   HangStatistics::SetEnvironment({});
+  ExpermentHelper::SetExperimentsSource(nullptr);
   if (Statistic::backendConnection() == _game->backendConnection) Statistic::SetBackendConnection(nullptr);
   AddressableLoader::nativeProxy = nullptr;
   AddressableLoader::showNoFreeSpace = nullptr;

@@ -14,6 +14,7 @@
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "auth/accounts/AuthorizationController.h"
 #include "net/records/AccountsRecords.h"
 #include "net/records/PreloginProfileRecords.h"
 
@@ -80,7 +81,7 @@ struct StartupScreens {
   std::function<void(Merovint::Utils::WaitCallbackPtr)> showNoFreeSpace;
 };
 
-class GameInitializer : public engine::Component {
+class GameInitializer : public engine::Component, public Auth::IGameInitializer {
  public:
   GameInitializer();
   ~GameInitializer() override;
@@ -102,9 +103,9 @@ class GameInitializer : public engine::Component {
   engine::Routine InitializeGame(Merovint::Utils::ProgressStatePtr state);
   engine::Routine ContinueInitialization(Merovint::Utils::ProgressStatePtr state);
   engine::Routine RunDatingApp(Merovint::Utils::ProgressStatePtr state);
-  engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider);
+  engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider) override;
   engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors);
-  void OnSocialNetworkWasSelected() { _socialNetworkWasSelected = true; }
+  void OnSocialNetworkWasSelected() override { _socialNetworkWasSelected = true; }
   void OnServerSelected();
   void SendLoadingProgress(LoadingProgressPhases phase);
   void SetHelpText(Network::HelpTextType type);

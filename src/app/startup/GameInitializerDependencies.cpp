@@ -5,6 +5,7 @@
 #include "analytics/Logg.h"
 #include "analytics/SessionStatsHandler.h"
 #include "analytics/Statistic.h"
+#include "analytics/FBStatisticService.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/Game.h"
 #include "app/shell/AddressableCommonLoader.h"
@@ -148,6 +149,27 @@ void GameInitializer::InitializeDependencies() {
         [onDone = std::move(onDone)](const bool& reachable) { onDone(reachable); }));
   };
   HangStatistics::SetEnvironment(std::move(hangs));
+  // The options' experiments and the player's vorl count, for the statistics that follow them.
+  ExpermentHelper::SetExperimentsSource(
+      [config = game.gameConfig](const std::string& type) -> std::optional<ExpermentHelper::Flags> {
+        if (!config) return std::nullopt;
+        auto it = config->experiments.find(type);
+        if (it == config->experiments.end()) return std::nullopt;
+        return ExpermentHelper::Flags{it->second.inExperiment, it->second.isTarget};
+      });
+  StatisticEventObserver::ProfileSource profile;
+  profile.vorlesCount = [player]() -> std::optional<uint64_t> {
+    if (!player) return std::nullopt;
+    return player->profile().vorlesCount;
+  };
+  profile.subscribeVorlesCountChanged = [player](std::function<void()> onChanged) -> std::function<void()> {
+    if (!player) return {};
+    const uint64_t id = player->onProfileChanged.Add([onChanged](ProfileReadOnly*) { onChanged(); });
+    return [player, id] {
+      if (engine::Scene::FindObjectOfType<PlayerStats>(true) == player) player->onProfileChanged.RemoveRegistration(id);
+    };
+  };
+  game.statisticEventObserver->SetupDependencies(std::make_shared<FBStatisticService>(), std::move(profile));
 
   // What the service screens call back into.
   UI::StartupLinks::tryConnect = [this, life = std::weak_ptr<char>(_life)](ProgressStatePtr state, int provider) -> engine::Routine {

@@ -42,6 +42,9 @@ TEST_F(StartupEndToEndTest, AFirstStartAndAReturnReachTheLobbyWithTheSandboxPlay
   ASSERT_EQ(CurrentScreen(), "LobbyScreen");
   EXPECT_TRUE(log.Contains("Game initialized!"));
   EXPECT_TRUE(playerStats->isNewPlayer);
+  // A new player starts from the shipped templates; the real records follow the connection.
+  EXPECT_TRUE(log.Contains("----- Loaded fake profile"));
+  EXPECT_TRUE(log.Contains("----- Loaded fake options"));
   // A new player starts before the real user record; the lobby follows it when it arrives.
   auto realName = [&] { return Lobby() && Shown(Lobby()->nameText()) == name; };
   ASSERT_TRUE(StepUntil(realName, 600)) << "shown \"" << Shown(Lobby() ? Lobby()->nameText() : nullptr) << "\", player \"" << playerStats->profile().firstName << "\", user requests " << server.RequestCount("api/me/get");

@@ -1,0 +1,145 @@
+// Cold start: from an empty data folder to the lobby on screen, through the app's own boot object
+// and start-up chain against the sandbox (served from a thread of its own), next to the same
+// requests sent bare with Qt Network in the same run. The client's own share is the difference;
+// goal: under 300 ms on this machine.
+//
+//   build/bench/StartupBench
+//
+// Frames run back to back (the frame clock still advances 1/60 s per frame, so the loading
+// screen's fades take their 30 frames each); the sandbox's thread answers meanwhile.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/startup/GameInitializer.h"
+#include "app/shell/LocalizationData.h"
+#include "auth/providers/SocialNetwork.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "engine/device/Folders.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Engine.h"
+#include "engine/net/WebRequest.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionSettings.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/backend/BackendRequestsCache.h"
+#include "platform/ContentGroupService.h"
+#include "platform/SecretStore.h"
+#include "sandbox/BackgroundSandbox.h"
+#include "sandbox/StartupWorld.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/VorlUI.h"
+
+namespace {
+
+sandbox::BackgroundSandbox& Server() {
+  static sandbox::BackgroundSandbox server;
+  return server;
+}
+
+// What a cold start sends before the lobby shows (a new player: the template path).
+std::vector<std::string> ColdStartPaths() {
+  std::vector<std::string> paths{"pre_login/get", "api/session", "content/groups/manifest.json"};
+  for (const auto& [group, files] : sandbox::StartupWorld::DefaultContentGroups())
+    if (group == "hdpi" || group == "pets_2" || group == "rich_effects" || group == "wedding_rings")
+      for (const auto& [name, bytes] : files) paths.push_back("content/groups/" + group + "/" + name);
+  return paths;
+}
+
+void ForgetEverything() {
+  engine::Preferences::DeleteAll();
+  platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
+  Vorl::Network::BackendRequestsCache::ClearCache();
+  Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
+  Vorl::Config::ModulesConfig::instance().Reset();
+  engine::WebRequest::ClearCookies();
+  std::filesystem::remove_all(Vorl::Platform::ContentGroupService::CacheFolder());
+  Vorl::Platform::ContentGroupService::instance().Reset();
+}
+
+// One cold start; the seconds from the first frame to the lobby shown.
+double ColdStart(benchmark::State& state) {
+  ForgetEverything();
+  const auto begin = std::chrono::steady_clock::now();
+  auto* boot = engine::GameObject::Create("Boot");
+  auto* settings = boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
+  const std::string base = Server().baseUrl();
+  const std::string socket = "ws" + base.substr(4) + "v1";
+  settings->LoadSettingsJson(R"({"defaultServerName":"Bench","requestTimeoutSeconds":30,"serversSettings":[{"name":"Bench","serverUrl":")" +
+                             base + R"(","socketUrl":")" + socket + R"("}]})");
+  boot->AddComponent<Vorl::PlayerStats>();
+  boot->AddComponent<Vorl::Network::BackendConnection>();
+  boot->AddComponent<Vorl::GameConfig>();
+  auto* manager = boot->AddComponent<Vorl::UI::UIManager>();
+  boot->AddComponent<Vorl::UI::VorlUI>();
+  boot->AddComponent<Merovint::Socnet::SocialNetwork>();
+  engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
+  boot->AddComponent<Vorl::GameInitializer>();
+  int frames = 0;
+  while (!(manager->currentScreen() && manager->currentScreen()->name() == "LobbyScreen")) {
+    engine::Engine::ProcessEvents(0);
+    engine::Engine::Frame(engine::Engine::kFrameTime);
+    if (++frames > 20000) {
+      state.SkipWithError("no lobby");
+      break;
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  state.counters["frames"] = frames;
+  engine::Routines::StopAll();
+  engine::Scene::Clear();
+  return seconds;
+}
+
+double BareRequests() {
+  const auto begin = std::chrono::steady_clock::now();
+  for (const std::string& path : ColdStartPaths()) sandbox::RawHttp::Get(Server().baseUrl() + path);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void BM_ColdStartToLobby(benchmark::State& state) {
+  double client = 0, bare = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    const double seconds = ColdStart(state);
+    state.SetIterationTime(seconds);
+    client += seconds;
+    bare += BareRequests();
+    ++runs;
+  }
+  if (runs == 0) return;
+  state.counters["bare_requests_ms"] = 1000 * bare / runs;
+  state.counters["client_own_ms"] = 1000 * (client - bare) / runs;
+}
+BENCHMARK(BM_ColdStartToLobby)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::Application app(argc, argv);
+  std::filesystem::path data = std::filesystem::temp_directory_path() / "vorl-startup-bench";
+  std::filesystem::remove_all(data);
+  setenv("VORL_DATA_DIR", data.c_str(), 1);
+  static sandbox::StartupWorld world;
+  static std::string contentUrl;
+  if (!Server().Start([](sandbox::Sandbox& s) {
+        // The socket lives on the sandbox's thread, beside the server it is served from.
+        static auto* socket = new sandbox::SessionSocket;
+        sandbox::InstallStartupRoutes(s, *socket, world);
+      }))
+    return 1;
+  contentUrl = Server().baseUrl() + "content/groups/";
+  setenv("VORL_CONTENT_URL", contentUrl.c_str(), 1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(data);
+  return 0;
+}
