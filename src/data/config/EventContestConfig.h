@@ -1,15 +1,8 @@
 #pragma once
+// The event contest module's record, under the name the configuration gives it.
 
-#include "core/mapping/RecordMacros.h"
-#include "core/mapping/RecordMapping.h"
+#include "data/config/EventContestRecords.h"
 
 namespace Vorl {
-
-// The seasonal event contest's configuration record.
-struct EventContestConfig {
-  // The event's variant number; it picks the event-currency picture.
-  int type = 0;
-};
-VORL_RECORD(EventContestConfig, VORL_FIELD(type))
-
+using Config::EventContestConfig;
 }  // namespace Vorl

@@ -4,6 +4,7 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(ExperimentConfig, WardData)
+VORL_RECORD_IMPL(ExperimentConfig, WardData, ToneSetting, ConstitutionSetting, AboutSettings, FactItem, FactsSettings,
+                 ExtendedProfileConfig, FollowersConfig, FreeMentorsConfig, EntertainersConfig, DatingRoutesProgressBar)
 
 }  // namespace Vorl::Config

@@ -4,6 +4,7 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(FruitRouletteBet, FruitRouletteLastBetInfo, FruitRouletteJackpot, FruitRouletteTopWinner)
+VORL_RECORD_IMPL(FruitRouletteBet, FruitRouletteLastBetInfo, FruitRouletteJackpot, FruitRouletteTopWinner,
+                 FruitRouletteBetInfo, FruitRouletteSlotInfo, FruitRouletteTimerInfo, FruitRouletteConfig)
 
 }  // namespace Vorl::Config

@@ -1,8 +1,9 @@
 #pragma once
-// Fruit-roulette records of the roulette's answers and events.
+// The fruit roulette: its module record and the records of its answers and events.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/player/ShortProfile.h"
@@ -51,5 +52,42 @@ struct FruitRouletteTopWinner {
   int32_t points = 0;
 };
 VORL_RECORD(FruitRouletteTopWinner, VORL_FIELD(profile), VORL_FIELD(points))
+
+struct FruitRouletteBetInfo {
+  uint64_t betAmount = 0;
+};
+VORL_RECORD(FruitRouletteBetInfo, VORL_FIELD(betAmount))
+
+struct FruitRouletteSlotInfo {
+  // Payout multiplier.
+  uint64_t multiply = 0;
+  uint32_t id = 0;
+  int32_t fruitId = 0;
+};
+VORL_RECORD(FruitRouletteSlotInfo, VORL_FIELD(multiply), VORL_FIELD(id), VORL_FIELD(fruitId))
+
+// Phase lengths, seconds.
+struct FruitRouletteTimerInfo {
+  int32_t spin = 0;
+  int32_t bet = 0;
+  int32_t result = 0;
+};
+VORL_RECORD(FruitRouletteTimerInfo, VORL_FIELD(spin), VORL_FIELD(bet), VORL_FIELD(result))
+
+// Module "fruit_roulette".
+struct FruitRouletteConfig {
+  std::vector<FruitRouletteBetInfo> betInfoList;
+  std::vector<FruitRouletteSlotInfo> slotInfoList;
+  std::vector<std::string> faqList;
+  std::shared_ptr<FruitRouletteTimerInfo> timers;
+  // The sum from which the grand jackpot shows as reachable.
+  uint64_t jackpotGrandMinValue = 0;
+  bool isShowNotifications = false;
+  bool isShowJackpotNotifications = false;
+  bool isJackpotEnabled = false;
+};
+VORL_RECORD(FruitRouletteConfig, VORL_FIELD(betInfoList), VORL_FIELD(slotInfoList), VORL_FIELD(faqList), VORL_FIELD(timers),
+            VORL_FIELD(jackpotGrandMinValue), VORL_FIELD(isShowNotifications), VORL_FIELD(isShowJackpotNotifications),
+            VORL_FIELD(isJackpotEnabled))
 
 }  // namespace Vorl::Config

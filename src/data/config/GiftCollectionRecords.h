@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "data/config/GiftCatalogueRecords.h"
 #include "data/player/GoodsRecords.h"
+#include "data/player/RoomStatus.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
+
+namespace Vorl {
+class Profile;
+}
 
 namespace Vorl::Config {
 
@@ -33,16 +39,48 @@ struct Collection {
   int32_t maxLevel = 15;
   std::shared_ptr<EstimatedGood> reward;
   std::vector<CollectionGift> gifts;
+  // The required ids resolved within the same group; never on the wire.
+  std::vector<Collection> requiredCollections;
+
+  // Fills `requiredCollections` from `all` (the group's collections); an id without a collection
+  // is logged and skipped.
+  void ResolveRequiredCollections(const std::vector<Collection>& all);
+  // The slot whose gift should be sent next to the profile's owner: the first slot the owner has
+  // not completed, else the first slot; none for a collection without slots.
+  const CollectionGift* GetGift(const Profile& profile) const;
 };
 VORL_RECORD(Collection, VORL_FIELD_AS(collectionId, "collection_id"), VORL_FIELD(name), VORL_FIELD(enable),
             VORL_FIELD(blocked), VORL_FIELD_AS(requiredCollectionsIds, "require_ids"),
             VORL_FIELD_AS(maxLevel, "max_level"), VORL_FIELD(reward), VORL_FIELD(gifts))
 
-struct CollectionGroup {
+struct CollectionGroup : IShopGroup {
   uint32_t groupId = 0;
   std::string name;
   std::vector<Collection> collections;
+
+  const std::string& GetName() const override { return name; }
+  // The group's first collection with that id, or none.
+  const Collection* CollectionWithId(uint32_t collectionId) const;
+  void InitializeRequiredCollections();
 };
 VORL_RECORD(CollectionGroup, VORL_FIELD_AS(groupId, "group_id"), VORL_FIELD(name), VORL_FIELD(collections))
+
+// The collection groups of one gender; built by the catalogue.
+struct CollectionGroupsConfig : IShopGroupConfig<CollectionGroup> {
+  // The gender's name, "Female" or "Male".
+  std::string name;
+  Gender gender = Gender::Female;
+  std::vector<CollectionGroup> groups;
+
+  Gender GetGender() const override { return gender; }
+  const std::vector<CollectionGroup>& GetGroups() const override { return groups; }
+};
+
+// A record shape that no feature reads.
+struct CollectionFrame {
+  uint32_t id = 0;
+  uint32_t level = 0;
+};
+VORL_RECORD(CollectionFrame, VORL_FIELD(id), VORL_FIELD(level))
 
 }  // namespace Vorl::Config

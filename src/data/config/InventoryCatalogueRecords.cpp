@@ -4,6 +4,7 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(InventoryGroup)
+VORL_RECORD_IMPL(InventoryGroup, InventoryPromoItemReward, InventoryPromoItem, InventoryPromoConfig,
+                 InventoryPromoBackground)
 
 }  // namespace Vorl::Config

@@ -4,6 +4,7 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(FreeNoviceBonusItemData, FreeNoviceBonusData, FreeNoviceBonusOffersData, FreeNoviceBonusConfig)
+VORL_RECORD_IMPL(FreeNoviceBonusItemData, FreeNoviceBonusData, FreeNoviceBonusOffersData, FreeNoviceBonusConfig,
+                 FreeNoviceCoinsConfig, ForcingOffer, ForcingOffersConfig)
 
 }  // namespace Vorl::Config

@@ -4,10 +4,15 @@
 // player cards.
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
+#include "core/utils/text/DateTime.h"
+#include "engine/ui/Geometry.h"
 #include "data/config/PetStorageRecords.h"
 #include "data/player/ProductBasic.h"
 #include "net/records/ProfileCarriedRecords.h"
@@ -36,6 +41,17 @@ struct Production {
   float storagePercent = 0;
   std::vector<ProductBasic> products;
   std::shared_ptr<PetBox> petBox;
+
+  // The food that feeding now costs.
+  int32_t currentFeedCount() const { return feedCount * currentState; }
+  bool IsFull() const { return nextTick == 0; }
+  // The next tick one tick length ahead on the server's local clock, or 0 when full. Without
+  // a pets record there is no tick length: the production waits as if full.
+  void SetNextTick();
+  void Tick();
+  // A pending tick keeps its time; a full, idle production starts again.
+  void Feed();
+  void Reset();
 };
 VORL_RECORD(Production, VORL_FIELD(maxTickAmount), VORL_FIELD(currentState), VORL_FIELD(isMaxTickReward),
             VORL_FIELD(feedCount), VORL_FIELD(nextTick), VORL_FIELD(storagePercent), VORL_FIELD(products),
@@ -57,6 +73,22 @@ struct Pet {
   // A temporary pet dies at `deadTime` (Unix seconds).
   bool isTemporary = false;
   int64_t deadTime = 0;
+
+  Utils::Event<Pet*> onPetStateUpdated;
+
+  // At-maximum rewards: empty until the maximum; otherwise empty at 0 ticks.
+  bool isStateIsEmpty() const;
+  void Feed();
+  void Tick();
+  void ResetProduction();
+  void UpdateTick();
+  void SetInSlot(bool flag) { isInSlot = flag; }
+  // The local date and time a temporary pet dies; the current local time for any other pet.
+  Utils::DateTime GetDeathDate() const;
+  // Type, subtype and level; id and rarity are not compared.
+  bool Equals(const Pet& other) const;
+  // "type_subtype_rarity_level", the rarity as its number.
+  std::string ToStat() const;
 };
 VORL_RECORD(Pet, VORL_FIELD(id), VORL_FIELD(type), VORL_FIELD(subtype), VORL_FIELD(rarity), VORL_FIELD(level),
             VORL_FIELD(name), VORL_FIELD(isLocked), VORL_FIELD(isNew), VORL_FIELD(production), VORL_FIELD(isInSlot),
@@ -67,6 +99,12 @@ struct PetLocationSlot {
   std::shared_ptr<Pet> pet;
   int32_t type = 0;
   int32_t subtype = 0;
+
+  Utils::Event<PetLocationSlot*> onSlotChanged;
+
+  // Raises `onSlotChanged` even when the pet is the one already held.
+  void SetPet(std::shared_ptr<Pet> newPet);
+  bool IsEmpty() const { return !pet; }
 };
 VORL_RECORD(PetLocationSlot, VORL_FIELD(id), VORL_FIELD(pet), VORL_FIELD(type), VORL_FIELD(subtype))
 
@@ -83,5 +121,120 @@ struct PetLocation {
   std::vector<PetFloor> floors;
 };
 VORL_RECORD(PetLocation, VORL_FIELD(id), VORL_FIELD(floors))
+
+// The texts of the pets module for a pet that lives for a limited time.
+struct TemporaryPet {
+  std::string ribbonTitle;
+  std::string leftTitle;
+  std::string leftDescription;
+  bool isDead = false;
+};
+VORL_RECORD(TemporaryPet, VORL_FIELD(ribbonTitle), VORL_FIELD(leftTitle), VORL_FIELD(leftDescription), VORL_FIELD(isDead))
+
+enum class TutorialState { none = 0, commonTutorial = 1, temporaryPetTutorial = 2, thirdTutorial = 3 };
+VORL_ENUM_NAMES(TutorialState, none, commonTutorial, temporaryPetTutorial, thirdTutorial)
+
+enum class PetShowParameterTypes { none = 0, showOnce = 1 };
+VORL_ENUM_NAMES(PetShowParameterTypes, none, showOnce)
+
+struct PetsRatingCheckpoint {
+  uint64_t points = 0;
+  int32_t percent = 0;
+};
+VORL_RECORD(PetsRatingCheckpoint, VORL_FIELD(points), VORL_FIELD(percent))
+
+// Season-pass bonus checkpoints of the pets.
+struct PetsRatingInfo {
+  uint64_t checkpointVorlPassPoints = 0;
+  std::vector<PetsRatingCheckpoint> vorlPassCheckpoints;
+
+  void UpdateCurrentPoints(uint64_t points) { checkpointVorlPassPoints = points; }
+};
+VORL_RECORD(PetsRatingInfo, VORL_FIELD(checkpointVorlPassPoints), VORL_FIELD(vorlPassCheckpoints))
+
+struct PetsPopupData {
+  std::vector<ProductBasic> products;
+};
+VORL_RECORD(PetsPopupData, VORL_FIELD(products))
+
+struct PetsPopupInfo {
+  PetPopupTypes type = PetPopupTypes::none;
+  PetShowParameterTypes showParameter = PetShowParameterTypes::none;
+  std::shared_ptr<PetsPopupData> popupData;
+};
+VORL_RECORD(PetsPopupInfo, VORL_FIELD(type), VORL_FIELD(showParameter), VORL_FIELD(popupData))
+
+struct PetsPopups {
+  std::optional<std::vector<PetsPopupInfo>> popups;
+
+  // The first popup of that type, or none.
+  const PetsPopupInfo* GetPopup(PetPopupTypes type) const;
+};
+VORL_RECORD(PetsPopups, VORL_FIELD(popups))
+
+// Module "pets".
+struct PetsConfig {
+  // The player's pet food (product Food, 57).
+  std::shared_ptr<ProductBasic> food;
+  // Length of one production tick, seconds.
+  uint64_t tickDuration = 0;
+  TutorialState tutorialStep = TutorialState::none;
+  // The pets feature's variant; it picks the food picture.
+  int32_t type = 0;
+  std::string currentLocationId;
+  std::vector<PetLocation> locations;
+  int32_t maxPetCount = 0;
+  // The pets feature's offer data, read by that feature.
+  Records::RawJson petOffers;
+  std::shared_ptr<TemporaryPet> temporaryPet;
+  bool isNewPetsPromoShow = false;
+  bool isCombinedX2SaleEnabled = false;
+  std::shared_ptr<PetsRatingInfo> petsRatingInfo;
+  std::shared_ptr<PetStorage> petStorage;
+  std::shared_ptr<PetsPopups> petsPopups;
+  bool isPetsButtonInProfile = false;
+  // Run-time state.
+  bool needShowHelp = false;
+  std::map<PetRarityTypes, engine::Color> rarityColors = DefaultRarityColors();
+
+  void AddFood(const ProductBasic& product);
+  void RemoveFood(uint64_t count);
+  // An unlisted rarity gives the common colour.
+  engine::Color GetRarityColor(PetRarityTypes rarity) const;
+  void SetTutorialStep(TutorialState step) { tutorialStep = step; }
+  void UpdatePetStorage(std::shared_ptr<PetStorage> storage) { petStorage = std::move(storage); }
+  void NewPetsPromoShown() { isNewPetsPromoShow = false; }
+
+  static std::map<PetRarityTypes, engine::Color> DefaultRarityColors();
+};
+VORL_RECORD(PetsConfig, VORL_FIELD(food), VORL_FIELD(tickDuration), VORL_FIELD(tutorialStep), VORL_FIELD(type),
+            VORL_FIELD(currentLocationId), VORL_FIELD(locations), VORL_FIELD(maxPetCount), VORL_FIELD(petOffers),
+            VORL_FIELD(temporaryPet), VORL_FIELD(isNewPetsPromoShow),
+            VORL_FIELD_AS(isCombinedX2SaleEnabled, "isRegularX2Enabled"), VORL_FIELD(petsRatingInfo),
+            VORL_FIELD(petStorage), VORL_FIELD(petsPopups), VORL_FIELD(isPetsButtonInProfile))
+
+enum class PetOfferType { DefaultOffer = 1 };
+VORL_ENUM_NAMES(PetOfferType, DefaultOffer)
+
+struct PetOfferContent {
+  // Percent.
+  int32_t discount = 0;
+  std::string description;
+  std::string widgetDescription;
+  std::string sku;
+  std::vector<ProductBasic> products;
+  std::vector<Pet> pets;
+};
+VORL_RECORD(PetOfferContent, VORL_FIELD(discount), VORL_FIELD(description), VORL_FIELD(widgetDescription), VORL_FIELD(sku),
+            VORL_FIELD(products), VORL_FIELD(pets))
+
+// Module "pets_offer".
+struct PetOffersConfig {
+  uint64_t finishTime = 0;
+  PetOfferType type = static_cast<PetOfferType>(0);
+  std::string title;
+  std::vector<PetOfferContent> content;
+};
+VORL_RECORD(PetOffersConfig, VORL_FIELD(finishTime), VORL_FIELD(type), VORL_FIELD(title), VORL_FIELD(content))
 
 }  // namespace Vorl::Config

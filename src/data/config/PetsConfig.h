@@ -1,15 +1,8 @@
 #pragma once
+// The pets module's record, under the name the configuration gives it.
 
-#include "core/mapping/RecordMacros.h"
-#include "core/mapping/RecordMapping.h"
+#include "data/config/PetRecords.h"
 
 namespace Vorl {
-
-// The pets module's configuration record.
-struct PetsConfig {
-  // The pets collection's variant number; it picks the food picture.
-  int type = 0;
-};
-VORL_RECORD(PetsConfig, VORL_FIELD(type))
-
+using Config::PetsConfig;
 }  // namespace Vorl

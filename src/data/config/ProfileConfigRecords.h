@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/config/PetRecords.h"
+#include "core/reactive/ReadOnlyProvider.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 
@@ -49,7 +50,9 @@ VORL_ENUM_NAMES(MedalTypes, none, sendGifts, sendClubGifts, getGifts, getClubGif
                 temporaryWinSixthLeagueAndAbove, league20reward, weddingsTop10Week, weddingsTop10Month, ring)
 
 // A medal as shown on a profile.
-struct AchievementMedalShort {
+class AchievementMedalShortReadOnly;
+
+struct AchievementMedalShort : Utils::ReadOnlyProvider<AchievementMedalShortReadOnly> {
   MedalVersion version = MedalVersion::none;
   MedalTypes medalType = MedalTypes::none;
   // 0: not yet earned.
@@ -57,7 +60,29 @@ struct AchievementMedalShort {
   std::string currentStageName;
   // Times won (rating medals).
   int32_t count = 0;
+
+  AchievementMedalShort() = default;
+  // A profile card's copy: the medal, its stage and the stage's name (not the family or count).
+  explicit AchievementMedalShort(const AchievementMedalShortReadOnly& view);
+  // The stage and its name become the new medal's; a rating-leagues medal adds its count.
+  void UpdateMedalData(const AchievementMedalShort& newMedal) {
+    currentStageName = newMedal.currentStageName;
+    currentStage = newMedal.currentStage;
+    if (newMedal.version == MedalVersion::ratingLeagues) count += newMedal.count;
+  }
 };
+
+class AchievementMedalShortReadOnly : public Utils::ReadOnlyBase<AchievementMedalShort> {
+ public:
+  MedalTypes medalType() const { return _object ? _object->medalType : MedalTypes::none; }
+  uint32_t currentStage() const { return _object ? _object->currentStage : 0; }
+  std::string currentStageName() const { return _object ? _object->currentStageName : std::string(); }
+  MedalVersion version() const { return _object ? _object->version : MedalVersion::none; }
+  int32_t count() const { return _object ? _object->count : 0; }
+};
+
+inline AchievementMedalShort::AchievementMedalShort(const AchievementMedalShortReadOnly& view)
+    : medalType(view.medalType()), currentStage(view.currentStage()), currentStageName(view.currentStageName()) {}
 VORL_RECORD(AchievementMedalShort, VORL_FIELD(version), VORL_FIELD(medalType), VORL_FIELD(currentStage),
             VORL_FIELD_AS(currentStageName, "stageName"), VORL_FIELD(count))
 
@@ -78,13 +103,29 @@ enum class ActivityTypeEnum {
 VORL_ENUM_NAMES(ActivityTypeEnum, Empty, UglyItem, Text, AvatarMask, GetPoints, WhoLooksLike, Vorl, TextAssignments,
                 WhatPictureYouLike, PrescriptText)
 
+class ToDActivityInfoReadOnly;
+
 // A truth-or-dare activity imposed on a player for a while.
-struct ToDActivityInfo {
+struct ToDActivityInfo : Utils::ReadOnlyProvider<ToDActivityInfoReadOnly> {
   ActivityTypeEnum type = ActivityTypeEnum::Empty;
   std::string imageId;
   // Server seconds.
   int64_t finishTime = 0;
+
+  ToDActivityInfo() = default;
+  // A record of its own with the view's values.
+  explicit ToDActivityInfo(const ToDActivityInfoReadOnly& view);
 };
+
+class ToDActivityInfoReadOnly : public Utils::ReadOnlyBase<ToDActivityInfo> {
+ public:
+  ActivityTypeEnum type() const { return _object ? _object->type : ActivityTypeEnum::Empty; }
+  std::string imageId() const { return _object ? _object->imageId : std::string(); }
+  int64_t finishTime() const { return _object ? _object->finishTime : 0; }
+};
+
+inline ToDActivityInfo::ToDActivityInfo(const ToDActivityInfoReadOnly& view)
+    : type(view.type()), imageId(view.imageId()), finishTime(view.finishTime()) {}
 VORL_RECORD(ToDActivityInfo, VORL_FIELD(type), VORL_FIELD(imageId), VORL_FIELD(finishTime))
 
 // A profile's truth-or-dare block.
@@ -99,6 +140,8 @@ VORL_RECORD(ToDProfileData, VORL_FIELD(isMatch), VORL_FIELD(isFirstMatch))
 struct VorlPassProfileParams {
   bool premium = false;
   int32_t level = 0;
+
+  void AddPremiumInfo(bool value) { premium = value; }
 };
 VORL_RECORD(VorlPassProfileParams, VORL_FIELD(premium), VORL_FIELD(level))
 
@@ -107,6 +150,9 @@ struct RequestVpProfileParams {
   bool canGiftVorlPass = false;
   // Players already asked to give the pass.
   std::vector<uint64_t> alreadyRequestedVpUsers;
+
+  // No duplicate check: asking twice lists the player twice.
+  void AddNewRequestedUser(uint64_t id) { alreadyRequestedVpUsers.push_back(id); }
 };
 VORL_RECORD(RequestVpProfileParams, VORL_FIELD(canGiftVorlPass), VORL_FIELD(alreadyRequestedVpUsers))
 
@@ -179,10 +225,10 @@ VORL_ENUM_NAMES(BenefitType, none, background, hat, frame, icon, coinsBonus, nam
 // A collection pet, as reward bundles carry it.
 using Config::Pet;
 
-// A profile's relationship block: partners' love house, flirtation and wedding state.
-struct RelationshipProfileData {
-  Records::RawJson json;
-};
-VORL_RAW_RECORD(RelationshipProfileData)
+// A profile's relationship block; declared with the relationship records, which need player cards.
+namespace Config {
+struct RelationshipProfileData;
+}
+using Config::RelationshipProfileData;
 
 }  // namespace Vorl

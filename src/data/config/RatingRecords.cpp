@@ -4,6 +4,9 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(RatingTopUser, RatingTopsByInterval, RatingTopsByType, RewardTrackLevelData)
+VORL_RECORD_IMPL(RatingTopUser, RatingTopsByInterval, RatingTopsByType, RewardTrackLevelData, RatingsConfig,
+                 EventContestReward, RatingsRewardByInterval, RatingsRewardByType, RatingsReward, RewardsConfig,
+                 RewardTrackEventPopupConfig, RewardTrackEventConfig, RewardTrackConfig, RewardTrackContextStickerRush,
+                 WinStreakReward, WinStreakTourInfo, WinStreakConfig)
 
 }  // namespace Vorl::Config

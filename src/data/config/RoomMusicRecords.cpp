@@ -4,6 +4,7 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(RoomMusicVideoInfoShort, RoomChangeWithPhotoConfig, RoomMusicVideoQueueInfo)
+VORL_RECORD_IMPL(RoomMusicVideoInfoShort, RoomChangeWithPhotoConfig, RoomMusicVideoQueueInfo, RoomMusicCategory,
+                 RoomMusicConfig, RoomChangeConfig, RoomSettingsConfig)
 
 }  // namespace Vorl::Config

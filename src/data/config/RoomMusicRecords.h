@@ -28,6 +28,12 @@ struct RoomChangeWithPhotoConfig {
   int32_t count = 0;
   // Unix seconds.
   uint64_t timeLeft = 0;
+
+  void UpdateData(const RoomChangeWithPhotoConfig& data) {
+    isEnabled = data.isEnabled;
+    count = data.count;
+    timeLeft = data.timeLeft;
+  }
 };
 VORL_RECORD(RoomChangeWithPhotoConfig, VORL_FIELD(isEnabled), VORL_FIELD(count), VORL_FIELD(timeLeft))
 
@@ -39,5 +45,40 @@ struct RoomMusicVideoQueueInfo : RoomMusicVideoInfoShort {
   std::shared_ptr<ShortProfile> user;
 };
 VORL_RECORD_DERIVED(RoomMusicVideoQueueInfo, RoomMusicVideoInfoShort, VORL_FIELD(createTime), VORL_FIELD(user))
+
+struct RoomMusicCategory {
+  int32_t id = 0;
+  std::string title;
+};
+VORL_RECORD(RoomMusicCategory, VORL_FIELD(id), VORL_FIELD(title))
+
+// Module "room_music": the shared video queue of a room.
+struct RoomMusicConfig {
+  std::string videoPathTemplate;
+  int32_t maxVideosInQueuePerUser = 0;
+  int32_t maxVideosPerDay = 0;
+  int32_t maxVideosInQueue = 0;
+  // Kept current by the room-music model.
+  int32_t remainingVideosTodayCount = 0;
+  bool isMusicEnabled = false;
+  bool isVideoPlayerHintEnabled = false;
+  std::vector<RoomMusicCategory> categories;
+  uint64_t adminMessageDisplayInterval = 0;
+};
+VORL_RECORD(RoomMusicConfig, VORL_FIELD(videoPathTemplate), VORL_FIELD(maxVideosInQueuePerUser),
+            VORL_FIELD(maxVideosPerDay), VORL_FIELD(maxVideosInQueue), VORL_FIELD(remainingVideosTodayCount),
+            VORL_FIELD(isMusicEnabled), VORL_FIELD(isVideoPlayerHintEnabled), VORL_FIELD(categories),
+            VORL_FIELD(adminMessageDisplayInterval))
+
+struct RoomChangeConfig {
+  std::shared_ptr<RoomChangeWithPhotoConfig> withPhoto;
+};
+VORL_RECORD(RoomChangeConfig, VORL_FIELD(withPhoto))
+
+// Module "room_settings".
+struct RoomSettingsConfig {
+  std::shared_ptr<RoomChangeConfig> roomChange;
+};
+VORL_RECORD(RoomSettingsConfig, VORL_FIELD(roomChange))
 
 }  // namespace Vorl::Config

@@ -3,37 +3,76 @@
 // speakers-room sales), the coins-bonus promotion and the sale slides.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
+#include "core/utils/text/DateTime.h"
+#include "engine/loop/Routine.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 
+namespace Vorl::Network::Events {
+struct MagicVorlSaleStart;
+}
+
 namespace Vorl::Config {
 
-struct CoinsSale {
+// What a timed sale keeps while it runs: one finish routine per sale, however many options loads
+// bring the same sale again, and the handlers its `onFinished` raises once the packs were
+// refreshed. Records of the same sale share it.
+struct SaleFinishState {
+  Utils::Event<> onFinished;
+  bool finished = false;
+};
+
+// The finish of a coins, coins-xN or stickers sale: times are 64-bit Unix seconds (a 32-bit time
+// ends in 2038), the deadline is compared with the server clock.
+struct TimedSale {
   // Unix seconds.
-  int32_t _finishTime = 0;
+  int64_t _finishTime = 0;
+  // The local date-time of `_finishTime`; the minimum date-time until Initialize.
+  Utils::DateTime finishTime{};
+  // Raised once, when the sale has ended and the coin packs were refreshed.
+  Utils::Event<>& onFinished() { return _state->onFinished; }
+
+  // Sets `finishTime` and starts the finish routine, unless a routine for this very sale (kind
+  // and finish time) already runs: then this record joins it.
+  void Initialize(const char* kind);
+  // True while the finish time is later than the server clock; never before Initialize.
+  bool isActive() const;
+
+ private:
+  std::shared_ptr<SaleFinishState> _state = std::make_shared<SaleFinishState>();
+  bool _initialized = false;
+};
+
+struct CoinsSale : TimedSale {
   // A coin pack on sale gives count * (100 + percent) / 100.
   int32_t percent = 0;
   // Readers compare it with "blackfriday".
   std::string type;
+
+  void Initialize() { TimedSale::Initialize("coins"); }
 };
 VORL_RECORD(CoinsSale, VORL_FIELD_AS(_finishTime, "finish_time"), VORL_FIELD(percent), VORL_FIELD(type))
 
-struct CoinsXNSale {
-  int32_t _finishTime = 0;
+struct CoinsXNSale : TimedSale {
   int32_t percent = 0;
+
+  void Initialize() { TimedSale::Initialize("coinsXN"); }
 };
 VORL_RECORD(CoinsXNSale, VORL_FIELD_AS(_finishTime, "finish_time"), VORL_FIELD(percent))
 
-struct StickersSale {
-  int32_t _finishTime = 0;
+struct StickersSale : TimedSale {
   // The sticker multiplier the album features show.
   int32_t coefficient = 0;
   std::string imageUrlTemplate;
+
+  void Initialize() { TimedSale::Initialize("stickers"); }
 };
 VORL_RECORD(StickersSale, VORL_FIELD_AS(_finishTime, "finish_time"), VORL_FIELD(coefficient),
             VORL_FIELD_AS(imageUrlTemplate, "image_url"))
@@ -52,6 +91,9 @@ struct MagicVorl {
   std::string description;
   std::string imageTemplate;
   std::vector<MagicVorlPackData> packs;
+
+  // Takes the five members of the start event.
+  void Update(const Network::Events::MagicVorlSaleStart& data);
 };
 VORL_RECORD(MagicVorl::MagicVorlPackData, VORL_FIELD(sku), VORL_FIELD(count), VORL_FIELD(packId), VORL_FIELD(freeCoins))
 VORL_RECORD(MagicVorl, VORL_FIELD_AS(timeDisable, "time_disable"), VORL_FIELD(title),
@@ -70,14 +112,51 @@ VORL_RECORD(PercentSaleEvent, VORL_FIELD_AS(remainTime, "remain_time"), VORL_FIE
 struct SalesConfig {
   float selfGiftSendingCoefficient = 0;
   // Unix seconds of the ends of the double league, clan-league and contest points sales.
-  int32_t leagueX2FinishTime = 0;
-  int32_t clanLeagueX2FinishTime = 0;
-  int32_t contestX2FinishTime = 0;
+  int64_t leagueX2FinishTime = 0;
+  int64_t clanLeagueX2FinishTime = 0;
+  int64_t contestX2FinishTime = 0;
   std::shared_ptr<CoinsSale> coinsSale;
   std::shared_ptr<CoinsXNSale> coinsXNSale;
   std::shared_ptr<MagicVorl> magicVorl;
   std::shared_ptr<StickersSale> stickers;
   std::shared_ptr<PercentSaleEvent> speakersRoomPercentSale;
+
+  // Right after the options' sales are stored: a missing coins or coins-xN sale becomes an empty
+  // one that is never active; present sales start their finish routines.
+  void Initialize();
+  // Stored only while the "speakers_room" module has a record.
+  void UpdatePercentSale(const PercentSaleEvent& newData);
+  void UpdateMagicVorlConfig(const Network::Events::MagicVorlSaleStart& data);
+  void UpdateLeagueX2FinishTime(int64_t finishTime) { leagueX2FinishTime = finishTime; }
+  void UpdateClanLeagueX2FinishTime(int64_t finishTime) { clanLeagueX2FinishTime = finishTime; }
+  void UpdateContestX2FinishTime(int64_t finishTime) { contestX2FinishTime = finishTime; }
+  void UpdateStickersSaleConfig(std::shared_ptr<StickersSale> sale);
+
+  // Factors of the points a sent gift carries.
+  float giftsLeaguePointsCoefficient() const;
+  float giftsClanLeaguePointsCoefficient() const;
+  float giftsContestPointsCoefficient() const;
+  float giftsSuperLeaguePointsCoefficient() const { return 1; }
+  float selfGiftsLeaguePointsCoefficient() const;
+  float selfGiftsClanLeaguePointsCoefficient() const { return giftsClanLeaguePointsCoefficient(); }
+  float selfGiftsContestPointsCoefficient() const;
+  float selfGiftsSuperLeaguePointsCoefficient() const { return selfGiftSendingCoefficient; }
+
+  // The double-points sales run while the server clock is before their finish times.
+  bool isLeagueX2SaleActive() const;
+  bool isClanLeagueX2SaleActive() const;
+  bool isContestX2SaleActive() const;
+
+  // Pets on, with a pets record that has a storage; and its combined sale flag.
+  static bool _isPetStorageEnabled();
+  static bool _isCombinedSaleEnabled();
+  float CheckXnSale() const;
+  static float CheckCombinedXnSale();
+
+  // The feature layer installs these: whether the pet-storage xN sale runs, and the purchase
+  // facade's coin-pack refresh that ends a sale. Unset, the xN sale is off and no refresh runs.
+  static inline std::function<bool()> isActivePetStorageSaleNx;
+  static inline std::function<engine::Routine()> updatePacks;
 };
 VORL_RECORD(SalesConfig, VORL_FIELD_AS(selfGiftSendingCoefficient, "self_gift_sending_coefficient"),
             VORL_FIELD_AS(leagueX2FinishTime, "x2_league_finish_time"),
@@ -142,5 +221,21 @@ struct SaleSlide {
   std::string title;
 };
 VORL_RECORD(SaleSlide, VORL_FIELD(type), VORL_FIELD(data), VORL_FIELD(title))
+
+// Module "sale_slides"; the sale-slides controller builds it from its answer and push too.
+struct SaleSlidesConfig {
+  // Image address template with "{type}" and "{resolution}".
+  std::string template_;
+  std::vector<SaleSlide> sales;
+  uint32_t delayTime = 0;
+
+  SaleSlidesConfig() = default;
+  SaleSlidesConfig(std::string urlTemplate, std::vector<SaleSlide> slides)
+      : template_(std::move(urlTemplate)), sales(std::move(slides)) {}
+
+  // "{type}" by `type`, then "{resolution}" by the nearest density bucket not larger than the screen.
+  std::string GetSaleSlideImageUrl(const std::string& type) const;
+};
+VORL_RECORD(SaleSlidesConfig, VORL_FIELD_AS(template_, "template"), VORL_FIELD(sales), VORL_FIELD(delayTime))
 
 }  // namespace Vorl::Config

@@ -4,6 +4,9 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(VorlPassLevelReward, VorlPassLevel)
+VORL_RECORD_IMPL(VorlPassLevelReward, VorlPassLevel, EndingDialogPrizeData, BestPrizesPrizeData, BestPrizesInfo,
+                 VorlPassInterfaceImage, VorlPassSeasonInfo, VorlPassPromoInfo, VorlPassSaleInfo,
+                 VorlPassEndingDialogsPeriods, VorlPassFinishInfo, VorlPassIteration51Exp, VorlPassVariousGraphicsExp,
+                 VorlPassExperimentsInfo, VorlPassConfig)
 
 }  // namespace Vorl::Config

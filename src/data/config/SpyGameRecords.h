@@ -1,8 +1,11 @@
 #pragma once
-// Spy-game seats and the enumerations of its events.
+// The spy game: its module (help pages, popup durations, ban end), the seats of its events and
+// snapshots, and the enumerations of its events.
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/player/ShortProfile.h"
 #include "core/mapping/RecordMacros.h"
@@ -33,6 +36,14 @@ struct SpySlotInfo {
   SpyUserOnlineStatus onlineStatus = SpyUserOnlineStatus::None;
   SpyUserGameStatus gameStatus = SpyUserGameStatus::Standard;
   SpyPlayerRole role = SpyPlayerRole::None;
+
+  SpySlotInfo() = default;
+  SpySlotInfo(int32_t slot, uint64_t user, std::shared_ptr<ShortProfile> profile, SpyUserOnlineStatus online,
+              SpyUserGameStatus game, SpyPlayerRole playerRole)
+      : slotId(slot), userId(user), user(std::move(profile)), onlineStatus(online), gameStatus(game), role(playerRole) {}
+
+  // The seat is the signed-in player's.
+  bool IsMe() const;
 };
 VORL_RECORD(SpySlotInfo, VORL_FIELD(slotId), VORL_FIELD(userId), VORL_FIELD(user), VORL_FIELD(onlineStatus),
             VORL_FIELD(gameStatus), VORL_FIELD(role))
@@ -41,5 +52,44 @@ struct SpyUserSlotInfo {
   std::shared_ptr<SpySlotInfo> slotInfo;
 };
 VORL_RECORD(SpyUserSlotInfo, VORL_FIELD(slotInfo))
+
+// A help page of the spy game.
+struct SpyFaqCategory {
+  std::string title;
+  std::string description;
+  std::string buttonText;
+  std::string imgName;
+};
+VORL_RECORD(SpyFaqCategory, VORL_FIELD(title), VORL_FIELD(description), VORL_FIELD(buttonText), VORL_FIELD(imgName))
+
+struct SpyGameFaqConfig {
+  // The help pages in order.
+  std::vector<SpyFaqCategory> category;
+  std::string imgUrlTemplate;
+};
+VORL_RECORD(SpyGameFaqConfig, VORL_FIELD(category), VORL_FIELD(imgUrlTemplate))
+
+// Seconds; keys missing from the module keep 2.
+struct SpyGameSettingsConfig {
+  int32_t roundEndPopupDuration = 2;
+  int32_t roundEndPopupDelay = 2;
+  int32_t gameEndPopupDuration = 2;
+};
+VORL_RECORD(SpyGameSettingsConfig, VORL_FIELD(roundEndPopupDuration), VORL_FIELD(roundEndPopupDelay),
+            VORL_FIELD(gameEndPopupDuration))
+
+// Module "spy_game".
+struct SpyGameConfig {
+  std::shared_ptr<SpyGameFaqConfig> faq;
+  std::shared_ptr<SpyGameSettingsConfig> settings;
+  uint64_t unbanTime = 0;
+
+  // New copies of the help pages whose image names become image addresses for the game type; the
+  // module's own pages keep their names.
+  std::vector<SpyFaqCategory> GetSpyFaqDataFromConfig(const std::string& gameType) const;
+  // "{game_type}", then "{resolution}", then "{image_name}" (empty when absent) replaced in `url`.
+  static std::string GetFaqImageUrl(const std::string& url, const std::string& imgName, const std::string& gameType);
+};
+VORL_RECORD(SpyGameConfig, VORL_FIELD(faq), VORL_FIELD(settings), VORL_FIELD(unbanTime))
 
 }  // namespace Vorl::Config

@@ -49,7 +49,10 @@ struct Product {
   bool isFree = false;
   int32_t isSale = 0;
   uint32_t count = 0;
-  std::vector<ProductsPack> packs;
+  // Shared with the store views: a reload empties the old list before it installs the new one.
+  std::shared_ptr<std::vector<ProductsPack>> packs;
+
+  void SetPacks(std::shared_ptr<std::vector<ProductsPack>> newPacks);
 };
 VORL_RECORD(Product, VORL_FIELD(type), VORL_FIELD(code), VORL_FIELD(name), VORL_FIELD(description),
             VORL_FIELD_AS(isFree, "is_free"), VORL_FIELD_AS(isSale, "is_sale"), VORL_FIELD(count), VORL_FIELD(packs))
@@ -86,7 +89,9 @@ struct VorlPassPremiumPackInfo {
 VORL_RECORD(VorlPassPremiumPackInfo, VORL_FIELD(sku), VORL_FIELD(levelCount), VORL_FIELD(discount))
 
 struct VorlPassLevelProduct {
-  std::vector<VorlPassLevelsPackInfo> packs;
+  std::shared_ptr<std::vector<VorlPassLevelsPackInfo>> packs;
+
+  void SetPacks(std::shared_ptr<std::vector<VorlPassLevelsPackInfo>> newPacks);
 };
 VORL_RECORD(VorlPassLevelProduct, VORL_FIELD(packs))
 
@@ -138,6 +143,24 @@ struct RegionPurchaseComission {
 };
 VORL_RECORD(RegionPurchaseComission, VORL_FIELD_AS(countryId, "id"), VORL_FIELD(percent))
 
+// A pay-wall pack with the store's metadata of its sku.
+struct RestrictionPackData {
+  // What the store tells of a product: localised price and texts.
+  struct StoreMetaData {
+    std::string localizedPriceString;
+    std::string localizedTitle;
+    std::string localizedDescription;
+    std::string isoCurrencyCode;
+    double localizedPrice = 0;
+  };
+
+  RestrictionPackInfo pack;
+  StoreMetaData storeMetaData;
+
+  RestrictionPackData(RestrictionPackInfo packInfo, StoreMetaData metaData)
+      : pack(std::move(packInfo)), storeMetaData(std::move(metaData)) {}
+};
+
 // Store commissions; the payment page takes the percent of the player's country from `regions`.
 struct PurchaseComissions {
   int32_t googlePlay = 0;
@@ -177,5 +200,30 @@ struct WheelProduct {
   std::vector<WheelProductPack> packs;
 };
 VORL_RECORD(WheelProduct, VORL_FIELD(description), VORL_FIELD(code), VORL_FIELD(packs))
+
+// The options' store catalogue as `GameConfig.products` holds it.
+struct ProductsConfig {
+  std::shared_ptr<ProductsIaps> productsIaps;
+
+  explicit ProductsConfig(std::shared_ptr<ProductsIaps> iaps) : productsIaps(std::move(iaps)) {}
+};
+
+// A product paid on a web page (module "privacy_store").
+struct PrivacyProduct {
+  std::string sku;
+  double price = 0;
+  std::string priceString;
+  std::string currencyCode;
+  std::string title;
+  // The page to pay on; opened only when it is a web address.
+  std::string privacyUrl;
+};
+VORL_RECORD(PrivacyProduct, VORL_FIELD(sku), VORL_FIELD(price), VORL_FIELD(priceString), VORL_FIELD(currencyCode),
+            VORL_FIELD(title), VORL_FIELD(privacyUrl))
+
+struct PrivacyStoreConfig {
+  std::vector<PrivacyProduct> products;
+};
+VORL_RECORD(PrivacyStoreConfig, VORL_FIELD(products))
 
 }  // namespace Vorl::Config

@@ -4,7 +4,8 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(FulfillConditions, DailyTaskCollection, DailyTaskOptions, ADailyTaskWithHintData,
-                 MultiDailyTaskData, DailyTaskDataShort, DailyTaskConfigShort)
+VORL_RECORD_IMPL(FulfillConditions, DailyTaskCollection, DailyTaskOptions, ADailyTaskWithHintData, MultiDailyTaskData,
+                 DailyTaskDataShort, DailyTaskConfigShort, DailyTaskData, DailyTasksForceShowDialogConfig,
+                 DailyTaskConfig, MultiQuestsGroupInfo, MultiQuestsConfig)
 
 }  // namespace Vorl::Config

@@ -4,6 +4,8 @@
 
 namespace Vorl::Config {
 
-VORL_RECORD_IMPL(RewardsVariant, SuperVipConfig, VipSystemConfigShort)
+VORL_RECORD_IMPL(RewardsVariant, SuperVipConfig, VipSystemConfigShort, SuperVipSaleConfig, VipSubscriptionTrialConfig,
+                 VipSubscriptionConfig, VipNonPrizeReward, VipSystemReward, VipBenefit, VipSystemLevelColorBlock,
+                 VipSystemLevel, VipSystemConfig)
 
 }  // namespace Vorl::Config

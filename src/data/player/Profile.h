@@ -12,6 +12,7 @@
 #include "data/config/GiftCatalogueRecords.h"
 #include "data/config/GiftCollectionRecords.h"
 #include "data/config/ProfileConfigRecords.h"
+#include "data/config/RelationshipRecords.h"
 #include "data/player/GiftPackRecords.h"
 #include "data/player/ProfileSubRecords.h"
 #include "data/player/ShortProfile.h"

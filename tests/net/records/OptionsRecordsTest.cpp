@@ -135,7 +135,7 @@ TEST(OptionsRecords, MembersReadUnderTheirWireKeys) {
        [](auto& r) { return r.wheelConfig.size() == 2 && r.wheelConfig.at(2).showInRoomChat && r.wheelConfig.at(1).count == 50; }},
       {"store packs with their sale bonus",
        [](auto& r) {
-         const auto& pack = r.products->coinsPacks->packs.at(0);
+         const auto& pack = r.products->coinsPacks->packs->at(0);
          return pack.sku == "coins_100" && pack.saleBonus->products.at(0).productId == Vorl::ProductType::LeaguePoints &&
                 r.products->vipPacks.at(0).vipTime == 7.5 &&
                 r.products->restrictionProduct->packs.at(0).type == Vorl::Config::RestrictionSkuType::Messages;

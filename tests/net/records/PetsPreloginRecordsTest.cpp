@@ -108,7 +108,7 @@ TEST(PetsPreloginRecords, AnswersReadTheirKeys) {
                 prelogin.adAuth == std::vector<std::string>{"vk"};
        }},
       {"dating first run under questions",
-       [&] { return prelogin.datingAppConfig && prelogin.datingAppConfig->json.text == R"({"singleButtonPages":{"steps":[]}})"; }},
+       [&] { return prelogin.datingAppConfig && prelogin.datingAppConfig->singleButtonPages && prelogin.datingAppConfig->singleButtonPages->steps.empty(); }},
       {"generation error and code",
        [&] { return generated.error == "limit" && generated.errorCode == 3 && generated.nextGenerationTs == 1700000000u; }},
       {"ratings by type and interval",

@@ -1,0 +1,41 @@
+#include "data/config/Gifts.h"
+
+#include "analytics/Logg.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfigAccess.h"
+#include "data/config/TemplateText.h"
+
+namespace Vorl::Config {
+
+Gifts::Gifts(std::vector<Gift> giftsList, std::vector<GenderGiftGroupsConfig> groups)
+    : list(std::move(giftsList)), groupsByGender(std::move(groups)) {
+  for (const Gift& gift : list) {
+    if (gift.giftId == 0) {
+      Logg::LogError("[Gifts] A gift without an id is left out of the catalogue");
+      continue;
+    }
+    if (!listById.emplace(gift.giftId, gift).second)
+      Logg::LogError("[Gifts] Duplicate gift id " + std::to_string(gift.giftId) + ": the first entry is kept");
+  }
+  for (auto& byGender : groupsByGender)
+    for (auto& group : byGender.groups) group.InitializeGifts(list);
+}
+
+const Gift* Gifts::Find(uint32_t id) const {
+  auto it = listById.find(id);
+  return it == listById.end() ? nullptr : &it->second;
+}
+
+std::string Gifts::GetGiftImageUrl(const std::string& id) {
+  const std::string url = Current::giftUrlTemplate();
+  if (url.empty()) return {};
+  return FillTemplate(url, "{giftId}", id);
+}
+
+void Gifts::InjectGroupLocalizationsData() {
+  auto& texts = LocalizationData::instance();
+  for (auto& byGender : groupsByGender)
+    for (auto& group : byGender.groups) group.name = texts.GetString(group.group, group.name);
+}
+
+}  // namespace Vorl::Config

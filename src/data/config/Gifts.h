@@ -1,0 +1,33 @@
+#pragma once
+// The gift catalogue that the options load builds: every gift by id and the shop groups per gender.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/config/GiftCatalogueRecords.h"
+
+namespace Vorl::Config {
+
+class Gifts {
+ public:
+  // The options' gift list as received and the options' groups by gender; either may be absent.
+  // Server data never stops the build: an empty gift id or an id seen before is logged and left
+  // out of `listById` (the first gift of an id wins), and every group resolves its gifts.
+  Gifts(std::vector<Gift> giftsList, std::vector<GenderGiftGroupsConfig> groupsByGender);
+  Gifts() = default;
+
+  std::vector<Gift> list;
+  std::map<uint32_t, Gift> listById;
+  std::vector<GenderGiftGroupsConfig> groupsByGender;
+
+  // The gift of that id, or none.
+  const Gift* Find(uint32_t id) const;
+  // The configuration's gift template with "{giftId}" replaced by `id`; empty without a template.
+  static std::string GetGiftImageUrl(const std::string& id);
+  // Every group's name becomes the localised text of its key, the current name being the fallback.
+  void InjectGroupLocalizationsData();
+};
+
+}  // namespace Vorl::Config

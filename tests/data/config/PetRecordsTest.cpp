@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "data/config/GameConfig.h"
+#include "data/config/PetRecords.h"
+#include "data/config/PetTopRecords.h"
+#include "engine/loop/Scene.h"
+#include "net/backend/ServerTime.h"
+#include "data/config/ConfigRecordTestSupport.h"
+#include "support/TestSupport.h"
+
+using namespace Vorl::Config;
+using configtest::ExpectRoundTrip;
+using configtest::Read;
+using Vorl::Network::ServerTime;
+
+namespace {
+
+class PetRecordsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ServerTime::Initialize(1000);
+    auto* config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    config->petsConfig = std::make_shared<PetsConfig>();
+    config->petsConfig->tickDuration = 60;
+  }
+  static Production Make(int maxTicks, int state, uint64_t nextTick) {
+    Production p;
+    p.maxTickAmount = maxTicks;
+    p.currentState = state;
+    p.nextTick = nextTick;
+    p.feedCount = 3;
+    return p;
+  }
+};
+
+TEST_F(PetRecordsTest, RecordsReadAndWriteEveryKey) {
+  ExpectRoundTrip<PetsConfig>(R"({"food":{"count":5,"id":57},"tickDuration":60,"tutorialStep":2,"type":3,
+      "currentLocationId":"l1","locations":[{"id":"l1","floors":[{"id":"f1","background":"bg",
+        "slots":[{"id":"s1","pet":null,"type":1,"subtype":2}]}]}],"maxPetCount":12,"petOffers":{"realOffers":[]},
+      "temporaryPet":{"ribbonTitle":"r","leftTitle":"l","leftDescription":"d","isDead":true},"isNewPetsPromoShow":true,
+      "isRegularX2Enabled":true,"petsRatingInfo":{"checkpointVorlPassPoints":7,
+        "vorlPassCheckpoints":[{"points":10,"percent":5}]},
+      "petStorage":{"leaguePointsXnFinishTime":9,"feedRequired":1,"feedCurrent":2,"collectedPointCurrent":3,
+        "availablePercent":0.5,"multiplier":3},
+      "petsPopups":{"popups":[{"type":1,"showParameter":1,"popupData":{"products":[]}}]},"isPetsButtonInProfile":true})",
+                              "pets");
+  ExpectRoundTrip<PetOffersConfig>(R"({"finishTime":5,"type":1,"title":"t","content":[{"discount":30,"description":"d",
+      "widgetDescription":"w","sku":"s","products":[],"pets":[]}]})", "pet offers");
+  ExpectRoundTrip<PetTopUser>(R"({"score":5,"rank":2,"user":null})", "pets top");
+  EXPECT_TRUE(Read<PetsConfig>(R"({"isRegularX2Enabled":true})").isCombinedX2SaleEnabled);
+}
+
+TEST_F(PetRecordsTest, ProductionTicks) {
+  const struct {
+    const char* name;
+    Production start;
+    void (Production::*op)();
+    int state;
+    uint64_t nextTick;
+  } rows[] = {
+      {"no maximum is always full", Make(0, 0, 0), &Production::Tick, 0, 0},
+      {"a tick below the maximum schedules the next", Make(5, 1, 900), &Production::Tick, 2, 60},
+      {"a tick at the maximum stays and is full", Make(5, 5, 900), &Production::Tick, 5, 0},
+      {"feeding keeps a pending tick", Make(5, 3, 777), &Production::Feed, 0, 777},
+      {"feeding a full production starts it", Make(5, 5, 0), &Production::Feed, 0, 60},
+      {"a reset always schedules", Make(5, 2, 777), &Production::Reset, 0, 60},
+  };
+  for (const auto& row : rows) {
+    Production p = row.start;
+    (p.*row.op)();
+    EXPECT_EQ(p.currentState, row.state) << row.name;
+    EXPECT_EQ(p.nextTick, row.nextTick) << row.name;
+  }
+  Production fed = Make(5, 4, 10);
+  EXPECT_EQ(fed.currentFeedCount(), 12);
+  fed.Feed();
+  EXPECT_EQ(fed.currentFeedCount(), 0);
+  EXPECT_FALSE(fed.IsFull());
+}
+
+TEST_F(PetRecordsTest, PetsAndSlots) {
+  auto pet = std::make_shared<Pet>(Read<Pet>(R"({"id":"a","type":3,"subtype":2,"rarity":3,"level":4,
+      "production":{"maxTickAmount":2,"currentState":0,"isMaxTickReward":true}})"));
+  EXPECT_EQ(pet->ToStat(), "3_2_3_4");
+  Pet other = Read<Pet>(R"({"id":"b","type":3,"subtype":2,"rarity":5,"level":4})");
+  EXPECT_TRUE(pet->Equals(other));
+  other.level = 5;
+  EXPECT_FALSE(pet->Equals(other));
+
+  int updates = 0;
+  pet->onPetStateUpdated += [&](Pet* const&) { ++updates; };
+  EXPECT_TRUE(pet->isStateIsEmpty());
+  pet->Tick();
+  pet->Tick();
+  EXPECT_FALSE(pet->isStateIsEmpty()) << "full at the maximum";
+  pet->ResetProduction();
+  EXPECT_EQ(updates, 2);
+
+  PetLocationSlot slot;
+  int changes = 0;
+  slot.onSlotChanged += [&](PetLocationSlot* const&) { ++changes; };
+  EXPECT_TRUE(slot.IsEmpty());
+  slot.SetPet(pet);
+  slot.SetPet(pet);
+  EXPECT_EQ(changes, 2) << "the same pet again still raises";
+}
+
+TEST_F(PetRecordsTest, FoodAndColours) {
+  vorltest::LogCapture log;
+  auto pets = Read<PetsConfig>(R"({"food":{"count":5,"id":57}})");
+  pets.RemoveFood(6);
+  EXPECT_EQ(pets.food->count, 5u);
+  EXPECT_TRUE(log.Contains("[RemoveFood] food.count < count"));
+  pets.RemoveFood(5);
+  EXPECT_EQ(pets.food->count, 0u);
+  pets.AddFood(Vorl::ProductBasic{2, Vorl::ProductType::Coins});
+  EXPECT_TRUE(log.Contains("[AddFood] product.id != ProductType.Food"));
+  EXPECT_EQ(pets.GetRarityColor(PetRarityTypes::epic), engine::Color(0.67f, 0.18f, 0.98f, 1));
+  EXPECT_EQ(pets.GetRarityColor(static_cast<PetRarityTypes>(9)), engine::Color(0.62f, 0.52f, 0.52f, 1));
+  EXPECT_EQ(Read<PetsPopups>(R"({"popups":[{"type":2},{"type":2,"showParameter":1}]})").GetPopup(PetPopupTypes::conversion)
+                ->showParameter,
+            PetShowParameterTypes::none);
+  EXPECT_EQ(PetsPopups{}.GetPopup(PetPopupTypes::rebalance), nullptr);
+}
+
+}  // namespace
