@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/VorlNotifications.h"
 #include "app/shell/AddressableCommonLoader.h"
 #include "net/backend/BackendProxyController.h"
 #include "platform/NativeProxy.h"
@@ -106,6 +107,17 @@ void Game::SetupGameConfig(GameConfig& config) {
   controllers["FactsService.Initialize"] = [this, &config] { (void)config; factsService->Initialize(config.factsSettings()); };
   controllers["ProfileUpdateService.Initialize"] = [this, &config] { (void)config; profileUpdateService->Initialize(std::vector<IProfileUpdateListener*>{playerStats, roomController.get(), toDController.get()}); };
   config.SetupDependencies(std::move(dependencies));
+}
+
+void Game::SetupRemoteSettings(Config::RemoteSettings& remoteSettings) {
+  Config::RemoteSettingsDependencies dependencies;
+  dependencies.setOfflineNotifications = [](bool enabled) { VorlNotifications::enableOfflineNotifications = enabled; };
+  if (playerStats) {
+    dependencies.setCoinsBonusSaleEnabled = [stats = playerStats->weak<PlayerStats>()](bool enabled) {
+      if (PlayerStats* target = stats.get()) target->coinsBonusSaleEnabled = enabled;
+    };
+  }
+  remoteSettings.SetupDependencies(std::move(dependencies));
 }
 
 }  // namespace Vorl

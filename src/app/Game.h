@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesController.h"
+#include "data/config/RemoteSettings.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/FacebookDeeplinks.h"
 #include "data/player/ProfileUpdateService.h"
@@ -116,6 +117,8 @@ class Game {
 
   // Hands the configuration what its options load reaches through this record.
   void SetupGameConfig(GameConfig& config);
+  // Hands the remote settings the switches of the layers above the configuration.
+  void SetupRemoteSettings(Config::RemoteSettings& remoteSettings);
 
   GameInitializer* gameInitializer = nullptr;
   PlayerStats* playerStats = nullptr;

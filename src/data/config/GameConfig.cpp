@@ -664,14 +664,16 @@ void GameConfig::UpdateDailyTaskConfig(const Config::DailyTaskConfigShort& confi
   record->finishTime = configShort.finishTime;
   record->rewardCollected = configShort.rewardCollected;
   record->availableDailyTasks = configShort.availableDailyTasks;
-  for (auto& task : record->tasks) {
+  if (!record->tasks) return;
+  for (auto& task : *record->tasks) {
+    if (!task) continue;
     auto it = std::find_if(configShort.tasksShorts.begin(), configShort.tasksShorts.end(),
-                           [&](const Config::DailyTaskDataShort& s) { return s.taskId == task.taskId; });
+                           [&](const Config::DailyTaskDataShort& s) { return s.taskId == task->taskId; });
     if (it == configShort.tasksShorts.end()) continue;
-    task.enabled = it->enabled;
-    task.rewardCollected = it->rewardCollected;
-    task.totalStages = it->totalStages;
-    task.completedStages = it->completedStages;
+    task->enabled = it->enabled;
+    task->rewardCollected = it->rewardCollected;
+    task->totalStages = it->totalStages;
+    task->completedStages = it->completedStages;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "analytics/Logg.h"
+#include "core/mapping/RecordReader.h"
 
 namespace Vorl::Config {
 
@@ -53,6 +54,24 @@ void ModulesConfig::DisableModules(const std::vector<std::string>& keys) {
 void ModulesConfig::Reset() { moduleStorage.Reset(); }
 
 std::vector<std::string> ModulesConfig::keys() const { return _keys; }
+
+std::shared_ptr<void> ModulesConfig::ReadParameters(const Module& module, const Records::RecordOps& ops,
+                                                    std::string& error) {
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(module.parameters.text);
+  simdjson::dom::element root;
+  if (auto err = parser.parse(padded).get(root)) {
+    error = std::string("Invalid JSON: ") + simdjson::error_message(err);
+    return nullptr;
+  }
+  auto record = ops.make ? ops.make() : nullptr;
+  if (!record) {
+    error = std::string("no record of ") + ops.name + " can be made";
+    return nullptr;
+  }
+  if (!Records::ReadJsonElementWith(root, ops, record.get(), error)) return nullptr;
+  return record;
+}
 
 std::string ModulesConfig::FullTypeName(const std::type_info& type) {
   int status = 0;

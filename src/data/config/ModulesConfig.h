@@ -113,9 +113,9 @@ class ModulesConfig {
  private:
   template <class T>
   void InitializeModule(const Module& module);
-  // Reads a module's parameters as its record; false with the reader's error text.
-  template <class T>
-  static bool ReadParameters(const Module& module, T& record, std::string& error);
+  // A new record of the module's type read from its parameters through the record's table of
+  // functions, so registering a module instantiates no reader; none with the reader's error text.
+  static std::shared_ptr<void> ReadParameters(const Module& module, const Records::RecordOps& ops, std::string& error);
   static std::string FullTypeName(const std::type_info& type);
   void LogMissingParameters(const std::type_info& type) const;
   void LogUnreadableParameters(const Module& module, const std::type_info& type, const std::string& error) const;

@@ -1,10 +1,10 @@
 #pragma once
 // How a module key is registered and how an entry of it is applied. Only the sources that
-// register modules include this (it reads records).
+// register modules include this. Records are read through their tables of functions (defined in
+// their groups' sources), so one source can register every module.
 
 #include <stdexcept>
 
-#include "core/mapping/RecordReader.h"
 #include "data/config/ModulesConfig.h"
 
 namespace Vorl::Config {
@@ -15,11 +15,6 @@ void ModulesConfig::AddToModuleStorage(const std::string& key) {
   moduleStorage.Add(std::type_index(typeid(T)), std::make_shared<ModuleContainer<T>>(key));
   modulesMap.emplace(key, [this](const Module& module) { InitializeModule<T>(module); });
   _keys.push_back(key);
-}
-
-template <class T>
-bool ModulesConfig::ReadParameters(const Module& module, T& record, std::string& error) {
-  return Records::ReadJson(module.parameters.text, record, error);
 }
 
 template <class T>
@@ -38,15 +33,15 @@ void ModulesConfig::InitializeModule(const Module& module) {
   if constexpr (kFlagOnlyModule<T>) {
     container->Setup(nullptr, module.enabled);
   } else {
-    auto record = std::make_shared<T>();
     std::string error;
-    if (!ReadParameters(module, *record, error)) {
+    auto record = ReadParameters(module, VorlRecordOps(static_cast<const T*>(nullptr)), error);
+    if (!record) {
       // A record read half way would run its feature on defaults the server never meant.
       LogUnreadableParameters(module, typeid(T), error);
       container->Clear();
       return;
     }
-    container->Setup(std::move(record), module.enabled);
+    container->Setup(std::static_pointer_cast<T>(std::move(record)), module.enabled);
   }
 }
 

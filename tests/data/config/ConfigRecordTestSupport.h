@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
+#include "data/config/ModulesConfig.h"
 
 namespace configtest {
 
@@ -33,7 +35,22 @@ std::string ReadError(const std::string& json) {
 template <class T>
 void ExpectRoundTrip(const std::string& sample, const char* name) {
   const T record = Read<T>(sample);
-  EXPECT_EQ(Vorl::Records::ToJson(record), nlohmann::json::parse(sample)) << name;
+  // The writer keeps the declaration order; the comparison is of the values, not the key order.
+  EXPECT_EQ(nlohmann::json::parse(Vorl::Records::ToJson(record).dump()), nlohmann::json::parse(sample)) << name;
 }
+
+// Puts a module record into the registry as an options load does; a fixture that sets modules
+// calls ResetModules() in its TearDown.
+template <class T>
+std::shared_ptr<T> SetModule(std::shared_ptr<T> record, bool enabled = true) {
+  auto& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  auto* module = modules.GetModule<T>();
+  EXPECT_NE(module, nullptr) << "the module is not registered";
+  if (module) module->Setup(record, enabled);
+  return record;
+}
+
+inline void ResetModules() { Vorl::Config::ModulesConfig::instance().Reset(); }
 
 }  // namespace configtest

@@ -152,12 +152,14 @@ TEST_F(GameConfigUrlsTest, DailyTaskUpdateCopiesTheShortStatus) {
   config->UpdateDailyTaskConfig(update);
   auto record = config->dailyTaskConfig();
   ASSERT_TRUE(record);
-  ASSERT_EQ(record->tasks.size(), 2u);
+  ASSERT_TRUE(record->tasks);
+  const auto& tasks = *record->tasks;
+  ASSERT_EQ(tasks.size(), 2u);
   EXPECT_EQ(record->finishTime, 99u);
   EXPECT_EQ(record->availableDailyTasks, 2);
-  EXPECT_EQ(record->tasks[0].totalStages, 3) << "a task without counterpart keeps its values";
-  EXPECT_TRUE(record->tasks[1].enabled);
-  EXPECT_EQ(record->tasks[1].completedStages, 1);
+  EXPECT_EQ(tasks[0]->totalStages, 3) << "a task without counterpart keeps its values";
+  EXPECT_TRUE(tasks[1]->enabled);
+  EXPECT_EQ(tasks[1]->completedStages, 1);
 }
 
 }  // namespace

@@ -32,13 +32,14 @@ class InventoryCatalogueTest : public vorltest::EngineTest {
   void TearDown() override {
     engine::Culture::SetForTests("");
     engine::DeviceInfo::ResetForTests();
+    configtest::ResetModules();
     EngineTest::TearDown();
   }
 
   static InventoryConfig Catalogue() {
     return InventoryConfig(Read<std::vector<InventoryGroup>>(R"([
         {"type":"frames","template":"f/{id}/{level-id}/{sex}/{language}/{resolution}/{animation-frame-id}","items":[
-          {"id":"10","splitSex":true,"languages":["German","en"]},{"id":"11","languages":["en"]}]},
+          {"id":"10","split_sex":true,"languages":["German","en"]},{"id":"11","languages":["en"]}]},
         {"type":"hats","template":"h/{id}/{behaviour}/{sex}/{language}/{resolution}/{frame}","items":[{"id":"12"}]},
         {"type":"hats","template":"second/{id}","items":[{"id":"1"}]},
         {"type":"icons","template":"i/{size}/{resolution}/{id}","items":[]}])"));
@@ -99,14 +100,13 @@ TEST_F(InventoryCatalogueTest, StaticAddressesOfGoods) {
 }
 
 TEST_F(InventoryCatalogueTest, AddressesFromModuleTemplates) {
-  auto* config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
   EXPECT_FALSE(InventoryConfig::GetRoomBackgroundStaticUrl("4").has_value());
-  config->bottlesConfig = std::make_shared<BottlesConfig>(Read<BottlesConfig>(R"({"urlTemplate":"b/{resolution}/{type}/{id}"})"));
-  config->backgroundsConfig = std::make_shared<BackgroundsConfig>(
-      Read<BackgroundsConfig>(R"({"urlTemplate":"bg/{type}/{id}","animatedUrlTemplate":"a/{id}"})"));
-  config->commonPathTemplatesConfig = std::make_shared<CommonPathTemplatesConfig>(Read<CommonPathTemplatesConfig>(
+  configtest::SetModule(std::make_shared<BottlesConfig>(Read<BottlesConfig>(R"({"urlTemplate":"b/{resolution}/{type}/{id}"})")));
+  configtest::SetModule(std::make_shared<BackgroundsConfig>(
+      Read<BackgroundsConfig>(R"({"urlTemplate":"bg/{type}/{id}","animatedUrlTemplate":"a/{id}"})")));
+  configtest::SetModule(std::make_shared<CommonPathTemplatesConfig>(Read<CommonPathTemplatesConfig>(
       R"({"badgesPathTemplates":{"urlTemplate":"badge/{type}/{resolution}/{id}"},"roomBackgrounds":{"urlTemplate":""},
-          "mutualVorlAnimations":{"urlTemplate":"m/{type}/{id}"}})"));
+          "mutualVorlAnimations":{"urlTemplate":"m/{type}/{id}"}})")));
   const InventoryConfig catalogue;
   EXPECT_EQ(catalogue.GetGoodStaticUrl(Artifact::Type::Bottles, "3", Gender::Male), "b/hdpi/preview/3");
   EXPECT_EQ(catalogue.GetGoodStaticUrl(Artifact::Type::AnimatedBackground, "5", Gender::Male), "bg/preview/5");

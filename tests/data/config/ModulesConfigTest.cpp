@@ -59,13 +59,13 @@ TEST_F(ModulesConfigTest, AppliesOneEntry) {
       {"enabled with parameters", {}, Entry("pets", true, R"({"type":3})"), true, true, 3, nullptr},
       {"disabled with parameters keeps the record", {}, Entry("pets", false, R"({"type":2})"), false, true, 2, nullptr},
       {"on without parameters logs and keeps the old state", {Entry("pets", true, R"({"type":5})")},
-       Entry("pets", true, ""), true, true, 5, "Unable to find module: Vorl::PetsConfig"},
+       Entry("pets", true, ""), true, true, 5, "Unable to find module: Vorl::Config::PetsConfig"},
       {"off without parameters switches it off", {Entry("pets", true, R"({"type":5})")}, Entry("pets", false, ""),
        false, false, 0, nullptr},
       {"unreadable parameters switch it off with a line", {Entry("pets", true, R"({"type":5})")},
        Entry("pets", true, R"({"type":"many"})"), false, false, 0, "Module \"pets\" switched off"},
       {"parameters that are no object switch it off", {}, Entry("pets", true, "[1,2]"), false, false, 0,
-       "do not read as Vorl::PetsConfig"},
+       "do not read as Vorl::Config::PetsConfig"},
   };
   for (const auto& c : cases) {
     modules.Reset();

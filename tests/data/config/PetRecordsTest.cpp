@@ -20,9 +20,12 @@ class PetRecordsTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ServerTime::Initialize(1000);
-    auto* config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
-    config->petsConfig = std::make_shared<PetsConfig>();
-    config->petsConfig->tickDuration = 60;
+    engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    configtest::SetModule(std::make_shared<PetsConfig>())->tickDuration = 60;
+  }
+  void TearDown() override {
+    configtest::ResetModules();
+    EngineTest::TearDown();
   }
   static Production Make(int maxTicks, int state, uint64_t nextTick) {
     Production p;

@@ -36,15 +36,15 @@ class SalesConfigTest : public vorltest::EngineTest {
   void TearDown() override {
     SalesConfig::updatePacks = nullptr;
     SalesConfig::isActivePetStorageSaleNx = nullptr;
+    configtest::ResetModules();
     EngineTest::TearDown();
   }
 
   void EnablePetStorage(int multiplier, bool combined) {
-    config->petsEnabled = true;
-    config->petsConfig = std::make_shared<PetsConfig>();
-    config->petsConfig->petStorage = std::make_shared<PetStorage>();
-    config->petsConfig->petStorage->multiplier = multiplier;
-    config->petsConfig->isCombinedX2SaleEnabled = combined;
+    auto pets = configtest::SetModule(std::make_shared<PetsConfig>());
+    pets->petStorage = std::make_shared<PetStorage>();
+    pets->petStorage->multiplier = multiplier;
+    pets->isCombinedX2SaleEnabled = combined;
   }
 
   Vorl::GameConfig* config = nullptr;
@@ -137,8 +137,7 @@ TEST_F(SalesConfigTest, GiftPointCoefficients) {
           "x2_league_finish_time":1900000100})", 3, false, false, 1, 1, 1, 1, 1, 1, 1},
   };
   for (const auto& row : rows) {
-    config->petsEnabled = false;
-    config->petsConfig.reset();
+    configtest::SetModule<PetsConfig>(nullptr, false);
     if (row.petStorage) EnablePetStorage(row.petStorage, row.combined);
     SalesConfig::isActivePetStorageSaleNx = [&] { return row.xnActive; };
     const auto sales = Read<SalesConfig>(row.sales);

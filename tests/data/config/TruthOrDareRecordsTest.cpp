@@ -93,7 +93,8 @@ TEST(TruthOrDareRecords, ParsersByActivityKind) {
   EXPECT_TRUE(log.Contains("[ToD] Could not read chat context"));
 
   auto activity = Read<ToDActivity>(R"({"type":9,"activityData":{"prescripts":[{"prescriptId":2,"text":"p"}]}})");
-  auto* prescript = dynamic_cast<ToDActivityDataPrescript*>(ParseActivityData(activity).get());
+  const auto data = ParseActivityData(activity);
+  auto* prescript = dynamic_cast<ToDActivityDataPrescript*>(data.get());
   ASSERT_NE(prescript, nullptr);
   EXPECT_EQ(prescript->prescripts.at(0).prescriptId, 2);
   activity = Read<ToDActivity>(R"({"type":8,"activityData":{"images":["a","b"]}})");

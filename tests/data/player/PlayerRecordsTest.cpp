@@ -62,7 +62,7 @@ TEST(PlayerRecords, ProfileReadsCardAndFullKeysAndBuildsProducts) {
   ASSERT_TRUE(p.userSubscriptionInfo);
   EXPECT_EQ(p.userSubscriptionInfo->subscribes, 4u);
   ASSERT_TRUE(p.relationship);
-  EXPECT_EQ(p.relationship->json.text, R"({"weddingState":2})");
+  EXPECT_EQ(p.relationship->weddingState, 2);
   ASSERT_EQ(p.products.size(), 2u);
   EXPECT_EQ(p.GetProductsAmount(ProductType::Coins), 500u);
   EXPECT_EQ(p.GetProductsAmount(ProductType::EventCurrency), 7u);
