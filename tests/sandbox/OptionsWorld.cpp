@@ -39,7 +39,11 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"fake_positive_answer", [] { return Json::object(); }},
       {"free_mentor", [] { return Json{{"cooldown", 86400}}; }},
       {"mentors", [] { return Json{{"maxWards", 5}}; }},
-      {"sticker", [] { return Json{{"packs", {1, 2, 3}}}; }},
+      {"sticker", [] {
+         Json packs = Json::array();
+         for (int i = 1; i <= 3; ++i) packs.push_back({{"id", i}, {"name", "Pack"}, {"minLeagueLevel", i}});
+         return Json{{"packs", packs}, {"recentStickers", {1, 2}}};
+       }},
       {"popups", [] { return Json{{"datingSim", {{"lockPopups", false}}}}; }},
       {"vorl_pass", [] { return Json{{"season", 12}, {"finish_time", 1'702'592'000}}; }},
       {"unique_bottle", [] { return Template("bottles/{resolution}/{type}_{id}.png"); }},
@@ -74,7 +78,11 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"event_contest_single_offer", [] { return Json{{"finish_time", 1'700'172'800}}; }},
       {"event_contest", [] { return Json{{"type", 4}, {"finish_time", 1'701'000'000}}; }},
       {"rewards", [] { return Json{{"daily", {5, 10, 15}}}; }},
-      {"vip_system", [] { return Json{{"levels", 10}}; }},
+      {"vip_system", [] {
+         Json levels = Json::array();
+         for (int i = 1; i <= 10; ++i) levels.push_back({{"levelId", i}, {"benefits", {{{"type", 1}, {"isActive", i > 2}}}}});
+         return Json{{"levels", levels}};
+       }},
       {"sale_slides", [] { return Json{{"slides", {{{"type", "coins"}, {"data", "30"}, {"title", "Coin sale"}}}}}; }},
       {"inventory_promo", [] { return Json{{"items", Json::array()}}; }},
       {"event_contest_multiple_offer", [] { return Json{{"finish_time", 1'700'172'800}}; }},
@@ -95,7 +103,11 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"ratings", [] { return Json{{"tops", {"vorls", "gifts"}}}; }},
       {"followers", [] { return Json{{"limit", 1000}}; }},
       {"profile_gifts_redesign", [] { return Json::object(); }},
-      {"user_benefits", [] { return Json{{"benefits", {1, 2, 3}}}; }},
+      {"user_benefits", [] {
+         Json benefits = Json::array();
+         for (int i = 1; i <= 3; ++i) benefits.push_back({{"type", i}, {"isActive", true}});
+         return Json{{"benefits", benefits}};
+       }},
       {"chat_image", [] { return Json{{"isEnabled", true}, {"cooldown", 30}, {"leagueLevel", 3}}; }},
       {"hall_of_fame", [] { return Json{{"size", 100}}; }},
       {"reply_messages", [] { return Json::object(); }},
@@ -111,7 +123,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"vip_subscription", [] { return Json{{"isTrialAvailable", true}, {"isNeedShowPromoDialog", true}}; }},
       {"auth", [] { return Json{{"loginWarning", false}}; }},
       {"payment_shop", [] { return Json{{"url", "https://pay.vorlroom.example/"}}; }},
-      {"save_the_girl", [] { return Json{{"photoPathTemplate", Cdn("stg/{size}/{resolution}/{id}.jpg")}, {"energy", 20}}; }},
+      {"save_the_girl", [] { return Json{{"photoPathTemplate", Cdn("stg/{size}/{resolution}/{id}.jpg")}, {"energy", {{"isEnabled", true}, {"currentEnergy", 20}, {"maxEnergy", 20}}}}; }},
       {"truth_or_dare", [] {
          return Json{{"imagesTemplate", Cdn("tod/{resolution}/{id}.png")},
                      {"activityIconsTemplate", Cdn("tod/icons/{resolution}/{id}.png")},

@@ -9,9 +9,13 @@
 #include "analytics/ChannelUtils.h"
 #include "analytics/Logg.h"
 #include "analytics/StatisticEventObserver.h"
+#include "core/utils/common/AppUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/ProductType.h"
+#include "data/config/Collections.h"
+#include "data/config/Gifts.h"
+#include "data/config/InventoryConfig.h"
 #include "data/config/ModulesController.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
@@ -110,18 +114,12 @@ std::string HttpsHost(const std::string& url) {
   return host;
 }
 
-// The sales records gain their finish routines with their own feature; until then there is
-// nothing to start.
-template <class T>
-concept Initializable = requires(T& t) { t.Initialize(); };
-template <class T>
-void InitializeIfItCan(T& record) {
-  if constexpr (Initializable<T>) record.Initialize();
-}
-
 }  // namespace
 
 GameConfig::GameConfig() {
+  const auto& edition = Config::EditionOf(Utils::AppUtils::bundleName());
+  shortAppName = edition.shortName;
+  publisher = edition.publisher;
   ostrelProductNewSizedImageTemplate = std::string(kContentHost) + "products/{size}/{resolution}/{productId}.png";
   framesTemplate = std::string(kContentHost) + "bundles/ETC_frame_{id}_level-{level-id}_{sex}_{language}_{resolution}";
   hatsTemplate = std::string(kContentHost) + "bundles/ETC_hat_{id}_{type}_{sex}_{language}_{resolution}";
@@ -376,7 +374,7 @@ void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& sn
   ApplyWheelConfig(response);
   Mark("Options more basic loaded");
 
-  // The catalogues (gifts, collections, products, inventory) join here with their builders.
+  BuildCatalogues(response);
 
   effectsEnabled = response.effectsEnabled;
   if (effectsEnabled) {
@@ -386,13 +384,28 @@ void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& sn
 
   sales = response.sales;
   RunEntry("SalesConfig.Initialize", [this] {
-    if (sales) InitializeIfItCan(*sales);
+    if (sales) sales->Initialize();
   });
   Mark("Options sales initialized");
 
   WritePlayerState(response);
   InitializeControllers(response);
   Mark("Options loaded");
+}
+
+void GameConfig::BuildCatalogues(const Network::OptionsGetResponse& response) {
+  // The builders log and skip what they cannot use (duplicate or empty ids, missing lists), so
+  // one bad entry never costs the rest of the catalogue or the load.
+  gifts = std::make_shared<Config::Gifts>(response.giftsList, response.giftConfigByGroupAndSex);
+  Mark("Options gifts loaded");
+  collections = std::make_shared<Config::Collections>(response.giftCollections);
+  Mark("Options collections loaded");
+  products = std::make_shared<Config::ProductsConfig>(response.products);
+  Mark("Options products loaded");
+  if (response.inventory.empty())
+    Logg::LogError("[GameConfig] OptionsGetResponse.inventory: no inventory groups, the catalogue is empty");
+  inventory = std::make_shared<Config::InventoryConfig>(response.inventory);
+  Mark("Options inventory loaded");
 }
 
 void GameConfig::CopyPlainValues(const Network::OptionsGetResponse& r) {
@@ -844,7 +857,9 @@ std::string GameConfig::GetAchievementMedalsImageUrl(int stage, int medalType, M
 }
 
 std::string GameConfig::GetStoreUrl() const {
-  if (buildConfig && buildConfig->useAlternativeStore && !buildConfig->alternativeStoreUrl.empty())
+  // An edition on the alternative store (isUdpEnabled) is never sent to the platform's store.
+  if (buildConfig && (buildConfig->useAlternativeStore || buildConfig->isUdpEnabled) &&
+      !buildConfig->alternativeStoreUrl.empty())
     return buildConfig->alternativeStoreUrl;
   return "https://play.google.com/store/apps/details?id=" + engine::DeviceInfo::bundleIdentifier();
 }
@@ -916,5 +931,23 @@ std::string GameConfig::GetStgPhotoImageUrl(const std::string& photoId, const st
   if (!record || record->photoPathTemplate.empty()) return {};
   return FillResolutionAnd(ReplaceAll(record->photoPathTemplate, "{size}", size), "{id}", photoId);
 }
+
+}  // namespace Vorl
+
+namespace Vorl {
+
+std::vector<std::string> GameConfig::allAppNames() {
+  std::vector<std::string> names;
+  for (const auto& row : Config::EditionTable()) names.emplace_back(row.shortName);
+  return names;
+}
+
+bool GameConfig::IsEdition(Config::Edition edition) { return Config::IsEditionBundle(edition, Utils::AppUtils::bundleName()); }
+
+bool GameConfig::IsGameWithOverridedSplash() { return Config::EditionOf(Utils::AppUtils::bundleName()).overridedSplash; }
+
+bool GameConfig::IsWebGame() { return Config::EditionOf(Utils::AppUtils::bundleName()).web; }
+
+bool GameConfig::IsGameWithoutRuSocials() { return Config::EditionOf(Utils::AppUtils::bundleName()).withoutRuSocials; }
 
 }  // namespace Vorl

@@ -17,6 +17,7 @@
 #include "data/config/ModuleConfigStandIns.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/PathTemplateRecords.h"
+#include "data/config/Editions.h"
 #include "data/config/EventContestConfig.h"
 #include "data/config/PetsConfig.h"
 #include "engine/loop/Routine.h"
@@ -28,9 +29,11 @@ struct HelpTexts;
 }  // namespace Vorl::Network
 
 namespace Vorl::Config {
-struct InventoryConfig;
 class ModulesController;
 struct DatingAppConfig;
+class Gifts;
+class Collections;
+class InventoryConfig;
 }  // namespace Vorl::Config
 
 namespace Vorl {
@@ -172,6 +175,11 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   // Local time (Unix seconds) of the last load.
   int64_t referenceTime = 0;
   std::shared_ptr<Config::SalesConfig> sales;
+  // The catalogues built from each snapshot; none before the first load, kept across Reset.
+  std::shared_ptr<Config::Gifts> gifts;
+  std::shared_ptr<Config::Collections> collections;
+  std::shared_ptr<Config::ProductsConfig> products;
+  std::shared_ptr<Config::InventoryConfig> inventory;
   std::vector<AdPoint> adPoints;
   std::vector<AdPointProbability> adPointsProbability;
   std::shared_ptr<Albums::AlbumsConfig> albums;
@@ -209,8 +217,6 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   // ---- Settings of the scene component
   std::shared_ptr<BuildConfig> buildConfig;
   FramesConfig frames;
-  // The inventory catalogue (none until the options bring one).
-  std::shared_ptr<Config::InventoryConfig> inventory;
   std::string debugResolutionName;
   std::string debugBuiltInResolutionName;
   bool enableDebugBuildStatistics = false;
@@ -391,10 +397,18 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   // Tests pin the bucket; empty follows the screen.
   static void SetResolutionForTests(const std::string& bucket);
 
-  // ---- Edition identity
+  // ---- Edition identity (from the edition table by the running bundle name)
   // The running edition's short name; sprite paths under "ImagesPerApp" take it as the prefix of
   // their atlas group.
   std::string shortAppName;
+  std::string publisher;
+  // Every edition's short name.
+  static std::vector<std::string> allAppNames();
+  // Whether the app runs as that edition.
+  static bool IsEdition(Config::Edition edition);
+  static bool IsGameWithOverridedSplash();
+  static bool IsWebGame();
+  static bool IsGameWithoutRuSocials();
 
  protected:
   void Awake() override;
@@ -404,6 +418,7 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   void ApplyAddressablePath();
   void ApplyNewbieGifts(const Network::OptionsGetResponse& response);
   void ApplyWheelConfig(const Network::OptionsGetResponse& response);
+  void BuildCatalogues(const Network::OptionsGetResponse& response);
   void WritePlayerState(const Network::OptionsGetResponse& response);
   void InitializeControllers(const Network::OptionsGetResponse& response);
   void ConfigureEventContestLoadingScreenPrefs();

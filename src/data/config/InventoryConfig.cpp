@@ -88,8 +88,7 @@ std::string InventoryConfig::GetGoodStaticUrl(Artifact::Type type, const std::st
 
 std::string InventoryConfig::GetIconUrl(const std::string& id, IconSize size) const {
   if (!iconsGroup) return {};
-  std::string sizeName = Records::EnumText(size);
-  std::transform(sizeName.begin(), sizeName.end(), sizeName.begin(), [](unsigned char c) { return std::tolower(c); });
+  const char* sizeName = size == IconSize::Small ? "small" : size == IconSize::Header ? "header" : "large";
   std::string url = FillTemplate(iconsGroup->template_, "{size}", sizeName);
   url = FillTemplate(std::move(url), "{resolution}", Density());
   return FillTemplate(std::move(url), "{id}", id);

@@ -10,6 +10,7 @@
 
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl::Config {
 
@@ -164,5 +165,11 @@ struct ChatImageConfig {
 };
 VORL_RECORD(ChatImageConfig, VORL_FIELD(isEnabled), VORL_FIELD(cooldown), VORL_FIELD(banTimeLeft), VORL_FIELD(leagueLevel),
             VORL_FIELD(isLeagueHintEnabled), VORL_FIELD(isRoomButtonEnabled))
+
+// An open gift stack of the room chat and the running wait that closes it; run-time only.
+struct StackLifetimeData {
+  std::string id;
+  engine::Routine lifetime;
+};
 
 }  // namespace Vorl::Config

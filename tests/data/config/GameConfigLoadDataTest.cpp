@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "data/config/ConfigTestSupport.h"
+#include "data/config/Collections.h"
+#include "data/config/Gifts.h"
+#include "data/config/InventoryConfig.h"
+#include "data/config/SalesConfigRecords.h"
 #include "data/player/PlayerStats.h"
 #include "progress/inventory/MagicBoxesConfig.h"
 #include "engine/device/Preferences.h"
@@ -127,6 +131,21 @@ TEST_F(ConfigTest, LoadDataCopiesTheSnapshot) {
   }
   ASSERT_TRUE(config->effects);
   EXPECT_EQ(config->effects->roomEnterEffects.size(), 40u);
+  ASSERT_TRUE(config->gifts);
+  EXPECT_EQ(config->gifts->listById.size(), 200u);
+  EXPECT_NE(config->gifts->Find(200), nullptr);
+  ASSERT_TRUE(config->collections);
+  ASSERT_EQ(config->collections->groups.size(), 2u);
+  EXPECT_EQ(config->collections->groups[1].groups.size(), 4u);
+  EXPECT_NE(config->collections->FindCollectionByCollectionId(1203, Vorl::Gender::Male), nullptr);
+  ASSERT_TRUE(config->products);
+  ASSERT_TRUE(config->products->productsIaps);
+  EXPECT_TRUE(config->products->productsIaps->coinsPacks);
+  ASSERT_TRUE(config->inventory);
+  EXPECT_EQ(config->inventory->groups.size(), 3u);
+  EXPECT_NE(config->inventory->framesGroup, nullptr);
+  EXPECT_NE(config->inventory->hatsGroup, nullptr);
+  EXPECT_NE(config->inventory->iconsGroup, nullptr);
   ASSERT_TRUE(config->magicBoxesConfig);
   EXPECT_EQ(config->magicBoxesConfig->magicBoxPacks.size(), 10u);
   EXPECT_GE(playerStats->leftTimeForFreeSpin, before + 600);
@@ -179,6 +198,25 @@ TEST_F(ConfigTest, DamagedEntriesAreSkippedAndTheLoadCompletes) {
            if (m["type"] == "path_templates")
              m["parameters"]["addressable"]["urlTemplate"] = "https://content.vorlroom.example@evil.example/";
        }, "Addressable path refused", [](const Vorl::GameConfig&) {}},
+      {"duplicate gift id", [](Json& o) { o["giftsList"][1]["giftId"] = 1; }, "[Gifts] Duplicate gift id 1",
+       [](const Vorl::GameConfig& c) {
+         EXPECT_EQ(c.gifts->listById.size(), 199u);
+         EXPECT_EQ(c.gifts->Find(1)->cost, 6u) << "the first entry of an id is kept";
+       }},
+      {"no inventory", [](Json& o) { o.erase("inventory"); },
+       "OptionsGetResponse.inventory: no inventory groups",
+       [](const Vorl::GameConfig& c) {
+         ASSERT_TRUE(c.inventory);
+         EXPECT_TRUE(c.inventory->groups.empty());
+         EXPECT_EQ(c.inventory->framesGroup, nullptr);
+       }},
+      {"one collection list", [](Json& o) { o["giftCollections"].erase(1); },
+       "Expected the female and the male collection lists, got 1",
+       [](const Vorl::GameConfig& c) {
+         ASSERT_EQ(c.collections->groups.size(), 2u);
+         EXPECT_EQ(c.collections->groups[0].groups.size(), 4u);
+         EXPECT_TRUE(c.collections->groups[1].groups.empty());
+       }},
   };
   for (const auto& c : cases) {
     Vorl::Config::ModulesConfig::instance().Reset();
@@ -195,6 +233,24 @@ TEST_F(ConfigTest, DamagedEntriesAreSkippedAndTheLoadCompletes) {
       EXPECT_EQ(remoteLoadPath, "") << c.name;
     }
   }
+}
+
+TEST_F(ConfigTest, OneFinishRoutinePerSaleHoweverOftenItLoads) {
+  int refreshes = 0;
+  Vorl::Config::SalesConfig::updatePacks = [&refreshes]() -> engine::Routine {
+    ++refreshes;
+    co_return;
+  };
+  Json snapshot = Snapshot();
+  snapshot["sales"]["coin_sale"]["finish_time"] = snapshot["server_time"].get<int64_t>() + 5;
+  for (int load = 0; load < 3; ++load) config->LoadData(Read(snapshot));
+  ASSERT_TRUE(config->sales && config->sales->coinsSale);
+  EXPECT_TRUE(config->sales->coinsSale->isActive());
+  EXPECT_TRUE(config->sales->coinsXNSale) << "a missing sale becomes an empty one";
+  Step(480, 1.0f / 60);  // 8 s: the sale is over
+  EXPECT_FALSE(config->sales->coinsSale->isActive());
+  EXPECT_EQ(refreshes, 1);
+  Vorl::Config::SalesConfig::updatePacks = nullptr;
 }
 
 TEST_F(ConfigTest, EventContestPreferenceFollowsTheModuleFlag) {

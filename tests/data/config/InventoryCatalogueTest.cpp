@@ -90,7 +90,7 @@ TEST_F(InventoryCatalogueTest, StaticAddressesOfGoods) {
   };
   for (const auto& row : rows) EXPECT_EQ(catalogue.GetGoodStaticUrl(row.type, row.id, row.gender), row.expected) << row.name;
   EXPECT_TRUE(log.Contains("Can't load hat: can't find inventory item with id:1"));
-  EXPECT_EQ(catalogue.GetIconUrl("15", IconSize::Header), "i/header/hdpi/15");
+  EXPECT_EQ(catalogue.GetIconUrl("15", Vorl::IconSize::Header), "i/header/hdpi/15");
   EXPECT_EQ(InventoryConfig(std::vector<InventoryGroup>{}).GetFrameStaticUrl("1", Gender::Male), "");
   EXPECT_TRUE(log.Contains("Can't load frame: frames inventory group not found"));
 
