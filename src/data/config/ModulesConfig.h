@@ -111,6 +111,10 @@ class ModulesConfig {
   std::map<std::string, std::function<void(const Module&)>> modulesMap;
 
  private:
+  // The three parts of Setup, in registration order.
+  void SetupFirstModules();
+  void SetupMiddleModules();
+  void SetupLastModules();
   template <class T>
   void InitializeModule(const Module& module);
   // A new record of the module's type read from its parameters through the record's table of
