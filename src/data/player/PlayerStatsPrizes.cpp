@@ -5,6 +5,7 @@
 #include "core/utils/text/DateUtils.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/RevertSequence.h"
 
 namespace Vorl {
 
@@ -32,6 +33,23 @@ void Snapshot(PlayerStats& stats, Artifact::Type type, std::vector<BagSnapshot>&
   if (InventoryBag* bag = stats.inventory().GetBag(type)) out.push_back(BagSnapshot{type, bag->goods});
 }
 
+// A prize's effects go to the effects inventory, each for its duration from now, and are worn.
+void AddPrizeEffects(PlayerStats& stats, EffectsList effects) {
+  effects.CheckTypes();
+  for (const auto* list : {&effects.roomEnterEffects, &effects.roomExitEffects, &effects.moveToCenterEffects,
+                           &effects.playerChooseEffects})
+    for (const auto& item : *list) {
+      EffectInventoryItem owned;
+      owned.effectId = item.effectId;
+      owned.countUsages = item.countUsages;
+      owned.type = item.type;
+      owned.endTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()) + item.duration;
+      owned.isNew = true;
+      stats.effectsInventory().AddEffect(owned);
+    }
+  for (const auto& effect : effects.allEffects()) stats.ActivateEffect(effect);
+}
+
 }  // namespace
 
 // ---- Prizes
@@ -47,20 +65,7 @@ Utils::RevertAction PlayerStats::AddPrizesBasic(const PrizesBasic* bundle) {
     _inventory->AddExpiredGood(good);
   }
   if (!bundle->bottles.empty()) Snapshot(*this, Artifact::Type::Bottles, bags);
-  EffectsList effects = bundle->effects;
-  effects.CheckTypes();
-  for (const auto* list : {&effects.roomEnterEffects, &effects.roomExitEffects, &effects.moveToCenterEffects,
-                           &effects.playerChooseEffects})
-    for (const auto& item : *list) {
-      EffectInventoryItem owned;
-      owned.effectId = item.effectId;
-      owned.countUsages = item.countUsages;
-      owned.type = item.type;
-      owned.endTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()) + item.duration;
-      owned.isNew = true;
-      _effectsInventory.AddEffect(owned);
-    }
-  for (const auto& effect : effects.allEffects()) ActivateEffect(effect);
+  AddPrizeEffects(*this, bundle->effects);
   PlayerConfigSource::Current().AddMessageStickers(bundle->messageStickers);
   for (int32_t bottle : bundle->bottles) {
     Artifact artifact;
@@ -72,10 +77,7 @@ Utils::RevertAction PlayerStats::AddPrizesBasic(const PrizesBasic* bundle) {
   }
   if (!bundle->pieceItems.empty()) PlayerConfigSource::Current().AddEventPiece(bundle->pieceItems.front());
   undo.push_back(RestoreBags(this, std::move(bags), newItems));
-  auto shared = std::make_shared<std::vector<Utils::RevertAction>>(std::move(undo));
-  return Utils::RevertAction([shared] {
-    for (auto it = shared->rbegin(); it != shared->rend(); ++it) it->ApplyRevert();
-  });
+  return UndoInReverse(std::move(undo));
 }
 
 Utils::RevertAction PlayerStats::AddPrizes(const Basic::Prizes& prizes) {
@@ -87,25 +89,9 @@ Utils::RevertAction PlayerStats::AddPrizes(const Basic::Prizes& prizes) {
     Snapshot(*this, good.type, bags);
     _inventory->AddEstimatedGood(good);
   }
-  EffectsList effects = prizes.effects;
-  effects.CheckTypes();
-  for (const auto* list : {&effects.roomEnterEffects, &effects.roomExitEffects, &effects.moveToCenterEffects,
-                           &effects.playerChooseEffects})
-    for (const auto& item : *list) {
-      EffectInventoryItem owned;
-      owned.effectId = item.effectId;
-      owned.countUsages = item.countUsages;
-      owned.type = item.type;
-      owned.endTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()) + item.duration;
-      owned.isNew = true;
-      _effectsInventory.AddEffect(owned);
-    }
-  for (const auto& effect : effects.allEffects()) ActivateEffect(effect);
+  AddPrizeEffects(*this, prizes.effects);
   undo.push_back(RestoreBags(this, std::move(bags), newItems));
-  auto shared = std::make_shared<std::vector<Utils::RevertAction>>(std::move(undo));
-  return Utils::RevertAction([shared] {
-    for (auto it = shared->rbegin(); it != shared->rend(); ++it) it->ApplyRevert();
-  });
+  return UndoInReverse(std::move(undo));
 }
 
 Utils::RevertAction PlayerStats::AddContestPrizes(const ContestPrizes& prizes) {

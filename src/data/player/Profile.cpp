@@ -1,4 +1,5 @@
 #include "data/player/Profile.h"
+#include "data/player/RevertSequence.h"
 #include "core/mapping/RecordImpl.h"
 
 #include <algorithm>
@@ -21,14 +22,7 @@ void TakeBack(SyncCounter<T>& counter, uint64_t amount) {
   counter.SetLocal(Minus(counter.value(), amount));
 }
 
-Utils::RevertAction Combine(std::vector<Utils::RevertAction>& parts) {
-  // Later consequences are undone first, so each undo meets the state its change left.
-  std::reverse(parts.begin(), parts.end());
-  auto shared = std::make_shared<std::vector<Utils::RevertAction>>(std::move(parts));
-  return Utils::RevertAction([shared] {
-    for (const auto& part : *shared) part.ApplyRevert();
-  });
-}
+Utils::RevertAction Combine(std::vector<Utils::RevertAction>& parts) { return UndoInReverse(std::move(parts)); }
 
 bool IsOwnSelfGift(const Profile& receiver, uint64_t senderId) {
   const Profile* own = PlayerStats::OwnProfile();

@@ -142,26 +142,9 @@ engine::Routine RoomController::InitializeRoom(State state, bool isVoice, RoomPl
   auto waiting = std::make_shared<WaitCallback>();
   _roomChangeWaitingCb = waiting;
   if (_playerStats && _playerStats->state() == RoomStatus::Meta) {
-    co_await SearchRoom(state->SubProgress(0.5f), isVoice, roomPlayType);
-    if (state->isFailed()) {
-      state->SetError("Failed to search room");
-      state->Complete();
-      co_return;
-    }
-    // The room arrives as "room.changed"; a server that never sends it must not hold the screen.
-    const double deadline = engine::Time::realtimeSinceStartup() + roomChangeTimeoutSeconds;
-    auto released = [waiting, deadline] {
-      return !waiting->keepWaiting() || engine::Time::realtimeSinceStartup() >= deadline;
-    };
-    co_await engine::WaitUntil(released);
-    if (waiting->keepWaiting()) {
-      if (_roomChangeWaitingCb == waiting) _roomChangeWaitingCb.reset();
-      state->SetError("Failed to search room");
-      state->Complete();
-      co_return;
-    }
+    co_await SearchAndAwaitRoomChange(state, waiting, isVoice, roomPlayType);
     state->Complete();
-    Log("Room initialization completed!");
+    if (!state->isFailed()) Log("Room initialization completed!");
     co_return;
   }
   for (int attempts = 0;;) {
@@ -192,19 +175,8 @@ engine::Routine RoomController::ReloadCurrentRoom(State state) {
   const bool isVoice = _roomState->isVoiceRoom();
   const RoomPlayTypeEnum playType = _roomState->roomPlayType();
   if (_playerStats && _playerStats->state() == RoomStatus::Meta) {
-    co_await SearchRoom(state->SubProgress(0.5f), isVoice, playType);
+    co_await SearchAndAwaitRoomChange(state, waiting, isVoice, playType);
     if (state->isFailed()) {
-      state->SetError("Failed to search room");
-      state->Complete();
-      co_return;
-    }
-    const double deadline = engine::Time::realtimeSinceStartup() + roomChangeTimeoutSeconds;
-    auto released = [waiting, deadline] {
-      return !waiting->keepWaiting() || engine::Time::realtimeSinceStartup() >= deadline;
-    };
-    co_await engine::WaitUntil(released);
-    if (waiting->keepWaiting()) {
-      state->SetError("Failed to search room");
       state->Complete();
       co_return;
     }
@@ -228,6 +200,26 @@ engine::Routine RoomController::ReloadCurrentRoom(State state) {
     co_await self->InitializeChat(std::make_shared<Merovint::Utils::ProgressState>());
   }(this, life));
   Log("Room reloaded!");
+}
+
+engine::Routine RoomController::SearchAndAwaitRoomChange(State state, Merovint::Utils::WaitCallbackPtr waiting,
+                                                         bool isVoice, RoomPlayTypeEnum roomPlayType) {
+  auto searchState = state->SubProgress(0.5f);
+  co_await SearchRoom(searchState, isVoice, roomPlayType);
+  if (state->isFailed()) {
+    state->SetError("Failed to search room");
+    co_return;
+  }
+  // The room arrives as "room.changed"; a server that never sends it must not hold the screen.
+  const double deadline = engine::Time::realtimeSinceStartup() + roomChangeTimeoutSeconds;
+  auto released = [waiting, deadline] {
+    return !waiting->keepWaiting() || engine::Time::realtimeSinceStartup() >= deadline;
+  };
+  co_await engine::WaitUntil(released);
+  if (waiting->keepWaiting()) {
+    if (_roomChangeWaitingCb == waiting) _roomChangeWaitingCb.reset();
+    state->SetError("Failed to search room");
+  }
 }
 
 engine::Routine RoomController::SearchRoom(State state, bool isVoice, RoomPlayTypeEnum roomPlayType) {

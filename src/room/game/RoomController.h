@@ -107,6 +107,9 @@ class RoomController : public IRoomController {
   void Log(const std::string& text) const;
   void OnRoomGetted(const std::shared_ptr<RoomStartState>& snapshot);
   engine::Routine FetchChangedRoom(int roomId, bool isVoice, int roomPlayType);
+  // Searches a room and waits for the server's room change; a failure is left on `state`.
+  engine::Routine SearchAndAwaitRoomChange(State state, Merovint::Utils::WaitCallbackPtr waiting, bool isVoice,
+                                           RoomPlayTypeEnum roomPlayType);
   void RegisterPushes();
   void UnregisterPushes();
 

@@ -16,12 +16,6 @@ using Merovint::Utils::ProgressStatePtr;
 namespace {
 constexpr const char* kLastUsedNetwork = "lastUsedNetwork";
 
-engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
-  engine::Button* button = nullptr;
-  parts.Bind(button, name);
-  BindClick(button, std::move(action));
-  return button;
-}
 
 void StartTask(std::function<engine::Routine(ProgressStatePtr)> routine) {
   auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithParameters<>>(std::move(routine));

@@ -24,12 +24,6 @@ constexpr int64_t kSecondsPerYear = 31556926;
 // The backend's error for a name its moderation refused.
 constexpr const char* kModerationNameError = "moderation_name_error";
 
-engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
-  engine::Button* button = nullptr;
-  parts.Bind(button, name);
-  BindClick(button, std::move(action));
-  return button;
-}
 
 PlayerStats* Stats() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
 

@@ -10,17 +10,6 @@
 namespace Vorl::UI::Dialogs {
 
 namespace {
-engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
-  engine::Button* button = nullptr;
-  parts.Bind(button, name);
-  BindClick(button, std::move(action));
-  return button;
-}
-void ShowLine(engine::Text* line, const std::string& text) {
-  if (!line) return;
-  line->SetText(text);
-  SetShown(line, !text.empty());
-}
 template <class T>
 std::weak_ptr<T> WeakOf(T* self) {
   return std::static_pointer_cast<T>(self->shared_from_this());

@@ -10,18 +10,7 @@
 namespace Vorl::UI::Dialogs {
 
 namespace {
-engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
-  engine::Button* button = nullptr;
-  parts.Bind(button, name);
-  BindClick(button, std::move(action));
-  return button;
-}
 
-void ShowError(engine::Text* line, const std::string& text) {
-  if (!line) return;
-  line->SetText(text);
-  SetShown(line, !text.empty());
-}
 }  // namespace
 
 // ---- AuthDialog
@@ -217,24 +206,24 @@ void LoginDataForm::SetupPlaceholderText(bool isPayment) {
 
 bool LoginDataForm::Validate() {
   if (_login->text().empty()) {
-    ShowError(_validateLoginText, LoginTexts::EmptyLogin());
+    ShowLine(_validateLoginText, LoginTexts::EmptyLogin());
     return false;
   }
-  ShowError(_validateLoginText, "");
-  ShowError(_passwordError, "");
-  ShowError(_confirmedPasswordError, "");
+  ShowLine(_validateLoginText, "");
+  ShowLine(_passwordError, "");
+  ShowLine(_confirmedPasswordError, "");
   if (auto error = PasswordRules::ValidatePassword(_password->text())) {
-    ShowError(_passwordError, PasswordRules::ErrorText(*error));
+    ShowLine(_passwordError, PasswordRules::ErrorText(*error));
     return false;
   }
   if (auto error = PasswordRules::ComparePasswords(_password->text(), _confirmedPassword->text())) {
-    ShowError(_confirmedPasswordError, PasswordRules::ErrorText(*error));
+    ShowLine(_confirmedPasswordError, PasswordRules::ErrorText(*error));
     return false;
   }
   return true;
 }
 
-void LoginDataForm::OnError(const std::string& error) { ShowError(_confirmedPasswordError, error); }
+void LoginDataForm::OnError(const std::string& error) { ShowLine(_confirmedPasswordError, error); }
 std::string LoginDataForm::login() const { return _login->text(); }
 std::string LoginDataForm::password() const { return _password->text(); }
 
@@ -291,9 +280,9 @@ void FbLoginWarningDialogView::Initialize(const std::string& login, const std::s
   _form._password->SetText(password);
   _form._confirmedPassword->SetText(password);
   _form.SetupPlaceholderText(isPayment);
-  ShowError(_form._validateLoginText, "");
-  ShowError(_form._passwordError, "");
-  ShowError(_form._confirmedPasswordError, "");
+  ShowLine(_form._validateLoginText, "");
+  ShowLine(_form._passwordError, "");
+  ShowLine(_form._confirmedPasswordError, "");
   SetupDaysLeft(daysLeft);
   SetBusy(false);
 }
@@ -382,9 +371,9 @@ void FbLoginRestrictedDialogView::Initialize(const std::string& login, const std
   // own, so the player can save and leave instead of facing a check that cannot pass.
   _singleEntry = !login.empty() && password.empty();
   _form.SetupPlaceholderText(isPayingUser);
-  ShowError(_form._validateLoginText, "");
-  ShowError(_form._passwordError, "");
-  ShowError(_form._confirmedPasswordError, "");
+  ShowLine(_form._validateLoginText, "");
+  ShowLine(_form._passwordError, "");
+  ShowLine(_form._confirmedPasswordError, "");
   SetBusy(false);
 }
 
@@ -408,7 +397,7 @@ void FbLoginRestrictedDialogView::OnSupportPressed() {
 void FbLoginRestrictedDialogView::OnError(const std::string& error) {
   SetBusy(false);
   // The hidden confirmation field cannot show it: the password field does.
-  if (_singleEntry) ShowError(_form._passwordError, error);
+  if (_singleEntry) ShowLine(_form._passwordError, error);
   else _form.OnError(error);
 }
 

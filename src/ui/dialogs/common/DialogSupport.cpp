@@ -5,6 +5,8 @@
 #include "core/utils/images/WebImage.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/device/Log.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
 #include "ui/framework/LoadingScreen.h"
 
 namespace Vorl::UI::Dialogs {
@@ -69,6 +71,19 @@ void CodeListeners::Clear() {
 
 void BindClick(engine::Button* button, std::function<void()> action) {
   if (button && action) button->onClick.AddListener(std::move(action));
+}
+
+engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
+  engine::Button* button = nullptr;
+  parts.Bind(button, name);
+  BindClick(button, std::move(action));
+  return button;
+}
+
+void ShowLine(engine::Text* line, const std::string& text) {
+  if (!line) return;
+  line->SetText(text);
+  SetShown(line, !text.empty());
 }
 
 }  // namespace Vorl::UI::Dialogs

@@ -13,6 +13,11 @@
 #include "engine/ui/UiControls.h"
 #include "net/backend/BackendConnection.h"
 
+namespace engine {
+class TemplateParts;
+class Text;
+}  // namespace engine
+
 namespace Vorl::UI::Dialogs {
 
 // The app's backend client (set up by the composition root); null before start-up made one.
@@ -61,5 +66,9 @@ class CodeListeners {
 // Binds a template's control to a handler for the view's whole life (a missing control is
 // skipped, as the template may leave it out).
 void BindClick(engine::Button* button, std::function<void()> action);
+// Finds the template's control by name and binds it as BindClick does; null when it is missing.
+engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action);
+// Shows a message line with the text, or hides it when the text is empty.
+void ShowLine(engine::Text* line, const std::string& text);
 
 }  // namespace Vorl::UI::Dialogs

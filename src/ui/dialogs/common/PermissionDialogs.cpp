@@ -24,12 +24,6 @@ bool InTutorialRoom() { return PermissionLinks::isTutorialRoom && PermissionLink
 void OpenNotificationSettings() {
   if (PermissionLinks::openNotificationSettings) PermissionLinks::openNotificationSettings();
 }
-engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
-  engine::Button* button = nullptr;
-  parts.Bind(button, name);
-  BindClick(button, std::move(action));
-  return button;
-}
 }  // namespace
 
 // ---- PushNotificationsDialog

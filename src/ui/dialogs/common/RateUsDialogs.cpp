@@ -21,12 +21,6 @@ void RateUsLinks::ResetForTests() {
 }
 
 namespace {
-engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
-  engine::Button* button = nullptr;
-  parts.Bind(button, name);
-  BindClick(button, std::move(action));
-  return button;
-}
 
 engine::Routine ShowRateUsDialogWithDelay(UiTypePtr type) {
   co_await engine::WaitForSeconds(RateUsRules::showingDelay);

@@ -15,12 +15,6 @@ void SupportLinks::ResetForTests() {
 }
 
 namespace {
-engine::Button* BindButton(const engine::TemplateParts& parts, const std::string& name, std::function<void()> action) {
-  engine::Button* button = nullptr;
-  parts.Bind(button, name);
-  BindClick(button, std::move(action));
-  return button;
-}
 }  // namespace
 
 // ---- ContactSupportDialog
