@@ -14,13 +14,6 @@
 
 namespace vorltest::facade {
 
-// The trouble notice of the shared-dialogs area under the name the facade opens it by.
-class TroublesDialog : public framework::TestDialogBase {
- public:
-  VORL_UI_MODEL(TroublesDialog)
-};
-VORL_DIALOG_RESOURCE(TroublesDialog, "FrameworkTestDlg", framework::FrameworkTestDialogView)
-
 namespace {
 
 using namespace backend_test;
