@@ -46,6 +46,21 @@ std::string ErrorText(const std::string& code) {
   return Loc("ostrel_password_validate_error_" + code, fallback);
 }
 
+bool ShowErrors(engine::Text* passwordError, engine::Text* repeatedError, const std::string& password,
+                const std::string& repeated) {
+  ShowLine(passwordError, "");
+  ShowLine(repeatedError, "");
+  if (auto error = ValidatePassword(password)) {
+    ShowLine(passwordError, ErrorText(*error));
+    return false;
+  }
+  if (auto error = ComparePasswords(password, repeated)) {
+    ShowLine(repeatedError, ErrorText(*error));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace PasswordRules
 
 namespace LoginTexts {

@@ -110,6 +110,10 @@ std::optional<std::string> ValidatePassword(const std::string& password);
 std::optional<std::string> ComparePasswords(const std::string& password, const std::string& repeated);
 // The text shown for a code: the localised key, with a default that says what is wrong.
 std::string ErrorText(const std::string& code);
+// Clears both message lines, then shows the first rule the pair breaks under its entry; true
+// when the pair is good.
+bool ShowErrors(engine::Text* passwordError, engine::Text* repeatedError, const std::string& password,
+                const std::string& repeated);
 }  // namespace PasswordRules
 
 // Texts of the login checks that say what is wrong with the input.

@@ -121,17 +121,8 @@ void PasswordFormView::OnShow() {
 }
 
 bool PasswordFormView::ValidatePassword() {
-  ShowLine(_passwordError, "");
-  ShowLine(_confirmedPasswordError, "");
-  if (auto error = PasswordRules::ValidatePassword(_password->text())) {
-    ShowLine(_passwordError, PasswordRules::ErrorText(*error));
-    return false;
-  }
-  if (auto error = PasswordRules::ComparePasswords(_password->text(), _confirmedPassword->text())) {
-    ShowLine(_confirmedPasswordError, PasswordRules::ErrorText(*error));
-    return false;
-  }
-  return true;
+  return PasswordRules::ShowErrors(_passwordError, _confirmedPasswordError, _password->text(),
+                                   _confirmedPassword->text());
 }
 
 void PasswordFormView::OnSavePressed() {
