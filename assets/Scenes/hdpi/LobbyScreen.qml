@@ -1,97 +1,256 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 
-// The home screen: the player's card with name and level, the coin balance, and the play button.
+// The home screen: the top bar with the coin balance and league, the profile card, the promo
+// slides, the feature buttons with their counters, the play buttons and the bottom widgets.
+// Slots named after the view's fields (_topPanel, _profilePanel, _bottomPanel, ...) take the
+// panels' own prefabs; until then they hold the plain look below.
 Rectangle {
+    id: root
     property var components: ["LobbyScreenView"]
     anchors.fill: parent
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.backgroundTop }
         GradientStop { position: 1; color: Theme.backgroundBottom }
     }
-    Row {
-        spacing: 10
-        anchors { top: parent.top; topMargin: 18; right: parent.right; rightMargin: 16 }
+
+    // A feature button: emoji icon, caption, count bubble, "new" sticker and timer line.
+    component LobbyTile: Rectangle {
+        id: tile
+        property alias icon: iconText.text
+        property alias caption: captionText.text
+        property var components: ["Button"]
+        signal clicked()
+        width: (root.width - 2 * Theme.spacingLarge - 2 * Theme.spacing) / 3
+        height: 150
+        radius: Theme.radiusMedium
+        color: mouse.pressed ? Theme.surfaceDim : "#33ffffff"
+        Text { id: iconText; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
+               font.pixelSize: Theme.fontIcon }
+        Text { id: captionText; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
+               color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         Rectangle {
-            implicitWidth: coinsRow.implicitWidth + 28
-            width: implicitWidth; height: 46
-            radius: height / 2
-            color: "#33000000"
-            Row {
-                id: coinsRow
-                anchors.centerIn: parent
-                spacing: 8
-                Text { text: "🪙"; font.pixelSize: 22; anchors.verticalCenter: parent.verticalCenter }
-                Text {
-                    objectName: "_coinsText"
-                    text: "0"
-                    color: "white"
-                    anchors.verticalCenter: parent.verticalCenter
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                }
-            }
+            visible: false
+            width: Math.max(30, counterText.implicitWidth + 14); height: 30; radius: 15
+            color: Theme.accent; border { color: "white"; width: 2 }
+            anchors { right: parent.right; top: parent.top; margins: -6 }
+            Text { id: counterText; objectName: "_counter"; anchors.centerIn: parent; text: ""; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
         }
+        Rectangle {
+            objectName: "_sticker"
+            visible: false
+            width: 52; height: 26; radius: 13; color: Theme.gold
+            anchors { left: parent.left; top: parent.top; margins: -6 }
+            Text { anchors.centerIn: parent; text: "NEW"; color: Theme.textOnLight
+                   font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+        }
+        Text { objectName: "_timer"; visible: false; text: "⏳"; font.pixelSize: 18
+               anchors { right: parent.right; bottom: parent.bottom; margins: 8 } }
+        MouseArea { id: mouse; anchors.fill: parent; onClicked: tile.clicked() }
     }
-    Card {
-        id: card
-        width: parent.width - 2 * Theme.spacingLarge
-        height: 220
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
-        radius: Theme.radiusLarge
+
+    // ---- Top bar
+    Item {
+        id: topBar
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
+        height: 56
         Rectangle {
-            id: avatar
-            width: 120; height: 120; radius: 60
-            color: Theme.surfaceRaised
-            border { color: Theme.gold; width: 4 }
-            anchors { left: parent.left; leftMargin: Theme.spacingLarge; verticalCenter: parent.verticalCenter }
-            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 64 }
+            objectName: "_settingsButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 52; height: 52; radius: 26; color: "#33000000"
+            Text { anchors.centerIn: parent; text: "⚙️"; font.pixelSize: 26 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
-        Column {
-            spacing: Theme.spacingSmall
-            anchors { left: avatar.right; leftMargin: Theme.spacingLarge; right: parent.right; rightMargin: Theme.spacing
-                      verticalCenter: parent.verticalCenter }
-            VText {
-                objectName: "_nameText"
-                width: parent.width
-                text: ""
-                elide: Text.ElideRight
-                color: Theme.textOnDark
-                font { pixelSize: Theme.fontTitle; bold: true }
+        Row {
+            objectName: "_topPanel"
+            spacing: 10
+            anchors { left: parent.left; leftMargin: 66; verticalCenter: parent.verticalCenter }
+            Rectangle {
+                objectName: "_coinsButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: coinsRow.implicitWidth + 28; height: 46; radius: 23; color: "#33000000"
+                Row {
+                    id: coinsRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Text { text: "🪙"; font.pixelSize: 22; anchors.verticalCenter: parent.verticalCenter }
+                    Text { objectName: "_coinsText"; text: "0"; color: "white"; anchors.verticalCenter: parent.verticalCenter
+                           font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                    Rectangle { width: 26; height: 26; radius: 13; color: Theme.positive; anchors.verticalCenter: parent.verticalCenter
+                                Text { anchors.centerIn: parent; text: "+"; color: "white"; font { pixelSize: 20; bold: true } } }
+                }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
             Rectangle {
-                width: levelRow.implicitWidth + 24; height: 40
-                radius: height / 2
-                color: Theme.surfaceDim
+                objectName: "_ratingButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: leagueRow.implicitWidth + 28; height: 46; radius: 23; color: "#33000000"
                 Row {
-                    id: levelRow
+                    id: leagueRow
                     anchors.centerIn: parent
-                    spacing: 6
-                    Text { text: "⭐"; font.pixelSize: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: "Level"; color: Theme.textOnDarkDim; anchors.verticalCenter: parent.verticalCenter
-                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-                    Text {
-                        objectName: "_levelText"
-                        text: "0"
-                        color: Theme.gold
-                        anchors.verticalCenter: parent.verticalCenter
-                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                    }
+                    spacing: 8
+                    Text { text: "🏆"; font.pixelSize: 22; anchors.verticalCenter: parent.verticalCenter }
+                    Text { objectName: "_levelText"; text: "0"; color: "white"; anchors.verticalCenter: parent.verticalCenter
+                           font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
                 }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+        }
+        Rectangle {
+            objectName: "_messangerButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 52; height: 52; radius: 26; color: "#33000000"
+            anchors.right: parent.right
+            Text { anchors.centerIn: parent; text: "💬"; font.pixelSize: 26 }
+            Rectangle {
+                visible: false
+                width: Math.max(26, msgCount.implicitWidth + 12); height: 26; radius: 13
+                color: Theme.accent; border { color: "white"; width: 2 }
+                anchors { right: parent.right; top: parent.top; margins: -4 }
+                Text { id: msgCount; objectName: "_counter"; anchors.centerIn: parent; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+            }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+
+    // ---- Profile card
+    Item {
+        id: profile
+        objectName: "_profilePanel"
+        anchors { left: parent.left; right: parent.right; top: topBar.bottom; topMargin: 28; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        height: 150
+        Rectangle {
+            id: avatarBack
+            width: 136; height: 136; radius: Theme.radiusLarge
+            color: "#ff9ad5"; border { color: Theme.gold; width: 4 }
+            anchors.verticalCenter: parent.verticalCenter
+            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 72 }
+            PlayerIcon { objectName: "_playerIcon"; anchors.fill: parent; anchors.margins: -12 }
+            Rectangle {
+                objectName: "_profileButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors.fill: parent; color: "transparent"
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+        }
+        Column {
+            spacing: 6
+            anchors { left: avatarBack.right; leftMargin: Theme.spacingLarge; right: parent.right; verticalCenter: parent.verticalCenter }
+            VText { objectName: "_nameText"; width: parent.width; text: ""; elide: Text.ElideRight; color: Theme.textOnDark
+                    font { pixelSize: Theme.fontTitle + 4; bold: true } }
+            VText { width: parent.width; text: "League level · tap for your profile"; color: Theme.textOnDarkDim
+                    font.pixelSize: Theme.fontBody }
+        }
+    }
+
+    // ---- Promo slides
+    Rectangle {
+        id: slides
+        objectName: "_saleSlidesScroll"
+        anchors { left: parent.left; right: parent.right; top: profile.bottom; topMargin: 22; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        height: 156
+        radius: Theme.radiusLarge
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#ffa351" }
+            GradientStop { position: 1; color: "#ff3d77" }
+        }
+        VText { text: "Vorl Pass"; color: "white"; anchors { left: parent.left; top: parent.top; margins: 24 }
+                font { pixelSize: Theme.fontTitle; bold: true } }
+        VText { text: "Rewards for every vorl"; color: "#fff3e6"; anchors { left: parent.left; top: parent.top; leftMargin: 24; topMargin: 70 } }
+        Rectangle { width: 260; height: 18; radius: 9; color: "#55ffffff"; anchors { left: parent.left; bottom: parent.bottom; margins: 24 }
+                    Rectangle { width: 180; height: parent.height; radius: 9; color: "#ffe08a" } }
+        Text { text: "🎟️"; font.pixelSize: 70; anchors { right: parent.right; rightMargin: 34; verticalCenter: parent.verticalCenter } }
+    }
+
+    // ---- Feature buttons (hidden ones leave no gap)
+    Flow {
+        id: features
+        anchors { left: parent.left; right: parent.right; top: slides.bottom; topMargin: 26; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        spacing: Theme.spacing
+        LobbyTile { objectName: "_clanButton"; icon: "🛡️"; caption: "Clan" }
+        LobbyTile { objectName: "_tasksButton"; icon: "📋"; caption: "Tasks" }
+        LobbyTile { objectName: "_albumsButton"; icon: "📒"; caption: "Albums" }
+        LobbyTile { objectName: "_wheelButton"; icon: "🎡"; caption: "Wheel" }
+        LobbyTile { objectName: "_weddingButton"; icon: "💍"; caption: "Wedding"; visible: false }
+        LobbyTile { objectName: "_inventoryButton"; icon: "🎒"; caption: "Inventory" }
+        LobbyTile { objectName: "_guestButton"; icon: "👀"; caption: "Guests"; visible: false }
+        LobbyTile { objectName: "_vipButton"; icon: "👑"; caption: "VIP"; visible: false }
+        LobbyTile { objectName: "_contactsButton"; icon: "💞"; caption: "Contacts"; visible: false }
+        LobbyTile { objectName: "_freeMentorsButton"; icon: "🧑‍🏫"; caption: "Mentors"; visible: false }
+        LobbyTile { objectName: "_mastersButton"; icon: "🎓"; caption: "Masters"; visible: false }
+        LobbyTile { objectName: "_relationsButton"; icon: "💘"; caption: "Relations"; visible: false }
+    }
+    Item { objectName: "_tasksButtonCanvas"; width: 1; height: 1 }
+    Item { objectName: "_vipSystemBadgePanel"; visible: false; width: 1; height: 1 }
+    Item { objectName: "_giftsShopPlaceholder"; anchors.centerIn: parent; width: 1; height: 1 }
+
+    // ---- Play buttons
+    Column {
+        objectName: "_playButtonsPanel"
+        property var components: ["LobbyPlayButtonsPanel"]
+        spacing: Theme.spacing
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: bottomPanel.top; bottomMargin: 30 }
+        PillButton {
+            objectName: "_vorlRoomButton"
+            width: 420; height: 96
+            baseColor: Theme.positive; edgeColor: Theme.positiveDark
+            VText { objectName: "_vorlRoomButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -3; color: "white"
+                    wrapMode: Text.NoWrap; text: "Play"; font { pixelSize: Theme.fontTitle; bold: true } }
+        }
+        Row {
+            spacing: Theme.spacing
+            anchors.horizontalCenter: parent.horizontalCenter
+            PillButton {
+                objectName: "_speakersRoomButton"
+                visible: false
+                width: 260; height: 64
+                baseColor: "#8f5bd6"; edgeColor: "#6b3fb0"
+                VText { objectName: "_speakersRoomButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
+                        wrapMode: Text.NoWrap; text: "Voice rooms"; font.bold: true }
+            }
+            PillButton {
+                objectName: "_toDButton"
+                visible: false
+                width: 260; height: 64
+                baseColor: Theme.accent; edgeColor: Theme.accentDark
+                VText { objectName: "_toDButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
+                        wrapMode: Text.NoWrap; text: "Truth Or Dare"; font.bold: true }
+                Item { objectName: "_toDButtonHintPoint"; anchors.centerIn: parent; width: 1; height: 1 }
             }
         }
     }
+
+    // ---- Bottom widgets (the league, contest, season pass and feature widgets go here)
     Rectangle {
-        width: parent.width - 4 * Theme.spacingLarge
-        height: 96
-        radius: height / 2
-        color: Theme.positive
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 120 }
-        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-        Text {
+        id: bottomPanel
+        objectName: "_bottomPanel"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 110
+        radius: Theme.radiusLarge
+        color: "white"
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.radius; color: "white" }
+        Row {
             anchors.centerIn: parent
-            text: "🍾  Play"
-            color: "white"
-            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+            spacing: 90
+            Repeater {
+                model: [["🏠", "Home"], ["💬", "Messages"], ["👀", "Guests"], ["👤", "Profile"]]
+                Column {
+                    spacing: 4
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData[0]; font.pixelSize: 30 }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData[1]
+                           color: index === 0 ? Theme.accent : Theme.textOnLightDim
+                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                }
+            }
         }
     }
 }

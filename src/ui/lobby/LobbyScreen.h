@@ -1,37 +1,227 @@
 #pragma once
-// The home screen in its least form: the signed-in player's name, coins and level from the player
-// state. The lobby's own issue fills it in place.
+// The lobby, the home screen between rooms. The model refreshes the view's counters when the
+// lobby shows, runs the show-time dialog checks, follows the feature controllers and the
+// "widget.change" push while it is shown, and offers the navigation that the view's buttons call.
+// `LobbyScreenBase<T>` serves every lobby (the main one and the mini-games one); `LobbyScreen` is
+// the main lobby.
 
+#include <any>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "net/records/RoomStateRecords.h"
 #include "ui/framework/Framework.h"
 
-namespace engine {
-class Text;
+namespace Vorl::Network::Events {
+struct ChangeWidget;
+}
+
+namespace Vorl::Widgets {
+class PlayerIcon;
 }
 
 namespace Vorl::UI {
 
+using Widgets::PlayerIcon;
 class LobbyScreenView;
 
-class LobbyScreen : public AScreenViewModelWithStat<LobbyScreenView> {
+// The wedding state of the relationship module's marriage info.
+using WeddingState = int32_t;
+
+// What every lobby view offers its model.
+class IScreenLobbyView {
+ public:
+  virtual ~IScreenLobbyView() = default;
+  virtual PlayerIcon* playerIcon() const = 0;
+  virtual void UpdateClanButton() = 0;
+  virtual void UpdateVorlPassWidget() = 0;
+  virtual void UpdateAlbumsButtonCounter() = 0;
+  virtual void UpdateContactsButtonCounter() = 0;
+  virtual void UpdateVipSystemBadgePanel() = 0;
+  virtual void UpdateAchievementMedalsPanel() = 0;
+  virtual void ChangeBottomWidget(const std::string& type) = 0;
+  virtual void UpdateMessengerButton() = 0;
+  virtual void UpdateAlbumsButton(bool isActive, bool showSticker) = 0;
+  virtual void UpdateWeddingButton(WeddingState state) = 0;
+  virtual void UpdateProfilePanel() = 0;
+  virtual void UpdateMastersButton(int count) = 0;
+  virtual void UpdateWardsButton(int count) = 0;
+  virtual void UpdateRelationsCount(int count) = 0;
+  virtual void UpdateRelationsButtonState(bool isDisabled) = 0;
+};
+
+// What every lobby model offers its view.
+class IScreenLobbyViewModel {
+ public:
+  virtual ~IScreenLobbyViewModel() = default;
+  virtual bool IsRelationsLobbyButtonAvailable() const = 0;
+  virtual bool IsRelationsWidgetAvailable() const = 0;
+  virtual bool IsMentorsLobbyButtonAvailable() const = 0;
+  virtual void GoToDialogsList() = 0;
+  virtual void GoToUserSubscriptionsScreen() = 0;
+  virtual void GoToContacts() = 0;
+  virtual void GoToGuests() = 0;
+  virtual void GoToWheelScreen() = 0;
+  virtual void GoToLoveHouse() = 0;
+  virtual void GoToWedding() = 0;
+  virtual void GoToMyProfile() = 0;
+  virtual void GoToInventoryScreen() = 0;
+  virtual void GoToVipScreen() = 0;
+  virtual void GoToAlbumsScreen() = 0;
+  virtual void GoToFreeMentorsScreen() = 0;
+  virtual void GoToMastersScreen() = 0;
+  virtual void GoToRelationsScreen() = 0;
+  virtual void ShowSettingsScreen() = 0;
+  virtual void GoToClanSearchScreen() = 0;
+  virtual void GoToRatingsScreen() = 0;
+  virtual void GoToHallOfFameScreen() = 0;
+  virtual void GoToPets(const std::string& place) = 0;
+  virtual void GoToCoinsShop(const std::string& fromPlace) = 0;
+  virtual void GoToVipSystemScreen(const std::string& placeFrom) = 0;
+  virtual void GoToClanScreen(const std::string& placeFrom) = 0;
+  virtual void ShowMagicBoxDialog(const std::string& place, bool needUpdateTime) = 0;
+  virtual void OpenTasksList(std::any buttonCanvas) = 0;
+  virtual void SendToDTutorialCompleted(int hintType) = 0;
+};
+
+// The parameters of the screens the lobby opens by name.
+struct UserSubscriptionsScreenParameters {
+  bool isSubscribesActive = true;
+  uint64_t userId = 0;
+  std::string placeFrom;
+};
+struct WeddingScreenParameters {
+  std::string fromPlace;
+};
+struct LeaguesScreenParameters {
+  int leagueScreenPage = 0;
+};
+struct EventGalleryDialogParameters {
+  std::string placeFrom;
+};
+
+// The model half every lobby shares; the view type only types `_view()`.
+class LobbyScreenModel : public IScreenLobbyViewModel {
+ public:
+  static constexpr const char* _placeStatistic = "fromMeta";
+
+  bool IsRelationsLobbyButtonAvailable() const override;
+  bool IsRelationsWidgetAvailable() const override;
+  bool IsMentorsLobbyButtonAvailable() const override;
+  void GoToDialogsList() override;
+  void GoToUserSubscriptionsScreen() override;
+  void GoToContacts() override;
+  void GoToGuests() override;
+  void GoToWheelScreen() override;
+  void GoToLoveHouse() override;
+  void GoToWedding() override;
+  void GoToMyProfile() override;
+  void GoToInventoryScreen() override;
+  void GoToVipScreen() override;
+  void GoToAlbumsScreen() override;
+  void GoToFreeMentorsScreen() override;
+  void GoToMastersScreen() override;
+  void GoToRelationsScreen() override;
+  void ShowSettingsScreen() override;
+  void GoToClanSearchScreen() override;
+  void GoToRatingsScreen() override;
+  void GoToHallOfFameScreen() override;
+  void GoToPets(const std::string& place) override;
+  void GoToCoinsShop(const std::string& fromPlace) override;
+  void GoToVipSystemScreen(const std::string& placeFrom) override;
+  void GoToClanScreen(const std::string& placeFrom) override;
+  void ShowMagicBoxDialog(const std::string& place, bool needUpdateTime) override;
+  void OpenTasksList(std::any buttonCanvas) override;
+  void SendToDTutorialCompleted(int hintType) override;
+
+  // Screens and dialogs by name, through the facade (or the links' stand-ins in tests).
+  static void OpenScreenNamed(const std::string& name, std::any parameter = {});
+  static void OpenDialogNamed(const std::string& name, std::any parameter = {});
+
+  bool IsShowMentorHint() const;
+  void SetMentorsHintShown();
+  bool IsTodIntroTutorialAvailable() const;
+  void GoToRoom(bool bottleVoiceRoom, RoomPlayTypeEnum roomPlayType);
+
+  // Live registrations of the show (tests).
+  size_t subscriptionCount() const { return _subscriptions.size(); }
+  bool isFollowingWidgetChange() const { return _widgetChangeListening; }
+
+ protected:
+  virtual IScreenLobbyView* lobbyView() const = 0;
+  // The show's steps, in their order; they finish within one step.
+  void RunShowing();
+  void RunHiding();
+
+ private:
+  void CheckAlbumsBtn();
+  void TryUpdateClanButton(int64_t userId);
+  void UpdateRelationsCount(int count);
+  void UpdateRelationButtonState(int amountToUnlock);
+  void UpdateMentorsButton(int amount);
+  void CheckTodIntroAndProfileUpdate();
+  void OnChangeWidgetReceived(const Network::Events::ChangeWidget& data);
+
+  std::vector<std::function<void()>> _subscriptions;
+  bool _widgetChangeListening = false;
+  bool _isMentorsHintWasShown = false;
+};
+
+template <class T>
+class LobbyScreenBase : public AScreenViewModel<T>, public LobbyScreenModel {
+ public:
+  engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override {
+    RunShowing();
+    if (state) state->Complete();
+    co_return;
+  }
+  engine::Routine OnHiding(ProgressStatePtr state) override {
+    RunHiding();
+    co_return;
+  }
+
+ protected:
+  IScreenLobbyView* lobbyView() const override { return this->_view(); }
+};
+
+class LobbyScreen : public LobbyScreenBase<LobbyScreenView> {
  public:
   VORL_UI_MODEL(LobbyScreen)
   ~LobbyScreen() override;
   engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(ProgressStatePtr state) override;
 
-  // What the view shows, read from the player state when the screen shows.
+  void ShowEventContestDialog();
+  void ShowWinStreakDialog(const std::string& plc);
+  void ShowEventGallery(const std::string& plc);
+  void ShowLeaguePass(const std::string& place);
+  void GoToTripleOffer(const std::string& place);
+  void ShowGiftsAndCollectionsShopForUsers(const std::string& placeFrom);
+  void GoToLeagueScreen(const std::string& placeFrom);
+  void GoToContestScreen(const std::string& placeFrom);
+  void ShowMagicVorlPromo();
+  using LobbyScreenModel::GoToVipScreen;
+  void GoToVipScreen(const std::string& place);
+  void GoToVorlPass(const std::string& placeFrom, bool fromSlider);
+  void GoToSpeakersRoomSelection();
+  void ShowRewardedAds();
+  void OnSaleSlideScroll(int tab);
+  void ShowRelationsSummary();
+
+  // The profile facts the view shows, read from the player state (or the gallery's sample).
   struct Facts {
     std::string name;
     uint64_t coins = 0;
     uint32_t level = 0;
+    std::string photoUrl;
   };
   const Facts& facts() const { return _facts; }
-  // The gallery's sample passes its facts; the app passes none and the player state is read.
   static Facts ReadPlayer();
 
  private:
-  // The real user arrives after a new player's start: the screen follows the player state.
+  // A new player's real record arrives after start-up: the lobby follows the player state.
   void Follow();
   void Unfollow();
   void Refresh();
@@ -39,21 +229,6 @@ class LobbyScreen : public AScreenViewModelWithStat<LobbyScreenView> {
   bool _sample = false;
   uint64_t _profileSubscription = 0;
   uint64_t _moneySubscription = 0;
-};
-
-class LobbyScreenView : public AScreenView<LobbyScreen> {
- public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void OnShow() override;
-  void Fill();
-  const engine::Text* nameText() const { return _nameText; }
-  const engine::Text* coinsText() const { return _coinsText; }
-  const engine::Text* levelText() const { return _levelText; }
-
- private:
-  engine::Text* _nameText = nullptr;
-  engine::Text* _coinsText = nullptr;
-  engine::Text* _levelText = nullptr;
 };
 
 }  // namespace Vorl::UI

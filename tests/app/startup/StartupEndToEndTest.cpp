@@ -2,7 +2,7 @@
 // sandbox's player, then a second start from the kept data, each under a frame budget on the
 // stepped clock. The lobby's picture is kept in the build folder (startup_lobby.png).
 #include "app/startup/StartupTestSupport.h"
-#include "ui/lobby/LobbyScreen.h"
+#include "ui/lobby/LobbyScreenView.h"
 #include "engine/ui/UiElements.h"
 
 namespace startup_test {

@@ -1,0 +1,64 @@
+#pragma once
+// Overlays that point the player at one control: the hard lock (a shadow with the target lifted
+// above it, an optional moving hand and bubble), used by the lobby's masters tutorial.
+
+#include <string>
+
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Tween.h"
+#include "engine/loop/Scene.h"
+
+namespace Vorl::Widgets {
+class PopupWithTextWithoutAutoHide;
+}
+
+namespace Vorl::UI {
+
+class HardLockTutorialPanel : public engine::Component {
+ public:
+  struct BaseSettings {
+    engine::Vector2 handMovementDirection{0, 0};
+    engine::Vector2 handBasePosition{0, 0};
+    bool isNeedToShowHint = false;
+    bool isNeedToShowHand = false;
+    bool isNeedDestroyAfterShow = false;
+    bool isNeedShadowOnBack = true;
+    float handMovementOffset = 50;
+    float handMovementDuration = 1;
+    std::string localizationKey;
+    std::string defaultText;
+    int handTweenLoopType = 0;  // restart 0, back and forth 1, incremental 2
+  };
+  struct ShowSettings : BaseSettings {
+    ShowSettings() = default;
+    ShowSettings(const BaseSettings& base, engine::GameObject* target)
+        : BaseSettings(base), handPoint(target), hintPoint(target), targetObject(target) {}
+    engine::GameObject* handPoint = nullptr;
+    engine::GameObject* hintPoint = nullptr;
+    engine::GameObject* targetObject = nullptr;
+  };
+
+  void Show(const ShowSettings& settings);
+  void Hide();
+
+  engine::GameObject* target() const { return _target.get(); }
+  bool shadowShown() const { return _shadowShown; }
+  bool handShown() const { return _handShown; }
+  const std::string& hintText() const { return _hintText; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::GameObject* _hand = nullptr;
+  Widgets::PopupWithTextWithoutAutoHide* _hint = nullptr;
+  engine::GameObject* _shadow = nullptr;
+  engine::Weak<engine::GameObject> _target;
+  bool _isNeedDestroyAfterShow = false;
+  bool _shadowShown = false;
+  bool _handShown = false;
+  std::string _hintText;
+  engine::Vector2 _handHome{0, 0};
+};
+
+}  // namespace Vorl::UI

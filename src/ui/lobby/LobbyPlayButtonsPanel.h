@@ -1,0 +1,70 @@
+#pragma once
+// The lobby's play buttons: the bottle room, the voice rooms and truth-or-dare. Which buttons show
+// and what each opens follow the edition's modules: the truth-or-dare and voice-communication
+// records may be absent, and then their buttons keep the plain bottle-room form.
+
+#include <functional>
+#include <string>
+
+#include "core/utils/common/ValidateComponent.h"
+#include "net/records/RoomStateRecords.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl::UI {
+
+class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent {
+ public:
+  using GoToRoom = std::function<void(bool isVoiceRoom, RoomPlayTypeEnum roomPlayType)>;
+  void Init(GoToRoom goToRoomHandle, std::function<void()> goToSpeakersRoom);
+  engine::GameObject* toDButtonHintPoint() const { return _toDButtonHintPoint; }
+
+  engine::Button* vorlRoomButton() const { return _vorlRoomButton; }
+  engine::Button* speakersRoomButton() const { return _speakersRoomButton; }
+  engine::Button* toDButton() const { return _toDButton; }
+  // What each caption shows (the texts may be left out of a layout).
+  const std::string& vorlRoomCaption() const { return _vorlRoomCaption; }
+  const std::string& speakersRoomCaption() const { return _speakersRoomCaption; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void BindParts();
+  void SetCaption(engine::Text* text, std::string& kept, const std::string& caption);
+  void SetAction(engine::Button* button, int& token, std::function<void()> action);
+
+  engine::Button* _vorlRoomButton = nullptr;
+  engine::Button* _speakersRoomButton = nullptr;
+  engine::Button* _toDButton = nullptr;
+  engine::GameObject* _toDButtonHintPoint = nullptr;
+  engine::Text* _vorlRoomButtonText = nullptr;
+  engine::Text* _speakersRoomButtonText = nullptr;
+  engine::Text* _toDButtonText = nullptr;
+  int _vorlToken = 0, _speakersToken = 0, _todToken = 0;
+  std::string _vorlRoomCaption, _speakersRoomCaption;
+  bool _bound = false;
+};
+
+// The mini-games lobby's bottle-or-spy choice.
+class LobbyGameSelector : public engine::Component {
+ public:
+  void Init(std::function<void(const std::string&)> onGamePressed) { _onGamePressed = std::move(onGamePressed); }
+  void OnVorlButtonPressed() {
+    if (_onGamePressed) _onGamePressed("bottle");
+  }
+  void OnSpyButtonPressed() {
+    if (_onGamePressed) _onGamePressed("spyfall");
+  }
+  engine::GameObject* GetTutorialButton() const { return _spyButton; }
+  engine::GameObject* _spyButton = nullptr;
+
+ private:
+  std::function<void(const std::string&)> _onGamePressed;
+};
+
+}  // namespace Vorl::UI

@@ -1,0 +1,617 @@
+#include "ui/lobby/LobbyScreenView.h"
+
+#include <ctime>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/shell/LocalizationData.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MastersRecords.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/RelationshipRecords.h"
+#include "data/config/TruthOrDareRecords.h"
+#include "data/player/PlayerStats.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/VorlUILinks.h"
+#include "ui/lobby/LobbyLinks.h"
+#include "ui/lobby/LobbyOverlays.h"
+#include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "ui/widgets/player/PlayerIcon.h"
+#include "ui/widgets/popups/TextPopups.h"
+
+namespace Vorl::UI {
+
+using namespace Vorl::Config;
+using Shell::LocalizationData;
+
+namespace {
+LobbyLinks& L() { return LobbyLinks::Get(); }
+PlayerStats* Player() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
+GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindObjectOfType<GameConfig>(true); }
+std::string Localized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+int64_t LocalNow() { return static_cast<int64_t>(std::time(nullptr)); }
+
+void Apply(engine::GameObject* slot, const LobbyButtonState& state) {
+  if (!slot) return;
+  slot->SetActive(state.visible);
+  // A slot that carries a counter text shows the count; 0 shows nothing.
+  if (auto* counter = engine::TemplateParts(slot).Find<engine::Text>("_counter")) {
+    counter->SetText(state.count > 0 ? std::to_string(state.count) : "");
+    if (auto* badge = counter->gameObject()->parent()) badge->SetActive(state.count > 0);
+  }
+  if (auto* sticker = engine::TemplateParts(slot).FindObject("_sticker")) sticker->SetActive(state.showSticker);
+  if (auto* timer = engine::TemplateParts(slot).FindObject("_timer")) timer->SetActive(state.showTimer);
+}
+
+void Bind(engine::GameObject* slot, std::function<void()> action) {
+  if (!slot) return;
+  if (auto* button = slot->GetComponent<engine::Button>()) Dialogs::BindClick(button, std::move(action));
+}
+
+engine::Rect RectOf(engine::GameObject* object) {
+  auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+  return rect ? rect->rectInParent() : engine::Rect();
+}
+}  // namespace
+
+// ---- Shared lobby view
+
+template <class T>
+void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& parts) {
+  parts.BindOptional(_playerIcon, "_playerIcon");
+  parts.BindOptional(_profilePanel, "_profilePanel");
+  parts.BindOptional(_topPanel, "_topPanel");
+  parts.BindOptional(_bottomPanel, "_bottomPanel");
+  parts.BindOptional(_tasksButton, "_tasksButton");
+  parts.BindOptional(_vipButton, "_vipButton");
+  parts.BindOptional(_guestButton, "_guestButton");
+  parts.BindOptional(_inventoryButton, "_inventoryButton");
+  parts.BindOptional(_messangerButton, "_messangerButton");
+  parts.BindOptional(_freeMentorsButton, "_freeMentorsButton");
+  parts.BindOptional(_relationsButton, "_relationsButton");
+  parts.BindOptional(_mastersButton, "_mastersButton");
+  parts.BindOptional(_wheelButton, "_wheelButton");
+  parts.BindOptional(_weddingButton, "_weddingButton");
+  parts.BindOptional(_clanButton, "_clanButton");
+  parts.BindOptional(_albumsButton, "_albumsButton");
+  parts.BindOptional(_contactsButton, "_contactsButton");
+  parts.BindOptional(_tasksButtonCanvas, "_tasksButtonCanvas");
+  parts.BindOptional(_vipSystemBadgePanel, "_vipSystemBadgePanel");
+  parts.BindOptional(_giftsShopPlaceholder, "_giftsShopPlaceholder");
+  parts.BindOptional(_hintWithImages, "_hintWithImages");
+  parts.BindOptional(_hint, "_hint");
+  parts.BindOptional(_nameText, "_nameText");
+  parts.BindOptional(_coinsText, "_coinsText");
+  parts.BindOptional(_levelText, "_levelText");
+
+  Bind(_tasksButton, [this] { OnTaskButtonPressed(); });
+  Bind(_vipButton, [this] { OnVipButtonPressed(); });
+  Bind(_guestButton, [this] { OnGuestsButtonPressed(); });
+  Bind(_inventoryButton, [this] { OnInventoryButtonPressed(); });
+  Bind(_messangerButton, [this] { OnDialogsListButtonPressed(); });
+  Bind(_freeMentorsButton, [this] { OnFreeMentorsButtonPressed(); });
+  Bind(_relationsButton, [this] { OnRelationsButtonPressed(); });
+  Bind(_mastersButton, [this] { OnMastersButtonPressed(); });
+  Bind(_wheelButton, [this] { OnWheelOfFortuneButtonPressed(); });
+  Bind(_weddingButton, [this] { OnWeddingButtonPressed(); });
+  Bind(_albumsButton, [this] { OnAlbumsButtonPressed(); });
+  Bind(_contactsButton, [this] { OnContactsButtonPressed(); });
+  Bind(_vipSystemBadgePanel, [this] { OnVipSystemButtonPressed(); });
+  if (auto* coins = parts.FindObject("_coinsButton")) Bind(coins, [this] { OnCoinsButtonPressed(); });
+  if (auto* settings = parts.FindObject("_settingsButton")) Bind(settings, [this] { OnSettingsButtonPressed(); });
+  if (auto* profile = parts.FindObject("_profileButton")) Bind(profile, [this] { OnPlayerIconPressed(); });
+  if (auto* rating = parts.FindObject("_ratingButton")) Bind(rating, [this] { OnTopButtonPressed(0); });
+  if (auto* fame = parts.FindObject("_hallOfFameButton")) Bind(fame, [this] { OnTopButtonPressed(1); });
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::OnShow() {
+  Bind(_clanButton, [this] { OnClanScreenShow(); });
+  UpdateProfilePanel();
+  UpdateTasksButton();
+  UpdateGuestButton();
+  UpdateVipButton();
+  UpdateInventoryButton();
+  UpdateClanButton();
+  InitializeWeddingButton();
+  UpdateAlbumsTimer();
+  UpdateFreeMentorsButton();
+  UpdateMastersButtonVisibility();
+  UpdateVipSystemBadge();
+  UpdateAchievementMedalsPanel();
+  CheckChestDialog();
+
+  for (auto& undo : _showSubscriptions) undo();
+  _showSubscriptions.clear();
+  if (PlayerStats* player = Player()) {
+    auto tasks = player->tasks().onTasksUpdated.Add([this] { UpdateTasksButton(); });
+    _showSubscriptions.push_back([player, tasks] { player->tasks().onTasksUpdated.RemoveRegistration(tasks); });
+    auto unread = player->onProfileChanged.Add([this](ProfileReadOnly*) {
+      UpdateMessengerButton();
+      UpdateProfilePanel();
+    });
+    _showSubscriptions.push_back([player, unread] { player->onProfileChanged.RemoveRegistration(unread); });
+  }
+  AScreenView<T>::OnShow();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::OnHide() {
+  for (auto& undo : _showSubscriptions) undo();
+  _showSubscriptions.clear();
+  AScreenView<T>::OnHide();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::ApplyButtons() {
+  Apply(_tasksButton, _buttons.tasks);
+  Apply(_vipButton, _buttons.vip);
+  Apply(_guestButton, _buttons.guest);
+  Apply(_inventoryButton, _buttons.inventory);
+  Apply(_messangerButton, _buttons.messanger);
+  Apply(_freeMentorsButton, _buttons.freeMentors);
+  Apply(_relationsButton, _buttons.relations);
+  Apply(_mastersButton, _buttons.masters);
+  Apply(_wheelButton, _buttons.wheel);
+  Apply(_weddingButton, _buttons.wedding);
+  Apply(_albumsButton, _buttons.albums);
+  Apply(_contactsButton, _buttons.contacts);
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateTasksButton() {
+  auto& b = _buttons.tasks;
+  b.count = 0;
+  PlayerStats* player = Player();
+  if (!player) {
+    b.visible = false;
+  } else if (GameConfig::ModuleEnabled<DailyTaskConfig>()) {
+    b.visible = true;
+    b.count = player->tasks().taskCount();
+  } else {
+    b.visible = !player->tasks().tasks.empty();
+    b.count = player->tasks().taskCount();
+  }
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateGuestButton() {
+  GameConfig* config = Config();
+  PlayerStats* player = Player();
+  _buttons.guest.visible = config && config->superVipEnabled;
+  _buttons.guest.count = player ? static_cast<int>(player->guestCount()) : 0;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateVipButton() {
+  GameConfig* config = Config();
+  PlayerStats* player = Player();
+  auto& b = _buttons.vip;
+  b.visible = config && config->superVipEnabled;
+  const int64_t now = LocalNow();
+  const int64_t finish = player ? static_cast<int64_t>(player->superVipFinishTime()) : 0;
+  b.showTimer = player && player->isSuperVip() && now < finish;
+  b.endTime = b.showTimer ? now + (finish - now) : 0;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateInventoryButton() {
+  if (!Player()) return;
+  _buttons.inventory.visible = _inventoryButton != nullptr;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::InitializeWeddingButton() {
+  auto record = GameConfig::ModuleConfig<RelationshipConfig>();
+  const bool wedding = GameConfig::ModuleEnabled<RelationshipConfig>() && record && record->marriageInfo &&
+                       record->marriageInfo->weddingAvailable;
+  _buttons.wedding.visible = wedding;
+  _buttons.wheel.visible = !wedding;
+  if (wedding) _buttons.weddingState = record->marriageInfo->state;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateAlbumsTimer() {
+  // The albums record is read through its controller; without it the timer stays as it was.
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateFreeMentorsButton() {
+  if (!_freeMentorsButton || !model()) return;
+  _buttons.freeMentors.visible = model()->IsMentorsLobbyButtonAvailable();
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateMastersButtonVisibility() {
+  auto& b = _buttons.masters;
+  if ((model() && model()->IsRelationsLobbyButtonAvailable()) || !LobbyLinks::Ask(L().mastersControllerEnabled)) {
+    b.visible = false;
+  } else {
+    auto record = GameConfig::ModuleConfig<MastersConfig>();
+    b.visible = record && record->showLobbyButton;
+  }
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateVipSystemBadge() {
+  UpdateVipSystemBadgePanel();
+  const bool enabled = LobbyLinks::Ask(L().vipSystemLevel).has_value();
+  if (enabled && LobbyLinks::Ask(L().vipSystemShowHint)) {
+    ShowHint(Localized("ostrel_vip_system_lobby_hint", "new function"), _vipSystemBadgePanel, false);
+    Statistic::Send("hint_show", "vip_new_function", "");
+  }
+  if (enabled && LobbyLinks::Ask(L().vipSystemNewLevelHint)) {
+    ShowHint(Localized("ostrel_vip_system_new_lvl_available_hint_title", "New VIP level available"), _vipSystemBadgePanel, false);
+    Statistic::Send("hint_show", "vip_new_level", "");
+  }
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::CheckChestDialog() {
+  if (LobbyLinks::Ask(L().magicBoxesCanAutoShow) && model()) model()->ShowMagicBoxDialog(STATISTIC_PLACE, true);
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::ShowHint(const std::string& text, engine::GameObject* at, bool isShowFromBottom) {
+  _shownHint = text;
+  if (_hint) _hint->Show(RectOf(at), text, false, isShowFromBottom, nullptr);
+}
+
+// ---- IScreenLobbyView
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateClanButton() {
+  PlayerStats* player = Player();
+  GameConfig* config = Config();
+  if (player && player->profile().isInClan() && config && config->clans) {
+    _buttons.clanName = player->profile().clanName;
+    _buttons.clanIconUrl = config->clans->GetClanEmblemUrl(player->profile().clanIconId);
+  } else {
+    _buttons.clanName.clear();
+    _buttons.clanIconUrl.clear();
+  }
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateVorlPassWidget() {}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateAlbumsButtonCounter() {
+  if (!_albumsButton) return;
+  _buttons.albums.count = LobbyLinks::Ask(L().collectedCollections);
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateContactsButtonCounter() {
+  if (!_contactsButton) return;
+  auto record = GameConfig::ModuleConfig<ToDConfig>();
+  const bool listed = record && record->matching && record->matching->isListEnabled;
+  _buttons.contacts.count = listed ? LobbyLinks::Ask(L().unwatchedMatchingCount) : 0;
+  _buttons.contacts.visible = true;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateVipSystemBadgePanel() {
+  if (_vipSystemBadgePanel) _vipSystemBadgePanel->SetActive(LobbyLinks::Ask(L().vipSystemLevel).has_value());
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateAchievementMedalsPanel() {}
+
+template <class T>
+void LobbyScreenViewBase<T>::ChangeBottomWidget(const std::string& type) {
+  _lastBottomWidget = type;
+  if (type != "supervip") return;
+  GameConfig* config = Config();
+  PlayerStats* player = Player();
+  if (!config || !config->superVipEnabled || (player && player->isSuperVip())) return;
+  _isSVipWidgetIconEnable = true;
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateMessengerButton() {
+  PlayerStats* player = Player();
+  _buttons.messanger.visible = _messangerButton != nullptr;
+  _buttons.messanger.count = player ? player->totalUnreadMessageCount() + player->totalUnreadMessageCountWard() : 0;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateAlbumsButton(bool isActive, bool showSticker) {
+  if (!_albumsButton) return;
+  _buttons.albums.visible = isActive;
+  _buttons.albums.showSticker = showSticker;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateWeddingButton(WeddingState state) {
+  _buttons.wheel.visible = false;
+  _buttons.wedding.visible = true;
+  _buttons.weddingState = state;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateProfilePanel() {
+  PlayerStats* player = Player();
+  if (_playerIcon && player) _playerIcon->Initialize(player->profile().photo, player->profile().gender, nullptr, nullptr);
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateMastersButton(int count) {
+  _buttons.masters.count = count;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateWardsButton(int count) {
+  _buttons.freeMentors.count = count;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateRelationsCount(int count) {
+  if (_relationsButton) _buttons.relations.count = count;
+  ApplyButtons();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateRelationsButtonState(bool isDisabled) {
+  if (!_relationsButton) return;
+  if (model() && model()->IsRelationsLobbyButtonAvailable()) {
+    _buttons.relations.disabled = isDisabled;
+    _buttons.relations.visible = true;
+  } else {
+    _buttons.relations.visible = false;
+  }
+  ApplyButtons();
+}
+
+// ---- Handlers
+
+template <class T>
+void LobbyScreenViewBase<T>::OnCoinsButtonPressed() {
+  if (model()) model()->GoToCoinsShop(STATISTIC_PLACE);
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnDialogsListButtonPressed() {
+  if (model()) model()->GoToDialogsList();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnGuestsButtonPressed() {
+  if (model()) model()->GoToGuests();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnWheelOfFortuneButtonPressed() {
+  if (model()) model()->GoToWheelScreen();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnWeddingButtonPressed() {
+  if (!model()) return;
+  if (VorlUILinks::Ask(VorlUILinks::Get().ownProfileHasLoveHouse)) model()->GoToLoveHouse();
+  else model()->GoToWedding();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnPlayerIconPressed() {
+  if (model()) model()->GoToMyProfile();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnInventoryButtonPressed() {
+  if (model()) model()->GoToInventoryScreen();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnVipButtonPressed() {
+  if (model()) model()->GoToVipScreen();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnTaskButtonPressed() {
+  if (model()) model()->OpenTasksList(std::any(_tasksButtonCanvas));
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnAlbumsButtonPressed() {
+  if (model()) model()->GoToAlbumsScreen();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnFreeMentorsButtonPressed() {
+  if (model()) model()->GoToFreeMentorsScreen();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnMastersButtonPressed() {
+  if (model()) model()->GoToMastersScreen();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnVipSystemButtonPressed() {
+  if (model()) model()->GoToVipSystemScreen(STATISTIC_WIDGET_PLACE);
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnContactsButtonPressed() {
+  if (!model()) return;
+  GameConfig* config = Config();
+  if (config && config->followersEnabled() && config->followersConfig()) model()->GoToUserSubscriptionsScreen();
+  else model()->GoToContacts();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnRelationsButtonPressed() {
+  const int amount = LobbyLinks::Ask(L().relationsVorlesToUnlock);
+  const bool disabled = amount >= 1 && LobbyLinks::Ask(L().relationsButtonDisabledFlag);
+  Statistic::Send("relations_button_click", disabled ? "True" : "False", STAT_PLC);
+  if (disabled) {
+    std::string text = Localized(RELATIONS_DISABLED_KEY,
+                                 "To access, get \n<sprite name=\"vorles\"> <color=#EF2058FF>{amount} more vorles</color>");
+    text = Dialogs::ReplaceAll(text, "{amount}", std::to_string(amount));
+    ShowHint(text, _relationsButton, false);
+    return;
+  }
+  if (model()) model()->GoToRelationsScreen();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnSettingsButtonPressed() {
+  if (model()) model()->ShowSettingsScreen();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnProfilePressed() {
+  if (model()) model()->GoToMyProfile();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnClanScreenShow() {
+  if (!model()) return;
+  PlayerStats* player = Player();
+  if (player && player->profile().isInClan()) model()->GoToClanScreen(STATISTIC_PLACE);
+  else model()->GoToClanSearchScreen();
+}
+template <class T>
+void LobbyScreenViewBase<T>::OnTopButtonPressed(int buttonType) {
+  if (!model()) return;
+  switch (buttonType) {
+    case 0: model()->GoToRatingsScreen(); break;
+    case 1: model()->GoToHallOfFameScreen(); break;
+    case 2: OnRelationsButtonPressed(); break;
+    default: break;
+  }
+}
+
+template class LobbyScreenViewBase<LobbyScreen>;
+
+// ---- The main lobby's view
+
+void LobbyScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
+  LobbyScreenViewBase<LobbyScreen>::BindTemplateParts(parts);
+  parts.BindOptional(_playButtonsPanel, "_playButtonsPanel");
+  parts.BindOptional(_saleSlidesScroll, "_saleSlidesScroll");
+  parts.BindOptional(_hardLockTutorialTemplate, "_hardLockTutorialTemplate");
+}
+
+namespace {
+std::string Grouped(uint64_t value) {
+  std::string digits = std::to_string(value);
+  for (int pos = static_cast<int>(digits.size()) - 3; pos > 0; pos -= 3) digits.insert(static_cast<size_t>(pos), " ");
+  return digits;
+}
+}  // namespace
+
+void LobbyScreenView::Fill() {
+  const auto* m = model();
+  if (!m) return;
+  const auto& facts = m->facts();
+  if (_nameText) _nameText->SetText(facts.name);
+  if (_coinsText) _coinsText->SetText(Grouped(facts.coins));
+  if (_levelText) _levelText->SetText(std::to_string(facts.level));
+}
+
+void LobbyScreenView::OnShow() {
+  LobbyScreenViewBase<LobbyScreen>::OnShow();
+  Fill();
+  if (_playButtonsPanel) {
+    _playButtonsPanel->Init(
+        [this](bool isVoiceRoom, RoomPlayTypeEnum type) {
+          if (auto* m = model()) m->GoToRoom(isVoiceRoom, type);
+        },
+        [this] {
+          if (auto* m = model()) m->GoToSpeakersRoomSelection();
+        });
+  }
+  TryShowTodButtonHint();
+  TryShowRelationsProgress();
+  TryShowMentorHint();
+  CheckMastersTutorial();
+}
+
+void LobbyScreenView::OnHide() { LobbyScreenViewBase<LobbyScreen>::OnHide(); }
+
+void LobbyScreenView::OnSaleSlideScroll(int tab) {
+  if (auto* m = model()) m->OnSaleSlideScroll(tab);
+}
+
+void LobbyScreenView::OnSaleSlidePressed(const std::string& type) {
+  auto* m = model();
+  if (!m) return;
+  const std::string banner = STATISTIC_BANNER_PLACE;
+  // The edition-specific triple offer carries the edition's suffix after the same word.
+  if (type == "triple_offer" || type.rfind("triple_offer_", 0) == 0) m->GoToTripleOffer(banner);
+  else if (type == "league") m->GoToLeagueScreen(banner);
+  else if (type == "magic_vorl_sale") m->ShowMagicVorlPromo();
+  else if (type == "advertisement") m->ShowRewardedAds();
+  else if (type == "super_premium") m->GoToVipScreen(banner);
+  else if (type == "sticker_boosters") LobbyScreenModel::OpenDialogNamed("StickersBoostersDialog", banner);
+  else if (type == "league_pass") m->ShowLeaguePass(banner);
+  else if (type == "win_streak") m->ShowWinStreakDialog(banner);
+  else if (type == "reward_track") m->ShowEventGallery(banner);
+  else if (type == "album") m->GoToAlbumsScreen();
+  else if (type == "vorl_pass") m->GoToVorlPass("from_meta_slider_banner", true);
+  else if (type == "vorl_pass_rebalance") m->GoToVorlPass("from_meta_slider_banner_rebalanced", true);
+  else if (type == "vorl_pass_event_coins_x2") m->GoToVorlPass("from_meta_slider_banner_x2_event", true);
+  else if (type == "event_contest") m->ShowEventContestDialog();
+  else if (type == "magicbox") m->ShowMagicBoxDialog(banner, false);
+  else if (type == "collection") m->ShowGiftsAndCollectionsShopForUsers("fromMetaSales");
+  else if (type == "offers_block") LobbyScreenModel::OpenDialogNamed("OffersBlockDialog", banner);
+  else if (type == "coins") m->GoToCoinsShop(banner);
+  else if (type == "event") m->GoToContestScreen(banner);
+}
+
+void LobbyScreenView::TryShowTodButtonHint() {
+  if (_isTodHintShown || engine::Preferences::GetInt("todLobbyBtnHintShown", 0) != 0) return;
+  if (!GameConfig::ModuleEnabled<ToDConfig>() || GameConfig::IsEdition(Edition::Party)) return;
+  Statistic::Send("hint_show", "tod_lobby_btn_hint", "");
+  ShowHint(Localized("ostrel_tod_lobby_button_hint", "New game available: Truth or Dare"),
+           _playButtonsPanel ? _playButtonsPanel->toDButtonHintPoint() : nullptr, false);
+  _isTodHintShown = true;
+}
+
+void LobbyScreenView::TryShowRelationsProgress() {
+  if (_isRelationsProgressShown) return;
+  _isRelationsProgressShown = true;
+  if (auto* m = model()) m->ShowRelationsSummary();
+}
+
+void LobbyScreenView::TryShowMentorHint() {
+  auto* m = model();
+  if (!m || !m->IsShowMentorHint()) return;
+  auto self = weak<LobbyScreenView>();
+  Merovint::Utils::CoroutinesHost::DelayedInvoke(0.1f, [self] {
+    if (auto* view = self.get())
+      view->ShowHint(Localized("ostrel_mentor_lobby_hint", "Help your mentees"), view->_freeMentorsButton, true);
+  });
+  m->SetMentorsHintShown();
+}
+
+void LobbyScreenView::CheckMastersTutorial() {
+  auto record = GameConfig::ModuleConfig<MastersConfig>();
+  auto* m = model();
+  if (m && !m->IsRelationsLobbyButtonAvailable() && record && record->showLobbyButton &&
+      !engine::Preferences::HasKey("mastersLobbyTutorialShown")) {
+    // Stored before it shows: the tutorial is offered once per installation.
+    engine::Preferences::SetInt("mastersLobbyTutorialShown", 1);
+    engine::Preferences::Save();
+    if (_hardLockTutorialTemplate) {
+      _hardLockTutorial = _hardLockTutorialTemplate;
+      HardLockTutorialPanel::ShowSettings settings(mastersTutorialSettings, _mastersButton);
+      _hardLockTutorial->Show(settings);
+    }
+    auto self = weak<LobbyScreenView>();
+    Merovint::Utils::CoroutinesHost::DelayedInvoke(0.1f, [self] {
+      if (auto* view = self.get())
+        view->ShowHint(Localized("ostrel_masters_lobby_hint", "Track your assignments with your mentees"), view->_mastersButton, false);
+    });
+    return;
+  }
+  if (_hardLockTutorial) _hardLockTutorial->Hide();
+  _hardLockTutorial = nullptr;
+}
+
+}  // namespace Vorl::UI

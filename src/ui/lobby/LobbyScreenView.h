@@ -1,0 +1,188 @@
+#pragma once
+// The lobby's view: builds the lobby when the screen shows (profile card, feature buttons with
+// their counters and timers, bottom widgets, play buttons, one-time hints), keeps the buttons
+// current while it is visible and turns presses into the model's navigation.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/lobby/LobbyOverlays.h"
+#include "ui/lobby/LobbyScreen.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class PopupWithText;
+}
+
+namespace Vorl::UI {
+
+class LobbyPlayButtonsPanel;
+
+// What one feature button of the lobby shows; the button component of the slot draws it.
+struct LobbyButtonState {
+  bool visible = false;
+  int count = 0;
+  bool showSticker = false;
+  bool showTimer = false;
+  int64_t endTime = 0;  // local Unix seconds
+  bool disabled = false;
+};
+
+template <class T>
+class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
+ public:
+  static constexpr const char* STATISTIC_PLACE = "fromMeta";
+  static constexpr const char* STATISTIC_WIDGET_PLACE = "fromMetaWidget";
+  static constexpr const char* STATISTIC_HEADER_PLACE = "fromMetaHeaderInfo";
+  static constexpr const char* STATISTIC_BANNER_PLACE = "fromMetaBanner";
+  static constexpr const char* RELATIONS_DISABLED_KEY = "ostrel_relation_lobby_disabled_hint";
+  static constexpr const char* STAT_PLC = "Lobby";
+
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnShow() override;
+  void OnHide() override;
+
+  PlayerIcon* playerIcon() const override { return _playerIcon; }
+  void UpdateClanButton() override;
+  void UpdateVorlPassWidget() override;
+  void UpdateAlbumsButtonCounter() override;
+  void UpdateContactsButtonCounter() override;
+  void UpdateVipSystemBadgePanel() override;
+  void UpdateAchievementMedalsPanel() override;
+  void ChangeBottomWidget(const std::string& type) override;
+  void UpdateMessengerButton() override;
+  void UpdateAlbumsButton(bool isActive, bool showSticker) override;
+  void UpdateWeddingButton(WeddingState state) override;
+  void UpdateProfilePanel() override;
+  void UpdateMastersButton(int count) override;
+  void UpdateWardsButton(int count) override;
+  void UpdateRelationsCount(int count) override;
+  void UpdateRelationsButtonState(bool isDisabled) override;
+
+  // Button handlers.
+  void OnCoinsButtonPressed();
+  void OnDialogsListButtonPressed();
+  void OnGuestsButtonPressed();
+  void OnWheelOfFortuneButtonPressed();
+  void OnWeddingButtonPressed();
+  void OnPlayerIconPressed();
+  void OnInventoryButtonPressed();
+  void OnVipButtonPressed();
+  void OnTaskButtonPressed();
+  void OnAlbumsButtonPressed();
+  void OnFreeMentorsButtonPressed();
+  void OnMastersButtonPressed();
+  void OnVipSystemButtonPressed();
+  void OnContactsButtonPressed();
+  void OnRelationsButtonPressed();
+  void OnSettingsButtonPressed();
+  void OnProfilePressed();
+  void OnClanScreenShow();
+  enum class ButtonType { Rating = 0, HallOfFame = 1, Relations = 2 };
+  void OnTopButtonPressed(int buttonType);
+
+  // What each button shows (tests and the button components read it).
+  struct Buttons {
+    LobbyButtonState tasks, vip, guest, inventory, messanger, freeMentors, relations, masters, wheel, wedding, albums,
+        contacts, clan;
+    WeddingState weddingState = 0;
+    std::string clanName;
+    std::string clanIconUrl;
+  };
+  const Buttons& buttons() const { return _buttons; }
+  const std::string& shownHint() const { return _shownHint; }
+  const std::string& ChangedBottomWidget() const { return _lastBottomWidget; }
+  bool isSVipWidgetIconEnable() const { return _isSVipWidgetIconEnable; }
+
+ protected:
+  T* model() const { return this->_viewModel(); }
+  // The hint bubble of the lobby hints at a part's place.
+  void ShowHint(const std::string& text, engine::GameObject* at, bool isShowFromBottom);
+  void ApplyButtons();
+
+  void UpdateTasksButton();
+  void UpdateGuestButton();
+  void UpdateVipButton();
+  void UpdateInventoryButton();
+  void InitializeWeddingButton();
+  void UpdateAlbumsTimer();
+  void UpdateFreeMentorsButton();
+  void UpdateMastersButtonVisibility();
+  void UpdateVipSystemBadge();
+  void CheckChestDialog();
+  void OnDisableVipWidget() { _isSVipWidgetIconEnable = false; }
+
+  // Template parts; the feature buttons and panels are slots that the buttons' own components fill.
+  PlayerIcon* _playerIcon = nullptr;
+  engine::GameObject* _profilePanel = nullptr;
+  engine::GameObject* _topPanel = nullptr;
+  engine::GameObject* _bottomPanel = nullptr;
+  engine::GameObject* _tasksButton = nullptr;
+  engine::GameObject* _vipButton = nullptr;
+  engine::GameObject* _guestButton = nullptr;
+  engine::GameObject* _inventoryButton = nullptr;
+  engine::GameObject* _messangerButton = nullptr;
+  engine::GameObject* _freeMentorsButton = nullptr;
+  engine::GameObject* _relationsButton = nullptr;
+  engine::GameObject* _mastersButton = nullptr;
+  engine::GameObject* _wheelButton = nullptr;
+  engine::GameObject* _weddingButton = nullptr;
+  engine::GameObject* _clanButton = nullptr;
+  engine::GameObject* _albumsButton = nullptr;
+  engine::GameObject* _contactsButton = nullptr;
+  engine::GameObject* _tasksButtonCanvas = nullptr;
+  engine::GameObject* _vipSystemBadgePanel = nullptr;
+  engine::GameObject* _giftsShopPlaceholder = nullptr;
+  Widgets::PopupWithText* _hintWithImages = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
+  engine::Text* _nameText = nullptr;
+  engine::Text* _coinsText = nullptr;
+  engine::Text* _levelText = nullptr;
+
+  Buttons _buttons;
+  bool _isSVipWidgetIconEnable = false;
+  std::string _lastBottomWidget;
+  std::string _shownHint;
+  std::vector<std::function<void()>> _showSubscriptions;
+};
+
+class LobbyScreenView : public LobbyScreenViewBase<LobbyScreen> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnShow() override;
+  void OnHide() override;
+  void Fill();
+
+  void OnSaleSlideScroll(int tab);
+  void OnSaleSlidePressed(const std::string& type);
+
+  const engine::Text* nameText() const { return _nameText; }
+  const engine::Text* coinsText() const { return _coinsText; }
+  const engine::Text* levelText() const { return _levelText; }
+  LobbyPlayButtonsPanel* playButtonsPanel() const { return _playButtonsPanel; }
+  // Where and how the masters tutorial points (a layout setting).
+  HardLockTutorialPanel::BaseSettings mastersTutorialSettings;
+  HardLockTutorialPanel* hardLockTutorial() const { return _hardLockTutorial; }
+
+ private:
+  void TryShowTodButtonHint();
+  void TryShowRelationsProgress();
+  void TryShowMentorHint();
+  void CheckMastersTutorial();
+
+  LobbyPlayButtonsPanel* _playButtonsPanel = nullptr;
+  engine::GameObject* _saleSlidesScroll = nullptr;
+  HardLockTutorialPanel* _hardLockTutorialTemplate = nullptr;
+  HardLockTutorialPanel* _hardLockTutorial = nullptr;
+  bool _isTodHintShown = false;
+  bool _isRelationsProgressShown = false;
+};
+
+}  // namespace Vorl::UI
