@@ -1,22 +1,38 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The Facebook app link that brought the player (the deferred link of an install from an advert,
+// or the link that opened the app), asked again at every options load. Later subscribers read
+// appLinkResult; the advert remarketing reports its reference. Main thread only.
 
 #include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "core/reactive/Event.h"
+#include "platform/SocialSdk.h"
 
 namespace Vorl {
 
 class FacebookDeeplinks {
  public:
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  using AppLinkResult = platform::FacebookClient::AppLinkResult;
 
-  // How often Initialize ran, and whether the last one is still in force.
+  FacebookDeeplinks() = default;
+  FacebookDeeplinks(const FacebookDeeplinks&) = delete;
+  FacebookDeeplinks& operator=(const FacebookDeeplinks&) = delete;
+
+  void Initialize();
+  void Clear() { appLinkResult.reset(); }
+  void FbAppLinkCallback(const AppLinkResult& result);
+
+  std::optional<AppLinkResult> appLinkResult;
+  Utils::Event<AppLinkResult> onAppLinkGet;
+
+  // How often Initialize ran.
   size_t initializeCount = 0;
-  bool initialized = false;
+
+ private:
+  // Answers that arrive after this object is gone are dropped.
+  std::shared_ptr<FacebookDeeplinks*> _self = std::make_shared<FacebookDeeplinks*>(this);
 };
 
 }  // namespace Vorl

@@ -9,6 +9,7 @@
 #include "analytics/MerovintEventLogger.h"
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/SessionStatsHandler.h"
+#include "app/OstrelDeeplinks.h"
 #include "app/startup/GameInitializer.h"
 #include "app/startup/IdfaConfirmationController.h"
 #include "auth/providers/SocialNetwork.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Ui.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
+#include "platform/DeepLinks.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/VorlUI.h"
@@ -27,11 +29,18 @@
 // The client. `--server URL` points it at a backend that speaks the protocol (VORL_SERVER_URL
 // does the same) and `--socket URL` at its socket (VORL_SOCKET_URL); `--frames N` runs N frames
 // and exits (used where no display is present); `--screenshot PATH` writes the window as PNG when
-// the run ends.
+// the run ends; `--link vorlroom://...` (or the link alone, as the desktop entry passes it) opens
+// the app at the place the link names once start-up reaches its first screen.
 int main(int argc, char** argv) {
   int maxFrames = 0;
   std::string screenshot;
+  const std::string scheme = std::string(Vorl::DeepLinks::kAppScheme) + "://";
+  for (int i = 1; i < argc; ++i) {
+    const bool afterOption = std::strcmp(argv[i - 1], "--link") == 0;
+    if (!afterOption && std::strncmp(argv[i], scheme.c_str(), scheme.size()) == 0) platform::DeepLinks::SetLaunchLink(argv[i]);
+  }
   for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--link") == 0) platform::DeepLinks::SetLaunchLink(argv[i + 1]);
     if (std::strcmp(argv[i], "--frames") == 0) maxFrames = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
     if (std::strcmp(argv[i], "--server") == 0) setenv("VORL_SERVER_URL", argv[i + 1], 1);
@@ -65,6 +74,7 @@ int main(int argc, char** argv) {
   boot->AddComponent<Vorl::SessionStatsHandler>();
   boot->AddComponent<Merovint::Socnet::SocialNetwork>();
   boot->AddComponent<Vorl::IdfaConfirmationController>();
+  boot->AddComponent<Vorl::OstrelDeeplinks>();
   engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
   boot->AddComponent<Vorl::GameInitializer>();
 

@@ -274,6 +274,14 @@ void FacebookClient::API(std::string query, std::string method, std::function<vo
 
 std::string FacebookClient::currentAccessToken() const { return Facebook().token; }
 
+void FacebookClient::FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> callback) {
+  Later([callback] { callback(Facebook().script.deferredAppLink); });
+}
+
+void FacebookClient::GetAppLink(std::function<void(const AppLinkResult&)> callback) {
+  Later([callback] { callback(Facebook().script.appLink); });
+}
+
 FacebookClient::Script& FacebookClient::script() { return Facebook().script; }
 std::vector<std::string> FacebookClient::queries() { return Facebook().queries; }
 std::vector<std::string> FacebookClient::permissionsAsked() { return Facebook().permissions; }

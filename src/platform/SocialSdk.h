@@ -176,8 +176,22 @@ class FacebookClient {
   void API(std::string query, std::string method, std::function<void(const GraphResult&)> callback);
   std::string currentAccessToken() const;
 
+  // The app link that brought the player: the deferred one of an install that started from an
+  // advert, or the one that opened the app. Failures come back with empty fields.
+  struct AppLinkResult {
+    std::string Ref;
+    std::string TargetUrl;
+    std::string Url;
+    std::string error;
+  };
+  void FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> callback);
+  void GetAppLink(std::function<void(const AppLinkResult&)> callback);
+
   struct Script {
     SdkOutcome login = SdkOutcome::Success;
+    // What the two app-link queries answer (empty: nothing brought the player).
+    AppLinkResult deferredAppLink;
+    AppLinkResult appLink;
     std::string loginError = "Login failed";
     SocialSdkAccount account{"fb-user-1", "fb-access-token", "Ann", "Lee", "female", 0, "12/31/1990", 0,
                              "https://graph.example.invalid/ann.jpg", ""};

@@ -22,6 +22,11 @@ class CarromMatchmakingScreen : public Vorl::UI::IScreenViewModel {
     // The bets model's current bet (the mini-games feature's record).
     std::any currentBet;
   };
+  // Matchmaking for a rematch, opened from a tapped push among others.
+  struct ShowParameters {
+    bool isRevanche = false;
+    std::string fromPlace;
+  };
 };
 
 }  // namespace Vorl::MiniGames
