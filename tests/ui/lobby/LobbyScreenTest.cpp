@@ -1,0 +1,330 @@
+// The lobby model and view: what each navigation operation opens and reports, which show-time
+// checks run for which modules, that every follow-up of a show ends with its hide (the
+// "widget.change" push among them), and which play buttons the modules and editions give.
+#include <gtest/gtest.h>
+
+#include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/ModulesConfig.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/records/TruthOrDareEventsRecords.h"
+#include "support/TestSupport.h"
+#include "ui/lobby/LobbyLinks.h"
+#include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace {
+
+using namespace Vorl;
+using namespace Vorl::UI;
+using Vorl::Config::Module;
+
+struct StatLog : IStatisticsChannel {
+  std::vector<std::string> sent;  // "key|value|place"
+  void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string&) override {
+    sent.push_back(key + "|" + val + "|" + plc);
+  }
+  void SendError(const std::string&, const std::string&, const std::optional<StatisticData>&) override {}
+};
+
+class LobbyTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LobbyLinks::Reset();
+    modules.Setup();
+    modules.Reset();
+    Network::BackendEventDispatch::ClearAllListenersForTests();
+    stats = std::make_shared<StatLog>();
+    Statistic::AddChannel(stats);
+    Statistic::SetDebugStatisticsEnabled(true);
+    auto& l = LobbyLinks::Get();
+    l.openScreen = [this](const std::string& name, std::any) { opened.push_back("screen " + name); };
+    l.openDialog = [this](const std::string& name, std::any) { opened.push_back("dialog " + name); };
+  }
+  void TearDown() override {
+    Statistic::ClearChannels();
+    LobbyLinks::Reset();
+    modules.Reset();
+    Network::BackendEventDispatch::ClearAllListenersForTests();
+    EngineTest::TearDown();
+  }
+  void Modules(const std::vector<Module>& list) { modules.UpdateModules(list); }
+  // Runs the model's show routine to its end, without a view.
+  void Show(LobbyScreen& model) {
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    auto h = Merovint::Utils::CoroutinesHost::StartCoroutine(model.OnShowing(state, {}));
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 10));
+    EXPECT_TRUE(state->isSuccess());
+  }
+  void Hide(LobbyScreen& model) {
+    auto h = Merovint::Utils::CoroutinesHost::StartCoroutine(model.OnHiding(std::make_shared<Merovint::Utils::ProgressState>()));
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 10));
+  }
+
+  Config::ModulesConfig& modules = Config::ModulesConfig::instance();
+  std::shared_ptr<StatLog> stats;
+  std::vector<std::string> opened;
+};
+
+TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
+  struct Row {
+    const char* name;
+    std::function<void(LobbyScreen&)> call;
+    std::string opens;
+    std::string statistic;  // empty: none
+  };
+  const std::vector<Row> rows = {
+      {"dialogs list", [](LobbyScreen& m) { m.GoToDialogsList(); }, "screen DialogsScreen", ""},
+      {"subscriptions", [](LobbyScreen& m) { m.GoToUserSubscriptionsScreen(); }, "screen UserSubscriptionsScreen", ""},
+      {"contacts", [](LobbyScreen& m) { m.GoToContacts(); }, "screen ContactsScreen", "contacts_screen_click||fromMeta"},
+      {"wheel", [](LobbyScreen& m) { m.GoToWheelScreen(); }, "screen WheelOfFortuneScreen", "wheel_screen_click||fromMeta"},
+      {"love house", [](LobbyScreen& m) { m.GoToLoveHouse(); }, "screen LoveHouseScreen", "love_house_screen_open|me|fromMeta"},
+      {"wedding", [](LobbyScreen& m) { m.GoToWedding(); }, "screen WeddingScreen", ""},
+      {"inventory", [](LobbyScreen& m) { m.GoToInventoryScreen(); }, "screen InventoryScreen", "inventory_screen_click||fromMeta"},
+      {"albums", [](LobbyScreen& m) { m.GoToAlbumsScreen(); }, "screen AlbumScreen", ""},
+      {"free mentors", [](LobbyScreen& m) { m.GoToFreeMentorsScreen(); }, "screen FreeMentorsScreen", ""},
+      {"masters", [](LobbyScreen& m) { m.GoToMastersScreen(); }, "screen MastersInfoScreen", "masters_quest_button_pressed|lobbyButton|"},
+      {"settings", [](LobbyScreen& m) { m.ShowSettingsScreen(); }, "screen ProfileSettingsScreen", "profile_settings_click||fromMeta"},
+      {"ratings", [](LobbyScreen& m) { m.GoToRatingsScreen(); }, "screen RatingsScreen", "rating_screen_opened||from_meta"},
+      {"hall of fame", [](LobbyScreen& m) { m.GoToHallOfFameScreen(); }, "screen LeaguesScreen", "league_screen_click||from_meta_hall_of_fame"},
+      {"pets", [](LobbyScreen& m) { m.GoToPets("shop"); }, "screen PetsScreen", "pets_screen_click|my_location|shop"},
+      {"clan", [](LobbyScreen& m) { m.GoToClanScreen("here"); }, "screen ClanScreen", "clan_screen_click||here"},
+      {"bank before the store", [](LobbyScreen& m) { m.GoToCoinsShop("fromMeta"); }, "dialog IapsNotInitializedDialog", ""},
+      {"league", [](LobbyScreen& m) { m.GoToLeagueScreen("fromMetaBanner"); }, "screen LeaguesScreen", "league_screen_click||fromMetaBanner"},
+      {"contest", [](LobbyScreen& m) { m.GoToContestScreen("fromMetaBanner"); }, "screen ContestScreen", "contest_screen_click||fromMetaBanner"},
+      {"event gallery", [](LobbyScreen& m) { m.ShowEventGallery("fromMetaBanner"); }, "dialog EventGalleryDialog", ""},
+      {"voice rooms", [](LobbyScreen& m) { m.GoToSpeakersRoomSelection(); }, "screen SpeakersRoomSelectionScreen", ""},
+      {"season pass", [](LobbyScreen& m) { m.GoToVorlPass("x", false); }, "screen VorlPassScreen", ""},
+      // Features that are off open nothing and report nothing.
+      {"vip system off", [](LobbyScreen& m) { m.GoToVipSystemScreen("fromMetaWidget"); }, "", ""},
+      {"magic boxes off", [](LobbyScreen& m) { m.ShowMagicBoxDialog("", true); }, "", ""},
+      {"magic vorl sale off", [](LobbyScreen& m) { m.ShowMagicVorlPromo(); }, "", ""},
+      {"no ad point", [](LobbyScreen& m) { m.ShowRewardedAds(); }, "", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    opened.clear();
+    stats->sent.clear();
+    auto model = std::make_shared<LobbyScreen>();
+    row.call(*model);
+    EXPECT_EQ(opened, row.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.opens});
+    EXPECT_EQ(stats->sent, row.statistic.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.statistic});
+  }
+}
+
+TEST_F(LobbyTest, FeatureStatesChooseWhatTheNavigationOpens) {
+  auto model = std::make_shared<LobbyScreen>();
+  auto& l = LobbyLinks::Get();
+  l.purchasesInitialized = [] { return true; };
+  model->GoToCoinsShop("fromMetaBanner");
+  l.vipSystemLevel = [] { return std::optional<int>(3); };
+  model->GoToVipSystemScreen("fromMetaWidget");
+  std::vector<std::pair<std::string, bool>> boxes;
+  l.magicBoxesAvailable = [] { return true; };
+  l.showMagicBoxDialog = [&](const std::string& place, bool update) { boxes.emplace_back(place, update); };
+  model->ShowMagicBoxDialog("", true);
+  model->ShowMagicBoxDialog("fromMetaBanner", false);
+  EXPECT_EQ(opened, (std::vector<std::string>{"dialog BankDialog", "screen VipSystemScreen"}));
+  EXPECT_EQ(stats->sent, (std::vector<std::string>{"vip_system_screen_click|3|fromMetaWidget"}));
+  EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"fromMeta", true}, {"fromMetaBanner", false}}));
+
+  // Slide scrolls report the slide's type only for a real index.
+  stats->sent.clear();
+  l.saleSlideTypes = [] { return std::vector<std::string>{"coins", "league"}; };
+  for (int tab : {-1, 0, 1, 2}) model->OnSaleSlideScroll(tab);
+  EXPECT_EQ(stats->sent, (std::vector<std::string>{"meta_sale_sliding|coins|", "meta_sale_sliding|league|"}));
+}
+
+TEST_F(LobbyTest, ShowTimeChecksFollowTheModules) {
+  struct Row {
+    const char* name;
+    std::vector<Module> modules;
+    bool popupsController;
+    std::vector<std::string> checks;
+  };
+  const std::vector<Row> rows = {
+      {"plain", {}, false, {"presence", "mentors", "tod", "pass promo", "value offers auto"}},
+      {"dating on, spy off", {{"dating", true, {"{}"}}}, false, {"presence", "mentors", "pass promo", "value offers auto"}},
+      {"spy on", {{"dating", true, {"{}"}}, {"spy_game", true, {"{}"}}}, false, {"presence", "mentors", "spy", "pass promo", "value offers auto"}},
+      {"popups controller on", {}, true, {"presence", "mentors", "tod"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    modules.Reset();
+    Modules(row.modules);
+    std::vector<std::string> ran;
+    auto& l = LobbyLinks::Get();
+    l.freeMentorsInviteCheck = [&] { ran.push_back("mentors"); };
+    l.userPresenceCheck = [&] { ran.push_back("presence"); };
+    l.todTutorialCheck = [&](const std::string& place, std::function<void()>) {
+      EXPECT_EQ(place, "LobbyScreen");
+      ran.push_back("tod");
+    };
+    l.spyTutorialCheck = [&](const std::string& place, std::function<void()>) {
+      EXPECT_EQ(place, "LobbyScreen");
+      ran.push_back("spy");
+    };
+    l.popupsControllerEnabled = [&] { return row.popupsController; };
+    l.vorlPassPromoCheck = [&] { ran.push_back("pass promo"); };
+    l.valueOffersCheckAndShow = [&](const std::string& place) { ran.push_back("value offers " + place); };
+    auto model = std::make_shared<LobbyScreen>();
+    Show(*model);
+    std::sort(ran.begin(), ran.end());
+    auto expected = row.checks;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ran, expected);
+    Hide(*model);
+  }
+}
+
+TEST_F(LobbyTest, EveryFollowUpOfAShowEndsWithItsHide) {
+  int live = 0;
+  std::vector<std::function<void(int64_t)>> handlers;
+  LobbyLinks::Watch watch = [&](std::function<void(int64_t)> handler) -> LobbyLinks::Unsubscribe {
+    ++live;
+    handlers.push_back(handler);
+    return [&] { --live; };
+  };
+  auto& l = LobbyLinks::Get();
+  l.onAlbumsInitialized = l.onVipSystemLevelUpdated = l.onClanUserLeft = l.newRelationsCount = watch;
+  l.mastersTaskCount = [] { return std::optional<int>(2); };
+  l.onMastersQuestsCountChanged = watch;
+  Network::BackendEventDispatch dispatch;
+  dispatch.RegisterEvent<Network::Events::ChangeWidget>("widget.change");
+  auto push = [&] { dispatch.OnSocketsRecieved(R"({"version":1,"id":"w","method":"widget.change","data":{"widgetType":"supervip"}})"); };
+
+  auto model = std::make_shared<LobbyScreen>();
+  Show(*model);
+  EXPECT_EQ(live, 6) << "albums initialised twice, VIP level, clan leave, relations count, masters quests";
+  EXPECT_TRUE(model->isFollowingWidgetChange());
+  Hide(*model);
+  EXPECT_EQ(live, 0);
+  EXPECT_FALSE(model->isFollowingWidgetChange());
+  push();  // a hidden lobby hears nothing (and nothing is left to call)
+  Show(*model);
+  Show(*model);  // a second show without a hide still leaves one registration each
+  EXPECT_EQ(live, 6);
+  Hide(*model);
+  EXPECT_EQ(live, 0);
+  model.reset();
+  push();  // the model is gone: its listener went with it
+}
+
+// ---- The view in its prefab
+
+class LobbyViewTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    root = engine::Prefabs::Instantiate("Scenes/hdpi/LobbyScreen", engine::Ui::canvas());
+    ASSERT_TRUE(root);
+    view = root->GetComponent<LobbyScreenView>();
+    ASSERT_TRUE(view);
+    // The screen manager binds a loaded scene's parts; here the test does.
+    view->BindTemplateParts(engine::TemplateParts(root));
+    panel = view->playButtonsPanel();
+    ASSERT_TRUE(panel);
+  }
+  void TearDown() override {
+    engine::Scene::Clear();
+    LobbyTest::TearDown();
+  }
+  // The play buttons for the modules: visible buttons, then what each press asks for.
+  std::string Buttons() {
+    std::vector<std::string> asked;
+    panel->Init([&](bool voice, RoomPlayTypeEnum type) { asked.push_back(std::string(voice ? "voice " : "") + (type == RoomPlayTypeEnum::todRoom ? "tod" : "bottle")); },
+                [&] { asked.push_back("speakers"); });
+    std::string out;
+    auto press = [&](engine::Button* b, const char* name) {
+      if (!b || !b->gameObject()->activeSelf()) return;
+      asked.clear();
+      b->Click();
+      out += std::string(out.empty() ? "" : ", ") + name + "->" + (asked.empty() ? "nothing" : asked[0]);
+    };
+    press(panel->vorlRoomButton(), "play");
+    press(panel->speakersRoomButton(), "voice");
+    press(panel->toDButton(), "tod");
+    return out;
+  }
+  engine::GameObject* root = nullptr;
+  LobbyScreenView* view = nullptr;
+  LobbyPlayButtonsPanel* panel = nullptr;
+};
+
+TEST_F(LobbyViewTest, PlayButtonsFollowTheModules) {
+  struct Row {
+    const char* name;
+    std::vector<Module> modules;
+    std::string buttons;
+    std::string caption = "Play";
+  };
+  const std::vector<Row> rows = {
+      {"no modules", {}, "play->bottle"},
+      {"truth or dare", {{"truth_or_dare", true, {"{}"}}}, "play->bottle, tod->tod"},
+      {"truth or dare overriding play", {{"truth_or_dare", true, {R"({"overridePlayButton":true})"}}}, "play->tod"},
+      {"voice interface for novices", {{"truth_or_dare", true, {"{}"}}, {"voice_communication", true, {R"({"isVoiceInterfaceEnable":true,"voiceInterfaceType":2})"}}}, "play->voice bottle"},
+      {"voice interface for elders", {{"voice_communication", true, {R"({"isVoiceInterfaceEnable":true,"voiceInterfaceType":1})"}}}, "play->bottle, voice->voice bottle", "Chat rooms"},
+      {"voice interface of type 0", {{"voice_communication", true, {R"({"isVoiceInterfaceEnable":true,"voiceInterfaceType":0})"}}}, "play->nothing"},
+      {"voice interface off", {{"voice_communication", true, {R"({"isVoiceInterfaceEnable":false,"voiceInterfaceType":1})"}}}, "play->bottle"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    modules.Reset();
+    Modules(row.modules);
+    EXPECT_EQ(Buttons(), row.buttons);
+    EXPECT_EQ(panel->vorlRoomCaption(), row.caption);
+  }
+}
+
+TEST_F(LobbyViewTest, ButtonVisibilityFollowsTheModulesAndAMissingRecordShowsTheDefault) {
+  auto model = std::make_shared<LobbyScreen>();
+  model->Initialize(view, nullptr);
+  view->InitializeViewModel(model.get());
+  // No module record has arrived yet: the default buttons, nothing crashes.
+  view->Show();
+  EXPECT_TRUE(view->buttons().wheel.visible);
+  EXPECT_FALSE(view->buttons().wedding.visible);
+  EXPECT_FALSE(view->buttons().masters.visible);
+  EXPECT_FALSE(view->buttons().relations.visible);
+
+  Modules({{"relationship", true, {R"({"marriageInfo":{"weddingAvailable":true,"state":2}})"}},
+           {"masters", true, {R"({"showLobbyButton":true})"}}});
+  view->Show();
+  EXPECT_FALSE(view->buttons().wheel.visible);
+  EXPECT_TRUE(view->buttons().wedding.visible);
+  EXPECT_EQ(view->buttons().weddingState, 2);
+  EXPECT_FALSE(view->buttons().masters.visible) << "the masters controller is off";
+  LobbyLinks::Get().mastersControllerEnabled = [] { return true; };
+  view->Show();
+  EXPECT_TRUE(view->buttons().masters.visible);
+  LobbyLinks::Get().relationsLobbyButtonShown = [] { return true; };
+  view->Show();
+  EXPECT_FALSE(view->buttons().masters.visible) << "the relations button takes the masters button's place";
+
+  // A later wedding-state event keeps the wheel hidden and sets the new state.
+  view->UpdateWeddingButton(3);
+  EXPECT_FALSE(view->buttons().wheel.visible);
+  EXPECT_EQ(view->buttons().weddingState, 3);
+}
+
+TEST_F(LobbyViewTest, ARelationsPressWhileLockedShowsTheAmountAndOpensNothing) {
+  auto model = std::make_shared<LobbyScreen>();
+  model->Initialize(view, nullptr);
+  view->InitializeViewModel(model.get());
+  auto& l = LobbyLinks::Get();
+  l.relationsButtonDisabledFlag = [] { return true; };
+  l.relationsVorlesToUnlock = [] { return 1; };
+  view->OnRelationsButtonPressed();
+  EXPECT_EQ(stats->sent, (std::vector<std::string>{"relations_button_click|True|Lobby"}));
+  EXPECT_NE(view->shownHint().find("1 more vorles"), std::string::npos) << view->shownHint();
+  l.relationsVorlesToUnlock = [] { return 0; };
+  stats->sent.clear();
+  view->OnRelationsButtonPressed();
+  EXPECT_EQ(stats->sent, (std::vector<std::string>{"relations_button_click|False|Lobby"}));
+}
+
+}  // namespace
