@@ -5,8 +5,18 @@
 #include "net/backend/BackendProxyController.h"
 #include "platform/NativeProxy.h"
 
+#include "analytics/FBStatisticService.h"
+#include "analytics/HangStatistics.h"
+#include "auth/accounts/AuthUserController.h"
+#include "auth/accounts/AuthorizationController.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
+#include "net/backend/ChannelFactory.h"
+#include "room/game/BottleWithFriendController.h"
+#include "room/game/RoomState.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "social/profile/SupportService.h"
+#include "ui/procedural/ProceduralEventRouter.h"
 
 namespace Vorl {
 

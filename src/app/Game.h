@@ -98,14 +98,36 @@ class PlayerStats;
 class GameInitializer;
 class AddressableCommonLoader;
 class BackendProxyController;
+class HangStatistics;
+class FBStatisticService;
+class SupportService;
+class RoomState;
+class TutorialRoomController;
+class BottleWithFriendController;
 namespace Network {
 class BackendConnection;
+class ChannelFactory;
 }
 namespace UI {
 class UIManager;
+class VorlUI;
 }
 namespace Platform {
 class INativeProxy;
+}
+namespace Notifications {
+class PushNotifications;
+}
+namespace Auth {
+class AuthUserController;
+class AuthorizationController;
+}
+namespace Config {
+class ModulesConfig;
+}
+namespace Procedural {
+class ProceduralEventRouter;
+class ProceduralDataSourceStorage;
 }
 
 class Game {
@@ -120,11 +142,29 @@ class Game {
   // Hands the remote settings the switches of the layers above the configuration.
   void SetupRemoteSettings(Config::RemoteSettings& remoteSettings);
 
+  // Not part of the record: what the root makes for the wiring, kept only because the objects it
+  // wired hold on to them (the room state to the channel factory, the party-game and friend
+  // controllers to the procedural router and storage). Declared first, so they go last.
+  std::unique_ptr<Network::ChannelFactory> channelFactory;
+  std::unique_ptr<Procedural::ProceduralEventRouter> proceduralEventRouter;
+  std::unique_ptr<Procedural::ProceduralDataSourceStorage> proceduralDataSourceStorage;
+
   GameInitializer* gameInitializer = nullptr;
   PlayerStats* playerStats = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
   GameConfig* gameConfig = nullptr;
+  Config::ModulesConfig* modulesConfig = nullptr;
   UI::UIManager* uiManager = nullptr;
+  RoomState* roomState = nullptr;
+  UI::VorlUI* vorlUI = nullptr;
+  Notifications::PushNotifications* pushNotifications = nullptr;
+  HangStatistics* hangStatistics = nullptr;
+  std::unique_ptr<SupportService> supportService;
+  std::unique_ptr<TutorialRoomController> tutorialRoomController;
+  std::unique_ptr<BottleWithFriendController> bottleWithFriendController;
+  std::shared_ptr<FBStatisticService> statisticService;
+  std::unique_ptr<Auth::AuthorizationController> authorizationController;
+  std::unique_ptr<Auth::AuthUserController> authUserController;
   std::unique_ptr<BackendProxyController> backendProxyController;
   std::unique_ptr<Platform::INativeProxy> nativeProxy;
   std::unique_ptr<AddressableCommonLoader> addressableCommonLoader;

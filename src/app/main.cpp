@@ -10,10 +10,12 @@
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/SessionStatsHandler.h"
 #include "app/OstrelDeeplinks.h"
+#include "app/shell/PushNotifications.h"
 #include "app/startup/GameInitializer.h"
 #include "app/startup/IdfaConfirmationController.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/GameConfig.h"
+#include "data/config/RemoteSettings.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
@@ -22,6 +24,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "platform/DeepLinks.h"
+#include "room/game/RoomState.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/VorlUI.h"
@@ -70,13 +73,17 @@ int main(int argc, char** argv) {
   boot->AddComponent<Vorl::Network::BackendConnection>();
   boot->AddComponent<Vorl::GameConfig>();
   boot->AddComponent<Vorl::UI::UIManager>();
+  boot->AddComponent<Vorl::RoomState>();
   boot->AddComponent<Vorl::UI::VorlUI>();
+  boot->AddComponent<Vorl::Notifications::PushNotifications>();
   boot->AddComponent<Vorl::SessionStatsHandler>();
   boot->AddComponent<Merovint::Socnet::SocialNetwork>();
   boot->AddComponent<Vorl::IdfaConfirmationController>();
   boot->AddComponent<Vorl::OstrelDeeplinks>();
   engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
   boot->AddComponent<Vorl::GameInitializer>();
+  // Starts after the boot component, which hands it its targets first.
+  boot->AddComponent<Vorl::Config::RemoteSettings>();
 
   int code = app.Run(maxFrames);
   if (!screenshot.empty()) engine::Ui::SaveScreenshot(screenshot);

@@ -22,6 +22,7 @@
 #include "core/reactive/FunctionalTask.h"
 #include "core/reactive/ParallelTasks.h"
 #include "data/config/GameConfig.h"
+#include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Preferences.h"
@@ -39,6 +40,8 @@
 #include "ui/framework/StartupLinks.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
+#include "ui/dialogs/common/PermissionDialogs.h"
+#include "ui/framework/VorlUILinks.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/VorlUI.h"
 
@@ -83,6 +86,10 @@ void GameInitializer::OnDestroy() {
   if (Statistic::backendConnection() == _game->backendConnection) Statistic::SetBackendConnection(nullptr);
   AddressableLoader::nativeProxy = nullptr;
   AddressableLoader::showNoFreeSpace = nullptr;
+  // The slots and the bridge read this record's services.
+  PlayerConfigSource::Install(nullptr);
+  UI::VorlUILinks::Reset();
+  UI::Dialogs::PermissionLinks::ResetForTests();
 }
 
 void GameInitializer::Start() {

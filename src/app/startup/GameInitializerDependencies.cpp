@@ -1,5 +1,7 @@
 // The composition root: fills the shared Game record from the boot object and the scene and wires
 // its services; and the few questions the chain asks of features that are not built in full yet.
+#include <cstdlib>
+
 #include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
 #include "analytics/Logg.h"
@@ -8,6 +10,19 @@
 #include "analytics/FBStatisticService.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/Game.h"
+#include "app/shell/GameAudio.h"
+#include "app/shell/PushNotifications.h"
+#include "app/startup/GameInitializerHooks.h"
+#include "auth/accounts/AuthUserController.h"
+#include "data/config/RemoteSettings.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/PlayerConfigSource.h"
+#include "net/backend/ChannelFactory.h"
+#include "room/game/BottleWithFriendController.h"
+#include "room/game/RoomState.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "social/profile/SupportService.h"
+#include "ui/procedural/ProceduralEventRouter.h"
 #include "app/shell/AddressableCommonLoader.h"
 #include "app/shell/LocalizationData.h"
 #include "app/shell/Version.h"
@@ -54,26 +69,60 @@ void GameInitializer::InitializeDependencies() {
   if (_dependenciesInitialized) return;
   _dependenciesInitialized = true;
   Game& game = *_game;
+  // 1. The record's own boot component; 2. the objects the wiring needs beside the record.
   game.gameInitializer = this;
-  game.backendConnection = FindInScene<Network::BackendConnection>();
-  game.playerStats = FindInScene<PlayerStats>();
-  game.uiManager = FindInScene<UI::UIManager>();
-  game.gameConfig = FindInScene<GameConfig>();
-  game.backendProxyController = std::make_unique<BackendProxyController>();
-  game.nativeProxy = Platform::NativeProxyFactory().Create();
+  game.channelFactory = std::make_unique<Network::ChannelFactory>();
+  game.proceduralEventRouter = std::make_unique<Procedural::ProceduralEventRouter>();
+  game.proceduralDataSourceStorage = std::make_unique<Procedural::ProceduralDataSourceStorage>();
+  // 3. The fields, in the order they are filled.
   game.addressableCommonLoader = std::make_unique<AddressableCommonLoader>();
+  game.roomState = FindInScene<RoomState>();
+  game.uiManager = FindInScene<UI::UIManager>();
+  game.playerStats = FindInScene<PlayerStats>();
+  game.backendConnection = FindInScene<Network::BackendConnection>();
+  game.supportService = std::make_unique<SupportService>();
+  game.supportService->appVersion = Version::current();
+  game.backendProxyController = std::make_unique<BackendProxyController>();
+  game.gameConfig = FindInScene<GameConfig>();
+  game.pushNotifications = FindInScene<Notifications::PushNotifications>();
+  game.vorlUI = FindInScene<UI::VorlUI>();
+  game.hangStatistics = FindInScene<HangStatistics>();
+  game.tutorialRoomController = std::make_unique<TutorialRoomController>();
+  game.bottleWithFriendController = std::make_unique<BottleWithFriendController>();
+  game.statisticService = std::make_shared<FBStatisticService>();
+  game.nativeProxy = Platform::NativeProxyFactory().Create();
+  game.modulesConfig = &Config::ModulesConfig::instance();
+  game.authUserController = std::make_unique<Auth::AuthUserController>();
+  game.authorizationController = std::make_unique<Auth::AuthorizationController>();
 
   if (game.gameConfig && !game.gameConfig->buildConfig) {
     std::string error;
     game.gameConfig->buildConfig = std::make_shared<BuildConfig>(BuildConfig::Load(&error));
     if (!error.empty()) Logg::LogWarning("[GameInitializer] " + error + "; the edition's defaults apply");
   }
+  // 4. Every options load releases the wait, not only the first.
   if (game.gameConfig) {
     game.gameConfig->optionsLoaded.Add([sync = _optionsLoaded] { sync->Continue(); });
   }
 
-  // ---- Wiring
+  // ---- 6. Wiring, in the order the features hear shared pushes.
+  game.supportService->backendConnection = game.backendConnection;
   game.backendProxyController->SetupDependencies(game.backendConnection);
+  {
+    RoomControllerDependencies room;
+    room.roomState = game.roomState;
+    room.backendConnection = game.backendConnection;
+    room.playerStats = game.playerStats;
+    room.userPresenceController = game.userPresenceController.get();
+    room.ui = Composition::RoomHooks(game);
+    if (game.roomState) game.roomController->SetupDependencies(std::move(room));
+  }
+  if (game.roomState) {
+    game.tutorialRoomController->SetupDependencies(game.roomState, game.backendConnection);
+    TutorialUi tutorial = Composition::TutorialHooks(game);
+    tutorial.statisticService = game.statisticService.get();
+    game.tutorialRoomController->SetUi(std::move(tutorial));
+  }
   if (game.playerStats) game.playerStats->SetupDependencies(game.backendConnection, game.profileUpdateService.get());
   if (game.backendConnection) {
     Network::BackendConnection* backend = game.backendConnection;
@@ -113,6 +162,8 @@ void GameInitializer::InitializeDependencies() {
     });
   }
   if (game.uiManager) game.uiManager->SetupDependencies(&game);
+  if (game.roomState) game.roomState->SetupDependencies(game.playerStats, game.channelFactory.get());
+  if (game.pushNotifications) game.pushNotifications->SetupDependencies(game.backendConnection);
   if (game.gameConfig) {
     GameConfigDependencies dependencies = game.gameConfig->dependencies();
     dependencies.versionCurrent = [] { return Version::current(); };
@@ -124,8 +175,35 @@ void GameInitializer::InitializeDependencies() {
     game.gameConfig->SetupDependencies(dependencies);
     game.SetupGameConfig(*game.gameConfig);
   }
-  if (HangStatistics::hasInstance()) HangStatistics::instance()->Setup();
-  Config::ModulesConfig::instance().Setup();
+  // The facade before the features whose dialogs it files; its configuration slots fill themselves.
+  Composition::InstallSessionLinks(game);
+  if (game.vorlUI) game.vorlUI->SetupDependencies(&game);
+  if (game.roomState) {
+    game.bottleWithFriendController->SetupDependencies(game.roomState, game.backendConnection, game.playerStats,
+                                                       game.proceduralEventRouter.get(),
+                                                       game.proceduralDataSourceStorage.get(), true);
+    game.bottleWithFriendController->localize = [](const std::string& key, const std::string& defaultText) {
+      return Shell::LocalizationData::instance().GetString(key, defaultText);
+    };
+  }
+  game.entertainersController->SetupDependencies(game.backendConnection);
+  game.authorizationController->SetupDependencies(this, game.backendConnection);
+  game.authUserController->SetupDependencies(game.backendConnection, game.authorizationController.get());
+  game.profileUpdateService->SetupDependencies(game.backendConnection);
+  game.userPresenceController->SetupDependencies(game.backendConnection);
+  game.userPresenceController->SetUi(Composition::PresenceHooks(game));
+  if (game.hangStatistics) game.hangStatistics->Setup();
+  game.modulesConfig->Setup();
+  // No first-run service in this build: the photo room change runs without one.
+  game.roomChangeWithPhotoService->SetupDependencies(nullptr, game.backendConnection);
+  if (auto* remoteSettings = FindInScene<Config::RemoteSettings>()) game.SetupRemoteSettings(*remoteSettings);
+
+  // The player state reads the configuration and the controllers through this bridge.
+  PlayerConfigSource::Install(Composition::MakePlayerConfigSource(game));
+  // Rich-effect previews live on the installation's content server.
+  if (const char* content = std::getenv("VORL_CONTENT_URL"); content && *content)
+    EffectsList::SetContentHost(Composition::OriginOf(content));
+  if (!FindInScene<Audio::GameAudio>()) Audio::GameAudio::Install(gameObject());
 
   // The analytics hooks.
   PlayerStats* player = game.playerStats;
@@ -169,7 +247,7 @@ void GameInitializer::InitializeDependencies() {
       if (engine::Scene::FindObjectOfType<PlayerStats>(true) == player) player->onProfileChanged.RemoveRegistration(id);
     };
   };
-  game.statisticEventObserver->SetupDependencies(std::make_shared<FBStatisticService>(), std::move(profile));
+  game.statisticEventObserver->SetupDependencies(game.statisticService, std::move(profile));
 
   // What the service screens call back into.
   UI::StartupLinks::tryConnect = [this, life = std::weak_ptr<char>(_life)](ProgressStatePtr state, int provider) -> engine::Routine {
@@ -290,14 +368,25 @@ engine::Routine GameInitializer::ShowDatingApp(ProgressStatePtr state, std::func
   co_return;
 }
 
-// Push permission as the operating system reports it: a desktop posts notifications freely.
-bool GameInitializer::PushNotificationsAllowed() const { return true; }
-void GameInitializer::RegisterPushListeners() {}
-void GameInitializer::StartNotifications() {}
+// Push permission as the operating system reports it.
+bool GameInitializer::PushNotificationsAllowed() const {
+  return _game->pushNotifications && _game->pushNotifications->IsNotificationsAllowed();
+}
+void GameInitializer::RegisterPushListeners() {
+  if (_game->pushNotifications) _game->pushNotifications->InitEvents();
+}
+void GameInitializer::StartNotifications() {
+  if (_game->pushNotifications) _game->pushNotifications->CheckInitialization();
+}
 void GameInitializer::InitializeAdvertising() {}
 bool GameInitializer::CheckLinkingToScreen() { return false; }
-void GameInitializer::CheckStartupDialogs() {}
-void GameInitializer::ResetUi() {}
+void GameInitializer::CheckStartupDialogs() {
+  if (_game->vorlUI) _game->vorlUI->CheckStartupDialogs(false);
+}
+// Logout puts the facade back as it was before the first sign-in.
+void GameInitializer::ResetUi() {
+  if (_game->vorlUI) _game->vorlUI->Reset();
+}
 void GameInitializer::UpdateRoomUserProfile() {}
 void GameInitializer::InitializePurchasing() {}
 

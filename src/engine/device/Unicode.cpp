@@ -1,6 +1,7 @@
 #include "engine/device/Unicode.h"
 
 #include <QChar>
+#include <QString>
 
 namespace engine {
 
@@ -14,5 +15,9 @@ int Unicode::DecimalDigitValue(char32_t c) {
 }
 
 bool Unicode::IsWhiteSpace(char32_t c) { return QChar::isSpace(c); }
+
+std::string Unicode::ToUpper(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUpper().toStdString();
+}
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class Unicode {
   // The value 0-9 of a decimal digit of any script (category Nd); -1 for anything else.
   static int DecimalDigitValue(char32_t c);
   static bool IsWhiteSpace(char32_t c);
+  // The whole UTF-8 text in upper case, the same for every culture (a label's capitals).
+  static std::string ToUpper(const std::string& utf8);
 };
 
 }  // namespace engine

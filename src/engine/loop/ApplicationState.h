@@ -15,6 +15,11 @@ class ApplicationState {
   // Called by the platform glue (and tests) when the state changes; a repeat of the current
   // state is ignored.
   static void NotifyPause(bool paused);
+  // Follows the platform's application state from now on (the running app does from its first
+  // frame; repeated calls are harmless).
+  static void FollowPlatform();
+  static void StopFollowingPlatform();
+  static bool followsPlatform();
   // Forgets the state and every listener (tests).
   static void ResetForTests();
 };

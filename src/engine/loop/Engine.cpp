@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/device/Log.h"
+#include "engine/loop/ApplicationState.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
@@ -137,6 +138,7 @@ Application::~Application() {
 int Application::Run(int maxFrames) {
   auto& s = L();
   s.quit = false;
+  ApplicationState::FollowPlatform();
   QElapsedTimer clock;
   clock.start();
   qint64 last = clock.nsecsElapsed();
@@ -172,4 +174,37 @@ bool Application::HasDisplay() {
   return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
 }
 
+}  // namespace engine
+
+// ---- The platform's application state
+
+namespace engine {
+namespace {
+QMetaObject::Connection& PlatformConnection() {
+  static QMetaObject::Connection connection;
+  return connection;
+}
+}  // namespace
+
+// Hidden and suspended are the background; an inactive app (a system dialog over it, a desktop
+// window without focus) still runs in front, so it changes nothing.
+void ApplicationState::FollowPlatform() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app || PlatformConnection()) return;
+  PlatformConnection() = QObject::connect(app, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
+    switch (state) {
+      case Qt::ApplicationActive: NotifyPause(false); break;
+      case Qt::ApplicationHidden:
+      case Qt::ApplicationSuspended: NotifyPause(true); break;
+      case Qt::ApplicationInactive: break;
+    }
+  });
+}
+
+void ApplicationState::StopFollowingPlatform() {
+  if (PlatformConnection()) QObject::disconnect(PlatformConnection());
+  PlatformConnection() = {};
+}
+
+bool ApplicationState::followsPlatform() { return static_cast<bool>(PlatformConnection()); }
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/device/Log.h"
 #include "engine/ui/PrefabInternal.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
@@ -369,6 +370,14 @@ std::string Prefabs::PathOf(const GameObject* object) {
   for (const GameObject* o = object; o; o = o->parent())
     if (auto* pi = o->GetComponent<PrefabInstance>()) return pi->path();
   return {};
+}
+
+std::optional<std::string> TemplateValue(const GameObject* object, const std::string& property) {
+  const QQuickItem* item = object ? ui::ItemOf(object) : nullptr;
+  if (!item || !ui::Has(item, property.c_str())) return std::nullopt;
+  QVariant v = item->property(property.c_str());
+  if (v.canConvert<QJSValue>()) v = v.value<QJSValue>().toVariant();
+  return v.toString().toStdString();
 }
 
 void Prefabs::ClearCache() {

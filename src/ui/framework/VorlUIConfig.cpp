@@ -3,7 +3,14 @@
 
 #include <algorithm>
 
+#include "data/config/AccountRecords.h"
 #include "data/config/GameConfig.h"
+#include "data/config/MiniGameRecords.h"
+#include "data/config/PollRecords.h"
+#include "data/config/PopupsConfigRecords.h"
+#include "data/config/TruthOrDareRecords.h"
+#include "data/config/VipRecords.h"
+#include "data/config/VoiceRoomRecords.h"
 #include "data/player/PlayerStats.h"
 #include "ui/framework/VorlUILinks.h"
 
@@ -16,6 +23,13 @@ template <class F, class V>
 void Fill(F& slot, V value) {
   if (!slot) slot = std::move(value);
 }
+Config::ModulesConfig& Modules() { return Config::ModulesConfig::instance(); }
+// The module's record while the module is on; none when it is off or has no record.
+template <class T>
+std::shared_ptr<T> EnabledRecord() {
+  return Modules().GetModuleEnabled<T>() ? Modules().GetModuleConfig<T>() : nullptr;
+}
+std::shared_ptr<Config::PopupsConfig> Popups() { return Modules().GetModuleConfig<Config::PopupsConfig>(); }
 }  // namespace
 
 void VorlUILinks::InstallConfigDefaults() {
@@ -112,6 +126,91 @@ void VorlUILinks::InstallConfigDefaults() {
   Fill(l.pendingLeagueReward, [](int i) { return Player() ? std::any(Player()->league().rewards.at(i)) : std::any(); });
   Fill(l.pendingContestRewardCount, [] { return Player() ? static_cast<int>(Player()->contestStats().rewards.size()) : 0; });
   Fill(l.pendingContestReward, [](int i) { return Player() ? std::any(Player()->contestStats().rewards.at(i)) : std::any(); });
+
+  // The popups module: trouble notice, store rating, dating-sim list, start popups.
+  Fill(l.popupsHasTrouble, [] {
+    auto popups = Popups();
+    return popups && popups->trouble;
+  });
+  Fill(l.troubleIsNeedShow, [] {
+    auto popups = Popups();
+    return popups && popups->trouble && popups->trouble->isNeedShow;
+  });
+  Fill(l.rateUsIsEmoji, [] {
+    auto popups = Popups();
+    return popups && popups->rateUs && popups->rateUs->popupType == Config::RateUsPopupType::Emoji;
+  });
+  Fill(l.rateUs, []() -> std::optional<RateUsFacts> {
+    auto popups = Popups();
+    if (!popups || !popups->rateUs) return std::nullopt;
+    return RateUsFacts{popups->rateUs->isShowBySocket, popups->rateUs->minVorlesCount, popups->rateUs->cooldown};
+  });
+  Fill(l.startPopupsEnabled, [] {
+    auto popups = Popups();
+    return popups && popups->startConfig && popups->startConfig->enabled;
+  });
+  Fill(l.datingSimPopups, [] {
+    std::vector<DatingSimPopup> list;
+    auto popups = Popups();
+    if (!popups || !popups->datingSim) return list;
+    for (const auto& entry : popups->datingSim->popupList)
+      list.push_back({entry.isImmediatelyShow, entry.popupName, entry.questCompletedCount});
+    return list;
+  });
+  Fill(l.removeDatingSimPopup, [](int index) {
+    auto popups = Popups();
+    if (!popups || !popups->datingSim) return;
+    auto& list = popups->datingSim->popupList;
+    if (index >= 0 && static_cast<size_t>(index) < list.size()) list.erase(list.begin() + index);
+  });
+  // The account module.
+  Fill(l.authAccountLossWarning, [] {
+    auto auth = Modules().GetModuleConfig<Config::AuthConfig>();
+    return auth && auth->accountLossWarning;
+  });
+  // The VIP subscription module.
+  Fill(l.vipSubscriptionEnabled, [] { return EnabledRecord<Config::VipSubscriptionConfig>() != nullptr; });
+  Fill(l.vipSubscriptionRedesign, [] {
+    auto vip = Modules().GetModuleConfig<Config::VipSubscriptionConfig>();
+    return vip && vip->vipSubscriptionDesignType == Config::VipRedesignType::redesign;
+  });
+  Fill(l.vipSubscriptionTrialInsteadOfScreen, [] {
+    auto vip = EnabledRecord<Config::VipSubscriptionConfig>();
+    return vip && vip->isShowTrialPopupInsteadOfScreen;
+  });
+  Fill(l.vipSubscriptionTrialAvailable, []() -> std::optional<bool> {
+    auto vip = Modules().GetModuleConfig<Config::VipSubscriptionConfig>();
+    if (!vip) return std::nullopt;
+    return vip->isTrialAvailable;
+  });
+  // Truth or dare: the intro is shown once per load that asks for it; the play button override
+  // reads the record whether or not the module is on.
+  Fill(l.todShowIntro, [] {
+    auto tod = EnabledRecord<Config::ToDConfig>();
+    return tod && tod->isNeedShowIntro;
+  });
+  Fill(l.todMarkIntroShown, [] {
+    if (auto tod = Modules().GetModuleConfig<Config::ToDConfig>()) tod->SetupCompleteIntro();
+  });
+  Fill(l.todOverridePlayButton, [] {
+    auto tod = Modules().GetModuleConfig<Config::ToDConfig>();
+    return tod && tod->overridePlayButton;
+  });
+  Fill(l.voiceForNoviceEnabled, [] {
+    auto voice = EnabledRecord<Config::VoiceCommunicationConfig>();
+    return voice && voice->isVoiceForNoviceEnabled();
+  });
+  // The home screen's choice: the web edition's mini-games and the redesign module.
+  Fill(l.isWebGame, [] { return GameConfig::IsWebGame(); });
+  Fill(l.miniGamesWithGames, [] {
+    auto games = EnabledRecord<Config::MiniGamesConfig>();
+    return games && !games->miniGames.empty();
+  });
+  Fill(l.redesignCarromMainScene, []() -> std::optional<bool> {
+    auto redesign = EnabledRecord<Config::RedesignConfig>();
+    if (!redesign) return std::nullopt;
+    return redesign->isCarromMainScene;
+  });
 
   Fill(l.datingSimLockPopups, [] {
     auto* c = Config();

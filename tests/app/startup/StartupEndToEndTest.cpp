@@ -2,6 +2,15 @@
 // sandbox's player, then a second start from the kept data, each under a frame budget on the
 // stepped clock. The lobby's picture is kept in the build folder (startup_lobby.png).
 #include "app/startup/StartupTestSupport.h"
+#include "app/shell/GameAudio.h"
+#include "app/startup/GameInitializerHooks.h"
+#include "auth/accounts/AuthUserController.h"
+#include "data/config/Gifts.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/PlayerConfigSource.h"
+#include "ui/dialogs/account/AccountLinks.h"
+#include "ui/framework/VorlUILinks.h"
+#include "ui/lobby/LobbyScreen.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "engine/ui/UiElements.h"
 
@@ -29,6 +38,32 @@ class StartupEndToEndTest : public StartupTest {
     return screen ? dynamic_cast<Vorl::UI::LobbyScreenView*>(screen->view()) : nullptr;
   }
   std::string Shown(const engine::Text* text) const { return text ? text->text() : std::string(); }
+
+  // What the composition root wired, as the running client shows it.
+  void ExpectWired(const vorltest::LogCapture& log) {
+    Vorl::Game& game = initializer->game();
+    // The facade: set up with the record, its start-up checks run once connected.
+    ASSERT_NE(game.vorlUI, nullptr);
+    auto& links = Vorl::UI::VorlUILinks::Get();
+    EXPECT_TRUE(Vorl::UI::VorlUILinks::Ask(links.isConnected));
+    EXPECT_TRUE(links.popupsToShow) << "the configuration's slots";
+    // The account services answer the facade's account slots.
+    EXPECT_TRUE(links.changePassword && links.checkShowEmailDialog && links.setAuthDataPrefs && links.leagueCupUrl);
+    EXPECT_EQ(Vorl::UI::Dialogs::AccountLinks::authUser, game.authUserController.get());
+    // The player state reads the catalogues the options load built.
+    auto& source = Vorl::PlayerConfigSource::Current();
+    ASSERT_TRUE(config->gifts && !config->gifts->listById.empty());
+    const uint32_t giftId = config->gifts->listById.begin()->first;
+    EXPECT_EQ(source.FindGift(giftId), config->gifts->Find(giftId));
+    EXPECT_EQ(source.minVorlesForLeagues(), config->minVorlesForLeagues);
+    // The remote settings applied the options' record and kept it for the next start.
+    EXPECT_TRUE(engine::Preferences::HasKey(Vorl::Config::RemoteSettings::LocalCacheKey));
+    // Push messaging initialised after the loads; the sound player and the room are in the scene.
+    EXPECT_TRUE(log.Contains("[PushNotifications] Initialize"));
+    EXPECT_NE(engine::Scene::FindObjectOfType<Vorl::Audio::GameAudio>(true), nullptr);
+    EXPECT_NE(game.roomState, nullptr);
+    EXPECT_EQ(Vorl::EffectsList::contentHost(), Vorl::Composition::OriginOf(server.baseUrl()));
+  }
 };
 
 TEST_F(StartupEndToEndTest, AFirstStartAndAReturnReachTheLobbyWithTheSandboxPlayer) {
@@ -64,6 +99,7 @@ TEST_F(StartupEndToEndTest, AFirstStartAndAReturnReachTheLobbyWithTheSandboxPlay
                             "successfullyLoaded", "connectComplete", "processDelayedEvents"})
     EXPECT_NE(std::find(phases.begin(), phases.end(), phase), phases.end()) << phase;
   EXPECT_EQ(std::find(phases.begin(), phases.end(), "getUser"), phases.end()) << "never reported";
+  ExpectWired(log);
   StopApp();
   engine::Preferences::Save();
 

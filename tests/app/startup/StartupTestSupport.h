@@ -10,11 +10,14 @@
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
+#include "app/shell/PushNotifications.h"
 #include "app/startup/GameInitializer.h"
+#include "app/startup/IdfaConfirmationController.h"
 #include "auth/providers/SocialNetwork.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/config/RemoteSettings.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
@@ -28,6 +31,7 @@
 #include "net/backend/BackendRequestsCache.h"
 #include "net/backend/ServerRecords.h"
 #include "platform/NativeProxy.h"
+#include "room/game/RoomState.h"
 #include "platform/SecretStore.h"
 #include "sandbox/StartupWorld.h"
 #include "support/TestSupport.h"
@@ -106,10 +110,14 @@ class StartupTest : public vorltest::EngineTest {
     backend = boot->AddComponent<Vorl::Network::BackendConnection>();
     config = boot->AddComponent<Vorl::GameConfig>();
     uiManager = boot->AddComponent<Vorl::UI::UIManager>();
+    boot->AddComponent<Vorl::RoomState>();
     boot->AddComponent<Vorl::UI::VorlUI>();
+    boot->AddComponent<Vorl::Notifications::PushNotifications>();
     boot->AddComponent<Merovint::Socnet::SocialNetwork>();
+    boot->AddComponent<Vorl::IdfaConfirmationController>();
     engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
     initializer = boot->AddComponent<Vorl::GameInitializer>();
+    boot->AddComponent<Vorl::Config::RemoteSettings>();
     initializer->runOnStart = run;
     initializer->connectRetryDelay = {1, 2, 3, 4, 5};
     Record(*initializer);

@@ -1,0 +1,234 @@
+#include "app/startup/GameInitializerHooks.h"
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "app/shell/LocalizationData.h"
+#include "app/shell/PushNotifications.h"
+#include "core/reactive/FunctionalTask.h"
+#include "data/config/Collections.h"
+#include "data/config/CompetitionRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/Gifts.h"
+#include "data/config/InventoryConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/SalesConfigRecords.h"
+#include "data/player/PlayerConfigSource.h"
+#include "data/player/PlayerStats.h"
+#include "net/backend/BackendConnection.h"
+#include "room/game/RoomState.h"
+#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UiTypes.h"
+#include "ui/framework/VorlUI.h"
+#include "ui/framework/VorlUILinks.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
+#include "ui/dialogs/common/PermissionDialogs.h"
+
+namespace Vorl::Composition {
+
+namespace {
+
+UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+std::string CurrentScreenName(const Game& game) {
+  auto* current = game.uiManager ? game.uiManager->currentScreen() : nullptr;
+  return current ? current->name() : std::string();
+}
+
+// A dialog of an area that may not be in this build, by its type name; nothing when it is not.
+void ShowDialogNamed(const Game& game, const char* name, std::any parameter = {}) {
+  const UI::UiTypePtr type = UI::UiTypes::FindByName(name);
+  if (!type || !game.uiManager) {
+    Logg::LogWarning(std::string("[Game] The dialog ") + name + " is not available in this build");
+    return;
+  }
+  game.uiManager->ShowDialog(type, std::move(parameter));
+}
+
+}  // namespace
+
+std::string OriginOf(const std::string& url) {
+  const auto scheme = url.find("://");
+  if (scheme == std::string::npos || scheme == 0) return {};
+  const auto pathStart = url.find_first_of("/?#", scheme + 3);
+  const std::string origin = url.substr(0, pathStart);
+  return origin.size() > scheme + 3 ? origin : std::string();
+}
+
+RoomUiHooks RoomHooks(Game& game) {
+  RoomUiHooks hooks;
+  hooks.localize = [](const std::string& key, const std::string& defaultText) {
+    return Shell::LocalizationData::instance().GetString(key, defaultText);
+  };
+  hooks.showToast = [](const std::string& text) {
+    if (auto* ui = Facade()) ui->ShowToastDialog(text);
+  };
+  hooks.showErrorNotice = [](const std::string& text) {
+    if (auto* ui = Facade()) ui->ShowErrorNotification(text);
+  };
+  hooks.openLobby = [] {
+    if (auto* ui = Facade()) ui->OpenLobbyScreen();
+  };
+  hooks.openLobbyWithCantFindRoomDialog = [&game] {
+    if (auto* ui = Facade()) ui->OpenLobbyScreen();
+    ShowDialogNamed(game, "CantFindRoomDialog");
+  };
+  hooks.isRoomScreenCurrent = [&game] { return CurrentScreenName(game) == "RoomScreen"; };
+  hooks.openRoomScreen = [](bool isVoiceRoom, RoomPlayTypeEnum roomPlayType, const std::string& place) {
+    auto* ui = Facade();
+    if (!ui) return;
+    Room::RoomShowParameter parameter;
+    parameter.isVoiceRoom = isVoiceRoom;
+    parameter.roomPlayType = roomPlayType;
+    if (roomPlayType == RoomPlayTypeEnum::spyRoom) ui->OpenSpyRoomScreen(parameter, place, "");
+    else ui->OpenRoomScreen(parameter, place, "");
+  };
+  hooks.showVipVorlLimitReachedDialog = [] {
+    if (auto* ui = Facade()) ui->ShowVipVorlLimitReachedDialog();
+  };
+  hooks.applyModuleUpdate = [](const Config::Module& module) { Config::ModulesConfig::instance().UpdateModules({module}); };
+  hooks.checkStartupDialogs = [](bool fromTutorial) {
+    if (auto* ui = Facade()) ui->CheckStartupDialogs(fromTutorial);
+  };
+  return hooks;
+}
+
+UserPresenceController::Ui PresenceHooks(Game& game) {
+  UserPresenceController::Ui hooks;
+  hooks.currentScreenName = [&game] { return CurrentScreenName(game); };
+  hooks.showUserInactivityDialog = [&game](const UserInactivityDialogShowParameters& p) {
+    if (!game.uiManager) return;
+    UI::Dialogs::UserInactivityDialog::ShowParameters parameters;
+    parameters.onPressed = p.onPressed;
+    parameters.showDuration = p.showDuration;
+    parameters.isButtonsReversed = p.isButtonsReversed;
+    game.uiManager->ShowDialog<UI::Dialogs::UserInactivityDialog>(parameters);
+  };
+  hooks.showWhyLeaveRoomInfoDialog = [&game](const RoomInfoParameters& p) { ShowDialogNamed(game, "WhyLeaveRoomInfoDialog", p); };
+  hooks.roomId = [&game] { return game.roomState ? game.roomState->roomId : 0; };
+  return hooks;
+}
+
+TutorialUi TutorialHooks(Game& game) {
+  TutorialUi hooks;
+  // The name and age dialogs belong to the profile area; until it is built the tutorial skips them.
+  hooks.canShowChangeNameDialog = [] { return UI::UiTypes::FindByName("ChangeNameDialog") != nullptr; };
+  hooks.showChangeNameDialog = [&game](const ChangeNameDialogParameters& p) { ShowDialogNamed(game, "ChangeNameDialog", p); };
+  hooks.canShowChangeAgeDialog = [] { return UI::UiTypes::FindByName("ChangeAgeDialog") != nullptr; };
+  hooks.showChangeAgeDialog = [&game](const ChangeAgeDialogParameters& p) { ShowDialogNamed(game, "ChangeAgeDialog", p); };
+  hooks.checkStartupDialogs = [](bool fromTutorial) {
+    if (auto* ui = Facade()) ui->CheckStartupDialogs(fromTutorial);
+  };
+  hooks.openProfileSettings = [] {
+    if (auto* ui = Facade()) ui->ShowScreenNamedWithProgress("ProfileSettingsScreen", {});
+  };
+  return hooks;
+}
+
+// ---- The player state's bridge
+
+namespace {
+
+class GamePlayerConfigSource : public PlayerConfigSource {
+ public:
+  explicit GamePlayerConfigSource(Game& game) : _game(game) {}
+
+  const Config::Gift* FindGift(uint32_t giftId) const override {
+    auto* c = Config();
+    return c && c->gifts ? c->gifts->Find(giftId) : nullptr;
+  }
+  std::optional<GiftPointsCoefficients> giftPointsCoefficients() const override {
+    auto* c = Config();
+    if (!c || !c->sales) return std::nullopt;
+    const Config::SalesConfig& s = *c->sales;
+    return GiftPointsCoefficients{s.giftsLeaguePointsCoefficient(), s.selfGiftsLeaguePointsCoefficient(),
+                                  s.giftsContestPointsCoefficient(), s.selfGiftsContestPointsCoefficient()};
+  }
+  bool hasCollections() const override {
+    auto* c = Config();
+    return c && c->collections;
+  }
+  const Config::Collection* FindCollectionByGiftId(uint32_t giftId, Gender gender) const override {
+    auto* c = Config();
+    return c && c->collections ? c->collections->FindCollectionByGiftId(giftId, gender) : nullptr;
+  }
+  const Config::InventoryGroup* hatsGroup() const override {
+    auto* c = Config();
+    return c && c->inventory ? c->inventory->hatsGroup : nullptr;
+  }
+  const Config::InventoryGroup* iconsGroup() const override {
+    auto* c = Config();
+    return c && c->inventory ? c->inventory->iconsGroup : nullptr;
+  }
+  std::optional<std::string> GetClanEmblemUrl(int32_t clanIconId) const override {
+    auto* c = Config();
+    if (!c || !c->clans) return std::nullopt;
+    return c->clans->GetClanEmblemUrl(clanIconId);
+  }
+  bool effectsEnabled() const override {
+    auto* c = Config();
+    return c && c->effectsEnabled;
+  }
+  bool dailyTaskEnabled() const override {
+    auto* c = Config();
+    return c && c->dailyTaskEnabled();
+  }
+  bool voiceGameEnabled() const override { return _game.voiceGameController && _game.voiceGameController->isEnabled(); }
+  uint64_t minVorlesForLeagues() const override {
+    auto* c = Config();
+    return c ? c->minVorlesForLeagues : PlayerConfigSource::minVorlesForLeagues();
+  }
+  int32_t interactionsCooldownRequest() const override {
+    auto* c = Config();
+    return c && c->interactionsTopConfig ? c->interactionsTopConfig->cooldownRequest : 0;
+  }
+  bool isRoomScreenCurrent() const override { return CurrentScreenName(_game) == "RoomScreen"; }
+  int32_t currentRoomId() const override { return _game.roomState ? _game.roomState->roomId : 0; }
+
+ private:
+  GameConfig* Config() const { return _game.gameConfig; }
+  Game& _game;
+};
+
+}  // namespace
+
+std::shared_ptr<PlayerConfigSource> MakePlayerConfigSource(Game& game) {
+  return std::make_shared<GamePlayerConfigSource>(game);
+}
+
+// ---- The facade's session slots
+
+void InstallSessionLinks(Game& game) {
+  auto& l = UI::VorlUILinks::Get();
+  l.isConnected = [&game] {
+    return game.backendConnection &&
+           game.backendConnection->currentState() == Network::BackendConnection::State::Connected;
+  };
+  l.isTutorialRoom = [&game] { return game.roomState && game.roomState->isTutorial; };
+  l.isTutorialRunning = [&game] { return game.tutorialRoomController && game.tutorialRoomController->isTutorial(); };
+  // The permission dialogs ask the push service, the room and the facade.
+  using UI::Dialogs::PermissionLinks;
+  PermissionLinks::isTutorialRoom = [&game] { return game.roomState && game.roomState->isTutorial; };
+  PermissionLinks::initializePush = [&game](bool userAccessGranted) {
+    if (game.pushNotifications) game.pushNotifications->InitializePush(userAccessGranted);
+  };
+  PermissionLinks::popupsCooldownStart = [&game] {
+    if (game.pushNotifications) game.pushNotifications->iOSPopupsCooldownStart();
+  };
+  PermissionLinks::openNotificationSettings = [&game] {
+    if (game.pushNotifications) game.pushNotifications->OpenNotificationSettings();
+  };
+  PermissionLinks::openTermsAndConditions = [] {
+    if (auto* ui = Facade()) ui->OpenTermsAndConditions();
+  };
+  PermissionLinks::openConfidentialityPolicy = [] {
+    if (auto* ui = Facade()) ui->OpenConfidentialityPolicy();
+  };
+  l.pushPopupsCooldownStartAndInitialize = [&game] {
+    if (!game.pushNotifications) return;
+    game.pushNotifications->iOSPopupsCooldownStart();
+    game.pushNotifications->InitializePush(false);
+  };
+}
+
+}  // namespace Vorl::Composition

@@ -1,0 +1,13 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+// A setting the prefab gives an object's item (a property its QML declares, such as a localised
+// label's `key`), as text ("true"/"false" for flags); none when the item declares no such property.
+std::optional<std::string> TemplateValue(const GameObject* object, const std::string& property);
+
+}  // namespace engine
