@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
+#include "app/OstrelDeeplinks.h"
 #include "app/VorlNotifications.h"
+#include "app/shell/NativeSharing.h"
 #include "app/shell/AddressableCommonLoader.h"
 #include "net/backend/BackendProxyController.h"
 #include "platform/NativeProxy.h"

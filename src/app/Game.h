@@ -104,6 +104,10 @@ class SupportService;
 class RoomState;
 class TutorialRoomController;
 class BottleWithFriendController;
+class OstrelDeeplinks;
+namespace DeepLinks {
+class NativeSharing;
+}
 namespace Network {
 class BackendConnection;
 class ChannelFactory;
@@ -158,6 +162,8 @@ class Game {
   RoomState* roomState = nullptr;
   UI::VorlUI* vorlUI = nullptr;
   Notifications::PushNotifications* pushNotifications = nullptr;
+  OstrelDeeplinks* ostrelDeeplinks = nullptr;
+  std::unique_ptr<DeepLinks::NativeSharing> nativeSharing;
   HangStatistics* hangStatistics = nullptr;
   std::unique_ptr<SupportService> supportService;
   std::unique_ptr<TutorialRoomController> tutorialRoomController;

@@ -10,6 +10,9 @@
 #include "analytics/FBStatisticService.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/Game.h"
+#include "app/OstrelDeeplinks.h"
+#include "app/shell/NativeSharing.h"
+#include "app/shell/VorlNotifications.h"
 #include "app/shell/GameAudio.h"
 #include "app/shell/PushNotifications.h"
 #include "app/startup/GameInitializerHooks.h"
@@ -85,8 +88,10 @@ void GameInitializer::InitializeDependencies() {
   game.backendProxyController = std::make_unique<BackendProxyController>();
   game.gameConfig = FindInScene<GameConfig>();
   game.pushNotifications = FindInScene<Notifications::PushNotifications>();
+  game.ostrelDeeplinks = FindInScene<OstrelDeeplinks>();
   game.vorlUI = FindInScene<UI::VorlUI>();
   game.hangStatistics = FindInScene<HangStatistics>();
+  game.nativeSharing = std::make_unique<DeepLinks::NativeSharing>();
   game.tutorialRoomController = std::make_unique<TutorialRoomController>();
   game.bottleWithFriendController = std::make_unique<BottleWithFriendController>();
   game.statisticService = std::make_shared<FBStatisticService>();
@@ -163,7 +168,13 @@ void GameInitializer::InitializeDependencies() {
   }
   if (game.uiManager) game.uiManager->SetupDependencies(&game);
   if (game.roomState) game.roomState->SetupDependencies(game.playerStats, game.channelFactory.get());
-  if (game.pushNotifications) game.pushNotifications->SetupDependencies(game.backendConnection);
+  if (game.pushNotifications) {
+    game.pushNotifications->SetupDependencies(game.backendConnection);
+    // Once: the catalogue schedules again at every push initialisation, not once per subscription.
+    game.pushNotifications->onInitialized.Add([] { VorlNotifications::CheckStartupNotificationsSchedule(); });
+  }
+  // The deep links listen to tapped pushes, so they follow the push component.
+  if (game.ostrelDeeplinks) game.ostrelDeeplinks->SetupDependencies(&game);
   if (game.gameConfig) {
     GameConfigDependencies dependencies = game.gameConfig->dependencies();
     dependencies.versionCurrent = [] { return Version::current(); };
@@ -379,7 +390,9 @@ void GameInitializer::StartNotifications() {
   if (_game->pushNotifications) _game->pushNotifications->CheckInitialization();
 }
 void GameInitializer::InitializeAdvertising() {}
-bool GameInitializer::CheckLinkingToScreen() { return false; }
+bool GameInitializer::CheckLinkingToScreen() {
+  return _game->ostrelDeeplinks && _game->ostrelDeeplinks->CheckLinkingToScreen();
+}
 void GameInitializer::CheckStartupDialogs() {
   if (_game->vorlUI) _game->vorlUI->CheckStartupDialogs(false);
 }

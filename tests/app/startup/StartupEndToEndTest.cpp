@@ -60,6 +60,10 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_TRUE(engine::Preferences::HasKey(Vorl::Config::RemoteSettings::LocalCacheKey));
     // Push messaging initialised after the loads; the sound player and the room are in the scene.
     EXPECT_TRUE(log.Contains("[PushNotifications] Initialize"));
+    // The notification catalogue scheduled the new player's reminder when push initialised.
+    EXPECT_TRUE(log.Contains("Newbie notification after"));
+    EXPECT_NE(game.ostrelDeeplinks, nullptr);
+    EXPECT_NE(game.nativeSharing, nullptr);
     EXPECT_NE(engine::Scene::FindObjectOfType<Vorl::Audio::GameAudio>(true), nullptr);
     EXPECT_NE(game.roomState, nullptr);
     EXPECT_EQ(Vorl::EffectsList::contentHost(), Vorl::Composition::OriginOf(server.baseUrl()));

@@ -10,6 +10,7 @@
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
+#include "app/OstrelDeeplinks.h"
 #include "app/shell/PushNotifications.h"
 #include "app/startup/GameInitializer.h"
 #include "app/startup/IdfaConfirmationController.h"
@@ -115,6 +116,7 @@ class StartupTest : public vorltest::EngineTest {
     boot->AddComponent<Vorl::Notifications::PushNotifications>();
     boot->AddComponent<Merovint::Socnet::SocialNetwork>();
     boot->AddComponent<Vorl::IdfaConfirmationController>();
+    boot->AddComponent<Vorl::OstrelDeeplinks>();
     engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
     initializer = boot->AddComponent<Vorl::GameInitializer>();
     boot->AddComponent<Vorl::Config::RemoteSettings>();
