@@ -28,7 +28,7 @@ Answer WithNotices(Answer answer, const StartupFaults& faults) {
 
 std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
   std::map<std::string, ContentGroup> groups;
-  for (const char* group : {"hdpi", "xhdpi", "mdpi", "xxhdpi", "pets_0", "pets_1", "pets_2", "pets_3", "rich_effects",
+  for (const char* group : {"hdpi", "xhdpi", "mdpi", "xxhdpi", "pets_0", "pets_1", "pets_2", "pets_3", "rich_effects", "save_the_girl",
                             "wedding_rings"}) {
     const std::string name = group;
     groups[name]["atlas.png"] = MakePng(64, 64, ContentSeed(name));

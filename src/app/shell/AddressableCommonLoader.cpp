@@ -8,6 +8,8 @@
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/SaveTheGirlRecords.h"
 #include "engine/device/DeviceInfo.h"
 #include "platform/ContentGroupService.h"
 #include "platform/NativeProxy.h"
@@ -140,6 +142,14 @@ std::vector<AddressableCommonLoader::Group> AddressableCommonLoader::Groups() co
   groups.push_back({"pets_" + std::to_string(petsType), 0.2f, false});
   groups.push_back({"rich_effects", 0.1f, false});
   groups.push_back({"wedding_rings", 0.1f, false});
+  // The story scenes: their first group, or the whole pack when the module asks for it.
+  auto& modules = Config::ModulesConfig::instance();
+  if (modules.GetModuleEnabled<Config::SaveTheGirlConfig>()) {
+    if (auto story = modules.GetModuleConfig<Config::SaveTheGirlConfig>()) {
+      const bool fullPack = story->isLoadFullPack || story->startBundleGroupName.empty();
+      groups.push_back({fullPack ? SAVE_THE_GIRL_BUNDLE_NAME : story->startBundleGroupName, 0.1f, false});
+    }
+  }
   return groups;
 }
 

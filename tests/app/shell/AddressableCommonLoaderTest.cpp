@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/shell/AddressableCommonLoader.h"
+#include "data/config/ModulesConfig.h"
 #include "engine/loop/Engine.h"
 #include "platform/ContentGroupService.h"
 #include "platform/NativeProxy.h"
@@ -145,6 +146,36 @@ TEST_F(ContentGroupsTest, StartUpGroupsInTheirOrder) {
   EXPECT_EQ(groups[2].name, "rich_effects");
   EXPECT_EQ(groups[3].name, "wedding_rings");
   EXPECT_TRUE(groups[0].setBundleReady);
+}
+
+// The story group follows its module: none while it is off, its first group, or the whole pack.
+TEST_F(ContentGroupsTest, TheStoryGroupFollowsItsModule) {
+  auto& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  struct Row {
+    bool enabled;
+    const char* parameters;
+    const char* expected;  // none: no fifth group
+  };
+  const Row rows[] = {
+      {false, R"({"startBundleGroupName":"stg_start"})", nullptr},
+      {true, R"({"startBundleGroupName":"stg_start"})", "stg_start"},
+      {true, R"({"startBundleGroupName":""})", "save_the_girl"},
+      {true, R"({"startBundleGroupName":"stg_start","isLoadFullPack":true})", "save_the_girl"},
+  };
+  for (const Row& row : rows) {
+    modules.Reset();
+    modules.UpdateModules({{"save_the_girl", row.enabled, {row.parameters}}});
+    const auto groups = AddressableCommonLoader().Groups();
+    if (!row.expected) {
+      EXPECT_EQ(groups.size(), 4u) << row.parameters;
+      continue;
+    }
+    ASSERT_EQ(groups.size(), 5u) << row.parameters;
+    EXPECT_EQ(groups[4].name, row.expected);
+    EXPECT_FLOAT_EQ(groups[4].weight, 0.1f);
+  }
+  modules.Reset();
 }
 
 }  // namespace

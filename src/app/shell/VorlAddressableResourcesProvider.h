@@ -1,0 +1,137 @@
+#pragma once
+// Assets of the downloaded content groups for the features, and the shipped parts of dialogs by
+// feature. Groups hold data only (pictures, texts); templates that are instantiated are always
+// the app's own prefabs, so nothing downloaded is ever run. Main thread only.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "core/reactive/ProgressState.h"
+#include "core/utils/common/Singleton.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/media/Texture.h"
+#include "engine/ui/Prefab.h"
+
+namespace Vorl {
+
+// How a loaded asset is made from a downloaded file's bytes: its text, or a picture.
+template <class T>
+struct AddressableAsset;
+template <>
+struct AddressableAsset<std::string> {
+  static std::shared_ptr<std::string> From(std::string_view bytes) { return std::make_shared<std::string>(bytes); }
+};
+template <>
+struct AddressableAsset<engine::Texture> {
+  static std::shared_ptr<engine::Texture> From(std::string_view bytes) { return engine::Texture::FromImageBytes(bytes); }
+};
+
+class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourcesProvider> {
+ public:
+  static constexpr float ReleaseCheckIntervalS = 5.0f;
+  // More tracked instances than this after a release pass are reported as a probable leak.
+  static constexpr size_t kInstancesWarning = 50;
+
+  template <class T>
+  using AssetState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<T>>>;
+  template <class T>
+  using InstanceState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<T*>>;
+
+  // The asset of a key ("<group>/<file>") from the downloaded groups.
+  template <class T>
+  engine::Routine LoadAsset(AssetState<T> state, std::string addressKey) {
+    std::string error;
+    std::shared_ptr<T> asset = Load<T>(addressKey, error);
+    if (asset) {
+      Logg::LogTrace("LoadAssetAsync " + addressKey + " complete");
+      state->SetResult(asset);
+    } else {
+      Fail("load_asset_error", addressKey, error, *state);
+    }
+    state->Complete();
+    co_return;
+  }
+
+  // A template of the app by its resource path, instantiated and tracked until it is destroyed;
+  // the result is its component of type T.
+  template <class T>
+  engine::Routine InstantiateAsset(InstanceState<T> state, std::string addressKey) {
+    std::string error;
+    engine::GameObject* instance = Instantiate(addressKey, error);
+    T* component = instance ? instance->GetComponent<T>() : nullptr;
+    if (instance && !component) {
+      error = "The template has no " + engine::ShortTypeName(typeid(T));
+      engine::GameObject::Destroy(instance);
+    }
+    if (component) {
+      Logg::LogTrace("LoadAssetAsync " + addressKey + " complete");
+      _allInstances.push_back({addressKey, instance->weak()});
+      state->SetResult(component);
+    } else {
+      Fail("instantiate_asset_error", addressKey, error, *state);
+    }
+    state->Complete();
+    co_return;
+  }
+
+  // Hands a loaded asset back; it goes when its last holder lets it go.
+  template <class T>
+  void ReleaseAsset(std::shared_ptr<T>& asset) {
+    asset.reset();
+  }
+
+  // The release pass: instances that were destroyed are released, last first.
+  void ReleaseDestroyedInstances();
+  size_t trackedInstances() const { return _allInstances.size(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  struct Tracked {
+    std::string name;
+    engine::Weak<engine::GameObject> instance;
+  };
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& key, std::string& error) {
+    auto bytes = LoadBytes(key, error);
+    if (!bytes) return nullptr;
+    auto asset = AddressableAsset<T>::From(*bytes);
+    if (!asset) error = "The asset " + key + " does not read";
+    return asset;
+  }
+  static std::optional<std::string> LoadBytes(const std::string& key, std::string& error);
+  static engine::GameObject* Instantiate(const std::string& key, std::string& error);
+  static void Fail(const char* statistic, const std::string& key, const std::string& error,
+                   Merovint::Utils::ProgressState& state);
+
+  std::vector<Tracked> _allInstances;
+  engine::RoutineHandle _releaseRoutine;
+};
+
+// Parts of dialogs shipped with the app, by feature and name.
+class ContentProvider : public Singleton<ContentProvider> {
+ public:
+  static constexpr const char* UniversalStatsItemId = "UniversalStatsItem";
+
+  // "Dialogs/Resources/<feature>/<resource>", or the same path with the feature's universal item
+  // in place of the resource when that is missing; empty when neither is shipped.
+  static std::string GetContentPath(const std::string& resource, const std::string& feature);
+  // The content instantiated under `parent`, as its component of type T; null when neither
+  // resource is shipped or the template has no T.
+  template <class T>
+  T* GetContent(const std::string& resource, const std::string& feature, engine::GameObject* parent) {
+    const std::string path = GetContentPath(resource, feature);
+    if (path.empty()) return nullptr;
+    engine::GameObject* made = engine::Prefabs::Instantiate(path, parent);
+    return made ? made->GetComponent<T>() : nullptr;
+  }
+};
+
+}  // namespace Vorl

@@ -1,0 +1,120 @@
+// Assets from the groups the sandbox's content server serves, instances of the app's templates
+// with their release pass, and the shipped dialog parts by feature.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/shell/AddressableCommonLoader.h"
+#include "app/shell/VorlAddressableResourcesProvider.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "platform/ContentGroupService.h"
+#include "sandbox/StartupWorld.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Merovint::Utils::ProgressState;
+using Merovint::Utils::ProgressWithResultState;
+using Vorl::ContentProvider;
+using Vorl::VorlAddressableResourcesProvider;
+using Vorl::Platform::ContentGroupService;
+
+class AddressableProviderTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::filesystem::remove_all(ContentGroupService::CacheFolder());
+    ASSERT_TRUE(server.Start());
+    sandbox::InstallStartupRoutes(server, socket, world);
+    ContentGroupService::instance().SetRemoteLoadPath(server.baseUrl() + "content/groups/");
+    provider = VorlAddressableResourcesProvider::instance();
+  }
+  void TearDown() override {
+    engine::Scene::Clear();
+    ContentGroupService::instance().SetRemoteLoadPath("");
+    std::filesystem::remove_all(ContentGroupService::CacheFolder());
+    EngineTest::TearDown();
+  }
+  bool Run(engine::Routine routine) {
+    auto handle = engine::Routines::Start(nullptr, std::move(routine));
+    return engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, 1200);
+  }
+  template <class T>
+  std::shared_ptr<ProgressWithResultState<std::shared_ptr<T>>> Load(const std::string& key) {
+    auto state = std::make_shared<ProgressWithResultState<std::shared_ptr<T>>>();
+    EXPECT_TRUE(Run(provider->LoadAsset<T>(state, key)));
+    return state;
+  }
+  engine::GameObject* Instance() {
+    auto state = std::make_shared<ProgressWithResultState<engine::RectTransform*>>();
+    EXPECT_TRUE(Run(provider->InstantiateAsset<engine::RectTransform>(state, "Widgets/hdpi/LocalizeTextSample")));
+    return state->result() ? state->result()->gameObject() : nullptr;
+  }
+
+  sandbox::Sandbox server;
+  sandbox::SessionSocket socket;
+  sandbox::StartupWorld world;
+  VorlAddressableResourcesProvider* provider = nullptr;
+};
+
+TEST_F(AddressableProviderTest, LoadsTextsAndPicturesOfDownloadedGroupsAndReportsMissingKeys) {
+  auto download = std::make_shared<ProgressState>();
+  ASSERT_TRUE(Run(Vorl::AddressableLoader::InitByGroup(download, "pets_2", {})));
+  ASSERT_TRUE(download->isSuccess()) << download->error();
+
+  auto text = Load<std::string>("pets_2/layout.json");
+  ASSERT_TRUE(text->isSuccess()) << text->error();
+  EXPECT_EQ(*text->result(), R"({"group":"pets_2"})");
+  auto picture = Load<engine::Texture>("pets_2/atlas.png");
+  ASSERT_TRUE(picture->result());
+  EXPECT_EQ(picture->result()->width(), 64);
+
+  vorltest::LogCapture log;
+  auto missing = Load<std::string>("pets_2/none.json");
+  EXPECT_TRUE(missing->isFailed());
+  EXPECT_FALSE(missing->result());
+  EXPECT_TRUE(log.Contains("LoadAssetAsync pets_2/none.json failed: "));
+  auto notDownloaded = Load<engine::Texture>("rich_effects/atlas.png");
+  EXPECT_TRUE(notDownloaded->isFailed()) << "a group that was never downloaded has no assets";
+}
+
+TEST_F(AddressableProviderTest, InstancesAreTrackedUntilDestroyedAndALeakIsReported) {
+  engine::GameObject* first = Instance();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(provider->trackedInstances(), 1u);
+
+  auto noTemplate = std::make_shared<ProgressWithResultState<engine::RectTransform*>>();
+  ASSERT_TRUE(Run(provider->InstantiateAsset<engine::RectTransform>(noTemplate, "Widgets/hdpi/NoSuchTemplate")));
+  EXPECT_TRUE(noTemplate->isFailed());
+  auto wrongType = std::make_shared<ProgressWithResultState<engine::Slider*>>();
+  ASSERT_TRUE(Run(provider->InstantiateAsset<engine::Slider>(wrongType, "Widgets/hdpi/LocalizeTextSample")));
+  EXPECT_TRUE(wrongType->isFailed());
+  EXPECT_EQ(provider->trackedInstances(), 1u) << "failures track nothing";
+
+  engine::GameObject::Destroy(first);
+  Step();
+  // The repeated pass runs on the shared host every five seconds.
+  Step(1, Vorl::VorlAddressableResourcesProvider::ReleaseCheckIntervalS + 0.1f);
+  Step();
+  EXPECT_EQ(provider->trackedInstances(), 0u);
+
+  for (size_t i = 0; i <= VorlAddressableResourcesProvider::kInstancesWarning; ++i) ASSERT_NE(Instance(), nullptr);
+  vorltest::LogCapture log;
+  provider->ReleaseDestroyedInstances();
+  EXPECT_TRUE(log.Contains("A lot of instances left after cleaning: 51. Probably there is a memory leak."));
+}
+
+TEST_F(AddressableProviderTest, ContentFallsBackToTheFeaturesUniversalItem) {
+  EXPECT_EQ(ContentProvider::GetContentPath("Coins", "TestFeature"), "Dialogs/Resources/TestFeature/Coins");
+  EXPECT_EQ(ContentProvider::GetContentPath("Gems", "TestFeature"), "Dialogs/Resources/TestFeature/UniversalStatsItem");
+  EXPECT_EQ(ContentProvider::GetContentPath("Gems", "NoFeature"), "");
+  auto* item = ContentProvider::instance()->GetContent<engine::RectTransform>("Gems", "TestFeature", nullptr);
+  ASSERT_NE(item, nullptr);
+  auto* caption = item->gameObject()->FindChild("_caption", true)->GetComponent<engine::Text>();
+  EXPECT_EQ(caption->text(), "universal");
+}
+
+}  // namespace
