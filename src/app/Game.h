@@ -9,6 +9,7 @@
 #include "data/config/RemoteSettings.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/FacebookDeeplinks.h"
+#include "app/first_run/DatingAppService.h"
 #include "data/player/ProfileUpdateService.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
@@ -242,6 +243,7 @@ class Game {
   std::unique_ptr<RoomMusicController> roomMusicController = std::make_unique<RoomMusicController>();
   std::unique_ptr<RoomMusicService> roomMusicService = std::make_unique<RoomMusicService>();
   std::unique_ptr<UpdateProfileService> updateProfileService = std::make_unique<UpdateProfileService>();
+  std::unique_ptr<DatingApp::DatingAppService> datingAppService = std::make_unique<DatingApp::DatingAppService>();
   std::unique_ptr<RoomChangeWithPhotoService> roomChangeWithPhotoService = std::make_unique<RoomChangeWithPhotoService>();
   std::unique_ptr<ProfileGiftsService> profileGiftsService = std::make_unique<ProfileGiftsService>();
   std::unique_ptr<VoiceFileStorageService> voiceFileStorageService = std::make_unique<VoiceFileStorageService>();

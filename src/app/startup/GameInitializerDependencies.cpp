@@ -10,6 +10,9 @@
 #include "analytics/FBStatisticService.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/Game.h"
+#include "app/first_run/DatingAppModel.h"
+#include "app/first_run/DatingAppScreen.h"
+#include "app/first_run/DatingAppService.h"
 #include "app/OstrelDeeplinks.h"
 #include "app/shell/NativeSharing.h"
 #include "app/shell/VorlNotifications.h"
@@ -129,6 +132,7 @@ void GameInitializer::InitializeDependencies() {
     game.tutorialRoomController->SetUi(std::move(tutorial));
   }
   if (game.playerStats) game.playerStats->SetupDependencies(game.backendConnection, game.profileUpdateService.get());
+  game.datingAppService->SetupDependencies(game.backendConnection, game.playerStats);
   if (game.backendConnection) {
     Network::BackendConnection* backend = game.backendConnection;
     backend->SetupDependencies(game.playerStats);
@@ -183,6 +187,10 @@ void GameInitializer::InitializeDependencies() {
       if (UI::LoadingScreen::hasInstance()) UI::LoadingScreen::instance()->SetHelpTexts(texts, false);
     };
     dependencies.setRemoteLoadPath = [](const std::string& path) { AddressableLoader::SetRemoteLoadPath(path); };
+    // Every pre-login answer builds the flow afresh; the saved progress carries over into it.
+    dependencies.setFirstRunFlow = [service = game.datingAppService.get()](const std::shared_ptr<Config::DatingAppConfig>& config) {
+      service->SetModel(std::make_shared<DatingApp::DatingAppModel>(config));
+    };
     game.gameConfig->SetupDependencies(dependencies);
     game.SetupGameConfig(*game.gameConfig);
   }
@@ -205,8 +213,8 @@ void GameInitializer::InitializeDependencies() {
   game.userPresenceController->SetUi(Composition::PresenceHooks(game));
   if (game.hangStatistics) game.hangStatistics->Setup();
   game.modulesConfig->Setup();
-  // No first-run service in this build: the photo room change runs without one.
-  game.roomChangeWithPhotoService->SetupDependencies(nullptr, game.backendConnection);
+  // The photo room change asks for matched players and rooms through the first-run service.
+  game.roomChangeWithPhotoService->SetupDependencies(game.datingAppService.get(), game.backendConnection);
   if (auto* remoteSettings = FindInScene<Config::RemoteSettings>()) game.SetupRemoteSettings(*remoteSettings);
 
   // The player state reads the configuration and the controllers through this bridge.
@@ -369,14 +377,26 @@ void GameInitializer::InstallScreens() {
 
 // ---- What the chain asks of features built later (each answers "no" until its feature lands)
 
-bool GameInitializer::IsDatingAppActive() const { return false; }
-bool GameInitializer::IsDatingAppEnabled() const { return false; }
+bool GameInitializer::IsDatingAppActive() const { return _game->datingAppService && _game->datingAppService->IsActive(); }
+bool GameInitializer::IsDatingAppEnabled() const { return _game->datingAppService && _game->datingAppService->IsEnabled(); }
 
 engine::Routine GameInitializer::ShowDatingApp(ProgressStatePtr state, std::function<void()> onExit) {
-  (void)onExit;
-  Logg::LogWarning("[GameInitializer] The first-run flow is not available in this build");
-  state->Complete();
-  co_return;
+  using UI::DatingAppScreen::DatingAppScreen;
+  DatingApp::DatingAppService* service = _game->datingAppService.get();
+  if (!_game->uiManager || !service || !service->IsActive()) {
+    state->Complete();
+    co_return;
+  }
+  std::weak_ptr<char> life = _life;
+  // The sign-in page connects through the chain; only a connection that reached its finale lets
+  // the flow move on, so a failed sign-in leaves the player on the sign-in page.
+  DatingAppScreen::links().loginSocialNetworkAsync = [this, life](SocnetType type, ProgressStatePtr login) -> engine::Routine {
+    if (life.expired()) co_return;
+    co_await login->SafeContinue(_game->authorizationController->LoginSocialNetworkAsync(type, false, login));
+    if (!life.expired() && !_lastConnectSucceeded && !login->isFailed()) login->OnFailed("not connected");
+  };
+  std::any parameter = DatingAppScreen::ShowParameters{service->GetModel(), std::move(onExit), service};
+  co_await state->SafeContinue(_game->uiManager->ShowScreenAsync<DatingAppScreen>(state, parameter, false));
 }
 
 // Push permission as the operating system reports it.

@@ -6,5 +6,9 @@ VORL_DIALOG_RESOURCE(DatingSimChangeAgeDialog, "DatingSimChangeAgeDlg", DatingSi
 VORL_DIALOG_RESOURCE(DatingSimChangeNameDialog, "DatingSimChangeNameDlg", DatingSimChangeNameDialogView)
 VORL_DIALOG_RESOURCE(DatingSimChangePhotoDialog, "DatingSimChangePhotoDlg", DatingSimChangePhotoDialogView)
 VORL_DIALOG_RESOURCE(RelationsOnboardingDialog, "RelationsOnboardingDlg", RelationsOnboardingDialogView)
+VORL_DIALOG_RESOURCE(ChangeNameDialog, "ChangeNameDlg", ChangeNameDialogView)
+VORL_DIALOG_RESOURCE(ChangeAgeDialog, "ChangeAgeDlg", ChangeAgeDialogView)
+VORL_DIALOG_RESOURCE(ChangePhotoDialog, "ChangePhotoDlg", ChangePhotoDialogView)
+VORL_DIALOG_RESOURCE(ChangePhotoVerifiedDialog, "ChangePhotoVerifiedDlg", ChangePhotoVerifiedDialogView)
 
 }  // namespace Vorl::FeatureDialogs

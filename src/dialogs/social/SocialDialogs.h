@@ -1,7 +1,13 @@
 #pragma once
 // Social dialogs in their least form (see PendingDialog.h): what the facade files.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/first_run/DatingAppModel.h"
 #include "dialogs/PendingDialog.h"
+#include "room/game/tutorial/TutorialRoomViews.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -9,5 +15,33 @@ VORL_PENDING_DIALOG(DatingSimChangeAgeDialog)
 VORL_PENDING_DIALOG(DatingSimChangeNameDialog)
 VORL_PENDING_DIALOG(DatingSimChangePhotoDialog)
 VORL_PENDING_DIALOG(RelationsOnboardingDialog)
+
+// The profile dialogs the first-run pages open; each reports through its parameters once the
+// backend accepted the change.
+VORL_PENDING_DIALOG_BEGIN(ChangeNameDialog)
+  using ShowParameters = ::Vorl::ChangeNameDialogParameters;
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG_BEGIN(ChangeAgeDialog)
+  using ShowParameters = ::Vorl::ChangeAgeDialogParameters;
+VORL_PENDING_DIALOG_END
+
+struct ChangePhotoDialogParameters {
+  // False after the player saved an own photo, true after the default picture was sent.
+  std::function<void(bool isDefault)> onDone;
+};
+VORL_PENDING_DIALOG_BEGIN(ChangePhotoDialog)
+  using ShowParameters = ChangePhotoDialogParameters;
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG_BEGIN(ChangePhotoVerifiedDialog)
+  struct ShowParameters {
+    // The page's buttons: id 0 after a verified photo, 1 when verification is skipped, 2 for back.
+    std::vector<::Vorl::DatingApp::ButtonModel> buttons;
+    std::function<void(const ::Vorl::DatingApp::ButtonModel&)> onButtonPressed;
+    // "verified", "unverified" or "returned", with the successful and unsuccessful counts.
+    std::function<void(const std::string& actionResult, int successful, int unsuccessful)> onDone;
+  };
+VORL_PENDING_DIALOG_END
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 
 #include "net/records/RoomStateRecords.h"
 
@@ -12,6 +13,8 @@ struct RoomShowParameter {
   // The sender's profile and the shop settings of an invitation; none unless a feature sets them.
   std::any senderProfile;
   std::any shopSettings;
+  // The player whose room was chosen (a first-run match); 0 when none.
+  uint64_t refUserId = 0;
 };
 
 }  // namespace Vorl::Room

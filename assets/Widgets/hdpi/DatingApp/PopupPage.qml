@@ -1,0 +1,14 @@
+import QtQuick
+import "../../../Common"
+
+// The backdrop behind the profile dialog (name, age, photo, photo check) that opens on it.
+Item {
+    property var components: ["CanvasGroup", "FadingPageComponent", "PopupPageView"]
+    anchors.fill: parent
+    PageBackground {}
+
+    PageCard {
+        PageTitle { text: "Tell us about you" }
+        PageText { text: "It only takes a moment" }
+    }
+}

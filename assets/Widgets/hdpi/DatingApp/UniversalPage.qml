@@ -1,0 +1,11 @@
+import QtQuick
+import "../../../Common"
+
+// A page whose content comes from the content template the page names.
+Item {
+    property var components: ["CanvasGroup", "FadingPageComponent", "UniversalPageView"]
+    anchors.fill: parent
+    PageBackground {}
+
+    Item { objectName: "_contentTransform"; anchors.fill: parent }
+}

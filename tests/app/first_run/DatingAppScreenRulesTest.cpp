@@ -1,0 +1,316 @@
+// The first-run screen's rules on the stepped clock, from its prefabs: which page follows a button,
+// what is un-completed by a jump back, how the flow ends, where a later run resumes, and what the
+// views show of their models.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/first_run/DatingAppModel.h"
+#include "app/first_run/DatingAppPages.h"
+#include "app/first_run/DatingAppScreen.h"
+#include "app/first_run/DatingAppService.h"
+#include "app/shell/PlayerPrefsKeys.h"
+#include "core/mapping/RecordReader.h"
+#include "app/shell/PlayerPrefsKeys.h"
+#include "dialogs/social/SocialDialogs.h"
+#include "room/screen/RoomShowParameter.h"
+#include "ui/dialogs/account/SignInDialogs.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "support/TestSupport.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/VorlUI.h"
+#include "ui/widgets/RemoteRawImage.h"
+
+namespace {
+
+using namespace Vorl::DatingApp;
+using namespace Vorl::UI::DatingAppScreen;
+using Vorl::UI::UIManager;
+using nlohmann::json;
+
+json Button(int id, int next = 0, int type = 10) { return {{"id", id}, {"nextStepId", next}, {"text", "b" + std::to_string(id)}, {"type", type}}; }
+
+// Multi-button pages 1..n; `buttons[i]` are the buttons of step i+1 (one plain "next" by default).
+json Flow(int n, std::map<int, json> buttons = {}) {
+  json steps = json::array();
+  for (int id = 1; id <= n; ++id)
+    steps.push_back({{"stepId", id}, {"stepName", "p" + std::to_string(id)}, {"bgName", ""}, {"titleText", "Page " + std::to_string(id)},
+                     {"buttons", buttons.contains(id) ? buttons[id] : json::array({Button(1)})}});
+  return {{"bgUrlTemplate", "http://127.0.0.1:9/{imgName}"}, {"multiButtonPages", {{"steps", steps}}}};
+}
+
+class DatingAppScreenRulesTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Preferences::DeleteAll();
+    engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
+    auto* root = engine::GameObject::Create("UI");
+    manager = root->AddComponent<UIManager>();
+    root->AddComponent<Vorl::UI::VorlUI>();
+    Vorl::UI::VorlUI::releaseDialog = [this](Vorl::UI::UiTypePtr type, const std::any& parameter) { released.emplace_back(type, parameter); };
+    DatingAppScreen::links() = {};
+    DatingAppScreen::links().lastLoggedNetwork = [] { return Vorl::SocnetType::Disconnected; };
+    DatingAppScreen::links().openRoomScreen = [this](std::any parameter, const std::string& from, const std::string&) {
+      rooms.emplace_back(std::any_cast<Vorl::Room::RoomShowParameter>(parameter).refUserId, from);
+    };
+    Step();
+  }
+  void TearDown() override {
+    Vorl::UI::VorlUI::releaseDialog = nullptr;
+    DatingAppScreen::links() = {};
+    engine::Preferences::DeleteAll();
+    EngineTest::TearDown();
+  }
+
+  // A fresh scene, clock and data folder for the next row of a table.
+  void Restart() {
+    TearDown();
+    SetUp();
+    exits = 0;
+    released.clear();
+    rooms.clear();
+  }
+
+  // Opens the screen on a model of `questions`; false when it did not show.
+  bool Open(const json& questions) {
+    auto config = std::make_shared<Vorl::Config::DatingAppConfig>();
+    std::string error;
+    EXPECT_TRUE(Vorl::Records::ReadJson(questions.dump(), *config, error)) << error;
+    model = std::make_shared<DatingAppModel>(config);
+    service.SetModel(model);
+    auto task = manager->ShowScreen<DatingAppScreen>(DatingAppScreen::ShowParameters{model, [this] { ++exits; }, &service});
+    return engine::Engine::StepUntil([&] { return task->state() != Merovint::Utils::AsyncTask::State::Processing &&
+                                                  task->state() != Merovint::Utils::AsyncTask::State::Waiting; },
+                                     240) &&
+           screen() != nullptr;
+  }
+  DatingAppScreen* screen() const { return dynamic_cast<DatingAppScreen*>(manager->currentScreen()); }
+  int currentStep() const {
+    auto* view = screen() ? screen()->currentPageView() : nullptr;
+    return view ? view->GetPageModel()->GetStepId() : 0;
+  }
+  // Presses the button with that id on the current multi-button page.
+  void Press(int id) {
+    auto* view = dynamic_cast<MultiButtonsPageView*>(screen()->currentPageView());
+    ASSERT_NE(view, nullptr);
+    for (auto* button : view->createdButtons())
+      if (button->buttonModel()->id == id) {
+        button->gameObject()->GetComponent<engine::Button>()->Click();
+        Step(30);
+        return;
+      }
+    FAIL() << "no button " << id << " on step " << currentStep();
+  }
+
+  UIManager* manager = nullptr;
+  DatingAppService service;
+  std::shared_ptr<DatingAppModel> model;
+  int exits = 0;
+  std::vector<std::pair<Vorl::UI::UiTypePtr, std::any>> released;
+  std::vector<std::pair<uint64_t, std::string>> rooms;
+};
+
+TEST_F(DatingAppScreenRulesTest, ButtonsMoveBetweenPagesByTheirRules) {
+  struct Case {
+    const char* name;
+    json questions;
+    std::vector<int> presses;        // button ids pressed, one per page shown
+    std::vector<int> steps;          // the step shown before each press
+    DatingAppState state;            // after the last press
+    int exits;
+    std::vector<int> completed;      // the saved completed steps at the end
+  };
+  const Case cases[] = {
+      {"next walks in step order and the last page finishes", Flow(3), {1, 1, 1}, {1, 2, 3}, DatingAppState::Finished, 1, {1, 2, 3}},
+      {"goto behaves like next", Flow(2, {{1, json::array({Button(4, 0, 60)})}}), {4, 1}, {1, 2}, DatingAppState::Finished, 1, {1, 2}},
+      {"a jump back un-completes from the target to the current page", Flow(8, {{8, json::array({Button(1), Button(2, 5)})}}),
+       {1, 1, 1, 1, 1, 1, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8}, DatingAppState::Active, 0, {1, 2, 3, 4}},
+      // The range from the current page to the target is un-completed in either direction.
+      {"a jump forward skips the pages between", Flow(4, {{1, json::array({Button(3, 4)})}}), {3, 1}, {1, 4},
+       DatingAppState::Finished, 1, {4}},
+      {"a target that names no page is the next page", Flow(3, {{1, json::array({Button(1, 42)})}}), {1}, {1},
+       DatingAppState::Active, 0, {1}},
+      {"exit ends the flow once, from any page", Flow(3, {{2, json::array({Button(9, 0, 20)})}}), {1, 9}, {1, 2},
+       DatingAppState::Exited, 1, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    ASSERT_TRUE(Open(c.questions));
+    for (size_t i = 0; i < c.presses.size(); ++i) {
+      ASSERT_EQ(currentStep(), c.steps[i]) << "before press " << i;
+      Press(c.presses[i]);
+    }
+    if (c.state == DatingAppState::Active && std::string(c.name).find("jump back") != std::string::npos)
+      EXPECT_EQ(currentStep(), 5);
+    if (std::string(c.name).find("names no page") != std::string::npos) EXPECT_EQ(currentStep(), 2);
+    EXPECT_EQ(model->GetState(), c.state);
+    EXPECT_EQ(exits, c.exits);
+    const json saved = json::parse(Vorl::PlayerPrefs::GetString(Vorl::PlayerPrefsKeys::datingAppProgress));
+    EXPECT_EQ(saved["completedSteps"], json(c.completed));
+    EXPECT_EQ(saved["datingAppState"], static_cast<int>(c.state));
+  }
+}
+
+TEST_F(DatingAppScreenRulesTest, ALaterRunResumesAtTheFirstUncompletedPage) {
+  Vorl::PlayerPrefs::SetString(Vorl::PlayerPrefsKeys::datingAppProgress,
+                               R"({"completedSteps":[1,2,3],"newBgInfo":[],"datingAppState":10})");
+  ASSERT_TRUE(Open(Flow(5)));
+  EXPECT_EQ(currentStep(), 4);
+  EXPECT_EQ(screen()->pageViews().size(), 5u) << "every page is made when the screen opens";
+  auto* shown = screen()->currentPageView();
+  EXPECT_TRUE(shown->gameObject()->activeSelf());
+  int active = 0;
+  for (auto* page : screen()->pageViews()) active += page->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(active, 1) << "one page at a time";
+}
+
+TEST_F(DatingAppScreenRulesTest, PagesFadeInAndOut) {
+  ASSERT_TRUE(Open(Flow(2)));
+  Step(60);
+  auto* first = screen()->currentPageView();
+  auto* fading = first->gameObject()->GetComponent<FadingPageComponent>();
+  ASSERT_NE(fading, nullptr);
+  EXPECT_FLOAT_EQ(fading->canvasGroup()->alpha(), 1.0f);
+  auto* view = dynamic_cast<MultiButtonsPageView*>(first);
+  view->createdButtons()[0]->OnButtonPressed();
+  Step(1, fading->_hideDuration / 2);
+  EXPECT_GT(fading->canvasGroup()->alpha(), 0.0f);
+  EXPECT_LT(fading->canvasGroup()->alpha(), 1.0f);
+  EXPECT_TRUE(first->gameObject()->activeSelf()) << "still fading out";
+  Step(1, fading->_hideDuration);
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+}
+
+TEST_F(DatingAppScreenRulesTest, TheSignInPageComesBackAndSignsInWithTheProviderUsedBefore) {
+  std::vector<Vorl::SocnetType> logins;
+  DatingAppScreen::links().lastLoggedNetwork = [] { return Vorl::SocnetType::MobileDevice; };
+  DatingAppScreen::links().loginSocialNetworkAsync = [&](Vorl::SocnetType type, Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+    logins.push_back(type);
+    state->Complete();
+    co_return;
+  };
+  json questions = Flow(2);
+  questions["registrationPage"] = {{"steps", json::array({{{"stepId", 2}, {"stepName", "auth"}, {"bgName", ""}}})}};
+  questions["multiButtonPages"]["steps"][1]["stepId"] = 3;
+  Vorl::PlayerPrefs::SetString(Vorl::PlayerPrefsKeys::datingAppProgress, R"({"completedSteps":[1,2],"newBgInfo":[],"datingAppState":10})");
+  ASSERT_TRUE(Open(questions));
+  Step(30);
+  EXPECT_EQ(logins, (std::vector<Vorl::SocnetType>{Vorl::SocnetType::MobileDevice})) << "a completed sign-in page still runs";
+  EXPECT_EQ(currentStep(), 3) << "the automatic sign-in moves on without an answer";
+}
+
+TEST_F(DatingAppScreenRulesTest, SignInButtonsPickTheirProvider) {
+  std::vector<Vorl::SocnetType> logins;
+  DatingAppScreen::links().loginSocialNetworkAsync = [&](Vorl::SocnetType type, Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+    logins.push_back(type);
+    if (type == Vorl::SocnetType::Google) state->OnFailed("cancelled");
+    else state->Complete();
+    co_return;
+  };
+  json questions = Flow(1);
+  questions["registrationPage"] = {{"steps", json::array({{{"stepId", 0}, {"stepName", "auth"}, {"bgName", ""}, {"isLabelEnabled", false}}})}};
+  ASSERT_TRUE(Open(questions));
+  auto* auth = dynamic_cast<AuthPageView*>(screen()->currentPageView());
+  ASSERT_NE(auth, nullptr);
+  EXPECT_FALSE(auth->_labelObject->activeSelf()) << "the label shows only when enabled";
+  auth->OnGoogleAuthButton();
+  Step(30);
+  EXPECT_EQ(currentStep(), 0) << "a sign-in that fails leaves the player on the page";
+  auth->OnEmailAuthButton();
+  Step(5);
+  ASSERT_FALSE(released.empty());
+  EXPECT_EQ(released.back().first->name(), "AuthDialog");
+  auto* parameters = std::any_cast<Vorl::UI::Dialogs::AuthDialog::ShowParameters>(&released.back().second);
+  ASSERT_NE(parameters, nullptr);
+  parameters->loginAction();
+  Step(30);
+  EXPECT_EQ(logins, (std::vector<Vorl::SocnetType>{Vorl::SocnetType::Google, Vorl::SocnetType::Auth}));
+  EXPECT_EQ(currentStep(), 1);
+}
+
+TEST_F(DatingAppScreenRulesTest, APhotoVerificationPageFollowsTheDialogsOutcome) {
+  // Buttons 0, 1 and 2 of the page lead to different steps: verified, skipped, back.
+  json questions = Flow(4);
+  questions["multiButtonPages"]["steps"][0]["stepId"] = 5;
+  questions["popupPages"] = {{"steps", json::array({{{"stepId", 1}, {"stepName", "verify"}, {"bgName", ""}, {"popupType", 3},
+                                                      {"buttons", json::array({Button(0, 2), Button(1, 3), Button(2, 4)})}}})}};
+  struct Case {
+    int pressed;
+    int nextStep;
+    const char* result;
+  };
+  for (const Case& c : {Case{0, 2, "verified"}, Case{1, 3, "unverified"}, Case{2, 4, "returned"}}) {
+    SCOPED_TRACE(c.result);
+    Restart();
+    ASSERT_TRUE(Open(questions));
+    ASSERT_EQ(currentStep(), 1);
+    Step(5);
+    ASSERT_FALSE(released.empty());
+    EXPECT_EQ(released.back().first->name(), "ChangePhotoVerifiedDialog");
+    auto parameters = std::any_cast<Vorl::FeatureDialogs::ChangePhotoVerifiedDialog::ShowParameters>(released.back().second);
+    ASSERT_EQ(parameters.buttons.size(), 3u);
+    auto* popup = dynamic_cast<PopupPageView*>(screen()->currentPageView());
+    ASSERT_NE(popup, nullptr);
+    parameters.onButtonPressed(parameters.buttons[c.pressed]);
+    Step(5);
+    EXPECT_EQ(currentStep(), 1) << "the page waits for the dialog's outcome";
+    parameters.onDone(c.result, 1, c.pressed);
+    EXPECT_EQ(popup->actionResult(), c.result);
+    EXPECT_EQ(popup->unsuccessfulVerifications(), c.pressed);
+    Step(30);  // the user reload (no backend here) ends and the flow moves on
+    EXPECT_EQ(currentStep(), c.nextStep);
+  }
+}
+
+TEST_F(DatingAppScreenRulesTest, ViewsShowTheirModels) {
+  json questions = {
+      {"bgUrlTemplate", "http://127.0.0.1:9/{imgName}"},
+      {"twoButtonPages", {{"steps", json::array({{{"stepId", 1}, {"stepName", "one"}, {"bgName", ""}, {"titleText", "Only one?"},
+                                                   {"isAlternative", false}, {"buttons", json::array({Button(3)})}}})}}},
+      {"customButtonPages", {{"steps", json::array({{{"stepId", 2}, {"stepName", "c"}, {"bgName", ""}, {"titleText", "Pick"},
+                                                      {"buttons", json::array({{{"id", 1}, {"text", "Girls"}, {"isTransparentBg", true}}})},
+                                                      {"stepIds", json::array()}}})}}},
+      {"universalPages", {{"steps", json::array({{{"stepId", 3}, {"stepName", "u"}, {"bgName", ""}, {"viewType", "nothing"}}})}}},
+  };
+  vorltest::LogCapture log;
+  ASSERT_TRUE(Open(questions));
+  auto* two = dynamic_cast<TwoButtonsPageView*>(screen()->pageViews()[0]);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->standardView->_firstButton->buttonModel()->id, 3) << "one button shows in both places";
+  EXPECT_EQ(two->standardView->_secondButton->buttonModel()->id, 3);
+  EXPECT_EQ(two->standardView->_titleText->text(), "Only one?");
+  EXPECT_FALSE(two->alternativeView->gameObject()->activeSelf());
+  auto* custom = dynamic_cast<CustomButtonsPageView*>(screen()->pageViews()[1]);
+  ASSERT_NE(custom, nullptr);
+  ASSERT_EQ(custom->_buttons.size(), 2u);
+  EXPECT_EQ(custom->_buttons[0]->text()->text(), "Girls");
+  EXPECT_EQ(custom->_buttons[0]->background()->color().a, 0.0f) << "a transparent button shows no background";
+  EXPECT_EQ(custom->_buttons[1]->text()->text(), "Guys") << "a slot beyond the models keeps the template";
+  EXPECT_FALSE(custom->_buttons[1]->buttonModel());
+  EXPECT_TRUE(log.Contains("No page info found for key nothing"));
+  auto* universal = dynamic_cast<UniversalPageView*>(screen()->pageViews()[2]);
+  ASSERT_NE(universal, nullptr);
+  EXPECT_EQ(universal->_pageContent, nullptr);
+}
+
+TEST_F(DatingAppScreenRulesTest, AnInactiveFlowOrAStrangeParameterShowsNothing) {
+  Vorl::PlayerPrefs::SetString(Vorl::PlayerPrefsKeys::datingAppProgress, R"({"completedSteps":[],"newBgInfo":[],"datingAppState":20})");
+  ASSERT_TRUE(Open(Flow(2)));
+  EXPECT_TRUE(screen()->pageViews().empty());
+  EXPECT_EQ(model->GetState(), DatingAppState::Finished);
+  Restart();
+  manager->ShowScreen<DatingAppScreen>(std::any(42));
+  Step(20);
+  ASSERT_NE(screen(), nullptr);
+  EXPECT_TRUE(screen()->pageViews().empty());
+}
+
+}  // namespace
