@@ -9,6 +9,7 @@
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/config/PetsConfig.h"
 #include "data/config/SaveTheGirlRecords.h"
 #include "engine/device/DeviceInfo.h"
 #include "platform/ContentGroupService.h"

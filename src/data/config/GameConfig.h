@@ -14,19 +14,23 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
 #include "core/utils/common/SingletonComponent.h"
-#include "data/config/ModuleConfigStandIns.h"
+#include "data/config/Editions.h"
+#include "data/config/ExperimentRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/PathTemplateRecords.h"
-#include "data/config/Editions.h"
-#include "data/config/EventContestConfig.h"
-#include "data/config/PetsConfig.h"
 #include "engine/loop/Routine.h"
-#include "net/records/OptionsRecords.h"
 
+// The records are only named here: a source that reads one includes its group's header, so that
+// the many sources reading the configuration do not each parse every record of the catalogue.
 namespace Vorl::Network {
 class BackendConnection;
 struct HelpTexts;
+struct OptionsGetResponse;
 }  // namespace Vorl::Network
+
+namespace Vorl::Albums {
+struct AlbumsConfig;
+}  // namespace Vorl::Albums
 
 namespace Vorl::Config {
 class ModulesController;
@@ -34,13 +38,139 @@ struct DatingAppConfig;
 class Gifts;
 class Collections;
 class InventoryConfig;
+struct WheelSector; struct WheelProduct; struct PurchaseComissions; struct SuperVipConfig;
+struct FreeNoviceBonusConfig; struct ClansConfig; struct ContestConfig; struct RarityConfig;
+struct SalesConfig; struct ProductsConfig; struct CoinBonusSale; struct InteractionsTopConfig;
+struct NiceOffersConfig; struct DailyTaskConfigShort; struct AchievementMedalsConfig;
+struct AdRewardConfig; struct AdsConfig; struct BackgroundsConfig; struct BankConfig;
+struct BenefitsConfig; struct BottlesConfig; struct ChatImageConfig;
+struct CommonPathTemplatesConfig; struct DailyTaskConfig; struct DatingRoutesConfig;
+struct EntertainersConfig; struct EventContestConfig; struct EventContestMultipleOfferConfig;
+struct EventContestSingleOfferConfig; struct FakePositiveAnswerConfig; struct FollowersConfig;
+struct ForcingOffersConfig; struct ForeignRoomsConfig; struct GiftAnimConfig; struct GiftShopConfig;
+struct GiftsNewbieToPlayerConfig; struct HallOfFameConfig; struct InterviewConfig;
+struct InventoryPromoConfig; struct LinkChatMessageConfig; struct MentorsConfig;
+struct MessageStickersConfig; struct MessengerConfig; struct ModerationConfig;
+struct PetOffersConfig; struct PetsConfig; struct PopupsConfig; struct PrivacyStoreConfig;
+struct ProfileGiftsRedesignConfig; struct RatingsConfig; struct RelationsConfig;
+struct ReplyMessagesConfig; struct RequestVorlPassConfig; struct RestrictionConfig;
+struct RewardedVideoConfig; struct RewardsConfig; struct RichEffectsConfig; struct RobberConfig;
+struct SpeakersRoomConfig; struct StatisticConfig; struct SuperVipSaleConfig;
+struct TripleOfferConfig; struct UserProfileConfig; struct ValueOffersConfig;
+struct VipSystemConfig; struct VoiceRecordConfig; struct VorlPassConfig;
 }  // namespace Vorl::Config
+
+// The module accessors of GameConfig: CONFIG(name, Record) for the record (or none), ENABLED(name,
+// Record) for its flag.
+#define VORL_GAME_CONFIG_MODULES(CONFIG, ENABLED) \
+  ENABLED(dailyTaskEnabled, DailyTaskConfig) \
+  CONFIG(dailyTaskConfig, DailyTaskConfig) \
+  ENABLED(forcingOffersEnabled, ForcingOffersConfig) \
+  CONFIG(forcingOffersConfig, ForcingOffersConfig) \
+  ENABLED(superVipSaleEnabled, SuperVipSaleConfig) \
+  CONFIG(superVipSaleConfig, SuperVipSaleConfig) \
+  ENABLED(giftsNewbieToPlayerEnabled, GiftsNewbieToPlayerConfig) \
+  CONFIG(giftsNewbieToPlayerConfig, GiftsNewbieToPlayerConfig) \
+  ENABLED(giftCustomAnimateEnabled, GiftAnimConfig) \
+  ENABLED(fakePositiveAnswerEnabled, FakePositiveAnswerConfig) \
+  CONFIG(robberConfig, RobberConfig) \
+  ENABLED(robberEnabled, RobberConfig) \
+  CONFIG(messageStickersConfig, MessageStickersConfig) \
+  ENABLED(messageStickersEnabled, MessageStickersConfig) \
+  CONFIG(vorlPassConfig, VorlPassConfig) \
+  ENABLED(vorlPassEnabled, VorlPassConfig) \
+  CONFIG(bottlesConfig, BottlesConfig) \
+  ENABLED(bottlesEnabled, BottlesConfig) \
+  CONFIG(backgroundsConfig, BackgroundsConfig) \
+  ENABLED(backgroundsEnabled, BackgroundsConfig) \
+  CONFIG(rewardedVideoConfig, RewardedVideoConfig) \
+  ENABLED(rewardedVideoEnabled, RewardedVideoConfig) \
+  CONFIG(popupsConfig, PopupsConfig) \
+  CONFIG(adRewardConfig, AdRewardConfig) \
+  ENABLED(adRewardEnabled, AdRewardConfig) \
+  CONFIG(interviewConfig, InterviewConfig) \
+  ENABLED(interviewConfigEnabled, InterviewConfig) \
+  CONFIG(valueOffersConfig, ValueOffersConfig) \
+  ENABLED(valueOfferEnabled, ValueOffersConfig) \
+  CONFIG(requestVorlPassConfig, RequestVorlPassConfig) \
+  ENABLED(requestVorlPassEnabled, RequestVorlPassConfig) \
+  CONFIG(datingRoutesConfig, DatingRoutesConfig) \
+  ENABLED(datingRoutesEnabled, DatingRoutesConfig) \
+  CONFIG(restrictionConfig, RestrictionConfig) \
+  ENABLED(restrictionEnabled, RestrictionConfig) \
+  CONFIG(eventContestSingleOfferConfig, EventContestSingleOfferConfig) \
+  ENABLED(eventContestSingleOfferEnabled, EventContestSingleOfferConfig) \
+  CONFIG(eventContestMultipleOfferConfig, EventContestMultipleOfferConfig) \
+  ENABLED(eventContestMultipleOfferEnabled, EventContestMultipleOfferConfig) \
+  CONFIG(eventContestConfig, EventContestConfig) \
+  ENABLED(eventContestEnabled, EventContestConfig) \
+  CONFIG(rewardsConfig, RewardsConfig) \
+  ENABLED(rewardsCfgEnabled, RewardsConfig) \
+  CONFIG(vipSystemConfig, VipSystemConfig) \
+  ENABLED(vipSystemEnabled, VipSystemConfig) \
+  CONFIG(inventoryPromoConfig, InventoryPromoConfig) \
+  ENABLED(inventoryPromoEnabled, InventoryPromoConfig) \
+  CONFIG(achievementMedalsConfig, AchievementMedalsConfig) \
+  ENABLED(achievementMedalsEnabled, AchievementMedalsConfig) \
+  CONFIG(commonPathTemplatesConfig, CommonPathTemplatesConfig) \
+  CONFIG(commonPathTemplates, CommonPathTemplatesConfig) \
+  CONFIG(ratingsConfig, RatingsConfig) \
+  ENABLED(ratingsEnabled, RatingsConfig) \
+  CONFIG(benefitsConfig, BenefitsConfig) \
+  ENABLED(benefitsEnabled, BenefitsConfig) \
+  CONFIG(chatImageConfig, ChatImageConfig) \
+  CONFIG(followersConfig, FollowersConfig) \
+  ENABLED(followersEnabled, FollowersConfig) \
+  CONFIG(moderationConfig, ModerationConfig) \
+  ENABLED(moderationEnabled, ModerationConfig) \
+  ENABLED(foreignRoomEnabled, ForeignRoomsConfig) \
+  ENABLED(isProfileGiftsRedesignEnabled, ProfileGiftsRedesignConfig) \
+  ENABLED(replyChatMessagesEnabled, ReplyMessagesConfig) \
+  ENABLED(bankConfigEnabled, BankConfig) \
+  CONFIG(bankConfig, BankConfig) \
+  ENABLED(tripleOfferEnabled, TripleOfferConfig) \
+  CONFIG(tripleOfferConfig, TripleOfferConfig) \
+  CONFIG(messengerConfig, MessengerConfig) \
+  CONFIG(relationsConfig, RelationsConfig) \
+  CONFIG(mentorsConfig, MentorsConfig) \
+  ENABLED(entertainersEnabled, EntertainersConfig) \
+  CONFIG(entertainersConfig, EntertainersConfig) \
+  ENABLED(petsEnabled, PetsConfig) \
+  CONFIG(petsConfig, PetsConfig) \
+  ENABLED(petOffersEnabled, PetOffersConfig) \
+  CONFIG(petOffersConfig, PetOffersConfig) \
+  CONFIG(adsConfig, AdsConfig) \
+  ENABLED(adsEnabled, AdsConfig) \
+  CONFIG(voiceRecordConfig, VoiceRecordConfig) \
+  ENABLED(statisticCfgEnabled, StatisticConfig) \
+  CONFIG(statisticConfig, StatisticConfig) \
+  ENABLED(giftShopCfgEnabled, GiftShopConfig) \
+  CONFIG(giftShopConfig, GiftShopConfig) \
+  CONFIG(userProfileConfig, UserProfileConfig) \
+  ENABLED(speakersRoomEnabled, SpeakersRoomConfig) \
+  CONFIG(speakersRoomConfig, SpeakersRoomConfig) \
+  ENABLED(linkChatMessageEnabled, LinkChatMessageConfig) \
+  CONFIG(linkChatMessageConfig, LinkChatMessageConfig) \
+  ENABLED(privacyStoreEnabled, PrivacyStoreConfig) \
+  CONFIG(privacyStoreConfig, PrivacyStoreConfig) \
+  ENABLED(richEffectsEnabled, RichEffectsConfig) \
+  CONFIG(richEffectsConfig, RichEffectsConfig) \
+  ENABLED(hallOfFameEnabled, HallOfFameConfig) \
+  CONFIG(hallOfFameConfig, HallOfFameConfig)
 
 namespace Vorl {
 
 struct BuildConfig;
 class PlayerStats;
 struct MagicBoxesConfig;
+struct LeagueConfig;
+struct ClanLeagueConfig;
+struct ClanLeagueState;
+struct ClanLeagueRewards;
+struct TicketSubject;
+struct EffectsList;
+struct AdPoint;
+struct AdPointProbability;
 
 // The frame settings of the scene component.
 struct FramesConfig {
@@ -232,106 +362,13 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
     return Config::ModulesConfig::instance().GetModuleEnabled<T>();
   }
 
-#define VORL_MODULE_CONFIG_(name, Type) \
-  std::shared_ptr<Type> name() const { return ModuleConfig<Type>(); }
-#define VORL_MODULE_ENABLED_(name, Type) \
-  bool name() const { return ModuleEnabled<Type>(); }
-  VORL_MODULE_ENABLED_(dailyTaskEnabled, Config::DailyTaskConfig)
-  VORL_MODULE_CONFIG_(dailyTaskConfig, Config::DailyTaskConfig)
-  VORL_MODULE_ENABLED_(forcingOffersEnabled, Config::ForcingOffersConfig)
-  VORL_MODULE_CONFIG_(forcingOffersConfig, Config::ForcingOffersConfig)
-  VORL_MODULE_ENABLED_(superVipSaleEnabled, Config::SuperVipSaleConfig)
-  VORL_MODULE_CONFIG_(superVipSaleConfig, Config::SuperVipSaleConfig)
-  VORL_MODULE_ENABLED_(giftsNewbieToPlayerEnabled, Config::GiftsNewbieToPlayerConfig)
-  VORL_MODULE_CONFIG_(giftsNewbieToPlayerConfig, Config::GiftsNewbieToPlayerConfig)
-  VORL_MODULE_ENABLED_(giftCustomAnimateEnabled, Config::GiftAnimConfig)
-  VORL_MODULE_ENABLED_(fakePositiveAnswerEnabled, Config::FakePositiveAnswerConfig)
-  VORL_MODULE_CONFIG_(robberConfig, Config::RobberConfig)
-  VORL_MODULE_ENABLED_(robberEnabled, Config::RobberConfig)
-  VORL_MODULE_CONFIG_(messageStickersConfig, Config::MessageStickersConfig)
-  VORL_MODULE_ENABLED_(messageStickersEnabled, Config::MessageStickersConfig)
-  VORL_MODULE_CONFIG_(vorlPassConfig, Config::VorlPassConfig)
-  VORL_MODULE_ENABLED_(vorlPassEnabled, Config::VorlPassConfig)
-  VORL_MODULE_CONFIG_(bottlesConfig, Config::BottlesConfig)
-  VORL_MODULE_ENABLED_(bottlesEnabled, Config::BottlesConfig)
-  VORL_MODULE_CONFIG_(backgroundsConfig, Config::BackgroundsConfig)
-  VORL_MODULE_ENABLED_(backgroundsEnabled, Config::BackgroundsConfig)
-  VORL_MODULE_CONFIG_(rewardedVideoConfig, Config::RewardedVideoConfig)
-  VORL_MODULE_ENABLED_(rewardedVideoEnabled, Config::RewardedVideoConfig)
-  VORL_MODULE_CONFIG_(popupsConfig, Config::PopupsConfig)
-  VORL_MODULE_CONFIG_(adRewardConfig, Config::AdRewardConfig)
-  VORL_MODULE_ENABLED_(adRewardEnabled, Config::AdRewardConfig)
-  VORL_MODULE_CONFIG_(interviewConfig, Config::InterviewConfig)
-  VORL_MODULE_ENABLED_(interviewConfigEnabled, Config::InterviewConfig)
-  VORL_MODULE_CONFIG_(valueOffersConfig, Config::ValueOffersConfig)
-  VORL_MODULE_ENABLED_(valueOfferEnabled, Config::ValueOffersConfig)
-  VORL_MODULE_CONFIG_(requestVorlPassConfig, Config::RequestVorlPassConfig)
-  VORL_MODULE_ENABLED_(requestVorlPassEnabled, Config::RequestVorlPassConfig)
-  VORL_MODULE_CONFIG_(datingRoutesConfig, Config::DatingRoutesConfig)
-  VORL_MODULE_ENABLED_(datingRoutesEnabled, Config::DatingRoutesConfig)
-  VORL_MODULE_CONFIG_(restrictionConfig, Config::RestrictionConfig)
-  VORL_MODULE_ENABLED_(restrictionEnabled, Config::RestrictionConfig)
-  VORL_MODULE_CONFIG_(eventContestSingleOfferConfig, Config::EventContestSingleOfferConfig)
-  VORL_MODULE_ENABLED_(eventContestSingleOfferEnabled, Config::EventContestSingleOfferConfig)
-  VORL_MODULE_CONFIG_(eventContestMultipleOfferConfig, Config::EventContestMultipleOfferConfig)
-  VORL_MODULE_ENABLED_(eventContestMultipleOfferEnabled, Config::EventContestMultipleOfferConfig)
-  VORL_MODULE_CONFIG_(eventContestConfig, EventContestConfig)
-  VORL_MODULE_ENABLED_(eventContestEnabled, EventContestConfig)
-  VORL_MODULE_CONFIG_(rewardsConfig, Config::RewardsConfig)
-  VORL_MODULE_ENABLED_(rewardsCfgEnabled, Config::RewardsConfig)
-  VORL_MODULE_CONFIG_(vipSystemConfig, Config::VipSystemConfig)
-  VORL_MODULE_ENABLED_(vipSystemEnabled, Config::VipSystemConfig)
-  VORL_MODULE_CONFIG_(inventoryPromoConfig, Config::InventoryPromoConfig)
-  VORL_MODULE_ENABLED_(inventoryPromoEnabled, Config::InventoryPromoConfig)
-  VORL_MODULE_CONFIG_(achievementMedalsConfig, Config::AchievementMedalsConfig)
-  VORL_MODULE_ENABLED_(achievementMedalsEnabled, Config::AchievementMedalsConfig)
-  VORL_MODULE_CONFIG_(commonPathTemplatesConfig, Config::CommonPathTemplatesConfig)
-  VORL_MODULE_CONFIG_(commonPathTemplates, Config::CommonPathTemplatesConfig)
-  VORL_MODULE_CONFIG_(ratingsConfig, Config::RatingsConfig)
-  VORL_MODULE_ENABLED_(ratingsEnabled, Config::RatingsConfig)
-  VORL_MODULE_CONFIG_(benefitsConfig, Config::BenefitsConfig)
-  VORL_MODULE_ENABLED_(benefitsEnabled, Config::BenefitsConfig)
-  VORL_MODULE_CONFIG_(chatImageConfig, Config::ChatImageConfig)
-  VORL_MODULE_CONFIG_(followersConfig, Config::FollowersConfig)
-  VORL_MODULE_ENABLED_(followersEnabled, Config::FollowersConfig)
-  VORL_MODULE_CONFIG_(moderationConfig, Config::ModerationConfig)
-  VORL_MODULE_ENABLED_(moderationEnabled, Config::ModerationConfig)
-  VORL_MODULE_ENABLED_(foreignRoomEnabled, Config::ForeignRoomsConfig)
-  VORL_MODULE_ENABLED_(isProfileGiftsRedesignEnabled, Config::ProfileGiftsRedesignConfig)
-  VORL_MODULE_ENABLED_(replyChatMessagesEnabled, Config::ReplyMessagesConfig)
-  VORL_MODULE_ENABLED_(bankConfigEnabled, Config::BankConfig)
-  VORL_MODULE_CONFIG_(bankConfig, Config::BankConfig)
-  VORL_MODULE_ENABLED_(tripleOfferEnabled, Config::TripleOfferConfig)
-  VORL_MODULE_CONFIG_(tripleOfferConfig, Config::TripleOfferConfig)
-  VORL_MODULE_CONFIG_(messengerConfig, Config::MessengerConfig)
-  VORL_MODULE_CONFIG_(relationsConfig, Config::RelationsConfig)
-  VORL_MODULE_CONFIG_(mentorsConfig, Config::MentorsConfig)
-  VORL_MODULE_ENABLED_(entertainersEnabled, Config::EntertainersConfig)
-  VORL_MODULE_CONFIG_(entertainersConfig, Config::EntertainersConfig)
-  VORL_MODULE_ENABLED_(petsEnabled, PetsConfig)
-  VORL_MODULE_CONFIG_(petsConfig, PetsConfig)
-  VORL_MODULE_ENABLED_(petOffersEnabled, Config::PetOffersConfig)
-  VORL_MODULE_CONFIG_(petOffersConfig, Config::PetOffersConfig)
-  VORL_MODULE_CONFIG_(adsConfig, Config::AdsConfig)
-  VORL_MODULE_ENABLED_(adsEnabled, Config::AdsConfig)
-  VORL_MODULE_CONFIG_(voiceRecordConfig, Config::VoiceRecordConfig)
-  VORL_MODULE_ENABLED_(statisticCfgEnabled, Config::StatisticConfig)
-  VORL_MODULE_CONFIG_(statisticConfig, Config::StatisticConfig)
-  VORL_MODULE_ENABLED_(giftShopCfgEnabled, Config::GiftShopConfig)
-  VORL_MODULE_CONFIG_(giftShopConfig, Config::GiftShopConfig)
-  VORL_MODULE_CONFIG_(userProfileConfig, Config::UserProfileConfig)
-  VORL_MODULE_ENABLED_(speakersRoomEnabled, Config::SpeakersRoomConfig)
-  VORL_MODULE_CONFIG_(speakersRoomConfig, Config::SpeakersRoomConfig)
-  VORL_MODULE_ENABLED_(linkChatMessageEnabled, Config::LinkChatMessageConfig)
-  VORL_MODULE_CONFIG_(linkChatMessageConfig, Config::LinkChatMessageConfig)
-  VORL_MODULE_ENABLED_(privacyStoreEnabled, Config::PrivacyStoreConfig)
-  VORL_MODULE_CONFIG_(privacyStoreConfig, Config::PrivacyStoreConfig)
-  VORL_MODULE_ENABLED_(richEffectsEnabled, Config::RichEffectsConfig)
-  VORL_MODULE_CONFIG_(richEffectsConfig, Config::RichEffectsConfig)
-  VORL_MODULE_ENABLED_(hallOfFameEnabled, Config::HallOfFameConfig)
-  VORL_MODULE_CONFIG_(hallOfFameConfig, Config::HallOfFameConfig)
-#undef VORL_MODULE_CONFIG_
-#undef VORL_MODULE_ENABLED_
+  // One accessor a module, defined in GameConfigModules.cpp so that only the sources that read a
+  // module's record include it.
+#define VORL_DECLARE_MODULE_CONFIG_(name, Type) std::shared_ptr<Config::Type> name() const;
+#define VORL_DECLARE_MODULE_ENABLED_(name, Type) bool name() const;
+  VORL_GAME_CONFIG_MODULES(VORL_DECLARE_MODULE_CONFIG_, VORL_DECLARE_MODULE_ENABLED_)
+#undef VORL_DECLARE_MODULE_CONFIG_
+#undef VORL_DECLARE_MODULE_ENABLED_
 
   // The "chat_image" record's own switch (false without a record; the module flag is not read).
   bool chatImageEnabled() const;

@@ -1,6 +1,8 @@
 #include "data/config/GameConfigAccess.h"
 
 #include "data/config/GameConfig.h"
+#include "data/config/PetsConfig.h"
+#include "data/config/VoiceRoomRecords.h"
 
 namespace Vorl::Config::Current {
 

@@ -5,6 +5,7 @@
 #include "analytics/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
+#include "data/config/UserProfileRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/RoomRequestsRecords.h"
 

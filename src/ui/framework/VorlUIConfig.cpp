@@ -6,6 +6,7 @@
 #include "data/config/AccountRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MiniGameRecords.h"
+#include "data/config/NoviceBonusRecords.h"
 #include "data/config/PollRecords.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "data/config/TruthOrDareRecords.h"

@@ -6,7 +6,9 @@
 
 #include "data/config/GameConfig.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/config/ModuleConfigStandIns.h"
 #include "data/config/ModulesConfig.h"
+#include "net/records/LeaguesClansRecords.h"
 #include "support/TestSupport.h"
 
 namespace {
