@@ -6,6 +6,7 @@
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "data/config/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MastersRecords.h"
 #include "data/config/ModulesConfig.h"
