@@ -46,12 +46,11 @@ std::string ConfiguredContentUrl() {
 }
 
 ContentGroupService& Service() {
-  static const bool configured = [] {
-    if (const std::string url = ConfiguredContentUrl(); !url.empty()) ContentGroupService::instance().SetRemoteLoadPath(url);
-    return true;
-  }();
-  (void)configured;
-  return ContentGroupService::instance();
+  ContentGroupService& service = ContentGroupService::instance();
+  // Read at every use, not once: the variable may name another server later in the process (each
+  // test's sandbox listens on a port of its own).
+  if (const std::string url = ConfiguredContentUrl(); !url.empty() && service.remoteLoadPath() != url) service.SetRemoteLoadPath(url);
+  return service;
 }
 }  // namespace
 

@@ -4,7 +4,11 @@
 // sockets on 127.0.0.1. The matched players' page is kept in the build folder (first_run_matches.png).
 #include "app/startup/StartupTestSupport.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/device/Folders.h"
 
 #include "app/first_run/DatingAppPages.h"
 #include "app/first_run/DatingAppScreen.h"
@@ -43,6 +47,9 @@ class DatingAppFlowTest : public StartupTest {
     Vorl::UI::VorlUI::releaseDialog = nullptr;
     DatingAppScreen::links() = {};
     StartupTest::TearDown();
+    // A new player's run schedules the gift reminder in the data folder; later tests of this
+    // process expect a first start to schedule it again.
+    std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
   }
 
   DatingAppScreen* Flow() const { return dynamic_cast<DatingAppScreen*>(uiManager ? uiManager->currentScreen() : nullptr); }
