@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
 #include "app/OstrelDeeplinks.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "room/extras/GiftsNewbieToPlayerController.h"
+#include "shop/offers/Advertising.h"
 #include "app/VorlNotifications.h"
 #include "app/shell/NativeSharing.h"
 #include "app/shell/AddressableCommonLoader.h"

@@ -14,6 +14,31 @@
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
+#include "games/minigames/EditorLocalServerController.h"
+#include "notifications/InGameNotificationController.h"
+#include "progress/leagues/ClansController.h"
+#include "progress/leagues/ClansService.h"
+#include "progress/leagues/LeagueOnboardingController.h"
+#include "progress/leagues/LeagueOnboardingService.h"
+#include "progress/leagues/LeaguesController.h"
+#include "progress/leagues/LeaguesService.h"
+#include "room/chat/TranslationService.h"
+#include "room/extras/EmoticonAnimationAssetsService.h"
+#include "room/extras/GiftsController.h"
+#include "room/extras/ReportService.h"
+#include "room/extras/RetroStoreService.h"
+#include "shop/offers/AdsRemarketingController.h"
+#include "social/messages/DialogLockedController.h"
+#include "social/messages/DialogLockedService.h"
+#include "social/messages/MessagesController.h"
+#include "social/messages/MicrophonePermissionProvider.h"
+#include "social/profile/ProfileSettingsController.h"
+#include "social/profile/UpdateProfileController.h"
+#include "social/profile/UserInfoTutorialController.h"
+#include "social/profile/UserPhotoUpdateController.h"
+#include "social/relations/ShowMatchedDialogService.h"
+#include "social/relations/UserSubscriptionsController.h"
+#include "ui/procedural/ProceduralUIController.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/minigames/MiniGamesPeriodicalRewardsController.h"
 #include "games/room_games/SpyController.h"
@@ -106,6 +131,12 @@ class RoomState;
 class TutorialRoomController;
 class BottleWithFriendController;
 class OstrelDeeplinks;
+class MagicBoxesController;
+class Advertising;
+class GiftsNewbieToPlayerController;
+namespace Offers {
+class OffersController;
+}
 namespace DeepLinks {
 class NativeSharing;
 }
@@ -165,6 +196,40 @@ class Game {
   Notifications::PushNotifications* pushNotifications = nullptr;
   OstrelDeeplinks* ostrelDeeplinks = nullptr;
   std::unique_ptr<DeepLinks::NativeSharing> nativeSharing;
+  // Boot components.
+  MagicBoxesController* magicBoxesController = nullptr;
+  Offers::OffersController* offersController = nullptr;
+  Advertising* advertising = nullptr;
+  GiftsNewbieToPlayerController* giftsNewbieToPlayerController = nullptr;
+  // Made by the root with their settings.
+  std::unique_ptr<InGameNotificationController> inGameNotificationController;
+  std::unique_ptr<ProceduralUIController> proceduralUIController;
+  // Created plain.
+  std::unique_ptr<ReportService> reportService = std::make_unique<ReportService>();
+  std::unique_ptr<GiftsController> giftsController = std::make_unique<GiftsController>();
+  std::unique_ptr<ClansController> clans = std::make_unique<ClansController>();
+  std::unique_ptr<ClansService> clansService = std::make_unique<ClansService>();
+  std::unique_ptr<MessagesController> messagesController = std::make_unique<MessagesController>();
+  std::unique_ptr<MicrophonePermissionProvider> microphonePermissionProvider = std::make_unique<MicrophonePermissionProvider>();
+  std::unique_ptr<AdsRemarketingController> adsRemarketingController = std::make_unique<AdsRemarketingController>();
+  std::unique_ptr<UserSubscriptionsController> userSubscriptionsController = std::make_unique<UserSubscriptionsController>();
+  std::unique_ptr<LeaguesController> leaguesController = std::make_unique<LeaguesController>();
+  std::unique_ptr<LeaguesService> leaguesService = std::make_unique<LeaguesService>();
+  std::unique_ptr<UserInfoTutorialController> userInfoTutorialController = std::make_unique<UserInfoTutorialController>();
+  std::unique_ptr<ShowMatchedDialogService> showMatchedDialogService = std::make_unique<ShowMatchedDialogService>();
+  std::unique_ptr<DialogLockedService> dialogLockedService = std::make_unique<DialogLockedService>();
+  std::unique_ptr<DialogLockedController> dialogLockedController = std::make_unique<DialogLockedController>();
+  std::unique_ptr<ProfileSettingsController> profileSettingsController = std::make_unique<ProfileSettingsController>();
+  std::unique_ptr<LeagueOnboardingController> leagueOnboardingController = std::make_unique<LeagueOnboardingController>();
+  std::unique_ptr<LeagueOnboardingService> leagueOnboardingService = std::make_unique<LeagueOnboardingService>();
+  std::unique_ptr<UpdateProfileController> updateProfileController = std::make_unique<UpdateProfileController>();
+  std::unique_ptr<TranslationService> translationService = std::make_unique<TranslationService>();
+  std::unique_ptr<EmoticonAnimationAssetsService> emoticonAnimationsService = std::make_unique<EmoticonAnimationAssetsService>();
+  std::unique_ptr<RetroStoreService> retroStoreService = std::make_unique<RetroStoreService>();
+  std::unique_ptr<UserPhotoUpdateController> userPhotoUpdateController = std::make_unique<UserPhotoUpdateController>();
+  std::unique_ptr<EditorLocalServerController> editorLocalServerController = std::make_unique<EditorLocalServerController>();
+  // Never filled: nothing in the app sets it.
+  void* relationPointsAnimation = nullptr;
   HangStatistics* hangStatistics = nullptr;
   std::unique_ptr<SupportService> supportService;
   std::unique_ptr<TutorialRoomController> tutorialRoomController;

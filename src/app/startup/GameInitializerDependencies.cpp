@@ -13,6 +13,10 @@
 #include "app/first_run/DatingAppModel.h"
 #include "app/first_run/DatingAppScreen.h"
 #include "app/first_run/DatingAppService.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "room/extras/GiftsNewbieToPlayerController.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/OffersController.h"
 #include "app/OstrelDeeplinks.h"
 #include "app/shell/NativeSharing.h"
 #include "app/shell/VorlNotifications.h"
@@ -65,9 +69,50 @@ T* FindInScene() {
   return engine::Scene::FindObjectOfType<T>(true);
 }
 
+// A component of the boot object; added there when the scene was built without it.
+template <class T>
+T* BootComponent(engine::GameObject* boot) {
+  if (T* found = FindInScene<T>()) return found;
+  return boot->AddComponent<T>();
+}
+
 // The login facade, or null once the boot object is gone (hooks may still be asked at exit).
 Merovint::Socnet::SocialNetwork* Socnet() {
   return Merovint::Socnet::SocialNetwork::hasInstance() ? Merovint::Socnet::SocialNetwork::instance() : nullptr;
+}
+
+// The services of features built later, in the order their wiring steps name them; each holds
+// only what it is handed so far.
+void WireLaterFeatures(Game& game) {
+  Network::BackendConnection* backend = game.backendConnection;
+  PlayerStats* player = game.playerStats;
+  InGameNotificationController* notices = game.inGameNotificationController.get();
+  game.reportService->backendConnection = backend;
+  game.giftsController->SetupDependencies(backend, player, notices);
+  game.magicBoxesController->SetupDependencies(&game);
+  game.clans->SetupDependencies(backend);
+  game.clansService->SetupDependencies(game.clans.get(), player, notices);
+  game.messagesController->SetupDependencies(backend, player, game.toDController.get());
+  game.updateProfileController->SetupDependencies(backend, player);
+  game.showMatchedDialogService->SetupDependencies(game.relationsController.get());
+  game.dialogLockedController->SetupDependencies(backend);
+  game.dialogLockedService->SetupDependencies(game.dialogLockedController.get(), notices, game.roomState, player);
+  game.advertising->SetupDependencies(&game);
+  game.giftsNewbieToPlayerController->SetupDependencies(game.giftsController.get(), game.roomState);
+  game.adsRemarketingController->SetupDependencies(&game, backend);
+  game.userSubscriptionsController->SetupDependencies(backend);
+  game.leaguesController->SetupDependencies(player, backend);
+  game.leaguesService->SetupDependencies(player, game.leaguesController.get());
+  game.proceduralUIController->SetupDependencies(&game, game.proceduralEventRouter.get(),
+                                                 game.proceduralDataSourceStorage.get());
+  game.userPhotoUpdateController->SetupDependencies(backend);
+  game.profileSettingsController->backendConnection = backend;
+  game.translationService->SetupDependencies(game.translatorController.get(), notices, game.profileSettingsService.get());
+  game.leagueOnboardingController->SetupDependencies(backend);
+  game.leagueOnboardingService->SetupDependencies(game.leagueOnboardingController.get(), player,
+                                                  game.popupsController.get());
+  game.retroStoreService->SetupDependencies(player, game.modulesController.get(), backend);
+  game.userInfoTutorialController->SetupDependencies(backend, player, game.aboutService.get());
 }
 }  // namespace
 
@@ -95,6 +140,13 @@ void GameInitializer::InitializeDependencies() {
   game.vorlUI = FindInScene<UI::VorlUI>();
   game.hangStatistics = FindInScene<HangStatistics>();
   game.nativeSharing = std::make_unique<DeepLinks::NativeSharing>();
+  game.magicBoxesController = BootComponent<MagicBoxesController>(gameObject());
+  game.offersController = Offers::OffersController::hasInstance() ? Offers::OffersController::instance() : nullptr;
+  game.advertising = BootComponent<Advertising>(gameObject());
+  game.giftsNewbieToPlayerController = BootComponent<GiftsNewbieToPlayerController>(gameObject());
+  game.proceduralUIController = std::make_unique<ProceduralUIController>();
+  // 5. The in-game notices.
+  game.inGameNotificationController = std::make_unique<InGameNotificationController>();
   game.tutorialRoomController = std::make_unique<TutorialRoomController>();
   game.bottleWithFriendController = std::make_unique<BottleWithFriendController>();
   game.statisticService = std::make_shared<FBStatisticService>();
@@ -211,6 +263,7 @@ void GameInitializer::InitializeDependencies() {
   game.profileUpdateService->SetupDependencies(game.backendConnection);
   game.userPresenceController->SetupDependencies(game.backendConnection);
   game.userPresenceController->SetUi(Composition::PresenceHooks(game));
+  WireLaterFeatures(game);
   if (game.hangStatistics) game.hangStatistics->Setup();
   game.modulesConfig->Setup();
   // The photo room change asks for matched players and rooms through the first-run service.
@@ -409,7 +462,9 @@ void GameInitializer::RegisterPushListeners() {
 void GameInitializer::StartNotifications() {
   if (_game->pushNotifications) _game->pushNotifications->CheckInitialization();
 }
-void GameInitializer::InitializeAdvertising() {}
+void GameInitializer::InitializeAdvertising() {
+  if (_game->advertising) _game->advertising->Initialize();
+}
 bool GameInitializer::CheckLinkingToScreen() {
   return _game->ostrelDeeplinks && _game->ostrelDeeplinks->CheckLinkingToScreen();
 }
@@ -420,7 +475,9 @@ void GameInitializer::CheckStartupDialogs() {
 void GameInitializer::ResetUi() {
   if (_game->vorlUI) _game->vorlUI->Reset();
 }
-void GameInitializer::UpdateRoomUserProfile() {}
+void GameInitializer::UpdateRoomUserProfile() {
+  if (_game->roomState) _game->roomState->UpdateUserProfile();
+}
 void GameInitializer::InitializePurchasing() {}
 
 void GameInitializer::PreloadLobby() {

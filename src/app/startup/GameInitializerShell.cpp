@@ -3,6 +3,7 @@
 #include "analytics/HangStatistics.h"
 #include "analytics/Logg.h"
 #include "app/Game.h"
+#include "progress/inventory/MagicBoxesController.h"
 #include "app/startup/GameInitializer.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/GameConfig.h"
@@ -76,6 +77,7 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   if (_game->gameConfig) _game->gameConfig->Reset();
   if (_game->playerStats) _game->playerStats->Reset();
   ResetUi();
+  if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   _game->salesSliderController->Reset();
   _game->salesController->Clear();
   if (HangStatistics::hasInstance()) HangStatistics::instance()->Reset();

@@ -3,6 +3,8 @@
 // stepped clock. The lobby's picture is kept in the build folder (startup_lobby.png).
 #include "app/startup/StartupTestSupport.h"
 #include "app/shell/GameAudio.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "shop/offers/Advertising.h"
 #include "app/startup/GameInitializerHooks.h"
 #include "auth/accounts/AuthUserController.h"
 #include "data/config/Gifts.h"
@@ -63,6 +65,14 @@ class StartupEndToEndTest : public StartupTest {
     // The notification catalogue scheduled the new player's reminder when push initialised.
     EXPECT_TRUE(log.Contains("Newbie notification after"));
     EXPECT_NE(game.ostrelDeeplinks, nullptr);
+    // Features built later hold what the root handed them; the advert step ran once.
+    EXPECT_EQ(game.leaguesService->leaguesController(), game.leaguesController.get());
+    EXPECT_EQ(game.dialogLockedService->roomState(), game.roomState);
+    EXPECT_EQ(game.giftsController->inGameNotificationController(), game.inGameNotificationController.get());
+    EXPECT_EQ(game.magicBoxesController->game(), &game);
+    EXPECT_EQ(game.advertising->initializeCount, 1u);
+    EXPECT_EQ(game.reportService->backendConnection, backend);
+    EXPECT_EQ(game.relationPointsAnimation, nullptr) << "never filled";
     EXPECT_NE(game.nativeSharing, nullptr);
     EXPECT_NE(engine::Scene::FindObjectOfType<Vorl::Audio::GameAudio>(true), nullptr);
     EXPECT_NE(game.roomState, nullptr);

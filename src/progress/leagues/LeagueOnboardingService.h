@@ -1,0 +1,28 @@
+#pragma once
+// The league onboarding steps and their popups. Only what the composition root hands it so far.
+
+namespace Vorl {
+
+class LeagueOnboardingController;
+class PlayerStats;
+class PopupsController;
+
+class LeagueOnboardingService {
+ public:
+  void SetupDependencies(LeagueOnboardingController* leagueOnboardingController, PlayerStats* playerStats,
+                         PopupsController* popupsController) {
+    _leagueOnboardingController = leagueOnboardingController;
+    _playerStats = playerStats;
+    _popupsController = popupsController;
+  }
+  LeagueOnboardingController* leagueOnboardingController() const { return _leagueOnboardingController; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  PopupsController* popupsController() const { return _popupsController; }
+
+ private:
+  LeagueOnboardingController* _leagueOnboardingController = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  PopupsController* _popupsController = nullptr;
+};
+
+}  // namespace Vorl

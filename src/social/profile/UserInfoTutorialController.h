@@ -1,0 +1,30 @@
+#pragma once
+// The profile tutorial that asks for the player's facts. Only what the composition root hands it so far.
+
+namespace Vorl {
+
+class AboutService;
+class PlayerStats;
+namespace Network {
+class BackendConnection;
+}
+
+class UserInfoTutorialController {
+ public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                         AboutService* aboutService) {
+    _backendConnection = backendConnection;
+    _playerStats = playerStats;
+    _aboutService = aboutService;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  AboutService* aboutService() const { return _aboutService; }
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  AboutService* _aboutService = nullptr;
+};
+
+}  // namespace Vorl
