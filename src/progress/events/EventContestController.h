@@ -1,7 +1,13 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// Holds only what the options load and the header panels ask of it so far: a repeatable
+// Initialize that starts afresh, whether the event runs, its currency and its main view.
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/reactive/Event.h"
 
 namespace Vorl {
 
@@ -17,6 +23,28 @@ class EventContestController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Switched on in the options with a configuration.
+  bool isEnabled = false;
+  // The event's end on the server clock (Unix seconds).
+  uint64_t finishTime = 0;
+  // The event currency the player holds.
+  int64_t currencyCount = 0;
+  Utils::Event<> onCurrencyChanged;
+
+  // Seconds until the event's end by the server clock; 0 when it is not enabled or is over.
+  uint64_t GetLeftTimer() const;
+  bool IsActive() const { return GetLeftTimer() > 0; }
+  void SetCurrency(int64_t count) {
+    currencyCount = count;
+    onCurrencyChanged.Invoke();
+  }
+  // Opens the event's main view while the event runs. The places it was opened with are kept
+  // until the event's screens exist.
+  void ShowEventContestDialog(const std::string& place) {
+    if (isEnabled && IsActive()) shownPlaces.push_back(place);
+  }
+  std::vector<std::string> shownPlaces;
 };
 
 }  // namespace Vorl

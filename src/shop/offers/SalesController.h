@@ -1,9 +1,30 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// Holds only what the options load and the header panels ask of it so far: a repeatable
+// Initialize that starts afresh, and the three double-points sales with their start and end.
 
 #include <cstddef>
 
+#include "core/reactive/Event.h"
+
 namespace Vorl {
+
+// A timed sale that headers light up for while it runs.
+struct SaleTimer {
+  bool isActive = false;
+  Utils::Event<> onStarted;
+  Utils::Event<> onCompleted;
+
+  void Start() {
+    if (isActive) return;
+    isActive = true;
+    onStarted.Invoke();
+  }
+  void Complete() {
+    if (!isActive) return;
+    isActive = false;
+    onCompleted.Invoke();
+  }
+};
 
 class SalesController {
  public:
@@ -17,6 +38,11 @@ class SalesController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Double league points, double contest points and double clan league points.
+  SaleTimer x2League;
+  SaleTimer x2Contest;
+  SaleTimer x2ClanLeague;
 };
 
 }  // namespace Vorl

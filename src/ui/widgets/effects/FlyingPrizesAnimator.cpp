@@ -5,6 +5,7 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Time.h"
+#include "ui/lobby/top/ValuePanel.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
@@ -59,8 +60,13 @@ FlyingItemsTarget* FlyingItemsTarget::Find(const std::string& name) {
 
 engine::RectTransform* FlyingItemsTarget::rectTransform() const { return engine::RectTransform::Of(gameObject()); }
 
+void FlyingItemsTarget::WillAnimate() {
+  if (_valuePanel) _valuePanel->WillManuallyChangeValue();
+}
+
 void FlyingItemsTarget::AddValue(int64_t amount) {
   _added += amount;
+  if (_valuePanel) _valuePanel->SetValue(_valuePanel->value() + amount);
   if (onValueAdded) onValueAdded(amount);
   Animate();
 }
@@ -96,6 +102,7 @@ void FlyingPrizesAnimator::Animate(const std::string& imageUrl, const std::strin
                                    float sequenceDelay) {
   FlyingItemsTarget* target = FlyingItemsTarget::Find(targetName);
   if (!target || !begin) return;  // nothing to fly to: skipped, as the callers expect
+  target->WillAnimate();
   auto s = std::make_shared<Sequence>();
   s->url = imageUrl;
   s->begin = begin->weak<engine::RectTransform>();

@@ -14,6 +14,10 @@ class RectTransform;
 
 class RemoteRawImage;
 
+namespace Vorl::UI {
+class ValuePanel;
+}
+
 namespace Vorl::Widgets {
 
 // How a prize's amount is cut into flying pieces.
@@ -37,8 +41,12 @@ class FlyingItemsTarget : public engine::Component {
   float _narrowTime = 0.2f;
   float _maxScale = 1.2f;
   std::function<void(int64_t)> onValueAdded;
+  // The counter that counts up as pieces land; may be none.
+  UI::ValuePanel* _valuePanel = nullptr;
 
   static FlyingItemsTarget* Find(const std::string& name);
+  // Tells the counter that pieces are on their way, so it does not jump to the new total first.
+  void WillAnimate();
   virtual void AddValue(int64_t amount);
   void Animate();
   engine::RectTransform* rectTransform() const;

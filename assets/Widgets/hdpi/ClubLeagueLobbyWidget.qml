@@ -1,0 +1,13 @@
+import QtQuick
+import "../../Common"
+
+// The club league card of the lobby; a shield stands in while no cup is given.
+CompetitionCard {
+    property var components: ["Button", "ClubLeagueLobbyWidget"]
+    fallbackIcon: ""
+    Text {
+        objectName: "_placeholder"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
+        text: "🛡️"; font.pixelSize: 56
+    }
+}

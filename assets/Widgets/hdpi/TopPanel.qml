@@ -1,0 +1,159 @@
+import QtQuick
+import "../../Common"
+
+// The header bar: coins, league, club league, contest and seasonal event pills. A competition
+// pill carries its cup on the left, the value with a countdown or status line under it, and its
+// own icon on the right where the reward flights land.
+Item {
+    id: bar
+    property var components: ["TopPanel"]
+    width: 540; height: 76
+
+    component Pill: Rectangle {
+        id: pill
+        signal clicked()
+        property string icon: ""
+        property bool hasCup: true
+        height: 56; radius: 28
+        width: content.implicitWidth + 18
+        color: "#40000000"
+        border { color: "#33ffffff"; width: 1 }
+        MouseArea { anchors.fill: parent; onClicked: pill.clicked() }
+        Row {
+            id: content
+            anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+            spacing: 4
+            Rectangle {
+                visible: pill.hasCup
+                width: 36; height: 36; radius: 18
+                anchors.verticalCenter: parent.verticalCenter
+                color: "#26ffffff"
+                Image {
+                    objectName: "_leftImage"
+                    property var components: ["RawImage", "RemoteRawImage"]
+                    anchors.centerIn: parent
+                    width: 30; height: 30
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 0
+                Text {
+                    objectName: "_valueText"
+                    text: "0"
+                    color: "white"
+                    font { family: Theme.fontFamily; pixelSize: 19; bold: true }
+                }
+                Item {
+                    objectName: "_timerComponent"
+                    property var components: ["Timer"]
+                    visible: pill.hasCup
+                    width: timerText.implicitWidth; height: timerText.implicitHeight
+                    Text {
+                        id: timerText
+                        objectName: "_text"
+                        text: ""
+                        color: Theme.gold
+                        font { family: Theme.fontFamily; pixelSize: 13; bold: true }
+                    }
+                }
+                Item {
+                    objectName: "_additionalInfoContainer"
+                    visible: false
+                    width: infoText.implicitWidth; height: infoText.implicitHeight
+                    Text {
+                        id: infoText
+                        objectName: "_additionalInfoText"
+                        text: ""
+                        color: Theme.textOnDarkDim
+                        font { family: Theme.fontFamily; pixelSize: 13 }
+                    }
+                }
+            }
+            VImage {
+                objectName: "_rightImage"
+                property var components: ["Image", "FlyingItemsTarget"]
+                anchors.verticalCenter: parent.verticalCenter
+                width: 22; height: 22
+                emoji: pill.icon
+            }
+        }
+        Item {
+            objectName: "_shine"
+            visible: false
+            anchors.fill: parent
+            Rectangle {
+                anchors.fill: parent; radius: parent.height / 2
+                color: "transparent"
+                border { color: Theme.gold; width: 3 }
+            }
+            Rectangle {
+                anchors { right: parent.right; top: parent.top; margins: -6 }
+                width: 30; height: 20; radius: 10
+                color: Theme.accent
+                Text { anchors.centerIn: parent; text: "x2"; color: "white"; font { family: Theme.fontFamily; pixelSize: 12; bold: true } }
+            }
+        }
+    }
+
+    Row {
+        anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+        spacing: 6
+
+        Rectangle {
+            objectName: "_coinsPanel"
+            property var components: ["CoinsPanel"]
+            height: 52; radius: 26
+            width: coinsRow.implicitWidth + 26
+            color: "#40000000"
+            Row {
+                id: coinsRow
+                anchors.centerIn: parent
+                spacing: 8
+                VImage {
+                    objectName: "_coinsTarget"
+                    property var components: ["Image", "FlyingItemsTarget"]
+                    width: 26; height: 26
+                    anchors.verticalCenter: parent.verticalCenter
+                    emoji: "🪙"
+                }
+                Text {
+                    objectName: "_valueText"
+                    text: "0"
+                    color: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+            }
+        }
+        Pill {
+            objectName: "_leaguePanel"
+            property var components: ["Button", "LeagueStatPanelWithSuperVip"]
+            icon: "🏆"
+            Rectangle {
+                objectName: "_sVipIcon"
+                visible: false
+                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                width: 40; height: 40; radius: 20
+                color: Theme.gold
+                Text { anchors.centerIn: parent; text: "👑"; font.pixelSize: 24 }
+            }
+        }
+        Pill {
+            objectName: "_clubLeaguePanel"
+            property var components: ["Button", "ClubLeagueStatPanel"]
+            icon: "🛡️"
+        }
+        Pill {
+            objectName: "_contestPanel"
+            property var components: ["Button", "ContestStatPanel"]
+            icon: "🏅"
+        }
+        Pill {
+            objectName: "_eventcontestPanel"
+            property var components: ["Button", "EventContestStatPanel"]
+            icon: "🎃"
+        }
+    }
+}

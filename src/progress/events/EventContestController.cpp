@@ -1,0 +1,13 @@
+#include "progress/events/EventContestController.h"
+
+#include "net/backend/ServerTime.h"
+
+namespace Vorl {
+
+uint64_t EventContestController::GetLeftTimer() const {
+  if (!isEnabled) return 0;
+  const uint64_t now = Network::ServerTime::time();
+  return finishTime > now ? finishTime - now : 0;
+}
+
+}  // namespace Vorl

@@ -1,0 +1,33 @@
+#include "progress/pass/VorlPassLevelProgress.h"
+
+#include <algorithm>
+
+#include "data/config/SeasonPassRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+void VorlPassLevelProgress::Awake() {
+  Widgets::BindPart(_levelText, gameObject(), "_levelText");
+  Widgets::BindPart(_progressImage, gameObject(), "_progressImage");
+}
+
+void VorlPassLevelProgress::UpdateProgress(const Config::VorlPassSeasonInfo& seasonInfo) {
+  if (_levelText) _levelText->SetText(std::to_string(seasonInfo.levelId + 1));
+  // A level without points to reach shows an empty bar rather than a division by zero.
+  _fill = seasonInfo.maxScore > 0 ? std::clamp(static_cast<float>(seasonInfo.currentScore) / static_cast<float>(seasonInfo.maxScore), 0.0f, 1.0f) : 0.0f;
+  if (_progressImage) _progressImage->SetFillAmount(_fill);
+}
+
+void VorlPassLevelProgress::SetActive(bool value) { gameObject()->SetActive(value); }
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::VorlPassLevelProgress>("VorlPassLevelProgress");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,64 @@
+#include "shop/payments/CoinsPanel.h"
+
+#include "data/player/PlayerStatsReadOnly.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "ui/lobby/top/PlayerView.h"
+
+namespace Vorl {
+
+int64_t CoinsPanel::GetValue() {
+  if (!_player) _player = UI::PlayerView();
+  return _player ? static_cast<int64_t>(_player->money()) : 0;
+}
+
+void CoinsPanel::SubscribeToValueUpdates() {
+  if (_moneySubscription) return;
+  if (!_player) _player = UI::PlayerView();
+  if (_player) _moneySubscription = _player->onMoneyChanged().Add({this, &CoinsPanel::OnMoneyChanged});
+}
+
+void CoinsPanel::UnsubscribeFromValueUpdates() {
+  if (_player && _moneySubscription) _player->onMoneyChanged().RemoveRegistration(_moneySubscription);
+  _moneySubscription = 0;
+}
+
+void CoinsPanel::OnMoneyChanged(const uint64_t&) { OnValueChanged(); }
+
+void CoinsPanel::OnWillManuallyChanged() {
+  UnsubscribeFromValueUpdates();
+  Lift(true);
+}
+
+void CoinsPanel::OnValueUpdatedFromSource() {
+  if (_liftedByCaller) return;
+  Lift(false);
+  CancelManualChanging();
+  SubscribeToValueUpdates();
+}
+
+void CoinsPanel::BringToFront() {
+  _liftedByCaller = true;
+  Lift(true);
+}
+
+void CoinsPanel::PullBack() {
+  _liftedByCaller = false;
+  Lift(false);
+}
+
+void CoinsPanel::Lift(bool lifted) {
+  _inFront = lifted;
+  // Over the dialogs: the top layer is drawn above the main one, where the dialogs are.
+  if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SetLayer(lifted ? engine::Ui::kTopUILayer : engine::Ui::kDefaultLayer);
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::CoinsPanel>("CoinsPanel");
+  return true;
+}();
+}  // namespace

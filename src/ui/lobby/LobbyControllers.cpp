@@ -1,0 +1,10 @@
+#include "ui/lobby/LobbyControllers.h"
+
+namespace Vorl::UI {
+
+LobbyControllers& LobbyControllers::Get() {
+  static LobbyControllers controllers;
+  return controllers;
+}
+
+}  // namespace Vorl::UI

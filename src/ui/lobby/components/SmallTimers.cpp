@@ -1,0 +1,119 @@
+#include "ui/lobby/components/SmallTimers.h"
+
+#include <algorithm>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/TimeSpanExtentions.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/TimerBase.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/SmallButtons.h"
+
+namespace Vorl::UI {
+
+using Merovint::Utils::CoroutinesHost;
+
+// ---- FindMatchTimer
+
+void FindMatchTimer::Awake() { Widgets::BindPart(_timerText, gameObject(), "_timerText"); }
+
+void FindMatchTimer::StartTimer() {
+  StopTimer();
+  _startTime = Widgets::TimerBase::Now();
+  _running = true;
+  _timerRoutine = CoroutinesHost::StartCoroutine(Tick());
+}
+
+void FindMatchTimer::StopTimer() {
+  if (!_running) return;
+  _running = false;
+  CoroutinesHost::StopCoroutine(_timerRoutine);
+  _timerRoutine = {};
+  _timePassed = {};
+}
+
+engine::Routine FindMatchTimer::Tick() {
+  // The host outlives the timer: the routine checks that its timer is still there at each tick.
+  auto self = weak<FindMatchTimer>();
+  while (true) {
+    co_await engine::WaitForSeconds(_tick);
+    FindMatchTimer* timer = self.get();
+    if (!timer) co_return;
+    timer->_timePassed = Widgets::TimerBase::Now() - timer->_startTime;
+    if (timer->_timerText) timer->_timerText->SetText(Vorl::Utils::TimeSpanExtentions::FormatShortTimeLeft(timer->_timePassed));
+    timer->onTick.Invoke();
+  }
+}
+
+// ---- EventBannerWithTimer
+
+void EventBannerWithTimer::Awake() {
+  engine::GameObject* root = gameObject();
+  if (!_timer)
+    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_timer")) _timer = o->GetComponent<Widgets::TimerBase>();
+  Widgets::BindPart(_alertIcon, root, "_alertIcon");
+  if (auto* button = root->GetComponent<engine::Button>()) {
+    auto self = weak<EventBannerWithTimer>();
+    button->onClick.AddListener([self] {
+      if (auto* banner = self.get()) banner->OnPressed();
+    });
+  }
+}
+
+void EventBannerWithTimer::Initialize(Vorl::Utils::DateTime endTime, std::function<void()> onPressed, bool showAlertIcon) {
+  _onPressed = std::move(onPressed);
+  if (_timer) _timer->SetEndTime(endTime);
+  if (_alertIcon) _alertIcon->SetActive(showAlertIcon);
+}
+
+void EventBannerWithTimer::OnPressed() {
+  if (_onPressed) _onPressed();
+}
+
+// ---- ProgressWithText
+
+void ProgressWithText::Awake() {
+  engine::GameObject* root = gameObject();
+  if (!_progressBar)
+    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_progressBar")) _progressBar = o->GetComponent<Widgets::ProgressBar>();
+  Widgets::BindPart(_progressText, root, "_progressText");
+}
+
+float ProgressWithText::Fill(int minValue, int maxValue, int currentValue) {
+  if (currentValue >= maxValue) return 1.0f;
+  // A range of 0 or less cannot be divided by; a value below its maximum then shows empty.
+  if (maxValue <= minValue) return 0.0f;
+  return std::clamp(static_cast<float>(currentValue - minValue) / static_cast<float>(maxValue - minValue), 0.0f, 1.0f);
+}
+
+void ProgressWithText::Init(int minValue, int maxValue, int currentValue) {
+  if (_progressText) _progressText->SetText(std::to_string(currentValue) + "/" + std::to_string(maxValue));
+  if (_progressBar) _progressBar->SetProgress(Fill(minValue, maxValue, currentValue), true);
+}
+
+// ---- CrossDateWidget
+
+void CrossDateWidget::Awake() {
+  AScrollElementWidget::Awake();
+  Widgets::BindPart(_dateTxt, gameObject(), "_dateTxt");
+}
+
+void CrossDateWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  auto date = std::dynamic_pointer_cast<CrossDateData>(data);
+  if (date && _dateTxt) _dateTxt->SetText(date->msgDate);
+}
+
+}  // namespace Vorl::UI
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  using namespace Vorl::UI;
+  engine::ComponentRegistry::Register<FindMatchTimer>("FindMatchTimer");
+  engine::ComponentRegistry::Register<EventBannerWithTimer>("EventBannerWithTimer");
+  engine::ComponentRegistry::Register<ProgressWithText>("ProgressWithText");
+  engine::ComponentRegistry::Register<CrossDateWidget>("CrossDateWidget");
+  return true;
+}();
+}  // namespace

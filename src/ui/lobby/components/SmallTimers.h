@@ -1,0 +1,99 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/reactive/Event.h"
+#include "core/utils/common/ValidateComponent.h"
+#include "core/utils/text/DateTime.h"
+#include "core/utils/text/TimeSpan.h"
+#include "engine/loop/Routine.h"
+#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class ProgressBar;
+class TimerBase;
+}  // namespace Vorl::Widgets
+
+namespace Vorl::UI {
+
+// The time spent looking for a match, ticking once a second. It runs on the shared routine host,
+// so it keeps counting while its screen is hidden, until it is stopped.
+class FindMatchTimer : public Vorl::Utils::ValidateComponent {
+ public:
+  engine::Text* _timerText = nullptr;
+  Vorl::Utils::Event<> onTick;
+  static constexpr float _tick = 1.0f;
+
+  void StartTimer();
+  void StopTimer();
+  Vorl::Utils::TimeSpan timePassed() const { return _timePassed; }
+  bool isRunning() const { return _running; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override { StopTimer(); }
+
+ private:
+  engine::Routine Tick();
+  engine::RoutineHandle _timerRoutine;
+  bool _running = false;
+  Vorl::Utils::DateTime _startTime;
+  Vorl::Utils::TimeSpan _timePassed{};
+};
+
+// An event banner with its countdown and alert marker.
+class EventBannerWithTimer : public Vorl::Utils::ValidateComponent {
+ public:
+  Vorl::Widgets::TimerBase* _timer = nullptr;
+  engine::GameObject* _alertIcon = nullptr;
+
+  void Initialize(Vorl::Utils::DateTime endTime, std::function<void()> onPressed, bool showAlertIcon);
+  // Bound to the banner's button.
+  void OnPressed();
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::function<void()> _onPressed;
+};
+
+// A bar with "current/max" over it, set at once.
+class ProgressWithText : public Vorl::Utils::ValidateComponent {
+ public:
+  Vorl::Widgets::ProgressBar* _progressBar = nullptr;
+  engine::Text* _progressText = nullptr;
+
+  void Init(int minValue, int maxValue, int currentValue);
+  // The fill the bar is given for these values.
+  static float Fill(int minValue, int maxValue, int currentValue);
+
+ protected:
+  void Awake() override;
+};
+
+// The date line between messages of different days.
+class CrossDateData : public Vorl::Chat::ChatMessageDataBase {
+ public:
+  explicit CrossDateData(std::string date = {}) : msgDate(std::move(date)) {}
+  std::string msgDate;
+  std::string type() const override { return "MsgDate"; }
+};
+
+class CrossDateWidget : public Vorl::Widgets::AScrollElementWidget {
+ public:
+  engine::Text* _dateTxt = nullptr;
+  void SetupData(const std::shared_ptr<Vorl::Widgets::AScrollElementData>& data) override;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace Vorl::UI

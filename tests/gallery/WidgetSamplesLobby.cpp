@@ -1,0 +1,137 @@
+// Gallery samples of the lobby's header: the pills as a player sees them mid-season, and the
+// same bar with league results, a newcomer's greyed club league and the seasonal event.
+#include "core/utils/text/DateTime.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/UiElements.h"
+#include "gallery/WidgetShowcase.h"
+#include "net/backend/ServerTime.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestStatPanel.h"
+#include "progress/leagues/StatPanels.h"
+#include "shop/offers/SalesController.h"
+#include "shop/payments/CoinsPanel.h"
+#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/Gallery.h"
+#include "ui/lobby/top/TopPanel.h"
+#include "ui/lobby/widgets/LobbyWidgets.h"
+#include "ui/lobby/widgets/VorlPassLobbyWidget.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/TimerBase.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+// No content server in the gallery: the cups are drawn as emoji in their place.
+void Cup(ValuePanelWithTimer* panel, const char* emoji) {
+  panel->HideLeftImage(false);  // binds the picture part
+  if (panel->_leftImage && panel->_leftImage->rawImage()) {
+    panel->_leftImage->rawImage()->SetSprite(std::string("emoji:") + emoji);
+    panel->_leftImage->rawImage()->SetAlpha(1);
+  }
+}
+
+template <class T>
+T* Part(engine::GameObject* root, const char* name) {
+  engine::GameObject* o = root ? root->FindChild(name) : nullptr;
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+void HideTimer(ValuePanelWithTimer* panel) {
+  panel->SetEndTime(Vorl::Widgets::TimerBase::Now().AddSeconds(-1));
+  if (panel->_timerComponent) panel->_timerComponent->Show(false);
+}
+
+// The panels check the sales and the event again once they start: the sample's state is theirs.
+void Controllers(bool results) {
+  static Vorl::SalesController sales;
+  static Vorl::EventContestController event;
+  sales.x2League.isActive = !results;
+  event.isEnabled = results;
+  event.finishTime = Vorl::Network::ServerTime::time() + 6 * 86400;
+  LobbyControllers::Get().sales = &sales;
+  LobbyControllers::Get().eventContest = &event;
+}
+
+void Fill(engine::GameObject* root, bool results) {
+  Controllers(results);
+  auto* coins = Part<Vorl::CoinsPanel>(root, "_coinsPanel");
+  auto* league = Part<Vorl::LeagueStatPanelWithSuperVip>(root, "_leaguePanel");
+  auto* club = Part<Vorl::ClubLeagueStatPanel>(root, "_clubLeaguePanel");
+  auto* contest = Part<Vorl::ContestStatPanel>(root, "_contestPanel");
+  auto* event = Part<Vorl::EventContestStatPanel>(root, "_eventcontestPanel");
+  if (!coins || !league || !club || !contest || !event) return;
+  const auto now = Vorl::Widgets::TimerBase::Now();
+  coins->SetValue(results ? 98'400 : 1'250);
+  league->SetValue(312);
+  Cup(league, results ? "🥈" : "🥇");
+  league->SetDisabled(false);
+  league->SetAdditionalInfo(results ? "Results" : "");
+  if (results) HideTimer(league);
+  else league->SetEndTime(now.AddSeconds(2 * 86400 + 5 * 3600));
+  league->SetShining(!results);
+  club->SetValue(results ? 0 : 1'840);
+  Cup(club, "🛡️");
+  club->SetDisabled(results);
+  club->SetAdditionalInfo(results ? "Unavailable" : "");
+  if (results) HideTimer(club);
+  else club->SetEndTime(now.AddSeconds(3 * 3600 + 20 * 60));
+  contest->gameObject()->SetActive(!results);
+  contest->SetValue(57);
+  Cup(contest, "🏅");
+  contest->SetDisabled(false);
+  contest->SetAdditionalInfo("");
+  contest->SetEndTime(now.AddSeconds(40 * 60));
+  event->SetActive(results);
+  event->SetValue(36);
+  Cup(event, "🍬");
+  event->SetDisabled(false);
+  event->SetAdditionalInfo("");
+  event->SetEndTime(now.AddSeconds(6 * 86400));
+}
+
+WidgetSample Bar(bool results) {
+  return {results ? "Top panel: results and event" : "Top panel",
+          {"Widgets/hdpi/TopPanel"},
+          [results](const std::vector<engine::GameObject*>& made) { Fill(made[0], results); }};
+}
+
+WidgetSample Cards() {
+  return {"Lobby competition cards",
+          {"Widgets/hdpi/LeagueLobbyWidget", "Widgets/hdpi/ContestLobbyWidget", "Widgets/hdpi/ClubLeagueLobbyWidget"},
+          [](const std::vector<engine::GameObject*>& made) {
+            const auto now = Vorl::Widgets::TimerBase::Now();
+            if (auto* league = made[0]->GetComponent<LeagueLobbyWidget>()) {
+              league->Initialize("", "Silver league", now.AddSeconds(2 * 86400 + 3 * 3600));
+              league->SetX2Active(true);
+            }
+            if (auto* contest = made[1]->GetComponent<ContestLobbyWidget>()) contest->InitializeResultsState("", "Reward");
+            if (auto* club = made[2]->GetComponent<ClubLeagueLobbyWidget>()) {
+              club->Initialize("", "Club league", now.AddSeconds(5 * 3600));
+              club->UpdateAdditionalInfo("Unavailable", "Join a clan to play");
+              club->SetActive(false);
+            }
+          }};
+}
+
+WidgetSample Pass(VpWidgetState state) {
+  return {state == VpWidgetState::reward ? "Season pass: reward" : "Season pass: ending soon",
+          {"Widgets/hdpi/VorlPassLobbyWidget"},
+          [state](const std::vector<engine::GameObject*>& made) {
+            auto* pass = made[0]->GetComponent<VorlPassLobbyWidget>();
+            if (!pass) return;
+            pass->SetCurrentState(VpWidgetState::standard);
+            pass->SetCurrentState(state);
+            if (state == VpWidgetState::warningTimerBlink && pass->_timer)
+              pass->_timer->SetEndTime(Vorl::Widgets::TimerBase::Now().AddSeconds(47 * 60));
+          }};
+}
+
+}  // namespace
+
+VORL_WIDGET_SAMPLE("LobbyCompetitionWidgets", Cards())
+VORL_WIDGET_SAMPLE("VorlPassLobbyWidgetReward", Pass(VpWidgetState::reward))
+VORL_WIDGET_SAMPLE("VorlPassLobbyWidgetWarning", Pass(VpWidgetState::warningTimerBlink))
+VORL_WIDGET_SAMPLE("TopPanel", Bar(false))
+VORL_WIDGET_SAMPLE("TopPanelResults", Bar(true))
+
+}  // namespace Vorl::UI::GallerySamples

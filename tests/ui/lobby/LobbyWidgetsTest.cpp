@@ -1,0 +1,190 @@
+// Lobby widgets: the competition cards' two looks and their one tap handler, the super-VIP
+// face, the club league's tap read at the moment of the tap, and the season pass's looks.
+#include <any>
+
+#include "data/config/SeasonPassRecords.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "support/TestSupport.h"
+#include "ui/lobby/top/TopPanelOpen.h"
+#include "ui/lobby/widgets/LobbyWidgets.h"
+#include "ui/lobby/widgets/VorlPassLobbyWidget.h"
+#include "ui/widgets/TimerBase.h"
+
+namespace {
+
+using namespace Vorl::UI;
+using Vorl::Config::VorlPassFinishInfo;
+using Vorl::Config::VorlPassSeasonInfo;
+
+class LobbyWidgetsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    TopPanelOpen::openForTests = [this](const std::string& what, const std::any& parameter) {
+      opened.push_back(what);
+      if (const auto* text = std::any_cast<std::string>(&parameter)) openedWith.push_back(*text);
+    };
+  }
+  void TearDown() override {
+    TopPanelOpen::openForTests = nullptr;
+    EngineTest::TearDown();
+  }
+  template <class W>
+  W* Make() {
+    return MakeParts()->AddComponent<W>();
+  }
+  engine::GameObject* MakeParts() {
+    auto* root = engine::GameObject::Create("Widget", engine::Ui::canvas());
+    root->AddComponent<engine::RectTransform>();
+    auto part = [root](const char* name) {
+      auto* o = engine::GameObject::Create(name, root);
+      o->AddComponent<engine::RectTransform>();
+      return o;
+    };
+    title = part("_titleText")->AddComponent<engine::Text>();
+    details = part("_additionalInfoDetailsText")->AddComponent<engine::Text>();
+    x2 = part("_x2Image");
+    sVip = part("_sVipImage");
+    timerObject = part("_timer");
+    timerObject->AddComponent<Vorl::Widgets::Timer>();
+    return root;
+  }
+  std::vector<std::string> opened;
+  std::vector<std::string> openedWith;
+  engine::Text* title = nullptr;
+  engine::Text* details = nullptr;
+  engine::GameObject* x2 = nullptr;
+  engine::GameObject* sVip = nullptr;
+  engine::GameObject* timerObject = nullptr;
+};
+
+TEST_F(LobbyWidgetsTest, CompetitionCardsSwitchBetweenTheirLooks) {
+  auto* league = Make<LeagueLobbyWidget>();
+  const auto later = Vorl::Widgets::TimerBase::Now().AddSeconds(3600);
+  league->Initialize("", "Silver league", later);
+  league->UpdateAdditionalInfo("", "whatever the details");
+  EXPECT_EQ(title->text(), "Silver league") << "an empty info title shows the stored title";
+  EXPECT_FALSE(details->gameObject()->activeSelf()) << "and hides the details";
+  league->UpdateAdditionalInfo("Newcomer", "Earn 3 vorls");
+  EXPECT_EQ(title->text(), "Newcomer");
+  EXPECT_TRUE(details->gameObject()->activeSelf());
+  EXPECT_EQ(details->text(), "Earn 3 vorls");
+
+  league->InitializeResultsState("", "Reward");
+  EXPECT_TRUE(league->isResults());
+  EXPECT_FALSE(league->isTimerActive());
+  EXPECT_FALSE(timerObject->activeSelf());
+  EXPECT_EQ(title->color(), league->_titleRewardColor);
+
+  league->SetX2Active(true);
+  EXPECT_TRUE(x2->activeSelf());
+  league->SetActive(false);
+  EXPECT_FALSE(league->isActive());
+}
+
+TEST_F(LobbyWidgetsTest, EachStateHoldsExactlyItsOwnTapHandler) {
+  auto* league = Make<LeagueLobbyWidget>();
+  const auto later = Vorl::Widgets::TimerBase::Now().AddSeconds(60);
+  league->Initialize("", "League", later);
+  league->Initialize("", "League", later);
+  league->OnPress();
+  EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen"})) << "initialised twice, opened once";
+  opened.clear();
+  league->InitializeResultsState("", "Reward");
+  league->OnPress();
+  EXPECT_EQ(opened, (std::vector<std::string>{"LeagueRewards"}));
+
+  opened.clear();
+  auto* contest = Make<ContestLobbyWidget>();
+  contest->Initialize("", "Spring cup", later);
+  contest->OnPress();
+  contest->InitializeResultsState("", "Reward");
+  contest->OnPress();
+  EXPECT_EQ(opened, (std::vector<std::string>{"ContestScreen", "ContestRewards"}));
+}
+
+TEST_F(LobbyWidgetsTest, TheSuperVipFaceLastsOneTapAndGivesTheDoubleMarkerBack) {
+  auto* league = Make<LeagueLobbyWidget>();
+  league->Initialize("", "League", Vorl::Widgets::TimerBase::Now().AddSeconds(60));
+  league->SetX2Active(true);
+  int disabled = 0;
+  league->ActivateSVipIcon([&] { ++disabled; });
+  EXPECT_TRUE(sVip->activeSelf());
+  EXPECT_FALSE(x2->activeSelf()) << "the icon takes the double marker's place";
+  league->OnPress();
+  EXPECT_EQ(opened, (std::vector<std::string>{"VipPromoDialog"}));
+  EXPECT_EQ(openedWith, (std::vector<std::string>{"fromBottomWidget"}));
+  EXPECT_EQ(disabled, 1);
+  EXPECT_FALSE(sVip->activeSelf());
+  EXPECT_TRUE(x2->activeSelf());
+  league->OnPress();
+  EXPECT_EQ(opened.back(), "LeaguesScreen") << "the league handler is back";
+}
+
+TEST_F(LobbyWidgetsTest, TheClubLeagueTapReadsTheStatusWhenItHappens) {
+  auto* stats = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  Step();
+  stats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::haventClan);
+  auto* club = Make<ClubLeagueLobbyWidget>();
+  club->Initialize("", "Club league", Vorl::Widgets::TimerBase::Now().AddSeconds(60));
+  club->OnPress();
+  stats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::active);  // joined a clan, no re-initialising
+  club->OnPress();
+  EXPECT_EQ(opened, (std::vector<std::string>{"ClanSearchScreen", "ClubLeagueScreen"}));
+  EXPECT_EQ(openedWith, (std::vector<std::string>{"", "fromMetaWidget"}));
+}
+
+TEST(VorlPassWidgetStatesTest, SecondsLeftAreComparedSigned) {
+  using S = VpWidgetState;
+  const uint64_t now = 1'800'000'000;
+  VorlPassFinishInfo finish;
+  finish.interfaceChangedPeriod = 3 * 86400;
+  finish.metaTimerBlinkPeriod = 3600;
+  struct Case {
+    const char* name;
+    int64_t endOffset;
+    bool hasReward, premium;
+    int level, lastLevel;
+    S last;
+  };
+  const Case cases[] = {
+      {"a week left", 7 * 86400, false, true, 3, 10, S::standard},
+      {"two days left", 2 * 86400, false, true, 3, 10, S::warningTimer},
+      {"ten minutes left", 600, false, true, 3, 10, S::warningTimerBlink},
+      {"ends now", 0, false, true, 3, 10, S::standard},
+      {"ended an hour ago", -3600, false, true, 3, 10, S::standard},
+      {"reward inside the warning period", 600, true, true, 3, 10, S::reward},
+      {"last level without premium", 600, false, false, 10, 10, S::buyPremium},
+      {"last level with premium", 7 * 86400, false, true, 12, 10, S::standard},
+  };
+  for (const auto& c : cases) {
+    VorlPassSeasonInfo season;
+    season.endTime = static_cast<uint64_t>(static_cast<int64_t>(now) + c.endOffset);
+    season.hasReward = c.hasReward;
+    season.premium = c.premium;
+    season.levelId = c.level;
+    season.lastLevel = c.lastLevel;
+    const auto states = VorlPassLobbyWidget::States(season, finish, now);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), S::standard) << c.name;
+    EXPECT_EQ(states.back(), c.last) << c.name;
+  }
+}
+
+TEST_F(LobbyWidgetsTest, ASeasonPassWithoutConfigurationLogsAndHasNoTap) {
+  vorltest::LogCapture log;
+  auto* root = engine::GameObject::Create("Pass", engine::Ui::canvas());
+  root->AddComponent<engine::RectTransform>();
+  auto* pass = root->AddComponent<VorlPassLobbyWidget>();
+  pass->Initialize();
+  EXPECT_TRUE(log.Contains("[vorlPassConfig] seasonInfo or finishInfo is null"));
+  pass->OnPress();
+  EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// The header bar against a real player state: what each competition panel shows, where its tap
+// leads, the double-points shine, and the server's "widget.change" through the session socket.
+#include <any>
+
+#include "data/config/GameConfig.h"
+#include "data/player/ContestStats.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendSession.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/TruthOrDareEventsRecords.h"
+#include "net/backend/BackendTestSupport.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestStatPanel.h"
+#include "progress/leagues/StatPanels.h"
+#include "sandbox/LobbyWidgetRoutes.h"
+#include "sandbox/SessionSocket.h"
+#include "shop/offers/SalesController.h"
+#include "shop/payments/CoinsPanel.h"
+#include "ui/lobby/LobbyControllers.h"
+#include "ui/lobby/top/TopPanel.h"
+#include "ui/lobby/top/TopPanelOpen.h"
+
+namespace {
+
+using namespace backend_test;
+using namespace Vorl::UI;
+using Vorl::LeagueStatus;
+
+class TopPanelTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    BackendTest::SetUp();
+    BackendEventDispatch::ClearAllListenersForTests();
+    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    LobbyControllers::Get().sales = &sales;
+    LobbyControllers::Get().eventContest = &eventContest;
+    TopPanelOpen::openForTests = [this](const std::string& what, const std::any& parameter) {
+      opened.push_back(what);
+      if (const auto* text = std::any_cast<std::string>(&parameter)) openedWith.push_back(*text);
+    };
+    playerStats->profile().vorlesCount = 50;
+    playerStats->league().leagueId = 2;
+    playerStats->league().expire = 3600;
+    playerStats->league().SetStatus(LeagueStatus::active);
+  }
+  void TearDown() override {
+    TopPanelOpen::openForTests = nullptr;
+    LobbyControllers::Reset();
+    BackendEventDispatch::ClearAllListenersForTests();
+    BackendTest::TearDown();
+  }
+  TopPanel* MakePanel() {
+    engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", engine::Ui::canvas());
+    auto* panel = root->GetComponent<TopPanel>();
+    Step();
+    if (!panel || !panel->_coinsPanel || !panel->_leaguePanel || !panel->_clubLeaguePanel || !panel->_contestPanel ||
+        !panel->_eventcontestPanel) {
+      ADD_FAILURE() << "the prefab lacks a panel";
+      std::abort();
+    }
+    panel->SetupStatisticPlace("fromMetaHeaderInfo");
+    return panel;
+  }
+  static std::string Info(Vorl::UI::ValuePanelWithTimer* panel) { return panel->additionalInfo(); }
+
+  Vorl::GameConfig* config = nullptr;
+  Vorl::SalesController sales;
+  Vorl::EventContestController eventContest;
+  std::vector<std::string> opened;
+  std::vector<std::string> openedWith;
+};
+
+TEST_F(TopPanelTest, LeaguePanelByStatusRewardsAndVorles) {
+  struct Case {
+    const char* name;
+    LeagueStatus status;
+    uint64_t vorles;
+    bool withReward;
+    bool disabled;
+    const char* info;
+  };
+  const Case cases[] = {
+      {"active", LeagueStatus::active, 50, false, false, ""},
+      {"newbie although active", LeagueStatus::active, 1, false, true, "Unavailable"},
+      {"reward", LeagueStatus::waitingResults, 50, true, false, "Results"},
+      {"reward of a newbie", LeagueStatus::active, 1, true, false, "Results"},
+      {"waiting", LeagueStatus::waitingResults, 50, false, true, "Waiting"},
+      {"banned", LeagueStatus::unavailableBan, 50, false, true, "Unavailable"},
+      {"not started", LeagueStatus::waitingStart, 50, false, true, ""},
+  };
+  TopPanel* panel = MakePanel();
+  for (const auto& c : cases) {
+    playerStats->profile().vorlesCount = c.vorles;
+    playerStats->league().rewards.clear();
+    if (c.withReward) playerStats->league().rewards.push_back(Vorl::Reward{{R"({"prevLeagueId":3})"}});
+    playerStats->league().SetStatus(c.status);  // the panel follows the status change
+    EXPECT_EQ(panel->_leaguePanel->isDisabled(), c.disabled) << c.name;
+    EXPECT_EQ(Info(panel->_leaguePanel), c.info) << c.name;
+  }
+}
+
+TEST_F(TopPanelTest, ARewardKeepsTheCountdownItHad) {
+  TopPanel* panel = MakePanel();
+  const auto endBefore = panel->_leaguePanel->endTime();
+  playerStats->league().expire = 99999;
+  playerStats->league().rewards.push_back(Vorl::Reward{{R"({"prevLeagueId":3})"}});
+  playerStats->league().CheckRewardsChanged();
+  EXPECT_EQ(panel->_leaguePanel->endTime(), endBefore);
+  EXPECT_EQ(Info(panel->_leaguePanel), "Results");
+}
+
+TEST_F(TopPanelTest, TheEventPanelTakesTheRunningContestsPlace) {
+  auto contest = std::make_shared<Vorl::Contest>();
+  contest->id = "spring";
+  contest->finishTime = static_cast<uint64_t>(Vorl::Utils::DateTime::UtcNow().ClockSeconds() + 7200);
+  playerStats->contestStats().contest = contest;
+  TopPanel* panel = MakePanel();
+  EXPECT_TRUE(panel->_contestPanel->gameObject()->activeSelf()) << "a running contest shows";
+  EXPECT_FALSE(panel->_eventcontestPanel->gameObject()->activeSelf()) << "no event runs";
+
+  eventContest.isEnabled = true;
+  eventContest.finishTime = Vorl::Network::ServerTime::time() + 3600;
+  panel->CheckContestWidgetVisible();
+  panel->CheckEventContestWidget();
+  EXPECT_FALSE(panel->_contestPanel->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->_eventcontestPanel->gameObject()->activeSelf());
+
+  playerStats->contestStats().rewards.push_back(Vorl::ContestReward{"spring", "c1", {}});
+  panel->CheckContestWidgetVisible();
+  panel->CheckEventContestWidget();
+  EXPECT_TRUE(panel->_contestPanel->gameObject()->activeSelf()) << "contest results keep the contest panel";
+  EXPECT_FALSE(panel->_eventcontestPanel->gameObject()->activeSelf());
+  EXPECT_EQ(Info(panel->_contestPanel), "Results");
+  EXPECT_FALSE(panel->_contestPanel->isDisabled());
+}
+
+TEST_F(TopPanelTest, TapsOpenWhatTheStateCallsFor) {
+  TopPanel* panel = MakePanel();
+  panel->_leaguePanel->OnPressed();
+  playerStats->league().rewards.push_back(Vorl::Reward{{R"({"prevLeagueId":3})"}});
+  panel->_leaguePanel->OnPressed();
+  playerStats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::haventClan);
+  panel->_clubLeaguePanel->OnPressed();
+  playerStats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::active);
+  panel->_clubLeaguePanel->OnPressed();
+  panel->_contestPanel->OnPressed();
+  EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen", "LeagueRewards", "ClanSearchScreen", "ClubLeagueScreen", "ContestScreen"}));
+  EXPECT_EQ(openedWith, (std::vector<std::string>{"", "fromMetaHeaderInfo"}));
+  opened.clear();
+  panel->eneabledClickOnleagueWidget = false;
+  panel->_leaguePanel->OnPressed();
+  EXPECT_TRUE(opened.empty()) << "a layout may switch the league tap off";
+}
+
+TEST_F(TopPanelTest, DoublePointsSalesLightTheirPanels) {
+  TopPanel* panel = MakePanel();
+  EXPECT_FALSE(panel->_leaguePanel->shining());
+  sales.x2League.Start();
+  sales.x2Contest.Start();
+  EXPECT_TRUE(panel->_leaguePanel->shining());
+  EXPECT_TRUE(panel->_contestPanel->shining());
+  EXPECT_FALSE(panel->_clubLeaguePanel->shining());
+  sales.x2League.Complete();
+  EXPECT_FALSE(panel->_leaguePanel->shining());
+  panel->gameObject()->SetActive(false);
+  sales.x2Contest.Complete();
+  EXPECT_TRUE(panel->_contestPanel->shining()) << "a hidden panel no longer follows the sales";
+}
+
+TEST_F(TopPanelTest, CoinsFollowTheMoneyAndAHeldPanelWaitsForTheFlights) {
+  playerStats->money().Replace(500);
+  TopPanel* panel = MakePanel();
+  EXPECT_EQ(panel->_coinsPanel->value(), 500);
+  playerStats->money().Replace(700);
+  EXPECT_EQ(panel->_coinsPanel->value(), 700);
+  panel->_coinsPanel->WillManuallyChangeValue();
+  EXPECT_TRUE(panel->_coinsPanel->isInFront()) << "lifted over the dialogs while the prizes fly";
+  playerStats->money().Replace(900);
+  EXPECT_EQ(panel->_coinsPanel->value(), 700);
+  panel->_coinsPanel->SetValue(900);
+  Step(130, 1.0f / 60);
+  EXPECT_FALSE(panel->_coinsPanel->isInFront());
+  playerStats->money().Replace(950);
+  EXPECT_EQ(panel->_coinsPanel->value(), 950) << "it follows the money again";
+}
+
+bool Connect(BackendTest& test, sandbox::SessionSocket& socket) {
+  socket.SetSession(4242, "sid-4242");
+  test.settings->serversSettings[1].socketUrl = socket.url();
+  test.settings->socketPingDelay = 5;
+  test.settings->SetCurrentServer("Sandbox");
+  SessionEnvironment env;
+  env.meUser = [] { return std::optional<SocialUser>(SocialUser{"device-1", "token-1"}); };
+  env.currentSocnet = [] { return Vorl::SocnetType::MobileDevice; };
+  test.backend->SetupSessionDependencies(env);
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  auto h = test.backend->StartCoroutine(state->SafeContinue(test.backend->Reconnect(state)));
+  if (!engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000)) return false;
+  test.backend->ProcessDelayedEvents();
+  return state->isSuccess();
+}
+
+TEST_F(TopPanelTest, TheServerTurnsTheLeaguePanelIntoTheSuperVipFaceAndTheListenerGoesWithThePanel) {
+  sandbox::SessionSocket socket;
+  ASSERT_TRUE(socket.Start());
+  ASSERT_TRUE(Connect(*this, socket));
+  TopPanel* panel = MakePanel();
+  auto* league = panel->_leaguePanel;
+  // Each push is followed by a marker push the test can wait for: pushes arrive in order.
+  int markers = 0;
+  BackendConnection::AddEventsListener<Vorl::Network::Events::ChangeWidget>(
+      Vorl::Utils::Delegate<void(const Vorl::Network::Events::ChangeWidget&)>([&](const Vorl::Network::Events::ChangeWidget& e) {
+        if (e.widgetType == "marker") ++markers;
+      }));
+  auto push = [&](const std::string& type) {
+    const int before = markers;
+    for (const auto& p : {sandbox::LobbyWidgetPushes::ChangeWidget(type), sandbox::LobbyWidgetPushes::ChangeWidget("marker")})
+      socket.Push(p.first, p.second);
+    const bool arrived = engine::Engine::StepUntil([&] {
+      backend->ProcessDelayedEvents();
+      return markers > before;
+    }, 600);
+    EXPECT_TRUE(arrived) << type;
+    Step(30);
+  };
+  push("bottomBanner");
+  EXPECT_FALSE(league->isSuperVipShown()) << "other widget types are ignored";
+  push("supervip");
+  ASSERT_TRUE(league->isSuperVipShown());
+  EXPECT_TRUE(league->shining()) << "25 frames later the cup gives way to the shine";
+  league->OnPressed();
+  EXPECT_FALSE(league->isSuperVipShown()) << "a tap puts the league face back";
+  EXPECT_TRUE(opened.empty()) << "that tap opens the promotion, not the leagues";
+
+  engine::GameObject::Destroy(panel->gameObject());
+  Step();
+  push("supervip");  // a destroyed panel is no longer called
+  SUCCEED();
+}
+
+TEST_F(TopPanelTest, TheSwitcherShowsOneBar) {
+  auto* root = engine::GameObject::Create("Switcher", engine::Ui::canvas());
+  auto* topObject = engine::GameObject::Create("_topPanel", root);
+  auto* top = topObject->AddComponent<TopPanel>();
+  auto* voice = engine::GameObject::Create("_voiceGameTopPanel", root);
+  auto* switcher = root->AddComponent<TopPanelSwitcher>();
+  switcher->_topPanel = top;
+  switcher->_voiceGameTopPanel = voice;
+  struct Case {
+    bool voiceGame, active, topShown, voiceShown;
+  };
+  for (const Case c : {Case{false, true, true, false}, Case{true, true, false, true}, Case{true, false, false, false},
+                       Case{false, false, false, false}}) {
+    switcher->Initialize(c.voiceGame);
+    switcher->SetPanelActive(c.active);
+    EXPECT_EQ(topObject->activeSelf(), c.topShown) << c.voiceGame << c.active;
+    EXPECT_EQ(voice->activeSelf(), c.voiceShown) << c.voiceGame << c.active;
+  }
+  switcher->SetupStatisticPlace("fromRoomHeaderInfo");
+  EXPECT_EQ(top->statisticPlace(), "fromRoomHeaderInfo");
+}
+
+class TopPanelWithoutPlayerTest : public vorltest::EngineTest {};
+
+TEST_F(TopPanelWithoutPlayerTest, EachCheckLogsAndLeavesThePanel) {
+  vorltest::LogCapture log;
+  engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", engine::Ui::canvas());
+  Step();
+  auto* panel = root->GetComponent<TopPanel>();
+  ASSERT_NE(panel, nullptr);
+  for (const char* where : {"CheckLeagueWidget", "CheckClubLeagueWidget", "CheckContestWidgetVisible"})
+    EXPECT_TRUE(log.Contains(std::string("PlayerStats.readOnly == null in TopPanel.") + where)) << where;
+  EXPECT_EQ(panel->_coinsPanel->value(), 0) << "a lobby shown before the player state arrives shows 0 coins";
+  EXPECT_FALSE(panel->_eventcontestPanel->gameObject()->activeSelf());
+}
+
+}  // namespace
