@@ -9,6 +9,7 @@
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/DateUtils.h"
+#include "data/config/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
