@@ -119,6 +119,12 @@ void FadingPageComponent::AnimateHide() {
   });
 }
 
+void FadingPage::SetActive(bool isActive) {
+  if (!_fadeComponent) return;
+  if (isActive) _fadeComponent->AnimateShow();
+  else _fadeComponent->AnimateHide();
+}
+
 // ---- Buttons
 
 void ButtonWithIconAndText::EnsureBound() {
@@ -442,8 +448,8 @@ void ProfilesPanel::EnsureBound() {
   parts.BindOptional(_profilesContainer, "_profilesContainer");
 }
 
-ProfilesPanelType ProfilesPanel::GetType() const {
-  return gameObject()->name().find("Grid") != std::string::npos ? ProfilesPanelType::Grid : ProfilesPanelType::Default;
+void ProfilesPanel::Awake() {
+  _panelTtype = gameObject()->name().find("Grid") != std::string::npos ? ProfilesPanelType::Grid : ProfilesPanelType::Default;
 }
 
 void ProfilesPanel::SetProfiles(const std::vector<Network::MatchedProfileData>& profiles, OnProfilePressed onPressed) {
@@ -610,9 +616,8 @@ void MatchedPlayersPanel::EnsureBound() {
   _bound = true;
   engine::TemplateParts parts(gameObject());
   parts.BindOptional(_refreshButton, "_refreshButton");
-  parts.BindOptional(_gridOsa, "_gridOsa");
+  if (engine::GameObject* grid = parts.FindObject("_gridOsa")) _gridOsa = grid->GetComponent<Widgets::DatingAppUsersOsaGridAdapter>();
   parts.BindOptional(_titleText, "_titleText");
-  _itemPrefab = parts.GetTemplate("_itemPrefab");
   if (_refreshButton) _refreshButton->onClick.AddListener([this] { OnRefreshPressed(); });
 }
 
@@ -621,7 +626,7 @@ void MatchedPlayersPanel::Init(const MatchedPlayersData& data, std::function<voi
   gameObject()->SetActive(!data.players.empty());
   if (data.players.empty()) return;
   _onRefreshPressed = std::move(onRefreshPressed);
-  _onProfilePressed = data.onProfilePressed;
+  if (_gridOsa) _gridOsa->Initialize(data.onProfilePressed);
   if (_titleText) {
     std::optional<Gender> gender;
     if (PlayerStats* stats = PlayerStats::Current(); stats && stats->profile().userId != 0) gender = stats->profile().gender;
@@ -632,19 +637,12 @@ void MatchedPlayersPanel::Init(const MatchedPlayersData& data, std::function<voi
 
 void MatchedPlayersPanel::UpdateData(const std::vector<Network::MatchedProfileData>& profiles) {
   EnsureBound();
-  ClearData();
-  for (const auto& profile : profiles) {
-    engine::GameObject* object = Copy(_itemPrefab, _gridOsa);
-    auto* item = object ? object->GetComponent<ProfileElementView>() : nullptr;
-    if (!item) continue;
-    item->Init(profile, _onProfilePressed);
-    _items.push_back(item);
-  }
+  if (_gridOsa) _gridOsa->SetItems(profiles);
 }
 
 void MatchedPlayersPanel::ClearData() {
-  for (auto* item : _items) engine::GameObject::Destroy(item->gameObject());
-  _items.clear();
+  EnsureBound();
+  if (_gridOsa) _gridOsa->ClearData();
 }
 
 void MatchedPlayersPanel::SetRefreshButtonActive(bool active) {

@@ -15,6 +15,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
 #include "net/records/ClansContactsRecords.h"
+#include "ui/widgets/lists/DatingAppUsersOsaGridAdapter.h"
 
 namespace engine {
 class Button;
@@ -70,6 +71,16 @@ class IDatingPage {
   virtual ~IDatingPage() = default;
   virtual void Init(PageModelPtr pageModel, OnButtonPressed onButtonPressed) = 0;
   virtual void SetActive(bool isActive) = 0;
+};
+
+// A page that only fades when shown or hidden; the page kinds below fade through their own
+// animating component instead.
+class FadingPage : public engine::Component {
+ public:
+  virtual void SetActive(bool isActive);
+
+ protected:
+  FadingPageComponent* _fadeComponent = nullptr;
 };
 
 // A button with a caption, an optional remote icon and a background that a model may clear.
@@ -239,10 +250,10 @@ class InfoPageView : public ADatingAppPage {
   void BindParts(const engine::TemplateParts& parts) override;
 };
 
-class ProfileElementView : public engine::Component {
+class ProfileElementView : public engine::Component, public Widgets::IMatchedProfileCell {
  public:
   static constexpr const char* KEY_MATCHING = "ostrel_match";
-  void Init(const Network::MatchedProfileData& profile, OnProfilePressed onButtonPressed);
+  void Init(const Network::MatchedProfileData& profile, OnProfilePressed onButtonPressed) override;
   void OnPressed();
   engine::Text* _playerName = nullptr;
   engine::Text* _text = nullptr;
@@ -257,12 +268,16 @@ class ProfileElementView : public engine::Component {
 
 class ProfilesPanel : public engine::Component {
  public:
-  // The template names the panel: an object name with "Grid" is the grid.
-  DatingApp::ProfilesPanelType GetType() const;
+  DatingApp::ProfilesPanelType GetType() const { return _panelTtype; }
   void SetProfiles(const std::vector<Network::MatchedProfileData>& profiles, OnProfilePressed onPressed);
   const std::vector<ProfileElementView*>& elements() const { return _elements; }
   engine::GameObject* _profilePrefab = nullptr;
   engine::GameObject* _profilesContainer = nullptr;
+  DatingApp::ProfilesPanelType _panelTtype = DatingApp::ProfilesPanelType::Default;
+
+ protected:
+  // The template names the panel: an object name with "Grid" is the grid.
+  void Awake() override;
 
  private:
   void EnsureBound();
@@ -360,18 +375,14 @@ class MatchedPlayersPanel : public engine::Component {
   void OnRefreshPressed();
   // The own profile's gender picks the title; none (not known yet) counts as male.
   static std::string TitleKey(const std::optional<Gender>& ownGender);
-  const std::vector<ProfileElementView*>& items() const { return _items; }
   engine::Button* _refreshButton = nullptr;
-  engine::GameObject* _gridOsa = nullptr;
-  engine::GameObject* _itemPrefab = nullptr;
+  Widgets::DatingAppUsersOsaGridAdapter* _gridOsa = nullptr;
   engine::Text* _titleText = nullptr;
 
  private:
   void EnsureBound();
   bool _bound = false;
   std::function<void()> _onRefreshPressed;
-  OnProfilePressed _onProfilePressed;
-  std::vector<ProfileElementView*> _items;
 };
 
 }  // namespace Vorl::UI::DatingAppScreen

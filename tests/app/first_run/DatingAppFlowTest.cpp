@@ -220,5 +220,35 @@ TEST_F(DatingAppFlowTest, AFailedMatchedPlayersRequestLeavesThePageHidden) {
   EXPECT_TRUE(log.Contains("[DatingAppService] SendMatchedUsersRequest failed!"));
 }
 
+TEST_F(DatingAppFlowTest, ARefusedRoomLeavesTheChoiceOpenAndTheListPanelAsksForFive) {
+  Vorl::PlayerPrefs::SetString("datingAppProgress",
+                               R"({"completedSteps":[1,2,3,4,5,6,7,8,10,11],"newBgInfo":[],"datingAppState":10})");
+  engine::Preferences::Save();
+  flow.questions["profilePages"]["steps"][0]["panelType"] = 0;
+  flow.chooseRoomRefused = true;
+  vorltest::LogCapture log;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentStep() == 12 && Started(12) && !LoadingVisible(); }, 2400)) << "on step " << CurrentStep();
+  EXPECT_EQ(server.LastRequest("api/dating/getRoomUsers")->Query("count"), "5");
+  auto* profiles = Page<ProfilesPageView>();
+  ASSERT_EQ(profiles->profilesPanel()->GetType(), Vorl::Config::ProfilesPanelType::Default);
+  ASSERT_EQ(profiles->profilesPanel()->elements().size(), 5u);
+
+  profiles->profilesPanel()->elements()[0]->gameObject()->GetComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("[DatingAppService] SendJoinRoomRequest failed with error: room_full"); }, 300));
+  StepUntil([&] { return false; }, 30);
+  EXPECT_TRUE(rooms.empty());
+  EXPECT_EQ(CurrentStep(), 12);
+  EXPECT_EQ(Answer(12, "finished"), nullptr);
+  EXPECT_TRUE(initializer->game().datingAppService->IsActive()) << "the player may choose again";
+
+  flow.chooseRoomRefused = false;
+  profiles->profilesPanel()->elements()[4]->gameObject()->GetComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !rooms.empty(); }, 300));
+  EXPECT_EQ(rooms.front().first, 9104u);
+  ASSERT_TRUE(StepUntil([&] { return Answer(12, "finished") != nullptr; }, 120));
+  EXPECT_EQ((*Answer(12, "finished"))["buttonId"], 4);
+}
+
 }  // namespace
 }  // namespace startup_test

@@ -314,3 +314,61 @@ TEST_F(DatingAppScreenRulesTest, AnInactiveFlowOrAStrangeParameterShowsNothing) 
 }
 
 }  // namespace
+
+namespace {
+
+using Vorl::Network::MatchedProfileData;
+
+MatchedProfileData Player(uint64_t userId, const std::string& name, int roomId, int percent) {
+  MatchedProfileData data;
+  data.profile = std::make_shared<decltype(data.profile)::element_type>();
+  data.profile->userId = userId;
+  data.profile->firstName = name;
+  data.roomId = roomId;
+  data.matchPercent = percent;
+  return data;
+}
+
+class MatchedPlayersPanelTest : public vorltest::EngineTest {};
+
+TEST_F(MatchedPlayersPanelTest, ShowsOnlyWithPlayersAndReportsThePressedOne) {
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/DatingApp/MatchedPlayersPanel", engine::Ui::canvas());
+  auto* panel = root->GetComponent<MatchedPlayersPanel>();
+  ASSERT_NE(panel, nullptr);
+  int refreshes = 0;
+  std::vector<int> pressed;
+  panel->Init(MatchedPlayersData{{}, [&](const MatchedProfileData& p) { pressed.push_back(p.roomId); }}, [&] { ++refreshes; });
+  EXPECT_FALSE(root->activeSelf()) << "no players: hidden, and nothing else happens";
+  ASSERT_NE(panel->_gridOsa, nullptr);
+  EXPECT_EQ(panel->_gridOsa->count(), 0);
+
+  panel->Init(MatchedPlayersData{{Player(1, "Alina", 70, 90), Player(2, "Vera", 71, 80), Player(3, "Kira", 72, 70)},
+                                 [&](const MatchedProfileData& p) { pressed.push_back(p.roomId); }},
+              [&] { ++refreshes; });
+  EXPECT_TRUE(root->activeSelf());
+  ASSERT_EQ(panel->_gridOsa->count(), 3);
+  EXPECT_EQ(panel->_titleText->text(), "Or meet one of these girls");
+  auto* second = panel->_gridOsa->cells()[1]->GetComponent<ProfileElementView>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->_playerName->text(), "Vera");
+  EXPECT_EQ(second->_text->text(), "matching 80%");
+  panel->_gridOsa->cells()[1]->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(pressed, (std::vector<int>{71}));
+  panel->_refreshButton->Click();
+  EXPECT_EQ(refreshes, 1);
+  panel->SetRefreshButtonActive(false);
+  EXPECT_FALSE(panel->_refreshButton->interactable());
+  panel->UpdateData({Player(4, "Lena", 73, 60)});
+  Step();
+  EXPECT_EQ(panel->_gridOsa->count(), 1);
+  panel->ClearData();
+  EXPECT_EQ(panel->_gridOsa->count(), 0);
+}
+
+TEST_F(MatchedPlayersPanelTest, TheTitleAddressesMenOnlyWhenThePlayerIsKnownAndNotMale) {
+  EXPECT_EQ(MatchedPlayersPanel::TitleKey(std::nullopt), "ostrel_dropdown_menu_title");
+  EXPECT_EQ(MatchedPlayersPanel::TitleKey(Vorl::Gender::Male), "ostrel_dropdown_menu_title");
+  EXPECT_EQ(MatchedPlayersPanel::TitleKey(Vorl::Gender::Female), "ostrel_dropdown_menu_mans_title");
+}
+
+}  // namespace

@@ -7,7 +7,6 @@ Card {
     width: 500; height: 620
     radius: Theme.radiusLarge
     color: Theme.panel
-    property Component _itemPrefab: Component { ProfileTile {} }
     Text {
         objectName: "_titleText"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.spacingLarge }
@@ -17,6 +16,8 @@ Card {
     }
     Grid {
         objectName: "_gridOsa"
+        property var components: ["DatingAppUsersOsaGridAdapter"]
+        property Component _cellPrefab: Component { ProfileTile {} }
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
         columns: 2
         spacing: Theme.spacing

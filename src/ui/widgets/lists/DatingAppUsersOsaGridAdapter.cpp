@@ -1,0 +1,43 @@
+#include "ui/widgets/lists/DatingAppUsersOsaGridAdapter.h"
+
+#include "analytics/Logg.h"
+#include "engine/ui/Prefab.h"
+
+namespace Vorl::Widgets {
+
+namespace {
+const bool kRegistered = [] {
+  if (!engine::ComponentRegistry::Has("DatingAppUsersOsaGridAdapter"))
+    engine::ComponentRegistry::Register<DatingAppUsersOsaGridAdapter>("DatingAppUsersOsaGridAdapter");
+  return true;
+}();
+
+IMatchedProfileCell* CellOf(engine::GameObject* object) {
+  for (engine::Component* component : object->components())
+    if (auto* cell = dynamic_cast<IMatchedProfileCell*>(component)) return cell;
+  return nullptr;
+}
+}  // namespace
+
+void DatingAppUsersOsaGridAdapter::ClearData() {
+  for (engine::GameObject* cell : _cells) engine::GameObject::Destroy(cell);
+  _cells.clear();
+}
+
+void DatingAppUsersOsaGridAdapter::SetItems(const std::vector<Network::MatchedProfileData>& profiles) {
+  ClearData();
+  engine::GameObject* cellTemplate = engine::Prefabs::FindTemplate(gameObject(), "_cellPrefab");
+  if (!cellTemplate) {
+    Logg::LogError("[DatingAppUsersOsaGridAdapter] The grid has no cell template \"_cellPrefab\"");
+    return;
+  }
+  for (const auto& profile : profiles) {
+    engine::GameObject* object = engine::Instantiate(cellTemplate, gameObject());
+    if (!object) continue;
+    object->SetActive(true);
+    if (IMatchedProfileCell* cell = CellOf(object)) cell->Init(profile, _onItemPressed);
+    _cells.push_back(object);
+  }
+}
+
+}  // namespace Vorl::Widgets
