@@ -22,15 +22,16 @@ Rectangle {
         property alias caption: captionText.text
         property var components: ["Button"]
         signal clicked()
-        width: (root.width - 2 * Theme.spacingLarge - 2 * Theme.spacing) / 3
-        height: 150
+        width: (root.width - 2 * Theme.spacingLarge - 3 * Theme.spacingSmall) / 4
+        height: 92
         radius: Theme.radiusMedium
         color: mouse.pressed ? Theme.surfaceDim : "#33ffffff"
-        Text { id: iconText; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
-               font.pixelSize: Theme.fontIcon }
-        Text { id: captionText; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
-               color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        Text { id: iconText; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+               font.pixelSize: 34 }
+        Text { id: captionText; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+               color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
         Rectangle {
+            objectName: "_counterBadge"
             visible: false
             width: Math.max(30, counterText.implicitWidth + 14); height: 30; radius: 15
             color: Theme.accent; border { color: "white"; width: 2 }
@@ -109,6 +110,7 @@ Rectangle {
             anchors.right: parent.right
             Text { anchors.centerIn: parent; text: "💬"; font.pixelSize: 26 }
             Rectangle {
+                objectName: "_counterBadge"
                 visible: false
                 width: Math.max(26, msgCount.implicitWidth + 12); height: 26; radius: 13
                 color: Theme.accent; border { color: "white"; width: 2 }
@@ -124,15 +126,15 @@ Rectangle {
     Item {
         id: profile
         objectName: "_profilePanel"
-        anchors { left: parent.left; right: parent.right; top: topBar.bottom; topMargin: 28; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
-        height: 150
+        anchors { left: parent.left; right: parent.right; top: topBar.bottom; topMargin: 16; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        height: 108
         Rectangle {
             id: avatarBack
-            width: 136; height: 136; radius: Theme.radiusLarge
+            width: 100; height: 100; radius: Theme.radiusMedium
             color: "#ff9ad5"; border { color: Theme.gold; width: 4 }
             anchors.verticalCenter: parent.verticalCenter
-            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 72 }
-            PlayerIcon { objectName: "_playerIcon"; anchors.fill: parent; anchors.margins: -12 }
+            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 56 }
+            PlayerIcon { objectName: "_playerIcon"; anchors.fill: parent; anchors.margins: -10 }
             Rectangle {
                 objectName: "_profileButton"
                 property var components: ["Button"]
@@ -155,27 +157,28 @@ Rectangle {
     Rectangle {
         id: slides
         objectName: "_saleSlidesScroll"
-        anchors { left: parent.left; right: parent.right; top: profile.bottom; topMargin: 22; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
-        height: 156
+        anchors { left: parent.left; right: parent.right; top: profile.bottom; topMargin: 14; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        height: 112
         radius: Theme.radiusLarge
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: "#ffa351" }
             GradientStop { position: 1; color: "#ff3d77" }
         }
-        VText { text: "Vorl Pass"; color: "white"; anchors { left: parent.left; top: parent.top; margins: 24 }
-                font { pixelSize: Theme.fontTitle; bold: true } }
-        VText { text: "Rewards for every vorl"; color: "#fff3e6"; anchors { left: parent.left; top: parent.top; leftMargin: 24; topMargin: 70 } }
-        Rectangle { width: 260; height: 18; radius: 9; color: "#55ffffff"; anchors { left: parent.left; bottom: parent.bottom; margins: 24 }
-                    Rectangle { width: 180; height: parent.height; radius: 9; color: "#ffe08a" } }
-        Text { text: "🎟️"; font.pixelSize: 70; anchors { right: parent.right; rightMargin: 34; verticalCenter: parent.verticalCenter } }
+        VText { text: "Vorl Pass"; color: "white"; anchors { left: parent.left; top: parent.top; leftMargin: 20; topMargin: 14 }
+                font { pixelSize: Theme.fontBody + 2; bold: true } }
+        VText { text: "Rewards for every vorl"; color: "#fff3e6"; font.pixelSize: Theme.fontSmall - 2
+                anchors { left: parent.left; top: parent.top; leftMargin: 20; topMargin: 50 } }
+        Rectangle { width: 200; height: 12; radius: 6; color: "#55ffffff"; anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
+                    Rectangle { width: 140; height: parent.height; radius: 6; color: "#ffe08a" } }
+        Text { text: "🎟️"; font.pixelSize: 54; anchors { right: parent.right; rightMargin: 26; verticalCenter: parent.verticalCenter } }
     }
 
     // ---- Feature buttons (hidden ones leave no gap)
     Flow {
         id: features
-        anchors { left: parent.left; right: parent.right; top: slides.bottom; topMargin: 26; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
-        spacing: Theme.spacing
+        anchors { left: parent.left; right: parent.right; top: slides.bottom; topMargin: 16; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        spacing: Theme.spacingSmall
         LobbyTile { objectName: "_clanButton"; icon: "🛡️"; caption: "Clan" }
         LobbyTile { objectName: "_tasksButton"; icon: "📋"; caption: "Tasks" }
         LobbyTile { objectName: "_albumsButton"; icon: "📒"; caption: "Albums" }
@@ -198,13 +201,13 @@ Rectangle {
         objectName: "_playButtonsPanel"
         property var components: ["LobbyPlayButtonsPanel"]
         spacing: Theme.spacing
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: bottomPanel.top; bottomMargin: 30 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: bottomPanel.top; bottomMargin: 16 }
         PillButton {
             objectName: "_vorlRoomButton"
-            width: 420; height: 96
+            width: 300; height: 68
             baseColor: Theme.positive; edgeColor: Theme.positiveDark
             VText { objectName: "_vorlRoomButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -3; color: "white"
-                    wrapMode: Text.NoWrap; text: "Play"; font { pixelSize: Theme.fontTitle; bold: true } }
+                    wrapMode: Text.NoWrap; text: "Play"; font { pixelSize: Theme.fontBody + 4; bold: true } }
         }
         Row {
             spacing: Theme.spacing
@@ -212,7 +215,7 @@ Rectangle {
             PillButton {
                 objectName: "_speakersRoomButton"
                 visible: false
-                width: 260; height: 64
+                width: 180; height: 46
                 baseColor: "#8f5bd6"; edgeColor: "#6b3fb0"
                 VText { objectName: "_speakersRoomButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
                         wrapMode: Text.NoWrap; text: "Voice rooms"; font.bold: true }
@@ -220,7 +223,7 @@ Rectangle {
             PillButton {
                 objectName: "_toDButton"
                 visible: false
-                width: 260; height: 64
+                width: 180; height: 46
                 baseColor: Theme.accent; edgeColor: Theme.accentDark
                 VText { objectName: "_toDButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
                         wrapMode: Text.NoWrap; text: "Truth Or Dare"; font.bold: true }
@@ -234,21 +237,21 @@ Rectangle {
         id: bottomPanel
         objectName: "_bottomPanel"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 110
+        height: 72
         radius: Theme.radiusLarge
         color: "white"
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.radius; color: "white" }
         Row {
             anchors.centerIn: parent
-            spacing: 90
+            spacing: 46
             Repeater {
                 model: [["🏠", "Home"], ["💬", "Messages"], ["👀", "Guests"], ["👤", "Profile"]]
                 Column {
                     spacing: 4
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData[0]; font.pixelSize: 30 }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData[0]; font.pixelSize: 22 }
                     Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData[1]
                            color: index === 0 ? Theme.accent : Theme.textOnLightDim
-                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                           font { family: Theme.fontFamily; pixelSize: 13 } }
                 }
             }
         }

@@ -10,6 +10,7 @@
 #include "analytics/FBStatisticService.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/Game.h"
+#include "app/LobbyWiring.h"
 #include "app/first_run/DatingAppModel.h"
 #include "app/first_run/DatingAppScreen.h"
 #include "app/first_run/DatingAppService.h"
@@ -338,6 +339,7 @@ void GameInitializer::InitializeDependencies() {
   };
 
   InstallScreens();
+  WireLobby(game);
   Statistic::SetBackendConnection(game.backendConnection);
   AddressableLoader::nativeProxy = game.nativeProxy.get();
 }

@@ -41,12 +41,11 @@ void Apply(engine::GameObject* slot, const LobbyButtonState& state) {
   if (!slot) return;
   slot->SetActive(state.visible);
   // A slot that carries a counter text shows the count; 0 shows nothing.
-  if (auto* counter = engine::TemplateParts(slot).Find<engine::Text>("_counter")) {
-    counter->SetText(state.count > 0 ? std::to_string(state.count) : "");
-    if (auto* badge = counter->gameObject()->parent()) badge->SetActive(state.count > 0);
-  }
-  if (auto* sticker = engine::TemplateParts(slot).FindObject("_sticker")) sticker->SetActive(state.showSticker);
-  if (auto* timer = engine::TemplateParts(slot).FindObject("_timer")) timer->SetActive(state.showTimer);
+  const engine::TemplateParts parts(slot);
+  if (auto* counter = parts.Find<engine::Text>("_counter")) counter->SetText(state.count > 0 ? std::to_string(state.count) : "");
+  if (auto* badge = parts.FindObject("_counterBadge")) badge->SetActive(state.count > 0);
+  if (auto* sticker = parts.FindObject("_sticker")) sticker->SetActive(state.showSticker);
+  if (auto* timer = parts.FindObject("_timer")) timer->SetActive(state.showTimer);
 }
 
 void Bind(engine::GameObject* slot, std::function<void()> action) {

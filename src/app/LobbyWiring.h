@@ -1,0 +1,12 @@
+#pragma once
+// The lobby's and the room screen's part of the composition root: the lobby's questions answered
+// from the shared Game record, and the room screen handed the room controller.
+
+namespace Vorl {
+
+class Game;
+
+// Called after the controllers of `game` exist, at every start (a later call replaces the links).
+void WireLobby(Game& game);
+
+}  // namespace Vorl

@@ -1,0 +1,87 @@
+// The lobby against the sandbox, as the app runs it: start-up reaches the lobby with the
+// sandbox's player, play enters the sandbox's bottle table, leaving returns to the lobby. The
+// lobby's picture is kept in the build folder (lobby.png).
+#include "app/startup/StartupTestSupport.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "room/game/RoomState.h"
+#include "room/screen/RoomScreen.h"
+#include "sandbox/RoomTable.h"
+#include "ui/widgets/player/PlayerIcon.h"
+#include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace startup_test {
+namespace {
+
+class LobbyEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    sandbox::RoomTable::Options options;
+    options.ownUserId = world.player.userId;
+    options.ownName = world.player.profile.value("firstName", std::string());
+    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
+    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
+  }
+  void TearDown() override {
+    StopApp();
+    engine::Engine::RemoveFrameHook(hook);
+    table.reset();
+    StartupTest::TearDown();
+  }
+  Vorl::UI::LobbyScreenView* Lobby() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::UI::LobbyScreenView*>(screen->view()) : nullptr;
+  }
+  Vorl::Room::RoomScreen* Room() const { return dynamic_cast<Vorl::Room::RoomScreen*>(uiManager->currentScreen()); }
+  bool AtLobby() const { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }
+  static std::string Shown(const engine::Text* text) { return text ? text->text() : std::string(); }
+
+  std::unique_ptr<sandbox::RoomTable> table;
+  int hook = 0;
+};
+
+TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesBack) {
+  const std::string name = world.player.profile.value("firstName", std::string());
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return Shown(Lobby()->nameText()) == name; }, 600)) << "the real player never arrived";
+  auto* lobby = Lobby();
+  EXPECT_EQ(Shown(lobby->coinsText()), "1 000");
+  EXPECT_EQ(Shown(lobby->levelText()), std::to_string(playerStats->profile().leagueLevel));
+  ASSERT_NE(lobby->playerIcon(), nullptr);
+  EXPECT_EQ(lobby->playerIcon()->profile(), nullptr) << "the icon shows the photo, not a profile card";
+  const auto* model = dynamic_cast<const Vorl::UI::LobbyScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->facts().photoUrl, "http://127.0.0.1/p100.png");
+  backend->requestsCache().WaitForWrites();
+
+  // Play: the bottle table of the sandbox, with its bots.
+  auto* play = lobby->playButtonsPanel() ? lobby->playButtonsPanel()->vorlRoomButton() : nullptr;
+  ASSERT_TRUE(play);
+  vorltest::LogCapture log;
+  play->Click();
+  ASSERT_TRUE(StepUntil([&] { return Room() && Room()->isEntered() && !LoadingVisible(); }, 1500))
+      << "current " << CurrentScreen() << ", searches " << server.RequestCount("api/room/search") << ", gets "
+      << server.RequestCount("api/room/get");
+  auto* room = engine::Scene::FindObjectOfType<Vorl::RoomState>(true);
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->roomId, table->roomId());
+  size_t seated = 0;
+  for (const auto& p : room->players) seated += p && p->profile ? 1 : 0;
+  EXPECT_GE(seated, 2u) << "the player and at least one bot";
+  EXPECT_TRUE(log.Contains("[RoomScreen] Entered room " + std::to_string(table->roomId())));
+
+  // Leaving returns to the lobby, which shows the player again.
+  Room()->LeaveRoom();
+  ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "current " << CurrentScreen();
+  EXPECT_EQ(Shown(Lobby()->nameText()), name);
+  // The picture once the loading cover has faded out.
+  Step(90);
+  engine::Ui::SaveScreenshot("lobby.png");
+}
+
+}  // namespace
+}  // namespace startup_test
