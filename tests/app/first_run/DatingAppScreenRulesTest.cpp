@@ -12,6 +12,10 @@
 #include "app/shell/PlayerPrefsKeys.h"
 #include "core/mapping/RecordReader.h"
 #include "app/shell/PlayerPrefsKeys.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/VipRecords.h"
+#include "dialogs/shop/MonetisationDialogs.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "room/screen/RoomShowParameter.h"
 #include "ui/dialogs/account/SignInDialogs.h"
@@ -369,6 +373,101 @@ TEST_F(MatchedPlayersPanelTest, TheTitleAddressesMenOnlyWhenThePlayerIsKnownAndN
   EXPECT_EQ(MatchedPlayersPanel::TitleKey(std::nullopt), "ostrel_dropdown_menu_title");
   EXPECT_EQ(MatchedPlayersPanel::TitleKey(Vorl::Gender::Male), "ostrel_dropdown_menu_title");
   EXPECT_EQ(MatchedPlayersPanel::TitleKey(Vorl::Gender::Female), "ostrel_dropdown_menu_mans_title");
+}
+
+}  // namespace
+
+namespace {
+
+// After a room is opened from the flow: the VIP promotion or trial, by the offer's settings.
+TEST_F(DatingAppScreenRulesTest, TheVipOfferAfterTheRoomFollowsItsSettings) {
+  using Vorl::Config::VipTrialDialogContentKeys;
+  struct Case {
+    const char* name;
+    bool superVip, purchases, moduleOn, showTrial;
+    VipTrialDialogContentKeys design;
+    std::string dialog;      // released dialog's type, empty for none
+    std::string parameter;   // its place or content key
+  };
+  const Case cases[] = {
+      {"promotion when the trial is not shown", true, true, true, false, VipTrialDialogContentKeys::vipSubscriptionType2,
+       "VipPromoDialog", "_datingApp"},
+      {"trial of design 1", true, true, true, true, VipTrialDialogContentKeys::vipSubscriptionType2, "VipTrialDialog",
+       "vipSubscriptionType2"},
+      {"trial of design 2", true, true, true, true, VipTrialDialogContentKeys::vipSubscriptionType3, "VipTrialDialog",
+       "vipSubscriptionType3"},
+      {"design 0 offers nothing", true, true, true, true, VipTrialDialogContentKeys::vipSubscription, "", ""},
+      {"super VIP switched off", false, true, true, true, VipTrialDialogContentKeys::vipSubscriptionType2, "", ""},
+      {"VIP purchases switched off", true, false, true, true, VipTrialDialogContentKeys::vipSubscriptionType2, "", ""},
+      {"module switched off", true, true, false, true, VipTrialDialogContentKeys::vipSubscriptionType2, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    auto* config = engine::GameObject::Create("Config")->AddComponent<Vorl::GameConfig>();
+    config->superVipEnabled = c.superVip;
+    config->isVipPurchaseEnabled = c.purchases;
+    config->superVipConfig = std::make_shared<Vorl::Config::SuperVipConfig>();
+    config->superVipConfig->showTrial = c.showTrial;
+    auto vip = std::make_shared<Vorl::Config::VipSubscriptionConfig>();
+    vip->vipTrialStartDesignType = c.design;
+    auto& modules = Vorl::Config::ModulesConfig::instance();
+    modules.Setup();
+    modules.GetModule<Vorl::Config::VipSubscriptionConfig>()->Setup(vip, c.moduleOn);
+    ASSERT_TRUE(Open(Flow(1)));
+    released.clear();
+    screen()->TryShowVipTrialDialog();
+    Step(3);
+    if (c.dialog.empty()) {
+      EXPECT_TRUE(released.empty()) << released.front().first->name();
+    } else {
+      ASSERT_EQ(released.size(), 1u);
+      EXPECT_EQ(released[0].first->name(), c.dialog);
+      if (auto* place = std::any_cast<std::string>(&released[0].second)) EXPECT_EQ(*place, c.parameter);
+      else if (auto* key = std::any_cast<Vorl::FeatureDialogs::VipTrialDialogContentParams>(&released[0].second)) {
+        EXPECT_EQ(key->contentKey, c.parameter);
+        EXPECT_EQ(key->fromPlace, "_datingApp");
+      } else {
+        ADD_FAILURE() << "unexpected parameter";
+      }
+    }
+    modules.Reset();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What the answers carry when a page is left: the sign-in page names the provider's button, the
+// photo page whether the default picture was sent, the other pages an empty record.
+TEST_F(DatingAppScreenRulesTest, LeavingDetailsByPageKind) {
+  json questions = Flow(1);
+  questions["registrationPage"] = {{"steps", json::array({{{"stepId", 3}, {"stepName", "auth"}, {"bgName", ""}}})}};
+  questions["popupPages"] = {{"steps", json::array({{{"stepId", 2}, {"stepName", "photo"}, {"bgName", ""}, {"popupType", 2}}})}};
+  ASSERT_TRUE(Open(questions));
+  const auto& views = screen()->pageViews();
+  ASSERT_EQ(views.size(), 3u);
+  DatingAppStatisticHelper helper(nullptr);
+  ButtonModel guest;
+  guest.type = ButtonType::AuthGuest;
+  const std::string empty =
+      R"({"ageConfirmed":0,"nameConfirmed":"","actionResult":{"actionName":""},"actionDetails":{"details":""},"selectedUserId":0,"successfulVerifications":0,"unsuccessfulVerifications":0})";
+  EXPECT_EQ(helper.GetCommonPageHideStatDetails(nullptr, guest), "");
+  EXPECT_EQ(helper.GetCommonPageHideStatDetails(views[0], guest), empty);
+  EXPECT_EQ(json::parse(helper.GetCommonPageHideStatDetails(views[2], guest))["actionResult"]["actionName"], "AuthGuest");
+  EXPECT_EQ(helper.GetCommonPageHideStatDetails(views[2], std::nullopt), "");
+  EXPECT_EQ(helper.GetPageShowStatDetailsByPageView(views[0]), "");
+
+  // The photo page keeps what its dialog reported.
+  Press(1);
+  ASSERT_EQ(currentStep(), 2);
+  Step(5);
+  ASSERT_FALSE(released.empty());
+  auto photo = std::any_cast<Vorl::FeatureDialogs::ChangePhotoDialog::ShowParameters>(released.back().second);
+  EXPECT_EQ(json::parse(helper.GetCommonPageHideStatDetails(views[1], std::nullopt))["actionResult"]["actionName"], "uploaded");
+  photo.onDone(true);
+  EXPECT_EQ(json::parse(helper.GetCommonPageHideStatDetails(views[1], std::nullopt))["actionResult"]["actionName"], "skipped");
 }
 
 }  // namespace
