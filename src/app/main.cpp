@@ -10,6 +10,9 @@
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/SessionStatsHandler.h"
 #include "app/OstrelDeeplinks.h"
+#include "app/shell/ConsoleCommandsHelper.h"
+#include "app/shell/DebugUtils.h"
+#include "app/shell/LoggSettings.h"
 #include "app/shell/PushNotifications.h"
 #include "app/startup/GameInitializer.h"
 #include "app/startup/IdfaConfirmationController.h"
@@ -33,15 +36,18 @@
 // does the same) and `--socket URL` at its socket (VORL_SOCKET_URL); `--frames N` runs N frames
 // and exits (used where no display is present); `--screenshot PATH` writes the window as PNG when
 // the run ends; `--link vorlroom://...` (or the link alone, as the desktop entry passes it) opens
-// the app at the place the link names once start-up reaches its first screen.
+// the app at the place the link names once start-up reaches its first screen; `--console` (debug
+// builds) reads console commands from the terminal.
 int main(int argc, char** argv) {
   int maxFrames = 0;
   std::string screenshot;
+  bool console = false;
   const std::string scheme = std::string(Vorl::DeepLinks::kAppScheme) + "://";
   for (int i = 1; i < argc; ++i) {
     const bool afterOption = std::strcmp(argv[i - 1], "--link") == 0;
     if (!afterOption && std::strncmp(argv[i], scheme.c_str(), scheme.size()) == 0) platform::DeepLinks::SetLaunchLink(argv[i]);
   }
+  for (int i = 1; i < argc; ++i) console = console || std::strcmp(argv[i], "--console") == 0;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--link") == 0) platform::DeepLinks::SetLaunchLink(argv[i + 1]);
     if (std::strcmp(argv[i], "--frames") == 0) maxFrames = std::atoi(argv[i + 1]);
@@ -70,7 +76,7 @@ int main(int argc, char** argv) {
   boot->dontDestroyOnLoad = true;
   boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
   boot->AddComponent<Vorl::PlayerStats>();
-  boot->AddComponent<Vorl::Network::BackendConnection>();
+  auto* backend = boot->AddComponent<Vorl::Network::BackendConnection>();
   boot->AddComponent<Vorl::GameConfig>();
   boot->AddComponent<Vorl::UI::UIManager>();
   boot->AddComponent<Vorl::RoomState>();
@@ -80,6 +86,10 @@ int main(int argc, char** argv) {
   boot->AddComponent<Merovint::Socnet::SocialNetwork>();
   boot->AddComponent<Vorl::IdfaConfirmationController>();
   boot->AddComponent<Vorl::OstrelDeeplinks>();
+  boot->AddComponent<Vorl::LoggSettings>();
+  auto* debugUtils = boot->AddComponent<Vorl::DebugUtils>();
+  boot->AddComponent<Vorl::ConsoleCommandsHelper>()->bc = backend;
+  if (console) debugUtils->ShowConsole();
   engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
   boot->AddComponent<Vorl::GameInitializer>();
   // Starts after the boot component, which hands it its targets first.

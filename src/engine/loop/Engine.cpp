@@ -35,6 +35,8 @@ struct LoopState {
   int nextToken = 1;
   int exitCode = 0;
   bool quit = false;
+  int targetFrameRate = 60;
+  QTimer* timer = nullptr;
   std::unique_ptr<QCoreApplication> app;
 };
 
@@ -145,7 +147,8 @@ int Application::Run(int maxFrames) {
   int frames = 0;
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
-  timer.setInterval(16);
+  timer.setInterval(std::max(1, 1000 / s.targetFrameRate));
+  s.timer = &timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     const qint64 now = clock.nsecsElapsed();
     // A long stall (a debugger, a suspended device) counts as at most a third of a second.
@@ -157,8 +160,17 @@ int Application::Run(int maxFrames) {
   });
   timer.start();
   int code = QCoreApplication::exec();
+  s.timer = nullptr;
   return code;
 }
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  auto& s = L();
+  s.targetFrameRate = std::max(1, framesPerSecond);
+  if (s.timer) s.timer->setInterval(std::max(1, 1000 / s.targetFrameRate));
+}
+
+int Application::targetFrameRate() { return L().targetFrameRate; }
 
 void Application::Quit(int code) {
   L().exitCode = code;

@@ -44,6 +44,9 @@ class Application {
   // Runs frames at 60 a second until Quit, or until maxFrames have run when it is above 0.
   int Run(int maxFrames = 0);
   static void Quit(int code = 0);
+  // Frames a second the running loop aims at (60 unless changed; at least 1).
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int targetFrameRate();
   static bool Exists();
   // True when a real display is present (not the offscreen platform).
   static bool HasDisplay();

@@ -1,0 +1,16 @@
+#include "app/shell/ConsoleCommandsHelper.h"
+
+#include "app/shell/DebugCommands.h"
+#include "platform/DebugConsole.h"
+
+namespace Vorl {
+
+void ConsoleCommandsHelper::Start() {
+#ifndef NDEBUG
+  DebugCommands::RegisterConsoleCommandsHelper(*this);
+#endif
+}
+
+void ConsoleCommandsHelper::OnDestroy() { platform::DebugConsole::UnregisterAll(this); }
+
+}  // namespace Vorl

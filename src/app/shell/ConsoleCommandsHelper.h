@@ -1,0 +1,22 @@
+#pragma once
+// The console commands for the backend's push path, the frame rate and hang detection. They
+// register in debug builds only: injecting socket messages is not for shipped clients.
+
+#include "engine/loop/Scene.h"
+
+namespace Vorl::Network {
+class BackendConnection;
+}
+
+namespace Vorl {
+
+class ConsoleCommandsHelper : public engine::Component {
+ public:
+  Network::BackendConnection* bc = nullptr;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,68 @@
+#pragma once
+// The developers' and testers' panel: the server choice before start-up, the frame, memory and
+// user/room read-outs, the log controls and the console commands. The server choice and the
+// commands exist in debug builds only; clearing the preferences is also used by the profile
+// settings after an account is deleted. Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/DebugServerChoice.h"
+#include "core/utils/common/SingletonComponent.h"
+
+namespace Vorl {
+
+class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
+ public:
+  static constexpr const char* kLastSelectedLogLevel = "lastSelectedLogLevel";
+  static constexpr const char* kLastColoredModeCondition = "lastColoredModeCondition";
+  // Survives the clearing of all preferences.
+  static constexpr const char* kAuthUrl = "auth_url";
+
+  bool enableDebugData = false;
+
+  // ---- Read-outs (updated only while enableDebugData is set)
+  bool readoutsVisible() const { return _readoutsVisible; }
+  const std::string& frameText() const { return _frameText; }
+  const std::string& memoryText() const { return _memoryText; }
+  const std::string& userText() const { return _userText; }
+
+  // ---- Server choice (debug builds; elsewhere nothing is shown and the start-up goes on)
+  // False when this build has no server choice.
+  bool ShowSelectServerDialog();
+  void HideSelectServerDialog();
+  // The panel's state while shown, else null.
+  DebugServerChoice* serverChoice() const { return _serverChoice.get(); }
+
+  // ---- Log controls
+  void SetupLoggData();
+  std::vector<std::string> logLevelNames;
+  int selectedLogLevel = 0;
+  void SelectLogLevel(int index);
+  void SetLoggColoredModeEnabled(bool isOn);
+
+  // ---- Operations offered to the panel's controls and the console
+  void ShowConsole();
+  void PrintError(const std::string& text);
+  void ClearPlayerPrefs();
+  void ShowFeedbackScreen();
+  void ShowVipPromoDialog();
+  void ShowTestDialog();
+  void DisableAllAnimators();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  bool _readoutsVisible = false;
+  std::string _frameText;
+  std::string _memoryText;
+  std::string _userText;
+  float _smoothDeltaTime = 0;
+  std::unique_ptr<DebugServerChoice> _serverChoice;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,10 @@
+#include "app/shell/LoggSettings.h"
+
+namespace Vorl {
+
+void LoggSettings::UpdateLoggData() {
+  Logg::SetFilter(logLevel);
+  Logg::IsColoredModeActive = isLogColoredEnabled;
+}
+
+}  // namespace Vorl
