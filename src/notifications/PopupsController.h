@@ -5,8 +5,19 @@
 
 namespace Vorl {
 
+class ToDController;
+namespace Network {
+class BackendConnection;
+}
+
 class PopupsController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController) {
+    _backendConnection = backendConnection;
+    _toDController = toDController;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  ToDController* toDController() const { return _toDController; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +28,10 @@ class PopupsController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  ToDController* _toDController = nullptr;
 };
 
 }  // namespace Vorl

@@ -5,8 +5,23 @@
 
 namespace Vorl {
 
+class AchievementMedalsController;
+class PlayerStats;
+namespace Network {
+class BackendConnection;
+}
+
 class RewardsController {
  public:
+  void SetupDependencies(PlayerStats* playerStats, Network::BackendConnection* backendConnection,
+                         AchievementMedalsController* achievementMedalsController) {
+    _playerStats = playerStats;
+    _backendConnection = backendConnection;
+    _achievementMedalsController = achievementMedalsController;
+  }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  AchievementMedalsController* achievementMedalsController() const { return _achievementMedalsController; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +32,11 @@ class RewardsController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  PlayerStats* _playerStats = nullptr;
+  Network::BackendConnection* _backendConnection = nullptr;
+  AchievementMedalsController* _achievementMedalsController = nullptr;
 };
 
 }  // namespace Vorl

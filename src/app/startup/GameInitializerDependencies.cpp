@@ -87,32 +87,109 @@ Merovint::Socnet::SocialNetwork* Socnet() {
 void WireLaterFeatures(Game& game) {
   Network::BackendConnection* backend = game.backendConnection;
   PlayerStats* player = game.playerStats;
+  Config::ModulesController* modules = game.modulesController.get();
   InGameNotificationController* notices = game.inGameNotificationController.get();
+  Procedural::ProceduralDataSourceStorage* storage = game.proceduralDataSourceStorage.get();
+  UserInfoTutorialController* userInfoTutorial = game.userInfoTutorialController.get();
   game.reportService->backendConnection = backend;
   game.giftsController->SetupDependencies(backend, player, notices);
   game.magicBoxesController->SetupDependencies(&game);
+  game.salesSliderController->SetupDependencies(&game);
+  game.salesController->SetupDependencies(&game);
+  game.niceOffersController->backendConnection = backend;
   game.clans->SetupDependencies(backend);
   game.clansService->SetupDependencies(game.clans.get(), player, notices);
+  game.albumsController->SetupDependencies(&game);
+  game.translatorController->backendConnection = backend;
   game.messagesController->SetupDependencies(backend, player, game.toDController.get());
   game.updateProfileController->SetupDependencies(backend, player);
+  game.updateProfileService->updateProfileController = game.updateProfileController.get();
+  game.relationsController->backendConnection = backend;
+  game.relationsService->SetupDependencies(game.relationsController.get(), game.datingRoutesController.get());
   game.showMatchedDialogService->SetupDependencies(game.relationsController.get());
+  game.mentorsController->backendConnection = backend;
+  game.mentorsService->mentorsController = game.mentorsController.get();
+  game.dialogsController->SetupDependencies(backend, player, game.messagesController.get(), game.mastersController.get(),
+                                            game.relationsController.get(), game.relationsService.get());
   game.dialogLockedController->SetupDependencies(backend);
   game.dialogLockedService->SetupDependencies(game.dialogLockedController.get(), notices, game.roomState, player);
   game.advertising->SetupDependencies(&game);
+  game.dailyTaskController->SetupDependencies(backend, player, game.eventContestController.get());
   game.giftsNewbieToPlayerController->SetupDependencies(game.giftsController.get(), game.roomState);
+  game.freeMentorsController->backendConnection = backend;
+  game.messageStickersController->SetupDependencies(backend, game.vorlUI);
+  game.vorlPassController->SetupDependencies(backend, game.datingRoutesController.get(), game.petsController.get());
   game.adsRemarketingController->SetupDependencies(&game, backend);
+  game.doubleRewardedChangeController->SetupDependencies(backend, game.advertising);
+  game.rewardedVideoAvailabilityController->backendConnection = backend;
+  game.payWallRestrictionController->backendConnection = backend;
+  game.datingRoutesController->SetupDependencies(backend, player, game.statisticService.get());
+  game.valueOffersController->SetupDependencies(player, modules);
+  game.tripleOfferController->SetupDependencies(backend, modules);
+  game.petsController->SetupDependencies(backend, player, modules, notices);
+  game.petOffersController->SetupDependencies(game.petsController.get(), modules);
+  // Voice rooms run without a voice-room object.
+  game.speakersRoomController->SetupDependencies(backend, nullptr, player, game.voiceGameController.get(),
+                                                 game.popupsController.get(), notices);
+  game.richEffectOffersController->SetupDependencies(modules, player);
+  game.eventContestOffersController->SetupDependencies(player, modules, game.eventContestController.get());
+  game.eventContestController->SetupDependencies(player, modules, backend);
+  game.rewardsController->SetupDependencies(player, backend, game.achievementMedalsController.get());
+  game.vipSystemController->SetupDependencies(player, backend);
+  game.landingPageController->backendConnection = backend;
+  game.inventoryPromoController->SetupDependencies(player, modules);
+  game.achievementMedalsController->SetupDependencies(player, backend, game.vipSystemController.get());
+  game.ratingsController->SetupDependencies(player, backend);
+  game.popupsController->SetupDependencies(backend, game.toDController.get());
   game.userSubscriptionsController->SetupDependencies(backend);
+  game.chatImageController->backendConnection = backend;
+  game.moderationController->backendConnection = backend;
   game.leaguesController->SetupDependencies(player, backend);
   game.leaguesService->SetupDependencies(player, game.leaguesController.get());
-  game.proceduralUIController->SetupDependencies(&game, game.proceduralEventRouter.get(),
-                                                 game.proceduralDataSourceStorage.get());
+  game.hallOfFameController->backendConnection = backend;
+  game.miniGamesController->SetupDependencies(backend, player, storage);
+  game.miniGamesPeriodicalRewardsController->SetupDependencies(backend, player, storage);
+  game.relationshipController->SetupDependencies(backend, player, modules);
+  game.voiceGameController->SetupDependencies(backend, player, userInfoTutorial);
+  game.fruitRouletteController->SetupDependencies(backend, player);
+  game.lazyNotificationController->SetupDependencies(&game, storage, game.proceduralEventRouter.get());
+  game.saveTheGirlController->SetupDependencies(backend, player, userInfoTutorial);
+  game.toDController->SetupDependencies(backend, game.roomState, player, userInfoTutorial);
+  game.mastersController->SetupDependencies(backend, player);
+  game.proceduralUIController->SetupDependencies(&game, game.proceduralEventRouter.get(), storage);
+  game.socketDialogsController->SetupDependencies(backend, game.vorlUI);
+  game.messageHintService->SetupDependencies(backend, player ? &player->blackList() : nullptr);
+  game.spyController->SetupDependencies(backend, game.roomState, userInfoTutorial, player);
+  game.spyStatusChecker->backendConnection = backend;
+  game.shakeController->backendConnection = backend;
+  game.shakeService->SetupDependencies(game.shakeController.get());
   game.userPhotoUpdateController->SetupDependencies(backend);
+  game.multiQuestService->SetupDependencies(backend, player, modules);
   game.profileSettingsController->backendConnection = backend;
+  game.profileSettingsService->SetupDependencies(game.profileSettingsController.get(), modules);
   game.translationService->SetupDependencies(game.translatorController.get(), notices, game.profileSettingsService.get());
   game.leagueOnboardingController->SetupDependencies(backend);
   game.leagueOnboardingService->SetupDependencies(game.leagueOnboardingController.get(), player,
                                                   game.popupsController.get());
-  game.retroStoreService->SetupDependencies(player, game.modulesController.get(), backend);
+  game.emoticonsController->backendConnection = backend;
+  game.emoticonsService->SetupDependencies(game.emoticonsController.get());
+  // No purchase facade in this build yet.
+  game.voteService->SetupDependencies(nullptr, player, backend);
+  game.roomMusicController->backendConnection = backend;
+  game.roomMusicService->roomMusicController = game.roomMusicController.get();
+  game.winStreakService->SetupDependencies(player, modules, backend);
+  game.profileGiftsService->backendConnection = backend;
+  game.voiceRecordService->SetupDependencies(game.messagesController.get(), notices,
+                                             game.microphonePermissionProvider.get());
+  game.rewardTrackService->SetupDependencies(backend, player, modules, game.petsController.get());
+  game.rewardNotificationsController->SetupDependencies(backend);
+  game.datingRoutesOnboardingController->backendConnection = backend;
+  game.datingRoutesOnboardingService->datingRoutesOnboardingController = game.datingRoutesOnboardingController.get();
+  game.retroStoreService->SetupDependencies(player, modules, backend);
+  game.aboutController->backendConnection = backend;
+  game.factsController->backendConnection = backend;
+  game.aboutService->SetupDependencies(game.aboutController.get(), player);
+  game.factsService->SetupDependencies(game.factsController.get(), player);
   game.userInfoTutorialController->SetupDependencies(backend, player, game.aboutService.get());
 }
 }  // namespace

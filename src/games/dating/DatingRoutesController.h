@@ -6,8 +6,23 @@
 
 namespace Vorl {
 
+class IStatisticService;
+class PlayerStats;
+namespace Network {
+class BackendConnection;
+}
+
 class DatingRoutesController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                         IStatisticService* statisticService) {
+    _backendConnection = backendConnection;
+    _playerStats = playerStats;
+    _statisticService = statisticService;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  IStatisticService* statisticService() const { return _statisticService; }
   // Start-up opens the dating routes first only when the routes say so; they never do yet.
   bool CheckOpenDatingRoutesScene() const { return false; }
   void Initialize(std::function<void()> onDisabled) {
@@ -21,6 +36,11 @@ class DatingRoutesController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  IStatisticService* _statisticService = nullptr;
 };
 
 }  // namespace Vorl

@@ -5,8 +5,12 @@
 
 namespace Vorl {
 
+class DatingRoutesOnboardingController;
+
 class DatingRoutesOnboardingService {
  public:
+  // Set directly by the composition root.
+  DatingRoutesOnboardingController* datingRoutesOnboardingController = nullptr;
   void Initialize() {
     Clear();
     ++initializeCount;

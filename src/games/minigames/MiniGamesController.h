@@ -5,8 +5,25 @@
 
 namespace Vorl {
 
+class PlayerStats;
+namespace Network {
+class BackendConnection;
+}
+namespace Procedural {
+class ProceduralDataSourceStorage;
+}
+
 class MiniGamesController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                         Procedural::ProceduralDataSourceStorage* storage) {
+    _backendConnection = backendConnection;
+    _playerStats = playerStats;
+    _storage = storage;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Procedural::ProceduralDataSourceStorage* storage() const { return _storage; }
   // Start-up opens the mini-games lobby first only when the mini games say so; none do yet.
   bool CheckNeedToShowLobbyOnStart() const { return false; }
   void Initialize() {
@@ -19,6 +36,11 @@ class MiniGamesController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  Procedural::ProceduralDataSourceStorage* _storage = nullptr;
 };
 
 }  // namespace Vorl

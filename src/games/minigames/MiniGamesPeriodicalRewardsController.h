@@ -5,8 +5,25 @@
 
 namespace Vorl {
 
+class PlayerStats;
+namespace Network {
+class BackendConnection;
+}
+namespace Procedural {
+class ProceduralDataSourceStorage;
+}
+
 class MiniGamesPeriodicalRewardsController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                         Procedural::ProceduralDataSourceStorage* storage) {
+    _backendConnection = backendConnection;
+    _playerStats = playerStats;
+    _storage = storage;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Procedural::ProceduralDataSourceStorage* storage() const { return _storage; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +34,11 @@ class MiniGamesPeriodicalRewardsController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  Procedural::ProceduralDataSourceStorage* _storage = nullptr;
 };
 
 }  // namespace Vorl

@@ -5,8 +5,26 @@
 
 namespace Vorl {
 
+class PlayerStats;
+class RoomState;
+class UserInfoTutorialController;
+namespace Network {
+class BackendConnection;
+}
+
 class SpyController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, RoomState* roomState,
+                         UserInfoTutorialController* userInfoTutorialController, PlayerStats* playerStats) {
+    _backendConnection = backendConnection;
+    _roomState = roomState;
+    _userInfoTutorialController = userInfoTutorialController;
+    _playerStats = playerStats;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  RoomState* roomState() const { return _roomState; }
+  UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
+  PlayerStats* playerStats() const { return _playerStats; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +35,12 @@ class SpyController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  RoomState* _roomState = nullptr;
+  UserInfoTutorialController* _userInfoTutorialController = nullptr;
+  PlayerStats* _playerStats = nullptr;
 };
 
 }  // namespace Vorl

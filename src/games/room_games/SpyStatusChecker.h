@@ -7,8 +7,14 @@
 
 namespace Vorl {
 
+namespace Network {
+class BackendConnection;
+}
+
 class SpyStatusChecker {
  public:
+  // Set directly by the composition root.
+  Network::BackendConnection* backendConnection = nullptr;
   void Initialize(std::shared_ptr<Config::SpyGameConfig> config) {
     Clear();
     (void)config;

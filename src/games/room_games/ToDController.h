@@ -7,8 +7,26 @@
 
 namespace Vorl {
 
+class PlayerStats;
+class RoomState;
+class UserInfoTutorialController;
+namespace Network {
+class BackendConnection;
+}
+
 class ToDController : public IProfileUpdateListener {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, RoomState* roomState, PlayerStats* playerStats,
+                         UserInfoTutorialController* userInfoTutorialController) {
+    _backendConnection = backendConnection;
+    _roomState = roomState;
+    _playerStats = playerStats;
+    _userInfoTutorialController = userInfoTutorialController;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  RoomState* roomState() const { return _roomState; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -19,6 +37,12 @@ class ToDController : public IProfileUpdateListener {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  RoomState* _roomState = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  UserInfoTutorialController* _userInfoTutorialController = nullptr;
 };
 
 }  // namespace Vorl

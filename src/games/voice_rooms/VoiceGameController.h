@@ -5,8 +5,23 @@
 
 namespace Vorl {
 
+class PlayerStats;
+class UserInfoTutorialController;
+namespace Network {
+class BackendConnection;
+}
+
 class VoiceGameController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                         UserInfoTutorialController* userInfoTutorialController) {
+    _backendConnection = backendConnection;
+    _playerStats = playerStats;
+    _userInfoTutorialController = userInfoTutorialController;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
   // The voice-game edition is off until the voice game is built.
   bool isEnabled() const { return false; }
   void Initialize() {
@@ -19,6 +34,11 @@ class VoiceGameController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  UserInfoTutorialController* _userInfoTutorialController = nullptr;
 };
 
 }  // namespace Vorl

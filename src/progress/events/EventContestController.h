@@ -11,8 +11,25 @@
 
 namespace Vorl {
 
+class PlayerStats;
+namespace Config {
+class ModulesController;
+}
+namespace Network {
+class BackendConnection;
+}
+
 class EventContestController {
  public:
+  void SetupDependencies(PlayerStats* playerStats, Config::ModulesController* modulesController,
+                         Network::BackendConnection* backendConnection) {
+    _playerStats = playerStats;
+    _modulesController = modulesController;
+    _backendConnection = backendConnection;
+  }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -45,6 +62,11 @@ class EventContestController {
     if (isEnabled && IsActive()) shownPlaces.push_back(place);
   }
   std::vector<std::string> shownPlaces;
+
+ private:
+  PlayerStats* _playerStats = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
+  Network::BackendConnection* _backendConnection = nullptr;
 };
 
 }  // namespace Vorl

@@ -6,8 +6,23 @@
 
 namespace Vorl {
 
+class EventContestController;
+class PlayerStats;
+namespace Config {
+class ModulesController;
+}
+
 class EventContestOffersController {
  public:
+  void SetupDependencies(PlayerStats* playerStats, Config::ModulesController* modulesController,
+                         EventContestController* eventContestController) {
+    _playerStats = playerStats;
+    _modulesController = modulesController;
+    _eventContestController = eventContestController;
+  }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
+  EventContestController* eventContestController() const { return _eventContestController; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;
@@ -19,6 +34,11 @@ class EventContestOffersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  PlayerStats* _playerStats = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
+  EventContestController* _eventContestController = nullptr;
 };
 
 }  // namespace Vorl

@@ -5,8 +5,12 @@
 
 namespace Vorl {
 
+class Game;
+
 class AlbumsController {
  public:
+  void SetupDependencies(Game* game) { _game = game; }
+  Game* game() const { return _game; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +21,9 @@ class AlbumsController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Game* _game = nullptr;
 };
 
 }  // namespace Vorl

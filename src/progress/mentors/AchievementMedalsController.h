@@ -5,8 +5,23 @@
 
 namespace Vorl {
 
+class PlayerStats;
+class VipSystemController;
+namespace Network {
+class BackendConnection;
+}
+
 class AchievementMedalsController {
  public:
+  void SetupDependencies(PlayerStats* playerStats, Network::BackendConnection* backendConnection,
+                         VipSystemController* vipSystemController) {
+    _playerStats = playerStats;
+    _backendConnection = backendConnection;
+    _vipSystemController = vipSystemController;
+  }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  VipSystemController* vipSystemController() const { return _vipSystemController; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +32,11 @@ class AchievementMedalsController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  PlayerStats* _playerStats = nullptr;
+  Network::BackendConnection* _backendConnection = nullptr;
+  VipSystemController* _vipSystemController = nullptr;
 };
 
 }  // namespace Vorl

@@ -7,8 +7,12 @@
 
 namespace Vorl {
 
+class MentorsController;
+
 class MentorsService {
  public:
+  // Set directly by the composition root.
+  MentorsController* mentorsController = nullptr;
   void Initialize(std::shared_ptr<Config::MentorsConfig> config) {
     Clear();
     (void)config;

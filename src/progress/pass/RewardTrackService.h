@@ -5,8 +5,28 @@
 
 namespace Vorl {
 
+class PetsController;
+class PlayerStats;
+namespace Config {
+class ModulesController;
+}
+namespace Network {
+class BackendConnection;
+}
+
 class RewardTrackService {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                         Config::ModulesController* modulesController, PetsController* petsController) {
+    _backendConnection = backendConnection;
+    _playerStats = playerStats;
+    _modulesController = modulesController;
+    _petsController = petsController;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
+  PetsController* petsController() const { return _petsController; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +37,12 @@ class RewardTrackService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
+  PetsController* _petsController = nullptr;
 };
 
 }  // namespace Vorl

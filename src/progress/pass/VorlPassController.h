@@ -5,8 +5,23 @@
 
 namespace Vorl {
 
+class DatingRoutesController;
+class PetsController;
+namespace Network {
+class BackendConnection;
+}
+
 class VorlPassController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, DatingRoutesController* datingRoutesController,
+                         PetsController* petsController) {
+    _backendConnection = backendConnection;
+    _datingRoutesController = datingRoutesController;
+    _petsController = petsController;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  DatingRoutesController* datingRoutesController() const { return _datingRoutesController; }
+  PetsController* petsController() const { return _petsController; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +32,11 @@ class VorlPassController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  DatingRoutesController* _datingRoutesController = nullptr;
+  PetsController* _petsController = nullptr;
 };
 
 }  // namespace Vorl

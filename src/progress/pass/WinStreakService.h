@@ -5,8 +5,25 @@
 
 namespace Vorl {
 
+class PlayerStats;
+namespace Config {
+class ModulesController;
+}
+namespace Network {
+class BackendConnection;
+}
+
 class WinStreakService {
  public:
+  void SetupDependencies(PlayerStats* playerStats, Config::ModulesController* modulesController,
+                         Network::BackendConnection* backendConnection) {
+    _playerStats = playerStats;
+    _modulesController = modulesController;
+    _backendConnection = backendConnection;
+  }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +34,11 @@ class WinStreakService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  PlayerStats* _playerStats = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
+  Network::BackendConnection* _backendConnection = nullptr;
 };
 
 }  // namespace Vorl

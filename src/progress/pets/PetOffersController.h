@@ -6,8 +6,19 @@
 
 namespace Vorl {
 
+class PetsController;
+namespace Config {
+class ModulesController;
+}
+
 class PetOffersController {
  public:
+  void SetupDependencies(PetsController* petsController, Config::ModulesController* modulesController) {
+    _petsController = petsController;
+    _modulesController = modulesController;
+  }
+  PetsController* petsController() const { return _petsController; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;
@@ -19,6 +30,10 @@ class PetOffersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  PetsController* _petsController = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
 };
 
 }  // namespace Vorl

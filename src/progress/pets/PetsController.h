@@ -5,8 +5,29 @@
 
 namespace Vorl {
 
+class InGameNotificationController;
+class PlayerStats;
+namespace Config {
+class ModulesController;
+}
+namespace Network {
+class BackendConnection;
+}
+
 class PetsController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                         Config::ModulesController* modulesController,
+                         InGameNotificationController* inGameNotificationController) {
+    _backendConnection = backendConnection;
+    _playerStats = playerStats;
+    _modulesController = modulesController;
+    _inGameNotificationController = inGameNotificationController;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
+  InGameNotificationController* inGameNotificationController() const { return _inGameNotificationController; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +38,12 @@ class PetsController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
+  InGameNotificationController* _inGameNotificationController = nullptr;
 };
 
 }  // namespace Vorl

@@ -5,8 +5,14 @@
 
 namespace Vorl {
 
+namespace Network {
+class BackendConnection;
+}
+
 class TranslatorController {
  public:
+  // Set directly by the composition root.
+  Network::BackendConnection* backendConnection = nullptr;
   void Initialize() {
     Clear();
     ++initializeCount;

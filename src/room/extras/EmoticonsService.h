@@ -8,9 +8,14 @@
 
 namespace Vorl {
 
+class EmoticonsController;
+
 class EmoticonsService {
  public:
-  void Initialize(std::shared_ptr<Config::EmoticonsData> emoticons, std::shared_ptr<Config::CommonPathTemplate> pathTemplate) {
+  void SetupDependencies(EmoticonsController* emoticonsController) { _emoticonsController = emoticonsController; }
+  EmoticonsController* emoticonsController() const { return _emoticonsController; }
+  void Initialize(std::shared_ptr<Config::EmoticonsData> emoticons,
+                  std::shared_ptr<Config::CommonPathTemplate> pathTemplate) {
     Clear();
     (void)emoticons;
     (void)pathTemplate;
@@ -22,6 +27,9 @@ class EmoticonsService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  EmoticonsController* _emoticonsController = nullptr;
 };
 
 }  // namespace Vorl

@@ -5,8 +5,21 @@
 
 namespace Vorl {
 
+namespace Network {
+class BackendConnection;
+}
+namespace UI {
+class VorlUI;
+}
+
 class MessageStickersController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, UI::VorlUI* vorlUI) {
+    _backendConnection = backendConnection;
+    _vorlUI = vorlUI;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  UI::VorlUI* vorlUI() const { return _vorlUI; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +30,10 @@ class MessageStickersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  UI::VorlUI* _vorlUI = nullptr;
 };
 
 }  // namespace Vorl

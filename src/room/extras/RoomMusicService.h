@@ -5,8 +5,12 @@
 
 namespace Vorl {
 
+class RoomMusicController;
+
 class RoomMusicService {
  public:
+  // Set directly by the composition root.
+  RoomMusicController* roomMusicController = nullptr;
   void Initialize() {
     Clear();
     ++initializeCount;

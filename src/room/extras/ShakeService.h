@@ -7,8 +7,12 @@
 
 namespace Vorl {
 
+class ShakeController;
+
 class ShakeService {
  public:
+  void SetupDependencies(ShakeController* shakeController) { _shakeController = shakeController; }
+  ShakeController* shakeController() const { return _shakeController; }
   void Initialize(std::shared_ptr<Config::ShakeConfig> config) {
     Clear();
     (void)config;
@@ -20,6 +24,9 @@ class ShakeService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  ShakeController* _shakeController = nullptr;
 };
 
 }  // namespace Vorl

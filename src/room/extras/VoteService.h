@@ -5,8 +5,23 @@
 
 namespace Vorl {
 
+class MobilePayments;
+class PlayerStats;
+namespace Network {
+class BackendConnection;
+}
+
 class VoteService {
  public:
+  void SetupDependencies(MobilePayments* mobilePayments, PlayerStats* playerStats,
+                         Network::BackendConnection* backendConnection) {
+    _mobilePayments = mobilePayments;
+    _playerStats = playerStats;
+    _backendConnection = backendConnection;
+  }
+  MobilePayments* mobilePayments() const { return _mobilePayments; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +32,11 @@ class VoteService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  MobilePayments* _mobilePayments = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  Network::BackendConnection* _backendConnection = nullptr;
 };
 
 }  // namespace Vorl

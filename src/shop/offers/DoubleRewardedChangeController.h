@@ -5,8 +5,19 @@
 
 namespace Vorl {
 
+class Advertising;
+namespace Network {
+class BackendConnection;
+}
+
 class DoubleRewardedChangeController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, Advertising* advertising) {
+    _backendConnection = backendConnection;
+    _advertising = advertising;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  Advertising* advertising() const { return _advertising; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +28,10 @@ class DoubleRewardedChangeController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  Advertising* _advertising = nullptr;
 };
 
 }  // namespace Vorl

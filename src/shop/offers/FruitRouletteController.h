@@ -5,8 +5,19 @@
 
 namespace Vorl {
 
+class PlayerStats;
+namespace Network {
+class BackendConnection;
+}
+
 class FruitRouletteController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats) {
+    _backendConnection = backendConnection;
+    _playerStats = playerStats;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  PlayerStats* playerStats() const { return _playerStats; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +28,10 @@ class FruitRouletteController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
 };
 
 }  // namespace Vorl

@@ -7,8 +7,14 @@
 
 namespace Vorl {
 
+namespace Network {
+class BackendConnection;
+}
+
 class NiceOffersController {
  public:
+  // Set directly by the composition root.
+  Network::BackendConnection* backendConnection = nullptr;
   void Initialize(std::vector<Config::NiceOffersActive> niceOffersActive) {
     Clear();
     (void)niceOffersActive;

@@ -6,8 +6,19 @@
 
 namespace Vorl {
 
+class PlayerStats;
+namespace Config {
+class ModulesController;
+}
+
 class RichEffectOffersController {
  public:
+  void SetupDependencies(Config::ModulesController* modulesController, PlayerStats* playerStats) {
+    _modulesController = modulesController;
+    _playerStats = playerStats;
+  }
+  Config::ModulesController* modulesController() const { return _modulesController; }
+  PlayerStats* playerStats() const { return _playerStats; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;
@@ -19,6 +30,10 @@ class RichEffectOffersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Config::ModulesController* _modulesController = nullptr;
+  PlayerStats* _playerStats = nullptr;
 };
 
 }  // namespace Vorl

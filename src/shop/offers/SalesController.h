@@ -8,6 +8,8 @@
 
 namespace Vorl {
 
+class Game;
+
 // A timed sale that headers light up for while it runs.
 struct SaleTimer {
   bool isActive = false;
@@ -28,6 +30,8 @@ struct SaleTimer {
 
 class SalesController {
  public:
+  void SetupDependencies(Game* game) { _game = game; }
+  Game* game() const { return _game; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -43,6 +47,9 @@ class SalesController {
   SaleTimer x2League;
   SaleTimer x2Contest;
   SaleTimer x2ClanLeague;
+
+ private:
+  Game* _game = nullptr;
 };
 
 }  // namespace Vorl

@@ -7,8 +7,12 @@
 
 namespace Vorl {
 
+class Game;
+
 class SalesSliderController {
  public:
+  void SetupDependencies(Game* game) { _game = game; }
+  Game* game() const { return _game; }
   void Initialize(std::shared_ptr<Config::SaleSlidesConfig> config) {
     Clear();
     (void)config;
@@ -25,6 +29,9 @@ class SalesSliderController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Game* _game = nullptr;
 };
 
 }  // namespace Vorl

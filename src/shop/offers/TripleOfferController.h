@@ -6,8 +6,21 @@
 
 namespace Vorl {
 
+namespace Config {
+class ModulesController;
+}
+namespace Network {
+class BackendConnection;
+}
+
 class TripleOfferController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, Config::ModulesController* modulesController) {
+    _backendConnection = backendConnection;
+    _modulesController = modulesController;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;
@@ -19,6 +32,10 @@ class TripleOfferController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
 };
 
 }  // namespace Vorl

@@ -6,8 +6,19 @@
 
 namespace Vorl {
 
+class PlayerStats;
+namespace Config {
+class ModulesController;
+}
+
 class ValueOffersController {
  public:
+  void SetupDependencies(PlayerStats* playerStats, Config::ModulesController* modulesController) {
+    _playerStats = playerStats;
+    _modulesController = modulesController;
+  }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;
@@ -19,6 +30,10 @@ class ValueOffersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  PlayerStats* _playerStats = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
 };
 
 }  // namespace Vorl

@@ -5,8 +5,19 @@
 
 namespace Vorl {
 
+class PlayerStats;
+namespace Network {
+class BackendConnection;
+}
+
 class VipSystemController {
  public:
+  void SetupDependencies(PlayerStats* playerStats, Network::BackendConnection* backendConnection) {
+    _playerStats = playerStats;
+    _backendConnection = backendConnection;
+  }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +28,10 @@ class VipSystemController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  PlayerStats* _playerStats = nullptr;
+  Network::BackendConnection* _backendConnection = nullptr;
 };
 
 }  // namespace Vorl

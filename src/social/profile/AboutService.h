@@ -7,8 +7,17 @@
 
 namespace Vorl {
 
+class AboutController;
+class PlayerStats;
+
 class AboutService {
  public:
+  void SetupDependencies(AboutController* aboutController, PlayerStats* playerStats) {
+    _aboutController = aboutController;
+    _playerStats = playerStats;
+  }
+  AboutController* aboutController() const { return _aboutController; }
+  PlayerStats* playerStats() const { return _playerStats; }
   void Initialize(std::shared_ptr<Config::AboutSettings> settings) {
     Clear();
     (void)settings;
@@ -20,6 +29,10 @@ class AboutService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  AboutController* _aboutController = nullptr;
+  PlayerStats* _playerStats = nullptr;
 };
 
 }  // namespace Vorl

@@ -5,8 +5,20 @@
 
 namespace Vorl {
 
+class ProfileSettingsController;
+namespace Config {
+class ModulesController;
+}
+
 class ProfileSettingsService {
  public:
+  void SetupDependencies(ProfileSettingsController* profileSettingsController,
+                         Config::ModulesController* modulesController) {
+    _profileSettingsController = profileSettingsController;
+    _modulesController = modulesController;
+  }
+  ProfileSettingsController* profileSettingsController() const { return _profileSettingsController; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +29,10 @@ class ProfileSettingsService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  ProfileSettingsController* _profileSettingsController = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
 };
 
 }  // namespace Vorl

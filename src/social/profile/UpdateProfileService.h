@@ -7,8 +7,12 @@
 
 namespace Vorl {
 
+class UpdateProfileController;
+
 class UpdateProfileService {
  public:
+  // Set directly by the composition root.
+  UpdateProfileController* updateProfileController = nullptr;
   void Initialize(std::optional<int32_t> secondsTillProfileUpdate) {
     Clear();
     (void)secondsTillProfileUpdate;

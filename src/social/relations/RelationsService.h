@@ -7,8 +7,17 @@
 
 namespace Vorl {
 
+class DatingRoutesController;
+class RelationsController;
+
 class RelationsService {
  public:
+  void SetupDependencies(RelationsController* relationsController, DatingRoutesController* datingRoutesController) {
+    _relationsController = relationsController;
+    _datingRoutesController = datingRoutesController;
+  }
+  RelationsController* relationsController() const { return _relationsController; }
+  DatingRoutesController* datingRoutesController() const { return _datingRoutesController; }
   void Initialize(std::shared_ptr<Config::RelationsConfig> config) {
     Clear();
     (void)config;
@@ -20,6 +29,10 @@ class RelationsService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  RelationsController* _relationsController = nullptr;
+  DatingRoutesController* _datingRoutesController = nullptr;
 };
 
 }  // namespace Vorl

@@ -5,8 +5,25 @@
 
 namespace Vorl {
 
+class PlayerStats;
+namespace Config {
+class ModulesController;
+}
+namespace Network {
+class BackendConnection;
+}
+
 class RelationshipController {
  public:
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                         Config::ModulesController* modulesController) {
+    _backendConnection = backendConnection;
+    _playerStats = playerStats;
+    _modulesController = modulesController;
+  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  PlayerStats* playerStats() const { return _playerStats; }
+  Config::ModulesController* modulesController() const { return _modulesController; }
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -17,6 +34,11 @@ class RelationshipController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  Config::ModulesController* _modulesController = nullptr;
 };
 
 }  // namespace Vorl

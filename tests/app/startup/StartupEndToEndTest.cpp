@@ -73,6 +73,10 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.advertising->initializeCount, 1u);
     EXPECT_EQ(game.reportService->backendConnection, backend);
     EXPECT_EQ(game.relationPointsAnimation, nullptr) << "never filled";
+    EXPECT_EQ(game.dailyTaskController->eventContestController(), game.eventContestController.get());
+    EXPECT_EQ(game.speakersRoomController->voiceRoom(), nullptr) << "voice rooms run without one";
+    EXPECT_EQ(game.speakersRoomController->voiceGameController(), game.voiceGameController.get());
+    EXPECT_EQ(game.mentorsService->mentorsController, game.mentorsController.get());
     EXPECT_NE(game.nativeSharing, nullptr);
     EXPECT_NE(engine::Scene::FindObjectOfType<Vorl::Audio::GameAudio>(true), nullptr);
     EXPECT_NE(game.roomState, nullptr);
