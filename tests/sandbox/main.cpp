@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "sandbox/DialogsRoutes.h"
+#include "sandbox/FirstRunRoutes.h"
 #include "sandbox/AccountWorld.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
@@ -19,11 +20,16 @@
 // `--port-file F` writes the chosen port to F once listening; `--socket-port-file F` writes the
 // session socket's own port. The socket, whose bottle table plays rounds with bots in real time,
 // is also served on the backend's port at "v1" (the address a client derives from the server's).
+// `--first-run` makes the pre-login answer carry the generated first-run flow, which a fresh data
+// folder then shows before signing in.
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int port = 0;
   const char* portFile = nullptr;
   const char* socketPortFile = nullptr;
+  bool firstRun = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--port-file") == 0) portFile = argv[i + 1];
@@ -59,6 +65,9 @@ int main(int argc, char** argv) {
   }
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
+  sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
+  sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
+  if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);
   std::fprintf(stderr, "sandbox: listening on %s\n", sb.baseUrl().c_str());
   if (portFile) {
     QFile f(portFile);
