@@ -13,6 +13,7 @@
 #include "sandbox/RoomTable.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
+#include "sandbox/DebugRoutes.h"
 #include "sandbox/ShellRoutes.h"
 #include "sandbox/StartupWorld.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   sandbox::InstallDialogsRoutes(sb);
   sandbox::InstallPopupRoutes(sb);
   sandbox::InstallShellRoutes(sb);
+  sandbox::InstallDebugRoutes(sb);
   // After the dialogs' routes: the account store answers every account request.
   sandbox::InstallAccountRoutes(sb, std::make_shared<sandbox::AccountWorld>());
   sandbox::SessionSocket socket;

@@ -48,15 +48,14 @@ Network::BackendConnection* Backend() { return engine::Scene::FindObjectOfType<N
 
 // Sends one developer request; only a success is logged (failures are the client's to report).
 template <class TRequest>
-void SendDebug(std::string name, TRequest request) {
+void SendDebug(std::string successLine, TRequest request) {
   auto* backend = Backend();
   if (!backend) {
-    Logg::LogWarning("[" + name + "] no backend connection");
+    Logg::LogWarning("[DebugUtils] no backend connection");
     return;
   }
   backend->SendServerRequestAsync<TRequest, Network::AStatusResponse>(
-      std::move(request), [name](const std::shared_ptr<Network::AStatusResponse>&) { Logg::Log("[" + name + "] success"); },
-      {});
+      std::move(request), [successLine](const std::shared_ptr<Network::AStatusResponse>&) { Logg::Log(successLine); }, {});
 }
 
 Network::AddResourcesRequest Resources(ProductType type, int32_t count) {
@@ -124,10 +123,10 @@ void RegisterDebugUtils(DebugUtils& utils) {
     if (GameConfig::hasInstance()) GameConfig::instance()->giftsPoolDelay = 0.5f;
   });
   add("AddEnergy", "AddEnergy",
-      [](const std::string&) { SendDebug("TestAddEnergy", Resources(ProductType::EnergyDiamonds, 30)); });
-  add("AddSpins", "AddSpins", [](const std::string&) { SendDebug("TestAddSpins", Resources(ProductType::SlotSpins, 10)); });
+      [](const std::string&) { SendDebug("[TestAddEnergy] success", Resources(ProductType::EnergyDiamonds, 30)); });
+  add("AddSpins", "AddSpins", [](const std::string&) { SendDebug("[TestAddSpins] success", Resources(ProductType::SlotSpins, 10)); });
   add("DatingCompleteCurrentQuest", "DatingCompleteCurrentQuest", [](const std::string&) {
-    SendDebug("TestDatingRoutesCompleteCurrentQuest", Network::DatingRoutesCompleteCurrentQuestRequest());
+    SendDebug("[TestDatingRoutesCompleteCurrentQuest] success", Network::DatingRoutesCompleteCurrentQuestRequest());
   });
   add("ShowPetOffersDialog", "ShowPetOffersDialog", [](const std::string&) { ShowDialogNamed("PetOffersDialog"); });
   add("ShowPetReceiveDialog", "ShowPetReceiveDialog", [](const std::string&) {
@@ -149,30 +148,51 @@ void RegisterConsoleCommandsHelper(ConsoleCommandsHelper& helper) {
     DebugConsole::Register(self, name, description, std::move(run));
   };
   add("SendFakeSocketMessageSelf", "This commmand may start a nuclear war. Use with caution.",
-      [self](const std::string& msg) {
-        if (self->bc) self->bc->SendFakeSocketMessageSelf(msg);
-      });
-  add("SuperVipChangeWidget", "Sends message to change league widget on the top to supervip promo", [self](const std::string&) {
-    if (self->bc)
-      self->bc->SendFakeSocketMessageSelf(
-          "{\"version\":1,\"id\":\"widget.change\",\"method\":\"widget.change\",\"data\":{\"widgetType\":\"supervip\"}}");
-  });
-  add("DropFps", "Drops fps to 9",
-      [](const std::string& toVal) { engine::Application::SetTargetFrameRate(ReadInt(toVal, 9)); });
-  add("RestoreFps", "Restore fps to 60", [](const std::string&) { engine::Application::SetTargetFrameRate(kRestoredFps); });
-  add("TestHangDetectionOnEffect", "Test", [self](const std::string& dropFpsTo) {
-    if (auto* hang = Hang()) hang->EffectPlaybackStarted(2.5f, "test_effect");
-    DropThenRestore(*self, ReadInt(dropFpsTo, 9));
-  });
-  add("TestHangDetectionOnRoomEnter", "Test", [self](const std::string& dropFpsTo) {
-    if (auto* hang = Hang()) hang->UserEnteredRoom(123123123);
-    DropThenRestore(*self, ReadInt(dropFpsTo, 9));
-  });
-  add("ShowMastersInfoScreen", "ShowMastersInfoScreen", [](const std::string&) {
-    if (auto* ui = Ui()) ui->ShowScreenNamed("MastersInfoScreen", {});
-  });
+      [self](const std::string& msg) { self->SendFakeSocketMessageSelf(msg); });
+  add("SuperVipChangeWidget", "Sends message to change league widget on the top to supervip promo",
+      [self](const std::string&) { self->SuperVipChangeWidget(); });
+  add("DropFps", "Drops fps to 9", [self](const std::string& toVal) { self->DropFps(ReadInt(toVal, 9)); });
+  add("RestoreFps", "Restore fps to 60", [self](const std::string&) { self->RestoreFps(); });
+  add("TestHangDetectionOnEffect", "Test",
+      [self](const std::string& dropFpsTo) { self->TestHangDetectionOnEffect(ReadInt(dropFpsTo, 9)); });
+  add("TestHangDetectionOnRoomEnter", "Test",
+      [self](const std::string& dropFpsTo) { self->TestHangDetectionOnRoomEnter(ReadInt(dropFpsTo, 9)); });
+  add("ShowMastersInfoScreen", "ShowMastersInfoScreen", [self](const std::string&) { self->ShowMastersInfoScreen(); });
 }
 
 }  // namespace Vorl::DebugCommands
+
+namespace Vorl {
+
+// ---- The helper's commands
+
+void ConsoleCommandsHelper::SendFakeSocketMessageSelf(const std::string& msg) {
+  if (bc) bc->SendFakeSocketMessageSelf(msg);
+}
+
+void ConsoleCommandsHelper::SuperVipChangeWidget() {
+  SendFakeSocketMessageSelf(
+      "{\"version\":1,\"id\":\"widget.change\",\"method\":\"widget.change\",\"data\":{\"widgetType\":\"supervip\"}}");
+}
+
+void ConsoleCommandsHelper::DropFps(int toVal) { engine::Application::SetTargetFrameRate(toVal); }
+
+void ConsoleCommandsHelper::RestoreFps() { engine::Application::SetTargetFrameRate(60); }
+
+void ConsoleCommandsHelper::TestHangDetectionOnEffect(int dropFpsTo) {
+  if (auto* hang = DebugCommands::Hang()) hang->EffectPlaybackStarted(2.5f, "test_effect");
+  DebugCommands::DropThenRestore(*this, dropFpsTo);
+}
+
+void ConsoleCommandsHelper::TestHangDetectionOnRoomEnter(int dropFpsTo) {
+  if (auto* hang = DebugCommands::Hang()) hang->UserEnteredRoom(123123123);
+  DebugCommands::DropThenRestore(*this, dropFpsTo);
+}
+
+void ConsoleCommandsHelper::ShowMastersInfoScreen() {
+  if (auto* ui = DebugCommands::Ui()) ui->ShowScreenNamed("MastersInfoScreen", {});
+}
+
+}  // namespace Vorl
 
 #endif

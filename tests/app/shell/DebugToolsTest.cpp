@@ -31,8 +31,11 @@
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/records/ClansContactsRecords.h"
 #include "net/records/DatingMessengerRecords.h"
+#include "net/records/TruthOrDareEventsRecords.h"
 #include "platform/DebugConsole.h"
 #include "platform/SecretStore.h"
+#include "sandbox/DebugRoutes.h"
+#include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/VorlUI.h"
@@ -242,6 +245,54 @@ TEST_F(DebugToolsTest, ConsoleCommandsByName) {
   engine::GameObject::Destroy(boot);
   Step();
   EXPECT_TRUE(platform::DebugConsole::commands().empty());
+}
+
+TEST_F(DebugToolsTest, DeveloperRequestsLogOnlyTheirSuccess) {
+  sandbox::Sandbox server;
+  sandbox::InstallDebugRoutes(server);
+  ASSERT_TRUE(server.Start());
+  std::string error;
+  ASSERT_TRUE(settings->LoadSettingsJson(
+      R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":2,"serversSettings":[{"name":"Sandbox","serverUrl":")" +
+          server.baseUrl() + R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
+      &error))
+      << error;
+  auto* backend = boot->AddComponent<Vorl::Network::BackendConnection>();
+  backend->SetupDependencies(player);
+  Step();
+  Vorl::DebugCommands::RegisterDebugUtils(*utils);
+  LogCapture log;
+  for (const char* command : {"AddEnergy", "AddSpins", "DatingCompleteCurrentQuest"}) EXPECT_TRUE(platform::DebugConsole::Run(command));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return log.Contains("[TestDatingRoutesCompleteCurrentQuest] success"); }, 600));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return log.Contains("[TestAddSpins] success"); }, 600));
+  EXPECT_TRUE(log.Contains("[TestAddEnergy] success"));
+  ASSERT_EQ(server.RequestCount("api/SlotMachine/add"), 2);
+  std::vector<std::pair<int, int>> sent;
+  for (const auto& request : server.RequestsTo("api/SlotMachine/add"))
+    sent.emplace_back(request.Json().value("type", 0), request.Json().value("count", 0));
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{51, 30}, {52, 10}}));
+  server.Stop();
+}
+
+TEST_F(DebugToolsTest, AnInjectedSocketMessageArrivesAsIfFromTheServer) {
+  auto* backend = boot->AddComponent<Vorl::Network::BackendConnection>();
+  backend->SetupDependencies(player);
+  auto* helper = boot->AddComponent<Vorl::ConsoleCommandsHelper>();
+  helper->bc = backend;
+  Vorl::DebugCommands::RegisterConsoleCommandsHelper(*helper);
+  Step();
+  backend->ProcessDelayedEvents();
+  auto widgets = std::make_shared<std::vector<std::string>>();
+  Vorl::Network::BackendEventDispatch::Listener<Vorl::Network::Events::ChangeWidget> listener(
+      [widgets](const Vorl::Network::Events::ChangeWidget& e) { widgets->push_back(e.widgetType); });
+  Vorl::Network::BackendConnection::AddEventsListener<Vorl::Network::Events::ChangeWidget>(listener);
+  LogCapture log;
+  EXPECT_TRUE(platform::DebugConsole::Run("SuperVipChangeWidget"));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !widgets->empty(); }, 60));
+  EXPECT_EQ(*widgets, std::vector<std::string>{"supervip"});
+  EXPECT_TRUE(log.Contains("Fake Socket message sended: "));
+  Vorl::Network::BackendConnection::RemoveListener<Vorl::Network::Events::ChangeWidget>(listener);
 }
 
 }  // namespace
