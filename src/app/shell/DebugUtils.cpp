@@ -7,6 +7,7 @@
 #include "analytics/Logg.h"
 #include "app/shell/DebugCommands.h"
 #include "app/shell/LoggSettings.h"
+#include "app/shell/SelectServerDialog.h"
 #include "auth/providers/CredentialPrefs.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
@@ -16,6 +17,7 @@
 #include "net/backend/BackendConnectionSettings.h"
 #include "platform/DebugConsole.h"
 #include "platform/DeviceMemory.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/VorlUI.h"
 
@@ -71,6 +73,7 @@ bool DebugUtils::ShowSelectServerDialog() {
   SetupLoggData();
   _serverChoice = std::make_unique<DebugServerChoice>();
   _serverChoice->Show(*Network::BackendConnectionSettings::instance());
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialog<SelectServerDialog>();
   return true;
 #else
   Logg::LogWarning("[DebugUtils] The server choice exists in debug builds only");
@@ -83,6 +86,12 @@ void DebugUtils::HideSelectServerDialog() {
   if (_serverChoice) _serverChoice->Hide();
 #endif
   _serverChoice.reset();
+}
+
+void DebugUtils::ConfirmServerChoice() {
+  auto confirmed = onServerConfirmed;
+  if (confirmed) confirmed();
+  HideSelectServerDialog();
 }
 
 void DebugUtils::SetupLoggData() {

@@ -4,6 +4,7 @@
 // commands exist in debug builds only; clearing the preferences is also used by the profile
 // settings after an account is deleted. Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,9 +30,12 @@ class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
   const std::string& userText() const { return _userText; }
 
   // ---- Server choice (debug builds; elsewhere nothing is shown and the start-up goes on)
-  // False when this build has no server choice.
+  // Opens the panel; false when this build has no server choice.
   bool ShowSelectServerDialog();
   void HideSelectServerDialog();
+  // The panel's start button: the start-up chain begins (onServerConfirmed), the panel goes.
+  void ConfirmServerChoice();
+  std::function<void()> onServerConfirmed;
   // The panel's state while shown, else null.
   DebugServerChoice* serverChoice() const { return _serverChoice.get(); }
 

@@ -172,6 +172,14 @@ TEST_F(DebugToolsTest, ReleaseBuildsHaveNoServerChoiceNorCommands) {
 }
 #endif
 
+TEST_F(DebugToolsTest, ThePanelsButtonStartsTheStartUpOnce) {
+  int started = 0;
+  utils->onServerConfirmed = [&] { ++started; };
+  utils->ConfirmServerChoice();
+  EXPECT_EQ(started, 1);
+  EXPECT_FALSE(utils->serverChoice());
+}
+
 TEST_F(DebugToolsTest, ServerChoiceRemembersTheEntryAndHeader) {
   Vorl::DebugServerChoice choice;
   choice.Show(*settings);
