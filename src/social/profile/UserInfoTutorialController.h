@@ -1,8 +1,13 @@
 #pragma once
 // The profile tutorial that asks for the player's facts. Only what the composition root hands it so far.
 
+#include <memory>
+
 namespace Vorl {
 
+namespace Config {
+struct UserInfoTutorialData;
+}
 class AboutService;
 class PlayerStats;
 namespace Network {
@@ -20,6 +25,9 @@ class UserInfoTutorialController {
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   AboutService* aboutService() const { return _aboutService; }
+  // The user-profile module's tutorial data: what the server still needs of the player; none
+  // while that module has no record.
+  std::shared_ptr<Config::UserInfoTutorialData> tutorialData() const;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
