@@ -2,6 +2,7 @@
 #include "app/first_run/DatingAppScreen.h"
 #include "app/first_run/DatingAppService.h"
 #include "app/shell/PlayerPrefsKeys.h"
+#include "data/player/ShortProfile.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::DatingAppScreen {
@@ -26,12 +27,34 @@ Step Base(int stepId) {
   return step;
 }
 
+// Answers the matched-players request at once with a few players, so their page can be pictured.
+class GalleryDatingAppService : public DatingApp::DatingAppService {
+ public:
+  engine::Routine SendMatchedUsersRequest(RoomUsersStatePtr state, int count) override {
+    const char* names[] = {"Alina", "Vera", "Kira", "Lena", "Nika"};
+    auto answer = std::make_shared<Network::RoomUsersResponse>();
+    answer->success = true;
+    for (int i = 0; i < count && i < 5; ++i) {
+      Network::MatchedProfileData player;
+      player.profile = std::make_shared<decltype(player.profile)::element_type>();
+      player.profile->userId = 9100 + static_cast<uint64_t>(i);
+      player.profile->firstName = names[i];
+      player.roomId = 700 + i;
+      player.matchPercent = 97 - 4 * i;
+      answer->users.push_back(player);
+    }
+    state->SetResult(answer);
+    state->Complete();
+    co_return;
+  }
+};
+
 std::any Show(std::function<void(Config::DatingAppConfig&)> fill) {
   // A flow of its own per picture; progress of an earlier picture must not skip this one's page.
   PlayerPrefs::SetString(PlayerPrefsKeys::datingAppProgress, "");
   auto config = std::make_shared<Config::DatingAppConfig>();
   fill(*config);
-  static DatingApp::DatingAppService service;
+  static GalleryDatingAppService service;
   auto model = std::make_shared<DatingApp::DatingAppModel>(config);
   service.SetModel(model);
   return std::any(DatingAppScreen::ShowParameters{model, {}, &service});
@@ -135,6 +158,28 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "universal_card", [] {
     step.buttons = {Button(1, "Got it")};
     c.universalPages = std::make_shared<Config::UniversalPages>();
     c.universalPages->steps = {step};
+  });
+})
+
+VORL_GALLERY_SAMPLE(DatingAppScreen, "matched_players_grid", [] {
+  return Show([](Config::DatingAppConfig& c) {
+    auto step = Base<Config::ProfilePageData>(1);
+    step.titleText = "They are in rooms now";
+    step.description = "Tap a player to join her room";
+    step.panelType = Config::ProfilesPanelType::Grid;
+    step.buttons = {Button(1, "Random room")};
+    c.profilePages = std::make_shared<Config::ProfilePages>();
+    c.profilePages->steps = {step};
+  });
+})
+VORL_GALLERY_SAMPLE(DatingAppScreen, "matched_players_list", [] {
+  return Show([](Config::DatingAppConfig& c) {
+    auto step = Base<Config::ProfilePageData>(1);
+    step.titleText = "Your best matches";
+    step.description = "They are playing right now";
+    step.buttons = {Button(1, "Random room")};
+    c.profilePages = std::make_shared<Config::ProfilePages>();
+    c.profilePages->steps = {step};
   });
 })
 
