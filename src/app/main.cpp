@@ -43,19 +43,25 @@ int main(int argc, char** argv) {
   std::string screenshot;
   bool console = false;
   const std::string scheme = std::string(Vorl::DeepLinks::kAppScheme) + "://";
+  std::string launchLink;
   for (int i = 1; i < argc; ++i) {
     const bool afterOption = std::strcmp(argv[i - 1], "--link") == 0;
-    if (!afterOption && std::strncmp(argv[i], scheme.c_str(), scheme.size()) == 0) platform::DeepLinks::SetLaunchLink(argv[i]);
+    if (!afterOption && std::strncmp(argv[i], scheme.c_str(), scheme.size()) == 0) launchLink = argv[i];
   }
   for (int i = 1; i < argc; ++i) console = console || std::strcmp(argv[i], "--console") == 0;
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--link") == 0) platform::DeepLinks::SetLaunchLink(argv[i + 1]);
+    if (std::strcmp(argv[i], "--link") == 0) launchLink = argv[i + 1];
     if (std::strcmp(argv[i], "--frames") == 0) maxFrames = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
     if (std::strcmp(argv[i], "--server") == 0) setenv("VORL_SERVER_URL", argv[i + 1], 1);
     if (std::strcmp(argv[i], "--socket") == 0) setenv("VORL_SOCKET_URL", argv[i + 1], 1);
   }
   engine::Application app(argc, argv);
+  // A link opened while the app runs goes to the running app, which opens it.
+  constexpr const char* kLinkChannel = "vorlroom-links";
+  if (!launchLink.empty() && platform::DeepLinks::ForwardToRunningInstance(kLinkChannel, launchLink)) return 0;
+  if (!launchLink.empty()) platform::DeepLinks::SetLaunchLink(launchLink);
+  platform::DeepLinks::ListenForForwardedLinks(kLinkChannel);
   Vorl::Logg::Log("[GameInitializer] Starting");
   // The log file, the event log and the measurements run from the first frame on.
   auto* analytics = engine::GameObject::Create("Analytics");
@@ -98,5 +104,6 @@ int main(int argc, char** argv) {
   int code = app.Run(maxFrames);
   if (!screenshot.empty()) engine::Ui::SaveScreenshot(screenshot);
   Vorl::Logg::Log("[GameInitializer] Stopped");
+  platform::DeepLinks::StopListening();
   return code;
 }

@@ -1,5 +1,7 @@
 #include "platform/DeepLinks.h"
 
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QUrl>
 #include <QUrlQuery>
 #include <vector>
@@ -10,7 +12,10 @@ struct State {
   std::map<uint64_t, DeepLinks::Handler> handlers;
   uint64_t nextId = 1;
   std::optional<std::string> kept;
+  QLocalServer* server = nullptr;
 };
+// A forwarded link is one line of text; anything longer is not a link of ours.
+constexpr qint64 kMaxLinkBytes = 8192;
 State& S() {
   static State state;
   return state;
@@ -54,6 +59,57 @@ void DeepLinks::Activate(const std::string& url) {
 
 void DeepLinks::SetLaunchLink(const std::string& url) { Activate(url); }
 
-void DeepLinks::ResetForTests() { S() = State{}; }
+bool DeepLinks::ListenForForwardedLinks(const std::string& channel) {
+  StopListening();
+  auto* server = new QLocalServer();
+  // Only this user's processes may hand links over.
+  server->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!server->listen(QString::fromStdString(channel))) {
+    // A socket file left by an app that crashed: take it over when nobody answers on it.
+    QLocalSocket probe;
+    probe.connectToServer(QString::fromStdString(channel));
+    if (probe.waitForConnected(200) || !QLocalServer::removeServer(QString::fromStdString(channel)) ||
+        !server->listen(QString::fromStdString(channel))) {
+      delete server;
+      return false;
+    }
+  }
+  QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
+      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+        if (!socket->canReadLine()) {
+          if (socket->bytesAvailable() > kMaxLinkBytes) socket->abort();
+          return;
+        }
+        const std::string line = socket->readLine(kMaxLinkBytes).trimmed().toStdString();
+        socket->disconnectFromServer();
+        if (!line.empty()) Activate(line);
+      });
+    }
+  });
+  S().server = server;
+  return true;
+}
+
+bool DeepLinks::ForwardToRunningInstance(const std::string& channel, const std::string& url) {
+  QLocalSocket socket;
+  socket.connectToServer(QString::fromStdString(channel));
+  if (!socket.waitForConnected(500)) return false;
+  socket.write(QByteArray::fromStdString(url + "\n"));
+  const bool written = socket.waitForBytesWritten(1000);
+  socket.disconnectFromServer();
+  return written;
+}
+
+void DeepLinks::StopListening() {
+  delete S().server;
+  S().server = nullptr;
+}
+
+void DeepLinks::ResetForTests() {
+  StopListening();
+  S() = State{};
+}
 
 }  // namespace platform

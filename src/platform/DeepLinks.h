@@ -28,6 +28,14 @@ class DeepLinks {
   static void SetLaunchLink(const std::string& url);
   static Activation Parse(const std::string& url);
 
+  // A link opened while the app already runs starts a second process (the desktop entry); that
+  // one hands the link to the running app and ends. Links arriving on `channel` are activated
+  // here; false when another app already listens on it.
+  static bool ListenForForwardedLinks(const std::string& channel);
+  // True when a running app on `channel` took the link.
+  static bool ForwardToRunningInstance(const std::string& channel, const std::string& url);
+  static void StopListening();
+
   static void ResetForTests();
 };
 

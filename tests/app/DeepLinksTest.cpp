@@ -3,6 +3,8 @@
 // router receives, and Facebook's app-link answers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "analytics/Statistic.h"
 #include "app/FacebookDeeplinks.h"
 #include "app/OstrelDeeplinks.h"
@@ -161,6 +163,19 @@ TEST_F(DeepLinksTest, EachLinkFormOpensItsScreen) {
 TEST_F(DeepLinksTest, ALaunchLinkWaitsForTheRouter) {
   platform::DeepLinks::SetLaunchLink("vorlroom://wheel");
   EXPECT_EQ(Choose(), "true: screen WheelOfFortuneScreen +bar");
+}
+
+TEST_F(DeepLinksTest, ALinkOpenedWhileTheAppRunsReachesTheRunningApp) {
+  const std::string channel = "vorlroom-links-test-" + std::to_string(::getpid());
+  EXPECT_FALSE(platform::DeepLinks::ForwardToRunningInstance(channel, "vorlroom://contacts"));
+  ASSERT_TRUE(platform::DeepLinks::ListenForForwardedLinks(channel));
+  Links();
+  // The second process started by the desktop entry hands the link over and ends.
+  ASSERT_TRUE(platform::DeepLinks::ForwardToRunningInstance(channel, "vorlroom://contacts"));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return links->linkScreen() == GameScreens::Contacts; }, 300));
+  EXPECT_EQ(Choose(), "true: screen ContactsScreen +bar");
+  platform::DeepLinks::StopListening();
+  EXPECT_FALSE(platform::DeepLinks::ForwardToRunningInstance(channel, "vorlroom://contacts"));
 }
 
 TEST_F(DeepLinksTest, EachPushTypeOpensItsScreen) {
