@@ -527,7 +527,10 @@ engine::Routine GameInitializer::ShowDatingApp(ProgressStatePtr state, std::func
     co_await login->SafeContinue(_game->authorizationController->LoginSocialNetworkAsync(type, false, login));
     if (!life.expired() && !_lastConnectSucceeded && !login->isFailed()) login->OnFailed("not connected");
   };
-  DatingAppScreen::links().tutorialData = [controller = _game->userInfoTutorialController.get()] { return controller->tutorialData(); };
+  DatingAppScreen::links().tutorialData = [this, life]() -> std::shared_ptr<Config::UserInfoTutorialData> {
+    if (life.expired() || !_game->userInfoTutorialController) return nullptr;
+    return _game->userInfoTutorialController->tutorialData();
+  };
   std::any parameter = DatingAppScreen::ShowParameters{service->GetModel(), std::move(onExit), service};
   co_await state->SafeContinue(_game->uiManager->ShowScreenAsync<DatingAppScreen>(state, parameter, false));
 }
