@@ -130,17 +130,18 @@ TEST_F(DatingAppScreenRulesTest, ButtonsMoveBetweenPagesByTheirRules) {
     DatingAppState state;            // after the last press
     int exits;
     std::vector<int> completed;      // the saved completed steps at the end
+    int finalStep = 0;               // the page shown at the end, 0 once the flow ended
   };
   const Case cases[] = {
       {"next walks in step order and the last page finishes", Flow(3), {1, 1, 1}, {1, 2, 3}, DatingAppState::Finished, 1, {1, 2, 3}},
       {"goto behaves like next", Flow(2, {{1, json::array({Button(4, 0, 60)})}}), {4, 1}, {1, 2}, DatingAppState::Finished, 1, {1, 2}},
       {"a jump back un-completes from the target to the current page", Flow(8, {{8, json::array({Button(1), Button(2, 5)})}}),
-       {1, 1, 1, 1, 1, 1, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8}, DatingAppState::Active, 0, {1, 2, 3, 4}},
+       {1, 1, 1, 1, 1, 1, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8}, DatingAppState::Active, 0, {1, 2, 3, 4}, 5},
       // The range from the current page to the target is un-completed in either direction.
       {"a jump forward skips the pages between", Flow(4, {{1, json::array({Button(3, 4)})}}), {3, 1}, {1, 4},
        DatingAppState::Finished, 1, {4}},
       {"a target that names no page is the next page", Flow(3, {{1, json::array({Button(1, 42)})}}), {1}, {1},
-       DatingAppState::Active, 0, {1}},
+       DatingAppState::Active, 0, {1}, 2},
       {"exit ends the flow once, from any page", Flow(3, {{2, json::array({Button(9, 0, 20)})}}), {1, 9}, {1, 2},
        DatingAppState::Exited, 1, {1, 2}},
   };
@@ -152,9 +153,7 @@ TEST_F(DatingAppScreenRulesTest, ButtonsMoveBetweenPagesByTheirRules) {
       ASSERT_EQ(currentStep(), c.steps[i]) << "before press " << i;
       Press(c.presses[i]);
     }
-    if (c.state == DatingAppState::Active && std::string(c.name).find("jump back") != std::string::npos)
-      EXPECT_EQ(currentStep(), 5);
-    if (std::string(c.name).find("names no page") != std::string::npos) EXPECT_EQ(currentStep(), 2);
+    if (c.finalStep != 0) EXPECT_EQ(currentStep(), c.finalStep);
     EXPECT_EQ(model->GetState(), c.state);
     EXPECT_EQ(exits, c.exits);
     const json saved = json::parse(Vorl::PlayerPrefs::GetString(Vorl::PlayerPrefsKeys::datingAppProgress));
