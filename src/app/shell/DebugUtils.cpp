@@ -14,6 +14,9 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "platform/DebugConsole.h"
 #include "platform/DeviceMemory.h"
@@ -29,6 +32,8 @@ constexpr const char* kLevelNames[] = {"trace", "debug", "information", "warning
 constexpr const char* kCredentialKeys[] = {"authToken", "adAuthToken", "mobileDeviceToken", "appleLastLoggedCredential",
                                            "facebookLastLoggedMeUser"};
 
+constexpr const char* kReadoutsPrefab = "Widgets/hdpi/DebugReadouts";
+
 UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 
 LoggSettings* Logging() { return LoggSettings::hasInstance() ? LoggSettings::instance() : nullptr; }
@@ -43,9 +48,36 @@ void DebugUtils::Awake() {
   _readoutsVisible = enableDebugData;
 }
 
-void DebugUtils::OnDestroy() { platform::DebugConsole::UnregisterAll(this); }
+void DebugUtils::OnDestroy() {
+  platform::DebugConsole::UnregisterAll(this);
+  if (auto* overlay = _overlay.get()) engine::GameObject::Destroy(overlay);
+}
+
+void DebugUtils::ShowReadouts(bool visible) {
+  if (visible && !_overlay.get() && !_overlayFailed) {
+    _frameLabel = _memoryLabel = _userLabel = nullptr;
+    engine::GameObject* overlay = nullptr;
+    try {
+      overlay = engine::Prefabs::Instantiate(kReadoutsPrefab, engine::Ui::canvas());
+      engine::TemplateParts parts(overlay);
+      parts.Bind(_frameLabel, "_frameText");
+      parts.Bind(_memoryLabel, "_memoryText");
+      parts.Bind(_userLabel, "_userText");
+      _overlay = overlay->weak();
+    } catch (const std::exception& e) {
+      // Tried once: the texts are still kept for whoever reads them.
+      Logg::LogError(std::string("[DebugUtils] No read-outs: ") + e.what());
+      if (overlay) engine::GameObject::Destroy(overlay);
+      _frameLabel = _memoryLabel = _userLabel = nullptr;
+      _overlayFailed = true;
+    }
+  }
+  if (auto* overlay = _overlay.get()) overlay->SetActive(visible);
+}
 
 void DebugUtils::Update() {
+  if (_readoutsVisible != enableDebugData || (enableDebugData && !_overlay.get())) ShowReadouts(enableDebugData);
+  if (!_overlay.get()) _frameLabel = _memoryLabel = _userLabel = nullptr;
   _readoutsVisible = enableDebugData;
   if (!enableDebugData) return;
   const float dt = engine::Time::unscaledDeltaTime();
@@ -65,6 +97,9 @@ void DebugUtils::Update() {
                   static_cast<double>(platform::DeviceMemory::totalReservedMemoryBytes()) / (1024.0 * 1024.0));
     _memoryText = text;
   }
+  if (_frameLabel) _frameLabel->SetText(_frameText);
+  if (_memoryLabel) _memoryLabel->SetText(_memoryText);
+  if (_userLabel) _userLabel->SetText(_userText);
 }
 
 bool DebugUtils::ShowSelectServerDialog() {

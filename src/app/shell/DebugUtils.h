@@ -12,6 +12,12 @@
 #include "app/shell/DebugServerChoice.h"
 #include "core/utils/common/SingletonComponent.h"
 
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
 namespace Vorl {
 
 class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
@@ -28,6 +34,8 @@ class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
   const std::string& frameText() const { return _frameText; }
   const std::string& memoryText() const { return _memoryText; }
   const std::string& userText() const { return _userText; }
+  // The overlay that shows them (null until first switched on).
+  engine::GameObject* readoutsOverlay() const { return _overlay.get(); }
 
   // ---- Server choice (debug builds; elsewhere nothing is shown and the start-up goes on)
   // Opens the panel; false when this build has no server choice.
@@ -66,6 +74,13 @@ class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
   std::string _memoryText;
   std::string _userText;
   float _smoothDeltaTime = 0;
+  // The read-outs drawn over everything, made the first time they are switched on.
+  void ShowReadouts(bool visible);
+  engine::Weak<engine::GameObject> _overlay;
+  bool _overlayFailed = false;
+  engine::Text* _frameLabel = nullptr;
+  engine::Text* _memoryLabel = nullptr;
+  engine::Text* _userLabel = nullptr;
   std::unique_ptr<DebugServerChoice> _serverChoice;
 };
 

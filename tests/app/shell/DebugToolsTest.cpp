@@ -27,6 +27,8 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/records/ClansContactsRecords.h"
@@ -157,6 +159,16 @@ TEST_F(DebugToolsTest, ReadoutsOnlyWhileSwitchedOn) {
   EXPECT_TRUE(rate >= 59 && rate <= 60) << frame;
   EXPECT_NE(frame.find(" : 0 : 0.0\n"), std::string::npos) << frame;
   EXPECT_EQ(utils->memoryText().rfind("Memory: ", 0), 0u);
+  // Drawn over everything, and hidden again with the switch.
+  ASSERT_TRUE(utils->readoutsOverlay());
+  engine::Text* user = nullptr;
+  engine::TemplateParts(utils->readoutsOverlay()).Bind(user, "_userText");
+  EXPECT_EQ(user->text(), "77\n0");
+  EXPECT_TRUE(utils->readoutsOverlay()->activeSelf());
+  utils->enableDebugData = false;
+  Step();
+  EXPECT_FALSE(utils->readoutsOverlay()->activeSelf());
+  EXPECT_FALSE(utils->readoutsVisible());
 }
 
 #ifdef VORL_RELEASE_LIBRARY
