@@ -54,6 +54,7 @@ struct LobbyLinks {
   Query<> magicBoxesCanAutoShow;
   Query<> payWallShowsRoomRestriction;  // shows its popup and answers true while a restriction runs
   Query<> purchasesInitialized;
+  Query<> landingPageEnabled;
   std::function<std::optional<int>()> vipSystemLevel;  // none while the VIP system is off
   Query<> vipSystemShowHint;
   Query<> vipSystemNewLevelHint;

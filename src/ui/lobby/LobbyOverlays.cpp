@@ -1,6 +1,8 @@
 #include "ui/lobby/LobbyOverlays.h"
 
+#include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -53,11 +55,92 @@ void HardLockTutorialPanel::Hide() {
   else gameObject()->SetActive(false);
 }
 
+// ---- LobbyTutorialLockPanel
+
+void LobbyTutorialLockPanel::ShowHint(const std::string& type, engine::GameObject* targetObject, std::function<void()> onClose,
+                                      bool isShowFromBottom) {
+  (void)isShowFromBottom;
+  _target = targetObject ? targetObject->weak() : engine::Weak<engine::GameObject>();
+  gameObject()->SetActive(true);
+  _shownHint.clear();
+  _onClose = nullptr;
+  for (const auto& data : _hintsData) {
+    if (data.type != type) continue;
+    Statistic::Send("hint_show", data.type, "");
+    _shownHint = data.text;
+    _onClose = std::move(onClose);
+    return;
+  }
+  // An unknown type keeps the lock without a bubble.
+}
+
+void LobbyTutorialLockPanel::Hide() {
+  _target = {};
+  gameObject()->SetActive(false);
+  // The bubble goes without its close action.
+  _shownHint.clear();
+  _onClose = nullptr;
+}
+
+// ---- HintPopup
+
+void HintPopup::Awake() { engine::TemplateParts(gameObject()).BindOptional(_arrow, "_arrow"); }
+
+void HintPopup::OnDestroy() {
+  if (_currentHint.get() == this) _currentHint = {};
+}
+
+void HintPopup::SetVisible(bool value) {
+  _visible = value;
+  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->SetBool("visible", value);
+}
+
+void HintPopup::OnHintButtonPressed() {
+  if (HintPopup* open = _currentHint.get()) {
+    open->StopAllCoroutines();
+    open->SetVisible(false);
+  } else if (_visible) {
+    return;
+  }
+  SetHintCurrentAndVisible();
+}
+
+void HintPopup::SetHintCurrentAndVisible() {
+  _currentHint = weak<HintPopup>();
+  SetVisible(true);
+  StartCoroutine(CloseLater());
+}
+
+engine::Routine HintPopup::CloseLater() {
+  co_await engine::WaitForSeconds(_timer);
+  SetVisible(false);
+  _currentHint = {};
+}
+
+void HintPopup::SetHintPosition(float screenWidth) {
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  const engine::Rect r = rect->rectInParent();
+  auto* arrow = _arrow ? _arrow->GetComponent<engine::RectTransform>() : nullptr;
+  auto shift = [&](float dx) {
+    auto p = rect->anchoredPosition();
+    rect->SetAnchoredPosition({p.x + dx, p.y});
+    if (arrow) {
+      auto a = arrow->anchoredPosition();
+      arrow->SetAnchoredPosition({a.x - dx, a.y});
+    }
+  };
+  if (r.x < 0) shift(-r.x);
+  else if (r.x + r.width > screenWidth) shift(screenWidth - (r.x + r.width));
+}
+
 }  // namespace Vorl::UI
 
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UI::HardLockTutorialPanel>("HardLockTutorialPanel");
+  engine::ComponentRegistry::Register<Vorl::UI::LobbyTutorialLockPanel>("LobbyTutorialLockPanel");
+  engine::ComponentRegistry::Register<Vorl::UI::HintPopup>("HintPopup");
   return true;
 }();
 }  // namespace

@@ -2,7 +2,11 @@
 // Overlays that point the player at one control: the hard lock (a shadow with the target lifted
 // above it, an optional moving hand and bubble), used by the lobby's masters tutorial.
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/loop/Routine.h"
 
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
@@ -59,6 +63,52 @@ class HardLockTutorialPanel : public engine::Component {
   bool _handShown = false;
   std::string _hintText;
   engine::Vector2 _handHome{0, 0};
+};
+
+// A lighter lock that lifts a target into the tutorial layer and shows the info bubble of a hint
+// type; the mini-games lobby points at its spy game with it.
+class LobbyTutorialLockPanel : public engine::Component {
+ public:
+  // Hint data by type: the statistic value and the bubble's text.
+  struct HintData {
+    std::string type;
+    std::string text;
+  };
+  std::vector<HintData> _hintsData;
+  void ShowHint(const std::string& type, engine::GameObject* targetObject, std::function<void()> onClose, bool isShowFromBottom);
+  void Hide();
+  // What the bubble shows, empty without one.
+  const std::string& shownHint() const { return _shownHint; }
+
+ private:
+  engine::Weak<engine::GameObject> _target;
+  std::string _shownHint;
+  std::function<void()> _onClose;
+};
+
+// A "?" hint that opens on its button, closes by itself after 3 s, and keeps one hint open at a
+// time across all of them.
+class HintPopup : public engine::Component {
+ public:
+  static constexpr float _timer = 3.0f;
+  void OnHintButtonPressed();
+  virtual void SetHintCurrentAndVisible();
+  // Keeps the bubble inside the screen rectangle of `screenWidth` units: the bubble moves in and
+  // its arrow moves the other way by the same amount, so it points at the same place.
+  void SetHintPosition(float screenWidth);
+  bool visible() const { return _visible; }
+  static HintPopup* current() { return _currentHint.get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine CloseLater();
+  void SetVisible(bool value);
+  static inline engine::Weak<HintPopup> _currentHint;
+  engine::GameObject* _arrow = nullptr;
+  bool _visible = false;
 };
 
 }  // namespace Vorl::UI
