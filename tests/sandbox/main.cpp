@@ -10,6 +10,7 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/PopupRoutes.h"
+#include "sandbox/LobbyRoutes.h"
 #include "sandbox/RoomTable.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   sandbox::InstallPopupRoutes(sb);
   sandbox::InstallShellRoutes(sb);
   sandbox::InstallDebugRoutes(sb);
+  sandbox::InstallLobbyRoutes(sb);
   // After the dialogs' routes: the account store answers every account request.
   sandbox::InstallAccountRoutes(sb, std::make_shared<sandbox::AccountWorld>());
   sandbox::SessionSocket socket;

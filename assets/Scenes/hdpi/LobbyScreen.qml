@@ -198,6 +198,7 @@ Rectangle {
 
     // ---- Play buttons
     Column {
+        id: playPanel
         objectName: "_playButtonsPanel"
         property var components: ["LobbyPlayButtonsPanel"]
         spacing: Theme.spacing
@@ -232,10 +233,20 @@ Rectangle {
         }
     }
 
-    // ---- Bottom widgets (the league, contest, season pass and feature widgets go here)
+    // ---- Bottom widgets: the competition cards and the season pass, shown by the view's rules
+    Row {
+        objectName: "_bottomPanel"
+        spacing: Theme.spacingSmall
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: playPanel.top; bottomMargin: 14 }
+        LeagueLobbyWidget { objectName: "_leagueWidget"; width: 116; height: 122 }
+        ClubLeagueLobbyWidget { objectName: "_clubLeagueWidget"; width: 116; height: 122 }
+        ContestLobbyWidget { objectName: "_contestWidget"; width: 116; height: 122 }
+        VorlPassLobbyWidget { objectName: "_vorlPassWidget"; width: 258; height: 96 }
+    }
+
+    // ---- Tab bar
     Rectangle {
         id: bottomPanel
-        objectName: "_bottomPanel"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 72
         radius: Theme.radiusLarge

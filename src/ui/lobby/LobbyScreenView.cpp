@@ -22,6 +22,8 @@
 #include "ui/lobby/LobbyLinks.h"
 #include "ui/lobby/LobbyOverlays.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "ui/lobby/RelationsLobbyWidget.h"
+#include "ui/lobby/widgets/LobbyWidgets.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -113,6 +115,8 @@ template <class T>
 void LobbyScreenViewBase<T>::OnShow() {
   Bind(_clanButton, [this] { OnClanScreenShow(); });
   UpdateProfilePanel();
+  InitializeBottomPanel();
+  CheckContestState();
   UpdateTasksButton();
   UpdateGuestButton();
   UpdateVipButton();
@@ -319,8 +323,9 @@ void LobbyScreenViewBase<T>::ChangeBottomWidget(const std::string& type) {
   if (type != "supervip") return;
   GameConfig* config = Config();
   PlayerStats* player = Player();
-  if (!config || !config->superVipEnabled || (player && player->isSuperVip())) return;
+  if (!_leagueWidget || !config || !config->superVipEnabled || (player && player->isSuperVip())) return;
   _isSVipWidgetIconEnable = true;
+  _leagueWidget->ActivateSVipIcon([this] { OnDisableVipWidget(); });
 }
 
 template <class T>
@@ -368,6 +373,7 @@ void LobbyScreenViewBase<T>::UpdateWardsButton(int count) {
 template <class T>
 void LobbyScreenViewBase<T>::UpdateRelationsCount(int count) {
   if (_relationsButton) _buttons.relations.count = count;
+  if (_relationsLobbyWidget) _relationsLobbyWidget->UpdateRelationsCount(count);
   ApplyButtons();
 }
 

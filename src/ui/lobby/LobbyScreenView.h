@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,20 @@ namespace Vorl::Widgets {
 class PopupWithText;
 }
 
+namespace Vorl {
+enum class LeagueStatus;
+enum class ClanLeagueStatus;
+}
+
 namespace Vorl::UI {
 
 class LobbyPlayButtonsPanel;
+class LobbyWidget;
+class LeagueLobbyWidget;
+class ContestLobbyWidget;
+class ClubLeagueLobbyWidget;
+class VorlPassLobbyWidget;
+class RelationsLobbyWidget;
 
 // What one feature button of the lobby shows; the button component of the slot draws it.
 struct LobbyButtonState {
@@ -88,6 +100,23 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   enum class ButtonType { Rating = 0, HallOfFame = 1, Relations = 2 };
   void OnTopButtonPressed(int buttonType);
 
+  // ---- Bottom widgets
+  void InitializeBottomPanel();
+  void CheckContestState();
+  void CheckVorlPassState();
+  void UpdateLeagueWidgetState();
+  void OnLeagueStatusChanged();
+  void UpdateClubLeagueWidgetState();
+  void UpdateX2();
+  // The status line (title, details) of a league or club-league status; empty for the others.
+  static std::pair<std::string, std::string> LeagueStatusLine(LeagueStatus status);
+  static std::pair<std::string, std::string> ClubLeagueStatusLine(ClanLeagueStatus status);
+  LeagueLobbyWidget* leagueWidget() const { return _leagueWidget; }
+  ContestLobbyWidget* contestWidget() const { return _contestWidget; }
+  ClubLeagueLobbyWidget* clubLeagueWidget() const { return _clubLeagueWidget; }
+  VorlPassLobbyWidget* vorlPassWidget() const { return _vorlPassWidget; }
+  RelationsLobbyWidget* relationsLobbyWidget() const { return _relationsLobbyWidget; }
+
   // What each button shows (tests and the button components read it).
   struct Buttons {
     LobbyButtonState tasks, vip, guest, inventory, messanger, freeMentors, relations, masters, wheel, wedding, albums,
@@ -145,6 +174,16 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   engine::Text* _nameText = nullptr;
   engine::Text* _coinsText = nullptr;
   engine::Text* _levelText = nullptr;
+
+  template <class W>
+  W* FindWidget(const char* className, bool colon);
+
+  LeagueLobbyWidget* _leagueWidget = nullptr;
+  ContestLobbyWidget* _contestWidget = nullptr;
+  ClubLeagueLobbyWidget* _clubLeagueWidget = nullptr;
+  VorlPassLobbyWidget* _vorlPassWidget = nullptr;
+  RelationsLobbyWidget* _relationsLobbyWidget = nullptr;
+  uint64_t _leagueStatusSub = 0, _leagueRewardsSub = 0, _clubLeagueSub = 0, _contestSub = 0;
 
   Buttons _buttons;
   bool _isSVipWidgetIconEnable = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/UiElements.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
+#include "sandbox/LobbyRoutes.h"
 #include "sandbox/RoomTable.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
@@ -19,6 +20,7 @@ class LobbyEndToEndTest : public StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
+    sandbox::InstallLobbyRoutes(server);
     sandbox::RoomTable::Options options;
     options.ownUserId = world.player.userId;
     options.ownName = world.player.profile.value("firstName", std::string());
@@ -78,6 +80,10 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   Room()->LeaveRoom();
   ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "current " << CurrentScreen();
   EXPECT_EQ(Shown(Lobby()->nameText()), name);
+  // The season-pass slide tells the server of the tap, without waiting for the answer.
+  Lobby()->OnSaleSlidePressed("vorl_pass");
+  EXPECT_TRUE(StepUntil([&] { return server.RequestCount("api/vorlPass/metaSliderClicked") == 1; }, 300));
+
   // The picture once the loading cover has faded out.
   Step(90);
   engine::Ui::SaveScreenshot("lobby.png");

@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 #include "ui/lobby/LobbyLinks.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "data/player/LeagueRecords.h"
 #include "ui/lobby/LobbyScreenView.h"
 
 namespace {
@@ -325,6 +326,31 @@ TEST_F(LobbyViewTest, ARelationsPressWhileLockedShowsTheAmountAndOpensNothing) {
   stats->sent.clear();
   view->OnRelationsButtonPressed();
   EXPECT_EQ(stats->sent, (std::vector<std::string>{"relations_button_click|False|Lobby"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LobbyBottomWidgets, StatusLinesOfTheLeagueAndTheClubLeague) {
+  using View = Vorl::UI::LobbyScreenViewBase<Vorl::UI::LobbyScreen>;
+  using Line = std::pair<std::string, std::string>;
+  const std::vector<std::pair<Vorl::LeagueStatus, Line>> league = {
+      {Vorl::LeagueStatus::waitingStart, {"", ""}},
+      {Vorl::LeagueStatus::active, {"", ""}},
+      {Vorl::LeagueStatus::waitingResults, {"Waiting...", "Calculating"}},
+      {Vorl::LeagueStatus::unavailableNewbie, {"Unavailable", "Get 10 vorles"}},
+      {Vorl::LeagueStatus::unavailableBan, {"Unavailable", "You've been banned"}},
+      {Vorl::LeagueStatus::unavailableInternal, {"Unavailable", "Temporary unavailable"}},
+  };
+  for (const auto& [status, line] : league) EXPECT_EQ(View::LeagueStatusLine(status), line) << static_cast<int>(status);
+  const std::vector<std::pair<Vorl::ClanLeagueStatus, Line>> club = {
+      {Vorl::ClanLeagueStatus::active, {"", ""}},
+      {Vorl::ClanLeagueStatus::waitingResults, {"Waiting...", "Calculating"}},
+      {Vorl::ClanLeagueStatus::haventLeague, {"Unavailable", "Temporary unavailable"}},
+      {Vorl::ClanLeagueStatus::haventClan, {"Club league", "Invite to a club"}},
+  };
+  for (const auto& [status, line] : club) EXPECT_EQ(View::ClubLeagueStatusLine(status), line) << static_cast<int>(status);
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+// The lobby view's bottom panel: which competition and feature widgets show, and what each gets
+// from the player state, the configuration and the double-points sales.
+#include <typeinfo>
+
+#include "analytics/Logg.h"
+#include "app/shell/LocalizationData.h"
+#include "data/config/CompetitionRecords.h"
+#include "data/config/DatingRoutesConfigRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/SaveTheGirlRecords.h"
+#include "data/config/SeasonPassRecords.h"
+#include "data/player/ContestStats.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "shop/offers/SalesController.h"
+#include "ui/lobby/LobbyControllers.h"
+#include "ui/lobby/LobbyScreenView.h"
+#include "ui/lobby/RelationsLobbyWidget.h"
+#include "ui/lobby/widgets/LobbyWidgets.h"
+#include "ui/lobby/widgets/VorlPassLobbyWidget.h"
+
+namespace Vorl::UI {
+
+namespace {
+PlayerStats* Player() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
+GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindObjectOfType<GameConfig>(true); }
+std::string Localized(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
+SalesController* Sales() { return LobbyControllers::Get().sales; }
+bool X2(SaleTimer SalesController::*sale) { return Sales() && (Sales()->*sale).isActive; }
+Utils::DateTime InSeconds(int64_t referenceTime, double seconds) {
+  return Utils::DateTime::FromUnixSeconds(referenceTime + static_cast<int64_t>(seconds), Utils::DateTimeKind::Local);
+}
+bool IsNewbie(const PlayerStats* player, const GameConfig* config) {
+  return !player || !config || player->profile().vorlesCount < config->minVorlesForLeagues;
+}
+}  // namespace
+
+template <class T>
+template <class W>
+W* LobbyScreenViewBase<T>::FindWidget(const char* className, bool colon) {
+  if (_bottomPanel)
+    if (auto* widget = _bottomPanel->GetComponentInChildren<W>(true)) return widget;
+  Logg::LogError(std::string("Lobby screen: can't create lobby widget in bottom panel") + (colon ? ": " : " ") + className);
+  return nullptr;
+}
+
+template <class T>
+std::pair<std::string, std::string> LobbyScreenViewBase<T>::LeagueStatusLine(LeagueStatus status) {
+  switch (status) {
+    case LeagueStatus::waitingResults:
+      return {Localized("league_waiting_results_status_bottom_widget_title", "Waiting..."),
+              Localized("league_waiting_results_status_bottom_widget_detail", "Calculating")};
+    case LeagueStatus::unavailableNewbie:
+      return {Localized("league_newbie_status_bottom_widget_title", "Unavailable"),
+              Localized("league_newbie_status_bottom_widget_detail", "Get 10 vorles")};
+    case LeagueStatus::unavailableBan:
+      return {Localized("league_banned_status_bottom_widget_title", "Unavailable"),
+              Localized("league_banned_status_bottom_widget_detail", "You've been banned")};
+    case LeagueStatus::unavailableInternal:
+      return {Localized("league_internal_status_bottom_widget_title", "Unavailable"),
+              Localized("league_internal_status_bottom_widget_detail", "Temporary unavailable")};
+    default:
+      return {"", ""};
+  }
+}
+
+template <class T>
+std::pair<std::string, std::string> LobbyScreenViewBase<T>::ClubLeagueStatusLine(ClanLeagueStatus status) {
+  switch (status) {
+    case ClanLeagueStatus::waitingResults:
+      return {Localized("league_waiting_results_status_bottom_widget_title", "Waiting..."),
+              Localized("league_waiting_results_status_bottom_widget_detail", "Calculating")};
+    case ClanLeagueStatus::haventLeague:
+      return {Localized("unavailable", "Unavailable"), Localized("league_internal_status_bottom_widget_detail", "Temporary unavailable")};
+    case ClanLeagueStatus::haventClan:
+      return {Localized("club_league", "Club league"), Localized("invite_to_club", "Invite to a club")};
+    default:
+      return {"", ""};
+  }
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::InitializeBottomPanel() {
+  PlayerStats* player = Player();
+  _leagueWidget = FindWidget<LeagueLobbyWidget>("UI.LobbyScreen.LeagueLobbyWidget", false);
+  if (_leagueWidget) {
+    UpdateLeagueWidgetState();
+    if (player) {
+      // Removed, then added: repeated shows keep one registration each.
+      auto& league = player->league();
+      league.onStatusChanged.RemoveRegistration(_leagueStatusSub);
+      league.onRewardsChanged.RemoveRegistration(_leagueRewardsSub);
+      _leagueStatusSub = league.onStatusChanged.Add([this] { OnLeagueStatusChanged(); });
+      _leagueRewardsSub = league.onRewardsChanged.Add([this] { UpdateLeagueWidgetState(); });
+    }
+  }
+  const bool relationsWidget = model() && model()->IsRelationsWidgetAvailable();
+  _relationsLobbyWidget = nullptr;
+  _clubLeagueWidget = nullptr;
+  _contestWidget = nullptr;
+  if (relationsWidget) {
+    _relationsLobbyWidget = FindWidget<RelationsLobbyWidget>("UI.LobbyScreen.RelationsLobbyWidget", true);
+    if (_relationsLobbyWidget) {
+      _relationsLobbyWidget->gameObject()->SetActive(true);
+      _relationsLobbyWidget->Initialize();
+    }
+  } else {
+    _clubLeagueWidget = FindWidget<ClubLeagueLobbyWidget>("UI.LobbyScreen.ClubLeagueLobbyWidget", true);
+    UpdateClubLeagueWidgetState();
+    _contestWidget = FindWidget<ContestLobbyWidget>("UI.LobbyScreen.ContestLobbyWidget", true);
+    CheckContestState();
+  }
+  _vorlPassWidget = FindWidget<VorlPassLobbyWidget>("UI.LobbyScreen.VorlPassLobbyWidget", true);
+  CheckVorlPassState();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateLeagueWidgetState() {
+  PlayerStats* player = Player();
+  GameConfig* config = Config();
+  if (!_leagueWidget || !player) return;
+  const League& league = player->league();
+  const uint32_t shown = std::max<uint32_t>(league.leagueId, 1);
+  const std::string name = Localized("leagues", "Leagues");
+  LeagueStatus status = league.status();
+  if (IsNewbie(player, config)) status = LeagueStatus::unavailableNewbie;
+  const std::string cup = config ? config->GetLeagueCupImageUrl(static_cast<int>(shown)) : "";
+  const bool results = !league.rewards.empty();
+  if (results) {
+    _leagueWidget->InitializeResultsState(cup, name);
+    _leagueWidget->UpdateAdditionalInfo(name, Localized("reward", "Reward"));
+    _leagueWidget->SetTimerActive(false);
+  } else {
+    _leagueWidget->Initialize(cup, name, InSeconds(config ? config->referenceTime : 0, league.expire));
+    if (_isSVipWidgetIconEnable) _leagueWidget->ActivateSVipIcon([this] { OnDisableVipWidget(); });
+    const auto line = LeagueStatusLine(status);
+    _leagueWidget->UpdateAdditionalInfo(line.first, line.second);
+    _leagueWidget->SetTimerActive(status != LeagueStatus::unavailableNewbie);
+  }
+  UpdateX2();
+  _leagueWidget->SetActive(status != LeagueStatus::unavailableNewbie || results);
+  _leagueWidget->gameObject()->SetActive(true);
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::OnLeagueStatusChanged() {
+  PlayerStats* player = Player();
+  if (!_leagueWidget) return;
+  LeagueStatus status = player ? player->league().status() : LeagueStatus::unavailableInternal;
+  if (IsNewbie(player, Config())) status = LeagueStatus::unavailableNewbie;
+  _leagueWidget->gameObject()->SetActive(player != nullptr);
+  const auto line = LeagueStatusLine(status);
+  _leagueWidget->UpdateAdditionalInfo(line.first, line.second);
+  _leagueWidget->SetActive(status != LeagueStatus::unavailableNewbie);
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateClubLeagueWidgetState() {
+  if (!_clubLeagueWidget) return;
+  if (GameConfig::ModuleEnabled<Config::DatingRoutesConfig>() || GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>()) {
+    _clubLeagueWidget->gameObject()->SetActive(false);
+    return;
+  }
+  PlayerStats* player = Player();
+  GameConfig* config = Config();
+  ClanLeagueData* club = player ? &player->clanLeague() : nullptr;
+  const ClanLeagueStatus status = club && club->leagueId ? club->status : ClanLeagueStatus::haventLeague;
+  const std::string title = Localized("club_league", "Club league");
+  if (club && !club->clanLeagueRewards.empty()) {
+    _clubLeagueWidget->InitializeResultsState(config ? config->GetClanLeagueCupImageUrl(static_cast<int>(club->leagueId)) : "", title);
+    _clubLeagueWidget->UpdateAdditionalInfo(title, Localized("reward", "Reward"));
+    _clubLeagueWidget->SetTimerActive(false);
+    _clubLeagueWidget->SetX2Active(false);
+  } else {
+    const uint32_t shown = std::max<uint32_t>(club && club->leagueId ? club->leagueId : 1, 1);
+    const std::string cup = status == ClanLeagueStatus::haventClan || !config ? "" : config->GetClanLeagueCupImageUrl(static_cast<int>(shown));
+    _clubLeagueWidget->Initialize(cup, title, InSeconds(config ? config->referenceTime : 0, club ? static_cast<double>(club->timeLeft) : 0));
+    const auto line = ClubLeagueStatusLine(status);
+    _clubLeagueWidget->UpdateAdditionalInfo(line.first, line.second);
+    _clubLeagueWidget->SetTimerActive(status == ClanLeagueStatus::active);
+    _clubLeagueWidget->SetX2Active(X2(&SalesController::x2ClanLeague));
+  }
+  if (club) {
+    club->statusChanged.RemoveRegistration(_clubLeagueSub);
+    _clubLeagueSub = club->statusChanged.Add([this] { UpdateClubLeagueWidgetState(); });
+  }
+  _clubLeagueWidget->gameObject()->SetActive(true);
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::CheckContestState() {
+  auto hide = [this] {
+    if (_contestWidget) _contestWidget->gameObject()->SetActive(false);
+  };
+  // The contest and the season-pass widgets are never both shown while the pass is on.
+  if (GameConfig::ModuleEnabled<Config::VorlPassConfig>()) {
+    hide();
+    return;
+  }
+  PlayerStats* player = Player();
+  GameConfig* config = Config();
+  ContestStats* stats = player ? &player->contestStats() : nullptr;
+  if (_contestWidget && stats && !stats->rewards.empty()) {
+    const std::string& id = stats->rewards.front().contestId;
+    const std::string title = Localized("contest_points", "Contest");
+    _contestWidget->InitializeResultsState(config && config->contests ? config->contests->GetContestImageUrl(id) : "", title);
+    _contestWidget->UpdateAdditionalInfo(title, Localized("reward", "Reward"));
+    _contestWidget->SetTimerActive(false);
+    _contestWidget->gameObject()->SetActive(true);
+    _contestWidget->SetX2Active(false);
+  } else if (_contestWidget && stats && stats->isActive()) {
+    const Contest& contest = *stats->contest;
+    _contestWidget->Initialize(config && config->contests ? config->contests->GetContestImageUrl(contest.id) : "", contest.name,
+                               Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(contest.finishTime)).ToLocalTime());
+    _contestWidget->UpdateAdditionalInfo("", "");
+    _contestWidget->SetTimerActive(true);
+    _contestWidget->SetOnTimerEnd(hide);
+    _contestWidget->SetX2Active(X2(&SalesController::x2Contest));
+    _contestWidget->gameObject()->SetActive(true);
+  } else {
+    hide();
+  }
+  if (stats) {
+    stats->onRewardChanged.RemoveRegistration(_contestSub);
+    _contestSub = stats->onRewardChanged.Add([this] { CheckContestState(); });
+  }
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::CheckVorlPassState() {
+  if (!_vorlPassWidget) return;
+  auto record = GameConfig::ModuleConfig<Config::VorlPassConfig>();
+  const bool shown = GameConfig::ModuleEnabled<Config::VorlPassConfig>() && record && record->seasonInfo;
+  if (shown) _vorlPassWidget->Initialize();
+  _vorlPassWidget->gameObject()->SetActive(shown);
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateX2() {
+  if (_leagueWidget) _leagueWidget->SetX2Active(X2(&SalesController::x2League));
+  if (_contestWidget) _contestWidget->SetX2Active(X2(&SalesController::x2Contest));
+  if (_clubLeagueWidget) _clubLeagueWidget->SetX2Active(X2(&SalesController::x2ClanLeague));
+}
+
+template void LobbyScreenViewBase<LobbyScreen>::InitializeBottomPanel();
+template void LobbyScreenViewBase<LobbyScreen>::CheckContestState();
+template void LobbyScreenViewBase<LobbyScreen>::CheckVorlPassState();
+template void LobbyScreenViewBase<LobbyScreen>::UpdateLeagueWidgetState();
+template void LobbyScreenViewBase<LobbyScreen>::OnLeagueStatusChanged();
+template void LobbyScreenViewBase<LobbyScreen>::UpdateClubLeagueWidgetState();
+template void LobbyScreenViewBase<LobbyScreen>::UpdateX2();
+template std::pair<std::string, std::string> LobbyScreenViewBase<LobbyScreen>::LeagueStatusLine(LeagueStatus);
+template std::pair<std::string, std::string> LobbyScreenViewBase<LobbyScreen>::ClubLeagueStatusLine(ClanLeagueStatus);
+
+}  // namespace Vorl::UI

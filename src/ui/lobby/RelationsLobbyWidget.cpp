@@ -1,0 +1,33 @@
+#include "ui/lobby/RelationsLobbyWidget.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "ui/framework/VorlUI.h"
+
+namespace Vorl::UI {
+
+void RelationsLobbyWidget::BindParts() {
+  LobbyWidget::BindParts();
+  if (!_counter) engine::TemplateParts(gameObject()).BindOptional(_counter, "_counter");
+}
+
+void RelationsLobbyWidget::Initialize() {
+  ResetOnPress();
+  SetHandler([] {
+    if (VorlUI::hasInstance()) VorlUI::instance()->OpenRelationsScreen("from_lobby");
+  });
+}
+
+void RelationsLobbyWidget::UpdateRelationsCount(int newRelationsCount) {
+  _count = newRelationsCount;
+  if (_counter) _counter->SetText(newRelationsCount > 0 ? std::to_string(newRelationsCount) : "");
+}
+
+}  // namespace Vorl::UI
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::UI::RelationsLobbyWidget>("RelationsLobbyWidget");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The bottom relations widget: takes the place of four bottom widgets where the relations feature
+// is configured without its lobby button; its counter shows the new relations.
+
+#include "ui/lobby/widgets/LobbyWidgets.h"
+
+namespace Vorl::UI {
+
+class RelationsLobbyWidget : public LobbyWidget {
+ public:
+  void Initialize();
+  void UpdateRelationsCount(int newRelationsCount);
+  int count() const { return _count; }
+
+ protected:
+  void BindParts() override;
+
+ private:
+  engine::Text* _counter = nullptr;
+  int _count = 0;
+};
+
+}  // namespace Vorl::UI
