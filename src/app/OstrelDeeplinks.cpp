@@ -231,9 +231,10 @@ void OstrelDeeplinks::RunDelayedOnce(const std::string& name, double seconds, st
 void OstrelDeeplinks::CheckPushLink(const std::map<std::string, std::string>* notificationData) {
   if (!notificationData) return;
   const auto& data = *notificationData;
-  // The pairs may carry players' texts and ids: they are logged only when asked for.
+  // The values carry players' names, ids and texts: even the diagnostic lines name only the keys.
   if (verboseLogging)
-    for (const auto& [key, value] : data) Logg::Log("Push key and value: " + key + " " + value);
+    for (const auto& [key, value] : data)
+      Logg::Log("Push key and value: " + key + " (" + std::to_string(value.size()) + " characters)");
   if (auto type = data.find(Notifications::PushNotifications::TypeKey); type != data.end()) {
     if (type->second == "new_version") {
       GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
@@ -262,7 +263,8 @@ bool OstrelDeeplinks::CheckLinkingToScreen() {
   const uint64_t spyUserId = _spyUserId;
   if (verboseLogging) {
     Logg::Log(std::string("Link screen: ") + GameScreensName(target));
-    if (user) Logg::Log("User profile: " + std::to_string(user->userId) + " " + user->firstName);
+    // The id is enough to follow a case; the player's name stays out of the log.
+    if (user) Logg::Log("User profile: " + std::to_string(user->userId));
   }
   if (target == GameScreens::Nothing) return false;
   // Used once: a later pass of the first-screen choice (a reconnection, a re-login) must not

@@ -209,7 +209,8 @@ TEST_F(DeepLinksTest, EachPushTypeOpensItsScreen) {
 }
 
 TEST_F(DeepLinksTest, PushesReplaceOnlyWhatTheyCarry) {
-  Links();
+  Links()->verboseLogging = true;
+  LogCapture log;
   push->onPushClicked.Invoke({{"type", "contest"}});
   // No type, an unknown type, or the update notice keep the pending target.
   push->onPushClicked.Invoke({{"campaign", "spring"}});
@@ -227,6 +228,9 @@ TEST_F(DeepLinksTest, PushesReplaceOnlyWhatTheyCarry) {
   // The user was used with the target.
   push->onPushClicked.Invoke({{"type", "visitor"}});
   EXPECT_EQ(Choose(), "false");
+  // Even the diagnostic lines leave the pushed values out.
+  EXPECT_TRUE(log.Contains("Push key and value: user"));
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.find("Ole"), std::string::npos) << line;
 }
 
 TEST_F(DeepLinksTest, TheSharedInvitationReachesTheRouter) {
