@@ -494,6 +494,9 @@ void GameInitializer::InstallScreens() {
     return TryConnect(std::move(state), Socnet()->GetLastLoggedNetwork());
   };
   AppStateLinks::openStorageSettings = [proxy = game.nativeProxy.get()] { proxy->OpenStorageSetting(); };
+  AppStateLinks::sendReport = [report = game.reportService.get()](const std::string& email, std::function<void()> onCompleted) {
+    report->SendReport(email, std::move(onCompleted));
+  };
   AppStateLinks::quitApp = [] {
     if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->QuitApp();
   };
