@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ class StartupTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Preferences::DeleteAll();
+    // The scheduled local notifications outlive a run, as the preferences do.
+    std::filesystem::remove(Vorl::Notifications::PushNotifications::FilePath());
     platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
     Vorl::Network::BackendRequestsCache::ClearCache();
     Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
