@@ -2,6 +2,7 @@
 // same bar with league results, a newcomer's greyed club league and the seasonal event.
 #include "core/utils/text/DateTime.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "gallery/WidgetShowcase.h"
 #include "net/backend/ServerTime.h"
@@ -13,7 +14,16 @@
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/lobby/top/TopPanel.h"
+#include "data/config/RelationshipRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "shop/offers/SalesSliderController.h"
+#include "ui/lobby/widgets/LobbyButtons.h"
 #include "ui/lobby/widgets/LobbyWidgets.h"
+#include "ui/lobby/widgets/ProfilePanel.h"
+#include "ui/lobby/widgets/SaleSlides.h"
+#include "ui/lobby/widgets/StoryLobbyWidgets.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/lobby/widgets/VorlPassLobbyWidget.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
@@ -126,8 +136,60 @@ WidgetSample Pass(VpWidgetState state) {
           }};
 }
 
+WidgetSample Buttons() {
+  return {"Lobby buttons", {"Widgets/hdpi/LobbyButtons"}, [](const std::vector<engine::GameObject*>& made) {
+            if (auto* contacts = Part<ContactsLobbyButton>(made[0], "_contactsButton")) contacts->SetCount(3);
+            if (auto* inventory = Part<InventoryLobbyButton>(made[0], "_inventoryButton")) {
+              inventory->SetEndTime(Vorl::Widgets::TimerBase::Now().AddSeconds(2 * 3600 + 15 * 60));
+              inventory->SetShowTimer(true);
+            }
+            if (auto* vip = Part<VipLobbyButton>(made[0], "_vipButton")) vip->SetShowSticker(true);
+            if (auto* wedding = Part<WeddingLobbyButton>(made[0], "_weddingButton"))
+              wedding->SetupWeddingState(Vorl::Config::WeddingState::ProposalReceived);
+          }};
+}
+
+WidgetSample Profile() {
+  return {"Profile panel", {"Widgets/hdpi/ProfilePanel"}, [](const std::vector<engine::GameObject*>& made) {
+            // The panel reads the player state when it starts: the sample's player is put there.
+            auto* stats = engine::Scene::FindObjectOfType<Vorl::PlayerStats>(true);
+            if (!stats) stats = engine::GameObject::Create("SamplePlayer")->AddComponent<Vorl::PlayerStats>();
+            stats->profile().firstName = "Robin";
+            stats->profile().vorlesCount = 312;
+            stats->profile().giftsCount = 48;
+            if (auto* panel = made[0]->GetComponent<ProfilePanel>()) panel->Initialize();
+          }};
+}
+
+WidgetSample Slides() {
+  return {"Sale slides", {"Widgets/hdpi/SaleSlidesScroll"}, [](const std::vector<engine::GameObject*>& made) {
+            static Vorl::SalesSliderController slider;
+            slider.Initialize(std::make_shared<Vorl::Config::SaleSlidesConfig>(
+                "", std::vector<Vorl::Config::SaleSlide>{{"coins", "", "Coins x2 this weekend"}, {"vorl_pass", "", "Vorl Pass"}}));
+            LobbyControllers::Get().salesSlider = &slider;
+            if (auto* scroll = made[0]->GetComponent<SaleSlidesScroll>()) {
+              // The stage lays the strip out after this runs: clipping now would hide every page.
+              if (scroll->pager()) scroll->pager()->enableClipping = false;
+              scroll->Initialize();
+              if (!scroll->items().empty()) scroll->items()[0]->SetEndTimer(Vorl::Widgets::TimerBase::Now().AddSeconds(26 * 3600));
+            }
+          }};
+}
+
+WidgetSample StoryCards() {
+  return {"Story cards", {"Widgets/hdpi/DatingRoutesLobbyWidget", "Widgets/hdpi/SaveTheGirlLobbyWidget"},
+          [](const std::vector<engine::GameObject*>& made) {
+            if (auto* title = made[0]->FindChild("_titleText")) title->GetComponent<engine::Text>()->SetText("Mira is waiting for you");
+            if (auto* alert = made[0]->FindChild("_alertIcon")) alert->SetActive(true);
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("LobbyButtons", Buttons())
+VORL_WIDGET_SAMPLE("ProfilePanel", Profile())
+VORL_WIDGET_SAMPLE("SaleSlides", Slides())
+VORL_WIDGET_SAMPLE("StoryLobbyCards", StoryCards())
 VORL_WIDGET_SAMPLE("LobbyCompetitionWidgets", Cards())
 VORL_WIDGET_SAMPLE("VorlPassLobbyWidgetReward", Pass(VpWidgetState::reward))
 VORL_WIDGET_SAMPLE("VorlPassLobbyWidgetWarning", Pass(VpWidgetState::warningTimerBlink))

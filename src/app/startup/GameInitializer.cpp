@@ -42,6 +42,7 @@
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
 #include "ui/framework/VorlUILinks.h"
+#include "ui/lobby/LobbyControllers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/VorlUI.h"
 
@@ -89,6 +90,7 @@ void GameInitializer::OnDestroy() {
   // The slots and the bridge read this record's services.
   PlayerConfigSource::Install(nullptr);
   UI::VorlUILinks::Reset();
+  UI::LobbyControllers::Reset();
   UI::Dialogs::PermissionLinks::ResetForTests();
 }
 

@@ -21,6 +21,7 @@
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/VorlUI.h"
 #include "ui/framework/VorlUILinks.h"
+#include "ui/lobby/LobbyControllers.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
 
@@ -199,6 +200,10 @@ std::shared_ptr<PlayerConfigSource> MakePlayerConfigSource(Game& game) {
 // ---- The facade's session slots
 
 void InstallSessionLinks(Game& game) {
+  // The lobby's header and cards read these controllers; the teardown forgets them.
+  UI::LobbyControllers::Get().sales = game.salesController.get();
+  UI::LobbyControllers::Get().eventContest = game.eventContestController.get();
+  UI::LobbyControllers::Get().salesSlider = game.salesSliderController.get();
   auto& l = UI::VorlUILinks::Get();
   l.isConnected = [&game] {
     return game.backendConnection &&

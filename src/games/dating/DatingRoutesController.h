@@ -37,6 +37,10 @@ class DatingRoutesController {
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // A dialog of the current quest waits to be played (the lobby card asks the player to finish it).
+  bool hasCurrentDialog = false;
+  bool HasCurrentDialog() const { return hasCurrentDialog; }
+
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;

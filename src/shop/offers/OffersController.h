@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "core/utils/common/SingletonComponent.h"
 
@@ -22,6 +23,10 @@ class OffersController : public Merovint::Utils::SingletonComponent<OffersContro
     initialized = true;
   }
   void Clear() { initialized = false; }
+
+  // Some timed offer is active, and the seconds to the nearest offer's end.
+  bool isActive = false;
+  int64_t secondsToNearestEnd = 0;
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "core/reactive/Event.h"
 #include "data/config/ModuleConfigStandIns.h"
 
 namespace Vorl {
@@ -15,7 +16,8 @@ class SalesSliderController {
   Game* game() const { return _game; }
   void Initialize(std::shared_ptr<Config::SaleSlidesConfig> config) {
     Clear();
-    (void)config;
+    saleSlidesConfig = std::move(config);
+    saleSlidesLoaded.Invoke();
     ++initializeCount;
     initialized = true;
   }
@@ -25,6 +27,9 @@ class SalesSliderController {
   // The logout reset.
   void Reset() { Clear(); }
   size_t loadCount = 0;
+  // The lobby's slides (none before the first load) and the event raised after each load.
+  std::shared_ptr<Config::SaleSlidesConfig> saleSlidesConfig;
+  Utils::Event<> saleSlidesLoaded;
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

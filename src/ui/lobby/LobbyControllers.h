@@ -3,6 +3,7 @@
 namespace Vorl {
 class SalesController;
 class EventContestController;
+class SalesSliderController;
 }  // namespace Vorl
 
 namespace Vorl::UI {
@@ -13,6 +14,7 @@ namespace Vorl::UI {
 struct LobbyControllers {
   SalesController* sales = nullptr;
   EventContestController* eventContest = nullptr;
+  SalesSliderController* salesSlider = nullptr;
 
   static LobbyControllers& Get();
   static void Reset() { Get() = LobbyControllers{}; }

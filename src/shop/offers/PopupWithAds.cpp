@@ -1,0 +1,48 @@
+#include "shop/offers/PopupWithAds.h"
+
+#include <algorithm>
+
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "data/player/PlayerStatsReadOnly.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/lobby/top/PlayerView.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+void PopupWithAds::Awake() {
+  Widgets::PopupWithText::Awake();
+  Widgets::BindPart(_adsButton, gameObject(), "_adsButton");
+}
+
+std::string PopupWithAds::AdPointOf(AdsRewardType rewardType) {
+  switch (rewardType) {
+    case AdsRewardType::kick: return "meta_hint_kick";
+    case AdsRewardType::chance: return "meta_hint_chance";
+    case AdsRewardType::wheelOfFortune: return "meta_hint_wheel";
+    default: return {};
+  }
+}
+
+void PopupWithAds::Show(engine::GameObject* point, const std::string& text, AdsRewardType rewardType) {
+  _adPoint = AdPointOf(rewardType);
+  bool offer = false;
+  if (!_adPoint.empty())
+    if (auto player = UI::PlayerView()) {
+      const auto& points = player->adPointAvailable();
+      offer = std::find(points.begin(), points.end(), _adPoint) != points.end();
+    }
+  if (_adsButton) _adsButton->SetActive(offer);
+  const engine::RectTransform* rt = point ? engine::RectTransform::Of(point) : nullptr;
+  PopupWithText::Show(rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{}, text, true, false, nullptr);
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::PopupWithAds>("PopupWithAds");
+  return true;
+}();
+}  // namespace

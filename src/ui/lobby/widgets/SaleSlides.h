@@ -1,0 +1,104 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/utils/common/ValidateComponent.h"
+#include "core/utils/text/DateTime.h"
+#include "data/config/SalesConfigRecords.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+class HorizontalPager;
+class TimerBase;
+}  // namespace Vorl::Widgets
+
+namespace Vorl::UI {
+
+// The slide types of the lobby's sale strip; a tap on a slide opens what its type names (the
+// main lobby view handles the press).
+struct SaleSlidesTypes {
+  static constexpr const char* collection = "collection";
+  static constexpr const char* league = "league";
+  static constexpr const char* coins = "coins";
+  static constexpr const char* contest = "event";
+  static constexpr const char* magicBox = "magicbox";
+  static constexpr const char* magicVorl = "magic_vorl_sale";
+  static constexpr const char* album = "album";
+  static constexpr const char* stickerBooster = "sticker_boosters";
+  static constexpr const char* leaguePass = "league_pass";
+  static constexpr const char* superVip = "super_premium";
+  static constexpr const char* offersBlock = "offers_block";
+  static constexpr const char* vorlPass = "vorl_pass";
+  static constexpr const char* advertisement = "advertisement";
+  static constexpr const char* vorlPassContest = "vorl_pass_event_coins_x2";
+  static constexpr const char* tripleOffer = "triple_offer";
+  static constexpr const char* eventContest = "event_contest";
+  static constexpr const char* vorlPassRebalance = "vorl_pass_rebalance";
+  static constexpr const char* winStreak = "win_streak";
+  static constexpr const char* rewardTrack = "reward_track";
+};
+
+// One slide of the strip: its picture, title, countdown and markers.
+class SaleSlidesItem : public Vorl::Utils::ValidateComponent {
+ public:
+  std::string saleType;
+  RemoteRawImage* _remoteRawImage = nullptr;
+  engine::Button* _button = nullptr;
+  engine::Text* _titleWithImage = nullptr;
+  Vorl::Widgets::TimerBase* _timer = nullptr;
+  engine::GameObject* _saleSticker = nullptr;
+  engine::GameObject* _saleAdsX2 = nullptr;
+
+  void Init(const Config::SaleSlide& sale, std::function<void(const Config::SaleSlide&)> onSaleSlidePressed);
+  // An offers slide while no offer is active has nothing to show.
+  bool CheckForRemove() const;
+  void SetEndTimer(Vorl::Utils::DateTime time);
+  const Config::SaleSlide& sale() const { return _sale; }
+
+ protected:
+  void Awake() override { BindParts(); }
+  void Start() override { BindParts(); }
+
+ private:
+  void BindParts();
+  void SetupTimerAndMarkers();
+  Config::SaleSlide _sale;
+  std::function<void(const Config::SaleSlide&)> _onPressed;
+  bool _buttonBound = false;
+};
+
+// The strip of sale slides under the lobby's header; its items are made on demand and kept
+// between initialisations.
+class SaleSlidesScroll : public Vorl::Utils::ValidateComponent {
+ public:
+  engine::GameObject* _itemTemplate = nullptr;
+  engine::GameObject* _eventContestItemTemplate = nullptr;
+  engine::GameObject* _saleContainer = nullptr;
+  engine::GameObject* _back = nullptr;
+  engine::GameObject* _backDefault = nullptr;
+  Vorl::Utils::Event<Config::SaleSlide> onSaleSlidePressed;
+
+  Vorl::Widgets::HorizontalPager* pager() const { return _pager; }
+  void Initialize();
+  void UpdateOfferTimer();
+  const std::vector<SaleSlidesItem*>& items() const { return _saleSlides; }
+
+ protected:
+  void Awake() override { BindParts(); }
+  void Start() override { BindParts(); }
+
+ private:
+  void BindParts();
+  std::vector<SaleSlidesItem*> _saleSlides;
+  Vorl::Widgets::HorizontalPager* _pager = nullptr;
+};
+
+}  // namespace Vorl::UI

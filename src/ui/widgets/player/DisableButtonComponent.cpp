@@ -1,0 +1,35 @@
+#include "ui/widgets/player/DisableButtonComponent.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+
+namespace Vorl::Widgets {
+
+void DisableButtonComponent::Awake() {
+  if (!_button) _button = gameObject()->GetComponent<engine::Button>();
+  if (!_targetGraphic) _targetGraphic = gameObject()->GetComponent<engine::Graphic>();
+}
+
+void DisableButtonComponent::SetDisabledState(bool isDisabled) {
+  _isDisabled = isDisabled;
+  if (_button) _button->SetInteractable(!isDisabled);
+  if (!_targetGraphic) return;
+  // The graphic's own colour comes back when the button is enabled again.
+  if (!_normalKnown) {
+    _normalColor = _targetGraphic->color();
+    _normalKnown = true;
+  }
+  engine::Color c = isDisabled ? _disabledColor : _normalColor;
+  c.a = _targetGraphic->alpha();
+  _targetGraphic->SetColor(c);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::DisableButtonComponent>("DisableButtonComponent");
+  return true;
+}();
+}  // namespace

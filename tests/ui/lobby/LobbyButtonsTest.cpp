@@ -1,0 +1,232 @@
+// Lobby buttons, the top buttons panel, the profile panel, the sale strip and the story cards:
+// their looks by state and module, counters with and without a profile, and the strip's items
+// kept, trimmed and dropped as the slides change.
+#include <any>
+
+#include "data/config/ModuleRecords.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/RelationshipRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/dating/DatingRoutesController.h"
+#include "shop/offers/OffersController.h"
+#include "shop/offers/SalesSliderController.h"
+#include "support/TestSupport.h"
+#include "ui/lobby/LobbyControllers.h"
+#include "ui/lobby/top/TopPanelOpen.h"
+#include "ui/lobby/widgets/LobbyButtons.h"
+#include "ui/lobby/widgets/ProfilePanel.h"
+#include "ui/lobby/widgets/SaleSlides.h"
+#include "ui/lobby/widgets/StoryLobbyWidgets.h"
+
+namespace {
+
+using namespace Vorl::UI;
+using Vorl::Config::Module;
+
+class LobbyButtonsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    modules.Setup();
+    modules.Reset();
+    engine::Preferences::DeleteKey(WeddingLobbyButton::kHintShownKey);
+    TopPanelOpen::openForTests = [this](const std::string& what, const std::any& parameter) {
+      opened.push_back(what);
+      if (const auto* text = std::any_cast<std::string>(&parameter)) openedWith.push_back(*text);
+    };
+  }
+  void TearDown() override {
+    TopPanelOpen::openForTests = nullptr;
+    LobbyControllers::Reset();
+    modules.Reset();
+    engine::Preferences::DeleteKey(WeddingLobbyButton::kHintShownKey);
+    EngineTest::TearDown();
+  }
+  static engine::GameObject* Object(const char* name, engine::GameObject* parent = nullptr) {
+    auto* o = engine::GameObject::Create(name, parent ? parent : engine::Ui::canvas());
+    o->AddComponent<engine::RectTransform>()->SetSize({60, 60});
+    return o;
+  }
+  Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
+  std::vector<std::string> opened;
+  std::vector<std::string> openedWith;
+};
+
+TEST_F(LobbyButtonsTest, WeddingIconsFollowTheStateAndTheHintShowsOncePerInstallation) {
+  using S = Vorl::Config::WeddingState;
+  auto* root = Object("Wedding");
+  auto* heart = Object("_heartIcon", root);
+  auto* waiting = Object("_waitingIcon", root);
+  auto* button = root->AddComponent<WeddingLobbyButton>();
+  struct Case {
+    S state;
+    bool heart, waiting;
+  };
+  heart->SetActive(true);
+  waiting->SetActive(true);
+  for (const Case c : {Case{S::LowLevelToPropose, true, true}, Case{S::WaitingResponse, false, true},
+                       Case{S::ProposalReceived, true, false}, Case{S::LowLevelToPropose, true, false},
+                       Case{S::None, false, false}, Case{S::Lonely, false, false}}) {
+    button->SetupWeddingState(c.state);
+    EXPECT_EQ(heart->activeSelf(), c.heart) << static_cast<int>(c.state);
+    EXPECT_EQ(waiting->activeSelf(), c.waiting) << static_cast<int>(c.state);
+  }
+  EXPECT_EQ(engine::Preferences::GetInt(WeddingLobbyButton::kHintShownKey, 0), 1) << "remembered after the first time";
+}
+
+TEST_F(LobbyButtonsTest, TheTopButtonsPanelShowsShortFormsBesideRelations) {
+  auto* root = Object("Buttons");
+  auto button = [root](const char* name, bool hallOfFame) -> LobbyButton* {
+    auto* o = Object(name, root);
+    o->AddComponent<engine::Button>();
+    if (hallOfFame) return o->AddComponent<HallOfFameLobbyButton>();
+    return o->AddComponent<LobbyButton>();
+  };
+  LobbyButton* rating = button("_ratingButton", false);
+  LobbyButton* hall = button("_hallOfFameButton", true);
+  LobbyButton* hallShort = button("_hallOfFameShortButton", true);
+  LobbyButton* ratingShort = button("_ratingsShortButton", false);
+  LobbyButton* relations = button("_relationsButton", false);
+  auto* panel = root->AddComponent<LobbyTopPanelButtonsPanel>();
+  std::vector<LobbyTopPanelButtonsPanel::ButtonType> pressed;
+  for (bool withRelations : {false, true}) {
+    panel->Initialize(nullptr, [&](LobbyTopPanelButtonsPanel::ButtonType t) { pressed.push_back(t); }, withRelations);
+    EXPECT_EQ(rating->gameObject()->activeSelf(), !withRelations);
+    EXPECT_EQ(hall->gameObject()->activeSelf(), !withRelations);
+    EXPECT_EQ(relations->gameObject()->activeSelf(), withRelations);
+    EXPECT_EQ(hallShort->gameObject()->activeSelf(), withRelations);
+    EXPECT_EQ(ratingShort->gameObject()->activeSelf(), withRelations);
+  }
+  ratingShort->gameObject()->GetComponent<engine::Button>()->Click();
+  hallShort->gameObject()->GetComponent<engine::Button>()->Click();
+  relations->gameObject()->GetComponent<engine::Button>()->Click();
+  using T = LobbyTopPanelButtonsPanel::ButtonType;
+  EXPECT_EQ(pressed, (std::vector<T>{T::Rating, T::HallOfFame, T::Relations}));
+}
+
+class ProfilePanelTest : public LobbyButtonsTest {
+ protected:
+  ProfilePanel* MakePanel() {
+    auto* root = Object("Profile");
+    for (const char* name : {"_vorlesStatsPanel", "_todPointsStatsPanel", "_giftsStatsPanel", "_kickStatsPanel", "_chancesStatsPanel",
+                             "_wheelsStatsPanel", "_robberStatsPanel"}) {
+      auto* o = Object(name, root);
+      Object("_countText", o)->AddComponent<engine::Text>();
+      o->AddComponent<StatPanel>();
+    }
+    return root->AddComponent<ProfilePanel>();
+  }
+};
+
+TEST_F(ProfilePanelTest, CountersShowTheProfileOrZeroAndTheRobberFollowsItsModule) {
+  ProfilePanel* panel = MakePanel();
+  Step();
+  panel->Initialize();
+  EXPECT_FALSE(panel->_robberStatsPanel->gameObject()->activeSelf()) << "no robber module";
+  panel->UpdateStats();
+  for (StatPanel* s : {panel->_vorlesStatsPanel, panel->_giftsStatsPanel, panel->_kickStatsPanel, panel->_wheelsStatsPanel})
+    EXPECT_EQ(s->count(), 0u) << "no profile: every counter at 0";
+
+  auto* stats = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  Step();
+  stats->profile().vorlesCount = 1520;
+  stats->profile().giftsCount = 7;
+  panel->UpdateStats();
+  EXPECT_EQ(panel->_vorlesStatsPanel->count(), 1520u);
+  EXPECT_EQ(panel->_giftsStatsPanel->count(), 7u);
+  EXPECT_TRUE(panel->_vorlesStatsPanel->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->_todPointsStatsPanel->gameObject()->activeSelf()) << "the vorl counter outside the party edition";
+  EXPECT_EQ(panel->_vorlesStatsPanel->_countText->text(), "1K") << "shortened with no decimals";
+
+  modules.UpdateModules({Module{"product_robber", true, {"{}"}}});
+  panel->Initialize();
+  EXPECT_TRUE(panel->_robberStatsPanel->gameObject()->activeSelf());
+}
+
+TEST_F(LobbyButtonsTest, TheSaleStripKeepsTrimsAndDropsItsItems) {
+  Vorl::SalesSliderController slider;
+  LobbyControllers::Get().salesSlider = &slider;
+  auto* offersObject = engine::GameObject::Create("Offers");
+  auto* offers = offersObject->AddComponent<Vorl::Offers::OffersController>();
+  offers->isActive = false;
+
+  auto* root = Object("Strip");
+  auto* container = Object("_saleContainer", root);
+  auto* templ = Object("_itemTemplate", root);
+  templ->AddComponent<engine::Button>();
+  templ->AddComponent<SaleSlidesItem>();
+  templ->SetActive(false);
+  auto* scroll = root->AddComponent<SaleSlidesScroll>();
+  scroll->_itemTemplate = templ;
+  std::vector<std::string> pressed;
+  scroll->onSaleSlidePressed.Add([&](const Vorl::Config::SaleSlide& s) { pressed.push_back(s.type); });
+
+  auto slides = [](std::vector<std::string> types) {
+    std::vector<Vorl::Config::SaleSlide> list;
+    for (auto& t : types) list.push_back({t, "", t + " title"});
+    return std::make_shared<Vorl::Config::SaleSlidesConfig>("http://127.0.0.1/{type}_{resolution}.png", list);
+  };
+  slider.Initialize(slides({"coins", "league", "album", "vorl_pass", "magicbox", "win_streak", "reward_track"}));
+  scroll->Initialize();
+  ASSERT_EQ(scroll->items().size(), 7u);
+  slider.Initialize(slides({"coins", "offers_block", "album", "vorl_pass", "magicbox"}));
+  scroll->Initialize();
+  Step();
+  EXPECT_EQ(scroll->items().size(), 4u) << "two trimmed first, then the inactive offers slide dropped";
+  EXPECT_EQ(container->children().size(), 4u);
+  std::vector<std::string> types;
+  for (SaleSlidesItem* item : scroll->items()) types.push_back(item->saleType);
+  EXPECT_EQ(types, (std::vector<std::string>{"coins", "album", "vorl_pass", "magicbox"}));
+  scroll->items()[1]->_button->Click();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"album"}));
+
+  offers->isActive = true;
+  slider.Initialize(slides({"offers_block"}));
+  scroll->Initialize();
+  EXPECT_EQ(scroll->items().size(), 1u) << "an active offers slide stays";
+}
+
+TEST_F(LobbyButtonsTest, TheDatingRoutesCardFollowsTheRoutes) {
+  auto* root = Object("Dating");
+  auto* title = Object("_titleText", root)->AddComponent<engine::Text>();
+  auto* alert = Object("_alertIcon", root);
+  auto* card = root->AddComponent<DatingRoutesLobbyWidget>();
+  Vorl::DatingRoutesController controller;
+  vorltest::LogCapture log;
+  card->Initialize(&controller);
+  EXPECT_TRUE(log.Contains("[DatingRoutesLobbyWidget] datingRoutesConfig is null or _datingRoutesController is null"));
+  card->OnPress();
+  EXPECT_TRUE(opened.empty()) << "no configuration: no tap handler";
+  struct Case {
+    const char* config;
+    bool currentDialog;
+    const char* title;
+    bool alert;
+  };
+  const Case cases[] = {
+      {R"({"isProgressAvailable":false,"isShowAlertIcon":true})", false, "Coming soon", false},
+      {R"({"isProgressAvailable":true,"isShowAlertIcon":true})", true, "Complete the task", false},
+      {R"({"isProgressAvailable":true,"isShowAlertIcon":true})", false, "Mira is waiting for you", true},
+      {R"({"isProgressAvailable":true,"isForWoman":true})", false, "Theo is waiting for you", false},
+  };
+  for (const auto& c : cases) {
+    modules.UpdateModules({Module{"dating_routes", true, {c.config}}});
+    controller.hasCurrentDialog = c.currentDialog;
+    card->Initialize(&controller);
+    EXPECT_EQ(title->text(), c.title) << c.config;
+    EXPECT_EQ(alert->activeSelf(), c.alert) << c.config;
+  }
+  card->OnPress();
+  card->OnPress();
+  EXPECT_EQ(opened, (std::vector<std::string>{"DatingRoutesScreen", "DatingRoutesScreen"}));
+  EXPECT_EQ(openedWith.back(), "from_meta");
+}
+
+}  // namespace
