@@ -2,8 +2,15 @@
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
 #include <cstddef>
+#include <optional>
 
 namespace Vorl {
+
+namespace Config {
+enum class RatingTopType;
+enum class RatingTopInterval;
+struct RatingTopUser;
+}  // namespace Config
 
 class PlayerStats;
 namespace Network {
@@ -24,6 +31,10 @@ class RatingsController {
     initialized = true;
   }
   void Clear() { initialized = false; }
+
+  // The user in place 1 of the rating top of that type and interval (from the ratings module);
+  // none when the top, the interval or such a user is missing.
+  std::optional<Config::RatingTopUser> GetCurrentWinner(Config::RatingTopType type, Config::RatingTopInterval interval) const;
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
