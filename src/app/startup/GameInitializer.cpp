@@ -11,7 +11,9 @@
 #include "analytics/AnalyticsLauncher.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
+#include "app/shell/DebugUtils.h"
 #include "app/shell/LocalizationData.h"
+#include "app/shell/LoggSettings.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "app/shell/AddressableCommonLoader.h"
 #include "app/startup/IdfaConfirmationController.h"
@@ -95,6 +97,7 @@ void GameInitializer::OnDestroy() {
 }
 
 void GameInitializer::Start() {
+  if (LoggSettings::hasInstance()) LoggSettings::instance()->UpdateLoggData();
   Mark("Begin");
   if (!engine::Preferences::HasKey(PlayerPrefsKeys::ostrel2018_prefs_cleared)) {
     engine::Preferences::SetInt(PlayerPrefsKeys::ostrel2018_prefs_cleared, 1);
@@ -104,11 +107,18 @@ void GameInitializer::Start() {
   StartCoroutine(ServerTimeRoutine());
   if (!runOnStart) return;
   auto* settings = engine::Scene::FindObjectOfType<Network::BackendConnectionSettings>(true);
-  if (settings && settings->selectServerOnStart && screens.showAuthorization) {
+  if (settings && settings->selectServerOnStart) {
     // The server choice is a debug tool; release builds never stop here.
 #ifndef NDEBUG
-    Logg::Log("[GameInitializer] Waiting for the server choice");
-    return;
+    if (auto* debug = engine::Scene::FindObjectOfType<DebugUtils>(true)) {
+      debug->onServerConfirmed = [this, life = std::weak_ptr<char>(_life)] {
+        if (!life.expired()) OnServerSelected();
+      };
+      if (debug->ShowSelectServerDialog()) {
+        Logg::Log("[GameInitializer] Waiting for the server choice");
+        return;
+      }
+    }
 #endif
   }
   ShowLoading([this](ProgressStatePtr state) { return InitializeGame(state); }, true, true);

@@ -10,6 +10,7 @@
 #include "analytics/FBStatisticService.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/Game.h"
+#include "ui/lobby/LobbyControllers.h"
 #include "app/LobbyWiring.h"
 #include "app/first_run/DatingAppModel.h"
 #include "app/first_run/DatingAppScreen.h"
@@ -342,6 +343,9 @@ void GameInitializer::InitializeDependencies() {
   game.userPresenceController->SetupDependencies(game.backendConnection);
   game.userPresenceController->SetUi(Composition::PresenceHooks(game));
   WireLaterFeatures(game);
+  // The lobby's panels read the sales' double points and the event contest.
+  UI::LobbyControllers::Get().sales = game.salesController.get();
+  UI::LobbyControllers::Get().eventContest = game.eventContestController.get();
   if (game.hangStatistics) game.hangStatistics->Setup();
   game.modulesConfig->Setup();
   // The photo room change asks for matched players and rooms through the first-run service.

@@ -12,6 +12,7 @@
 #include "data/player/PlayerConfigSource.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/framework/VorlUILinks.h"
+#include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/LobbyScreen.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "engine/ui/UiElements.h"
@@ -77,6 +78,8 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.speakersRoomController->voiceRoom(), nullptr) << "voice rooms run without one";
     EXPECT_EQ(game.speakersRoomController->voiceGameController(), game.voiceGameController.get());
     EXPECT_EQ(game.mentorsService->mentorsController, game.mentorsController.get());
+    EXPECT_EQ(Vorl::UI::LobbyControllers::Get().sales, game.salesController.get());
+    EXPECT_EQ(Vorl::UI::LobbyControllers::Get().eventContest, game.eventContestController.get());
     EXPECT_NE(game.nativeSharing, nullptr);
     EXPECT_NE(engine::Scene::FindObjectOfType<Vorl::Audio::GameAudio>(true), nullptr);
     EXPECT_NE(game.roomState, nullptr);
