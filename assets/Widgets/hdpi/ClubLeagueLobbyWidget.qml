@@ -7,7 +7,7 @@ CompetitionCard {
     fallbackIcon: ""
     Text {
         objectName: "_placeholder"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
-        text: "🛡️"; font.pixelSize: 56
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 * parent.unit }
+        text: "🛡️"; font.pixelSize: 54 * parent.unit
     }
 }

@@ -18,50 +18,54 @@ Card {
             GradientStop { position: 1; color: Theme.surface }
         }
     }
+    // Sizes follow the card's, so the lobby can place it small.
+    readonly property real unit: Math.min(width / 168, height / 176)
     Text {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
-        text: card.fallbackIcon; font.pixelSize: 56
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 * card.unit }
+        text: card.fallbackIcon; font.pixelSize: 54 * card.unit
     }
     Image {
         objectName: "_icon"
         property var components: ["RawImage", "RemoteRawImage"]
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-        width: 72; height: 72
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 * card.unit }
+        width: 70 * card.unit; height: 70 * card.unit
         fillMode: Image.PreserveAspectFit
+    }
+    Text {
+        id: titleLabel
+        objectName: "_titleText"
+        z: 1
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 84 * card.unit; margins: 6 }
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: ""
+        color: "white"
+        font { family: Theme.fontFamily; pixelSize: Math.max(13, Theme.fontBody * card.unit); bold: true }
     }
     Item {
         objectName: "_titleOutline"
         anchors.fill: titleLabel
+        z: 0.5
         Text {
             anchors.fill: parent; text: titleLabel.text; horizontalAlignment: Text.AlignHCenter
             color: "#60000000"; font: titleLabel.font; x: 1; y: 2
         }
     }
     Text {
-        id: titleLabel
-        objectName: "_titleText"
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 90; margins: 8 }
+        objectName: "_additionalInfoDetailsText"
+        visible: false
+        anchors { left: parent.left; right: parent.right; top: titleLabel.bottom; margins: 6; topMargin: 0 }
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: ""
-        color: "white"
-        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-    }
-    Text {
-        objectName: "_additionalInfoDetailsText"
-        visible: false
-        anchors { left: parent.left; right: parent.right; top: titleLabel.bottom; margins: 8; topMargin: 2 }
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: ""
         color: Theme.textOnDarkDim
-        font { family: Theme.fontFamily; pixelSize: 14 }
+        font { family: Theme.fontFamily; pixelSize: Math.max(10, 14 * card.unit) }
     }
     Rectangle {
         objectName: "_timer"
         property var components: ["Timer"]
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
-        width: timerText.implicitWidth + 24; height: 28; radius: 14
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 * card.unit }
+        width: timerText.implicitWidth + 16; height: 26 * card.unit; radius: height / 2
         color: "#40000000"
         Text {
             id: timerText
@@ -69,7 +73,7 @@ Card {
             anchors.centerIn: parent
             text: ""
             color: Theme.gold
-            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+            font { family: Theme.fontFamily; pixelSize: Math.max(10, 14 * card.unit); bold: true }
         }
     }
     Rectangle {

@@ -8,6 +8,8 @@ Rectangle {
     property var components: ["Button", "VorlPassLobbyWidget"]
     signal clicked()
     width: 430; height: 140; radius: Theme.radiusLarge
+    // Sizes follow the banner's, so the lobby can place it small.
+    readonly property real unit: Math.min(width / 430, height / 140)
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: "#ff9a4d" }
@@ -21,48 +23,48 @@ Rectangle {
     }
     Text {
         anchors { right: parent.right; rightMargin: 22; verticalCenter: parent.verticalCenter }
-        text: "🎟️"; font.pixelSize: 64
+        text: "🎟️"; font.pixelSize: 64 * banner.unit
     }
     Image {
         objectName: "_seasonIcon"
         property var components: ["RawImage", "RemoteRawImage"]
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-        width: 84; height: 84
+        width: 84 * banner.unit; height: 84 * banner.unit
         fillMode: Image.PreserveAspectFit
     }
     Item {
         objectName: "_titleOutline"
-        x: 24; y: 20; width: 260; height: 40
-        Text { x: 1; y: 2; text: "Vorl Pass"; color: "#40000000"; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
+        x: 24 * banner.unit; y: 18 * banner.unit; width: 260; height: 40
+        Text { x: 1; y: 2; text: "Vorl Pass"; color: "#40000000"; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle * banner.unit; bold: true } }
     }
     Text {
         objectName: "_titleText"
-        x: 24; y: 20
+        x: 24 * banner.unit; y: 18 * banner.unit
         text: "Vorl Pass"
         color: "white"
-        font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+        font { family: Theme.fontFamily; pixelSize: Theme.fontTitle * banner.unit; bold: true }
     }
     Item {
         objectName: "_vorlPassLevelProgress"
         property var components: ["VorlPassLevelProgress"]
-        x: 24; y: 66; width: 250; height: 50
+        x: 24 * banner.unit; y: 60 * banner.unit; width: 250 * banner.unit; height: 46 * banner.unit
         Text {
             objectName: "_levelText"
             text: "1"
             color: "white"
-            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            font { family: Theme.fontFamily; pixelSize: Math.max(11, Theme.fontSmall * banner.unit); bold: true }
         }
         VImage {
             objectName: "_progressImage"
             property var components: ["Image"]
-            y: 30; width: 240; height: 16
+            y: 26 * banner.unit; width: 240 * banner.unit; height: 14 * banner.unit
             Rectangle { anchors.fill: parent; radius: 8; color: "#fff0b3" }
         }
-        Rectangle { y: 30; width: 240; height: 16; radius: 8; color: "#40000000"; z: -1 }
+        Rectangle { y: 26 * banner.unit; width: 240 * banner.unit; height: 14 * banner.unit; radius: 8; color: "#40000000"; z: -1 }
     }
     Rectangle {
         objectName: "_timerBack"
-        x: 24; y: 100; width: timerText.implicitWidth + 22; height: 28; radius: 14
+        x: 24 * banner.unit; y: 104 * banner.unit; width: timerText.implicitWidth + 18; height: 26 * banner.unit; radius: height / 2
         color: "#33000000"
         Item {
             objectName: "_timer"
@@ -81,13 +83,13 @@ Rectangle {
     PillButton {
         objectName: "_rewardButton"
         visible: false
-        x: 24; y: 70; width: 170; height: 48
+        x: 24 * banner.unit; y: 64 * banner.unit; width: 170 * banner.unit; height: 46 * banner.unit
         text: "Collect"
     }
     PillButton {
         objectName: "_buyPremiumButton"
         visible: false
-        x: 24; y: 70; width: 190; height: 48
+        x: 24 * banner.unit; y: 64 * banner.unit; width: 190 * banner.unit; height: 46 * banner.unit
         text: "Get premium"
     }
     Rectangle {

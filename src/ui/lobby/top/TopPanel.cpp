@@ -50,9 +50,7 @@ std::string Localized(const char* key, const char* defaultText) {
 
 GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
-void LogMissingPlayer(const char* where) {
-  Logg::LogCritical(std::runtime_error(std::string("PlayerStats.readOnly == null in ") + where));
-}
+void LogMissingPlayer(const char* text) { Logg::LogCritical(std::runtime_error(text)); }
 
 // The league status line; `hasRewards` and `isNewbie` take the place of the server's status.
 std::string LeagueStatusText(int status, bool hasRewards, bool isNewbie) {
@@ -284,7 +282,7 @@ void TopPanel::OnLeagueStatusChanged() { ApplyLeagueStatus(_leaguePanel, _player
 void TopPanel::CheckLeagueWidget() {
   auto player = PlayerView();
   if (!player) {
-    LogMissingPlayer("TopPanel.CheckLeagueWidget");
+    LogMissingPlayer("PlayerStats.readOnly == null in TopPanel.CheckLeagueWidget");
     return;
   }
   if (!_leaguePanel) return;
@@ -300,7 +298,7 @@ void TopPanel::CheckLeagueWidget() {
 void TopPanel::CheckClubLeagueWidget() {
   auto player = PlayerView();
   if (!player) {
-    LogMissingPlayer("TopPanel.CheckClubLeagueWidget");
+    LogMissingPlayer("PlayerStats.readOnly == null in TopPanel.CheckClubLeagueWidget");
     return;
   }
   if (!_clubLeaguePanel) return;
@@ -345,7 +343,7 @@ void TopPanel::CheckClubLeagueWidget() {
 void TopPanel::CheckContestWidgetVisible() {
   auto player = PlayerView();
   if (!player) {
-    LogMissingPlayer("TopPanel.CheckContestWidgetVisible");
+    LogMissingPlayer("PlayerStats.readOnly == null in TopPanel.CheckContestWidgetVisible");
     return;
   }
   if (!_contestPanel) return;
@@ -523,7 +521,7 @@ void TopPanelPartial::OnLeagueStatusChanged() { ApplyLeagueStatus(_leaguePanel, 
 void TopPanelPartial::CheckLeagueWidget() {
   auto player = PlayerView();
   if (!player) {
-    LogMissingPlayer("TopPanel.CheckLeagueWidget");
+    LogMissingPlayer("PlayerStats.readOnly == null in TopPanel.CheckLeagueWidget");
     return;
   }
   if (!_leaguePanel) return;
