@@ -9,6 +9,8 @@
 #include "data/config/NoviceBonusRecords.h"
 #include "data/config/PollRecords.h"
 #include "data/config/PopupsConfigRecords.h"
+#include "data/config/SalesConfigRecords.h"
+#include "data/config/SeasonPassRecords.h"
 #include "data/config/TruthOrDareRecords.h"
 #include "data/config/VipRecords.h"
 #include "data/config/VoiceRoomRecords.h"
@@ -212,6 +214,26 @@ void VorlUILinks::InstallConfigDefaults() {
     if (!redesign) return std::nullopt;
     return redesign->isCarromMainScene;
   });
+
+  // Sales and the season pass.
+  Fill(l.coinsSaleActive, [] {
+    auto* c = Config();
+    return c && c->sales && c->sales->coinsSale && c->sales->coinsSale->isActive();
+  });
+  Fill(l.stickersSaleActive, [] {
+    auto* c = Config();
+    return c && c->sales && c->sales->stickers && c->sales->stickers->isActive();
+  });
+  Fill(l.vorlPassSeasonId, []() -> std::optional<int32_t> {
+    auto pass = EnabledRecord<Config::VorlPassConfig>();
+    if (!pass || !pass->seasonInfo) return std::nullopt;
+    return pass->seasonInfo->seasonId;
+  });
+  Fill(l.vorlPassLeagueRewardExperiment, [] {
+    auto pass = Modules().GetModuleConfig<Config::VorlPassConfig>();
+    return pass && pass->experimentInfo && pass->experimentInfo->isVorlPassLeagueReward;
+  });
+  Fill(l.christmasEnabled, [] { return Player() && Player()->coinsBonusSaleEnabled; });
 
   Fill(l.datingSimLockPopups, [] {
     auto* c = Config();

@@ -116,6 +116,15 @@ TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
   l.todMarkIntroShown();
   EXPECT_FALSE(VorlUILinks::Ask(l.todShowIntro));
 
+  // The season pass: its season while the module is on, the league-reward experiment from its record.
+  EXPECT_FALSE(l.vorlPassSeasonId().has_value());
+  Modules({{"vorl_pass", true, {R"({"seasonInfo":{"seasonId":7},"experimentInfo":{"isVorlPassLeagueReward":true}})"}}});
+  EXPECT_EQ(l.vorlPassSeasonId(), std::optional<int32_t>(7));
+  EXPECT_TRUE(VorlUILinks::Ask(l.vorlPassLeagueRewardExperiment));
+  Modules({{"vorl_pass", false, {R"({"seasonInfo":{"seasonId":7}})"}}});
+  EXPECT_FALSE(l.vorlPassSeasonId().has_value());
+  EXPECT_FALSE(VorlUILinks::Ask(l.coinsSaleActive)) << "no configuration: no sale";
+
   // Redesign off: no answer, whatever the record says.
   Modules({{"redesign", false, {R"({"isCarromMainScene":true})"}}});
   EXPECT_FALSE(l.redesignCarromMainScene().has_value());
