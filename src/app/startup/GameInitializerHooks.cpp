@@ -183,6 +183,14 @@ class GamePlayerConfigSource : public PlayerConfigSource {
     auto* c = Config();
     return c && c->interactionsTopConfig ? c->interactionsTopConfig->cooldownRequest : 0;
   }
+  // The league update shows the pending league rewards, automatically and without a callback.
+  void CheckLeaguesReward() override {
+    if (auto* ui = Facade()) ui->CheckLeaguesReward(true, nullptr);
+  }
+  bool isMeRoomOwner() const override { return _game.entertainersController && _game.entertainersController->IsMeRoomOwner(); }
+  bool isRoomEntertainer() const override {
+    return _game.entertainersController && _game.entertainersController->IsMeEntertainer();
+  }
   bool isRoomScreenCurrent() const override { return CurrentScreenName(_game) == "RoomScreen"; }
   int32_t currentRoomId() const override { return _game.roomState ? _game.roomState->roomId : 0; }
 
