@@ -65,42 +65,11 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "⚙️"; font.pixelSize: 26 }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
-        Row {
+        TopPanel {
             objectName: "_topPanel"
-            spacing: 10
-            anchors { left: parent.left; leftMargin: 66; verticalCenter: parent.verticalCenter }
-            Rectangle {
-                objectName: "_coinsButton"
-                property var components: ["Button"]
-                signal clicked()
-                width: coinsRow.implicitWidth + 28; height: 46; radius: 23; color: "#33000000"
-                Row {
-                    id: coinsRow
-                    anchors.centerIn: parent
-                    spacing: 8
-                    Text { text: "🪙"; font.pixelSize: 22; anchors.verticalCenter: parent.verticalCenter }
-                    Text { objectName: "_coinsText"; text: "0"; color: "white"; anchors.verticalCenter: parent.verticalCenter
-                           font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-                    Rectangle { width: 26; height: 26; radius: 13; color: Theme.positive; anchors.verticalCenter: parent.verticalCenter
-                                Text { anchors.centerIn: parent; text: "+"; color: "white"; font { pixelSize: 20; bold: true } } }
-                }
-                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-            }
-            Rectangle {
-                objectName: "_ratingButton"
-                property var components: ["Button"]
-                signal clicked()
-                width: leagueRow.implicitWidth + 28; height: 46; radius: 23; color: "#33000000"
-                Row {
-                    id: leagueRow
-                    anchors.centerIn: parent
-                    spacing: 8
-                    Text { text: "🏆"; font.pixelSize: 22; anchors.verticalCenter: parent.verticalCenter }
-                    Text { objectName: "_levelText"; text: "0"; color: "white"; anchors.verticalCenter: parent.verticalCenter
-                           font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-                }
-                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-            }
+            width: parent.width - 2 * 62; height: 56
+            clip: true
+            anchors { left: parent.left; leftMargin: 58; verticalCenter: parent.verticalCenter }
         }
         Rectangle {
             objectName: "_messangerButton"
@@ -148,8 +117,13 @@ Rectangle {
             anchors { left: avatarBack.right; leftMargin: Theme.spacingLarge; right: parent.right; verticalCenter: parent.verticalCenter }
             VText { objectName: "_nameText"; width: parent.width; text: ""; elide: Text.ElideRight; color: Theme.textOnDark
                     font { pixelSize: Theme.fontTitle + 4; bold: true } }
-            VText { width: parent.width; text: "League level · tap for your profile"; color: Theme.textOnDarkDim
-                    font.pixelSize: Theme.fontBody }
+            Row {
+                spacing: 6
+                Text { text: "⭐"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
+                VText { text: "Level"; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontBody; anchors.verticalCenter: parent.verticalCenter }
+                VText { objectName: "_levelText"; text: "0"; color: Theme.gold; font { pixelSize: Theme.fontBody; bold: true }
+                        anchors.verticalCenter: parent.verticalCenter }
+            }
         }
     }
 

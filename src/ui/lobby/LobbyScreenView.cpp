@@ -23,6 +23,7 @@
 #include "ui/lobby/LobbyOverlays.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/RelationsLobbyWidget.h"
+#include "ui/lobby/top/TopPanel.h"
 #include "ui/lobby/widgets/LobbyWidgets.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -89,6 +90,10 @@ void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& part
   parts.BindOptional(_hint, "_hint");
   parts.BindOptional(_nameText, "_nameText");
   parts.BindOptional(_coinsText, "_coinsText");
+  // The top panel's coins panel shows the balance itself (with its count-up); the view only reads it.
+  _topPanelComponent = _topPanel ? _topPanel->GetComponent<TopPanel>() : nullptr;
+  if (!_coinsText && _topPanel)
+    if (auto* coins = engine::TemplateParts(_topPanel).FindObject("_coinsPanel")) _coinsText = engine::TemplateParts(coins).Find<engine::Text>("_valueText");
   parts.BindOptional(_levelText, "_levelText");
 
   Bind(_tasksButton, [this] { OnTaskButtonPressed(); });
@@ -114,6 +119,7 @@ void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& part
 template <class T>
 void LobbyScreenViewBase<T>::OnShow() {
   Bind(_clanButton, [this] { OnClanScreenShow(); });
+  if (_topPanelComponent) _topPanelComponent->SetupStatisticPlace(STATISTIC_HEADER_PLACE);
   UpdateProfilePanel();
   InitializeBottomPanel();
   CheckContestState();
@@ -516,7 +522,7 @@ void LobbyScreenView::Fill() {
   if (!m) return;
   const auto& facts = m->facts();
   if (_nameText) _nameText->SetText(facts.name);
-  if (_coinsText) _coinsText->SetText(Grouped(facts.coins));
+  if (_coinsText && !_topPanelComponent) _coinsText->SetText(Grouped(facts.coins));
   if (_levelText) _levelText->SetText(std::to_string(facts.level));
 }
 

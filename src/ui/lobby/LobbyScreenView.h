@@ -30,6 +30,7 @@ enum class ClanLeagueStatus;
 namespace Vorl::UI {
 
 class LobbyPlayButtonsPanel;
+class TopPanel;
 class LobbyWidget;
 class LeagueLobbyWidget;
 class ContestLobbyWidget;
@@ -152,6 +153,7 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   PlayerIcon* _playerIcon = nullptr;
   engine::GameObject* _profilePanel = nullptr;
   engine::GameObject* _topPanel = nullptr;
+  TopPanel* _topPanelComponent = nullptr;
   engine::GameObject* _bottomPanel = nullptr;
   engine::GameObject* _tasksButton = nullptr;
   engine::GameObject* _vipButton = nullptr;

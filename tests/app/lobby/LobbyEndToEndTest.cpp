@@ -1,7 +1,10 @@
 // The lobby against the sandbox, as the app runs it: start-up reaches the lobby with the
 // sandbox's player, play enters the sandbox's bottle table, leaving returns to the lobby. The
 // lobby's picture is kept in the build folder (lobby.png).
+#include <filesystem>
+
 #include "app/startup/StartupTestSupport.h"
+#include "engine/device/Folders.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -31,6 +34,9 @@ class LobbyEndToEndTest : public StartupTest {
     StopApp();
     engine::Engine::RemoveFrameHook(hook);
     table.reset();
+    // A new player's run schedules the newbie reminder in the data folder; a later test of this
+    // process expects to schedule it itself.
+    std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
     StartupTest::TearDown();
   }
   Vorl::UI::LobbyScreenView* Lobby() const {
@@ -51,7 +57,10 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "no lobby";
   ASSERT_TRUE(StepUntil([&] { return Shown(Lobby()->nameText()) == name; }, 600)) << "the real player never arrived";
   auto* lobby = Lobby();
-  EXPECT_EQ(Shown(lobby->coinsText()), "1 000");
+  // The top panel's coins panel writes the balance in its own format (with or without groups).
+  std::string coins = Shown(lobby->coinsText());
+  std::erase(coins, ' ');
+  EXPECT_EQ(coins, "1000");
   EXPECT_EQ(Shown(lobby->levelText()), std::to_string(playerStats->profile().leagueLevel));
   ASSERT_NE(lobby->playerIcon(), nullptr);
   EXPECT_EQ(lobby->playerIcon()->profile(), nullptr) << "the icon shows the photo, not a profile card";

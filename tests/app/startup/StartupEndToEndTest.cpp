@@ -104,7 +104,10 @@ TEST_F(StartupEndToEndTest, AFirstStartAndAReturnReachTheLobbyWithTheSandboxPlay
   // A new player starts before the real user record; the lobby follows it when it arrives.
   auto realName = [&] { return Lobby() && Shown(Lobby()->nameText()) == name; };
   ASSERT_TRUE(StepUntil(realName, 600)) << "shown \"" << Shown(Lobby() ? Lobby()->nameText() : nullptr) << "\", player \"" << playerStats->profile().firstName << "\", user requests " << server.RequestCount("api/me/get");
-  EXPECT_EQ(Shown(Lobby()->coinsText()), "1 000");
+  // The lobby's top panel writes the balance in its own format (with or without groups).
+  std::string coins = Shown(Lobby()->coinsText());
+  std::erase(coins, ' ');
+  EXPECT_EQ(coins, "1000");
   auto loaded = [&] { return !initializer->optionsLoadedSync()->keepWaiting(); };
   ASSERT_TRUE(StepUntil(loaded, 1200)) << "the real options follow after start-up";
   EXPECT_EQ(server.RequestCount("api/SmartOptions/get"), 1);
