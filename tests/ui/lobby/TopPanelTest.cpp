@@ -7,6 +7,7 @@
 #include "data/player/LeagueRecords.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendSession.h"
@@ -276,6 +277,36 @@ TEST_F(TopPanelWithoutPlayerTest, EachCheckLogsAndLeavesThePanel) {
     EXPECT_TRUE(log.Contains(std::string("PlayerStats.readOnly == null in TopPanel.") + where)) << where;
   EXPECT_EQ(panel->_coinsPanel->value(), 0) << "a lobby shown before the player state arrives shows 0 coins";
   EXPECT_FALSE(panel->_eventcontestPanel->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TopPanelTest, ThePartialPanelRunsTheLeagueCheckAndTap) {
+  auto* root = engine::GameObject::Create("Partial", engine::Ui::canvas());
+  root->AddComponent<engine::RectTransform>();
+  engine::GameObject* full = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", root);
+  Step();
+  auto* partial = root->AddComponent<TopPanelPartial>();
+  partial->_coinsPanel = full->FindChild("_coinsPanel")->GetComponent<Vorl::CoinsPanel>();
+  partial->_leaguePanel = full->FindChild("_leaguePanel")->GetComponent<Vorl::LeagueStatPanelWithSuperVip>();
+  engine::Component::Destroy(full->GetComponent<TopPanel>());  // only the partial panel follows the league
+  Step();
+  partial->SetEnabled(false);
+  partial->SetEnabled(true);
+  partial->SetupStatisticPlace("fromDatingRoutes");
+  playerStats->profile().vorlesCount = 1;
+  playerStats->league().SetStatus(LeagueStatus::active);
+  EXPECT_TRUE(partial->_leaguePanel->isDisabled()) << "a newcomer's league is greyed";
+  EXPECT_EQ(partial->_leaguePanel->additionalInfo(), "Unavailable");
+  sales.x2League.Start();
+  EXPECT_TRUE(partial->_leaguePanel->shining());
+  partial->_leaguePanel->OnPressed();
+  EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen"}));
+  partial->SetActiveAll(false);
+  EXPECT_FALSE(partial->_leaguePanel->gameObject()->activeSelf());
+  EXPECT_FALSE(root->activeSelf());
 }
 
 }  // namespace

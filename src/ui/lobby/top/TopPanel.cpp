@@ -210,6 +210,11 @@ void TopPanel::RunChecks() {
 
 void TopPanel::OnDestroy() {
   Unsubscribe();
+  // A panel that outlives its bar no longer calls the bar's handlers.
+  if (_leaguePanel) _leaguePanel->onPressed.Remove({this, &TopPanel::OnLeaguePressed});
+  if (_clubLeaguePanel) _clubLeaguePanel->onPressed.Remove({this, &TopPanel::OnClubLeaguePressed});
+  if (_contestPanel) _contestPanel->onPressed.Remove({this, &TopPanel::OnContestPressed});
+  if (_eventcontestPanel) _eventcontestPanel->onPressed.Remove({this, &TopPanel::OnEventContestPressed});
   // The push listener goes with the panel: the lobby that owned it is gone.
   if (_pushListener) BackendConnection::RemoveListener<ChangeWidget>({this, &TopPanel::OnChangeWidget});
   _pushListener = false;
@@ -514,6 +519,11 @@ void TopPanelPartial::OnDisable() {
     sales->x2League.onCompleted.Remove({this, &TopPanelPartial::UpdateX2League});
   }
   _player.reset();
+}
+
+void TopPanelPartial::OnDestroy() {
+  OnDisable();
+  if (_leaguePanel) _leaguePanel->onPressed.Remove({this, &TopPanelPartial::OnLeaguePressed});
 }
 
 void TopPanelPartial::OnLeagueStatusChanged() { ApplyLeagueStatus(_leaguePanel, _player.get()); }

@@ -105,7 +105,7 @@ class TopPanelPartial : public Vorl::Utils::ValidateComponent {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override { OnDisable(); }
+  void OnDestroy() override;
 
  private:
   void BindPanels();

@@ -82,10 +82,26 @@ void SaleSlidesItem::SetupTimerAndMarkers() {
   if (_sale.type == SaleSlidesTypes::superVip && _saleSticker) _saleSticker->SetActive(VipLobbyButton::IsActiveSale());
   if (_sale.type == SaleSlidesTypes::offersBlock)
     if (auto* offers = Offers(); offers && offers->isActive) SetEndTimer(NearestOfferEnd());
-  if (_saleAdsX2) {
-    auto adReward = GameConfig::ModuleConfig<Config::AdRewardConfig>();
-    _saleAdsX2->SetActive(_sale.type == SaleSlidesTypes::advertisement && adReward && adReward->isOnceDoubleRewardForVideo);
-  }
+  CheckAdsMarker();
+}
+
+void SaleSlidesItem::CheckAdsMarker() {
+  if (!_saleAdsX2 || _sale.type == SaleSlidesTypes::eventContest) return;
+  auto adReward = GameConfig::ModuleConfig<Config::AdRewardConfig>();
+  _saleAdsX2->SetActive(_sale.type == SaleSlidesTypes::advertisement && adReward && adReward->isOnceDoubleRewardForVideo);
+}
+
+// While shown, the double-advert marker follows each options load.
+void SaleSlidesItem::OnEnable() {
+  if (_followsOptions || !GameConfig::hasInstance()) return;
+  GameConfig::instance()->optionsLoaded.Add({this, &SaleSlidesItem::CheckAdsMarker});
+  _followsOptions = true;
+}
+
+void SaleSlidesItem::OnDisable() {
+  if (!_followsOptions) return;
+  _followsOptions = false;
+  if (GameConfig::hasInstance()) GameConfig::instance()->optionsLoaded.Remove({this, &SaleSlidesItem::CheckAdsMarker});
 }
 
 bool SaleSlidesItem::CheckForRemove() const {

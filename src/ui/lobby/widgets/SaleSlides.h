@@ -66,10 +66,15 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent {
  protected:
   void Awake() override { BindParts(); }
   void Start() override { BindParts(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { OnDisable(); }
 
  private:
   void BindParts();
   void SetupTimerAndMarkers();
+  void CheckAdsMarker();
+  bool _followsOptions = false;
   Config::SaleSlide _sale;
   std::function<void(const Config::SaleSlide&)> _onPressed;
   bool _buttonBound = false;
