@@ -10,6 +10,9 @@
 #include "analytics/FBStatisticService.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/Game.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/WebPage.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "app/LobbyWiring.h"
 #include "app/first_run/DatingAppModel.h"
@@ -327,7 +330,17 @@ void GameInitializer::InitializeDependencies() {
   }
   // The facade before the features whose dialogs it files; its configuration slots fill themselves.
   Composition::InstallSessionLinks(game);
-  if (game.vorlUI) game.vorlUI->SetupDependencies(&game);
+  if (game.vorlUI) {
+    game.vorlUI->SetupDependencies(&game);
+    // The one page the facade shows web addresses in, on the top layer and hidden until used.
+    auto* pageObject = engine::GameObject::Create("WebPage", engine::Ui::canvas());
+    auto* pageRect = pageObject->AddComponent<engine::RectTransform>();
+    pageRect->FillParent();
+    pageRect->SetLayer(engine::Ui::NameToLayer("TopUI"));
+    auto* page = pageObject->AddComponent<UI::WebPage>();
+    pageObject->SetActive(false);
+    game.vorlUI->SetWebPage(page);
+  }
   if (game.roomState) {
     game.bottleWithFriendController->SetupDependencies(game.roomState, game.backendConnection, game.playerStats,
                                                        game.proceduralEventRouter.get(),

@@ -12,6 +12,7 @@
 #include "data/player/PlayerConfigSource.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/framework/VorlUILinks.h"
+#include "ui/framework/WebPage.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/LobbyScreen.h"
 #include "ui/lobby/LobbyScreenView.h"
@@ -79,6 +80,9 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.speakersRoomController->voiceGameController(), game.voiceGameController.get());
     EXPECT_EQ(game.mentorsService->mentorsController, game.mentorsController.get());
     EXPECT_EQ(Vorl::UI::LobbyControllers::Get().sales, game.salesController.get());
+    // The facade shows web addresses in its one page, hidden until used.
+    ASSERT_NE(game.vorlUI->webPage(), nullptr);
+    EXPECT_FALSE(game.vorlUI->webPage()->gameObject()->activeSelf());
     EXPECT_EQ(Vorl::UI::LobbyControllers::Get().eventContest, game.eventContestController.get());
     EXPECT_NE(game.nativeSharing, nullptr);
     EXPECT_NE(engine::Scene::FindObjectOfType<Vorl::Audio::GameAudio>(true), nullptr);
