@@ -13,6 +13,7 @@ Item {
         id: pill
         signal clicked()
         property string icon: ""
+        property string cup: ""
         property bool hasCup: true
         height: 56; radius: 28
         width: content.implicitWidth + 18
@@ -28,6 +29,8 @@ Item {
                 width: 36; height: 36; radius: 18
                 anchors.verticalCenter: parent.verticalCenter
                 color: "#26ffffff"
+                // Stands in for the cup picture until it arrives.
+                Text { anchors.centerIn: parent; text: pill.cup; font.pixelSize: 20; opacity: 0.8 }
                 Image {
                     objectName: "_leftImage"
                     property var components: ["RawImage", "RemoteRawImage"]
@@ -130,7 +133,7 @@ Item {
         Pill {
             objectName: "_leaguePanel"
             property var components: ["Button", "LeagueStatPanelWithSuperVip"]
-            icon: "🏆"
+            icon: "🏆"; cup: "🥇"
             Rectangle {
                 objectName: "_sVipIcon"
                 visible: false
@@ -143,17 +146,20 @@ Item {
         Pill {
             objectName: "_clubLeaguePanel"
             property var components: ["Button", "ClubLeagueStatPanel"]
-            icon: "🛡️"
+            icon: "⭐"; cup: "🛡️"
         }
         Pill {
             objectName: "_contestPanel"
             property var components: ["Button", "ContestStatPanel"]
-            icon: "🏅"
+            // Shown by the contest check only while a contest runs or has results.
+            visible: false
+            icon: "🏅"; cup: "🎖️"
         }
         Pill {
             objectName: "_eventcontestPanel"
             property var components: ["Button", "EventContestStatPanel"]
-            icon: "🎃"
+            visible: false
+            icon: "🍬"; cup: "🎪"
         }
     }
 }
