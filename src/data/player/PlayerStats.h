@@ -256,6 +256,9 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   void WireProfile();
   template <class TRequest>
   void SendFireAndForget(const TRequest& request);
+  // Sends the activation whose field `id` carries the good's id, and switches the profile at once.
+  template <class TRequest, class TId>
+  void ActivateGood(TId TRequest::*id, const ExpiredGood& good);
 
   Network::BackendConnection* _backend = nullptr;
   std::shared_ptr<Profile> _profile;

@@ -25,6 +25,14 @@ void PlayerStats::SendFireAndForget(const TRequest& request) {
   if (_backend) _backend->SendServerRequestAsync<TRequest, IgnoredAnswer>(request, nullptr, nullptr);
 }
 
+template <class TRequest, class TId>
+void PlayerStats::ActivateGood(TId TRequest::*id, const ExpiredGood& good) {
+  TRequest request;
+  request.*id = good.id;
+  SendFireAndForget(request);
+  _profile->SwitchActiveGood(good);
+}
+
 // ---- Cosmetic activations: the request goes out, the profile switches at once.
 
 void PlayerStats::ActivateEffect(const EffectItem& effect) {
@@ -58,32 +66,14 @@ void PlayerStats::ActivateFrame(const ExpiredGood& good) {
   _profile->SwitchActiveGood(good);
 }
 
-void PlayerStats::ActivateHat(const ExpiredGood& good) {
-  Network::ActivateHatReqeust request;
-  request.id = good.id;
-  SendFireAndForget(request);
-  _profile->SwitchActiveGood(good);
-}
+void PlayerStats::ActivateHat(const ExpiredGood& good) { ActivateGood(&Network::ActivateHatReqeust::id, good); }
 
-void PlayerStats::ActivateIcon(const ExpiredGood& good) {
-  Network::ActivateIconReqeust request;
-  request.id = good.id;
-  SendFireAndForget(request);
-  _profile->SwitchActiveGood(good);
-}
+void PlayerStats::ActivateIcon(const ExpiredGood& good) { ActivateGood(&Network::ActivateIconReqeust::id, good); }
 
-void PlayerStats::ActivateBottle(const ExpiredGood& good) {
-  Network::ActivateBottleRequest request;
-  request.bottleId = good.id;
-  SendFireAndForget(request);
-  _profile->SwitchActiveGood(good);
-}
+void PlayerStats::ActivateBottle(const ExpiredGood& good) { ActivateGood(&Network::ActivateBottleRequest::bottleId, good); }
 
 void PlayerStats::ActivateBackground(const ExpiredGood& good) {
-  Network::ActivateBackgroundRequest request;
-  request.backgroundId = good.id;
-  SendFireAndForget(request);
-  _profile->SwitchActiveGood(good);
+  ActivateGood(&Network::ActivateBackgroundRequest::backgroundId, good);
 }
 
 void PlayerStats::DeactivateHat() {

@@ -64,26 +64,20 @@ Profile::Profile(const ProfileReadOnly& other) : ShortProfile(static_cast<const 
   copyViews(products, other.products());
 }
 
-void Profile::SetVorlesCount(uint64_t value) {
-  vorlesCount = value;
-  onVorlesCountChanged.Invoke();
+namespace {
+// A counter of the profile takes its new value, then tells its listeners.
+template <class T, class TEvent>
+void SetAndNotify(T& counter, T value, TEvent& changed) {
+  counter = value;
+  changed.Invoke();
 }
-void Profile::SetGiftsCount(uint64_t value) {
-  giftsCount = value;
-  onGiftsCountChanged.Invoke();
-}
-void Profile::SetToDPointsCount(uint64_t value) {
-  todPointsCount = value;
-  onToDPointsCountChanged.Invoke();
-}
-void Profile::SetSpyPointsCount(uint64_t value) {
-  spyPointsCount = value;
-  onSpyPointsCountChanged.Invoke();
-}
-void Profile::SetCrystalCount(uint64_t value) {
-  crystalCount = value;
-  onCrystalCountChanged.Invoke();
-}
+}  // namespace
+
+void Profile::SetVorlesCount(uint64_t value) { SetAndNotify(vorlesCount, value, onVorlesCountChanged); }
+void Profile::SetGiftsCount(uint64_t value) { SetAndNotify(giftsCount, value, onGiftsCountChanged); }
+void Profile::SetToDPointsCount(uint64_t value) { SetAndNotify(todPointsCount, value, onToDPointsCountChanged); }
+void Profile::SetSpyPointsCount(uint64_t value) { SetAndNotify(spyPointsCount, value, onSpyPointsCountChanged); }
+void Profile::SetCrystalCount(uint64_t value) { SetAndNotify(crystalCount, value, onCrystalCountChanged); }
 
 void Profile::OnDeserialized() {
   products.clear();

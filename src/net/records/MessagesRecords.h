@@ -10,6 +10,7 @@
 #include "data/player/GiftPackRecords.h"
 #include "data/player/ShortProfile.h"
 #include "net/records/ChatLineRecords.h"
+#include "net/records/InternalLinkType.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 
@@ -18,30 +19,6 @@ namespace Vorl {
 // The state of a clan invitation (steps of ten).
 enum class InviteState { Active = 10, Rejected = 20, Accepted = 30, Expired = 40 };
 VORL_ENUM_NAMES(InviteState, Active, Rejected, Accepted, Expired)
-
-// A screen or dialog of the app that a message's button opens (no 13 or 14).
-enum class InternalLinkType {
-  Nothing = 0,
-  RoomScreen = 1,
-  MyProfileScreen = 2,
-  DatingSimChangeNameDialog = 3,
-  DatingSimChangeAgeDialog = 4,
-  DatingSimChangePhotoDialog = 5,
-  LeaguesScreen = 6,
-  VorlPassGiftDialog = 7,
-  DatingRoutesPhotoGallery = 8,
-  VipSystemScreen = 9,
-  SpeakersRoomScreen = 10,
-  WeddingScreen = 11,
-  ProfileScreen = 12,
-  MentorStatsScreen = 15,
-  VorlPassScreen = 16,
-  MutualVorlHowToGet = 17,
-};
-VORL_ENUM_NAMES(InternalLinkType, Nothing, RoomScreen, MyProfileScreen, DatingSimChangeNameDialog,
-                DatingSimChangeAgeDialog, DatingSimChangePhotoDialog, LeaguesScreen, VorlPassGiftDialog,
-                DatingRoutesPhotoGallery, VipSystemScreen, SpeakersRoomScreen, WeddingScreen, ProfileScreen,
-                MentorStatsScreen, VorlPassScreen, MutualVorlHowToGet)
 
 // A button under a message's text: an external address or a place in the app.
 struct LinkData {

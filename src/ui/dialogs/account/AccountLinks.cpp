@@ -29,13 +29,11 @@ void AccountLinks::ResetForTests() {
 namespace PasswordRules {
 
 std::optional<std::string> ValidatePassword(const std::string& password) {
-  if (password.size() < kMinLength) return std::string(kTooShort);
-  return std::nullopt;
+  return Auth::ValidatePasswordHelper::ValidatePassword(password);
 }
 
 std::optional<std::string> ComparePasswords(const std::string& password, const std::string& repeated) {
-  if (password != repeated) return std::string(kDifferent);
-  return std::nullopt;
+  return Auth::ValidatePasswordHelper::ComparePasswords(password, repeated);
 }
 
 std::string ErrorText(const std::string& code) {

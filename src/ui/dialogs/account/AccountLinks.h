@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "auth/accounts/ValidatePasswordHelper.h"
 #include "core/reactive/AsyncTask.h"
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
@@ -100,12 +101,12 @@ struct AccountLinks {
   static void ResetForTests();
 };
 
-// The password rules of the account forms: at least eight characters, then both entries equal.
-// The error codes name the localisation keys "ostrel_password_validate_error_" + code.
+// The password rules of the account forms, the login's own (Auth::ValidatePasswordHelper): at
+// least eight characters, then both entries equal. The error codes name the localisation keys
+// "ostrel_password_validate_error_" + code.
 namespace PasswordRules {
-inline constexpr const char* kTooShort = "max_len";
-inline constexpr const char* kDifferent = "different";
-inline constexpr size_t kMinLength = 8;
+inline constexpr const char* kTooShort = Auth::ValidatePasswordHelper::DONT_VALIDATE_MAX_LEN;
+inline constexpr const char* kDifferent = Auth::ValidatePasswordHelper::DIFFERENT_PASSWORDS_ERROR;
 std::optional<std::string> ValidatePassword(const std::string& password);
 std::optional<std::string> ComparePasswords(const std::string& password, const std::string& repeated);
 // The text shown for a code: the localised key, with a default that says what is wrong.

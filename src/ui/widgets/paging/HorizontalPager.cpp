@@ -30,6 +30,24 @@ void SetButtonShown(engine::Button* b, bool shown) {
   if (b) b->gameObject()->SetActive(shown);
 }
 
+// The previous and next buttons move one place from the current one, each as its button's only
+// listener.
+template <class T>
+void BindStepButtons(engine::Button* prev, engine::Button* next, engine::Weak<T> self, int (T::*current)() const,
+                     void (T::*update)(int), void (T::*scrollTo)(int)) {
+  for (const auto& [button, step] : {std::pair{prev, -1}, std::pair{next, 1}}) {
+    if (!button) continue;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self, current, update, scrollTo, by = step] {
+      if (auto* p = self.get()) {
+        const int place = (p->*current)() + by;
+        (p->*update)(place);
+        (p->*scrollTo)(place);
+      }
+    });
+  }
+}
+
 }  // namespace
 
 // ---- HorizontalPager
@@ -158,27 +176,8 @@ void HorizontalPager::Update() {
 }
 
 void HorizontalPager::InitButtons() {
-  auto self = weak<HorizontalPager>();
-  if (prevButton) {
-    prevButton->onClick.RemoveAllListeners();
-    prevButton->onClick.AddListener([self] {
-      if (auto* p = self.get()) {
-        const int page = p->currentPage() - 1;
-        p->UpdateButtons(page);
-        p->ScrollTo(page);
-      }
-    });
-  }
-  if (nextButton) {
-    nextButton->onClick.RemoveAllListeners();
-    nextButton->onClick.AddListener([self] {
-      if (auto* p = self.get()) {
-        const int page = p->currentPage() + 1;
-        p->UpdateButtons(page);
-        p->ScrollTo(page);
-      }
-    });
-  }
+  BindStepButtons(prevButton, nextButton, weak<HorizontalPager>(), &HorizontalPager::currentPage,
+                  &HorizontalPager::UpdateButtons, &HorizontalPager::ScrollTo);
 }
 
 void HorizontalPager::UpdateButtons(int page) {
@@ -337,29 +336,8 @@ void HorizontalScroller::OnEnable() { UpdatePagesLayout(); }
 
 void HorizontalScroller::Start() {
   onPageChanged.Invoke(0);
-  auto self = weak<HorizontalScroller>();
-  engine::Button* prev = prevButton;
-  engine::Button* next = nextButton;
-  if (prev) {
-    prev->onClick.RemoveAllListeners();
-    prev->onClick.AddListener([self] {
-      if (auto* s = self.get()) {
-        const int i = s->currentElement() - 1;
-        s->UpdateButtons(i);
-        s->ScrollTo(i);
-      }
-    });
-  }
-  if (next) {
-    next->onClick.RemoveAllListeners();
-    next->onClick.AddListener([self] {
-      if (auto* s = self.get()) {
-        const int i = s->currentElement() + 1;
-        s->UpdateButtons(i);
-        s->ScrollTo(i);
-      }
-    });
-  }
+  BindStepButtons(prevButton, nextButton, weak<HorizontalScroller>(), &HorizontalScroller::currentElement,
+                  &HorizontalScroller::UpdateButtons, &HorizontalScroller::ScrollTo);
   UpdateButtons(0);
 }
 
