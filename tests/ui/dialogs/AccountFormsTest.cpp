@@ -53,6 +53,8 @@ TEST_F(AccountFormsTest, RegistrationChecksTheAddressThenThePasswords) {
       {"empty_login", "", "password1", "password1", kInvalidEmail, "", "", false},
       {"no_at", "player.example.org", "password1", "password1", kInvalidEmail, "", "", false},
       {"seven_characters", "a@b.c", "passwo7", "passwo7", "", kTooShort, "", false},
+      // Characters count, not bytes: six Cyrillic letters and a digit are thirteen bytes.
+      {"seven_letters_in_fourteen_bytes", "a@b.c", "пароль7", "пароль7", "", kTooShort, "", false},
       {"different", "a@b.c", "password1", "password2", "", "", kDifferent, false},
       {"eight_equal", "a@b.c", "passwor8", "passwor8", "", "", "", true},
   };
