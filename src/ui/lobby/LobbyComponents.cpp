@@ -159,6 +159,8 @@ namespace {
   engine::ComponentRegistry::Register<NotificationLayout>("NotificationLayout");
   engine::ComponentRegistry::Register<LandingPagePanel>("LandingPagePanel");
   engine::ComponentRegistry::Register<TextTheme>("TextTheme");
+  engine::ComponentRegistry::Register<TextThemeTMP>("TextThemeTMP");
+  engine::ComponentRegistry::Register<AdvancedInputButtonsPanel>("AdvancedInputButtonsPanel");
   return true;
 }();
 }  // namespace

@@ -126,4 +126,10 @@ class TextTheme : public engine::Component {
   }
 };
 
+// The same for the rich-text component; this engine draws both kinds of text with one component.
+class TextThemeTMP : public TextTheme {};
+
+// Marks a place in a layout; it does nothing itself.
+class AdvancedInputButtonsPanel : public engine::Component {};
+
 }  // namespace Vorl::UI

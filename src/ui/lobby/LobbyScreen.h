@@ -218,6 +218,8 @@ class LobbyScreen : public LobbyScreenBase<LobbyScreenView> {
     std::string photoUrl;
   };
   const Facts& facts() const { return _facts; }
+  // Shown with the gallery's sample facts rather than the player state.
+  bool isSample() const { return _sample; }
   static Facts ReadPlayer();
 
  private:

@@ -522,7 +522,7 @@ void LobbyScreenView::Fill() {
   if (!m) return;
   const auto& facts = m->facts();
   if (_nameText) _nameText->SetText(facts.name);
-  if (_coinsText && !_topPanelComponent) _coinsText->SetText(Grouped(facts.coins));
+  if (_coinsText && (!_topPanelComponent || m->isSample())) _coinsText->SetText(Grouped(facts.coins));
   if (_levelText) _levelText->SetText(std::to_string(facts.level));
 }
 

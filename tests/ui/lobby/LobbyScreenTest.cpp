@@ -5,6 +5,7 @@
 
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
@@ -16,6 +17,7 @@
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "data/player/LeagueRecords.h"
 #include "ui/lobby/LobbyScreenView.h"
+#include "ui/lobby/widgets/LobbyWidgets.h"
 
 namespace {
 
@@ -310,6 +312,23 @@ TEST_F(LobbyViewTest, ButtonVisibilityFollowsTheModulesAndAMissingRecordShowsThe
   view->UpdateWeddingButton(3);
   EXPECT_FALSE(view->buttons().wheel.visible);
   EXPECT_EQ(view->buttons().weddingState, 3);
+}
+
+TEST_F(LobbyViewTest, TheSuperVipPushLightsTheLeagueCardOnlyWhereSuperVipIsOffered) {
+  auto model = std::make_shared<LobbyScreen>();
+  model->Initialize(view, nullptr);
+  view->InitializeViewModel(model.get());
+  view->Show();
+  ASSERT_NE(view->leagueWidget(), nullptr);
+  view->ChangeBottomWidget("supervip");
+  EXPECT_FALSE(view->isSVipWidgetIconEnable()) << "super VIP is not offered without its configuration";
+  auto* config = engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+  config->superVipEnabled = true;
+  view->ChangeBottomWidget("coins");
+  EXPECT_FALSE(view->isSVipWidgetIconEnable()) << "other widget types are ignored";
+  view->ChangeBottomWidget("supervip");
+  EXPECT_TRUE(view->isSVipWidgetIconEnable());
+  EXPECT_TRUE(view->leagueWidget()->isSVipShown());
 }
 
 TEST_F(LobbyViewTest, ARelationsPressWhileLockedShowsTheAmountAndOpensNothing) {
