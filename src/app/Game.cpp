@@ -107,7 +107,7 @@ void Game::SetupGameConfig(GameConfig& config) {
   controllers["RoomMusicController.Initialize"] = [this, &config] { (void)config; roomMusicController->Initialize(); };
   controllers["RoomMusicService.Initialize"] = [this, &config] { (void)config; roomMusicService->Initialize(); };
   controllers["UpdateProfileService.Initialize"] = [this, &config] { (void)config; updateProfileService->Initialize(config.userProfileConfig() ? std::optional<int32_t>(config.userProfileConfig()->secondsTillProfileUpdate) : std::nullopt); };
-  controllers["RoomChangeWithPhotoService.Initialize"] = [this, &config] { (void)config; roomChangeWithPhotoService->Initialize(); };
+  controllers["RoomChangeWithPhotoService.Initialize"] = [this, &config] { (void)config; changeWithPhotoService->Initialize(); };
   controllers["ProfileGiftsService.Initialize"] = [this, &config] { (void)config; profileGiftsService->Initialize(config.isNeedShowVipPromoDialog()); };
   controllers["VoiceFileStorageService.Initialize"] = [this, &config] { (void)config; voiceFileStorageService->Initialize(config.voiceRecordConfig()); };
   controllers["VoiceRecordService.Initialize"] = [this, &config] { (void)config; voiceRecordService->Initialize(config.voiceRecordConfig(), voiceFileStorageService.get()); };

@@ -131,6 +131,7 @@ class RoomState;
 class TutorialRoomController;
 class BottleWithFriendController;
 class OstrelDeeplinks;
+class RelationPointsAnimation;
 class MagicBoxesController;
 class Advertising;
 class GiftsNewbieToPlayerController;
@@ -229,7 +230,7 @@ class Game {
   std::unique_ptr<UserPhotoUpdateController> userPhotoUpdateController = std::make_unique<UserPhotoUpdateController>();
   std::unique_ptr<EditorLocalServerController> editorLocalServerController = std::make_unique<EditorLocalServerController>();
   // Never filled: nothing in the app sets it.
-  void* relationPointsAnimation = nullptr;
+  RelationPointsAnimation* relationPointsAnimation = nullptr;
   HangStatistics* hangStatistics = nullptr;
   std::unique_ptr<SupportService> supportService;
   std::unique_ptr<TutorialRoomController> tutorialRoomController;
@@ -309,7 +310,7 @@ class Game {
   std::unique_ptr<RoomMusicService> roomMusicService = std::make_unique<RoomMusicService>();
   std::unique_ptr<UpdateProfileService> updateProfileService = std::make_unique<UpdateProfileService>();
   std::unique_ptr<DatingApp::DatingAppService> datingAppService = std::make_unique<DatingApp::DatingAppService>();
-  std::unique_ptr<RoomChangeWithPhotoService> roomChangeWithPhotoService = std::make_unique<RoomChangeWithPhotoService>();
+  std::unique_ptr<RoomChangeWithPhotoService> changeWithPhotoService = std::make_unique<RoomChangeWithPhotoService>();
   std::unique_ptr<ProfileGiftsService> profileGiftsService = std::make_unique<ProfileGiftsService>();
   std::unique_ptr<VoiceFileStorageService> voiceFileStorageService = std::make_unique<VoiceFileStorageService>();
   std::unique_ptr<VoiceRecordService> voiceRecordService = std::make_unique<VoiceRecordService>();

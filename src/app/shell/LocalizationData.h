@@ -87,6 +87,13 @@ class LocalizationData : public Vorl::LocalizationData {
   // table in memory; the asset is written by the authoring tools, never at run time.
   void Parse(bool isCreatedNew);
   void ParseCSV();
+  // The asset editor's commands, by the names its menu shows them under.
+  static constexpr const char* ParseWithNewCommand = "Parse and crete new keys";
+  static constexpr const char* ParseWithoutNewCommand = "Parse and NOT create new keys";
+  static constexpr const char* ParseFromCSVCommand = "Parse from CSV";
+  void ParseWithNew() { Parse(true); }
+  void ParseWithoutNew() { Parse(false); }
+  void ParseFromCSV() { ParseCSV(); }
   // Reads the shipped asset's JSON into the table; false when it does not read.
   bool ReadAsset(const std::string& json);
 

@@ -57,7 +57,7 @@ void LocalizeText::UpdateText() {
   _text->SetText(text);
 }
 
-std::string LocalizeText::FixKey(const std::string& camelCase) {
+std::string LocalizeText::FixedKey(const std::string& camelCase) {
   std::string out;
   out.reserve(camelCase.size() + 8);
   for (unsigned char c : camelCase) {

@@ -29,8 +29,11 @@ class LocalizeText : public engine::Component {
   bool isUpperCase() const { return _isUpperCase; }
   void SetUpperCase(bool upperCase) { _isUpperCase = upperCase; }
 
+  // The asset editor's command "Fix key": the key in the table's lower-case form.
+  static constexpr const char* FixKeyCommand = "Fix key";
+  void FixKey() { key = FixedKey(key); }
   // The table's lower-case key form of a camel-case key: myKey2 -> my_key_2.
-  static std::string FixKey(const std::string& camelCase);
+  static std::string FixedKey(const std::string& camelCase);
 
  protected:
   void Awake() override;

@@ -362,7 +362,7 @@ void GameInitializer::InitializeDependencies() {
   if (game.hangStatistics) game.hangStatistics->Setup();
   game.modulesConfig->Setup();
   // The photo room change asks for matched players and rooms through the first-run service.
-  game.roomChangeWithPhotoService->SetupDependencies(game.datingAppService.get(), game.backendConnection);
+  game.changeWithPhotoService->SetupDependencies(game.datingAppService.get(), game.backendConnection);
   if (auto* remoteSettings = FindInScene<Config::RemoteSettings>()) game.SetupRemoteSettings(*remoteSettings);
 
   // The player state reads the configuration and the controllers through this bridge.

@@ -78,10 +78,14 @@ TEST_F(LocalizeTextTest, MissingPartsAreLoggedAndLeaveTheObjectAsItIs) {
   EXPECT_TRUE(log.Contains("Missing regional sprite for: LoaderBg"));
 }
 
-TEST(LocalizeTextKeys, FixKeyWritesTheTablesLowerCaseForm) {
-  EXPECT_EQ(LocalizeText::FixKey("myKey2"), "my_key_2");
-  EXPECT_EQ(LocalizeText::FixKey("Title"), "_title");
-  EXPECT_EQ(LocalizeText::FixKey("already_fine"), "already_fine");
+TEST_F(LocalizeTextTest, FixKeyWritesTheTablesLowerCaseForm) {
+  EXPECT_EQ(LocalizeText::FixedKey("myKey2"), "my_key_2");
+  EXPECT_EQ(LocalizeText::FixedKey("Title"), "_title");
+  EXPECT_EQ(LocalizeText::FixedKey("already_fine"), "already_fine");
+  auto* label = engine::GameObject::Create("Label")->AddComponent<LocalizeText>();
+  label->key = "roomTitle";
+  label->FixKey();
+  EXPECT_EQ(label->key, "room_title");
 }
 
 }  // namespace
