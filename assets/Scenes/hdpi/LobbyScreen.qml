@@ -130,7 +130,6 @@ Rectangle {
     // ---- Promo slides
     Rectangle {
         id: slides
-        objectName: "_saleSlidesScroll"
         anchors { left: parent.left; right: parent.right; top: profile.bottom; topMargin: 14; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
         height: 112
         radius: Theme.radiusLarge
@@ -146,6 +145,8 @@ Rectangle {
         Rectangle { width: 200; height: 12; radius: 6; color: "#55ffffff"; anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
                     Rectangle { width: 140; height: parent.height; radius: 6; color: "#ffe08a" } }
         Text { text: "🎟️"; font.pixelSize: 54; anchors { right: parent.right; rightMargin: 26; verticalCenter: parent.verticalCenter } }
+        // The promo slides the server sends cover the card above once they arrive.
+        SaleSlidesScroll { objectName: "_saleSlidesScroll"; anchors.fill: parent }
     }
 
     // ---- Feature buttons (hidden ones leave no gap)

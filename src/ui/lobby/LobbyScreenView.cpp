@@ -24,6 +24,8 @@
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/RelationsLobbyWidget.h"
 #include "ui/lobby/top/TopPanel.h"
+#include "ui/lobby/widgets/SaleSlides.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/lobby/widgets/LobbyWidgets.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -529,6 +531,15 @@ void LobbyScreenView::Fill() {
 void LobbyScreenView::OnShow() {
   LobbyScreenViewBase<LobbyScreen>::OnShow();
   Fill();
+  if (_saleSlidesScroll) {
+    _saleSlidesScroll->onSaleSlidePressed.RemoveRegistration(_slidePressedSub);
+    _slidePressedSub = _saleSlidesScroll->onSaleSlidePressed.Add([this](const Config::SaleSlide& slide) { OnSaleSlidePressed(slide.type); });
+    if (auto* pager = _saleSlidesScroll->pager()) {
+      pager->onPageChanged.RemoveRegistration(_slideScrollSub);
+      _slideScrollSub = pager->onPageChanged.Add([this](int tab) { OnSaleSlideScroll(tab); });
+    }
+    _saleSlidesScroll->Initialize();
+  }
   if (_playButtonsPanel) {
     _playButtonsPanel->Init(
         [this](bool isVoiceRoom, RoomPlayTypeEnum type) {
@@ -544,7 +555,14 @@ void LobbyScreenView::OnShow() {
   CheckMastersTutorial();
 }
 
-void LobbyScreenView::OnHide() { LobbyScreenViewBase<LobbyScreen>::OnHide(); }
+void LobbyScreenView::OnHide() {
+  LobbyScreenViewBase<LobbyScreen>::OnHide();
+  if (_saleSlidesScroll) {
+    _saleSlidesScroll->onSaleSlidePressed.RemoveRegistration(_slidePressedSub);
+    if (auto* pager = _saleSlidesScroll->pager()) pager->onPageChanged.RemoveRegistration(_slideScrollSub);
+  }
+  _slidePressedSub = _slideScrollSub = 0;
+}
 
 void LobbyScreenView::OnSaleSlideScroll(int tab) {
   if (auto* m = model()) m->OnSaleSlideScroll(tab);

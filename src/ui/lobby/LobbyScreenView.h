@@ -31,6 +31,7 @@ namespace Vorl::UI {
 
 class LobbyPlayButtonsPanel;
 class TopPanel;
+class SaleSlidesScroll;
 class LobbyWidget;
 class LeagueLobbyWidget;
 class ContestLobbyWidget;
@@ -219,7 +220,9 @@ class LobbyScreenView : public LobbyScreenViewBase<LobbyScreen> {
   void CheckMastersTutorial();
 
   LobbyPlayButtonsPanel* _playButtonsPanel = nullptr;
-  engine::GameObject* _saleSlidesScroll = nullptr;
+  SaleSlidesScroll* _saleSlidesScroll = nullptr;
+  uint64_t _slidePressedSub = 0;
+  uint64_t _slideScrollSub = 0;
   HardLockTutorialPanel* _hardLockTutorialTemplate = nullptr;
   HardLockTutorialPanel* _hardLockTutorial = nullptr;
   bool _isTodHintShown = false;
