@@ -138,11 +138,15 @@ TEST_F(LinkFlowTest, ConflictOpensTheMergeDialogAndAFailedMergeGivesTheRemembere
 TEST_F(LinkFlowTest, LoginRetriesOnceAfterASecondAndACancelRestoresTheDeviceAccount) {
   failLogins = 1;
   auto* dialog = Show<LinkSocnetDialog>();
+  ASSERT_NE(dialog, nullptr);
   dialog->ggLogin();
   Step(30);
   EXPECT_EQ(server->RequestCount("api/session/merge_account"), 0);
   ASSERT_TRUE(WaitForRequests("api/session/merge_account", 1));
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "login:4"), 2);
+  // The merge answer comes over a real socket: the linked dialog closes only once it has arrived,
+  // and a second dialog shown before that would be the closing one.
+  ASSERT_TRUE(StepUntil([&] { return Visible<LinkSocnetDialog>() == nullptr; }));
   Settle();
   Step(200);
 
@@ -150,6 +154,7 @@ TEST_F(LinkFlowTest, LoginRetriesOnceAfterASecondAndACancelRestoresTheDeviceAcco
   failLogins = 1;
   cancel = true;
   dialog = Show<LinkSocnetDialog>();
+  ASSERT_NE(dialog, nullptr);
   dialog->ggLogin();
   ASSERT_TRUE(StepUntil([&] { return Visible<LinkSocnetDialog>() == nullptr; }));
   EXPECT_EQ(calls, (std::vector<std::string>{"logout", "login:4", "logout", "login:5"})) << "no retry after a cancel";
