@@ -46,3 +46,16 @@ WidgetSample Voice() {
 }  // namespace
 VORL_WIDGET_SAMPLE("VoiceSlider", Voice())
 }  // namespace Vorl::UI::GallerySamples
+
+#include "ui/widgets/lists/ChatScrollerOSA.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+WidgetSample SeatHint() {
+  return {"Seat hint", {"Widgets/hdpi/RoomMessageHint"}, [](const std::vector<engine::GameObject*>& made) {
+            if (auto* hint = made[0]->GetComponent<Vorl::Widgets::RoomMessageHint>()) hint->Show(5, nullptr, nullptr);
+          }};
+}
+}  // namespace
+VORL_WIDGET_SAMPLE("RoomMessageHint", SeatHint())
+}  // namespace Vorl::UI::GallerySamples

@@ -7,6 +7,10 @@
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/widgets/player/GoodViews.h"
+#include "data/config/GameConfig.h"
+#include "data/player/GoodsRecords.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl::UI::GallerySamples {
 namespace {
@@ -36,8 +40,42 @@ WidgetSample Names() {
           }};
 }
 
+WidgetSample Goods() {
+  return {"Goods and rarity", {"Widgets/hdpi/GoodViews"}, [](const std::vector<engine::GameObject*>& made) {
+            // The server's rarity names, on a configuration that lives only for the set-up.
+            const bool own = !Vorl::GameConfig::hasInstance();
+            Vorl::GameConfig* config = own ? engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>()
+                                           : Vorl::GameConfig::instance();
+            const auto names = config->rarity;
+            config->rarity = {{2, "rare"}, {3, "epic"}, {4, "legendary"}};
+            const struct {
+              Vorl::Artifact::Type type;
+              uint32_t rarity;
+              int level;
+              bool selected;
+            } goods[] = {{Vorl::Artifact::Type::Bottles, 2, 0, false},
+                         {Vorl::Artifact::Type::Frames, 3, 5, true},
+                         {Vorl::Artifact::Type::Badges, 4, 0, false}};
+            for (int i = 0; i < 3; ++i) {
+              engine::GameObject* cell = made[0]->FindChild("_good" + std::to_string(i));
+              auto* view = cell ? cell->GetComponent<GoodView>() : nullptr;
+              if (!view) continue;
+              Vorl::ExpiredGood good;
+              good.type = goods[i].type;
+              good.rarity = goods[i].rarity;
+              good.displayLevel = goods[i].level;
+              view->Initialize(good, goods[i].selected);
+              engine::GameObject* sticker = made[0]->FindChild("_sticker" + std::to_string(i));
+              if (auto* s = sticker ? sticker->GetComponent<RaritySticker>() : nullptr) s->Initialize(goods[i].rarity);
+            }
+            if (own) engine::GameObject::Destroy(config->gameObject());
+            else config->rarity = names;
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("GoodViews", Goods())
 VORL_WIDGET_SAMPLE("PlayerIcon", Icon())
 VORL_WIDGET_SAMPLE("PlayerNames", Names())
 

@@ -178,7 +178,8 @@ struct FramesConfig {
   int32_t minAvailableAnimatedLevel = 3;
   bool allowAllFramesAnimated = true;
   float framesSpecialAnimationDelay = 10.0f;
-  bool debugFrames = true;
+  // Random debug goods on every player; honoured by developer builds only.
+  bool debugFrames = false;
 };
 
 enum class ProductSize { unknown = 0, small = 1, middle = 2, big = 3 };

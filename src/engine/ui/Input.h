@@ -14,4 +14,39 @@ class Input {
   static Vector2 pointerPosition();
 };
 
+// One pointer gesture as the drag and scroll handlers of components see it (canvas units, y up).
+struct PointerEventData {
+  Vector2 position;       // canvas units, y up
+  Vector2 pressPosition;  // where the finger went down
+  Vector2 delta;          // since the last event
+  Vector2 scrollDelta;    // wheel scrolls
+};
+
+// Handlers a component implements to take part in drags and wheel scrolls over its object.
+class IInitializePotentialDragHandler {
+ public:
+  virtual ~IInitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/loop/Signal.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/UiElements.h"
 
 namespace engine {
@@ -146,12 +147,6 @@ class Dropdown : public UiControl {
  private:
   std::vector<std::string> _options;
   bool _silent = false;
-};
-
-struct PointerEventData {
-  Vector2 position;       // canvas units, y up
-  Vector2 pressPosition;  // where the finger went down
-  Vector2 delta;          // since the last event
 };
 
 // Drags on an element: begin once the finger has moved a little, then each move, then the end.

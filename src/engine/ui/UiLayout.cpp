@@ -9,6 +9,7 @@
 #include "engine/device/Log.h"
 #include "engine/ui/PrefabInternal.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInternal.h"
 
@@ -317,6 +318,7 @@ struct VirtualList::Impl {
   QHash<QQuickItem*, Weak<GameObject>> rows;
   std::shared_ptr<PrefabInstance::Source> source = std::make_shared<PrefabInstance::Source>();
   bool watching = false;
+  Tween smooth;
 };
 
 VirtualList::VirtualList() = default;
@@ -397,7 +399,11 @@ void VirtualList::SetItemCount(int count) {
 
 void VirtualList::InsertItems(int index, int count) {
   if (!_impl || !_impl->model || count <= 0) return;
-  _impl->model->Insert(std::clamp(index, 0, _impl->model->count), count);
+  // A view with no rows yet lays out nothing on an insert; it takes a reset to its new count.
+  if (_impl->model->count == 0) _impl->model->Reset(count);
+  else _impl->model->Insert(std::clamp(index, 0, _impl->model->count), count);
+  // New rows in sight exist at once, as after a reset, not only after the next frame's layout.
+  if (_impl->view) QMetaObject::invokeMethod(_impl->view, "forceLayout");
   Ui::ProcessPendingUiWork();
 }
 
@@ -458,6 +464,115 @@ GameObject* VirtualList::ViewForIndex(int index) const {
   for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
     if (it.key()->isVisible() && it.key()->property("itemIndex").toInt() == index) return it.value().get();
   return nullptr;
+}
+
+namespace {
+
+struct Span {
+  qreal origin = 0, max = 0;
+};
+
+Span ScrollSpan(const QQuickItem* v) {
+  const qreal origin = v->property("originY").toReal();
+  const qreal range = v->property("contentHeight").toReal() - v->height();
+  return {origin, origin + std::max<qreal>(range, 0)};
+}
+
+}  // namespace
+
+double VirtualList::normalizedPosition() const {
+  if (!_impl || !_impl->view) return 0;
+  const QQuickItem* v = _impl->view;
+  const Span span = ScrollSpan(v);
+  if (span.max - span.origin < 0.5) return 0;
+  const double t = (v->property("contentY").toReal() - span.origin) / (span.max - span.origin);
+  return std::clamp(1.0 - t, 0.0, 1.0);
+}
+
+void VirtualList::SetNormalizedPosition(double position) {
+  if (!_impl || !_impl->view) return;
+  QQuickItem* v = _impl->view;
+  const Span span = ScrollSpan(v);
+  v->setProperty("contentY", span.origin + (1.0 - std::clamp(position, 0.0, 1.0)) * (span.max - span.origin));
+  Ui::ProcessPendingUiWork();
+}
+
+namespace {
+
+// The content position that puts a row's pivot at a viewport offset. Finding the row's place
+// needs the row to exist, so the view is brought to it first; the caller restores or keeps that.
+qreal TargetY(QQuickItem* v, int index, float viewportOffset, float itemPivot) {
+  QMetaObject::invokeMethod(v, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+  Ui::ProcessPendingUiWork();
+  QQuickItem* item = nullptr;
+  QMetaObject::invokeMethod(v, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+  const Span span = ScrollSpan(v);
+  const qreal y = item ? item->y() + itemPivot * item->height() - viewportOffset * v->height() : v->property("contentY").toReal();
+  return std::clamp(y, span.origin, span.max);
+}
+
+}  // namespace
+
+void VirtualList::ScrollToIndex(int index, float viewportOffset, float itemPivot) {
+  if (!_impl || !_impl->view || index < 0 || index >= itemCount()) return;
+  _impl->smooth.Kill();
+  QQuickItem* v = _impl->view;
+  v->setProperty("contentY", TargetY(v, index, viewportOffset, itemPivot));
+  Ui::ProcessPendingUiWork();
+}
+
+bool VirtualList::SmoothScrollTo(int index, float duration, float viewportOffset, float itemPivot, std::function<void()> done,
+                                 bool overrideCurrent) {
+  if (!_impl || !_impl->view || index < 0 || index >= itemCount()) return false;
+  if (isSmoothScrolling() && !overrideCurrent) return false;
+  _impl->smooth.Kill();
+  QPointer<QQuickItem> v = _impl->view;
+  const qreal from = v->property("contentY").toReal();
+  const qreal to = TargetY(v, index, viewportOffset, itemPivot);
+  v->setProperty("contentY", from);
+  Ui::ProcessPendingUiWork();
+  if (duration <= 0) {
+    v->setProperty("contentY", to);
+    Ui::ProcessPendingUiWork();
+    if (done) done();
+    return true;
+  }
+  _impl->smooth = Tweens::Value(static_cast<float>(from), static_cast<float>(to), duration, [v](float y) {
+                    if (v) v->setProperty("contentY", y);
+                  })
+                      .SetEase(Ease::OutCubic)
+                      .SetLink(this);
+  if (done) _impl->smooth.OnComplete(std::move(done));
+  return true;
+}
+
+bool VirtualList::isSmoothScrolling() const { return _impl && _impl->smooth.IsActive(); }
+
+std::vector<int> VirtualList::VisibleIndices() const {
+  std::vector<int> out;
+  if (!_impl || !_impl->view) return out;
+  const qreal top = _impl->view->property("contentY").toReal();
+  const qreal bottom = top + _impl->view->height();
+  for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it) {
+    const QQuickItem* row = it.key();
+    if (!row->isVisible() || !it.value().get()) continue;
+    const int index = row->property("itemIndex").toInt();
+    if (index < 0 || index >= itemCount()) continue;
+    if (row->y() + row->height() > top && row->y() < bottom) out.push_back(index);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+float VirtualList::contentHeight() const { return _impl && _impl->view ? F(_impl->view, "contentHeight") : 0.0f; }
+float VirtualList::viewportHeight() const { return _impl && _impl->view ? static_cast<float>(_impl->view->height()) : 0.0f; }
+bool VirtualList::isDragging() const { return _impl && _impl->view && _impl->view->property("dragging").toBool(); }
+
+void VirtualList::ForceLayout() {
+  if (!_impl || !_impl->view) return;
+  QMetaObject::invokeMethod(_impl->view, "forceLayout");
+  Ui::ProcessPendingUiWork();
 }
 
 }  // namespace engine

@@ -135,6 +135,26 @@ class VirtualList : public UiBehaviour {
   // The view bound to an index, when it exists.
   GameObject* ViewForIndex(int index) const;
 
+  // Where the content stands: 1 at its start, 0 at its end. Content that fits in sight has
+  // nowhere to go and counts as at its end (0).
+  double normalizedPosition() const;
+  void SetNormalizedPosition(double position);
+  // Places the point `itemPivot` of a row (0 its start edge, 1 its end edge) at `viewportOffset`
+  // of the viewport (0 its start, 1 its end), as far as the content's bounds allow.
+  void ScrollToIndex(int index, float viewportOffset, float itemPivot);
+  // The same over `duration` seconds of the engine clock; `done` runs on arrival. While another
+  // smooth scroll runs nothing starts (false) unless `overrideCurrent`.
+  bool SmoothScrollTo(int index, float duration, float viewportOffset, float itemPivot, std::function<void()> done = {},
+                      bool overrideCurrent = false);
+  bool isSmoothScrolling() const;
+  // The indices of the rows in sight, from the start of the content.
+  std::vector<int> VisibleIndices() const;
+  float contentHeight() const;
+  float viewportHeight() const;
+  bool isDragging() const;
+  // Lays every row out again now, each measured by its content.
+  void ForceLayout();
+
   struct Impl;
 
  protected:

@@ -97,6 +97,23 @@ TEST_F(PlayerWidgetsTest, StaticFrameIsLoadedAtTheLastStaticLevelAndReloadedOnEn
   EXPECT_NE(icon->frame(), nullptr);
 }
 
+TEST_F(PlayerWidgetsTest, DebugGoodsAreOffByDefaultAndNeverInAReleaseBuild) {
+  EXPECT_FALSE(Vorl::FramesConfig{}.debugFrames);
+#ifndef NDEBUG
+  GTEST_SKIP() << "developer builds honour the debug goods setting";
+#endif
+  config->frames.debugFrames = true;
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIcon", engine::Ui::canvas());
+  auto* icon = root->GetComponent<PlayerIcon>();
+  Vorl::ExpiredGood frame;
+  frame.id = "7";
+  frame.level = 2;
+  icon->Initialize(nullptr, Vorl::Gender::Male, &frame, nullptr);
+  ASSERT_TRUE(Pump([&] { return icon->frameStatic() && !icon->frameStatic()->children().empty(); }));
+  EXPECT_EQ(server.RequestCount("content/bundle/f7-2-all.bundle"), 1) << "the player's own frame, not a random one";
+  EXPECT_EQ(icon->frameAnimated(), nullptr);
+}
+
 TEST_F(PlayerWidgetsTest, AFailedBundleLeavesTheLayerEmptyAndIsLogged) {
   config->framesTemplate = server.baseUrl() + "content/bundle/f{id}.bundle?damage=garbage";
   vorltest::LogCapture log;

@@ -8,6 +8,9 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
+#include "core/utils/images/RemoteTexture.h"
+#include "engine/ui/ParticleBatch.h"
+#include "engine/media/Texture.h"
 
 namespace Vorl::Widgets {
 namespace {
@@ -17,6 +20,18 @@ engine::Weak<FlyingItemsAnimator>& Instance() {
   return instance;
 }
 }  // namespace
+
+const char* GiftAnimationTypeName(GiftAnimationType type) {
+  switch (type) {
+    case GiftAnimationType::RegularGift: return "RegularGift";
+    case GiftAnimationType::GiftFromShop: return "GiftFromShop";
+    case GiftAnimationType::CollectionFromShop: return "CollectionFromShop";
+    case GiftAnimationType::AnimatedVorlGift: return "AnimatedVorlGift";
+    case GiftAnimationType::GiftFromShopHat: return "GiftFromShopHat";
+    case GiftAnimationType::RegularSlowerGift: return "RegularSlowerGift";
+  }
+  return "RegularGift";
+}
 
 float Curve::Evaluate(float t) const {
   if (keys.empty()) return 0;
@@ -86,7 +101,19 @@ struct FlyingItemsAnimator::Item {
   engine::Vector2 shownPosition{1e9f, 1e9f};
 };
 
-FlyingItemsAnimator::FlyingItemsAnimator() = default;
+// One batch of particles: every flight of one picture and gift type.
+struct FlyingItemsAnimator::AnimatedParticlesGroup {
+  std::string Key;
+  std::unique_ptr<Vorl::Utils::RemoteTexture::Reference> ImgRef;
+  int SortingOrder = 0;
+  engine::Weak<engine::ParticleBatch> System;
+  std::vector<std::unique_ptr<Item>> ParticleItems;
+  float ParticleMaxSize = 50;
+  float BaseParticleSize = 0;
+  bool textureShown = false;
+};
+
+FlyingItemsAnimator::FlyingItemsAnimator() : _particlesBuffer(kParticlesBufferSize) {}
 FlyingItemsAnimator::~FlyingItemsAnimator() = default;
 
 FlyingItemsAnimator* FlyingItemsAnimator::instance() { return Instance().get(); }
@@ -219,6 +246,7 @@ void FlyingItemsAnimator::Step(float dt) {
     Free(*item);
     return true;
   });
+  ParticlePass(dt);
   _processing = false;
   if (_resetAfterProcessing) {
     _resetAfterProcessing = false;
@@ -233,6 +261,223 @@ void FlyingItemsAnimator::Clear() {
   }
   for (auto& item : _items) Free(*item);
   _items.clear();
+  auto groups = std::move(_particleGroups);
+  _particleGroups.clear();
+  for (auto& entry : groups) DestroyParticleGroup(std::move(entry.second));
+}
+
+void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container,
+                                               GiftAnimationType giftAnimationType, const std::string& transitionType,
+                                               engine::RectTransform* begin, engine::RectTransform* end,
+                                               std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
+                                               Merovint::Utils::WaitCallbackPtr) {
+  const AnimationParameters* params = GetMoveParams(transitionType);
+  if (!params || !begin || !end) {
+    Vorl::Logg::LogError("[FlyingItemsAnimator] No transition \"" + transitionType + "\" or no place to fly between");
+    return;
+  }
+  auto item = std::make_unique<Item>();
+  const engine::Vector3 b = begin->position(), e = end->position();
+  item->motion.Start(*params, {b.x, b.y}, {e.x, e.y}, _random);
+  item->endRect = end->weak<engine::RectTransform>();
+  item->follow = true;
+  item->onMoved = std::move(onMoved);
+  item->onCompleted = std::move(onMovementCompleted);
+  StartParticleItem(imageUrl, container, giftAnimationType, *params, std::move(item));
+}
+
+void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container,
+                                               GiftAnimationType giftAnimationType, const std::string& transitionType,
+                                               engine::Vector2 beginPoint, engine::Vector2 endPoint,
+                                               std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
+                                               Merovint::Utils::WaitCallbackPtr) {
+  const AnimationParameters* params = GetMoveParams(transitionType);
+  if (!params) {
+    Vorl::Logg::LogError("[FlyingItemsAnimator] No transition \"" + transitionType + "\"");
+    return;
+  }
+  auto item = std::make_unique<Item>();
+  item->motion.Start(*params, beginPoint, endPoint, _random);
+  item->onMoved = std::move(onMoved);
+  item->onCompleted = std::move(onMovementCompleted);
+  StartParticleItem(imageUrl, container, giftAnimationType, *params, std::move(item));
+}
+
+void FlyingItemsAnimator::StartParticleItem(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
+                                            const AnimationParameters& params, std::unique_ptr<Item> item) {
+  const std::string key = std::string(GiftAnimationTypeName(type)) + imageUrl;
+  for (auto& entry : _particleGroups)
+    if (entry.first == key) {
+      // A live batch stays under the container it was made for.
+      entry.second->ParticleItems.push_back(std::move(item));
+      return;
+    }
+  if (!container) container = gameObject();
+  auto group = GetParticleGroupInstance(container, imageUrl, params);
+  if (!group) return;
+  group->Key = key;
+  SetupParticlesGroup(*group, container, params);
+  group->ParticleItems.push_back(std::move(item));
+  _particleGroups.emplace_back(key, std::move(group));
+}
+
+std::unique_ptr<FlyingItemsAnimator::AnimatedParticlesGroup> FlyingItemsAnimator::GetParticleGroupInstance(
+    engine::GameObject* container, const std::string& imageUrl, const AnimationParameters& params) {
+  // Batches destroyed with their scene are dropped before reuse.
+  std::erase_if(_particlesGroupsPool, [](const std::unique_ptr<AnimatedParticlesGroup>& g) { return !g || !g->System; });
+  std::unique_ptr<AnimatedParticlesGroup> group;
+  if (!_particlesGroupsPool.empty()) {
+    group = std::move(_particlesGroupsPool.back());
+    _particlesGroupsPool.pop_back();
+    engine::GameObject* object = group->System->gameObject();
+    if (auto* rt = object->GetComponent<engine::RectTransform>()) rt->SetParent(container, false);
+    else object->SetParent(container);
+    object->SetActive(true);
+  } else {
+    engine::GameObject* object = particlesTemplate ? engine::Instantiate(particlesTemplate, container)
+                                                   : engine::GameObject::Create("Particles", container);
+    if (!object) return nullptr;
+    object->SetActive(true);
+    auto* rt = object->GetComponent<engine::RectTransform>();
+    if (!rt) rt = object->AddComponent<engine::RectTransform>();
+    rt->SetLocalScale({1, 1, 1});
+    auto* batch = object->GetComponent<engine::ParticleBatch>();
+    if (!batch) batch = object->AddComponent<engine::ParticleBatch>();
+    group = std::make_unique<AnimatedParticlesGroup>();
+    group->System = batch->weak<engine::ParticleBatch>();
+    group->ParticleMaxSize = params.particleImagesMaxSize;
+    group->SortingOrder = batch->sortingOrder();
+  }
+  group->ImgRef = Vorl::Utils::RemoteTexture::GetTexture(imageUrl, group->System->gameObject());
+  group->textureShown = false;
+  return group;
+}
+
+void FlyingItemsAnimator::SetupParticlesGroup(AnimatedParticlesGroup& group, engine::GameObject* container,
+                                              const AnimationParameters& params) {
+  engine::ParticleBatch* batch = group.System.get();
+  auto* containerRect = container->GetComponent<engine::RectTransform>();
+  auto* ownRect = gameObject()->GetComponent<engine::RectTransform>();
+  const int containerLayer = containerRect ? containerRect->layer() : 0;
+  if (auto* rt = batch->gameObject()->GetComponent<engine::RectTransform>()) rt->SetLayer(containerLayer);
+  batch->SetSortingLayerName(containerLayer == (ownRect ? ownRect->layer() : 0) ? "Effects" : "GameField");
+  int maxOrder = 15;
+  if (!_particleGroups.empty()) {
+    maxOrder = _particleGroups.front().second->SortingOrder;
+    for (const auto& entry : _particleGroups) maxOrder = std::max(maxOrder, entry.second->SortingOrder);
+  }
+  group.SortingOrder = maxOrder + 1;
+  batch->SetSortingOrder(group.SortingOrder);
+  batch->startLifetime = params.time + safeDestroyDelay;
+}
+
+bool FlyingItemsAnimator::UpdateParticleGroup(AnimatedParticlesGroup& group, float dt) {
+  engine::ParticleBatch* batch = group.System.get();
+  if (!group.textureShown) {
+    // The picture arrived: its longer side becomes the batch's particle size at scale 1.
+    const auto texture = group.ImgRef->texture();
+    if (texture && texture->width() > 0 && texture->height() > 0) {
+      group.BaseParticleSize = group.ParticleMaxSize;
+      batch->SetTexture(texture);
+    }
+    group.textureShown = true;
+  }
+  std::erase_if(group.ParticleItems, [](const std::unique_ptr<Item>& item) { return item->completed; });
+  for (auto& item : group.ParticleItems) {
+    engine::Vector2 end = item->motion.end;
+    if (item->follow)
+      if (engine::RectTransform* e = item->endRect.get()) {
+        const engine::Vector3 p = e->position();
+        end = {p.x, p.y};
+      }
+    item->motion.Step(dt, end);
+    if (item->motion.remainingTime() <= 0) {
+      item->completed = true;
+      if (auto done = std::move(item->onCompleted)) done();
+    }
+  }
+  const int n = static_cast<int>(group.ParticleItems.size());
+  if (batch->particleCount() < n) batch->Emit(n - batch->particleCount());
+  const int live = batch->GetParticles(_particlesBuffer);
+  bool changed = false;
+  int used = 0;
+  for (int i = 0; i < static_cast<int>(_particlesBuffer.size()); ++i) {
+    engine::Particle& particle = _particlesBuffer[static_cast<size_t>(i)];
+    const bool wasAlive = i < live && particle.remainingLifetime > 0;
+    if (i < n) {
+      Item& item = *group.ParticleItems[static_cast<size_t>(i)];
+      const FlyingItemMotion& m = item.motion;
+      particle.position = {m.position.x, m.position.y, static_cast<float>(i) * 0.001f};
+      particle.rotation = m.rotation;
+      particle.startSize = m.scale * group.BaseParticleSize;
+      particle.remainingLifetime = m.remainingTime() + static_cast<float>(i);
+      particle.color = engine::Color(1, 1, 1, static_cast<float>(static_cast<int>(m.alpha * 255) & 0xff) / 255.0f);
+      if (item.onMoved) item.onMoved(std::clamp(m.itemTime / std::max(m.animationTime, 1e-6f), 0.0f, 1.0f));
+      changed = true;
+      used = i + 1;
+    } else {
+      if (!wasAlive) break;
+      particle.remainingLifetime = 0;
+      changed = true;
+      used = i + 1;
+    }
+  }
+  if (changed) batch->SetParticles(_particlesBuffer, used);
+  return true;
+}
+
+void FlyingItemsAnimator::ParticlePass(float dt) {
+  std::vector<std::string> toDelete;
+  const size_t count = _particleGroups.size();
+  for (size_t i = 0; i < count && i < _particleGroups.size(); ++i) {
+    AnimatedParticlesGroup& group = *_particleGroups[i].second;
+    engine::ParticleBatch* batch = group.System.get();
+    const bool usable = !group.ParticleItems.empty() && batch && batch->gameObject()->activeInHierarchy() && group.ImgRef &&
+                        !group.ImgRef->isFailed();
+    if (!usable) {
+      toDelete.push_back(_particleGroups[i].first);
+      continue;
+    }
+    if (group.ImgRef->isReady()) UpdateParticleGroup(group, dt);
+  }
+  for (const std::string& key : toDelete) {
+    auto it = std::find_if(_particleGroups.begin(), _particleGroups.end(), [&](const auto& e) { return e.first == key; });
+    if (it == _particleGroups.end()) continue;
+    auto group = std::move(it->second);
+    _particleGroups.erase(it);
+    DestroyParticleGroup(std::move(group));
+  }
+}
+
+void FlyingItemsAnimator::DestroyParticleGroup(std::unique_ptr<AnimatedParticlesGroup> group) {
+  if (!group) return;
+  engine::ParticleBatch* batch = group->System.get();
+  if (batch) {
+    batch->SetTexture(nullptr);
+    batch->Clear();
+  }
+  group->ImgRef.reset();
+  // Items leave without their completion callbacks: a pooled batch starts empty.
+  group->ParticleItems.clear();
+  if (!batch) return;
+  // The pool holds at most MaxPoolSize batches; one more is destroyed.
+  if (static_cast<int>(_particlesGroupsPool.size()) >= MaxPoolSize) {
+    engine::GameObject::Destroy(batch->gameObject());
+    return;
+  }
+  engine::GameObject* object = batch->gameObject();
+  if (auto* rt = object->GetComponent<engine::RectTransform>()) rt->SetParent(gameObject(), true);
+  else object->SetParent(gameObject());
+  object->SetActive(false);
+  _particlesGroupsPool.push_back(std::move(group));
+}
+
+std::vector<FlyingItemsAnimator::GroupInfo> FlyingItemsAnimator::particleGroups() const {
+  std::vector<GroupInfo> out;
+  for (const auto& entry : _particleGroups)
+    out.push_back({entry.first, entry.second->SortingOrder, static_cast<int>(entry.second->ParticleItems.size()),
+                   entry.second->System.get()});
+  return out;
 }
 
 }  // namespace Vorl::Widgets

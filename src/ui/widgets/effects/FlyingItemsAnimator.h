@@ -8,9 +8,11 @@
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/ParticleBatch.h"
 
 namespace engine {
 class Graphic;
+class ParticleBatch;
 class RectTransform;
 }  // namespace engine
 
@@ -66,6 +68,17 @@ struct FlyingItemMotion {
   float remainingTime() const { return animationTime - itemTime + params->disappearDelay; }
 };
 
+// The kinds of gift flight; their names key the particle batches.
+enum class GiftAnimationType {
+  RegularGift = 0,
+  GiftFromShop = 1,
+  CollectionFromShop = 2,
+  AnimatedVorlGift = 3,
+  GiftFromShopHat = 4,
+  RegularSlowerGift = 5,
+};
+const char* GiftAnimationTypeName(GiftAnimationType type);
+
 // The scene singleton that moves every flying reward, currency and gift picture, one step per
 // frame, along the curves of its named transitions.
 class FlyingItemsAnimator : public engine::Component {
@@ -88,8 +101,36 @@ class FlyingItemsAnimator : public engine::Component {
   void Animate(const std::string& transitionType, engine::Graphic* graphic, engine::Vector2 beginPoint, engine::Vector2 endPoint,
                AlphaSetter setAlpha, FreeGraphic freeGraphic, std::function<void(float)> onMoved,
                std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder = nullptr);
+  // Flies the picture at `imageUrl` as one particle of the batch shared by every flight of that
+  // picture and gift type; a new batch is made (or taken from the pool) under `container`.
+  void AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType giftAnimationType,
+                            const std::string& transitionType, engine::RectTransform* begin, engine::RectTransform* end,
+                            std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
+                            Merovint::Utils::WaitCallbackPtr disappearHolder = nullptr);
+  void AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType giftAnimationType,
+                            const std::string& transitionType, engine::Vector2 beginPoint, engine::Vector2 endPoint,
+                            std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
+                            Merovint::Utils::WaitCallbackPtr disappearHolder = nullptr);
+  // Clear now, or at the end of the frame step when called from inside it.
+  void Reset() { Clear(); }
   void Clear();
   int flyingCount() const { return static_cast<int>(_items.size()); }
+
+  // Seconds added to a transition's time for the lifetime of particles.
+  float safeDestroyDelay = 5;
+  // The batch object copied for each picture; a plain batch when none is set.
+  engine::GameObject* particlesTemplate = nullptr;
+  static constexpr int MaxPoolSize = 10;
+  static constexpr int kParticlesBufferSize = 1000;
+
+  struct GroupInfo {
+    std::string key;
+    int sortingOrder = 0;
+    int items = 0;
+    engine::ParticleBatch* batch = nullptr;
+  };
+  std::vector<GroupInfo> particleGroups() const;
+  int pooledGroupCount() const { return static_cast<int>(_particlesGroupsPool.size()); }
   // One frame of every flight (the frame loop calls it through Update).
   void Step(float dt);
 
@@ -100,7 +141,19 @@ class FlyingItemsAnimator : public engine::Component {
 
  private:
   struct Item;
+  struct AnimatedParticlesGroup;
   void Free(Item& item);
+  void StartParticleItem(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
+                         const AnimationParameters& params, std::unique_ptr<Item> item);
+  std::unique_ptr<AnimatedParticlesGroup> GetParticleGroupInstance(engine::GameObject* container, const std::string& imageUrl,
+                                                                    const AnimationParameters& params);
+  void SetupParticlesGroup(AnimatedParticlesGroup& group, engine::GameObject* container, const AnimationParameters& params);
+  bool UpdateParticleGroup(AnimatedParticlesGroup& group, float dt);
+  void DestroyParticleGroup(std::unique_ptr<AnimatedParticlesGroup> group);
+  void ParticlePass(float dt);
+  std::vector<std::pair<std::string, std::unique_ptr<AnimatedParticlesGroup>>> _particleGroups;  // in creation order
+  std::vector<std::unique_ptr<AnimatedParticlesGroup>> _particlesGroupsPool;
+  std::vector<engine::Particle> _particlesBuffer;
   std::vector<std::unique_ptr<Item>> _items;
   std::vector<std::unique_ptr<Item>> _waitingForHolder;
   std::mt19937 _random{12345};

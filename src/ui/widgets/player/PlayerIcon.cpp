@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "analytics/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -31,6 +32,19 @@ namespace {
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+}
+
+// Debug goods replace every player's frame and hat with random ones: a tool for checking content
+// on a developer's build, never for players. A release build ignores the setting.
+#ifdef NDEBUG
+constexpr bool kDebugGoodsBuild = false;
+#else
+constexpr bool kDebugGoodsBuild = true;
+#endif
+
+int RandomId(int from, int to) {
+  static std::mt19937 random{std::random_device{}()};
+  return std::uniform_int_distribution<int>(from, to)(random);
 }
 
 Vorl::GameConfig* Config() { return Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance() : nullptr; }
@@ -213,6 +227,10 @@ void PlayerIcon::LoadFrame() {
     return;
   }
   const auto& settings = config->frames;
+  if (DebugGoodsEnabled()) {
+    _animatedFrameLoad = CoroutinesHost::StartCoroutine(DebugFrameLoad());
+    return;
+  }
   if (settings.allowAllFramesAnimated && static_cast<int>(_frame->level) >= settings.minAvailableAnimatedLevel)
     _animatedFrameLoad = CoroutinesHost::StartCoroutine(AnimatedFrameLoad(true));
   else
@@ -277,6 +295,10 @@ void PlayerIcon::LoadHat() {
     return;
   }
   const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Hats, _hat->id, "hat");
+  if (DebugGoodsEnabled()) {
+    _animatedHatLoad = CoroutinesHost::StartCoroutine(DebugHatLoad());
+    return;
+  }
   if (config->frames.allowAllFramesAnimated && item && item->idleAnimationFramesCount > 0)
     _animatedHatLoad = CoroutinesHost::StartCoroutine(AnimatedHatLoad(true));
   else
@@ -375,6 +397,40 @@ engine::Routine PlayerIcon::LoadGood(bool isFrame, std::string id, std::string l
     const float s = static_cast<float>(Vorl::Utils::Resolution::CurrentHatResolution()) / f;
     rt->SetSize({s, s});
   }
+}
+
+bool PlayerIcon::DebugGoodsEnabled() {
+  Vorl::GameConfig* config = Config();
+  return kDebugGoodsBuild && config && config->frames.debugFrames;
+}
+
+engine::Routine PlayerIcon::DebugFrameLoad() {
+  auto self = weak<PlayerIcon>();
+  DestroyChildren(_frameRoot);
+  const std::string id = std::to_string(RandomId(1, 100));
+  const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Frames, id, "frame");
+  _frameAnimated = MakeLayerChild(_frameRoot, "Animated", true);
+  co_await LoadGood(true, id, "3", item ? SexText(item) : "all", item ? item->languages : std::vector<std::string>{},
+                    _frameAnimated, false);
+  if (!self) co_return;
+  if (engine::GameObject* animated = _frameAnimated.get()) _animatedFrameAnimator = animated->GetComponentInChildren<engine::Animator>(true);
+  _animatedFrameLoad = {};
+}
+
+engine::Routine PlayerIcon::DebugHatLoad() {
+  auto self = weak<PlayerIcon>();
+  DestroyChildren(_hatRoot);
+  _onRoutineHatLoaded = std::move(onHatLoaded);
+  onHatLoaded = nullptr;
+  const std::string id = std::to_string(RandomId(1, 21));
+  const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Hats, id, "hat");
+  _hatAnimated = MakeLayerChild(_hatRoot, "Animated", false);
+  if (engine::GameObject* holder = _hatAnimated.get()) holder->GetComponent<engine::RectTransform>()->SetSize({0, 0});
+  co_await LoadGood(false, id, "animated", item ? SexText(item) : "all", item ? item->languages : std::vector<std::string>{},
+                    _hatAnimated, false);
+  if (!self) co_return;
+  _animatedHatLoad = {};
+  CallHatLoaded();
 }
 
 void PlayerIcon::OnActiveFrameChanged() {

@@ -111,6 +111,9 @@ class PlayerIcon : public engine::Component {
   engine::Routine StaticHatLoad();
   engine::Routine AnimatedHatLoad(bool preloadStatic);
   engine::Routine HatChange(std::optional<Vorl::ExpiredGood> hat);
+  static bool DebugGoodsEnabled();
+  engine::Routine DebugFrameLoad();
+  engine::Routine DebugHatLoad();
   engine::Routine LoadGood(bool isFrame, std::string id, std::string levelOrType, std::string sex,
                            std::vector<std::string> languages, engine::Weak<engine::GameObject> parent, bool isStatic);
   std::string SexText(const Vorl::InventoryItem* item) const;

@@ -1,0 +1,79 @@
+#include "ui/widgets/effects/ARoomBanner.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Widgets {
+
+ARoomBanner::~ARoomBanner() = default;
+
+void ARoomBanner::Awake() {
+  BindPart(_animatedContainer, gameObject(), "_animatedContainer");
+  BindPart(_canvasGroup, gameObject(), "_canvasGroup");
+  if (!_canvasGroup && _animatedContainer) {
+    _canvasGroup = _animatedContainer->gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!_canvasGroup) _canvasGroup = _animatedContainer->gameObject()->AddComponent<engine::CanvasGroup>();
+  }
+  engine::Button* button = nullptr;
+  BindPart(button, gameObject(), "_button");
+  if (button) {
+    auto self = weak<ARoomBanner>();
+    button->onClick.AddListener([self] {
+      if (auto* b = self.get()) b->OnPressed();
+    });
+  }
+}
+
+void ARoomBanner::OnPressed() {
+  if (_onPressed) _onPressed();
+}
+
+void ARoomBanner::CompleteRunning() {
+  // The steps still pending run at once, so a hide cut short still ends deactivated.
+  engine::Sequence running = _sequence;
+  _sequence = engine::Sequence();
+  if (running.IsActive()) running.Complete();
+}
+
+void ARoomBanner::Show() {
+  CompleteRunning();
+  gameObject()->SetActive(true);
+  engine::Sequence sequence;
+  if (_animatedContainer) {
+    _animatedContainer->SetAsLastSibling();
+    const engine::Vector2 at = _animatedContainer->anchoredPosition();
+    _animatedContainer->SetAnchoredPosition({START_OFFSET, at.y});
+    sequence.Insert(0, engine::Tweens::MoveX(_animatedContainer, 0, DURATION).SetEase(engine::Ease::InOutCubic));
+  }
+  if (_canvasGroup) {
+    _canvasGroup->SetAlpha(0);
+    sequence.Insert(0, engine::Tweens::Fade(_canvasGroup, 1, DURATION).SetEase(engine::Ease::InOutCubic));
+  }
+  sequence.SetLink(this);
+  _sequence = sequence;
+}
+
+void ARoomBanner::Hide() {
+  CompleteRunning();
+  engine::Sequence sequence;
+  if (_canvasGroup)
+    sequence.Insert(HIDE_DURATION, engine::Tweens::Fade(_canvasGroup, 0, DURATION).SetEase(engine::Ease::InOutCubic));
+  auto self = weak<ARoomBanner>();
+  engine::Tween move = _animatedContainer ? engine::Tweens::MoveX(_animatedContainer, -OFFSET, DURATION)
+                                          : engine::Tweens::Value(0, 1, DURATION, [](float) {});
+  move.SetEase(engine::Ease::InOutCubic).OnComplete([self] {
+    if (auto* b = self.get()) b->gameObject()->SetActive(false);
+  });
+  sequence.Insert(HIDE_DURATION, move);
+  sequence.SetLink(this);
+  _sequence = sequence;
+}
+
+void ARoomBanner::SetActive(bool value) { gameObject()->SetActive(value); }
+
+void ARoomBanner::OnDestroy() { _sequence.Kill(); }
+
+}  // namespace Vorl::Widgets

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+
+// The base of the small promotional banners in a corner of the room: a banner enters from the
+// right fading in, and leaves to the left fading out a moment after it is asked to.
+class ARoomBanner : public engine::Component {
+ public:
+  static constexpr float DURATION = 0.6f;
+  static constexpr float HIDE_DURATION = 0.15f;
+  static constexpr float OFFSET = 200.0f;
+  static constexpr float START_OFFSET = 200.0f;
+
+  engine::RectTransform* _animatedContainer = nullptr;
+  engine::CanvasGroup* _canvasGroup = nullptr;
+
+  ~ARoomBanner() override;
+  void Initialize(std::function<void()> onPressed) { _onPressed = std::move(onPressed); }
+  void OnPressed();
+  void Show();
+  void Hide();
+  void SetActive(bool value);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void CompleteRunning();
+
+  engine::Sequence _sequence;
+  std::function<void()> _onPressed;
+};
+
+}  // namespace Vorl::Widgets

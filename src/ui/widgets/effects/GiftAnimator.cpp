@@ -1,0 +1,338 @@
+#include "ui/widgets/effects/GiftAnimator.h"
+
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/PlayerIcon.h"
+
+namespace Vorl::Widgets {
+namespace {
+
+Vorl::GameConfig* Config() { return Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance() : nullptr; }
+
+RemoteRawImage* RemoteImageOn(engine::RectTransform* rect) {
+  return rect ? rect->gameObject()->GetComponent<RemoteRawImage>() : nullptr;
+}
+
+// Where a gift lands and whose picture it replaces: the seat icon's gift picture when there is
+// one, else the picture on the end rectangle.
+struct Landing {
+  RemoteRawImage* picture = nullptr;
+  engine::RectTransform* rect = nullptr;
+};
+
+Landing LandingFor(engine::RectTransform* end, PlayerIcon* endIcon) {
+  if (endIcon && endIcon->_staticGiftImage)
+    return {endIcon->_staticGiftImage, endIcon->gameObject()->GetComponent<engine::RectTransform>()};
+  if (end) return {RemoteImageOn(end), end};
+  return {};
+}
+
+// The receiver's current gift fades out over the last part of the flight; on landing the new
+// gift's picture loads into it and the caller hears of it.
+struct EndPictureHandling {
+  std::function<void(float)> onMoved;
+  std::function<void()> onLanded;
+  Merovint::Utils::WaitCallbackPtr holder;
+};
+
+EndPictureHandling HandleEndPicture(RemoteRawImage* picture, uint32_t giftId, float fadeOffCoef,
+                                    std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder) {
+  if (!picture) return {nullptr, std::move(onMovementCompleted), nullptr};
+  auto weakPicture = picture->weak<RemoteRawImage>();
+  auto holder = std::make_shared<Merovint::Utils::WaitCallback>();
+  if (disappearHolder) holder->AddChild(disappearHolder);
+  EndPictureHandling out;
+  out.holder = holder;
+  out.onMoved = [weakPicture, fadeOffCoef](float c) {
+    RemoteRawImage* p = weakPicture.get();
+    if (c <= fadeOffCoef || !p || !p->rawImage()) return;
+    p->rawImage()->SetAlpha(1 - (c - fadeOffCoef) / (1 - fadeOffCoef));
+  };
+  const std::string url = IGiftAnimator::GiftImageUrl(giftId);
+  out.onLanded = [weakPicture, url, holder, done = std::move(onMovementCompleted)] {
+    if (RemoteRawImage* p = weakPicture.get()) p->Load(url, 0, [holder] { holder->Continue(); }, [holder] { holder->Continue(); }, 1);
+    else holder->Continue();
+    if (done) done();
+  };
+  return out;
+}
+
+engine::GameObject* ParentOf(engine::GameObject* container) {
+  return container && container->parent() ? container->parent() : container;
+}
+
+engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+std::string IGiftAnimator::GiftImageUrl(uint32_t giftId) {
+  Vorl::GameConfig* config = Config();
+  if (!config || config->giftUrlTemplate.empty()) return {};
+  std::string url = config->giftUrlTemplate;
+  const std::string key = "{giftId}", id = std::to_string(giftId);
+  for (size_t at = url.find(key); at != std::string::npos; at = url.find(key, at + id.size())) url.replace(at, key.size(), id);
+  return url;
+}
+
+// ---- GiftAnimatorCommon
+
+void GiftAnimatorCommon::CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+                                                    engine::RectTransform* end, GiftAnimationType type,
+                                                    std::function<void()> onMovementCompleted,
+                                                    Merovint::Utils::WaitCallbackPtr disappearHolder, PlayerIcon*) {
+  FlyingItemsAnimator* flying = FlyingItemsAnimator::instance();
+  if (!flying) return;
+  EndPictureHandling landing =
+      HandleEndPicture(RemoteImageOn(end), giftId, staticImageFadeOffCoef, std::move(onMovementCompleted), std::move(disappearHolder));
+  flying->AnimateWithParticles(GiftImageUrl(giftId), ParentOf(container), type, _animationTypeMap[type], begin, end,
+                               std::move(landing.onMoved), std::move(landing.onLanded), landing.holder);
+}
+
+// ---- GiftAnimatorRandomOffset
+
+bool GiftAnimatorRandomOffset::CheckCurrentAnimator(uint32_t) {
+  Vorl::GameConfig* config = Config();
+  return config && config->giftCustomAnimateEnabled();
+}
+
+void GiftAnimatorRandomOffset::CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container,
+                                                          engine::RectTransform* begin, engine::RectTransform* end,
+                                                          GiftAnimationType type, std::function<void()> onMovementCompleted,
+                                                          Merovint::Utils::WaitCallbackPtr disappearHolder, PlayerIcon* endIcon) {
+  FlyingItemsAnimator* flying = FlyingItemsAnimator::instance();
+  if (!flying) return;
+  const Landing target = LandingFor(end, endIcon);
+  EndPictureHandling landing =
+      HandleEndPicture(target.picture, giftId, staticImageFadeOffCoef, std::move(onMovementCompleted), std::move(disappearHolder));
+  if (type == GiftAnimationType::GiftFromShopHat) {
+    flying->AnimateWithParticles(GiftImageUrl(giftId), ParentOf(container), type, "regular", begin, end,
+                                 std::move(landing.onMoved), std::move(landing.onLanded), landing.holder);
+    return;
+  }
+  if (!target.rect || !begin) return;
+  std::uniform_real_distribution<float> offset(-kOffset, kOffset);
+  const float dx = offset(_random) * unitsPerWorldUnit;
+  const float dy = offset(_random) * unitsPerWorldUnit;
+  const engine::Vector2 to = Flat(target.rect->position());
+  flying->AnimateWithParticles(GiftImageUrl(giftId), ParentOf(container), type, _animationTypeMap[type], Flat(begin->position()),
+                               {to.x + dx, to.y + dy}, std::move(landing.onMoved), std::move(landing.onLanded), landing.holder);
+}
+
+// ---- GiftAnimatorMultiVorl
+
+void GiftAnimatorMultiVorl::CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+                                                       engine::RectTransform* end, GiftAnimationType,
+                                                       std::function<void()> onMovementCompleted,
+                                                       Merovint::Utils::WaitCallbackPtr disappearHolder, PlayerIcon* endIcon) {
+  FlyingItemsAnimator* flying = FlyingItemsAnimator::instance();
+  if (!flying || !begin) return;
+  std::string picture;
+  if (!_spriteCollection336.empty())
+    picture = _spriteCollection336[std::uniform_int_distribution<size_t>(0, _spriteCollection336.size() - 1)(_random)];
+  engine::Image* image = CreateGiftImage(picture);
+  if (auto* rt = image->rectTransform(); rt && container) rt->SetParent(container, true);
+  auto weakImage = image->weak<engine::Image>();
+  auto setAlpha = [weakImage](float a) {
+    if (engine::Image* i = weakImage.get()) i->SetAlpha(a);
+  };
+  const float coef = _staticImageFadeOffCoef;
+  std::function<void(float)> onMoved;
+  if (!disappearHolder)
+    onMoved = [weakImage, coef](float c) {
+      engine::Image* i = weakImage.get();
+      if (c > coef && i) i->SetAlpha(1 - (c - coef) / (1 - coef));
+    };
+  const Landing target = LandingFor(end, endIcon);
+  EndPictureHandling landing = HandleEndPicture(target.picture, giftId, coef, std::move(onMovementCompleted), disappearHolder);
+  if (target.picture) onMoved = std::move(landing.onMoved);
+  if (!target.rect) return;  // the image stays, transparent, where it was put
+  std::uniform_real_distribution<float> offset(-GiftAnimatorRandomOffset::kOffset, GiftAnimatorRandomOffset::kOffset);
+  const float dx = offset(_random) * GiftAnimatorRandomOffset::unitsPerWorldUnit;
+  const float dy = offset(_random) * GiftAnimatorRandomOffset::unitsPerWorldUnit;
+  const engine::Vector2 to = Flat(target.rect->position());
+  auto self = weak<GiftAnimatorMultiVorl>();
+  flying->Animate(
+      "animatedVorlGift", image, Flat(begin->position()), {to.x + dx, to.y + dy}, setAlpha,
+      [self](engine::Graphic* g) {
+        if (auto* a = self.get()) a->FreeGiftImage(g);
+        else if (g) engine::GameObject::Destroy(g->gameObject());
+      },
+      std::move(onMoved), std::move(landing.onLanded), landing.holder ? landing.holder : disappearHolder);
+}
+
+engine::Image* GiftAnimatorMultiVorl::CreateGiftImage(const std::string& picture) {
+  engine::Image* image = nullptr;
+  while (!image && !_imagesPool.empty()) {
+    image = _imagesPool.back().get();
+    _imagesPool.pop_back();
+  }
+  if (image) {
+    image->gameObject()->SetActive(true);
+    image->SetSprite(picture);
+  } else {
+    engine::GameObject* object = engine::GameObject::Create("AnimatedGift");
+    auto* rt = object->AddComponent<engine::RectTransform>();
+    rt->SetParent(gameObject(), false);
+    rt->SetLocalScale({1, 1, 1});
+    image = object->AddComponent<engine::Image>();
+    image->SetSprite(picture);
+    image->SetColor(engine::Color(1, 1, 1, 0));
+    image->SetRaycastTarget(false);
+  }
+  if (auto* rt = image->rectTransform()) rt->SetAsFirstSibling();
+  return image;
+}
+
+void GiftAnimatorMultiVorl::FreeGiftImage(engine::Graphic* graphic) {
+  auto* image = dynamic_cast<engine::Image*>(graphic);
+  if (!image || image->isDestroyed()) {
+    Vorl::Logg::LogError("Gifts animator free object is null!!!");
+    return;
+  }
+  image->gameObject()->SetActive(false);
+  image->SetAlpha(0);
+  if (auto* rt = image->rectTransform()) rt->SetParent(gameObject(), true);
+  _imagesPool.push_back(image->weak<engine::Image>());
+}
+
+void GiftAnimatorMultiVorl::Reset() {
+  for (auto& weakImage : _imagesPool)
+    if (engine::Image* image = weakImage.get()) engine::GameObject::Destroy(image->gameObject());
+  _imagesPool.clear();
+}
+
+// ---- GiftAnimator
+
+void GiftAnimator::Awake() {
+  Merovint::Utils::SingletonComponent<GiftAnimator>::Awake();
+  _giftAnimatorCommon = gameObject()->GetComponent<GiftAnimatorCommon>();
+  _customGiftAnimators.clear();
+  if (auto* multi = gameObject()->GetComponent<GiftAnimatorMultiVorl>()) _customGiftAnimators.push_back(multi);
+  if (auto* offset = gameObject()->GetComponent<GiftAnimatorRandomOffset>()) _customGiftAnimators.push_back(offset);
+}
+
+void GiftAnimator::CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+                                              engine::RectTransform* end, GiftAnimationType type,
+                                              std::function<void()> onMovementCompleted,
+                                              Merovint::Utils::WaitCallbackPtr disappearHolder, PlayerIcon* endIcon) {
+  IGiftAnimator* chosen = _giftAnimatorCommon;
+  for (IGiftAnimator* custom : _customGiftAnimators)
+    if (custom->CheckCurrentAnimator(giftId)) {
+      chosen = custom;
+      break;
+    }
+  if (!chosen) {
+    Vorl::Logg::LogError("[GiftAnimator] no gift animator on its object");
+    return;
+  }
+  chosen->CreateGiftAnimationElement(giftId, container, begin, end, type, std::move(onMovementCompleted), std::move(disappearHolder),
+                                     endIcon);
+}
+
+void GiftAnimator::Reset() {
+  if (_giftAnimatorCommon) _giftAnimatorCommon->Reset();
+  for (IGiftAnimator* custom : _customGiftAnimators) custom->Reset();
+}
+
+// ---- SimpleGiftAnimator
+
+SimpleGiftAnimator::~SimpleGiftAnimator() = default;
+
+void SimpleGiftAnimator::AnimateGift(engine::RectTransform* beginPlace, engine::RectTransform* targetPlace, uint32_t giftId,
+                                     uint32_t amount, std::function<void()> onMovementCompleted, PlayerIcon* targetPlaceIcon) {
+  for (uint32_t i = 0; i < amount; ++i)
+    _giftsQueue.push_back({beginPlace, targetPlace, targetPlaceIcon, giftId, onMovementCompleted, nullptr, GiftAnimationType::GiftFromShop});
+}
+
+void SimpleGiftAnimator::AnimateHat(engine::RectTransform* beginPlace, engine::RectTransform* targetPlace, uint32_t giftId,
+                                    uint32_t amount, std::function<void()> onMovementCompleted,
+                                    Merovint::Utils::WaitCallbackPtr disappearHolder) {
+  for (uint32_t i = 0; i < amount; ++i)
+    _hatsQueue.push_back({beginPlace, targetPlace, nullptr, giftId, onMovementCompleted, disappearHolder, GiftAnimationType::GiftFromShopHat});
+}
+
+void SimpleGiftAnimator::AnimateCollection(engine::RectTransform* beginPlace, engine::RectTransform* targetPlace, uint32_t giftId,
+                                           uint32_t amount) {
+  for (uint32_t i = 0; i < amount; ++i)
+    _collectionGiftsQueue.push_back({beginPlace, targetPlace, nullptr, giftId, nullptr, nullptr, GiftAnimationType::CollectionFromShop});
+}
+
+void SimpleGiftAnimator::Cancel(std::vector<GiftInfo>& queue, uint32_t giftId, uint32_t amount) {
+  uint32_t removed = 0;
+  std::erase_if(queue, [&](const GiftInfo& info) {
+    if (removed >= amount || info.giftId != giftId) return false;
+    ++removed;
+    return true;
+  });
+}
+
+engine::Routine SimpleGiftAnimator::QueueLoop(std::vector<GiftInfo>* queue) {
+  while (true) {
+    if (queue->empty()) {
+      co_await engine::WaitForEndOfFrame();
+      continue;
+    }
+    GiftInfo info = queue->front();
+    queue->erase(queue->begin());
+    if (GiftAnimator* animator = GiftAnimator::hasInstance() ? GiftAnimator::instance() : engine::Scene::FindObjectOfType<GiftAnimator>())
+      animator->CreateGiftAnimationElement(info.giftId, gameObject(), info.beginPlace, info.targetPlace, info.giftAnimationType,
+                                           info.onMovementCompleted, info.disappearHolder, info.targetPlaceIcon);
+    co_await engine::WaitForSeconds(_giftsDelay);
+  }
+}
+
+void SimpleGiftAnimator::OnShow(Vorl::Utils::Event<>* shopHide) {
+  ClearQueues();
+  StopAllCoroutines();
+  StartCoroutine(QueueLoop(&_giftsQueue));
+  StartCoroutine(QueueLoop(&_hatsQueue));
+  StartCoroutine(QueueLoop(&_collectionGiftsQueue));
+  Unsubscribe();
+  if (shopHide) {
+    _shopHide = shopHide;
+    auto self = weak<SimpleGiftAnimator>();
+    _shopHideToken = shopHide->Add([self] {
+      if (auto* a = self.get()) a->ClearQueues();
+    });
+  }
+}
+
+void SimpleGiftAnimator::OnHide() {
+  StopAllCoroutines();
+  if (FlyingItemsAnimator* flying = FlyingItemsAnimator::instance()) flying->Reset();
+  if (GiftAnimator* animator = GiftAnimator::hasInstance() ? GiftAnimator::instance() : nullptr) animator->Reset();
+  Unsubscribe();
+}
+
+void SimpleGiftAnimator::ClearQueues() {
+  _giftsQueue.clear();
+  _hatsQueue.clear();
+  _collectionGiftsQueue.clear();
+}
+
+void SimpleGiftAnimator::Unsubscribe() {
+  if (_shopHide) _shopHide->RemoveRegistration(_shopHideToken);
+  _shopHide = nullptr;
+  _shopHideToken = 0;
+}
+
+void SimpleGiftAnimator::OnDestroy() { Unsubscribe(); }
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::GiftAnimator>("GiftAnimator");
+  engine::ComponentRegistry::Register<Vorl::Widgets::GiftAnimatorCommon>("GiftAnimatorCommon");
+  engine::ComponentRegistry::Register<Vorl::Widgets::GiftAnimatorMultiVorl>("GiftAnimatorMultiVorl");
+  engine::ComponentRegistry::Register<Vorl::Widgets::GiftAnimatorRandomOffset>("GiftAnimatorRandomOffset");
+  engine::ComponentRegistry::Register<Vorl::Widgets::SimpleGiftAnimator>("SimpleGiftAnimator");
+  return true;
+}();
+}  // namespace

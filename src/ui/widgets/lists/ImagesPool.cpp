@@ -1,0 +1,88 @@
+#include "ui/widgets/lists/ImagesPool.h"
+
+#include "analytics/Logg.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteRawImage.h"
+
+namespace Vorl::Widgets {
+
+void ImagesPool::Start() {
+  while (static_cast<int>(_imagesPool.size()) < _startSize) {
+    const size_t before = _imagesPool.size();
+    Return(CreateImage());
+    if (_imagesPool.size() == before) break;  // a maximum below the start size
+  }
+}
+
+RemoteRawImage* ImagesPool::CreateImage() {
+  engine::GameObject* object = engine::GameObject::Create("PooledImage");
+  auto* rt = object->AddComponent<engine::RectTransform>();
+  rt->SetParent(gameObject(), false);
+  rt->SetLocalScale(engine::Vector3(1, 1, 1));
+  auto* raw = object->AddComponent<engine::RawImage>();
+  raw->SetColor(engine::Color(1, 1, 1, 0));
+  raw->SetRaycastTarget(false);
+  auto* image = object->AddComponent<RemoteRawImage>();
+  image->autoAdjustSize = true;
+  return image;
+}
+
+RemoteRawImage* ImagesPool::GetAndLoad(const std::string& url) {
+  RemoteRawImage* image = nullptr;
+  while (!image && !_imagesPool.empty()) {
+    image = _imagesPool.back().get();
+    _imagesPool.pop_back();
+  }
+  if (image) image->gameObject()->SetActive(true);
+  else image = CreateImage();
+  image->Load(url, 0.0f, nullptr, nullptr, 1.0f);
+  return image;
+}
+
+void ImagesPool::Free(engine::Graphic* graphic) {
+  if (!graphic || graphic->isDestroyed() || !graphic->gameObject() || graphic->gameObject()->isDestroyed()) {
+    Vorl::Logg::LogError("Freeing null object");
+    return;
+  }
+  graphic->SetAlpha(0);
+  Return(graphic->gameObject()->GetComponent<RemoteRawImage>());
+}
+
+void ImagesPool::Free(RemoteRawImage* image) { Return(image); }
+
+void ImagesPool::Return(RemoteRawImage* image) {
+  if (!image || image->isDestroyed()) return;
+  if (static_cast<int>(_imagesPool.size()) > _maxSize) {
+    engine::GameObject::Destroy(image->gameObject());
+    return;
+  }
+  image->gameObject()->SetActive(false);
+  if (auto* rt = image->gameObject()->GetComponent<engine::RectTransform>()) rt->SetParent(gameObject(), true);
+  else image->gameObject()->SetParent(gameObject());
+  _imagesPool.push_back(image->weak<RemoteRawImage>());
+}
+
+void ImagesPool::Shrink() {
+  while (static_cast<int>(_imagesPool.size()) > _targetSize) {
+    RemoteRawImage* image = _imagesPool.back().get();
+    _imagesPool.pop_back();
+    if (image) engine::GameObject::Destroy(image->gameObject());
+  }
+}
+
+void ImagesPool::Reset() {
+  for (auto& weakImage : _imagesPool)
+    if (RemoteRawImage* image = weakImage.get()) engine::GameObject::Destroy(image->gameObject());
+  _imagesPool.clear();
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::ImagesPool>("ImagesPool");
+  return true;
+}();
+}  // namespace
