@@ -9,6 +9,7 @@
 #include "ui/widgets/player/PlayerNames.h"
 #include "ui/widgets/player/GoodViews.h"
 #include "data/config/GameConfig.h"
+#include "data/config/StoreProductRecords.h"
 #include "data/player/GoodsRecords.h"
 #include "ui/widgets/RemoteRawImage.h"
 

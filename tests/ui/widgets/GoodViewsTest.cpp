@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
+#include "data/config/StoreProductRecords.h"
 #include "data/config/InventoryConfig.h"
 #include "data/player/GoodsRecords.h"
 #include "engine/loop/Scene.h"

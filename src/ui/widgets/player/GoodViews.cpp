@@ -5,6 +5,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
+#include "data/config/StoreProductRecords.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
