@@ -59,3 +59,32 @@ WidgetSample SeatHint() {
 }  // namespace
 VORL_WIDGET_SAMPLE("RoomMessageHint", SeatHint())
 }  // namespace Vorl::UI::GallerySamples
+
+#include "ui/widgets/lists/FeatureListAdapters.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+WidgetSample FeatureLists() {
+  return {"Avatar picker and loot box", {"Widgets/hdpi/FeatureLists"}, [](const std::vector<engine::GameObject*>& made) {
+            using namespace Vorl::Widgets;
+            if (auto* avatars = made[0]->FindChild("_avatars")->GetComponent<GeneratedAvatarsAdapter>()) {
+              avatars->Initialization(nullptr);
+              avatars->ResetDataTo({"", "", "", ""});
+            }
+            auto* loot = made[0]->FindChild("_lootBox")->GetComponent<LootBoxPreviewOsaGridAdapter>();
+            if (!loot) return;
+            loot->Initialization(nullptr);
+            std::vector<LootBoxPreview> cells;
+            for (uint32_t rarity : {1u, 2u, 3u, 4u}) {
+              auto cell = std::make_shared<LootBoxPreviewData>();
+              cell->good.type = Vorl::Artifact::Type::Bottles;
+              cell->good.rarity = rarity;
+              cell->isSelectable = rarity == 3;
+              cells.push_back(cell);
+            }
+            loot->SetData(cells);
+          }};
+}
+}  // namespace
+VORL_WIDGET_SAMPLE("FeatureLists", FeatureLists())
+}  // namespace Vorl::UI::GallerySamples

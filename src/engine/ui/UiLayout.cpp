@@ -311,6 +311,25 @@ class RowModel : public QAbstractListModel {
 
 }  // namespace
 
+namespace {
+
+// A row's items read their declared components only once their bindings ran, after the row was
+// wrapped: every object of the row catches up on them.
+void AddMissingDeclaredDeep(GameObject* object, QQuickItem* rootItem) {
+  if (!object) return;
+  QQuickItem* item = rootItem ? rootItem : ui::ItemOf(object);
+  prefab::AddMissingDeclared(object, item);
+  for (GameObject* child : object->children()) AddMissingDeclaredDeep(child, nullptr);
+}
+
+}  // namespace
+
+static size_t CountComponents(const GameObject* object) {
+  size_t n = object->components().size();
+  for (GameObject* child : object->children()) n += CountComponents(child);
+  return n;
+}
+
 struct VirtualList::Impl {
   QPointer<QQuickItem> view;
   RowModel* model = nullptr;
@@ -356,7 +375,7 @@ void VirtualList::Awake() {
         VirtualList* l = self.get();
         if (!l || !l->_impl->binder || !l->Ready(child)) return;
         if (GameObject* g = l->_impl->rows.value(child).get()) {
-          prefab::AddMissingDeclared(g, child);
+          AddMissingDeclaredDeep(g, child);
           l->_impl->binder(g, child->property("itemIndex").toInt());
         }
       };
@@ -370,9 +389,26 @@ void VirtualList::Awake() {
       });
       ui::OnSignal(child, "itemIndexChanged()", rebind);
       if (d.binder && list->Ready(child)) {
-        prefab::AddMissingDeclared(row, child);
+        AddMissingDeclaredDeep(row, child);
         d.binder(row, child->property("itemIndex").toInt());
       }
+      // The row's inner items finish after it reports itself: once they have, the components
+      // they declare are added and the row is bound again with them.
+      QPointer<QQuickItem> guard = child;
+      QMetaObject::invokeMethod(
+          content,
+          [self, guard, rebind] {
+            VirtualList* l = self.get();
+            if (!l || !guard) return;
+            bool missing = false;
+            if (GameObject* g = l->_impl->rows.value(guard).get()) {
+              const size_t before = CountComponents(g);
+              AddMissingDeclaredDeep(g, guard);
+              missing = CountComponents(g) != before;
+            }
+            if (missing) rebind();
+          },
+          Qt::QueuedConnection);
     }
   });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <random>
 
 #include "analytics/Logg.h"
@@ -24,6 +25,10 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/player/PlayerIconVariants.h"
+#include "app/shell/VorlAddressableResourcesProvider.h"
+#include "data/config/Gifts.h"
+#include "data/config/UserProfileRecords.h"
 
 using Merovint::Utils::CoroutinesHost;
 
@@ -91,6 +96,7 @@ void PlayerIcon::Awake() {
   BindPart(_hatRoot, root, "_hatRoot");
   BindPart(_giftRoot, root, "_giftRoot");
   BindPart(_rotationRoot, root, "_rotationRoot");
+  BindPart(_effectRoot, root, "_effectRoot");
   BindPart(_staticGiftImage, root, "_staticGiftImage");
   if (!_avatar) _avatar = root->GetComponentInChildren<PlayerAvatar>(true);
   auto group = [](engine::RectTransform* layer) {
@@ -101,6 +107,7 @@ void PlayerIcon::Awake() {
   _hatCanvasGroup = group(_hatRoot);
   _frameCanvasGroup = group(_frameRoot);
   _giftCanvasGroup = group(_giftRoot);
+  _effectCanvasGroup = group(_effectRoot);
 }
 
 std::shared_ptr<engine::Texture> PlayerIcon::avatarTexture() const { return _avatar ? _avatar->avatarTexture() : nullptr; }
@@ -136,7 +143,13 @@ void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile) {
 void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile, const Vorl::ExpiredGood* frame, const Vorl::ExpiredGood* hat,
                             bool isGiftEnabled) {
   UnsubscribeFromActiveGoodsChanges();
-  (void)isGiftEnabled;  // the gift picture's address comes with the gift catalogue
+  Vorl::GameConfig* config = Config();
+  const bool customGiftAnimation = config && config->giftCustomAnimateEnabled();
+  if (_staticGiftImage && customGiftAnimation) {
+    // The flying gifts land around the seat instead: the seat's own gift picture steps aside.
+    _staticGiftImage->gameObject()->SetActive(false);
+    if (engine::RectTransform* rt = _staticGiftImage->rectTransform()) rt->SetAnchoredPosition({50, 50});
+  }
   _profile = profile;
   if (!profile) return;
   _isMale = profile->gender() == Vorl::Gender::Male;
@@ -145,10 +158,104 @@ void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile, const Vorl::Ex
   _hat = hat ? std::optional<Vorl::ExpiredGood>(*hat) : std::nullopt;
   LoadFrame();
   LoadHat();
+  LoadEffect(profile->avatarMaskId());
   if (_rotationRoot) Rotate(profile->avatarRotationDegrees(), false, 0);
   bool blacklisted = false;
   if (Vorl::PlayerStats* stats = Vorl::PlayerStats::Current()) blacklisted = stats->blackList().IsPlayerInBlackList(*profile);
   if (_avatar) _avatar->LoadAvatar(profile->photo(), blacklisted);
+  if (isGiftEnabled && !customGiftAnimation) LoadGiftPicture(*profile);
+}
+
+void PlayerIcon::LoadGiftPicture(const Vorl::ProfileReadOnly& profile) {
+  Vorl::GameConfig* config = Config();
+  const auto gifts = profile.gifts();
+  if (gifts.empty() || !gifts.front() || !_staticGiftImage || !config || !config->gifts) return;
+  _staticGiftImage->Load(Vorl::Config::Gifts::GetGiftImageUrl(std::to_string(gifts.front()->giftId())), 0.3f, nullptr, nullptr, 1.0f);
+}
+
+PlayerIconEffectAnimation* PlayerIcon::effectInstance() const { return _effectInstance.get(); }
+
+void PlayerIcon::LoadEffect(int32_t effectId) {
+  Stop(_effectLoad);
+  if (!_effectRoot || effectId <= 0) return;
+  _effectLoad = CoroutinesHost::StartCoroutine(EffectLoad(effectId));
+}
+
+engine::Routine PlayerIcon::EffectLoad(int32_t effectId) {
+  auto self = weak<PlayerIcon>();
+  if (PlayerIconEffectAnimation* shown = _effectInstance.get()) {
+    CoroutinesHost::StartCoroutine(shown->Destroy());
+    co_await engine::NextFrame();
+    if (!self) co_return;
+    _effectInstance = {};
+  }
+  const std::string key = "p_icon_effect_" + std::to_string(effectId);
+  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<PlayerIconEffectAnimation*>>();
+  co_await Vorl::VorlAddressableResourcesProvider::instance()->InstantiateAsset<PlayerIconEffectAnimation>(state, key);
+  if (!self) {
+    if (PlayerIconEffectAnimation* made = state->result()) engine::GameObject::Destroy(made->gameObject());
+    co_return;
+  }
+  _effectLoad = {};
+  PlayerIconEffectAnimation* made = state->result();
+  if (state->isFailed() || !made) {
+    Vorl::Logg::LogError("[PlayerIcon] Can't load the avatar effect " + key + ": " + state->error());
+    co_return;
+  }
+  _effectInstance = made->weak<PlayerIconEffectAnimation>();
+  made->Initialize(_effectRoot);
+}
+
+void PlayerIcon::DestroyEffectNow() {
+  Stop(_effectLoad);
+  if (PlayerIconEffectAnimation* shown = _effectInstance.get()) engine::GameObject::Destroy(shown->gameObject());
+  _effectInstance = {};
+}
+
+void PlayerIcon::StopSpecialLoop() {
+  StopCoroutine(_specialLoop);
+  _specialLoop = {};
+}
+
+namespace {
+
+// The frame fix of the profile settings, when it is switched on.
+const Vorl::Config::AnimationFixConfig* AnimationFix() {
+  Vorl::GameConfig* config = Config();
+  const auto profileConfig = config ? config->userProfileConfig() : nullptr;
+  const auto* fix = profileConfig && profileConfig->frames ? profileConfig->frames->animationFix.get() : nullptr;
+  return fix && fix->isEnabled ? fix : nullptr;
+}
+
+// Frames above the fix's start id play their special animation from a loop of their own.
+bool HasOwnLoop(const Vorl::Config::AnimationFixConfig& fix, const std::string& frameId) {
+  int32_t id = 0;
+  const char* end = frameId.data() + frameId.size();
+  const auto [at, ec] = std::from_chars(frameId.data(), end, id);
+  return ec == std::errc() && at == end && id > fix.startFrameId;
+}
+
+}  // namespace
+
+void PlayerIcon::CheckSpecialLoop() {
+  const Vorl::Config::AnimationFixConfig* fix = AnimationFix();
+  if (!fix || !_frame || !HasOwnLoop(*fix, _frame->id) || static_cast<int32_t>(_frame->level) != fix->special) return;
+  if (!isActiveAndEnabled()) return;
+  StopSpecialLoop();
+  _specialLoop = StartCoroutine(SpecialLoop(static_cast<float>(fix->specialStartCooldown)));
+}
+
+engine::Routine PlayerIcon::SpecialLoop(float cooldown) {
+  while (true) {
+    co_await engine::WaitForSeconds(cooldown);
+    PlaySpecialAnimation();
+  }
+}
+
+void PlayerIcon::TryPlaySpecialAnimationInRoom() {
+  if (!_frame) return;
+  if (const Vorl::Config::AnimationFixConfig* fix = AnimationFix(); fix && HasOwnLoop(*fix, _frame->id)) return;
+  PlaySpecialAnimation();
 }
 
 void PlayerIcon::Initialize(const Vorl::ShortProfileReadOnly* profile) {
@@ -252,6 +359,7 @@ engine::Routine PlayerIcon::StaticFrameLoad() {
 
 engine::Routine PlayerIcon::AnimatedFrameLoad(bool preloadStatic) {
   auto self = weak<PlayerIcon>();
+  StopSpecialLoop();
   if (preloadStatic) co_await StaticFrameLoad();
   if (!self) co_return;
   const Vorl::InventoryItem* item = _frame ? FindItem(Vorl::Artifact::Type::Frames, _frame->id, "frame") : nullptr;
@@ -262,6 +370,7 @@ engine::Routine PlayerIcon::AnimatedFrameLoad(bool preloadStatic) {
     co_await LoadGood(true, _frame->id, std::to_string(level), SexText(item), item->languages, _frameAnimated, false);
     if (!self) co_return;
     if (engine::GameObject* animated = _frameAnimated.get()) _animatedFrameAnimator = animated->GetComponentInChildren<engine::Animator>(true);
+    CheckSpecialLoop();
     if (preloadStatic) {
       DestroyObject(_frameStatic);
       _staticFrameBundle.reset();
@@ -477,6 +586,8 @@ void PlayerIcon::Reset() {
   UnsubscribeFromActiveGoodsChanges();
   if (_avatar) _avatar->Reset();
   StopLoads();
+  StopSpecialLoop();
+  DestroyEffectNow();
   ClearLayers();
   _frame.reset();
   _hat.reset();
@@ -502,7 +613,7 @@ void PlayerIcon::PlaySpecialAnimation() {
 }
 
 void PlayerIcon::SetGoodsAlpha(float alpha) {
-  for (engine::CanvasGroup* g : {_frameCanvasGroup, _hatCanvasGroup, _giftCanvasGroup})
+  for (engine::CanvasGroup* g : {_frameCanvasGroup, _hatCanvasGroup, _giftCanvasGroup, _effectCanvasGroup})
     if (g) g->SetAlpha(alpha);
 }
 
@@ -520,12 +631,15 @@ void PlayerIcon::OnEnable() {
 
 void PlayerIcon::OnDisable() {
   StopLoads();
+  StopSpecialLoop();
+  DestroyEffectNow();
   ClearLayers();
 }
 
 void PlayerIcon::OnDestroy() {
   UnsubscribeFromActiveGoodsChanges();
   StopLoads();
+  Stop(_effectLoad);
 }
 
 }  // namespace Vorl::Widgets

@@ -31,6 +31,7 @@ class RemoteRawImage;
 namespace Vorl::Widgets {
 
 class PlayerAvatar;
+class PlayerIconEffectAnimation;
 
 // The player picture with its cosmetic goods in layers: the photo, a frame and a hat (static
 // pictures from downloaded bundles, animated ones on demand), the gift picture and a rotation.
@@ -42,6 +43,8 @@ class PlayerIcon : public engine::Component {
   engine::RectTransform* _hatRoot = nullptr;
   engine::RectTransform* _giftRoot = nullptr;
   engine::RectTransform* _rotationRoot = nullptr;
+  // Optional: without it no avatar effect is shown.
+  engine::RectTransform* _effectRoot = nullptr;
   RemoteRawImage* _staticGiftImage = nullptr;
 
   // Called once when the next hat has loaded (the gift shop's flying hat waits on it).
@@ -63,6 +66,11 @@ class PlayerIcon : public engine::Component {
   void SetAnimationsEnabled(bool enabled);
   bool isAnimated() const { return _animatedFrameAnimator != nullptr; }
   void PlaySpecialAnimation();
+  // The room's turn for this seat's frame: frames with a loop of their own let it pass.
+  void TryPlaySpecialAnimationInRoom();
+  bool enableAnimations() const { return _frameAnimated.get() != nullptr; }
+  RemoteRawImage* staticGiftImage() const { return _staticGiftImage; }
+  PlayerIconEffectAnimation* effectInstance() const;
   void SetGoodsAlpha(float alpha);
   void Rotate(float degrees, bool animated, float animDuration);
   void SetHatLoadingHolder(Merovint::Utils::WaitCallbackPtr holder) { _hatLoadingHolder = std::move(holder); }
@@ -112,6 +120,13 @@ class PlayerIcon : public engine::Component {
   engine::Routine AnimatedHatLoad(bool preloadStatic);
   engine::Routine HatChange(std::optional<Vorl::ExpiredGood> hat);
   static bool DebugGoodsEnabled();
+  void CheckSpecialLoop();
+  engine::Routine SpecialLoop(float cooldown);
+  void StopSpecialLoop();
+  void LoadEffect(int32_t effectId);
+  engine::Routine EffectLoad(int32_t effectId);
+  void DestroyEffectNow();
+  void LoadGiftPicture(const Vorl::ProfileReadOnly& profile);
   engine::Routine DebugFrameLoad();
   engine::Routine DebugHatLoad();
   engine::Routine LoadGood(bool isFrame, std::string id, std::string levelOrType, std::string sex,
@@ -140,6 +155,9 @@ class PlayerIcon : public engine::Component {
       _staticHatBundle;
   engine::RoutineHandle _staticFrameLoad, _animatedFrameLoad, _hatChange, _staticHatLoad, _animatedHatLoad;
   engine::Tween _rotateTween;
+  engine::RoutineHandle _specialLoop, _effectLoad;
+  engine::Weak<PlayerIconEffectAnimation> _effectInstance;
+  engine::CanvasGroup* _effectCanvasGroup = nullptr;
 };
 
 }  // namespace Vorl::Widgets

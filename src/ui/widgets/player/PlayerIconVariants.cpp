@@ -1,0 +1,82 @@
+#include "ui/widgets/player/PlayerIconVariants.h"
+
+#include "data/player/NameWithIconsData.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/PlayerIcon.h"
+#include "ui/widgets/player/PlayerNames.h"
+
+namespace Vorl::Widgets {
+
+void PlayerIconEffectAnimation::Awake() {
+  if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+  if (!_skeletonGraphic) _skeletonGraphic = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+}
+
+void PlayerIconEffectAnimation::Initialize(engine::RectTransform* parent) {
+  if (auto* rt = gameObject()->GetComponent<engine::RectTransform>(); rt && parent) rt->SetParent(parent, false);
+  if (_skeletonGraphic) {
+    // From its first frame again, whatever it played before it was moved.
+    const std::string playing = _skeletonGraphic->currentAnimation();
+    _skeletonGraphic->ClearTracks();
+    if (!playing.empty()) _skeletonGraphic->SetAnimation(0, playing, true);
+  }
+  if (_canvasGroup) {
+    _canvasGroup->SetAlpha(0);
+    engine::Tweens::Fade(_canvasGroup, 1, _fadeDuration).SetLink(this);
+  }
+}
+
+engine::Routine PlayerIconEffectAnimation::Destroy() {
+  auto self = weak<PlayerIconEffectAnimation>();
+  if (_canvasGroup) {
+    engine::Tweens::Fade(_canvasGroup, 0, _fadeDuration).SetLink(this).OnComplete([self] {
+      if (auto* effect = self.get()) engine::GameObject::Destroy(effect->gameObject());
+    });
+  } else {
+    engine::GameObject::Destroy(gameObject());
+  }
+  co_await engine::NextFrame();
+}
+
+void PlayerIconWithName::Awake() {
+  if (!_playerIcon) _playerIcon = gameObject()->GetComponentInChildren<PlayerIcon>(true);
+  if (!_nameWithIcons) _nameWithIcons = gameObject()->GetComponentInChildren<NameWithIcons>(true);
+}
+
+void PlayerIconWithName::Initialize(const Vorl::ShortProfileReadOnly* profile) {
+  if (!profile) return;
+  if (_playerIcon) _playerIcon->Initialize(profile);
+  if (_nameWithIcons) {
+    const Vorl::NameWithIconsData data = profile->GetNameWithIconsData(Vorl::IconSize::Small);
+    _nameWithIcons->SetNameWithIcons(&data, false);
+  }
+}
+
+void PlayerIconGoodView::Awake() {
+  if (!_playerIcon) _playerIcon = gameObject()->GetComponentInChildren<PlayerIcon>(true);
+}
+
+void PlayerIconGoodView::Initialize(const Vorl::ExpiredGood& good) {
+  Vorl::Profile* own = Vorl::PlayerStats::OwnProfile();
+  if (_playerIcon && own) _playerIcon->Initialize(own->readOnly(), &good, nullptr, true);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconEffectAnimation>("PlayerIconEffectAnimation");
+  engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconWithName>("PlayerIconWithName");
+  engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconGoodView>("PlayerIconGoodView");
+  return true;
+}();
+}  // namespace
