@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/utils/common/SingletonComponent.h"
+#include "core/utils/text/DateTime.h"
 
 namespace engine {
 class RectTransform;
@@ -27,6 +28,8 @@ class OffersController : public Merovint::Utils::SingletonComponent<OffersContro
   // Some timed offer is active, and the seconds to the nearest offer's end.
   bool isActive = false;
   int64_t secondsToNearestEnd = 0;
+  // The local clock's now plus the seconds to the nearest offer's end.
+  Vorl::Utils::DateTime GetNearestEndTime() const { return Vorl::Utils::DateTime::Now().AddSeconds(secondsToNearestEnd); }
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

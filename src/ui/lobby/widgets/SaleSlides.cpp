@@ -32,7 +32,7 @@ Vorl::Offers::OffersController* Offers() {
 
 Vorl::Utils::DateTime NearestOfferEnd() {
   auto* offers = Offers();
-  return Widgets::TimerBase::Now().AddSeconds(offers ? offers->secondsToNearestEnd : 0);
+  return offers ? offers->GetNearestEndTime() : Widgets::TimerBase::Now();
 }
 }  // namespace
 

@@ -13,7 +13,9 @@
 #include "ui/lobby/components/InputLayoutComponents.h"
 #include "ui/lobby/components/SmallTimers.h"
 #include "ui/widgets/TimerBase.h"
+#include "engine/ui/Prefab.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/player/SmallButtons.h"
 
 namespace {
@@ -337,6 +339,29 @@ TEST_F(SharedComponentsTest, ATaskItemWithoutRewardsSlidesOutAtOnceAndHides) {
   EXPECT_EQ(completed, 1);
   item->SetToDefaultState();
   EXPECT_FLOAT_EQ(container->localPosition().x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SharedComponentsTest, APagerTakesItsPagesHeightAndStopsResizingThere) {
+  engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/HorizontalPager", engine::Ui::canvas());
+  Step();
+  auto* pager = root->FindChild("_pager")->GetComponent<Vorl::Widgets::HorizontalPager>();
+  ASSERT_NE(pager, nullptr);
+  auto* scroll = engine::RectTransform::Of(root->FindChild("_pager"));
+  const float pageHeight = engine::RectTransform::Of(root->FindChild("page1"))->height();
+  ASSERT_NE(scroll->height(), pageHeight) << "the sample's pages are shorter than their viewport";
+  auto* resizer = root->AddComponent<Vorl::UI::ScrollHeightResizer>();
+  resizer->_horizontalPager = pager;
+  Step();
+  EXPECT_FLOAT_EQ(scroll->height(), pageHeight) << "the first page's height at once";
+  pager->onPageChanged.Invoke(1);
+  EXPECT_TRUE(resizer->isResizing());
+  Step(120);
+  EXPECT_FLOAT_EQ(scroll->height(), pageHeight);
+  EXPECT_FALSE(resizer->isResizing()) << "pages as wide as the viewport: it stops once there";
 }
 
 }  // namespace
