@@ -28,6 +28,11 @@ constexpr float kDt = 0.1f;
 
 class UiMotionTest : public vorltest::EngineTest {
  protected:
+  // A test's tweens write into its own locals: none may run on into the next test.
+  void TearDown() override {
+    Tweens::KillAll();
+    vorltest::EngineTest::TearDown();
+  }
   RectTransform* MakeRect(const char* name = "Box") {
     GameObject* go = GameObject::Create(name, engine::Ui::canvas());
     auto* rt = go->AddComponent<RectTransform>();

@@ -40,8 +40,9 @@ void RegistrationDialog::Registration(const std::string& login, const std::strin
     if (auto self = weak.lock())
       if (auto* view = self->_view()) view->OnError(error);
   };
-  if (AccountLinks::authUser) AccountLinks::authUser->Registration(login, password, onComplete, onError);
+  // Reported first: a registration that succeeds at once hides the dialog, and this model with it.
   SendPopupButtonClick("registration");
+  if (AccountLinks::authUser) AccountLinks::authUser->Registration(login, password, onComplete, onError);
 }
 
 void RegistrationDialog::RegistrationSucceed(const std::string& login, const std::string& password) {
