@@ -214,9 +214,11 @@ extern template bool ReadObjectFields(const JsonNode&, void*, const FieldTable<J
 extern template bool ReadObjectFields(const MsgPackNode&, void*, const FieldTable<MsgPackNode>&, ReadContext&);
 
 // The value a new record of type T holds in a member; zero where T cannot be made on its own.
+// Like the field tables below it is never destroyed: the decoding worker may still be reading
+// an answer while the process's statics go at exit.
 template <class T>
 const T& FreshRecord() {
-  static const T fresh{};
+  static const T& fresh = *new T{};
   return fresh;
 }
 
@@ -270,12 +272,14 @@ void AppendFieldReaders(FieldTable<Node>& table) {
   }
 }
 
+// Built on first use and kept for the life of the process (never destroyed: a read running on
+// the decoding worker when exit destroys the statics would otherwise walk a freed table).
 template <class Node, class T>
 const FieldTable<Node>& FieldTableOf() {
-  static const FieldTable<Node> table = [] {
-    FieldTable<Node> t;
-    AppendFieldReaders<Node, T, T>(t);
-    t.recordName = RecordName<T>();
+  static const FieldTable<Node>& table = *[] {
+    auto* t = new FieldTable<Node>;
+    AppendFieldReaders<Node, T, T>(*t);
+    t->recordName = RecordName<T>();
     return t;
   }();
   return table;

@@ -104,9 +104,10 @@ void AppendFieldWriters(WriterTable& table) {
 // The record's own writer, instantiated by VORL_RECORD_IMPL in the record's group source.
 template <class T>
 Json RecordFieldsToJson(const T& v) {
-  static const WriterTable table = [] {
-    WriterTable t;
-    AppendFieldWriters<T, T>(t);
+  // Kept for the life of the process, like the reader tables.
+  static const WriterTable& table = *[] {
+    auto* t = new WriterTable;
+    AppendFieldWriters<T, T>(*t);
     return t;
   }();
   return WriteObjectFields(static_cast<const void*>(&v), table);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/loop/Engine.h"
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
@@ -21,6 +24,18 @@ struct Reading {
   std::vector<int> list;
 };
 VORL_RECORD(Reading, VORL_FIELD(n), VORL_FIELD(s), VORL_FIELD(list))
+
+// Read only by the exit test below, so their tables are first built on the decoding worker.
+struct ExitItem {
+  int n = 0;
+  std::string s;
+  std::vector<int> list;
+};
+VORL_RECORD(ExitItem, VORL_FIELD(n), VORL_FIELD(s), VORL_FIELD(list))
+struct ExitAnswer {
+  std::vector<ExitItem> items;
+};
+VORL_RECORD(ExitAnswer, VORL_FIELD(items))
 
 class UrlRequestReaderErrorsTest : public vorltest::EngineTest {
  protected:
@@ -71,6 +86,31 @@ TEST_F(UrlRequestReaderErrorsTest, KeysWithoutAMemberAreErrorsWhenTheRequestAsks
   EXPECT_TRUE(log.Contains("path: n, erMsg: "));
 }
 
-VORL_RECORD_IMPL(Reading)
+// A player closing the app while a large answer is still being decoded: the statics go while the
+// worker reads, and the process must still end cleanly (the reader tables outlive the worker).
+TEST(UrlRequestDecodeAtExitTest, ExitWhileTheWorkerDecodesEndsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::string body = "{\"items\":[";
+        for (int i = 0; i < 200000; ++i) {
+          if (i) body += ',';
+          body += "{\"n\":" + std::to_string(i) + ",\"s\":\"item\",\"list\":[1,2,3]}";
+        }
+        body += "]}";
+        auto job = std::make_shared<UrlRequestDetail::DecodeJob<ExitAnswer>>();
+        job->body = std::move(body);
+        static std::atomic<bool> started{false};
+        UrlRequestDetail::RunOnDecodeWorker([job] {
+          started.store(true);
+          UrlRequestDetail::ParseJson(*job);
+        });
+        while (!started.load()) std::this_thread::yield();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+VORL_RECORD_IMPL(Reading, ExitItem, ExitAnswer)
 
 }  // namespace
