@@ -131,8 +131,9 @@ bool SetUpWorld() {
 // One whole options load: request, decode on the client's worker, LoadData on the main thread.
 void LoadOnce(benchmark::State& state, bool msgPack) {
   W().settings->enableMsgPack = msgPack;
-  // Each load asks for everything: a cached group would shorten the answer the parse is measured on.
-  Vorl::Network::BackendRequestsCache::ClearCache();
+  // Each load asks for everything: a cached group would shorten the answer the parse is measured
+  // on. The client forgets its index with the files, or it would send tags for groups it no longer has.
+  W().backend->requestsCache().Clear();
   auto progress = std::make_shared<Merovint::Utils::ProgressState>();
   auto handle = engine::Routines::Start(nullptr, W().config->Load(progress));
   while (handle.IsRunning()) {

@@ -70,9 +70,11 @@ void EventStorage::OpenPendingPack() {
 
 void EventStorage::AddEvent(const std::string& line) {
   _pending->Add(line);
-  // The file gets the pack's whole content each time: written atomically, it is never half a line.
-  _storage.Write(_pendingId, _pending->GetContent());
-  if (++_pendingPackSize >= _maxPackSize) CompleteCurrentPack();
+  const bool full = ++_pendingPackSize >= _maxPackSize;
+  // The file gets the pack's whole content each time, so it is never half a line; a full pack's
+  // last write goes out at once.
+  _storage.Write(_pendingId, _pending->GetContent(), full);
+  if (full) CompleteCurrentPack();
 }
 
 void EventStorage::CompleteCurrentPack() {

@@ -27,8 +27,13 @@ void AppendObject(std::string& out, const StatisticData& fields) {
 void EventStringifier::AppendJsonString(std::string& out, std::string_view text) {
   static const char* kHex = "0123456789abcdef";
   out += '"';
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
+  // Runs of characters that need no escape are copied whole: most texts are one such run.
+  size_t runStart = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text.data() + runStart, i - runStart);
+    runStart = i + 1;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -39,15 +44,12 @@ void EventStringifier::AppendJsonString(std::string& out, std::string_view text)
       case '\f': out += "\\f"; break;
       default:
         // Control characters are escaped so a line can never hold a raw line feed.
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 15];
-        } else {
-          out += ch;
-        }
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
     }
   }
+  out.append(text.data() + runStart, text.size() - runStart);
   out += '"';
 }
 

@@ -107,15 +107,16 @@ void MerovintEventLogger::Flush() {
 
 void MerovintEventLogger::StartUpload() {
   if (_storage->CompletePacks().empty()) return;
+  // Without an endpoint there is nothing to start: no routine per event.
+  if (_settings.Uri.empty()) {
+    if (!_warnedNoUri) Logg::LogWarning("[MerovintEventLogger] No event-log endpoint set: packs wait on disk");
+    _warnedNoUri = true;
+    return;
+  }
   StartCoroutine(UploadTask());
 }
 
 engine::Routine MerovintEventLogger::UploadTask() {
-  if (_settings.Uri.empty()) {
-    if (!_warnedNoUri) Logg::LogWarning("[MerovintEventLogger] No event-log endpoint set: packs wait on disk");
-    _warnedNoUri = true;
-    co_return;
-  }
   std::vector<std::string> ids;
   std::string body;
   for (const auto& [id, pack] : _storage->CompletePacks()) {

@@ -11,23 +11,29 @@ namespace fs = std::filesystem;
 namespace Vorl {
 namespace {
 
-// A temporary file beside the pack, then a rename over it: a process killed at any point leaves
-// the old or the new content, never a part. There is no flush to the device: packs are written
-// about once per event, and a power cut costing the newest lines is an accepted loss.
-bool WriteReplacing(const std::string& path, const std::string& content, std::string& error) {
-  const std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
+// There is no flush to the device: packs are written about once per event, and a power cut costing
+// the newest lines is an accepted loss.
+bool WriteFile(const std::string& path, const std::string& content, std::string& error) {
+  FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
-    error = "cannot create " + temp;
+    error = "cannot create " + path;
     return false;
   }
   const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
   const bool closed = std::fclose(f) == 0;
   if (!written || !closed) {
-    error = "cannot write " + temp;
-    std::remove(temp.c_str());
+    error = "cannot write " + path;
+    std::remove(path.c_str());
     return false;
   }
+  return true;
+}
+
+// A temporary file beside the pack, then a rename over it: a process killed at any point leaves
+// the old or the new content, never a part.
+bool WriteReplacing(const std::string& path, const std::string& content, std::string& error) {
+  const std::string temp = path + ".tmp";
+  if (!WriteFile(temp, content, error)) return false;
   std::error_code ec;
   fs::rename(temp, path, ec);
   if (ec) {
@@ -42,6 +48,7 @@ bool WriteReplacing(const std::string& path, const std::string& content, std::st
 
 PersistentStorage::PersistentStorage(std::string directory) : _directory(std::move(directory)) {
   engine::Folders::EnsureDirectory(_directory);
+  for (auto& name : List()) _onDisk.insert(std::move(name));
   _thread = std::thread([this] { Run(); });
 }
 
@@ -73,25 +80,45 @@ double PersistentStorage::AgeSeconds(const std::string& name) const {
   return std::chrono::duration<double>(fs::file_time_type::clock::now() - written).count();
 }
 
-void PersistentStorage::Write(const std::string& name, std::string content) {
+void PersistentStorage::Write(const std::string& name, const std::string& content, bool final) {
+  bool wake;
   {
     std::lock_guard lock(_mutex);
-    _queued[name] = std::move(content);
+    const bool wasEmpty = _queued.empty();
+    auto& entry = _queued[name];
+    if (final && !entry.urgent) ++_urgent;
+    entry.urgent = entry.urgent || final;
+    if (!entry.content && !_spare.empty()) {
+      entry.content = std::move(_spare.back());
+      _spare.pop_back();
+    }
+    if (!entry.content) entry.content.emplace();
+    entry.content->assign(content);  // within the buffer's capacity: no allocation
+    if (!entry.urgent && !_gatherSince) _gatherSince = std::chrono::steady_clock::now();
+    // The thread sleeps without a deadline only while nothing is queued; otherwise it wakes by
+    // itself when the gathering time is over. Waking it per event would cost a system call each.
+    wake = wasEmpty || final;
   }
-  _wake.notify_one();
+  if (wake) _wake.notify_one();
 }
 
 void PersistentStorage::Delete(const std::string& name) {
   {
     std::lock_guard lock(_mutex);
-    _queued[name] = std::nullopt;
+    auto& entry = _queued[name];
+    if (!entry.urgent) ++_urgent;
+    entry.urgent = true;
+    entry.content = std::nullopt;
   }
   _wake.notify_one();
 }
 
 void PersistentStorage::WaitForWrites() {
   std::unique_lock lock(_mutex);
+  ++_flushWaiters;
+  _wake.notify_all();
   _idle.wait(lock, [this] { return _queued.empty() && !_busy; });
+  --_flushWaiters;
 }
 
 void PersistentStorage::Run() {
@@ -99,22 +126,55 @@ void PersistentStorage::Run() {
   for (;;) {
     _wake.wait(lock, [this] { return _stop || !_queued.empty(); });
     if (_queued.empty() && _stop) break;
-    auto batch = std::move(_queued);
-    _queued.clear();
+    const auto gathered = [this] {
+      return _gatherSince && std::chrono::steady_clock::now() - *_gatherSince >= kGatherTime;
+    };
+    if (!_stop && _flushWaiters == 0 && _urgent == 0 && _gatherSince)
+      _wake.wait_until(lock, *_gatherSince + kGatherTime, [this] { return _stop || _flushWaiters > 0 || _urgent > 0; });
+    // Everything once the gathering is over (or on a flush); else only what may not wait.
+    std::map<std::string, Queued> batch;
+    if (_stop || _flushWaiters > 0 || gathered()) {
+      batch = std::move(_queued);
+      _queued.clear();
+      _gatherSince.reset();
+    } else {
+      for (auto it = _queued.begin(); it != _queued.end();) {
+        if (it->second.urgent) {
+          batch.insert(_queued.extract(it++));
+        } else {
+          ++it;
+        }
+      }
+    }
+    _urgent = 0;
     _busy = true;
     lock.unlock();
-    for (auto& [name, content] : batch) {
+    for (auto& [name, entry] : batch) {
       const std::string path = PathOf(name);
-      if (content) {
+      if (entry.content) {
         std::string error;
-        if (!WriteReplacing(path, *content, error))
+        const bool exists = _onDisk.count(name) > 0;
+        if (!(exists ? WriteReplacing(path, *entry.content, error) : WriteFile(path, *entry.content, error)))
           Logg::LogError("[MerovintEventLogger] Cant write pack " + name + ": " + error);
+        else
+          _onDisk.insert(name);
       } else {
         std::error_code ec;
         fs::remove(path, ec);
+        _onDisk.erase(name);
       }
     }
+    std::vector<std::string> handBack;
+    handBack.reserve(batch.size());
+    for (auto& [name, entry] : batch)
+      if (entry.content) handBack.push_back(std::move(*entry.content));
+    batch.clear();
     lock.lock();
+    constexpr size_t kMaxSpare = 64;
+    while (!handBack.empty() && _spare.size() < kMaxSpare) {
+      _spare.push_back(std::move(handBack.back()));
+      handBack.pop_back();
+    }
     _busy = false;
     if (_queued.empty()) _idle.notify_all();
   }

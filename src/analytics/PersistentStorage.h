@@ -1,18 +1,24 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace Vorl {
 
-// The pack files of one folder. Every write replaces a file atomically (a temporary file, then a
-// rename), so a kill leaves either the old or the new content, never a half line. The writes run
-// on a thread of the storage's own, so the main thread never waits for the disk; writes to one
-// file are coalesced to its newest content and happen in order.
+// The pack files of one folder. A write over a file that exists replaces it atomically (a
+// temporary file, then a rename), so a kill leaves either the old or the new content, never a
+// mix; a file's first write goes straight to its name, since a kill there can only leave a cut
+// file, which the reader recognises and skips. The writes run on a thread of the storage's own,
+// so the main thread never waits for the disk; writes to one file are coalesced to its newest
+// content. Rewrites of the pack being filled gather for a moment before they are written (a burst
+// of events then costs one write instead of one per event); final writes and removals go out at
+// once, so the disk work overlaps the events that follow.
 class PersistentStorage {
  public:
   explicit PersistentStorage(std::string directory);
@@ -25,25 +31,43 @@ class PersistentStorage {
   std::vector<std::string> List() const;
   // The whole text; false when the file cannot be read.
   bool Read(const std::string& name, std::string& text) const;
-  // Queues the file's new whole content.
-  void Write(const std::string& name, std::string content);
+  // Queues the file's new whole content; `final` when no later write of it follows soon.
+  void Write(const std::string& name, const std::string& content, bool final = false);
   // Queues the removal of the file (a queued write of it is dropped).
   void Delete(const std::string& name);
-  // Blocks until everything queued is on disk (tests, benchmarks and shutdown).
+  // Blocks until everything queued is on disk (tests, benchmarks and shutdown); the gathering
+  // pause is cut short.
   void WaitForWrites();
   // Seconds since the file was last written, for ordering packs found at start; 0 when unknown.
   double AgeSeconds(const std::string& name) const;
 
+  // How long rewrites may gather before the thread writes them.
+  static constexpr std::chrono::milliseconds kGatherTime{20};
+
  private:
+  struct Queued {
+    std::optional<std::string> content;  // none: delete
+    bool urgent = false;
+  };
+
   void Run();
   std::string PathOf(const std::string& name) const { return _directory + "/" + name; }
 
   std::string _directory;
   mutable std::mutex _mutex;
   std::condition_variable _wake, _idle;
-  std::map<std::string, std::optional<std::string>> _queued;  // none: delete
+  std::map<std::string, Queued> _queued;
+  // Text buffers handed back by the thread for the next writes: the main thread neither allocates
+  // a buffer per event nor waits for the allocator while the thread frees one of its buffers.
+  std::vector<std::string> _spare;
+  int _urgent = 0;
+  // When the oldest rewrite still waiting was queued.
+  std::optional<std::chrono::steady_clock::time_point> _gatherSince;
   bool _busy = false;
   bool _stop = false;
+  int _flushWaiters = 0;
+  // Files this storage found or wrote (the writer thread's own).
+  std::set<std::string> _onDisk;
   std::thread _thread;
 };
 

@@ -1,7 +1,9 @@
 #include "sandbox/OptionsWorld.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "sandbox/Sandbox.h"
@@ -368,8 +370,15 @@ namespace {
 struct OptionsState {
   std::unique_ptr<Json> snapshot;  // made on first use: most sandboxes never serve the options
   OptionsWorldSpec spec;
+  std::vector<std::string> tags;
+  // Answers by (omitted groups, MessagePack): the snapshot never changes once made, and a real
+  // server answers from its own cache too, so the client's share of a load is what gets measured.
+  std::mutex mutex;
+  std::map<std::pair<unsigned, bool>, Answer> answers;
   const Json& Get() {
     if (!snapshot) snapshot = std::make_unique<Json>(MakeOptionsSnapshot(spec));
+    if (tags.empty())
+      for (int g = 0; g < 4; ++g) tags.push_back(OptionsGroupTag(*snapshot, g));
     return *snapshot;
   }
 };
@@ -390,23 +399,27 @@ std::vector<std::string> Split(const std::string& text, char by) {
 void Install(Sandbox& server, std::shared_ptr<OptionsState> state) {
   server.SetHandler("pre_login/get", [](const ReceivedRequest&) { return Answer::Envelope(MakePreloginData()); });
   server.SetHandler("api/SmartOptions/get", [state](const ReceivedRequest& request) {
+    std::lock_guard lock(state->mutex);
     const Json& full = state->Get();
-    std::vector<std::string> tags;
-    for (int g = 0; g < 4; ++g) tags.push_back(OptionsGroupTag(full, g));
+    const std::vector<std::string>& tags = state->tags;
     const std::vector<std::string> known = Split(request.Header("smartetag"), '|');
-    Json body = full;
-    for (int g = 0; g < 4 && g < static_cast<int>(known.size()); ++g) {
-      if (known[static_cast<size_t>(g)] != tags[static_cast<size_t>(g)]) continue;
-      for (const auto& key : OptionsCacheGroups()[static_cast<size_t>(g)]) body.erase(key);
-    }
+    unsigned omitted = 0;
+    for (int g = 0; g < 4 && g < static_cast<int>(known.size()); ++g)
+      if (known[static_cast<size_t>(g)] == tags[static_cast<size_t>(g)]) omitted |= 1u << g;
     const Json json = request.Json();
     const bool packed = json.is_object() && json.value("msgpack", std::string()) == "enable";
+    const auto key = std::make_pair(omitted, packed);
+    if (auto it = state->answers.find(key); it != state->answers.end()) return it->second;
+    Json body = full;
+    for (int g = 0; g < 4; ++g)
+      if (omitted & (1u << g))
+        for (const auto& name : OptionsCacheGroups()[static_cast<size_t>(g)]) body.erase(name);
     const nlohmann::json envelope = {{"response", nlohmann::json(body)}, {"status", Answer::DefaultStatus()}};
     Answer answer = packed ? Answer::MsgPack(envelope) : Answer::Json(envelope);
     std::string header;
     for (const auto& t : tags) header += (header.empty() ? "" : "|") + t;
     answer.headers.emplace_back("smartetag", header);
-    return answer;
+    return state->answers.emplace(key, std::move(answer)).first->second;
   });
   server.SetHandler("api/modules", [](const ReceivedRequest& request) {
     const nlohmann::json body = request.Json();

@@ -8,6 +8,7 @@
 #include "sandbox/FirstRunRoutes.h"
 #include "sandbox/AccountWorld.h"
 #include "sandbox/OptionsWorld.h"
+#include "sandbox/PaymentRoutes.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/PopupRoutes.h"
 #include "sandbox/LobbyRoutes.h"
@@ -17,6 +18,7 @@
 #include "sandbox/DebugRoutes.h"
 #include "sandbox/ShellRoutes.h"
 #include "sandbox/StartupWorld.h"
+#include "sandbox/WebPageRoutes.h"
 
 // Runs the local backend until killed. `--port N` picks the port (0: any free one);
 // `--port-file F` writes the chosen port to F once listening; `--socket-port-file F` writes the
@@ -46,6 +48,15 @@ int main(int argc, char** argv) {
   sandbox::InstallShellRoutes(sb);
   sandbox::InstallDebugRoutes(sb);
   sandbox::InstallLobbyRoutes(sb);
+  sandbox::InstallWebPageRoutes(sb);
+  {
+    // A finished sale reloads the coin packs: the options world's own.
+    const auto snapshot = sandbox::MakeOptionsSnapshot();
+    nlohmann::json packs = nlohmann::json::array();
+    if (snapshot.contains("products") && snapshot["products"].contains("coins"))
+      packs = nlohmann::json::parse(snapshot["products"]["coins"].value("packs", nlohmann::ordered_json::array()).dump());
+    sandbox::InstallPaymentRoutes(sb, std::move(packs));
+  }
   // After the dialogs' routes: the account store answers every account request.
   sandbox::InstallAccountRoutes(sb, std::make_shared<sandbox::AccountWorld>());
   sandbox::SessionSocket socket;

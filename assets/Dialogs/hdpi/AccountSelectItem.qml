@@ -1,7 +1,7 @@
 import QtQuick
 import "../../Common"
 
-// One known account: initial badge, name, league and its cup; the pink ring marks the choice.
+// One known account: player icon, name, league and its cup; the pink ring marks the choice.
 Rectangle {
     id: item
     property var components: ["LayoutElement", "AccountSelectItem"]
@@ -17,11 +17,11 @@ Rectangle {
         color: "transparent"
         border { color: Theme.accent; width: 4 }
     }
-    Rectangle {
-        width: 84; height: 84; radius: 42
-        color: Theme.surfaceRaised
-        anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 44 }
+    // The player icon widget is made inside at run time.
+    Item {
+        objectName: "_playerIcon"
+        width: 96; height: 96
+        anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
     }
     VText {
         objectName: "_playerName"

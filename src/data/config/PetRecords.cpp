@@ -10,7 +10,8 @@
 namespace Vorl::Config {
 
 VORL_RECORD_IMPL(Production, Pet, PetLocationSlot, PetFloor, PetLocation, TemporaryPet, PetsRatingCheckpoint,
-                 PetsRatingInfo, PetsPopupData, PetsPopupInfo, PetsPopups, PetsConfig, PetOfferContent, PetOffersConfig)
+                 PetsRatingInfo, PetsPopupData, PetsPopupInfo, PetsPopups, RarityProb, PetBoxProb, PetOfferInfo,
+                 PetOffers, PetsConfig, PetOfferContent, PetOffersConfig)
 
 void Production::SetNextTick() {
   if (currentState >= maxTickAmount) {

@@ -172,6 +172,42 @@ struct PetsPopups {
 };
 VORL_RECORD(PetsPopups, VORL_FIELD(popups))
 
+// The odds of one rarity in a pet box, as the ready-made text the server sends ("12%").
+struct RarityProb {
+  PetRarityTypes rarity = static_cast<PetRarityTypes>(0);
+  std::string prob;
+};
+VORL_RECORD(RarityProb, VORL_FIELD(rarity), VORL_FIELD(prob))
+
+// The odds of one kind of pet box.
+struct PetBoxProb {
+  int32_t petBoxType = 0;
+  std::vector<RarityProb> rarityProb;
+};
+VORL_RECORD(PetBoxProb, VORL_FIELD(petBoxType), VORL_FIELD(rarityProb))
+
+// A food pack of the pets shop: sold in the store by `sku` or for coins by `id`.
+struct PetOfferInfo {
+  std::string sku;
+  std::string title;
+  std::string comment;
+  // The coin pack's id (buy-food request).
+  int32_t id = 0;
+  std::shared_ptr<ProductBasic> food;
+  std::shared_ptr<ProductBasic> cost;
+  std::shared_ptr<PetBox> petBox;
+};
+VORL_RECORD(PetOfferInfo, VORL_FIELD(sku), VORL_FIELD(title), VORL_FIELD(comment), VORL_FIELD(id), VORL_FIELD(food),
+            VORL_FIELD(cost), VORL_FIELD(petBox))
+
+// The pets shop's packs and the pet boxes' odds.
+struct PetOffers {
+  std::vector<PetOfferInfo> realOffers;
+  std::vector<PetOfferInfo> goldOffers;
+  std::vector<PetBoxProb> probabilityCfg;
+};
+VORL_RECORD(PetOffers, VORL_FIELD(realOffers), VORL_FIELD(goldOffers), VORL_FIELD(probabilityCfg))
+
 // Module "pets".
 struct PetsConfig {
   // The player's pet food (product Food, 57).
@@ -184,8 +220,8 @@ struct PetsConfig {
   std::string currentLocationId;
   std::vector<PetLocation> locations;
   int32_t maxPetCount = 0;
-  // The pets feature's offer data, read by that feature.
-  Records::RawJson petOffers;
+  // The pets shop's packs.
+  std::shared_ptr<PetOffers> petOffers;
   std::shared_ptr<TemporaryPet> temporaryPet;
   bool isNewPetsPromoShow = false;
   bool isCombinedX2SaleEnabled = false;

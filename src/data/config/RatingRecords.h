@@ -8,6 +8,7 @@
 
 #include "data/config/MastersRecords.h"
 #include "data/config/ProfileConfigRecords.h"
+#include "data/config/RewardTrackContextBase.h"
 #include "data/config/TaskRecords.h"
 #include "data/player/RewardRecords.h"
 #include "data/player/ShortProfile.h"
@@ -131,7 +132,7 @@ struct RewardTrackConfig {
 VORL_RECORD(RewardTrackConfig, VORL_FIELD(questsConfig), VORL_FIELD(eventList))
 
 // The context of a sticker-rush track (event types 3 and 4).
-struct RewardTrackContextStickerRush {
+struct RewardTrackContextStickerRush : RewardTrackContextBase {
   // The sticker album of the rush.
   int32_t collectionId = 0;
   std::shared_ptr<ProductBasic> totalReward;

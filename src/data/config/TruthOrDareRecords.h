@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/ui/PoolItemDataBase.h"
 #include "data/config/ProfileConfigRecords.h"
 #include "data/config/TaskRecords.h"
 #include "data/player/ShortProfile.h"
@@ -176,7 +177,7 @@ VORL_RECORD(ToDConfig, VORL_FIELD(imagesTemplate), VORL_FIELD(activityIconsTempl
             VORL_FIELD(tutorialRoundEnabled), VORL_FIELD_AS(tasks, "tasks_data"))
 
 // Two leaders of the competition list shown side by side; not a wire record.
-struct ToDCompetitionLeaderPair {
+struct ToDCompetitionLeaderPair : PoolItemDataBase {
   std::shared_ptr<ToDCompetitionLeader> male;
   std::shared_ptr<ToDCompetitionLeader> female;
 
@@ -194,7 +195,7 @@ struct ToDCompetitionLeaderPair {
 };
 
 // A leader with the rank it holds; not a wire record.
-struct ToDCompetitionUserRankItem {
+struct ToDCompetitionUserRankItem : PoolItemDataBase {
   std::shared_ptr<ToDCompetitionLeader> leader;
   std::shared_ptr<ToDCompetitionRankInfo> rankInfo;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "analytics/Logg.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
 
@@ -84,8 +85,10 @@ void Profile::OnDeserialized() {
   for (const auto& [key, count] : _productsRaw) {
     int32_t type = 0;
     auto r = std::from_chars(key.data(), key.data() + key.size(), type);
-    if (key.empty() || r.ec != std::errc() || r.ptr != key.data() + key.size())
-      throw std::invalid_argument("Profile products key \"" + key + "\" is not a number");
+    if (key.empty() || r.ec != std::errc() || r.ptr != key.data() + key.size()) {
+      Logg::LogError("[Profile] products: key \"" + key + "\" is not a number, entry skipped");
+      continue;
+    }
     products.push_back(Products{static_cast<ProductType>(type), count});
   }
 }

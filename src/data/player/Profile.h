@@ -223,8 +223,8 @@ class Profile : public ShortProfile {
   void SetSpyPointsCount(uint64_t value);
   void SetCrystalCount(uint64_t value);
 
-  // Builds `products`; throws std::invalid_argument when a product key is not a decimal number,
-  // so that the load carrying the profile fails.
+  // Builds `products`. A key that is not a decimal 32-bit number is logged and skipped: one bad
+  // entry from the server must not cost the player the whole user record.
   void OnDeserialized() override;
 
   // 0 when the player owns none of that type.

@@ -9,6 +9,11 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
+#ifdef VORL_HAS_WEBENGINE
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#endif
 #include <exception>
 #include <memory>
 #include <string>
@@ -122,6 +127,15 @@ void Engine::ResetForTests() {
 }
 
 Application::Application(int& argc, char** argv, bool gui) {
+#ifdef VORL_HAS_WEBENGINE
+  if (gui) {
+    // The browser engine refuses to start its page processes as root (containers, CI) unless
+    // their sandbox is off; a normal user keeps it.
+    if (geteuid() == 0 && !std::getenv("QTWEBENGINE_DISABLE_SANDBOX")) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    // Has to come before the application object; the browser processes start only with a page.
+    QtWebEngineQuick::initialize();
+  }
+#endif
   if (gui)
     L().app = std::make_unique<QGuiApplication>(argc, argv);
   else

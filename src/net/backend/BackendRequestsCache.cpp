@@ -88,6 +88,13 @@ void BackendRequestsCache::ClearCache() {
   std::filesystem::remove_all(FolderPath(), ec);
 }
 
+void BackendRequestsCache::Clear() {
+  // Queued writes would bring files back after the folder is gone.
+  WaitForWrites();
+  _cachedRequests.clear();
+  ClearCache();
+}
+
 std::vector<std::string> BackendRequestsCache::GetSmartTagsForRequest(const std::string& url) const {
   auto it = _cachedRequests.find(url);
   if (it == _cachedRequests.end() || it->second.version != AppVersion()) return {};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,16 +47,24 @@ class BackendRequestsCache {
   void CheckServerRequestCache(const std::string& url, const std::string& smartetagHeader, bool hasEnvelope, T& response) {
     if constexpr (requires { T::SmartTagGroups(); }) {
       if (smartetagHeader.empty()) return;
+      // The answer is turned into JSON once for all its groups, and only when one is saved.
+      std::optional<Records::Json> all;
       Check(url, smartetagHeader, hasEnvelope, Groups(T::SmartTagGroups()),
-            [&response](size_t group, const std::vector<std::string>& keys) { return GroupJson(response, keys); },
+            [&response, &all](size_t, const std::vector<std::string>& keys) {
+              if (!all) all = Records::ToJson(response);
+              return GroupJson(*all, keys);
+            },
             [&response](const std::string& fileText, std::string& error) {
               return Records::ReadJson(fileText, response, error);
             });
     }
   }
 
-  // Deletes the folder with everything in it.
+  // Deletes the folder with everything in it. A cache already open keeps its index: use Clear.
   static void ClearCache();
+  // Forgets every entry of this cache and deletes the folder, so the next requests carry no tags
+  // and their answers come whole.
+  void Clear();
   // Blocks until queued file writes are done (tests and shutdown).
   void WaitForWrites();
   const std::map<std::string, ServerResponseCache>& entries() const { return _cachedRequests; }
@@ -67,13 +76,13 @@ class BackendRequestsCache {
   using GroupReader = std::function<bool(const std::string&, std::string&)>;
 
   static GroupMap Groups(const std::vector<std::pair<const char*, int>>& table);
-  template <class T>
-  static std::string GroupJson(const T& response, const std::vector<std::string>& keys) {
-    const Records::Json all = Records::ToJson(response);
+  // Takes the group's members out of `all`: each key belongs to one group, so nothing reads them
+  // again, and a large answer is not copied member by member.
+  static std::string GroupJson(Records::Json& all, const std::vector<std::string>& keys) {
     Records::Json group = Records::Json::object();
     for (const auto& key : keys) {
       auto it = all.find(key);
-      if (it != all.end() && !it->is_null()) group[key] = *it;
+      if (it != all.end() && !it->is_null()) group[key] = std::move(*it);
     }
     return group.dump();
   }

@@ -4,6 +4,7 @@
 
 #include "analytics/Logg.h"
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "data/config/SalesConfigRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/loop/Time.h"
@@ -80,10 +81,16 @@ void VorlUI::Awake() {
   _pauseToken = engine::ApplicationState::AddPauseListener([weak = weak<VorlUI>()](bool paused) {
     if (auto* self = weak.get()) self->OnApplicationPause(paused);
   });
+  // The sales' league factor asks the facade whether the pet-storage xN sale runs.
+  Vorl::Config::SalesConfig::isActivePetStorageSaleNx = [weak = weak<VorlUI>()] {
+    auto* self = weak.get();
+    return self && self->IsActivePetStorageSaleNx();
+  };
 }
 
 void VorlUI::OnDestroy() {
   engine::ApplicationState::RemovePauseListener(_pauseToken);
+  Vorl::Config::SalesConfig::isActivePetStorageSaleNx = nullptr;
 }
 
 WebPage* VorlUI::webPage() const { return _webPage.get(); }

@@ -16,6 +16,7 @@
 #include "ui/dialogs/common/RateUsDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/VorlUI.h"
+#include "ui/framework/PolicyPages.h"
 #include "ui/framework/WebPage.h"
 
 namespace Vorl::UI {
@@ -146,14 +147,13 @@ void VorlUI::HideWebView() {
   if (auto* page = webPage()) page->OnBackPressed();
 }
 
-void VorlUI::OpenTermsAndConditions() {
-  if (Links().termsUrl) OpenUrl(Links().termsUrl());
-}
+// The pages come from the deployment's settings unless the composition root gave addresses.
+void VorlUI::OpenTermsAndConditions() { OpenUrl(Links().termsUrl ? Links().termsUrl() : PolicyPages::TermsUrl()); }
 void VorlUI::OpenConfidentialityPolicy() {
-  if (Links().privacyUrl) OpenUrl(Links().privacyUrl());
+  OpenUrl(Links().privacyUrl ? Links().privacyUrl() : PolicyPages::PrivacyUrl());
 }
 void VorlUI::OpenChildPolicy() {
-  if (Links().childPolicyUrl) OpenUrl(Links().childPolicyUrl());
+  OpenUrl(Links().childPolicyUrl ? Links().childPolicyUrl() : PolicyPages::ChildPolicyUrl());
 }
 
 }  // namespace Vorl::UI

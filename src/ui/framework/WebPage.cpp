@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "analytics/Logg.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WebView.h"
 #include "platform/UrlOpener.h"
 
 namespace Vorl::UI {
 
 bool WebPage::IsOpenableUrl(const std::string& url) { return platform::UrlOpener::IsWebAddress(url); }
+
+engine::WebView* WebPage::webView() const {
+  return _webViewObject ? _webViewObject->GetComponent<engine::WebView>() : nullptr;
+}
 
 bool WebPage::Show(const std::string& url) {
   if (!IsOpenableUrl(url)) {
@@ -16,13 +22,41 @@ bool WebPage::Show(const std::string& url) {
   }
   gameObject()->SetActive(true);
   _shown = true;
+  if (_embeddedAllowed && engine::WebView::IsAvailable() && ShowEmbedded(url)) return true;
   if (!platform::UrlOpener::Open(url)) Logg::LogWarning("[WebPage] The browser did not open the page");
   // The page lives in the browser now, so this showing is over.
   Hide();
   return true;
 }
 
+bool WebPage::ShowEmbedded(const std::string& url) {
+  DestroyWebView();
+  engine::GameObject* host = _webViewRect ? _webViewRect : gameObject();
+  _webViewObject = engine::GameObject::Create("WebView", host);
+  auto* rect = _webViewObject->GetComponent<engine::RectTransform>();
+  if (!rect) rect = _webViewObject->AddComponent<engine::RectTransform>();
+  rect->FillParent();
+  auto* view = _webViewObject->AddComponent<engine::WebView>();
+  // The page's own close request hides it, as the back key does.
+  view->onCloseRequested = [weak = weak<WebPage>()] {
+    if (auto* self = weak.get()) self->Hide();
+  };
+  if (!view->Load(url)) {
+    DestroyWebView();
+    return false;
+  }
+  return true;
+}
+
+void WebPage::DestroyWebView() {
+  if (!_webViewObject) return;
+  if (auto* view = _webViewObject->GetComponent<engine::WebView>()) view->onCloseRequested = nullptr;
+  engine::GameObject::Destroy(_webViewObject);
+  _webViewObject = nullptr;
+}
+
 void WebPage::Hide() {
+  DestroyWebView();
   _shown = false;
   onClose.Invoke();
   gameObject()->SetActive(false);

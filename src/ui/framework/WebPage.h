@@ -6,12 +6,18 @@
 #include "core/reactive/Event.h"
 #include "core/utils/common/ValidateComponent.h"
 
+namespace engine {
+class GameObject;
+class WebView;
+}  // namespace engine
+
 namespace Vorl::UI {
 
-// Shows a web address over the app and tells listeners when it closed. This build has no embedded
-// web view, so the page hands the address to the device's browser and closes at once: the player
-// is then outside the app, and whoever waits for the page to close goes on. Only http and https
-// addresses are opened; anything else is logged and refused.
+// Shows a web address in an embedded web view over the app, closes it on the back key or when
+// the page asks to close, and tells listeners when it closed. Where the build or the machine has
+// no web engine, the page hands the address to the device's browser and closes at once: the
+// player is then outside the app, and whoever waits for the page to close goes on. Only http and
+// https addresses are opened; anything else is logged and refused.
 class WebPage : public Vorl::Utils::ValidateComponent {
  public:
   using Listener = Vorl::Utils::Delegate<void()>;
@@ -28,15 +34,28 @@ class WebPage : public Vorl::Utils::ValidateComponent {
   void RemoveAllListeners();
   bool isShown() const { return _shown; }
 
+  // The rectangle the web view covers; unset, the page's own.
+  void SetWebViewRect(engine::GameObject* rect) { _webViewRect = rect; }
+  // The current embedded view, none while hidden or when pages open in the browser.
+  engine::WebView* webView() const;
+
   // Whether an address coming from outside may be opened: http or https with a host.
   static bool IsOpenableUrl(const std::string& url);
+  // Tests of the browser path on a machine that has the web engine turn the embedded view off.
+  static void SetEmbeddedViewAllowedForTests(bool allowed) { _embeddedAllowed = allowed; }
 
  protected:
   void OnDisable() override { RemoveAllListeners(); }
 
  private:
+  bool ShowEmbedded(const std::string& url);
+  void DestroyWebView();
+
   std::vector<Listener> _listeners;
+  engine::GameObject* _webViewRect = nullptr;
+  engine::GameObject* _webViewObject = nullptr;
   bool _shown = false;
+  static inline bool _embeddedAllowed = true;
 };
 
 }  // namespace Vorl::UI

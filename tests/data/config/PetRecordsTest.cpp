@@ -40,7 +40,12 @@ class PetRecordsTest : public vorltest::EngineTest {
 TEST_F(PetRecordsTest, RecordsReadAndWriteEveryKey) {
   ExpectRoundTrip<PetsConfig>(R"({"food":{"count":5,"id":57},"tickDuration":60,"tutorialStep":2,"type":3,
       "currentLocationId":"l1","locations":[{"id":"l1","floors":[{"id":"f1","background":"bg",
-        "slots":[{"id":"s1","pet":null,"type":1,"subtype":2}]}]}],"maxPetCount":12,"petOffers":{"realOffers":[]},
+        "slots":[{"id":"s1","pet":null,"type":1,"subtype":2}]}]}],"maxPetCount":12,
+      "petOffers":{"realOffers":[{"sku":"pets.food.1","title":"t","comment":"c","id":0,"food":{"count":50,"id":57},
+          "cost":null,"petBox":{"type":2,"count":1}}],
+        "goldOffers":[{"sku":"","title":"g","comment":"","id":4,"food":{"count":5,"id":57},"cost":{"count":100,"id":1},
+          "petBox":null}],
+        "probabilityCfg":[{"petBoxType":2,"rarityProb":[{"rarity":1,"prob":"80%"},{"rarity":5,"prob":"0.5%"}]}]},
       "temporaryPet":{"ribbonTitle":"r","leftTitle":"l","leftDescription":"d","isDead":true},"isNewPetsPromoShow":true,
       "isRegularX2Enabled":true,"petsRatingInfo":{"checkpointVorlPassPoints":7,
         "vorlPassCheckpoints":[{"points":10,"percent":5}]},
@@ -52,6 +57,16 @@ TEST_F(PetRecordsTest, RecordsReadAndWriteEveryKey) {
       "widgetDescription":"w","sku":"s","products":[],"pets":[]}]})", "pet offers");
   ExpectRoundTrip<PetTopUser>(R"({"score":5,"rank":2,"user":null})", "pets top");
   EXPECT_TRUE(Read<PetsConfig>(R"({"isRegularX2Enabled":true})").isCombinedX2SaleEnabled);
+  EXPECT_EQ(Read<PetsConfig>("{}").petOffers, nullptr);
+  const auto offers = Read<PetsConfig>(R"({"petOffers":{"goldOffers":[{"id":4,"food":{"count":5,"id":57}}],
+      "probabilityCfg":[{"petBoxType":3,"rarityProb":[{"rarity":4,"prob":"7%"}]}]}})").petOffers;
+  ASSERT_NE(offers, nullptr);
+  EXPECT_TRUE(offers->realOffers.empty());
+  ASSERT_EQ(offers->goldOffers.size(), 1u);
+  EXPECT_EQ(offers->goldOffers[0].food->count, 5u);
+  EXPECT_EQ(offers->goldOffers[0].petBox, nullptr);
+  EXPECT_EQ(offers->probabilityCfg.at(0).rarityProb.at(0).rarity, PetRarityTypes::epic);
+  EXPECT_EQ(offers->probabilityCfg.at(0).rarityProb.at(0).prob, "7%");
 }
 
 TEST_F(PetRecordsTest, ProductionTicks) {

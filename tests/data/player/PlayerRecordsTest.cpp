@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <stdexcept>
 
 #include "data/player/GiftPackRecords.h"
@@ -80,14 +82,21 @@ TEST(PlayerRecords, ProfileReadsCardAndFullKeysAndBuildsProducts) {
   EXPECT_EQ(again.clanPointsTotal, 99u);
 }
 
-TEST(PlayerRecords, ProfileWithoutProductsHasNoneAndBadProductKeyFailsTheLoad) {
+TEST(PlayerRecords, ProfileWithoutProductsHasNoneAndBadProductKeysAreSkipped) {
   Profile empty = Read<Profile>(R"({"userId":1})");
   empty.OnDeserialized();
   EXPECT_TRUE(empty.products.empty());
   EXPECT_EQ(empty.GetProductsAmount(ProductType::Coins), 0u);
 
-  Profile bad = Read<Profile>(R"({"products":{"coins":5}})");
-  EXPECT_THROW(bad.OnDeserialized(), std::invalid_argument);
+  for (const char* key : {"coins", "", "12x", " 1", "-", "4294967297"}) {
+    vorltest::LogCapture log;
+    Profile bad = Read<Profile>(std::string(R"({"products":{"1":500,")") + key + R"(":5,"63":7}})");
+    EXPECT_NO_THROW(bad.OnDeserialized()) << key;
+    ASSERT_EQ(bad.products.size(), 2u) << key;
+    EXPECT_EQ(bad.GetProductsAmount(ProductType::Coins), 500u) << key;
+    EXPECT_EQ(bad.products[1].count, 7u) << key;
+    EXPECT_TRUE(log.Contains(std::string("[Profile] products: key \"") + key + "\" is not a number, entry skipped")) << key;
+  }
 }
 
 TEST(PlayerRecords, PrizesMergeEmptinessAndBundleCopies) {

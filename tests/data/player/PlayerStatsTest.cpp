@@ -185,10 +185,12 @@ TEST_F(PlayerStatsTest, LoadReadsTheRecordTheBlackListAndTheRegistrationTimePerA
   EXPECT_EQ(stats->registeredTime().ClockSeconds(), registered.ClockSeconds());
   EXPECT_EQ(changes, 3);
 
+  // A product key that is no number costs that entry only, not the user record.
   std::string error;
-  EXPECT_FALSE(stats->Load(R"({"userId":5,"products":{"x":1}})", &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(stats->profile().GetProductsAmount(ProductType::Kick), 0u);  // the last good load stays
+  EXPECT_TRUE(stats->Load(R"({"userId":5,"firstName":"Bo","products":{"x":1,"4":3}})", &error)) << error;
+  EXPECT_EQ(stats->profile().firstName, "Bo");
+  EXPECT_EQ(stats->profile().GetProductsAmount(ProductType::Kick), 3u);
+  EXPECT_EQ(stats->profile().products.size(), 1u);
 }
 
 TEST_F(PlayerStatsTest, AReturningPlayerWithoutStoredTimeKeepsTheEpoch) {

@@ -94,6 +94,22 @@ TEST_F(CacheTest, FirstTaggedAnswerSavesGroupsAndUnchangedGroupsComeFromDisk) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(CacheTest, ClearForgetsTheIndexWithTheFiles) {
+  auto cache = Make();
+  Options o{1, "x", 3, 4, 0};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, o);
+  cache->Clear();
+  EXPECT_TRUE(cache->GetSmartTagsForRequest(url).empty()) << "no tags for groups that are gone";
+  EXPECT_FALSE(std::filesystem::exists(BackendRequestsCache::FolderPath())) << "queued writes ran before the delete";
+  // The next answer is saved afresh, as on a first run.
+  Options whole{2, "y", 5, 6, 0};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, whole);
+  cache->WaitForWrites();
+  EXPECT_EQ(whole.a, 2);
+  EXPECT_EQ(Make()->GetSmartTagsForRequest(url).size(), 4u);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(CacheTest, NoHeaderNoEnvelopeAndVersionChange) {
   auto cache = Make();
   Options o{1, "x", 3, 4, 0};

@@ -188,8 +188,13 @@ TEST(RelationsRoomEventsRecords, UserEnterHookBuildsTheEnteringProfilesProducts)
   ASSERT_TRUE(withoutUser);
   EXPECT_FALSE(withoutUser->user);
 
-  // A profile that cannot be completed fails the message rather than delivering half of it.
-  EXPECT_THROW(ReadEvent<RoomUserEnter>(R"({"user":{"products":{"coins":3}}})"), std::invalid_argument);
+  // A product key that is no number costs that entry only: the player still enters the room.
+  vorltest::LogCapture log;
+  auto badKey = ReadEvent<RoomUserEnter>(R"({"user":{"userId":6,"products":{"coins":3,"1":4}}})");
+  ASSERT_TRUE(badKey && badKey->user);
+  EXPECT_EQ(badKey->user->userId, 6u);
+  EXPECT_EQ(badKey->user->GetProductsAmount(ProductType::Coins), 4u);
+  EXPECT_TRUE(log.Contains("[Profile] products: key \"coins\" is not a number, entry skipped"));
 }
 
 TEST(RelationsRoomEventsRecords, PackBonusHookLogsTheRawData) {

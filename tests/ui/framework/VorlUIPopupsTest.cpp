@@ -240,9 +240,17 @@ TEST_F(InternalLinkTest, RoomOperationsChooseThePlayTypeAndAskForOnboardingOnce)
   EXPECT_TRUE(has("room_enter|z|lobby|chat"));
 }
 
-class WebPageTest : public VorlUITest {};
+class WebPageTest : public VorlUITest {
+ protected:
+  void TearDown() override {
+    WebPage::SetEmbeddedViewAllowedForTests(true);
+    VorlUITest::TearDown();
+  }
+};
 
 TEST_F(WebPageTest, PagesOpenOnlyWebAddressesAndTellEachListenerOncePerShowing) {
+  // The browser path, as on a machine without the web engine.
+  WebPage::SetEmbeddedViewAllowedForTests(false);
   auto* page = engine::GameObject::Create("WebPage")->AddComponent<WebPage>();
   ui->SetWebPage(page);
   int closes = 0;

@@ -3,17 +3,20 @@
 #include <algorithm>
 
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/VorlUILinks.h"
+#include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl::UI {
 
 namespace {
 const char* kItemPrefab = "Dialogs/hdpi/AccountSelectItem";
+const char* kPlayerIconPrefab = "Widgets/hdpi/PlayerIcon";
 const bool kItemRegistered = [] {
   if (!engine::ComponentRegistry::Has("AccountSelectItem")) engine::ComponentRegistry::Register<AccountSelectItem>("AccountSelectItem");
   return true;
@@ -24,6 +27,7 @@ const bool kItemRegistered = [] {
 
 void AccountSelectItem::Awake() {
   engine::TemplateParts parts(gameObject());
+  parts.BindOptional(_playerIconRoot, "_playerIcon");
   parts.Bind(_playerName, "_playerName");
   parts.Bind(_leagueName, "_leagueName");
   parts.BindOptional(_leagueCup, "_leagueCup");
@@ -37,6 +41,16 @@ void AccountSelectItem::Initialize(const Network::UserProfile& userProfile, bool
                                    const std::string& cupUrl) {
   _userProfile = userProfile;
   _onItemPressed = std::move(onItemPressed);
+  if (_playerIconRoot && !_playerIcon) {
+    if (auto* icon = engine::Prefabs::Instantiate(kPlayerIconPrefab, _playerIconRoot)) {
+      if (auto* rect = icon->GetComponent<engine::RectTransform>()) rect->FillParent();
+      _playerIcon = icon->GetComponent<Widgets::PlayerIcon>();
+    }
+  }
+  if (_playerIcon) {
+    if (userProfile.profile) _playerIcon->Initialize(userProfile.profile->readOnly());
+    else _playerIcon->Reset();
+  }
   if (_playerName) _playerName->SetText(userProfile.profile ? userProfile.profile->firstName : std::string());
   if (_leagueName) _leagueName->SetText(userProfile.leagueName);
   if (_leagueCup && !cupUrl.empty()) Dialogs::LoadRemoteImage(_leagueCup, cupUrl);

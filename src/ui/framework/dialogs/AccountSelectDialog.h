@@ -14,6 +14,10 @@ class RawImage;
 class Text;
 }  // namespace engine
 
+namespace Vorl::Widgets {
+class PlayerIcon;
+}
+
 namespace Vorl::UI {
 
 // One known account in the choice list.
@@ -31,6 +35,9 @@ class AccountSelectItem : public Vorl::Utils::ValidateComponent {
   void Awake() override;
 
  private:
+  // The player picture is made from its widget prefab inside this holder.
+  engine::GameObject* _playerIconRoot = nullptr;
+  Vorl::Widgets::PlayerIcon* _playerIcon = nullptr;
   engine::Text* _playerName = nullptr;
   engine::Text* _leagueName = nullptr;
   engine::RawImage* _leagueCup = nullptr;

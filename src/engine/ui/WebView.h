@@ -1,0 +1,47 @@
+#pragma once
+// An embedded web view filling its object's rectangle. It needs the browser engine, which runs
+// only where the build has it and the app has a GUI; elsewhere IsAvailable() is false and callers
+// open the address in the system browser instead.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+
+class WebView : public Component {
+ public:
+  enum class LoadStatus { None, Loading, Succeeded, Failed };
+
+  WebView();
+  ~WebView() override;
+
+  static bool IsAvailable();
+
+  // Starts loading `url`; false (logged) when the view cannot be made. The object needs a
+  // RectTransform.
+  bool Load(const std::string& url);
+  // The address last asked for, and the one the page shows now (after redirects).
+  const std::string& requestedUrl() const { return _requestedUrl; }
+  std::string url() const;
+  std::string title() const;
+  LoadStatus loadStatus() const { return _status; }
+
+  // The page asked to close (window.close()).
+  std::function<void()> onCloseRequested;
+  // A load ended; true when it succeeded. A failed load keeps the view's own error page.
+  std::function<void(bool)> onLoadFinished;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+  std::string _requestedUrl;
+  LoadStatus _status = LoadStatus::None;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sandbox {
+
+class Sandbox;
+
+// Pages for the embedded web view: "web/page" is a plain page titled "Sandbox page"; "web/closing"
+// asks its window to close once it has loaded, as the server's pages do when they are done.
+void InstallWebPageRoutes(Sandbox& server);
+
+}  // namespace sandbox

@@ -1,0 +1,95 @@
+// The embedded web view with pages from the sandbox: load, back key, the page's own close request,
+// a page that cannot load, and addresses refused before anything is made.
+#include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WebView.h"
+#include "platform/UrlOpener.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/WebPageRoutes.h"
+#include "support/TestSupport.h"
+#include "ui/framework/WebPage.h"
+
+namespace vorltest {
+namespace {
+
+using engine::WebView;
+using Vorl::UI::WebPage;
+
+class EmbeddedWebPageTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (!WebView::IsAvailable()) GTEST_SKIP() << "this build has no web engine: pages open in the browser";
+    platform::UrlOpener::ResetForTests();
+    server = std::make_unique<sandbox::Sandbox>();
+    sandbox::InstallWebPageRoutes(*server);
+    ASSERT_TRUE(server->Start());
+    auto* object = engine::GameObject::Create("WebPage");
+    object->AddComponent<engine::RectTransform>()->FillParent();
+    page = object->AddComponent<WebPage>();
+  }
+  void TearDown() override {
+    if (server) server->Stop();
+    platform::UrlOpener::ResetForTests();
+    EngineTest::TearDown();
+  }
+  // The browser engine starts its processes with the first page: allow it real seconds.
+  bool WaitFor(const std::function<bool()>& done) { return engine::Engine::StepUntil(done, 3000, 1.0f / 60, 10); }
+  bool WaitForStatus(WebView::LoadStatus status) {
+    return WaitFor([&] { return page->webView() && page->webView()->loadStatus() == status; });
+  }
+
+  std::unique_ptr<sandbox::Sandbox> server;
+  WebPage* page = nullptr;
+  int closes = 0;
+};
+
+TEST_F(EmbeddedWebPageTest, APageLoadsInTheViewAndTheBackKeyClosesIt) {
+  WebPage::Listener listener([this] { ++closes; });
+  page->AddOnCloseListener(listener);
+  ASSERT_TRUE(page->Show(server->baseUrl() + "web/page"));
+  EXPECT_TRUE(page->isShown());
+  ASSERT_NE(page->webView(), nullptr);
+  ASSERT_TRUE(WaitForStatus(WebView::LoadStatus::Succeeded));
+  EXPECT_EQ(page->webView()->title(), "Sandbox page");
+  EXPECT_EQ(server->RequestCount("web/page"), 1);
+  EXPECT_TRUE(platform::UrlOpener::openedForTests().empty()) << "nothing went to the system browser";
+  EXPECT_EQ(closes, 0);
+
+  page->OnBackPressed();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(page->isShown());
+  EXPECT_EQ(page->webView(), nullptr);
+  EXPECT_FALSE(page->gameObject()->activeSelf());
+}
+
+TEST_F(EmbeddedWebPageTest, ThePagesOwnCloseRequestHidesIt) {
+  WebPage::Listener listener([this] { ++closes; });
+  page->AddOnCloseListener(listener);
+  ASSERT_TRUE(page->Show(server->baseUrl() + "web/closing"));
+  ASSERT_TRUE(WaitFor([&] { return closes > 0; }));
+  Step(5);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(page->isShown());
+  EXPECT_EQ(page->webView(), nullptr);
+}
+
+TEST_F(EmbeddedWebPageTest, APageThatCannotLoadStaysUntilClosedAndBadAddressesMakeNoView) {
+  // A port nobody listens on: the view shows its own error page and waits for the player.
+  ASSERT_TRUE(page->Show("http://127.0.0.1:1/unreachable"));
+  ASSERT_TRUE(WaitForStatus(WebView::LoadStatus::Failed));
+  EXPECT_TRUE(page->isShown());
+  page->Hide();
+  EXPECT_EQ(page->webView(), nullptr);
+
+  LogCapture log;
+  for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "data:text/html,<b>x</b>", ""}) {
+    EXPECT_FALSE(page->Show(bad)) << bad;
+    EXPECT_EQ(page->webView(), nullptr) << bad;
+  }
+  EXPECT_TRUE(log.Contains("[WebPage] Refused to open an address that is not http or https"));
+}
+
+}  // namespace
+}  // namespace vorltest
