@@ -150,8 +150,8 @@ void PasswordFormView::OnError(const std::string& error) {
 
 void CreateNewPasswordDialog::SavePassword(const std::string& password, std::function<void()> onComplete,
                                            ErrorHandler onError) {
-  if (AccountLinks::authUser) AccountLinks::authUser->PasswordRecovery(password, std::move(onComplete), std::move(onError));
   SendPopupButtonClick("save");
+  if (AccountLinks::authUser) AccountLinks::authUser->PasswordRecovery(password, std::move(onComplete), std::move(onError));
 }
 
 engine::Routine PasswordConfirmationDialog::OnShow(ProgressStatePtr state, std::any parameter) {
@@ -169,9 +169,9 @@ void PasswordConfirmationDialog::OnHideClick() {
 
 void PasswordConfirmationDialog::SavePassword(const std::string& password, std::function<void()> onComplete,
                                               ErrorHandler onError) {
+  SendPopupButtonClick("save");
   if (AccountLinks::authUser)
     AccountLinks::authUser->SavePassword(password, _authUserType, std::move(onComplete), std::move(onError));
-  SendPopupButtonClick("save");
 }
 
 VORL_DIALOG_RESOURCE(RecoveryPasswordDialog, "RecoveryPasswordDlg", RecoveryPasswordDialogView)

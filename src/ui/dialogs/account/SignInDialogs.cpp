@@ -31,8 +31,8 @@ void AuthDialog::SetAuthDataPrefs(const std::string& login, const std::string& t
 bool AuthDialog::Login(const std::string& login, const std::string& password) {
   if (_inFlight) return false;
   _inFlight = true;
-  SendAuthToServer(login, password);
   SendPopupButtonClick("login");
+  SendAuthToServer(login, password);
   return true;
 }
 
@@ -242,8 +242,8 @@ void FbLoginWarningDialog::SaveLoginData(const std::string& login, const std::st
     if (auto self = std::static_pointer_cast<FbLoginWarningDialog>(weak.lock()))
       if (auto* view = self->_view()) view->OnError(error);
   };
-  if (AccountLinks::authUser) AccountLinks::authUser->SaveLoginData(login, password, onComplete, onFailed);
   SendPopupButtonClick("confirm");
+  if (AccountLinks::authUser) AccountLinks::authUser->SaveLoginData(login, password, onComplete, onFailed);
 }
 
 void FbLoginWarningDialog::SaveLoginDataSucceed(const std::string& login, const std::string& password) {
@@ -321,8 +321,8 @@ void FbLoginRestrictedDialog::SaveLoginData(const std::string& login, const std:
     if (auto self = std::static_pointer_cast<FbLoginRestrictedDialog>(weak.lock()))
       if (auto* view = self->_view()) view->OnError(error);
   };
-  if (AccountLinks::authUser) AccountLinks::authUser->SaveLoginData(login, password, onComplete, onFailed);
   SendPopupButtonClick("confirm");
+  if (AccountLinks::authUser) AccountLinks::authUser->SaveLoginData(login, password, onComplete, onFailed);
 }
 
 void FbLoginRestrictedDialog::SaveLoginDataSucceed(const std::string& login, const std::string& password) {
