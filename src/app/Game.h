@@ -28,6 +28,7 @@
 #include "room/extras/ReportService.h"
 #include "room/extras/RetroStoreService.h"
 #include "shop/offers/AdsRemarketingController.h"
+#include "shop/payments/MobilePayments.h"
 #include "social/messages/DialogLockedController.h"
 #include "social/messages/DialogLockedService.h"
 #include "social/messages/MessagesController.h"
@@ -206,6 +207,7 @@ class Game {
   std::unique_ptr<InGameNotificationController> inGameNotificationController;
   std::unique_ptr<ProceduralUIController> proceduralUIController;
   // Created plain.
+  std::unique_ptr<MobilePayments> mobilePayments = std::make_unique<MobilePayments>();
   std::unique_ptr<ReportService> reportService = std::make_unique<ReportService>();
   std::unique_ptr<GiftsController> giftsController = std::make_unique<GiftsController>();
   std::unique_ptr<ClansController> clans = std::make_unique<ClansController>();

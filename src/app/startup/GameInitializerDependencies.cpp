@@ -94,6 +94,8 @@ void WireLaterFeatures(Game& game) {
   Config::ModulesController* modules = game.modulesController.get();
   InGameNotificationController* notices = game.inGameNotificationController.get();
   Procedural::ProceduralDataSourceStorage* storage = game.proceduralDataSourceStorage.get();
+  // The purchase facade first: the sales' finish routines and the votes reach the store through it.
+  game.mobilePayments->SetupDependencies(backend);
   UserInfoTutorialController* userInfoTutorial = game.userInfoTutorialController.get();
   game.reportService->backendConnection = backend;
   game.giftsController->SetupDependencies(backend, player, notices);
@@ -177,8 +179,7 @@ void WireLaterFeatures(Game& game) {
                                                   game.popupsController.get());
   game.emoticonsController->backendConnection = backend;
   game.emoticonsService->SetupDependencies(game.emoticonsController.get());
-  // No purchase facade in this build yet.
-  game.voteService->SetupDependencies(nullptr, player, backend);
+  game.voteService->SetupDependencies(game.mobilePayments.get(), player, backend);
   game.roomMusicController->backendConnection = backend;
   game.roomMusicService->roomMusicController = game.roomMusicController.get();
   game.winStreakService->SetupDependencies(player, modules, backend);

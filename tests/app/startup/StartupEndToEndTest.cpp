@@ -8,6 +8,8 @@
 #include "app/startup/GameInitializerHooks.h"
 #include "auth/accounts/AuthUserController.h"
 #include "data/config/Gifts.h"
+#include "data/config/SalesConfigRecords.h"
+#include "room/extras/VoteService.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/PlayerConfigSource.h"
 #include "ui/dialogs/account/AccountLinks.h"
@@ -74,6 +76,9 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.magicBoxesController->game(), &game);
     EXPECT_EQ(game.advertising->initializeCount, 1u);
     EXPECT_EQ(game.reportService->backendConnection, backend);
+    // The purchase facade reaches the votes and the sales' coin-pack reload.
+    EXPECT_EQ(game.voteService->mobilePayments(), game.mobilePayments.get());
+    EXPECT_TRUE(static_cast<bool>(Vorl::Config::SalesConfig::updatePacks));
     EXPECT_EQ(game.relationPointsAnimation, nullptr) << "never filled";
     EXPECT_EQ(game.dailyTaskController->eventContestController(), game.eventContestController.get());
     EXPECT_EQ(game.speakersRoomController->voiceRoom(), nullptr) << "voice rooms run without one";
