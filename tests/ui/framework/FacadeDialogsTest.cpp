@@ -26,7 +26,8 @@ class TestRateUsDialog : public Vorl::UI::RateUsDialogBase<TestRateUsDialogView>
   std::string place() const override { return "test_place"; }
   std::string statisticVal() const override { return "rate_val"; }
   std::string statisticPlc() const override { return "rate_plc"; }
-  std::vector<int> feedbackRequests;
+  // Kept outside the model: a review choice closes the dialog and frees it.
+  static inline std::vector<int> feedbackRequests;
 
  protected:
   void ShowSendReviewDialog(int32_t rating, const std::string&) override { feedbackRequests.push_back(rating); }
@@ -107,6 +108,7 @@ TEST_F(FacadeDialogsTest, RatingRulesDecideWhetherThePromptMayShow) {
 
 TEST_F(FacadeDialogsTest, FourStarsOpenTheStoreThreeStarsTheFeedback) {
   VorlUILinks::Get().storeUrl = [] { return std::string("https://store.example.org/app"); };
+  TestRateUsDialog::feedbackRequests.clear();
   auto* dialog = Show<TestRateUsDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->canClose());
@@ -114,7 +116,7 @@ TEST_F(FacadeDialogsTest, FourStarsOpenTheStoreThreeStarsTheFeedback) {
   dialog->ReviewSelect();
   EXPECT_EQ(platform::UrlOpener::openedForTests(), (std::vector<std::string>{"https://store.example.org/app"}));
   EXPECT_EQ(Preferences::GetInt("rateUsDontShow", 0), 1);
-  EXPECT_TRUE(dialog->feedbackRequests.empty());
+  EXPECT_TRUE(TestRateUsDialog::feedbackRequests.empty());
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return server.RequestCount("api/popup/save_rate_us") == 1; }, 600));
   EXPECT_EQ(server.LastRequest("api/popup/save_rate_us")->Json()["stars"], 4);
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !manager->IsDialogVisible<TestRateUsDialog>(); }, 300));
@@ -123,7 +125,7 @@ TEST_F(FacadeDialogsTest, FourStarsOpenTheStoreThreeStarsTheFeedback) {
   dialog = Show<TestRateUsDialog>();
   dialog->SetUserRating(3);
   dialog->ReviewSelect();
-  EXPECT_EQ(dialog->feedbackRequests, (std::vector<int>{3}));
+  EXPECT_EQ(TestRateUsDialog::feedbackRequests, (std::vector<int>{3}));
   EXPECT_EQ(Preferences::GetInt("rateUsCooldown", 0), 1);
   EXPECT_FALSE(Preferences::HasKey("rateUsDontShow"));
   EXPECT_EQ(platform::UrlOpener::openedForTests().size(), 1u);
