@@ -38,18 +38,17 @@ engine::Routine Poll(ContentGroupService::OperationPtr op, ProgressState* progre
 
 // ---- AddressableLoader
 
-namespace {
-// The content server of the deployment (VORL_CONTENT_URL), which an options answer cannot move.
-std::string ConfiguredContentUrl() {
+std::string AddressableLoader::ConfiguredContentUrl() {
   const char* url = std::getenv("VORL_CONTENT_URL");
   return url ? std::string(url) : std::string();
 }
 
+namespace {
 ContentGroupService& Service() {
   ContentGroupService& service = ContentGroupService::instance();
   // Read at every use, not once: the variable may name another server later in the process (each
   // test's sandbox listens on a port of its own).
-  if (const std::string url = ConfiguredContentUrl(); !url.empty() && service.remoteLoadPath() != url) service.SetRemoteLoadPath(url);
+  if (const std::string url = AddressableLoader::ConfiguredContentUrl(); !url.empty() && service.remoteLoadPath() != url) service.SetRemoteLoadPath(url);
   return service;
 }
 }  // namespace

@@ -23,6 +23,9 @@ class AddressableLoader {
   static inline Platform::INativeProxy* nativeProxy = nullptr;
   static void SetRemoteLoadPath(const std::string& path);
   static std::string remoteLoadPath();
+  // The content server of the deployment (VORL_CONTENT_URL; empty when unset), which an options
+  // answer cannot move. Read at every call.
+  static std::string ConfiguredContentUrl();
   // The no-free-space dialog: shown with a wait object its retry button releases. Unset: the
   // check fails without a dialog.
   static inline std::function<void(Merovint::Utils::WaitCallbackPtr)> showNoFreeSpace;

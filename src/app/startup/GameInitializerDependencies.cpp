@@ -369,7 +369,7 @@ void GameInitializer::InitializeDependencies() {
   // The player state reads the configuration and the controllers through this bridge.
   PlayerConfigSource::Install(Composition::MakePlayerConfigSource(game));
   // Rich-effect previews live on the installation's content server.
-  if (const char* content = std::getenv("VORL_CONTENT_URL"); content && *content)
+  if (const std::string content = AddressableLoader::ConfiguredContentUrl(); !content.empty())
     EffectsList::SetContentHost(Composition::OriginOf(content));
   if (!FindInScene<Audio::GameAudio>()) Audio::GameAudio::Install(gameObject());
 
