@@ -80,6 +80,11 @@ std::string SkeletonAnimation::currentAnimation(int track) const {
   return e && !e->done ? e->animation : std::string();
 }
 
+void SkeletonAnimation::SetSkin(const std::string& skin) {
+  _skin = skin;
+  if (QQuickItem* it = ItemFor(this)) ui::Write(it, "skinName", QString::fromStdString(skin));
+}
+
 void SkeletonAnimation::Update() {
   const float dt = Time::deltaTime() * timeScale;
   std::vector<int> keys;

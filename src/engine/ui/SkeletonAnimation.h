@@ -40,6 +40,9 @@ class SkeletonAnimation : public UiBehaviour {
   void ClearTracks();
   const TrackEntry* GetCurrent(int track) const;
   std::string currentAnimation(int track = 0) const;
+  // The skin drawn (handed to the prefab as `skinName` when it declares it); empty: the default.
+  void SetSkin(const std::string& skin);
+  const std::string& skin() const { return _skin; }
   float timeScale = 1.0f;
 
  protected:
@@ -54,6 +57,7 @@ class SkeletonAnimation : public UiBehaviour {
   };
   void Publish() const;
   std::map<std::string, float> _durations;
+  std::string _skin;
   std::map<int, TrackEntry> _tracks;
   std::map<int, std::vector<Queued>> _queue;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/WidgetParts.h"
@@ -40,12 +41,60 @@ void PopupWithText::UpdateText(const std::string& text) {
   if (_description) _description->SetText(text);
 }
 
-void PopupWithText::Hide() {
+void PopupWithText::PullBack() {
   if (_lifted)
     if (auto* manager = Manager()) manager->PullUIBack(gameObject());
   _lifted = false;
-  if (_onHideCallBack) _onHideCallBack();
+}
+
+void PopupWithText::Hide() {
+  PullBack();
+  // Kept: a bubble hidden again before its next show reports again.
+  if (_onHideCallBack) {
+    auto callback = _onHideCallBack;
+    callback();
+  }
   PopupWithArrow::Hide();
+}
+
+void PopupColorWithText::Awake() {
+  PopupWithText::Awake();
+  BindPart(_bg, gameObject(), "_bg");
+  if (!_bg) _bg = gameObject()->GetComponent<engine::Image>();
+}
+
+void PopupColorWithText::Show(engine::Rect point, const std::string& text, PopupColor color, bool showTop,
+                              std::function<void()> onHideCallback) {
+  engine::Image* arrow = _arrow ? _arrow->gameObject()->GetComponent<engine::Image>() : nullptr;
+  auto paint = [&](engine::Color back, engine::Color ink) {
+    if (_bg) _bg->SetColor(back);
+    if (arrow) arrow->SetColor(back);
+    if (_description) _description->SetColor(ink);
+  };
+  if (color == PopupColor::black) paint(*engine::Color::ParseHtml("#243B48"), engine::Color::white());
+  else if (color == PopupColor::white) paint(engine::Color::white(), *engine::Color::ParseHtml("#323232"));
+  PopupWithText::Show(point, text, showTop, false, std::move(onHideCallback));
+}
+
+void PopupWithImage::Awake() { BindPart(_image, gameObject(), "_image"); }
+
+PopupWithText* PopupWithImage::hint() {
+  if (!_hint) _hint = gameObject()->GetComponentInChildren<PopupWithText>(true);
+  return _hint;
+}
+
+void PopupWithImage::Show(engine::Rect point, const std::string& sprite, const std::string& text, bool showTop,
+                          bool isShowFromBottom, std::function<void()> onHideCallback) {
+  if (hint()) _hint->Show(point, text, showTop, isShowFromBottom, std::move(onHideCallback));
+  if (_image) _image->SetSprite(sprite);
+}
+
+void PopupWithImage::UpdateText(const std::string& text) {
+  if (hint()) _hint->UpdateText(text);
+}
+
+void PopupWithImage::Hide() {
+  if (hint()) _hint->Hide();
 }
 
 void PopupWithButton::Show(engine::Rect point, const std::string& text, std::function<void()> onButtonPressed,
@@ -80,6 +129,8 @@ namespace {
   engine::ComponentRegistry::Register<PopupWithTextWithoutAutoHide>("PopupWithTextWithoutAutoHide");
   engine::ComponentRegistry::Register<PopupWithButton>("PopupWithButton");
   engine::ComponentRegistry::Register<PopupWithTextAndTitle>("PopupWithTextAndTitle");
+  engine::ComponentRegistry::Register<PopupColorWithText>("PopupColorWithText");
+  engine::ComponentRegistry::Register<PopupWithImage>("PopupWithImage");
   return true;
 }();
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -25,10 +26,26 @@ class PopupWithText : public PopupWithArrow {
 
  protected:
   void Awake() override;
+  // Back from the top layer when it was lifted there.
+  void PullBack();
 
  private:
   std::function<void()> _onHideCallBack;
   bool _lifted = false;
+};
+
+enum class PopupColor { white = 0, black = 1 };
+
+// A text bubble in a light or a dark colour scheme.
+class PopupColorWithText : public PopupWithText {
+ public:
+  engine::Image* _bg = nullptr;
+
+  // Other colours than the two keep the colours the bubble has.
+  void Show(engine::Rect point, const std::string& text, PopupColor color, bool showTop, std::function<void()> onHideCallback);
+
+ protected:
+  void Awake() override;
 };
 
 // Stays until code or its button hides it.
@@ -53,6 +70,26 @@ class PopupWithTextAndTitle : public PopupWithText {
 
  protected:
   void Awake() override;
+};
+
+// A picture beside an element that opens a text bubble about it.
+class PopupWithImage : public engine::Component {
+ public:
+  engine::Image* _image = nullptr;
+  PopupWithText* _hint = nullptr;
+
+  void Show(engine::Rect point, const std::string& sprite, const std::string& text, bool showTop, bool isShowFromBottom,
+            std::function<void()> onHideCallback);
+  void UpdateText(const std::string& text);
+  void Hide();
+
+ protected:
+  void Awake() override;
+  void Start() override { hint(); }
+
+ private:
+  // The bubble's component is made after this one's.
+  PopupWithText* hint();
 };
 
 }  // namespace Vorl::Widgets

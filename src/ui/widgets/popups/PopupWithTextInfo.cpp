@@ -1,0 +1,137 @@
+#include "ui/widgets/popups/PopupWithTextInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/utils/text/LocalizationData.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Widgets {
+namespace {
+
+std::string Field(const nlohmann::json& entry, const char* key) {
+  auto it = entry.find(key);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool Flag(const nlohmann::json& entry, const char* key, bool fallback) {
+  auto it = entry.find(key);
+  return it != entry.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+}  // namespace
+
+const PopupWithTextInfoDataInfo* PopupWithTextInfoData::GetDataInfo(const std::string& type) const {
+  for (const auto& info : _dataInfos)
+    if (info.type == type) return &info;
+  return nullptr;
+}
+
+const PopupWithTextInfoDataInfo* PopupWithTextInfoData::GetFirstDataInfo() const {
+  return _dataInfos.empty() ? nullptr : &_dataInfos.front();
+}
+
+bool PopupWithTextInfoData::Parse(const std::string& text, PopupWithTextInfoData& out) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object()) return false;
+  auto list = doc.find("_dataInfos");
+  if (list == doc.end()) return true;
+  if (!list->is_array()) return false;
+  out._dataInfos.clear();
+  for (const auto& entry : *list) {
+    if (!entry.is_object()) continue;
+    PopupWithTextInfoDataInfo info;
+    info.type = Field(entry, "type");
+    info.isShowCloseButton = Flag(entry, "isShowCloseButton", info.isShowCloseButton);
+    info.isAutoHide = Flag(entry, "isAutoHide", info.isAutoHide);
+    info.spriteRef = Field(entry, "spriteRef");
+    if (auto anim = entry.find("skeletonDataAsset"); anim != entry.end() && anim->is_object())
+      for (auto it = anim->begin(); it != anim->end(); ++it)
+        if (it.value().is_number()) info.skeletonDataAsset[it.key()] = it.value().get<float>();
+    info.skinName = Field(entry, "skinName");
+    info.titleKey = Field(entry, "titleKey");
+    info.titleDefault = Field(entry, "titleDefault");
+    info.descriptionKey = Field(entry, "descriptionKey");
+    info.descriptionDefault = Field(entry, "descriptionDefault");
+    out._dataInfos.push_back(std::move(info));
+  }
+  return true;
+}
+
+void PopupWithTextInfo::Awake() {
+  PopupWithText::Awake();
+  engine::GameObject* root = gameObject();
+  BindPart(_title, root, "_title");
+  BindPart(_closeButton, root, "_closeButton");
+  BindPart(_icon, root, "_icon");
+  BindPart(_skeletonGraphic, root, "_skeletonGraphic");
+  BindPart(_graphicContainer, root, "_graphicContainer");
+  if (_closeButton) _closeButton->onClick.AddListener([this] { OnClosePressed(); });
+}
+
+void PopupWithTextInfo::Show(const PopupWithTextInfoDataInfo& data, engine::Rect point, bool showTop, bool isShowFromBottom,
+                             std::function<void()> onHideCallback) {
+  _data = data;
+  const auto& localization = Vorl::LocalizationData::instance();
+  // The icon and the title, once hidden, stay hidden for the later entries of this bubble.
+  if (_icon) {
+    if (!data.spriteRef.empty()) _icon->SetSprite(data.spriteRef);
+    else _icon->gameObject()->SetActive(false);
+  }
+  if (_title) {
+    if (data.titleKey.empty()) _title->gameObject()->SetActive(false);
+    else _title->SetText(localization.GetString(data.titleKey, data.titleDefault));
+  }
+  if (_skeletonGraphic) {
+    const bool animated = !data.skeletonDataAsset.empty();
+    _skeletonGraphic->gameObject()->SetActive(animated);
+    if (animated) {
+      _skeletonGraphic->ClearTracks();
+      _skeletonGraphic->SetAnimations(data.skeletonDataAsset);
+      _skeletonGraphic->SetSkin(data.skinName);
+      _skeletonGraphic->SetAnimation(0, "animation", true);
+    }
+  }
+  if (_closeButton) _closeButton->gameObject()->SetActive(data.isShowCloseButton);
+  if (_graphicContainer) _graphicContainer->SetActive(!data.skeletonDataAsset.empty() || !data.spriteRef.empty());
+  PopupWithText::Show(point, localization.GetString(data.descriptionKey, data.descriptionDefault), showTop, isShowFromBottom,
+                      std::move(onHideCallback));
+}
+
+void PopupWithTextInfo::Update() {
+  if (_data && _data->isAutoHide) PopupWithText::Update();
+}
+
+void PopupWithTextInfo::OnClosePressed() { Hide(); }
+
+void PopupWithTextInfo::HideWithoutCallback() {
+  PullBack();
+  PopupWithArrow::Hide();
+}
+
+void PopupWithTextInfoRemoteImage::Awake() {
+  PopupWithTextInfo::Awake();
+  BindPart(_remoteIcon, gameObject(), "_remoteIcon");
+}
+
+void PopupWithTextInfoRemoteImage::Show(const PopupWithTextInfoDataInfo& data, engine::Rect point, const std::string& imageUrl,
+                                        bool showTop, bool isShowFromBottom, std::function<void()> onHideCallback) {
+  PopupWithTextInfo::Show(data, point, showTop, isShowFromBottom, std::move(onHideCallback));
+  if (_remoteIcon) _remoteIcon->Load(imageUrl, 0.3f);
+  if (_graphicContainer && !imageUrl.empty()) _graphicContainer->SetActive(true);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  using namespace Vorl::Widgets;
+  engine::ComponentRegistry::Register<PopupWithTextInfo>("PopupWithTextInfo");
+  engine::ComponentRegistry::Register<PopupWithTextInfoRemoteImage>("PopupWithTextInfoRemoteImage");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// The hint bubble with a title, a picture or an animation and a close button, chosen by a type
+// key from a table shipped with the screen that shows it.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/widgets/popups/TextPopups.h"
+
+namespace engine {
+class SkeletonAnimation;
+}
+
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+
+struct PopupWithTextInfoDataInfo {
+  std::string type;
+  bool isShowCloseButton = false;
+  bool isAutoHide = true;
+  // As an Image shows it ("Sprites/gift.png", "emoji:🎁"); empty for none.
+  std::string spriteRef;
+  // The animations of the skeletal view by name, with their lengths in seconds; empty for none.
+  std::map<std::string, float> skeletonDataAsset;
+  std::string skinName;
+  std::string titleKey;
+  std::string titleDefault;
+  std::string descriptionKey;
+  std::string descriptionDefault;
+};
+
+// The hint table of a screen.
+class PopupWithTextInfoData {
+ public:
+  std::vector<PopupWithTextInfoDataInfo> _dataInfos;
+
+  // The first entry of that type; none when there is none.
+  const PopupWithTextInfoDataInfo* GetDataInfo(const std::string& type) const;
+  const PopupWithTextInfoDataInfo* GetFirstDataInfo() const;
+
+  // The table in a settings file's text ({"_dataInfos": [...]}, fields as in the entry); false
+  // when the text is not one.
+  static bool Parse(const std::string& text, PopupWithTextInfoData& out);
+};
+
+class PopupWithTextInfo : public PopupWithText {
+ public:
+  engine::Text* _title = nullptr;
+  engine::Button* _closeButton = nullptr;
+  engine::Image* _icon = nullptr;
+  engine::SkeletonAnimation* _skeletonGraphic = nullptr;
+  engine::GameObject* _graphicContainer = nullptr;
+
+  void Show(const PopupWithTextInfoDataInfo& data, engine::Rect point, bool showTop, bool isShowFromBottom,
+            std::function<void()> onHideCallback);
+  void OnClosePressed();
+  // Hides without telling the one who showed it.
+  void HideWithoutCallback();
+  const std::optional<PopupWithTextInfoDataInfo>& data() const { return _data; }
+
+ protected:
+  void Awake() override;
+  // Closes on a tap only when the shown entry asks for it.
+  void Update() override;
+
+  std::optional<PopupWithTextInfoDataInfo> _data;
+};
+
+// The same bubble with a picture from the content server.
+class PopupWithTextInfoRemoteImage : public PopupWithTextInfo {
+ public:
+  RemoteRawImage* _remoteIcon = nullptr;
+
+  using PopupWithTextInfo::Show;
+
+  void Show(const PopupWithTextInfoDataInfo& data, engine::Rect point, const std::string& imageUrl, bool showTop,
+            bool isShowFromBottom, std::function<void()> onHideCallback);
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace Vorl::Widgets
