@@ -1,0 +1,36 @@
+#include "ui/widgets/lists/AnimatedNameWithIcons.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/PlayerNames.h"
+
+namespace Vorl::Widgets {
+
+void AnimatedNameWithIcons::Awake() {
+  BindPart(_nameWithIcons, gameObject(), "_nameWithIcons");
+  if (!_nameWithIcons) _nameWithIcons = gameObject()->GetComponentInChildren<NameWithIcons>(true);
+  if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+}
+
+void AnimatedNameWithIcons::SetName(const Vorl::NameWithIconsData* data, bool isShowVipBadge) {
+  _sequence.Kill();
+  // Components of inner objects are added after this one wakes: found on first use.
+  BindPart(_nameWithIcons, gameObject(), "_nameWithIcons");
+  if (_canvasGroup) _canvasGroup->SetAlpha(0);
+  if (_nameWithIcons) _nameWithIcons->SetNameWithIcons(data, isShowVipBadge);
+  if (!_canvasGroup) return;
+  engine::CanvasGroup* group = _canvasGroup;
+  _sequence = engine::Sequence();
+  _sequence.Append(engine::Tweens::Fade(group, 1, _animationDuration)).AppendCallback([group] { group->SetAlpha(1); });
+  _sequence.SetLink(this);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::AnimatedNameWithIcons>("AnimatedNameWithIcons");
+  return true;
+}();
+}  // namespace

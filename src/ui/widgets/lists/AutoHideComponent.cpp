@@ -1,0 +1,94 @@
+#include "ui/widgets/lists/AutoHideComponent.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Widgets {
+
+void AutoHideComponent::OnEnable() {
+  _hideTween.Kill();
+  auto self = weak<AutoHideComponent>();
+  engine::Sequence delay;
+  delay.AppendInterval(_showDuration).AppendCallback([self] {
+    if (auto* c = self.get()) c->gameObject()->SetActive(false);
+  });
+  _hideTween = delay.SetUpdate(true).SetLink(this);
+}
+
+void AutoHideComponent::OnDisable() { _hideTween.Kill(); }
+
+void AnimatedAutoHideComponent::Awake() {
+  _canvas = engine::RectTransform::Of(gameObject());
+  if (!_canvas) _canvas = gameObject()->AddComponent<engine::RectTransform>();
+  _canvas->SetDrawOrder(kSortingOrder);
+  _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+  _canvasGroup->SetAlpha(0);
+}
+
+void AnimatedAutoHideComponent::OnEnable() {
+  _hideSequence.Kill();
+  // Drawn over every screen, lifted from where its place is at this showing (its parent may
+  // have moved since the last one).
+  if (_canvas) {
+    _canvas->SetLayer(engine::Ui::kDefaultLayer);
+    _canvas->SetLayer(engine::Ui::kTopUILayer);
+  }
+  if (!_canvasGroup) return;
+  auto self = weak<AnimatedAutoHideComponent>();
+  _hideSequence = engine::Sequence();
+  _hideSequence.Append(engine::Tweens::Fade(_canvasGroup, 1, fadeInDuration))
+      .AppendInterval(activeDuration)
+      .Append(engine::Tweens::Fade(_canvasGroup, 0, fadeOutDuration))
+      .AppendCallback([self] {
+        if (auto* c = self.get()) c->gameObject()->SetActive(false);
+      });
+  _hideSequence.SetLink(this);
+}
+
+void AnimatedAutoHideComponent::OnDisable() { _hideSequence.Kill(); }
+
+void AnimatedAutoHideText::Awake() {
+  AnimatedAutoHideComponent::Awake();
+  BindPart(_text, gameObject(), "_text");
+}
+
+void AnimatedAutoHideText::Show(const std::string& text) {
+  if (_text) _text->SetText(text);
+  gameObject()->SetActive(true);
+}
+
+void MoveLeftRightComponent::Start() {
+  _rectTransform = engine::RectTransform::Of(gameObject());
+  if (_rectTransform) Leg(1);
+}
+
+void MoveLeftRightComponent::Leg(float direction) {
+  const engine::Vector2 at = _rectTransform->anchoredPosition();
+  const float target = (vertical() ? at.y : at.x) + direction * _moveDistance;
+  auto self = weak<MoveLeftRightComponent>();
+  _tween = (vertical() ? engine::Tweens::MoveY(_rectTransform, target, _moveDuration)
+                       : engine::Tweens::MoveX(_rectTransform, target, _moveDuration))
+               .SetEase(engine::Ease::InOutSine)
+               .SetLink(this)
+               .OnComplete([self, direction] {
+                 if (auto* c = self.get()) c->Leg(-direction);
+               });
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  using namespace Vorl::Widgets;
+  engine::ComponentRegistry::Register<AutoHideComponent>("AutoHideComponent");
+  engine::ComponentRegistry::Register<AnimatedAutoHideComponent>("AnimatedAutoHideComponent");
+  engine::ComponentRegistry::Register<AnimatedAutoHideText>("AnimatedAutoHideText");
+  engine::ComponentRegistry::Register<MoveLeftRightComponent>("MoveLeftRightComponent");
+  engine::ComponentRegistry::Register<MoveUpDownComponent>("MoveUpDownComponent");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,126 @@
+#include "ui/widgets/lists/HintWithText.h"
+
+#include "core/utils/text/LocalizationData.h"
+#include "core/utils/ui/ObjectPool.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/lists/SimpleButtons.h"
+#include "ui/widgets/paging/PageIndexViews.h"
+
+namespace Vorl::Widgets {
+
+void HintWithText::Awake() { BindPart(_text, gameObject(), "_text"); }
+
+CanvasGroupAppearController* HintWithText::AppearController() {
+  if (!_lookedUp) {
+    _lookedUp = true;
+    _appearControllerRef = gameObject()->GetComponent<CanvasGroupAppearController>();
+    _animatorRef = gameObject()->GetComponent<engine::Animator>();
+  }
+  return _appearControllerRef;
+}
+
+engine::Animator* HintWithText::AnimatorRef() {
+  AppearController();
+  return _animatorRef;
+}
+
+void HintWithText::Show(const std::string& text, bool isPlayAnim) {
+  if (_text) _text->SetText(text);
+  if (auto* appear = AppearController(); appear && appear->isAnimating()) return;
+  SetActive(true);
+  if (auto* animator = AnimatorRef()) {
+    if (animator->GetBool("isAnim")) animator->SetTrigger("isAnimTrigger");
+    animator->SetBool("isAnim", isPlayAnim);
+  }
+}
+
+void HintWithText::SetActive(bool value) {
+  if (auto* appear = AppearController()) appear->SetVisible(value);
+  else gameObject()->SetActive(value);
+}
+
+void HintWithAutoHide::Update() {
+  if (engine::Input::GetPointerDown()) SetActive(false);
+}
+
+void HintWithButton::Awake() {
+  BindPart(_hintText, gameObject(), "_hintText");
+  if (!_canvas) _canvas = engine::RectTransform::Of(gameObject());
+  engine::Button* button = nullptr;
+  BindPart(button, gameObject(), "_button");
+  if (!button) button = gameObject()->GetComponent<engine::Button>();
+  if (!button) return;
+  auto self = weak<HintWithButton>();
+  button->onClick.AddListener([self] {
+    if (auto* h = self.get()) h->OnButtonPressed();
+  });
+}
+
+void HintWithButton::Init(const std::string& text, std::function<void()> onButtonPressed) {
+  if (_hintText) _hintText->SetText(text);
+  _onButtonPressed = std::move(onButtonPressed);
+  // The top layer is the one drawn above every screen and dialog.
+  const int layer = engine::Ui::NameToLayer(LAYER);
+  if (_canvas) _canvas->SetLayer(layer >= 0 ? layer : engine::Ui::kTopUILayer);
+}
+
+void HintWithButton::SwitchState() { gameObject()->SetActive(!gameObject()->activeSelf()); }
+
+void HintWithButton::OnButtonPressed() {
+  if (_onButtonPressed) _onButtonPressed();
+  gameObject()->SetActive(false);
+}
+
+void HintWithButtons::Awake() {
+  BindPart(_buttonsContainer, gameObject(), "_buttonsContainer");
+  if (!_buttonsContainer) _buttonsContainer = gameObject();
+}
+
+void HintWithButtons::Show(std::function<void(int)> onButtonPressed, bool isExtended) {
+  if (_createdButtons.empty()) CreateButtons(onButtonPressed, isExtended);
+  gameObject()->SetActive(true);
+}
+
+void HintWithButtons::Hide() { gameObject()->SetActive(false); }
+
+void HintWithButtons::CreateButtons(const std::function<void(int)>& onButtonPressed, bool isExtended) {
+  if (!_buttonTemplate)
+    if (engine::GameObject* t = engine::Prefabs::FindTemplate(gameObject(), "_buttonTemplate"))
+      _buttonTemplate = t->GetComponent<ButtonWithIdSpriteAndText>();
+  if (!_buttonTemplate) return;
+  for (HintButtonSettings& settings : _buttonSettings) {
+    const std::string& key = isExtended && !settings.overrideKey.empty() ? settings.overrideKey : settings.textLocKey;
+    auto* button = Vorl::Utils::Pooling::ObjectPool::Take(_buttonTemplate, _buttonsContainer);
+    if (!button) continue;
+    button->Init(settings.buttonId, Vorl::LocalizationData::instance().GetString(key, "Button text"), settings.buttonIcon,
+                 onButtonPressed);
+    button->gameObject()->SetActive(true);
+    _createdButtons.push_back(button);
+  }
+}
+
+void HintWithButtons::OnDestroy() {
+  for (ButtonWithIdSpriteAndText* button : _createdButtons)
+    if (button && !button->isDestroyed()) Vorl::Utils::Pooling::ObjectPool::ReturnOrDestroy(button->gameObject());
+  _createdButtons.clear();
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  using namespace Vorl::Widgets;
+  engine::ComponentRegistry::Register<HintWithText>("HintWithText");
+  engine::ComponentRegistry::Register<HintWithAutoHide>("HintWithAutoHide");
+  engine::ComponentRegistry::Register<HintWithButton>("HintWithButton");
+  engine::ComponentRegistry::Register<HintWithButtons>("HintWithButtons");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,63 @@
+#include "ui/widgets/lists/ImageWithText.h"
+
+#include "core/utils/common/Extensions.h"
+#include "data/config/GiftCatalogueRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Widgets {
+
+void ImageWithText::Awake() {
+  BindPart(_image, gameObject(), "_image");
+  BindPart(_text, gameObject(), "_text");
+}
+
+void ImageWithText::Init(const std::string& text) {
+  if (_text) _text->SetText(text);
+}
+
+void CroppedText::Awake() {
+  BindPart(_text, gameObject(), "_text");
+  if (!_text) _text = gameObject()->GetComponent<engine::Text>();
+}
+
+void CroppedText::Init(const std::string& text) {
+  if (_text) _text->SetText(Vorl::Utils::Extensions::GetShortString(text, _maxCharacterCount));
+}
+
+void RemoteImageWithCount::Awake() {
+  BindPart(_image, gameObject(), "_image");
+  BindPart(_countText, gameObject(), "_countText");
+}
+
+void RemoteImageWithCount::Init(const std::string& url, int amount, const std::string& prefix) {
+  if (_image) _image->Load(url, 0.3f, {}, {}, 1.0f);
+  if (_countText) _countText->SetText(prefix + std::to_string(amount));
+}
+
+void GiftWithText::Awake() {
+  BindPart(_text, gameObject(), "_text");
+  BindPart(_imageWithCount, gameObject(), "_imageWithCount");
+}
+
+void GiftWithText::Init(uint32_t giftId, int amount, const std::string& text) {
+  // Components of inner objects are added after this one wakes: found on first use.
+  BindPart(_imageWithCount, gameObject(), "_imageWithCount");
+  if (_imageWithCount) _imageWithCount->Init(Vorl::Config::Gift::GetUrl(giftId), amount, "x ");
+  if (_text) _text->SetText(text);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  using namespace Vorl::Widgets;
+  engine::ComponentRegistry::Register<ImageWithText>("ImageWithText");
+  engine::ComponentRegistry::Register<CroppedText>("CroppedText");
+  engine::ComponentRegistry::Register<RemoteImageWithCount>("RemoteImageWithCount");
+  engine::ComponentRegistry::Register<GiftWithText>("GiftWithText");
+  return true;
+}();
+}  // namespace

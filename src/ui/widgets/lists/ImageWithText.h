@@ -1,0 +1,70 @@
+#pragma once
+// Pictures and texts shown as they are given: a captioned picture, a text cut to a length, a
+// remote picture with a count, a gift with its amount.
+#include <cstdint>
+#include <string>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Image;
+class Text;
+class Toggle;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+
+class ImageWithText : public engine::Component {
+ public:
+  engine::Image* _image = nullptr;
+  engine::Text* _text = nullptr;
+  void Init(const std::string& text);
+
+ protected:
+  void Awake() override;
+};
+
+// A text cut to `_maxCharacterCount` characters: longer ones end in "..".
+class CroppedText : public engine::Component {
+ public:
+  int _maxCharacterCount = 15;
+  engine::Text* _text = nullptr;
+  void Init(const std::string& text);
+
+ protected:
+  void Awake() override;
+};
+
+class RemoteImageWithCount : public engine::Component {
+ public:
+  RemoteRawImage* _image = nullptr;
+  engine::Text* _countText = nullptr;
+  // Loads the picture (fading in over 0.3 s); the count reads prefix + amount.
+  void Init(const std::string& url, int amount, const std::string& prefix);
+
+ protected:
+  void Awake() override;
+};
+
+class GiftWithText : public engine::Component {
+ public:
+  engine::Text* _text = nullptr;
+  RemoteImageWithCount* _imageWithCount = nullptr;
+  // The gift's picture with "x <amount>", and the text.
+  void Init(uint32_t giftId, int amount, const std::string& text);
+
+ protected:
+  void Awake() override;
+};
+
+// One gift-amount choice of the multiple-gift selector, set in the scene.
+struct ToggleSelect {
+  engine::Toggle* toggle = nullptr;
+  int giftsAmount = 0;
+  engine::Text* label = nullptr;
+  engine::Text* selectedLabel = nullptr;
+};
+
+}  // namespace Vorl::Widgets

@@ -1,0 +1,144 @@
+#include "ui/widgets/lists/SimpleButtons.h"
+
+#include "engine/media/ContentGroups.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Widgets {
+
+void ShowSprite(engine::Image* image, SpriteRef& sprite) {
+  if (!image) return;
+  if (auto s = sprite.sprite()) image->SetSprite(s->source);
+}
+
+void OnClickOf(engine::Component* owner, std::function<void()> pressed) {
+  auto* button = owner->gameObject()->GetComponent<engine::Button>();
+  if (!button) return;
+  button->onClick.AddListener(std::move(pressed));
+}
+
+namespace {
+// A click forwarded to a component's press step, dropped once the component is gone.
+template <class T>
+void ForwardClicks(T* owner) {
+  auto self = owner->template weak<T>();
+  OnClickOf(owner, [self] {
+    if (T* t = self.get()) t->OnButtonPressed();
+  });
+}
+}  // namespace
+
+void ButtonWithText::Awake() {
+  BindPart(_text, gameObject(), "_text");
+  ForwardClicks(this);
+}
+
+void ButtonWithText::Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed) {
+  BindPart(_text, gameObject(), "_text");
+  _buttonId = buttonId;
+  _onButtonPressed = std::move(onButtonPressed);
+  if (_text) _text->SetText(text);
+}
+
+void ButtonWithText::OnButtonPressed() {
+  if (_onButtonPressed) _onButtonPressed(_buttonId);
+}
+
+void ButtonWithIdSpriteAndText::Awake() {
+  BindPart(_image, gameObject(), "_image");
+  BindPart(_text, gameObject(), "_text");
+  ForwardClicks(this);
+}
+
+void ButtonWithIdSpriteAndText::Init(int buttonId, const std::string& text, SpriteRef sprite,
+                                     std::function<void(int)> onButtonPressed) {
+  // A copy made inactive from a template has not woken yet.
+  BindPart(_image, gameObject(), "_image");
+  BindPart(_text, gameObject(), "_text");
+  _buttonId = buttonId;
+  _onButtonPressed = std::move(onButtonPressed);
+  if (_text) _text->SetText(text);
+  ShowSprite(_image, sprite);
+}
+
+void ButtonWithIdSpriteAndText::OnButtonPressed() {
+  if (_onButtonPressed) _onButtonPressed(_buttonId);
+}
+
+void SelectableButton::Awake() {
+  BindPart(_selectableItem, gameObject(), "_selectableItem");
+  ForwardClicks(this);
+}
+
+void SelectableButton::Init(int buttonId, std::function<void(int, bool)> onButtonPressed) {
+  _buttonId = buttonId;
+  _onButtonPressed = std::move(onButtonPressed);
+  if (_selectableItem) _selectableItem->SetActive(false);
+}
+
+void SelectableButton::SetSelected(bool isSelected) {
+  if (_selectableItem) _selectableItem->SetActive(isSelected);
+  _isSelected = isSelected;
+}
+
+void SelectableButton::OnButtonPressed() {
+  SetSelected(!_isSelected);
+  if (_onButtonPressed) _onButtonPressed(_buttonId, _isSelected);
+}
+
+void SelectableButtonWithIdAndText::Awake() {
+  BindPart(_selectableItem, gameObject(), "_selectableItem");
+  if (!_buttonWithIdAndText) _buttonWithIdAndText = gameObject()->GetComponentInChildren<ButtonWithText>(true);
+}
+
+void SelectableButtonWithIdAndText::Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed) {
+  // Components of inner objects are added after this one wakes: found on first use.
+  if (!_buttonWithIdAndText) _buttonWithIdAndText = gameObject()->GetComponentInChildren<ButtonWithText>(true);
+  SetSelected(false);
+  _onButtonPressed = std::move(onButtonPressed);
+  if (!_buttonWithIdAndText) return;
+  auto self = weak<SelectableButtonWithIdAndText>();
+  _buttonWithIdAndText->Init(buttonId, text, [self](int id) {
+    if (auto* s = self.get()) s->OnButtonPressed(id);
+  });
+}
+
+void SelectableButtonWithIdAndText::SetSelected(bool isSelected) {
+  if (_selectableItem) _selectableItem->SetActive(isSelected);
+}
+
+void SelectableButtonWithIdAndText::OnButtonPressed(int buttonId) {
+  SetSelected(true);
+  if (_onButtonPressed) _onButtonPressed(buttonId);
+}
+
+void FaqCategoryComponent::Awake() {
+  BindPart(_buttonText, gameObject(), "_buttonText");
+  ForwardClicks(this);
+}
+
+void FaqCategoryComponent::Init(int idx, const std::string& text, std::function<void(int)> onButtonPressed) {
+  _index = idx;
+  _onButtonPressed = std::move(onButtonPressed);
+  if (_buttonText) _buttonText->SetText(text);
+}
+
+void FaqCategoryComponent::OnButtonPressed() {
+  if (_onButtonPressed) _onButtonPressed(_index);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  using namespace Vorl::Widgets;
+  engine::ComponentRegistry::Register<ButtonWithText>("ButtonWithText");
+  engine::ComponentRegistry::Register<ButtonWithIdSpriteAndText>("ButtonWithIdSpriteAndText");
+  engine::ComponentRegistry::Register<SelectableButton>("SelectableButton");
+  engine::ComponentRegistry::Register<SelectableButtonWithIdAndText>("SelectableButtonWithIdAndText");
+  engine::ComponentRegistry::Register<FaqCategoryComponent>("FaqCategoryComponent");
+  return true;
+}();
+}  // namespace

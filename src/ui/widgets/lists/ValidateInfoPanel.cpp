@@ -1,0 +1,68 @@
+#include "ui/widgets/lists/ValidateInfoPanel.h"
+
+#include "engine/ui/Prefab.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/lists/HintWithText.h"
+
+namespace Vorl::Widgets {
+
+using Vorl::UI::SettingsErrorType;
+
+void ValidateInfoPanel::Awake() {
+  BindPart(_icon, gameObject(), "_icon");
+  BindPart(_hintWithText, gameObject(), "_hintWithText");
+}
+
+void ValidateInfoPanel::ShowTextError(const std::string& message, std::function<void()> onHide) {
+  _onHide = std::move(onHide);
+  Show(FooterInfoType::negative, message);
+}
+
+void ValidateInfoPanel::ShowError(SettingsErrorType errorType, std::function<void()> onHide) {
+  _onHide = std::move(onHide);
+  switch (errorType) {
+    case SettingsErrorType::nameLength:
+    case SettingsErrorType::nameOther:
+    case SettingsErrorType::cantOlder:
+    case SettingsErrorType::cantYounger:
+    case SettingsErrorType::cantBaby:
+    case SettingsErrorType::photoReject:
+    case SettingsErrorType::photoLimit:
+    case SettingsErrorType::other:
+      Show(FooterInfoType::negative, Vorl::UI::NotificationManager::MessageOf(errorType));
+      return;
+    default: return;
+  }
+}
+
+void ValidateInfoPanel::Show(FooterInfoType type, const std::string& message) {
+  if (type == FooterInfoType::positive) return;
+  gameObject()->SetActive(true);
+  // Components of inner objects are added after this one wakes: found on first use.
+  BindPart(_hintWithText, gameObject(), "_hintWithText");
+  StopAllCoroutines();
+  StartCoroutine(HideLater());
+  if (_icon) _icon->SetActive(true);
+  if (_hintWithText) _hintWithText->Show(message, false);
+}
+
+engine::Routine ValidateInfoPanel::HideLater() {
+  co_await engine::WaitForSeconds(_timeToHide);
+  Hide();
+}
+
+void ValidateInfoPanel::Hide() {
+  gameObject()->SetActive(false);
+  if (_icon) _icon->SetActive(false);
+  if (_hintWithText) _hintWithText->SetActive(false);
+  if (_onHide) _onHide();
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::ValidateInfoPanel>("ValidateInfoPanel");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "ui/framework/NotificationManager.h"
+
+namespace Vorl::Widgets {
+
+class HintWithText;
+
+enum class FooterInfoType { positive = 0, negative = 1 };
+
+// The settings screens' error line: an icon and a text hint that show an error for a few seconds.
+class ValidateInfoPanel : public engine::Component {
+ public:
+  engine::GameObject* _icon = nullptr;
+  HintWithText* _hintWithText = nullptr;
+  float _timeToHide = 3.0f;
+
+  void ShowTextError(const std::string& message, std::function<void()> onHide);
+  // Codes without an error message (none, photoSuccess, the clan and moderation codes) show nothing.
+  void ShowError(Vorl::UI::SettingsErrorType errorType, std::function<void()> onHide);
+  // A positive notice shows nothing here.
+  void Show(FooterInfoType type, const std::string& message);
+  void Hide();
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Routine HideLater();
+  std::function<void()> _onHide;
+};
+
+}  // namespace Vorl::Widgets
