@@ -9,6 +9,8 @@ Card {
     ListView {
         objectName: "_list"
         property var components: ["VerticalScrollerOsaAdapter"]
+        // The element kinds the row templates below show.
+        property string elementTemplates: "line,notice"
         anchors { fill: parent; margins: 12 }
         clip: true
         reuseItems: true

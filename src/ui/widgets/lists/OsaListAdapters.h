@@ -12,44 +12,14 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/framework/Spinners.h"
+#include "ui/widgets/lists/OsaViewsHolders.h"
 
 
 namespace Vorl::Widgets {
 
-// Item views: `IItemView<T>` reports presses with the item, `IItemView<T, E>` with the item and
-// which of its buttons (E, an enumeration) was pressed.
-template <class T, class E = void>
-class IItemView {
- public:
-  virtual ~IItemView() = default;
-  virtual void Initialize(const T& data, std::function<void(const T&, E)> itemPressed) = 0;
-};
-
-template <class T>
-class IItemView<T, void> {
- public:
-  virtual ~IItemView() = default;
-  virtual void Initialize(const T& data, std::function<void(const T&)> itemPressed) = 0;
-};
-
-template <class T>
-class IItemViewWithGetter : public IItemView<T> {
- public:
-  virtual T GetData() const = 0;
-};
-
-// The component of a row root that implements an interface; none without one.
-template <class I>
-I* FindOnRoot(engine::GameObject* root) {
-  if (!root) return nullptr;
-  for (engine::Component* c : root->components())
-    if (auto* i = dynamic_cast<I*>(c)) return i;
-  return nullptr;
-}
-
-// The shared core of the single-template adapters: the item list, the press handler of the owner
-// and the list it feeds. `Pressed` is the press handler's type.
-template <class T, class Pressed>
+// The shared core of the single-template adapters: the item list, the press handler of the owner,
+// the list it feeds and the holders of its rows. `Pressed` is the press handler's type.
+template <class T, class Pressed, class THolder = BaseItemViewsHolder>
 class OsaAdapterCore : public engine::Component {
  public:
   // Fresh items; the list is emptied (a second call replaces the first).
@@ -93,27 +63,38 @@ class OsaAdapterCore : public engine::Component {
   // The list's row count; a looping list shows more rows than items.
   virtual int ListCount() const { return count(); }
   virtual void BindRow(engine::GameObject* row, int index) = 0;
+  // The holder of a row, made with its views collected the first time the row is seen.
+  THolder* HolderFor(engine::GameObject* row, int index) { return _holders.For(row, index); }
+  // Rows that size themselves are measured after binding: the fitter runs for that pass only.
+  void MeasureRow(THolder* holder) {
+    if constexpr (std::is_base_of_v<FitterViewsHolderBase, THolder>) {
+      holder->MarkForRebuild();
+      holder->Measure();
+      holder->UnmarkForRebuild();
+    }
+  }
 
   engine::VirtualList* _list = nullptr;
   std::vector<T> _data;
   Pressed _onElementPressed;
+  ViewsHolders<THolder> _holders;
 };
 
-template <class T>
-class BaseOsaListAdapter : public OsaAdapterCore<T, std::function<void(const T&)>> {
+template <class T, class THolder = SimpleBaseViewsHolder<T>>
+class BaseOsaListAdapter : public OsaAdapterCore<T, std::function<void(const T&)>, THolder> {
  protected:
   // The bases bind nothing; the simple adapters do.
   void BindRow(engine::GameObject*, int) override {}
 };
 
-template <class T, class E>
-class OsaListWithEnumAdapter : public OsaAdapterCore<T, std::function<void(const T&, E)>> {
+template <class T, class E, class THolder = SimpleBaseViewsHolderWithEnum<T, E>>
+class OsaListWithEnumAdapter : public OsaAdapterCore<T, std::function<void(const T&, E)>, THolder> {
  protected:
   void BindRow(engine::GameObject*, int) override {}
 };
 
-template <class T>
-class BaseOsaGridAdapter : public OsaAdapterCore<T, std::function<void(const T&)>> {
+template <class T, class THolder = SimpleGridViewsHolder<T>>
+class BaseOsaGridAdapter : public OsaAdapterCore<T, std::function<void(const T&)>, THolder> {
  public:
   // Replaces one item and has its cell bound again.
   void SetDataInWidget(int idx, const T& data) {
@@ -126,48 +107,53 @@ class BaseOsaGridAdapter : public OsaAdapterCore<T, std::function<void(const T&)
   void BindRow(engine::GameObject*, int) override {}
 };
 
-template <class T>
-class SimpleBaseOsaListAdapter : public BaseOsaListAdapter<T> {
+template <class T, class THolder = SimpleBaseViewsHolder<T>>
+class SimpleBaseOsaListAdapter : public BaseOsaListAdapter<T, THolder> {
  public:
   bool isEmpty() const { return this->count() == 0; }
   void InsertItemsAtEnd(const std::vector<T>& items) { this->InsertAtEnd(items); }
 
  protected:
   void BindRow(engine::GameObject* row, int index) override {
-    if (auto* item = FindOnRoot<IItemView<T>>(row)) item->Initialize(this->_data[static_cast<size_t>(index)], this->_onElementPressed);
+    THolder* holder = this->HolderFor(row, index);
+    if (holder->item) holder->item->Initialize(this->_data[static_cast<size_t>(index)], this->_onElementPressed);
+    this->MeasureRow(holder);
   }
 };
 
-// Rows that size themselves by their content: the list measures each row as it binds it.
+// Rows that size themselves by their content: each is measured as it is bound.
 template <class T>
-class SimpleBaseOsaListAdapterWithFitter : public SimpleBaseOsaListAdapter<T> {};
+class SimpleBaseOsaListAdapterWithFitter : public SimpleBaseOsaListAdapter<T, SimpleBaseViewsHolderWithFitter<T>> {};
 
-template <class T, class E>
-class SimpleBaseOsaWithActionAdapter : public OsaListWithEnumAdapter<T, E> {
+template <class T, class E, class THolder = SimpleBaseViewsHolderWithEnum<T, E>>
+class SimpleBaseOsaWithActionAdapter : public OsaListWithEnumAdapter<T, E, THolder> {
  public:
   bool isEmpty() const { return this->count() == 0; }
 
  protected:
   void BindRow(engine::GameObject* row, int index) override {
-    if (auto* item = FindOnRoot<IItemView<T, E>>(row)) item->Initialize(this->_data[static_cast<size_t>(index)], this->_onElementPressed);
+    THolder* holder = this->HolderFor(row, index);
+    if (holder->item) holder->item->Initialize(this->_data[static_cast<size_t>(index)], this->_onElementPressed);
+    this->MeasureRow(holder);
   }
 };
 
 template <class T, class E>
-class ListAdapterWithFitterAndEnum : public SimpleBaseOsaWithActionAdapter<T, E> {};
+class ListAdapterWithFitterAndEnum : public SimpleBaseOsaWithActionAdapter<T, E, ViewHolderWithFitterAndEnum<T, E>> {};
 
 template <class T>
 class SimpleOsaGridAdapter : public BaseOsaGridAdapter<T> {
  protected:
   void BindRow(engine::GameObject* row, int index) override {
-    if (auto* item = FindOnRoot<IItemView<T>>(row)) item->Initialize(this->_data[static_cast<size_t>(index)], this->_onElementPressed);
+    SimpleGridViewsHolder<T>* holder = this->HolderFor(row, index);
+    if (holder->item) holder->item->Initialize(this->_data[static_cast<size_t>(index)], this->_onElementPressed);
   }
 };
 
 // A picker whose items repeat without end; the item of the row at the selection position of the
 // rows in sight is the selected value.
 template <class T>
-class SimpleOsaLoopedAdapter : public BaseOsaListAdapter<T> {
+class SimpleOsaLoopedAdapter : public BaseOsaListAdapter<T, BaseItemViewsHolder> {
  public:
   // How many times the items repeat: enough that nobody scrolls off either end.
   static constexpr int kLoopRepeats = 1000;
@@ -183,7 +169,7 @@ class SimpleOsaLoopedAdapter : public BaseOsaListAdapter<T> {
     this->_list->SetItemCount(ListCount());
     // Start in the middle of the repeats, on the first item.
     if (!this->_data.empty()) this->_list->ScrollToIndex((kLoopRepeats / 2) * this->count(), 0, 0);
-    _lastSelectedRow = -1;
+    _lastSelectedViewHolder = nullptr;
   }
   // The item a row of the list shows.
   const T* ItemAt(int row) const {
@@ -194,6 +180,7 @@ class SimpleOsaLoopedAdapter : public BaseOsaListAdapter<T> {
  protected:
   int ListCount() const override { return this->_data.empty() ? 0 : this->count() * kLoopRepeats; }
   void BindRow(engine::GameObject* row, int index) override {
+    this->HolderFor(row, index);
     if (auto* item = FindOnRoot<IItemViewWithGetter<T>>(row))
       if (const T* data = ItemAt(index)) item->Initialize(*data, this->_onElementPressed);
   }
@@ -203,13 +190,19 @@ class SimpleOsaLoopedAdapter : public BaseOsaListAdapter<T> {
     const int at = selectedViewHolderIndex();
     if (at < 0 || at >= static_cast<int>(visible.size())) return;
     const int row = visible[static_cast<size_t>(at)];
-    if (row == _lastSelectedRow) return;
-    _lastSelectedRow = row;
-    if (auto* item = FindOnRoot<IItemViewWithGetter<T>>(this->_list->ViewForIndex(row))) selectedValue.SetValue(item->GetData());
+    engine::GameObject* view = this->_list->ViewForIndex(row);
+    if (!view) return;
+    BaseItemViewsHolder* holder = this->HolderFor(view, row);
+    // A recycled holder that reaches the position with another item counts as another holder.
+    if (holder == _lastSelectedViewHolder && row == _lastSelectedIndex) return;
+    _lastSelectedViewHolder = holder;
+    _lastSelectedIndex = row;
+    if (auto* item = FindOnRoot<IItemViewWithGetter<T>>(view)) selectedValue.SetValue(item->GetData());
   }
 
  private:
-  int _lastSelectedRow = -1;
+  BaseItemViewsHolder* _lastSelectedViewHolder = nullptr;
+  int _lastSelectedIndex = -1;
 };
 
 // Panels that wrap a list adapter: an empty-list stub, a loading spinner and a search stub.

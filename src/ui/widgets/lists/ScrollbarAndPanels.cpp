@@ -6,9 +6,12 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiLayout.h"
+#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Widgets {
 
@@ -24,6 +27,9 @@ float VerticalScrollbar::PositionRatio(float contentY, float maxContent, float v
 
 void VerticalScrollbar::Awake() {
   if (!_scrollRect) _scrollRect = gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
+  // A bar beside its scroll view follows the one next to it.
+  if (!_scrollRect && gameObject()->parent()) _scrollRect = gameObject()->parent()->GetComponentInChildren<engine::ScrollRect>(true);
+  BindPart(_handleRect, gameObject(), "_handleRect");
   _animator = gameObject()->GetComponent<engine::Animator>();
   if (_handleRect) {
     const float y = direction == Direction::ToBottom ? 1.0f : 0.0f;
@@ -32,6 +38,8 @@ void VerticalScrollbar::Awake() {
     _handleRect->SetPivot({_handleRect->pivot().x, y});
   }
   if (!_scrollRect) return;
+  _viewportRect = engine::RectTransform::Of(_scrollRect->gameObject());
+  _contentRect = _scrollRect->content();
   _maxContentHeight = _scrollRect->contentSize().y;
   auto self = weak<VerticalScrollbar>();
   _scrollRect->onValueChanged.AddListener([self](engine::Vector2) {
@@ -60,7 +68,7 @@ engine::Routine VerticalScrollbar::HideWatcher() {
 
 void VerticalScrollbar::Update() {
   if (!_scrollRect || !_handleRect) return;
-  const float viewport = _scrollRect->viewportSize().y;
+  const float viewport = _viewportRect ? _viewportRect->height() : _scrollRect->viewportSize().y;
   const float content = _scrollRect->contentSize().y;
   _maxContentHeight = std::max(_maxContentHeight, content);
   const float target = HandleHeight(viewport, _maxContentHeight);
@@ -87,9 +95,24 @@ void ScrollRectAutoScroll::Awake() {
   if (!m_ScrollRect) m_ScrollRect = gameObject()->GetComponent<engine::ScrollRect>();
 }
 
-void ScrollRectAutoScroll::ScrollToSelected(bool quickScroll, int selectedIndex) {
-  if (!quickScroll || !m_ScrollRect || selectedIndex < 0 || selectedIndex >= selectableCount) return;
-  m_ScrollRect->SetNormalizedPosition({0, PositionFor(selectedIndex, selectableCount)});
+void ScrollRectAutoScroll::Start() {
+  FillSelectables();
+  ScrollToSelected(true);
+}
+
+void ScrollRectAutoScroll::FillSelectables() {
+  if (!m_ScrollRect) return;
+  m_Selectables.clear();
+  for (engine::GameObject* child : ContentChildren(m_ScrollRect)) child->GetComponentsInChildren(m_Selectables);
+}
+
+void ScrollRectAutoScroll::ScrollToSelected(bool quickScroll) {
+  engine::GameObject* selected = engine::EventSystem::currentSelectedGameObject();
+  auto* control = selected ? selected->GetComponent<engine::UiControl>() : nullptr;
+  const auto at = std::find(m_Selectables.begin(), m_Selectables.end(), control);
+  if (!control || at == m_Selectables.end() || !quickScroll || !m_ScrollRect) return;
+  m_ScrollRect->SetNormalizedPosition(
+      {0, PositionFor(static_cast<int>(at - m_Selectables.begin()), static_cast<int>(m_Selectables.size()))});
 }
 
 void SlidingMenuPanelBase::Awake() { _rt = engine::RectTransform::Of(gameObject()); }

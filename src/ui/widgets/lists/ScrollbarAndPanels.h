@@ -10,6 +10,7 @@ namespace engine {
 class Animator;
 class RectTransform;
 class ScrollRect;
+class UiControl;
 }  // namespace engine
 
 namespace Vorl::Widgets {
@@ -36,6 +37,8 @@ class VerticalScrollbar : public engine::Component {
 
  private:
   engine::Routine HideWatcher();
+  engine::RectTransform* _viewportRect = nullptr;
+  engine::RectTransform* _contentRect = nullptr;
   engine::Animator* _animator = nullptr;
   float _maxContentHeight = 0;
 };
@@ -43,14 +46,22 @@ class VerticalScrollbar : public engine::Component {
 // Scrolls a list of choices so that the chosen one is in sight.
 class ScrollRectAutoScroll : public engine::Component {
  public:
+  // The choices on the scroll rect's content, in order.
+  std::vector<engine::UiControl*> m_Selectables;
   engine::ScrollRect* m_ScrollRect = nullptr;
-  int selectableCount = 0;
   // The vertical normalized position that shows choice `index` of `count` (1 at the top).
   static float PositionFor(int index, int count);
-  void ScrollToSelected(bool quickScroll, int selectedIndex);
+  // Jumps to the selected choice (the event system's selection); without quickScroll nothing
+  // moves.
+  void ScrollToSelected(bool quickScroll);
 
  protected:
   void Awake() override;
+  void OnEnable() override { FillSelectables(); }
+  void Start() override;
+
+ private:
+  void FillSelectables();
 };
 
 // A menu panel that slides up by its own height to show and back down to hide.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <sstream>
 
 #include "analytics/Logg.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/lists/SimpleTextElement.h"
 
@@ -20,14 +22,35 @@ AScrollElementWidget* WidgetOf(engine::GameObject* row) {
 
 }  // namespace
 
+void VerticalScrollerViewsHolder::CollectViews() {
+  OnBeforeDestroy();
+  contentSizeFitter = root ? root->GetComponent<engine::ContentSizeFitter>() : nullptr;
+  if (contentSizeFitter) contentSizeFitter->SetEnabled(false);
+  widget = WidgetOf(root);
+  if (!widget) return;
+  _wired = widget->weak<AScrollElementWidget>();
+  widget->onClicked = [this](const Data& d) { onClicked.Invoke(d); };
+}
+
+void VerticalScrollerViewsHolder::OnBeforeDestroy() {
+  if (AScrollElementWidget* w = _wired.get()) w->onClicked = nullptr;
+  _wired = {};
+}
+
 void VerticalScrollerOsaAdapter::Awake() {
   _list = gameObject()->GetComponent<engine::VirtualList>();
   if (!_list) return;
+  if (auto kinds = engine::TemplateValue(gameObject(), "elementTemplates")) {
+    std::stringstream in(*kinds);
+    for (std::string kind; std::getline(in, kind, ',');)
+      if (!kind.empty()) _params.elementTemplates.push_back(kind);
+  }
   auto self = weak<VerticalScrollerOsaAdapter>();
   _list->SetKindProvider([self](int i) {
     auto* a = self.get();
     const Data d = a ? a->GetItem(i) : nullptr;
-    return d ? d->type() : std::string();
+    // A kind without a template gets no row.
+    return d && a->_params.HasTemplateFor(d->type()) ? d->type() : std::string();
   });
   _list->SetBinder([self](engine::GameObject* row, int i) {
     if (auto* a = self.get()) a->Bind(row, i);
@@ -37,23 +60,32 @@ void VerticalScrollerOsaAdapter::Awake() {
 bool VerticalScrollerOsaAdapter::active() const { return _list && isActiveAndEnabled(); }
 
 void VerticalScrollerOsaAdapter::Bind(engine::GameObject* row, int index) {
-  const Data data = GetItem(index);
-  if (!data || !row) return;
-  AScrollElementWidget* widget = WidgetOf(row);
-  if (!widget) {
-    Vorl::Logg::LogError("[VerticalScrollerOSA] Got UpdateViewsHolder with null widget of type " + data->type());
-    return;
-  }
+  if (!row || !GetItem(index)) return;
+  UpdateViewsHolder(*_holders.For(row, index));
+}
+
+void VerticalScrollerOsaAdapter::UpdateViewsHolder(VerticalScrollerViewsHolder& holder) {
   try {
-    widget->index = index;
+    const Data data = GetItem(holder.itemIndex);
+    if (!data) return;
+    AScrollElementWidget* widget = holder.widget;
+    if (!widget) {
+      Vorl::Logg::LogError("[VerticalScrollerOSA] Got UpdateViewsHolder with null widget of type " + data->type());
+      return;
+    }
+    widget->index = holder.itemIndex;
     if (_preferredWidth != 0)
-      if (auto* layout = row->GetComponent<engine::LayoutElement>()) layout->SetPreferredWidth(_preferredWidth);
+      if (auto* layout = holder.root->GetComponent<engine::LayoutElement>()) layout->SetPreferredWidth(_preferredWidth);
     widget->SetupData(data);
-    // Assigned, not added: a recycled row carries exactly one forwarder.
+    // A recycled row drops the forwarder of its last binding: each bound holder carries one.
+    holder.onClicked.RemoveRegistration(holder.adapterForwarder);
     auto self = weak<VerticalScrollerOsaAdapter>();
-    widget->onClicked = [self](const Data& d) {
+    holder.adapterForwarder = holder.onClicked.Add([self](const Data& d) {
       if (auto* a = self.get()) a->onElementClicked.Invoke(d);
-    };
+    });
+    holder.MarkForRebuild();
+    holder.Measure();
+    holder.UnmarkForRebuild();
     onElementUpdateVh.Invoke(data);
   } catch (const std::exception& e) {
     Vorl::Logg::LogCritical(e);

@@ -6,6 +6,7 @@
 
 #include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
+#include "ui/widgets/lists/OsaViewsHolders.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
 
 namespace engine {
@@ -33,7 +34,12 @@ class VerticalScrollerOsaAdapter : public engine::Component {
   Vorl::Utils::Event<> onStartDrag;
   Vorl::Utils::Event<> onEndDrag;
 
+  // The row templates, one per element kind; the prefab lists their kinds on the list item
+  // (`elementTemplates: "line,notice"`). An element of a kind without a template gets no row.
+  VerticalScrollerParams _params;
+
   const std::vector<Data>& data() const { return _data; }
+  const std::vector<std::string>& elementsTemplates() const { return _params.elementTemplates; }
   // The widgets of the rows in sight, from the top.
   std::vector<AScrollElementWidget*> visibleWidgets() const;
 
@@ -91,11 +97,13 @@ class VerticalScrollerOsaAdapter : public engine::Component {
 
  private:
   void Bind(engine::GameObject* row, int index);
+  void UpdateViewsHolder(VerticalScrollerViewsHolder& holder);
   void Insert(int at, const std::vector<Data>& items, bool keepEndEdge);
   void OnScrollPositionChanged(double p);
   bool active() const;
 
   engine::VirtualList* _list = nullptr;
+  ViewsHolders<VerticalScrollerViewsHolder> _holders;
   std::vector<Data> _data;
   std::vector<Data> _buffer;
   bool _topReachedFired = false;

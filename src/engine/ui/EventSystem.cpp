@@ -1,0 +1,28 @@
+#include "engine/ui/EventSystem.h"
+
+#include <QQuickItem>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInternal.h"
+
+namespace engine {
+namespace {
+Weak<GameObject>& Selected() {
+  static Weak<GameObject> selected;
+  return selected;
+}
+}  // namespace
+
+GameObject* EventSystem::currentSelectedGameObject() {
+  if (GameObject* chosen = Selected().get()) return chosen;
+  QQuickWindow* window = ui::window();
+  // The focused item may be an inner part of a control (a field's text input): its nearest item
+  // with a scene object is the selection.
+  for (QQuickItem* item = window ? window->activeFocusItem() : nullptr; item; item = item->parentItem())
+    if (RectTransform* rect = ui::RectOf(item)) return rect->gameObject();
+  return nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) { Selected() = selected ? selected->weak() : Weak<GameObject>(); }
+
+}  // namespace engine
