@@ -219,6 +219,18 @@ void LayoutElement::SetPreferredHeight(float h) {
   if (it) it->setImplicitHeight(h);
 }
 
+float LayoutElement::minHeight() const {
+  QQmlProperty p = LayoutProperty(ItemFor(this), "minimumHeight");
+  return p.isValid() ? p.read().toFloat() : 0;
+}
+
+void LayoutElement::SetMinHeight(float h) {
+  QQuickItem* it = ItemFor(this);
+  QQmlProperty p = LayoutProperty(it, "minimumHeight");
+  if (p.isValid()) p.write(h);
+  if (it) it->setImplicitHeight(h);
+}
+
 bool LayoutElement::ignoreLayout() const {
   QQmlProperty p = LayoutProperty(ItemFor(this), "ignore");
   return p.isValid() && p.read().toBool();
@@ -461,6 +473,15 @@ bool VirtualList::atEnd() const { return _impl && _impl->view && _impl->view->pr
 void VirtualList::ScrollBy(float units) {
   if (!_impl || !_impl->view) return;
   QQuickItem* v = _impl->view;
+  // A horizontal list moves along x (ListView.Horizontal is 1).
+  if (v->property("orientation").toInt() == 1) {
+    const qreal maxX = v->property("originX").toReal() + v->property("contentWidth").toReal() - v->width();
+    const qreal x = std::clamp(v->property("contentX").toReal() + units, v->property("originX").toReal(),
+                               std::max(maxX, v->property("originX").toReal()));
+    v->setProperty("contentX", x);
+    Ui::ProcessPendingUiWork();
+    return;
+  }
   const qreal maxY = v->property("originY").toReal() + v->property("contentHeight").toReal() - v->height();
   const qreal y = std::clamp(v->property("contentY").toReal() + units, v->property("originY").toReal(), std::max(maxY, 0.0));
   v->setProperty("contentY", y);

@@ -77,6 +77,9 @@ class LayoutElement : public UiBehaviour {
   float preferredHeight() const;
   void SetPreferredWidth(float w);
   void SetPreferredHeight(float h);
+  // The least height a layout around it gives it; a positioner takes it as the implicit height.
+  float minHeight() const;
+  void SetMinHeight(float h);
   bool ignoreLayout() const;
   void SetIgnoreLayout(bool ignore);
 };
