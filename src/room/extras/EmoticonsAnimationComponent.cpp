@@ -1,0 +1,63 @@
+#include "room/extras/EmoticonsAnimationComponent.h"
+
+#include <map>
+#include <string>
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/SkeletonDataAsset.h"
+#include "ui/widgets/effects/EmoticonDataAsset.h"
+
+namespace Vorl {
+
+void EmoticonsAnimationComponent::Awake() {
+  if (_skeletonGraphic) return;
+  engine::TemplateParts(gameObject()).BindOptional(_skeletonGraphic, "_skeletonGraphic");
+  if (!_skeletonGraphic) _skeletonGraphic = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+}
+
+void EmoticonsAnimationComponent::StartOn(const Widgets::EmoticonDataAsset& data, bool loop) {
+  if (!_skeletonGraphic) return;
+  std::map<std::string, float> animations;
+  if (data.skeletonData)
+    for (const auto& [name, length] : data.skeletonData->animations) animations.emplace(name, length);
+  _skeletonGraphic->ClearTracks();
+  _skeletonGraphic->SetAnimations(std::move(animations));
+  _skeletonGraphic->gameObject()->SetActive(true);
+  const std::string name = data.animationName();
+  if (!name.empty()) _skeletonGraphic->SetAnimation(0, name, loop);
+}
+
+void EmoticonsAnimationComponent::PlayAnimation(const Widgets::EmoticonDataAsset& data, std::function<void()> onComplete) {
+  // The one before is cut off where it stands: not hidden by its own end, its callback dropped.
+  _sequence.Kill(false);
+  if (!_skeletonGraphic) Awake();
+  StartOn(data, false);
+  auto self = weak<EmoticonsAnimationComponent>();
+  engine::Sequence sequence;
+  sequence.InsertCallback(data.duration(), [self, onComplete] {
+    auto* c = self.get();
+    if (!c) return;
+    if (c->_skeletonGraphic) c->_skeletonGraphic->gameObject()->SetActive(false);
+    if (onComplete) onComplete();
+  });
+  sequence.SetLink(this);
+  _sequence = sequence;
+}
+
+void EmoticonsAnimationComponent::PlayLoopAnimation(const Widgets::EmoticonDataAsset& data) {
+  _sequence.Kill(false);
+  if (!_skeletonGraphic) Awake();
+  StartOn(data, true);
+}
+
+void EmoticonsAnimationComponent::OnDestroy() { _sequence.Kill(false); }
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::EmoticonsAnimationComponent>("EmoticonsAnimationComponent");
+  return true;
+}();
+}  // namespace

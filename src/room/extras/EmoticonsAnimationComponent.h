@@ -1,0 +1,36 @@
+#pragma once
+// Plays one emoticon animation on a skeleton graphic: once (then hides it) or in a loop.
+#include <functional>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class SkeletonAnimation;
+}
+
+namespace Vorl::Widgets {
+class EmoticonDataAsset;
+}
+
+namespace Vorl {
+
+class EmoticonsAnimationComponent : public engine::Component {
+ public:
+  engine::SkeletonAnimation* _skeletonGraphic = nullptr;
+
+  // Replaces whatever plays (its completion is never called); `onComplete` runs at the end.
+  void PlayAnimation(const Widgets::EmoticonDataAsset& data, std::function<void()> onComplete);
+  void PlayLoopAnimation(const Widgets::EmoticonDataAsset& data);
+  bool isPlaying() const { return _sequence.IsActive(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void StartOn(const Widgets::EmoticonDataAsset& data, bool loop);
+  engine::Sequence _sequence;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,74 @@
+#pragma once
+// One emoticon of the editor's collection grid: taps play its animation as a preview.
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace Vorl {
+struct EmoticonModel;
+class EmoticonsAnimationComponent;
+}  // namespace Vorl
+
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+
+class EmoticonDataAsset;
+
+// Emoticon id to its animation asset.
+using EmoticonAnimations = std::map<int, std::shared_ptr<const EmoticonDataAsset>>;
+
+class EmoticonEditorCellView : public engine::Component {
+ public:
+  // Emoticon id, whether it is available, the cell's rectangle on screen.
+  using Pressed = std::function<void(int, bool, engine::Rect)>;
+
+  static constexpr float ALPHA_FULL = 1.0f;
+  static constexpr float ALPHA_HALF = 0.5f;
+  static constexpr float APPEAR_DURATION = 0.3f;
+
+  engine::RectTransform* _rt = nullptr;
+  engine::GameObject* _editBack = nullptr;
+  engine::GameObject* _lockedIcon = nullptr;
+  RemoteRawImage* _emoticonImage = nullptr;
+  engine::CanvasGroup* _canvasGroup = nullptr;
+  EmoticonsAnimationComponent* _animation = nullptr;
+
+  int id() const { return _id; }
+  bool isAvailable() const { return _isAvailable; }
+  bool canPlayPreview() const { return _canPlayPreview; }
+
+  void Setup(const EmoticonModel& model, Pressed onPressed, EmoticonAnimations animations);
+  void UpdateData(const EmoticonModel& model);
+  void ResetView();
+  void SetToPreviewState();
+  void SetToEditSelectionState();
+  void Dispose();
+  void OnItemPressed();
+  void TryPlayPreview();
+  void PlayAnimation(const EmoticonDataAsset& asset);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void SetAlpha(float alpha);
+  EmoticonAnimations _animations;
+  bool _canPlayPreview = false;
+  bool _isAvailable = false;
+  int _id = 0;
+  Pressed _onPressed;
+  engine::Tween _appear;
+};
+
+}  // namespace Vorl::Widgets

@@ -1,0 +1,73 @@
+#include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
+
+#include "core/utils/ui/ObjectPool.h"
+#include "engine/ui/Prefab.h"
+#include "room/extras/EmoticonModel.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/effects/EmoticonEditorCellView.h"
+#include "ui/widgets/lists/EmoticonsOsaListAdapter.h"
+
+namespace Vorl::Widgets {
+
+using Vorl::Utils::Pooling::ObjectPool;
+
+void EmoticonEditorGridGroupView::Awake() {
+  engine::GameObject* root = gameObject();
+  if (!_cellTemplate) _cellTemplate = engine::TemplateParts(root).GetTemplate("_cellTemplate");
+  BindPart(_container, root, "_container");
+}
+
+void EmoticonEditorGridGroupView::ReturnCells() {
+  for (EmoticonEditorCellView* cell : _cellInstances) {
+    if (!cell || cell->isDestroyed()) continue;
+    cell->Dispose();
+    ObjectPool::ReturnOrDestroy(cell->gameObject());
+  }
+  _cellInstances.clear();
+}
+
+void EmoticonEditorGridGroupView::Initialize(const EmoticonOsaGridData& data) {
+  // A list row's inner parts may arrive after the row woke.
+  if (!_cellTemplate || !_container) Awake();
+  ReturnCells();
+  if (!_cellTemplate) return;
+  engine::GameObject* container = _container ? _container : gameObject();
+  for (const EmoticonModel& emoticon : data.emoticons) {
+    engine::GameObject* made = ObjectPool::Take(_cellTemplate, container);
+    auto* cell = made ? made->GetComponent<EmoticonEditorCellView>() : nullptr;
+    if (!cell) continue;
+    made->SetActive(true);
+    cell->Setup(emoticon, data.onCellPressed, data.emoticonAnimations);
+    _cellInstances.push_back(cell);
+  }
+}
+
+void EmoticonEditorGridGroupView::UpdateCellData(int id, const EmoticonModel& model) {
+  for (EmoticonEditorCellView* cell : _cellInstances)
+    if (cell && cell->id() == id) {
+      cell->UpdateData(model);
+      return;
+    }
+}
+
+void EmoticonEditorGridGroupView::SetCellsToPreviewState() {
+  for (EmoticonEditorCellView* cell : _cellInstances)
+    if (cell) cell->SetToPreviewState();
+}
+
+void EmoticonEditorGridGroupView::SetCellsToEditSelectionState() {
+  for (EmoticonEditorCellView* cell : _cellInstances)
+    if (cell) cell->SetToEditSelectionState();
+}
+
+// The cells are children of the group's container and go with it; only the list forgets them.
+void EmoticonEditorGridGroupView::OnDestroy() { _cellInstances.clear(); }
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonEditorGridGroupView>("EmoticonEditorGridGroupView");
+  return true;
+}();
+}  // namespace

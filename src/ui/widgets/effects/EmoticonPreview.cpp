@@ -1,0 +1,41 @@
+#include "ui/widgets/effects/EmoticonPreview.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Widgets {
+
+void EmoticonPreview::Awake() {
+  engine::GameObject* root = gameObject();
+  BindPart(_image, root, "_image");
+  BindPart(_lockedIcon, root, "_lockedIcon");
+  if (auto* button = root->GetComponent<engine::Button>()) {
+    auto self = weak<EmoticonPreview>();
+    button->onClick.AddListener([self] {
+      if (auto* v = self.get()) v->OnButtonPressed();
+    });
+  }
+}
+
+void EmoticonPreview::Init(int id, const std::string& url, bool isAvailable, std::function<void(int, bool)> onButtonPressed) {
+  _id = id;
+  _isAvailable = isAvailable;
+  _onButtonPressed = std::move(onButtonPressed);
+  if (_image) _image->Load(url, 0.3f, nullptr, nullptr, isAvailable ? 1.0f : 0.5f);
+  if (_lockedIcon) _lockedIcon->SetActive(!isAvailable);
+}
+
+void EmoticonPreview::OnButtonPressed() {
+  if (_onButtonPressed) _onButtonPressed(_id, _isAvailable);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonPreview>("EmoticonPreview");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,108 @@
+#include "ui/widgets/effects/EmoticonSlotView.h"
+
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "room/extras/EmoticonModel.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Widgets {
+
+namespace {
+void Show(engine::GameObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+}  // namespace
+
+void EmoticonSlotView::Awake() {
+  engine::GameObject* root = gameObject();
+  if (!_rt) _rt = root->GetComponent<engine::RectTransform>();
+  BindPart(_editorBack, root, "_editorBack");
+  BindPart(_rejectBadge, root, "_rejectBadge");
+  BindPart(_editBadge, root, "_editBadge");
+  BindPart(_lockIcon, root, "_lockIcon");
+  BindPart(_emoticonImage, root, "_emoticonImage");
+  if (!_canvasGroup) _canvasGroup = root->GetComponent<engine::CanvasGroup>();
+  if (auto* button = root->GetComponent<engine::Button>()) {
+    auto self = weak<EmoticonSlotView>();
+    button->onClick.AddListener([self] {
+      if (auto* v = self.get()) v->OnPressed();
+    });
+  }
+}
+
+void EmoticonSlotView::Setup(const EmoticonModel& model, Pressed onPressed) {
+  _onPressed = std::move(onPressed);
+  UpdateData(model);
+  ResetView();
+}
+
+void EmoticonSlotView::UpdateData(const EmoticonModel& model) {
+  _id = model.id;
+  _slotId = model.slotId;
+  _isAvailable = model.isAvailable;
+  if (_emoticonImage) _emoticonImage->Load(model.url, 0.3f, nullptr, nullptr, ALPHA_FULL);
+}
+
+void EmoticonSlotView::SetAlpha(float alpha) {
+  if (_canvasGroup) _canvasGroup->SetAlpha(alpha);
+}
+
+void EmoticonSlotView::ResetView() {
+  SetAlpha(ALPHA_FULL);
+  Show(_editorBack, false);
+  Show(_editBadge, false);
+  Show(_rejectBadge, false);
+  Show(_lockIcon, false);
+}
+
+void EmoticonSlotView::ResetState() {
+  if (_emoticonImage) _emoticonImage->Reset();
+  ResetView();
+}
+
+void EmoticonSlotView::SetToPlayableState() {
+  ResetView();
+  CheckAvailable();
+}
+
+bool EmoticonSlotView::CheckAvailable() {
+  if (_isAvailable) return true;
+  Show(_lockIcon, true);
+  SetAlpha(ALPHA_HALF);
+  return false;
+}
+
+void EmoticonSlotView::SetToEditorState() {
+  ResetView();
+  if (!CheckAvailable()) return;
+  Show(_editBadge, true);
+  Show(_editorBack, true);
+}
+
+void EmoticonSlotView::SetToEditSelectionState(int selectedSlotId) {
+  ResetView();
+  if (!CheckAvailable()) return;
+  if (selectedSlotId == _slotId) {
+    Show(_rejectBadge, true);
+    Show(_editorBack, true);
+  } else {
+    SetAlpha(ALPHA_HALF);
+  }
+}
+
+void EmoticonSlotView::OnPressed() {
+  if (_onPressed) _onPressed(_id, _slotId, Vorl::Utils::Extensions::GetScreenRect(_rt));
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonSlotView>("EmoticonSlotView");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,58 @@
+#include "ui/widgets/lists/EmoticonsOsaListAdapter.h"
+
+#include "engine/ui/Prefab.h"
+#include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
+
+namespace Vorl::Widgets {
+
+namespace {
+void Follow(EmoticonEditorGridGroupView* group, EmoticonDialogViewState state) {
+  if (state == EmoticonDialogViewState::EditSelection) group->SetCellsToEditSelectionState();
+  else if (state == EmoticonDialogViewState::Editor) group->SetCellsToPreviewState();
+}
+}  // namespace
+
+std::vector<EmoticonEditorGridGroupView*> EmoticonsOsaListAdapter::VisibleGroups() const {
+  std::vector<EmoticonEditorGridGroupView*> groups;
+  if (!Ready()) return groups;
+  for (int index : _list->VisibleIndices())
+    if (auto* group = FindOnRoot<EmoticonEditorGridGroupView>(_list->ViewForIndex(index))) groups.push_back(group);
+  return groups;
+}
+
+void EmoticonsOsaListAdapter::BindRow(engine::GameObject* row, int index) {
+  SimpleBaseOsaListAdapter::BindRow(row, index);
+  auto* group = FindOnRoot<EmoticonEditorGridGroupView>(row);
+  if (!group) return;
+  group->Initialize(_data[static_cast<size_t>(index)]);
+  Follow(group, _currentState);
+}
+
+void EmoticonsOsaListAdapter::ActualizeViewState(EmoticonDialogViewState viewState) {
+  if (_data.empty()) return;
+  for (EmoticonEditorGridGroupView* group : VisibleGroups()) Follow(group, viewState);
+  _currentState = viewState;
+}
+
+void EmoticonsOsaListAdapter::UpdateCellData(int id, const EmoticonModel& data) {
+  for (EmoticonOsaGridData& row : _data)
+    for (EmoticonModel& emoticon : row.emoticons)
+      if (emoticon.id == id) {
+        emoticon = data;
+        UpdateVisibleCellData(id, data);
+        return;
+      }
+}
+
+void EmoticonsOsaListAdapter::UpdateVisibleCellData(int id, const EmoticonModel& data) {
+  for (EmoticonEditorGridGroupView* group : VisibleGroups()) group->UpdateCellData(id, data);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonsOsaListAdapter>("EmoticonsOsaListAdapter");
+  return true;
+}();
+}  // namespace
