@@ -1,0 +1,29 @@
+import QtQuick
+import "../../../Common"
+
+// One endless band of VIP benefits, moved by its list adapter.
+ListView {
+    property var components: ["LoopBenefitsOsaListAdapter"]
+    height: 80
+    orientation: ListView.Horizontal
+    spacing: 12
+    interactive: false
+    clip: true; reuseItems: true; cacheBuffer: 0
+    delegate: ListRow {
+        property var components: ["LoopBenefitView"]
+        width: 220; height: 80
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.surfaceRaised
+            Text { id: icon; anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter } text: "👑"; font.pixelSize: 32 }
+            Text {
+                objectName: "_label"
+                anchors { left: icon.right; leftMargin: 10; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight
+                color: "white"
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
+        }
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import "../../../Common"
+
+// The carrom bet carousel (a swipe moves one bet) and the carrom ratings top.
+Column {
+    spacing: 20
+    Card {
+        width: 500; height: 240
+        color: Theme.surfaceDim
+        ListView {
+            objectName: "_bets"
+            property var components: ["CarromBetsOsaListAdapter"]
+            anchors { fill: parent; margins: 14 }
+            orientation: ListView.Horizontal
+            spacing: 16
+            interactive: false
+            clip: true; reuseItems: true; cacheBuffer: 0
+            delegate: ListRow {
+                property var components: ["CarromBetsScrollItemView"]
+                width: 170; height: ListView.view ? ListView.view.height : 0
+                Rectangle {
+                    objectName: "_button"
+                    property var components: ["Button"]
+                    anchors.fill: parent
+                    radius: Theme.radiusLarge
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#ff7a59" }
+                        GradientStop { position: 1; color: Theme.accent }
+                    }
+                    opacity: enabled ? 1 : 0.6
+                    MouseArea { anchors.fill: parent }
+                    Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } text: "🎯"; font.pixelSize: 56 }
+                    Row {
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 92 }
+                        spacing: 6
+                        Text { text: "🏆"; font.pixelSize: 24 }
+                        Text { objectName: "_prizeText"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
+                    }
+                    Rectangle {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+                        width: 120; height: 40; radius: 20
+                        color: "#33000000"
+                        Row {
+                            anchors.centerIn: parent; spacing: 6
+                            Text { text: "🪙"; font.pixelSize: 20 }
+                            Text { objectName: "_chargeText"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                        }
+                    }
+                    Row {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+                        spacing: 4
+                        Text { text: "🟢"; font.pixelSize: 14 }
+                        Text { objectName: "_usersOnlineText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15 } }
+                    }
+                }
+            }
+        }
+    }
+    Card {
+        width: 500; height: 330
+        color: Theme.panel
+        ListView {
+            objectName: "_ratings"
+            property var components: ["CarromRatingsOsaListAdapter"]
+            anchors { fill: parent; margins: 12 }
+            spacing: 6
+            clip: true; reuseItems: true; cacheBuffer: 0
+            delegate: ListRow {
+                property var components: ["CarromRatingScrollItemView"]
+                width: ListView.view ? ListView.view.width : 0
+                height: 56
+                Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.panelSoft }
+                Rectangle { objectName: "_placeBg1"; x: 8; y: 8; width: 40; height: 40; radius: 20; color: Theme.gold }
+                Rectangle { objectName: "_placeBg2"; x: 8; y: 8; width: 40; height: 40; radius: 20; color: "#c9c9d6" }
+                Rectangle { objectName: "_placeBg3"; x: 8; y: 8; width: 40; height: 40; radius: 20; color: "#e0a070" }
+                Text {
+                    objectName: "_placeText"
+                    x: 8; y: 8; width: 40; height: 40
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                }
+                Text {
+                    objectName: "_nameText"
+                    anchors { left: parent.left; leftMargin: 64; verticalCenter: parent.verticalCenter }
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+                }
+                Text {
+                    objectName: "_pointsText"
+                    anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                    color: Theme.accent
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+            }
+        }
+    }
+}

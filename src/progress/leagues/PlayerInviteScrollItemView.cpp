@@ -1,0 +1,56 @@
+#include "progress/leagues/PlayerInviteScrollItemView.h"
+
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+using Widgets::BindPart;
+
+void PlayerInviteScrollItemView::Awake() { Bind(); }
+
+// A list row's inner parts may arrive after the row woke: binding runs again until they are there.
+void PlayerInviteScrollItemView::Bind() {
+  engine::GameObject* root = gameObject();
+  BindPart(_name, root, "_name");
+  BindPart(_invitedMark, root, "_invitedMark");
+  if (_inviteButton) return;
+  BindPart(_inviteButton, root, "_inviteButton");
+  if (_inviteButton) {
+    auto self = weak<PlayerInviteScrollItemView>();
+    _inviteButton->onClick.AddListener([self] {
+      if (auto* v = self.get()) v->OnButtonPressed();
+    });
+  }
+}
+
+void PlayerInviteScrollItemView::Initialize(const InvitePlayerProfile& data,
+                                            std::function<void(const InvitePlayerProfile&)> itemPressed) {
+  Bind();
+  _data = data;
+  _itemPressed = std::move(itemPressed);
+  // A name is player text: it shows as typed, never as markup.
+  if (_name) _name->SetText(engine::Text::Escape(data.profile ? data.profile->firstName : std::string()));
+  SetButtonState(data.isInvited);
+}
+
+void PlayerInviteScrollItemView::SetButtonState(bool isInvited) {
+  if (_inviteButton) _inviteButton->gameObject()->SetActive(!isInvited);
+  if (_invitedMark) _invitedMark->SetActive(isInvited);
+}
+
+void PlayerInviteScrollItemView::OnButtonPressed() {
+  if (_itemPressed) _itemPressed(_data);
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::PlayerInviteScrollItemView>("PlayerInviteScrollItemView");
+  return true;
+}();
+}  // namespace

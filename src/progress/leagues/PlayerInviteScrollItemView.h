@@ -1,0 +1,34 @@
+#pragma once
+// One friend row of the clan invitation list: the name, an invite button and the invited mark.
+#include <functional>
+
+#include "progress/leagues/InvitePlayerProfile.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class PlayerInviteScrollItemView : public engine::Component, public Widgets::IItemView<InvitePlayerProfile> {
+ public:
+  engine::Text* _name = nullptr;
+  engine::Button* _inviteButton = nullptr;
+  engine::GameObject* _invitedMark = nullptr;
+
+  void Initialize(const InvitePlayerProfile& data, std::function<void(const InvitePlayerProfile&)> itemPressed) override;
+  void SetButtonState(bool isInvited);
+  void OnButtonPressed();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Bind();
+  InvitePlayerProfile _data;
+  std::function<void(const InvitePlayerProfile&)> _itemPressed;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,24 @@
+#include "shop/payments/LoopBenefitView.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+void LoopBenefitView::Awake() { Widgets::BindPart(_label, gameObject(), "_label"); }
+
+void LoopBenefitView::Initialize(const LoopBenefitData& data, std::function<void(const LoopBenefitData&)>) {
+  // A list row's inner parts may arrive after the row woke.
+  Awake();
+  if (_label) _label->SetText(data.text);
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::LoopBenefitView>("LoopBenefitView");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,46 @@
+#include "ui/widgets/lists/ClanInviteOsaListAdapter.h"
+
+#include <algorithm>
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+#include "progress/leagues/PlayerInviteScrollItemView.h"
+#include "ui/widgets/lists/ContentHeight.h"
+
+namespace Vorl::Widgets {
+
+void ClanInviteOsaListAdapter::Awake() {
+  SimpleBaseOsaListAdapterWithFitter::Awake();
+  if (!_layoutElement) _layoutElement = gameObject()->GetComponent<engine::LayoutElement>();
+}
+
+float ClanInviteOsaListAdapter::ContentHeight(int n) {
+  if (!_itemTemplate)
+    if (engine::GameObject* t = ListItemTemplate(gameObject(), "_itemTemplate"))
+      _itemTemplate = t->GetComponent<PlayerInviteScrollItemView>();
+  float h = _minHeight;
+  const engine::RectTransform* rt = _itemTemplate ? engine::RectTransform::Of(_itemTemplate->gameObject()) : nullptr;
+  if (rt) {
+    const ListInsets insets = InsetsOf(_list);
+    h = rt->rect().height * static_cast<float>(n) + insets.spacing * static_cast<float>(n - 1) + insets.bottom + insets.top;
+  }
+  // A maximum set below the minimum leaves the minimum.
+  return std::max(_minHeight, std::min(h, _maxHeight));
+}
+
+void ClanInviteOsaListAdapter::Initialize(const std::vector<InvitePlayerProfile>& inviteProfiles,
+                                          std::function<void(const InvitePlayerProfile&)> onElementPressed) {
+  const float h = ContentHeight(static_cast<int>(inviteProfiles.size()));
+  if (_layoutElement) _layoutElement->SetMinHeight(h);
+  Initialization(std::move(onElementPressed));
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::ClanInviteOsaListAdapter>("ClanInviteOsaListAdapter");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The lists of the relations dialogs: the progress summary (as tall as its non-empty blocks), the
+// relation lines of the progress panel and the values of a relation setting.
+#include <functional>
+
+#include "dialogs/social/SettingItemViewModel.h"
+#include "social/relations/RelationsProgressListItemModel.h"
+#include "social/relations/UserRelationProgress.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
+
+namespace engine {
+class LayoutElement;
+}
+
+namespace Vorl::Relations {
+class RelationProgressScrollItemView;
+}
+
+namespace Vorl::Widgets {
+
+class RelationProgressListAdapter : public SimpleBaseOsaListAdapterWithFitter<Relations::RelationsProgressListItemModel> {
+ public:
+  engine::LayoutElement* _layoutElement = nullptr;
+  float _minHeight = 294;
+  float _maxHeight = 768;
+
+  // Sizes the list for the groups that have relations; the owner adds the item afterwards.
+  void Initialize(const Relations::RelationsProgressListItemModel& progressData,
+                  std::function<void(const Relations::RelationsProgressListItemModel&)> onElementPressed);
+  float ContentHeight(const Relations::RelationsProgressListItemModel& progressData);
+
+ protected:
+  void Awake() override;
+
+ private:
+  Relations::RelationProgressScrollItemView* _itemTemplate = nullptr;
+};
+
+class RelationsListAdapter : public SimpleBaseOsaListAdapter<Relations::UserRelationProgress> {};
+
+class RelationSettingsItemsAdapter : public SimpleBaseOsaListAdapter<SettingItemViewModel> {
+ public:
+  // Shows the new selected state on the row of the value with that id, when it is in sight.
+  void UpdateItemView(const SettingItemViewModel& newData);
+};
+
+}  // namespace Vorl::Widgets

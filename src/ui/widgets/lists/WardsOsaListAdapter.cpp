@@ -1,0 +1,60 @@
+#include "ui/widgets/lists/WardsOsaListAdapter.h"
+
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Prefab.h"
+
+namespace Vorl::Widgets {
+
+namespace {
+bool KeyOf(const WardItem& item, uint64_t& key) {
+  if (!item || !item->profile) return false;
+  key = item->profile->userId;
+  return true;
+}
+bool IsNew(const WardItem& item) { return item && item->isNew; }
+}  // namespace
+
+NewEntriesSeen<WardItem> WardsOsaListAdapter::Seen() {
+  return {_bottomThreshold,    _onBottomReached,  _onNewWardShown, _newWardsShown, _newWardsCache,
+          _bottomReachedFired, _lastIndexChecked, &KeyOf};
+}
+
+void WardsOsaListAdapter::Initialization(Pressed onElementPressed, std::function<void()> onBottomReached,
+                                         Shown onNewWardShown) {
+  _onBottomReached = std::move(onBottomReached);
+  _onNewWardShown = std::move(onNewWardShown);
+  SimpleBaseOsaWithActionAdapter::Initialization(std::move(onElementPressed));
+}
+
+void WardsOsaListAdapter::InsertAtEnd(const std::vector<WardItem>& items) {
+  Seen().Cache(items, &IsNew);
+  SimpleBaseOsaWithActionAdapter::InsertAtEnd(items);
+}
+
+void WardsOsaListAdapter::Clear() {
+  _newWardsShown.clear();
+  _newWardsCache.clear();
+}
+
+void WardsOsaListAdapter::UpdateItemView(int, const WardItem&) {}
+
+void WardsOsaListAdapter::ScrollTo(int index) {
+  if (Ready() && index >= 0 && index < count()) _list->SmoothScrollTo(index, 0.1f, 0, 0);
+}
+
+void WardsOsaListAdapter::OnScrollPositionChanged(float normalizedPosition) {
+  Seen().OnPositionChanged(normalizedPosition, _list, _data);
+}
+
+void WardsOsaListAdapter::Update() {
+  if (_watch.Changed(_list)) OnScrollPositionChanged(_watch.position());
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::WardsOsaListAdapter>("WardsOsaListAdapter");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,195 @@
+// Gallery samples of the emoticon editor and the feature lists: relations, wards, the relations
+// summary, a relation setting, the carrom bets and top, the clan invitation list and VIP benefits.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/player/ShortProfile.h"
+#include "dialogs/social/SettingItemViewModel.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/SkeletonDataAsset.h"
+#include "engine/ui/UiElements.h"
+#include "gallery/WidgetShowcase.h"
+#include "games/minigames/MiniGameModels.h"
+#include "progress/leagues/InvitePlayerProfile.h"
+#include "progress/mentors/WardModel.h"
+#include "room/extras/EmoticonModel.h"
+#include "shop/payments/LoopBenefitData.h"
+#include "social/relations/IRelationViewModel.h"
+#include "social/relations/RelationsProgressListItemModel.h"
+#include "ui/framework/Gallery.h"
+#include "ui/widgets/effects/EmoticonDataAsset.h"
+#include "ui/widgets/effects/EmoticonPreview.h"
+#include "ui/widgets/effects/EmoticonSlotView.h"
+#include "ui/widgets/effects/EmoticonsDialogAnimator.h"
+#include "ui/widgets/lists/AdvancedRelationsAdapter.h"
+#include "ui/widgets/lists/CarromBetsOsaListAdapter.h"
+#include "ui/widgets/lists/CarromRatingsOsaListAdapter.h"
+#include "ui/widgets/lists/ClanInviteOsaListAdapter.h"
+#include "ui/widgets/lists/EmoticonsOsaListAdapter.h"
+#include "ui/widgets/lists/LoopBenefitsOsaListAdapter.h"
+#include "ui/widgets/lists/RelationListAdapters.h"
+#include "ui/widgets/lists/WardsOsaListAdapter.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+using namespace Vorl::Widgets;
+
+std::shared_ptr<ShortProfile> Person(uint64_t id, const std::string& name) {
+  auto p = std::make_shared<ShortProfile>();
+  p->userId = id;
+  p->firstName = name;
+  return p;
+}
+
+// The placeholder a content server's picture would cover.
+void Picture(engine::GameObject* root, const std::string& emoji) {
+  if (engine::GameObject* p = root ? root->FindChild("_placeholder") : nullptr)
+    if (auto* text = p->GetComponent<engine::Text>()) text->SetText(emoji);
+}
+
+WidgetSample Emoticons() {
+  return {"Emoticons editor", {"Widgets/hdpi/Emoticons/EmoticonsEditor"}, [](const std::vector<engine::GameObject*>& made) {
+            engine::GameObject* root = made[0];
+            // Slot 3 picked for a swap, slot 6 still locked.
+            for (int i = 1; i <= 6; ++i) {
+              engine::GameObject* slotObject = root->FindChild("_slot" + std::to_string(i));
+              auto* slot = slotObject ? slotObject->GetComponent<EmoticonSlotView>() : nullptr;
+              if (!slot) continue;
+              slot->Setup({i, "", i, i != 6}, nullptr);
+              slot->SetToEditSelectionState(3);
+            }
+            const char* faces[] = {"🤪", "🤭", "🧐", "🥶", "🤯", "🥵", "🤫", "🤡", "🥸", "🤓"};
+            std::vector<EmoticonModel> page;
+            for (int i = 0; i < 8; ++i) page.push_back({10 + i, "", 0, i != 5 && i != 7});
+            auto anim = std::make_shared<EmoticonDataAsset>();
+            anim->skeletonData = std::make_shared<engine::SkeletonDataAsset>(engine::SkeletonDataAsset{"wink", {{"wink", 1.0f}}});
+            EmoticonOsaGridData group{page, nullptr, {{10, anim}}};
+            if (auto* grid = root->FindChild("_emoticonEditorOsa")->GetComponent<EmoticonsOsaListAdapter>()) {
+              grid->Initialization(nullptr);
+              grid->SetData({group, group});
+              grid->ActualizeViewState(EmoticonDialogViewState::EditSelection);
+              if (engine::GameObject* first = grid->list()->ViewForIndex(0)) {
+                int k = 0;
+                for (engine::GameObject* cell : first->FindChild("_container")->children()) Picture(cell, faces[k++ % 10]);
+              }
+            }
+            if (auto* preview = root->FindChild("_preview")->GetComponent<EmoticonPreview>()) preview->Init(7, "", false, nullptr);
+            if (auto* animator = root->GetComponent<EmoticonsDialogAnimator>()) {
+              animator->_editorOpenDuration = 0.2f;
+              animator->_editSelectionOpenDuration = 0.2f;
+              animator->PlayEditorModeOpen();
+              animator->PlayEditSelectionModeOpen();
+            }
+          }};
+}
+
+class SampleRelation : public Relations::IRelationViewModel {
+ public:
+  SampleRelation(std::shared_ptr<ShortProfile> p, bool isNew) : _profile(std::move(p)), _isNew(isNew) {}
+  std::shared_ptr<ShortProfile> GetProfile() const override { return _profile; }
+  bool IsNew() const override { return _isNew; }
+
+ private:
+  std::shared_ptr<ShortProfile> _profile;
+  bool _isNew;
+};
+
+const char* kNames[] = {"Mia", "Leo", "Аня", "Noor", "Kai", "Ivy", "Zoe", "Sam"};
+
+WidgetSample RelationLists() {
+  return {"Relations and wards", {"Widgets/hdpi/Lists/RelationLists"}, [](const std::vector<engine::GameObject*>& made) {
+            engine::GameObject* root = made[0];
+            if (auto* relations = root->FindChild("_relations")->GetComponent<AdvancedRelationsAdapter>()) {
+              relations->Initialization(nullptr, nullptr, nullptr);
+              std::vector<RelationItem> items;
+              for (int i = 0; i < 8; ++i) items.push_back(std::make_shared<SampleRelation>(Person(100 + i, kNames[i]), i < 2));
+              relations->SetItems(items);
+            }
+            if (auto* wards = root->FindChild("_wards")->GetComponent<WardsOsaListAdapter>()) {
+              wards->Initialization(nullptr, nullptr, nullptr);
+              std::vector<WardItem> items;
+              for (int i = 0; i < 8; ++i) items.push_back(std::make_shared<WardModel>(WardModel{i == 0, Person(200 + i, kNames[7 - i])}));
+              wards->InsertAtEnd(items);
+            }
+            if (auto* progress = root->FindChild("_relationProgress")->GetComponent<RelationProgressListAdapter>()) {
+              Relations::RelationsProgressListItemModel summary;
+              summary.newRelations = {{Person(1, "Mia"), 1}};
+              summary.increasedRelations = {{Person(2, "Leo"), 4}, {Person(3, "Noor"), 3}};
+              progress->Initialize(summary, nullptr);
+              progress->SetData({summary});
+            }
+            if (auto* settings = root->FindChild("_settings")->GetComponent<RelationSettingsItemsAdapter>()) {
+              settings->Initialization(nullptr);
+              std::vector<SettingItemViewModel> values;
+              const char* colours[] = {"🌸 Rose", "🌊 Ocean", "🌿 Mint", "🌙 Night"};
+              for (int i = 0; i < 4; ++i) values.push_back({{i + 1, colours[i]}, 0, i == 0});
+              settings->SetData(values);
+              values[1].isSelected = true;
+              settings->UpdateItemView(values[1]);
+              values[0].isSelected = false;
+              settings->UpdateItemView(values[0]);
+            }
+          }};
+}
+
+WidgetSample CarromLists() {
+  return {"Carrom bets and top", {"Widgets/hdpi/Lists/CarromLists"}, [](const std::vector<engine::GameObject*>& made) {
+            engine::GameObject* root = made[0];
+            if (auto* bets = root->FindChild("_bets")->GetComponent<CarromBetsOsaListAdapter>()) {
+              bets->Initialization(nullptr);
+              std::vector<BetItem> items;
+              const int32_t prizes[] = {100, 500, 2500, 10000};
+              for (int i = 0; i < 4; ++i) {
+                auto bet = std::make_shared<MiniGames::BetModel>();
+                bet->betId = static_cast<uint32_t>(i + 1);
+                bet->prizeValue = prizes[i];
+                bet->chargeValue = prizes[i] / 2;
+                bet->usersOnline = static_cast<uint32_t>(1200 / (i + 1));
+                items.push_back(bet);
+              }
+              bets->SetData(items);
+            }
+            if (auto* top = root->FindChild("_ratings")->GetComponent<CarromRatingsOsaListAdapter>()) {
+              top->Initialization(nullptr);
+              std::vector<RatingProfile> lines;
+              for (int i = 0; i < 6; ++i) lines.push_back({Person(300 + i, kNames[i]), 48200 - 6100 * i, i + 1});
+              top->SetData(lines);
+            }
+          }};
+}
+
+WidgetSample InviteAndBenefits() {
+  return {"Clan invite and VIP", {"Widgets/hdpi/Lists/InviteAndBenefits"}, [](const std::vector<engine::GameObject*>& made) {
+            engine::GameObject* root = made[0];
+            if (auto* invites = root->FindChild("_invites")->GetComponent<ClanInviteOsaListAdapter>()) {
+              std::vector<InvitePlayerProfile> friends;
+              for (int i = 0; i < 3; ++i) friends.push_back({Person(400 + i, kNames[i + 3]), i == 1});
+              invites->Initialize(friends, nullptr);
+              invites->SetData(friends);
+            }
+            const char* benefits[] = {"Double points in every room", "A golden frame", "No adverts",
+                                      "Free chance every day", "Super-VIP badge"};
+            std::vector<LoopBenefitData> data;
+            for (int i = 0; i < 5; ++i) data.push_back({i + 1, benefits[i]});
+            auto* top = root->FindChild("_topOsa")->GetComponent<LoopBenefitsOsaListAdapter>();
+            auto* bottom = root->FindChild("_bottomOsa")->GetComponent<LoopBenefitsOsaListAdapter>();
+            if (!top || !bottom) return;
+            top->Initialization(nullptr);
+            bottom->Initialization(nullptr);
+            top->SetData({data[0], data[1], data[2]});
+            bottom->SetData({data[3], data[4]});
+            top->LoopStart(80, true);
+            bottom->LoopStart(80, false);
+          }};
+}
+
+}  // namespace
+
+VORL_WIDGET_SAMPLE("EmoticonsEditor", Emoticons())
+VORL_WIDGET_SAMPLE("RelationLists", RelationLists())
+VORL_WIDGET_SAMPLE("CarromLists", CarromLists())
+VORL_WIDGET_SAMPLE("InviteAndBenefits", InviteAndBenefits())
+
+}  // namespace Vorl::UI::GallerySamples
