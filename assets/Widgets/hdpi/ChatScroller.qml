@@ -49,6 +49,8 @@ Card {
                     }
                 }
             }
+            // An element kind without a template takes no room and gets no row binding.
+            DelegateChoice { VListItem { width: 0; height: 0; visible: false } }
         }
     }
 }

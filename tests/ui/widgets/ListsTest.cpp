@@ -184,3 +184,63 @@ TEST_F(AmountBarTest, AnimationEndsExactlyOnTheTarget) {
 }
 
 }  // namespace
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiControls.h"
+
+namespace {
+
+class ScrollPanelsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = engine::Prefabs::Instantiate("Widgets/hdpi/ScrollPanels", engine::Ui::canvas());
+  }
+  engine::GameObject* root = nullptr;
+};
+
+TEST_F(ScrollPanelsTest, AutoScrollJumpsToTheSelectedChoiceOnly) {
+  auto* auto_ = root->FindChild("_choices")->GetComponent<Vorl::Widgets::ScrollRectAutoScroll>();
+  ASSERT_NE(auto_, nullptr);
+  Step(1);
+  ASSERT_EQ(auto_->m_Selectables.size(), 6u);
+  auto* scroll = auto_->m_ScrollRect;
+  scroll->SetNormalizedPosition({0, 1});
+  engine::EventSystem::SetSelectedGameObject(nullptr);
+  auto_->ScrollToSelected(true);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "nothing selected: nothing moves";
+  engine::EventSystem::SetSelectedGameObject(root->FindChild("_choice3"));
+  auto_->ScrollToSelected(false);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "without quickScroll nothing moves";
+  auto_->ScrollToSelected(true);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.4f, 1e-4) << "1 - 3/5";
+  engine::EventSystem::SetSelectedGameObject(root->FindChild("_menuPanel"));
+  auto_->ScrollToSelected(true);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.4f, 1e-4) << "a selection outside the list is ignored";
+}
+
+TEST_F(ScrollPanelsTest, ScrollbarFollowsTheLargestContentUntilReset) {
+  auto* bar = root->FindChild("_scrollbar")->GetComponent<Vorl::Widgets::VerticalScrollbar>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->_scrollRect, nullptr) << "the scroll view beside it";
+  ASSERT_NE(bar->_handleRect, nullptr);
+  const float viewport = bar->_scrollRect->viewportSize().y;
+  const float content = bar->_scrollRect->contentSize().y;
+  ASSERT_GT(content, viewport);
+  Step(120, 1.0f / 60);
+  EXPECT_NEAR(bar->_handleRect->height(), viewport / content * viewport, 0.5);
+  auto* animator = bar->gameObject()->GetComponent<engine::Animator>();
+  bar->_scrollRect->SetNormalizedPosition({0, 0.5f});
+  Step(3);
+  EXPECT_FALSE(animator->GetBool("Show")) << "a jump without motion leaves the bar hidden";
+  // A shorter content keeps the handle of the largest seen until the bar is reset.
+  bar->_scrollRect->SetContentSize({bar->_scrollRect->contentSize().x, content / 2});
+  Step(120, 1.0f / 60);
+  EXPECT_NEAR(bar->_handleRect->height(), viewport / content * viewport, 0.5);
+  bar->ResetBar();
+  Step(120, 1.0f / 60);
+  EXPECT_NEAR(bar->_handleRect->height(), std::min(viewport, viewport / (content / 2) * viewport), 0.5);
+}
+
+}  // namespace

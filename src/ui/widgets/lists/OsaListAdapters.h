@@ -65,14 +65,12 @@ class OsaAdapterCore : public engine::Component {
   virtual void BindRow(engine::GameObject* row, int index) = 0;
   // The holder of a row, made with its views collected the first time the row is seen.
   THolder* HolderFor(engine::GameObject* row, int index) { return _holders.For(row, index); }
-  // Rows that size themselves are measured after binding: the fitter runs for that pass only.
+  // Rows that size themselves are measured in a second pass after binding, once the row's own
+  // bindings have given it its content size; the fitter runs for that pass only.
   void MeasureRow(THolder* holder) {
-    if constexpr (std::is_base_of_v<FitterViewsHolderBase, THolder>) {
-      holder->MarkForRebuild();
-      holder->Measure();
-      holder->UnmarkForRebuild();
-    }
+    if constexpr (std::is_base_of_v<FitterViewsHolderBase, THolder>) _holders.ScheduleTwinPass(holder);
   }
+  void LateUpdate() override { _holders.RunTwinPass(); }
 
   engine::VirtualList* _list = nullptr;
   std::vector<T> _data;

@@ -64,6 +64,8 @@ class BaseItemViewsHolder {
   // Around the pass that measures the row by its content.
   virtual void MarkForRebuild() {}
   virtual void UnmarkForRebuild() {}
+  // Sizes the row to its content (rows that size themselves).
+  virtual void Measure() {}
   // Before the row goes away.
   virtual void OnBeforeDestroy() {}
 };
@@ -82,8 +84,7 @@ class FitterViewsHolderBase : public BaseItemViewsHolder {
   void UnmarkForRebuild() override {
     if (_contentSizeFitter) _contentSizeFitter->SetEnabled(false);
   }
-  // Sizes the row to its content now.
-  void Measure() {
+  void Measure() override {
     if (!_contentSizeFitter) return;
     _contentSizeFitter->SetLayoutHorizontal();
     _contentSizeFitter->SetLayoutVertical();
@@ -156,7 +157,7 @@ class VerticalScrollerViewsHolder : public BaseItemViewsHolder {
   void UnmarkForRebuild() override {
     if (contentSizeFitter) contentSizeFitter->SetEnabled(false);
   }
-  void Measure() {
+  void Measure() override {
     if (contentSizeFitter) contentSizeFitter->SetLayoutVertical();
   }
   void OnBeforeDestroy() override;
@@ -190,10 +191,24 @@ class ViewsHolders {
         return e.holder.get();
       }
     Prune();
-    Entry e{row->weak(), std::make_unique<THolder>()};
+    Entry e{row->weak(), std::make_unique<THolder>(), false};
     e.holder->Init(row, index);
     _entries.push_back(std::move(e));
     return _entries.back().holder.get();
+  }
+  // Rows bound since the last pass are measured by their content in the next one.
+  void ScheduleTwinPass(THolder* holder) {
+    for (Entry& e : _entries)
+      if (e.holder.get() == holder) e.measure = true;
+  }
+  void RunTwinPass() {
+    for (Entry& e : _entries) {
+      if (!e.measure || !e.row) continue;
+      e.measure = false;
+      e.holder->MarkForRebuild();
+      e.holder->Measure();
+      e.holder->UnmarkForRebuild();
+    }
   }
   void Clear() {
     for (Entry& e : _entries)
@@ -206,6 +221,7 @@ class ViewsHolders {
   struct Entry {
     engine::Weak<engine::GameObject> row;
     std::unique_ptr<THolder> holder;
+    bool measure = false;
   };
   // Rows the list destroyed take their holders with them.
   void Prune() {

@@ -83,9 +83,7 @@ void VerticalScrollerOsaAdapter::UpdateViewsHolder(VerticalScrollerViewsHolder& 
     holder.adapterForwarder = holder.onClicked.Add([self](const Data& d) {
       if (auto* a = self.get()) a->onElementClicked.Invoke(d);
     });
-    holder.MarkForRebuild();
-    holder.Measure();
-    holder.UnmarkForRebuild();
+    _holders.ScheduleTwinPass(&holder);
     onElementUpdateVh.Invoke(data);
   } catch (const std::exception& e) {
     Vorl::Logg::LogCritical(e);
@@ -273,6 +271,8 @@ void VerticalScrollerOsaAdapter::OnEnable() {
   const int index = std::clamp(static_cast<int>(std::nearbyint(share)), 0, count() - 1);
   ScrollToItem(index, 0, 0);
 }
+
+void VerticalScrollerOsaAdapter::LateUpdate() { _holders.RunTwinPass(); }
 
 void VerticalScrollerOsaAdapter::Update() {
   if (!_list) return;

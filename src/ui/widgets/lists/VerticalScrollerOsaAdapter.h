@@ -94,6 +94,7 @@ class VerticalScrollerOsaAdapter : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void Bind(engine::GameObject* row, int index);
