@@ -25,6 +25,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Input.h"
 
 namespace engine {
 namespace {
@@ -124,6 +125,7 @@ void Engine::ResetForTests() {
   Scene::Clear();
   Routines::StopAll();
   Time::Reset();
+  Input::ResetForTests();
 }
 
 Application::Application(int& argc, char** argv, bool gui) {

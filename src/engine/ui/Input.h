@@ -12,6 +12,9 @@ class Input {
   static bool GetPointerUp();
   // Where the pointer last went down, moved or came up (canvas units, y up).
   static Vector2 pointerPosition();
+  // Forgets presses and releases: the frame count starts again at zero when the clock is reset,
+  // and an old press must not count in a frame of the new count.
+  static void ResetForTests();
 };
 
 // One pointer gesture as the drag and scroll handlers of components see it (canvas units, y up).

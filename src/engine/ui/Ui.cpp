@@ -329,6 +329,12 @@ bool Input::GetPointerDown() { return U().downFrame == Time::frameCount(); }
 bool Input::GetPointer() { return U().pressed || GetPointerDown(); }
 bool Input::GetPointerUp() { return U().upFrame == Time::frameCount(); }
 Vector2 Input::pointerPosition() { return WindowToCanvas(U().lastPointer); }
+void Input::ResetForTests() {
+  auto& s = U();
+  s.downFrame = -1;
+  s.upFrame = -1;
+  s.pressed = false;
+}
 
 int Ui::NameToLayer(const std::string& name) {
   if (name == "Default") return kDefaultLayer;

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/loop/Scene.h"
@@ -165,6 +167,25 @@ TEST_F(UiPrefabTest, ButtonsAnswerRealTapsOnlyWhileInteractable) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiPrefabTest, APressIsSeenInTheNextFrameOnlyAndNotAfterAClockReset) {
+  engine::Ui::TapAt({10, 10});
+  EXPECT_FALSE(engine::Input::GetPointerDown()) << "the frame that was running when it came";
+  Step();
+  EXPECT_TRUE(engine::Input::GetPointerDown());
+  EXPECT_TRUE(engine::Input::GetPointerUp());
+  Step();
+  EXPECT_FALSE(engine::Input::GetPointerDown());
+
+  // A tap in frame 6 counts in frame 7; after a reset the count passes 7 again without a press.
+  Step(4);
+  engine::Ui::TapAt({10, 10});
+  engine::Engine::ResetForTests();
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    EXPECT_FALSE(engine::Input::GetPointerDown()) << "frame " << engine::Time::frameCount();
+  }
+}
+
 TEST_F(UiPrefabTest, TemplatesAreCopiedAsNewInstances) {
   GameObject* root = Dialog();
   engine::TemplateParts parts(root);
@@ -256,9 +277,12 @@ TEST_F(UiPrefabTest, ScenesLoadOverFramesAndRaiseUnloadedWhenGone) {
   ASSERT_NE(load->root(), nullptr);
   EXPECT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/SampleLobby"), load->root());
   std::vector<std::string> unloaded;
-  engine::SceneLoader::sceneUnloaded().AddListener([&](const std::string& n) { unloaded.push_back(n); });
+  // The signal is process-wide: the listener goes before this test's vector does.
+  const int listener =
+      engine::SceneLoader::sceneUnloaded().AddListener([&](const std::string& n) { unloaded.push_back(n); });
   EXPECT_TRUE(engine::SceneLoader::UnloadSceneAsync("Scenes/hdpi/SampleLobby"));
   Step();
+  engine::SceneLoader::sceneUnloaded().RemoveListener(listener);
   EXPECT_EQ(unloaded, std::vector<std::string>{"Scenes/hdpi/SampleLobby"});
   EXPECT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/SampleLobby"), nullptr);
 
