@@ -121,7 +121,7 @@ TEST_F(GameConfigUrlsTest, RecordLookups) {
   EXPECT_EQ(GameConfig::GetProductName(1), "Coins");
   Vorl::LocalizationData::instance().LoadStrings({{"products_name_coins", "Монеты"}});
   EXPECT_EQ(GameConfig::GetProductName(1), "Монеты");
-  Vorl::LocalizationData::instance().LoadStrings({});
+  Vorl::LocalizationData::SetInstance(nullptr);  // loading merges, so only a new table forgets the text
 }
 
 TEST_F(GameConfigUrlsTest, ClearingDisabledOffers) {

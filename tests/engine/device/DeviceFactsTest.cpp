@@ -71,6 +71,7 @@ TEST_F(DeviceFactsTest, CharacterProperties) {
 }
 
 TEST_F(DeviceFactsTest, DeviceFactsAndTheirTestSettings) {
+  engine::DeviceInfo::ResetForTests();  // an earlier test's window may have reported its size
   EXPECT_GT(engine::DeviceInfo::displayWidth(), 0) << "the offscreen screen has a size";
   engine::DeviceInfo::SetDisplaySizeForTests(1080, 2340);
   EXPECT_EQ(engine::DeviceInfo::displayWidth(), 1080);

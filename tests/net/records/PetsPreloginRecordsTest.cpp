@@ -156,6 +156,7 @@ TEST(PetsPreloginRecords, HelpTextsPickTheDeviceLanguage) {
   EXPECT_EQ(HelpTexts(HelpTextType::DownloadResources).GetLocalizedHelpText("bg"), "Loading... Please wait");
   Vorl::LocalizationData::instance().LoadStrings({{"ostrel_loading_help_text", "Lade..."}});
   EXPECT_EQ(HelpTexts(HelpTextType::DownloadResources).GetLocalizedHelpText("th"), "Lade...");
+  Vorl::LocalizationData::SetInstance(nullptr);
 }
 
 }  // namespace

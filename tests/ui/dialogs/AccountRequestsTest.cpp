@@ -2,6 +2,8 @@
 // shown to the player, and a double press sending one request.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/WaitCallback.h"
 #include "core/utils/images/PhotoUtils.h"
@@ -24,6 +26,9 @@ class AccountRequestsTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    // The credentials file outlives a test: each starts without stored credentials.
+    std::error_code ec;
+    std::filesystem::remove(platform::SecretStore::fallbackFilePath(), ec);
     platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
     for (const char* key : {"mobileDeviceLinked", "lastUsedNetwork", "authToken"}) engine::Preferences::DeleteKey(key);
     StartBackend();

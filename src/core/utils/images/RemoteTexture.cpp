@@ -44,6 +44,7 @@ void RemoteTexture::ResetForTests() {
   s.containers.clear();
   s.byUrl.clear();
   s.unloadQueue.clear();
+  verboseLogging = false;
 }
 
 void RemoteTexture::BindRevisor(RemoteTexturesRevisor* revisor) {

@@ -68,6 +68,7 @@ TEST_F(DeviceFactsUtilsTest, BucketsForDisplays) {
 }
 
 TEST_F(DeviceFactsUtilsTest, ScaleUsesTheScreenAndTheDisplay) {
+  engine::DeviceInfo::ResetForTests();  // an earlier test's window may have reported its size
   engine::DeviceInfo::SetDisplaySizeForTests(719, 1400);
   EXPECT_TRUE(Resolution::IsLessThenXhdpi());
   engine::DeviceInfo::SetDisplaySizeForTests(720, 1280);

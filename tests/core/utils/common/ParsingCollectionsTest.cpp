@@ -131,6 +131,7 @@ TEST_F(ParsingCollectionsTest, MatrixLineAndPreferenceCounter) {
   Ext::Print2DArray(std::vector<std::vector<int>>{{1, 2}, {3, 4}});
   EXPECT_TRUE(log.Contains("------- 1 2 \t3 4 \t", engine::LogLevel::Warning));
 
+  engine::Preferences::DeleteKey("wins");
   Ext::IncrementPrefs("wins", 2);
   Ext::IncrementPrefs("wins", 3);
   EXPECT_EQ(engine::Preferences::GetInt("wins"), 5);

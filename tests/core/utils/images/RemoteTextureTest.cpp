@@ -204,9 +204,11 @@ TEST_F(RemoteTextureTest, RevisorSwitchesInformationalLogging) {
 
 TEST_F(RemoteTextureTest, BundlesAreSharedAndStayLoaded) {
   const std::string url = Url("content/bundle/hats.bundle?assets=crown,cap&w=8&h=8");
+  // Loaded bundles stay for the whole process, so earlier tests' bundles are still listed.
+  const size_t before = RemoteAssetBundle::containers().size();
   auto a = RemoteAssetBundle::GetAssetBundle(url, nullptr);
   auto b = RemoteAssetBundle::GetAssetBundle(url, nullptr);
-  EXPECT_EQ(RemoteAssetBundle::containers().size(), 1u);
+  EXPECT_EQ(RemoteAssetBundle::containers().size(), before + 1);
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !a->keepWaiting(); }, 3000, engine::Engine::kFrameTime, 5));
   EXPECT_FALSE(a->isFailed());
   ASSERT_NE(a->bundle(), nullptr);
