@@ -173,7 +173,9 @@ TEST_F(StartupFaultsTest, NoInternetWaitsOnItsDialogAndGoesOnWhenTheNetworkRetur
   EXPECT_EQ(Sessions(), 0);
   engine::Reachability::ClearOverride();
   auto lobby = [this] { return CurrentScreen() == "LobbyScreen"; };
-  ASSERT_TRUE(StepUntil(lobby, 2000, 0.25f));
+  // Short frames from here: the start-up's requests time out after three stepped seconds, and a
+  // quarter-second frame would leave a busy machine only twelve frames to bring each answer.
+  ASSERT_TRUE(StepUntil(lobby, 4000, 0.05f));
   EXPECT_TRUE(Seen("hide NoInternetDialog"));
 }
 
