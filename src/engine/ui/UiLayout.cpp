@@ -461,30 +461,45 @@ void VirtualList::RemoveItems(int index, int count) {
   Ui::ProcessPendingUiWork();
 }
 
+namespace {
+
+// The axis a list scrolls along: x for a horizontal ListView (orientation 1), else y.
+struct Axis {
+  bool horizontal = false;
+  const char* content() const { return horizontal ? "contentX" : "contentY"; }
+  const char* origin() const { return horizontal ? "originX" : "originY"; }
+  const char* extent() const { return horizontal ? "contentWidth" : "contentHeight"; }
+  qreal Viewport(const QQuickItem* v) const { return horizontal ? v->width() : v->height(); }
+  qreal Start(const QQuickItem* row) const { return horizontal ? row->x() : row->y(); }
+  qreal Length(const QQuickItem* row) const { return horizontal ? row->width() : row->height(); }
+};
+
+Axis AxisOf(const QQuickItem* v) { return Axis{v && v->property("orientation").toInt() == 1}; }
+
+}  // namespace
+
 void VirtualList::ScrollToEnd() {
   if (!_impl || !_impl->view) return;
   QMetaObject::invokeMethod(_impl->view, "positionViewAtEnd");
   Ui::ProcessPendingUiWork();
 }
 
-bool VirtualList::atBeginning() const { return _impl && _impl->view && _impl->view->property("atYBeginning").toBool(); }
-bool VirtualList::atEnd() const { return _impl && _impl->view && _impl->view->property("atYEnd").toBool(); }
+bool VirtualList::atBeginning() const {
+  if (!_impl || !_impl->view) return false;
+  return _impl->view->property(AxisOf(_impl->view).horizontal ? "atXBeginning" : "atYBeginning").toBool();
+}
+bool VirtualList::atEnd() const {
+  if (!_impl || !_impl->view) return false;
+  return _impl->view->property(AxisOf(_impl->view).horizontal ? "atXEnd" : "atYEnd").toBool();
+}
 
 void VirtualList::ScrollBy(float units) {
   if (!_impl || !_impl->view) return;
   QQuickItem* v = _impl->view;
-  // A horizontal list moves along x (ListView.Horizontal is 1).
-  if (v->property("orientation").toInt() == 1) {
-    const qreal maxX = v->property("originX").toReal() + v->property("contentWidth").toReal() - v->width();
-    const qreal x = std::clamp(v->property("contentX").toReal() + units, v->property("originX").toReal(),
-                               std::max(maxX, v->property("originX").toReal()));
-    v->setProperty("contentX", x);
-    Ui::ProcessPendingUiWork();
-    return;
-  }
-  const qreal maxY = v->property("originY").toReal() + v->property("contentHeight").toReal() - v->height();
-  const qreal y = std::clamp(v->property("contentY").toReal() + units, v->property("originY").toReal(), std::max(maxY, 0.0));
-  v->setProperty("contentY", y);
+  const Axis a = AxisOf(v);
+  const qreal origin = v->property(a.origin()).toReal();
+  const qreal max = origin + v->property(a.extent()).toReal() - a.Viewport(v);
+  v->setProperty(a.content(), std::clamp(v->property(a.content()).toReal() + units, origin, std::max(max, origin)));
   Ui::ProcessPendingUiWork();
 }
 
@@ -530,8 +545,9 @@ struct Span {
 };
 
 Span ScrollSpan(const QQuickItem* v) {
-  const qreal origin = v->property("originY").toReal();
-  const qreal range = v->property("contentHeight").toReal() - v->height();
+  const Axis a = AxisOf(v);
+  const qreal origin = v->property(a.origin()).toReal();
+  const qreal range = v->property(a.extent()).toReal() - a.Viewport(v);
   return {origin, origin + std::max<qreal>(range, 0)};
 }
 
@@ -542,7 +558,7 @@ double VirtualList::normalizedPosition() const {
   const QQuickItem* v = _impl->view;
   const Span span = ScrollSpan(v);
   if (span.max - span.origin < 0.5) return 0;
-  const double t = (v->property("contentY").toReal() - span.origin) / (span.max - span.origin);
+  const double t = (v->property(AxisOf(v).content()).toReal() - span.origin) / (span.max - span.origin);
   return std::clamp(1.0 - t, 0.0, 1.0);
 }
 
@@ -550,7 +566,7 @@ void VirtualList::SetNormalizedPosition(double position) {
   if (!_impl || !_impl->view) return;
   QQuickItem* v = _impl->view;
   const Span span = ScrollSpan(v);
-  v->setProperty("contentY", span.origin + (1.0 - std::clamp(position, 0.0, 1.0)) * (span.max - span.origin));
+  v->setProperty(AxisOf(v).content(), span.origin + (1.0 - std::clamp(position, 0.0, 1.0)) * (span.max - span.origin));
   Ui::ProcessPendingUiWork();
 }
 
@@ -564,8 +580,10 @@ qreal TargetY(QQuickItem* v, int index, float viewportOffset, float itemPivot) {
   QQuickItem* item = nullptr;
   QMetaObject::invokeMethod(v, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
   const Span span = ScrollSpan(v);
-  const qreal y = item ? item->y() + itemPivot * item->height() - viewportOffset * v->height() : v->property("contentY").toReal();
-  return std::clamp(y, span.origin, span.max);
+  const Axis a = AxisOf(v);
+  const qreal at = item ? a.Start(item) + itemPivot * a.Length(item) - viewportOffset * a.Viewport(v)
+                        : v->property(a.content()).toReal();
+  return std::clamp(at, span.origin, span.max);
 }
 
 }  // namespace
@@ -574,7 +592,7 @@ void VirtualList::ScrollToIndex(int index, float viewportOffset, float itemPivot
   if (!_impl || !_impl->view || index < 0 || index >= itemCount()) return;
   _impl->smooth.Kill();
   QQuickItem* v = _impl->view;
-  v->setProperty("contentY", TargetY(v, index, viewportOffset, itemPivot));
+  v->setProperty(AxisOf(v).content(), TargetY(v, index, viewportOffset, itemPivot));
   Ui::ProcessPendingUiWork();
 }
 
@@ -584,18 +602,19 @@ bool VirtualList::SmoothScrollTo(int index, float duration, float viewportOffset
   if (isSmoothScrolling() && !overrideCurrent) return false;
   _impl->smooth.Kill();
   QPointer<QQuickItem> v = _impl->view;
-  const qreal from = v->property("contentY").toReal();
+  const char* axis = AxisOf(v).content();
+  const qreal from = v->property(axis).toReal();
   const qreal to = TargetY(v, index, viewportOffset, itemPivot);
-  v->setProperty("contentY", from);
+  v->setProperty(axis, from);
   Ui::ProcessPendingUiWork();
   if (duration <= 0) {
-    v->setProperty("contentY", to);
+    v->setProperty(axis, to);
     Ui::ProcessPendingUiWork();
     if (done) done();
     return true;
   }
-  _impl->smooth = Tweens::Value(static_cast<float>(from), static_cast<float>(to), duration, [v](float y) {
-                    if (v) v->setProperty("contentY", y);
+  _impl->smooth = Tweens::Value(static_cast<float>(from), static_cast<float>(to), duration, [v, axis](float at) {
+                    if (v) v->setProperty(axis, at);
                   })
                       .SetEase(Ease::OutCubic)
                       .SetLink(this);
@@ -608,14 +627,15 @@ bool VirtualList::isSmoothScrolling() const { return _impl && _impl->smooth.IsAc
 std::vector<int> VirtualList::VisibleIndices() const {
   std::vector<int> out;
   if (!_impl || !_impl->view) return out;
-  const qreal top = _impl->view->property("contentY").toReal();
-  const qreal bottom = top + _impl->view->height();
+  const Axis a = AxisOf(_impl->view);
+  const qreal top = _impl->view->property(a.content()).toReal();
+  const qreal bottom = top + a.Viewport(_impl->view);
   for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it) {
     const QQuickItem* row = it.key();
     if (!row->isVisible() || !it.value().get()) continue;
     const int index = row->property("itemIndex").toInt();
     if (index < 0 || index >= itemCount()) continue;
-    if (row->y() + row->height() > top && row->y() < bottom) out.push_back(index);
+    if (a.Start(row) + a.Length(row) > top && a.Start(row) < bottom) out.push_back(index);
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
