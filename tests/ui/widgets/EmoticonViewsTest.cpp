@@ -244,14 +244,17 @@ TEST_F(EmoticonViewsTest, GridStateReachesRowsInSightAndRowsBoundLater) {
   ASSERT_NE(last, nullptr);
   ASSERT_FALSE(last->cells().empty());
   EXPECT_TRUE(last->cells()[0]->canPlayPreview());
-  // A swap changes the row's model and the cell in sight.
+  // A swap changes the row's model, and the cell too while its row is in sight.
   grid->UpdateCellData(3, {3, "", 0, true});
-  EXPECT_TRUE(grid->GetData()[0].emoticons[2].isAvailable);
+  EXPECT_TRUE(grid->GetData()[0].emoticons[2].isAvailable) << "a row out of sight keeps it for its binding";
   grid->list()->ScrollToIndex(0, 0, 0);
   Step(2);
   auto* first = FindOnRoot<EmoticonEditorGridGroupView>(grid->list()->ViewForIndex(0));
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(first->cells()[2]->isAvailable());
+  EXPECT_TRUE(first->cells()[2]->isAvailable()) << "the row kept out of sight shows the swap when it is back";
+  grid->UpdateCellData(6, {6, "", 0, true});
+  EXPECT_TRUE(first->cells()[5]->isAvailable());
+  EXPECT_TRUE(grid->GetData()[0].emoticons[5].isAvailable);
 }
 
 TEST_F(EmoticonViewsTest, PreviewShowsLockAndReportsTaps) {

@@ -1,5 +1,7 @@
 #include "ui/widgets/lists/EmoticonsOsaListAdapter.h"
 
+#include <algorithm>
+
 #include "engine/ui/Prefab.h"
 #include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
 
@@ -35,11 +37,18 @@ void EmoticonsOsaListAdapter::ActualizeViewState(EmoticonDialogViewState viewSta
 }
 
 void EmoticonsOsaListAdapter::UpdateCellData(int id, const EmoticonModel& data) {
-  for (EmoticonOsaGridData& row : _data)
-    for (EmoticonModel& emoticon : row.emoticons)
+  for (size_t r = 0; r < _data.size(); ++r)
+    for (EmoticonModel& emoticon : _data[r].emoticons)
       if (emoticon.id == id) {
         emoticon = data;
         UpdateVisibleCellData(id, data);
+        // A row the list keeps made while out of sight is not bound again when it comes back:
+        // it is bound now, so it never shows the emoticon that left.
+        const int index = static_cast<int>(r);
+        if (Ready() && _list->ViewForIndex(index)) {
+          const std::vector<int> visible = _list->VisibleIndices();
+          if (std::find(visible.begin(), visible.end(), index) == visible.end()) _list->RefreshItem(index);
+        }
         return;
       }
 }
