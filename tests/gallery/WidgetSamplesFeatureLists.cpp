@@ -10,11 +10,15 @@
 #include "engine/ui/SkeletonDataAsset.h"
 #include "engine/ui/UiElements.h"
 #include "gallery/WidgetShowcase.h"
+#include "games/minigames/CarromBetsLobbySlider.h"
 #include "games/minigames/MiniGameModels.h"
 #include "progress/leagues/InvitePlayerProfile.h"
 #include "progress/mentors/WardModel.h"
+#include "progress/mentors/WardsStatScrollPanel.h"
 #include "room/extras/EmoticonModel.h"
 #include "shop/payments/LoopBenefitData.h"
+#include "shop/payments/LoopBenefitsPanel.h"
+#include "social/relations/AdvancedRelationsScrollPanel.h"
 #include "social/relations/IRelationViewModel.h"
 #include "social/relations/RelationsProgressListItemModel.h"
 #include "ui/framework/Gallery.h"
@@ -101,13 +105,13 @@ const char* kNames[] = {"Mia", "Leo", "Аня", "Noor", "Kai", "Ivy", "Zoe", "Sa
 WidgetSample RelationLists() {
   return {"Relations and wards", {"Widgets/hdpi/Lists/RelationLists"}, [](const std::vector<engine::GameObject*>& made) {
             engine::GameObject* root = made[0];
-            if (auto* relations = root->FindChild("_relations")->GetComponent<AdvancedRelationsAdapter>()) {
+            if (auto* relations = root->FindChild("_relationsPanel")->GetComponent<Relations::AdvancedRelationsScrollPanel>()) {
               relations->Initialization(nullptr, nullptr, nullptr);
               std::vector<RelationItem> items;
               for (int i = 0; i < 8; ++i) items.push_back(std::make_shared<SampleRelation>(Person(100 + i, kNames[i]), i < 2));
-              relations->SetItems(items);
+              relations->ResetData(items);
             }
-            if (auto* wards = root->FindChild("_wards")->GetComponent<WardsOsaListAdapter>()) {
+            if (auto* wards = root->FindChild("_wardsPanel")->GetComponent<WardsStatScrollPanel>()) {
               wards->Initialization(nullptr, nullptr, nullptr);
               std::vector<WardItem> items;
               for (int i = 0; i < 8; ++i) items.push_back(std::make_shared<WardModel>(WardModel{i == 0, Person(200 + i, kNames[7 - i])}));
@@ -137,8 +141,7 @@ WidgetSample RelationLists() {
 WidgetSample CarromLists() {
   return {"Carrom bets and top", {"Widgets/hdpi/Lists/CarromLists"}, [](const std::vector<engine::GameObject*>& made) {
             engine::GameObject* root = made[0];
-            if (auto* bets = root->FindChild("_bets")->GetComponent<CarromBetsOsaListAdapter>()) {
-              bets->Initialization(nullptr);
+            if (auto* slider = root->FindChild("_slider")->GetComponent<MiniGames::CarromBetsLobbySlider>()) {
               std::vector<BetItem> items;
               const int32_t prizes[] = {100, 500, 2500, 10000};
               for (int i = 0; i < 4; ++i) {
@@ -149,7 +152,10 @@ WidgetSample CarromLists() {
                 bet->usersOnline = static_cast<uint32_t>(1200 / (i + 1));
                 items.push_back(bet);
               }
-              bets->SetData(items);
+              // The second stake is the current one; the pager settles on it before the picture.
+              items[1]->isCurrent = true;
+              if (auto* pager = root->FindChild("_bets")->GetComponent<CarromBetsOsaListAdapter>()) pager->_smoothScrollDuration = 0.2f;
+              slider->Init({items, nullptr, nullptr});
             }
             if (auto* top = root->FindChild("_ratings")->GetComponent<CarromRatingsOsaListAdapter>()) {
               top->Initialization(nullptr);
@@ -173,15 +179,7 @@ WidgetSample InviteAndBenefits() {
                                       "Free chance every day", "Super-VIP badge"};
             std::vector<LoopBenefitData> data;
             for (int i = 0; i < 5; ++i) data.push_back({i + 1, benefits[i]});
-            auto* top = root->FindChild("_topOsa")->GetComponent<LoopBenefitsOsaListAdapter>();
-            auto* bottom = root->FindChild("_bottomOsa")->GetComponent<LoopBenefitsOsaListAdapter>();
-            if (!top || !bottom) return;
-            top->Initialization(nullptr);
-            bottom->Initialization(nullptr);
-            top->SetData({data[0], data[1], data[2]});
-            bottom->SetData({data[3], data[4]});
-            top->LoopStart(80, true);
-            bottom->LoopStart(80, false);
+            if (auto* panel = root->FindChild("_benefitsPanel")->GetComponent<LoopBenefitsPanel>()) panel->Init(data);
           }};
 }
 

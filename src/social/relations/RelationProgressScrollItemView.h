@@ -7,22 +7,16 @@
 #include "social/relations/RelationsProgressListItemModel.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace Vorl::Relations {
+
+class RelationsProgressPanelView;
 
 class RelationProgressScrollItemView : public engine::Component,
                                        public Widgets::IItemView<RelationsProgressListItemModel> {
  public:
-  engine::RectTransform* _newRt = nullptr;
-  engine::RectTransform* _incRt = nullptr;
-  engine::RectTransform* _decRt = nullptr;
-  engine::Text* _newText = nullptr;
-  engine::Text* _incText = nullptr;
-  engine::Text* _decText = nullptr;
+  RelationsProgressPanelView* newRelations = nullptr;
+  RelationsProgressPanelView* increasedRelations = nullptr;
+  RelationsProgressPanelView* decreasedRelations = nullptr;
 
   // The sizes of the three blocks (also on a template that never woke).
   engine::Vector2 newRtSize();

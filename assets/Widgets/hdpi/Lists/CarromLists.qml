@@ -5,12 +5,14 @@ import "../../../Common"
 Column {
     spacing: 20
     Card {
+        objectName: "_slider"
+        property var components: ["CarromBetsLobbySlider"]
         width: 500; height: 240
         color: Theme.surfaceDim
         ListView {
             objectName: "_bets"
             property var components: ["CarromBetsOsaListAdapter"]
-            anchors { fill: parent; margins: 14 }
+            anchors { fill: parent; margins: 14; leftMargin: 56; rightMargin: 56 }
             orientation: ListView.Horizontal
             spacing: 16
             interactive: false
@@ -55,6 +57,8 @@ Column {
                 }
             }
         }
+        Arrow { objectName: "_leftButton"; anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } glyph: "‹" }
+        Arrow { objectName: "_rightButton"; anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter } glyph: "›" }
     }
     Card {
         width: 500; height: 330

@@ -32,6 +32,8 @@ Column {
         }
     }
     Card {
+        objectName: "_benefitsPanel"
+        property var components: ["LoopBenefitsPanel"]
         width: 500; height: 200
         color: Theme.surfaceDim
         Column {

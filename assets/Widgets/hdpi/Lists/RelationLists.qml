@@ -7,9 +7,18 @@ import "../../../Common"
 Grid {
     columns: 2; spacing: 16
     Card {
+        objectName: "_relationsPanel"
+        property var components: ["AdvancedRelationsScrollPanel"]
         width: 240; height: 360
         color: Theme.surfaceDim
         Text { x: 18; y: 12; text: "💞 Relations"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        Column {
+            objectName: "emptyStubPanel"
+            anchors.centerIn: parent
+            spacing: 8
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "💌"; font.pixelSize: 48 }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "No relations yet"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+        }
         ListView {
             objectName: "_relations"
             property var components: ["AdvancedRelationsAdapter"]
@@ -23,6 +32,8 @@ Grid {
         }
     }
     Card {
+        objectName: "_wardsPanel"
+        property var components: ["WardsStatScrollPanel"]
         width: 240; height: 360
         color: Theme.surfaceDim
         Text { x: 18; y: 12; text: "🎓 Wards"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }

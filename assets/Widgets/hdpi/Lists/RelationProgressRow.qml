@@ -9,8 +9,8 @@ ListRow {
     Column {
         id: blocks
         width: parent.width
-        RelationBlock { objectName: "_newRt"; width: blocks.width; heading: "💘 New"; linesObject: "_newText"; tint: "#ffe6ee" }
-        RelationBlock { objectName: "_incRt"; width: blocks.width; heading: "📈 Closer"; linesObject: "_incText"; tint: "#e4f8ee" }
-        RelationBlock { objectName: "_decRt"; width: blocks.width; heading: "📉 Cooler"; linesObject: "_decText"; tint: "#efeaf6" }
+        RelationBlock { objectName: "newRelations"; width: blocks.width; heading: "💘 New"; tint: "#ffe6ee" }
+        RelationBlock { objectName: "increasedRelations"; width: blocks.width; heading: "📈 Closer"; tint: "#e4f8ee" }
+        RelationBlock { objectName: "decreasedRelations"; width: blocks.width; heading: "📉 Cooler"; tint: "#efeaf6" }
     }
 }

@@ -1,0 +1,39 @@
+#include "progress/mentors/WardsStatScrollPanel.h"
+
+#include "engine/ui/Prefab.h"
+
+namespace Vorl {
+
+void WardsStatScrollPanel::Awake() {
+  if (!_osaList) _osaList = gameObject()->GetComponentInChildren<Widgets::WardsOsaListAdapter>(true);
+}
+
+void WardsStatScrollPanel::Initialization(Widgets::WardsOsaListAdapter::Pressed onElementPressed,
+                                          std::function<void()> onBottomReached,
+                                          Widgets::WardsOsaListAdapter::Shown onNewWardShown) {
+  // The list may be made after the panel woke.
+  Awake();
+  if (_osaList) _osaList->Initialization(std::move(onElementPressed), std::move(onBottomReached), std::move(onNewWardShown));
+}
+
+void WardsStatScrollPanel::InsertAtEnd(const std::vector<Widgets::WardItem>& items) {
+  Awake();
+  if (_osaList) _osaList->InsertAtEnd(items);
+}
+
+void WardsStatScrollPanel::ScrollTo(int index) {
+  if (_osaList) _osaList->ScrollTo(index);
+}
+
+void WardsStatScrollPanel::OnDisable() {
+  if (_osaList) _osaList->Clear();
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::WardsStatScrollPanel>("WardsStatScrollPanel");
+  return true;
+}();
+}  // namespace

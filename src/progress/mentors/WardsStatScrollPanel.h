@@ -1,0 +1,26 @@
+#pragma once
+// The ward list of the mentor statistics.
+#include <functional>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "ui/widgets/lists/WardsOsaListAdapter.h"
+
+namespace Vorl {
+
+class WardsStatScrollPanel : public engine::Component {
+ public:
+  Widgets::WardsOsaListAdapter* _osaList = nullptr;
+
+  void Initialization(Widgets::WardsOsaListAdapter::Pressed onElementPressed, std::function<void()> onBottomReached,
+                      Widgets::WardsOsaListAdapter::Shown onNewWardShown);
+  void InsertAtEnd(const std::vector<Widgets::WardItem>& items);
+  void ScrollTo(int index);
+
+ protected:
+  void Awake() override;
+  // A hidden list forgets the new wards it still meant to report.
+  void OnDisable() override;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,56 @@
+#include "social/relations/AdvancedRelationsScrollPanel.h"
+
+#include "engine/ui/Prefab.h"
+#include "ui/framework/Spinners.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Relations {
+
+void AdvancedRelationsScrollPanel::Awake() {
+  Widgets::BindPart(emptyStubPanel, gameObject(), "emptyStubPanel");
+  Widgets::BindPart(loadingSpinner, gameObject(), "loadingSpinner");
+  if (!osaList) osaList = gameObject()->GetComponentInChildren<Widgets::AdvancedRelationsAdapter>(true);
+}
+
+void AdvancedRelationsScrollPanel::SetStubActive(bool isActive) {
+  if (emptyStubPanel) emptyStubPanel->SetActive(isActive);
+}
+
+void AdvancedRelationsScrollPanel::Initialization(Widgets::AdvancedRelationsAdapter::Pressed onElementPressed,
+                                                  std::function<void()> onBottomReached,
+                                                  Widgets::AdvancedRelationsAdapter::Shown onNewRelationsShown) {
+  // The list and the stub may be made after the panel woke.
+  Awake();
+  if (osaList) osaList->Initialization(std::move(onElementPressed), std::move(onBottomReached), std::move(onNewRelationsShown));
+  SetStubActive(true);
+}
+
+void AdvancedRelationsScrollPanel::ResetData(const std::vector<Widgets::RelationItem>& items) {
+  Awake();
+  if (osaList) osaList->ClearData();
+  SetStubActive(true);
+  if (items.empty() || !osaList) return;
+  osaList->SetItems(items);
+  SetStubActive(false);
+}
+
+void AdvancedRelationsScrollPanel::ShowSpinner() {
+  if (loadingSpinner) loadingSpinner->Show();
+}
+
+void AdvancedRelationsScrollPanel::HideSpinner() {
+  if (loadingSpinner) loadingSpinner->Hide();
+}
+
+void AdvancedRelationsScrollPanel::OnDisable() {
+  if (osaList) osaList->Clear();
+}
+
+}  // namespace Vorl::Relations
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Relations::AdvancedRelationsScrollPanel>("AdvancedRelationsScrollPanel");
+  return true;
+}();
+}  // namespace

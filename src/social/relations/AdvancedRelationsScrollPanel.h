@@ -1,0 +1,38 @@
+#pragma once
+// The relations list of the relations screen with its empty stub and loading spinner.
+#include <functional>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "ui/widgets/lists/AdvancedRelationsAdapter.h"
+
+namespace Vorl::UI {
+class LoadingSpinner;
+}
+
+namespace Vorl::Relations {
+
+class AdvancedRelationsScrollPanel : public engine::Component {
+ public:
+  engine::GameObject* emptyStubPanel = nullptr;
+  UI::LoadingSpinner* loadingSpinner = nullptr;
+  Widgets::AdvancedRelationsAdapter* osaList = nullptr;
+
+  // Hands the callbacks to the list; the stub shows until rows arrive.
+  void Initialization(Widgets::AdvancedRelationsAdapter::Pressed onElementPressed, std::function<void()> onBottomReached,
+                      Widgets::AdvancedRelationsAdapter::Shown onNewRelationsShown);
+  // Empties the list (the stub shows), then shows the items when there are any.
+  void ResetData(const std::vector<Widgets::RelationItem>& items);
+  void ShowSpinner();
+  void HideSpinner();
+
+ protected:
+  void Awake() override;
+  // A hidden list forgets the new relations it still meant to report.
+  void OnDisable() override;
+
+ private:
+  void SetStubActive(bool isActive);
+};
+
+}  // namespace Vorl::Relations

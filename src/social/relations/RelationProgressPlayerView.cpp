@@ -1,0 +1,32 @@
+#include "social/relations/RelationProgressPlayerView.h"
+
+#include <string>
+
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Relations {
+
+void RelationProgressPlayerView::Awake() {
+  Widgets::BindPart(name, gameObject(), "name");
+  Widgets::BindPart(level, gameObject(), "level");
+}
+
+void RelationProgressPlayerView::Initialize(const UserRelationProgress& entry, std::function<void(const UserRelationProgress&)>) {
+  // A list row's inner parts may arrive after the row woke.
+  Awake();
+  // A name is player text: it shows as typed, never as markup.
+  if (name) name->SetText(engine::Text::Escape(entry.profile ? entry.profile->firstName : std::string()));
+  if (level) level->SetText(std::to_string(entry.level));
+}
+
+}  // namespace Vorl::Relations
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Relations::RelationProgressPlayerView>("RelationProgressPlayerView");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// One relation line of the relations summary: the partner's name and the relation's level.
+#include <functional>
+
+#include "social/relations/UserRelationProgress.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Vorl::Relations {
+
+class RelationProgressPlayerView : public engine::Component, public Widgets::IItemView<UserRelationProgress> {
+ public:
+  engine::Text* name = nullptr;
+  // Optional: a row without it shows no level.
+  engine::Text* level = nullptr;
+
+  void Initialize(const UserRelationProgress& entry, std::function<void(const UserRelationProgress&)> itemPressed) override;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace Vorl::Relations

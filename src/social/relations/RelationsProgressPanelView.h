@@ -1,0 +1,21 @@
+#pragma once
+// One block of the relations summary: a list of relation lines.
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "social/relations/UserRelationProgress.h"
+#include "ui/widgets/lists/RelationListAdapters.h"
+
+namespace Vorl::Relations {
+
+class RelationsProgressPanelView : public engine::Component {
+ public:
+  Widgets::RelationsListAdapter* adapter = nullptr;
+
+  void Initialize(const std::vector<UserRelationProgress>& relations);
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace Vorl::Relations

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/player/ShortProfile.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/minigames/CarromBetsLobbySlider.h"
+#include "games/minigames/CarromBetsScrollItemView.h"
+#include "progress/mentors/WardsStatScrollPanel.h"
+#include "shop/payments/LoopBenefitsPanel.h"
+#include "social/relations/AdvancedRelationsScrollPanel.h"
+#include "social/relations/RelationProgressPlayerView.h"
+#include "social/relations/RelationsProgressPanelView.h"
+#include "support/TestSupport.h"
+#include "ui/widgets/lists/CarromBetsOsaListAdapter.h"
+#include "ui/widgets/lists/LoopBenefitsOsaListAdapter.h"
+#include "ui/widgets/lists/RelationListAdapters.h"
+
+namespace {
+
+using namespace Vorl::Widgets;
+
+std::shared_ptr<Vorl::ShortProfile> Person(uint64_t id, const std::string& name = "p") {
+  auto p = std::make_shared<Vorl::ShortProfile>();
+  p->userId = id;
+  p->firstName = name;
+  return p;
+}
+
+class NewRelation : public Vorl::Relations::IRelationViewModel {
+ public:
+  explicit NewRelation(uint64_t id) : _profile(Person(id)) {}
+  std::shared_ptr<Vorl::ShortProfile> GetProfile() const override { return _profile; }
+  bool IsNew() const override { return true; }
+
+ private:
+  std::shared_ptr<Vorl::ShortProfile> _profile;
+};
+
+class FeatureListPanelsTest : public vorltest::EngineTest {
+ protected:
+  engine::GameObject* Make(const std::string& prefab) {
+    return engine::Prefabs::Instantiate("Widgets/hdpi/Lists/" + prefab, engine::Ui::canvas());
+  }
+  template <class T>
+  static T* On(engine::GameObject* root, const std::string& name) {
+    engine::GameObject* o = root->FindChild(name);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+};
+
+TEST_F(FeatureListPanelsTest, BenefitsSplitIntoTwoBandsEachDoubled) {
+  engine::GameObject* root = Make("InviteAndBenefits");
+  auto* panel = On<Vorl::LoopBenefitsPanel>(root, "_benefitsPanel");
+  ASSERT_NE(panel, nullptr);
+  panel->Init({{1, "b1"}});
+  LoopBenefitsOsaListAdapter* bottom = panel->_bottomOsa;
+  ASSERT_TRUE(panel->_topOsa && bottom);
+  const struct {
+    int benefits;
+    bool withBottom;
+    int top, bottomRows;
+  } cases[] = {
+      {5, true, 6, 4},   // 3 and 2, each doubled
+      {4, true, 4, 4},
+      {1, true, 2, 0},
+      {4, false, 4, 0},  // one band: every benefit once
+  };
+  for (const auto& c : cases) {
+    panel->_bottomOsa = c.withBottom ? bottom : nullptr;
+    bottom->ClearData();
+    std::vector<Vorl::LoopBenefitData> data;
+    for (int i = 1; i <= c.benefits; ++i) data.push_back({i, "b" + std::to_string(i)});
+    panel->Init(data);
+    EXPECT_EQ(panel->_topOsa->count(), c.top) << c.benefits;
+    EXPECT_EQ(bottom->count(), c.bottomRows) << c.benefits;
+    EXPECT_FLOAT_EQ(panel->_topOsa->velocity().x, 80) << c.benefits;
+    if (c.withBottom) EXPECT_FLOAT_EQ(bottom->velocity().x, -80) << c.benefits;
+    // Every benefit shows, each in one band only.
+    std::vector<int> ids;
+    for (const auto& b : panel->_topOsa->GetData()) ids.push_back(b.id);
+    for (const auto& b : bottom->GetData()) ids.push_back(b.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    EXPECT_EQ(static_cast<int>(ids.size()), c.benefits) << c.benefits;
+  }
+  panel->Init({});
+  EXPECT_FALSE(panel->gameObject()->activeSelf()) << "no benefits: the panel hides";
+}
+
+TEST_F(FeatureListPanelsTest, SliderArrowsFollowTheCurrentStake) {
+  engine::GameObject* root = Make("CarromLists");
+  auto* slider = On<Vorl::MiniGames::CarromBetsLobbySlider>(root, "_slider");
+  ASSERT_NE(slider, nullptr);
+  std::vector<BetItem> bets;
+  for (int i = 0; i < 4; ++i) bets.push_back(std::make_shared<Vorl::MiniGames::BetModel>());
+  bets[2]->isCurrent = true;
+  std::vector<BetItem> selected;
+  int plays = 0;
+  slider->Init({bets, [&] { ++plays; }, [&](const BetItem& bet) { selected.push_back(bet); }});
+  EXPECT_FALSE(slider->_leftButton->interactable()) << "both arrows rest while the pager moves to the current stake";
+  Step(70);
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0], bets[2]);
+  EXPECT_TRUE(slider->_leftButton->interactable());
+  EXPECT_TRUE(slider->_rightButton->interactable());
+  slider->_rightButton->Click();
+  EXPECT_FALSE(slider->_rightButton->interactable());
+  EXPECT_FALSE(slider->_leftButton->interactable());
+  Step(70);
+  EXPECT_EQ(selected.back(), bets[3]);
+  EXPECT_TRUE(slider->_leftButton->interactable());
+  EXPECT_FALSE(slider->_rightButton->interactable()) << "the last stake has nothing on its right";
+  for (int i = 0; i < 3; ++i) {
+    slider->OnLeftButtonPressed();
+    Step(70);
+  }
+  EXPECT_EQ(selected.back(), bets[0]);
+  EXPECT_FALSE(slider->_leftButton->interactable());
+  auto* card = FindOnRoot<Vorl::MiniGames::CarromBetsScrollItemView>(slider->_osaList->list()->ViewForIndex(0));
+  ASSERT_NE(card, nullptr);
+  card->OnPressed();
+  EXPECT_EQ(plays, 1) << "a stake press starts the game";
+}
+
+TEST_F(FeatureListPanelsTest, HiddenListsForgetWhatTheyMeantToReport) {
+  engine::GameObject* root = Make("RelationLists");
+  auto* relations = On<Vorl::Relations::AdvancedRelationsScrollPanel>(root, "_relationsPanel");
+  auto* wards = On<Vorl::WardsStatScrollPanel>(root, "_wardsPanel");
+  ASSERT_TRUE(relations && wards);
+  relations->Initialization(nullptr, nullptr, nullptr);
+  EXPECT_TRUE(relations->emptyStubPanel->activeSelf());
+  relations->ResetData({std::make_shared<NewRelation>(1), std::make_shared<NewRelation>(2)});
+  EXPECT_FALSE(relations->emptyStubPanel->activeSelf());
+  EXPECT_EQ(relations->osaList->newRelationsCache().size(), 2u);
+  wards->Initialization(nullptr, nullptr, nullptr);
+  wards->InsertAtEnd({std::make_shared<Vorl::WardModel>(Vorl::WardModel{true, Person(5)})});
+  EXPECT_EQ(wards->_osaList->newWardsCache().size(), 1u);
+  relations->gameObject()->SetActive(false);
+  wards->gameObject()->SetActive(false);
+  EXPECT_TRUE(relations->osaList->newRelationsCache().empty());
+  EXPECT_TRUE(wards->_osaList->newWardsCache().empty());
+  EXPECT_EQ(relations->osaList->count(), 2) << "the rows stay";
+  relations->gameObject()->SetActive(true);
+  relations->ResetData({});
+  EXPECT_TRUE(relations->emptyStubPanel->activeSelf());
+  EXPECT_EQ(relations->osaList->count(), 0);
+}
+
+TEST_F(FeatureListPanelsTest, SummaryBlocksListTheirRelations) {
+  engine::GameObject* root = Make("RelationLists");
+  auto* progress = On<RelationProgressListAdapter>(root, "_relationProgress");
+  ASSERT_NE(progress, nullptr);
+  Vorl::Relations::RelationsProgressListItemModel summary;
+  summary.decreasedRelations = {{Person(1, "<i>Leo</i>"), 3}, {Person(2, "Mia"), 1}};
+  progress->Initialize(summary, nullptr);
+  progress->SetData({summary});
+  Step(2);
+  engine::GameObject* row = progress->list()->ViewForIndex(0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->FindChild("newRelations")->activeSelf());
+  EXPECT_FALSE(row->FindChild("increasedRelations")->activeSelf());
+  ASSERT_TRUE(row->FindChild("decreasedRelations")->activeSelf()) << "only the block with relations shows";
+  auto* block = row->FindChild("decreasedRelations")->GetComponent<Vorl::Relations::RelationsProgressPanelView>();
+  ASSERT_TRUE(block && block->adapter);
+  EXPECT_EQ(block->adapter->count(), 2);
+  auto* line = FindOnRoot<Vorl::Relations::RelationProgressPlayerView>(block->adapter->list()->ViewForIndex(0));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->level->text(), "3");
+  EXPECT_EQ(line->name->renderedText().find("<i>"), std::string::npos) << "a name shows as typed";
+}
+
+}  // namespace
