@@ -231,13 +231,19 @@ void LayoutElement::SetMinHeight(float h) {
   if (it) it->setImplicitHeight(h);
 }
 
+// Qt's layouts have no attached "ignore": an item that declares `ignoreLayout` takes the flag and
+// gives up its room itself (its layout values bound to it).
 bool LayoutElement::ignoreLayout() const {
-  QQmlProperty p = LayoutProperty(ItemFor(this), "ignore");
+  QQuickItem* it = ItemFor(this);
+  if (it && ui::Has(it, "ignoreLayout")) return ui::Read(it, "ignoreLayout").toBool();
+  QQmlProperty p = LayoutProperty(it, "ignore");
   return p.isValid() && p.read().toBool();
 }
 
 void LayoutElement::SetIgnoreLayout(bool ignore) {
-  QQmlProperty p = LayoutProperty(ItemFor(this), "ignore");
+  QQuickItem* it = ItemFor(this);
+  if (it && ui::Write(it, "ignoreLayout", ignore)) return;
+  QQmlProperty p = LayoutProperty(it, "ignore");
   if (p.isValid()) p.write(ignore);
 }
 

@@ -25,6 +25,16 @@ void DisableButtonComponent::SetDisabledState(bool isDisabled) {
   _targetGraphic->SetColor(c);
 }
 
+void DisableButtonComponent::SetButtonDisabled(bool isDisabled) {
+  if (!_button || !_targetGraphic) return;
+  if (!_normalKnown) {
+    _normalColor = _targetGraphic->color();
+    _normalKnown = true;
+  }
+  _isDisabled = isDisabled;
+  _targetGraphic->SetColor(isDisabled ? _disabledColor : _normalColor);
+}
+
 }  // namespace Vorl::Widgets
 
 namespace {

@@ -18,6 +18,8 @@ class DisableButtonComponent : public engine::Component {
   engine::Color _disabledColor{0.6f, 0.6f, 0.62f, 1.0f};
 
   void SetDisabledState(bool isDisabled);
+  // Only the look: the target graphic takes the disabled or the normal colour.
+  void SetButtonDisabled(bool isDisabled);
   bool isDisabled() const { return _isDisabled; }
 
  protected:

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "analytics/Statistic.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/framework/Spinners.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/DisableButtonComponent.h"
 #include "ui/widgets/timers/Counters.h"
 
 namespace Vorl::Widgets {
@@ -19,8 +29,143 @@ void ButtonWithCount::UpdateCount(int count, const std::string& prefix) {
   if (_counter) _counter->UpdateCount(count, prefix, "");
 }
 
+void ButtonWithCount::SetDisabledState(bool isDisabled) {
+  if (_disableButtonComponent) _disableButtonComponent->SetButtonDisabled(isDisabled);
+}
+
 void ButtonWithCount::OnButtonPressed() {
   if (_onPressed) _onPressed();
+}
+
+engine::RectTransform* ButtonWithCount::rt() {
+  if (!_rt) _rt = engine::RectTransform::Of(gameObject());
+  return _rt;
+}
+
+// ---- ButtonWithSpinner
+
+void ButtonWithSpinner::Awake() {
+  engine::GameObject* root = gameObject();
+  BindPart(_completePanel, root, "_completePanel");
+  BindPart(_button, root, "_button");
+  if (!_button) _button = root->GetComponent<engine::Button>();
+  if (_disableOnLoadItems.empty())
+    if (engine::GameObject* items = root->FindChild("_disableOnLoadItems"))
+      for (engine::GameObject* child : items->children()) _disableOnLoadItems.push_back(child);
+}
+
+void ButtonWithSpinner::Start() {
+  // The spinner's component is made after this one's.
+  if (!_spinner) _spinner = gameObject()->GetComponentInChildren<Vorl::UI::LoadingSpinner>(true);
+}
+
+void ButtonWithSpinner::SetToLoadingState() {
+  Start();
+  if (_button) _button->SetInteractable(false);
+  for (engine::GameObject* item : _disableOnLoadItems)
+    if (item) item->SetActive(false);
+  if (_spinner) _spinner->Show();
+}
+
+void ButtonWithSpinner::SetToCompleteState() {
+  Start();
+  if (_spinner) _spinner->Hide();
+  if (_completePanel) _completePanel->SetActive(true);
+}
+
+void ButtonWithSpinner::SetToDefaultState(const std::string&) {
+  Start();
+  if (_spinner) _spinner->Hide();
+  if (_button) _button->SetInteractable(true);
+  if (_completePanel) _completePanel->SetActive(false);
+  for (engine::GameObject* item : _disableOnLoadItems)
+    if (item) item->SetActive(true);
+}
+
+void ButtonWithSpinner::SetActive(bool active) { gameObject()->SetActive(active); }
+
+// ---- ButtonWithEventChangeableImageAndText
+
+void ButtonWithEventChangeableImageAndText::Awake() {
+  engine::GameObject* root = gameObject();
+  BindPart(_button, root, "_button");
+  if (!_button) _button = root->GetComponent<engine::Button>();
+  BindPart(_imageRaw, root, "_imageRaw");
+  BindPart(_image, root, "_image");
+  BindPart(_text, root, "_text");
+}
+
+void ButtonWithEventChangeableImageAndText::Initialize() {
+  if (_button) {
+    _button->onClick.RemoveAllListeners();
+    _button->onClick.AddListener([this] { OnClick(); });
+  }
+  if (_image) _image->gameObject()->SetActive(true);
+  if (_text) _text->gameObject()->SetActive(false);
+}
+
+void ButtonWithEventChangeableImageAndText::Initialize(const std::string& url, const std::string& clanName) {
+  Initialize();
+  UpdateImage(url);
+  // A clan's name is player text.
+  if (_text) _text->SetText(engine::Text::Escape(clanName));
+}
+
+void ButtonWithEventChangeableImageAndText::UpdateImage(const std::string& url) {
+  BindPart(_imageRaw, gameObject(), "_imageRaw");  // its component is made after the button's
+  if (!_imageRaw) return;
+  // No address is no picture: the built-in one stays.
+  if (url.empty()) {
+    _imageRaw->Reset();
+    if (_image) _image->gameObject()->SetActive(true);
+    return;
+  }
+  auto self = weak<ButtonWithEventChangeableImageAndText>();
+  _imageRaw->Load(url, 0.3f, [self] {
+    if (auto* me = self.get(); me && me->_image) me->_image->gameObject()->SetActive(false);
+  }, nullptr, 1.0f);
+}
+
+void ButtonWithEventChangeableImageAndText::UpdateText(const std::string& text) {
+  if (_text) _text->SetText(text);
+}
+
+void ButtonWithEventChangeableImageAndText::OnClick() {
+  Vorl::Statistic::Send("click_button", gameObject()->name(), "");
+  if (onButtonClick) onButtonClick();
+}
+
+// ---- GenderSpriteChanger
+
+void GenderSpriteChanger::Awake() {
+  BindPart(_targetImage, gameObject(), "_targetImage");
+  if (!_targetImage) _targetImage = gameObject()->GetComponent<engine::Image>();
+  // A prefab gives the two pictures as the item's `manSprite` and `womanSprite`.
+  if (_manSprite.empty())
+    if (auto sprite = engine::TemplateValue(gameObject(), "manSprite")) _manSprite = *sprite;
+  if (_womanSprite.empty())
+    if (auto sprite = engine::TemplateValue(gameObject(), "womanSprite")) _womanSprite = *sprite;
+  Apply();
+}
+
+void GenderSpriteChanger::OnEnable() { Apply(); }
+
+void GenderSpriteChanger::Apply() {
+  if (!_targetImage) return;
+  const Vorl::Profile* own = Vorl::PlayerStats::OwnProfile();
+  _targetImage->SetSprite(own && own->gender != Vorl::Gender::Male ? _womanSprite : _manSprite);
+}
+
+// ---- HandAnimView
+
+void HandAnimView::Awake() {
+  BindPart(_handHelp, gameObject(), "_handHelp");
+  if (!_handHelp) _handHelp = gameObject()->GetComponentInChildren<engine::Animator>(true);
+}
+
+void HandAnimView::SetActive(bool active) {
+  gameObject()->SetActive(active);
+  if (_handHelp) _handHelp->SetBool(VisibleId, active);
 }
 
 void CityCountry::Setup(const std::string& city, const std::string& country, bool isMe, bool isHide) {
@@ -70,6 +215,10 @@ namespace {
   engine::ComponentRegistry::Register<CityCountry>("CityCountry");
   engine::ComponentRegistry::Register<ImageFillProgressBar>("ImageFillProgressBar");
   engine::ComponentRegistry::Register<ProgressBar>("ProgressBar");
+  engine::ComponentRegistry::Register<ButtonWithSpinner>("ButtonWithSpinner");
+  engine::ComponentRegistry::Register<ButtonWithEventChangeableImageAndText>("ButtonWithEventChangeableImageAndText");
+  engine::ComponentRegistry::Register<GenderSpriteChanger>("GenderSpriteChanger");
+  engine::ComponentRegistry::Register<HandAnimView>("HandAnimView");
   return true;
 }();
 }  // namespace

@@ -1,31 +1,115 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Scene.h"
 
 namespace engine {
+class Animator;
+class Button;
 class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
 
+class RemoteRawImage;
+
+namespace Vorl::UI {
+class LoadingSpinner;
+}
+
 namespace Vorl::Widgets {
 
 class Counter;
+class DisableButtonComponent;
 
 // A button with a count badge.
 class ButtonWithCount : public engine::Component {
  public:
   Counter* _counter = nullptr;
+  DisableButtonComponent* _disableButtonComponent = nullptr;
 
   void Initialize(std::function<void()> onPressed, int count, const std::string& prefix);
   void UpdateCount(int count, const std::string& prefix);
+  void SetDisabledState(bool isDisabled);
   void OnButtonPressed();
   void Clear() { _onPressed = nullptr; }
+  engine::RectTransform* rt();
 
  private:
   std::function<void()> _onPressed;
+  engine::RectTransform* _rt = nullptr;
+};
+
+// A button that turns into a spinner while its action runs, and into a done mark after.
+class ButtonWithSpinner : public engine::Component {
+ public:
+  engine::GameObject* _completePanel = nullptr;
+  // Hidden while loading.
+  std::vector<engine::GameObject*> _disableOnLoadItems;
+  Vorl::UI::LoadingSpinner* _spinner = nullptr;
+  engine::Button* _button = nullptr;
+
+  void SetToLoadingState();
+  void SetToCompleteState();
+  // The error text is not shown here.
+  void SetToDefaultState(const std::string& err);
+  void SetActive(bool active);
+  engine::Button* button() const { return _button; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
+
+// A button with a built-in picture that a picture from the content server replaces once it has
+// arrived, and a caption kept hidden.
+class ButtonWithEventChangeableImageAndText : public engine::Component {
+ public:
+  engine::Button* _button = nullptr;
+  RemoteRawImage* _imageRaw = nullptr;
+  engine::Image* _image = nullptr;
+  engine::Text* _text = nullptr;
+  std::function<void()> onButtonClick;
+
+  void Initialize();
+  void Initialize(const std::string& url, const std::string& clanName);
+  void UpdateImage(const std::string& url);
+  void UpdateText(const std::string& text);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnClick();
+};
+
+// The picture for the signed-in player's gender.
+class GenderSpriteChanger : public engine::Component {
+ public:
+  engine::Image* _targetImage = nullptr;
+  std::string _manSprite;
+  std::string _womanSprite;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  void Apply();
+};
+
+// The helping hand that points at a control.
+class HandAnimView : public engine::Component {
+ public:
+  engine::Animator* _handHelp = nullptr;
+  static constexpr const char* VisibleId = "Visible";
+
+  void SetActive(bool active);
+
+ protected:
+  void Awake() override;
 };
 
 // "City, Country" under a name.

@@ -121,6 +121,7 @@ void PopupWithTextInfoRemoteImage::Awake() {
 void PopupWithTextInfoRemoteImage::Show(const PopupWithTextInfoDataInfo& data, engine::Rect point, const std::string& imageUrl,
                                         bool showTop, bool isShowFromBottom, std::function<void()> onHideCallback) {
   PopupWithTextInfo::Show(data, point, showTop, isShowFromBottom, std::move(onHideCallback));
+  BindPart(_remoteIcon, gameObject(), "_remoteIcon");  // its component is made after the bubble's
   if (_remoteIcon) _remoteIcon->Load(imageUrl, 0.3f);
   if (_graphicContainer && !imageUrl.empty()) _graphicContainer->SetActive(true);
 }

@@ -1,0 +1,61 @@
+#pragma once
+// Small aids for rows in layouts: an element that keeps or gives up its room, a picture sized
+// for the layout, and a flip-book of sprites.
+#include <string>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class LayoutElement;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+
+// Hidden, the element is transparent and takes no room in the layout.
+class LayoutCanvasGroup : public engine::Component {
+ public:
+  void Show();
+  void Hide();
+
+ private:
+  void Parts();
+  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::LayoutElement* _layoutElement = nullptr;
+};
+
+class ImageExLayoutElement : public engine::Component {
+ public:
+  engine::LayoutElement* _layoutElement = nullptr;
+  engine::Image* _imageEx = nullptr;
+
+  void Initialize(const std::string& sprite, engine::Vector2 imageSize);
+  void SetActive(bool active);
+
+ protected:
+  void Awake() override;
+};
+
+// Shows its sprites one after another, each for the interval, from the first again each time it
+// is enabled.
+class SpriteAnimatorImageEx : public engine::Component {
+ public:
+  std::vector<std::string> _sprites;
+  float _interval = 1.0f;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Routine Animate();
+  engine::Image* _targetImage = nullptr;
+  engine::RoutineHandle _animation;
+};
+
+}  // namespace Vorl::Widgets

@@ -1,0 +1,38 @@
+#include "ui/widgets/player/NameWithAdditionInfo.h"
+
+#include "engine/ui/Prefab.h"
+#include "progress/mentors/AchievementMedalsPanel.h"
+#include "ui/widgets/player/PlayerNames.h"
+
+namespace Vorl::Widgets {
+
+void NameWithAdditionInfo::Awake() { Parts(); }
+
+void NameWithAdditionInfo::Parts() {
+  if (!_nameWithIcons) _nameWithIcons = gameObject()->GetComponentInChildren<NameWithIcons>(true);
+  if (!_achievementMedalsPanel) _achievementMedalsPanel = gameObject()->GetComponentInChildren<Vorl::Medals::AchievementMedalsPanel>(true);
+}
+
+engine::Text* NameWithAdditionInfo::nameText() const { return _nameWithIcons ? _nameWithIcons->nameText() : nullptr; }
+
+void NameWithAdditionInfo::Reset() {
+  Parts();
+  if (_nameWithIcons) _nameWithIcons->Reset();
+  if (_achievementMedalsPanel) _achievementMedalsPanel->Clear();
+}
+
+void NameWithAdditionInfo::SetNameWithAdditionInfo(const Vorl::NameWithIconsData& nameData,
+                                                   const std::vector<Vorl::AchievementMedalShort>* medals) {
+  Reset();
+  if (medals && _achievementMedalsPanel) _achievementMedalsPanel->Initialize(*medals);
+  if (_nameWithIcons) _nameWithIcons->SetNameWithIcons(&nameData, true);
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::NameWithAdditionInfo>("NameWithAdditionInfo");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// One row of the clan member list: place, photo, name with medals, owner mark, clan points.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/utils/common/ValidateComponent.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+class Profile;
+}
+
+namespace Vorl::Widgets {
+
+class NameWithAdditionInfo;
+class PlayerAvatar;
+
+class PlayerDataView : public Vorl::Utils::ValidateComponent {
+ public:
+  using ProfileAction = std::function<void(const Vorl::Profile&)>;
+
+  engine::Button* _playerButton = nullptr;
+  engine::Button* _nameButton = nullptr;
+  engine::Button* _deleteButton = nullptr;
+  engine::Text* _number = nullptr;
+  PlayerAvatar* _avatar = nullptr;
+  NameWithAdditionInfo* _name = nullptr;
+  engine::GameObject* _owner = nullptr;
+  engine::Text* _points = nullptr;
+  engine::RectTransform* _pointsRect = nullptr;
+  engine::Button* _pointsButton = nullptr;
+  int maxCharInName = 20;
+  ProfileAction onShowMemberProfile;
+  ProfileAction onDeleteMemberFromClan;
+  ProfileAction onClickOnName;
+  std::function<void(engine::RectTransform*)> onShowPointsHint;
+
+  void Initialize(int number);
+  void Initialize(int number, std::shared_ptr<const Vorl::Profile> user, bool isOwner, bool isCanDelete);
+  void Initialize(int number, std::shared_ptr<const Vorl::Profile> user, bool isOwner);
+  bool IsItGivenUser(uint64_t userId) const;
+  void Reset();
+  const Vorl::Profile* user() const { return _user.get(); }
+
+ protected:
+  void Awake() override;
+  void Start() override { Parts(); }
+
+ private:
+  // The avatar's and the name's components are made after the row's.
+  void Parts();
+  void Fill(int number, std::shared_ptr<const Vorl::Profile> user);
+  std::shared_ptr<const Vorl::Profile> _user;
+};
+
+}  // namespace Vorl::Widgets

@@ -1,0 +1,137 @@
+// Gallery samples of the small player widgets: buttons and aids, the clan member row, names in
+// narrow rows, the fading avatar and the gallery photo.
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Scene.h"
+#include "engine/media/Texture.h"
+#include "engine/ui/UiElements.h"
+#include "gallery/WidgetShowcase.h"
+#include "ui/framework/Gallery.h"
+#include "ui/widgets/player/AvatarImages.h"
+#include "ui/widgets/player/LayoutAids.h"
+#include "ui/widgets/player/NameFaders.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/player/PlayerDataView.h"
+#include "ui/widgets/player/SmallButtons.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+using namespace Vorl::Widgets;
+
+template <class T>
+T* Part(engine::GameObject* root, const std::string& name) {
+  engine::GameObject* o = root->FindChild(name);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+// Medals show only while their module is on: on for the set-up of a sample, off again after.
+struct MedalsOn {
+  MedalsOn() : own(!Vorl::GameConfig::hasInstance()) {
+    if (own) config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    auto& modules = Vorl::Config::ModulesConfig::instance();
+    modules.Setup();
+    modules.UpdateModules({{"achievement_medals", true, {"{}"}}});
+  }
+  ~MedalsOn() {
+    Vorl::Config::ModulesConfig::instance().DisableModules({"achievement_medals"});
+    if (own && config) engine::GameObject::Destroy(config->gameObject());
+  }
+  bool own;
+  Vorl::GameConfig* config = nullptr;
+};
+
+std::shared_ptr<engine::Texture> Photo(uint8_t r, uint8_t g, uint8_t b) {
+  auto photo = engine::Texture::Create(32, 32);
+  photo->Fill({r, g, b, 255});
+  return photo;
+}
+
+std::vector<Vorl::AchievementMedalShort> Medals(int count) {
+  std::vector<Vorl::AchievementMedalShort> medals(static_cast<size_t>(count));
+  for (auto& m : medals) m.currentStage = 2;
+  return medals;
+}
+
+WidgetSample Buttons() {
+  return {"Small buttons", {"Widgets/hdpi/SmallButtons"}, [](const std::vector<engine::GameObject*>& made) {
+            engine::GameObject* root = made[0];
+            if (auto* loading = Part<ButtonWithSpinner>(root, "_spinnerButton1")) loading->SetToLoadingState();
+            if (auto* done = Part<ButtonWithSpinner>(root, "_spinnerButton2")) {
+              done->SetToLoadingState();
+              done->SetToCompleteState();
+            }
+            if (auto* clan = Part<ButtonWithEventChangeableImageAndText>(root, "_clanButton")) clan->Initialize();
+            if (auto* hand = Part<HandAnimView>(root, "_hand")) hand->SetActive(true);
+            const char* pictures[] = {"emoji:🌹", "emoji:🍫", "emoji:🧸", "emoji:💍"};
+            for (int i = 0; i < 4; ++i)
+              if (auto* picture = Part<ImageExLayoutElement>(root, "_picture" + std::to_string(i)))
+                picture->Initialize(pictures[i], {40.0f + 6 * i, 40.0f + 6 * i});
+            if (auto* hidden = Part<LayoutCanvasGroup>(root, "_picture2")) hidden->Hide();
+          }};
+}
+
+WidgetSample MemberRow() {
+  return {"Clan member", {"Widgets/hdpi/PlayerDataView", "Widgets/hdpi/PlayerDataView"},
+          [](const std::vector<engine::GameObject*>& made) {
+            MedalsOn medalsOn;
+            struct Member {
+              const char* name;
+              float points;
+              bool owner;
+              int medals;
+            } members[] = {{"Robin", 12840, true, 3}, {"Mia <3", 950, false, 1}};
+            for (int i = 0; i < 2; ++i) {
+              auto* row = made[static_cast<size_t>(i)]->GetComponent<PlayerDataView>();
+              if (!row) continue;
+              auto user = std::make_shared<Vorl::Profile>();
+              user->userId = 100 + static_cast<uint64_t>(i);
+              user->firstName = members[i].name;
+              user->clanPoints = members[i].points;
+              user->achievementMedals = Medals(members[i].medals);
+              row->Initialize(i + 1, user, members[i].owner, true);
+              if (row->_avatar && row->_avatar->rawImage()) row->_avatar->rawImage()->SetTexture(i ? Photo(255, 190, 120) : Photo(150, 200, 255));
+            }
+          }};
+}
+
+WidgetSample Names() {
+  return {"Names in rows", {"Widgets/hdpi/NameLines"}, [](const std::vector<engine::GameObject*>& made) {
+            MedalsOn medalsOn;
+            engine::GameObject* root = made[0];
+            if (auto* a = Part<NameFader>(root, "_fader0")) a->SetNameWithFader("Leo", nullptr, Vorl::IconSize::Small);
+            if (auto* b = Part<NameFader>(root, "_fader1"))
+              b->SetNameWithFader("Alexandra-Konstantina the Great", nullptr, Vorl::IconSize::Small);
+            if (auto* c = Part<NameFaderTMP>(root, "_fader2")) c->SetNameWithFader("Noor", nullptr, nullptr, Vorl::IconSize::Small);
+            if (auto* d = Part<NameWithAdditionInfo>(root, "_nameWithMedals")) {
+              const auto medals = Medals(4);
+              d->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 0), &medals);
+            }
+          }};
+}
+
+WidgetSample Avatars() {
+  return {"Avatars", {"Widgets/hdpi/AvatarImages"}, [](const std::vector<engine::GameObject*>& made) {
+            engine::GameObject* root = made[0];
+            if (auto* fading = Part<PlayerAvatarWithCanvasGroup>(root, "_fadingAvatar")) {
+              auto* avatar = fading->_playerAvatar ? fading->_playerAvatar : root->GetComponentInChildren<PlayerAvatar>(true);
+              if (avatar && avatar->rawImage()) avatar->rawImage()->SetTexture(Photo(255, 160, 190));
+            }
+            // No content server here: the photo is drawn on the gallery item's picture.
+            if (engine::GameObject* item = root->FindChild("_galleryItem"))
+              if (engine::GameObject* picture = item->FindChild("_rawImage"))
+                if (auto* raw = picture->GetComponent<engine::RawImage>()) raw->SetTexture(Photo(170, 140, 230));
+          }};
+}
+
+}  // namespace
+
+VORL_WIDGET_SAMPLE("SmallButtons", Buttons())
+VORL_WIDGET_SAMPLE("PlayerDataView", MemberRow())
+VORL_WIDGET_SAMPLE("NameLines", Names())
+VORL_WIDGET_SAMPLE("AvatarImages", Avatars())
+
+}  // namespace Vorl::UI::GallerySamples

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include "analytics/Statistic.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Scene.h"
+#include "engine/media/Texture.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "progress/mentors/AchievementMedalsPanel.h"
+#include "support/TestSupport.h"
+#include "ui/framework/Spinners.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/AvatarImages.h"
+#include "ui/widgets/player/DisableButtonComponent.h"
+#include "ui/widgets/player/LayoutAids.h"
+#include "ui/widgets/player/NameFaders.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/player/PlayerDataView.h"
+#include "ui/widgets/player/PlayerNames.h"
+#include "ui/widgets/player/SmallButtons.h"
+
+namespace {
+
+using namespace Vorl::Widgets;
+
+struct StatLog : Vorl::IStatisticsChannel {
+  std::vector<std::string> sent;  // "key|value|place"
+  void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string&) override {
+    sent.push_back(key + "|" + val + "|" + plc);
+  }
+  void SendError(const std::string&, const std::string&, const std::optional<Vorl::StatisticData>&) override {}
+};
+
+class PlayerRowsTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    modules.Setup();
+    modules.Reset();
+  }
+  void TearDown() override {
+    modules.Reset();
+    Vorl::Statistic::ClearChannels();
+    EngineTest::TearDown();
+  }
+  engine::GameObject* Make(const std::string& prefab) {
+    auto* object = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
+    Step(1);
+    return object;
+  }
+  template <class T>
+  static T* Part(engine::GameObject* root, const std::string& name) {
+    engine::GameObject* o = root->FindChild(name);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+  static std::vector<Vorl::AchievementMedalShort> Medals(int count) { return std::vector<Vorl::AchievementMedalShort>(static_cast<size_t>(count)); }
+  Vorl::GameConfig* config = nullptr;
+  Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
+};
+
+TEST_F(PlayerRowsTest, SpinnerButtonHidesAndRestoresItsItems) {
+  auto* root = Make("Widgets/hdpi/SmallButtons");
+  auto* button = Part<ButtonWithSpinner>(root, "_spinnerButton0");
+  ASSERT_NE(button, nullptr);
+  ASSERT_EQ(button->_disableOnLoadItems.size(), 1u);
+  engine::GameObject* caption = button->_disableOnLoadItems[0];
+  button->SetToLoadingState();
+  Step(5);
+  EXPECT_FALSE(button->button()->interactable());
+  EXPECT_FALSE(caption->activeSelf());
+  EXPECT_TRUE(button->_spinner->gameObject()->activeSelf());
+  button->SetToCompleteState();
+  EXPECT_TRUE(button->_completePanel->activeSelf());
+  button->SetToDefaultState("no network");
+  EXPECT_TRUE(button->button()->interactable());
+  EXPECT_TRUE(caption->activeSelf()) << "what loading hid shows again";
+  EXPECT_FALSE(button->_completePanel->activeSelf());
+}
+
+TEST_F(PlayerRowsTest, ClanButtonReportsItsClickAndKeepsTheCaptionHidden) {
+  auto stats = std::make_shared<StatLog>();
+  Vorl::Statistic::AddChannel(stats);
+  Vorl::Statistic::SetDebugStatisticsEnabled(true);
+  auto* root = Make("Widgets/hdpi/SmallButtons");
+  auto* button = Part<ButtonWithEventChangeableImageAndText>(root, "_clanButton");
+  ASSERT_NE(button, nullptr);
+  int clicks = 0;
+  button->onButtonClick = [&] { ++clicks; };
+  button->Initialize("", "<b>Wolves");
+  EXPECT_TRUE(button->_image->gameObject()->activeSelf()) << "the built-in picture stays until a picture arrives";
+  EXPECT_FALSE(button->_text->gameObject()->activeSelf());
+  EXPECT_EQ(button->_text->text(), "<lt>b>Wolves") << "a clan name is player text";
+  button->Initialize();
+  button->_button->Click();
+  EXPECT_EQ(clicks, 1) << "listeners are replaced, not added";
+  ASSERT_FALSE(stats->sent.empty());
+  EXPECT_EQ(stats->sent.back(), "click_button|_clanButton|");
+}
+
+TEST_F(PlayerRowsTest, HandGenderAndFlipBook) {
+  auto* root = Make("Widgets/hdpi/SmallButtons");
+  auto* hand = Part<HandAnimView>(root, "_hand");
+  hand->SetActive(true);
+  EXPECT_TRUE(hand->_handHelp->GetBool(HandAnimView::VisibleId));
+  hand->SetActive(false);
+  EXPECT_FALSE(root->FindChild("_hand")->activeSelf());
+  EXPECT_FALSE(hand->_handHelp->GetBool("Visible"));
+
+  // No signed-in player: the man's picture; a woman signed in: hers once it is enabled again.
+  engine::GameObject* genderObject = root->FindChild("_gender");
+  auto* gender = genderObject->GetComponent<engine::Image>();
+  EXPECT_EQ(gender->sprite(), "emoji:👨");
+  auto* stats = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  stats->profile().gender = Vorl::Gender::Female;
+  genderObject->SetActive(false);
+  genderObject->SetActive(true);
+  EXPECT_EQ(gender->sprite(), "emoji:👩");
+
+  engine::GameObject* bookObject = root->FindChild("_flipBook");
+  auto* book = bookObject->GetComponent<engine::Image>();
+  EXPECT_EQ(book->sprite(), "emoji:💖");
+  Step(61);
+  EXPECT_EQ(book->sprite(), "emoji:💛") << "one sprite a second";
+  Step(60 * 4);
+  EXPECT_EQ(book->sprite(), "emoji:💖") << "after the last it wraps to the first";
+  Step(60);
+  bookObject->SetActive(false);
+  bookObject->SetActive(true);
+  EXPECT_EQ(book->sprite(), "emoji:💖") << "enabling starts again from the first";
+}
+
+TEST_F(PlayerRowsTest, LayoutPicturesGiveUpTheirRoomWhenHidden) {
+  auto* root = Make("Widgets/hdpi/SmallButtons");
+  auto* picture = Part<ImageExLayoutElement>(root, "_picture1");
+  auto* group = Part<LayoutCanvasGroup>(root, "_picture1");
+  auto* layout = root->FindChild("_picture1")->GetComponent<engine::LayoutElement>();
+  auto* alpha = root->FindChild("_picture1")->GetComponent<engine::CanvasGroup>();
+  picture->Initialize("emoji:🌹", {52, 30});
+  EXPECT_EQ(picture->_imageEx->sprite(), "emoji:🌹");
+  EXPECT_FLOAT_EQ(layout->preferredWidth(), 52);
+  EXPECT_FLOAT_EQ(layout->preferredHeight(), 30);
+  group->Hide();
+  EXPECT_FLOAT_EQ(alpha->alpha(), 0);
+  EXPECT_TRUE(layout->ignoreLayout());
+  group->Show();
+  EXPECT_FLOAT_EQ(alpha->alpha(), 1);
+  EXPECT_FALSE(layout->ignoreLayout());
+}
+
+TEST_F(PlayerRowsTest, ButtonLookFollowsItsDisabledState) {
+  auto* object = engine::GameObject::Create("button", engine::Ui::canvas());
+  auto* graphic = object->AddComponent<engine::Image>();
+  object->AddComponent<engine::Button>();
+  graphic->SetColor(engine::Color::white());
+  auto* look = object->AddComponent<DisableButtonComponent>();
+  auto* counted = object->AddComponent<ButtonWithCount>();
+  counted->_disableButtonComponent = look;
+  counted->SetDisabledState(true);
+  EXPECT_EQ(graphic->color(), look->_disabledColor);
+  counted->SetDisabledState(false);
+  EXPECT_EQ(graphic->color(), engine::Color::white());
+  EXPECT_EQ(counted->rt(), engine::RectTransform::Of(object));
+
+  // A maximum of 0 gives an empty bar.
+  auto* bar = engine::GameObject::Create("bar", engine::Ui::canvas())->AddComponent<ImageFillProgressBar>();
+  bar->_progressImage = bar->gameObject()->AddComponent<engine::Image>();
+  bar->SetProgress(3, 0, "/");
+  EXPECT_FLOAT_EQ(bar->_progressImage->fillAmount(), 0);
+}
+
+TEST_F(PlayerRowsTest, ClanMemberRowTable) {
+  modules.UpdateModules({{"achievement_medals", true, {"{}"}}});
+  ASSERT_TRUE(Vorl::Medals::MedalsEnabled());
+  auto* row = Make("Widgets/hdpi/PlayerDataView")->GetComponent<PlayerDataView>();
+  ASSERT_NE(row, nullptr);
+  auto user = std::make_shared<Vorl::Profile>();
+  user->userId = 42;
+  user->firstName = "Konstantinopolskaya-Anna";
+  user->clanPoints = 12840;
+  user->achievementMedals = Medals(3);
+  struct Case {
+    const char* name;
+    bool isOwner, isCanDelete;
+    bool owner, deleteShown;
+  };
+  const Case cases[] = {
+      {"owner, may delete", true, true, true, false},
+      {"member, may not delete", false, false, false, false},
+      {"member, may delete", false, true, false, true},
+  };
+  for (const auto& c : cases) {
+    row->Initialize(7, user, c.isOwner, c.isCanDelete);
+    EXPECT_EQ(row->_owner->activeSelf(), c.owner) << c.name;
+    EXPECT_EQ(row->_deleteButton->gameObject()->activeSelf(), c.deleteShown) << c.name;
+  }
+  EXPECT_EQ(row->_number->text(), "7.");
+  EXPECT_EQ(row->_points->text(), "12.84k");
+  EXPECT_EQ(row->_name->nameText()->text(), "Konstantinopolskaya..") << "cut by the profile's name rule at 20";
+  EXPECT_EQ(row->_name->_achievementMedalsPanel->medalViews().size(), 3u);
+  EXPECT_TRUE(row->IsItGivenUser(42));
+  EXPECT_FALSE(row->IsItGivenUser(43));
+
+  std::vector<std::string> pressed;
+  row->onDeleteMemberFromClan = [&](const Vorl::Profile& p) { pressed.push_back("delete " + std::to_string(p.userId)); };
+  row->onShowMemberProfile = [&](const Vorl::Profile& p) { pressed.push_back("profile " + std::to_string(p.userId)); };
+  row->onClickOnName = [&](const Vorl::Profile& p) { pressed.push_back("name " + std::to_string(p.userId)); };
+  row->onShowPointsHint = [&](engine::RectTransform* rt) { pressed.push_back(rt == row->_pointsRect ? "points" : "points elsewhere"); };
+  row->_deleteButton->Click();
+  row->_playerButton->Click();
+  row->_nameButton->Click();
+  row->_pointsButton->Click();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"delete 42", "profile 42", "name 42", "points"}));
+
+  // Refilled with fewer medals, and a member this player blocked shows the placeholder.
+  auto* stats = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  stats->blackList().usersIds = {42};
+  user->achievementMedals = Medals(1);
+  row->_avatar->_unknownAvatarTexture = engine::Texture::Create(4, 4);
+  row->Initialize(1, user, false);
+  EXPECT_EQ(row->_name->_achievementMedalsPanel->medalViews().size(), 1u);
+  EXPECT_EQ(row->_avatar->avatarTexture(), row->_avatar->_unknownAvatarTexture);
+}
+
+TEST_F(PlayerRowsTest, MedalsOnlyWhileTheirModuleIsOn) {
+  auto* root = Make("Widgets/hdpi/NameLines");
+  auto* line = Part<NameWithAdditionInfo>(root, "_nameWithMedals");
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(line->_achievementMedalsPanel, nullptr);
+  ASSERT_NE(line->_achievementMedalsPanel->_medalsPlaceholder, nullptr);
+  const auto medals = Medals(2);
+  line->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 0), &medals);
+  EXPECT_EQ(line->nameText()->text(), "Ivy");
+  EXPECT_TRUE(line->_achievementMedalsPanel->medalViews().empty()) << "module off: no medals";
+  modules.UpdateModules({{"achievement_medals", true, {"{}"}}});
+  line->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 0), &medals);
+  EXPECT_EQ(line->_achievementMedalsPanel->medalViews().size(), 2u);
+  line->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 0), nullptr);
+  EXPECT_TRUE(line->_achievementMedalsPanel->medalViews().empty()) << "no list clears the row";
+  EXPECT_FALSE(line->_achievementMedalsPanel->_medalsPlaceholder->activeSelf());
+}
+
+TEST_F(PlayerRowsTest, FaderAndSplitterFollowTheNameLength) {
+  auto* root = Make("Widgets/hdpi/NameLines");
+  struct Case {
+    const char* row;
+    const char* name;
+    bool fader, splitter;
+  };
+  const Case cases[] = {
+      {"_fader0", "Leo", false, false},
+      {"_fader1", "Alexandra-Konstantina the Great", true, true},
+  };
+  for (const auto& c : cases) {
+    auto* fader = Part<NameFader>(root, c.row);
+    fader->SetNameWithFader(c.name, nullptr, Vorl::IconSize::Small);
+    Step(2);
+    EXPECT_EQ(fader->_fader->activeSelf(), c.fader) << c.name;
+    EXPECT_EQ(fader->_splitter->activeSelf(), c.splitter) << c.name;
+  }
+  auto* tmp = Part<NameFaderTMP>(root, "_fader2");
+  tmp->SetNameWithFader("Alexandra-Konstantina the Great", nullptr, nullptr, Vorl::IconSize::Small);
+  engine::GameObject::Destroy(tmp->gameObject());
+  Step(3);  // the host's checks end quietly with the widget gone
+  auto* left = Part<NameFader>(root, "_fader0");
+  left->SetName("<i>Eve");
+  EXPECT_EQ(left->_nameText->text(), "<lt>i>Eve");
+}
+
+TEST_F(PlayerRowsTest, FadingAvatar) {
+  auto* root = Make("Widgets/hdpi/AvatarImages");
+  auto* avatar = Part<PlayerAvatarWithCanvasGroup>(root, "_fadingAvatar");
+  ASSERT_NE(avatar, nullptr);
+  ASSERT_NE(avatar->_playerAvatar, nullptr);
+  avatar->_canvasGroup->SetAlpha(0);
+  avatar->LoadAvatar(nullptr, false, 0.5f, true);
+  Step(20);
+  EXPECT_FLOAT_EQ(avatar->_canvasGroup->alpha(), 0) << "still waiting for its delay";
+  Step(60);
+  EXPECT_FLOAT_EQ(avatar->_canvasGroup->alpha(), 1);
+  avatar->LoadAvatar(nullptr, false, 0, false);
+  avatar->ResetAvatar(true);
+  Step(10);
+  EXPECT_GT(avatar->_canvasGroup->alpha(), 0);
+  Step(40);
+  EXPECT_FLOAT_EQ(avatar->_canvasGroup->alpha(), 0);
+  avatar->_canvasGroup->SetAlpha(1);
+  avatar->ResetAvatar(false);
+  EXPECT_FLOAT_EQ(avatar->_canvasGroup->alpha(), 0) << "at once";
+}
+
+}  // namespace
