@@ -1,0 +1,54 @@
+#include "dialogs/social/RelationsProgressDialog.h"
+
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Prefab.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/Gallery.h"
+#include "ui/framework/VorlUI.h"
+#include "ui/widgets/lists/RelationListAdapters.h"
+
+namespace Vorl::FeatureDialogs {
+
+engine::Routine RelationsProgressDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  co_await UI::ADialogWithStatistics<RelationsProgressDialogView>::OnShow(state, parameter);
+  if (auto* parameters = std::any_cast<ShowParameters>(&parameter))
+    if (auto* view = _view()) view->Initialize(parameters->progressData);
+}
+
+void RelationsProgressDialog::OnButtonPressed() {
+  if (auto* view = _view()) view->Hide();
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRelationsScreen("from_progress_dialog");
+}
+
+void RelationsProgressDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  UI::AnimatedAppearDialogView<RelationsProgressDialog>::BindTemplateParts(parts);
+  parts.Bind(_scrollAdapter, "_scrollAdapter");
+  UI::Dialogs::BindButton(parts, "_button", [this] {
+    if (auto* m = _model()) m->OnButtonPressed();
+  });
+}
+
+// The list is as tall as the summary's blocks and holds the summary as its one item.
+void RelationsProgressDialogView::Initialize(const Relations::RelationsProgressListItemModel& progressData) {
+  if (!_scrollAdapter) return;
+  _scrollAdapter->Initialize(progressData, nullptr);
+  _scrollAdapter->SetData({progressData});
+}
+
+VORL_DIALOG_RESOURCE(RelationsProgressDialog, "RelationsProgressDlg", RelationsProgressDialogView)
+
+VORL_GALLERY_SAMPLE(RelationsProgressDialog, "summary", [] {
+  auto person = [](uint64_t id, const char* name) {
+    auto profile = std::make_shared<ShortProfile>();
+    profile->userId = id;
+    profile->firstName = name;
+    return profile;
+  };
+  RelationsProgressDialog::ShowParameters parameters;
+  parameters.progressData.newRelations = {{person(1, "Mia"), 1}};
+  parameters.progressData.increasedRelations = {{person(2, "Leo"), 4}, {person(3, "Noor"), 3}};
+  parameters.progressData.decreasedRelations = {{person(4, "Kai"), 2}};
+  return std::any(parameters);
+})
+
+}  // namespace Vorl::FeatureDialogs
