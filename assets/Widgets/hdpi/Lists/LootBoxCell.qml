@@ -1,0 +1,55 @@
+import QtQuick
+import "../../../Common"
+
+// One good a loot box may hold: its picture on a card tinted by rarity, the level and the mark.
+ListRow {
+    property var components: ["LootBoxPreviewGridElement"]
+    width: 138; height: 156
+    Item {
+        objectName: "_goodView"
+        property var components: ["GoodView"]
+        anchors { fill: parent; margins: 7 }
+        Rectangle {
+            id: card
+            objectName: "_rarityBg"
+            property var components: ["Image"]
+            property string emoji: ""
+            anchors.fill: parent
+            radius: Theme.radiusMedium
+            readonly property color topColor: emoji === "🟦" ? "#3f7fd8" : emoji === "🟪" ? "#9b4fe0"
+                : emoji === "🟨" ? "#e0a020" : emoji === "🟥" ? "#e04060" : emoji === "⬜" ? "#9a94ad" : Theme.surfaceRaised
+            gradient: Gradient {
+                GradientStop { position: 0; color: card.topColor }
+                GradientStop { position: 1; color: Theme.surfaceDim }
+            }
+        }
+        Text {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
+            width: 70; height: 70
+            text: "🎁"; opacity: 0.55
+            fontSizeMode: Text.Fit; font.pixelSize: 56; minimumPixelSize: 8
+            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+        }
+        Image {
+            objectName: "_goodIconImage"
+            property var components: ["RawImage", "RemoteRawImage"]
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+            width: 80; height: 80
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            objectName: "_levelText"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+            color: "white"
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
+        Rectangle {
+            objectName: "_selectedCheckmark"
+            anchors { right: parent.right; top: parent.top; margins: -4 }
+            width: 30; height: 30; radius: 15
+            color: Theme.positive
+            border { color: "white"; width: 2 }
+            Text { anchors.centerIn: parent; text: "✓"; color: "white"; font { pixelSize: 18; bold: true } }
+        }
+    }
+}
