@@ -71,6 +71,8 @@ TEST_F(FeatureListAdaptersTest, NewRelationsAreReportedOnceAsTheyComeIntoSight) 
   std::vector<std::vector<uint64_t>> shown;
   int bottoms = 0;
   relations->Initialization(nullptr, [&] { ++bottoms; }, [&](const std::vector<RelationItem>& items) { shown.push_back(Ids(items)); });
+  Step(2);
+  EXPECT_EQ(bottoms, 0) << "an empty list reports no bottom";
   // Every third relation is new; ids 1..30 at indices 0..29; a second entry for id 3 is dropped.
   std::vector<RelationItem> items;
   for (uint64_t id = 1; id <= 30; ++id) items.push_back(std::make_shared<Relation>(id, id % 3 == 0));

@@ -44,8 +44,9 @@ void AdvancedRelationsAdapter::OnScrollPositionChanged(float normalizedPosition)
   Seen().OnPositionChanged(normalizedPosition, _list, _data);
 }
 
+// An empty list has no scroll position to speak of: it reports neither rows nor its bottom.
 void AdvancedRelationsAdapter::Update() {
-  if (_watch.Changed(_list)) OnScrollPositionChanged(_watch.position());
+  if (count() > 0 && _watch.Changed(_list)) OnScrollPositionChanged(_watch.position());
 }
 
 }  // namespace Vorl::Widgets
