@@ -269,6 +269,7 @@ void InputField::SetContentType(InputContentType type) {
   if (type == InputContentType::IntegerNumber) hints = Qt::ImhDigitsOnly;
   if (type == InputContentType::EmailAddress) hints = Qt::ImhEmailCharactersOnly;
   if (type == InputContentType::Password) hints = Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+  if (type == InputContentType::VisiblePassword) hints = Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
   ui::Write(it, "inputMethodHints", hints);
 }
 

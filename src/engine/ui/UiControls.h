@@ -77,7 +77,9 @@ class ToggleGroup : public Component {
   std::vector<Toggle*> _toggles;
 };
 
-enum class InputContentType { Standard, Password, IntegerNumber, EmailAddress };
+// VisiblePassword shows a password's characters while keeping it out of the keyboard's
+// suggestions and learned words.
+enum class InputContentType { Standard, Password, IntegerNumber, EmailAddress, VisiblePassword };
 
 // A one-line (or multi-line) text entry: a TextInput, TextField or TextArea.
 class InputField : public UiControl {

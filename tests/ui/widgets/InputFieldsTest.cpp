@@ -55,7 +55,8 @@ TEST_F(InputFieldsTest, PasswordEyeAndUnderlineFollowTheText) {
   EXPECT_EQ(field->text(), "secret");
   EXPECT_TRUE(eye->activeSelf());
   eye->GetComponent<engine::Button>()->Click();
-  EXPECT_EQ(field->_inputField->contentType(), engine::InputContentType::Standard) << "the eye shows the characters";
+  EXPECT_EQ(field->_inputField->contentType(), engine::InputContentType::VisiblePassword)
+      << "the eye shows the characters, still kept from the keyboard's suggestions";
   EXPECT_EQ(field->_showPasswordButton->_icon->sprite(), field->_showPasswordButton->_enabledIcon);
   eye->GetComponent<engine::Button>()->Click();
   EXPECT_EQ(field->_inputField->contentType(), engine::InputContentType::Password);

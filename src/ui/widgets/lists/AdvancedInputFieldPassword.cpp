@@ -64,7 +64,9 @@ void AdvancedInputFieldPassword::OnInputChanged() {
 }
 
 void AdvancedInputFieldPassword::OnShowPasswordChanged(bool show) {
-  if (_inputField) _inputField->SetContentType(show ? engine::InputContentType::Standard : engine::InputContentType::Password);
+  // Shown, the characters still stay out of the keyboard's suggestions.
+  if (_inputField)
+    _inputField->SetContentType(show ? engine::InputContentType::VisiblePassword : engine::InputContentType::Password);
 }
 
 void AdvancedInputFieldPassword::SetError(const std::string& error) {
