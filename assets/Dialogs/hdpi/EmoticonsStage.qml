@@ -1,0 +1,114 @@
+import QtQuick
+import "../../Common"
+import "../../Widgets/hdpi/Emoticons"
+
+// The emoticons dialog's stage: the slots on a white card with the editor and season-pass buttons,
+// and under it the editor that slides open with the collection grid.
+Item {
+    id: stage
+    objectName: "_dialogAnimator"
+    property var components: ["EmoticonsDialogAnimator"]
+    property Component _slotPrefab: EmoticonSlot {}
+    width: 520; height: 600
+    Card {
+        id: dialog
+        objectName: "_dialogRt"
+        width: 500; height: 260
+        anchors.centerIn: parent
+        color: Theme.panel
+        radius: Theme.radiusLarge
+        // The editor hangs under the card and moves with it.
+        Item {
+            id: mask
+            objectName: "_editorMaskRt"
+            anchors { top: parent.bottom; topMargin: -24; horizontalCenter: parent.horizontalCenter }
+            width: 470; height: 330
+            clip: true
+            z: -1
+            // The editor panel's rest place is just above the mask's top edge.
+            Item {
+                x: 235; y: -163.5  // half the mask's width, half the panel's height
+                Rectangle {
+                    id: editor
+                    objectName: "_editorRt"
+                    x: -width / 2; y: -height / 2
+                    width: 470; height: 327
+                    radius: Theme.radiusLarge
+                    color: Theme.surfaceDim
+                    Rectangle {
+                        objectName: "_editorBack"
+                        property var components: ["CanvasGroup"]
+                        anchors.fill: parent
+                        radius: parent.radius
+                        opacity: 0
+                        color: Theme.surface
+                        border { color: Theme.surfaceRaised; width: 2 }
+                    }
+                    Text {
+                        objectName: "_editorCaption"
+                        anchors { top: parent.top; topMargin: 30; horizontalCenter: parent.horizontalCenter }
+                        width: 440; height: 30
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Tap a slot to change its emoticon"
+                        color: Theme.textOnDarkDim
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                    }
+                    Text {
+                        objectName: "_editorTitle"
+                        anchors { top: parent.top; topMargin: 30; horizontalCenter: parent.horizontalCenter }
+                        width: 440; height: 30
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Choose an emoticon for the slot"
+                        color: Theme.gold
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                    }
+                    ListView {
+                        objectName: "_emoticonEditorOsa"
+                        property var components: ["EmoticonsOsaListAdapter"]
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; top: parent.top; topMargin: 70; bottomMargin: 10 }
+                        orientation: ListView.Horizontal
+                        snapMode: ListView.SnapOneItem
+                        clip: true; reuseItems: true; cacheBuffer: 0
+                        delegate: VListItem {
+                            property var components: ["EmoticonEditorGridGroupView"]
+                            property Component _cellTemplate: EmoticonCell {}
+                            width: ListView.view ? ListView.view.width : 0
+                            height: ListView.view ? ListView.view.height : 0
+                            Grid {
+                                objectName: "_container"
+                                anchors.centerIn: parent
+                                columns: 4; spacing: 12
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "_title"
+            anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+            text: "Choose emoticons"
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+        }
+        Grid {
+            objectName: "_slotsContainer"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
+            columns: 6; spacing: 8
+        }
+        PillButton {
+            objectName: "_openEditorButton"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
+            width: 260; height: 58
+            text: "✏️ Edit"
+        }
+        PillButton {
+            objectName: "_goToVorlPassButton"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
+            width: 300; height: 58
+            text: "Get them in Vorl Pass"
+            baseColor: Theme.positive; edgeColor: Theme.positiveDark
+        }
+        CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
+    }
+}

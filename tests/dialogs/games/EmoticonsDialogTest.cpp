@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dialogs/games/EmoticonsDialog.h"
+#include "ui/dialogs/DialogTestSupport.h"
+#include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
+#include "ui/widgets/effects/EmoticonSlotView.h"
+
+namespace {
+
+using namespace Vorl::FeatureDialogs;
+using Vorl::EmoticonModel;
+using Vorl::Widgets::EmoticonDialogViewState;
+using vorltest::dialogs::DialogTest;
+
+class EmoticonsDialogTest : public DialogTest {
+ protected:
+  // Emoticons 1..n; the first `equipped` sit in slots 1.., `locked` ids are not available.
+  EmoticonsDialog* Open(int n, int equipped, std::vector<int> locked = {}) {
+    EmoticonsDialog::ShowParameters parameters;
+    for (int id = 1; id <= n; ++id) {
+      const bool isLocked = std::find(locked.begin(), locked.end(), id) != locked.end();
+      parameters.emoticons.push_back({id, "", id <= equipped ? id : 0, !isLocked});
+    }
+    parameters.onEmoticonSelected = [this](int id) { selected.push_back(id); };
+    auto* dialog = Show<EmoticonsDialog>(parameters);
+    view = dialog ? dialog->view()->gameObject()->GetComponent<EmoticonsDialogView>() : nullptr;
+    return dialog;
+  }
+  EmoticonsDialogView* view = nullptr;
+  std::vector<int> selected;
+};
+
+TEST_F(EmoticonsDialogTest, ButtonsFollowWhatIsEquipped) {
+  const struct {
+    const char* name;
+    int n, equipped;
+    std::vector<int> locked;
+    bool editor, vorlPass;
+    size_t slots;
+  } cases[] = {
+      {"six equipped and a free one", 8, 6, {}, true, false, 6},
+      {"six equipped, the free one locked", 7, 6, {7}, false, false, 6},
+      {"none equipped", 9, 0, {}, false, true, 6},
+      {"three owned", 3, 3, {}, false, false, 3},
+  };
+  for (const auto& c : cases) {
+    auto* dialog = Open(c.n, c.equipped, c.locked);
+    ASSERT_NE(dialog, nullptr) << c.name;
+    EXPECT_EQ(Shown(dialog, "_openEditorButton"), c.editor) << c.name;
+    EXPECT_EQ(Shown(dialog, "_goToVorlPassButton"), c.vorlPass) << c.name;
+    EXPECT_EQ(view->_slotsContainer->children().size(), c.slots) << c.name;
+    manager->HideDialog(dialog, false);
+    Step(200);
+  }
+}
+
+TEST_F(EmoticonsDialogTest, PlayingSendsTheEmoticonAndALockedOneDoesNothing) {
+  auto* dialog = Open(7, 6, {2});
+  ASSERT_NE(dialog, nullptr);
+  view->SlotView(2)->OnPressed();
+  EXPECT_TRUE(selected.empty()) << "a locked emoticon only explains itself";
+  EXPECT_NE(Visible<EmoticonsDialog>(), nullptr);
+  view->SlotView(3)->OnPressed();
+  EXPECT_EQ(selected, std::vector<int>({3}));
+  Step(200);
+  EXPECT_EQ(Visible<EmoticonsDialog>(), nullptr);
+}
+
+TEST_F(EmoticonsDialogTest, EditorSwapsAnEmoticonIntoThePickedSlotAndTheCrossThrowsItAway) {
+  auto* dialog = Open(16, 6);  // ten free: two editor pages
+  ASSERT_NE(dialog, nullptr);
+  Click(dialog, "_openEditorButton");
+  Step(40);
+  EXPECT_EQ(view->currentState(), EmoticonDialogViewState::Editor);
+  EXPECT_FALSE(Shown(dialog, "_openEditorButton"));
+  ASSERT_EQ(view->_emoticonEditorOsa->count(), 2);
+  EXPECT_EQ(view->_emoticonEditorOsa->GetData()[0].emoticons.size(), 8u);
+  EXPECT_EQ(view->_emoticonEditorOsa->GetData()[1].emoticons.size(), 2u);
+  // A cell pressed with no slot picked does nothing.
+  view->OnCellPressed(7, true, {});
+  EXPECT_EQ(dialog->GetSlotEmoticons()[0].id, 1);
+  view->SlotView(2)->OnPressed();
+  EXPECT_EQ(view->currentState(), EmoticonDialogViewState::EditSelection);
+  EXPECT_TRUE(view->SlotView(2)->_rejectBadge->activeSelf());
+  view->OnCellPressed(7, true, {});
+  EXPECT_EQ(view->currentState(), EmoticonDialogViewState::Editor) << "the swap closes the selection";
+  EXPECT_EQ(view->SlotView(2)->id(), 7);
+  EXPECT_EQ(dialog->Find(2)->slotId, 0);
+  EXPECT_EQ(dialog->Find(7)->slotId, 2);
+  auto* page = Vorl::Widgets::FindOnRoot<Vorl::Widgets::EmoticonEditorGridGroupView>(view->_emoticonEditorOsa->list()->ViewForIndex(0));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->cells()[0]->id(), 2) << "the pressed cell offers the emoticon that left the slot";
+  Click(dialog, "_closeButton");
+  Step(40);
+  EXPECT_EQ(view->currentState(), EmoticonDialogViewState::Playable);
+  EXPECT_EQ(dialog->Find(2)->slotId, 2) << "the cross in the editor throws the swap away";
+  EXPECT_EQ(view->SlotView(2)->id(), 2);
+  EXPECT_TRUE(Shown(dialog, "_openEditorButton"));
+  EXPECT_NE(Visible<EmoticonsDialog>(), nullptr);
+}
+
+}  // namespace
