@@ -184,6 +184,10 @@ TEST_F(EmoticonViewsTest, PreviewHidesThePictureAndFadesItBackAfterTheAnimation)
   EXPECT_FALSE(skeleton->gameObject()->activeSelf());
   Step(20);  // past the 0.3 s fade
   EXPECT_FLOAT_EQ(picture->alpha(), 1);
+  // A cell without an animation player keeps its picture rather than hiding it for good.
+  cell->_animation = nullptr;
+  cell->OnItemPressed();
+  EXPECT_FLOAT_EQ(picture->alpha(), 1);
 }
 
 TEST_F(EmoticonViewsTest, AnotherEmoticonReplacesTheOnePlaying) {

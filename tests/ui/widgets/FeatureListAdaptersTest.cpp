@@ -204,6 +204,7 @@ TEST_F(FeatureListAdaptersTest, ClanInviteListIsAsTallAsItsRowsWithinBounds) {
       {3, 840, 360},
       {1, 840, 140},
       {0, 840, 100},     // the minimum
+      {3, 50, 100},      // a maximum below the minimum leaves the minimum
   };
   for (const auto& c : cases) {
     invites->_maxHeight = c.max;
