@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "room/screen/RoomScreen.h"
 #include "ui/framework/VorlUILinks.h"
+#include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/LobbyLinks.h"
 
 namespace Vorl {
@@ -14,6 +15,9 @@ UI::VorlUILinks& UL() { return UI::VorlUILinks::Get(); }
 void WireLobby(Game& game) {
   // The room screen enters rooms through the room controller the root has set up.
   Room::RoomScreen::roomController = game.roomController.get();
+  // The bottom panel's story widgets open their controllers' scenes.
+  UI::LobbyControllers::Get().datingRoutes = game.datingRoutesController.get();
+  UI::LobbyControllers::Get().saveTheGirl = game.saveTheGirlController.get();
 
   // ---- The lobby's questions that the facade's links already answer.
   auto& l = UI::LobbyLinks::Get();

@@ -2,10 +2,9 @@ import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi"
 
-// The home screen: the top bar with the coin balance and league, the profile card, the promo
-// slides, the feature buttons with their counters, the play buttons and the bottom widgets.
-// Slots named after the view's fields (_topPanel, _profilePanel, _bottomPanel, ...) take the
-// panels' own prefabs; until then they hold the plain look below.
+// The home screen: the value panels, the profile card, the rating and hall-of-fame buttons, the
+// promo slides, the feature buttons with their counters, the competition cards and the play
+// buttons. Parts are named after the view's fields.
 Rectangle {
     id: root
     property var components: ["LobbyScreenView"]
@@ -15,122 +14,63 @@ Rectangle {
         GradientStop { position: 1; color: Theme.backgroundBottom }
     }
 
-    // A feature button: emoji icon, caption, count bubble, "new" sticker and timer line.
-    component LobbyTile: Rectangle {
-        id: tile
-        property alias icon: iconText.text
-        property alias caption: captionText.text
-        property var components: ["Button"]
-        signal clicked()
-        width: (root.width - 2 * Theme.spacingLarge - 3 * Theme.spacingSmall) / 4
+    // A feature button: the lobby button tile at the feature grid's size.
+    component FeatureTile: LobbyButtonTile {
+        width: (root.width - 2 * Theme.spacingLarge - 4 * Theme.spacingSmall) / 5
         height: 92
-        radius: Theme.radiusMedium
-        color: mouse.pressed ? Theme.surfaceDim : "#33ffffff"
-        Text { id: iconText; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
-               font.pixelSize: 34 }
-        Text { id: captionText; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
-               color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
-        Rectangle {
-            objectName: "_counterBadge"
-            visible: false
-            width: Math.max(30, counterText.implicitWidth + 14); height: 30; radius: 15
-            color: Theme.accent; border { color: "white"; width: 2 }
-            anchors { right: parent.right; top: parent.top; margins: -6 }
-            Text { id: counterText; objectName: "_counter"; anchors.centerIn: parent; text: ""; color: "white"
-                   font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
-        }
-        Rectangle {
-            objectName: "_sticker"
-            visible: false
-            width: 52; height: 26; radius: 13; color: Theme.gold
-            anchors { left: parent.left; top: parent.top; margins: -6 }
-            Text { anchors.centerIn: parent; text: "NEW"; color: Theme.textOnLight
-                   font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
-        }
-        Text { objectName: "_timer"; visible: false; text: "⏳"; font.pixelSize: 18
-               anchors { right: parent.right; bottom: parent.bottom; margins: 8 } }
-        MouseArea { id: mouse; anchors.fill: parent; onClicked: tile.clicked() }
     }
 
-    // ---- Top bar
+    // ---- Top bar: the value panels and the conversations button
     Item {
         id: topBar
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
-        height: 56
-        Rectangle {
-            objectName: "_settingsButton"
-            property var components: ["Button"]
-            signal clicked()
-            width: 52; height: 52; radius: 26; color: "#33000000"
-            Text { anchors.centerIn: parent; text: "⚙️"; font.pixelSize: 26 }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-        }
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.spacingSmall; leftMargin: Theme.spacing; rightMargin: Theme.spacing }
+        height: 60
         TopPanel {
             objectName: "_topPanel"
-            width: parent.width - 2 * 62; height: 56
+            width: parent.width - 62; height: 60
             clip: true
-            anchors { left: parent.left; leftMargin: 58; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         }
         Rectangle {
+            id: messenger
             objectName: "_messangerButton"
-            property var components: ["Button"]
+            property var components: ["Button", "LobbyButton"]
             signal clicked()
-            width: 52; height: 52; radius: 26; color: "#33000000"
-            anchors.right: parent.right
-            Text { anchors.centerIn: parent; text: "💬"; font.pixelSize: 26 }
-            Rectangle {
-                objectName: "_counterBadge"
+            width: 54; height: 54; radius: 27
+            color: messengerMouse.pressed ? "#66000000" : "#40000000"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            MouseArea { id: messengerMouse; anchors.fill: parent; onClicked: messenger.clicked() }
+            VImage { objectName: "_icon"; property var components: ["Image"]; anchors.centerIn: parent; width: 30; height: 30; emoji: "💬" }
+            Badge {
+                objectName: "_counter"
+                property var components: ["Counter"]
                 visible: false
-                width: Math.max(26, msgCount.implicitWidth + 12); height: 26; radius: 13
-                color: Theme.accent; border { color: "white"; width: 2 }
-                anchors { right: parent.right; top: parent.top; margins: -4 }
-                Text { id: msgCount; objectName: "_counter"; anchors.centerIn: parent; color: "white"
-                       font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                anchors { right: parent.right; top: parent.top; margins: -6 }
+                text: "0"
             }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
     }
 
-    // ---- Profile card
-    Item {
+    // ---- Profile card: picture, name, league line and counters
+    ProfilePanel {
         id: profile
         objectName: "_profilePanel"
-        anchors { left: parent.left; right: parent.right; top: topBar.bottom; topMargin: 16; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
-        height: 108
-        Rectangle {
-            id: avatarBack
-            width: 100; height: 100; radius: Theme.radiusMedium
-            color: "#ff9ad5"; border { color: Theme.gold; width: 4 }
-            anchors.verticalCenter: parent.verticalCenter
-            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 56 }
-            PlayerIcon { objectName: "_playerIcon"; anchors.fill: parent; anchors.margins: -10 }
-            Rectangle {
-                objectName: "_profileButton"
-                property var components: ["Button"]
-                signal clicked()
-                anchors.fill: parent; color: "transparent"
-                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-            }
-        }
-        Column {
+        width: root.width - 2 * Theme.spacingLarge; height: 168
+        anchors { horizontalCenter: parent.horizontalCenter; top: topBar.bottom; topMargin: Theme.spacingSmall }
+        Row {
+            x: 140; y: 56
             spacing: 6
-            anchors { left: avatarBack.right; leftMargin: Theme.spacingLarge; right: parent.right; verticalCenter: parent.verticalCenter }
-            VText { objectName: "_nameText"; width: parent.width; text: ""; elide: Text.ElideRight; color: Theme.textOnDark
-                    font { pixelSize: Theme.fontTitle + 4; bold: true } }
-            Row {
-                spacing: 6
-                Text { text: "⭐"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
-                VText { text: "Level"; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontBody; anchors.verticalCenter: parent.verticalCenter }
-                VText { objectName: "_levelText"; text: "0"; color: Theme.gold; font { pixelSize: Theme.fontBody; bold: true }
-                        anchors.verticalCenter: parent.verticalCenter }
-            }
+            Text { text: "🏆"; font.pixelSize: 17; anchors.verticalCenter: parent.verticalCenter }
+            VText { text: "League level"; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontSmall; anchors.verticalCenter: parent.verticalCenter }
+            VText { objectName: "_levelText"; text: "0"; color: Theme.gold; font { pixelSize: Theme.fontSmall; bold: true }
+                    anchors.verticalCenter: parent.verticalCenter }
         }
     }
 
     // ---- Promo slides
     Rectangle {
         id: slides
-        anchors { left: parent.left; right: parent.right; top: profile.bottom; topMargin: 14; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        anchors { left: parent.left; right: parent.right; top: topButtons.bottom; topMargin: Theme.spacingSmall; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
         height: 112
         radius: Theme.radiusLarge
         gradient: Gradient {
@@ -152,59 +92,90 @@ Rectangle {
     // ---- Feature buttons (hidden ones leave no gap)
     Flow {
         id: features
-        anchors { left: parent.left; right: parent.right; top: slides.bottom; topMargin: 16; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
+        anchors { left: parent.left; right: parent.right; top: slides.bottom; topMargin: Theme.spacing; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
         spacing: Theme.spacingSmall
-        LobbyTile { objectName: "_clanButton"; icon: "🛡️"; caption: "Clan" }
-        LobbyTile { objectName: "_tasksButton"; icon: "📋"; caption: "Tasks" }
-        LobbyTile { objectName: "_albumsButton"; icon: "📒"; caption: "Albums" }
-        LobbyTile { objectName: "_wheelButton"; icon: "🎡"; caption: "Wheel" }
-        LobbyTile { objectName: "_weddingButton"; icon: "💍"; caption: "Wedding"; visible: false }
-        LobbyTile { objectName: "_inventoryButton"; icon: "🎒"; caption: "Inventory" }
-        LobbyTile { objectName: "_guestButton"; icon: "👀"; caption: "Guests"; visible: false }
-        LobbyTile { objectName: "_vipButton"; icon: "👑"; caption: "VIP"; visible: false }
-        LobbyTile { objectName: "_contactsButton"; icon: "💞"; caption: "Contacts"; visible: false }
-        LobbyTile { objectName: "_freeMentorsButton"; icon: "🧑‍🏫"; caption: "Mentors"; visible: false }
-        LobbyTile { objectName: "_mastersButton"; icon: "🎓"; caption: "Masters"; visible: false }
-        LobbyTile { objectName: "_relationsButton"; icon: "💘"; caption: "Relations"; visible: false }
+        FeatureTile {
+            objectName: "_clanButton"
+            icon: "🛡️"; label: "Clan"
+            components: ["Button"]
+        }
+        FeatureTile { objectName: "_tasksButton"; icon: "📋"; label: "Tasks" }
+        FeatureTile { objectName: "_albumsButton"; icon: "📒"; label: "Albums" }
+        FeatureTile { objectName: "_wheelButton"; icon: "🎡"; label: "Wheel" }
+        FeatureTile {
+            objectName: "_weddingButton"; icon: "💍"; label: "Wedding"; visible: false
+            components: ["Button", "WeddingLobbyButton"]
+            Text { objectName: "_heartIcon"; visible: false; text: "❤️"; font.pixelSize: 20; anchors { left: parent.left; top: parent.top; margins: 6 } }
+            Text { objectName: "_waitingIcon"; visible: false; text: "⏳"; font.pixelSize: 20; anchors { left: parent.left; top: parent.top; margins: 6 } }
+        }
+        FeatureTile {
+            objectName: "_inventoryButton"; icon: "🎒"; label: "Inventory"
+            components: ["Button", "InventoryLobbyButton"]
+        }
+        FeatureTile { objectName: "_guestButton"; icon: "👀"; label: "Guests"; visible: false }
+        FeatureTile {
+            objectName: "_vipButton"; icon: "👑"; label: "VIP"; visible: false; stickerText: "SALE"
+            components: ["Button", "VipLobbyButton"]
+        }
+        FeatureTile {
+            objectName: "_contactsButton"; icon: "👥"; label: "Contacts"; visible: false
+            components: ["Button", "ContactsLobbyButton"]
+        }
+        FeatureTile { objectName: "_freeMentorsButton"; icon: "🧑‍🏫"; label: "Mentors"; visible: false }
+        FeatureTile { objectName: "_mastersButton"; icon: "🎓"; label: "Masters"; visible: false }
+        FeatureTile {
+            objectName: "_relationsButton"; icon: "💘"; label: "Relations"; visible: false
+            iconComponents: ["Image", "DisableButtonComponent"]
+        }
     }
     Item { objectName: "_tasksButtonCanvas"; width: 1; height: 1 }
     Item { objectName: "_vipSystemBadgePanel"; visible: false; width: 1; height: 1 }
     Item { objectName: "_giftsShopPlaceholder"; anchors.centerIn: parent; width: 1; height: 1 }
 
-    // ---- Play buttons
-    Column {
+    // ---- Rating, hall-of-fame and relations buttons over the slides (declared after the
+    // feature buttons, whose names come first when parts are looked up)
+    LobbyTopPanelButtonsPanel {
+        id: topButtons
+        objectName: "_lobbyTopPanelButtonsPanel"
+        buttonHeight: 52
+        anchors { horizontalCenter: parent.horizontalCenter; top: profile.bottom; topMargin: Theme.spacingSmall }
+    }
+
+    // ---- Play buttons: the main one narrows when voice rooms or truth-or-dare stand beside it
+    Row {
         id: playPanel
         objectName: "_playButtonsPanel"
         property var components: ["LobbyPlayButtonsPanel"]
-        spacing: Theme.spacing
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: bottomPanel.top; bottomMargin: 16 }
+        readonly property int extras: (speakers.visible ? 1 : 0) + (tod.visible ? 1 : 0)
+        spacing: Theme.spacingSmall
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: bottomPanel.top; bottomMargin: 14 }
         PillButton {
             objectName: "_vorlRoomButton"
-            width: 300; height: 68
+            width: playPanel.extras === 0 ? 320 : (playPanel.extras === 1 ? 300 : 236); height: 66
             baseColor: Theme.positive; edgeColor: Theme.positiveDark
             VText { objectName: "_vorlRoomButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -3; color: "white"
                     wrapMode: Text.NoWrap; text: "Play"; font { pixelSize: Theme.fontBody + 4; bold: true } }
         }
-        Row {
-            spacing: Theme.spacing
-            anchors.horizontalCenter: parent.horizontalCenter
-            PillButton {
-                objectName: "_speakersRoomButton"
-                visible: false
-                width: 180; height: 46
-                baseColor: "#8f5bd6"; edgeColor: "#6b3fb0"
-                VText { objectName: "_speakersRoomButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
-                        wrapMode: Text.NoWrap; text: "Voice rooms"; font.bold: true }
-            }
-            PillButton {
-                objectName: "_toDButton"
-                visible: false
-                width: 180; height: 46
-                baseColor: Theme.accent; edgeColor: Theme.accentDark
-                VText { objectName: "_toDButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
-                        wrapMode: Text.NoWrap; text: "Truth Or Dare"; font.bold: true }
-                Item { objectName: "_toDButtonHintPoint"; anchors.centerIn: parent; width: 1; height: 1 }
-            }
+        PillButton {
+            id: speakers
+            objectName: "_speakersRoomButton"
+            visible: false
+            width: playPanel.extras === 1 ? 176 : 120; height: 66
+            baseColor: "#8f5bd6"; edgeColor: "#6b3fb0"
+            VText { objectName: "_speakersRoomButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
+                    width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                    wrapMode: Text.NoWrap; text: "Voice rooms"; font { pixelSize: Theme.fontSmall; bold: true } }
+        }
+        PillButton {
+            id: tod
+            objectName: "_toDButton"
+            visible: false
+            width: playPanel.extras === 1 ? 176 : 120; height: 66
+            baseColor: Theme.accent; edgeColor: Theme.accentDark
+            VText { objectName: "_toDButtonText"; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
+                    width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                    wrapMode: Text.NoWrap; text: "Truth Or Dare"; font { pixelSize: Theme.fontSmall; bold: true } }
+            Item { objectName: "_toDButtonHintPoint"; anchors.centerIn: parent; width: 1; height: 1 }
         }
     }
 
@@ -212,11 +183,13 @@ Rectangle {
     Row {
         objectName: "_bottomPanel"
         spacing: Theme.spacingSmall
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: playPanel.top; bottomMargin: 14 }
-        LeagueLobbyWidget { objectName: "_leagueWidget"; width: 116; height: 122 }
-        ClubLeagueLobbyWidget { objectName: "_clubLeagueWidget"; width: 116; height: 122 }
-        ContestLobbyWidget { objectName: "_contestWidget"; width: 116; height: 122 }
-        VorlPassLobbyWidget { objectName: "_vorlPassWidget"; width: 258; height: 96 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: playPanel.top; bottomMargin: 12 }
+        LeagueLobbyWidget { objectName: "_leagueWidget"; width: 110; height: 112 }
+        ClubLeagueLobbyWidget { objectName: "_clubLeagueWidget"; width: 110; height: 112 }
+        ContestLobbyWidget { objectName: "_contestWidget"; width: 110; height: 112 }
+        DatingRoutesLobbyWidget { objectName: "_datingRoutesWidget"; width: 110; height: 112; visible: false }
+        SaveTheGirlLobbyWidget { objectName: "_saveTheGirlWidget"; width: 110; height: 112; visible: false }
+        VorlPassLobbyWidget { objectName: "_vorlPassWidget"; width: 300; height: 98 }
     }
 
     // ---- Tab bar
@@ -242,4 +215,34 @@ Rectangle {
             }
         }
     }
+
+    // ---- Hint bubbles of the lobby hints and the VIP hints, and the tutorial lock
+    component HintBubble: Rectangle {
+        property var components: ["CanvasGroup", "PopupWithText"]
+        visible: false
+        width: 280; height: 100
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle {
+            objectName: "_arrow"
+            width: 22; height: 22; rotation: 45
+            color: Theme.panel
+            x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5
+        }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+            text: ""
+        }
+    }
+    HintBubble { objectName: "_hint" }
+    HintBubble { objectName: "_hintWithImages" }
+    Item { objectName: "_tutorialLockPanel"; property var components: ["LobbyTutorialLockPanel"]; visible: false; anchors.fill: parent }
 }

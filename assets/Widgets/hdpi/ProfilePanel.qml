@@ -6,7 +6,7 @@ import "../../Common"
 Card {
     id: card
     property var components: ["ProfilePanel"]
-    width: 500; height: 190
+    width: 500; height: 168
     color: Theme.surface
 
     component Stat: Rectangle {
@@ -37,23 +37,30 @@ Card {
         }
     }
 
+    // A face until the photo arrives.
+    Rectangle {
+        x: 18; y: (card.height - 104) / 2
+        width: 104; height: 104; radius: Theme.radiusMedium
+        color: "#ff9ad5"
+        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 60 }
+    }
     PlayerIcon {
         objectName: "_playerIcon"
-        x: 8; y: 14
-        width: 130; height: 130
+        x: 8; y: (card.height - 124) / 2
+        width: 124; height: 124
     }
     Rectangle {
         objectName: "_profileButton"
         property var components: ["Button"]
         signal clicked()
-        x: 8; y: 14; width: 130; height: 130
+        x: 8; y: (card.height - 124) / 2; width: 124; height: 124
         color: "transparent"
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     Row {
         objectName: "_nameText"
         property var components: ["NameWithIcons"]
-        x: 150; y: 26
+        x: 140; y: 16
         spacing: 6
         Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26; visible: false }
         Text {
@@ -78,9 +85,9 @@ Card {
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     Grid {
-        x: 150; y: 84
+        x: 140; y: 90
         columns: 4
-        spacing: 8
+        spacing: 6
         Stat { objectName: "_vorlesStatsPanel"; icon: "💋" }
         Stat { objectName: "_todPointsStatsPanel"; icon: "🎯"; visible: false }
         Stat { objectName: "_giftsStatsPanel"; icon: "🎁" }

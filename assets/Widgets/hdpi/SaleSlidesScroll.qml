@@ -17,7 +17,7 @@ Flickable {
             id: slide
             property var components: ["Button", "SaleSlidesItem"]
             signal clicked()
-            width: 500; height: 170; radius: Theme.radiusLarge
+            width: strip.width; height: strip.height; radius: Theme.radiusLarge
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: "#7b3fe4" }
@@ -37,8 +37,10 @@ Flickable {
             }
             Text {
                 objectName: "_titleWithImage"
-                x: 24; y: 24; width: 300
+                x: 24; y: 18; width: parent.width - 150
                 wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 text: ""
                 color: "white"
                 font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
@@ -46,7 +48,7 @@ Flickable {
             Rectangle {
                 objectName: "_timer"
                 property var components: ["Timer"]
-                x: 24; anchors { bottom: parent.bottom; bottomMargin: 20 }
+                x: 24; anchors { bottom: parent.bottom; bottomMargin: 14 }
                 width: timerText.implicitWidth + 24; height: 30; radius: 15
                 color: "#40000000"
                 Text {

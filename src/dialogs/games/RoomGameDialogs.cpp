@@ -1,5 +1,8 @@
 #include "dialogs/games/RoomGameDialogs.h"
 
+#include "room/game/UserPresenceController.h"
+#include "ui/framework/Gallery.h"
+
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(BottleRoomIntroDialog, "BottleRoomIntroDlg", BottleRoomIntroDialogView)
@@ -8,5 +11,8 @@ VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", Mess
 VORL_DIALOG_RESOURCE(PetsReceiveDialog, "PetsReceiveDlg", PetsReceiveDialogView)
 VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
 VORL_DIALOG_RESOURCE(ToDFullScreenPromoDialog, "ToDFullScreenPromoDlg", ToDFullScreenPromoDialogView)
+
+VORL_DIALOG_RESOURCE(WhyLeaveRoomInfoDialog, "WhyLeaveRoomInfoDlg", WhyLeaveRoomInfoDialogView)
+VORL_GALLERY_SAMPLE(WhyLeaveRoomInfoDialog, "default", [] { return std::any(::Vorl::RoomInfoParameters{}); })
 
 }  // namespace Vorl::FeatureDialogs

@@ -19,5 +19,6 @@ VORL_PENDING_DIALOG(MessageStickersPromoDialog)
 VORL_PENDING_DIALOG(PetsReceiveDialog)
 VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
 VORL_PENDING_DIALOG(ToDFullScreenPromoDialog)
+VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,4 +1,5 @@
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -24,5 +25,8 @@ VORL_DIALOG_RESOURCE(VorlPassLevelsDialog, "VorlPassLevelsDlg", VorlPassLevelsDi
 VORL_DIALOG_RESOURCE(VorlPassPointsRewardDialog, "VorlPassPointsRewardDlg", VorlPassPointsRewardDialogView)
 VORL_DIALOG_RESOURCE(VorlPassPromoMultipageDialog, "VorlPassPromoMultipageDlg", VorlPassPromoMultipageDialogView)
 VORL_DIALOG_RESOURCE(VorlesLimitForLeagueDialog, "VorlesLimitForLeagueDlg", VorlesLimitForLeagueDialogView)
+
+VORL_DIALOG_RESOURCE(StickersBoostersDialog, "StickersBoostersDlg", StickersBoostersDialogView)
+VORL_GALLERY_SAMPLE(StickersBoostersDialog, "default", [] { return std::any(); })
 
 }  // namespace Vorl::FeatureDialogs

@@ -58,5 +58,6 @@ VORL_PENDING_DIALOG_BEGIN(VorlPassPointsRewardDialog)
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(VorlPassPromoMultipageDialog)
 VORL_PENDING_DIALOG(VorlesLimitForLeagueDialog)
+VORL_PENDING_DIALOG(StickersBoostersDialog)
 
 }  // namespace Vorl::FeatureDialogs

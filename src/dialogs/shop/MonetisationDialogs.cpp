@@ -1,6 +1,7 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 
 #include "ui/framework/VorlUILinks.h"
+#include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -44,5 +45,11 @@ VORL_DIALOG_RESOURCE(X2ClanDialog, "SalesX2ClanDlg", X2ClanDialogView)
 VORL_DIALOG_RESOURCE(X2ContestDialog, "SalesX2ContestDlg", X2ContestDialogView)
 VORL_DIALOG_RESOURCE(X2StickersDialog, "SalesX2StickersDlg", X2StickersDialogView)
 VORL_DIALOG_RESOURCE(X4PromoDialog, "X4PromoDlg", X4PromoDialogView)
+
+VORL_DIALOG_RESOURCE(OffersBlockDialog, "OffersBlockDlg", OffersBlockDialogView)
+VORL_GALLERY_SAMPLE(OffersBlockDialog, "default", [] { return std::any(); })
+
+VORL_DIALOG_RESOURCE(VipSalePointGuestDialog, "VipSalePointGuestDlg", VipSalePointGuestDialogView)
+VORL_GALLERY_SAMPLE(VipSalePointGuestDialog, "default", [] { return std::any(); })
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,4 +1,5 @@
 #include "dialogs/social/SocialDialogs.h"
+#include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -10,5 +11,8 @@ VORL_DIALOG_RESOURCE(ChangeNameDialog, "ChangeNameDlg", ChangeNameDialogView)
 VORL_DIALOG_RESOURCE(ChangeAgeDialog, "ChangeAgeDlg", ChangeAgeDialogView)
 VORL_DIALOG_RESOURCE(ChangePhotoDialog, "ChangePhotoDlg", ChangePhotoDialogView)
 VORL_DIALOG_RESOURCE(ChangePhotoVerifiedDialog, "ChangePhotoVerifiedDlg", ChangePhotoVerifiedDialogView)
+
+VORL_DIALOG_RESOURCE(FreeMentorsInviteDialog, "FreeMentorsInviteDlg", FreeMentorsInviteDialogView)
+VORL_GALLERY_SAMPLE(FreeMentorsInviteDialog, "default", [] { return std::any(); })
 
 }  // namespace Vorl::FeatureDialogs

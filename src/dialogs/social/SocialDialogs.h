@@ -14,6 +14,7 @@ namespace Vorl::FeatureDialogs {
 VORL_PENDING_DIALOG(DatingSimChangeAgeDialog)
 VORL_PENDING_DIALOG(DatingSimChangeNameDialog)
 VORL_PENDING_DIALOG(DatingSimChangePhotoDialog)
+VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 VORL_PENDING_DIALOG(RelationsOnboardingDialog)
 
 // The profile dialogs the first-run pages open; each reports through its parameters once the

@@ -17,6 +17,7 @@
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/lobby/RelationsLobbyWidget.h"
 #include "ui/lobby/widgets/LobbyWidgets.h"
+#include "ui/lobby/widgets/StoryLobbyWidgets.h"
 #include "ui/lobby/widgets/VorlPassLobbyWidget.h"
 
 namespace Vorl::UI {
@@ -38,8 +39,8 @@ bool IsNewbie(const PlayerStats* player, const GameConfig* config) {
 template <class T>
 template <class W>
 W* LobbyScreenViewBase<T>::FindWidget(const char* className, bool colon) {
-  if (_bottomPanel)
-    if (auto* widget = _bottomPanel->GetComponentInChildren<W>(true)) return widget;
+  for (LobbyWidget* candidate : _lobbyWidgets)
+    if (auto* widget = dynamic_cast<W*>(candidate)) return widget;
   Logg::LogError(std::string("Lobby screen: can't create lobby widget in bottom panel") + (colon ? ": " : " ") + className);
   return nullptr;
 }
@@ -94,10 +95,22 @@ void LobbyScreenViewBase<T>::InitializeBottomPanel() {
       _leagueRewardsSub = league.onRewardsChanged.Add([this] { UpdateLeagueWidgetState(); });
     }
   }
+  if (player) {
+    player->profile().onVorlesCountChanged.RemoveRegistration(_vorlesSub);
+    _vorlesSub = player->profile().onVorlesCountChanged.Add([this] { OnLeagueStatusChanged(); });
+  }
   const bool relationsWidget = model() && model()->IsRelationsWidgetAvailable();
   _relationsLobbyWidget = nullptr;
   _clubLeagueWidget = nullptr;
   _contestWidget = nullptr;
+  _datingRoutesWidget = nullptr;
+  _saveTheGirlWidget = nullptr;
+  if (!relationsWidget) {
+    _datingRoutesWidget = FindWidget<DatingRoutesLobbyWidget>("UI.LobbyScreen.DatingRoutesLobbyWidget", true);
+    UpdateVorlDatingRoutesState();
+    _saveTheGirlWidget = FindWidget<SaveTheGirlLobbyWidget>("UI.LobbyScreen.SaveTheGirlLobbyWidget", true);
+    UpdateSaveTheGirlState();
+  }
   if (relationsWidget) {
     _relationsLobbyWidget = FindWidget<RelationsLobbyWidget>("UI.LobbyScreen.RelationsLobbyWidget", true);
     if (_relationsLobbyWidget) {
@@ -118,8 +131,10 @@ template <class T>
 void LobbyScreenViewBase<T>::UpdateLeagueWidgetState() {
   PlayerStats* player = Player();
   GameConfig* config = Config();
-  if (!_leagueWidget || !player) return;
-  const League& league = player->league();
+  if (!_leagueWidget) return;
+  // Before the player state exists the card shows the defaults of a league not yet open.
+  static const League kNoLeague{};
+  const League& league = player ? player->league() : kNoLeague;
   const uint32_t shown = std::max<uint32_t>(league.leagueId, 1);
   const std::string name = Localized("leagues", "Leagues");
   LeagueStatus status = league.status();
@@ -236,6 +251,40 @@ void LobbyScreenViewBase<T>::CheckVorlPassState() {
 }
 
 template <class T>
+void LobbyScreenViewBase<T>::RemoveWidgetSubscriptions() {
+  PlayerStats* player = Player();
+  if (!player) return;
+  player->league().onStatusChanged.RemoveRegistration(_leagueStatusSub);
+  player->league().onRewardsChanged.RemoveRegistration(_leagueRewardsSub);
+  player->profile().onVorlesCountChanged.RemoveRegistration(_vorlesSub);
+  player->clanLeague().statusChanged.RemoveRegistration(_clubLeagueSub);
+  player->contestStats().onRewardChanged.RemoveRegistration(_contestSub);
+  _leagueStatusSub = _leagueRewardsSub = _vorlesSub = _clubLeagueSub = _contestSub = 0;
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::OnDestroy() {
+  RemoveWidgetSubscriptions();
+  AScreenView<T>::OnDestroy();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateVorlDatingRoutesState() {
+  if (!_datingRoutesWidget) return;
+  const bool on = GameConfig::ModuleEnabled<Config::DatingRoutesConfig>() && GameConfig::ModuleConfig<Config::DatingRoutesConfig>();
+  _datingRoutesWidget->gameObject()->SetActive(on);
+  if (on) _datingRoutesWidget->Initialize(LobbyControllers::Get().datingRoutes);
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::UpdateSaveTheGirlState() {
+  if (!_saveTheGirlWidget) return;
+  const bool on = GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>();
+  _saveTheGirlWidget->gameObject()->SetActive(on);
+  if (on) _saveTheGirlWidget->Initialize(LobbyControllers::Get().saveTheGirl);
+}
+
+template <class T>
 void LobbyScreenViewBase<T>::UpdateX2() {
   if (_leagueWidget) _leagueWidget->SetX2Active(X2(&SalesController::x2League));
   if (_contestWidget) _contestWidget->SetX2Active(X2(&SalesController::x2Contest));
@@ -249,6 +298,10 @@ template void LobbyScreenViewBase<LobbyScreen>::UpdateLeagueWidgetState();
 template void LobbyScreenViewBase<LobbyScreen>::OnLeagueStatusChanged();
 template void LobbyScreenViewBase<LobbyScreen>::UpdateClubLeagueWidgetState();
 template void LobbyScreenViewBase<LobbyScreen>::UpdateX2();
+template void LobbyScreenViewBase<LobbyScreen>::UpdateVorlDatingRoutesState();
+template void LobbyScreenViewBase<LobbyScreen>::UpdateSaveTheGirlState();
+template void LobbyScreenViewBase<LobbyScreen>::RemoveWidgetSubscriptions();
+template void LobbyScreenViewBase<LobbyScreen>::OnDestroy();
 template std::pair<std::string, std::string> LobbyScreenViewBase<LobbyScreen>::LeagueStatusLine(LeagueStatus);
 template std::pair<std::string, std::string> LobbyScreenViewBase<LobbyScreen>::ClubLeagueStatusLine(ClanLeagueStatus);
 

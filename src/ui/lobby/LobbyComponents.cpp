@@ -137,14 +137,18 @@ void LandingPagePanel::OnVorlButtonPressed() {
 
 void TextTheme::InitGraphicalComponents() {
   if (!text) text = gameObject()->GetComponent<engine::Text>();
+  if (!outline)
+    if (engine::GameObject* drawn = gameObject()->FindChild("_outline", false)) outline = drawn->GetComponent<engine::Graphic>();
 }
 
 void TextTheme::ApplyColors() {
   using Merovint::Utils::ColorThemes;
-  if (!text) return;
-  text->SetColor(ColorThemes::ChangeColorToThemed(text->color()));
-  if (textColor != Vorl::Utils::ColorType::Default)
+  if (text) text->SetColor(ColorThemes::ChangeColorToThemed(text->color()));
+  if (outline) outline->SetColor(ColorThemes::ChangeColorToThemed(outline->color()));
+  if (text && textColor != Vorl::Utils::ColorType::Default)
     if (auto themed = ColorThemes::GetColor(textColor)) text->SetColor(*themed);
+  if (outline && outlineColor != Vorl::Utils::ColorType::Default)
+    if (auto themed = ColorThemes::GetColor(outlineColor)) outline->SetColor(*themed);
 }
 
 }  // namespace Vorl::UI

@@ -15,6 +15,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Graphic;
 class Image;
 class Text;
 }  // namespace engine
@@ -114,6 +115,8 @@ class LandingPagePanel : public engine::Component {
 class TextTheme : public engine::Component {
  public:
   engine::Text* text = nullptr;
+  // The text's outline; this engine draws it as a graphic of its own, the child "_outline".
+  engine::Graphic* outline = nullptr;
   Vorl::Utils::ColorType textColor = Vorl::Utils::ColorType::Default;
   Vorl::Utils::ColorType outlineColor = Vorl::Utils::ColorType::Default;
   void InitGraphicalComponents();

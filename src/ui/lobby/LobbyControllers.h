@@ -4,6 +4,8 @@ namespace Vorl {
 class SalesController;
 class EventContestController;
 class SalesSliderController;
+class DatingRoutesController;
+class SaveTheGirlController;
 }  // namespace Vorl
 
 namespace Vorl::UI {
@@ -15,6 +17,8 @@ struct LobbyControllers {
   SalesController* sales = nullptr;
   EventContestController* eventContest = nullptr;
   SalesSliderController* salesSlider = nullptr;
+  DatingRoutesController* datingRoutes = nullptr;
+  SaveTheGirlController* saveTheGirl = nullptr;
 
   static LobbyControllers& Get();
   static void Reset() { Get() = LobbyControllers{}; }

@@ -8,6 +8,7 @@
 #include "data/config/TruthOrDareRecords.h"
 #include "data/config/VoiceRoomRecords.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 
@@ -101,6 +102,10 @@ void LobbyPlayButtonsPanel::Init(GoToRoom goToRoomHandle, std::function<void()> 
     default:
       break;
   }
+}
+
+engine::RectTransform* LobbyGameSelector::GetTutorialButtonTransform() const {
+  return _spyButton ? engine::RectTransform::Of(_spyButton) : nullptr;
 }
 
 }  // namespace Vorl::UI

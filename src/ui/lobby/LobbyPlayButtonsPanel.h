@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -61,6 +62,9 @@ class LobbyGameSelector : public engine::Component {
     if (_onGamePressed) _onGamePressed("spyfall");
   }
   engine::GameObject* GetTutorialButton() const { return _spyButton; }
+  engine::RectTransform* GetTutorialButtonTransform() const;
+  // The hint type the mini-games lobby shows at the spy button, from below.
+  static constexpr const char* kTutorialHintType = "SpyHint";
   engine::GameObject* _spyButton = nullptr;
 
  private:

@@ -24,7 +24,17 @@
 namespace Vorl::UI {
 
 VORL_SCREEN_RESOURCE(LobbyScreen, "LobbyScreen", LobbyScreenView)
-VORL_GALLERY_SAMPLE(LobbyScreen, "player", [] { return std::any(LobbyScreen::Facts{"Alina", 12'450, 7, ""}); })
+VORL_GALLERY_SAMPLE(LobbyScreen, "player", [] {
+  // The panels read the player state itself: a sample player beside the facts the model shows.
+  auto* player = engine::GameObject::Create("PlayerStats")->AddComponent<PlayerStats>();
+  Profile& profile = player->profile();
+  profile.firstName = "Alina";
+  profile.leagueLevel = 7;
+  profile.vorlesCount = 312;
+  profile.giftsCount = 48;
+  player->money().Replace(12'450);
+  return std::any(LobbyScreen::Facts{"Alina", 12'450, 7, ""});
+})
 
 using namespace Vorl::Config;
 

@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "analytics/Logg.h"
+#include "core/utils/text/DateUtils.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -26,8 +28,13 @@
 #include "ui/lobby/top/TopPanel.h"
 #include "ui/lobby/widgets/SaleSlides.h"
 #include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/lobby/widgets/LobbyButtons.h"
 #include "ui/lobby/widgets/LobbyWidgets.h"
+#include "ui/lobby/widgets/ProfilePanel.h"
+#include "ui/lobby/widgets/StoryLobbyWidgets.h"
+#include "ui/widgets/TimerBase.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/widgets/player/PlayerNames.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl::UI {
@@ -42,25 +49,33 @@ GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance()
 std::string Localized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 int64_t LocalNow() { return static_cast<int64_t>(std::time(nullptr)); }
 
-void Apply(engine::GameObject* slot, const LobbyButtonState& state) {
-  if (!slot) return;
-  slot->SetActive(state.visible);
-  // A slot that carries a counter text shows the count; 0 shows nothing.
-  const engine::TemplateParts parts(slot);
-  if (auto* counter = parts.Find<engine::Text>("_counter")) counter->SetText(state.count > 0 ? std::to_string(state.count) : "");
-  if (auto* badge = parts.FindObject("_counterBadge")) badge->SetActive(state.count > 0);
-  if (auto* sticker = parts.FindObject("_sticker")) sticker->SetActive(state.showSticker);
-  if (auto* timer = parts.FindObject("_timer")) timer->SetActive(state.showTimer);
+void Apply(LobbyButton* button, const LobbyButtonState& state) {
+  if (!button) return;
+  button->gameObject()->SetActive(state.visible);
+  button->UpdateCount(state.count);
+  button->StickerVisible(state.showSticker);
+  button->TimerVisible(state.showTimer);
+  if (state.showTimer) button->UpdateTimer(Utils::DateTime::FromUnixSeconds(state.endTime, Utils::DateTimeKind::Local));
+  button->SetDisabled(state.disabled);
 }
 
 void Bind(engine::GameObject* slot, std::function<void()> action) {
   if (!slot) return;
   if (auto* button = slot->GetComponent<engine::Button>()) Dialogs::BindClick(button, std::move(action));
 }
+void Bind(engine::Component* part, std::function<void()> action) {
+  if (part) Bind(part->gameObject(), std::move(action));
+}
 
-engine::Rect RectOf(engine::GameObject* object) {
-  auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-  return rect ? rect->rectInParent() : engine::Rect();
+engine::Rect ScreenRectOf(engine::GameObject* object) {
+  const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
+  return rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect();
+}
+
+// A part's own component of type C (the part is the object named `name`).
+template <class C>
+void BindComponent(const engine::TemplateParts& parts, C*& field, const char* name) {
+  if (engine::GameObject* object = parts.FindObject(name)) field = object->GetComponent<C>();
 }
 }  // namespace
 
@@ -68,35 +83,39 @@ engine::Rect RectOf(engine::GameObject* object) {
 
 template <class T>
 void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_playerIcon, "_playerIcon");
-  parts.BindOptional(_profilePanel, "_profilePanel");
+  BindComponent(parts, _profilePanel, "_profilePanel");
   parts.BindOptional(_topPanel, "_topPanel");
   parts.BindOptional(_bottomPanel, "_bottomPanel");
-  parts.BindOptional(_tasksButton, "_tasksButton");
-  parts.BindOptional(_vipButton, "_vipButton");
-  parts.BindOptional(_guestButton, "_guestButton");
-  parts.BindOptional(_inventoryButton, "_inventoryButton");
-  parts.BindOptional(_messangerButton, "_messangerButton");
-  parts.BindOptional(_freeMentorsButton, "_freeMentorsButton");
-  parts.BindOptional(_relationsButton, "_relationsButton");
-  parts.BindOptional(_mastersButton, "_mastersButton");
-  parts.BindOptional(_wheelButton, "_wheelButton");
-  parts.BindOptional(_weddingButton, "_weddingButton");
+  BindComponent(parts, _tasksButton, "_tasksButton");
+  BindComponent(parts, _vipButton, "_vipButton");
+  BindComponent(parts, _guestButton, "_guestButton");
+  BindComponent(parts, _inventoryButton, "_inventoryButton");
+  BindComponent(parts, _messangerButton, "_messangerButton");
+  BindComponent(parts, _freeMentorsButton, "_freeMentorsButton");
+  BindComponent(parts, _relationsButton, "_relationsButton");
+  BindComponent(parts, _mastersButton, "_mastersButton");
+  BindComponent(parts, _wheelButton, "_wheelButton");
+  BindComponent(parts, _weddingButton, "_weddingButton");
   parts.BindOptional(_clanButton, "_clanButton");
-  parts.BindOptional(_albumsButton, "_albumsButton");
-  parts.BindOptional(_contactsButton, "_contactsButton");
+  BindComponent(parts, _albumsButton, "_albumsButton");
+  BindComponent(parts, _contactsButton, "_contactsButton");
   parts.BindOptional(_tasksButtonCanvas, "_tasksButtonCanvas");
+  BindComponent(parts, _lobbyTopPanelButtonsPanel, "_lobbyTopPanelButtonsPanel");
   parts.BindOptional(_vipSystemBadgePanel, "_vipSystemBadgePanel");
   parts.BindOptional(_giftsShopPlaceholder, "_giftsShopPlaceholder");
   parts.BindOptional(_hintWithImages, "_hintWithImages");
   parts.BindOptional(_hint, "_hint");
-  parts.BindOptional(_nameText, "_nameText");
+  BindComponent(parts, _tutorialLockPanel, "_tutorialLockPanel");
   parts.BindOptional(_coinsText, "_coinsText");
+  parts.BindOptional(_levelText, "_levelText");
+  if (_clanButton) _clanNameText = engine::TemplateParts(_clanButton).Find<engine::Text>("_caption");
+  if (_clanNameText) _noClanCaption = _clanNameText->text();
+  _lobbyWidgets.clear();
+  if (_bottomPanel) _bottomPanel->GetComponentsInChildren<LobbyWidget>(_lobbyWidgets, true);
   // The top panel's coins panel shows the balance itself (with its count-up); the view only reads it.
   _topPanelComponent = _topPanel ? _topPanel->GetComponent<TopPanel>() : nullptr;
   if (!_coinsText && _topPanel)
     if (auto* coins = engine::TemplateParts(_topPanel).FindObject("_coinsPanel")) _coinsText = engine::TemplateParts(coins).Find<engine::Text>("_valueText");
-  parts.BindOptional(_levelText, "_levelText");
 
   Bind(_tasksButton, [this] { OnTaskButtonPressed(); });
   Bind(_vipButton, [this] { OnVipButtonPressed(); });
@@ -112,17 +131,44 @@ void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& part
   Bind(_contactsButton, [this] { OnContactsButtonPressed(); });
   Bind(_vipSystemBadgePanel, [this] { OnVipSystemButtonPressed(); });
   if (auto* coins = parts.FindObject("_coinsButton")) Bind(coins, [this] { OnCoinsButtonPressed(); });
-  if (auto* settings = parts.FindObject("_settingsButton")) Bind(settings, [this] { OnSettingsButtonPressed(); });
-  if (auto* profile = parts.FindObject("_profileButton")) Bind(profile, [this] { OnPlayerIconPressed(); });
-  if (auto* rating = parts.FindObject("_ratingButton")) Bind(rating, [this] { OnTopButtonPressed(0); });
-  if (auto* fame = parts.FindObject("_hallOfFameButton")) Bind(fame, [this] { OnTopButtonPressed(1); });
+}
+
+template <class T>
+PlayerIcon* LobbyScreenViewBase<T>::playerIcon() const {
+  return _profilePanel ? _profilePanel->playerIcon() : nullptr;
+}
+
+template <class T>
+engine::Text* LobbyScreenViewBase<T>::NameText() const {
+  auto* name = _profilePanel ? _profilePanel->_nameText : nullptr;
+  return name ? name->nameText() : nullptr;
+}
+
+template <class T>
+engine::Rect LobbyScreenViewBase<T>::HintRectOf(const LobbyButton* button) {
+  return button ? button->hintRect() : engine::Rect();
 }
 
 template <class T>
 void LobbyScreenViewBase<T>::OnShow() {
   Bind(_clanButton, [this] { OnClanScreenShow(); });
+  for (auto& undo : _showSubscriptions) undo();
+  _showSubscriptions.clear();
+  if (_profilePanel) {
+    _profilePanel->Initialize();
+    auto panel = _profilePanel->template weak<ProfilePanel>();
+    const uint64_t settings = _profilePanel->onSettingsPressed.Add([this] { OnSettingsButtonPressed(); });
+    const uint64_t profile = _profilePanel->onProfilePressed.Add([this] { OnProfilePressed(); });
+    _showSubscriptions.push_back([panel, settings, profile] {
+      if (auto* p = panel.get()) {
+        p->onSettingsPressed.RemoveRegistration(settings);
+        p->onProfilePressed.RemoveRegistration(profile);
+      }
+    });
+  }
   if (_topPanelComponent) _topPanelComponent->SetupStatisticPlace(STATISTIC_HEADER_PLACE);
   UpdateProfilePanel();
+  if (_profilePanel) _profilePanel->UpdateStats();
   InitializeBottomPanel();
   CheckContestState();
   UpdateTasksButton();
@@ -138,22 +184,28 @@ void LobbyScreenViewBase<T>::OnShow() {
   UpdateAchievementMedalsPanel();
   CheckChestDialog();
 
-  for (auto& undo : _showSubscriptions) undo();
-  _showSubscriptions.clear();
   if (PlayerStats* player = Player()) {
     auto tasks = player->tasks().onTasksUpdated.Add([this] { UpdateTasksButton(); });
     _showSubscriptions.push_back([player, tasks] { player->tasks().onTasksUpdated.RemoveRegistration(tasks); });
     auto unread = player->onProfileChanged.Add([this](ProfileReadOnly*) {
       UpdateMessengerButton();
       UpdateProfilePanel();
+      if (_profilePanel) _profilePanel->UpdateStats();
     });
     _showSubscriptions.push_back([player, unread] { player->onProfileChanged.RemoveRegistration(unread); });
+  }
+  if (_lobbyTopPanelButtonsPanel) {
+    // The hall of fame's first place is not kept on this client yet: the button shows no photo.
+    _lobbyTopPanelButtonsPanel->Initialize(
+        nullptr, [this](LobbyTopPanelButtonsPanel::ButtonType type) { OnTopButtonPressed(static_cast<int>(type)); },
+        LobbyLinks::Ask(L().relationsServiceAvailable));
   }
   AScreenView<T>::OnShow();
 }
 
 template <class T>
 void LobbyScreenViewBase<T>::OnHide() {
+  if (_profilePanel) _profilePanel->OnHide();
   for (auto& undo : _showSubscriptions) undo();
   _showSubscriptions.clear();
   AScreenView<T>::OnHide();
@@ -218,6 +270,7 @@ template <class T>
 void LobbyScreenViewBase<T>::UpdateInventoryButton() {
   if (!Player()) return;
   _buttons.inventory.visible = _inventoryButton != nullptr;
+  _buttons.inventory.count = LobbyLinks::Ask(L().inventoryNewItems);
   ApplyButtons();
 }
 
@@ -230,11 +283,23 @@ void LobbyScreenViewBase<T>::InitializeWeddingButton() {
   _buttons.wheel.visible = !wedding;
   if (wedding) _buttons.weddingState = record->marriageInfo->state;
   ApplyButtons();
+  if (wedding && _weddingButton) _weddingButton->SetupWeddingState(static_cast<Config::WeddingState>(_buttons.weddingState));
 }
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateAlbumsTimer() {
-  // The albums record is read through its controller; without it the timer stays as it was.
+  // Without the albums record the timer stays as it was.
+  if (!LobbyLinks::Ask(L().albumsTimerEnabled).has_value()) return;
+  const int64_t remaining = LobbyLinks::Ask(L().albumsRemainingSeconds);
+  auto& b = _buttons.albums;
+  b.showTimer = *LobbyLinks::Ask(L().albumsTimerEnabled) && remaining > 0;
+  if (b.showTimer) {
+    b.endTime = LocalNow() + remaining;
+    if (auto* timer = _albumsButton ? _albumsButton->GetTimer() : nullptr) {
+      timer->RemoveTimeConvert(this);
+      timer->AddTimeConvert(this, [](Utils::TimeSpan left) { return Utils::DateUtils::ConvertToShortFormat(left, 2); });
+    }
+  }
   ApplyButtons();
 }
 
@@ -262,11 +327,11 @@ void LobbyScreenViewBase<T>::UpdateVipSystemBadge() {
   UpdateVipSystemBadgePanel();
   const bool enabled = LobbyLinks::Ask(L().vipSystemLevel).has_value();
   if (enabled && LobbyLinks::Ask(L().vipSystemShowHint)) {
-    ShowHint(Localized("ostrel_vip_system_lobby_hint", "new function"), _vipSystemBadgePanel, false);
+    ShowHint(Localized("ostrel_vip_system_lobby_hint", "new function"), ScreenRectOf(_vipSystemBadgePanel), false);
     Statistic::Send("hint_show", "vip_new_function", "");
   }
   if (enabled && LobbyLinks::Ask(L().vipSystemNewLevelHint)) {
-    ShowHint(Localized("ostrel_vip_system_new_lvl_available_hint_title", "New VIP level available"), _vipSystemBadgePanel, false);
+    ShowHint(Localized("ostrel_vip_system_new_lvl_available_hint_title", "New VIP level available"), ScreenRectOf(_vipSystemBadgePanel), false);
     Statistic::Send("hint_show", "vip_new_level", "");
   }
 }
@@ -277,9 +342,12 @@ void LobbyScreenViewBase<T>::CheckChestDialog() {
 }
 
 template <class T>
-void LobbyScreenViewBase<T>::ShowHint(const std::string& text, engine::GameObject* at, bool isShowFromBottom) {
+void LobbyScreenViewBase<T>::ShowHint(const std::string& text, const engine::Rect& at, bool isShowFromBottom) {
   _shownHint = text;
-  if (_hint) _hint->Show(RectOf(at), text, false, isShowFromBottom, nullptr);
+  if (!_hint) return;
+  // A bubble that has never been shown takes its parts when it wakes: wake it before the text.
+  _hint->gameObject()->SetActive(true);
+  _hint->Show(at, text, false, isShowFromBottom, nullptr);
 }
 
 // ---- IScreenLobbyView
@@ -295,6 +363,7 @@ void LobbyScreenViewBase<T>::UpdateClanButton() {
     _buttons.clanName.clear();
     _buttons.clanIconUrl.clear();
   }
+  if (_clanNameText) _clanNameText->SetText(_buttons.clanName.empty() ? _noClanCaption : _buttons.clanName);
 }
 
 template <class T>
@@ -358,12 +427,12 @@ void LobbyScreenViewBase<T>::UpdateWeddingButton(WeddingState state) {
   _buttons.wedding.visible = true;
   _buttons.weddingState = state;
   ApplyButtons();
+  if (_weddingButton) _weddingButton->SetupWeddingState(static_cast<Config::WeddingState>(state));
 }
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateProfilePanel() {
-  PlayerStats* player = Player();
-  if (_playerIcon && player) _playerIcon->Initialize(player->profile().photo, player->profile().gender, nullptr, nullptr);
+  if (_profilePanel) _profilePanel->UpdateAvatar();
 }
 
 template <class T>
@@ -469,7 +538,7 @@ void LobbyScreenViewBase<T>::OnRelationsButtonPressed() {
     std::string text = Localized(RELATIONS_DISABLED_KEY,
                                  "To access, get \n<sprite name=\"vorles\"> <color=#EF2058FF>{amount} more vorles</color>");
     text = Dialogs::ReplaceAll(text, "{amount}", std::to_string(amount));
-    ShowHint(text, _relationsButton, false);
+    ShowHint(text, HintRectOf(_relationsButton), false);
     return;
   }
   if (model()) model()->GoToRelationsScreen();
@@ -523,7 +592,7 @@ void LobbyScreenView::Fill() {
   const auto* m = model();
   if (!m) return;
   const auto& facts = m->facts();
-  if (_nameText) _nameText->SetText(facts.name);
+  if (engine::Text* name = NameText()) name->SetText(facts.name);
   if (_coinsText && (!_topPanelComponent || m->isSample())) _coinsText->SetText(Grouped(facts.coins));
   if (_levelText) _levelText->SetText(std::to_string(facts.level));
 }
@@ -599,7 +668,7 @@ void LobbyScreenView::TryShowTodButtonHint() {
   if (!GameConfig::ModuleEnabled<ToDConfig>() || GameConfig::IsEdition(Edition::Party)) return;
   Statistic::Send("hint_show", "tod_lobby_btn_hint", "");
   ShowHint(Localized("ostrel_tod_lobby_button_hint", "New game available: Truth or Dare"),
-           _playButtonsPanel ? _playButtonsPanel->toDButtonHintPoint() : nullptr, false);
+           ScreenRectOf(_playButtonsPanel ? _playButtonsPanel->toDButtonHintPoint() : nullptr), false);
   _isTodHintShown = true;
 }
 
@@ -615,7 +684,7 @@ void LobbyScreenView::TryShowMentorHint() {
   auto self = weak<LobbyScreenView>();
   Merovint::Utils::CoroutinesHost::DelayedInvoke(0.1f, [self] {
     if (auto* view = self.get())
-      view->ShowHint(Localized("ostrel_mentor_lobby_hint", "Help your mentees"), view->_freeMentorsButton, true);
+      view->ShowHint(Localized("ostrel_mentor_lobby_hint", "Help your mentees"), HintRectOf(view->_freeMentorsButton), true);
   });
   m->SetMentorsHintShown();
 }
@@ -630,13 +699,13 @@ void LobbyScreenView::CheckMastersTutorial() {
     engine::Preferences::Save();
     if (_hardLockTutorialTemplate) {
       _hardLockTutorial = _hardLockTutorialTemplate;
-      HardLockTutorialPanel::ShowSettings settings(mastersTutorialSettings, _mastersButton);
+      HardLockTutorialPanel::ShowSettings settings(mastersTutorialSettings, _mastersButton ? _mastersButton->gameObject() : nullptr);
       _hardLockTutorial->Show(settings);
     }
     auto self = weak<LobbyScreenView>();
     Merovint::Utils::CoroutinesHost::DelayedInvoke(0.1f, [self] {
       if (auto* view = self.get())
-        view->ShowHint(Localized("ostrel_masters_lobby_hint", "Track your assignments with your mentees"), view->_mastersButton, false);
+        view->ShowHint(Localized("ostrel_masters_lobby_hint", "Track your assignments with your mentees"), HintRectOf(view->_mastersButton), false);
     });
     return;
   }

@@ -30,6 +30,13 @@ enum class ClanLeagueStatus;
 namespace Vorl::UI {
 
 class LobbyPlayButtonsPanel;
+class LobbyButton;
+class ContactsLobbyButton;
+class WeddingLobbyButton;
+class LobbyTopPanelButtonsPanel;
+class ProfilePanel;
+class DatingRoutesLobbyWidget;
+class SaveTheGirlLobbyWidget;
 class TopPanel;
 class SaleSlidesScroll;
 class LobbyWidget;
@@ -63,7 +70,7 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   void OnShow() override;
   void OnHide() override;
 
-  PlayerIcon* playerIcon() const override { return _playerIcon; }
+  PlayerIcon* playerIcon() const override;
   void UpdateClanButton() override;
   void UpdateVorlPassWidget() override;
   void UpdateAlbumsButtonCounter() override;
@@ -109,6 +116,8 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   void UpdateLeagueWidgetState();
   void OnLeagueStatusChanged();
   void UpdateClubLeagueWidgetState();
+  void UpdateVorlDatingRoutesState();
+  void UpdateSaveTheGirlState();
   void UpdateX2();
   // The status line (title, details) of a league or club-league status; empty for the others.
   static std::pair<std::string, std::string> LeagueStatusLine(LeagueStatus status);
@@ -118,6 +127,11 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   ClubLeagueLobbyWidget* clubLeagueWidget() const { return _clubLeagueWidget; }
   VorlPassLobbyWidget* vorlPassWidget() const { return _vorlPassWidget; }
   RelationsLobbyWidget* relationsLobbyWidget() const { return _relationsLobbyWidget; }
+  DatingRoutesLobbyWidget* datingRoutesWidget() const { return _datingRoutesWidget; }
+  SaveTheGirlLobbyWidget* saveTheGirlWidget() const { return _saveTheGirlWidget; }
+  ProfilePanel* profilePanel() const { return _profilePanel; }
+  LobbyTopPanelButtonsPanel* topButtonsPanel() const { return _lobbyTopPanelButtonsPanel; }
+  LobbyTutorialLockPanel* tutorialLockPanel() const { return _tutorialLockPanel; }
 
   // What each button shows (tests and the button components read it).
   struct Buttons {
@@ -134,8 +148,12 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
 
  protected:
   T* model() const { return this->_viewModel(); }
+  // The widget subscriptions outlive a hide, not the view.
+  void OnDestroy() override;
+  void RemoveWidgetSubscriptions();
   // The hint bubble of the lobby hints at a part's place.
-  void ShowHint(const std::string& text, engine::GameObject* at, bool isShowFromBottom);
+  void ShowHint(const std::string& text, const engine::Rect& at, bool isShowFromBottom);
+  static engine::Rect HintRectOf(const LobbyButton* button);
   void ApplyButtons();
 
   void UpdateTasksButton();
@@ -150,43 +168,52 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   void CheckChestDialog();
   void OnDisableVipWidget() { _isSVipWidgetIconEnable = false; }
 
-  // Template parts; the feature buttons and panels are slots that the buttons' own components fill.
-  PlayerIcon* _playerIcon = nullptr;
-  engine::GameObject* _profilePanel = nullptr;
+  // Template parts.
+  ProfilePanel* _profilePanel = nullptr;
+  // The bottom panel's widgets, in layout order; each kind is looked up here at every show.
+  std::vector<LobbyWidget*> _lobbyWidgets;
+  LobbyButton* _tasksButton = nullptr;
+  LobbyButton* _vipButton = nullptr;
+  LobbyButton* _guestButton = nullptr;
+  LobbyButton* _inventoryButton = nullptr;
+  LobbyButton* _messangerButton = nullptr;
+  LobbyButton* _freeMentorsButton = nullptr;
+  LobbyButton* _relationsButton = nullptr;
+  LobbyButton* _mastersButton = nullptr;
+  LobbyButton* _wheelButton = nullptr;
+  WeddingLobbyButton* _weddingButton = nullptr;
+  // The clan emblem and name, or the no-clan look.
+  engine::GameObject* _clanButton = nullptr;
+  LobbyButton* _albumsButton = nullptr;
+  ContactsLobbyButton* _contactsButton = nullptr;
+  engine::GameObject* _tasksButtonCanvas = nullptr;
   engine::GameObject* _topPanel = nullptr;
   TopPanel* _topPanelComponent = nullptr;
-  engine::GameObject* _bottomPanel = nullptr;
-  engine::GameObject* _tasksButton = nullptr;
-  engine::GameObject* _vipButton = nullptr;
-  engine::GameObject* _guestButton = nullptr;
-  engine::GameObject* _inventoryButton = nullptr;
-  engine::GameObject* _messangerButton = nullptr;
-  engine::GameObject* _freeMentorsButton = nullptr;
-  engine::GameObject* _relationsButton = nullptr;
-  engine::GameObject* _mastersButton = nullptr;
-  engine::GameObject* _wheelButton = nullptr;
-  engine::GameObject* _weddingButton = nullptr;
-  engine::GameObject* _clanButton = nullptr;
-  engine::GameObject* _albumsButton = nullptr;
-  engine::GameObject* _contactsButton = nullptr;
-  engine::GameObject* _tasksButtonCanvas = nullptr;
-  engine::GameObject* _vipSystemBadgePanel = nullptr;
+  LobbyTopPanelButtonsPanel* _lobbyTopPanelButtonsPanel = nullptr;
   engine::GameObject* _giftsShopPlaceholder = nullptr;
+  engine::GameObject* _vipSystemBadgePanel = nullptr;
   Widgets::PopupWithText* _hintWithImages = nullptr;
   Widgets::PopupWithText* _hint = nullptr;
-  engine::Text* _nameText = nullptr;
+  LobbyTutorialLockPanel* _tutorialLockPanel = nullptr;
+  engine::GameObject* _bottomPanel = nullptr;
   engine::Text* _coinsText = nullptr;
   engine::Text* _levelText = nullptr;
+  engine::Text* _clanNameText = nullptr;
+  std::string _noClanCaption;
 
   template <class W>
   W* FindWidget(const char* className, bool colon);
+  // The name line of the profile card.
+  engine::Text* NameText() const;
 
   LeagueLobbyWidget* _leagueWidget = nullptr;
   ContestLobbyWidget* _contestWidget = nullptr;
   ClubLeagueLobbyWidget* _clubLeagueWidget = nullptr;
   VorlPassLobbyWidget* _vorlPassWidget = nullptr;
   RelationsLobbyWidget* _relationsLobbyWidget = nullptr;
-  uint64_t _leagueStatusSub = 0, _leagueRewardsSub = 0, _clubLeagueSub = 0, _contestSub = 0;
+  DatingRoutesLobbyWidget* _datingRoutesWidget = nullptr;
+  SaveTheGirlLobbyWidget* _saveTheGirlWidget = nullptr;
+  uint64_t _leagueStatusSub = 0, _leagueRewardsSub = 0, _clubLeagueSub = 0, _contestSub = 0, _vorlesSub = 0;
 
   Buttons _buttons;
   bool _isSVipWidgetIconEnable = false;
@@ -205,7 +232,7 @@ class LobbyScreenView : public LobbyScreenViewBase<LobbyScreen> {
   void OnSaleSlideScroll(int tab);
   void OnSaleSlidePressed(const std::string& type);
 
-  const engine::Text* nameText() const { return _nameText; }
+  const engine::Text* nameText() const { return NameText(); }
   const engine::Text* coinsText() const { return _coinsText; }
   const engine::Text* levelText() const { return _levelText; }
   LobbyPlayButtonsPanel* playButtonsPanel() const { return _playButtonsPanel; }

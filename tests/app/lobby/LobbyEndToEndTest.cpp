@@ -63,7 +63,8 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   EXPECT_EQ(coins, "1000");
   EXPECT_EQ(Shown(lobby->levelText()), std::to_string(playerStats->profile().leagueLevel));
   ASSERT_NE(lobby->playerIcon(), nullptr);
-  EXPECT_EQ(lobby->playerIcon()->profile(), nullptr) << "the icon shows the photo, not a profile card";
+  ASSERT_NE(lobby->playerIcon()->profile(), nullptr) << "the profile card's icon shows the own profile";
+  EXPECT_EQ(lobby->playerIcon()->profile()->userId(), playerStats->profile().userId);
   const auto* model = dynamic_cast<const Vorl::UI::LobbyScreen*>(uiManager->currentScreen());
   ASSERT_TRUE(model);
   EXPECT_EQ(model->facts().photoUrl, "http://127.0.0.1/p100.png");

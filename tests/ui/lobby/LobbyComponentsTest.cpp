@@ -1,8 +1,15 @@
 // The lobby's small components: the character-limit filter, the popup layout's size rule, the
-// landing page that opens only an https address, and the hint popups that keep one open at a time.
+// landing page that opens only an https address, the hint popups that keep one open at a time, and
+// the text theme that recolours a text and its outline.
 #include <gtest/gtest.h>
 
+#include "core/utils/ui/ColorThemes.h"
+#include "data/config/BuildConfig.h"
+#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
 #include "engine/device/Preferences.h"
 #include "platform/UrlOpener.h"
 #include "support/TestSupport.h"
@@ -14,6 +21,7 @@ namespace {
 
 using namespace Vorl::UI;
 using Edit = CharacterLimitLiveFilter::EditState;
+using Merovint::Utils::ColorThemes;
 
 TEST(CharacterLimitLiveFilter, RefusesOnlyEditsPastTheLimit) {
   CharacterLimitLiveFilter filter;
@@ -142,6 +150,49 @@ TEST_F(HintPopupTest, ALockWithAnUnknownHintTypeShowsNoBubble) {
   lock->Hide();
   EXPECT_FALSE(lock->gameObject()->activeSelf());
   EXPECT_FALSE(closed) << "hiding the lock drops the bubble without its close action";
+}
+
+class TextThemeTest : public vorltest::EngineTest {};
+
+TEST_F(TextThemeTest, TheTextAndItsOutlineTakeTheBuildThemeAndAnExplicitTypeWins) {
+  using engine::Color;
+  using Vorl::Utils::ColorType;
+  auto* config = engine::GameObject::Create("Config")->AddComponent<Vorl::GameConfig>();
+  config->buildConfig = std::make_shared<Vorl::BuildConfig>();
+  config->buildConfig->textColorTheme.colors = {{ColorType::Bright, Color::FromBytes(0x12, 0xAB, 0xEF)},
+                                                {ColorType::LeagueOutline, Color::FromBytes(0x0A, 0x0B, 0x0C)},
+                                                {ColorType::DarkGray, Color::FromBytes(0x44, 0x44, 0x44)}};
+  struct Row {
+    const char* name;
+    ColorType textColor, outlineColor;
+    Color text, outline;
+  };
+  const std::vector<Row> rows = {
+      {"default types keep the themed forms", ColorType::Default, ColorType::Default, Color::FromBytes(0x12, 0xAB, 0xEF),
+       Color::FromBytes(0x0A, 0x0B, 0x0C)},
+      {"explicit types win", ColorType::DarkGray, ColorType::Bright, Color::FromBytes(0x44, 0x44, 0x44),
+       Color::FromBytes(0x12, 0xAB, 0xEF)},
+      {"a type the theme lacks keeps the themed form", ColorType::Bonus, ColorType::Bonus, Color::FromBytes(0x12, 0xAB, 0xEF),
+       Color::FromBytes(0x0A, 0x0B, 0x0C)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* object = engine::GameObject::Create("Title", engine::Ui::canvas());
+    object->AddComponent<engine::RectTransform>();
+    auto* text = object->AddComponent<engine::Text>();
+    text->SetColor(Color::FromBytes(240, 45, 80));  // near the bright reference colour
+    auto* outlineObject = engine::GameObject::Create("_outline", object);
+    outlineObject->AddComponent<engine::RectTransform>();
+    auto* outline = outlineObject->AddComponent<engine::Image>();
+    outline->SetColor(Color::FromBytes(0, 97, 137));  // near the league outline reference colour
+    auto* theme = object->AddComponent<TextTheme>();
+    theme->textColor = row.textColor;
+    theme->outlineColor = row.outlineColor;
+    Step();  // both steps run at start
+    EXPECT_EQ(theme->outline, outline);
+    EXPECT_EQ(ColorThemes::GetColorMaxDistance(text->color(), row.text), 0);
+    EXPECT_EQ(ColorThemes::GetColorMaxDistance(outline->color(), row.outline), 0);
+  }
 }
 
 }  // namespace

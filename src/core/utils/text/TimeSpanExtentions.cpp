@@ -36,7 +36,9 @@ std::string TimeSpanExtentions::FormatTimeLeft(TimeSpan span, unsigned rank) {
 }
 
 std::string TimeSpanExtentions::FormatShortTimeLeft(TimeSpan span) {
-  if (span.Hours() >= 1) return TwoDigits(span.Hours()) + ":" + TwoDigits(span.Minutes());
+  // Whole days count into the hours: "02:05" for 1 day 2 h would read as two hours left.
+  const int64_t hours = span.Days() * 24 + span.Hours();
+  if (hours >= 1) return TwoDigits(hours) + ":" + TwoDigits(span.Minutes());
   return TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
 }
 

@@ -1,0 +1,9 @@
+import QtQuick
+import "../../Common"
+
+FeatureScreen {
+    property var components: ["SpeakersRoomSelectionScreenView"]
+    icon: "🎙️"
+    title: "Voice rooms"
+    subtitle: "Talk and listen live"
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import "../../Common"
+
+FeatureScreen {
+    property var components: ["VorlPassScreenView"]
+    icon: "🎟️"
+    title: "Vorl Pass"
+    subtitle: "Rewards for every vorl"
+}

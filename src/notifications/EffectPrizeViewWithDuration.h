@@ -1,0 +1,38 @@
+#pragma once
+// One effect prize with how long it lasts: its picture and, for a timed effect, the time panel.
+
+#include <string>
+
+#include "data/player/GoodsRecords.h"
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl {
+
+class EffectPrizeViewWithDuration : public engine::Component {
+ public:
+  // The effect's picture (a remote image part of the view).
+  RemoteRawImage* _effectView = nullptr;
+  engine::GameObject* _timePanel = nullptr;
+  engine::Text* _time = nullptr;
+
+  void Initialize(const EffectItem& effectVal);
+  const EffectItem& effect() const { return _effect; }
+  // Where the picture is: reward flights start there.
+  engine::RectTransform* imageRect() const;
+
+ protected:
+  void Awake() override { BindParts(); }
+
+ private:
+  void BindParts();
+  EffectItem _effect;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,10 @@
+#pragma once
+// The season pass screen in its least form: navigation opens it by name and its back button returns.
+
+#include "ui/framework/PendingScreen.h"
+
+namespace Vorl {
+
+VORL_PENDING_SCREEN(VorlPassScreen)
+
+}  // namespace Vorl

@@ -1,0 +1,41 @@
+#include "ui/lobby/components/BonusesStatHudPanel.h"
+
+#include "core/utils/common/Extensions.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/ProductType.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+
+namespace Vorl::UI {
+
+void BonusesStatHudPanel::BindParts() {
+  const engine::TemplateParts parts(gameObject());
+  if (!_chancesCount) parts.BindOptional(_chancesCount, "_chancesCount");
+  if (!_kicksCount) parts.BindOptional(_kicksCount, "_kicksCount");
+  if (!_wheelsCount) parts.BindOptional(_wheelsCount, "_wheelsCount");
+}
+
+void BonusesStatHudPanel::SetActive(bool value) { gameObject()->SetActive(value); }
+
+void BonusesStatHudPanel::OnEnable() {
+  BindParts();
+  PlayerStats* player = engine::Scene::FindObjectOfType<PlayerStats>(true);
+  auto show = [player](engine::Text* text, ProductType type) {
+    if (!text) return;
+    const uint64_t amount = player ? player->profile().GetProductsAmount(type) : 0;
+    text->SetText(Vorl::Utils::Extensions::ToStringShort(amount, 0));
+  };
+  show(_chancesCount, ProductType::Chance);
+  show(_kicksCount, ProductType::Kick);
+  show(_wheelsCount, ProductType::WheelOfFortune);
+}
+
+}  // namespace Vorl::UI
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::UI::BonusesStatHudPanel>("BonusesStatHudPanel");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// A row of effect prizes that can fly to the player when the reward is taken.
+
+#include <vector>
+
+#include "engine/loop/Scene.h"
+
+namespace Vorl {
+struct EffectsList;
+struct PrizesBasic;
+class EffectPrizeViewWithDuration;
+}  // namespace Vorl
+
+namespace Vorl::UI {
+
+class EffectsPanel : public engine::Component {
+ public:
+  // Template part "_effectTemplate"; the views go under "_content".
+  engine::GameObject* _effectTemplate = nullptr;
+  engine::GameObject* _content = nullptr;
+
+  void Initialize(const PrizesBasic& prizes);
+  // A new list of views, one per effect in order; views of an earlier call stay where they are.
+  void InitializeEffects(const EffectsList& effectsList);
+  // Each listed view's effect flies from its picture to any target.
+  void AddToAnimateRewards();
+  const std::vector<EffectPrizeViewWithDuration*>& effectsViews() const { return _effectsViews; }
+
+ protected:
+  void Awake() override { BindParts(); }
+
+ private:
+  void BindParts();
+  std::vector<EffectPrizeViewWithDuration*> _effectsViews;
+};
+
+}  // namespace Vorl::UI
