@@ -83,6 +83,9 @@ std::pair<std::string, std::string> LobbyScreenViewBase<T>::ClubLeagueStatusLine
 template <class T>
 void LobbyScreenViewBase<T>::InitializeBottomPanel() {
   PlayerStats* player = Player();
+  // A new player state (a test, a new sign-in) takes over the subscriptions of the last one.
+  if (_widgetPlayer.get() != player) RemoveWidgetSubscriptions();
+  if (player) _widgetPlayer = player->template weak<PlayerStats>();
   _leagueWidget = FindWidget<LeagueLobbyWidget>("UI.LobbyScreen.LeagueLobbyWidget", false);
   if (_leagueWidget) {
     UpdateLeagueWidgetState();
@@ -252,7 +255,9 @@ void LobbyScreenViewBase<T>::CheckVorlPassState() {
 
 template <class T>
 void LobbyScreenViewBase<T>::RemoveWidgetSubscriptions() {
-  PlayerStats* player = Player();
+  // Only on the player state they were made on, and only while it still exists.
+  PlayerStats* player = _widgetPlayer.get();
+  _widgetPlayer = {};
   if (!player) return;
   player->league().onStatusChanged.RemoveRegistration(_leagueStatusSub);
   player->league().onRewardsChanged.RemoveRegistration(_leagueRewardsSub);
@@ -264,6 +269,8 @@ void LobbyScreenViewBase<T>::RemoveWidgetSubscriptions() {
 
 template <class T>
 void LobbyScreenViewBase<T>::OnDestroy() {
+  for (auto& undo : _showSubscriptions) undo();
+  _showSubscriptions.clear();
   RemoveWidgetSubscriptions();
   AScreenView<T>::OnDestroy();
 }

@@ -186,13 +186,19 @@ void LobbyScreenViewBase<T>::OnShow() {
 
   if (PlayerStats* player = Player()) {
     auto tasks = player->tasks().onTasksUpdated.Add([this] { UpdateTasksButton(); });
-    _showSubscriptions.push_back([player, tasks] { player->tasks().onTasksUpdated.RemoveRegistration(tasks); });
+    // Removed only while the player state still exists.
+    auto owner = player->template weak<PlayerStats>();
+    _showSubscriptions.push_back([owner, tasks] {
+      if (auto* p = owner.get()) p->tasks().onTasksUpdated.RemoveRegistration(tasks);
+    });
     auto unread = player->onProfileChanged.Add([this](ProfileReadOnly*) {
       UpdateMessengerButton();
       UpdateProfilePanel();
       if (_profilePanel) _profilePanel->UpdateStats();
     });
-    _showSubscriptions.push_back([player, unread] { player->onProfileChanged.RemoveRegistration(unread); });
+    _showSubscriptions.push_back([owner, unread] {
+      if (auto* p = owner.get()) p->onProfileChanged.RemoveRegistration(unread);
+    });
   }
   if (_lobbyTopPanelButtonsPanel) {
     // The hall of fame's first place is not kept on this client yet: the button shows no photo.

@@ -23,6 +23,7 @@ class PopupWithText;
 }
 
 namespace Vorl {
+class PlayerStats;
 enum class LeagueStatus;
 enum class ClanLeagueStatus;
 }
@@ -213,6 +214,7 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   RelationsLobbyWidget* _relationsLobbyWidget = nullptr;
   DatingRoutesLobbyWidget* _datingRoutesWidget = nullptr;
   SaveTheGirlLobbyWidget* _saveTheGirlWidget = nullptr;
+  engine::Weak<PlayerStats> _widgetPlayer;
   uint64_t _leagueStatusSub = 0, _leagueRewardsSub = 0, _clubLeagueSub = 0, _contestSub = 0, _vorlesSub = 0;
 
   Buttons _buttons;

@@ -149,9 +149,7 @@ TEST_F(InternalLinkTest, EachLinkTypeReachesItsScreenOrDialog) {
   ui->OpenInternalLink(InternalLinkType::SpeakersRoomScreen, "", "");
   EXPECT_EQ(calls, (std::vector<std::string>{"speakers from_internal_link"}));
 
-  // Screens: the profile screen exists in this test program; the others are not in this build
-  // and are logged by name.
-  LogCapture log;
+  // Screens, each opened by its name.
   const std::vector<std::pair<InternalLinkType, std::string>> screens = {
       {InternalLinkType::LeaguesScreen, "LeaguesScreen"},
       {InternalLinkType::VipSystemScreen, "VipSystemScreen"},
@@ -161,7 +159,8 @@ TEST_F(InternalLinkTest, EachLinkTypeReachesItsScreenOrDialog) {
   };
   for (auto& [link, name] : screens) {
     ui->OpenInternalLink(link, "promo", "");
-    EXPECT_TRUE(log.Contains("The screen " + name + " is not available") || manager->currentScreen()) << name;
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && manager->currentScreen()->name() == name; }, 600))
+        << name;
   }
   ui->OpenInternalLink(InternalLinkType::DatingRoutesPhotoGallery, "", "");
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && UiTypes::Of<DatingRoutesScreen>().IsExactTypeOf(manager->currentScreen()); }, 600));

@@ -15,9 +15,16 @@
 #include "support/TestSupport.h"
 #include "ui/lobby/LobbyLinks.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
 #include "ui/lobby/LobbyScreenView.h"
+#include "ui/lobby/widgets/LobbyButtons.h"
 #include "ui/lobby/widgets/LobbyWidgets.h"
+#include "ui/lobby/widgets/ProfilePanel.h"
+#include "ui/lobby/widgets/StoryLobbyWidgets.h"
+#include "ui/widgets/player/PlayerIcon.h"
+#include "ui/widgets/timers/Counters.h"
 
 namespace {
 
@@ -345,6 +352,86 @@ TEST_F(LobbyViewTest, ARelationsPressWhileLockedShowsTheAmountAndOpensNothing) {
   stats->sent.clear();
   view->OnRelationsButtonPressed();
   EXPECT_EQ(stats->sent, (std::vector<std::string>{"relations_button_click|False|Lobby"}));
+}
+
+TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
+  auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerStats>();
+  player->profile().firstName = "Alina";
+  auto model = std::make_shared<LobbyScreen>();
+  model->Initialize(view, nullptr);
+  view->InitializeViewModel(model.get());
+  view->Show();
+  Step();
+  auto click = [&](engine::GameObject* within, const char* part) {
+    auto* button = within ? engine::TemplateParts(within).Find<engine::Button>(part) : nullptr;
+    EXPECT_TRUE(button) << part;
+    opened.clear();
+    if (button) button->Click();
+    return opened.empty() ? std::string("nothing") : opened.back();
+  };
+  ASSERT_TRUE(view->profilePanel());
+  ASSERT_TRUE(view->topButtonsPanel());
+  EXPECT_EQ(view->playerIcon(), view->profilePanel()->playerIcon());
+  ASSERT_TRUE(view->nameText());
+  EXPECT_EQ(view->nameText()->text(), "Alina") << "the card's name line is the view's";
+  EXPECT_EQ(click(view->profilePanel()->gameObject(), "_settingsButton"), "screen ProfileSettingsScreen");
+  EXPECT_EQ(click(view->topButtonsPanel()->gameObject(), "_ratingButton"), "screen RatingsScreen");
+  EXPECT_EQ(click(view->topButtonsPanel()->gameObject(), "_hallOfFameButton"), "screen LeaguesScreen");
+  view->UpdateMessengerButton();  // the model's show routine does this after the view's build
+  EXPECT_EQ(click(root, "_messangerButton"), "screen DialogsScreen");
+  EXPECT_EQ(click(root, "_wheelButton"), "screen WheelOfFortuneScreen");
+
+  // Counts reach the buttons' own badges; 0 hides a badge.
+  view->UpdateMastersButton(4);
+  auto* masters = engine::TemplateParts(root).FindObject("_mastersButton")->GetComponent<LobbyButton>();
+  ASSERT_TRUE(masters);
+  EXPECT_EQ(masters->count(), 4);
+  EXPECT_TRUE(masters->_counter->gameObject()->activeSelf());
+  view->UpdateMastersButton(0);
+  EXPECT_FALSE(masters->_counter->gameObject()->activeSelf());
+
+  // The widget subscriptions outlive a hide but not the view: later events reach nothing.
+  view->Hide();
+  model.reset();
+  engine::GameObject::Destroy(root);
+  Step();
+  player->league().onStatusChanged.Invoke();
+  player->league().onRewardsChanged.Invoke();
+  player->profile().onVorlesCountChanged.Invoke();
+  player->contestStats().onRewardChanged.Invoke();
+}
+
+TEST_F(LobbyViewTest, TheStoryCardsFollowTheirModulesAndTakeTheClubLeaguesPlace) {
+  auto model = std::make_shared<LobbyScreen>();
+  model->Initialize(view, nullptr);
+  view->InitializeViewModel(model.get());
+  struct Row {
+    const char* name;
+    std::vector<Module> modules;
+    bool routes, story, club;
+  };
+  const std::vector<Row> rows = {
+      {"neither", {}, false, false, true},
+      {"dating routes", {{"dating_routes", true, {"{}"}}}, true, false, false},
+      {"save the girl", {{"save_the_girl", true, {"{}"}}}, false, true, false},
+      {"dating routes off", {{"dating_routes", false, {"{}"}}}, false, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    modules.Reset();
+    Modules(row.modules);
+    view->Show();
+    ASSERT_TRUE(view->datingRoutesWidget());
+    ASSERT_TRUE(view->saveTheGirlWidget());
+    ASSERT_TRUE(view->clubLeagueWidget());
+    EXPECT_EQ(view->datingRoutesWidget()->gameObject()->activeSelf(), row.routes);
+    EXPECT_EQ(view->saveTheGirlWidget()->gameObject()->activeSelf(), row.story);
+    EXPECT_EQ(view->clubLeagueWidget()->gameObject()->activeSelf(), row.club);
+  }
+  // Before any player state the league card shows the defaults of a closed league.
+  ASSERT_TRUE(view->leagueWidget());
+  EXPECT_EQ(view->leagueWidget()->title(), "Leagues");
+  EXPECT_FALSE(view->leagueWidget()->isActive());
 }
 
 }  // namespace

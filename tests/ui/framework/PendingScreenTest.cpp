@@ -1,0 +1,120 @@
+// The least forms of the screens and dialogs that navigation opens by name before their own
+// features exist: each is registered under its scene or template name, shows its prefab with the
+// parameter it was given, and its back or close control takes the player back.
+#include <gtest/gtest.h>
+
+#include "dialogs/games/RoomGameDialogs.h"
+#include "room/game/UserPresenceController.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/social/SocialDialogs.h"
+#include "engine/loop/SceneLoader.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
+#include "progress/inventory/AlbumScreen.h"
+#include "progress/inventory/InventoryScreen.h"
+#include "progress/leagues/ClanScreen.h"
+#include "progress/leagues/ContestScreen.h"
+#include "progress/leagues/LeaguesScreen.h"
+#include "progress/leagues/RatingsScreen.h"
+#include "progress/mentors/FreeMentorsScreen.h"
+#include "progress/mentors/MastersInfoScreen.h"
+#include "progress/mentors/MentorsScreen.h"
+#include "progress/pass/VorlPassScreen.h"
+#include "progress/pets/PetsScreen.h"
+#include "shop/offers/WheelOfFortuneScreen.h"
+#include "shop/payments/VipSystemScreen.h"
+#include "social/messages/DialogsScreen.h"
+#include "social/profile/ContactsScreen.h"
+#include "social/profile/GuestsScreen.h"
+#include "social/profile/ProfileSettingsScreen.h"
+#include "social/relations/LoveHouseScreen.h"
+#include "social/relations/UserSubscriptionsScreen.h"
+#include "social/relations/WeddingScreen.h"
+#include "support/TestSupport.h"
+#include "ui/framework/FrameworkTestScreens.h"
+#include "ui/framework/UIManager.h"
+
+namespace vorltest::framework {
+namespace {
+
+using Merovint::Utils::AsyncTask;
+
+bool Ended(const AsyncTaskPtr& t) { return t->state() == AsyncTask::State::Processed || t->state() == AsyncTask::State::Failed; }
+
+class PendingScreenTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    Step();
+  }
+  bool Run(const AsyncTaskPtr& task) {
+    engine::Engine::StepUntil([&] { return Ended(task); }, 300);
+    return task->state() == AsyncTask::State::Processed;
+  }
+  std::string Current() const { return manager->currentScreen() ? manager->currentScreen()->name() : "none"; }
+  UIManager* manager = nullptr;
+};
+
+// Referenced here, the declarations are linked into the test as they are into the app.
+const std::vector<const UiType*> kScreens = {
+    &Vorl::AlbumScreen::StaticUiType(),       &Vorl::InventoryScreen::StaticUiType(),
+    &Vorl::ClanScreen::StaticUiType(),        &Vorl::ContestScreen::StaticUiType(),
+    &Vorl::RatingsScreen::StaticUiType(),     &Vorl::LeaguesScreen::StaticUiType(),
+    &Vorl::ContactsScreen::StaticUiType(),    &Vorl::GuestsScreen::StaticUiType(),
+    &Vorl::ProfileSettingsScreen::StaticUiType(), &Vorl::DialogsScreen::StaticUiType(),
+    &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
+    &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),
+    &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
+    &Vorl::PetsScreen::StaticUiType(),        &Vorl::SpeakersRoomSelectionScreen::StaticUiType(),
+    &Vorl::WheelOfFortuneScreen::StaticUiType(), &Vorl::VipSystemScreen::StaticUiType(),
+    &Vorl::VorlPassScreen::StaticUiType(),
+};
+
+TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackButtonReturns) {
+  for (const UiType* type : kScreens) {
+    SCOPED_TRACE(type->name());
+    EXPECT_EQ(UiTypes::FindByName(type->name()), type);
+    EXPECT_EQ(type->resourceName(), type->name()) << "the scene is named after the screen";
+    ASSERT_TRUE(Run(manager->ShowScreen<ScreenA>()));
+    ASSERT_TRUE(Run(manager->ShowScreen(type, std::string("fromMeta")))) << type->name();
+    EXPECT_EQ(Current(), type->name());
+    auto* view = dynamic_cast<PendingScreenView*>(manager->currentScreen()->view());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(std::any_cast<std::string>(&view->shownParameter()));
+    EXPECT_EQ(std::any_cast<std::string>(view->shownParameter()), "fromMeta");
+    auto* back = engine::TemplateParts(view->gameObject()).Find<engine::Button>("_backButton");
+    ASSERT_TRUE(back);
+    back->Click();
+    engine::Engine::StepUntil([&] { return Current() == "ScreenA"; }, 300);
+    EXPECT_EQ(Current(), "ScreenA");
+  }
+}
+
+TEST_F(PendingScreenTest, EachDialogShowsAndItsButtonClosesIt) {
+  const std::vector<std::pair<const UiType*, std::any>> dialogs = {
+      {&Vorl::FeatureDialogs::FreeMentorsInviteDialog::StaticUiType(), {}},
+      {&Vorl::FeatureDialogs::VipSalePointGuestDialog::StaticUiType(), {}},
+      {&Vorl::FeatureDialogs::OffersBlockDialog::StaticUiType(), std::string("fromMetaBanner")},
+      {&Vorl::FeatureDialogs::StickersBoostersDialog::StaticUiType(), std::string("fromMetaBanner")},
+      {&Vorl::FeatureDialogs::WhyLeaveRoomInfoDialog::StaticUiType(), Vorl::RoomInfoParameters{}},
+  };
+  for (const auto& [type, parameter] : dialogs) {
+    SCOPED_TRACE(type->name());
+    EXPECT_EQ(UiTypes::FindByName(type->name()), type);
+    ASSERT_TRUE(Run(manager->ShowDialog(type, parameter)));
+    ASSERT_TRUE(manager->IsDialogVisible(type));
+    IDialogViewModel* model = manager->FindCachedDialog(type);
+    ASSERT_TRUE(model && model->view());
+    auto* close = engine::TemplateParts(model->view()->gameObject()).Find<engine::Button>("_closeButton");
+    ASSERT_TRUE(close);
+    close->Click();
+    Step(90);
+    EXPECT_FALSE(manager->IsDialogVisible(type));
+  }
+}
+
+}  // namespace
+}  // namespace vorltest::framework
