@@ -401,6 +401,25 @@ TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
   player->contestStats().onRewardChanged.Invoke();
 }
 
+TEST_F(LobbyViewTest, ThePlayerStateMayGoBeforeTheLobby) {
+  // A sign-out or a new start replaces the player state while the lobby scene still exists.
+  auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerStats>();
+  auto model = std::make_shared<LobbyScreen>();
+  model->Initialize(view, nullptr);
+  view->InitializeViewModel(model.get());
+  view->Show();
+  Step();
+  ASSERT_TRUE(view->playerIcon());
+  EXPECT_EQ(view->playerIcon()->profile(), player->profile().readOnly()) << "the card's icon follows the own profile";
+  engine::GameObject::Destroy(player->gameObject());
+  Step();
+  // The icon, the card and the view let go of the gone profile without reading it.
+  view->Hide();
+  model.reset();
+  engine::GameObject::Destroy(root);
+  Step();
+}
+
 TEST_F(LobbyViewTest, TheStoryCardsFollowTheirModulesAndTakeTheClubLeaguesPlace) {
   auto model = std::make_shared<LobbyScreen>();
   model->Initialize(view, nullptr);

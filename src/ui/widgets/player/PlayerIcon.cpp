@@ -113,11 +113,13 @@ void PlayerIcon::Awake() {
 std::shared_ptr<engine::Texture> PlayerIcon::avatarTexture() const { return _avatar ? _avatar->avatarTexture() : nullptr; }
 
 void PlayerIcon::UnsubscribeFromActiveGoodsChanges() {
-  if (_followed) {
+  if (_followed && (!_followedIsOwn || _followedOwner.get())) {
     _followed->onActiveFrameChanged().RemoveRegistration(_frameToken);
     _followed->onActiveHatChanged().RemoveRegistration(_hatToken);
   }
   _followed = nullptr;
+  _followedIsOwn = false;
+  _followedOwner = {};
   _frameToken = _hatToken = 0;
 }
 
@@ -125,6 +127,10 @@ void PlayerIcon::Follow() {
   UnsubscribeFromActiveGoodsChanges();
   if (!_profile) return;
   _followed = _profile;
+  if (Vorl::PlayerStats* own = Vorl::PlayerStats::Current(); own && own->profile().readOnly() == _profile) {
+    _followedIsOwn = true;
+    _followedOwner = own->weak<Vorl::PlayerStats>();
+  }
   auto self = weak<PlayerIcon>();
   _frameToken = _profile->onActiveFrameChanged().Add([self] {
     if (auto* icon = self.get()) icon->OnActiveFrameChanged();

@@ -21,6 +21,7 @@ class Texture;
 }  // namespace engine
 
 namespace Vorl {
+class PlayerStats;
 class ProfileReadOnly;
 class ShortProfileReadOnly;
 enum class Gender;
@@ -138,6 +139,10 @@ class PlayerIcon : public engine::Component {
 
   const Vorl::ProfileReadOnly* _profile = nullptr;
   const Vorl::ShortProfileReadOnly* _followed = nullptr;
+  // The own profile lives as long as its player state: a follow of it ends without touching it
+  // once that state is gone (a sign-out, a new start).
+  bool _followedIsOwn = false;
+  engine::Weak<Vorl::PlayerStats> _followedOwner;
   uint64_t _frameToken = 0;
   uint64_t _hatToken = 0;
   bool _isMale = false;
