@@ -88,3 +88,54 @@ WidgetSample FeatureLists() {
 }  // namespace
 VORL_WIDGET_SAMPLE("FeatureLists", FeatureLists())
 }  // namespace Vorl::UI::GallerySamples
+
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+using Vorl::Widgets::IItemView;
+
+// A names list over the panels, for the gallery only.
+class SampleNameRow : public engine::Component, public IItemView<std::string> {
+ public:
+  void Initialize(const std::string& data, std::function<void(const std::string&)>) override {
+    if (auto* o = gameObject()->FindChild("_name"))
+      if (auto* text = o->GetComponent<engine::Text>()) text->SetText(data);
+  }
+};
+class SampleNamesAdapter : public Vorl::Widgets::SimpleBaseOsaListAdapter<std::string> {};
+class SampleNamesPanel : public Vorl::Widgets::OsaListWithSearchPanel<SampleNamesAdapter, std::string> {};
+
+[[maybe_unused]] const bool kSampleRegistered = [] {
+  engine::ComponentRegistry::Register<SampleNameRow>("SampleNameRow");
+  engine::ComponentRegistry::Register<SampleNamesAdapter>("SampleNamesAdapter");
+  engine::ComponentRegistry::Register<SampleNamesPanel>("SampleNamesPanel");
+  return true;
+}();
+
+WidgetSample Panels() {
+  return {"List panels", {"Widgets/hdpi/ListPanelsSample"}, [](const std::vector<engine::GameObject*>& made) {
+            const std::vector<std::string> names{"Anna, 24", "Max, 27", "Katya, 22", "Leo, 30", "Sam, 25", "Noor, 23"};
+            const std::vector<std::string> none;
+            for (const char* part : {"_filled", "_empty", "_search"}) {
+              engine::GameObject* o = made[0]->FindChild(part);
+              auto* panel = o ? o->GetComponent<SampleNamesPanel>() : nullptr;
+              if (!panel) continue;
+              panel->_emptyStubPanel = o->FindChild("_emptyStubPanel");
+              panel->_searchStubPanel = o->FindChild("_searchStubPanel");
+              panel->Initialization(nullptr);
+              const std::string which = part;
+              panel->SetData(which == "_filled" ? &names : &none);
+              if (which == "_search") {
+                panel->_emptyStubPanel->SetActive(false);
+                panel->SetSearchStubActive(true);
+              }
+            }
+          }};
+}
+
+}  // namespace
+VORL_WIDGET_SAMPLE("ListPanels", Panels())
+}  // namespace Vorl::UI::GallerySamples

@@ -210,15 +210,18 @@ class BaseOsaListAdapterPanel : public engine::Component {
   TAdapter* _osaList = nullptr;
 
   virtual void Initialization(std::function<void(const T&)> onElementPressed) {
-    if (_osaList) _osaList->Initialization(std::move(onElementPressed));
+    if (auto* list = List()) list->Initialization(std::move(onElementPressed));
   }
   virtual void InsertItemsAtEnd(const std::vector<T>& items) {
-    if (_osaList) _osaList->InsertItemsAtEnd(items);
+    if (auto* list = List()) list->InsertItemsAtEnd(items);
   }
 
  protected:
-  void Awake() override {
+  // The list below the panel. In a prefab the list's component is added after the panel's wakes,
+  // so it is found on first use.
+  TAdapter* List() {
     if (!_osaList) _osaList = gameObject()->template GetComponentInChildren<TAdapter>(true);
+    return _osaList;
   }
 };
 
@@ -230,7 +233,8 @@ class OsaListWithEmptyPanel : public BaseOsaListAdapterPanel<TAdapter, T> {
 
   virtual void SetData(const std::vector<T>* data) {
     const bool empty = !data || data->empty();
-    if (!empty && this->_osaList) this->_osaList->SetData(*data);
+    if (!empty)
+      if (auto* list = this->List()) list->SetData(*data);
     if (_emptyStubPanel) _emptyStubPanel->SetActive(empty);
     HideSpinner();
   }
