@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/utils/text/LocalizationData.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
@@ -209,6 +211,32 @@ TEST_F(SimpleComponentsTest, NoticesHideThemselvesOnTheirClocks) {
   Step(4, 1.0f / 60);
   EXPECT_FALSE(badge->activeSelf());
   engine::Time::SetTimeScale(1);
+}
+
+TEST_F(SimpleComponentsTest, ComponentsSetUpWhileHiddenShowTheirTextOnceShown) {
+  // Each component on an object that starts hidden (it has not woken yet) with its "_text" part.
+  struct Case {
+    const char* name;
+    std::function<void(engine::GameObject*)> setUp;
+    std::string shown;
+  } cases[] = {
+      {"notice", [](engine::GameObject* o) { o->AddComponent<AnimatedAutoHideText>()->Show("Copied"); }, "Copied"},
+      {"hint", [](engine::GameObject* o) { o->AddComponent<HintWithText>()->Show("Tap here", false); }, "Tap here"},
+      {"caption", [](engine::GameObject* o) { o->AddComponent<ImageWithText>()->Init("Top 10"); }, "Top 10"},
+      {"cropped", [](engine::GameObject* o) { o->AddComponent<CroppedText>()->Init("Abcdefghijklmnopqrst"); }, "Abcdefghijklmn.."},
+      {"button", [](engine::GameObject* o) { o->AddComponent<ButtonWithText>()->Init(1, "OK", nullptr); }, "OK"},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* object = engine::GameObject::Create(c.name, engine::Ui::canvas());
+    object->AddComponent<engine::RectTransform>();
+    object->SetActive(false);
+    engine::GameObject* part = engine::GameObject::Create("_text", object);
+    part->AddComponent<engine::RectTransform>();
+    auto* text = part->AddComponent<engine::Text>();
+    c.setUp(object);
+    object->SetActive(true);
+    EXPECT_EQ(text->text(), c.shown) << c.name;
+  }
 }
 
 TEST_F(SimpleComponentsTest, SwayingGoesBackAndForthFromWhereItStarted) {

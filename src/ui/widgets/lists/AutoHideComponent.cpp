@@ -57,6 +57,8 @@ void AnimatedAutoHideText::Awake() {
 }
 
 void AnimatedAutoHideText::Show(const std::string& text) {
+  // A notice that starts hidden has not woken yet: its text is found on first use.
+  BindPart(_text, gameObject(), "_text");
   if (_text) _text->SetText(text);
   gameObject()->SetActive(true);
 }

@@ -14,6 +14,8 @@ void ConditionCheckComponentBase::Awake() {
 }
 
 void ConditionCheckComponentBase::Initialize(bool isSuccess) {
+  // A row that starts hidden has not woken yet: its parts are found on first use.
+  ConditionCheckComponentBase::Awake();
   _look = (isSuccess ? _successData : _unSuccessData).get();
   if (!_look) return;
   if (_background) _background->SetColor(_look->backgroundColor);
@@ -27,6 +29,7 @@ void ConditionCheckComponent::Awake() {
 }
 
 void ConditionCheckComponent::Initialize(const std::string& text, bool isCompleted) {
+  BindPart(_text, gameObject(), "_text");
   ConditionCheckComponentBase::Initialize(isCompleted);
   if (!_text) return;
   _text->SetText(text);
@@ -46,6 +49,7 @@ void ConditionCheckTextsComponent::Awake() {
 }
 
 void ConditionCheckTextsComponent::Initialize(const std::vector<std::string>& texts, bool isCompleted) {
+  ConditionCheckTextsComponent::Awake();
   ConditionCheckComponentBase::Initialize(isCompleted);
   if (texts.size() > _texts.size())
     Vorl::Logg::LogError("Texts count is less than texts count in the list. Texts count: " + std::to_string(_texts.size()) +

@@ -32,6 +32,8 @@ engine::Animator* HintWithText::AnimatorRef() {
 }
 
 void HintWithText::Show(const std::string& text, bool isPlayAnim) {
+  // A hint that starts hidden has not woken yet: its text is found on first use.
+  BindPart(_text, gameObject(), "_text");
   if (_text) _text->SetText(text);
   if (auto* appear = AppearController(); appear && appear->isAnimating()) return;
   SetActive(true);
@@ -64,6 +66,8 @@ void HintWithButton::Awake() {
 }
 
 void HintWithButton::Init(const std::string& text, std::function<void()> onButtonPressed) {
+  BindPart(_hintText, gameObject(), "_hintText");
+  if (!_canvas) _canvas = engine::RectTransform::Of(gameObject());
   if (_hintText) _hintText->SetText(text);
   _onButtonPressed = std::move(onButtonPressed);
   // The top layer is the one drawn above every screen and dialog.
@@ -84,6 +88,8 @@ void HintWithButtons::Awake() {
 }
 
 void HintWithButtons::Show(std::function<void(int)> onButtonPressed, bool isExtended) {
+  BindPart(_buttonsContainer, gameObject(), "_buttonsContainer");
+  if (!_buttonsContainer) _buttonsContainer = gameObject();
   if (_createdButtons.empty()) CreateButtons(onButtonPressed, isExtended);
   gameObject()->SetActive(true);
 }

@@ -14,7 +14,10 @@ void ImageWithText::Awake() {
   BindPart(_text, gameObject(), "_text");
 }
 
+// Each of these may be set up while it starts hidden and has not woken yet: its parts are found
+// on first use.
 void ImageWithText::Init(const std::string& text) {
+  Awake();
   if (_text) _text->SetText(text);
 }
 
@@ -24,6 +27,7 @@ void CroppedText::Awake() {
 }
 
 void CroppedText::Init(const std::string& text) {
+  Awake();
   if (_text) _text->SetText(Vorl::Utils::Extensions::GetShortString(text, _maxCharacterCount));
 }
 
@@ -33,6 +37,7 @@ void RemoteImageWithCount::Awake() {
 }
 
 void RemoteImageWithCount::Init(const std::string& url, int amount, const std::string& prefix) {
+  Awake();
   if (_image) _image->Load(url, 0.3f, {}, {}, 1.0f);
   if (_countText) _countText->SetText(prefix + std::to_string(amount));
 }
@@ -44,7 +49,7 @@ void GiftWithText::Awake() {
 
 void GiftWithText::Init(uint32_t giftId, int amount, const std::string& text) {
   // Components of inner objects are added after this one wakes: found on first use.
-  BindPart(_imageWithCount, gameObject(), "_imageWithCount");
+  Awake();
   if (_imageWithCount) _imageWithCount->Init(Vorl::Config::Gift::GetUrl(giftId), amount, "x ");
   if (_text) _text->SetText(text);
 }

@@ -54,7 +54,8 @@ void ButtonWithIdSpriteAndText::Awake() {
 
 void ButtonWithIdSpriteAndText::Init(int buttonId, const std::string& text, SpriteRef sprite,
                                      std::function<void(int)> onButtonPressed) {
-  // A copy made inactive from a template has not woken yet.
+  // A button that starts hidden (or a copy of a template) has not woken yet: its parts are found
+  // on first use, here and in the components below.
   BindPart(_image, gameObject(), "_image");
   BindPart(_text, gameObject(), "_text");
   _buttonId = buttonId;
@@ -73,12 +74,14 @@ void SelectableButton::Awake() {
 }
 
 void SelectableButton::Init(int buttonId, std::function<void(int, bool)> onButtonPressed) {
+  BindPart(_selectableItem, gameObject(), "_selectableItem");
   _buttonId = buttonId;
   _onButtonPressed = std::move(onButtonPressed);
   if (_selectableItem) _selectableItem->SetActive(false);
 }
 
 void SelectableButton::SetSelected(bool isSelected) {
+  BindPart(_selectableItem, gameObject(), "_selectableItem");
   if (_selectableItem) _selectableItem->SetActive(isSelected);
   _isSelected = isSelected;
 }
@@ -96,6 +99,7 @@ void SelectableButtonWithIdAndText::Awake() {
 void SelectableButtonWithIdAndText::Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed) {
   // Components of inner objects are added after this one wakes: found on first use.
   if (!_buttonWithIdAndText) _buttonWithIdAndText = gameObject()->GetComponentInChildren<ButtonWithText>(true);
+  BindPart(_selectableItem, gameObject(), "_selectableItem");
   SetSelected(false);
   _onButtonPressed = std::move(onButtonPressed);
   if (!_buttonWithIdAndText) return;
@@ -120,6 +124,7 @@ void FaqCategoryComponent::Awake() {
 }
 
 void FaqCategoryComponent::Init(int idx, const std::string& text, std::function<void(int)> onButtonPressed) {
+  BindPart(_buttonText, gameObject(), "_buttonText");
   _index = idx;
   _onButtonPressed = std::move(onButtonPressed);
   if (_buttonText) _buttonText->SetText(text);

@@ -40,6 +40,7 @@ void ValidateInfoPanel::Show(FooterInfoType type, const std::string& message) {
   gameObject()->SetActive(true);
   // Components of inner objects are added after this one wakes: found on first use.
   BindPart(_hintWithText, gameObject(), "_hintWithText");
+  BindPart(_icon, gameObject(), "_icon");
   StopAllCoroutines();
   StartCoroutine(HideLater());
   if (_icon) _icon->SetActive(true);
