@@ -139,3 +139,61 @@ WidgetSample Panels() {
 }  // namespace
 VORL_WIDGET_SAMPLE("ListPanels", Panels())
 }  // namespace Vorl::UI::GallerySamples
+
+#include "engine/ui/Prefab.h"
+#include "ui/widgets/lists/PoolPanelBase.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+// Competition pairs over the pooled panel, for the gallery only.
+struct SamplePair : Vorl::Widgets::PoolItemDataBase {
+  SamplePair(std::string l, std::string r, std::string s) : left(std::move(l)), right(std::move(r)), score(std::move(s)) {}
+  std::string left, right, score;
+};
+
+class SamplePairItem : public Vorl::Widgets::PoolItemBase<SamplePair> {
+ public:
+  void Initialize(const std::shared_ptr<SamplePair>& data, Vorl::Widgets::PoolPressed) override {
+    Set("_left", data->left);
+    Set("_right", data->right);
+    Set("_score", data->score);
+  }
+
+ private:
+  void Set(const std::string& part, const std::string& value) {
+    if (auto* o = gameObject()->FindChild(part))
+      if (auto* text = o->GetComponent<engine::Text>()) text->SetText(value);
+  }
+};
+
+class SamplePairsPanel : public Vorl::Widgets::PoolPanelBase<SamplePairItem, SamplePair> {};
+
+[[maybe_unused]] const bool kPoolSampleRegistered = [] {
+  engine::ComponentRegistry::Register<SamplePairItem>("SamplePairItem");
+  engine::ComponentRegistry::Register<SamplePairsPanel>("SamplePairsPanel");
+  return true;
+}();
+
+WidgetSample PoolPanel() {
+  return {"Pooled panel", {"Widgets/hdpi/PoolPanelSample"}, [](const std::vector<engine::GameObject*>& made) {
+            auto* panel = made[0]->GetComponent<SamplePairsPanel>();
+            if (!panel) return;
+            panel->_content = made[0]->FindChild("_content");
+            if (engine::GameObject* t = engine::Prefabs::FindTemplate(made[0], "_template"))
+              panel->_template = t->GetComponent<SamplePairItem>();
+            SamplePairsPanel::DataList first, second;
+            for (const char* name : {"Anna", "Max", "Katya", "Leo", "Sam"})
+              first.push_back(std::make_shared<SamplePair>(name, "Noor", "1 : 0"));
+            second.push_back(std::make_shared<SamplePair>("Anna", "Leo", "3 : 2"));
+            second.push_back(std::make_shared<SamplePair>("Max", "Sam", "1 : 4"));
+            second.push_back(std::make_shared<SamplePair>("Katya", "Noor", "2 : 2"));
+            // Filled twice: the second filling reuses three of the first five views.
+            panel->Initialize(&first, nullptr);
+            panel->Initialize(&second, nullptr);
+          }};
+}
+
+}  // namespace
+VORL_WIDGET_SAMPLE("PoolPanel", PoolPanel())
+}  // namespace Vorl::UI::GallerySamples
