@@ -18,6 +18,10 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "shop/offers/SalesSliderController.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/ProductType.h"
+#include "ui/lobby/components/BonusesStatHudPanel.h"
+#include "ui/lobby/components/EffectsPanel.h"
 #include "ui/lobby/widgets/LobbyButtons.h"
 #include "ui/lobby/widgets/LobbyWidgets.h"
 #include "ui/lobby/widgets/ProfilePanel.h"
@@ -184,9 +188,49 @@ WidgetSample StoryCards() {
           }};
 }
 
+WidgetSample TopButtons(bool relations) {
+  return {relations ? "Top buttons with relations" : "Lobby top buttons", {"Widgets/hdpi/LobbyTopPanelButtonsPanel"},
+          [relations](const std::vector<engine::GameObject*>& made) {
+            auto* panel = made[0]->GetComponent<LobbyTopPanelButtonsPanel>();
+            if (!panel) return;
+            panel->Initialize(nullptr, [](LobbyTopPanelButtonsPanel::ButtonType) {}, relations);
+            if (relations && panel->_relationsButton) panel->_relationsButton->SetCount(2);
+          }};
+}
+
+WidgetSample Effects() {
+  return {"Effect prizes", {"Widgets/hdpi/EffectsPanel"}, [](const std::vector<engine::GameObject*>& made) {
+            auto* panel = made[0]->GetComponent<EffectsPanel>();
+            if (!panel) return;
+            Vorl::EffectsList list;
+            list.roomEnterEffects = {Vorl::EffectItem{}};
+            list.roomEnterEffects[0].effectId = 3;
+            list.roomEnterEffects[0].duration = 3 * 86400;
+            list.moveToCenterEffects = {Vorl::EffectItem{}};
+            list.moveToCenterEffects[0].effectId = 5;
+            list.CheckTypes();
+            panel->InitializeEffects(list);
+          }};
+}
+
+WidgetSample Bonuses() {
+  return {"Room bonus counts", {"Widgets/hdpi/BonusesStatHudPanel"}, [](const std::vector<engine::GameObject*>& made) {
+            auto* stats = engine::Scene::FindObjectOfType<Vorl::PlayerStats>(true);
+            if (!stats) stats = engine::GameObject::Create("SamplePlayer")->AddComponent<Vorl::PlayerStats>();
+            stats->profile().products = {{Vorl::ProductType::Chance, 12}, {Vorl::ProductType::Kick, 3}, {Vorl::ProductType::WheelOfFortune, 1500}};
+            // The counts are read when the panel is enabled.
+            made[0]->SetActive(false);
+            made[0]->SetActive(true);
+          }};
+}
+
 }  // namespace
 
 VORL_WIDGET_SAMPLE("LobbyButtons", Buttons())
+VORL_WIDGET_SAMPLE("LobbyTopButtons", TopButtons(false))
+VORL_WIDGET_SAMPLE("LobbyTopButtonsRelations", TopButtons(true))
+VORL_WIDGET_SAMPLE("EffectPrizes", Effects())
+VORL_WIDGET_SAMPLE("RoomBonusCounts", Bonuses())
 VORL_WIDGET_SAMPLE("ProfilePanel", Profile())
 VORL_WIDGET_SAMPLE("SaleSlides", Slides())
 VORL_WIDGET_SAMPLE("StoryLobbyCards", StoryCards())

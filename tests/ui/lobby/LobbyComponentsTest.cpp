@@ -7,6 +7,13 @@
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "notifications/EffectPrizeViewWithDuration.h"
+#include "ui/lobby/components/BonusesStatHudPanel.h"
+#include "ui/lobby/components/EffectsPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
@@ -193,6 +200,51 @@ TEST_F(TextThemeTest, TheTextAndItsOutlineTakeTheBuildThemeAndAnExplicitTypeWins
     EXPECT_EQ(ColorThemes::GetColorMaxDistance(text->color(), row.text), 0);
     EXPECT_EQ(ColorThemes::GetColorMaxDistance(outline->color(), row.outline), 0);
   }
+}
+
+class RewardPanelsTest : public vorltest::EngineTest {};
+
+TEST_F(RewardPanelsTest, EffectViewsAreMadeOnePerEffectAndOnlyTheLatestCallsAreListed) {
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/EffectsPanel", engine::Ui::canvas());
+  ASSERT_TRUE(root);
+  auto* panel = root->GetComponent<EffectsPanel>();
+  ASSERT_TRUE(panel);
+  Step();
+  Vorl::EffectsList list;
+  list.roomEnterEffects.resize(1);
+  list.roomEnterEffects[0].effectId = 3;
+  list.roomEnterEffects[0].duration = 2 * 86400;
+  list.playerChooseEffects.resize(1);
+  list.playerChooseEffects[0].effectId = 8;
+  list.CheckTypes();
+  panel->InitializeEffects(list);
+  ASSERT_EQ(panel->effectsViews().size(), 2u);
+  auto* timed = panel->effectsViews()[0];
+  EXPECT_EQ(timed->effect().effectId, 3);
+  EXPECT_TRUE(timed->_timePanel->activeSelf());
+  EXPECT_FALSE(timed->_time->text().empty());
+  EXPECT_FALSE(panel->effectsViews()[1]->_timePanel->activeSelf()) << "an effect without a duration shows no time";
+  panel->InitializeEffects(Vorl::EffectsList{});
+  EXPECT_TRUE(panel->effectsViews().empty()) << "a new call lists only its own views";
+  EXPECT_TRUE(timed->gameObject()->activeSelf()) << "the earlier views stay where they are";
+  panel->AddToAnimateRewards();  // no effects catalogue: nothing flies, nothing breaks
+}
+
+TEST_F(RewardPanelsTest, BonusCountsAreReadAtEachEnablingInTheShortForm) {
+  auto* player = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/BonusesStatHudPanel", engine::Ui::canvas());
+  ASSERT_TRUE(root);
+  auto* hud = root->GetComponent<BonusesStatHudPanel>();
+  ASSERT_TRUE(hud);
+  Step();
+  EXPECT_EQ(hud->_chancesCount->text(), "0");
+  player->profile().products = {{Vorl::ProductType::Chance, 12}, {Vorl::ProductType::Kick, 3}, {Vorl::ProductType::WheelOfFortune, 1500}};
+  EXPECT_EQ(hud->_chancesCount->text(), "0") << "read when enabled, not on every change";
+  hud->SetActive(false);
+  hud->SetActive(true);
+  EXPECT_EQ(hud->_chancesCount->text(), "12");
+  EXPECT_EQ(hud->_kicksCount->text(), "3");
+  EXPECT_EQ(hud->_wheelsCount->text(), "1K");
 }
 
 }  // namespace

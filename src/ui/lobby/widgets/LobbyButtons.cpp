@@ -226,7 +226,10 @@ void LobbyTopPanelButtonsPanel::Initialize(const std::shared_ptr<const ShortProf
   BindParts();
   _onButtonPressed = std::move(onButtonPressed);
   auto show = [](LobbyButton* b, bool on) {
-    if (b) b->gameObject()->SetActive(on);
+    if (!b) return;
+    b->gameObject()->SetActive(on);
+    // A button shown for the first time lays out its badge again: no count, no badge.
+    if (on) b->UpdateCount(b->count());
   };
   show(_ratingButton, !isRelationsEnabled);
   show(_hallOfFameButton, !isRelationsEnabled);
