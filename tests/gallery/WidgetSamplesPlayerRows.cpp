@@ -4,6 +4,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
+#include "data/player/ShortProfile.h"
 #include "engine/loop/Scene.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/UiElements.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerDataView.h"
+#include "ui/widgets/player/PlayerIconVariants.h"
 #include "ui/widgets/player/SmallButtons.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -127,8 +129,27 @@ WidgetSample Avatars() {
           }};
 }
 
+WidgetSample BorderedIcon() {
+  return {"Hall of fame border", {"Widgets/hdpi/PlayerIconWithAvatarBorder"}, [](const std::vector<engine::GameObject*>& made) {
+            const bool own = !Vorl::GameConfig::hasInstance();
+            Vorl::GameConfig* config = own ? engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>() : nullptr;
+            auto& modules = Vorl::Config::ModulesConfig::instance();
+            modules.Setup();
+            modules.UpdateModules({{"hall_of_fame", true, {"{}"}}});
+            auto* icon = made[0]->GetComponent<PlayerIconWithAvatarBorder>();
+            Vorl::ShortProfile profile;
+            profile.avatarBorderId = 7;
+            if (icon) icon->Initialize(profile);
+            if (auto* avatar = made[0]->GetComponentInChildren<PlayerAvatar>(true); avatar && avatar->rawImage())
+              avatar->rawImage()->SetTexture(Photo(150, 200, 255));
+            modules.DisableModules({"hall_of_fame"});
+            if (config) engine::GameObject::Destroy(config->gameObject());
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("PlayerIconWithAvatarBorder", BorderedIcon())
 VORL_WIDGET_SAMPLE("SmallButtons", Buttons())
 VORL_WIDGET_SAMPLE("PlayerDataView", MemberRow())
 VORL_WIDGET_SAMPLE("NameLines", Names())

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "net/records/Good.h"
+
 #include "data/config/GameConfig.h"
 #include "data/config/StoreProductRecords.h"
 #include "data/config/InventoryConfig.h"
@@ -79,11 +81,18 @@ TEST_F(GoodViewsTest, RarityComesFromTheCatalogueForFramesHatsAndIconsOnly) {
     if (c.logged) EXPECT_TRUE(logs.Contains(c.logged)) << c.name;
     else EXPECT_FALSE(logs.Contains("[FrameRarityData]")) << c.name;
   }
+  // Album prizes name their kind by text: "frame", "hat", anything else an icon.
+  const struct {
+    Vorl::Albums::Good good;
+    uint32_t expected;
+  } prizes[] = {{{"frame", "12", 3}, 3}, {{"hat", "5", 1}, 4}, {{"sticker", "5", 1}, 0}, {{"", "12", 0}, 0}};
+  for (const auto& p : prizes) EXPECT_EQ(FrameRarityData::GetRarityOfGood(&p.good), p.expected) << p.good.type;
+  EXPECT_EQ(FrameRarityData::GetRarityOfGood(static_cast<const Vorl::Albums::Good*>(nullptr)), 0u);
   config->inventory.reset();
   logs.Clear();
   EXPECT_EQ(FrameRarityData::GetFrameRarity("12"), 0u);
   EXPECT_TRUE(logs.Contains("[FrameRarityData] Gameconfig.instance.inventory is null"));
-  EXPECT_EQ(FrameRarityData::GetRarityOfGood(nullptr), 0u);
+  EXPECT_EQ(FrameRarityData::GetRarityOfGood(static_cast<const Vorl::Artifact*>(nullptr)), 0u);
 }
 
 TEST_F(GoodViewsTest, StickerShowsKnownLooksAndServerNames) {

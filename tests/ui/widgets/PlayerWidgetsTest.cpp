@@ -179,3 +179,71 @@ TEST_F(SmallWidgetsTest, CityLineFillBarAndPlayerTextInPopups) {
 }
 
 }  // namespace
+
+#include "data/config/ModulesConfig.h"
+#include "data/player/ShortProfile.h"
+#include "room/screen/PlayerAvatarBorderView.h"
+#include "ui/widgets/player/PlayerIconVariants.h"
+
+namespace {
+
+TEST_F(PlayerWidgetsTest, AMissingCatalogueEntryIsLoggedOnceAndNothingIsFetched) {
+  config->frames.allowAllFramesAnimated = true;
+  vorltest::LogCapture log;
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIcon", engine::Ui::canvas());
+  auto* icon = root->GetComponent<PlayerIcon>();
+  Vorl::ExpiredGood frame;
+  frame.id = "99";
+  frame.level = 7;
+  icon->Initialize(nullptr, Vorl::Gender::Female, &frame, nullptr);
+  Step(10);
+  int lines = 0;
+  for (const auto& line : log.Lines())
+    if (line.find("Can't load frame: can't find invetory item with id:99") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1) << "the static and the animated load share the one look-up";
+  EXPECT_EQ(server.RequestCount("content/bundle/f99"), 0);
+  EXPECT_EQ(icon->frameAnimated(), nullptr);
+}
+
+TEST_F(PlayerWidgetsTest, HallOfFameBorderOnlyWhileTheHallOfFameIsOn) {
+  auto& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.Reset();
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIconWithAvatarBorder", engine::Ui::canvas());
+  Step(1);
+  auto* withBorder = root->GetComponent<PlayerIconWithAvatarBorder>();
+  ASSERT_NE(withBorder, nullptr);
+  Vorl::ShortProfile profile;
+  profile.avatarBorderId = 7;
+  Vorl::ExpiredGood frame;
+  frame.type = Vorl::Artifact::Type::Frames;
+  frame.id = "7";
+  frame.level = 2;
+  profile.activeGoods = {frame};
+  auto borders = [&] {
+    Step(1);  // a border taken away goes at the end of the frame
+    return root->FindChild("_avatarBorderView")->children().size();
+  };
+
+  withBorder->Initialize(profile);
+  EXPECT_EQ(borders(), 0u) << "hall of fame off";
+  auto* icon = withBorder->_playerIcon;
+  ASSERT_TRUE(Pump([&] { return icon->frameStatic() && !icon->frameStatic()->children().empty(); }));
+  EXPECT_EQ(server.RequestCount("content/bundle/f7-2-female.bundle") + server.RequestCount("content/bundle/f7-2-all.bundle"), 1)
+      << "the profile's active frame";
+
+  modules.UpdateModules({{"hall_of_fame", true, {"{}"}}});
+  withBorder->Initialize(profile);
+  EXPECT_EQ(borders(), 1u);
+  withBorder->Initialize(profile);
+  EXPECT_EQ(borders(), 1u) << "the old border goes before the new one comes";
+  profile.avatarBorderId = 0;
+  withBorder->Initialize(profile);
+  EXPECT_EQ(borders(), 0u) << "no border id: cleared";
+  profile.avatarBorderId = 12;
+  withBorder->Initialize(profile);
+  EXPECT_EQ(borders(), 0u) << "an id the table lacks shows nothing";
+  modules.Reset();
+}
+
+}  // namespace

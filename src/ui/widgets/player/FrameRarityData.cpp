@@ -9,6 +9,7 @@
 #include "data/config/InventoryConfig.h"
 #include "data/player/GoodsRecords.h"
 #include "engine/device/Folders.h"
+#include "net/records/Good.h"
 #include "engine/ui/Ui.h"
 
 namespace Vorl::Widgets {
@@ -35,7 +36,15 @@ std::string Text(const nlohmann::json& entry, const char* key) {
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-uint32_t CatalogueRarity(Vorl::Artifact::Type type, const std::string& id, const char* word) {
+struct LookupTexts {
+  const char* groupMissing;
+  const char* itemMissing;
+};
+constexpr LookupTexts kFrameTexts{"[FrameRarityData] frame inventory group is null", "[FrameRarityData] relevant frame was not found"};
+constexpr LookupTexts kHatTexts{"[FrameRarityData] hat inventory group is null", "[FrameRarityData] relevant hat was not found"};
+constexpr LookupTexts kIconTexts{"[FrameRarityData] icon inventory group is null", "[FrameRarityData] relevant icon was not found"};
+
+uint32_t CatalogueRarity(Vorl::Artifact::Type type, const std::string& id, const LookupTexts& texts) {
   const Vorl::GameConfig* config = Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance() : nullptr;
   const Vorl::Config::InventoryConfig* inventory = config ? config->inventory.get() : nullptr;
   if (!inventory) {
@@ -44,12 +53,12 @@ uint32_t CatalogueRarity(Vorl::Artifact::Type type, const std::string& id, const
   }
   const Vorl::Config::InventoryGroup* group = inventory->GetGroup(type);
   if (!group) {
-    Vorl::Logg::LogError(std::string("[FrameRarityData] ") + word + " inventory group is null");
+    Vorl::Logg::LogError(texts.groupMissing);
     return 0;
   }
   const Vorl::InventoryItem* item = Vorl::Config::InventoryConfig::FindItem(group, id);
   if (!item) {
-    Vorl::Logg::LogError(std::string("[FrameRarityData] relevant ") + word + " was not found");
+    Vorl::Logg::LogError(texts.itemMissing);
     return 0;
   }
   return item->rarity;
@@ -116,8 +125,17 @@ uint32_t FrameRarityData::GetRarityOfGood(const Vorl::Artifact* good) {
   }
 }
 
-uint32_t FrameRarityData::GetFrameRarity(const std::string& id) { return CatalogueRarity(Vorl::Artifact::Type::Frames, id, "frame"); }
-uint32_t FrameRarityData::GetHatRarity(const std::string& id) { return CatalogueRarity(Vorl::Artifact::Type::Hats, id, "hat"); }
-uint32_t FrameRarityData::GetIconRarity(const std::string& id) { return CatalogueRarity(Vorl::Artifact::Type::Icons, id, "icon"); }
+uint32_t FrameRarityData::GetRarityOfGood(const Vorl::Albums::Good* good) {
+  if (!good) return 0;
+  switch (good->artifactType()) {
+    case Vorl::Artifact::Type::Frames: return GetFrameRarity(good->itemId);
+    case Vorl::Artifact::Type::Hats: return GetHatRarity(good->itemId);
+    default: return GetIconRarity(good->itemId);
+  }
+}
+
+uint32_t FrameRarityData::GetFrameRarity(const std::string& id) { return CatalogueRarity(Vorl::Artifact::Type::Frames, id, kFrameTexts); }
+uint32_t FrameRarityData::GetHatRarity(const std::string& id) { return CatalogueRarity(Vorl::Artifact::Type::Hats, id, kHatTexts); }
+uint32_t FrameRarityData::GetIconRarity(const std::string& id) { return CatalogueRarity(Vorl::Artifact::Type::Icons, id, kIconTexts); }
 
 }  // namespace Vorl::Widgets

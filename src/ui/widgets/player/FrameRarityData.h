@@ -9,6 +9,9 @@
 namespace Vorl {
 struct Artifact;
 }
+namespace Vorl::Albums {
+struct Good;
+}
 
 namespace Vorl::Widgets {
 
@@ -60,6 +63,8 @@ class FrameRarityData {
 
   // Frames, hats and icons take their rarity from the catalogue, every other kind carries its own.
   static uint32_t GetRarityOfGood(const Vorl::Artifact* good);
+  // An album prize: by its kind (frame, hat, otherwise icon) and its item id.
+  static uint32_t GetRarityOfGood(const Vorl::Albums::Good* good);
   static uint32_t GetFrameRarity(const std::string& id);
   static uint32_t GetHatRarity(const std::string& id);
   static uint32_t GetIconRarity(const std::string& id);

@@ -35,6 +35,9 @@ using Merovint::Utils::CoroutinesHost;
 namespace Vorl::Widgets {
 namespace {
 
+constexpr const char* kFrameMissing = "Can't load frame: can't find invetory item with id:";
+constexpr const char* kHatMissing = "Can't load hat: can't find invetory item with id:";
+
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
 }
@@ -158,10 +161,10 @@ void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile, const Vorl::Ex
   }
   _profile = profile;
   if (!profile) return;
-  _isMale = profile->gender() == Vorl::Gender::Male;
+  _gender = profile->gender();
   Follow();
-  _frame = frame ? std::optional<Vorl::ExpiredGood>(*frame) : std::nullopt;
-  _hat = hat ? std::optional<Vorl::ExpiredGood>(*hat) : std::nullopt;
+  _frameExpiredGood = frame ? std::optional<Vorl::ExpiredGood>(*frame) : std::nullopt;
+  _hatExpiredGood = hat ? std::optional<Vorl::ExpiredGood>(*hat) : std::nullopt;
   LoadFrame();
   LoadHat();
   LoadEffect(profile->avatarMaskId());
@@ -245,7 +248,7 @@ bool HasOwnLoop(const Vorl::Config::AnimationFixConfig& fix, const std::string& 
 
 void PlayerIcon::CheckSpecialLoop() {
   const Vorl::Config::AnimationFixConfig* fix = AnimationFix();
-  if (!fix || !_frame || !HasOwnLoop(*fix, _frame->id) || static_cast<int32_t>(_frame->level) != fix->special) return;
+  if (!fix || !_frameExpiredGood || !HasOwnLoop(*fix, _frameExpiredGood->id) || static_cast<int32_t>(_frameExpiredGood->level) != fix->special) return;
   if (!isActiveAndEnabled()) return;
   StopSpecialLoop();
   _specialLoop = StartCoroutine(SpecialLoop(static_cast<float>(fix->specialStartCooldown)));
@@ -259,8 +262,8 @@ engine::Routine PlayerIcon::SpecialLoop(float cooldown) {
 }
 
 void PlayerIcon::TryPlaySpecialAnimationInRoom() {
-  if (!_frame) return;
-  if (const Vorl::Config::AnimationFixConfig* fix = AnimationFix(); fix && HasOwnLoop(*fix, _frame->id)) return;
+  if (!_frameExpiredGood) return;
+  if (const Vorl::Config::AnimationFixConfig* fix = AnimationFix(); fix && HasOwnLoop(*fix, _frameExpiredGood->id)) return;
   PlaySpecialAnimation();
 }
 
@@ -273,9 +276,9 @@ void PlayerIcon::Initialize(const std::shared_ptr<Vorl::UserPhoto>& photo, Vorl:
                             const Vorl::ExpiredGood* hat) {
   UnsubscribeFromActiveGoodsChanges();
   _profile = nullptr;
-  _isMale = gender == Vorl::Gender::Male;
-  _frame = frame ? std::optional<Vorl::ExpiredGood>(*frame) : std::nullopt;
-  _hat = hat ? std::optional<Vorl::ExpiredGood>(*hat) : std::nullopt;
+  _gender = gender;
+  _frameExpiredGood = frame ? std::optional<Vorl::ExpiredGood>(*frame) : std::nullopt;
+  _hatExpiredGood = hat ? std::optional<Vorl::ExpiredGood>(*hat) : std::nullopt;
   LoadFrame();
   LoadHat();
   if (_avatar) _avatar->LoadAvatar(photo, false);
@@ -283,17 +286,21 @@ void PlayerIcon::Initialize(const std::shared_ptr<Vorl::UserPhoto>& photo, Vorl:
 
 std::string PlayerIcon::SexText(const Vorl::InventoryItem* item) const {
   if (!item || !item->splitSex) return "all";
-  return _isMale ? "male" : "female";
+  return _gender == Vorl::Gender::Male ? "male" : "female";
 }
 
-const Vorl::InventoryItem* PlayerIcon::FindItem(Vorl::Artifact::Type type, const std::string& id, const char* what) const {
+const Vorl::InventoryItem* PlayerIcon::FindItem(Vorl::Artifact::Type type, const std::string& id, const char* missingText) const {
   Vorl::GameConfig* config = Config();
   const Vorl::Config::InventoryConfig* inventory = config ? config->inventory.get() : nullptr;
   const Vorl::Config::InventoryGroup* group = inventory ? inventory->GetGroup(type) : nullptr;
   const Vorl::InventoryItem* item = Vorl::Config::InventoryConfig::FindItem(group, id);
   if (group && !group->items.empty() && !item)
-    Vorl::Logg::LogError(std::string("Can't load ") + what + ": can't find invetory item with id:" + id);
+    Vorl::Logg::LogError(missingText + id);
   return item;
+}
+
+std::shared_ptr<const Vorl::InventoryItem> PlayerIcon::Copy(const Vorl::InventoryItem* item) {
+  return item ? std::make_shared<const Vorl::InventoryItem>(*item) : nullptr;
 }
 
 engine::Weak<engine::GameObject> PlayerIcon::MakeLayerChild(engine::RectTransform* layer, const std::string& name, bool fillLayer) {
@@ -329,7 +336,7 @@ void PlayerIcon::LoadFrame() {
   _animatedFrameAnimator = nullptr;
   Stop(_staticFrameLoad);
   Stop(_animatedFrameLoad);
-  if (!_frame) return;
+  if (!_frameExpiredGood) return;
   Vorl::GameConfig* config = Config();
   if (!config || !config->inventory) {
     Vorl::Logg::LogError("GameConfig.instance.inventory is null in PlayerIcon.LoadFrame");
@@ -339,12 +346,13 @@ void PlayerIcon::LoadFrame() {
     Vorl::Logg::LogError("Can't load frame: frames inventory group not found");
     return;
   }
+  _profileFrameInventoryItem = Copy(FindItem(Vorl::Artifact::Type::Frames, _frameExpiredGood->id, kFrameMissing));
   const auto& settings = config->frames;
   if (DebugGoodsEnabled()) {
     _animatedFrameLoad = CoroutinesHost::StartCoroutine(DebugFrameLoad());
     return;
   }
-  if (settings.allowAllFramesAnimated && static_cast<int>(_frame->level) >= settings.minAvailableAnimatedLevel)
+  if (settings.allowAllFramesAnimated && static_cast<int>(_frameExpiredGood->level) >= settings.minAvailableAnimatedLevel)
     _animatedFrameLoad = CoroutinesHost::StartCoroutine(AnimatedFrameLoad(true));
   else
     _staticFrameLoad = CoroutinesHost::StartCoroutine(StaticFrameLoad());
@@ -352,13 +360,13 @@ void PlayerIcon::LoadFrame() {
 
 engine::Routine PlayerIcon::StaticFrameLoad() {
   auto self = weak<PlayerIcon>();
-  const Vorl::InventoryItem* item = _frame ? FindItem(Vorl::Artifact::Type::Frames, _frame->id, "frame") : nullptr;
-  if (item && _frame) {
+  const auto item = _profileFrameInventoryItem;
+  if (item && _frameExpiredGood) {
     const auto& settings = Config()->frames;
-    const int level = StaticFrameLevel(static_cast<int>(_frame->level), settings.minAvailableAnimatedLevel,
+    const int level = StaticFrameLevel(static_cast<int>(_frameExpiredGood->level), settings.minAvailableAnimatedLevel,
                                        settings.maxAvailableFramesLevel);
     _frameStatic = MakeLayerChild(_frameRoot, "Static", true);
-    co_await LoadGood(true, _frame->id, std::to_string(level), SexText(item), item->languages, _frameStatic, true);
+    co_await LoadGood(true, _frameExpiredGood->id, std::to_string(level), SexText(item.get()), item->languages, _frameStatic, true);
   }
   if (self) _staticFrameLoad = {};
 }
@@ -368,12 +376,12 @@ engine::Routine PlayerIcon::AnimatedFrameLoad(bool preloadStatic) {
   StopSpecialLoop();
   if (preloadStatic) co_await StaticFrameLoad();
   if (!self) co_return;
-  const Vorl::InventoryItem* item = _frame ? FindItem(Vorl::Artifact::Type::Frames, _frame->id, "frame") : nullptr;
+  const auto item = _profileFrameInventoryItem;
   const auto& settings = Config()->frames;
-  if (item && _frame && static_cast<int>(_frame->level) >= settings.minAvailableAnimatedLevel) {
+  if (item && _frameExpiredGood && static_cast<int>(_frameExpiredGood->level) >= settings.minAvailableAnimatedLevel) {
     _frameAnimated = MakeLayerChild(_frameRoot, "Animated", true);
-    const int level = std::min(static_cast<int>(_frame->level), settings.maxAvailableFramesLevel);
-    co_await LoadGood(true, _frame->id, std::to_string(level), SexText(item), item->languages, _frameAnimated, false);
+    const int level = std::min(static_cast<int>(_frameExpiredGood->level), settings.maxAvailableFramesLevel);
+    co_await LoadGood(true, _frameExpiredGood->id, std::to_string(level), SexText(item.get()), item->languages, _frameAnimated, false);
     if (!self) co_return;
     if (engine::GameObject* animated = _frameAnimated.get()) _animatedFrameAnimator = animated->GetComponentInChildren<engine::Animator>(true);
     CheckSpecialLoop();
@@ -399,7 +407,7 @@ void PlayerIcon::LoadHat() {
   Stop(_staticHatLoad);
   Stop(_animatedHatLoad);
   CallHatLoaded();
-  if (!_hat) return;
+  if (!_hatExpiredGood) return;
   Vorl::GameConfig* config = Config();
   if (!config || !config->inventory) {
     Vorl::Logg::LogError("GameConfig.instance.inventory is null in PlayerIcon.LoadHat");
@@ -409,7 +417,8 @@ void PlayerIcon::LoadHat() {
     Vorl::Logg::LogError("Can't load hat: hats inventory group not found");
     return;
   }
-  const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Hats, _hat->id, "hat");
+  _profileHatInventoryItem = Copy(FindItem(Vorl::Artifact::Type::Hats, _hatExpiredGood->id, kHatMissing));
+  const auto item = _profileHatInventoryItem;
   if (DebugGoodsEnabled()) {
     _animatedHatLoad = CoroutinesHost::StartCoroutine(DebugHatLoad());
     return;
@@ -424,10 +433,10 @@ engine::Routine PlayerIcon::StaticHatLoad() {
   auto self = weak<PlayerIcon>();
   _onRoutineHatLoaded = std::move(onHatLoaded);
   onHatLoaded = nullptr;
-  const Vorl::InventoryItem* item = _hat ? FindItem(Vorl::Artifact::Type::Hats, _hat->id, "hat") : nullptr;
-  if (!item || !_hat) co_return;
+  const auto item = _profileHatInventoryItem;
+  if (!item || !_hatExpiredGood) co_return;
   _hatStatic = MakeLayerChild(_hatRoot, "Static", false);
-  co_await LoadGood(false, _hat->id, "static", SexText(item), item->languages, _hatStatic, true);
+  co_await LoadGood(false, _hatExpiredGood->id, "static", SexText(item.get()), item->languages, _hatStatic, true);
   if (!self) co_return;
   _staticHatLoad = {};
   CallHatLoaded();
@@ -439,10 +448,10 @@ engine::Routine PlayerIcon::AnimatedHatLoad(bool preloadStatic) {
   if (!self) co_return;
   _onRoutineHatLoaded = std::move(onHatLoaded);
   onHatLoaded = nullptr;
-  const Vorl::InventoryItem* item = _hat ? FindItem(Vorl::Artifact::Type::Hats, _hat->id, "hat") : nullptr;
-  if (item && _hat) {
+  const auto item = _profileHatInventoryItem;
+  if (item && _hatExpiredGood) {
     _hatAnimated = MakeLayerChild(_hatRoot, "Animated", false);
-    co_await LoadGood(false, _hat->id, "animated", SexText(item), item->languages, _hatAnimated, false);
+    co_await LoadGood(false, _hatExpiredGood->id, "animated", SexText(item.get()), item->languages, _hatAnimated, false);
     if (!self) co_return;
     if (preloadStatic) {
       DestroyObject(_hatStatic);
@@ -523,7 +532,7 @@ engine::Routine PlayerIcon::DebugFrameLoad() {
   auto self = weak<PlayerIcon>();
   DestroyChildren(_frameRoot);
   const std::string id = std::to_string(RandomId(1, 100));
-  const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Frames, id, "frame");
+  const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Frames, id, kFrameMissing);
   _frameAnimated = MakeLayerChild(_frameRoot, "Animated", true);
   co_await LoadGood(true, id, "3", item ? SexText(item) : "all", item ? item->languages : std::vector<std::string>{},
                     _frameAnimated, false);
@@ -538,7 +547,7 @@ engine::Routine PlayerIcon::DebugHatLoad() {
   _onRoutineHatLoaded = std::move(onHatLoaded);
   onHatLoaded = nullptr;
   const std::string id = std::to_string(RandomId(1, 21));
-  const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Hats, id, "hat");
+  const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Hats, id, kHatMissing);
   _hatAnimated = MakeLayerChild(_hatRoot, "Animated", false);
   if (engine::GameObject* holder = _hatAnimated.get()) holder->GetComponent<engine::RectTransform>()->SetSize({0, 0});
   co_await LoadGood(false, id, "animated", item ? SexText(item) : "all", item ? item->languages : std::vector<std::string>{},
@@ -551,9 +560,9 @@ engine::Routine PlayerIcon::DebugHatLoad() {
 void PlayerIcon::OnActiveFrameChanged() {
   if (!_profile) return;
   const Vorl::ExpiredGood* active = _profile->GetActiveFrame();
-  if (!active || (_frame && *_frame == *active)) return;
+  if (!active || (_frameExpiredGood && *_frameExpiredGood == *active)) return;
   UnsubscribeFromActiveGoodsChanges();
-  _frame = *active;
+  _frameExpiredGood = *active;
   LoadFrame();
   Follow();
 }
@@ -576,11 +585,11 @@ engine::Routine PlayerIcon::HatChange(std::optional<Vorl::ExpiredGood> hat) {
   _hatLoadingHolder = nullptr;
   if (auto holder = _routineHatLoadingHolder) co_await engine::WaitFor(*holder);
   if (!self) co_return;
-  const bool same = (!hat && !_hat) || (hat && _hat && *hat == *_hat);
+  const bool same = (!hat && !_hatExpiredGood) || (hat && _hatExpiredGood && *hat == *_hatExpiredGood);
   if (!same) {
     DestroyChildren(_hatRoot);
     UnsubscribeFromActiveGoodsChanges();
-    _hat = hat;
+    _hatExpiredGood = hat;
     LoadHat();
     Follow();
   }
@@ -595,17 +604,19 @@ void PlayerIcon::Reset() {
   StopSpecialLoop();
   DestroyEffectNow();
   ClearLayers();
-  _frame.reset();
-  _hat.reset();
+  _frameExpiredGood.reset();
+  _hatExpiredGood.reset();
+  _profileFrameInventoryItem.reset();
+  _profileHatInventoryItem.reset();
 }
 
 void PlayerIcon::SetAnimationsEnabled(bool enabled) {
   Vorl::GameConfig* config = Config();
   if (!config || config->frames.allowAllFramesAnimated) return;
   if (enabled) {
-    if (!_frameAnimated && !_animatedFrameLoad.IsRunning() && _frameRoot && _frame)
+    if (!_frameAnimated && !_animatedFrameLoad.IsRunning() && _frameRoot && _frameExpiredGood)
       _animatedFrameLoad = CoroutinesHost::StartCoroutine(AnimatedFrameLoad(false));
-    if (!_hatAnimated && !_animatedHatLoad.IsRunning() && _hatRoot && _hat)
+    if (!_hatAnimated && !_animatedHatLoad.IsRunning() && _hatRoot && _hatExpiredGood)
       _animatedHatLoad = CoroutinesHost::StartCoroutine(AnimatedHatLoad(false));
     return;
   }

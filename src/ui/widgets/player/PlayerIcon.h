@@ -80,8 +80,8 @@ class PlayerIcon : public engine::Component {
   const Vorl::ProfileReadOnly* profile() const { return _profile; }
   PlayerAvatar* avatar() const { return _avatar; }
   engine::RectTransform* hatRoot() const { return _hatRoot; }
-  const Vorl::ExpiredGood* frame() const { return _frame ? &*_frame : nullptr; }
-  const Vorl::ExpiredGood* hat() const { return _hat ? &*_hat : nullptr; }
+  const Vorl::ExpiredGood* frame() const { return _frameExpiredGood ? &*_frameExpiredGood : nullptr; }
+  const Vorl::ExpiredGood* hat() const { return _hatExpiredGood ? &*_hatExpiredGood : nullptr; }
   engine::GameObject* frameStatic() const { return _frameStatic.get(); }
   engine::GameObject* frameAnimated() const { return _frameAnimated.get(); }
   engine::GameObject* hatStatic() const { return _hatStatic.get(); }
@@ -133,7 +133,9 @@ class PlayerIcon : public engine::Component {
   engine::Routine LoadGood(bool isFrame, std::string id, std::string levelOrType, std::string sex,
                            std::vector<std::string> languages, engine::Weak<engine::GameObject> parent, bool isStatic);
   std::string SexText(const Vorl::InventoryItem* item) const;
-  const Vorl::InventoryItem* FindItem(Vorl::Artifact::Type type, const std::string& id, const char* what) const;
+  // The catalogue entry, logged with `missingText` and the id when a catalogue with entries lacks it.
+  const Vorl::InventoryItem* FindItem(Vorl::Artifact::Type type, const std::string& id, const char* missingText) const;
+  static std::shared_ptr<const Vorl::InventoryItem> Copy(const Vorl::InventoryItem* item);
   engine::Weak<engine::GameObject> MakeLayerChild(engine::RectTransform* layer, const std::string& name, bool fillLayer);
   void CallHatLoaded();
 
@@ -145,9 +147,13 @@ class PlayerIcon : public engine::Component {
   engine::Weak<Vorl::PlayerStats> _followedOwner;
   uint64_t _frameToken = 0;
   uint64_t _hatToken = 0;
-  bool _isMale = false;
-  std::optional<Vorl::ExpiredGood> _frame;
-  std::optional<Vorl::ExpiredGood> _hat;
+  Vorl::Gender _gender{};
+  std::optional<Vorl::ExpiredGood> _frameExpiredGood;
+  // The catalogue entries of the shown frame and hat, found when each is loaded (none when the
+  // catalogue lacks them).
+  std::shared_ptr<const Vorl::InventoryItem> _profileFrameInventoryItem;
+  std::shared_ptr<const Vorl::InventoryItem> _profileHatInventoryItem;
+  std::optional<Vorl::ExpiredGood> _hatExpiredGood;
   engine::Weak<engine::GameObject> _frameStatic, _frameAnimated, _hatStatic, _hatAnimated;
   engine::Animator* _animatedFrameAnimator = nullptr;
   Merovint::Utils::WaitCallbackPtr _hatLoadingHolder;

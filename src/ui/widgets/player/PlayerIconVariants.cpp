@@ -9,6 +9,7 @@
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiElements.h"
+#include "room/screen/PlayerAvatarBorderView.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"
@@ -47,6 +48,19 @@ engine::Routine PlayerIconEffectAnimation::Destroy() {
   co_await engine::NextFrame();
 }
 
+void PlayerIconWithAvatarBorder::Awake() {
+  if (!_playerIcon) _playerIcon = gameObject()->GetComponentInChildren<PlayerIcon>(true);
+  if (!_avatarBorderView) _avatarBorderView = gameObject()->GetComponentInChildren<Vorl::Room::PlayerAvatarBorderView>(true);
+}
+
+void PlayerIconWithAvatarBorder::Initialize(const Vorl::ShortProfile& profile) {
+  Awake();  // the inner components are made after this one's
+  if (_playerIcon) _playerIcon->Initialize(profile.photo, profile.gender, profile.GetActiveFrame(), profile.GetActiveHat());
+  if (!_avatarBorderView) return;
+  _avatarBorderView->Clear();
+  if (profile.avatarBorderId != 0) _avatarBorderView->Initialize(profile.avatarBorderId);
+}
+
 void PlayerIconWithName::Awake() {
   if (!_playerIcon) _playerIcon = gameObject()->GetComponentInChildren<PlayerIcon>(true);
   if (!_nameWithIcons) _nameWithIcons = gameObject()->GetComponentInChildren<NameWithIcons>(true);
@@ -75,6 +89,7 @@ void PlayerIconGoodView::Initialize(const Vorl::ExpiredGood& good) {
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconEffectAnimation>("PlayerIconEffectAnimation");
+  engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconWithAvatarBorder>("PlayerIconWithAvatarBorder");
   engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconWithName>("PlayerIconWithName");
   engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconGoodView>("PlayerIconGoodView");
   return true;

@@ -10,9 +10,14 @@ class SkeletonAnimation;
 }  // namespace engine
 
 namespace Vorl {
+class ShortProfile;
 class ShortProfileReadOnly;
 struct ExpiredGood;
 }  // namespace Vorl
+
+namespace Vorl::Room {
+class PlayerAvatarBorderView;
+}
 
 namespace Vorl::Widgets {
 
@@ -30,6 +35,17 @@ class PlayerIconEffectAnimation : public engine::Component {
   void Initialize(engine::RectTransform* parent);
   // Fades out, then the effect object goes; the routine ends a frame after the fade starts.
   engine::Routine Destroy();
+
+ protected:
+  void Awake() override;
+};
+
+// A player icon with the hall-of-fame border of the player.
+class PlayerIconWithAvatarBorder : public engine::Component {
+ public:
+  PlayerIcon* _playerIcon = nullptr;
+  Vorl::Room::PlayerAvatarBorderView* _avatarBorderView = nullptr;
+  void Initialize(const Vorl::ShortProfile& profile);
 
  protected:
   void Awake() override;
