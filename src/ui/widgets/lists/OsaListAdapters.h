@@ -68,7 +68,8 @@ class OsaAdapterCore : public engine::Component {
   // Rows that size themselves are measured in a second pass after binding, once the row's own
   // bindings have given it its content size; the fitter runs for that pass only.
   void MeasureRow(THolder* holder) {
-    if constexpr (std::is_base_of_v<FitterViewsHolderBase, THolder>) _holders.ScheduleTwinPass(holder);
+    if constexpr (std::is_base_of_v<FitterViewsHolderBase, THolder>)
+      if (holder->_contentSizeFitter) _holders.ScheduleTwinPass(holder);
   }
   void LateUpdate() override { _holders.RunTwinPass(); }
 

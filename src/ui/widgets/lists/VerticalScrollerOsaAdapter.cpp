@@ -83,7 +83,7 @@ void VerticalScrollerOsaAdapter::UpdateViewsHolder(VerticalScrollerViewsHolder& 
     holder.adapterForwarder = holder.onClicked.Add([self](const Data& d) {
       if (auto* a = self.get()) a->onElementClicked.Invoke(d);
     });
-    _holders.ScheduleTwinPass(&holder);
+    if (holder.contentSizeFitter) _holders.ScheduleTwinPass(&holder);
     onElementUpdateVh.Invoke(data);
   } catch (const std::exception& e) {
     Vorl::Logg::LogCritical(e);
