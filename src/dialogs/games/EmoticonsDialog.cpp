@@ -142,7 +142,11 @@ void EmoticonsDialogView::InitSlots(int count) {
     slot->Setup(e, [handle](int id, int slotId, engine::Rect rect) {
       if (auto* v = handle.get()) v->OnSlotPressed(id, slotId, rect);
     });
-    _slots[e.slotId > 0 ? e.slotId : i + 1] = slot;
+    // An unequipped one goes under its place; where an equipped slot id already holds that key
+    // (equipped slots with gaps), under the next free one, so no shown slot is lost to the map.
+    int key = e.slotId > 0 ? e.slotId : i + 1;
+    while (_slots.count(key)) ++key;
+    _slots[key] = slot;
   }
 }
 

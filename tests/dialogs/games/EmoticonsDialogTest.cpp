@@ -56,6 +56,25 @@ TEST_F(EmoticonsDialogTest, ButtonsFollowWhatIsEquipped) {
   }
 }
 
+// Equipped slots with a gap: the unequipped ones fill the places around slot 5.
+TEST_F(EmoticonsDialogTest, SlotsAroundAGapAreAllKeptAndReturnedWhenBuiltAgain) {
+  EmoticonsDialog::ShowParameters parameters;
+  parameters.emoticons.push_back({1, "", 5, true});
+  for (int id = 2; id <= 8; ++id) parameters.emoticons.push_back({id, "", 0, true});
+  auto* dialog = Show<EmoticonsDialog>(parameters);
+  ASSERT_NE(dialog, nullptr);
+  view = dialog->view()->gameObject()->GetComponent<EmoticonsDialogView>();
+  auto shownSlots = [this] {
+    size_t n = 0;
+    for (engine::GameObject* child : view->_slotsContainer->children()) n += child->activeSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(shownSlots(), 6u);
+  EXPECT_EQ(view->SlotView(5)->id(), 1) << "the equipped one keeps its slot id";
+  view->Initialize(8);
+  EXPECT_EQ(shownSlots(), 6u) << "every slot of the first build went back to the pool";
+}
+
 TEST_F(EmoticonsDialogTest, PlayingSendsTheEmoticonAndALockedOneDoesNothing) {
   auto* dialog = Open(7, 6, {2});
   ASSERT_NE(dialog, nullptr);
