@@ -16,6 +16,7 @@
 #include "games/minigames/CarromBetsScrollItemView.h"
 #include "games/minigames/CarromRatingScrollItemView.h"
 #include "support/TestSupport.h"
+#include "ui/widgets/FeatureListTestSupport.h"
 #include "ui/widgets/lists/AdvancedRelationsAdapter.h"
 #include "ui/widgets/lists/CarromBetsOsaListAdapter.h"
 #include "ui/widgets/lists/CarromRatingsOsaListAdapter.h"
@@ -27,25 +28,9 @@
 namespace {
 
 using namespace Vorl::Widgets;
-using Vorl::ShortProfile;
 
-std::shared_ptr<ShortProfile> Person(uint64_t id, const std::string& name = "p") {
-  auto p = std::make_shared<ShortProfile>();
-  p->userId = id;
-  p->firstName = name;
-  return p;
-}
-
-class Relation : public Vorl::Relations::IRelationViewModel {
- public:
-  Relation(uint64_t id, bool isNew) : _profile(Person(id)), _isNew(isNew) {}
-  std::shared_ptr<ShortProfile> GetProfile() const override { return _profile; }
-  bool IsNew() const override { return _isNew; }
-
- private:
-  std::shared_ptr<ShortProfile> _profile;
-  bool _isNew;
-};
+using vorltest::lists::Person;
+using vorltest::lists::Relation;
 
 std::vector<uint64_t> Ids(const std::vector<RelationItem>& items) {
   std::vector<uint64_t> ids;
@@ -53,17 +38,7 @@ std::vector<uint64_t> Ids(const std::vector<RelationItem>& items) {
   return ids;
 }
 
-class FeatureListAdaptersTest : public vorltest::EngineTest {
- protected:
-  engine::GameObject* Make(const std::string& prefab) {
-    return engine::Prefabs::Instantiate("Widgets/hdpi/Lists/" + prefab, engine::Ui::canvas());
-  }
-  template <class T>
-  static T* On(engine::GameObject* root, const std::string& name) {
-    engine::GameObject* o = root->FindChild(name);
-    return o ? o->GetComponent<T>() : nullptr;
-  }
-};
+class FeatureListAdaptersTest : public vorltest::lists::FeatureListTest {};
 
 TEST_F(FeatureListAdaptersTest, NewRelationsAreReportedOnceAsTheyComeIntoSight) {
   auto* relations = On<AdvancedRelationsAdapter>(Make("RelationLists"), "_relations");

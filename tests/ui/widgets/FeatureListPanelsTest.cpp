@@ -19,6 +19,7 @@
 #include "social/relations/RelationProgressPlayerView.h"
 #include "social/relations/RelationsProgressPanelView.h"
 #include "support/TestSupport.h"
+#include "ui/widgets/FeatureListTestSupport.h"
 #include "ui/widgets/lists/CarromBetsOsaListAdapter.h"
 #include "ui/widgets/lists/LoopBenefitsOsaListAdapter.h"
 #include "ui/widgets/lists/RelationListAdapters.h"
@@ -27,34 +28,10 @@ namespace {
 
 using namespace Vorl::Widgets;
 
-std::shared_ptr<Vorl::ShortProfile> Person(uint64_t id, const std::string& name = "p") {
-  auto p = std::make_shared<Vorl::ShortProfile>();
-  p->userId = id;
-  p->firstName = name;
-  return p;
-}
+using vorltest::lists::Person;
+using vorltest::lists::Relation;
 
-class NewRelation : public Vorl::Relations::IRelationViewModel {
- public:
-  explicit NewRelation(uint64_t id) : _profile(Person(id)) {}
-  std::shared_ptr<Vorl::ShortProfile> GetProfile() const override { return _profile; }
-  bool IsNew() const override { return true; }
-
- private:
-  std::shared_ptr<Vorl::ShortProfile> _profile;
-};
-
-class FeatureListPanelsTest : public vorltest::EngineTest {
- protected:
-  engine::GameObject* Make(const std::string& prefab) {
-    return engine::Prefabs::Instantiate("Widgets/hdpi/Lists/" + prefab, engine::Ui::canvas());
-  }
-  template <class T>
-  static T* On(engine::GameObject* root, const std::string& name) {
-    engine::GameObject* o = root->FindChild(name);
-    return o ? o->GetComponent<T>() : nullptr;
-  }
-};
+class FeatureListPanelsTest : public vorltest::lists::FeatureListTest {};
 
 TEST_F(FeatureListPanelsTest, BenefitsSplitIntoTwoBandsEachDoubled) {
   engine::GameObject* root = Make("InviteAndBenefits");
@@ -137,7 +114,7 @@ TEST_F(FeatureListPanelsTest, HiddenListsForgetWhatTheyMeantToReport) {
   ASSERT_TRUE(relations && wards);
   relations->Initialization(nullptr, nullptr, nullptr);
   EXPECT_TRUE(relations->emptyStubPanel->activeSelf());
-  relations->ResetData({std::make_shared<NewRelation>(1), std::make_shared<NewRelation>(2)});
+  relations->ResetData({std::make_shared<Relation>(1, true), std::make_shared<Relation>(2, true)});
   EXPECT_FALSE(relations->emptyStubPanel->activeSelf());
   EXPECT_EQ(relations->osaList->newRelationsCache().size(), 2u);
   wards->Initialization(nullptr, nullptr, nullptr);
