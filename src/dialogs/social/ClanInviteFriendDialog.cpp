@@ -61,10 +61,7 @@ void ClanInviteFriendDialogView::OnInvitePressed(const InvitePlayerProfile& prof
 }
 
 void ClanInviteFriendDialogView::ShowModalPopup(const std::string& text) {
-  if (!_modalPopup) return;
-  // The notice starts hidden and takes its text part when it first wakes: wake it before the text.
-  _modalPopup->gameObject()->SetActive(true);
-  _modalPopup->Show(text);
+  if (_modalPopup) _modalPopup->Show(text);
 }
 
 VORL_DIALOG_RESOURCE(ClanInviteFriendDialog, "ClanInviteFriendDlg", ClanInviteFriendDialogView)
