@@ -9,6 +9,7 @@
 #include "engine/media/Texture.h"
 #include "engine/ui/UiElements.h"
 #include "gallery/WidgetShowcase.h"
+#include "progress/leagues/SimplePlayersListView.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/player/AvatarImages.h"
 #include "ui/widgets/player/LayoutAids.h"
@@ -147,8 +148,38 @@ WidgetSample BorderedIcon() {
           }};
 }
 
+WidgetSample MemberList() {
+  return {"Clan members", {"Widgets/hdpi/SimplePlayersListView"}, [](const std::vector<engine::GameObject*>& made) {
+            MedalsOn medalsOn;
+            auto* list = made[0]->GetComponent<Vorl::Clans::SimplePlayersListView>();
+            if (!list) return;
+            const struct {
+              const char* name;
+              float points;
+              int medals;
+              uint8_t r, g, b;
+            } members[] = {{"Tom", 2300, 0, 255, 230, 150}, {"Robin", 12840, 2, 150, 200, 255}, {"Noor", 5100, 1, 200, 170, 255},
+                           {"Zoe", 860, 0, 170, 230, 170}};
+            Vorl::Clans::SimplePlayersListView::Members players;
+            for (uint64_t i = 0; i < 4; ++i) {
+              auto p = std::make_shared<Vorl::Profile>();
+              p->userId = 10 + i;
+              p->firstName = members[i].name;
+              p->clanPoints = members[i].points;
+              p->achievementMedals = Medals(members[i].medals);
+              players.push_back(p);
+            }
+            list->Initialize(players, 11, true);
+            for (auto& w : list->rows())
+              if (auto* row = w.get(); row && row->_avatar && row->_avatar->rawImage())
+                for (const auto& m : members)
+                  if (row->user()->firstName == m.name) row->_avatar->rawImage()->SetTexture(Photo(m.r, m.g, m.b));
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("SimplePlayersListView", MemberList())
 VORL_WIDGET_SAMPLE("PlayerIconWithAvatarBorder", BorderedIcon())
 VORL_WIDGET_SAMPLE("SmallButtons", Buttons())
 VORL_WIDGET_SAMPLE("PlayerDataView", MemberRow())

@@ -299,3 +299,58 @@ TEST_F(PlayerRowsTest, FadingAvatar) {
 }
 
 }  // namespace
+
+#include "progress/leagues/SimplePlayersListView.h"
+#include "ui/widgets/popups/TextPopups.h"
+
+namespace {
+
+TEST_F(PlayerRowsTest, ClanMembersBestFirstWithSeparatorsAndRenumbering) {
+  auto* root = Make("Widgets/hdpi/SimplePlayersListView");
+  auto* list = root->GetComponent<Vorl::Clans::SimplePlayersListView>();
+  ASSERT_NE(list, nullptr);
+  auto member = [](uint64_t id, const char* name, float points) {
+    auto p = std::make_shared<Vorl::Profile>();
+    p->userId = id;
+    p->firstName = name;
+    p->clanPoints = points;
+    return std::shared_ptr<const Vorl::Profile>(p);
+  };
+  list->Initialize({}, 0, false);
+  EXPECT_TRUE(list->_placeholder->activeSelf()) << "no members: the placeholder";
+  list->Initialize({member(1, "Ann", 10), member(2, "Bob", 30), member(3, "Cid", 10), member(4, "Dan", 20)}, 1, true);
+  EXPECT_FALSE(list->_placeholder->activeSelf());
+  auto order = [&] {
+    std::string out;
+    for (auto& w : list->rows())
+      if (auto* row = w.get()) out += row->_number->text() + row->user()->firstName + (row->_owner->activeSelf() ? "*" : "") + " ";
+    return out;
+  };
+  EXPECT_EQ(order(), "1.Bob 2.Dan 3.Ann* 4.Cid ") << "points first, equal points keep their order";
+  EXPECT_EQ(list->separatorCount(), 3u);
+  std::vector<uint64_t> deleted;
+  list->onDeleteMember = [&](const Vorl::Profile& p) { deleted.push_back(p.userId); };
+  list->rows()[0].get()->_deleteButton->Click();
+  EXPECT_EQ(deleted, std::vector<uint64_t>{2});
+  EXPECT_FALSE(list->rows()[2].get()->_deleteButton->gameObject()->activeSelf()) << "the owner's row has no delete";
+
+  list->RemoveMember(2);
+  EXPECT_EQ(order(), "1.Dan 2.Ann* 3.Cid ");
+  EXPECT_EQ(list->separatorCount(), 2u);
+  list->RemoveMember(3);
+  EXPECT_EQ(order(), "1.Dan 2.Ann* ") << "the last row takes the last separator";
+  EXPECT_EQ(list->separatorCount(), 1u);
+  list->RemoveMember(99);
+  EXPECT_EQ(list->rows().size(), 2u) << "an unknown member changes nothing";
+  list->AddMember(member(5, "Eve", 50), 1, true);
+  EXPECT_EQ(order(), "1.Dan 2.Ann* 3.Eve ") << "a new member goes last";
+  EXPECT_EQ(list->separatorCount(), 2u);
+
+  list->rows()[0].get()->_pointsButton->Click();
+  Step(20);
+  ASSERT_NE(list->_hint, nullptr);
+  EXPECT_TRUE(list->_hint->isVisible());
+  EXPECT_EQ(list->_hint->_description->text(), "The number of points of the club league that the player scored in the current round");
+}
+
+}  // namespace

@@ -34,7 +34,7 @@ void PlayerAvatar::Awake() {
 std::shared_ptr<engine::Texture> PlayerAvatar::avatarTexture() const { return _rawImage ? _rawImage->texture() : nullptr; }
 
 void PlayerAvatar::SetLoaded(bool loaded) {
-  if (_loadingAnimatorReceiver) _loadingAnimatorReceiver->SetBool("avatarLoaded", loaded);
+  if (_loadingAnimatorReceiver) _loadingAnimatorReceiver->SetBool(animationAvatarLoaded, loaded);
 }
 
 void PlayerAvatar::SetTexture(const std::shared_ptr<engine::Texture>& texture) {

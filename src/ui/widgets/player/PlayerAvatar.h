@@ -23,6 +23,8 @@ class PlayerAvatar : public Vorl::Utils::ValidateComponent {
   std::shared_ptr<engine::Texture> _unknownAvatarTexture;
   engine::Animator* _loadingAnimatorReceiver = nullptr;
   bool unloadWhenDisabling = true;
+  // The controller's flag of whether a photo is shown.
+  static constexpr const char* animationAvatarLoaded = "avatarLoaded";
 
   void LoadAvatar(const std::shared_ptr<Vorl::UserPhoto>& userPhoto, bool isInBlackList);
   void Reset();

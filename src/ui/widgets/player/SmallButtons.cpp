@@ -185,12 +185,11 @@ void ImageFillProgressBar::SetProgress(int current, int max, const std::string& 
 
 void ProgressBar::SetProgress(float progress, bool force) {
   if (!_back || !_progress) return;
-  _backWidth = _back->width();
-  _backHeight = _back->height();
+  _sizeDelta = _back->size();
   _clampProgress = std::clamp(progress, 0.0f, 1.0f);
   if (force) {
     _isAnimated = false;
-    _progress->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, _clampProgress * _backWidth);
+    _progress->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, _clampProgress * _sizeDelta.x);
     return;
   }
   _animTime = 0;
@@ -201,8 +200,8 @@ void ProgressBar::Update() {
   if (!_isAnimated || _duration <= 0 || !_progress) return;
   _animTime += engine::Time::deltaTime() / _duration;
   _progress->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                       _backWidth * std::clamp(_animTime, 0.0f, 1.0f) * _clampProgress);
-  _progress->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _backHeight);
+                                       _sizeDelta.x * std::clamp(_animTime, 0.0f, 1.0f) * _clampProgress);
+  _progress->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _sizeDelta.y);
   if (_animTime > 1) _isAnimated = false;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine {
 class Animator;
@@ -141,7 +142,8 @@ class ProgressBar : public engine::Component {
   void Update() override;
 
  private:
-  float _backWidth = 0, _backHeight = 0;
+  // The background's size at the last set.
+  engine::Vector2 _sizeDelta;
   float _clampProgress = 0;
   bool _isAnimated = false;
   float _animTime = 0;

@@ -38,6 +38,9 @@ void PopupWithText::Show(engine::Rect point, const std::string& text, bool showT
 }
 
 void PopupWithText::UpdateText(const std::string& text) {
+  // A bubble that starts hidden has not woken yet when its first text arrives.
+  BindPart(_description, gameObject(), "_description");
+  if (!_description) BindPart(_description, gameObject(), "_text");
   if (_description) _description->SetText(text);
 }
 

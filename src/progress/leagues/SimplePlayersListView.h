@@ -1,0 +1,58 @@
+#pragma once
+// The clan's member list: one row per member, best clan points first, separators between rows.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class ScrollRect;
+}
+
+namespace Vorl {
+class Profile;
+}
+
+namespace Vorl::Widgets {
+class PlayerDataView;
+class PopupWithText;
+}  // namespace Vorl::Widgets
+
+namespace Vorl::Clans {
+
+class SimplePlayersListView : public engine::Component {
+ public:
+  using ProfileAction = std::function<void(const Vorl::Profile&)>;
+  using Members = std::vector<std::shared_ptr<const Vorl::Profile>>;
+
+  engine::ScrollRect* _scroll = nullptr;
+  engine::GameObject* _container = nullptr;
+  engine::GameObject* _placeholder = nullptr;
+  Vorl::Widgets::PopupWithText* _hint = nullptr;
+  ProfileAction onShowMemberProfile;
+  ProfileAction onDeleteMember;
+  ProfileAction onClickOnName;
+
+  void Initialize(const Members& players, uint64_t ownerId, bool isCanDelete);
+  void AddMember(std::shared_ptr<const Vorl::Profile> profile, uint64_t ownerId, bool isCanDelete);
+  void RemoveMember(uint64_t userId);
+  const std::vector<engine::Weak<Vorl::Widgets::PlayerDataView>>& rows() const { return _rows; }
+  size_t separatorCount() const { return _separators.size(); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  Vorl::Widgets::PlayerDataView* MakeRow(int number, std::shared_ptr<const Vorl::Profile> profile, uint64_t ownerId, bool isCanDelete);
+  void MakeSeparator();
+  void ShowPointsHint(engine::GameObject* pointsRect);
+
+  engine::GameObject* _rowTemplate = nullptr;
+  engine::GameObject* _separatorTemplate = nullptr;
+  std::vector<engine::Weak<Vorl::Widgets::PlayerDataView>> _rows;
+  std::vector<engine::Weak<engine::GameObject>> _separators;
+};
+
+}  // namespace Vorl::Clans
