@@ -40,7 +40,6 @@ struct LobbyLinks {
   // ---- Counts and states the view shows
   std::function<std::optional<int>()> mastersTaskCount;  // none without the masters' daily-task list
   Count collectedCollections;
-  Count inventoryNewItems;
   std::function<std::optional<bool>()> albumsTimerEnabled;  // none without the albums record
   std::function<int64_t()> albumsRemainingSeconds;
   Count unwatchedMatchingCount;

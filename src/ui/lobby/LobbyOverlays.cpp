@@ -4,6 +4,7 @@
 #include "app/shell/LocalizationData.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -57,21 +58,24 @@ void HardLockTutorialPanel::Hide() {
 
 // ---- LobbyTutorialLockPanel
 
+void LobbyTutorialLockPanel::Awake() {
+  if (!_popupWithTextInfo) _popupWithTextInfo = engine::TemplateParts(gameObject()).Find<Widgets::PopupWithTextInfo>("_popupWithTextInfo");
+}
+
 void LobbyTutorialLockPanel::ShowHint(const std::string& type, engine::GameObject* targetObject, std::function<void()> onClose,
                                       bool isShowFromBottom) {
-  (void)isShowFromBottom;
   _target = targetObject ? targetObject->weak() : engine::Weak<engine::GameObject>();
   gameObject()->SetActive(true);
   _shownHint.clear();
-  _onClose = nullptr;
-  for (const auto& data : _hintsData) {
-    if (data.type != type) continue;
-    Statistic::Send("hint_show", data.type, "");
-    _shownHint = data.text;
-    _onClose = std::move(onClose);
-    return;
-  }
+  const Widgets::PopupWithTextInfoDataInfo* data = _hintsData.GetDataInfo(type);
   // An unknown type keeps the lock without a bubble.
+  if (!data) return;
+  Statistic::Send("hint_show", data->type, "");
+  _shownHint = Shell::LocalizationData::instance().GetString(data->descriptionKey, data->descriptionDefault);
+  const engine::RectTransform* rect = targetObject ? engine::RectTransform::Of(targetObject) : nullptr;
+  if (_popupWithTextInfo)
+    _popupWithTextInfo->Show(*data, rect ? Vorl::Utils::Extensions::GetScreenRect(rect) : engine::Rect(), false, isShowFromBottom,
+                             std::move(onClose));
 }
 
 void LobbyTutorialLockPanel::Hide() {
@@ -79,12 +83,18 @@ void LobbyTutorialLockPanel::Hide() {
   gameObject()->SetActive(false);
   // The bubble goes without its close action.
   _shownHint.clear();
-  _onClose = nullptr;
+  if (_popupWithTextInfo) _popupWithTextInfo->HideWithoutCallback();
 }
 
 // ---- HintPopup
 
-void HintPopup::Awake() { engine::TemplateParts(gameObject()).BindOptional(_arrow, "_arrow"); }
+void HintPopup::Awake() {
+  const engine::TemplateParts parts(gameObject());
+  parts.BindOptional(_arrow, "_arrow");
+  if (!_popupAnimator) _popupAnimator = parts.Find<engine::Animator>("_popupAnimator");
+  if (!_popupAnimator) _popupAnimator = gameObject()->GetComponent<engine::Animator>();
+  _thisTransform = engine::RectTransform::Of(gameObject());
+}
 
 void HintPopup::OnDestroy() {
   if (_currentHint.get() == this) _currentHint = {};
@@ -92,7 +102,7 @@ void HintPopup::OnDestroy() {
 
 void HintPopup::SetVisible(bool value) {
   _visible = value;
-  if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->SetBool("visible", value);
+  if (_popupAnimator) _popupAnimator->SetBool("visible", value);
 }
 
 void HintPopup::OnHintButtonPressed() {
@@ -118,7 +128,7 @@ engine::Routine HintPopup::CloseLater() {
 }
 
 void HintPopup::SetHintPosition(float screenWidth) {
-  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  engine::RectTransform* rect = _thisTransform ? _thisTransform : engine::RectTransform::Of(gameObject());
   if (!rect) return;
   const engine::Rect r = rect->rectInParent();
   auto* arrow = _arrow ? _arrow->GetComponent<engine::RectTransform>() : nullptr;

@@ -12,6 +12,13 @@
 #include "engine/ui/Tween.h"
 #include "engine/loop/Scene.h"
 
+#include "ui/widgets/popups/PopupWithTextInfo.h"
+
+namespace engine {
+class Animator;
+class RectTransform;
+}  // namespace engine
+
 namespace Vorl::Widgets {
 class PopupWithTextWithoutAutoHide;
 }
@@ -35,8 +42,8 @@ class HardLockTutorialPanel : public engine::Component {
   };
   struct ShowSettings : BaseSettings {
     ShowSettings() = default;
-    ShowSettings(const BaseSettings& base, engine::GameObject* target)
-        : BaseSettings(base), handPoint(target), hintPoint(target), targetObject(target) {}
+    ShowSettings(const BaseSettings& baseSettings, engine::GameObject* target)
+        : BaseSettings(baseSettings), handPoint(target), hintPoint(target), targetObject(target) {}
     engine::GameObject* handPoint = nullptr;
     engine::GameObject* hintPoint = nullptr;
     engine::GameObject* targetObject = nullptr;
@@ -69,21 +76,20 @@ class HardLockTutorialPanel : public engine::Component {
 // type; the mini-games lobby points at its spy game with it.
 class LobbyTutorialLockPanel : public engine::Component {
  public:
-  // Hint data by type: the statistic value and the bubble's text.
-  struct HintData {
-    std::string type;
-    std::string text;
-  };
-  std::vector<HintData> _hintsData;
+  // Hint bubbles by type (a layout setting) and the bubble that shows them.
+  Widgets::PopupWithTextInfoData _hintsData;
+  Widgets::PopupWithTextInfo* _popupWithTextInfo = nullptr;
   void ShowHint(const std::string& type, engine::GameObject* targetObject, std::function<void()> onClose, bool isShowFromBottom);
   void Hide();
   // What the bubble shows, empty without one.
   const std::string& shownHint() const { return _shownHint; }
 
+ protected:
+  void Awake() override;
+
  private:
   engine::Weak<engine::GameObject> _target;
   std::string _shownHint;
-  std::function<void()> _onClose;
 };
 
 // A "?" hint that opens on its button, closes by itself after 3 s, and keeps one hint open at a
@@ -106,8 +112,11 @@ class HintPopup : public engine::Component {
  private:
   engine::Routine CloseLater();
   void SetVisible(bool value);
-  static inline engine::Weak<HintPopup> _currentHint;
+  // Drives the bubble's "visible" parameter; its own animator unless the layout names another.
+  engine::Animator* _popupAnimator = nullptr;
   engine::GameObject* _arrow = nullptr;
+  static inline engine::Weak<HintPopup> _currentHint;
+  engine::RectTransform* _thisTransform = nullptr;
   bool _visible = false;
 };
 

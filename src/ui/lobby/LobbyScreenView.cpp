@@ -14,6 +14,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/config/RelationshipRecords.h"
 #include "data/config/TruthOrDareRecords.h"
+#include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/RectTransform.h"
@@ -191,6 +192,10 @@ void LobbyScreenViewBase<T>::OnShow() {
     _showSubscriptions.push_back([owner, tasks] {
       if (auto* p = owner.get()) p->tasks().onTasksUpdated.RemoveRegistration(tasks);
     });
+    auto added = player->inventory().onNewItemAdded.Add([this] { UpdateInventoryButton(); });
+    _showSubscriptions.push_back([owner, added] {
+      if (auto* p = owner.get()) p->inventory().onNewItemAdded.RemoveRegistration(added);
+    });
     auto unread = player->onProfileChanged.Add([this](ProfileReadOnly*) {
       UpdateMessengerButton();
       UpdateProfilePanel();
@@ -276,7 +281,7 @@ template <class T>
 void LobbyScreenViewBase<T>::UpdateInventoryButton() {
   if (!Player()) return;
   _buttons.inventory.visible = _inventoryButton != nullptr;
-  _buttons.inventory.count = LobbyLinks::Ask(L().inventoryNewItems);
+  _buttons.inventory.count = Player()->inventory().newItemConfig.newItemsCount;
   ApplyButtons();
 }
 

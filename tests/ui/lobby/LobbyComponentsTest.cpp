@@ -147,7 +147,10 @@ TEST_F(HintPopupTest, OneHintIsOpenAtATimeAndEachClosesAfterThreeSeconds) {
 TEST_F(HintPopupTest, ALockWithAnUnknownHintTypeShowsNoBubble) {
   auto* lock = engine::GameObject::Create("Lock")->AddComponent<LobbyTutorialLockPanel>();
   auto* target = engine::GameObject::Create("Spy");
-  lock->_hintsData = {{"SpyHint", "Play the spy game"}};
+  Vorl::Widgets::PopupWithTextInfoDataInfo spy;
+  spy.type = "SpyHint";
+  spy.descriptionDefault = "Play the spy game";
+  lock->_hintsData._dataInfos = {spy};
   lock->ShowHint("Unknown", target, nullptr, true);
   EXPECT_TRUE(lock->gameObject()->activeSelf());
   EXPECT_EQ(lock->shownHint(), "");

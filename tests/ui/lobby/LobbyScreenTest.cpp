@@ -17,6 +17,7 @@
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
+#include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/lobby/widgets/LobbyButtons.h"
@@ -389,6 +390,12 @@ TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
   EXPECT_TRUE(masters->_counter->gameObject()->activeSelf());
   view->UpdateMastersButton(0);
   EXPECT_FALSE(masters->_counter->gameObject()->activeSelf());
+  // The inventory button follows new items while the lobby is shown.
+  auto* inventory = engine::TemplateParts(root).FindObject("_inventoryButton")->GetComponent<LobbyButton>();
+  ASSERT_TRUE(inventory);
+  player->inventory().newItemConfig.newItemsCount = 2;
+  player->inventory().onNewItemAdded.Invoke();
+  EXPECT_EQ(inventory->count(), 2);
 
   // The widget subscriptions outlive a hide but not the view: later events reach nothing.
   view->Hide();
