@@ -41,7 +41,9 @@ template <class W>
 W* LobbyScreenViewBase<T>::FindWidget(const char* className, bool colon) {
   for (LobbyWidget* candidate : _lobbyWidgets)
     if (auto* widget = dynamic_cast<W*>(candidate)) return widget;
-  Logg::LogError(std::string("Lobby screen: can't create lobby widget in bottom panel") + (colon ? ": " : " ") + className);
+  // The league's line has no colon, the others have one.
+  Logg::LogError(std::string(colon ? "Lobby screen: can't create lobby widget in bottom panel: " : "Lobby screen: can't create lobby widget in bottom panel ") +
+                 className);
   return nullptr;
 }
 

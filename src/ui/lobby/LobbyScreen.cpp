@@ -277,9 +277,7 @@ void LobbyScreenModel::RunShowing() {
     };
   };
   follow(L().onAlbumsCollectionsUpdated, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
-  follow(L().onAlbumsDisabled, [this](int64_t) {
-    if (auto* v = lobbyView()) v->UpdateAlbumsButton(false, false);
-  });
+  follow(L().onAlbumsDisabled, [this](int64_t) { DisableAlbums(); });
   follow(L().onAlbumsInitialized, [this](int64_t) { CheckAlbumsBtn(); });
   follow(L().onAlbumsInitialized, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
   follow(L().onVipSystemLevelUpdated, onView(&IScreenLobbyView::UpdateVipSystemBadgePanel));
@@ -313,6 +311,10 @@ void LobbyScreenModel::RunHiding() {
 
 void LobbyScreenModel::OnChangeWidgetReceived(const Network::Events::ChangeWidget& data) {
   if (auto* view = lobbyView()) view->ChangeBottomWidget(data.widgetType);
+}
+
+void LobbyScreenModel::DisableAlbums() {
+  if (auto* v = lobbyView()) v->UpdateAlbumsButton(false, false);
 }
 
 void LobbyScreenModel::CheckAlbumsBtn() {

@@ -157,6 +157,7 @@ class LobbyScreenModel : public IScreenLobbyViewModel {
 
  private:
   void CheckAlbumsBtn();
+  void DisableAlbums();
   void TryUpdateClanButton(int64_t userId);
   void UpdateRelationsCount(int count);
   void UpdateRelationButtonState(int amountToUnlock);
