@@ -51,6 +51,13 @@ void EmoticonsAnimationComponent::PlayLoopAnimation(const Widgets::EmoticonDataA
   StartOn(data, true);
 }
 
+void EmoticonsAnimationComponent::Stop() {
+  _sequence.Kill(false);
+  if (!_skeletonGraphic) return;
+  _skeletonGraphic->ClearTracks();
+  _skeletonGraphic->gameObject()->SetActive(false);
+}
+
 void EmoticonsAnimationComponent::OnDestroy() { _sequence.Kill(false); }
 
 }  // namespace Vorl

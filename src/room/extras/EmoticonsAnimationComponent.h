@@ -22,6 +22,8 @@ class EmoticonsAnimationComponent : public engine::Component {
   // Replaces whatever plays (its completion is never called); `onComplete` runs at the end.
   void PlayAnimation(const Widgets::EmoticonDataAsset& data, std::function<void()> onComplete);
   void PlayLoopAnimation(const Widgets::EmoticonDataAsset& data);
+  // Ends what plays without its completion and hides the animation.
+  void Stop();
   bool isPlaying() const { return _sequence.IsActive(); }
 
  protected:

@@ -184,6 +184,17 @@ TEST_F(EmoticonViewsTest, PreviewHidesThePictureAndFadesItBackAfterTheAnimation)
   EXPECT_FALSE(skeleton->gameObject()->activeSelf());
   Step(20);  // past the 0.3 s fade
   EXPECT_FLOAT_EQ(picture->alpha(), 1);
+  // A cell given back to the pool mid-preview ends the preview with it.
+  cell->OnItemPressed();
+  ASSERT_TRUE(skeleton->gameObject()->activeSelf());
+  cell->Dispose();
+  EXPECT_FALSE(cell->_animation->isPlaying());
+  EXPECT_FALSE(skeleton->gameObject()->activeSelf());
+  cell->Setup({1, "", 0, true}, nullptr, {{1, Asset({{"wink", 0.5f}})}});
+  picture->SetAlpha(0.25f);
+  Step(60);
+  EXPECT_FLOAT_EQ(picture->alpha(), 0.25f) << "the ended preview does not fade the reused cell's picture";
+  picture->SetAlpha(1);
   // A cell without an animation player keeps its picture rather than hiding it for good.
   cell->_animation = nullptr;
   cell->OnItemPressed();

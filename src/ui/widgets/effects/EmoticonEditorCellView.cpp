@@ -80,6 +80,9 @@ void EmoticonEditorCellView::Dispose() {
   _id = -1;
   ResetView();
   _appear.Kill(false);
+  // A preview still playing ends here: a pooled cell shown again for another emoticon never
+  // carries the last one's animation or has its picture faded by it.
+  if (_animation) _animation->Stop();
   if (_emoticonImage) _emoticonImage->Reset();
   _onPressed = nullptr;
 }
