@@ -111,7 +111,9 @@ WidgetSample Names() {
             if (auto* c = Part<NameFaderTMP>(root, "_fader2")) c->SetNameWithFader("Noor", nullptr, nullptr, Vorl::IconSize::Small);
             if (auto* d = Part<NameWithAdditionInfo>(root, "_nameWithMedals")) {
               const auto medals = Medals(4);
-              d->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 0), &medals);
+              Vorl::Config::ModulesConfig::instance().UpdateModules({{"vip_system", true, {R"({"isExtendedUi":true})"}}});
+              d->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 5), &medals);
+              Vorl::Config::ModulesConfig::instance().DisableModules({"vip_system"});
             }
           }};
 }

@@ -76,8 +76,17 @@ Column {
                 }
                 Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
                 Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
-                Rectangle { objectName: "_vipSystemBadge"; visible: false; width: 40; height: 22; radius: 11; color: Theme.gold
-                            Text { anchors.centerIn: parent; text: "VIP"; font { pixelSize: 13; bold: true } color: Theme.textOnLight } }
+                Item {
+                    objectName: "_vipSystemBadge"
+                    property var components: ["VipSystemBadgePanelExtendedUi"]
+                    property string badgeSprites: "2=emoji:🥉;3=emoji:🥈;4=emoji:🥇;5=emoji:💎;6=emoji:👑;7=emoji:👑;8=emoji:👑;9=emoji:👑"
+                    visible: false
+                    width: 44; height: 26
+                    Rectangle { anchors.fill: parent; radius: 13; color: Theme.gold }
+                    VImage { objectName: "_image"; property var components: ["Image"]; x: 3; y: 2; width: 22; height: 22 }
+                    Text { anchors { right: parent.right; rightMargin: 5; verticalCenter: parent.verticalCenter }
+                           text: "VIP"; font { pixelSize: 10; bold: true } color: Theme.textOnLight }
+                }
             }
             Row {
                 objectName: "_achievementMedalsPanel"

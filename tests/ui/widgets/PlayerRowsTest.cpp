@@ -354,3 +354,40 @@ TEST_F(PlayerRowsTest, ClanMembersBestFirstWithSeparatorsAndRenumbering) {
 }
 
 }  // namespace
+
+#include "room/screen/VipSystemBadgePanelExtendedUi.h"
+
+namespace {
+
+TEST_F(PlayerRowsTest, VipBadgeFromLevelTwoInTheExtendedLook) {
+  auto* root = Make("Widgets/hdpi/NameLines");
+  auto* badge = root->FindChild("_vipSystemBadge")->GetComponent<Vorl::Room::VipSystemBadgePanelExtendedUi>();
+  ASSERT_NE(badge, nullptr);
+  struct Case {
+    const char* name;
+    const char* module;  // none: the VIP system off
+    int level;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"VIP system off", nullptr, 5, false},
+      {"extended look, level 5", R"({"isExtendedUi":true})", 5, true},
+      {"level 1 counts as none", R"({"isExtendedUi":true})", 1, false},
+      {"the plain look shows no extended badge", R"({"isExtendedUi":false})", 5, false},
+  };
+  for (const auto& c : cases) {
+    modules.Reset();
+    if (c.module) modules.UpdateModules({{"vip_system", true, {c.module}}});
+    badge->Initialize(c.level, VipSystemBadgeSize::Small);
+    EXPECT_EQ(badge->gameObject()->activeSelf(), c.shown) << c.name;
+  }
+  modules.UpdateModules({{"vip_system", true, {R"({"isExtendedUi":true})"}}});
+  badge->Initialize(5, VipSystemBadgeSize::Small);
+  EXPECT_EQ(badge->_image->sprite(), "emoji:💎");
+  EXPECT_EQ(badge->badgeType(), Vorl::BadgeType::vip5);
+  auto* line = root->FindChild("_nameWithMedals")->GetComponent<NameWithAdditionInfo>();
+  line->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 1), nullptr);
+  EXPECT_FALSE(badge->gameObject()->activeSelf()) << "the name line asks the badge for its level";
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
+#include "room/screen/VipSystemBadgePanelExtendedUi.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -124,7 +125,9 @@ void NameWithIcons::SetNameWithIcons(const Vorl::NameWithIconsData* data, bool i
   if (data->urlClan.empty()) HidePicture(_clanImage);
   else ShowPicture(_clanImage, data->urlClan, s);
   // The badge shows from VIP level 2 while the VIP system is on.
-  if (_vipSystemBadge) _vipSystemBadge->SetActive(isShowVipBadge && data->vipSystemLevelId >= 2 && VipSystemEnabled());
+  auto* badge = _vipSystemBadge ? _vipSystemBadge->GetComponent<Vorl::Room::VipSystemBadgePanelExtendedUi>() : nullptr;
+  if (badge && isShowVipBadge) badge->Initialize(data->vipSystemLevelId, VipSystemBadgeSize::Small);
+  else if (_vipSystemBadge) _vipSystemBadge->SetActive(isShowVipBadge && data->vipSystemLevelId >= 2 && VipSystemEnabled());
 }
 
 // ---- NameAge

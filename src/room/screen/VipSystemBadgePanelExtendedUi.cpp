@@ -1,0 +1,61 @@
+#include "room/screen/VipSystemBadgePanelExtendedUi.h"
+
+#include "data/config/GameConfig.h"
+#include "data/config/VipRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/ui/UiElements.h"
+
+namespace Vorl::Room {
+
+void VipSystemBadgePanelExtendedUi::Awake() { Parts(); }
+
+void VipSystemBadgePanelExtendedUi::Parts() {
+  // The picture's component may be made after this one's: looked for until found.
+  if (!_image) engine::TemplateParts(gameObject()).BindOptional(_image, "_image");
+  if (!_image) _image = gameObject()->GetComponent<engine::Image>();
+  if (_partsRead) return;
+  _partsRead = true;
+  // A prefab lists its pictures by level: "2=emoji:🥉;5=emoji:🥈" (one picture for every size).
+  if (_vipSystemBadgeData._badgeInfos.empty())
+    if (auto table = engine::TemplateValue(gameObject(), "badgeSprites"))
+      for (size_t at = 0; at < table->size();) {
+        const size_t end = std::min(table->find(';', at), table->size());
+        const std::string entry = table->substr(at, end - at);
+        if (const size_t eq = entry.find('='); eq != std::string::npos) {
+          Vorl::Widgets::VipSystemBadgeInfo info;
+          info.level = std::atoi(entry.substr(0, eq).c_str());
+          info.smallSprite = info.mediumSprite = info.bigSprite = info.bigBadgeSprite = entry.substr(eq + 1);
+          _vipSystemBadgeData._badgeInfos.push_back(info);
+        }
+        at = end + 1;
+      }
+}
+
+void VipSystemBadgePanelExtendedUi::Initialize(Vorl::BadgeType badgeType, Vorl::Widgets::VipSystemBadgeSize badgeSize) {
+  Parts();  // a badge that starts hidden has not woken yet
+  SetActive(false);
+  _badgeType = badgeType;
+  const Vorl::GameConfig* config = Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance() : nullptr;
+  if (badgeType == Vorl::BadgeType::vip0 || !config || !config->vipSystemEnabled()) return;
+  const auto vip = config->vipSystemConfig();
+  if (vip && !vip->isExtendedUi) return;
+  if (_image)
+    if (auto sprite = _vipSystemBadgeData.GetSprite(static_cast<int>(badgeType), badgeSize)) _image->SetSprite(*sprite);
+  SetActive(true);
+}
+
+void VipSystemBadgePanelExtendedUi::Initialize(int vipSystemLevel, Vorl::Widgets::VipSystemBadgeSize badgeSize) {
+  Initialize(vipSystemLevel < 2 ? Vorl::BadgeType::vip0 : static_cast<Vorl::BadgeType>(vipSystemLevel), badgeSize);
+}
+
+void VipSystemBadgePanelExtendedUi::SetActive(bool active) { gameObject()->SetActive(active); }
+
+}  // namespace Vorl::Room
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Room::VipSystemBadgePanelExtendedUi>("VipSystemBadgePanelExtendedUi");
+  return true;
+}();
+}  // namespace

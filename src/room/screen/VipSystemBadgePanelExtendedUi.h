@@ -1,0 +1,33 @@
+#pragma once
+// The VIP level's badge beside a name, in the large look of the VIP system.
+#include "data/config/ProfileConfigRecords.h"
+#include "engine/loop/Scene.h"
+#include "ui/widgets/player/ViewDataAssets.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Vorl::Room {
+
+class VipSystemBadgePanelExtendedUi : public engine::Component {
+ public:
+  Vorl::Widgets::VipSystemBadgeData _vipSystemBadgeData;
+  engine::Image* _image = nullptr;
+
+  void Initialize(Vorl::BadgeType badgeType, Vorl::Widgets::VipSystemBadgeSize badgeSize);
+  // Levels below 2 show no badge.
+  void Initialize(int vipSystemLevel, Vorl::Widgets::VipSystemBadgeSize badgeSize);
+  void SetActive(bool active);
+  Vorl::BadgeType badgeType() const { return _badgeType; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Parts();
+  Vorl::BadgeType _badgeType = Vorl::BadgeType::vip0;
+  bool _partsRead = false;
+};
+
+}  // namespace Vorl::Room
