@@ -1,31 +1,9 @@
 #include "data/config/SpyGameRecords.h"
 
 #include "core/mapping/RecordImpl.h"
-#include "core/utils/common/Resolution.h"
-#include "data/config/SignedInPlayer.h"
-#include "data/config/TemplateText.h"
 
 namespace Vorl::Config {
 
 VORL_RECORD_IMPL(SpySlotInfo, SpyUserSlotInfo, SpyFaqCategory, SpyGameFaqConfig, SpyGameSettingsConfig, SpyGameConfig)
-
-bool SpySlotInfo::IsMe() const { return SignedInPlayer::Is(userId); }
-
-std::vector<SpyFaqCategory> SpyGameConfig::GetSpyFaqDataFromConfig(const std::string& gameType) const {
-  std::vector<SpyFaqCategory> pages;
-  if (!faq) return pages;
-  for (const auto& page : faq->category) {
-    SpyFaqCategory copy = page;
-    copy.imgName = GetFaqImageUrl(faq->imgUrlTemplate, page.imgName, gameType);
-    pages.push_back(std::move(copy));
-  }
-  return pages;
-}
-
-std::string SpyGameConfig::GetFaqImageUrl(const std::string& url, const std::string& imgName, const std::string& gameType) {
-  std::string result = FillTemplate(url, "{game_type}", gameType);
-  result = FillTemplate(std::move(result), "{resolution}", Utils::Resolution::currentName());
-  return FillTemplate(std::move(result), "{image_name}", imgName);
-}
 
 }  // namespace Vorl::Config

@@ -57,7 +57,10 @@ class League : public Utils::ReadOnlyProvider<LeagueReadOnly> {
   ~League() override;
 
   LeagueStatus status() const { return static_cast<LeagueStatus>(_intStatus); }
-  void SetStatus(LeagueStatus value);
+  void SetStatus(LeagueStatus value) {
+    _intStatus = static_cast<int32_t>(value);
+    onStatusChanged.Invoke();
+  }
   bool isLeagueActive() const { return _intStatus >= 0 && _intStatus <= 2; }
 
   void SetupDependencies(Network::BackendConnection* backend, PlayerStats* stats);
@@ -69,7 +72,7 @@ class League : public Utils::ReadOnlyProvider<LeagueReadOnly> {
       std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::string>> progress, uint32_t leagueId);
   // Books a loot-box prizes group (its JSON): products, free gifts and goods.
   void GiveLootboxPrizesGroup(const std::string& groupJson);
-  void Finish();
+  void Finish() { SetStatus(LeagueStatus::waitingResults); }
   void CheckRewardsChanged() { onRewardsChanged.Invoke(); }
 
  private:

@@ -1,0 +1,44 @@
+// Gift addresses, the gift groups' gifts and the newbie gift lists.
+#include "data/config/GiftCatalogueRecords.h"
+
+#include "analytics/Logg.h"
+#include "data/config/GameConfigAccess.h"
+#include "data/config/TemplateText.h"
+
+namespace Vorl::Config {
+
+std::string Gift::GetUrl(uint32_t giftId) {
+  const std::string url = Current::giftUrlTemplate();
+  if (url.empty()) return {};
+  return FillTemplate(url, "{giftId}", std::to_string(giftId));
+}
+
+void GiftGroup::InitializeGifts(const std::vector<Gift>& all) {
+  gifts.clear();
+  for (uint32_t id : giftIds) {
+    const Gift* found = nullptr;
+    for (const Gift& gift : all)
+      if (gift.giftId == id) {
+        found = &gift;
+        break;
+      }
+    if (!found) {
+      Logg::LogError("Failed to find gift #" + std::to_string(id));
+      continue;
+    }
+    gifts.push_back(*found);
+  }
+}
+
+std::shared_ptr<NewbieGiftsData> NewbieGiftsData::FromLists(const std::vector<std::vector<std::vector<uint32_t>>>& lists) {
+  if (lists.empty()) return nullptr;
+  auto from = [&](size_t sender) {
+    if (sender >= lists.size()) return NewbieGiftFrom{};
+    const auto& byReceiver = lists[sender];
+    return NewbieGiftFrom(byReceiver.size() > 0 ? byReceiver[0] : std::vector<uint32_t>{},
+                          byReceiver.size() > 1 ? byReceiver[1] : std::vector<uint32_t>{});
+  };
+  return std::make_shared<NewbieGiftsData>(from(0), from(1));
+}
+
+}  // namespace Vorl::Config
