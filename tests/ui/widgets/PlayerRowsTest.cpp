@@ -391,3 +391,23 @@ TEST_F(PlayerRowsTest, VipBadgeFromLevelTwoInTheExtendedLook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerRowsTest, NameIconsShowInAPrefabWhosePicturesAreMadeAfterTheName) {
+  auto* root = Make("Widgets/hdpi/NameLines");
+  auto* name = Part<NameWithIcons>(root, "_nameWithIcons");
+  ASSERT_NE(name, nullptr);
+  Vorl::NameWithIconsData data("Ivy", nullptr, 0);
+  data.urlIcons = "http://127.0.0.1:1/icon.png";
+  data.inverse = true;
+  name->SetNameWithIcons(&data, false);
+  ASSERT_NE(name->_leftImage, nullptr);
+  ASSERT_NE(name->_rightImage, nullptr);
+  EXPECT_TRUE(name->_leftImage->gameObject()->activeSelf());
+  EXPECT_TRUE(name->_rightImage->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(name->_rightImage->rectTransform()->localScale().x, -1) << "only the right icon is mirrored";
+  EXPECT_FLOAT_EQ(name->_leftImage->rectTransform()->localScale().x, 1);
+}
+
+}  // namespace

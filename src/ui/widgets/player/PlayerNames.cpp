@@ -100,10 +100,15 @@ void NameWithColor::Reset() {
 
 void NameWithIcons::Awake() {
   NameWithColor::Awake();
+  BindPictures();
+  BindPart(_vipSystemBadge, gameObject(), "_vipSystemBadge");
+}
+
+void NameWithIcons::BindPictures() {
+  // The pictures' components are made after the widget's: looked for again until found.
   BindPart(_clanImage, gameObject(), "_clanImage");
   BindPart(_leftImage, gameObject(), "_leftImage");
   BindPart(_rightImage, gameObject(), "_rightImage");
-  BindPart(_vipSystemBadge, gameObject(), "_vipSystemBadge");
 }
 
 void NameWithIcons::SetNameWithIcons(const Vorl::NameWithIconsData* data, bool isShowVipBadge) {
@@ -111,6 +116,7 @@ void NameWithIcons::SetNameWithIcons(const Vorl::NameWithIconsData* data, bool i
     Vorl::Logg::LogError("SetNameWithIcons error!! data == null || string.IsNullOrEmpty(data.name)");
     return;
   }
+  BindPictures();
   SetName(data->name);
   SetColoredName(data->nameColorGradient);
   const float s = _nameText ? _nameText->fontSize() : 20.0f;

@@ -55,6 +55,9 @@ class NameWithIcons : public NameWithColor {
 
  protected:
   void Awake() override;
+
+ private:
+  void BindPictures();
 };
 
 // The name with the age after it.
