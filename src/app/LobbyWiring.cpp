@@ -5,6 +5,7 @@
 #include "ui/framework/VorlUILinks.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/LobbyLinks.h"
+#include "room/game/RoomController.h"
 
 namespace Vorl {
 

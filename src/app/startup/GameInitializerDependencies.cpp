@@ -3,66 +3,76 @@
 #include <cstdlib>
 
 #include "analytics/ChannelUtils.h"
+#include "analytics/FBStatisticService.h"
 #include "analytics/HangStatistics.h"
 #include "analytics/Logg.h"
 #include "analytics/SessionStatsHandler.h"
 #include "analytics/Statistic.h"
-#include "analytics/FBStatisticService.h"
 #include "analytics/StatisticEventObserver.h"
 #include "app/Game.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Ui.h"
-#include "ui/framework/WebPage.h"
-#include "ui/lobby/LobbyControllers.h"
 #include "app/LobbyWiring.h"
+#include "app/OstrelDeeplinks.h"
 #include "app/first_run/DatingAppModel.h"
 #include "app/first_run/DatingAppScreen.h"
 #include "app/first_run/DatingAppService.h"
-#include "progress/inventory/MagicBoxesController.h"
-#include "room/extras/GiftsNewbieToPlayerController.h"
-#include "shop/offers/Advertising.h"
-#include "shop/offers/OffersController.h"
-#include "app/OstrelDeeplinks.h"
-#include "app/shell/NativeSharing.h"
-#include "app/shell/VorlNotifications.h"
-#include "app/shell/GameAudio.h"
-#include "app/shell/PushNotifications.h"
-#include "app/startup/GameInitializerHooks.h"
-#include "auth/accounts/AuthUserController.h"
-#include "data/config/RemoteSettings.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/PlayerConfigSource.h"
-#include "net/backend/ChannelFactory.h"
-#include "room/game/BottleWithFriendController.h"
-#include "room/game/RoomState.h"
-#include "room/game/tutorial/TutorialRoomController.h"
-#include "social/profile/SupportService.h"
-#include "ui/procedural/ProceduralEventRouter.h"
 #include "app/shell/AddressableCommonLoader.h"
+#include "app/shell/GameAudio.h"
 #include "app/shell/LocalizationData.h"
+#include "app/shell/NativeSharing.h"
+#include "app/shell/PushNotifications.h"
 #include "app/shell/Version.h"
+#include "app/shell/VorlNotifications.h"
 #include "app/startup/GameInitializer.h"
+#include "app/startup/GameInitializerHooks.h"
+#include "app/startup/GameInitializerParts.h"
+#include "auth/accounts/AuthUserController.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/config/RemoteSettings.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/ProfileUpdateService.h"
 #include "engine/device/Culture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendProxyController.h"
+#include "net/backend/ChannelFactory.h"
 #include "net/backend/InternetChecker.h"
 #include "net/backend/ServerTime.h"
+#include "notifications/InGameNotificationController.h"
 #include "platform/NativeProxy.h"
-#include "ui/framework/StartupLinks.h"
-#include "ui/framework/UIManager.h"
-#include "ui/framework/UiTypes.h"
-#include "ui/framework/LoadingScreen.h"
-#include "ui/framework/VorlUI.h"
-#include "ui/lobby/LobbyScreen.h"
+#include "progress/events/EventContestController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "room/extras/GiftsNewbieToPlayerController.h"
+#include "room/game/BottleWithFriendController.h"
+#include "room/game/EntertainersController.h"
+#include "room/game/RoomChangeWithPhotoService.h"
+#include "room/game/RoomController.h"
+#include "room/game/RoomState.h"
+#include "room/game/UserPresenceController.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/OffersController.h"
+#include "shop/offers/SalesController.h"
+#include "social/profile/SupportService.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/account/SignInDialogs.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/StartupLinks.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UiTypes.h"
+#include "ui/framework/VorlUI.h"
+#include "ui/framework/WebPage.h"
+#include "ui/lobby/LobbyControllers.h"
+#include "ui/lobby/LobbyScreen.h"
+#include "ui/procedural/ProceduralEventRouter.h"
+#include "ui/procedural/ProceduralUIController.h"
 
 namespace Vorl {
 
@@ -81,122 +91,18 @@ T* BootComponent(engine::GameObject* boot) {
   return boot->AddComponent<T>();
 }
 
-// The login facade, or null once the boot object is gone (hooks may still be asked at exit).
+}  // namespace
+
+namespace Composition {
+
 Merovint::Socnet::SocialNetwork* Socnet() {
   return Merovint::Socnet::SocialNetwork::hasInstance() ? Merovint::Socnet::SocialNetwork::instance() : nullptr;
 }
 
-// The services of features built later, in the order their wiring steps name them; each holds
-// only what it is handed so far.
-void WireLaterFeatures(Game& game) {
-  Network::BackendConnection* backend = game.backendConnection;
-  PlayerStats* player = game.playerStats;
-  Config::ModulesController* modules = game.modulesController.get();
-  InGameNotificationController* notices = game.inGameNotificationController.get();
-  Procedural::ProceduralDataSourceStorage* storage = game.proceduralDataSourceStorage.get();
-  // The purchase facade first: the sales' finish routines and the votes reach the store through it.
-  game.mobilePayments->SetupDependencies(backend);
-  UserInfoTutorialController* userInfoTutorial = game.userInfoTutorialController.get();
-  game.reportService->backendConnection = backend;
-  game.giftsController->SetupDependencies(backend, player, notices);
-  game.magicBoxesController->SetupDependencies(&game);
-  game.salesSliderController->SetupDependencies(&game);
-  game.salesController->SetupDependencies(&game);
-  game.niceOffersController->backendConnection = backend;
-  game.clans->SetupDependencies(backend);
-  game.clansService->SetupDependencies(game.clans.get(), player, notices);
-  game.albumsController->SetupDependencies(&game);
-  game.translatorController->backendConnection = backend;
-  game.messagesController->SetupDependencies(backend, player, game.toDController.get());
-  game.updateProfileController->SetupDependencies(backend, player);
-  game.updateProfileService->updateProfileController = game.updateProfileController.get();
-  game.relationsController->backendConnection = backend;
-  game.relationsService->SetupDependencies(game.relationsController.get(), game.datingRoutesController.get());
-  game.showMatchedDialogService->SetupDependencies(game.relationsController.get());
-  game.mentorsController->backendConnection = backend;
-  game.mentorsService->mentorsController = game.mentorsController.get();
-  game.dialogsController->SetupDependencies(backend, player, game.messagesController.get(), game.mastersController.get(),
-                                            game.relationsController.get(), game.relationsService.get());
-  game.dialogLockedController->SetupDependencies(backend);
-  game.dialogLockedService->SetupDependencies(game.dialogLockedController.get(), notices, game.roomState, player);
-  game.advertising->SetupDependencies(&game);
-  game.dailyTaskController->SetupDependencies(backend, player, game.eventContestController.get());
-  game.giftsNewbieToPlayerController->SetupDependencies(game.giftsController.get(), game.roomState);
-  game.freeMentorsController->backendConnection = backend;
-  game.messageStickersController->SetupDependencies(backend, game.vorlUI);
-  game.vorlPassController->SetupDependencies(backend, game.datingRoutesController.get(), game.petsController.get());
-  game.adsRemarketingController->SetupDependencies(&game, backend);
-  game.doubleRewardedChangeController->SetupDependencies(backend, game.advertising);
-  game.rewardedVideoAvailabilityController->backendConnection = backend;
-  game.payWallRestrictionController->backendConnection = backend;
-  game.datingRoutesController->SetupDependencies(backend, player, game.statisticService.get());
-  game.valueOffersController->SetupDependencies(player, modules);
-  game.tripleOfferController->SetupDependencies(backend, modules);
-  game.petsController->SetupDependencies(backend, player, modules, notices);
-  game.petOffersController->SetupDependencies(game.petsController.get(), modules);
-  // Voice rooms run without a voice-room object.
-  game.speakersRoomController->SetupDependencies(backend, nullptr, player, game.voiceGameController.get(),
-                                                 game.popupsController.get(), notices);
-  game.richEffectOffersController->SetupDependencies(modules, player);
-  game.eventContestOffersController->SetupDependencies(player, modules, game.eventContestController.get());
-  game.eventContestController->SetupDependencies(player, modules, backend);
-  game.rewardsController->SetupDependencies(player, backend, game.achievementMedalsController.get());
-  game.vipSystemController->SetupDependencies(player, backend);
-  game.landingPageController->backendConnection = backend;
-  game.inventoryPromoController->SetupDependencies(player, modules);
-  game.achievementMedalsController->SetupDependencies(player, backend, game.vipSystemController.get());
-  game.ratingsController->SetupDependencies(player, backend);
-  game.popupsController->SetupDependencies(backend, game.toDController.get());
-  game.userSubscriptionsController->SetupDependencies(backend);
-  game.chatImageController->backendConnection = backend;
-  game.moderationController->backendConnection = backend;
-  game.leaguesController->SetupDependencies(player, backend);
-  game.leaguesService->SetupDependencies(player, game.leaguesController.get());
-  game.hallOfFameController->backendConnection = backend;
-  game.miniGamesController->SetupDependencies(backend, player, storage);
-  game.miniGamesPeriodicalRewardsController->SetupDependencies(backend, player, storage);
-  game.relationshipController->SetupDependencies(backend, player, modules);
-  game.voiceGameController->SetupDependencies(backend, player, userInfoTutorial);
-  game.fruitRouletteController->SetupDependencies(backend, player);
-  game.lazyNotificationController->SetupDependencies(&game, storage, game.proceduralEventRouter.get());
-  game.saveTheGirlController->SetupDependencies(backend, player, userInfoTutorial);
-  game.toDController->SetupDependencies(backend, game.roomState, player, userInfoTutorial);
-  game.mastersController->SetupDependencies(backend, player);
-  game.proceduralUIController->SetupDependencies(&game, game.proceduralEventRouter.get(), storage);
-  game.socketDialogsController->SetupDependencies(backend, game.vorlUI);
-  game.messageHintService->SetupDependencies(backend, player ? &player->blackList() : nullptr);
-  game.spyController->SetupDependencies(backend, game.roomState, userInfoTutorial, player);
-  game.spyStatusChecker->backendConnection = backend;
-  game.shakeController->backendConnection = backend;
-  game.shakeService->SetupDependencies(game.shakeController.get());
-  game.userPhotoUpdateController->SetupDependencies(backend);
-  game.multiQuestService->SetupDependencies(backend, player, modules);
-  game.profileSettingsController->backendConnection = backend;
-  game.profileSettingsService->SetupDependencies(game.profileSettingsController.get(), modules);
-  game.translationService->SetupDependencies(game.translatorController.get(), notices, game.profileSettingsService.get());
-  game.leagueOnboardingController->SetupDependencies(backend);
-  game.leagueOnboardingService->SetupDependencies(game.leagueOnboardingController.get(), player,
-                                                  game.popupsController.get());
-  game.emoticonsController->backendConnection = backend;
-  game.emoticonsService->SetupDependencies(game.emoticonsController.get());
-  game.voteService->SetupDependencies(game.mobilePayments.get(), player, backend);
-  game.roomMusicController->backendConnection = backend;
-  game.roomMusicService->roomMusicController = game.roomMusicController.get();
-  game.winStreakService->SetupDependencies(player, modules, backend);
-  game.profileGiftsService->backendConnection = backend;
-  game.voiceRecordService->SetupDependencies(game.messagesController.get(), notices,
-                                             game.microphonePermissionProvider.get());
-  game.rewardTrackService->SetupDependencies(backend, player, modules, game.petsController.get());
-  game.rewardNotificationsController->SetupDependencies(backend);
-  game.datingRoutesOnboardingController->backendConnection = backend;
-  game.datingRoutesOnboardingService->datingRoutesOnboardingController = game.datingRoutesOnboardingController.get();
-  game.retroStoreService->SetupDependencies(player, modules, backend);
-  game.aboutController->backendConnection = backend;
-  game.factsController->backendConnection = backend;
-  game.aboutService->SetupDependencies(game.aboutController.get(), player);
-  game.factsService->SetupDependencies(game.factsController.get(), player);
-  game.userInfoTutorialController->SetupDependencies(backend, player, game.aboutService.get());
-}
+}  // namespace Composition
+
+namespace {
+using Composition::Socnet;
 }  // namespace
 
 void GameInitializer::InitializeDependencies() {
@@ -356,7 +262,7 @@ void GameInitializer::InitializeDependencies() {
   game.profileUpdateService->SetupDependencies(game.backendConnection);
   game.userPresenceController->SetupDependencies(game.backendConnection);
   game.userPresenceController->SetUi(Composition::PresenceHooks(game));
-  WireLaterFeatures(game);
+  Composition::WireLaterFeatures(game);
   // The lobby's panels read the sales' double points and the event contest.
   UI::LobbyControllers::Get().sales = game.salesController.get();
   UI::LobbyControllers::Get().eventContest = game.eventContestController.get();
@@ -437,177 +343,6 @@ void GameInitializer::InitializeDependencies() {
   WireLobby(game);
   Statistic::SetBackendConnection(game.backendConnection);
   AddressableLoader::nativeProxy = game.nativeProxy.get();
-}
-
-// The real dialogs and the links they call back through; a test may replace any entry after.
-void GameInitializer::InstallScreens() {
-  using namespace UI::Dialogs;
-  Game& game = *_game;
-  UI::UIManager* manager = game.uiManager;
-  auto show = [manager](UI::UiTypePtr type, std::any parameter) {
-    if (manager) manager->ShowDialog(type, std::move(parameter));
-  };
-  auto hide = [manager](UI::UiTypePtr type) {
-    if (manager) manager->HideDialog(type);
-  };
-  // Only what a caller (a test) has not set already.
-  StartupScreens defaults;
-  defaults.showNoInternet = [show](const std::string& description, StartupScreens::Action onRetry) {
-    show(&UI::UiTypes::Of<NoInternetDialog>(), NoInternetDialog::ShowParameters{description, std::move(onRetry)});
-  };
-  defaults.hideNoInternet = [hide] { hide(&UI::UiTypes::Of<NoInternetDialog>()); };
-  defaults.showSocnetError = [show](const std::string& description, StartupScreens::Action onChoose) {
-    show(&UI::UiTypes::Of<SocnetConnectionErrorDialog>(),
-         SocnetConnectionErrorDialog::ShowParameters{description, std::move(onChoose)});
-  };
-  defaults.hideSocnetError = [hide] { hide(&UI::UiTypes::Of<SocnetConnectionErrorDialog>()); };
-  defaults.showBackendError = [show](const std::string& description, StartupScreens::Action onRetry, bool allowReport) {
-    show(&UI::UiTypes::Of<BackendConnectionErrorDialog>(),
-         BackendConnectionErrorDialog::ShowParameters{description, std::move(onRetry), allowReport});
-  };
-  defaults.hideBackendError = [hide] { hide(&UI::UiTypes::Of<BackendConnectionErrorDialog>()); };
-  defaults.showBanned = [] {
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowYouBannedDialog();
-  };
-  defaults.showVersionUpdate = [show](const Network::ServerResponseNewVersionPopup& popup) {
-    show(&UI::UiTypes::Of<VersionUpdateDialog>(), popup);
-  };
-  defaults.showSexSelect = [show](Merovint::Utils::WaitCallbackPtr wait) {
-    show(&UI::UiTypes::Of<SexSelectDialog>(), std::move(wait));
-  };
-  defaults.showGameSelect = [show](Merovint::Utils::WaitCallbackPtr wait) {
-    if (UI::UiTypePtr type = UI::UiTypes::FindByName("SelectorGameDialog")) show(type, std::move(wait));
-    else wait->Continue();
-  };
-  defaults.showAuthorization = [this](ProgressStatePtr state, SocnetType target) -> engine::Routine {
-    (void)target;
-    std::string name = "AuthorizationScreen";
-    co_await state->SafeContinue(OpenScreenByName(state, name));
-  };
-  if (!screens.showNoInternet) screens.showNoInternet = std::move(defaults.showNoInternet);
-  if (!screens.hideNoInternet) screens.hideNoInternet = std::move(defaults.hideNoInternet);
-  if (!screens.showSocnetError) screens.showSocnetError = std::move(defaults.showSocnetError);
-  if (!screens.hideSocnetError) screens.hideSocnetError = std::move(defaults.hideSocnetError);
-  if (!screens.showBackendError) screens.showBackendError = std::move(defaults.showBackendError);
-  if (!screens.hideBackendError) screens.hideBackendError = std::move(defaults.hideBackendError);
-  if (!screens.showBanned) screens.showBanned = std::move(defaults.showBanned);
-  if (!screens.showVersionUpdate) screens.showVersionUpdate = std::move(defaults.showVersionUpdate);
-  if (!screens.showSexSelect) screens.showSexSelect = std::move(defaults.showSexSelect);
-  if (!screens.showGameSelect) screens.showGameSelect = std::move(defaults.showGameSelect);
-  if (!screens.showAuthorization) screens.showAuthorization = std::move(defaults.showAuthorization);
-  if (!_game->addressableCommonLoader->showNoResources) _game->addressableCommonLoader->showNoResources = [show](std::function<void()> onRetry) {
-    show(&UI::UiTypes::Of<NoResourcesDialog>(), NoResourcesDialog::ShowParameters{std::move(onRetry)});
-  };
-  if (!AddressableLoader::showNoFreeSpace) AddressableLoader::showNoFreeSpace = [show](Merovint::Utils::WaitCallbackPtr wait) {
-    show(&UI::UiTypes::Of<NoFreeSpaceDialog>(), std::move(wait));
-  };
-
-  std::weak_ptr<char> life = _life;
-  AppStateLinks::tryConnectGameServer = [this, life](ProgressStatePtr state) -> engine::Routine {
-    if (life.expired()) return {};
-    return TryConnectGameServer(std::move(state), true);
-  };
-  AppStateLinks::tryConnectLastProvider = [this, life](ProgressStatePtr state) -> engine::Routine {
-    if (life.expired() || !Socnet()) return {};
-    return TryConnect(std::move(state), Socnet()->GetLastLoggedNetwork());
-  };
-  AppStateLinks::openStorageSettings = [proxy = game.nativeProxy.get()] { proxy->OpenStorageSetting(); };
-  AppStateLinks::sendReport = [report = game.reportService.get()](const std::string& email, std::function<void()> onCompleted) {
-    report->SendReport(email, std::move(onCompleted));
-  };
-  AppStateLinks::quitApp = [] {
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->QuitApp();
-  };
-  UI::Dialogs::AccountLinks::showAuthorizationScreen = [this, life](ProgressStatePtr state) -> engine::Routine {
-    if (life.expired()) return {};
-    return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));
-  };
-  UI::Dialogs::AccountLinks::logout = [this, life](ProgressStatePtr state, std::optional<SocnetType> relogin) -> engine::Routine {
-    if (life.expired()) return {};
-    return Logout(std::move(state), relogin.value_or(static_cast<SocnetType>(0)));
-  };
-}
-
-// ---- What the chain asks of features built later (each answers "no" until its feature lands)
-
-bool GameInitializer::IsDatingAppActive() const { return _game->datingAppService && _game->datingAppService->IsActive(); }
-bool GameInitializer::IsDatingAppEnabled() const { return _game->datingAppService && _game->datingAppService->IsEnabled(); }
-
-engine::Routine GameInitializer::ShowDatingApp(ProgressStatePtr state, std::function<void()> onExit) {
-  using UI::DatingAppScreen::DatingAppScreen;
-  DatingApp::DatingAppService* service = _game->datingAppService.get();
-  if (!_game->uiManager || !service || !service->IsActive()) {
-    state->Complete();
-    co_return;
-  }
-  std::weak_ptr<char> life = _life;
-  // The sign-in page connects through the chain; only a connection that reached its finale lets
-  // the flow move on, so a failed sign-in leaves the player on the sign-in page.
-  DatingAppScreen::links().loginSocialNetworkAsync = [this, life](SocnetType type, ProgressStatePtr login) -> engine::Routine {
-    if (life.expired()) co_return;
-    co_await login->SafeContinue(_game->authorizationController->LoginSocialNetworkAsync(type, false, login));
-    if (!life.expired() && !_lastConnectSucceeded && !login->isFailed()) login->OnFailed("not connected");
-  };
-  DatingAppScreen::links().tutorialData = [this, life]() -> std::shared_ptr<Config::UserInfoTutorialData> {
-    if (life.expired() || !_game->userInfoTutorialController) return nullptr;
-    return _game->userInfoTutorialController->tutorialData();
-  };
-  std::any parameter = DatingAppScreen::ShowParameters{service->GetModel(), std::move(onExit), service};
-  co_await state->SafeContinue(_game->uiManager->ShowScreenAsync<DatingAppScreen>(state, parameter, false));
-}
-
-// Push permission as the operating system reports it.
-bool GameInitializer::PushNotificationsAllowed() const {
-  return _game->pushNotifications && _game->pushNotifications->IsNotificationsAllowed();
-}
-void GameInitializer::RegisterPushListeners() {
-  if (_game->pushNotifications) _game->pushNotifications->InitEvents();
-}
-void GameInitializer::StartNotifications() {
-  if (_game->pushNotifications) _game->pushNotifications->CheckInitialization();
-}
-void GameInitializer::InitializeAdvertising() {
-  if (_game->advertising) _game->advertising->Initialize();
-}
-bool GameInitializer::CheckLinkingToScreen() {
-  return _game->ostrelDeeplinks && _game->ostrelDeeplinks->CheckLinkingToScreen();
-}
-void GameInitializer::CheckStartupDialogs() {
-  if (_game->vorlUI) _game->vorlUI->CheckStartupDialogs(false);
-}
-// Logout puts the facade back as it was before the first sign-in.
-void GameInitializer::ResetUi() {
-  if (_game->vorlUI) _game->vorlUI->Reset();
-}
-void GameInitializer::UpdateRoomUserProfile() {
-  if (_game->roomState) _game->roomState->UpdateUserProfile();
-}
-void GameInitializer::InitializePurchasing() {}
-
-void GameInitializer::PreloadLobby() {
-  if (_game->uiManager) _game->uiManager->PreloadScreen<UI::LobbyScreen>();
-}
-
-engine::Routine GameInitializer::OpenScreenByName(ProgressStatePtr state, const std::string& screen) {
-  const UI::UiTypePtr type = UI::UiTypes::FindByName(screen);
-  if (!_game->uiManager || !type) {
-    Logg::LogWarning("[GameInitializer] The screen " + screen + " is not available in this build");
-    state->Complete();
-    co_return;
-  }
-  std::any none;
-  co_await state->SafeContinue(_game->uiManager->ShowScreenAsync(state, type, none, false));
-}
-
-engine::Routine GameInitializer::OpenRoomScreen(ProgressStatePtr state) {
-  const UI::UiTypePtr type = UI::UiTypes::FindByName("RoomScreen");
-  if (!_game->uiManager || !type) {
-    Logg::LogWarning("[GameInitializer] The room screen is not available in this build; opening the lobby");
-    co_await state->SafeContinue(UI::VorlUI::OpenLobbyScreen(state, false));
-    co_return;
-  }
-  std::any none;
-  co_await state->SafeContinue(_game->uiManager->ShowScreenAsync(state, type, none, true));
 }
 
 }  // namespace Vorl

@@ -24,6 +24,8 @@
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
+#include "games/voice_rooms/VoiceGameController.h"
+#include "room/game/EntertainersController.h"
 
 namespace Vorl::Composition {
 

@@ -21,6 +21,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "sandbox/FirstRunRoutes.h"
+#include "app/first_run/DatingAppService.h"
 
 namespace startup_test {
 namespace {

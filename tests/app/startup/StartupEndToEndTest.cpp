@@ -19,6 +19,13 @@
 #include "ui/lobby/LobbyScreen.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "engine/ui/UiElements.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
+#include "progress/leagues/LeaguesService.h"
+#include "progress/mentors/MentorsService.h"
+#include "progress/pass/DailyTaskController.h"
+#include "room/extras/GiftsController.h"
+#include "room/extras/ReportService.h"
+#include "social/messages/DialogLockedService.h"
 
 namespace startup_test {
 namespace {

@@ -14,6 +14,11 @@
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/PopupsProfileEventsRecords.h"
+#include "data/config/ModulesController.h"
+#include "notifications/RewardNotificationsManager.h"
+#include "shop/offers/NiceOffersController.h"
+#include "shop/offers/SalesController.h"
+#include "social/messages/VoicePlaybackService.h"
 
 namespace {
 

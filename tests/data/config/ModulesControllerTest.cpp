@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/config/ConfigTestSupport.h"
+#include "data/config/ModulesController.h"
 
 namespace {
 

@@ -1,0 +1,246 @@
+// The composition root's screens and dialogs, the first-run flow and the questions the start-up
+// chain asks of features that are not built in full yet.
+#include <cstdlib>
+
+#include "analytics/ChannelUtils.h"
+#include "analytics/FBStatisticService.h"
+#include "analytics/HangStatistics.h"
+#include "analytics/Logg.h"
+#include "analytics/SessionStatsHandler.h"
+#include "analytics/Statistic.h"
+#include "analytics/StatisticEventObserver.h"
+#include "app/Game.h"
+#include "app/LobbyWiring.h"
+#include "app/OstrelDeeplinks.h"
+#include "app/first_run/DatingAppModel.h"
+#include "app/first_run/DatingAppScreen.h"
+#include "app/first_run/DatingAppService.h"
+#include "app/shell/AddressableCommonLoader.h"
+#include "app/shell/GameAudio.h"
+#include "app/shell/LocalizationData.h"
+#include "app/shell/NativeSharing.h"
+#include "app/shell/PushNotifications.h"
+#include "app/shell/Version.h"
+#include "app/shell/VorlNotifications.h"
+#include "app/startup/GameInitializer.h"
+#include "app/startup/GameInitializerHooks.h"
+#include "app/startup/GameInitializerParts.h"
+#include "auth/accounts/AuthUserController.h"
+#include "auth/providers/SocialNetwork.h"
+#include "data/config/BuildConfig.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/RemoteSettings.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/PlayerConfigSource.h"
+#include "data/player/PlayerStats.h"
+#include "engine/device/Culture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendProxyController.h"
+#include "net/backend/ChannelFactory.h"
+#include "net/backend/InternetChecker.h"
+#include "net/backend/ServerTime.h"
+#include "platform/NativeProxy.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "room/extras/GiftsNewbieToPlayerController.h"
+#include "room/extras/ReportService.h"
+#include "room/game/BottleWithFriendController.h"
+#include "room/game/RoomState.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/OffersController.h"
+#include "social/profile/SupportService.h"
+#include "social/profile/UserInfoTutorialController.h"
+#include "ui/dialogs/account/AccountLinks.h"
+#include "ui/dialogs/account/ProfileDialogs.h"
+#include "ui/dialogs/account/SignInDialogs.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/StartupLinks.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UiTypes.h"
+#include "ui/framework/VorlUI.h"
+#include "ui/framework/WebPage.h"
+#include "ui/lobby/LobbyControllers.h"
+#include "ui/lobby/LobbyScreen.h"
+#include "ui/procedural/ProceduralEventRouter.h"
+
+namespace Vorl {
+
+using Merovint::Utils::ProgressStatePtr;
+using Composition::Socnet;
+
+// The real dialogs and the links they call back through; a test may replace any entry after.
+void GameInitializer::InstallScreens() {
+  using namespace UI::Dialogs;
+  Game& game = *_game;
+  UI::UIManager* manager = game.uiManager;
+  auto show = [manager](UI::UiTypePtr type, std::any parameter) {
+    if (manager) manager->ShowDialog(type, std::move(parameter));
+  };
+  auto hide = [manager](UI::UiTypePtr type) {
+    if (manager) manager->HideDialog(type);
+  };
+  // Only what a caller (a test) has not set already.
+  StartupScreens defaults;
+  defaults.showNoInternet = [show](const std::string& description, StartupScreens::Action onRetry) {
+    show(&UI::UiTypes::Of<NoInternetDialog>(), NoInternetDialog::ShowParameters{description, std::move(onRetry)});
+  };
+  defaults.hideNoInternet = [hide] { hide(&UI::UiTypes::Of<NoInternetDialog>()); };
+  defaults.showSocnetError = [show](const std::string& description, StartupScreens::Action onChoose) {
+    show(&UI::UiTypes::Of<SocnetConnectionErrorDialog>(),
+         SocnetConnectionErrorDialog::ShowParameters{description, std::move(onChoose)});
+  };
+  defaults.hideSocnetError = [hide] { hide(&UI::UiTypes::Of<SocnetConnectionErrorDialog>()); };
+  defaults.showBackendError = [show](const std::string& description, StartupScreens::Action onRetry, bool allowReport) {
+    show(&UI::UiTypes::Of<BackendConnectionErrorDialog>(),
+         BackendConnectionErrorDialog::ShowParameters{description, std::move(onRetry), allowReport});
+  };
+  defaults.hideBackendError = [hide] { hide(&UI::UiTypes::Of<BackendConnectionErrorDialog>()); };
+  defaults.showBanned = [] {
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowYouBannedDialog();
+  };
+  defaults.showVersionUpdate = [show](const Network::ServerResponseNewVersionPopup& popup) {
+    show(&UI::UiTypes::Of<VersionUpdateDialog>(), popup);
+  };
+  defaults.showSexSelect = [show](Merovint::Utils::WaitCallbackPtr wait) {
+    show(&UI::UiTypes::Of<SexSelectDialog>(), std::move(wait));
+  };
+  defaults.showGameSelect = [show](Merovint::Utils::WaitCallbackPtr wait) {
+    if (UI::UiTypePtr type = UI::UiTypes::FindByName("SelectorGameDialog")) show(type, std::move(wait));
+    else wait->Continue();
+  };
+  defaults.showAuthorization = [this](ProgressStatePtr state, SocnetType target) -> engine::Routine {
+    (void)target;
+    std::string name = "AuthorizationScreen";
+    co_await state->SafeContinue(OpenScreenByName(state, name));
+  };
+  if (!screens.showNoInternet) screens.showNoInternet = std::move(defaults.showNoInternet);
+  if (!screens.hideNoInternet) screens.hideNoInternet = std::move(defaults.hideNoInternet);
+  if (!screens.showSocnetError) screens.showSocnetError = std::move(defaults.showSocnetError);
+  if (!screens.hideSocnetError) screens.hideSocnetError = std::move(defaults.hideSocnetError);
+  if (!screens.showBackendError) screens.showBackendError = std::move(defaults.showBackendError);
+  if (!screens.hideBackendError) screens.hideBackendError = std::move(defaults.hideBackendError);
+  if (!screens.showBanned) screens.showBanned = std::move(defaults.showBanned);
+  if (!screens.showVersionUpdate) screens.showVersionUpdate = std::move(defaults.showVersionUpdate);
+  if (!screens.showSexSelect) screens.showSexSelect = std::move(defaults.showSexSelect);
+  if (!screens.showGameSelect) screens.showGameSelect = std::move(defaults.showGameSelect);
+  if (!screens.showAuthorization) screens.showAuthorization = std::move(defaults.showAuthorization);
+  if (!_game->addressableCommonLoader->showNoResources) _game->addressableCommonLoader->showNoResources = [show](std::function<void()> onRetry) {
+    show(&UI::UiTypes::Of<NoResourcesDialog>(), NoResourcesDialog::ShowParameters{std::move(onRetry)});
+  };
+  if (!AddressableLoader::showNoFreeSpace) AddressableLoader::showNoFreeSpace = [show](Merovint::Utils::WaitCallbackPtr wait) {
+    show(&UI::UiTypes::Of<NoFreeSpaceDialog>(), std::move(wait));
+  };
+
+  std::weak_ptr<char> life = _life;
+  AppStateLinks::tryConnectGameServer = [this, life](ProgressStatePtr state) -> engine::Routine {
+    if (life.expired()) return {};
+    return TryConnectGameServer(std::move(state), true);
+  };
+  AppStateLinks::tryConnectLastProvider = [this, life](ProgressStatePtr state) -> engine::Routine {
+    if (life.expired() || !Socnet()) return {};
+    return TryConnect(std::move(state), Socnet()->GetLastLoggedNetwork());
+  };
+  AppStateLinks::openStorageSettings = [proxy = game.nativeProxy.get()] { proxy->OpenStorageSetting(); };
+  AppStateLinks::sendReport = [report = game.reportService.get()](const std::string& email, std::function<void()> onCompleted) {
+    report->SendReport(email, std::move(onCompleted));
+  };
+  AppStateLinks::quitApp = [] {
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->QuitApp();
+  };
+  UI::Dialogs::AccountLinks::showAuthorizationScreen = [this, life](ProgressStatePtr state) -> engine::Routine {
+    if (life.expired()) return {};
+    return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));
+  };
+  UI::Dialogs::AccountLinks::logout = [this, life](ProgressStatePtr state, std::optional<SocnetType> relogin) -> engine::Routine {
+    if (life.expired()) return {};
+    return Logout(std::move(state), relogin.value_or(static_cast<SocnetType>(0)));
+  };
+}
+
+// ---- What the chain asks of features built later (each answers "no" until its feature lands)
+
+bool GameInitializer::IsDatingAppActive() const { return _game->datingAppService && _game->datingAppService->IsActive(); }
+bool GameInitializer::IsDatingAppEnabled() const { return _game->datingAppService && _game->datingAppService->IsEnabled(); }
+
+engine::Routine GameInitializer::ShowDatingApp(ProgressStatePtr state, std::function<void()> onExit) {
+  using UI::DatingAppScreen::DatingAppScreen;
+  DatingApp::DatingAppService* service = _game->datingAppService.get();
+  if (!_game->uiManager || !service || !service->IsActive()) {
+    state->Complete();
+    co_return;
+  }
+  std::weak_ptr<char> life = _life;
+  // The sign-in page connects through the chain; only a connection that reached its finale lets
+  // the flow move on, so a failed sign-in leaves the player on the sign-in page.
+  DatingAppScreen::links().loginSocialNetworkAsync = [this, life](SocnetType type, ProgressStatePtr login) -> engine::Routine {
+    if (life.expired()) co_return;
+    co_await login->SafeContinue(_game->authorizationController->LoginSocialNetworkAsync(type, false, login));
+    if (!life.expired() && !_lastConnectSucceeded && !login->isFailed()) login->OnFailed("not connected");
+  };
+  DatingAppScreen::links().tutorialData = [this, life]() -> std::shared_ptr<Config::UserInfoTutorialData> {
+    if (life.expired() || !_game->userInfoTutorialController) return nullptr;
+    return _game->userInfoTutorialController->tutorialData();
+  };
+  std::any parameter = DatingAppScreen::ShowParameters{service->GetModel(), std::move(onExit), service};
+  co_await state->SafeContinue(_game->uiManager->ShowScreenAsync<DatingAppScreen>(state, parameter, false));
+}
+
+// Push permission as the operating system reports it.
+bool GameInitializer::PushNotificationsAllowed() const {
+  return _game->pushNotifications && _game->pushNotifications->IsNotificationsAllowed();
+}
+void GameInitializer::RegisterPushListeners() {
+  if (_game->pushNotifications) _game->pushNotifications->InitEvents();
+}
+void GameInitializer::StartNotifications() {
+  if (_game->pushNotifications) _game->pushNotifications->CheckInitialization();
+}
+void GameInitializer::InitializeAdvertising() {
+  if (_game->advertising) _game->advertising->Initialize();
+}
+bool GameInitializer::CheckLinkingToScreen() {
+  return _game->ostrelDeeplinks && _game->ostrelDeeplinks->CheckLinkingToScreen();
+}
+void GameInitializer::CheckStartupDialogs() {
+  if (_game->vorlUI) _game->vorlUI->CheckStartupDialogs(false);
+}
+// Logout puts the facade back as it was before the first sign-in.
+void GameInitializer::ResetUi() {
+  if (_game->vorlUI) _game->vorlUI->Reset();
+}
+void GameInitializer::UpdateRoomUserProfile() {
+  if (_game->roomState) _game->roomState->UpdateUserProfile();
+}
+void GameInitializer::InitializePurchasing() {}
+
+void GameInitializer::PreloadLobby() {
+  if (_game->uiManager) _game->uiManager->PreloadScreen<UI::LobbyScreen>();
+}
+
+engine::Routine GameInitializer::OpenScreenByName(ProgressStatePtr state, const std::string& screen) {
+  const UI::UiTypePtr type = UI::UiTypes::FindByName(screen);
+  if (!_game->uiManager || !type) {
+    Logg::LogWarning("[GameInitializer] The screen " + screen + " is not available in this build");
+    state->Complete();
+    co_return;
+  }
+  std::any none;
+  co_await state->SafeContinue(_game->uiManager->ShowScreenAsync(state, type, none, false));
+}
+
+engine::Routine GameInitializer::OpenRoomScreen(ProgressStatePtr state) {
+  const UI::UiTypePtr type = UI::UiTypes::FindByName("RoomScreen");
+  if (!_game->uiManager || !type) {
+    Logg::LogWarning("[GameInitializer] The room screen is not available in this build; opening the lobby");
+    co_await state->SafeContinue(UI::VorlUI::OpenLobbyScreen(state, false));
+    co_return;
+  }
+  std::any none;
+  co_await state->SafeContinue(_game->uiManager->ShowScreenAsync(state, type, none, true));
+}
+
+}  // namespace Vorl
