@@ -17,12 +17,19 @@ class Input {
   static void ResetForTests();
 };
 
+class GameObject;
+
 // One pointer gesture as the drag and scroll handlers of components see it (canvas units, y up).
 struct PointerEventData {
   Vector2 position;       // canvas units, y up
   Vector2 pressPosition;  // where the finger went down
   Vector2 delta;          // since the last event
-  Vector2 scrollDelta;    // wheel scrolls
+  Vector2 scrollDelta;    // wheel scrolls, in layout units (positive y: towards the start)
+  // The object under the finger when it went down.
+  GameObject* pointerPress = nullptr;
+  // The object the drag goes to. A begin-drag handler that does not take the drag may set it to
+  // an ancestor: the rest of the drag, its begin included, goes there.
+  GameObject* pointerDrag = nullptr;
 };
 
 // Handlers a component implements to take part in drags and wheel scrolls over its object.

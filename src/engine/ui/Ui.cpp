@@ -27,6 +27,11 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/UiInternal.h"
 
+namespace engine::ui {
+// The pointer events' entry (PointerEvents.cpp).
+void DeliverPointerEvent(QEvent* event);
+}  // namespace engine::ui
+
 namespace engine {
 namespace {
 
@@ -182,6 +187,7 @@ Vector2 WindowToCanvas(QPointF p) {
 }
 
 bool PointerWatcher::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == U().window) ui::DeliverPointerEvent(event);
   auto& s = U();
   // The press is seen by the frame that begins next (the one whose count is one higher).
   const int64_t next = Time::frameCount() + 1;

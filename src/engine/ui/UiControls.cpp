@@ -77,46 +77,19 @@ void Button::Click() {
 
 // ---- DragHandle
 
-void DragHandle::Connect() {
-  QQuickItem* base = ui::ItemOf(gameObject());
-  QQuickItem* area = ui::CreateItem("import QtQuick\nMouseArea { anchors.fill: parent; preventStealing: true }", base);
-  if (!area) return;
-  area->setObjectName("vorlDragCatcher");
-  auto self = weak<DragHandle>();
-  auto pointer = [area] {
-    const QPointF inCanvas = area->mapToItem(ui::canvasItem(), QPointF(area->property("mouseX").toReal(),
-                                                                        area->property("mouseY").toReal()));
-    return Vector2(static_cast<float>(inCanvas.x()), Ui::canvasHeight() - static_cast<float>(inCanvas.y()));
-  };
-  ui::OnSignal(area, "pressed(QQuickMouseEvent*)", [self, pointer] {
-    if (DragHandle* d = self.get()) {
-      d->_pressed = true;
-      d->_last = PointerEventData{pointer(), pointer(), {}};
-    }
-  });
-  ui::OnSignal(area, "positionChanged(QQuickMouseEvent*)", [self, pointer] {
-    DragHandle* d = self.get();
-    if (!d || !d->_pressed) return;
-    const Vector2 p = pointer();
-    PointerEventData e{p, d->_last.pressPosition, p - d->_last.position};
-    const Vector2 moved = p - e.pressPosition;
-    if (!d->_dragging && std::hypot(moved.x, moved.y) >= kDragThreshold) {
-      d->_dragging = true;
-      d->onBeginDrag.Invoke(e);
-    } else if (d->_dragging) {
-      d->onDrag.Invoke(e);
-    }
-    d->_last = e;
-  });
-  ui::OnSignal(area, "released(QQuickMouseEvent*)", [self, pointer] {
-    DragHandle* d = self.get();
-    if (!d) return;
-    d->_pressed = false;
-    if (!d->_dragging) return;
-    d->_dragging = false;
-    const Vector2 p = pointer();
-    d->onEndDrag.Invoke(PointerEventData{p, d->_last.pressPosition, p - d->_last.position});
-  });
+void DragHandle::OnBeginDrag(PointerEventData& eventData) {
+  _dragging = true;
+  onBeginDrag.Invoke(eventData);
+}
+
+void DragHandle::OnDrag(PointerEventData& eventData) {
+  if (_dragging) onDrag.Invoke(eventData);
+}
+
+void DragHandle::OnEndDrag(PointerEventData& eventData) {
+  if (!_dragging) return;
+  _dragging = false;
+  onEndDrag.Invoke(eventData);
 }
 
 // ---- Toggle

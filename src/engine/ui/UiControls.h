@@ -151,8 +151,9 @@ class Dropdown : public UiControl {
   bool _silent = false;
 };
 
-// Drags on an element: begin once the finger has moved a little, then each move, then the end.
-class DragHandle : public UiControl {
+// Drags on an element: begin once the finger has moved a little, then each move, then the end
+// (delivered by PointerEvents, so a drag inside a scroll area is the handle's, not the area's).
+class DragHandle : public UiControl, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
  public:
   static constexpr float kDragThreshold = 10.0f;
   Signal<const PointerEventData&> onBeginDrag;
@@ -160,13 +161,15 @@ class DragHandle : public UiControl {
   Signal<const PointerEventData&> onEndDrag;
   bool isDragging() const { return _dragging; }
 
+  void OnBeginDrag(PointerEventData& eventData) override;
+  void OnDrag(PointerEventData& eventData) override;
+  void OnEndDrag(PointerEventData& eventData) override;
+
  protected:
-  void Connect() override;
+  void Connect() override {}
 
  private:
-  bool _pressed = false;
   bool _dragging = false;
-  PointerEventData _last;
 };
 
 }  // namespace engine

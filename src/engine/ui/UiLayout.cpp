@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/device/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/PrefabInternal.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
@@ -19,12 +21,100 @@ namespace {
 QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
 float F(const QQuickItem* it, const char* name) { return it ? it->property(name).toFloat() : 0.0f; }
 
+// A Flickable moved by the drags of PointerEvents instead of its own mouse handling (its
+// `interactive` stays off), so that drags passed on by inner handlers reach it and a drag it
+// cannot take goes on to an ancestor.
+struct FlickDrag {
+  // 0: the axes whose content is larger than the view; 1 horizontal, 2 vertical, 3 both.
+  int direction = 0;
+  bool enabled = true;
+  bool dragging = false;
+  Vector2 velocity;
+  Vector2 pending;
+  double sampleTime = -1;
+
+  bool Scrolls(const QQuickItem* f, bool horizontal) const {
+    if (!enabled || !f) return false;
+    if (direction != 0 && !(direction & (horizontal ? 1 : 2))) return false;
+    return horizontal ? F(f, "contentWidth") > f->width() + 0.5 : F(f, "contentHeight") > f->height() + 0.5;
+  }
+  // Moves the content with the finger (x right, y up), within its bounds.
+  void Move(QQuickItem* f, Vector2 delta) {
+    if (!f) return;
+    if (Scrolls(f, true)) {
+      const float lo = F(f, "originX"), hi = lo + std::max(0.0f, F(f, "contentWidth") - static_cast<float>(f->width()));
+      f->setProperty("contentX", std::clamp(F(f, "contentX") - delta.x, lo, hi));
+    }
+    if (Scrolls(f, false)) {
+      const float lo = F(f, "originY"), hi = lo + std::max(0.0f, F(f, "contentHeight") - static_cast<float>(f->height()));
+      f->setProperty("contentY", std::clamp(F(f, "contentY") + delta.y, lo, hi));
+    }
+  }
+  // The finger's speed on the engine's unscaled clock: moves within one frame add up.
+  void Sample(Vector2 delta) {
+    const double now = Time::unscaledTime();
+    pending = pending + delta;
+    if (sampleTime >= 0 && now > sampleTime) {
+      const float dt = static_cast<float>(now - sampleTime);
+      const Vector2 v{pending.x / dt, pending.y / dt};
+      velocity = {velocity.x * 0.2f + v.x * 0.8f, velocity.y * 0.2f + v.y * 0.8f};
+      pending = {};
+      sampleTime = now;
+    } else if (sampleTime < 0) {
+      sampleTime = now;
+    }
+  }
+  bool Begin(QQuickItem* f, PointerEventData& e, GameObject* self) {
+    const Vector2 moved = e.position - e.pressPosition;
+    const bool horizontal = std::abs(moved.x) > std::abs(moved.y);
+    if (!Scrolls(f, horizontal)) {
+      // Not this one's drag: the nearest ancestor that takes drags gets it.
+      e.pointerDrag = PointerEvents::GetEventHandler<IBeginDragHandler>(self ? self->parent() : nullptr);
+      return false;
+    }
+    if (f) QMetaObject::invokeMethod(f, "cancelFlick");
+    dragging = true;
+    velocity = pending = {};
+    sampleTime = -1;
+    Sample({});
+    Move(f, e.delta);
+    return true;
+  }
+  void Drag(QQuickItem* f, const PointerEventData& e) {
+    if (!dragging) return;
+    Move(f, e.delta);
+    Sample(e.delta);
+  }
+  bool End(QQuickItem* f) {
+    if (!dragging) return false;
+    dragging = false;
+    // A finger that rested before letting go leaves no speed.
+    if (Time::unscaledTime() - sampleTime > 0.1) velocity = {};
+    const float vx = Scrolls(f, true) ? velocity.x : 0.0f, vy = Scrolls(f, false) ? velocity.y : 0.0f;
+    if (f && (vx != 0 || vy != 0)) QMetaObject::invokeMethod(f, "flick", Q_ARG(qreal, vx), Q_ARG(qreal, -vy));
+    return true;
+  }
+  // A wheel turn; false when this one cannot scroll that way.
+  bool Scroll(QQuickItem* f, const PointerEventData& e) {
+    const bool vertical = e.scrollDelta.y != 0;
+    if (!Scrolls(f, !vertical)) return false;
+    Move(f, vertical ? Vector2{0, -e.scrollDelta.y} : Vector2{e.scrollDelta.x, 0});
+    return true;
+  }
+};
+
+void PassScrollUp(GameObject* self, PointerEventData& e) {
+  if (GameObject* up = PointerEvents::GetEventHandler<IScrollHandler>(self ? self->parent() : nullptr))
+    PointerEvents::Execute<IScrollHandler>(up, e, &IScrollHandler::OnScroll);
+}
+
 }  // namespace
 
 // ---- ScrollRect
 
 struct ScrollRect::Links {
   Weak<GameObject> content;
+  FlickDrag drag;
 };
 
 ScrollRect::ScrollRect() = default;
@@ -36,19 +126,32 @@ void ScrollRect::Awake() {
   auto changed = [self] {
     if (ScrollRect* s = self.get()) s->onValueChanged.Invoke(s->normalizedPosition());
   };
-  ui::OnSignal(ItemFor(this), "contentXChanged()", changed);
-  ui::OnSignal(ItemFor(this), "contentYChanged()", changed);
-  ui::OnSignal(ItemFor(this), "draggingChanged()", [self] {
-    ScrollRect* s = self.get();
-    if (!s) return;
-    if (s->isDragging()) s->onBeginDrag.Invoke();
-    else s->onEndDrag.Invoke();
-  });
+  QQuickItem* it = ItemFor(this);
+  ui::OnSignal(it, "contentXChanged()", changed);
+  ui::OnSignal(it, "contentYChanged()", changed);
+  if (!it) return;
+  _links->drag.enabled = it->property("interactive").toBool();
+  _links->drag.direction = it->property("flickableDirection").toInt();
+  it->setProperty("interactive", false);
 }
 
-bool ScrollRect::isDragging() const {
-  QQuickItem* it = ItemFor(this);
-  return it && it->property("dragging").toBool();
+bool ScrollRect::isDragging() const { return _links && _links->drag.dragging; }
+
+void ScrollRect::OnBeginDrag(PointerEventData& e) {
+  if (!_links || !_links->drag.Begin(ItemFor(this), e, gameObject())) return;
+  onBeginDrag.Invoke();
+}
+
+void ScrollRect::OnDrag(PointerEventData& e) {
+  if (_links) _links->drag.Drag(ItemFor(this), e);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  if (_links && _links->drag.End(ItemFor(this))) onEndDrag.Invoke();
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!_links || !_links->drag.Scroll(ItemFor(this), e)) PassScrollUp(gameObject(), e);
 }
 
 Vector2 ScrollRect::contentPosition() const {
@@ -83,7 +186,10 @@ void ScrollRect::SetAxes(bool horizontal, bool vertical) {
   // Flickable.HorizontalFlick 1, VerticalFlick 2, HorizontalAndVerticalFlick 3.
   const int direction = (horizontal ? 1 : 0) | (vertical ? 2 : 0);
   ui::Write(ItemFor(this), "flickableDirection", direction == 0 ? 0 : direction);
-  ui::Write(ItemFor(this), "interactive", direction != 0);
+  if (_links) {
+    _links->drag.direction = direction;
+    _links->drag.enabled = direction != 0;
+  }
 }
 
 RectTransform* ScrollRect::content() const {
@@ -121,12 +227,11 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
 void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({horizontalNormalizedPosition(), v}); }
 void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition({v, verticalNormalizedPosition()}); }
 
-bool ScrollRect::scrollingEnabled() const {
-  QQuickItem* it = ItemFor(this);
-  return it && it->property("interactive").toBool();
-}
+bool ScrollRect::scrollingEnabled() const { return _links && _links->drag.enabled; }
 
-void ScrollRect::SetScrollingEnabled(bool enabled) { ui::Write(ItemFor(this), "interactive", enabled); }
+void ScrollRect::SetScrollingEnabled(bool enabled) {
+  if (_links) _links->drag.enabled = enabled;
+}
 
 Vector2 ScrollRect::contentSize() const {
   QQuickItem* it = ItemFor(this);
@@ -356,6 +461,7 @@ struct VirtualList::Impl {
   std::shared_ptr<PrefabInstance::Source> source = std::make_shared<PrefabInstance::Source>();
   bool watching = false;
   Tween smooth;
+  FlickDrag drag;
 };
 
 VirtualList::VirtualList() = default;
@@ -365,6 +471,9 @@ void VirtualList::Awake() {
   _impl = std::make_unique<Impl>();
   _impl->view = ItemFor(this);
   if (!_impl->view) return;
+  _impl->drag.enabled = _impl->view->property("interactive").toBool();
+  _impl->drag.direction = _impl->view->property("orientation").toInt() == Qt::Horizontal ? 1 : 2;
+  _impl->view->setProperty("interactive", false);
   _impl->source->path = Prefabs::PathOf(gameObject()) + "#" + gameObject()->name();
   _impl->model = new RowModel();
   _impl->model->setParent(_impl->view);
@@ -650,7 +759,23 @@ std::vector<int> VirtualList::VisibleIndices() const {
 
 float VirtualList::contentHeight() const { return _impl && _impl->view ? F(_impl->view, "contentHeight") : 0.0f; }
 float VirtualList::viewportHeight() const { return _impl && _impl->view ? static_cast<float>(_impl->view->height()) : 0.0f; }
-bool VirtualList::isDragging() const { return _impl && _impl->view && _impl->view->property("dragging").toBool(); }
+bool VirtualList::isDragging() const { return _impl && _impl->drag.dragging; }
+
+void VirtualList::OnBeginDrag(PointerEventData& e) {
+  if (_impl) _impl->drag.Begin(_impl->view, e, gameObject());
+}
+
+void VirtualList::OnDrag(PointerEventData& e) {
+  if (_impl) _impl->drag.Drag(_impl->view, e);
+}
+
+void VirtualList::OnEndDrag(PointerEventData&) {
+  if (_impl) _impl->drag.End(_impl->view);
+}
+
+void VirtualList::OnScroll(PointerEventData& e) {
+  if (!_impl || !_impl->drag.Scroll(_impl->view, e)) PassScrollUp(gameObject(), e);
+}
 
 void VirtualList::ForceLayout() {
   if (!_impl || !_impl->view) return;

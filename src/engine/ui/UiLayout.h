@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Input.h"
 #include "engine/loop/Signal.h"
 #include "engine/ui/UiElements.h"
 
@@ -11,7 +12,13 @@ namespace engine {
 
 // A scrolling area (a Flickable): its content moves inside its viewport.
 // Normalized positions run 0..1; vertical 1 is the top, as the layers above expect.
-class ScrollRect : public UiBehaviour {
+// The finger moves it through PointerEvents: a drag that an inner handler passes on moves it
+// too, and a drag along an axis it cannot scroll goes on to the nearest ancestor that takes drags.
+class ScrollRect : public UiBehaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   Signal<Vector2> onValueChanged;
   // The finger started or stopped dragging the content (a drag an inner area handed over counts).
@@ -42,6 +49,11 @@ class ScrollRect : public UiBehaviour {
   void SetContentSize(Vector2 size);
   Vector2 viewportSize() const;
   void StopMovement();
+
+  void OnBeginDrag(PointerEventData& eventData) override;
+  void OnDrag(PointerEventData& eventData) override;
+  void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
 
   struct Links;
   ScrollRect();
@@ -109,7 +121,11 @@ class AspectRatioFitter : public UiBehaviour {
 //   list->SetKindProvider([&](int i) { return rows[i].kind; });   // "text", "gift", ...
 //   list->SetBinder([&](GameObject* row, int i) { ... fill the row's parts ... });
 //   list->SetItemCount(rows.size());
-class VirtualList : public UiBehaviour {
+class VirtualList : public UiBehaviour,
+                    public IBeginDragHandler,
+                    public IDragHandler,
+                    public IEndDragHandler,
+                    public IScrollHandler {
  public:
   using KindProvider = std::function<std::string(int index)>;
   using Binder = std::function<void(GameObject* itemView, int index)>;
@@ -157,6 +173,11 @@ class VirtualList : public UiBehaviour {
   bool isDragging() const;
   // Lays every row out again now, each measured by its content.
   void ForceLayout();
+  // The finger moves the list through PointerEvents, as a ScrollRect.
+  void OnBeginDrag(PointerEventData& eventData) override;
+  void OnDrag(PointerEventData& eventData) override;
+  void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
 
   struct Impl;
 

@@ -1,0 +1,217 @@
+#include "engine/ui/PointerEvents.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTouchEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiInternal.h"
+
+namespace engine {
+namespace {
+
+struct Gesture {
+  bool pressed = false;
+  bool dragging = false;
+  PointerEventData data;
+  Weak<GameObject> press;
+  Weak<GameObject> drag;
+};
+
+struct State {
+  float threshold = PointerEvents::kDefaultDragThreshold;
+  Gesture gesture;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+float CanvasScale() { return std::max(1e-6f, Ui::canvasScale()); }
+
+Vector2 ToCanvas(QPointF windowPoint) {
+  return {static_cast<float>(windowPoint.x()) / CanvasScale(), Ui::canvasHeight() - static_cast<float>(windowPoint.y()) / CanvasScale()};
+}
+
+QPointF ToWindow(Vector2 p) { return {p.x * CanvasScale(), (Ui::canvasHeight() - p.y) * CanvasScale()}; }
+
+// Depth first, topmost first: the deepest scene object whose item holds the point. Items that
+// are no scene object (a particle painter, a plain label) are looked through.
+GameObject* Hit(QQuickItem* item, QPointF scenePoint) {
+  if (!item || !item->isVisible() || item->opacity() <= 0) return nullptr;
+  const QPointF local = item->mapFromScene(scenePoint);
+  if (item->clip() && !item->contains(local)) return nullptr;
+  QList<QQuickItem*> children = item->childItems();
+  std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (GameObject* g = Hit(*it, scenePoint)) return g;
+  RectTransform* rt = ui::RectOf(item);
+  if (!rt || !item->contains(local)) return nullptr;
+  GameObject* go = rt->gameObject();
+  return go && go->activeInHierarchy() ? go : nullptr;
+}
+
+void BeginDrag(Gesture& g) {
+  g.dragging = true;
+  g.data.pointerDrag = g.drag.get();
+  // A handler may hand the drag over to an ancestor; the new one gets the begin too.
+  for (int hops = 0; hops < 64; ++hops) {
+    GameObject* target = g.data.pointerDrag;
+    if (!target) break;
+    PointerEvents::Execute<IBeginDragHandler>(target, g.data, &IBeginDragHandler::OnBeginDrag);
+    if (g.data.pointerDrag == target) break;
+    // Handed on: to the nearest object from there up that takes drags.
+    g.data.pointerDrag = PointerEvents::GetEventHandler<IBeginDragHandler>(g.data.pointerDrag);
+  }
+  g.drag = g.data.pointerDrag ? g.data.pointerDrag->weak() : Weak<GameObject>();
+  // The finger now belongs to the drag: whatever item holds the mouse lets go (a button does not
+  // click, a scroll area does not start its own drag).
+  if (QQuickWindow* w = ui::window())
+    if (QQuickItem* grabber = w->mouseGrabberItem()) grabber->ungrabMouse();
+}
+
+void OnPress(Vector2 p) {
+  Gesture& g = S().gesture;
+  g = Gesture{};
+  g.pressed = true;
+  g.data.position = g.data.pressPosition = p;
+  GameObject* under = PointerEvents::RaycastObject(p);
+  g.press = under ? under->weak() : Weak<GameObject>();
+  g.data.pointerPress = under;
+  if (GameObject* potential = PointerEvents::GetEventHandler<IInitializePotentialDragHandler>(under))
+    PointerEvents::Execute<IInitializePotentialDragHandler>(potential, g.data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+  GameObject* drag = PointerEvents::GetEventHandler<IDragHandler>(under);
+  if (!drag) drag = PointerEvents::GetEventHandler<IBeginDragHandler>(under);
+  g.drag = drag ? drag->weak() : Weak<GameObject>();
+}
+
+void OnMove(Vector2 p) {
+  Gesture& g = S().gesture;
+  if (!g.pressed) return;
+  g.data.delta = p - g.data.position;
+  g.data.position = p;
+  g.data.pointerPress = g.press.get();
+  if (!g.dragging) {
+    const Vector2 moved = p - g.data.pressPosition;
+    if (!g.drag || std::hypot(moved.x, moved.y) < S().threshold) return;
+    // The begin carries the whole way from the press.
+    g.data.delta = moved;
+    BeginDrag(g);
+    return;
+  }
+  if (GameObject* target = g.drag.get()) PointerEvents::Execute<IDragHandler>(target, g.data, &IDragHandler::OnDrag);
+}
+
+void OnRelease(Vector2 p) {
+  Gesture& g = S().gesture;
+  if (!g.pressed) return;
+  g.data.delta = p - g.data.position;
+  g.data.position = p;
+  if (g.dragging)
+    if (GameObject* target = g.drag.get()) PointerEvents::Execute<IEndDragHandler>(target, g.data, &IEndDragHandler::OnEndDrag);
+  g = Gesture{};
+}
+
+void OnWheel(Vector2 p, Vector2 notches) {
+  PointerEventData e;
+  e.position = e.pressPosition = p;
+  e.scrollDelta = {notches.x * PointerEvents::kWheelStep, notches.y * PointerEvents::kWheelStep};
+  GameObject* under = PointerEvents::RaycastObject(p);
+  e.pointerPress = under;
+  if (GameObject* target = PointerEvents::GetEventHandler<IScrollHandler>(under))
+    PointerEvents::Execute<IScrollHandler>(target, e, &IScrollHandler::OnScroll);
+}
+
+}  // namespace
+
+namespace ui {
+
+// Called by the window's event watcher before the items see the event.
+void DeliverPointerEvent(QEvent* event) {
+  // A finger arrives as touch events; the mouse events Qt makes from them are not seen twice.
+  if (auto* m = dynamic_cast<QMouseEvent*>(event); m && m->source() == Qt::MouseEventSynthesizedByQt) return;
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+      auto* t = static_cast<QTouchEvent*>(event);
+      if (t->points().isEmpty()) break;
+      const Vector2 p = ToCanvas(t->points().first().position());
+      if (event->type() == QEvent::TouchBegin) OnPress(p);
+      else if (event->type() == QEvent::TouchUpdate) OnMove(p);
+      else OnRelease(p);
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(event);
+      if (m->button() == Qt::LeftButton) OnPress(ToCanvas(m->position()));
+      break;
+    }
+    case QEvent::MouseMove: {
+      auto* m = static_cast<QMouseEvent*>(event);
+      if (m->buttons() & Qt::LeftButton) OnMove(ToCanvas(m->position()));
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(event);
+      if (m->button() == Qt::LeftButton) OnRelease(ToCanvas(m->position()));
+      break;
+    }
+    case QEvent::Wheel: {
+      auto* w = static_cast<QWheelEvent*>(event);
+      const QPoint a = w->angleDelta();
+      OnWheel(ToCanvas(w->position()), {static_cast<float>(a.x()) / 120.0f, static_cast<float>(a.y()) / 120.0f});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace ui
+
+float PointerEvents::dragThreshold() { return S().threshold; }
+void PointerEvents::SetDragThreshold(float units) { S().threshold = std::max(0.0f, units); }
+bool PointerEvents::isDragging() { return S().gesture.dragging; }
+
+GameObject* PointerEvents::RaycastObject(Vector2 canvasPoint) {
+  QQuickItem* canvas = ui::canvasItem();
+  QQuickWindow* w = ui::window();
+  if (!canvas || !w) return nullptr;
+  return Hit(canvas, ToWindow(canvasPoint));
+}
+
+namespace {
+void SendMouse(QEvent::Type type, Vector2 p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QQuickWindow* w = ui::window();
+  if (!w) return;
+  Ui::ProcessPendingUiWork();
+  const QPointF local = ToWindow(p);
+  QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+void PointerEvents::SendPointerDown(Vector2 p) { SendMouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
+void PointerEvents::SendPointerMove(Vector2 p) { SendMouse(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
+void PointerEvents::SendPointerUp(Vector2 p) { SendMouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+
+void PointerEvents::SendScroll(Vector2 p, Vector2 notches) {
+  QQuickWindow* w = ui::window();
+  if (!w) return;
+  Ui::ProcessPendingUiWork();
+  const QPointF local = ToWindow(p);
+  QWheelEvent e(local, w->mapToGlobal(local), QPoint(), QPoint(static_cast<int>(notches.x * 120), static_cast<int>(notches.y * 120)),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+}  // namespace engine
