@@ -3,7 +3,9 @@
 //    views at the end as after the first screen (BM_ChatScroll10000 against BM_ChatScroll10000Bare,
 //    the same list whose rows are not bound);
 //  - 500 gift flights a frame: under 2 ms (BM_500Flights against BM_500FlightsBareMath, the
-//    motion arithmetic without writing the pictures).
+//    motion arithmetic without writing the pictures);
+//  - the shared particle batch's cost per particle per frame (BM_ParticleBatchFrame with N
+//    particles against its bare run with none, both rendering the whole frame).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
+#include "engine/media/Texture.h"
+#include "engine/ui/ParticleBatch.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/lists/SimpleTextElement.h"
@@ -119,16 +123,67 @@ void BM_500FlightsBareMath(benchmark::State& state) {
   const AnimationParameters p = Gift();
   std::mt19937 random(7);
   std::uniform_real_distribution<float> x(0, 540);
-  std::vector<FlyingItemMotion> motions(500);
-  for (auto& m : motions) m.Start(p, {x(random), 50}, {x(random), 900}, random);
+  auto launch = [&] {
+    return std::make_unique<ParticleFlyingItem>(BaseFlyingItem::Places{nullptr, nullptr, {x(random), 50, 0}, {x(random), 900, 0}, false},
+                                                p, nullptr, nullptr, random, nullptr);
+  };
+  std::vector<std::unique_ptr<ParticleFlyingItem>> items;
+  for (int i = 0; i < 500; ++i) items.push_back(launch());
   for (auto _ : state) {
-    for (auto& m : motions) {
-      if (m.remainingTime() <= 0) m.Start(p, {x(random), 50}, {x(random), 900}, random);
-      benchmark::DoNotOptimize(m.Step(engine::Engine::kFrameTime, m.end));
+    for (auto& item : items) {
+      if (item->completed()) {
+        state.PauseTiming();
+        item = launch();
+        state.ResumeTiming();
+      }
+      item->Update(engine::Engine::kFrameTime);
+      benchmark::DoNotOptimize(item->position());
     }
   }
 }
 BENCHMARK(BM_500FlightsBareMath)->Unit(benchmark::kMicrosecond);
+
+// The shared particle batch: N particles moved and drawn each frame, the frame rendered in
+// software. Arg 0 is the same frame bare (the batch empty); the cost of one particle per frame
+// is (time(N) - time(0)) / N, reported as usPerParticle against the bare run's time.
+void BM_ParticleBatchFrame(benchmark::State& state) {
+  engine::Engine::ResetForTests();
+  const int n = static_cast<int>(state.range(0));
+  auto* object = engine::GameObject::Create("Particles", engine::Ui::canvas());
+  object->AddComponent<engine::RectTransform>()->FillParent();
+  auto* batch = object->AddComponent<engine::ParticleBatch>();
+  auto texture = engine::Texture::Create(64, 64);
+  texture->Fill({240, 80, 140, 255});
+  texture->Apply();
+  batch->SetTexture(texture);
+  batch->startLifetime = 1e6f;
+  batch->Emit(n);
+  std::vector<engine::Particle> particles;
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> x(0, 540), y(0, 900);
+  batch->GetParticles(particles);
+  for (int i = 0; i < n; ++i) {
+    particles[static_cast<size_t>(i)].position = {x(random), y(random), 0.001f * static_cast<float>(i)};
+    particles[static_cast<size_t>(i)].startSize = 40;
+  }
+  int64_t frames = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) {
+      engine::Particle& p = particles[static_cast<size_t>(i)];
+      p.position.x = p.position.x >= 540 ? 0 : p.position.x + 3;
+      p.rotation += 2;
+    }
+    batch->SetParticles(particles, n);
+    engine::Engine::Step(1);
+    benchmark::DoNotOptimize(engine::Ui::SampleRenderedPixel({270, 450}));
+    ++frames;
+  }
+  state.counters["particles"] = n;
+  state.counters["draws"] = batch->drawCount();
+  state.counters["frames"] = static_cast<double>(frames);
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_ParticleBatchFrame)->Arg(0)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,23 +1,50 @@
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 
 #include <algorithm>
-#include <cmath>
+#include <exception>
 
 #include "analytics/Logg.h"
+#include "core/utils/images/RemoteTexture.h"
 #include "engine/loop/Time.h"
+#include "engine/media/Texture.h"
+#include "engine/ui/ParticleBatch.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
-#include "core/utils/images/RemoteTexture.h"
-#include "engine/ui/ParticleBatch.h"
-#include "engine/media/Texture.h"
 
 namespace Vorl::Widgets {
+
+struct AnimatedParticlesGroup {
+  std::string Key;
+  std::unique_ptr<Vorl::Utils::RemoteTexture::Reference> ImgRef;
+  int SortingOrder = 0;
+  // The emitter and its renderer in one.
+  engine::Weak<engine::ParticleBatch> System;
+  std::vector<std::unique_ptr<ParticleFlyingItem>> ParticleItems;
+  float ParticleMaxSize = 50;
+  // The particle size at scale 1; 0 until the picture is there.
+  float BaseParticleSize = 0;
+  // Counts the group's uses, so a texture wait of an earlier use ends without effect.
+  int generation = 0;
+};
+
 namespace {
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 engine::Weak<FlyingItemsAnimator>& Instance() {
   static engine::Weak<FlyingItemsAnimator> instance;
   return instance;
+}
+
+engine::Vector3 Flat(engine::Vector3 p) { return {p.x, p.y, 0}; }
+
+// Once the picture is there, its longer side at the group's maximum becomes the particle size.
+void ApplyTexture(AnimatedParticlesGroup& group) {
+  engine::ParticleBatch* batch = group.System.get();
+  if (!batch || !group.ImgRef || group.ImgRef->isFailed() || !group.ImgRef->isReady()) return;
+  if (group.BaseParticleSize > 0) return;
+  const auto texture = group.ImgRef->texture();
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
+  group.BaseParticleSize = group.ParticleMaxSize;
+  batch->SetTexture(texture);
 }
 }  // namespace
 
@@ -33,92 +60,46 @@ const char* GiftAnimationTypeName(GiftAnimationType type) {
   return "RegularGift";
 }
 
-float Curve::Evaluate(float t) const {
-  if (keys.empty()) return 0;
-  if (t <= keys.front().time) return keys.front().value;
-  if (t >= keys.back().time) return keys.back().value;
-  for (size_t i = 1; i < keys.size(); ++i)
-    if (t <= keys[i].time) {
-      const Key& a = keys[i - 1];
-      const Key& b = keys[i];
-      const float span = b.time - a.time;
-      return span > 0 ? Lerp(a.value, b.value, (t - a.time) / span) : b.value;
-    }
-  return keys.back().value;
-}
-
-void FlyingItemMotion::Start(const AnimationParameters& p, engine::Vector2 from, engine::Vector2 to, std::mt19937& random) {
-  params = &p;
-  begin = from;
-  end = to;
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  rotationCoef = unit(random);
-  xCoef = unit(random);
-  yCoef = unit(random);
-  scaleCoef = unit(random);
-  delay = unit(random) * p.beginDelayRange;
-  itemTime = -delay;
-  const float dx = to.x - from.x, dy = to.y - from.y;
-  const float distance = std::sqrt(dx * dx + dy * dy);
-  animationTime = std::max(p.minTime, p.normalDistance > 0 ? distance / p.normalDistance * p.time : p.time);
-  position = from;
-}
-
-float FlyingItemMotion::Step(float dt, engine::Vector2 e) {
-  const AnimationParameters& p = *params;
-  itemTime += dt;
-  const float t = animationTime > 0 ? std::clamp(itemTime / animationTime, 0.0f, 1.0f) : 1.0f;
-  const float sign = p.isMirrorCurve && begin.x >= end.x ? -1.0f : 1.0f;
-  const float along = std::clamp(Lerp(p.moveCurveXMin.Evaluate(t), p.moveCurveXMax.Evaluate(t), std::clamp(xCoef, 0.0f, 1.0f)), 0.0f, 1.0f);
-  const float side = Lerp(p.moveCurveYMin.Evaluate(t), p.moveCurveYMax.Evaluate(t), std::clamp(yCoef, 0.0f, 1.0f));
-  const engine::Vector2 d{e.x - begin.x, e.y - begin.y};
-  const engine::Vector2 perp{-d.y, d.x};
-  position = {begin.x + d.x * along + perp.x * sign * side, begin.y + d.y * along + perp.y * sign * side};
-  rotation = Lerp(p.rotationCurveMin.Evaluate(t), p.rotationCurveMax.Evaluate(t), std::clamp(rotationCoef, 0.0f, 1.0f));
-  scale = p.moveCurveScaleMin.keys.empty() ? 1.0f : Lerp(p.moveCurveScaleMin.Evaluate(t), p.moveCurveScaleMax.Evaluate(t), scaleCoef);
-  const float appear = p.appearTime > 0 ? std::clamp((itemTime + delay) / p.appearTime, 0.0f, 1.0f) : 1.0f;
-  const float disappear = p.disappearTime > 0 ? std::clamp(remainingTime() / p.disappearTime, 0.0f, 1.0f) : 1.0f;
-  alpha = std::min(appear, disappear);
-  return t;
-}
-
-struct FlyingItemsAnimator::Item {
-  FlyingItemMotion motion;
-  engine::Weak<engine::Graphic> graphic;
-  engine::RectTransform* graphicRect = nullptr;
-  engine::Weak<engine::RectTransform> beginRect, endRect;
-  engine::Vector2 beginSize, endSize;
-  bool sized = false;
-  bool follow = false;
-  AlphaSetter setAlpha;
-  FreeGraphic freeGraphic;
-  std::function<void(float)> onMoved;
-  std::function<void()> onCompleted;
-  Merovint::Utils::WaitCallbackPtr disappearHolder;
-  bool completed = false;
-  // What was written last: unchanged values are not written again (hundreds fly at once).
-  float shownAlpha = -1, shownRotation = 1e9f, shownScale = -1;
-  engine::Vector2 shownPosition{1e9f, 1e9f};
-};
-
-// One batch of particles: every flight of one picture and gift type.
-struct FlyingItemsAnimator::AnimatedParticlesGroup {
-  std::string Key;
-  std::unique_ptr<Vorl::Utils::RemoteTexture::Reference> ImgRef;
-  int SortingOrder = 0;
-  engine::Weak<engine::ParticleBatch> System;
-  std::vector<std::unique_ptr<Item>> ParticleItems;
-  float ParticleMaxSize = 50;
-  float BaseParticleSize = 0;
-  bool textureShown = false;
-};
-
 FlyingItemsAnimator::FlyingItemsAnimator() : _particlesBuffer(kParticlesBufferSize) {}
 FlyingItemsAnimator::~FlyingItemsAnimator() = default;
 
 FlyingItemsAnimator* FlyingItemsAnimator::instance() { return Instance().get(); }
 
 void FlyingItemsAnimator::Awake() { Instance() = weak<FlyingItemsAnimator>(); }
+
+std::vector<AnimationParameters> FlyingItemsAnimator::DefaultTransitions() {
+  // An arc: ahead fast, slowing at the end, bent to one side by up to `bend` of the distance.
+  auto arc = [](std::string type, float time, float bend, float beginDelay) {
+    AnimationParameters p;
+    p.type = std::move(type);
+    p.time = time;
+    p.minTime = time * 0.6f;
+    p.normalDistance = 500;
+    p.beginDelayRange = beginDelay;
+    p.moveCurveXMin = Curve{{{0, 0}, {0.6f, 0.75f}, {1, 1}}};
+    p.moveCurveXMax = Curve{{{0, 0}, {0.5f, 0.85f}, {1, 1}}};
+    p.moveCurveYMin = Curve{{{0, 0}, {0.5f, -bend}, {1, 0}}};
+    p.moveCurveYMax = Curve{{{0, 0}, {0.5f, bend}, {1, 0}}};
+    p.rotationCurveMin = Curve::Linear(0, -20);
+    p.rotationCurveMax = Curve::Linear(0, 20);
+    p.moveCurveScaleMin = Curve{{{0, 0.9f}, {0.5f, 1.15f}, {1, 0.8f}}};
+    p.moveCurveScaleMax = Curve{{{0, 1.0f}, {0.5f, 1.3f}, {1, 0.9f}}};
+    p.disappearTime = 0.08f;
+    return p;
+  };
+  std::vector<AnimationParameters> all{
+      arc("regular", 0.8f, 0.15f, 0.2f),       arc("slow", 1.4f, 0.15f, 0.2f),
+      arc("animatedVorlGift", 1.2f, 0.1f, 0.1f), arc("randomOffset", 0.9f, 0.35f, 0.3f),
+      arc("randomOffsetSlower", 1.3f, 0.35f, 0.3f), arc("randomOffsetCollections", 1.1f, 0.3f, 0.4f),
+      arc("product", 0.8f, 0.2f, 0.15f),
+  };
+  // A big picture that swells where it appears before it flies.
+  AnimationParameters big = arc("bigAppear", 1.2f, 0.1f, 0);
+  big.moveCurveXMin = big.moveCurveXMax = Curve{{{0, 0}, {0.35f, 0}, {1, 1}}};
+  big.moveCurveScaleMin = big.moveCurveScaleMax = Curve{{{0, 0.2f}, {0.2f, 1.6f}, {0.35f, 1.4f}, {1, 0.8f}}};
+  all.push_back(big);
+  return all;
+}
 
 void FlyingItemsAnimator::OnDestroy() {
   if (Instance().get() == this) Instance() = {};
@@ -127,163 +108,101 @@ void FlyingItemsAnimator::OnDestroy() {
 const AnimationParameters* FlyingItemsAnimator::GetMoveParams(const std::string& type) const {
   for (const auto& p : animationTypesParameters)
     if (p.type == type) return &p;
+  // A type the configuration lacks flies on the built-in one of that name.
+  static const std::vector<AnimationParameters> defaults = DefaultTransitions();
+  for (const auto& p : defaults)
+    if (p.type == type) return &p;
   return nullptr;
 }
 
+// ---- Graphic items
+
 void FlyingItemsAnimator::Animate(const std::string& transitionType, engine::Graphic* graphic, engine::RectTransform* begin,
-                                  engine::RectTransform* end, AlphaSetter setAlpha, FreeGraphic freeGraphic,
+                                  engine::RectTransform* end, AlphaSetter setAlphaFunc, FreeGraphic freeGraphicFunc,
                                   std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
                                   Merovint::Utils::WaitCallbackPtr disappearHolder) {
-  const AnimationParameters* params = GetMoveParams(transitionType);
-  if (!params || !graphic || !begin || !end) {
-    Vorl::Logg::LogError("[FlyingItemsAnimator] No transition \"" + transitionType + "\" or no graphic to fly");
-    if (freeGraphic && graphic) freeGraphic(graphic);
-    return;
-  }
-  auto item = std::make_unique<Item>();
-  const engine::Vector3 b = begin->position(), e = end->position();
-  item->motion.Start(*params, {b.x, b.y}, {e.x, e.y}, _random);
-  item->graphic = graphic->weak<engine::Graphic>();
-  item->graphicRect = graphic->rectTransform();
-  item->beginRect = begin->weak<engine::RectTransform>();
-  item->endRect = end->weak<engine::RectTransform>();
-  item->beginSize = begin->size();
-  item->endSize = end->size();
-  item->sized = begin != end;
-  item->follow = true;
-  item->setAlpha = std::move(setAlpha);
-  item->freeGraphic = std::move(freeGraphic);
-  item->onMoved = std::move(onMoved);
-  item->onCompleted = std::move(onMovementCompleted);
-  item->disappearHolder = std::move(disappearHolder);
-  if (item->graphicRect) item->graphicRect->SetPosition({b.x, b.y, 0});
-  _items.push_back(std::move(item));
+  const AnimationParameters* params = begin && end ? GetMoveParams(transitionType) : nullptr;
+  BaseFlyingItem::Places places;
+  if (params) places = {begin, end, Flat(begin->position()), Flat(end->position()), true};
+  StartGraphicItem(params, transitionType, graphic, places, std::move(setAlphaFunc), std::move(freeGraphicFunc), std::move(onMoved),
+                   std::move(onMovementCompleted), std::move(disappearHolder));
 }
 
 void FlyingItemsAnimator::Animate(const std::string& transitionType, engine::Graphic* graphic, engine::Vector2 beginPoint,
-                                  engine::Vector2 endPoint, AlphaSetter setAlpha, FreeGraphic freeGraphic,
+                                  engine::Vector2 endPoint, AlphaSetter setAlphaFunc, FreeGraphic freeGraphicFunc,
                                   std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
                                   Merovint::Utils::WaitCallbackPtr disappearHolder) {
   const AnimationParameters* params = GetMoveParams(transitionType);
+  engine::RectTransform* own = graphic ? graphic->rectTransform() : nullptr;
+  // The picture's own rectangle at both ends: its size does not change.
+  BaseFlyingItem::Places places{own, own, {beginPoint.x, beginPoint.y, 0}, {endPoint.x, endPoint.y, 0}, false};
+  StartGraphicItem(params, transitionType, graphic, places, std::move(setAlphaFunc), std::move(freeGraphicFunc), std::move(onMoved),
+                   std::move(onMovementCompleted), std::move(disappearHolder));
+}
+
+void FlyingItemsAnimator::StartGraphicItem(const AnimationParameters* params, const std::string& transitionType,
+                                           engine::Graphic* graphic, const BaseFlyingItem::Places& places, AlphaSetter setAlphaFunc,
+                                           FreeGraphic freeGraphicFunc, std::function<void(float)> onMoved,
+                                           std::function<void()> onMovementCompleted,
+                                           Merovint::Utils::WaitCallbackPtr disappearHolder) {
   if (!params || !graphic) {
-    Vorl::Logg::LogError("[FlyingItemsAnimator] No transition \"" + transitionType + "\" or no graphic to fly");
-    if (freeGraphic && graphic) freeGraphic(graphic);
+    // Nothing can fly: the picture goes back and the landing still happens, so what the flight
+    // carried is not lost and nobody waits for it for ever.
+    Vorl::Logg::LogError("[FlyingItemsAnimator] No transition \"" + transitionType + "\" or nothing to fly");
+    if (graphic) {
+      if (freeGraphicFunc) freeGraphicFunc(graphic);
+      else engine::GameObject::Destroy(graphic->gameObject());
+    }
+    if (onMovementCompleted) onMovementCompleted();
     return;
   }
-  auto item = std::make_unique<Item>();
-  item->motion.Start(*params, beginPoint, endPoint, _random);
-  item->graphic = graphic->weak<engine::Graphic>();
-  item->graphicRect = graphic->rectTransform();
-  item->setAlpha = std::move(setAlpha);
-  item->freeGraphic = std::move(freeGraphic);
-  item->onMoved = std::move(onMoved);
-  item->onCompleted = std::move(onMovementCompleted);
+  auto item = std::make_unique<GraphicFlyingItem>(places, *params, std::move(onMoved), std::move(onMovementCompleted), _random, graphic,
+                                                  std::move(setAlphaFunc), std::move(freeGraphicFunc));
   item->disappearHolder = std::move(disappearHolder);
-  if (item->graphicRect) item->graphicRect->SetPosition({beginPoint.x, beginPoint.y, 0});
-  _items.push_back(std::move(item));
+  _currentAnimatingItems.push_back(std::move(item));
 }
 
-void FlyingItemsAnimator::Free(Item& item) {
-  if (engine::Graphic* g = item.graphic.get()) {
-    if (item.freeGraphic) item.freeGraphic(g);
-    else engine::GameObject::Destroy(g->gameObject());
-  }
-  item.graphic = {};
-}
-
-void FlyingItemsAnimator::Update() { Step(engine::Time::deltaTime()); }
-
-void FlyingItemsAnimator::Step(float dt) {
-  _processing = true;
-  // Items started by a callback during this pass wait for the next frame.
-  const size_t count = _items.size();
-  for (size_t i = 0; i < count && i < _items.size(); ++i) {
-    Item& item = *_items[i];
-    if (item.completed) continue;
-    engine::Graphic* graphic = item.graphic.get();
-    if (!graphic) {
-      item.completed = true;
-      continue;
-    }
-    engine::Vector2 end = item.motion.end;
-    if (item.follow)
-      if (engine::RectTransform* e = item.endRect.get()) {
-        const engine::Vector3 p = e->position();
-        end = {p.x, p.y};
-      }
-    const float c = item.motion.Step(dt, end);
-    if (item.graphicRect) {
-      const FlyingItemMotion& m = item.motion;
-      if (m.position.x != item.shownPosition.x || m.position.y != item.shownPosition.y) {
-        item.graphicRect->SetPosition({m.position.x, m.position.y, 0});
-        item.shownPosition = m.position;
-      }
-      if (m.rotation != item.shownRotation) {
-        item.graphicRect->SetLocalEulerZ(m.rotation);
-        item.shownRotation = m.rotation;
-      }
-      if (m.scale != item.shownScale) {
-        item.graphicRect->SetLocalScale({m.scale, m.scale, m.scale});
-        item.shownScale = m.scale;
-      }
-      if (item.sized) item.graphicRect->SetSize({item.beginSize.x + (item.endSize.x - item.beginSize.x) * c,
-                                                 item.beginSize.y + (item.endSize.y - item.beginSize.y) * c});
-    }
-    if (item.setAlpha) item.setAlpha(item.motion.alpha);
-    else if (item.motion.alpha != item.shownAlpha) graphic->SetAlpha(item.motion.alpha);
-    item.shownAlpha = item.motion.alpha;
-    if (item.onMoved) item.onMoved(c);
-    if (item.motion.remainingTime() <= 0) {
-      item.completed = true;
-      if (auto done = std::move(item.onCompleted)) done();
-      // A holder keeps the picture at its end until released.
-      if (!item.disappearHolder || !item.disappearHolder->keepWaiting()) Free(item);
-    }
-  }
-  std::erase_if(_items, [&](const std::unique_ptr<Item>& item) {
-    if (!item->completed) return false;
-    if (item->graphic && item->disappearHolder && item->disappearHolder->keepWaiting()) return false;
-    Free(*item);
-    return true;
-  });
-  ParticlePass(dt);
-  _processing = false;
-  if (_resetAfterProcessing) {
-    _resetAfterProcessing = false;
-    Clear();
-  }
-}
-
-void FlyingItemsAnimator::Clear() {
-  if (_processing) {
-    _resetAfterProcessing = true;
+void FlyingItemsAnimator::FreeAnimatingItem(std::unique_ptr<GraphicFlyingItem> item) {
+  GraphicFlyingItem* raw = item.get();
+  if (!raw->disappearHolder || !raw->disappearHolder->keepWaiting()) {
+    _completedAnimatingItems.push_back(std::move(item));
+    raw->Free();
     return;
   }
-  for (auto& item : _items) Free(*item);
-  _items.clear();
-  auto groups = std::move(_particleGroups);
-  _particleGroups.clear();
-  for (auto& entry : groups) DestroyParticleGroup(std::move(entry.second));
+  // It stays where it ended, with its last opacity, until the holder is released.
+  _freeingItems.push_back(std::move(item));
+  raw->freeRoutine = StartCoroutine(WaitForHolder(raw));
 }
+
+engine::Routine FlyingItemsAnimator::WaitForHolder(GraphicFlyingItem* item) {
+  co_await engine::WaitFor(*item->disappearHolder);
+  Complete(item);
+}
+
+void FlyingItemsAnimator::Complete(GraphicFlyingItem* item) {
+  auto it = std::find_if(_freeingItems.begin(), _freeingItems.end(), [item](const auto& p) { return p.get() == item; });
+  if (it == _freeingItems.end()) return;
+  std::unique_ptr<GraphicFlyingItem> owned = std::move(*it);
+  _freeingItems.erase(it);
+  owned->freeRoutine = {};
+  owned->Free();
+  _completedAnimatingItems.push_back(std::move(owned));
+}
+
+// ---- Particle items
 
 void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container,
                                                GiftAnimationType giftAnimationType, const std::string& transitionType,
                                                engine::RectTransform* begin, engine::RectTransform* end,
                                                std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
                                                Merovint::Utils::WaitCallbackPtr) {
-  const AnimationParameters* params = GetMoveParams(transitionType);
-  if (!params || !begin || !end) {
-    Vorl::Logg::LogError("[FlyingItemsAnimator] No transition \"" + transitionType + "\" or no place to fly between");
+  if (!begin || !end) {
+    Vorl::Logg::LogError("[FlyingItemsAnimator] No place to fly between");
     return;
   }
-  auto item = std::make_unique<Item>();
-  const engine::Vector3 b = begin->position(), e = end->position();
-  item->motion.Start(*params, {b.x, b.y}, {e.x, e.y}, _random);
-  item->endRect = end->weak<engine::RectTransform>();
-  item->follow = true;
-  item->onMoved = std::move(onMoved);
-  item->onCompleted = std::move(onMovementCompleted);
-  StartParticleItem(imageUrl, container, giftAnimationType, *params, std::move(item));
+  StartParticleItem(imageUrl, container, giftAnimationType, transitionType,
+                    {begin, end, Flat(begin->position()), Flat(end->position()), true}, std::move(onMoved),
+                    std::move(onMovementCompleted));
 }
 
 void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container,
@@ -291,111 +210,182 @@ void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engi
                                                engine::Vector2 beginPoint, engine::Vector2 endPoint,
                                                std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
                                                Merovint::Utils::WaitCallbackPtr) {
+  StartParticleItem(imageUrl, container, giftAnimationType, transitionType,
+                    {nullptr, nullptr, {beginPoint.x, beginPoint.y, 0}, {endPoint.x, endPoint.y, 0}, false}, std::move(onMoved),
+                    std::move(onMovementCompleted));
+}
+
+void FlyingItemsAnimator::StartParticleItem(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
+                                            const std::string& transitionType, const BaseFlyingItem::Places& places,
+                                            std::function<void(float)> onMoved, std::function<void()> onMovementCompleted) {
   const AnimationParameters* params = GetMoveParams(transitionType);
   if (!params) {
     Vorl::Logg::LogError("[FlyingItemsAnimator] No transition \"" + transitionType + "\"");
     return;
   }
-  auto item = std::make_unique<Item>();
-  item->motion.Start(*params, beginPoint, endPoint, _random);
-  item->onMoved = std::move(onMoved);
-  item->onCompleted = std::move(onMovementCompleted);
-  StartParticleItem(imageUrl, container, giftAnimationType, *params, std::move(item));
-}
-
-void FlyingItemsAnimator::StartParticleItem(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
-                                            const AnimationParameters& params, std::unique_ptr<Item> item) {
   const std::string key = std::string(GiftAnimationTypeName(type)) + imageUrl;
+  GroupPtr group;
   for (auto& entry : _particleGroups)
-    if (entry.first == key) {
-      // A live batch stays under the container it was made for.
-      entry.second->ParticleItems.push_back(std::move(item));
-      return;
-    }
-  if (!container) container = gameObject();
-  auto group = GetParticleGroupInstance(container, imageUrl, params);
+    if (entry.first == key) group = entry.second;  // a live batch stays under the container it was made for
+  if (!group) group = GetParticleGroup(imageUrl, container ? container : gameObject(), type, *params);
   if (!group) return;
-  group->Key = key;
-  SetupParticlesGroup(*group, container, params);
-  group->ParticleItems.push_back(std::move(item));
-  _particleGroups.emplace_back(key, std::move(group));
+  group->ParticleItems.push_back(std::make_unique<ParticleFlyingItem>(places, *params, std::move(onMoved),
+                                                                      std::move(onMovementCompleted), _random, group.get()));
 }
 
-std::unique_ptr<FlyingItemsAnimator::AnimatedParticlesGroup> FlyingItemsAnimator::GetParticleGroupInstance(
-    engine::GameObject* container, const std::string& imageUrl, const AnimationParameters& params) {
-  // Batches destroyed with their scene are dropped before reuse.
-  std::erase_if(_particlesGroupsPool, [](const std::unique_ptr<AnimatedParticlesGroup>& g) { return !g || !g->System; });
-  std::unique_ptr<AnimatedParticlesGroup> group;
-  if (!_particlesGroupsPool.empty()) {
-    group = std::move(_particlesGroupsPool.back());
-    _particlesGroupsPool.pop_back();
-    engine::GameObject* object = group->System->gameObject();
-    if (auto* rt = object->GetComponent<engine::RectTransform>()) rt->SetParent(container, false);
-    else object->SetParent(container);
-    object->SetActive(true);
-  } else {
-    engine::GameObject* object = particlesTemplate ? engine::Instantiate(particlesTemplate, container)
-                                                   : engine::GameObject::Create("Particles", container);
-    if (!object) return nullptr;
-    object->SetActive(true);
-    auto* rt = object->GetComponent<engine::RectTransform>();
-    if (!rt) rt = object->AddComponent<engine::RectTransform>();
-    rt->SetLocalScale({1, 1, 1});
-    auto* batch = object->GetComponent<engine::ParticleBatch>();
-    if (!batch) batch = object->AddComponent<engine::ParticleBatch>();
-    group = std::make_unique<AnimatedParticlesGroup>();
-    group->System = batch->weak<engine::ParticleBatch>();
-    group->ParticleMaxSize = params.particleImagesMaxSize;
-    group->SortingOrder = batch->sortingOrder();
-  }
-  group->ImgRef = Vorl::Utils::RemoteTexture::GetTexture(imageUrl, group->System->gameObject());
-  group->textureShown = false;
+FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::GetParticleGroup(const std::string& imageUrl, engine::GameObject* container,
+                                                                    GiftAnimationType type, const AnimationParameters& parameters) {
+  GroupPtr group = GetParticleGroupInstance(container, imageUrl, type, parameters);
+  if (!group) return nullptr;
+  SetupParticlesGroup(*group, container, parameters);
+  _particleGroups.emplace_back(group->Key, group);
+  StartCoroutine(WaitForTexture(group, group->generation));
   return group;
 }
 
+void FlyingItemsAnimator::RemoveDeletedGroups() {
+  // Batches destroyed with their scene are dropped before reuse.
+  for (size_t i = _particlesGroupsPool.size(); i-- > 0;)
+    if (!_particlesGroupsPool[i] || !_particlesGroupsPool[i]->System) _particlesGroupsPool.erase(_particlesGroupsPool.begin() + static_cast<long>(i));
+}
+
+FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::GetParticleGroupInstance(engine::GameObject* container, const std::string& imageUrl,
+                                                                            GiftAnimationType type,
+                                                                            const AnimationParameters& parameters) {
+  RemoveDeletedGroups();
+  if (_particlesGroupsPool.empty()) return CreateParticleGroup(imageUrl, container, type, parameters);
+  GroupPtr group = std::move(_particlesGroupsPool.back());
+  _particlesGroupsPool.pop_back();
+  engine::GameObject* object = group->System->gameObject();
+  if (auto* rt = object->GetComponent<engine::RectTransform>()) rt->SetParent(container, false);
+  else object->SetParent(container);
+  object->SetActive(true);
+  group->ImgRef = Vorl::Utils::RemoteTexture::GetTexture(imageUrl, object);
+  group->Key = std::string(GiftAnimationTypeName(type)) + imageUrl;
+  group->BaseParticleSize = 0;
+  ++group->generation;
+  return group;
+}
+
+FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::CreateParticleGroup(const std::string& imageUrl, engine::GameObject* container,
+                                                                       GiftAnimationType type, const AnimationParameters& parameters) {
+  engine::GameObject* object = particlesTemplate ? engine::Instantiate(particlesTemplate, container)
+                                                 : engine::GameObject::Create("Particles", container);
+  if (!object) return nullptr;
+  object->SetActive(true);
+  auto* rt = object->GetComponent<engine::RectTransform>();
+  if (!rt) rt = object->AddComponent<engine::RectTransform>();
+  rt->SetLocalScale({1, 1, 1});
+  auto* batch = object->GetComponent<engine::ParticleBatch>();
+  if (!batch) batch = object->AddComponent<engine::ParticleBatch>();
+  auto group = std::make_shared<AnimatedParticlesGroup>();
+  group->Key = std::string(GiftAnimationTypeName(type)) + imageUrl;
+  group->System = batch->weak<engine::ParticleBatch>();
+  group->ImgRef = Vorl::Utils::RemoteTexture::GetTexture(imageUrl, object);
+  group->ParticleMaxSize = parameters.particleImagesMaxSize;
+  group->SortingOrder = batch->sortingOrder();
+  return group;
+}
+
+int FlyingItemsAnimator::MaxSortingOrder() const {
+  if (_particleGroups.empty()) return 15;
+  int order = _particleGroups.front().second->SortingOrder;
+  for (const auto& entry : _particleGroups) order = std::max(order, entry.second->SortingOrder);
+  return order;
+}
+
 void FlyingItemsAnimator::SetupParticlesGroup(AnimatedParticlesGroup& group, engine::GameObject* container,
-                                              const AnimationParameters& params) {
+                                              const AnimationParameters& parameters) {
   engine::ParticleBatch* batch = group.System.get();
   auto* containerRect = container->GetComponent<engine::RectTransform>();
   auto* ownRect = gameObject()->GetComponent<engine::RectTransform>();
   const int containerLayer = containerRect ? containerRect->layer() : 0;
   if (auto* rt = batch->gameObject()->GetComponent<engine::RectTransform>()) rt->SetLayer(containerLayer);
   batch->SetSortingLayerName(containerLayer == (ownRect ? ownRect->layer() : 0) ? "Effects" : "GameField");
-  int maxOrder = 15;
-  if (!_particleGroups.empty()) {
-    maxOrder = _particleGroups.front().second->SortingOrder;
-    for (const auto& entry : _particleGroups) maxOrder = std::max(maxOrder, entry.second->SortingOrder);
-  }
-  group.SortingOrder = maxOrder + 1;
+  group.SortingOrder = MaxSortingOrder() + 1;
   batch->SetSortingOrder(group.SortingOrder);
-  batch->startLifetime = params.time + safeDestroyDelay;
+  batch->startLifetime = parameters.time + safeDestroyDelay;
 }
 
-bool FlyingItemsAnimator::UpdateParticleGroup(AnimatedParticlesGroup& group, float dt) {
-  engine::ParticleBatch* batch = group.System.get();
-  if (!group.textureShown) {
-    // The picture arrived: its longer side becomes the batch's particle size at scale 1.
-    const auto texture = group.ImgRef->texture();
-    if (texture && texture->width() > 0 && texture->height() > 0) {
-      group.BaseParticleSize = group.ParticleMaxSize;
-      batch->SetTexture(texture);
+engine::Routine FlyingItemsAnimator::WaitForTexture(std::weak_ptr<AnimatedParticlesGroup> group, int generation) {
+  auto settled = [group, generation] {
+    GroupPtr g = group.lock();
+    return !g || g->generation != generation || !g->ImgRef || !g->ImgRef->keepWaiting();
+  };
+  co_await engine::WaitUntil(settled);
+  GroupPtr g = group.lock();
+  if (!g || g->generation != generation) co_return;
+  ApplyTexture(*g);
+}
+
+// ---- The frame step
+
+void FlyingItemsAnimator::Update() { Step(engine::Time::deltaTime()); }
+
+void FlyingItemsAnimator::Step(float dt) {
+  _itemsProcessingNow = true;
+  for (size_t i = 0; i < _completedAnimatingItems.size();) {
+    GraphicFlyingItem& item = *_completedAnimatingItems[i];
+    item.AdvanceTime(dt);
+    if (item.itemTime() > item.moveTime() + safeDestroyDelay) {
+      if (!item.freeRoutine.empty()) StopCoroutine(item.freeRoutine);
+      item.Free();
+      _completedAnimatingItems.erase(_completedAnimatingItems.begin() + static_cast<long>(i));
+    } else {
+      ++i;
     }
-    group.textureShown = true;
   }
-  std::erase_if(group.ParticleItems, [](const std::unique_ptr<Item>& item) { return item->completed; });
-  for (auto& item : group.ParticleItems) {
-    engine::Vector2 end = item->motion.end;
-    if (item->follow)
-      if (engine::RectTransform* e = item->endRect.get()) {
-        const engine::Vector3 p = e->position();
-        end = {p.x, p.y};
+  try {
+    // By index: a callback may start new flights, which join this pass.
+    for (size_t i = 0; i < _currentAnimatingItems.size();) {
+      GraphicFlyingItem& item = *_currentAnimatingItems[i];
+      item.Update(dt);
+      // A picture destroyed by its owner keeps its timing, so its landing still comes.
+      if (engine::Graphic* graphic = item.Graphic()) item.ApplyTo(graphic);
+      if (item._remainingTime() <= 0) {
+        std::unique_ptr<GraphicFlyingItem> done = std::move(_currentAnimatingItems[i]);
+        _currentAnimatingItems.erase(_currentAnimatingItems.begin() + static_cast<long>(i));
+        FreeAnimatingItem(std::move(done));
+      } else {
+        ++i;
       }
-    item->motion.Step(dt, end);
-    if (item->motion.remainingTime() <= 0) {
-      item->completed = true;
-      if (auto done = std::move(item->onCompleted)) done();
     }
+  } catch (const std::exception& e) {
+    Vorl::Logg::LogError(std::string("[FlyingItemsAnimator] ") + e.what());
   }
+  ParticlePass(dt);
+  _itemsProcessingNow = false;
+  if (_needResetAfterProcessing) {
+    _needResetAfterProcessing = false;
+    Clear();
+  }
+}
+
+void FlyingItemsAnimator::ParticlePass(float dt) {
+  for (size_t i = 0; i < _particleGroups.size(); ++i) {
+    AnimatedParticlesGroup& group = *_particleGroups[i].second;
+    engine::ParticleBatch* batch = group.System.get();
+    const bool usable = !group.ParticleItems.empty() && batch && batch->gameObject()->activeInHierarchy() && group.ImgRef &&
+                        !group.ImgRef->isFailed();
+    if (!usable) _toDeleteGroups.push_back(_particleGroups[i].first);
+    else if (group.ImgRef->isReady()) UpdateParticleGroup(group, dt);
+  }
+  for (const std::string& key : _toDeleteGroups) {
+    auto it = std::find_if(_particleGroups.begin(), _particleGroups.end(), [&](const auto& e) { return e.first == key; });
+    if (it == _particleGroups.end()) continue;
+    GroupPtr group = std::move(it->second);
+    _particleGroups.erase(it);
+    DestroyParticleGroup(std::move(group));
+  }
+  _toDeleteGroups.clear();
+}
+
+void FlyingItemsAnimator::UpdateParticleGroup(AnimatedParticlesGroup& group, float dt) {
+  engine::ParticleBatch* batch = group.System.get();
+  ApplyTexture(group);
+  // Items leave in the step after their landing.
+  std::erase_if(group.ParticleItems, [](const auto& item) { return item->completed(); });
+  for (size_t i = 0; i < group.ParticleItems.size(); ++i) group.ParticleItems[i]->Update(dt);
   const int n = static_cast<int>(group.ParticleItems.size());
   if (batch->particleCount() < n) batch->Emit(n - batch->particleCount());
   const int live = batch->GetParticles(_particlesBuffer);
@@ -405,51 +395,18 @@ bool FlyingItemsAnimator::UpdateParticleGroup(AnimatedParticlesGroup& group, flo
     engine::Particle& particle = _particlesBuffer[static_cast<size_t>(i)];
     const bool wasAlive = i < live && particle.remainingLifetime > 0;
     if (i < n) {
-      Item& item = *group.ParticleItems[static_cast<size_t>(i)];
-      const FlyingItemMotion& m = item.motion;
-      particle.position = {m.position.x, m.position.y, static_cast<float>(i) * 0.001f};
-      particle.rotation = m.rotation;
-      particle.startSize = m.scale * group.BaseParticleSize;
-      particle.remainingLifetime = m.remainingTime() + static_cast<float>(i);
-      particle.color = engine::Color(1, 1, 1, static_cast<float>(static_cast<int>(m.alpha * 255) & 0xff) / 255.0f);
-      if (item.onMoved) item.onMoved(std::clamp(m.itemTime / std::max(m.animationTime, 1e-6f), 0.0f, 1.0f));
-      changed = true;
-      used = i + 1;
+      group.ParticleItems[static_cast<size_t>(i)]->ApplyTo(particle, i, group.BaseParticleSize);
     } else {
       if (!wasAlive) break;
       particle.remainingLifetime = 0;
-      changed = true;
-      used = i + 1;
     }
+    changed = true;
+    used = i + 1;
   }
   if (changed) batch->SetParticles(_particlesBuffer, used);
-  return true;
 }
 
-void FlyingItemsAnimator::ParticlePass(float dt) {
-  std::vector<std::string> toDelete;
-  const size_t count = _particleGroups.size();
-  for (size_t i = 0; i < count && i < _particleGroups.size(); ++i) {
-    AnimatedParticlesGroup& group = *_particleGroups[i].second;
-    engine::ParticleBatch* batch = group.System.get();
-    const bool usable = !group.ParticleItems.empty() && batch && batch->gameObject()->activeInHierarchy() && group.ImgRef &&
-                        !group.ImgRef->isFailed();
-    if (!usable) {
-      toDelete.push_back(_particleGroups[i].first);
-      continue;
-    }
-    if (group.ImgRef->isReady()) UpdateParticleGroup(group, dt);
-  }
-  for (const std::string& key : toDelete) {
-    auto it = std::find_if(_particleGroups.begin(), _particleGroups.end(), [&](const auto& e) { return e.first == key; });
-    if (it == _particleGroups.end()) continue;
-    auto group = std::move(it->second);
-    _particleGroups.erase(it);
-    DestroyParticleGroup(std::move(group));
-  }
-}
-
-void FlyingItemsAnimator::DestroyParticleGroup(std::unique_ptr<AnimatedParticlesGroup> group) {
+void FlyingItemsAnimator::DestroyParticleGroup(GroupPtr group) {
   if (!group) return;
   engine::ParticleBatch* batch = group->System.get();
   if (batch) {
@@ -457,6 +414,8 @@ void FlyingItemsAnimator::DestroyParticleGroup(std::unique_ptr<AnimatedParticles
     batch->Clear();
   }
   group->ImgRef.reset();
+  group->BaseParticleSize = 0;
+  ++group->generation;
   // Items leave without their completion callbacks: a pooled batch starts empty.
   group->ParticleItems.clear();
   if (!batch) return;
@@ -470,6 +429,27 @@ void FlyingItemsAnimator::DestroyParticleGroup(std::unique_ptr<AnimatedParticles
   else object->SetParent(gameObject());
   object->SetActive(false);
   _particlesGroupsPool.push_back(std::move(group));
+}
+
+void FlyingItemsAnimator::Reset() {
+  if (_itemsProcessingNow) {
+    _needResetAfterProcessing = true;
+    return;
+  }
+  Clear();
+}
+
+void FlyingItemsAnimator::Clear() {
+  if (_itemsProcessingNow) {
+    _needResetAfterProcessing = true;
+    return;
+  }
+  auto items = std::move(_currentAnimatingItems);
+  _currentAnimatingItems.clear();
+  for (auto& item : items) item->Free();
+  auto groups = std::move(_particleGroups);
+  _particleGroups.clear();
+  for (auto& entry : groups) DestroyParticleGroup(std::move(entry.second));
 }
 
 std::vector<FlyingItemsAnimator::GroupInfo> FlyingItemsAnimator::particleGroups() const {

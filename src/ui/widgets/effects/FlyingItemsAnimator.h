@@ -9,64 +9,18 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/ParticleBatch.h"
+#include "ui/widgets/effects/BaseFlyingItem.h"
 
 namespace engine {
 class Graphic;
-class ParticleBatch;
 class RectTransform;
 }  // namespace engine
 
+namespace Vorl::Utils {
+class RemoteTexture;
+}
+
 namespace Vorl::Widgets {
-
-// A keyframed function of time, linear between its keys and flat outside them.
-struct Curve {
-  struct Key {
-    float time = 0;
-    float value = 0;
-  };
-  std::vector<Key> keys;
-  float Evaluate(float t) const;
-  static Curve Constant(float v) { return {{{0, v}}}; }
-  static Curve Linear(float from, float to) { return {{{0, from}, {1, to}}}; }
-};
-
-// The shape and timing of one kind of flight.
-struct AnimationParameters {
-  std::string type;
-  float time = 0;
-  float minTime = 0;
-  float normalDistance = 0;
-  Curve rotationCurveMin, rotationCurveMax;
-  Curve moveCurveXMin, moveCurveXMax;
-  Curve moveCurveYMin, moveCurveYMax;
-  Curve moveCurveScaleMin, moveCurveScaleMax;
-  float beginDelayRange = 0.2f;
-  float appearTime = 0.06f;
-  float disappearTime = 0;
-  float disappearDelay = 0;
-  float particleImagesMaxSize = 50;
-  bool isMirrorCurve = false;
-};
-
-// One flying picture's motion: pure arithmetic, stepped by the animator each frame.
-struct FlyingItemMotion {
-  const AnimationParameters* params = nullptr;
-  engine::Vector2 begin, end;
-  float rotationCoef = 0, xCoef = 0, yCoef = 0, scaleCoef = 0;
-  float delay = 0;
-  float itemTime = 0;
-  float animationTime = 0;
-  // Results of the last step.
-  engine::Vector2 position;
-  float rotation = 0;
-  float scale = 1;
-  float alpha = 0;
-
-  void Start(const AnimationParameters& p, engine::Vector2 from, engine::Vector2 to, std::mt19937& random);
-  // Advances by dt towards `currentEnd`; the move coefficient in 0..1.
-  float Step(float dt, engine::Vector2 currentEnd);
-  float remainingTime() const { return animationTime - itemTime + params->disappearDelay; }
-};
 
 // The kinds of gift flight; their names key the particle batches.
 enum class GiftAnimationType {
@@ -79,27 +33,42 @@ enum class GiftAnimationType {
 };
 const char* GiftAnimationTypeName(GiftAnimationType type);
 
+// Every particle flight of one picture and gift type: one batch, one texture.
+struct AnimatedParticlesGroup;
+
 // The scene singleton that moves every flying reward, currency and gift picture, one step per
 // frame, along the curves of its named transitions.
 class FlyingItemsAnimator : public engine::Component {
  public:
-  using AlphaSetter = std::function<void(float)>;
-  using FreeGraphic = std::function<void(engine::Graphic*)>;
+  using AlphaSetter = GraphicFlyingItem::AlphaSetter;
+  using FreeGraphic = GraphicFlyingItem::FreeGraphic;
 
   std::vector<AnimationParameters> animationTypesParameters;
+  // Seconds added to a transition's time for the lifetime of particles and for keeping freed items.
+  float safeDestroyDelay = 5;
+  // The batch object copied for each picture; a plain batch when none is set.
+  engine::GameObject* particlesTemplate = nullptr;
+  static constexpr int MaxPoolSize = 10;
+  static constexpr int kParticlesBufferSize = 1000;
 
   FlyingItemsAnimator();
   ~FlyingItemsAnimator() override;
   static FlyingItemsAnimator* instance();
+  // The transitions the program asks for, used for a type the configuration lacks: "regular", "slow",
+  // "animatedVorlGift", "randomOffset", "randomOffsetSlower", "randomOffsetCollections",
+  // "bigAppear" and "product".
+  static std::vector<AnimationParameters> DefaultTransitions();
   const AnimationParameters* GetMoveParams(const std::string& type) const;
 
-  // Flies `graphic` from `begin`'s position to `end`'s, following `end` while it moves.
+  // Flies `graphic` from `begin`'s position to `end`'s, following `end` while it moves, and
+  // resizes it from the one's size to the other's. A transition without parameters is logged and
+  // the flight ends at once: the picture goes back and the completion still runs.
   void Animate(const std::string& transitionType, engine::Graphic* graphic, engine::RectTransform* begin,
-               engine::RectTransform* end, AlphaSetter setAlpha, FreeGraphic freeGraphic, std::function<void(float)> onMoved,
+               engine::RectTransform* end, AlphaSetter setAlphaFunc, FreeGraphic freeGraphicFunc, std::function<void(float)> onMoved,
                std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder = nullptr);
-  // The same between two fixed canvas points.
+  // The same between two fixed canvas points; the picture keeps its size.
   void Animate(const std::string& transitionType, engine::Graphic* graphic, engine::Vector2 beginPoint, engine::Vector2 endPoint,
-               AlphaSetter setAlpha, FreeGraphic freeGraphic, std::function<void(float)> onMoved,
+               AlphaSetter setAlphaFunc, FreeGraphic freeGraphicFunc, std::function<void(float)> onMoved,
                std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder = nullptr);
   // Flies the picture at `imageUrl` as one particle of the batch shared by every flight of that
   // picture and gift type; a new batch is made (or taken from the pool) under `container`.
@@ -111,18 +80,16 @@ class FlyingItemsAnimator : public engine::Component {
                             const std::string& transitionType, engine::Vector2 beginPoint, engine::Vector2 endPoint,
                             std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
                             Merovint::Utils::WaitCallbackPtr disappearHolder = nullptr);
-  // Clear now, or at the end of the frame step when called from inside it.
-  void Reset() { Clear(); }
+  // Clears now, or at the end of the frame step when called from inside it (a callback).
+  void Reset();
+  // Frees every flight and puts every batch away. Called during the frame step it waits for the
+  // step's end too, so no list is changed while it is walked.
   void Clear();
-  int flyingCount() const { return static_cast<int>(_items.size()); }
 
-  // Seconds added to a transition's time for the lifetime of particles.
-  float safeDestroyDelay = 5;
-  // The batch object copied for each picture; a plain batch when none is set.
-  engine::GameObject* particlesTemplate = nullptr;
-  static constexpr int MaxPoolSize = 10;
-  static constexpr int kParticlesBufferSize = 1000;
+  // One frame of every flight (the frame loop calls it through Update).
+  void Step(float dt);
 
+  // Read access for tests and the benchmarks.
   struct GroupInfo {
     std::string key;
     int sortingOrder = 0;
@@ -131,8 +98,8 @@ class FlyingItemsAnimator : public engine::Component {
   };
   std::vector<GroupInfo> particleGroups() const;
   int pooledGroupCount() const { return static_cast<int>(_particlesGroupsPool.size()); }
-  // One frame of every flight (the frame loop calls it through Update).
-  void Step(float dt);
+  int flyingCount() const { return static_cast<int>(_currentAnimatingItems.size()); }
+  int freeingCount() const { return static_cast<int>(_freeingItems.size()); }
 
  protected:
   void Awake() override;
@@ -140,25 +107,42 @@ class FlyingItemsAnimator : public engine::Component {
   void OnDestroy() override;
 
  private:
-  struct Item;
-  struct AnimatedParticlesGroup;
-  void Free(Item& item);
+  using GroupPtr = std::shared_ptr<AnimatedParticlesGroup>;
+  void StartGraphicItem(const AnimationParameters* params, const std::string& transitionType, engine::Graphic* graphic,
+                        const BaseFlyingItem::Places& places, AlphaSetter setAlphaFunc, FreeGraphic freeGraphicFunc,
+                        std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
+                        Merovint::Utils::WaitCallbackPtr disappearHolder);
   void StartParticleItem(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
-                         const AnimationParameters& params, std::unique_ptr<Item> item);
-  std::unique_ptr<AnimatedParticlesGroup> GetParticleGroupInstance(engine::GameObject* container, const std::string& imageUrl,
-                                                                    const AnimationParameters& params);
-  void SetupParticlesGroup(AnimatedParticlesGroup& group, engine::GameObject* container, const AnimationParameters& params);
-  bool UpdateParticleGroup(AnimatedParticlesGroup& group, float dt);
-  void DestroyParticleGroup(std::unique_ptr<AnimatedParticlesGroup> group);
+                         const std::string& transitionType, const BaseFlyingItem::Places& places, std::function<void(float)> onMoved,
+                         std::function<void()> onMovementCompleted);
+  void FreeAnimatingItem(std::unique_ptr<GraphicFlyingItem> item);
+  engine::Routine WaitForHolder(GraphicFlyingItem* item);
+  void Complete(GraphicFlyingItem* item);
+  GroupPtr GetParticleGroup(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
+                            const AnimationParameters& parameters);
+  GroupPtr GetParticleGroupInstance(engine::GameObject* container, const std::string& imageUrl, GiftAnimationType type,
+                                    const AnimationParameters& parameters);
+  GroupPtr CreateParticleGroup(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
+                               const AnimationParameters& parameters);
+  void SetupParticlesGroup(AnimatedParticlesGroup& group, engine::GameObject* container, const AnimationParameters& parameters);
+  engine::Routine WaitForTexture(std::weak_ptr<AnimatedParticlesGroup> group, int generation);
+  void RemoveDeletedGroups();
+  int MaxSortingOrder() const;
+  void UpdateParticleGroup(AnimatedParticlesGroup& group, float dt);
+  void DestroyParticleGroup(GroupPtr group);
   void ParticlePass(float dt);
-  std::vector<std::pair<std::string, std::unique_ptr<AnimatedParticlesGroup>>> _particleGroups;  // in creation order
-  std::vector<std::unique_ptr<AnimatedParticlesGroup>> _particlesGroupsPool;
+
+  std::vector<std::unique_ptr<GraphicFlyingItem>> _currentAnimatingItems;
+  // Landed items waiting for their disappear holder.
+  std::vector<std::unique_ptr<GraphicFlyingItem>> _freeingItems;
+  std::vector<std::unique_ptr<GraphicFlyingItem>> _completedAnimatingItems;
+  bool _itemsProcessingNow = false;
+  bool _needResetAfterProcessing = false;
   std::vector<engine::Particle> _particlesBuffer;
-  std::vector<std::unique_ptr<Item>> _items;
-  std::vector<std::unique_ptr<Item>> _waitingForHolder;
+  std::vector<std::string> _toDeleteGroups;
+  std::vector<std::pair<std::string, GroupPtr>> _particleGroups;  // in creation order
+  std::vector<GroupPtr> _particlesGroupsPool;
   std::mt19937 _random{12345};
-  bool _processing = false;
-  bool _resetAfterProcessing = false;
 };
 
 }  // namespace Vorl::Widgets
