@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "data/player/ProductBasic.h"
 
 namespace Vorl {
 
@@ -48,6 +49,8 @@ class EventContestController {
   // The event currency the player holds.
   int64_t currencyCount = 0;
   Utils::Event<> onCurrencyChanged;
+  // Raised for each product of event currency the server grants.
+  Utils::Event<ProductBasic> onAddCurrency;
 
   // Seconds until the event's end by the server clock; 0 when it is not enabled or is over.
   uint64_t GetLeftTimer() const;

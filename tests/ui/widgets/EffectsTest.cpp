@@ -99,7 +99,7 @@ TEST_F(EffectsTest, PrizeFlightsFinishOnceAndKeepAtMostTenPieces) {
   auto* targetObject = engine::GameObject::Create("coins", engine::Ui::canvas());
   targetObject->AddComponent<engine::RectTransform>()->SetSize({40, 40});
   auto* target = targetObject->AddComponent<FlyingItemsTarget>();
-  target->itemsType = "coins";
+  target->SetItemsType("coins");
   auto* startObject = engine::GameObject::Create("start", engine::Ui::canvas());
   auto* start = startObject->AddComponent<engine::RectTransform>();
   start->SetPosition({270, 100, 0});
@@ -168,6 +168,7 @@ TEST_F(EffectsTest, DigitalClockCountsDownWithLeadingZerosAndLowDigits) {
 
 }  // namespace
 
+#include "ui/widgets/effects/AButtonElementView.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
 
 namespace {
