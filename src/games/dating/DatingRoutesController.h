@@ -40,6 +40,9 @@ class DatingRoutesController {
   // A dialog of the current quest waits to be played (the lobby card asks the player to finish it).
   bool hasCurrentDialog = false;
   bool HasCurrentDialog() const { return hasCurrentDialog; }
+  // The season-pass quest of the current location is active or done, or the location has none.
+  bool vorlPassInDatingRoutesActive = true;
+  bool CheckVorlPassInDatingRoutesActive() const { return vorlPassInDatingRoutesActive; }
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -33,6 +33,13 @@ class VorlPassController {
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // What the room's season-pass button shows, kept by the season pass.
+  bool hasReward = false;
+  bool isPremiumSaleEnabled = false;
+  bool isLevelsSaleEnabled = false;
+  bool roomWarningCount = false;
+  bool CheckVorlPassRoomWarningCount() const { return roomWarningCount; }
+
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   DatingRoutesController* _datingRoutesController = nullptr;

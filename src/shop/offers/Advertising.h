@@ -2,6 +2,8 @@
 // Rewarded and interstitial adverts. Only what the composition root hands it so far.
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "engine/loop/Scene.h"
 
@@ -16,6 +18,17 @@ class Advertising : public engine::Component {
   // The start-up chain's advert step, after the content groups.
   void Initialize() { ++initializeCount; }
   size_t initializeCount = 0;
+
+  // The advert points the player may use now, and whether a rewarded video is loaded; kept by
+  // the advert service.
+  std::vector<std::string> availableAdPoints;
+  bool rewardedLoaded = false;
+  bool IsAdPointActive(const std::string& point) const {
+    for (const auto& p : availableAdPoints)
+      if (p == point) return true;
+    return false;
+  }
+  bool IsRewardedLoaded() const { return rewardedLoaded; }
 
  private:
   Game* _game = nullptr;

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
 class Advertising;
@@ -28,6 +30,7 @@ class DoubleRewardedChangeController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+  Utils::Event<> onDoubleRewardChange;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -28,6 +28,8 @@ class FruitRouletteController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+  // The fruit roulette module is enabled and configured.
+  bool isEnabled = false;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

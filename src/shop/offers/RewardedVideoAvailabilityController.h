@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
 namespace Network {
@@ -23,6 +25,7 @@ class RewardedVideoAvailabilityController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+  Utils::Event<> onRewardedVideoChange;
 };
 
 }  // namespace Vorl

@@ -17,6 +17,10 @@ class VipController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The super VIP sale is on, the player is not super VIP and the server time lies inside it.
+  bool activeSale = false;
+  bool IsActiveSale() const { return activeSale; }
 };
 
 }  // namespace Vorl

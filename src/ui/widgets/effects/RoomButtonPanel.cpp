@@ -3,8 +3,36 @@
 #include <algorithm>
 
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Widgets {
+
+void RoomButtonPanel::Awake() {
+  BindPart(_vipIcon, gameObject(), "_vipIcon");
+  // A prefab lists its buttons as children that give their type and priority.
+  if (_roomButtons.empty()) {
+    std::vector<engine::GameObject*> pending{gameObject()};
+    while (!pending.empty()) {
+      engine::GameObject* o = pending.back();
+      pending.pop_back();
+      for (engine::GameObject* child : o->children()) {
+        const auto type = engine::TemplateValue(child, "buttonType");
+        const auto priority = engine::TemplateValue(child, "priority");
+        if (type && priority) {
+          try {
+            _roomButtons.push_back({static_cast<ButtonTypes>(std::stoi(*type)), child, static_cast<uint32_t>(std::stoul(*priority))});
+          } catch (const std::exception&) {
+          }
+          continue;
+        }
+        pending.push_back(child);
+      }
+    }
+  }
+  HideAll();
+}
 
 void RoomButtonPanel::HideAll() {
   for (const RoomButton& b : _roomButtons)
@@ -26,6 +54,7 @@ void RoomButtonPanel::ActivateButton(ButtonTypes type) {
     return;
   }
   const RoomButton* button = Configured(type);
+  // An object shown by other means is not listed.
   if (!button || !button->buttonObj || button->buttonObj->activeSelf()) return;
   button->buttonObj->SetActive(true);
   _activatedButtons.push_back(*button);
@@ -52,15 +81,8 @@ void RoomButtonPanel::DeactivateButton(ButtonTypes type) {
     }
 }
 
-void AButtonElementView::UpdateButton() {
-  if (!_buttonPanel) return;
-  if (_baseData && _baseData->isButtonActive()) _buttonPanel->ActivateButton(buttonType());
-  else _buttonPanel->DeactivateButton(buttonType());
-}
-
-void SubmenuButtonElementView::Init(std::shared_ptr<ButtonPanelElementData> data) {
-  (void)data;
-  if (_buttonPanel) _buttonPanel->ActivateButton(ButtonTypes::submenu);
+void RoomButtonPanel::SetupVipButtonType() {
+  if (_vipIcon) _vipIcon->SetSprite(_vipIconData.GetIcon());
 }
 
 }  // namespace Vorl::Widgets

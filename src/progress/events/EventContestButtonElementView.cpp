@@ -1,0 +1,53 @@
+#include "progress/events/EventContestButtonElementView.h"
+
+#include "data/config/GameConfig.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "progress/events/EventContestController.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+bool EventContestButtonElementData::isButtonActive() const { return _controller && _controller->isEnabled && _controller->IsActive(); }
+
+std::string EventContestButtonElementData::imageUrl() const {
+  return _config ? _config->GetProductImageUrl(EventContestButtonElementView::kCurrencyProductId, ProductSize::small) : std::string();
+}
+
+void EventContestButtonElementView::BindParts() {
+  Widgets::BindPart(_image, gameObject(), "_image");
+  Widgets::BindPart(_counter, gameObject(), "_counter");
+  Widgets::BindPart(_counterText, gameObject(), "_counterText");
+}
+
+void EventContestButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) {
+  BindParts();
+  auto contest = std::dynamic_pointer_cast<EventContestButtonElementData>(data);
+  if (!contest) return;
+  Unsubscribe();
+  _baseData = contest;
+  _data = contest;
+  if (_image) _image->Load(contest->imageUrl(), 0.3f);
+  auto self = weak<EventContestButtonElementView>();
+  _subscription = contest->onCurrencyUpdated.Add([self](int count) {
+    auto* v = self.get();
+    if (v && v->_data && v->_data->isButtonActive()) ShowCounter(v->_counter, v->_counterText, count);
+  });
+}
+
+void EventContestButtonElementView::Unsubscribe() {
+  if (_data && _subscription) _data->onCurrencyUpdated.RemoveRegistration(_subscription);
+  _subscription = 0;
+}
+
+void EventContestButtonElementView::OnDestroy() { Unsubscribe(); }
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::EventContestButtonElementView>("EventContestButtonElementView");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "core/reactive/Event.h"
+#include "ui/widgets/effects/AButtonElementView.h"
+
+class RemoteRawImage;
+
+namespace Vorl {
+
+class EventContestController;
+class GameConfig;
+
+// The event contest button: shown while the contest runs; shows the currency the player holds.
+class EventContestButtonElementData : public Widgets::ButtonPanelElementData {
+ public:
+  EventContestButtonElementData(const EventContestController* controller, const GameConfig* config)
+      : _controller(controller), _config(config) {}
+  Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::eventContest; }
+  bool isButtonActive() const override;
+  // The event currency's picture.
+  std::string imageUrl() const;
+  Utils::Event<int> onCurrencyUpdated;
+  void UpdateCurrencyCount(int count) { onCurrencyUpdated.Invoke(count); }
+
+ private:
+  const EventContestController* _controller;
+  const GameConfig* _config;
+};
+
+class EventContestButtonElementView : public Widgets::AButtonElementView {
+ public:
+  static constexpr int kCurrencyProductId = 63;
+  RemoteRawImage* _image = nullptr;
+  engine::GameObject* _counter = nullptr;
+  engine::Text* _counterText = nullptr;
+  Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::eventContest; }
+  void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;
+
+ protected:
+  void BindParts() override;
+  void OnDestroy() override;
+
+ private:
+  void Unsubscribe();
+  std::shared_ptr<EventContestButtonElementData> _data;
+  uint64_t _subscription = 0;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,57 @@
+#include "progress/pass/VorlPassButtonElementView.h"
+
+#include "data/config/GameConfig.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "games/dating/DatingRoutesController.h"
+#include "progress/pass/VorlPassController.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+VorlPassButtonElementData::VorlPassButtonElementData(const DatingRoutesController* datingRoutesController,
+                                                     const VorlPassController* vorlPassController, const GameConfig* config)
+    : _datingRoutesController(datingRoutesController), _vorlPassController(vorlPassController), _config(config) {}
+
+bool VorlPassButtonElementData::isButtonActive() const {
+  if (!_config) return false;
+  // A pass that is off shows no button, also while the dating routes are off.
+  if (!_config->vorlPassEnabled() || !_config->vorlPassConfig()) return false;
+  if (!_config->datingRoutesConfig() || !_config->datingRoutesEnabled()) return true;
+  return _datingRoutesController && _datingRoutesController->CheckVorlPassInDatingRoutesActive();
+}
+
+int VorlPassButtonElementData::rewardCount() const { return _vorlPassController && _vorlPassController->hasReward ? 1 : 0; }
+
+bool VorlPassButtonElementData::isWarningCounterActive() const {
+  return _vorlPassController && _vorlPassController->CheckVorlPassRoomWarningCount();
+}
+
+bool VorlPassButtonElementData::isSaleStickerActive() const {
+  return _vorlPassController && _vorlPassController->isPremiumSaleEnabled && _vorlPassController->isLevelsSaleEnabled;
+}
+
+void VorlPassButtonElementView::BindParts() {
+  Widgets::BindPart(_counter, gameObject(), "_counter");
+  Widgets::BindPart(_counterText, gameObject(), "_counterText");
+  Widgets::BindPart(_warningCounter, gameObject(), "_warningCounter");
+  Widgets::BindPart(_saleSticker, gameObject(), "_saleSticker");
+}
+
+void VorlPassButtonElementView::UpdateButton() {
+  AButtonElementView::UpdateButton();
+  auto data = std::dynamic_pointer_cast<VorlPassButtonElementData>(_baseData);
+  if (!data || !data->isButtonActive()) return;
+  ShowCounter(_counter, _counterText, data->rewardCount());
+  if (_warningCounter) _warningCounter->SetActive(data->isWarningCounterActive());
+  if (_saleSticker) _saleSticker->SetActive(data->isSaleStickerActive());
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::VorlPassButtonElementView>("VorlPassButtonElementView");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+#include "ui/widgets/effects/AButtonElementView.h"
+
+namespace Vorl {
+
+class DatingRoutesController;
+class GameConfig;
+class VorlPassController;
+
+// The season pass button: shown while the pass runs (inside the dating routes only where their
+// current location allows it); counts a waiting reward, warns, and marks a sale.
+class VorlPassButtonElementData : public Widgets::ButtonPanelElementData {
+ public:
+  VorlPassButtonElementData(const DatingRoutesController* datingRoutesController, const VorlPassController* vorlPassController,
+                            const GameConfig* config);
+  Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::vorlPass; }
+  bool isButtonActive() const override;
+  int rewardCount() const;
+  bool isWarningCounterActive() const;
+  bool isSaleStickerActive() const;
+
+ private:
+  const DatingRoutesController* _datingRoutesController;
+  const VorlPassController* _vorlPassController;
+  const GameConfig* _config;
+};
+
+class VorlPassButtonElementView : public Widgets::AButtonElementView {
+ public:
+  engine::GameObject* _counter = nullptr;
+  engine::Text* _counterText = nullptr;
+  engine::GameObject* _warningCounter = nullptr;
+  engine::GameObject* _saleSticker = nullptr;
+  Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::vorlPass; }
+  void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override {
+    BindParts();
+    if (std::dynamic_pointer_cast<VorlPassButtonElementData>(data)) _baseData = std::move(data);
+  }
+  void UpdateButton() override;
+
+ protected:
+  void BindParts() override;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,45 @@
+#include "social/messages/MessagesButtonElementView.h"
+
+#include "data/player/PlayerStats.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+bool MessagesButtonElementData::isButtonActive() const { return _playerStats && _playerStats->needShowDialogsIcon; }
+
+void MessagesButtonElementView::BindParts() {
+  Widgets::BindPart(_counter, gameObject(), "_counter");
+  Widgets::BindPart(_counterText, gameObject(), "_counterText");
+  ShowCounter(_counter, _counterText, 0);
+}
+
+void MessagesButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) {
+  BindParts();
+  auto messages = std::dynamic_pointer_cast<MessagesButtonElementData>(data);
+  if (!messages) return;
+  Unsubscribe();
+  _baseData = messages;
+  _data = messages;
+  auto self = weak<MessagesButtonElementView>();
+  _subscription = messages->onMessagesCountUpdated.Add([self](int count) {
+    if (auto* v = self.get()) ShowCounter(v->_counter, v->_counterText, count);
+  });
+}
+
+void MessagesButtonElementView::Unsubscribe() {
+  if (_data && _subscription) _data->onMessagesCountUpdated.RemoveRegistration(_subscription);
+  _subscription = 0;
+}
+
+void MessagesButtonElementView::OnDestroy() { Unsubscribe(); }
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::MessagesButtonElementView>("MessagesButtonElementView");
+  return true;
+}();
+}  // namespace

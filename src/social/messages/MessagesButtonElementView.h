@@ -1,0 +1,40 @@
+#pragma once
+#include "core/reactive/Event.h"
+#include "ui/widgets/effects/AButtonElementView.h"
+
+namespace Vorl {
+
+class PlayerStats;
+
+// The private messages button: shown when the player state asks for the dialogs icon; its badge
+// counts the unread messages.
+class MessagesButtonElementData : public Widgets::ButtonPanelElementData {
+ public:
+  explicit MessagesButtonElementData(const PlayerStats* playerStats) : _playerStats(playerStats) {}
+  Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::messanger; }
+  bool isButtonActive() const override;
+  Utils::Event<int> onMessagesCountUpdated;
+  void UpdateMessagesCount(int count) { onMessagesCountUpdated.Invoke(count); }
+
+ private:
+  const PlayerStats* _playerStats;
+};
+
+class MessagesButtonElementView : public Widgets::AButtonElementView {
+ public:
+  engine::GameObject* _counter = nullptr;
+  engine::Text* _counterText = nullptr;
+  Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::messanger; }
+  void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;
+
+ protected:
+  void BindParts() override;
+  void OnDestroy() override;
+
+ private:
+  void Unsubscribe();
+  std::shared_ptr<MessagesButtonElementData> _data;
+  uint64_t _subscription = 0;
+};
+
+}  // namespace Vorl

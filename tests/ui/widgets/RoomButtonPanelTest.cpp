@@ -1,0 +1,166 @@
+// The room's feature button panel: the priority rule and the voice room's element family.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/player/PlayerStats.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/records/PushEventTable.h"
+#include "progress/events/EventContestController.h"
+#include "progress/pass/TasksButtonElementView.h"
+#include "shop/offers/AdsButtonElementView.h"
+#include "shop/offers/Advertising.h"
+#include "social/messages/MessagesButtonElementView.h"
+#include "support/TestSupport.h"
+#include "ui/widgets/effects/AButtonElementView.h"
+#include "ui/widgets/effects/ButtonElementViewsFacade.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
+
+namespace {
+
+using namespace Vorl::Widgets;
+
+class RoomButtonPanelTest : public vorltest::EngineTest {
+ protected:
+  RoomButtonPanel* Panel(const std::vector<uint32_t>& priorities) {
+    auto* panelObject = engine::GameObject::Create("panel", engine::Ui::canvas());
+    auto* panel = panelObject->AddComponent<RoomButtonPanel>();
+    for (size_t i = 0; i < priorities.size(); ++i)
+      panel->_roomButtons.push_back(
+          {static_cast<ButtonTypes>(i), engine::GameObject::Create("button" + std::to_string(i), panelObject), priorities[i]});
+    panel->HideAll();
+    return panel;
+  }
+  static std::vector<int> Shown(const RoomButtonPanel* panel) {
+    std::vector<int> order;
+    for (const auto& b : panel->activatedButtons()) order.push_back(static_cast<int>(b.type));
+    return order;
+  }
+};
+
+TEST_F(RoomButtonPanelTest, TheWeakestLongestShownButtonGivesWayToAStrongerOne) {
+  // Buttons 0..7 shown in order with priorities 5, 3, 3, 7, 9, 4, 6, 8; then one more type.
+  struct Case {
+    const char* name;
+    uint32_t newPriority;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {
+      {"a 4 displaces the first 3 and goes last", 4, {0, 2, 3, 4, 5, 6, 7, 8}},
+      {"a 3 never displaces an equal 3", 3, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {"a 10 displaces the first 3 too", 10, {0, 2, 3, 4, 5, 6, 7, 8}},
+      {"a 0 changes nothing", 0, {0, 1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    RoomButtonPanel* panel = Panel({5, 3, 3, 7, 9, 4, 6, 8, c.newPriority});
+    for (int i = 0; i < 8; ++i) panel->ActivateButton(static_cast<ButtonTypes>(i));
+    panel->ActivateButton(static_cast<ButtonTypes>(8));
+    EXPECT_EQ(Shown(panel), c.shown) << c.name;
+    for (const RoomButton& b : panel->_roomButtons) {
+      const auto shown = Shown(panel);
+      const bool listed = std::find(shown.begin(), shown.end(), static_cast<int>(b.type)) != shown.end();
+      EXPECT_EQ(b.buttonObj->activeSelf(), listed) << c.name << ": button " << static_cast<int>(b.type);
+    }
+    engine::GameObject::Destroy(panel->gameObject());
+  }
+}
+
+TEST_F(RoomButtonPanelTest, ARoomPrefabListsItsButtonsAndTheVipButtonTakesItsPicture) {
+  engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/RoomButtonPanel", engine::Ui::canvas());
+  auto* panel = root->GetComponent<RoomButtonPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_GE(panel->_roomButtons.size(), 8u);
+  for (const RoomButton& b : panel->_roomButtons) EXPECT_FALSE(b.buttonObj->activeSelf()) << "all hidden on waking";
+  panel->ActivateButton(ButtonTypes::supervip);
+  panel->_vipIconData.isSubscriptionEnabled = true;
+  panel->SetupVipButtonType();
+  ASSERT_NE(panel->_vipIcon, nullptr);
+  EXPECT_EQ(panel->_vipIcon->sprite(), panel->_vipIconData._subscriptionIcon);
+}
+
+class ButtonFacadeTest : public RoomButtonPanelTest {
+ protected:
+  void SetUp() override {
+    RoomButtonPanelTest::SetUp();
+    Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
+    dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });
+    stats = engine::GameObject::Create("PlayerStats")->AddComponent<Vorl::PlayerStats>();
+    services.playerStats = stats;
+    services.advertising = engine::GameObject::Create("Advertising")->AddComponent<Vorl::Advertising>();
+    services.eventContestController = &contest;
+    root = engine::Prefabs::Instantiate("Widgets/hdpi/RoomButtonPanel", engine::Ui::canvas());
+    panel = root->GetComponent<RoomButtonPanel>();
+    root->GetComponentsInChildren(views, true);
+    for (AButtonElementView* view : views) view->SetupButtonPanel(panel);
+  }
+  void TearDown() override {
+    Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
+    RoomButtonPanelTest::TearDown();
+  }
+  void PushMessage() {
+    dispatch.OnSocketsRecieved(nlohmann::json{{"version", 1},
+                                              {"id", "messenger.receive_message"},
+                                              {"method", "messenger.receive_message"},
+                                              {"data", {{"message", {{"unreaded_count", 1}}}}}}
+                                   .dump());
+  }
+  bool IsShown(ButtonTypes type) const {
+    for (const auto& b : panel->activatedButtons())
+      if (b.type == type) return true;
+    return false;
+  }
+  Vorl::Network::BackendEventDispatch dispatch;
+  Vorl::PlayerStats* stats = nullptr;
+  Vorl::EventContestController contest;
+  ButtonPanelServices services;
+  engine::GameObject* root = nullptr;
+  RoomButtonPanel* panel = nullptr;
+  std::vector<AButtonElementView*> views;
+};
+
+TEST_F(ButtonFacadeTest, PushedMessagesRunTheBadgeAheadUntilTheUnreadCountChanges) {
+  ButtonPanelElementDataProvider provider(services);
+  ButtonElementViewsFacade facade(views, &provider, services);
+  auto* messages = facade.GetButtonView<Vorl::MessagesButtonElementView>();
+  ASSERT_NE(messages, nullptr);
+  ASSERT_NE(messages->_counterText, nullptr);
+  std::vector<int> raised;
+  provider.GetButtonsData<Vorl::MessagesButtonElementData>()->onMessagesCountUpdated.Add([&](int c) { raised.push_back(c); });
+  facade.SubscribeButtonsEvents(services);
+  PushMessage();
+  PushMessage();
+  EXPECT_EQ(raised, (std::vector<int>{1, 2}));
+  EXPECT_EQ(messages->_counterText->text(), "2");
+  stats->IncrementUnreadMessageCount(false);
+  EXPECT_EQ(facade.unreadMessagesIncrement(), 0);
+  EXPECT_EQ(raised.size(), 2u) << "the reset raises nothing";
+  PushMessage();
+  EXPECT_EQ(raised.back(), 2) << "one unread in the state and one pushed";
+  facade.UnsubscribeButtonsEvents(services);
+  PushMessage();
+  EXPECT_EQ(raised.size(), 3u) << "unsubscribed, pushes change nothing";
+}
+
+TEST_F(ButtonFacadeTest, TheSubmenuAndAdvertButtonsStayWhileTasksFollowTheirList) {
+  ButtonPanelElementDataProvider provider(services);
+  ButtonElementViewsFacade facade(views, &provider, services);
+  EXPECT_TRUE(IsShown(ButtonTypes::submenu)) << "shown as soon as its view is initialised";
+  EXPECT_TRUE(IsShown(ButtonTypes::ads)) << "the advert button shows at once";
+  facade.UpdateButtons();
+  EXPECT_TRUE(IsShown(ButtonTypes::submenu));
+  EXPECT_TRUE(IsShown(ButtonTypes::ads)) << "and no refresh hides it";
+  EXPECT_FALSE(IsShown(ButtonTypes::tasks)) << "an empty task list without daily tasks";
+  EXPECT_TRUE(IsShown(ButtonTypes::messanger)) << "the player state asks for the dialogs icon";
+  facade.SubscribeButtonsEvents(services);
+  stats->tasks().tasks.resize(3);
+  stats->tasks().FireUpdateEvent();
+  EXPECT_TRUE(IsShown(ButtonTypes::tasks)) << "the task list's update refreshes the tasks button";
+  EXPECT_FALSE(IsShown(ButtonTypes::eventContest)) << "no contest running";
+  facade.UnsubscribeButtonsEvents(services);
+}
+
+}  // namespace
