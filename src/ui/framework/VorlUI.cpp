@@ -1,5 +1,7 @@
 #include "ui/framework/VorlUI.h"
 
+#include "room/extras/GiftsAndCollectionsShop.h"
+
 #include <algorithm>
 
 #include "analytics/Logg.h"
@@ -98,6 +100,7 @@ void VorlUI::SetWebPage(WebPage* page) { _webPage = page ? page->weak<WebPage>()
 
 void VorlUI::SetupDependencies(Vorl::Game* game) {
   _game = game;
+  giftsAndCollectionsShop = std::make_shared<Vorl::GiftsAndCollectionsShop>(_giftsAndCollectionsShopView);
   VorlUILinks::InstallConfigDefaults();
   _notificationManager = std::make_unique<NotificationManager>();
   using Network::BackendEventDispatch;

@@ -18,6 +18,8 @@
 
 namespace Vorl {
 class Game;
+class GiftsAndCollectionsShop;
+class GiftsAndCollectionsShopView;
 struct UserPhoto;
 }
 namespace Vorl::Network::Events {
@@ -58,6 +60,9 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   ~VorlUI() override;
 
   // ---- Wiring
+  // The gift shop view of the scene, and the shop made over it by SetupDependencies.
+  Vorl::GiftsAndCollectionsShopView* _giftsAndCollectionsShopView = nullptr;
+  std::shared_ptr<Vorl::GiftsAndCollectionsShop> giftsAndCollectionsShop;
   void SetupDependencies(Vorl::Game* game);
   // At logout: only the gift shop is reset; the lists and the back-key handler stay.
   void Reset();

@@ -1,5 +1,8 @@
 #include "ui/widgets/effects/GiftAnimator.h"
 
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "ui/framework/VorlUI.h"
+
 #include <algorithm>
 
 #include "analytics/Logg.h"
@@ -288,6 +291,10 @@ engine::Routine SimpleGiftAnimator::QueueLoop(std::vector<GiftInfo>* queue) {
 }
 
 void SimpleGiftAnimator::OnShow(Vorl::Utils::Event<>* shopHide) {
+  // Without a given event, the one of the app's gift shop view.
+  if (!shopHide && UI::VorlUI::hasInstance())
+    if (const auto& shop = UI::VorlUI::instance()->giftsAndCollectionsShop)
+      if (GiftsAndCollectionsShopView* view = shop->view()) shopHide = &view->onHide;
   ClearQueues();
   StopAllCoroutines();
   StartCoroutine(QueueLoop(&_giftsQueue));
