@@ -17,23 +17,29 @@ std::vector<int> DigitalNumberConverter::GetIntArray(int num) {
   return digits;
 }
 
+const std::map<int, std::array<bool, 7>>& DigitalNumberConverter::_numbers() {
+  //                                                          a  b  c  d  e  f  g
+  static const std::map<int, std::array<bool, 7>> numbers{{0, {1, 1, 1, 1, 1, 1, 0}},
+                                                          {1, {0, 1, 1, 0, 0, 0, 0}},
+                                                          {2, {1, 1, 0, 1, 1, 0, 1}},
+                                                          {3, {1, 1, 1, 1, 0, 0, 1}},
+                                                          {4, {0, 1, 1, 0, 0, 1, 1}},
+                                                          {5, {1, 0, 1, 1, 0, 1, 1}},
+                                                          {6, {1, 0, 1, 1, 1, 1, 1}},
+                                                          {7, {1, 1, 1, 0, 0, 0, 0}},
+                                                          {8, {1, 1, 1, 1, 1, 1, 1}},
+                                                          {9, {1, 1, 1, 1, 0, 1, 1}}};
+  return numbers;
+}
+
 std::array<bool, 7> DigitalNumberConverter::ConvertIntToBoolValues(int value) {
-  //                                            a  b  c  d  e  f  g
-  static constexpr std::array<std::array<bool, 7>, 10> kDigits{{{1, 1, 1, 1, 1, 1, 0},
-                                                                {0, 1, 1, 0, 0, 0, 0},
-                                                                {1, 1, 0, 1, 1, 0, 1},
-                                                                {1, 1, 1, 1, 0, 0, 1},
-                                                                {0, 1, 1, 0, 0, 1, 1},
-                                                                {1, 0, 1, 1, 0, 1, 1},
-                                                                {1, 0, 1, 1, 1, 1, 1},
-                                                                {1, 1, 1, 0, 0, 0, 0},
-                                                                {1, 1, 1, 1, 1, 1, 1},
-                                                                {1, 1, 1, 1, 0, 1, 1}}};
-  if (value < 0 || value > 9) {
+  const auto& numbers = _numbers();
+  auto it = numbers.find(value);
+  if (it == numbers.end()) {
     Vorl::Logg::LogError("Value must be between 0-9; value=" + std::to_string(value));
     return {};
   }
-  return kDigits[static_cast<size_t>(value)];
+  return it->second;
 }
 
 void DigitalNumber::Awake() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class DigitalNumberConverter {
   static std::vector<int> GetIntArray(int num);
   // Segments a (top), b, c, d (bottom), e, f, g (middle) of a digit; all off (and logged) outside 0..9.
   static std::array<bool, 7> ConvertIntToBoolValues(int value);
+  // The pattern of each digit, made on first use.
+  static const std::map<int, std::array<bool, 7>>& _numbers();
 };
 
 // One seven-segment digit.
