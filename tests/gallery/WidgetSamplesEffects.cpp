@@ -1,8 +1,20 @@
-// Gallery sample of the effects: the seven-segment countdown.
+// Gallery samples of the effects: the seven-segment countdown, a coin flight in the air and the
+// room's feature button panel.
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "gallery/WidgetShowcase.h"
+#include "games/dating/DatingRoutesController.h"
+#include "progress/pass/VorlPassController.h"
+#include "shop/payments/VipController.h"
+#include "social/messages/MessagesButtonElementView.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/effects/ButtonElementViewsFacade.h"
 #include "ui/widgets/effects/DigitalClock.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
 
 namespace Vorl::UI::GallerySamples {
 namespace {
@@ -13,8 +25,64 @@ WidgetSample Clock() {
           }};
 }
 
+WidgetSample Prizes() {
+  return {"Flying prizes", {"Widgets/hdpi/FlyingPrizes"}, [](const std::vector<engine::GameObject*>& made) {
+            auto* prizes = made[0]->GetComponent<Vorl::Widgets::FlyingPrizesAnimator>();
+            auto* start = engine::RectTransform::Of(made[0]->FindChild("prizeStart"));
+            if (!prizes || !start) return;
+            prizes->Animate(ProductType::Coins, start, 1000, nullptr);
+            prizes->Flush(nullptr, nullptr);
+            // Half a second into the flight: the first pieces are on their way up.
+            engine::Engine::Step(30);
+          }};
+}
+
+// The panel as the voice room shows it, on services of a sample player.
+struct PanelState {
+  PlayerStats* stats = nullptr;
+  GameConfig* config = nullptr;
+  VipController vip;
+  VorlPassController pass;
+  DatingRoutesController routes;
+  std::unique_ptr<Widgets::ButtonPanelElementDataProvider> provider;
+  std::unique_ptr<Widgets::ButtonElementViewsFacade> facade;
+};
+
+WidgetSample Panel() {
+  return {"Room button panel", {"Widgets/hdpi/RoomButtonPanel"}, [](const std::vector<engine::GameObject*>& made) {
+            static PanelState s;
+            s.facade.reset();
+            s.provider.reset();
+            auto* holder = engine::GameObject::Create("SamplePanelServices");
+            s.stats = holder->AddComponent<PlayerStats>();
+            s.stats->tasks().tasks.resize(2);
+            s.config = holder->AddComponent<GameConfig>();
+            s.config->superVipEnabled = true;
+            s.config->isVipPurchaseEnabled = true;
+            s.vip.activeSale = true;
+            Widgets::ButtonPanelServices services;
+            services.playerStats = s.stats;
+            services.gameConfig = s.config;
+            services.vipController = &s.vip;
+            services.vorlPassController = &s.pass;
+            services.datingRoutesController = &s.routes;
+            auto* panel = made[0]->GetComponent<Widgets::RoomButtonPanel>();
+            std::vector<Widgets::AButtonElementView*> views;
+            made[0]->GetComponentsInChildren(views, true);
+            for (auto* v : views) v->SetupButtonPanel(panel);
+            s.provider = std::make_unique<Widgets::ButtonPanelElementDataProvider>(services);
+            s.facade = std::make_unique<Widgets::ButtonElementViewsFacade>(views, s.provider.get(), services);
+            s.facade->UpdateButtons();
+            if (auto data = s.provider->GetButtonsData<MessagesButtonElementData>()) data->UpdateMessagesCount(3);
+            panel->ActivateButton(Widgets::ButtonTypes::multipleGifts);
+            panel->SetupVipButtonType();
+          }};
+}
+
 }  // namespace
 
 VORL_WIDGET_SAMPLE("DigitalClock", Clock())
+VORL_WIDGET_SAMPLE("FlyingPrizes", Prizes())
+VORL_WIDGET_SAMPLE("RoomButtonPanel", Panel())
 
 }  // namespace Vorl::UI::GallerySamples
