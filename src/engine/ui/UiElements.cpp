@@ -419,13 +419,15 @@ void RawImage::SetUvRect(Rect uv) {
 
 // ---- CanvasGroup
 
+// A group fades and blocks its whole object: the object's own item, never a handle's child item
+// (an emoji glyph made by an image on the same object).
 float CanvasGroup::alpha() const {
-  QQuickItem* it = ItemFor(this);
+  QQuickItem* it = ui::ItemOf(gameObject());
   return it ? static_cast<float>(it->opacity()) : 1.0f;
 }
 
 void CanvasGroup::SetAlpha(float a) {
-  if (QQuickItem* it = ItemFor(this)) it->setOpacity(std::clamp(a, 0.0f, 1.0f));
+  if (QQuickItem* it = ui::ItemOf(gameObject())) it->setOpacity(std::clamp(a, 0.0f, 1.0f));
 }
 
 void CanvasGroup::SetInteractable(bool v) {
@@ -440,7 +442,7 @@ void CanvasGroup::SetBlocksRaycasts(bool v) {
 
 void CanvasGroup::Apply() {
   // A disabled subtree takes no touches and lets them through to what lies below.
-  if (QQuickItem* it = ItemFor(this)) it->setEnabled(_interactable && _blocks);
+  if (QQuickItem* it = ui::ItemOf(gameObject())) it->setEnabled(_interactable && _blocks);
 }
 
 }  // namespace engine

@@ -18,8 +18,9 @@ void IFlyingItem::SetAlpha(float alpha) {
   _canvasGroup->SetAlpha(alpha);
 }
 
+// A copy of a piece keeps the picture of its own object, not the one it was copied from.
 void ImageFlyingItem::Awake() {
-  if (!_image) _image = gameObject()->GetComponent<engine::Image>();
+  if (!_image || _image->gameObject() != gameObject()) _image = gameObject()->GetComponent<engine::Image>();
 }
 
 const std::string& ImageFlyingItem::sprite() const {
@@ -34,7 +35,7 @@ void ImageFlyingItem::SetSprite(const std::string& sprite) {
 engine::Graphic* ImageFlyingItem::graphic() const { return _image; }
 
 void RemoteImageFlyingItem::Awake() {
-  if (!_image) _image = gameObject()->GetComponent<RemoteRawImage>();
+  if (!_image || _image->gameObject() != gameObject()) _image = gameObject()->GetComponent<RemoteRawImage>();
 }
 
 std::string RemoteImageFlyingItem::url() const { return _image ? _image->url() : std::string(); }
