@@ -209,3 +209,26 @@ TEST_F(GiftFlightsTest, EntryPointAsksTheSpecialAnimatorsFirstAndTheShopQueueCan
 }
 
 }  // namespace
+
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "ui/framework/VorlUI.h"
+
+namespace {
+
+TEST_F(GiftFlightsTest, AShownGiftQueueEmptiesWhenTheAppsShopViewHides) {
+  auto* view = engine::GameObject::Create("ShopView")->AddComponent<Vorl::GiftsAndCollectionsShopView>();
+  auto* ui = engine::GameObject::Create("VorlUI")->AddComponent<Vorl::UI::VorlUI>();
+  ui->giftsAndCollectionsShop = std::make_shared<Vorl::GiftsAndCollectionsShop>(view);
+  auto* shop = engine::GameObject::Create("Shop", engine::Ui::canvas())->AddComponent<SimpleGiftAnimator>();
+  shop->OnShow();
+  shop->AnimateGift(from, to, 5, 3, nullptr, nullptr);
+  ASSERT_FALSE(shop->giftsQueue().empty());
+  view->onHide.Invoke();
+  EXPECT_TRUE(shop->giftsQueue().empty()) << "the shop view's hide empties the queues";
+  shop->OnHide();
+  shop->AnimateGift(from, to, 5, 2, nullptr, nullptr);
+  view->onHide.Invoke();
+  EXPECT_FALSE(shop->giftsQueue().empty()) << "a hidden queue listens no more";
+}
+
+}  // namespace

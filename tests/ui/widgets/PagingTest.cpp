@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/PointerEvents.h"
+
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -99,6 +101,28 @@ TEST_F(PagingTest, SwipeSpeedIsMeasuredOnTheEngineClock) {
   pager->OnEndDrag();
   Step(120);
   EXPECT_FLOAT_EQ(ContentX(), -width) << "a slow short drag snaps back";
+}
+
+TEST_F(PagingTest, ARealFingerSwipeTurnsThePageAndAnUpwardOneLeavesIt) {
+  const float width = pager->scrollRect()->viewportSize().x;
+  const auto corners = engine::RectTransform::Of(pager->gameObject())->GetWorldCorners();
+  const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  engine::PointerEvents::SendPointerDown(centre);
+  for (int i = 1; i <= 6; ++i) {
+    Step(1, 1.0f / 60);
+    engine::PointerEvents::SendPointerMove({centre.x - width * 0.05f * static_cast<float>(i), centre.y});
+  }
+  EXPECT_TRUE(pager->scrollRect()->isDragging());
+  EXPECT_NEAR(ContentX(), -width * 0.3f, 0.5f) << "the pages follow the finger";
+  engine::PointerEvents::SendPointerUp({centre.x - width * 0.3f, centre.y});
+  Step(120);
+  EXPECT_FLOAT_EQ(ContentX(), -width) << "a short fast swipe turns one page";
+
+  engine::PointerEvents::SendPointerDown(centre);
+  engine::PointerEvents::SendPointerMove({centre.x, centre.y + 80});
+  engine::PointerEvents::SendPointerUp({centre.x, centre.y + 80});
+  Step(60);
+  EXPECT_FLOAT_EQ(ContentX(), -width) << "a drag across the pages does not move them";
 }
 
 TEST_F(PagingTest, CarouselTicksAndStopsWhileTouched) {

@@ -20,6 +20,12 @@ namespace Vorl::Widgets {
 // Findable by name only while enabled.
 class FlyingItemsTarget : public engine::Component {
  public:
+  // The target names the program flies to besides the product configs' own.
+  static constexpr const char* kAll = "all";
+  static constexpr const char* kDefault = "default";
+  static constexpr const char* kEventCurrency = "eventCurrency";
+  static constexpr const char* kAlbumsSticker = "albumsSticker";
+
   // The counter that counts up as pieces land; may be none.
   UI::ValuePanel* _valuePanel = nullptr;
   float _growScale = 1.3f;
