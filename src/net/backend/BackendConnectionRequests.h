@@ -114,6 +114,8 @@ auto BackendConnection::CreateServerRequestWithParameters(const TRequest& parame
   request->deserializer =
       BackendDetail::HasMsgPackMark<TResponse>() && settings.enableMsgPack ? SerializerType::MsgPack : SerializerType::Json;
   request->timeout = settings.requestTimeoutSeconds;
+  // The response cache cuts the groups it saves from the answer as it came.
+  request->keepResponseBody = requires { TResponse::SmartTagGroups(); };
   return request;
 }
 
@@ -155,7 +157,9 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   }
 
   std::shared_ptr<Envelope> envelope = child->result();
-  if (envelope) requestsCache().CheckServerRequestCache(request->url, request->ResponseHeader("smartetag"), true, envelope->response);
+  if (envelope)
+    requestsCache().CheckServerRequestCache(request->url, request->ResponseHeader("smartetag"), true, envelope->response,
+                                            {request->responseBody(), request->deserializer == SerializerType::MsgPack});
 
   if (testCommandsFail) {
     Logg::LogError("Failing request as test: " + request->url);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "analytics/Logg.h"
+#include "core/utils/common/MainThread.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Guid.h"
 #include "core/mapping/RecordImpl.h"
@@ -118,7 +119,7 @@ void BackendRequestsCache::Error(const std::string& key) const {
 std::string BackendRequestsCache::AppVersion() const { return _hooks.appVersion ? _hooks.appVersion() : std::string(); }
 
 void BackendRequestsCache::Check(const std::string& url, const std::string& header, bool hasEnvelope,
-                                 const GroupMap& groups, const GroupWriter& writeGroup, const GroupReader& readGroup) {
+                                 const GroupMap& groups, GroupSource& source, const GroupReader& readGroup) {
   Track("Beginning smart tag cache checking");
   try {
     std::vector<std::string> tags;
@@ -131,9 +132,9 @@ void BackendRequestsCache::Check(const std::string& url, const std::string& head
     }
     Logg::Log("Checking smart tag request: " + header);
     if (auto it = _cachedRequests.find(url); it != _cachedRequests.end()) {
-      if (hasEnvelope) Append(it->second, tags, groups, writeGroup, readGroup);
+      if (hasEnvelope) Append(it->second, tags, groups, source, readGroup);
     } else if (hasEnvelope) {
-      Save(url, tags, groups, writeGroup);
+      Save(url, tags, groups, source);
     }
   } catch (const std::exception& e) {
     Error("failed_check_smarttag_cache");
@@ -143,7 +144,7 @@ void BackendRequestsCache::Check(const std::string& url, const std::string& head
 }
 
 void BackendRequestsCache::Save(const std::string& url, const std::vector<std::string>& tags, const GroupMap& groups,
-                                const GroupWriter& writeGroup) {
+                                GroupSource& source) {
   Logg::Log("Cache all data");
   ServerResponseCache entry;
   entry.smartTags = tags;
@@ -151,19 +152,21 @@ void BackendRequestsCache::Save(const std::string& url, const std::vector<std::s
   for (size_t i = 0; i < tags.size(); ++i) entry.dataFileNames.push_back(engine::NewGuid());
   for (size_t i = 0; i < tags.size(); ++i) {
     auto g = groups.find(static_cast<int>(i));
-    if (g != groups.end()) SaveRequestTagCache(entry.dataFileNames[i], writeGroup(i, g->second));
+    if (g != groups.end()) WriteGroup(source, entry.dataFileNames[i], g->second);
   }
+  FlushGroups(source);
   _cachedRequests[url] = std::move(entry);
   SaveServerRequestsLibrary();
 }
 
 void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<std::string>& tags, const GroupMap& groups,
-                                  const GroupWriter& writeGroup, const GroupReader& readGroup) {
+                                  GroupSource& source, const GroupReader& readGroup) {
   Logg::Log("Append data");
   const bool versionChanged = entry.version != AppVersion();
   bool changed = false;
   struct SaveAtEnd {
     BackendRequestsCache* self;
+    GroupSource& source;
     ServerResponseCache& entry;
     bool& changed;
     bool versionChanged;
@@ -173,11 +176,12 @@ void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<
         entry.version = self->AppVersion();
         changed = true;
       }
+      self->FlushGroups(source);
       self->Track("Before library save");
       if (changed) self->SaveServerRequestsLibrary();
       self->Track("End library save");
     }
-  } saveAtEnd{this, entry, changed, versionChanged};
+  } saveAtEnd{this, source, entry, changed, versionChanged};
   for (size_t i = 0; i < tags.size(); ++i) {
     Track("Process tag " + std::to_string(i));
     if (i >= entry.smartTags.size() || i >= entry.dataFileNames.size())
@@ -187,7 +191,7 @@ void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<
     if (tags[i] != entry.smartTags[i] || versionChanged) {
       Logg::Log("Cache tag " + std::to_string(i) + ": " + tags[i] + " - " + entry.smartTags[i]);
       entry.smartTags[i] = tags[i];
-      SaveRequestTagCache(entry.dataFileNames[i], writeGroup(i, g->second));
+      WriteGroup(source, entry.dataFileNames[i], g->second);
       changed = true;
       continue;
     }
@@ -212,14 +216,130 @@ void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<
   }
 }
 
+void BackendRequestsCache::WriteGroup(GroupSource& source, const std::string& fileName, const std::vector<std::string>& keys) {
+  if (source.answer.data) source.pending.emplace_back(fileName, keys);
+  else SaveRequestTagCache(fileName, source.fromRecord(keys));
+}
+
+namespace {
+
+// A file that could not be written must not keep an older group under the new tag: without it,
+// the next run finds no file, forgets the tag and is sent the group whole.
+void DropStale(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+}
+
+template <class Node>
+void CutMembers(const Node& object, const std::map<std::string_view, size_t>& groupOf, std::vector<std::string>& texts) {
+  object.forEachMember([&](std::string_view key, const Node& value) {
+    auto it = groupOf.find(key);
+    if (it == groupOf.end() || value.kind() == Records::NodeKind::Null) return true;
+    std::string& text = texts[it->second];
+    text += text.size() > 1 ? ",\"" : "\"";
+    text.append(key);  // wire keys are plain names: nothing to escape
+    text += "\":";
+    text += value.rawJson();
+    return true;
+  });
+}
+
+template <class Node>
+bool CutFrom(const Node& root, bool hasEnvelope, const std::map<std::string_view, size_t>& groupOf,
+             std::vector<std::string>& texts, std::string& error) {
+  if (root.kind() != Records::NodeKind::Object) {
+    error = "the answer is not an object";
+    return false;
+  }
+  if (!hasEnvelope) {
+    CutMembers(root, groupOf, texts);
+    return true;
+  }
+  bool found = false;
+  root.forEachMember([&](std::string_view key, const Node& value) {
+    if (key != "response") return true;
+    found = value.kind() == Records::NodeKind::Object;
+    if (found) CutMembers(value, groupOf, texts);
+    return false;
+  });
+  if (!found) error = "the answer has no response object";
+  return found;
+}
+
+}  // namespace
+
+bool BackendRequestsCache::CutGroups(const std::string& bytes, bool msgPack, bool hasEnvelope,
+                                     const std::vector<std::vector<std::string>>& groups, std::vector<std::string>& texts,
+                                     std::string& error) {
+  std::map<std::string_view, size_t> groupOf;
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (const auto& key : groups[g]) groupOf.emplace(key, g);
+  texts.assign(groups.size(), "{");
+  bool read = false;
+  try {
+    msgpack::object_handle handle;
+    std::string unpackError;
+    // An answer asked for as MessagePack may still come as JSON: the reader falls back the same way.
+    if (msgPack && Records::UnpackMsgPack(bytes.data(), bytes.size(), handle, unpackError) &&
+        handle.get().type == msgpack::type::MAP) {
+      read = CutFrom(Records::MsgPackNode{&handle.get()}, hasEnvelope, groupOf, texts, error);
+    } else {
+      simdjson::dom::parser parser;
+      simdjson::dom::element root;
+      if (auto code = parser.parse(bytes).get(root)) {
+        error = std::string("Invalid JSON: ") + simdjson::error_message(code);
+        return false;
+      }
+      read = CutFrom(Records::JsonNode{root}, hasEnvelope, groupOf, texts, error);
+    }
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  if (!read) return false;
+  for (auto& text : texts) text += '}';
+  return true;
+}
+
+void BackendRequestsCache::FlushGroups(GroupSource& source) {
+  if (source.pending.empty()) return;
+  std::vector<std::string> paths;
+  std::vector<std::vector<std::string>> keys;
+  for (auto& [fileName, groupKeys] : source.pending) {
+    paths.push_back(FolderPath() + "/" + fileName);
+    keys.push_back(std::move(groupKeys));
+  }
+  source.pending.clear();
+  auto sendError = _hooks.sendError;
+  _writer->Post([paths = std::move(paths), keys = std::move(keys), answer = source.answer,
+                 hasEnvelope = source.hasEnvelope, sendError] {
+    std::vector<std::string> texts;
+    std::string error;
+    if (!CutGroups(*answer.data, answer.msgPack, hasEnvelope, keys, texts, error)) {
+      for (const auto& path : paths) DropStale(path);
+      Logg::LogError("Failed to save cache files: " + error);
+      if (sendError) MainThread::Execute([sendError] { sendError("failed_write_smarttag_cache", ""); });
+      return;
+    }
+    for (size_t i = 0; i < paths.size(); ++i) {
+      if (engine::Folders::WriteFileAtomically(paths[i], texts[i], &error)) continue;
+      DropStale(paths[i]);
+      Logg::LogError("Failed to save cache file: " + paths[i] + ": " + error);
+      if (sendError) MainThread::Execute([sendError] { sendError("failed_write_smarttag_cache", ""); });
+    }
+  });
+}
+
 void BackendRequestsCache::SaveRequestTagCache(const std::string& fileName, std::string text) {
   const std::string path = FolderPath() + "/" + fileName;
   auto sendError = _hooks.sendError;
   _writer->Post([path, text = std::move(text), sendError] {
     std::string error;
     if (!engine::Folders::WriteFileAtomically(path, text, &error)) {
-      if (sendError) sendError("failed_write_smarttag_cache", "");
+      DropStale(path);
       Logg::LogError("Failed to save cache file: " + path + ": " + error);
+      // The statistics belong to the main thread.
+      if (sendError) MainThread::Execute([sendError] { sendError("failed_write_smarttag_cache", ""); });
     }
   });
 }

@@ -40,25 +40,44 @@ class BackendRequestsCache {
   // The tags to send with a request to `url`; empty when there are none (no header is sent).
   std::vector<std::string> GetSmartTagsForRequest(const std::string& url) const;
 
+  // The answer's bytes as they came (JSON, or MessagePack when asked for). Given these, the groups
+  // to save are cut from the bytes on the writer thread, so a large answer is never turned back
+  // into JSON on the main thread; without them the groups are written from the record.
+  struct AnswerBytes {
+    std::shared_ptr<const std::string> data;
+    bool msgPack = false;
+  };
+
   // Called with every successful answer before the caller sees it. T lists its cache groups with
   //   static const std::vector<std::pair<const char*, int>>& SmartTagGroups();  (wire key, group)
   // Records without groups are left alone.
   template <class T>
-  void CheckServerRequestCache(const std::string& url, const std::string& smartetagHeader, bool hasEnvelope, T& response) {
+  void CheckServerRequestCache(const std::string& url, const std::string& smartetagHeader, bool hasEnvelope, T& response,
+                               AnswerBytes answer = {}) {
     if constexpr (requires { T::SmartTagGroups(); }) {
       if (smartetagHeader.empty()) return;
-      // The answer is turned into JSON once for all its groups, and only when one is saved.
+      GroupSource source;
+      source.answer = std::move(answer);
+      source.hasEnvelope = hasEnvelope;
+      // The record is turned into JSON once for all its groups, and only when one is saved.
       std::optional<Records::Json> all;
-      Check(url, smartetagHeader, hasEnvelope, Groups(T::SmartTagGroups()),
-            [&response, &all](size_t, const std::vector<std::string>& keys) {
-              if (!all) all = Records::ToJson(response);
-              return GroupJson(*all, keys);
-            },
+      if (!source.answer.data)
+        source.fromRecord = [&response, &all](const std::vector<std::string>& keys) {
+          if (!all) all = Records::ToJson(response);
+          return GroupJson(*all, keys);
+        };
+      Check(url, smartetagHeader, hasEnvelope, Groups(T::SmartTagGroups()), source,
             [&response](const std::string& fileText, std::string& error) {
               return Records::ReadJson(fileText, response, error);
             });
     }
   }
+
+  // The JSON text of each group ({"key": value, ...}, nulls left out) cut from an answer's bytes;
+  // false with the reason when the bytes do not read as an object.
+  static bool CutGroups(const std::string& bytes, bool msgPack, bool hasEnvelope,
+                        const std::vector<std::vector<std::string>>& groups, std::vector<std::string>& texts,
+                        std::string& error);
 
   // Deletes the folder with everything in it. A cache already open keeps its index: use Clear.
   static void ClearCache();
@@ -72,8 +91,15 @@ class BackendRequestsCache {
 
  private:
   using GroupMap = std::map<int, std::vector<std::string>>;
-  using GroupWriter = std::function<std::string(size_t, const std::vector<std::string>&)>;
   using GroupReader = std::function<bool(const std::string&, std::string&)>;
+  // Where the groups of one answer are written from: the record on the main thread, or the
+  // answer's bytes on the writer thread (gathered, then cut in one pass).
+  struct GroupSource {
+    std::function<std::string(const std::vector<std::string>&)> fromRecord;
+    AnswerBytes answer;
+    bool hasEnvelope = true;
+    std::vector<std::pair<std::string, std::vector<std::string>>> pending;  // file name, keys
+  };
 
   static GroupMap Groups(const std::vector<std::pair<const char*, int>>& table);
   // Takes the group's members out of `all`: each key belongs to one group, so nothing reads them
@@ -88,10 +114,14 @@ class BackendRequestsCache {
   }
 
   void Check(const std::string& url, const std::string& header, bool hasEnvelope, const GroupMap& groups,
-             const GroupWriter& writeGroup, const GroupReader& readGroup);
-  void Save(const std::string& url, const std::vector<std::string>& tags, const GroupMap& groups, const GroupWriter& writeGroup);
+             GroupSource& source, const GroupReader& readGroup);
+  void Save(const std::string& url, const std::vector<std::string>& tags, const GroupMap& groups, GroupSource& source);
   void Append(ServerResponseCache& entry, const std::vector<std::string>& tags, const GroupMap& groups,
-              const GroupWriter& writeGroup, const GroupReader& readGroup);
+              GroupSource& source, const GroupReader& readGroup);
+  void WriteGroup(GroupSource& source, const std::string& fileName, const std::vector<std::string>& keys);
+  // Queues the groups gathered from the answer's bytes; before the index is saved, so the files
+  // an index names are written first.
+  void FlushGroups(GroupSource& source);
   void SaveRequestTagCache(const std::string& fileName, std::string text);
   void SaveServerRequestsLibrary();
   void Track(const std::string& point) const;

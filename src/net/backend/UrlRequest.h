@@ -49,7 +49,7 @@ constexpr bool kIsRecordResult = IsShared<T>::value && !std::is_same_v<T, std::s
 // worker logs nothing itself; its lines are logged on the main thread.
 template <class R>
 struct DecodeJob {
-  std::string body;
+  std::shared_ptr<const std::string> body;
   bool missingMemberIsError = false;
   std::shared_ptr<R> result;
   std::string error;
@@ -77,7 +77,7 @@ template <class R>
 void ParseJson(DecodeJob<R>& job) {
   try {
     simdjson::dom::parser parser;
-    simdjson::padded_string padded(job.body);
+    simdjson::padded_string padded(*job.body);
     simdjson::dom::element root;
     if (auto err = parser.parse(padded).get(root)) {
       job.error = std::string("Invalid JSON: ") + simdjson::error_message(err);
@@ -105,7 +105,7 @@ void ParseMsgPack(DecodeJob<R>& job) {
   std::string error;
   try {
     auto record = std::make_shared<R>();
-    if (Records::ReadMsgPack(job.body.data(), job.body.size(), *record, error)) {
+    if (Records::ReadMsgPack(job.body->data(), job.body->size(), *record, error)) {
       job.result = std::move(record);
       return;
     }
@@ -132,10 +132,15 @@ class UrlRequest : public Merovint::Utils::AsyncTaskWithResult<T> {
   bool enableJSONMissingMemberHandling = false;
   // Seconds the request may stall before it fails.
   double timeout = engine::WebRequest::DefaultTimeout();
+  // Keeps a decoded answer's bytes (responseBody) for a reader that needs them as they came.
+  bool keepResponseBody = false;
 
   // The answer's headers; set only on a successful answer.
   const StringPairs& responseHeaders() const { return _responseHeaders; }
   std::string ResponseHeader(std::string_view name) const;
+  // The answer's bytes, when keepResponseBody was set and the answer was a record; shared with the
+  // decoding worker, never changed.
+  const std::shared_ptr<const std::string>& responseBody() const { return _responseBody; }
 
  protected:
   using State = Merovint::Utils::ProgressWithResultState<T>;
@@ -145,10 +150,11 @@ class UrlRequest : public Merovint::Utils::AsyncTaskWithResult<T> {
   engine::Routine Process(std::shared_ptr<State> state) override;
 
  private:
-  engine::Routine Decode(std::shared_ptr<State> state, std::string body);
+  engine::Routine Decode(std::shared_ptr<State> state, std::shared_ptr<const std::string> body);
   void TakeResult(State& state, const engine::WebRequest& request);
 
   StringPairs _responseHeaders;
+  std::shared_ptr<const std::string> _responseBody;
 };
 
 // Diagnostics shared by every result type (secrets masked).
@@ -204,8 +210,9 @@ engine::Routine UrlRequest<T>::Process(std::shared_ptr<State> state) {
       state->SetError("Response is empty!");
       co_return;
     }
-    std::string body = request->text();
+    auto body = std::make_shared<const std::string>(request->text());
     request.reset();  // the answer is copied; the connection's buffers can go
+    if (keepResponseBody) _responseBody = body;
     co_await state->SafeContinue(Decode(state, std::move(body)));
     // A reader error already says why there is no result; a second text would be glued onto it.
     if (!state->result() && state->isSuccess()) state->SetError("Empty server response");
@@ -236,7 +243,7 @@ void UrlRequest<T>::TakeResult(State& state, const engine::WebRequest& request) 
 }
 
 template <class T>
-engine::Routine UrlRequest<T>::Decode(std::shared_ptr<State> state, std::string body) {
+engine::Routine UrlRequest<T>::Decode(std::shared_ptr<State> state, std::shared_ptr<const std::string> body) {
   if constexpr (UrlRequestDetail::kIsRecordResult<T>) {
     using R = typename UrlRequestDetail::IsShared<T>::Element;
     auto job = std::make_shared<UrlRequestDetail::DecodeJob<R>>();

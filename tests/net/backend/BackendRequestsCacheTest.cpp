@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/utils/common/MainThread.h"
 #include "engine/device/Folders.h"
 #include "net/backend/BackendRequestsCache.h"
 #include "net/backend/BackendTestSupport.h"
@@ -40,7 +41,19 @@ struct TaggedResponse : Vorl::Network::ServerResponseBase {
 };
 VORL_RECORD_DERIVED(TaggedResponse, Vorl::Network::ServerResponseBase, VORL_FIELD(a), VORL_FIELD(b))
 
-VORL_RECORD_IMPL(Options, TaggedGetRequest, TaggedResponse)
+// The same answer asked for as MessagePack.
+class PackedTaggedGetRequest : public Vorl::Network::ServerRequestBase {
+ public:
+  VORL_REQUEST("api/test/packed", Get, None)
+};
+VORL_RECORD_DERIVED(PackedTaggedGetRequest, Vorl::Network::ServerRequestBase)
+
+struct PackedTaggedResponse : TaggedResponse {
+  static constexpr bool kMsgPack = true;
+};
+VORL_RECORD_DERIVED(PackedTaggedResponse, TaggedResponse)
+
+VORL_RECORD_IMPL(Options, TaggedGetRequest, TaggedResponse, PackedTaggedGetRequest, PackedTaggedResponse)
 }  // namespace cache_test
 
 using cache_test::Options;
@@ -156,6 +169,78 @@ TEST_F(CacheTest, DamagedIndexAndTooManyTagsAreReportedNotFatal) {
   EXPECT_EQ(errors.back(), "failed_check_smarttag_cache");
 }
 
+// The groups an answer's bytes hold, cut as they came: what the writer thread stores.
+TEST(CacheCutGroupsTest, GroupsComeFromTheAnswerBytesInEitherForm) {
+  const std::vector<std::vector<std::string>> groups = {{"a", "c"}, {"b"}, {"d"}};
+  const nlohmann::json response = {{"a", 1}, {"b", {{"x", "y\"z"}, {"n", {1, 2}}}}, {"c", nullptr}, {"other", 5}};
+  const nlohmann::json envelope = {{"response", response}, {"status", {{"code", 0}}}};
+  const auto packed = nlohmann::json::to_msgpack(envelope);
+  const std::string packedBytes(packed.begin(), packed.end());
+  struct Row {
+    const char* name;
+    std::string bytes;
+    bool msgPack;
+    bool hasEnvelope;
+    bool ok;
+  };
+  const Row rows[] = {
+      {"JSON in its envelope", envelope.dump(), false, true, true},
+      {"MessagePack in its envelope", packedBytes, true, true, true},
+      {"MessagePack asked for, JSON came", envelope.dump(), true, true, true},
+      {"no envelope", response.dump(), false, false, true},
+      {"cut short", envelope.dump().substr(0, 20), false, true, false},
+      {"no response object", R"({"status":{}})", false, true, false},
+      {"not an object", "[1,2]", true, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> texts;
+    std::string error;
+    ASSERT_EQ(BackendRequestsCache::CutGroups(row.bytes, row.msgPack, row.hasEnvelope, groups, texts, error), row.ok) << error;
+    if (!row.ok) {
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], R"({"a":1})") << "a null member is left out";
+    EXPECT_EQ(nlohmann::json::parse(texts[1]), nlohmann::json({{"b", response["b"]}}));
+    EXPECT_EQ(texts[2], "{}") << "a group the answer left out";
+  }
+}
+
+TEST_F(CacheTest, GroupsSavedFromTheAnswerBytesReadBackAndAFailedCutLeavesNoStaleFile) {
+  MainThread::instance()->Init();
+  auto bytes = [](const nlohmann::json& response) {
+    return BackendRequestsCache::AnswerBytes{std::make_shared<const std::string>(nlohmann::json{{"response", response}}.dump()), false};
+  };
+  auto cache = Make();
+  Options first{1, "one", 3, 4, 0};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, first, bytes({{"a", 1}, {"b", "one"}, {"c", 3}, {"d", 4}}));
+  cache->WaitForWrites();
+
+  Options second{};  // every group left out: all four come from the files
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, second, bytes(nlohmann::json::object()));
+  EXPECT_EQ(second.a, 1);
+  EXPECT_EQ(second.b, "one");
+  EXPECT_EQ(second.c, 3);
+  EXPECT_EQ(second.d, 4);
+
+  // Group 1 changed, but its bytes do not read: its old file must not stand for the new tag.
+  vorltest::LogCapture log;
+  Options third{0, "two", std::nullopt, 0, 0};
+  cache->CheckServerRequestCache(url, "t0|t1b|t2|t3", true, third,
+                                 {std::make_shared<const std::string>("{\"response\":{\"b\":"), false});
+  cache->WaitForWrites();
+  EXPECT_TRUE(log.Contains("Failed to save cache files"));
+  Step();  // the error reaches the statistics on the main thread
+  EXPECT_EQ(errors, (std::vector<std::string>{"failed_write_smarttag_cache"}));
+  Options fourth{};
+  cache->CheckServerRequestCache(url, "t0|t1b|t2|t3", true, fourth, bytes(nlohmann::json::object()));
+  EXPECT_EQ(fourth.b, "") << "no stale group";
+  EXPECT_EQ(fourth.a, 1);
+  EXPECT_EQ(cache->GetSmartTagsForRequest(url)[1], "") << "the server will send group 1 whole again";
+}
+
 // The whole road through the backend client: tags from an answer travel with the next request, a
 // group the server leaves out comes from the cache, and another app version sends no tags.
 class CacheFlowTest : public backend_test::BackendTest {
@@ -175,6 +260,11 @@ class CacheFlowTest : public backend_test::BackendTest {
     auto answer = sandbox::Answer::Envelope(response);
     answer.headers.emplace_back("smartetag", tags);
     server.SetAnswer("api/test/tagged", answer);
+  }
+  void PackedAnswer(const nlohmann::json& response, const std::string& tags) {
+    auto answer = sandbox::Answer::MsgPack({{"response", response}, {"status", sandbox::Answer::DefaultStatus()}});
+    answer.headers.emplace_back("smartetag", tags);
+    server.SetAnswer("api/test/packed", answer);
   }
   std::shared_ptr<cache_test::TaggedResponse> Request() {
     auto state = Send<cache_test::TaggedResponse>(cache_test::TaggedGetRequest{});
@@ -206,6 +296,20 @@ TEST_F(CacheFlowTest, TagsTravelLeftOutGroupsComeFromTheCacheAndANewVersionSends
   EXPECT_EQ(third->a, 5);
   Request();
   EXPECT_EQ(SentTags(), "ta|tb3");
+}
+
+TEST_F(CacheFlowTest, AMessagePackAnswerIsStoredAndFillsTheGroupsLeftOutNextTime) {
+  settings->enableMsgPack = true;
+  PackedAnswer({{"success", true}, {"a", 7}, {"b", "packed"}}, "pa|pb");
+  auto first = Send<cache_test::PackedTaggedResponse>(cache_test::PackedTaggedGetRequest{});
+  ASSERT_TRUE(first->isSuccess()) << first->error();
+  backend->requestsCache().WaitForWrites();
+  PackedAnswer({{"success", true}}, "pa|pb");  // nothing changed: both groups left out
+  auto second = Send<cache_test::PackedTaggedResponse>(cache_test::PackedTaggedGetRequest{});
+  ASSERT_TRUE(second->isSuccess()) << second->error();
+  EXPECT_EQ(server.LastRequest("api/test/packed")->Header("smartetag"), "pa|pb");
+  EXPECT_EQ(second->result()->a, 7);
+  EXPECT_EQ(second->result()->b, "packed");
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST(UrlRequestDecodeAtExitTest, ExitWhileTheWorkerDecodesEndsCleanly) {
         }
         body += "]}";
         auto job = std::make_shared<UrlRequestDetail::DecodeJob<ExitAnswer>>();
-        job->body = std::move(body);
+        job->body = std::make_shared<const std::string>(std::move(body));
         static std::atomic<bool> started{false};
         UrlRequestDetail::RunOnDecodeWorker([job] {
           started.store(true);
