@@ -228,6 +228,9 @@ void GameInitializer::InitializeDependencies() {
       if (UI::LoadingScreen::hasInstance()) UI::LoadingScreen::instance()->SetHelpTexts(texts, false);
     };
     dependencies.setRemoteLoadPath = [](const std::string& path) { AddressableLoader::SetRemoteLoadPath(path); };
+    // The deployment names the hosts the options may move code-free content to.
+    if (Network::BackendConnectionSettings::hasInstance())
+      dependencies.contentHosts = Network::BackendConnectionSettings::instance()->contentHosts;
     // Every pre-login answer builds the flow afresh; the saved progress carries over into it.
     dependencies.setFirstRunFlow = [service = game.datingAppService.get()](const std::shared_ptr<Config::DatingAppConfig>& config) {
       service->SetModel(std::make_shared<DatingApp::DatingAppModel>(config));

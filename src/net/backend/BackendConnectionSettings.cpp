@@ -1,5 +1,6 @@
 #include "net/backend/BackendConnectionSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -32,13 +33,15 @@ struct SettingsFile {
   std::optional<bool> testNoInternet;
   std::optional<double> requestTimeoutSeconds;
   std::optional<ProxySettings> proxy;
+  std::optional<std::vector<std::string>> contentHosts;
 };
 VORL_RECORD(SettingsFile, VORL_FIELD(requestsAdditionalHeaderKey), VORL_FIELD(requestsAdditionalHeaderValue),
             VORL_FIELD(serversSettings), VORL_FIELD(defaultServerName), VORL_FIELD(selectServerOnStart),
             VORL_FIELD(socketPingDelay), VORL_FIELD(enableMsgPack), VORL_FIELD(urlVerboseLogging),
             VORL_FIELD(urlResponseJsonErrorsLogging), VORL_FIELD(socketsVerboseLogging),
             VORL_FIELD(testSocketMessageFail), VORL_FIELD(testConnectionFail), VORL_FIELD(testSocketsDisconnect),
-            VORL_FIELD(testCommandsFail), VORL_FIELD(testNoInternet), VORL_FIELD(requestTimeoutSeconds), VORL_FIELD(proxy))
+            VORL_FIELD(testCommandsFail), VORL_FIELD(testNoInternet), VORL_FIELD(requestTimeoutSeconds), VORL_FIELD(proxy),
+            VORL_FIELD(contentHosts))
 
 template <class T>
 void Take(const std::optional<T>& from, T& to) {
@@ -113,6 +116,7 @@ bool BackendConnectionSettings::LoadSettingsJson(std::string_view json, std::str
   Take(file.testNoInternet, testNoInternet);
   Take(file.requestTimeoutSeconds, requestTimeoutSeconds);
   Take(file.proxy, proxy);
+  Take(file.contentHosts, contentHosts);
   SetCurrentServer(defaultServerName);
   ApplyEnvironment();
   return true;
@@ -126,8 +130,25 @@ std::string BackendConnectionSettings::SocketUrlOf(const std::string& serverUrl)
   return url + "v1";
 }
 
+namespace {
+std::vector<std::string> SplitHosts(const std::string& list) {
+  std::vector<std::string> hosts;
+  size_t start = 0;
+  while (start <= list.size()) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    std::string host = list.substr(start, comma - start);
+    const auto first = host.find_first_not_of(" \t");
+    const auto last = host.find_last_not_of(" \t");
+    if (first != std::string::npos) hosts.push_back(host.substr(first, last - first + 1));
+    start = comma + 1;
+  }
+  return hosts;
+}
+}  // namespace
+
 void BackendConnectionSettings::ApplyEnvironment() {
   engine::WebRequest::SetDefaultTimeout(requestTimeoutSeconds);
+  if (const char* hosts = std::getenv("VORL_CONTENT_HOSTS")) contentHosts = SplitHosts(hosts);
   const std::string server = Env("VORL_SERVER_URL");
   std::string socket = Env("VORL_SOCKET_URL");
   if (server.empty() && socket.empty()) return;

@@ -70,6 +70,10 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   // default for every other web request. 0: never.
   double requestTimeoutSeconds = 30;
   ProxySettings proxy;
+  // The hosts that may serve code-free content (the options' "addressable" path is taken only as an
+  // https address on one of them). "contentHosts" in the settings file; VORL_CONTENT_HOSTS, a
+  // comma-separated list, replaces it when set.
+  std::vector<std::string> contentHosts;
 
   // The selected entry's name; empty when none is selected.
   // The socket address of a server that names none: its URL with the ws or wss scheme and "v1".
@@ -107,7 +111,8 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   void Awake() override;
 
  private:
-  // VORL_SERVER_URL and VORL_SOCKET_URL over the selected entry, and the engine's default time-out.
+  // VORL_SERVER_URL and VORL_SOCKET_URL over the selected entry, VORL_CONTENT_HOSTS over the
+  // content hosts, and the engine's default time-out.
   void ApplyEnvironment();
 
   std::optional<ServerSettings> _currentServerSettings;

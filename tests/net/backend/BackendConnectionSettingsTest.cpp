@@ -21,6 +21,7 @@ class BackendConnectionSettingsTest : public vorltest::EngineTest {
     unsetenv("VORL_BACKEND_SETTINGS");
     unsetenv("VORL_SERVER_URL");
     unsetenv("VORL_SOCKET_URL");
+    unsetenv("VORL_CONTENT_HOSTS");
     engine::WebRequest::SetDefaultTimeout(30);
     EngineTest::TearDown();
   }
@@ -74,6 +75,31 @@ TEST_F(BackendConnectionSettingsTest, TheRunCommandPointsTheSelectedEntryAtTheSa
   auto* settings = Make();
   EXPECT_EQ(settings->CurrentServer(), "Stage");
   EXPECT_EQ(settings->serverUrl(), "http://127.0.0.1:9999/");
+}
+
+TEST_F(BackendConnectionSettingsTest, ContentHostsComeFromTheFileAndTheEnvironmentReplacesThem) {
+  const std::string file = R"({"defaultServerName": "P", "contentHosts": ["cdn.example.org", "cdn2.example.org"]})";
+  struct Row {
+    const char* name;
+    const char* env;  // nullptr: unset
+    std::vector<std::string> hosts;
+  };
+  const Row rows[] = {
+      {"the file's list", nullptr, {"cdn.example.org", "cdn2.example.org"}},
+      {"the environment's list, spaces and empty parts dropped", " a.example , ,b.example:8443 ", {"a.example", "b.example:8443"}},
+      {"an empty variable: no host", "", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.env) setenv("VORL_CONTENT_HOSTS", row.env, 1);
+    else unsetenv("VORL_CONTENT_HOSTS");
+    setenv("VORL_BACKEND_SETTINGS", WriteFile(file).c_str(), 1);
+    EXPECT_EQ(Make()->contentHosts, row.hosts);
+  }
+  // Without a file the variable still applies.
+  setenv("VORL_BACKEND_SETTINGS", (vorltest::TestDataRoot() + "/none.json").c_str(), 1);
+  setenv("VORL_CONTENT_HOSTS", "c.example", 1);
+  EXPECT_EQ(Make()->contentHosts, std::vector<std::string>{"c.example"});
 }
 
 TEST_F(BackendConnectionSettingsTest, MalformedOrMissingFileLeavesNoServerAndSaysWhy) {
