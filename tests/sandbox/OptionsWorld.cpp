@@ -161,17 +161,41 @@ std::string Hash(const std::string& text) {
   return out.str();
 }
 
+// Points every address on the example content host at a sandbox's own content server.
+void PointAtContentServer(Json& node, const std::string& base) {
+  if (node.is_string()) {
+    const std::string& text = node.get_ref<const std::string&>();
+    const std::string cdn = kCdn;
+    if (text.rfind(cdn, 0) != 0) return;
+    const std::string path = text.substr(cdn.size());
+    const bool gif = path.size() > 4 && path.compare(path.size() - 4, 4, ".gif") == 0;
+    const char* kind = path.rfind("bundles/", 0) == 0 ? "bundle/" : gif ? "gif/" : "image/";
+    node = base + "content/" + kind + path;
+  } else if (node.is_structured()) {
+    for (auto& child : node) PointAtContentServer(child, base);
+  }
+}
+
 }  // namespace
 
-Json MakeModule(const std::string& key) {
-  for (const auto& [k, params] : ModuleTable())
-    if (k == key) return {{"type", k}, {"enabled", true}, {"parameters", params()}};
+Json MakeModule(const std::string& key, const std::string& contentBase) {
+  for (const auto& [k, params] : ModuleTable()) {
+    if (k != key) continue;
+    Json module = {{"type", k}, {"enabled", true}, {"parameters", params()}};
+    if (!contentBase.empty()) {
+      // The content groups' address is the deployment's: the sandbox's is http, which the client
+      // would rightly refuse from the options.
+      if (k == "path_templates") module["parameters"].erase("addressable");
+      PointAtContentServer(module, contentBase);
+    }
+    return module;
+  }
   return nullptr;
 }
 
-Json MakeModules() {
+Json MakeModules(const std::string& contentBase) {
   Json modules = Json::array();
-  for (const auto& entry : ModuleTable()) modules.push_back(MakeModule(entry.first));
+  for (const auto& entry : ModuleTable()) modules.push_back(MakeModule(entry.first, contentBase));
   return modules;
 }
 
@@ -334,7 +358,8 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["free_novice_products_enabled"] = false;
   o["dont_box_after_close_shop"] = false;
   o["leagueMinForSuperLeague"] = 10;
-  o["modules"] = MakeModules();
+  o["modules"] = MakeModules(spec.contentBase);
+  if (!spec.contentBase.empty()) PointAtContentServer(o, spec.contentBase);
   return o;
 }
 
@@ -421,13 +446,14 @@ void Install(Sandbox& server, std::shared_ptr<OptionsState> state) {
     answer.headers.emplace_back("smartetag", header);
     return state->answers.emplace(key, std::move(answer)).first->second;
   });
-  server.SetHandler("api/modules", [](const ReceivedRequest& request) {
+  server.SetHandler("api/modules", [state](const ReceivedRequest& request) {
     const nlohmann::json body = request.Json();
     Json modules = Json::array();
     if (body.is_object() && body.contains("types") && body["types"].is_array())
       for (const auto& key : body["types"])
         if (key.is_string())
-          if (Json module = MakeModule(key.get<std::string>()); !module.is_null()) modules.push_back(module);
+          if (Json module = MakeModule(key.get<std::string>(), state->spec.contentBase); !module.is_null())
+            modules.push_back(module);
     return Answer::Envelope(nlohmann::json{{"modules", nlohmann::json(modules)}});
   });
 }

@@ -29,14 +29,19 @@ struct OptionsWorldSpec {
   int magicBoxes = 150;
   int userTasks = 80;
   uint64_t serverTime = 1'700'000'000;
+  // A sandbox's base address ("http://127.0.0.1:PORT/"): pictures and bundles are then served by
+  // its own content server ("content/image/...", "content/gif/...", "content/bundle/...") and the
+  // options name no content-group address of their own (the run command gives the client one).
+  // Empty: they name the example content host, which resolves nowhere.
+  std::string contentBase;
 };
 
 // The snapshot without its envelope.
 nlohmann::ordered_json MakeOptionsSnapshot(const OptionsWorldSpec& spec = {});
 // Every module the world sends, in the client's registration order.
-nlohmann::ordered_json MakeModules();
+nlohmann::ordered_json MakeModules(const std::string& contentBase = {});
 // One module entry of the world ({"type", "enabled", "parameters"}); null for an unknown key.
-nlohmann::ordered_json MakeModule(const std::string& key);
+nlohmann::ordered_json MakeModule(const std::string& key, const std::string& contentBase = {});
 nlohmann::ordered_json MakePreloginData();
 
 // The snapshot's wire keys of each cache group (0 to 3), as the client's record declares them.

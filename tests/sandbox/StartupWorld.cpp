@@ -38,7 +38,7 @@ std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
 }
 
 void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& world) {
-  InstallOptionsRoutes(server);
+  InstallOptionsRoutes(server, world.options);
   InstallPlayerRoutes(server, world.player);
   socket.ServeOn(server);
   socket.SetSession(world.player.userId, "sandbox-sid");

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
@@ -33,6 +34,8 @@ using ContentGroup = std::map<std::string, std::string>;
 
 struct StartupWorld {
   PlayerWorld player = PlayerWorld::Generate();
+  // The options snapshot's sizes and where its pictures point.
+  OptionsWorldSpec options;
   // Served as "content/groups/manifest.json" (name, size, sha256 per file) and
   // "content/groups/<group>/<file>"; the client's content URL is baseUrl() + "content/groups/".
   std::map<std::string, ContentGroup> contentGroups = DefaultContentGroups();

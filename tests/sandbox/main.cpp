@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;
   }
+  // The options' pictures come from this sandbox's own content server.
+  world.options.contentBase = sb.baseUrl();
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
