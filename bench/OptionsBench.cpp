@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -128,29 +131,63 @@ bool SetUpWorld() {
   return true;
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// What the main thread spent on the loads, and its longest frame (a stall the player would see).
+struct MainThreadCost {
+  double cpuMs = 0;
+  double longestFrameMs = 0;
+  int loads = 0;
+};
+
 // One whole options load: request, decode on the client's worker, LoadData on the main thread.
-void LoadOnce(benchmark::State& state, bool msgPack) {
+void LoadOnce(benchmark::State& state, bool msgPack, MainThreadCost& cost) {
   W().settings->enableMsgPack = msgPack;
   // Each load asks for everything: a cached group would shorten the answer the parse is measured
   // on. The client forgets its index with the files, or it would send tags for groups it no longer has.
+  // Not timed: it waits for the previous load's cache files, which the writer thread makes while
+  // the client goes on.
+  state.PauseTiming();
   W().backend->requestsCache().Clear();
+  state.ResumeTiming();
   auto progress = std::make_shared<Merovint::Utils::ProgressState>();
+  const double cpu0 = ThreadCpuMs();
   auto handle = engine::Routines::Start(nullptr, W().config->Load(progress));
   while (handle.IsRunning()) {
+    const auto t0 = std::chrono::steady_clock::now();
     engine::Engine::ProcessEvents(0);
     engine::Engine::Frame(engine::Engine::kFrameTime);
+    cost.longestFrameMs = std::max(cost.longestFrameMs,
+                                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
+  cost.cpuMs += ThreadCpuMs() - cpu0;
+  ++cost.loads;
   if (progress->isFailed()) state.SkipWithError(progress->error().c_str());
 }
 
+void Report(benchmark::State& state, const MainThreadCost& cost) {
+  if (cost.loads == 0) return;
+  // The main thread's processor time includes polling for the answer while it is on its way.
+  state.counters["mainCpuMs"] = cost.cpuMs / cost.loads;
+  state.counters["longestFrameMs"] = cost.longestFrameMs;
+}
+
 void BM_OptionsLoadEndToEndJson(benchmark::State& state) {
-  for (auto _ : state) LoadOnce(state, false);
+  MainThreadCost cost;
+  for (auto _ : state) LoadOnce(state, false, cost);
   state.counters["bytes"] = double(Text().size());
+  Report(state, cost);
 }
 BENCHMARK(BM_OptionsLoadEndToEndJson)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_OptionsLoadEndToEndMsgPack(benchmark::State& state) {
-  for (auto _ : state) LoadOnce(state, true);
+  MainThreadCost cost;
+  for (auto _ : state) LoadOnce(state, true, cost);
+  Report(state, cost);
 }
 BENCHMARK(BM_OptionsLoadEndToEndMsgPack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -162,5 +199,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The client goes while the engine and the backend's listener tables still exist: its
+  // controllers unsubscribe on the way out.
+  W().backend->requestsCache().WaitForWrites();
+  W().game.reset();
+  W().server.Stop();
   return 0;
 }

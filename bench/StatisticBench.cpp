@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 #include "analytics/ChannelUtils.h"
 #include "analytics/MerovintEventLogger.h"
@@ -83,22 +86,56 @@ struct SummaryReporter : benchmark::ConsoleReporter {
   }
 };
 
-// The longest single Send on the main thread while 10,000 events are written.
+double LoadAverage() {
+  double load = 0;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+    std::fclose(f);
+  }
+  return load;
+}
+
+// Times the main thread was taken off the processor against its will (the kernel's count).
+long Preemptions() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nivcsw;
+}
+
+// Every single Send on the main thread while 10,000 events are written: how many took over 1 ms,
+// the worst of them, and which of those the kernel preempted the thread in (a stall the code did
+// not cause).
 void MeasureStalls() {
   engine::Engine::ResetForTests();
   ClearPacks();
   auto* logger = MakeLogger();
-  double longest = 0;
-  int over = 0;
+  struct Stall {
+    double ms;
+    int index;
+    bool preempted;
+  };
+  std::vector<Stall> stalls;
+  std::vector<double> all;
+  all.reserve(kStallEvents);
+  const double loadBefore = LoadAverage();
   for (int i = 0; i < kStallEvents; ++i) {
+    const long preemptedBefore = Preemptions();
     const auto t0 = std::chrono::steady_clock::now();
     Vorl::Statistic::Send("click_button", "change_sex", "confirmation");
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    longest = std::max(longest, ms);
-    if (ms > 1.0) ++over;
+    all.push_back(ms);
+    if (ms > 1.0) stalls.push_back({ms, i, Preemptions() != preemptedBefore});
   }
   logger->storage()->persistentStorage().WaitForWrites();
-  std::printf("longest main-thread Send over %d events: %.3f ms, %d over 1 ms (goal: none)\n", kStallEvents, longest, over);
+  std::sort(all.begin(), all.end());
+  std::sort(stalls.begin(), stalls.end(), [](const Stall& a, const Stall& b) { return a.ms > b.ms; });
+  const int preempted = static_cast<int>(std::count_if(stalls.begin(), stalls.end(), [](const Stall& s) { return s.preempted; }));
+  std::printf("\nmain-thread Send over %d events (load average %.1f before, %.1f after): median %.4f ms, 99.9%% %.3f ms, "
+              "longest %.3f ms\n",
+              kStallEvents, loadBefore, LoadAverage(), all[all.size() / 2], all[all.size() * 999 / 1000], all.back());
+  std::printf("over 1 ms: %zu (goal: none), of which %d with the thread preempted by the kernel\n", stalls.size(), preempted);
+  for (size_t i = 0; i < stalls.size() && i < 5; ++i)
+    std::printf("  event %d: %.3f ms%s\n", stalls[i].index, stalls[i].ms, stalls[i].preempted ? " (preempted)" : "");
   engine::Engine::ResetForTests();
   ClearPacks();
 }

@@ -23,11 +23,14 @@ struct BackgroundSandbox::Impl {
 
 BackgroundSandbox::BackgroundSandbox() : _impl(std::make_unique<Impl>()) {}
 
-BackgroundSandbox::~BackgroundSandbox() {
+BackgroundSandbox::~BackgroundSandbox() { Stop(); }
+
+void BackgroundSandbox::Stop() {
   if (!_impl->thread) return;
   if (_impl->loop) QMetaObject::invokeMethod(_impl->loop, "quit", Qt::QueuedConnection);
   _impl->thread->wait();
   delete _impl->thread;
+  _impl->thread = nullptr;
 }
 
 bool BackgroundSandbox::Start(std::function<void(Sandbox&)> setup) {

@@ -19,6 +19,9 @@ class BackgroundSandbox {
   // Runs `setup` on the server's thread, then listens; returns once it listens (or failed to).
   bool Start(std::function<void(Sandbox&)> setup = {});
   std::string baseUrl() const;
+  // Stops serving and joins the thread (the destructor does it too); call it while the process's
+  // Qt application still exists.
+  void Stop();
 
  private:
   struct Impl;
