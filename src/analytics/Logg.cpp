@@ -9,9 +9,10 @@ namespace Vorl {
 namespace {
 
 struct LoggState {
-  std::shared_ptr<ICustomLogger> logger = std::make_shared<CustomEngineLogger>();
-  std::array<bool, 7> filters{true, true, true, true, true, true, true};
-  std::map<LogLevelType, std::string> colors{{LogLevelType::trace, "#0039C8"},
+  std::shared_ptr<ICustomLogger> _logger = std::make_shared<CustomEngineLogger>();
+  // Which levels are written, by level value.
+  std::array<bool, 7> _logFilters{true, true, true, true, true, true, true};
+  std::map<LogLevelType, std::string> _logTypeColors{{LogLevelType::trace, "#0039C8"},
                                              {LogLevelType::debug, "#007C3A"},
                                              {LogLevelType::critical, "#924747"}};
 };
@@ -35,47 +36,47 @@ void CustomEngineLogger::LogCritical(const std::exception_ptr& e) {
   engine::Log::Write(engine::LogLevel::Critical, Logg::ExceptionText(e));
 }
 
-bool Logg::IsEnabled(LogLevelType level) { return S().filters[static_cast<size_t>(level)]; }
+bool Logg::IsEnabled(LogLevelType level) { return S()._logFilters[static_cast<size_t>(level)]; }
 
 std::string Logg::SetStyle(LogLevelType level, const std::string& message) {
   if (!IsColoredModeActive || (level != LogLevelType::trace && level != LogLevelType::debug)) return message;
-  return "<color=" + S().colors[level] + ">" + message + "</color>\n";
+  return "<color=" + S()._logTypeColors[level] + ">" + message + "</color>\n";
 }
 
 void Logg::LogTrace(const std::string& m) {
-  if (IsEnabled(LogLevelType::trace)) S().logger->LogTrace(SetStyle(LogLevelType::trace, m));
+  if (IsEnabled(LogLevelType::trace)) S()._logger->LogTrace(SetStyle(LogLevelType::trace, m));
 }
 void Logg::DebugLog(const std::string& m) {
-  if (IsEnabled(LogLevelType::debug)) S().logger->DebugLog(SetStyle(LogLevelType::debug, m));
+  if (IsEnabled(LogLevelType::debug)) S()._logger->DebugLog(SetStyle(LogLevelType::debug, m));
 }
 void Logg::Log(const std::string& m) {
-  if (IsEnabled(LogLevelType::information)) S().logger->LogInformation(m);
+  if (IsEnabled(LogLevelType::information)) S()._logger->LogInformation(m);
 }
 void Logg::LogWarning(const std::string& m) {
-  if (IsEnabled(LogLevelType::warning)) S().logger->LogWarning(m);
+  if (IsEnabled(LogLevelType::warning)) S()._logger->LogWarning(m);
 }
 void Logg::LogError(const std::string& m) {
-  if (IsEnabled(LogLevelType::error)) S().logger->LogError(m);
+  if (IsEnabled(LogLevelType::error)) S()._logger->LogError(m);
 }
 void Logg::LogError(const std::string& m, const void* context) {
-  if (IsEnabled(LogLevelType::error)) S().logger->LogError(m, context);
+  if (IsEnabled(LogLevelType::error)) S()._logger->LogError(m, context);
 }
 void Logg::LogCritical(const std::exception_ptr& e) {
-  if (IsEnabled(LogLevelType::critical)) S().logger->LogCritical(e);
+  if (IsEnabled(LogLevelType::critical)) S()._logger->LogCritical(e);
 }
 void Logg::LogCritical(const std::exception& e) {
-  if (IsEnabled(LogLevelType::critical)) S().logger->LogCritical(std::make_exception_ptr(std::runtime_error(e.what())));
+  if (IsEnabled(LogLevelType::critical)) S()._logger->LogCritical(std::make_exception_ptr(std::runtime_error(e.what())));
 }
 
 void Logg::SetFilter(LogLevelType level) {
   EnableAllFilters();
-  for (int i = 0; i < static_cast<int>(level); ++i) S().filters[static_cast<size_t>(i)] = false;
+  for (int i = 0; i < static_cast<int>(level); ++i) S()._logFilters[static_cast<size_t>(i)] = false;
 }
 
-void Logg::EnableAllFilters() { S().filters.fill(true); }
+void Logg::EnableAllFilters() { S()._logFilters.fill(true); }
 
 void Logg::SetLogger(std::shared_ptr<ICustomLogger> logger) {
-  S().logger = logger ? std::move(logger) : std::make_shared<CustomEngineLogger>();
+  S()._logger = logger ? std::move(logger) : std::make_shared<CustomEngineLogger>();
 }
 
 std::string Logg::ExceptionText(const std::exception_ptr& exception) {

@@ -13,9 +13,12 @@ namespace Vorl {
 namespace {
 
 struct StatisticState {
-  std::vector<std::shared_ptr<IStatisticsChannel>> own{std::make_shared<KibanaChannel>(),
-                                                        std::make_shared<GrafanaChannel>(),
-                                                        std::make_shared<CrashlyticsChannel>()};
+  // The app's own channels, in order; never changed after start, so an event walks them without
+  // taking a copy.
+  const std::vector<std::shared_ptr<IStatisticsChannel>> _channels{std::make_shared<KibanaChannel>(),
+                                                                   std::make_shared<GrafanaChannel>(),
+                                                                   std::make_shared<CrashlyticsChannel>()};
+  // Channels added at run time (tests, tools).
   std::vector<std::shared_ptr<IStatisticsChannel>> added;
   std::optional<bool> developmentOverride;
   std::mt19937 random{std::random_device{}()};
@@ -36,16 +39,23 @@ constexpr bool kDebugBuild =
 // Every channel gets the event under its own guard: one channel that fails must not cost the
 // channels after it the event.
 template <class F>
-void FanOut(const char* what, F&& call) {
-  for (const auto& channel : Statistic::channels()) {
-    try {
-      call(*channel);
-    } catch (const std::exception& e) {
-      Logg::LogError(std::string("[Statistic] ") + what + " failed on a channel: " + e.what());
-    } catch (...) {
-      Logg::LogError(std::string("[Statistic] ") + what + " failed on a channel");
-    }
+void SendTo(IStatisticsChannel& channel, const char* what, F& call) {
+  try {
+    call(channel);
+  } catch (const std::exception& e) {
+    Logg::LogError(std::string("[Statistic] ") + what + " failed on a channel: " + e.what());
+  } catch (...) {
+    Logg::LogError(std::string("[Statistic] ") + what + " failed on a channel");
   }
+}
+
+template <class F>
+void FanOut(const char* what, F&& call) {
+  for (const auto& channel : S()._channels) SendTo(*channel, what, call);
+  if (S().added.empty()) return;
+  // A copy: a channel may be added or removed while an event goes out.
+  const auto added = S().added;
+  for (const auto& channel : added) SendTo(*channel, what, call);
 }
 
 }  // namespace
@@ -99,7 +109,7 @@ void Statistic::SendPerformance(const std::vector<TimeInterval>& intervals, cons
 
 std::vector<std::shared_ptr<IStatisticsChannel>> Statistic::channels() {
   // A copy: a channel may be added or removed while an event goes out.
-  auto all = S().own;
+  auto all = S()._channels;
   all.insert(all.end(), S().added.begin(), S().added.end());
   return all;
 }
