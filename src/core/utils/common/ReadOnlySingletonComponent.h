@@ -24,6 +24,11 @@ class ReadOnlySingletonComponent : public engine::Component {
 
   // True once a view was made; it stays true after the component is destroyed.
   static bool hasInstance() { return _readOnlyInstance != nullptr; }
+  // Forgets the view and the component (tests: a view otherwise lasts for the whole process).
+  static void ResetForTests() {
+    _readOnlyInstance.reset();
+    _instance = {};
+  }
 
  protected:
   // Throws std::runtime_error("Failed to get singleton instance: <type>") when the scene has none.

@@ -113,6 +113,7 @@ TEST_F(SingletonTest, SelfMakingSingletonIsMadeAgainAfterItsObjectWasDestroyed) 
 }
 
 TEST_F(SingletonTest, ReadOnlyViewIsKeptUntilTheComponentWakesAgain) {
+  Stats::ResetForTests();
   EXPECT_FALSE(Stats::hasInstance());
   try {
     Stats::readOnly();
