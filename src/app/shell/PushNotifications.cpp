@@ -94,7 +94,8 @@ bool PushNotificationAvailability::ArePushNotificationsAvailable() {
 
 PushMessagingWrapper::PushMessagingWrapper(Network::BackendConnection* backend, bool verboseLogging,
                                            NotificationReceived onReceived)
-    : _backend(backend), _verboseLogging(verboseLogging), _onReceived(std::move(onReceived)) {}
+    : _backend(backend ? backend->weak<Network::BackendConnection>() : engine::Weak<Network::BackendConnection>()),
+      _verboseLogging(verboseLogging), _onReceived(std::move(onReceived)) {}
 
 PushMessagingWrapper::~PushMessagingWrapper() { Dispose(); }
 

@@ -58,7 +58,8 @@ class PushMessagingWrapper {
   void OnToken(const std::string& token);
   void Subscribe();
 
-  Network::BackendConnection* _backend;
+  // Weak: the connection may be destroyed first, in the same pass of the scene.
+  engine::Weak<Network::BackendConnection> _backend;
   bool _verboseLogging;
   NotificationReceived _onReceived;
   bool _hasSentTokenThisSession = false;

@@ -68,14 +68,16 @@ TEST_F(AccountFormsTest, RegistrationChecksTheAddressThenThePasswords) {
     Type(dialog, "_confirmedPassword", row.repeated);
     Click(dialog, "_registerButton");
     Step();
+    EXPECT_EQ(!user.calls.empty(), row.sent);
+    if (row.sent) {
+      // The hidden form's model is freed: nothing of it is read after this.
+      EXPECT_EQ(user.calls[0], "Registration:a@b.c:passwor8");
+      EXPECT_EQ(Visible<RegistrationDialog>(), nullptr) << "a successful registration hides the form";
+      continue;
+    }
     EXPECT_EQ(Line(dialog, "_validateLoginText"), row.loginLine);
     EXPECT_EQ(Line(dialog, "_passwordError"), row.passwordLine);
     EXPECT_EQ(Line(dialog, "_confirmedPasswordError"), row.repeatedLine);
-    EXPECT_EQ(!user.calls.empty(), row.sent);
-    if (row.sent) {
-      EXPECT_EQ(user.calls[0], "Registration:a@b.c:passwor8");
-      EXPECT_EQ(Visible<RegistrationDialog>(), nullptr) << "a successful registration hides the form";
-    }
     Close(Visible<RegistrationDialog>());
   }
 }
@@ -177,12 +179,15 @@ TEST_F(AccountFormsTest, PasswordFormsValidateThenSaveWithTheirService) {
       Type(dialog, "_confirmedPassword", row.repeated);
       Click(dialog, "_saveButton");
       Step();
-      EXPECT_EQ(Line(dialog, "_passwordError"), row.passwordLine);
-      EXPECT_EQ(Line(dialog, "_confirmedPasswordError"), row.repeatedLine);
-      if (row.saved)
+      if (row.saved) {
+        // A saved password closes the form and frees its model: nothing of it is read after this.
         EXPECT_EQ(user.calls, std::vector<std::string>{confirmation ? "SavePassword:passwor8:0" : "PasswordRecovery:passwor8"})
             << "no parameters: AuthUserType None";
-      else EXPECT_TRUE(user.calls.empty());
+        continue;
+      }
+      EXPECT_EQ(Line(dialog, "_passwordError"), row.passwordLine);
+      EXPECT_EQ(Line(dialog, "_confirmedPasswordError"), row.repeatedLine);
+      EXPECT_TRUE(user.calls.empty());
       Close(dialog);
     }
   }

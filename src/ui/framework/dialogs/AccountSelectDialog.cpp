@@ -87,9 +87,13 @@ std::string AccountSelectDialog::GetCupUrl(uint32_t leagueId) const {
 
 void AccountSelectDialog::GoToLogin(const std::string& socialId, const std::string& token) {
   VorlUILinks::Do(VorlUILinks::Get().setAuthDataPrefs, socialId, token);
-  if (_loginAction) _loginAction();
-  if (auto* view = _view()) view->Hide();
+  // The button is reported and the view taken first: the login action and the hiding can close
+  // the dialog and free this model (the view itself goes only at the end of the frame).
   SendPopupButtonClick("goto_login_click");
+  auto* view = _view();
+  const auto loginAction = _loginAction;
+  if (loginAction) loginAction();
+  if (view) view->Hide();
 }
 
 // ---- View
