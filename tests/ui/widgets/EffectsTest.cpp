@@ -11,6 +11,7 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/widgets/FlightTestSupport.h"
 
 namespace {
 
@@ -48,17 +49,7 @@ TEST(CurveTest, LinearBetweenKeysAndFlatOutside) {
   EXPECT_FLOAT_EQ(Curve{}.Evaluate(0.3f), 0);
 }
 
-AnimationParameters Straight(const std::string& type) {
-  AnimationParameters p;
-  p.type = type;
-  p.time = 0.5f;
-  p.normalDistance = 100;
-  p.beginDelayRange = 0;
-  p.moveCurveXMin = p.moveCurveXMax = Curve::Linear(0, 1);
-  p.moveCurveYMin = p.moveCurveYMax = Curve::Constant(0);
-  p.rotationCurveMin = p.rotationCurveMax = Curve::Constant(0);
-  return p;
-}
+using vorltest::flights::Straight;
 
 class EffectsTest : public vorltest::EngineTest {
  protected:

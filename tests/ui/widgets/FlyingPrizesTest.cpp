@@ -15,23 +15,14 @@
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/effects/IFlyingItem.h"
+#include "ui/widgets/FlightTestSupport.h"
 
 namespace {
 
 using namespace Vorl::Widgets;
 using Vorl::ProductType;
 
-AnimationParameters Straight(const std::string& type) {
-  AnimationParameters p;
-  p.type = type;
-  p.time = 0.5f;
-  p.normalDistance = 100;
-  p.beginDelayRange = 0;
-  p.moveCurveXMin = p.moveCurveXMax = Curve::Linear(0, 1);
-  p.moveCurveYMin = p.moveCurveYMax = Curve::Constant(0);
-  p.rotationCurveMin = p.rotationCurveMax = Curve::Constant(0);
-  return p;
-}
+using vorltest::flights::Straight;
 
 class FlyingPrizesTest : public vorltest::EngineTest {
  protected:
