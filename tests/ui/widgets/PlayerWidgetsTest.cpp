@@ -14,6 +14,8 @@
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "core/utils/images/AnimatedImage.h"
+#include "core/utils/images/WebImageCache.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"
 
@@ -244,6 +246,65 @@ TEST_F(PlayerWidgetsTest, HallOfFameBorderOnlyWhileTheHallOfFameIsOn) {
   withBorder->Initialize(profile);
   EXPECT_EQ(borders(), 0u) << "an id the table lacks shows nothing";
   modules.Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// An avatar that carries an animated-image view plays a photo's animated original, pauses it
+// while hidden and plays on when shown; one that cannot be decoded falls back to the still photo;
+// a blacklisted player's animation is never played.
+TEST_F(PlayerWidgetsTest, AnimatedPhotoPlaysPausesWhileHiddenAndFallsBackToTheStillPhoto) {
+  struct Avatar {
+    engine::GameObject* object = nullptr;
+    PlayerAvatar* avatar = nullptr;
+    AnimatedImage* animated = nullptr;
+  };
+  auto make = [](const char* name) {
+    Avatar a;
+    a.object = engine::GameObject::Create(name);
+    a.object->AddComponent<engine::RawImage>();
+    auto* gifObject = engine::GameObject::Create("Animated", a.object);
+    gifObject->AddComponent<engine::RawImage>();
+    a.animated = gifObject->AddComponent<AnimatedImage>();
+    a.avatar = a.object->AddComponent<PlayerAvatar>();
+    return a;
+  };
+  auto photo = [&](const std::string& gif) {
+    auto p = std::make_shared<Vorl::UserPhoto>(server.baseUrl() + "content/image/still.png?w=16&h=16");
+    p->originalGif = server.baseUrl() + gif;
+    return p;
+  };
+
+  Avatar playing = make("Playing");
+  playing.avatar->LoadAvatar(photo("content/gif/a.gif?w=16&h=16&frames=3"), false);
+  ASSERT_TRUE(Pump([&] { return playing.animated->state() == AnimatedImage::State::Playing; }));
+  EXPECT_EQ(server.RequestCount("content/image/still.png"), 0) << "the animation, not the still photo";
+  playing.object->SetActive(false);
+  EXPECT_EQ(playing.animated->state(), AnimatedImage::State::Paused);
+  playing.object->SetActive(true);
+  EXPECT_EQ(playing.animated->state(), AnimatedImage::State::Playing);
+  EXPECT_EQ(server.RequestCount("content/gif/a.gif"), 1) << "its frames are kept, not fetched again";
+
+  // Bytes kept for the animated original that are no GIF: the still photo is loaded instead.
+  Avatar broken = make("Broken");
+  broken.animated->memoryCache = true;
+  WebImageCache::instance()->StoreImageDataInMemory(server.baseUrl() + "content/gif/b.gif",
+                                                    std::make_shared<const std::string>("not a gif at all"));
+  broken.avatar->LoadAvatar(photo("content/gif/b.gif"), false);
+  ASSERT_TRUE(Pump([&] { return server.RequestCount("content/image/still.png") == 1; }));
+  ASSERT_TRUE(Pump([&] { return broken.avatar->avatarTexture() && broken.avatar->avatarTexture()->width() == 16; }));
+
+  Avatar blocked = make("Blocked");
+  blocked.avatar->LoadAvatar(photo("content/gif/c.gif?w=16&h=16"), true);
+  Pump([&] { return server.RequestCount("content/gif/c.gif") == 1; });
+  for (int i = 0; i < 30; ++i) {  // let the still load finish
+    engine::ThreadPool::WaitForIdle(100);
+    engine::Engine::Step(1, engine::Engine::kFrameTime);
+  }
+  EXPECT_EQ(blocked.animated->state(), AnimatedImage::State::None) << "a blacklisted player's animation is not played";
+  EXPECT_NE(blocked.avatar->avatarTexture()->width(), 16) << "the placeholder stays";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "analytics/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "core/utils/images/AnimatedImage.h"
 #include "core/utils/common/Resolution.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/Animator.h"
@@ -24,6 +25,7 @@ void PlayerAvatar::Awake() {
   BindPart(_rawImage, gameObject(), "_rawImage");
   if (!_rawImage) _rawImage = gameObject()->GetComponent<engine::RawImage>();
   if (!_loadingAnimatorReceiver) _loadingAnimatorReceiver = gameObject()->GetComponent<engine::Animator>();
+  if (!_animatedImage) _animatedImage = gameObject()->GetComponentInChildren<AnimatedImage>(true);
   if (!_unknownAvatarTexture) {
     // The placeholder: a soft lilac square until a picture arrives.
     _unknownAvatarTexture = engine::Texture::Create(4, 4);
@@ -50,6 +52,18 @@ void PlayerAvatar::StopLoad() {
   _loadRoutine = {};
 }
 
+void PlayerAvatar::StartLoad(bool isGifAllow) {
+  _loadRoutine = CoroutinesHost::StartCoroutine(LoadRoutine(isGifAllow));
+}
+
+void PlayerAvatar::StopListening() {
+  if (!_animatedImage) return;
+  _animatedImage->OnImageSizeReady.RemoveRegistration(_sizeReadyId);
+  _animatedImage->OnLoadingError.RemoveRegistration(_loadingErrorId);
+  _animatedImage->OnDecodingError.RemoveRegistration(_decodingErrorId);
+  _sizeReadyId = _loadingErrorId = _decodingErrorId = 0;
+}
+
 void PlayerAvatar::LoadAvatar(const std::shared_ptr<Vorl::UserPhoto>& userPhoto, bool isInBlackList) {
   if (!userPhoto) {
     Reset();
@@ -59,13 +73,13 @@ void PlayerAvatar::LoadAvatar(const std::shared_ptr<Vorl::UserPhoto>& userPhoto,
     StopLoad();
     _userPhoto = userPhoto;
     _isInBlackList = isInBlackList;
-    if (!unloadWhenDisabling || isActiveAndEnabled()) _loadRoutine = CoroutinesHost::StartCoroutine(LoadRoutine());
+    if (!unloadWhenDisabling || isActiveAndEnabled()) StartLoad(true);
     return;
   }
   SetLoaded(true);
 }
 
-engine::Routine PlayerAvatar::LoadRoutine() {
+engine::Routine PlayerAvatar::LoadRoutine(bool isGifAllow) {
   auto self = weak<PlayerAvatar>();
   if (!_rawImage) {
     Vorl::Logg::LogError("rawImage is null! Check object parameters");
@@ -77,10 +91,37 @@ engine::Routine PlayerAvatar::LoadRoutine() {
   engine::RectTransform* rt = engine::RectTransform::Of(gameObject());
   const auto screen = Vorl::Utils::Resolution::Size(Vorl::Utils::Resolution::currentName());
   const int size = RequestedSize(rt ? rt->width() : 100.0f, static_cast<int>(screen.height));
-  // Animated photos need the animated-image view, which this avatar does not carry.
-  const std::string url = _userPhoto->GetPhoto(size, false);
+  if (!_animatedImage) isGifAllow = false;
+  const std::string url = _userPhoto->GetPhoto(size, isGifAllow);
   if (url.empty()) {
     _loadRoutine = {};
+    co_return;
+  }
+  if (isGifAllow && _userPhoto->isGifContains() && !_isInBlackList) {
+    StopListening();
+    _sizeReadyId = _animatedImage->OnImageSizeReady.Add([self](const engine::Vector2&) {
+      if (auto* me = self.get()) {
+        me->SetLoaded(true);
+        me->_loadRoutine = {};
+      }
+    });
+    _loadingErrorId = _animatedImage->OnLoadingError.Add([self](const WebImageDownloaderError& error) {
+      Vorl::Logg::LogError(error.description);
+      if (auto* me = self.get()) {
+        me->SetTexture(me->_unknownAvatarTexture);
+        me->_loadRoutine = {};
+      }
+    });
+    // A photo whose animation cannot be decoded is shown still.
+    _decodingErrorId = _animatedImage->OnDecodingError.Add([self] {
+      if (auto* me = self.get()) {
+        me->SetTexture(me->_unknownAvatarTexture);
+        me->_loadRoutine = {};
+        me->StopListening();
+        me->StartLoad(false);
+      }
+    });
+    _animatedImage->SetAnimatedImageWithURL(url);
     co_return;
   }
   _textureRef = Vorl::Utils::RemoteTexture::GetTexture(url, gameObject());
@@ -105,7 +146,11 @@ void PlayerAvatar::OnEnable() {
   if (_userPhoto && unloadWhenDisabling && !_userPhoto->isGifContains()) {
     StopLoad();
     SetLoaded(false);
-    _loadRoutine = CoroutinesHost::StartCoroutine(LoadRoutine());
+    StartLoad(true);
+  } else if (_userPhoto && unloadWhenDisabling && _animatedImage && !_isInBlackList) {
+    // An animated photo paused while hidden plays on from its kept frames; the listeners went
+    // with the hiding, and the size is known already.
+    _animatedImage->Play();
   }
 }
 
@@ -114,9 +159,17 @@ void PlayerAvatar::OnDisable() {
   SetTexture(_unknownAvatarTexture);
   StopLoad();
   if (_textureRef) _textureRef->Dispose();
+  // An animated photo keeps its frames and pauses; it is not loaded again when shown.
+  if (_animatedImage) {
+    _animatedImage->Pause();
+    StopListening();
+  }
 }
 
-void PlayerAvatar::OnDestroy() { StopLoad(); }
+void PlayerAvatar::OnDestroy() {
+  StopLoad();
+  StopListening();
+}
 
 }  // namespace Vorl::Widgets
 

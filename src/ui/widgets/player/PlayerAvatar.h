@@ -13,6 +13,8 @@ class RawImage;
 class Texture;
 }  // namespace engine
 
+class AnimatedImage;
+
 namespace Vorl::Widgets {
 
 // A player's photo cropped to a centred square, at a size picked for the screen, with a
@@ -22,6 +24,8 @@ class PlayerAvatar : public Vorl::Utils::ValidateComponent {
   engine::RawImage* _rawImage = nullptr;
   std::shared_ptr<engine::Texture> _unknownAvatarTexture;
   engine::Animator* _loadingAnimatorReceiver = nullptr;
+  // Optional: without it photos are always shown still.
+  AnimatedImage* _animatedImage = nullptr;
   bool unloadWhenDisabling = true;
   // The controller's flag of whether a photo is shown.
   static constexpr const char* animationAvatarLoaded = "avatarLoaded";
@@ -40,7 +44,9 @@ class PlayerAvatar : public Vorl::Utils::ValidateComponent {
   void OnDestroy() override;
 
  private:
-  engine::Routine LoadRoutine();
+  engine::Routine LoadRoutine(bool isGifAllow);
+  void StartLoad(bool isGifAllow);
+  void StopListening();
   void SetTexture(const std::shared_ptr<engine::Texture>& texture);
   void SetLoaded(bool loaded);
   void StopLoad();
@@ -49,6 +55,9 @@ class PlayerAvatar : public Vorl::Utils::ValidateComponent {
   engine::RoutineHandle _loadRoutine;
   std::shared_ptr<Vorl::UserPhoto> _userPhoto;
   bool _isInBlackList = false;
+  uint64_t _sizeReadyId = 0;
+  uint64_t _loadingErrorId = 0;
+  uint64_t _decodingErrorId = 0;
 };
 
 }  // namespace Vorl::Widgets
