@@ -62,6 +62,7 @@ BackendSession::BackendSession() {
   hooks.disconnect = [this] { Disconnect(); };
   hooks.socketError = [this](const std::string& e) { _socketConnectionError = e; };
   hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
+  hooks.statisticsProbability = [this] { return _env.statisticsProbability ? _env.statisticsProbability() : 0.0; };
   hooks.sampledStatistic = [](const std::string& method, const std::string& place, double p) {
     std::ostringstream probability;
     probability.imbue(std::locale::classic());

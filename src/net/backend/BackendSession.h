@@ -52,6 +52,9 @@ struct SessionEnvironment {
   std::function<void(const std::string&)> sendLoadingProgress;
   std::function<bool()> isMaintenance;
   std::function<void(const std::string&)> trackLoadingTime;
+  // The chance (0..1) that a received push message is counted in the statistics: the statistics
+  // configuration's percent while that module is on, else 0.
+  std::function<double()> statisticsProbability;
   // Bundle names of other editions and their own Facebook short ids.
   std::map<std::string, std::string> fbSocnetIds;
   // The main edition's bundle identifier, whose Android platform id differs.

@@ -45,12 +45,15 @@ class SessionTest : public BackendTest {
     settings->serversSettings[1].socketUrl = socket.url();
     settings->socketPingDelay = 5;
     settings->SetCurrentServer("Sandbox");
+    backend->SetupSessionDependencies(Environment());
+    backend->dispatch().RegisterEvent<session_test::Answered>("test.answered");
+  }
+  static SessionEnvironment Environment() {
     SessionEnvironment env;
     env.meUser = [] { return std::optional<SocialUser>(SocialUser{"device-1", "token-1"}); };
     env.currentSocnet = [] { return SocnetType::MobileDevice; };
     env.presenceStatusJson = [] { return std::string(R"({"1":2})"); };
-    backend->SetupSessionDependencies(env);
-    backend->dispatch().RegisterEvent<session_test::Answered>("test.answered");
+    return env;
   }
   void TearDown() override {
     BackendEventDispatch::ClearAllListenersForTests();
@@ -274,6 +277,53 @@ TEST_F(SessionTest, TheSocketDebugAndLoggingSwitchesOfTheSettingsAct) {
   settings->testSocketMessageFail = false;
   socket.Push("test.answered", R"({"answer":3})");
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return answers.size() == 2; }));
+}
+
+TEST_F(SessionTest, TheStatisticsProbabilityDecidesWhetherReceivedMessagesAreCounted) {
+  struct Sampled : Vorl::IStatisticsChannel {
+    std::vector<std::string> sent;  // "key value place reference"
+    void Send(const std::string& key, int, const std::string& val, const std::string& plc,
+              const std::string& reff) override {
+      sent.push_back(key + " " + val + " " + plc + " " + reff);
+    }
+  };
+  auto sampled = std::make_shared<Sampled>();
+  Vorl::Statistic::AddChannel(sampled);
+  double probability = 0;
+  SessionEnvironment env = Environment();
+  env.statisticsProbability = [&] { return probability; };
+  backend->SetupSessionDependencies(env);
+  int answers = 0;
+  BackendConnection::AddEventsListener<session_test::Answered>([&](const session_test::Answered&) { ++answers; });
+  ASSERT_TRUE(Connect()->isSuccess());
+  backend->ProcessDelayedEvents();
+  sampled->sent.clear();
+
+  struct Row {
+    double probability;
+    const char* method;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Row> rows = {
+      {0, "test.answered", {}},
+      {1, "test.answered", {"socket_received test.answered 0 1"}},
+      {1, "test.nobody_knows", {"socket_received test.nobody_knows 1 1"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.probability) + " " + row.method);
+    probability = row.probability;
+    const int before = answers;
+    vorltest::LogCapture log;
+    socket.Push(row.method, R"({"answer":1})");
+    ASSERT_TRUE(engine::Engine::StepUntil([&] {
+      return answers > before || log.Contains("Failed to process received event: " + std::string(row.method));
+    }));
+    std::vector<std::string> counted;
+    for (const auto& line : sampled->sent)
+      if (line.rfind("socket_received ", 0) == 0) counted.push_back(line);
+    EXPECT_EQ(counted, row.expected);
+    sampled->sent.clear();
+  }
 }
 
 TEST_F(SessionTest, ASpyGameSubscriptionDeliversTheSpySnapshotToItsListeners) {
