@@ -97,6 +97,8 @@ class HangStatistics : public Merovint::Utils::SingletonComponent<HangStatistics
   float GetLastSecondFps() const;
 
   bool initialized() const { return _initialized; }
+  // The statistics configuration of the last options load (none before one, or without the module).
+  const std::optional<Config>& config() const { return _config; }
   const std::array<std::optional<std::string>, 10>& lastBackendRequestResults() const { return _lastBackendRequestResults; }
 
   // (fps measured over `duration` seconds of game time) → the action when the threshold is above

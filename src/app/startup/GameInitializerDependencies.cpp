@@ -28,9 +28,11 @@
 #include "auth/accounts/AuthUserController.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/BuildConfig.h"
+#include "data/config/Editions.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/RemoteSettings.h"
+#include "data/config/StatisticsConfigRecords.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
@@ -192,6 +194,13 @@ void GameInitializer::InitializeDependencies() {
     };
     env.isDatingAppMode = [this] { return IsDatingAppActive(); };
     env.resolutionName = [] { return GameConfig::CurrentResolutionName(); };
+    env.gpsAdId = [config = game.gameConfig] { return config ? config->gpsAdId : std::string(); };
+    env.statisticsProbability = [config = game.gameConfig]() -> double {
+      if (!config || !config->statisticCfgEnabled()) return 0;
+      auto statistics = config->statisticConfig();
+      return statistics ? statistics->percent : 0.0;
+    };
+    env.mainEditionBundleId = Config::EditionTable().front().bundleName;
     std::weak_ptr<char> life = _life;
     env.sendLoadingProgress = [this, life](const std::string& phase) {
       if (!life.expired() && phase == "newUser") SendLoadingProgress(LoadingProgressPhases::newUser);
@@ -269,7 +278,14 @@ void GameInitializer::InitializeDependencies() {
   // The lobby's panels read the sales' double points and the event contest.
   UI::LobbyControllers::Get().sales = game.salesController.get();
   UI::LobbyControllers::Get().eventContest = game.eventContestController.get();
-  if (game.hangStatistics) game.hangStatistics->Setup();
+  if (game.hangStatistics) {
+    game.hangStatistics->Setup();
+    // Its switches and thresholds follow every options load.
+    if (game.gameConfig)
+      game.gameConfig->optionsLoaded.Add([hangs = game.hangStatistics->weak<HangStatistics>()] {
+        if (hangs) hangs->OnOptionsLoaded();
+      });
+  }
   game.modulesConfig->Setup();
   // The photo room change asks for matched players and rooms through the first-run service.
   game.changeWithPhotoService->SetupDependencies(game.datingAppService.get(), game.backendConnection);
@@ -302,6 +318,26 @@ void GameInitializer::InitializeDependencies() {
   hangs.checkInternet = [](std::function<void(bool)> onDone) {
     ::Utils::InternetChecker::instance()->Check(Vorl::Utils::Delegate<void(const bool&)>(
         [onDone = std::move(onDone)](const bool& reachable) { onDone(reachable); }));
+  };
+  hangs.statisticConfig = [config = game.gameConfig]() -> std::optional<HangStatistics::Config> {
+    auto record = config ? config->statisticConfig() : nullptr;
+    if (!record) return std::nullopt;
+    const auto& r = *record;
+    return HangStatistics::Config{.isLowFpsStatActive = r.isLowFpsStatActive,
+                                  .lowFpsThreshold = r.lowFpsThreshold,
+                                  .lowFpsDuration = r.lowFpsDuration,
+                                  .lowFpsRepeatDelayS = r.lowFpsRepeatDelayS,
+                                  .isNoResponseStatActive = r.isNoResponseStatActive,
+                                  .noResponseThreshold = r.noResponseThreshold,
+                                  .noResponseDelayMs = r.noResponseDelayMs,
+                                  .isEffectFpsStatActive = r.isEffectFpsStatActive,
+                                  .effectFpsDropThreshold = r.effectFpsDropThreshold,
+                                  .isRoomEnterFpsDropStatActive = r.isRoomEnterFpsDropStatActive,
+                                  .roomEnterFpsMeasureTimeS = r.roomEnterFpsMeasureTimeS,
+                                  .roomEnterFpsDropThreshold = r.roomEnterFpsDropThreshold};
+  };
+  hangs.roomId = [room = game.roomState ? game.roomState->weak<RoomState>() : engine::Weak<RoomState>()] {
+    return room ? room->roomId : 0;
   };
   HangStatistics::SetEnvironment(std::move(hangs));
   // The options' experiments and the player's vorl count, for the statistics that follow them.

@@ -3,7 +3,9 @@
 // comes from, and a new player's start from the shipped templates reports no missing catalogue.
 #include <cstdlib>
 
+#include "analytics/HangStatistics.h"
 #include "app/startup/StartupTestSupport.h"
+#include "platform/AdvertisingIdClient.h"
 
 namespace startup_test {
 namespace {
@@ -12,6 +14,7 @@ class StartupConfigurationTest : public StartupTest {
  protected:
   void TearDown() override {
     unsetenv("VORL_CONTENT_HOSTS");
+    platform::AdvertisingIdClient::SetForTests(std::nullopt);
     StartupTest::TearDown();
   }
   // Starts and runs until the real options are loaded.
@@ -54,6 +57,49 @@ TEST_F(StartupConfigurationTest, ANewPlayersStartFromTheTemplatesReportsNoMissin
   EXPECT_TRUE(log.Contains("----- Loaded fake options"));
   EXPECT_FALSE(log.Contains("no inventory groups"));
   EXPECT_FALSE(log.Contains("Expected the female and the male collection lists"));
+}
+
+// The session reports the advertising id the configuration read, and the statistics module decides
+// how often received pushes are counted and what the hang statistics watch.
+TEST_F(StartupConfigurationTest, TheSessionAndTheHangStatisticsFollowTheAdvertisingIdAndTheStatisticsModule) {
+  platform::AdvertisingIdClient::SetForTests("ad-5e7");
+  auto* hangs = engine::GameObject::Create("Analytics")->AddComponent<Vorl::HangStatistics>();
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : snapshot["modules"])
+    if (module["type"] == "statistic_cfg")
+      module["parameters"] = {{"percent", 1.0}, {"isNoResponseStatActive", true}, {"noResponseThreshold", 4},
+                              {"noResponseDelayMs", 7000}};
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  server.SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) {
+    auto data = sandbox::MakePreloginData();
+    data["isMdLogin"] = true;
+    return sandbox::Answer::Envelope(nlohmann::json(data));
+  });
+  engine::Preferences::SetString("lastUsedNetwork", "MobileDeviceNetwork");
+  world.returningPlayer = true;
+  RunUntilOptionsLoaded();
+
+  EXPECT_EQ(server.LastRequest("api/session")->Json().value("gpsAdId", ""), "ad-5e7");
+  std::string socketAdId;
+  for (const auto& text : socket.received()) {
+    const auto message = nlohmann::json::parse(text);
+    if (message.value("method", "") == "session.start") socketAdId = message["data"].value("gpsAdId", "");
+  }
+  EXPECT_EQ(socketAdId, "ad-5e7");
+
+  ASSERT_TRUE(hangs->initialized());
+  ASSERT_TRUE(hangs->config());
+  EXPECT_TRUE(hangs->config()->isNoResponseStatActive);
+  EXPECT_EQ(hangs->config()->noResponseThreshold, 4);
+  EXPECT_EQ(hangs->config()->noResponseDelayMs, 7000);
+
+  vorltest::LogCapture log;
+  socket.Push("test.nobody_knows", "{}");
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Failed to process received event: test.nobody_knows"); }, 200));
+  bool counted = false;
+  for (const auto& e : statistics->sent)
+    counted |= e.key == "socket_received" && e.value == "test.nobody_knows" && e.plc == "1";
+  EXPECT_TRUE(counted);
 }
 
 }  // namespace
