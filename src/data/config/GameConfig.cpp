@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "analytics/ChannelUtils.h"
+#include "analytics/LogHandler.h"
 #include "analytics/Logg.h"
 #include "analytics/StatisticEventObserver.h"
 #include "core/utils/common/AppUtils.h"
@@ -516,6 +517,8 @@ engine::Routine GameConfig::TrySaveAdvertisingId(ProgressStatePtr state) {
   Logg::LogWarning("TrySaveAdvertisingId");
   try {
     gpsAdId = platform::AdvertisingIdClient::GetAdvertisingId();
+    // The id identifies the device to advertisers: the log file never holds it.
+    LogHandler::AddSecretValue(gpsAdId);
   } catch (const std::exception& e) {
     Logg::LogWarning(std::string("[GameConfig] No advertising id: ") + e.what());
   }
@@ -526,6 +529,7 @@ engine::Routine GameConfig::TrySaveAdvertisingId(ProgressStatePtr state) {
 }
 
 void GameConfig::SaveAdvertisingId(const std::string& advertisingId, bool trackingEnabled, const std::string& error) {
+  LogHandler::AddSecretValue(advertisingId);
   Logg::LogWarning("advertisingId =" + advertisingId + " trackingEnabled =" + (trackingEnabled ? "True" : "False") +
                    "error:" + error);
   if (trackingEnabled) gpsAdId = advertisingId;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/LogHandler.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/ConfigTestSupport.h"
 #include "data/player/PlayerStats.h"
@@ -10,6 +11,7 @@
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendRequestsCache.h"
 #include "net/records/PreloginProfileRecords.h"
+#include "platform/AdvertisingIdClient.h"
 
 namespace {
 
@@ -113,6 +115,21 @@ TEST_F(OptionsLoadTest, TheSecondLoadFillsUnchangedGroupsFromTheCache) {
   EXPECT_EQ(config->wheelConfig.size(), 12u);
   ASSERT_TRUE(config->magicBoxesConfig);
   EXPECT_EQ(config->magicBoxesConfig->magicBoxPacks.size(), 5u);
+}
+
+TEST_F(OptionsLoadTest, TheAdvertisingIdIsKeptButNeverWrittenToTheLogFile) {
+  const std::string read = "38400000-8cf0-11bd-b23e-10b96e40000d";
+  platform::AdvertisingIdClient::SetForTests(read);
+  Run(config->TrySaveAdvertisingId(state));
+  platform::AdvertisingIdClient::SetForTests(std::nullopt);
+  EXPECT_EQ(config->gpsAdId, read);
+  config->SaveAdvertisingId("a1b2c3d4e5f6", true, "");
+  EXPECT_EQ(config->gpsAdId, "a1b2c3d4e5f6");
+  config->SaveAdvertisingId("f0e1d2c3b4a5", false, "");
+  EXPECT_EQ(config->gpsAdId, "a1b2c3d4e5f6") << "kept only while tracking is allowed";
+  for (const std::string id : {read, std::string("a1b2c3d4e5f6"), std::string("f0e1d2c3b4a5")})
+    EXPECT_EQ(Vorl::LogHandler::Mask("advertisingId =" + id).find(id), std::string::npos) << id;
+  Vorl::LogHandler::ResetForTests();
 }
 
 TEST_F(OptionsLoadTest, PreloginDataStoresItsAnswer) {
