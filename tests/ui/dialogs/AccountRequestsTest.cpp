@@ -199,6 +199,45 @@ TEST_F(AccountRequestsTest, PersonalDataChecksNameAndAgeAndSendsOnePerPress) {
   EXPECT_EQ(Visible<PersonalDataDialog>(), nullptr);
 }
 
+TEST_F(AccountRequestsTest, PersonalDataShowsTheModerationRefusalOfANameAndOnlyLogsOtherErrors) {
+  struct Row {
+    const char* name;
+    const char* serverError;  // nullptr: the sandbox judges the name
+    std::vector<int> shown;
+  };
+  const std::vector<Row> rows = {
+      {"bad name", nullptr, {static_cast<int>(SettingsErrorKind::moderationTitle)}},
+      {"Robin", "description_too_long", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<int> errors;
+    AccountLinks::showAccordingError = [&](int kind) { errors.push_back(kind); };
+    if (row.serverError) server->SetAnswer("api/me/confirm_profile", sandbox::Answer::Envelope({{"error", row.serverError}}));
+    int continued = 0;
+    auto* dialog = Show<PersonalDataDialog>(PersonalDataDialog::ShowParameters{[&] { ++continued; }, nullptr});
+    ASSERT_NE(dialog, nullptr);
+    auto* name = Part<engine::InputField>(dialog, "_nameInputField");
+    name->SetText(row.name);
+    name->onEndEdit.Invoke(name->text());
+    auto* age = Part<engine::Dropdown>(dialog, "_dropdownAge");
+    age->SetValue(16);  // the first entry is not a choice until the list changes
+    age->SetValue(17);
+    Step();
+    errors.clear();
+    vorltest::LogCapture log;
+    const int sent = server->RequestCount("api/me/confirm_profile");
+    Click(dialog, "_startBtn");
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("Send personal data error: "); }));
+    EXPECT_EQ(server->RequestCount("api/me/confirm_profile"), sent + 1);
+    EXPECT_EQ(errors, row.shown);
+    EXPECT_EQ(continued, 0);
+    EXPECT_NE(Visible<PersonalDataDialog>(), nullptr) << "the player corrects the data and sends again";
+    manager->HideDialog<PersonalDataDialog>();
+    Step();
+  }
+}
+
 TEST_F(AccountRequestsTest, PersonalDataPhotoUploadsAsAFormPartAndALimitStopsUploads) {
   std::vector<int> errors;
   AccountLinks::showAccordingError = [&](int kind) { errors.push_back(kind); };

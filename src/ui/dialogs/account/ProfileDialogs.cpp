@@ -11,6 +11,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
+#include "net/backend/BackendResponseErrors.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "ui/dialogs/account/LinkDialogs.h"
@@ -21,8 +22,6 @@ using Merovint::Utils::ProgressStatePtr;
 
 namespace {
 constexpr int64_t kSecondsPerYear = 31556926;
-// The backend's error for a name its moderation refused.
-constexpr const char* kModerationNameError = "moderation_name_error";
 
 
 PlayerStats* Stats() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
@@ -154,7 +153,7 @@ engine::Routine PersonalDataDialog::SendPersonalData(Vorl::PersonalData data) {
   const std::string& error = answer->result()->error;
   if (!error.empty()) {
     Logg::LogError("Send personal data error: " + error);
-    if (error == kModerationNameError)
+    if (error == Network::BackendResponseErrors::moderationNameError)
       if (auto* v = _view()) v->ShowErrors(SettingsErrorKind::moderationTitle);
     release();
     co_return;
