@@ -42,7 +42,10 @@
 #include "engine/ui/Ui.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendProxyController.h"
+#include "games/room_games/SpyController.h"
+#include "games/room_games/ToDController.h"
 #include "net/backend/ChannelFactory.h"
+#include "net/backend/ChannelProvider.h"
 #include "net/backend/InternetChecker.h"
 #include "net/backend/ServerTime.h"
 #include "notifications/InGameNotificationController.h"
@@ -113,7 +116,10 @@ void GameInitializer::InitializeDependencies() {
   Game& game = *_game;
   // 1. The record's own boot component; 2. the objects the wiring needs beside the record.
   game.gameInitializer = this;
-  game.channelFactory = std::make_unique<Network::ChannelFactory>();
+  // The room state reaches the party games' channels through the factory.
+  auto channelProvider = std::make_shared<Network::ChannelProvider>();
+  channelProvider->SetupDependencies(game.toDController.get(), game.spyController.get());
+  game.channelFactory = std::make_unique<Network::ChannelFactory>(std::move(channelProvider));
   game.proceduralEventRouter = std::make_unique<Procedural::ProceduralEventRouter>();
   game.proceduralDataSourceStorage = std::make_unique<Procedural::ProceduralDataSourceStorage>();
   // 3. The fields, in the order they are filled.

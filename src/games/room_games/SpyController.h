@@ -1,7 +1,11 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh,
+// and its game's channel connection (the subscription; the game state is still to come).
 
 #include <cstddef>
+#include <string>
+
+#include "net/backend/AChannelConnection.h"
 
 namespace Vorl {
 
@@ -12,7 +16,7 @@ namespace Network {
 class BackendConnection;
 }
 
-class SpyController {
+class SpyController : public Network::AChannelConnection {
  public:
   void SetupDependencies(Network::BackendConnection* backendConnection, RoomState* roomState,
                          UserInfoTutorialController* userInfoTutorialController, PlayerStats* playerStats) {
@@ -35,6 +39,9 @@ class SpyController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ protected:
+  void SendSocketsMessage(const std::string& text) override;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -1,9 +1,12 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh,
+// and its game's channel connection (the subscription; the game state is still to come).
 
 #include <cstddef>
+#include <string>
 
 #include "data/player/IProfileUpdateListener.h"
+#include "net/backend/AChannelConnection.h"
 
 namespace Vorl {
 
@@ -14,7 +17,7 @@ namespace Network {
 class BackendConnection;
 }
 
-class ToDController : public IProfileUpdateListener {
+class ToDController : public IProfileUpdateListener, public Network::AChannelConnection {
  public:
   void SetupDependencies(Network::BackendConnection* backendConnection, RoomState* roomState, PlayerStats* playerStats,
                          UserInfoTutorialController* userInfoTutorialController) {
@@ -37,6 +40,9 @@ class ToDController : public IProfileUpdateListener {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+ protected:
+  void SendSocketsMessage(const std::string& text) override;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

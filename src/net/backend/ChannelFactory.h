@@ -2,7 +2,6 @@
 // The party games' channel connections by room play type: none for the bottle room.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +9,8 @@
 #include "net/backend/SocketRecords.h"
 
 namespace Vorl::Network {
+
+class IChannelProvider;
 
 class IChannelConnection {
  public:
@@ -21,19 +22,19 @@ class IChannelConnection {
 
 class ChannelFactory {
  public:
-  // 1: truth or dare, 2: spy game. The connections are borrowed from the composition root.
-  void SetChannelConnection(int roomPlayType, IChannelConnection* connection) { _connections[roomPlayType] = connection; }
+  // The room play types (bottle room, truth or dare, spy game).
+  static constexpr int kBottleRoom = 0;
+  static constexpr int kTodRoom = 1;
+  static constexpr int kSpyRoom = 2;
 
-  // None for the bottle room (0); an unknown play type is a programming error.
-  IChannelConnection* GetChannelConnection(int roomPlayType) const {
-    if (roomPlayType == 0) return nullptr;
-    if (roomPlayType != 1 && roomPlayType != 2) throw std::out_of_range("roomPlayType");
-    auto it = _connections.find(roomPlayType);
-    return it == _connections.end() ? nullptr : it->second;
-  }
+  explicit ChannelFactory(std::shared_ptr<const IChannelProvider> channelProvider);
+
+  // None for the bottle room; the provider's connection for the two party games; any other
+  // play type is a programming error (std::out_of_range).
+  IChannelConnection* GetChannelConnection(int roomPlayType) const;
 
  private:
-  std::map<int, IChannelConnection*> _connections;
+  const std::shared_ptr<const IChannelProvider> _channelProvider;
 };
 
 }  // namespace Vorl::Network

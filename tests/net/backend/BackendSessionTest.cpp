@@ -12,7 +12,9 @@
 #include "engine/net/WebRequest.h"
 #include "platform/AttributionSdk.h"
 #include "platform/CrashReporter.h"
+#include "net/backend/AChannelConnection.h"
 #include "net/backend/BackendTestSupport.h"
+#include "net/backend/ChannelProvider.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "net/records/PushEventTable.h"
 #include "sandbox/SessionSocket.h"
@@ -324,6 +326,54 @@ TEST_F(SessionTest, TheStatisticsProbabilityDecidesWhetherReceivedMessagesAreCou
     EXPECT_EQ(counted, row.expected);
     sampled->sent.clear();
   }
+}
+
+// A party game's connection as the game controllers build it: sends through the backend client.
+class GameChannel : public Vorl::Network::AChannelConnection {
+ public:
+  explicit GameChannel(BackendConnection* backend) : _backend(backend) {}
+  void Connected() {
+    if (_onConnectedChannel) _onConnectedChannel(std::make_shared<Vorl::Network::AChannelData>());
+  }
+
+ protected:
+  void SendSocketsMessage(const std::string& text) override { _backend->SendSocketsMessage(text); }
+
+ private:
+  BackendConnection* _backend;
+};
+
+TEST_F(SessionTest, AChannelConnectionSubscribesByNameAndKeepsItsHandler) {
+  ASSERT_TRUE(Connect()->isSuccess());
+  GameChannel channel(backend);
+  int connected = 0;
+  vorltest::LogCapture log;
+  channel.ConnectChannel("", [&](std::shared_ptr<Vorl::Network::AChannelData>) { ++connected; });
+  EXPECT_TRUE(log.Contains("Cannot connect to channel with empty name", engine::LogLevel::Error));
+  channel.Connected();
+  EXPECT_EQ(connected, 0) << "an empty name keeps no handler";
+
+  channel.ConnectChannel("tod_31", [&](std::shared_ptr<Vorl::Network::AChannelData> data) { connected += data ? 1 : 0; });
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !Sent("channel.subscribe").empty(); }));
+  const auto subscribe = Sent("channel.subscribe");
+  ASSERT_EQ(subscribe.size(), 1u);
+  EXPECT_EQ(subscribe[0]["id"], "channel.subscribe");
+  EXPECT_EQ(subscribe[0]["data"]["channelName"], "tod_31");
+  channel.Connected();
+  EXPECT_EQ(connected, 1);
+}
+
+TEST(ChannelFactoryTest, PlayTypesGiveTheirGamesConnection) {
+  GameChannel tod(nullptr), spy(nullptr);
+  auto provider = std::make_shared<Vorl::Network::ChannelProvider>();
+  provider->SetupDependencies(&tod, &spy);
+  const Vorl::Network::ChannelFactory factory(provider);
+  EXPECT_EQ(factory.GetChannelConnection(0), nullptr) << "the bottle room has no channel";
+  EXPECT_EQ(factory.GetChannelConnection(1), &tod);
+  EXPECT_EQ(factory.GetChannelConnection(2), &spy);
+  for (int unknown : {-1, 3})
+    EXPECT_THROW(factory.GetChannelConnection(unknown), std::out_of_range) << unknown;
+  EXPECT_THROW(Vorl::Network::ChannelProvider().GetChannelConnection(1), std::out_of_range) << "not set up";
 }
 
 TEST_F(SessionTest, ASpyGameSubscriptionDeliversTheSpySnapshotToItsListeners) {
