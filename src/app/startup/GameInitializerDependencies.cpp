@@ -319,6 +319,21 @@ void GameInitializer::InitializeDependencies() {
     }
     return socnet;
   };
+  // The own profile's facts and the registration time go with every statistic.
+  const engine::Weak<PlayerStats> ownPlayer = player ? player->weak<PlayerStats>() : engine::Weak<PlayerStats>();
+  channels.ownProfile = [ownPlayer]() -> std::optional<ChannelUtils::ProfileFacts> {
+    if (!ownPlayer || ownPlayer->profile().userId == 0) return std::nullopt;
+    const Profile& own = ownPlayer->profile();
+    return ChannelUtils::ProfileFacts{.userId = own.userId,
+                                      .isMale = own.gender == Gender::Male,
+                                      .age = own.age,
+                                      .leagueLevel = static_cast<int>(own.leagueLevel),
+                                      .isDeveloper = own.isDeveloper};
+  };
+  channels.registeredLocalTime = [ownPlayer]() -> std::optional<int64_t> {
+    if (!ownPlayer || ownPlayer->registeredTime().ticks == 0) return std::nullopt;
+    return ownPlayer->registeredTime().ToLocalTime().ClockSeconds();
+  };
   ChannelUtils::SetEnvironment(std::move(channels));
   HangStatistics::Environment hangs;
   hangs.checkInternet = [](std::function<void(bool)> onDone) {

@@ -1,8 +1,10 @@
 // What the options load of a start takes from the deployment and what it reports: the content
 // hosts of the connection settings decide whether the options may name where code-free content
 // comes from, and a new player's start from the shipped templates reports no missing catalogue.
+// Also what the session and the statistics take of the configuration and the own profile.
 #include <cstdlib>
 
+#include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
 #include "app/startup/StartupTestSupport.h"
 #include "platform/AdvertisingIdClient.h"
@@ -100,6 +102,28 @@ TEST_F(StartupConfigurationTest, TheSessionAndTheHangStatisticsFollowTheAdvertis
   for (const auto& e : statistics->sent)
     counted |= e.key == "socket_received" && e.value == "test.nobody_knows" && e.plc == "1";
   EXPECT_TRUE(counted);
+}
+
+TEST_F(StartupConfigurationTest, EveryStatisticCarriesTheOwnProfilesFactsAndRegistrationTime) {
+  using Vorl::ChannelUtils;
+  world.player.profile["sex"] = 1;
+  world.player.profile["age"] = 27;
+  world.player.profile["league_level"] = 4;
+  world.player.profile["developer"] = true;
+  EXPECT_EQ(ChannelUtils::userId(), "0");
+  const int64_t before = Vorl::Utils::DateTime::UtcNow().ClockSeconds();
+  RunUntilOptionsLoaded();  // a new player: registered now
+  ASSERT_TRUE(StepUntil([] { return ChannelUtils::userId() != "0"; }, 2400, 0.05f)) << "the profile never loaded";
+  EXPECT_EQ(ChannelUtils::userId(), std::to_string(world.player.userId));
+  EXPECT_EQ(ChannelUtils::gender(), 1);
+  EXPECT_EQ(ChannelUtils::ageCategory(), ChannelUtils::AgeCategoryOf(27));
+  EXPECT_EQ(ChannelUtils::leagueLevel(), 4);
+  EXPECT_TRUE(ChannelUtils::isDeveloper());
+  EXPECT_GE(ChannelUtils::registered(), before);
+  EXPECT_LE(ChannelUtils::registered(), Vorl::Utils::DateTime::UtcNow().ClockSeconds());
+  StopApp();
+  EXPECT_EQ(ChannelUtils::gender(), 0) << "the facts go with the start-up that set them";
+  EXPECT_EQ(ChannelUtils::registered(), 0);
 }
 
 }  // namespace
