@@ -2,6 +2,7 @@
 // its services; and the few questions the chain asks of features that are not built in full yet.
 #include <cstdlib>
 
+#include "analytics/AppsFlyerInit.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/FBStatisticService.h"
 #include "analytics/HangStatistics.h"
@@ -243,6 +244,7 @@ void GameInitializer::InitializeDependencies() {
       if (UI::LoadingScreen::hasInstance()) UI::LoadingScreen::instance()->SetHelpTexts(texts, false);
     };
     dependencies.setRemoteLoadPath = [](const std::string& path) { AddressableLoader::SetRemoteLoadPath(path); };
+    dependencies.forgetAttributionData = [] { AppsFlyerStatistic::Clear(); };
     // The deployment names the hosts the options may move code-free content to.
     if (Network::BackendConnectionSettings::hasInstance())
       dependencies.contentHosts = Network::BackendConnectionSettings::instance()->contentHosts;

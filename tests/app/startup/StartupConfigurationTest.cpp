@@ -4,6 +4,7 @@
 // Also what the session and the statistics take of the configuration and the own profile.
 #include <cstdlib>
 
+#include "analytics/AppsFlyerInit.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
 #include "app/startup/StartupTestSupport.h"
@@ -124,6 +125,13 @@ TEST_F(StartupConfigurationTest, EveryStatisticCarriesTheOwnProfilesFactsAndRegi
   StopApp();
   EXPECT_EQ(ChannelUtils::gender(), 0) << "the facts go with the start-up that set them";
   EXPECT_EQ(ChannelUtils::registered(), 0);
+}
+
+TEST_F(StartupConfigurationTest, TheLogoutResetOfTheConfigurationForgetsTheAttributionData) {
+  RunUntilOptionsLoaded();
+  Vorl::AppsFlyerStatistic::SetupConversionData(R"({"af_status":"Organic"})");
+  config->Reset();
+  EXPECT_EQ(Vorl::AppsFlyerStatistic::GetConversionData(), "");
 }
 
 }  // namespace
