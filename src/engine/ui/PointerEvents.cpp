@@ -48,7 +48,8 @@ GameObject* Hit(QQuickItem* item, QPointF scenePoint) {
   if (!item || !item->isVisible() || item->opacity() <= 0) return nullptr;
   const QPointF local = item->mapFromScene(scenePoint);
   if (item->clip() && !item->contains(local)) return nullptr;
-  QList<QQuickItem*> children = item->childItems();
+  QList<QQuickItem*> children;
+  if (!ui::KeepsItsChildrenToItself(item)) children = item->childItems();
   std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* g = Hit(*it, scenePoint)) return g;

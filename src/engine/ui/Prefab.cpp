@@ -232,7 +232,7 @@ void Walk(QQuickItem* item, GameObject* current, std::vector<Made>& made) {
       made.push_back({next, child});
     }
     // A list view makes and reuses its own delegates; the list handle wraps them itself.
-    if (child->inherits("QQuickItemView")) continue;
+    if (child->inherits("QQuickItemView") || ui::KeepsItsChildrenToItself(child)) continue;
     Walk(child, next, made);
   }
 }
@@ -350,7 +350,8 @@ GameObject* Prefabs::FindTemplate(GameObject* root, const std::string& name) {
   std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
     if (component || !item) return;
     if (ui::Has(item, name.c_str())) component = qvariant_cast<QQmlComponent*>(item->property(name.c_str()));
-    for (QQuickItem* c : item->childItems()) search(c);
+    if (!ui::KeepsItsChildrenToItself(item))
+      for (QQuickItem* c : item->childItems()) search(c);
   };
   search(ui::ItemOf(root));
   if (!component) return nullptr;

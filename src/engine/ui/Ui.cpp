@@ -118,6 +118,7 @@ void LayoutCanvas() {
 
 void PolishTree(QQuickItem* item) {
   if (!item) return;
+  if (ui::KeepsItsChildrenToItself(item)) return;
   const auto children = item->childItems();
   for (QQuickItem* c : children) PolishTree(c);
   if (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout")) item->ensurePolished();
@@ -226,6 +227,8 @@ QQuickWindow* window() { return Init() ? U().window : nullptr; }
 QQuickItem* canvasItem() { return Init() ? U().canvas.data() : nullptr; }
 QQuickItem* mainLayer() { return Init() ? U().mainLayer.data() : nullptr; }
 QQuickItem* topLayer() { return Init() ? U().topLayer.data() : nullptr; }
+
+bool KeepsItsChildrenToItself(const QQuickItem* item) { return item && item->inherits("QQuickWebEngineView"); }
 
 QQuickItem* CreateItem(const char* qmlText, QQuickItem* parent) {
   if (!Init()) return nullptr;

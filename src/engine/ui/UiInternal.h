@@ -38,6 +38,10 @@ RectTransform* RectOf(const QQuickItem* item);
 void AdoptNext(QQuickItem* item, bool keepItem);
 // Where children of an item go (a scroll area's moving content).
 QQuickItem* ChildHost(QQuickItem* item);
+// True for an item whose children are not the engine's to walk: a web view draws its page through
+// the browser engine's own items, whose classes are built without run-time type information and
+// hold no scene object, layout or template. Walks over the item tree stop at such an item.
+bool KeepsItsChildrenToItself(const QQuickItem* item);
 
 inline QColor ToQColor(Color c) { return QColor::fromRgbF(c.r, c.g, c.b, c.a); }
 inline Color FromQColor(const QColor& c) {
