@@ -25,8 +25,10 @@ struct HostState {
 };
 
 HostState& H() {
-  static HostState s;
-  return s;
+  // Never destroyed: objects kept in statics (a shared empty record) withdraw their pending calls
+  // in their destructors, and at exit statics go in the reverse order of their making.
+  static HostState* const s = new HostState();
+  return *s;
 }
 
 std::vector<DelayedEntry>::iterator FindDelayed(const Vorl::Utils::Action& action) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/RoutineTimer.h"
+#include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "support/TestSupport.h"
@@ -61,6 +63,27 @@ TEST_F(CoroutinesHostTest, PreventDelayedInvokeCancelsAndAllowsANewCall) {
   EXPECT_EQ(g_calls, 0);
   Step(1, 0.5f);
   EXPECT_EQ(g_calls, 1);
+}
+
+// An object kept in a static (a shared empty record) withdraws its pending call when it goes, and
+// statics go at exit in the reverse order of their making: the host's list of pending calls must
+// still be there for one made before the host was first used.
+TEST_F(CoroutinesHostTest, AStaticMadeBeforeTheHostCanWithdrawItsCallAtExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        struct Withdraws {
+          ~Withdraws() { CoroutinesHost::PreventDelayedInvoke(&CountCall); }
+        };
+        static Withdraws early;
+        CoroutinesHost::DelayedInvoke(1.0f, &ThrowingCall);
+        CoroutinesHost::DelayedInvoke(1.0f, &CountCall);
+        // The application's end: the scene and its routines go first, then the statics.
+        engine::Scene::Clear();
+        engine::Routines::StopAll();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(CoroutinesHostTest, ADelayedActionThatThrowsIsForgottenSoItCanBeScheduledAgain) {
