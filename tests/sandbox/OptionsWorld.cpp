@@ -75,7 +75,10 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"pets_offer", [] { return Json{{"finishTime", 1'700'172'800}, {"title", "Pet offer"}, {"content", Json::array()}}; }},
       {"speakers_room", [] { return Json{{"roomCreateCost", 100}, {"giftMessageDelay", 5}, {"adminMessageDelay", 60}, {"chatMessageDelay", 2}, {"giftDelay", 3}}; }},
       {"url_admin_message", [] { return Json{{"text", "Read the news"}, {"uri", "https://vorlroom.example/news"}, {"isNeedShow", false}}; }},
-      {"privacy_store", [] { return Json{{"products", Json::array()}}; }},
+      {"privacy_store", [] {
+         return Json{{"products", {{{"sku", "privacy.month"}, {"price", 2.99}, {"priceString", "2.99 EUR"}, {"currencyCode", "EUR"},
+                                    {"title", "Private profile"}, {"privacyUrl", "https://vorlroom.example/privacy"}}}}};
+       }},
       {"rich_effects", [] { return Json{{"delayTime", 2.5}, {"offersConfig", Json::object()}}; }},
       {"event_contest_single_offer", [] { return Json{{"title", "Event pack"}, {"widgetTitle", "Event pack"}, {"widgetDescription", "More event currency"}, {"packs", Json::array()}}; }},
       {"event_contest", [] { return Json{{"name", "Winter contest"}, {"type", 4}, {"endTime", 1'701'000'000}}; }},
@@ -85,10 +88,18 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
          for (int i = 1; i <= 10; ++i) levels.push_back({{"levelId", i}, {"benefits", {{{"type", 1}, {"isActive", i > 2}}}}});
          return Json{{"levels", levels}};
        }},
-      {"sale_slides", [] { return Json{{"template", Cdn("sales/{resolution}/{type}.png")}, {"sales", Json::array()}, {"delayTime", 5}}; }},
+      {"sale_slides", [] {
+         return Json{{"template", Cdn("sales/{resolution}/{type}.png")},
+                     {"sales", {{{"type", "coins"}, {"data", "30"}, {"title", "Coin sale"}}}}, {"delayTime", 5}};
+       }},
       {"inventory_promo", [] { return Json{{"items", Json::array()}}; }},
       {"event_contest_multiple_offer", [] { return Json{{"title", "Event offers"}, {"description", "Packs of event currency"}, {"offersList", Json::array()}}; }},
-      {"achievement_medals", [] { return Json{{"medals", Json::array()}, {"badgeSlots", Json::array()}, {"isTutorialEnabled", false}}; }},
+      {"achievement_medals", [] {
+         return Json{{"medals", Json::array()},
+                     {"badgeSlots", {{{"imageId", 0}, {"isLocked", false}}, {{"imageId", 0}, {"isLocked", false}},
+                                     {{"imageId", 0}, {"isLocked", true}}}},
+                     {"isTutorialEnabled", false}};
+       }},
       {"path_templates", [] {
          return Json{{"achievementMedalsPathTemplates", Template("medals/{size}/{resolution}/{type}_{level}.png")},
                      {"badgesPathTemplates", Template("badges/{resolution}/{id}.png")},
@@ -117,8 +128,17 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"mini_games", [] { return Json{{"imgUrl", Cdn("minigames/{resolution}/{type}.png")}, {"miniGames", Json::array()}}; }},
       {"relationship", [] { return Json{{"faqUrl", "https://vorlroom.example/faq/relations"}}; }},
       {"voice_game", [] { return Json::object(); }},
-      {"voice_game_sliders", [] { return Json{{"sliders", Json::array()}, {"template", Cdn("voice/{resolution}/{id}.png")}}; }},
-      {"fruit_roulette", [] { return Json{{"betInfoList", Json::array()}, {"faqList", {"Pick a fruit", "Win the jackpot"}}, {"jackpotGrandMinValue", 10000}, {"isShowNotifications", true}}; }},
+      {"voice_game_sliders", [] {
+         return Json{{"sliders", {{{"id", 1}, {"title", "Voice rooms"}, {"salePercent", "20"}}}},
+                     {"template", Cdn("voice/{resolution}/{id}.png")}};
+       }},
+      {"fruit_roulette", [] {
+         return Json{{"betInfoList", {{{"betAmount", 10}}, {{"betAmount", 50}}, {{"betAmount", 100}}}},
+                     {"slotInfoList", {{{"id", 1}, {"fruitId", 1}, {"multiply", 2}}, {{"id", 2}, {"fruitId", 2}, {"multiply", 3}},
+                                       {{"id", 3}, {"fruitId", 3}, {"multiply", 5}}, {{"id", 4}, {"fruitId", 4}, {"multiply", 10}}}},
+                     {"timers", {{"bet", 10}, {"spin", 5}, {"result", 3}}},
+                     {"faqList", {"Pick a fruit", "Win the jackpot"}}, {"jackpotGrandMinValue", 10000}, {"isShowNotifications", true}};
+       }},
       {"remote_settings", [] { return Json{{"errorsLogging", true}, {"errorsLength", 400}, {"exceptionsTrace", true}}; }},
       {"redesign", [] { return Json{{"isCarromMainScene", false}}; }},
       {"voice_communication", [] { return Json{{"isVoiceInterfaceEnable", false}}; }},
@@ -141,7 +161,11 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"league_onboarding", [] { return Json{{"isOverrideRewardDialog", false}, {"leagueId", 1}, {"freeGifts", {101, 102}}}; }},
       {"vote", [] { return Json{{"votingList", Json::array()}}; }},
       {"win_streak", [] { return Json{{"endTime", 1'700'172'800}}; }},
-      {"room_music", [] { return Json{{"videoPathTemplate", Cdn("music/{id}.mp4")}, {"maxVideosInQueuePerUser", 2}, {"maxVideosPerDay", 10}, {"maxVideosInQueue", 20}, {"remainingVideosTodayCount", 10}, {"isMusicEnabled", true}}; }},
+      {"room_music", [] {
+         return Json{{"videoPathTemplate", Cdn("music/{id}.mp4")}, {"maxVideosInQueuePerUser", 2}, {"maxVideosPerDay", 10},
+                     {"maxVideosInQueue", 20}, {"remainingVideosTodayCount", 10}, {"isMusicEnabled", true},
+                     {"categories", {{{"id", 1}, {"title", "Pop"}}, {{"id", 2}, {"title", "Rock"}}}}};
+       }},
       {"room_settings", [] { return Json::object(); }},
       {"voice_record", [] { return Json{{"isEnabled", true}, {"maxDuration", 60}, {"recordLifeTime", 604800}}; }},
       {"game_onboarding", [] { return Json::object(); }},
