@@ -47,7 +47,11 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
          return Json{{"packs", packs}, {"recentStickers", {1, 2}}};
        }},
       {"popups", [] { return Json{{"datingSim", {{"lockPopups", false}}}}; }},
-      {"vorl_pass", [] { return Json::object(); }},
+      {"vorl_pass", [] {
+         return Json{{"seasonInfo", {{"name", "Season 12"}, {"endTime", 1'702'592'000}, {"seasonId", 12}, {"levelId", 3},
+                                    {"currentScore", 40}, {"maxScore", 100}, {"lastLevel", 30}, {"premium", false},
+                                    {"hasReward", false}}}};
+       }},
       {"unique_bottle", [] { return Template("bottles/{resolution}/{type}_{id}.png"); }},
       {"profile_background", [] {
          return Json{{"urlTemplate", Cdn("backgrounds/{resolution}/{type}_{id}.png")},
@@ -81,7 +85,11 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
        }},
       {"rich_effects", [] { return Json{{"delayTime", 2.5}, {"offersConfig", Json::object()}}; }},
       {"event_contest_single_offer", [] { return Json{{"title", "Event pack"}, {"widgetTitle", "Event pack"}, {"widgetDescription", "More event currency"}, {"packs", Json::array()}}; }},
-      {"event_contest", [] { return Json{{"name", "Winter contest"}, {"type", 4}, {"endTime", 1'701'000'000}}; }},
+      {"event_contest", [] {
+         return Json{{"name", "Winter contest"}, {"hintText", "Collect snowflakes"},
+                     {"descriptionText", "Play rounds and send gifts to collect snowflakes"}, {"type", 4},
+                     {"endTime", 1'701'000'000}, {"currency", {{"id", 63}, {"count", 0}}}};
+       }},
       {"rewards", [] { return Json::object(); }},
       {"vip_system", [] {
          Json levels = Json::array();
