@@ -1,7 +1,8 @@
 // The options snapshot the sandbox generates (about 1.5 MB of JSON): simdjson's parse alone, the
-// parse with the record mapping, the same data as MessagePack through the same declaration, and
-// GameConfig::Load end to end (request to the sandbox on its own thread, decode, LoadData with
-// every controller's initialisation). Goal: the end-to-end load at most 4 times the parse alone.
+// parse with the record mapping, the same data as MessagePack through the same declaration,
+// LoadData alone on a decoded snapshot, and GameConfig::Load end to end (request to the sandbox on
+// its own thread, decode, LoadData with every controller's initialisation). Goal: the end-to-end
+// load at most 4 times the parse alone.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "core/mapping/RecordReader.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "net/backend/BackendConnection.h"
@@ -175,6 +177,22 @@ void Report(benchmark::State& state, const MainThreadCost& cost) {
   state.counters["mainCpuMs"] = cost.cpuMs / cost.loads;
   state.counters["longestFrameMs"] = cost.longestFrameMs;
 }
+
+// The load's last stage alone: LoadData on a snapshot decoded once, with the end of its frame
+// (the preferences it changed are handed to their writer there).
+void BM_LoadDataOnly(benchmark::State& state) {
+  auto options = std::make_shared<Vorl::Network::OptionsGetResponse>();
+  std::string error;
+  if (!Vorl::Records::ReadJson(Text(), *options, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    W().config->LoadData(options);
+    engine::Preferences::FlushIfDirty();
+  }
+}
+BENCHMARK(BM_LoadDataOnly)->Unit(benchmark::kMillisecond);
 
 void BM_OptionsLoadEndToEndJson(benchmark::State& state) {
   MainThreadCost cost;
