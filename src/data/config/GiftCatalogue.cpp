@@ -13,20 +13,25 @@ std::string Gift::GetUrl(uint32_t giftId) {
   return FillTemplate(url, "{giftId}", std::to_string(giftId));
 }
 
-void GiftGroup::InitializeGifts(const std::vector<Gift>& all) {
+GiftGroup::GiftIndex GiftGroup::IndexOf(const std::vector<Gift>& all) {
+  GiftIndex index;
+  index.reserve(all.size());
+  for (const Gift& gift : all) index.emplace(gift.giftId, &gift);
+  return index;
+}
+
+void GiftGroup::InitializeGifts(const std::vector<Gift>& all) { InitializeGifts(IndexOf(all)); }
+
+void GiftGroup::InitializeGifts(const GiftIndex& all) {
   gifts.clear();
+  gifts.reserve(giftIds.size());
   for (uint32_t id : giftIds) {
-    const Gift* found = nullptr;
-    for (const Gift& gift : all)
-      if (gift.giftId == id) {
-        found = &gift;
-        break;
-      }
-    if (!found) {
+    auto found = all.find(id);
+    if (found == all.end()) {
       Logg::LogError("Failed to find gift #" + std::to_string(id));
       continue;
     }
-    gifts.push_back(*found);
+    gifts.push_back(*found->second);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/player/RoomStatus.h"
@@ -70,9 +71,15 @@ struct GiftGroup : IShopGroup {
   // The resolved gifts; never on the wire.
   std::vector<Gift> gifts;
 
+  // The first gift of each id in a gift list.
+  using GiftIndex = std::unordered_map<uint32_t, const Gift*>;
+  static GiftIndex IndexOf(const std::vector<Gift>& all);
+
   const std::string& GetName() const override { return name; }
   // Resolves `giftIds` against the whole list: an id without a gift is logged and skipped.
   void InitializeGifts(const std::vector<Gift>& all);
+  // The same against the list's index, for resolving many groups against one list.
+  void InitializeGifts(const GiftIndex& all);
 };
 VORL_RECORD(GiftGroup, VORL_FIELD(group), VORL_FIELD(name), VORL_FIELD(giftIds))
 

@@ -17,8 +17,9 @@ Gifts::Gifts(std::vector<Gift> giftsList, std::vector<GenderGiftGroupsConfig> gr
     if (!listById.emplace(gift.giftId, gift).second)
       Logg::LogError("[Gifts] Duplicate gift id " + std::to_string(gift.giftId) + ": the first entry is kept");
   }
+  const auto index = GiftGroup::IndexOf(list);
   for (auto& byGender : groupsByGender)
-    for (auto& group : byGender.groups) group.InitializeGifts(list);
+    for (auto& group : byGender.groups) group.InitializeGifts(index);
 }
 
 const Gift* Gifts::Find(uint32_t id) const {

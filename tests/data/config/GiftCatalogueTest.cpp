@@ -80,6 +80,7 @@ TEST_F(GiftCatalogueTest, CatalogueNeverThrowsOnServerData) {
   const auto& resolved = gifts.groupsByGender.at(0).groups.at(0).gifts;
   ASSERT_EQ(resolved.size(), 2u);
   EXPECT_EQ(resolved[0].giftId, 2u);
+  EXPECT_EQ(resolved[0].cost, 20u) << "a group takes the first gift of a repeated id too";
   EXPECT_EQ(resolved[1].giftId, 1u);
   EXPECT_TRUE(log.Contains("Failed to find gift #42"));
 
