@@ -2,8 +2,15 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/device/Folders.h"
 #include "engine/device/Log.h"
@@ -12,19 +19,147 @@ namespace engine {
 namespace {
 
 using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value>;
 
 struct Store {
   bool loaded = false;
   bool dirty = false;
-  std::map<std::string, Value> values;
+  Values values;
 };
 
+
+std::string FilePath() { return Folders::persistentDataPath() + "/preferences.json"; }
+
+std::string Serialize(const Values& values) {
+  QJsonObject root;
+  for (auto& [key, value] : values) {
+    QJsonObject entry;
+    std::visit(
+        [&](auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, int>) {
+            entry["t"] = "i";
+            entry["v"] = v;
+          } else if constexpr (std::is_same_v<T, float>) {
+            entry["t"] = "f";
+            entry["v"] = static_cast<double>(v);
+          } else {
+            entry["t"] = "s";
+            entry["v"] = QString::fromStdString(v);
+          }
+        },
+        value);
+    root[QString::fromStdString(key)] = entry;
+  }
+  return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString();
+}
+
+struct Failure {
+  uint64_t sequence = 0;
+  std::string error;
+};
+
+// Writes the preference file on a thread of its own, from copies of the values handed to it. A
+// copy handed over while an older one still waits replaces it: only the newest state matters,
+// and finishing it finishes the ones it replaced. What is still waiting at exit is written
+// before the thread ends.
+class Writer {
+ public:
+  ~Writer() {
+    {
+      std::lock_guard lock(_mutex);
+      _stop = true;
+    }
+    _wake.notify_all();
+    if (_thread.joinable()) _thread.join();
+  }
+
+  // Returns the copy's number for WaitFor.
+  uint64_t Post(std::string path, Values values) {
+    std::unique_lock lock(_mutex);
+    if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+    // A copy for another file (the data folder moved) must not replace this one's.
+    _done.wait(lock, [&] { return !_pending || _pending->path == path; });
+    _pending = Job{++_posted, std::move(path), std::move(values)};
+    _wake.notify_one();
+    return _posted;
+  }
+
+  // Returns once every copy up to `sequence` is written, or failed.
+  void WaitFor(uint64_t sequence) {
+    std::unique_lock lock(_mutex);
+    _done.wait(lock, [&] { return _finished >= sequence; });
+  }
+
+  uint64_t posted() {
+    std::lock_guard lock(_mutex);
+    return _posted;
+  }
+
+  std::vector<Failure> TakeFailures() {
+    std::lock_guard lock(_mutex);
+    return std::exchange(_failures, {});
+  }
+
+ private:
+  struct Job {
+    uint64_t sequence = 0;
+    std::string path;
+    Values values;
+  };
+
+  void Run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      _wake.wait(lock, [&] { return _stop || _pending; });
+      if (!_pending) return;
+      Job job = std::move(*_pending);
+      _pending.reset();
+      lock.unlock();
+      std::string error;
+      const bool written = Folders::WriteFileAtomically(job.path, Serialize(job.values), &error);
+      lock.lock();
+      if (!written) _failures.push_back({job.sequence, error});
+      _finished = job.sequence;
+      _done.notify_all();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::condition_variable _done;
+  std::optional<Job> _pending;
+  uint64_t _posted = 0;
+  uint64_t _finished = 0;
+  bool _stop = false;
+  std::vector<Failure> _failures;
+  std::thread _thread;
+};
+
+Writer& W() {
+  static Writer w;
+  return w;
+}
+
 Store& S() {
+  // The writer is made first so that it outlives the values and whoever used them.
+  static Writer& writer = W();
+  (void)writer;
   static Store s;
   return s;
 }
 
-std::string FilePath() { return Folders::persistentDataPath() + "/preferences.json"; }
+// Logs the writer's failures on the caller's thread. Values whose newest copy failed stay
+// pending, so the next flush tries again.
+void ReportFailures(bool keepPending = true) {
+  auto failures = W().TakeFailures();
+  if (failures.empty()) return;
+  const uint64_t newest = W().posted();
+  for (const auto& failure : failures) {
+    Log::Write(LogLevel::Error, "Preferences could not be saved: " + failure.error);
+    if (keepPending && failure.sequence == newest) S().dirty = true;
+  }
+}
 
 Store& Loaded() {
   auto& s = S();
@@ -65,6 +200,11 @@ void Set(const std::string& key, Value v) {
   s.dirty = true;
 }
 
+uint64_t HandOver(Store& s) {
+  s.dirty = false;
+  return W().Post(FilePath(), s.values);
+}
+
 }  // namespace
 
 void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
@@ -87,41 +227,24 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  auto& s = Loaded();
-  QJsonObject root;
-  for (auto& [key, value] : s.values) {
-    QJsonObject entry;
-    std::visit(
-        [&](auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, int>) {
-            entry["t"] = "i";
-            entry["v"] = v;
-          } else if constexpr (std::is_same_v<T, float>) {
-            entry["t"] = "f";
-            entry["v"] = static_cast<double>(v);
-          } else {
-            entry["t"] = "s";
-            entry["v"] = QString::fromStdString(v);
-          }
-        },
-        value);
-    root[QString::fromStdString(key)] = entry;
-  }
-  std::string error;
-  const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
-  if (Folders::WriteFileAtomically(FilePath(), bytes.toStdString(), &error)) {
-    s.dirty = false;
-  } else {
-    Log::Write(LogLevel::Error, "Preferences could not be saved: " + error);
-  }
+  W().WaitFor(HandOver(Loaded()));
+  ReportFailures();
 }
 
 void Preferences::FlushIfDirty() {
-  if (S().loaded && S().dirty) Save();
+  ReportFailures();
+  if (S().loaded && S().dirty) HandOver(S());
+}
+
+void Preferences::Flush() {
+  if (S().loaded && S().dirty) HandOver(S());
+  W().WaitFor(W().posted());
+  ReportFailures();
 }
 
 void Preferences::Reload() {
+  W().WaitFor(W().posted());
+  ReportFailures(false);
   auto& s = S();
   s.loaded = false;
   s.dirty = false;

@@ -4,8 +4,9 @@
 namespace engine {
 
 // Typed key-value preferences (int, float, text) kept in "preferences.json" in the persistent
-// data folder. Changes are written atomically at the end of the frame in which they were made,
-// and at once by Save().
+// data folder. The file is always replaced atomically. Changes made during a frame are handed at
+// its end to a writer thread that owns a copy of them (the frame never waits for the disk; a
+// newer copy replaces one not yet written). Save() and Flush() wait until the file holds them.
 class Preferences {
  public:
   static void SetInt(const std::string& key, int value);
@@ -17,10 +18,14 @@ class Preferences {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  // Writes everything now and returns once the file holds it.
   static void Save();
-  // Called at the end of each frame: writes pending changes.
+  // Called at the end of each frame: hands pending changes to the writer without waiting.
   static void FlushIfDirty();
-  // Forgets what is in memory so the next read loads the file again (tests).
+  // Pending changes written, and every write handed over before finished (exit, file readers).
+  static void Flush();
+  // Forgets what is in memory so the next read loads the file again (tests); writes already
+  // handed over land first.
   static void Reload();
 };
 

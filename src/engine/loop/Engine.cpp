@@ -147,7 +147,7 @@ Application::Application(int& argc, char** argv, bool gui) {
 }
 
 Application::~Application() {
-  Preferences::FlushIfDirty();
+  Preferences::Flush();
   Scene::Clear();
   Routines::StopAll();
   L().app.reset();
