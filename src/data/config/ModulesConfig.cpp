@@ -57,7 +57,9 @@ std::vector<std::string> ModulesConfig::keys() const { return _keys; }
 
 std::shared_ptr<void> ModulesConfig::ReadParameters(const Module& module, const Records::RecordOps& ops,
                                                     std::string& error) {
-  simdjson::dom::parser parser;
+  // One parser per thread, kept: a load reads some hundred modules, and a new parser allocates
+  // its buffers each time. The element read below lives only until the next parse.
+  thread_local simdjson::dom::parser parser;
   simdjson::padded_string padded(module.parameters.text);
   simdjson::dom::element root;
   if (auto err = parser.parse(padded).get(root)) {
