@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/Engine.h"
@@ -359,6 +360,7 @@ int64_t WebRequest::responseCode() const { return _impl->status; }
 const std::string& WebRequest::error() const { return _impl->error; }
 const std::string& WebRequest::text() const { return _impl->responseBody; }
 std::string_view WebRequest::data() const { return _impl->responseBody; }
+std::string WebRequest::TakeText() { return std::exchange(_impl->responseBody, std::string()); }
 const std::vector<std::pair<std::string, std::string>>& WebRequest::GetResponseHeaders() const {
   return _impl->responseHeaders;
 }

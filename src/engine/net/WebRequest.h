@@ -78,6 +78,8 @@ class WebRequest final : public CustomYieldInstruction {
   // The answer's body (also when the status is an error status).
   const std::string& text() const;
   std::string_view data() const;
+  // Moves the body out without copying it; text() and data() are empty afterwards.
+  std::string TakeText();
   // Response headers in the order received.
   const std::vector<std::pair<std::string, std::string>>& GetResponseHeaders() const;
   // The value of a response header, matched ignoring case; empty when absent.

@@ -141,6 +141,23 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   auto request = CreateServerRequestWithParameters<TRequest, TResponse>(parameters, *settings);
   PutServerRequestHeaders(request->headers, requestsCache().GetSmartTagsForRequest(request->url), parameters.isFullUrl());
   const bool testCommandsFail = settings->testCommandsFail;
+  // The cache groups the answer leaves out are read into its record on the decoding worker,
+  // after the answer itself; the cache check below takes what they gave.
+  auto planned = std::make_shared<std::shared_ptr<BackendRequestsCache::PlannedReads>>();
+  if constexpr (requires { TResponse::SmartTagGroups(); }) {
+    request->afterDecode = [self, planned, url = request->url](const StringPairs& headers) {
+      std::function<void(Envelope&)> work;
+      if (!self || self->isDestroyed()) return work;
+      const std::string* header = nullptr;
+      for (const auto& [key, value] : headers)
+        if (!header && Records::KeyEqualsIgnoreCase(key, "smartetag")) header = &value;
+      if (!header) return work;
+      *planned = self->requestsCache().template PlanReads<TResponse>(url, *header);
+      if (auto reads = *planned)
+        work = [reads](Envelope& envelope) { BackendRequestsCache::ReadPlanned(*reads, envelope.response); };
+      return work;
+    };
+  }
 
   auto child = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Envelope>>>(state, false, 1.0f);
   co_await child->SafeContinue(request->ProcessTask(child));
@@ -159,7 +176,8 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   std::shared_ptr<Envelope> envelope = child->result();
   if (envelope)
     requestsCache().CheckServerRequestCache(request->url, request->ResponseHeader("smartetag"), true, envelope->response,
-                                            {request->responseBody(), request->deserializer == SerializerType::MsgPack});
+                                            {request->responseBody(), request->deserializer == SerializerType::MsgPack},
+                                            planned->get());
 
   if (testCommandsFail) {
     Logg::LogError("Failing request as test: " + request->url);

@@ -23,6 +23,8 @@ struct BackendRequestsCache::Writer {
   std::deque<std::function<void()>> jobs;
   bool busy = false;
   bool stop = false;
+  uint64_t posted = 0;    // jobs queued so far
+  uint64_t finished = 0;  // of them, jobs done (they run in order)
   std::thread thread;
 
   Writer() : thread([this] { Run(); }) {}
@@ -38,12 +40,22 @@ struct BackendRequestsCache::Writer {
     {
       std::lock_guard lock(mutex);
       jobs.push_back(std::move(job));
+      ++posted;
     }
     cv.notify_all();
+  }
+  uint64_t Posted() {
+    std::lock_guard lock(mutex);
+    return posted;
   }
   void WaitIdle() {
     std::unique_lock lock(mutex);
     cv.wait(lock, [this] { return jobs.empty() && !busy; });
+  }
+  // Until the first `count` jobs are done. Every queued job runs, stopping or not.
+  void WaitFinished(uint64_t count) {
+    std::unique_lock lock(mutex);
+    cv.wait(lock, [this, count] { return finished >= count; });
   }
   void Run() {
     for (;;) {
@@ -60,6 +72,7 @@ struct BackendRequestsCache::Writer {
       {
         std::lock_guard lock(mutex);
         busy = false;
+        ++finished;
       }
       cv.notify_all();
     }
@@ -68,7 +81,7 @@ struct BackendRequestsCache::Writer {
 
 std::string BackendRequestsCache::FolderPath() { return engine::Folders::persistentDataPath() + "/" + kFolderName; }
 
-BackendRequestsCache::BackendRequestsCache(Hooks hooks) : _hooks(std::move(hooks)), _writer(std::make_unique<Writer>()) {
+BackendRequestsCache::BackendRequestsCache(Hooks hooks) : _hooks(std::move(hooks)), _writer(std::make_shared<Writer>()) {
   const std::string library = FolderPath() + "/" + kLibraryName;
   std::string text;
   if (!std::filesystem::exists(library) || !engine::Folders::ReadFile(library, text)) return;
@@ -118,21 +131,65 @@ void BackendRequestsCache::Error(const std::string& key) const {
 
 std::string BackendRequestsCache::AppVersion() const { return _hooks.appVersion ? _hooks.appVersion() : std::string(); }
 
+std::vector<std::string> BackendRequestsCache::SplitTags(const std::string& header) {
+  std::vector<std::string> tags;
+  size_t start = 0;
+  for (;;) {
+    size_t bar = header.find('|', start);
+    tags.push_back(header.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  return tags;
+}
+
+const BackendRequestsCache::PlannedReads::Item* BackendRequestsCache::PlannedReads::Find(size_t index,
+                                                                                      const std::string& fileName,
+                                                                                      const std::string& tag) const {
+  for (const auto& item : items)
+    if (item.index == index && item.fileName == fileName && item.tag == tag) return &item;
+  return nullptr;
+}
+
+std::shared_ptr<BackendRequestsCache::PlannedReads> BackendRequestsCache::Plan(const std::string& url,
+                                                                              const std::string& header,
+                                                                              const GroupMap& groups) const {
+  if (header.empty()) return nullptr;
+  auto it = _cachedRequests.find(url);
+  // Another app version rewrites every group from the answer.
+  if (it == _cachedRequests.end() || it->second.version != AppVersion()) return nullptr;
+  const ServerResponseCache& entry = it->second;
+  const std::vector<std::string> tags = SplitTags(header);
+  auto reads = std::make_shared<PlannedReads>();
+  for (size_t i = 0; i < tags.size(); ++i) {
+    // Where Append gives up, nothing after is read.
+    if (i >= entry.smartTags.size() || i >= entry.dataFileNames.size() || !groups.count(static_cast<int>(i))) break;
+    if (tags[i] != entry.smartTags[i]) continue;
+    reads->items.push_back({i, entry.dataFileNames[i], tags[i], FolderPath() + "/" + entry.dataFileNames[i]});
+  }
+  if (reads->items.empty()) return nullptr;
+  reads->writer = _writer;
+  reads->afterWrite = _writer->Posted();
+  return reads;
+}
+
+void BackendRequestsCache::WaitForWritesBefore(const PlannedReads& reads) {
+  if (reads.writer) reads.writer->WaitFinished(reads.afterWrite);
+}
+
+bool BackendRequestsCache::ReadGroupFile(const std::string& path, std::string& text) {
+  return std::filesystem::exists(path) && engine::Folders::ReadFile(path, text);
+}
+
 void BackendRequestsCache::Check(const std::string& url, const std::string& header, bool hasEnvelope,
-                                 const GroupMap& groups, GroupSource& source, const GroupReader& readGroup) {
+                                 const GroupMap& groups, GroupSource& source, const PlannedReads* planned,
+                                 const GroupReader& readGroup) {
   Track("Beginning smart tag cache checking");
   try {
-    std::vector<std::string> tags;
-    size_t start = 0;
-    for (;;) {
-      size_t bar = header.find('|', start);
-      tags.push_back(header.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-      if (bar == std::string::npos) break;
-      start = bar + 1;
-    }
+    const std::vector<std::string> tags = SplitTags(header);
     Logg::Log("Checking smart tag request: " + header);
     if (auto it = _cachedRequests.find(url); it != _cachedRequests.end()) {
-      if (hasEnvelope) Append(it->second, tags, groups, source, readGroup);
+      if (hasEnvelope) Append(it->second, tags, groups, source, planned, readGroup);
     } else if (hasEnvelope) {
       Save(url, tags, groups, source);
     }
@@ -160,7 +217,7 @@ void BackendRequestsCache::Save(const std::string& url, const std::vector<std::s
 }
 
 void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<std::string>& tags, const GroupMap& groups,
-                                  GroupSource& source, const GroupReader& readGroup) {
+                                  GroupSource& source, const PlannedReads* planned, const GroupReader& readGroup) {
   Logg::Log("Append data");
   const bool versionChanged = entry.version != AppVersion();
   bool changed = false;
@@ -182,6 +239,7 @@ void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<
       self->Track("End library save");
     }
   } saveAtEnd{this, source, entry, changed, versionChanged};
+  bool waited = false;
   for (size_t i = 0; i < tags.size(); ++i) {
     Track("Process tag " + std::to_string(i));
     if (i >= entry.smartTags.size() || i >= entry.dataFileNames.size())
@@ -197,8 +255,22 @@ void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<
     }
     Logg::Log("Append tag " + std::to_string(i) + ": " + tags[i]);
     const std::string path = FolderPath() + "/" + entry.dataFileNames[i];
-    std::string text;
-    if (!std::filesystem::exists(path) || !engine::Folders::ReadFile(path, text)) {
+    bool read = false;
+    bool parsed = false;
+    std::string error;
+    if (const PlannedReads::Item* done = planned ? planned->Find(i, entry.dataFileNames[i], tags[i]) : nullptr) {
+      read = done->read;
+      parsed = done->parsed;
+      error = done->error;
+    } else {
+      // Read as the answers before wrote it, not as it was before their writes.
+      if (!waited) _writer->WaitFinished(_writer->Posted());
+      waited = true;
+      std::string text;
+      read = ReadGroupFile(path, text);
+      parsed = read && readGroup(text, error);
+    }
+    if (!read) {
       Logg::LogError("Can not load request cache file: " + path);
       // Forget the tag, so the server sends this group whole next time instead of the group
       // staying empty on every later run.
@@ -206,8 +278,7 @@ void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<
       changed = true;
       continue;
     }
-    std::string error;
-    if (!readGroup(text, error)) {
+    if (!parsed) {
       Error("failed_read_smarttag_cache_file");
       Logg::LogError("Can not load request cache file: " + path + ": " + error);
       entry.smartTags[i].clear();

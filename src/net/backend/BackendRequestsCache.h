@@ -3,6 +3,7 @@
 // own in "backendCache"; the index "library" maps each request address to its groups' tags and
 // files. Groups whose tag did not change are filled from disk.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,8 @@
 namespace Vorl::Network {
 
 class BackendRequestsCache {
+  struct Writer;
+
  public:
   struct ServerResponseCache {
     std::vector<std::string> smartTags;
@@ -48,12 +51,58 @@ class BackendRequestsCache {
     bool msgPack = false;
   };
 
+  // The group files an answer's record is to be filled from, read off the main thread. Planned
+  // when the answer arrives (PlanReads, main thread), read into the decoded record on the
+  // decoding worker (ReadPlanned), and taken by the check that follows instead of reading the
+  // files again. Only the worker touches it between the two.
+  struct PlannedReads {
+    struct Item {
+      size_t index = 0;
+      std::string fileName;
+      std::string tag;
+      std::string path;
+      bool read = false;    // the file was there and was read
+      bool parsed = false;  // and its text read into the record without error
+      std::string error;
+    };
+    std::vector<Item> items;
+    // File writes queued before the plan are finished before a file is read: a group written
+    // from the previous answer is read as written, not as it was before.
+    std::shared_ptr<Writer> writer;
+    uint64_t afterWrite = 0;
+
+    const Item* Find(size_t index, const std::string& fileName, const std::string& tag) const;
+  };
+
+  // What the next check of this answer would fill from the cache files: the groups whose tag is
+  // unchanged, up to where the check would stop. Null when it would read nothing.
+  template <class T>
+  std::shared_ptr<PlannedReads> PlanReads(const std::string& url, const std::string& smartetagHeader) const {
+    if constexpr (requires { T::SmartTagGroups(); }) {
+      return Plan(url, smartetagHeader, Groups(T::SmartTagGroups()));
+    } else {
+      return nullptr;
+    }
+  }
+
+  // Reads the planned files into `response` (any thread; logs nothing).
+  template <class T>
+  static void ReadPlanned(PlannedReads& reads, T& response) {
+    WaitForWritesBefore(reads);
+    for (auto& item : reads.items) {
+      std::string text;
+      item.read = ReadGroupFile(item.path, text);
+      if (item.read) item.parsed = Records::ReadJson(text, response, item.error);
+    }
+  }
+
   // Called with every successful answer before the caller sees it. T lists its cache groups with
   //   static const std::vector<std::pair<const char*, int>>& SmartTagGroups();  (wire key, group)
-  // Records without groups are left alone.
+  // Records without groups are left alone. Groups found in `planned` were read already (their
+  // outcome is taken as it is); the others are read here.
   template <class T>
   void CheckServerRequestCache(const std::string& url, const std::string& smartetagHeader, bool hasEnvelope, T& response,
-                               AnswerBytes answer = {}) {
+                               AnswerBytes answer = {}, const PlannedReads* planned = nullptr) {
     if constexpr (requires { T::SmartTagGroups(); }) {
       if (smartetagHeader.empty()) return;
       GroupSource source;
@@ -66,7 +115,7 @@ class BackendRequestsCache {
           if (!all) all = Records::ToJson(response);
           return GroupJson(*all, keys);
         };
-      Check(url, smartetagHeader, hasEnvelope, Groups(T::SmartTagGroups()), source,
+      Check(url, smartetagHeader, hasEnvelope, Groups(T::SmartTagGroups()), source, planned,
             [&response](const std::string& fileText, std::string& error) {
               return Records::ReadJson(fileText, response, error);
             });
@@ -113,11 +162,15 @@ class BackendRequestsCache {
     return group.dump();
   }
 
+  static std::vector<std::string> SplitTags(const std::string& header);
+  std::shared_ptr<PlannedReads> Plan(const std::string& url, const std::string& header, const GroupMap& groups) const;
+  static void WaitForWritesBefore(const PlannedReads& reads);
+  static bool ReadGroupFile(const std::string& path, std::string& text);
   void Check(const std::string& url, const std::string& header, bool hasEnvelope, const GroupMap& groups,
-             GroupSource& source, const GroupReader& readGroup);
+             GroupSource& source, const PlannedReads* planned, const GroupReader& readGroup);
   void Save(const std::string& url, const std::vector<std::string>& tags, const GroupMap& groups, GroupSource& source);
   void Append(ServerResponseCache& entry, const std::vector<std::string>& tags, const GroupMap& groups,
-              GroupSource& source, const GroupReader& readGroup);
+              GroupSource& source, const PlannedReads* planned, const GroupReader& readGroup);
   void WriteGroup(GroupSource& source, const std::string& fileName, const std::vector<std::string>& keys);
   // Queues the groups gathered from the answer's bytes; before the index is saved, so the files
   // an index names are written first.
@@ -130,8 +183,8 @@ class BackendRequestsCache {
 
   Hooks _hooks;
   std::map<std::string, ServerResponseCache> _cachedRequests;
-  struct Writer;
-  std::unique_ptr<Writer> _writer;
+  // Shared with planned reads, which wait on it from the decoding worker.
+  std::shared_ptr<Writer> _writer;
 };
 
 VORL_RECORD(BackendRequestsCache::ServerResponseCache, VORL_FIELD(smartTags), VORL_FIELD(dataFileNames), VORL_FIELD(version))

@@ -45,6 +45,16 @@ struct IsShared<std::shared_ptr<R>> : std::true_type {
 template <class T>
 constexpr bool kIsRecordResult = IsShared<T>::value && !std::is_same_v<T, std::shared_ptr<engine::Texture>>;
 
+// Work on a freshly decoded record R, run by the decoding worker; nothing for other results.
+template <class T>
+struct AfterDecode {
+  using Work = std::function<void()>;
+};
+template <class R>
+struct AfterDecode<std::shared_ptr<R>> {
+  using Work = std::function<void(R&)>;
+};
+
 // What the decoding worker produces: read only by the main thread, and only after `done`. The
 // worker logs nothing itself; its lines are logged on the main thread.
 template <class R>
@@ -134,6 +144,11 @@ class UrlRequest : public Merovint::Utils::AsyncTaskWithResult<T> {
   double timeout = engine::WebRequest::DefaultTimeout();
   // Keeps a decoded answer's bytes (responseBody) for a reader that needs them as they came.
   bool keepResponseBody = false;
+  // Asked on the main thread, with the answer's headers, once a record's answer has arrived: work
+  // for the decoding worker to do on the record right after reading it without error (the
+  // record is not in the state yet). An empty function: nothing to do.
+  using AfterDecodeWork = typename UrlRequestDetail::AfterDecode<T>::Work;
+  std::function<AfterDecodeWork(const StringPairs& headers)> afterDecode;
 
   // The answer's headers; set only on a successful answer.
   const StringPairs& responseHeaders() const { return _responseHeaders; }
@@ -210,8 +225,8 @@ engine::Routine UrlRequest<T>::Process(std::shared_ptr<State> state) {
       state->SetError("Response is empty!");
       co_return;
     }
-    auto body = std::make_shared<const std::string>(request->text());
-    request.reset();  // the answer is copied; the connection's buffers can go
+    auto body = std::make_shared<const std::string>(request->TakeText());
+    request.reset();
     if (keepResponseBody) _responseBody = body;
     co_await state->SafeContinue(Decode(state, std::move(body)));
     // A reader error already says why there is no result; a second text would be glued onto it.
@@ -250,9 +265,17 @@ engine::Routine UrlRequest<T>::Decode(std::shared_ptr<State> state, std::shared_
     job->body = std::move(body);
     job->missingMemberIsError = enableJSONMissingMemberHandling;
     const bool msgPack = deserializer == SerializerType::MsgPack;
-    UrlRequestDetail::RunOnDecodeWorker([job, msgPack] {
+    AfterDecodeWork work = afterDecode ? afterDecode(_responseHeaders) : AfterDecodeWork{};
+    UrlRequestDetail::RunOnDecodeWorker([job, msgPack, work = std::move(work)] {
       if (msgPack) UrlRequestDetail::ParseMsgPack(*job);
       else UrlRequestDetail::ParseJson(*job);
+      if (work && job->result && job->error.empty()) {
+        try {
+          work(*job->result);
+        } catch (...) {
+          // The work notes what it got done; the answer is still handed on.
+        }
+      }
       job->done.store(true, std::memory_order_release);
     });
     while (!job->done.load(std::memory_order_acquire)) co_await engine::WaitForEndOfFrame();

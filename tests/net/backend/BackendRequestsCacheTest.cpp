@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "core/utils/common/MainThread.h"
 #include "engine/device/Folders.h"
@@ -167,6 +168,93 @@ TEST_F(CacheTest, DamagedIndexAndTooManyTagsAreReportedNotFatal) {
   cache->CheckServerRequestCache(url, "a|b", true, o);
   cache->CheckServerRequestCache(url, "a|b|c", true, o);
   EXPECT_EQ(errors.back(), "failed_check_smarttag_cache");
+}
+
+// What the check after an answer would read from the files, planned when the answer arrives.
+TEST_F(CacheTest, ReadsArePlannedForUnchangedGroupsOfTheCurrentVersionOnly) {
+  auto cache = Make();
+  Options o{1, "x", 3, 4, 0};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, o);
+  cache->WaitForWrites();
+  struct Row {
+    const char* name;
+    std::string url;
+    std::string header;
+    std::string version;
+    std::vector<size_t> planned;  // empty: no plan at all
+  };
+  const Row rows[] = {
+      {"nothing changed", url, "t0|t1|t2|t3", "1.0", {0, 1, 2, 3}},
+      {"changed groups are written, not read", url, "t0|t1b|t2|t3b", "1.0", {0, 2}},
+      {"every group changed", url, "u0|u1|u2|u3", "1.0", {}},
+      {"no header", url, "", "1.0", {}},
+      {"another app version rewrites every group", url, "t0|t1|t2|t3", "2.0", {}},
+      {"an address never cached", url + "&y=2", "t0|t1|t2|t3", "1.0", {}},
+      {"more tags than the entry: read up to where the check stops", url, "t0|t1|t2|t3|t4", "1.0", {0, 1, 2, 3}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    version = row.version;
+    auto planned = cache->PlanReads<Options>(row.url, row.header);
+    if (row.planned.empty()) {
+      EXPECT_FALSE(planned);
+      continue;
+    }
+    ASSERT_TRUE(planned);
+    std::vector<size_t> indices;
+    for (const auto& item : planned->items) indices.push_back(item.index);
+    EXPECT_EQ(indices, row.planned);
+  }
+}
+
+TEST_F(CacheTest, PlannedReadsFillTheRecordOffTheMainThreadAndTheCheckTakesTheirOutcome) {
+  auto cache = Make();
+  Options first{1, "one", 3, 4, 0};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, first);
+  cache->WaitForWrites();
+  const auto files = cache->entries().at(url).dataFileNames;
+  auto path = [](const std::string& file) { return BackendRequestsCache::FolderPath() + "/" + file; };
+  std::filesystem::remove(path(files[0]));  // gone before the read: the check must hear of it
+
+  Options next{42, "", std::nullopt, 0, 0};  // group 0's value as the answer had it
+  auto planned = cache->PlanReads<Options>(url, "t0|t1|t2|t3");
+  ASSERT_TRUE(planned);
+  std::thread([&] { BackendRequestsCache::ReadPlanned(*planned, next); }).join();
+  EXPECT_EQ(next.b, "one");
+  EXPECT_EQ(next.d, 4);
+  // The check reads nothing itself: with every file gone now, the values read before stay.
+  for (const auto& file : files) std::filesystem::remove(path(file));
+  vorltest::LogCapture log;
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, next, {}, planned.get());
+  cache->WaitForWrites();
+  EXPECT_EQ(next.a, 42);
+  EXPECT_EQ(next.b, "one");
+  EXPECT_EQ(next.c, 3);
+  EXPECT_EQ(next.d, 4);
+  EXPECT_TRUE(log.Contains("Can not load request cache file: " + path(files[0])));
+  EXPECT_FALSE(log.Contains("Can not load request cache file: " + path(files[1])));
+  EXPECT_EQ(cache->GetSmartTagsForRequest(url), (std::vector<std::string>{"", "t1", "t2", "t3"}));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CacheTest, AGroupIsReadAsTheAnswerBeforeWroteIt) {
+  auto cache = Make();
+  Options first{1, "one", 3, 4, 0};
+  cache->CheckServerRequestCache(url, "t0|t1|t2|t3", true, first);
+  Options second{0, "two", std::nullopt, 0, 0};  // group 1 changed; the first answer's files may still be queued
+  cache->CheckServerRequestCache(url, "t0|t1b|t2|t3", true, second);
+  EXPECT_EQ(second.a, 1);
+  EXPECT_EQ(second.d, 4);
+  // Group 1's new file may not be written yet when the next answer is read.
+  auto planned = cache->PlanReads<Options>(url, "t0|t1b|t2|t3");
+  ASSERT_TRUE(planned);
+  Options third{};
+  std::thread([&] { BackendRequestsCache::ReadPlanned(*planned, third); }).join();
+  cache->CheckServerRequestCache(url, "t0|t1b|t2|t3", true, third, {}, planned.get());
+  EXPECT_EQ(third.a, 1);
+  EXPECT_EQ(third.b, "two");
+  EXPECT_EQ(third.c, 3);
+  EXPECT_TRUE(errors.empty());
 }
 
 // The groups an answer's bytes hold, cut as they came: what the writer thread stores.
