@@ -2,7 +2,9 @@
 //   - round trips through SendServerRequestAsync against plain Qt Network requests to the same
 //     server in the same run (goal: the pipeline's median at most 1.5 times the plain one's);
 //   - a 5 MB answer decoded while the frame loop runs (goal: no frame above 16 ms on the main
-//     thread). The sandbox serves from a thread of its own, so only the client's work is timed.
+//     thread). The sandbox serves from a thread of its own, so only the client's work is timed;
+//   - the response cache's cut of the options answer into its group files, JSON and MessagePack
+//     (the writer thread's work after each whole options answer).
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,9 @@
 #include "engine/loop/Scene.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
+#include "net/backend/BackendRequestsCache.h"
 #include "sandbox/BackgroundSandbox.h"
+#include "sandbox/OptionsWorld.h"
 #include "core/mapping/RecordImpl.h"
 
 namespace bench {
@@ -189,6 +193,31 @@ void BM_Decode5MBWhileFramesRun(benchmark::State& st) {
   st.counters["frames_per_request"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Decode5MBWhileFramesRun)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The generated options answer in its envelope, cut into the four cache groups.
+void CutOptionsGroups(benchmark::State& st, bool msgPack) {
+  const nlohmann::json envelope = {{"response", nlohmann::json(sandbox::MakeOptionsSnapshot())},
+                                   {"status", sandbox::Answer::DefaultStatus()}};
+  std::string bytes;
+  if (msgPack) {
+    const auto packed = nlohmann::json::to_msgpack(envelope);
+    bytes.assign(packed.begin(), packed.end());
+  } else {
+    bytes = envelope.dump();
+  }
+  for (auto _ : st) {
+    std::vector<std::string> texts;
+    std::string error;
+    if (!BackendRequestsCache::CutGroups(bytes, msgPack, true, sandbox::OptionsCacheGroups(), texts, error))
+      st.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(texts);
+  }
+  st.counters["answer_kb"] = static_cast<double>(bytes.size()) / 1e3;
+}
+void BM_CutOptionsCacheGroupsJson(benchmark::State& st) { CutOptionsGroups(st, false); }
+BENCHMARK(BM_CutOptionsCacheGroupsJson)->Unit(benchmark::kMillisecond);
+void BM_CutOptionsCacheGroupsMsgPack(benchmark::State& st) { CutOptionsGroups(st, true); }
+BENCHMARK(BM_CutOptionsCacheGroupsMsgPack)->Unit(benchmark::kMillisecond);
 
 VORL_RECORD_IMPL(PingRequest, PingResponse, BigRequest, BigItem, BigResponse)
 

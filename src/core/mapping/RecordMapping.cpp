@@ -218,6 +218,24 @@ bool UnpackMsgPack(const char* data, size_t size, msgpack::object_handle& handle
 }
 
 namespace {
+// A text as a JSON string. Plain printable ASCII, most texts, is written as it is; anything else
+// goes through the full escaping (control characters, quotes, invalid UTF-8 replaced).
+void AppendJsonString(std::string_view text, std::string& out) {
+  bool plain = true;
+  for (unsigned char c : text)
+    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+      plain = false;
+      break;
+    }
+  if (plain) {
+    out += '"';
+    out.append(text);
+    out += '"';
+    return;
+  }
+  out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void AppendJson(const msgpack::object& o, std::string& out, int depth) {
   if (depth > 64) {
     out += "null";
@@ -230,11 +248,7 @@ void AppendJson(const msgpack::object& o, std::string& out, int depth) {
     case msgpack::type::NEGATIVE_INTEGER: out += std::to_string(o.via.i64); break;
     case msgpack::type::FLOAT32:
     case msgpack::type::FLOAT64: out += NumberText(o.via.f64); break;
-    case msgpack::type::STR: {
-      nlohmann::json s = std::string(o.via.str.ptr, o.via.str.size);
-      out += s.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-      break;
-    }
+    case msgpack::type::STR: AppendJsonString(std::string_view(o.via.str.ptr, o.via.str.size), out); break;
     case msgpack::type::ARRAY:
       out += '[';
       for (uint32_t i = 0; i < o.via.array.size; ++i) {
@@ -248,11 +262,10 @@ void AppendJson(const msgpack::object& o, std::string& out, int depth) {
       for (uint32_t i = 0; i < o.via.map.size; ++i) {
         if (i) out += ',';
         const auto& k = o.via.map.ptr[i].key;
-        std::string key;
-        if (k.type == msgpack::type::STR) key.assign(k.via.str.ptr, k.via.str.size);
-        else if (k.type == msgpack::type::POSITIVE_INTEGER) key = std::to_string(k.via.u64);
-        else if (k.type == msgpack::type::NEGATIVE_INTEGER) key = std::to_string(k.via.i64);
-        out += nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (k.type == msgpack::type::STR) AppendJsonString(std::string_view(k.via.str.ptr, k.via.str.size), out);
+        else if (k.type == msgpack::type::POSITIVE_INTEGER) AppendJsonString(std::to_string(k.via.u64), out);
+        else if (k.type == msgpack::type::NEGATIVE_INTEGER) AppendJsonString(std::to_string(k.via.i64), out);
+        else out += "\"\"";
         out += ':';
         AppendJson(o.via.map.ptr[i].val, out, depth + 1);
       }

@@ -337,6 +337,93 @@ bool CutFrom(const Node& root, bool hasEnvelope, const std::map<std::string_view
   return found;
 }
 
+// The JSON form, cut without building a document: each member's value is taken as the answer's
+// own text (a valid answer's slices are valid JSON), so nothing is parsed into a tree and
+// written out again.
+using simdjson::ondemand::json_type;
+
+bool Invalid(simdjson::error_code code, std::string& error) {
+  error = std::string("Invalid JSON: ") + simdjson::error_message(code);
+  return false;
+}
+
+bool CutJsonMembers(simdjson::ondemand::object object, const std::map<std::string_view, size_t>& groupOf,
+                    std::vector<std::string>& texts, std::string& error) {
+  for (auto member : object) {
+    simdjson::ondemand::field field;
+    if (auto code = std::move(member).get(field)) return Invalid(code, error);
+    std::string_view key;
+    if (auto code = field.unescaped_key().get(key)) return Invalid(code, error);
+    auto it = groupOf.find(key);
+    if (it == groupOf.end()) continue;  // skipped by the walk
+    simdjson::ondemand::value value = field.value();
+    json_type type;
+    if (auto code = value.type().get(type)) return Invalid(code, error);
+    if (type == json_type::null) continue;
+    std::string_view raw;
+    if (type == json_type::object) {
+      simdjson::ondemand::object inner;
+      if (auto code = value.get_object().get(inner)) return Invalid(code, error);
+      if (auto code = inner.raw_json().get(raw)) return Invalid(code, error);
+    } else if (type == json_type::array) {
+      simdjson::ondemand::array inner;
+      if (auto code = value.get_array().get(inner)) return Invalid(code, error);
+      if (auto code = inner.raw_json().get(raw)) return Invalid(code, error);
+    } else {
+      raw = value.raw_json_token();
+      // A scalar's token runs on to the next one: its trailing spaces are not part of it.
+      while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\n' || raw.back() == '\r' || raw.back() == '\t'))
+        raw.remove_suffix(1);
+    }
+    std::string& text = texts[it->second];
+    text += text.size() > 1 ? ",\"" : "\"";
+    text.append(key);  // wire keys are plain names: nothing to escape
+    text += "\":";
+    text.append(raw);
+  }
+  return true;
+}
+
+bool CutJson(const std::string& bytes, bool hasEnvelope, const std::map<std::string_view, size_t>& groupOf,
+             std::vector<std::string>& texts, std::string& error) {
+  simdjson::ondemand::parser parser;
+  const simdjson::padded_string padded(bytes);
+  simdjson::ondemand::document document;
+  simdjson::ondemand::object root;
+  if (auto code = parser.iterate(padded).get(document)) return Invalid(code, error);
+  json_type type;
+  if (auto code = document.type().get(type)) return Invalid(code, error);
+  if (type != json_type::object || document.get_object().get(root)) {
+    error = "the answer is not an object";
+    return false;
+  }
+  if (!hasEnvelope) {
+    if (!CutJsonMembers(root, groupOf, texts, error)) return false;
+  } else {
+    bool found = false;
+    // Walked to its end even after the response: a document cut short is no answer to store.
+    for (auto member : root) {
+      simdjson::ondemand::field field;
+      std::string_view key;
+      if (auto code = std::move(member).get(field)) return Invalid(code, error);
+      if (auto code = field.unescaped_key().get(key)) return Invalid(code, error);
+      if (found || key != "response") continue;
+      simdjson::ondemand::object response;
+      if (field.value().get_object().get(response)) {
+        error = "the answer has no response object";
+        return false;
+      }
+      if (!CutJsonMembers(response, groupOf, texts, error)) return false;
+      found = true;
+    }
+    if (!found) {
+      error = "the answer has no response object";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool BackendRequestsCache::CutGroups(const std::string& bytes, bool msgPack, bool hasEnvelope,
@@ -355,13 +442,7 @@ bool BackendRequestsCache::CutGroups(const std::string& bytes, bool msgPack, boo
         handle.get().type == msgpack::type::MAP) {
       read = CutFrom(Records::MsgPackNode{&handle.get()}, hasEnvelope, groupOf, texts, error);
     } else {
-      simdjson::dom::parser parser;
-      simdjson::dom::element root;
-      if (auto code = parser.parse(bytes).get(root)) {
-        error = std::string("Invalid JSON: ") + simdjson::error_message(code);
-        return false;
-      }
-      read = CutFrom(Records::JsonNode{root}, hasEnvelope, groupOf, texts, error);
+      read = CutJson(bytes, hasEnvelope, groupOf, texts, error);
     }
   } catch (const std::exception& e) {
     error = e.what();

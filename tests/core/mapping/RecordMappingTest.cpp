@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <msgpack.hpp>
+#include <nlohmann/json.hpp>
 
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
@@ -411,5 +412,33 @@ TEST(RecordMapping, RawRecordsKeepTheirJson) {
   ASSERT_EQ(h.list.size(), 2u);
   EXPECT_EQ(h.list[1].json.text, "2");
   EXPECT_EQ(ToJson(h)["config"]["b"], "x");
+}
+}  // namespace
+
+namespace {
+// A MessagePack value written back as JSON: the same text the full JSON writer gives, for plain
+// texts and for every text that needs escaping or repair.
+TEST(RecordMapping, MessagePackTextsAreWrittenAsTheJsonWriterWouldWriteThem) {
+  const std::string texts[] = {
+      "plain text 123", "", "quote \" inside", "back\\slash", "line\nbreak\ttab\x01", "caf\xc3\xa9 \xf0\x9f\x8e\x81",
+      "cut \xc3", "\x7f del", "/slash/",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> packer(buffer);
+    packer.pack_map(1);
+    packer.pack(text);
+    packer.pack_array(2);
+    packer.pack(text);
+    packer.pack(-3);
+    msgpack::object_handle handle;
+    std::string error;
+    ASSERT_TRUE(Vorl::Records::UnpackMsgPack(buffer.data(), buffer.size(), handle, error)) << error;
+    nlohmann::json expected = nlohmann::json::object();
+    expected[text] = nlohmann::json::array({text, -3});
+    EXPECT_EQ(Vorl::Records::MsgPackNode{&handle.get()}.rawJson(),
+              expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  }
 }
 }  // namespace

@@ -276,7 +276,13 @@ TEST(CacheCutGroupsTest, GroupsComeFromTheAnswerBytesInEitherForm) {
       {"MessagePack in its envelope", packedBytes, true, true, true},
       {"MessagePack asked for, JSON came", envelope.dump(), true, true, true},
       {"no envelope", response.dump(), false, false, true},
+      {"JSON spaced as a server may write it",
+       "{ \"response\" : { \"a\" : 1 ,\n \"b\" : { \"x\" : \"y\\\"z\" , \"n\" : [ 1, 2 ] } , \"c\" : null , \"other\" : 5 } ,"
+       " \"status\" : { \"code\" : 0 } }",
+       false, true, true},
       {"cut short", envelope.dump().substr(0, 20), false, true, false},
+      {"cut short after the response", R"({"response":{"a":1,"b":{}})", false, true, false},
+      {"response not an object", R"({"response":[1],"status":{}})", false, true, false},
       {"no response object", R"({"status":{}})", false, true, false},
       {"not an object", "[1,2]", true, false, false},
   };
