@@ -32,6 +32,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
+#include "net/backend/UrlRequest.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/PreloginProfileRecords.h"
@@ -234,6 +235,18 @@ engine::Routine GameConfig::PreloginData(ProgressStatePtr state) {
 
 // ---- Options
 
+namespace {
+
+// A snapshot holds thousands of entries; once applied, the decoding worker frees them instead of
+// the frame that applied it.
+void FreeOffTheMainThread(Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::OptionsGetResponse>>& state) {
+  std::shared_ptr<Network::OptionsGetResponse> snapshot = state.result();
+  state.SetResult(nullptr);
+  Network::UrlRequestDetail::RunOnDecodeWorker([snapshot = std::move(snapshot)] {});
+}
+
+}  // namespace
+
 engine::Routine GameConfig::Load(ProgressStatePtr state) {
   using Response = Network::OptionsGetResponse;
   engine::Weak<GameConfig> self(this, lifeToken());
@@ -262,6 +275,7 @@ engine::Routine GameConfig::Load(ProgressStatePtr state) {
 #endif
   if (first->isSuccess() && first->result()) {
     LoadData(first->result());
+    FreeOffTheMainThread(*first);
     Mark("Loaded options data");
     optionsLoaded.Invoke();
     state->Complete();
@@ -275,6 +289,7 @@ engine::Routine GameConfig::Load(ProgressStatePtr state) {
   if (!self) co_return;
   if (second->isSuccess() && second->result()) {
     LoadData(second->result());
+    FreeOffTheMainThread(*second);
     optionsLoaded.Invoke();
     state->Complete();
     co_return;
