@@ -1,6 +1,8 @@
 // Gift addresses, the gift groups' gifts and the newbie gift lists.
 #include "data/config/GiftCatalogueRecords.h"
 
+#include <algorithm>
+
 #include "analytics/Logg.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/config/TemplateText.h"
@@ -16,7 +18,11 @@ std::string Gift::GetUrl(uint32_t giftId) {
 GiftGroup::GiftIndex GiftGroup::IndexOf(const std::vector<Gift>& all) {
   GiftIndex index;
   index.reserve(all.size());
-  for (const Gift& gift : all) index.emplace(gift.giftId, &gift);
+  for (const Gift& gift : all) index.emplace_back(gift.giftId, &gift);
+  // Stable: of the gifts sharing an id, the first in the list stays first.
+  std::stable_sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  index.erase(std::unique(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+              index.end());
   return index;
 }
 
@@ -26,8 +32,8 @@ void GiftGroup::InitializeGifts(const GiftIndex& all) {
   gifts.clear();
   gifts.reserve(giftIds.size());
   for (uint32_t id : giftIds) {
-    auto found = all.find(id);
-    if (found == all.end()) {
+    auto found = std::lower_bound(all.begin(), all.end(), id, [](const auto& entry, uint32_t key) { return entry.first < key; });
+    if (found == all.end() || found->first != id) {
       Logg::LogError("Failed to find gift #" + std::to_string(id));
       continue;
     }

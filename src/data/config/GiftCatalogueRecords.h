@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/player/RoomStatus.h"
@@ -71,8 +71,8 @@ struct GiftGroup : IShopGroup {
   // The resolved gifts; never on the wire.
   std::vector<Gift> gifts;
 
-  // The first gift of each id in a gift list.
-  using GiftIndex = std::unordered_map<uint32_t, const Gift*>;
+  // The first gift of each id in a gift list, ordered by id.
+  using GiftIndex = std::vector<std::pair<uint32_t, const Gift*>>;
   static GiftIndex IndexOf(const std::vector<Gift>& all);
 
   const std::string& GetName() const override { return name; }

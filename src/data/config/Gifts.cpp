@@ -14,7 +14,10 @@ Gifts::Gifts(std::vector<Gift> giftsList, std::vector<GenderGiftGroupsConfig> gr
       Logg::LogError("[Gifts] A gift without an id is left out of the catalogue");
       continue;
     }
-    if (!listById.emplace(gift.giftId, gift).second)
+    // The list usually comes in id order: each new id then goes straight to the end.
+    const size_t before = listById.size();
+    listById.emplace_hint(listById.end(), gift.giftId, gift);
+    if (listById.size() == before)
       Logg::LogError("[Gifts] Duplicate gift id " + std::to_string(gift.giftId) + ": the first entry is kept");
   }
   const auto index = GiftGroup::IndexOf(list);

@@ -88,6 +88,43 @@ TEST_F(GiftCatalogueTest, CatalogueNeverThrowsOnServerData) {
   EXPECT_EQ(empty.Find(1), nullptr);
 }
 
+TEST_F(GiftCatalogueTest, AListInAnyIdOrderGivesTheSameCatalogueAndGroups) {
+  struct Row {
+    const char* name;
+    std::vector<std::pair<uint32_t, uint32_t>> idAndCost;  // in list order
+  };
+  const std::vector<Row> rows = {
+      {"ascending", {{1, 10}, {2, 20}, {3, 30}, {3, 99}}},
+      {"descending", {{3, 30}, {2, 20}, {3, 99}, {1, 10}}},
+      {"shuffled", {{2, 20}, {3, 30}, {1, 10}, {2, 99}, {3, 99}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<Gift> list;
+    for (auto [id, cost] : row.idAndCost) {
+      list.emplace_back();
+      list.back().giftId = id;
+      list.back().cost = cost;
+    }
+    GenderGiftGroupsConfig male;
+    male.gender = Vorl::Gender::Male;
+    GiftGroup group;
+    group.giftIds = {3, 1, 7, 2, 3};
+    male.groups.push_back(group);
+    const Gifts gifts(list, {male});
+
+    ASSERT_EQ(gifts.listById.size(), 3u);
+    for (uint32_t id : {1u, 2u, 3u}) {
+      ASSERT_NE(gifts.Find(id), nullptr) << id;
+      EXPECT_EQ(gifts.Find(id)->cost, id * 10) << "the first gift of an id wins";
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> resolved;
+    for (const Gift& gift : gifts.groupsByGender.at(0).groups.at(0).gifts) resolved.emplace_back(gift.giftId, gift.cost);
+    EXPECT_EQ(resolved, (std::vector<std::pair<uint32_t, uint32_t>>{{3, 30}, {1, 10}, {2, 20}, {3, 30}}))
+        << "the group's order, the first gift of each id, the unknown id left out";
+  }
+}
+
 TEST_F(GiftCatalogueTest, ImageAddressesFillEveryPlaceholder) {
   Gift gift;
   gift.giftId = 42;
