@@ -300,6 +300,7 @@ engine::Routine GameConfig::Load(ProgressStatePtr state) {
 
 void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& snapshot) {
   _lastInitializations.clear();
+  _lastInitializations.reserve(ControllerOrder().size());
   if (!snapshot) {
     Logg::LogError("[GameConfig] LoadData without options");
     return;
@@ -466,18 +467,26 @@ void GameConfig::WritePlayerState(const Network::OptionsGetResponse& response) {
 void GameConfig::InitializeControllers(const Network::OptionsGetResponse& response) {
   auto& controllers = _dependencies.controllers;
   const auto& order = ControllerOrder();
+  // The entries with steps of their own, found once by name.
+  const auto at = [&order](const char* name) {
+    return static_cast<size_t>(std::find(order.begin(), order.end(), name) - order.begin());
+  };
+  static const size_t dailyTasks = at("DailyTaskController.Initialize");
+  static const size_t niceOffers = at("NiceOffersController.Initialize");
+  static const size_t modules = at("ModulesController.Initialize");
+  static const size_t eventContestPrefs = at("ConfigureEventContestLoadingScreenPrefs");
   // Entries 1 to 4 ran with their steps above.
   for (size_t i = 4; i < order.size(); ++i) {
     const std::string& name = order[i];
     // Copied between the albums (with the nice offers) and the daily tasks.
-    if (name == "DailyTaskController.Initialize") isVipPurchaseEnabled = response.isVipPurchaseEnabled;
-    if (name == "NiceOffersController.Initialize") {
+    if (i == dailyTasks) isVipPurchaseEnabled = response.isVipPurchaseEnabled;
+    if (i == niceOffers) {
       if (niceOffersConfig) RunEntry(name, controllers[name]);
-    } else if (name == "ModulesController.Initialize") {
+    } else if (i == modules) {
       RunEntry(name, [this] {
         if (_dependencies.modulesController) _dependencies.modulesController->Initialize();
       });
-    } else if (name == "ConfigureEventContestLoadingScreenPrefs") {
+    } else if (i == eventContestPrefs) {
       RunEntry(name, [this] { ConfigureEventContestLoadingScreenPrefs(); });
     } else {
       RunEntry(name, controllers[name]);
