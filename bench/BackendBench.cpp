@@ -229,5 +229,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // While the application still exists: the server thread's quit is an event, and after the
+  // application has gone (the statics' turn) it never arrives.
+  bench::W().server.Stop();
   return 0;
 }
