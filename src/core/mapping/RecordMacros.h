@@ -22,7 +22,7 @@
   [[maybe_unused]] inline void VorlRecordBase(const Type*) {}                                  \
   template <class VorlSelf_> requires std::is_same_v<VorlSelf_, Type>                         \
   [[maybe_unused]] constexpr auto VorlRecordFields(const VorlSelf_*) {                                 \
-    using Self [[maybe_unused]] = Type;                                                        \
+    using Self [[maybe_unused]] = VorlSelf_;                                                   \
     return std::make_tuple(__VA_ARGS__);                                                       \
   }
 
@@ -31,7 +31,7 @@
   [[maybe_unused]] inline const BaseType* VorlRecordBase(const Type*) { return nullptr; }      \
   template <class VorlSelf_> requires std::is_same_v<VorlSelf_, Type>                         \
   [[maybe_unused]] constexpr auto VorlRecordFields(const VorlSelf_*) {                                 \
-    using Self [[maybe_unused]] = Type;                                                        \
+    using Self [[maybe_unused]] = VorlSelf_;                                                   \
     return std::make_tuple(__VA_ARGS__);                                                       \
   }
 
