@@ -6,7 +6,8 @@
 // 150 MB for a record of a hundred services, in every source that includes it.
 //
 // Moves only; deletes its object when destroyed, reset or assigned; takes its object over from a
-// std::unique_ptr (only the source that makes the object instantiates that one).
+// std::unique_ptr (only the source that makes the object instantiates that one). MakeOwned makes
+// the object without a std::unique_ptr at all, which is what the record's constructor uses.
 
 #include <cstddef>
 #include <memory>
@@ -19,9 +20,12 @@ class Owned {
  public:
   Owned() = default;
   Owned(std::nullptr_t) {}
+  explicit Owned(T* object) noexcept : ptr_(object) {}
   template <class U>
   Owned(std::unique_ptr<U>&& object) : ptr_(object.release()) {}
   Owned(Owned&& other) noexcept : ptr_(other.release()) {}
+  template <class U>
+  Owned(Owned<U>&& other) noexcept : ptr_(other.release()) {}
   Owned(const Owned&) = delete;
   Owned& operator=(const Owned&) = delete;
   ~Owned() { reset(); }
@@ -57,5 +61,11 @@ class Owned {
  private:
   T* ptr_ = nullptr;
 };
+
+// As std::make_unique.
+template <class T, class... Args>
+Owned<T> MakeOwned(Args&&... args) {
+  return Owned<T>(new T(std::forward<Args>(args)...));
+}
 
 }  // namespace Vorl::Utils
