@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "analytics/Logg.h"
+#include "core/utils/common/TypeName.h"
 #include "net/backend/LogMask.h"
 
 namespace Vorl::Network {
@@ -105,7 +106,7 @@ void BackendEventDispatch::OnSocketsRecieved(const std::string& msg) {
     auto listeners = Listeners().find(type);
     if (listeners != Listeners().end() && !listeners->second.empty()) {
       if (_isWaitingFullDataLoading) {
-        Logg::LogError(std::string("_queuedDelayedEvents_") + type.name());
+        Logg::LogError("_queuedDelayedEvents_" + Vorl::Utils::FullTypeName(type.name()));
         _queuedDelayedEvents.emplace_back(type, record);
       } else {
         Deliver(type, record);
@@ -130,7 +131,7 @@ void BackendEventDispatch::DeliverChannelSnapshot(const std::string& kind, const
       return;
     }
   }
-  Logg::LogError("Can't find datatype" + (type == _channelDataTypes.end() ? std::string() : type->second.name) +
+  Logg::LogError("Can't find datatype" + (type == _channelDataTypes.end() ? std::string() : Vorl::Utils::FullTypeName(type->second.name.c_str())) +
                  " in _eventChannelListeners check for register event with AddChannelEventsListener<dataType>");
 }
 

@@ -144,7 +144,7 @@ TEST_F(DispatchTest, ChannelSnapshotsGoToTheirListenersOrLogTheMissingType) {
   vorltest::LogCapture log;
   dispatch.RegisterChannelDataType<Snapshot>("tod");
   dispatch.DeliverChannelSnapshot("tod", R"({"round":3})");
-  EXPECT_TRUE(log.Contains("Can't find datatype"));
+  EXPECT_TRUE(log.Contains("Can't find datatypedispatch_test::Snapshot in _eventChannelListeners"));
   int round = 0;
   BackendEventDispatch::AddChannelEventsListener<Snapshot>([&](const Snapshot& s) { round = s.round; });
   dispatch.DeliverChannelSnapshot("tod", R"({"round":3})");

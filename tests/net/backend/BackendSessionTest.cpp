@@ -183,9 +183,11 @@ TEST_F(SessionTest, EventsHeldDuringTheFullDataLoadArriveInOrder) {
   std::vector<int> answers;
   BackendConnection::AddEventsListener<session_test::Answered>([&](const session_test::Answered& a) { answers.push_back(a.answer); });
   ASSERT_TRUE(Connect()->isSuccess());
+  vorltest::LogCapture log;
   for (int i = 1; i <= 3; ++i) socket.Push("test.answered", R"({"answer":)" + std::to_string(i) + "}");
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return backend->dispatch().HeldCount() == 3; }));
   EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(log.Contains("_queuedDelayedEvents_session_test::Answered", engine::LogLevel::Error)) << "held under the class's full name";
   backend->ProcessDelayedEvents();
   EXPECT_EQ(answers, (std::vector<int>{1, 2, 3}));
 }

@@ -7,10 +7,14 @@
 
 namespace Vorl::Utils {
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string FullTypeName(const char* encodedName) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  std::string full = status == 0 && demangled ? demangled.get() : type.name();
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(encodedName, nullptr, nullptr, &status), std::free);
+  return status == 0 && demangled ? std::string(demangled.get()) : std::string(encodedName);
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+  const std::string full = FullTypeName(type.name());
   // Cut at the last "::" that is not inside template arguments.
   int depth = 0;
   size_t start = 0;
