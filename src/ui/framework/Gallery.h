@@ -32,6 +32,6 @@ class Gallery {
 
 #define VORL_GALLERY_SAMPLE(Class, caseName, ...)                                                            \
   namespace {                                                                                                \
-  [[maybe_unused]] const bool VORL_UI_CONCAT(vorlGallerySample_, __LINE__) =                                 \
+  [[maybe_unused]] const bool VORL_UI_UNIQUE_NAME(vorlGallerySample_) =                                 \
       (::Vorl::UI::Gallery::Add(Class::StaticUiType(), caseName, __VA_ARGS__), true);                        \
   }

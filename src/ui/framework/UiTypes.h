@@ -177,6 +177,10 @@ const UiType& UiTypes::DefineInherited() {
 
 #define VORL_UI_CONCAT_INNER(a, b) a##b
 #define VORL_UI_CONCAT(a, b) VORL_UI_CONCAT_INNER(a, b)
+// A name for a registration variable that no other registration in the same translation unit has,
+// also when several sources are compiled as one (a batch of a unity build): the counter differs
+// between uses, the line tells the reader where it came from.
+#define VORL_UI_UNIQUE_NAME(prefix) VORL_UI_CONCAT(VORL_UI_CONCAT(prefix, __COUNTER__), VORL_UI_CONCAT(_, __LINE__))
 
 #define VORL_SCREEN_RESOURCE(Class, sceneName, ViewClass)                                                \
   const ::Vorl::UI::UiType& Class::StaticUiType() {                                                      \
@@ -184,7 +188,7 @@ const UiType& UiTypes::DefineInherited() {
     return t;                                                                                            \
   }                                                                                                      \
   namespace {                                                                                            \
-  [[maybe_unused]] const ::Vorl::UI::UiType& VORL_UI_CONCAT(vorlUiType_, __LINE__) = Class::StaticUiType(); \
+  [[maybe_unused]] const ::Vorl::UI::UiType& VORL_UI_UNIQUE_NAME(vorlUiType_) = Class::StaticUiType(); \
   }
 
 #define VORL_DIALOG_RESOURCE(Class, templateName, ViewClass)                                                \
@@ -193,7 +197,7 @@ const UiType& UiTypes::DefineInherited() {
     return t;                                                                                               \
   }                                                                                                         \
   namespace {                                                                                               \
-  [[maybe_unused]] const ::Vorl::UI::UiType& VORL_UI_CONCAT(vorlUiType_, __LINE__) = Class::StaticUiType(); \
+  [[maybe_unused]] const ::Vorl::UI::UiType& VORL_UI_UNIQUE_NAME(vorlUiType_) = Class::StaticUiType(); \
   }
 
 #define VORL_INHERITED_RESOURCE(Class, BaseClass)                                                   \
@@ -202,5 +206,5 @@ const UiType& UiTypes::DefineInherited() {
     return t;                                                                                       \
   }                                                                                                 \
   namespace {                                                                                       \
-  [[maybe_unused]] const ::Vorl::UI::UiType& VORL_UI_CONCAT(vorlUiType_, __LINE__) = Class::StaticUiType(); \
+  [[maybe_unused]] const ::Vorl::UI::UiType& VORL_UI_UNIQUE_NAME(vorlUiType_) = Class::StaticUiType(); \
   }
