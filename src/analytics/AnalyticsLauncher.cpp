@@ -11,13 +11,13 @@
 namespace Vorl {
 namespace {
 
-struct State {
+struct LauncherState {
   std::shared_ptr<FirebaseLauncher> firebase;
   std::vector<std::shared_ptr<IAnalyticsLauncher>> launchers;
 };
 
-State& S() {
-  static State s;
+LauncherState& Launchers() {
+  static LauncherState s;
   return s;
 }
 
@@ -41,16 +41,16 @@ void AppsflyerLauncher::Start() {
 }
 
 FirebaseLauncher& AnalyticsLauncher::firebaseLauncher() {
-  if (!S().firebase) S().firebase = std::make_shared<FirebaseLauncher>();
-  return *S().firebase;
+  if (!Launchers().firebase) Launchers().firebase = std::make_shared<FirebaseLauncher>();
+  return *Launchers().firebase;
 }
 
 const std::vector<std::shared_ptr<IAnalyticsLauncher>>& AnalyticsLauncher::launchers() {
-  if (S().launchers.empty()) {
+  if (Launchers().launchers.empty()) {
     firebaseLauncher();
-    S().launchers = {std::make_shared<EngineAnalyticsLauncher>(), std::make_shared<AppsflyerLauncher>(), S().firebase};
+    Launchers().launchers = {std::make_shared<EngineAnalyticsLauncher>(), std::make_shared<AppsflyerLauncher>(), Launchers().firebase};
   }
-  return S().launchers;
+  return Launchers().launchers;
 }
 
 void AnalyticsLauncher::Initialize() {
@@ -64,9 +64,9 @@ void AnalyticsLauncher::SetUserId(uint64_t profileUserId) {
 }
 
 void AnalyticsLauncher::SetLaunchersForTests(std::vector<std::shared_ptr<IAnalyticsLauncher>> launchers) {
-  S().launchers = std::move(launchers);
+  Launchers().launchers = std::move(launchers);
 }
 
-void AnalyticsLauncher::ResetForTests() { S() = State{}; }
+void AnalyticsLauncher::ResetForTests() { Launchers() = LauncherState{}; }
 
 }  // namespace Vorl

@@ -15,13 +15,13 @@
 namespace Vorl {
 namespace {
 
-ChannelUtils::Environment& Env() {
+ChannelUtils::Environment& ChannelEnv() {
   static ChannelUtils::Environment env;
   return env;
 }
 
 std::optional<ChannelUtils::ProfileFacts> Profile() {
-  return Env().ownProfile ? Env().ownProfile() : std::nullopt;
+  return ChannelEnv().ownProfile ? ChannelEnv().ownProfile() : std::nullopt;
 }
 
 const std::map<int, std::string>& SocnetCodes() {
@@ -55,8 +55,8 @@ bool IsPlainId(const std::string& id) {
 
 }  // namespace
 
-void ChannelUtils::SetEnvironment(Environment environment) { Env() = std::move(environment); }
-const ChannelUtils::Environment& ChannelUtils::environment() { return Env(); }
+void ChannelUtils::SetEnvironment(Environment environment) { ChannelEnv() = std::move(environment); }
+const ChannelUtils::Environment& ChannelUtils::environment() { return ChannelEnv(); }
 
 // The device facts below are read from the system once per run: they do not change while the app
 // runs, and reading them costs file reads on every event otherwise.
@@ -71,7 +71,7 @@ std::string ChannelUtils::SocnetCodeOf(int type) {
 }
 
 std::string ChannelUtils::socnetCode() {
-  const Socnet socnet = Env().currentSocnet ? Env().currentSocnet() : Socnet{};
+  const Socnet socnet = ChannelEnv().currentSocnet ? ChannelEnv().currentSocnet() : Socnet{};
   std::string code = SocnetCodeOf(socnet.type);
   if (code.empty()) Logg::LogWarning("[ChannelUtils] Cant get socnet code for " + socnet.name);
   return code;
@@ -112,7 +112,7 @@ bool ChannelUtils::isDeveloper() {
 }
 
 int ChannelUtils::registered() {
-  auto local = Env().registeredLocalTime ? Env().registeredLocalTime() : std::nullopt;
+  auto local = ChannelEnv().registeredLocalTime ? ChannelEnv().registeredLocalTime() : std::nullopt;
   if (!local) return 0;
   // The zone lookup is costly and every event asks: the registration time rarely changes.
   static std::optional<std::pair<int64_t, int>> last;
@@ -152,6 +152,6 @@ int ChannelUtils::memorySizeMb() {
   static const int size = platform::DeviceMemory::systemMemorySizeMb();
   return size;
 }
-std::string ChannelUtils::appVersion() { return Env().appVersion ? Env().appVersion() : std::string(); }
+std::string ChannelUtils::appVersion() { return ChannelEnv().appVersion ? ChannelEnv().appVersion() : std::string(); }
 
 }  // namespace Vorl

@@ -16,12 +16,12 @@ std::shared_ptr<IHangStatisticsSink>& Sink() {
   return sink;
 }
 
-HangStatistics::Environment& Env() {
+HangStatistics::Environment& HangEnv() {
   static HangStatistics::Environment env;
   return env;
 }
 
-double Now() { return engine::Time::realtimeSinceStartup(); }
+double HangNow() { return engine::Time::realtimeSinceStartup(); }
 
 std::string Number(double v) {
   char buffer[32];
@@ -29,7 +29,7 @@ std::string Number(double v) {
   return buffer;
 }
 
-int RoomId() { return Env().roomId ? Env().roomId() : 0; }
+int RoomId() { return HangEnv().roomId ? HangEnv().roomId() : 0; }
 
 std::string Format(std::string text, std::initializer_list<std::string> args) {
   int i = 0;
@@ -49,7 +49,7 @@ std::string AdditionalStatInfo::ToJson() const {
 void BackendRequestObserver::SetDone() {
   if (_reported) return;
   _reported = true;
-  const double taken = Now() - _startTime;
+  const double taken = HangNow() - _startTime;
   const bool success = !_error.has_value();
   if (auto* s = HangStatistics::sink()) s->BackendRequestFinished(taken, success, _error.value_or(""));
   if (HangStatistics::hasInstance()) HangStatistics::instance()->BackendRequestDone(taken, success, _error);
@@ -60,9 +60,9 @@ void BackendRequestObserver::SetFailed(const std::string& error) {
   SetDone();
 }
 
-void HangStatistics::SetEnvironment(Environment environment) { Env() = std::move(environment); }
+void HangStatistics::SetEnvironment(Environment environment) { HangEnv() = std::move(environment); }
 
-BackendRequestObserver HangStatistics::BackendRequestStarted() { return BackendRequestObserver(Now()); }
+BackendRequestObserver HangStatistics::BackendRequestStarted() { return BackendRequestObserver(HangNow()); }
 
 void HangStatistics::SetSink(std::shared_ptr<IHangStatisticsSink> sink) { Sink() = std::move(sink); }
 IHangStatisticsSink* HangStatistics::sink() { return Sink().get(); }
@@ -81,7 +81,7 @@ void HangStatistics::Reset() {
 }
 
 void HangStatistics::OnOptionsLoaded() {
-  _config = Env().statisticConfig ? Env().statisticConfig() : std::nullopt;
+  _config = HangEnv().statisticConfig ? HangEnv().statisticConfig() : std::nullopt;
   _isNoResponseStatActive = _config && _config->isNoResponseStatActive;
   _isEffectFpsDropEventActive = _config && _config->isEffectFpsStatActive;
   _isRoomEnterFpsDropEventActive = _config && _config->isRoomEnterFpsDropStatActive;
@@ -123,10 +123,10 @@ float HangStatistics::GetLastSecondFps() const {
 engine::Routine HangStatistics::FpsCheck(float duration, float threshold, std::function<void(float)> action) {
   // A check over no time measures nothing: no rate, no report.
   if (!(duration > 0)) co_return;
-  const double startTime = Now();
+  const double startTime = HangNow();
   const int64_t startFrames = engine::Time::frameCount();
   co_await engine::WaitForSeconds(duration);
-  const double seconds = Now() - startTime;
+  const double seconds = HangNow() - startTime;
   if (!(seconds > 0)) co_return;
   const auto fps = static_cast<float>(static_cast<double>(engine::Time::frameCount() - startFrames) / seconds);
   if (threshold > fps && action) action(fps);
@@ -144,8 +144,8 @@ engine::Routine HangStatistics::LowFpsRoutine() {
 
 void HangStatistics::SendLowFpsEvent(float fps) {
   const double repeat = _config ? _config->lowFpsRepeatDelayS : 0;
-  if (Now() - _lastLowFpsStatSentAt < repeat) return;
-  _lastLowFpsStatSentAt = Now();
+  if (HangNow() - _lastLowFpsStatSentAt < repeat) return;
+  _lastLowFpsStatSentAt = HangNow();
   SendFpsEvent(LogKeys::generalLowFps, "", fps);
   Logg::LogWarning(Format("[HangStatistics] General fps drop detected: fps is {0}, average fps is {1}",
                           {Number(fps), Number(GetAvgFps())}));
@@ -153,7 +153,7 @@ void HangStatistics::SendLowFpsEvent(float fps) {
 
 void HangStatistics::SendFpsEvent(const char* key, const std::string& val, float fps) {
   if (!_initialized) return;
-  const AdditionalStatInfo info{fps, GetAvgFps(), static_cast<float>(Now())};
+  const AdditionalStatInfo info{fps, GetAvgFps(), static_cast<float>(HangNow())};
   Statistic::Send(key, val, std::to_string(RoomId()), info.ToJson());
 }
 
@@ -201,11 +201,11 @@ void HangStatistics::BackendRequestDone(double timeTaken, bool success, const st
     if (e && !e->empty()) ++bad;
   if (_config && bad <= _config->noResponseThreshold) return;
   if (engine::Reachability::internetReachability() == engine::NetworkReachability::NotReachable) return;
-  if (Now() - _lastNoResponseStatSentAt < _noResponseEventRepeatDelayS) return;
-  _lastNoResponseStatSentAt = Now();
-  if (!Env().checkInternet) return;
+  if (HangNow() - _lastNoResponseStatSentAt < _noResponseEventRepeatDelayS) return;
+  _lastNoResponseStatSentAt = HangNow();
+  if (!HangEnv().checkInternet) return;
   auto self = weak<HangStatistics>();
-  Env().checkInternet([self, bad](bool reachable) {
+  HangEnv().checkInternet([self, bad](bool reachable) {
     HangStatistics* me = self.get();
     if (!me || !reachable || !me->_initialized) return;
     Statistic::Send(LogKeys::noBackendResponse, std::to_string(bad), std::to_string(RoomId()));

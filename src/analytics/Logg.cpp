@@ -17,7 +17,7 @@ struct LoggState {
                                              {LogLevelType::critical, "#924747"}};
 };
 
-LoggState& S() {
+LoggState& Logging() {
   static LoggState s;
   return s;
 }
@@ -36,47 +36,47 @@ void CustomEngineLogger::LogCritical(const std::exception_ptr& e) {
   engine::Log::Write(engine::LogLevel::Critical, Logg::ExceptionText(e));
 }
 
-bool Logg::IsEnabled(LogLevelType level) { return S()._logFilters[static_cast<size_t>(level)]; }
+bool Logg::IsEnabled(LogLevelType level) { return Logging()._logFilters[static_cast<size_t>(level)]; }
 
 std::string Logg::SetStyle(LogLevelType level, const std::string& message) {
   if (!IsColoredModeActive || (level != LogLevelType::trace && level != LogLevelType::debug)) return message;
-  return "<color=" + S()._logTypeColors[level] + ">" + message + "</color>\n";
+  return "<color=" + Logging()._logTypeColors[level] + ">" + message + "</color>\n";
 }
 
 void Logg::LogTrace(const std::string& m) {
-  if (IsEnabled(LogLevelType::trace)) S()._logger->LogTrace(SetStyle(LogLevelType::trace, m));
+  if (IsEnabled(LogLevelType::trace)) Logging()._logger->LogTrace(SetStyle(LogLevelType::trace, m));
 }
 void Logg::DebugLog(const std::string& m) {
-  if (IsEnabled(LogLevelType::debug)) S()._logger->DebugLog(SetStyle(LogLevelType::debug, m));
+  if (IsEnabled(LogLevelType::debug)) Logging()._logger->DebugLog(SetStyle(LogLevelType::debug, m));
 }
 void Logg::Log(const std::string& m) {
-  if (IsEnabled(LogLevelType::information)) S()._logger->LogInformation(m);
+  if (IsEnabled(LogLevelType::information)) Logging()._logger->LogInformation(m);
 }
 void Logg::LogWarning(const std::string& m) {
-  if (IsEnabled(LogLevelType::warning)) S()._logger->LogWarning(m);
+  if (IsEnabled(LogLevelType::warning)) Logging()._logger->LogWarning(m);
 }
 void Logg::LogError(const std::string& m) {
-  if (IsEnabled(LogLevelType::error)) S()._logger->LogError(m);
+  if (IsEnabled(LogLevelType::error)) Logging()._logger->LogError(m);
 }
 void Logg::LogError(const std::string& m, const void* context) {
-  if (IsEnabled(LogLevelType::error)) S()._logger->LogError(m, context);
+  if (IsEnabled(LogLevelType::error)) Logging()._logger->LogError(m, context);
 }
 void Logg::LogCritical(const std::exception_ptr& e) {
-  if (IsEnabled(LogLevelType::critical)) S()._logger->LogCritical(e);
+  if (IsEnabled(LogLevelType::critical)) Logging()._logger->LogCritical(e);
 }
 void Logg::LogCritical(const std::exception& e) {
-  if (IsEnabled(LogLevelType::critical)) S()._logger->LogCritical(std::make_exception_ptr(std::runtime_error(e.what())));
+  if (IsEnabled(LogLevelType::critical)) Logging()._logger->LogCritical(std::make_exception_ptr(std::runtime_error(e.what())));
 }
 
 void Logg::SetFilter(LogLevelType level) {
   EnableAllFilters();
-  for (int i = 0; i < static_cast<int>(level); ++i) S()._logFilters[static_cast<size_t>(i)] = false;
+  for (int i = 0; i < static_cast<int>(level); ++i) Logging()._logFilters[static_cast<size_t>(i)] = false;
 }
 
-void Logg::EnableAllFilters() { S()._logFilters.fill(true); }
+void Logg::EnableAllFilters() { Logging()._logFilters.fill(true); }
 
 void Logg::SetLogger(std::shared_ptr<ICustomLogger> logger) {
-  S()._logger = logger ? std::move(logger) : std::make_shared<CustomEngineLogger>();
+  Logging()._logger = logger ? std::move(logger) : std::make_shared<CustomEngineLogger>();
 }
 
 std::string Logg::ExceptionText(const std::exception_ptr& exception) {

@@ -19,7 +19,7 @@
 namespace Vorl {
 namespace {
 
-float Now() { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
+float PerformanceNow() { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
 
 std::string Seconds(float s) {
   char buffer[32];
@@ -87,7 +87,7 @@ void PerformanceStatistics::Awake() {
 }
 
 void PerformanceStatistics::StartInterval(const std::string& id) {
-  const float now = Now();
+  const float now = PerformanceNow();
   _startedTimeIntervals.push_back({id, now, 0});
   if (verboseLogging) Logg::DebugLog("[Performance] Start interval " + id + " at " + Seconds(now));
 }
@@ -96,7 +96,7 @@ void PerformanceStatistics::CompleteInterval(const std::string& id) {
   for (auto it = _startedTimeIntervals.begin(); it != _startedTimeIntervals.end(); ++it) {
     if (it->id != id) continue;
     TimeInterval done = *it;
-    done.time = Now() - done.beginTime;
+    done.time = PerformanceNow() - done.beginTime;
     _startedTimeIntervals.erase(it);
     _timeIntervals.push_back(done);
     if (verboseLogging) Logg::DebugLog("[Performance] Complete interval " + id + ": " + Seconds(done.time));
@@ -109,7 +109,7 @@ std::optional<TimeInterval> PerformanceStatistics::CompleteIntervalWithResult(co
   for (auto it = _startedTimeIntervals.begin(); it != _startedTimeIntervals.end(); ++it) {
     if (it->id != id) continue;
     TimeInterval done = *it;
-    done.time = Now() - done.beginTime;
+    done.time = PerformanceNow() - done.beginTime;
     _startedTimeIntervals.erase(it);
     _timeIntervals.push_back(done);
     if (verboseLogging) Logg::DebugLog("[Performance] Complete interval with result " + id + ": " + Seconds(done.time));
@@ -130,7 +130,7 @@ void PerformanceStatistics::CancelInterval(const std::string& id) {
 }
 
 void PerformanceStatistics::StartFPSCounting(const std::string& id) {
-  const float now = Now();
+  const float now = PerformanceNow();
   _startedFPSCounters.push_back({id, 0, static_cast<int>(engine::Time::frameCount()), now});
   if (verboseLogging) Logg::DebugLog("[Performance] Started FPS " + id);
 }
@@ -140,7 +140,7 @@ void PerformanceStatistics::CompleteFPSCounting(const std::string& id) {
     if (it->id != id) continue;
     AverageFPS done = *it;
     _startedFPSCounters.erase(it);
-    const float seconds = Now() - done.beginTime;
+    const float seconds = PerformanceNow() - done.beginTime;
     const auto frames = static_cast<float>(engine::Time::frameCount() - done.beginFrames);
     // A counter closed in the frame it was opened measured nothing; a rate of 0 or infinity would
     // only skew the average of its id.
@@ -169,7 +169,7 @@ void PerformanceStatistics::CancelFPSCounting(const std::string& id) {
 
 void PerformanceStatistics::TrackLoadingTime(const std::string& point) {
   if (!logLoadingPerformance) return;
-  const float now = Now();
+  const float now = PerformanceNow();
   const float delta = now - _lastLoadingTime;
   loadingTimePoints.push_back({point + " " + Seconds(delta), now, delta});
   Logg::Log("==== [" + point + "] -> [" + _lastLoadingTimePoint + "] " + Seconds(delta) + "sec at " + Seconds(now));

@@ -18,7 +18,7 @@ constexpr const char* kPause = "sessionLogPause";
 constexpr const char* kCount = "sessionLogCount";
 constexpr const char* kDay = "sessionLogDay";
 
-SessionStatsHandler::Environment& Env() {
+SessionStatsHandler::Environment& SessionEnv() {
   static SessionStatsHandler::Environment env;
   return env;
 }
@@ -45,7 +45,7 @@ int DayOfYear(const Utils::DateTime& local) {
 
 }  // namespace
 
-void SessionStatsHandler::SetEnvironment(Environment environment) { Env() = std::move(environment); }
+void SessionStatsHandler::SetEnvironment(Environment environment) { SessionEnv() = std::move(environment); }
 
 void SessionStatsHandler::Awake() {
   _pauseToken = engine::ApplicationState::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
@@ -54,7 +54,7 @@ void SessionStatsHandler::Awake() {
 void SessionStatsHandler::NewSessionBegin() {
   if (engine::Preferences::HasKey(kStart) && engine::Preferences::HasKey(kFinish)) Report();
   engine::Preferences::SetString(kStart, std::to_string(NowSeconds()));
-  const uint64_t server = Env().serverTime ? Env().serverTime() : static_cast<uint64_t>(NowSeconds());
+  const uint64_t server = SessionEnv().serverTime ? SessionEnv().serverTime() : static_cast<uint64_t>(NowSeconds());
   const int day = DayOfYear(Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(server)).ToLocalTime());
   if (day != engine::Preferences::GetInt(kDay, 0)) {
     engine::Preferences::DeleteKey(kCount);
@@ -62,7 +62,7 @@ void SessionStatsHandler::NewSessionBegin() {
   }
   engine::Preferences::SetInt(kCount, engine::Preferences::GetInt(kCount, 0) + 1);
   _isLogging = true;
-  _isNewPlayer = Env().isNewPlayer && Env().isNewPlayer();
+  _isNewPlayer = SessionEnv().isNewPlayer && SessionEnv().isNewPlayer();
 }
 
 void SessionStatsHandler::OnApplicationPause(bool paused) {
@@ -74,7 +74,7 @@ void SessionStatsHandler::OnApplicationPause(bool paused) {
   const int64_t before = ReadSeconds(kFinish) - ReadSeconds(kStart);
   engine::Preferences::SetInt(kPause, engine::Preferences::GetInt(kPause, 0) + static_cast<int>(before));
   engine::Preferences::SetString(kStart, std::to_string(NowSeconds()));
-  const bool allowed = Env().pushNotificationsAllowed && Env().pushNotificationsAllowed();
+  const bool allowed = SessionEnv().pushNotificationsAllowed && SessionEnv().pushNotificationsAllowed();
   Statistic::Send(LogKeys::pushPermissionState, allowed ? "True" : "False", "returnToApp");
 }
 

@@ -24,12 +24,12 @@ struct StatisticState {
   std::mt19937 random{std::random_device{}()};
 };
 
-StatisticState& S() {
+StatisticState& Statistics() {
   static StatisticState s;
   return s;
 }
 
-constexpr bool kDebugBuild =
+constexpr bool kStatisticDebugBuild =
 #ifndef NDEBUG
     true;
 #else
@@ -51,17 +51,17 @@ void SendTo(IStatisticsChannel& channel, const char* what, F& call) {
 
 template <class F>
 void FanOut(const char* what, F&& call) {
-  for (const auto& channel : S()._channels) SendTo(*channel, what, call);
-  if (S().added.empty()) return;
+  for (const auto& channel : Statistics()._channels) SendTo(*channel, what, call);
+  if (Statistics().added.empty()) return;
   // A copy: a channel may be added or removed while an event goes out.
-  const auto added = S().added;
+  const auto added = Statistics().added;
   for (const auto& channel : added) SendTo(*channel, what, call);
 }
 
 }  // namespace
 
-bool Statistic::isDevelopmentBuild() { return S().developmentOverride.value_or(kDebugBuild); }
-void Statistic::SetDevelopmentBuildForTests(std::optional<bool> development) { S().developmentOverride = development; }
+bool Statistic::isDevelopmentBuild() { return Statistics().developmentOverride.value_or(kStatisticDebugBuild); }
+void Statistic::SetDevelopmentBuildForTests(std::optional<bool> development) { Statistics().developmentOverride = development; }
 
 bool Statistic::GatePasses() { return !isDevelopmentBuild() || enableDebugBuildStatistics; }
 
@@ -92,7 +92,7 @@ void Statistic::SendWithProb(const std::string& keyName, float prob, const std::
                              const std::string& reff) {
   if (!GatePasses()) return;
   std::uniform_real_distribution<float> draw(0.0f, 1.0f);
-  if (prob > draw(S().random)) Send(keyName, 1, val, plc, reff);
+  if (prob > draw(Statistics().random)) Send(keyName, 1, val, plc, reff);
 }
 
 void Statistic::SendError(const std::string& key, const std::string& value, const std::optional<StatisticData>& data) {
@@ -109,16 +109,16 @@ void Statistic::SendPerformance(const std::vector<TimeInterval>& intervals, cons
 
 std::vector<std::shared_ptr<IStatisticsChannel>> Statistic::channels() {
   // A copy: a channel may be added or removed while an event goes out.
-  auto all = S()._channels;
-  all.insert(all.end(), S().added.begin(), S().added.end());
+  auto all = Statistics()._channels;
+  all.insert(all.end(), Statistics().added.begin(), Statistics().added.end());
   return all;
 }
 
 void Statistic::AddChannel(std::shared_ptr<IStatisticsChannel> channel) {
-  if (channel) S().added.push_back(std::move(channel));
+  if (channel) Statistics().added.push_back(std::move(channel));
 }
 
-void Statistic::RemoveChannel(const std::shared_ptr<IStatisticsChannel>& channel) { std::erase(S().added, channel); }
-void Statistic::ClearChannels() { S().added.clear(); }
+void Statistic::RemoveChannel(const std::shared_ptr<IStatisticsChannel>& channel) { std::erase(Statistics().added, channel); }
+void Statistic::ClearChannels() { Statistics().added.clear(); }
 
 }  // namespace Vorl

@@ -32,7 +32,7 @@ engine::RectTransform* EffectPrizeViewWithDuration::imageRect() const {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEffectPrizeViewWithDurationRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::EffectPrizeViewWithDuration>("EffectPrizeViewWithDuration");
   return true;
 }();

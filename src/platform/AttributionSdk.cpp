@@ -6,7 +6,7 @@
 
 namespace platform {
 namespace {
-struct State {
+struct AttributionState {
   bool debug = false;
   bool started = false;
   std::string devKey, appId;
@@ -14,30 +14,30 @@ struct State {
   std::vector<AttributionSdk::Event> events;
   std::vector<std::string> log;
 };
-State& S() {
-  static State s;
+AttributionState& Attribution() {
+  static AttributionState s;
   return s;
 }
-void Debug(const std::string& text) { engine::Log::Write(engine::LogLevel::Debug, "[AttributionSdk] " + text); }
+void AttributionDebug(const std::string& text) { engine::Log::Write(engine::LogLevel::Debug, "[AttributionSdk] " + text); }
 }  // namespace
 
-void AttributionSdk::SetIsDebug(bool debug) { S().debug = debug; }
+void AttributionSdk::SetIsDebug(bool debug) { Attribution().debug = debug; }
 
 void AttributionSdk::InitSdk(const std::string& devKey, const std::string& appId, IAttributionListener* listener) {
-  S().devKey = devKey;
-  S().appId = appId;
-  S().listener = listener;
-  Debug("initialised");  // the developer key is a secret of the build: never written out
+  Attribution().devKey = devKey;
+  Attribution().appId = appId;
+  Attribution().listener = listener;
+  AttributionDebug("initialised");  // the developer key is a secret of the build: never written out
 }
 
 void AttributionSdk::StartSdk() {
-  S().started = true;
-  Debug("started");
+  Attribution().started = true;
+  AttributionDebug("started");
 }
 
 void AttributionSdk::SendEvent(const std::string& name, const std::map<std::string, std::string>& values) {
-  S().events.push_back({name, values});
-  Debug("event " + name);
+  Attribution().events.push_back({name, values});
+  AttributionDebug("event " + name);
 }
 
 std::string AttributionSdk::GetAppsFlyerId() {
@@ -50,20 +50,20 @@ std::string AttributionSdk::GetAppsFlyerId() {
 }
 
 void AttributionSdk::AFLog(const std::string& method, const std::string& text) {
-  S().log.push_back(method + ": " + text);
-  Debug(method);
+  Attribution().log.push_back(method + ": " + text);
+  AttributionDebug(method);
 }
 
-bool AttributionSdk::isStarted() { return S().started; }
-bool AttributionSdk::isDebug() { return S().debug; }
-std::string AttributionSdk::devKey() { return S().devKey; }
-std::vector<AttributionSdk::Event> AttributionSdk::events() { return S().events; }
-std::vector<std::string> AttributionSdk::logLines() { return S().log; }
+bool AttributionSdk::isStarted() { return Attribution().started; }
+bool AttributionSdk::isDebug() { return Attribution().debug; }
+std::string AttributionSdk::devKey() { return Attribution().devKey; }
+std::vector<AttributionSdk::Event> AttributionSdk::events() { return Attribution().events; }
+std::vector<std::string> AttributionSdk::logLines() { return Attribution().log; }
 
 void AttributionSdk::DeliverConversionDataForTests(const std::string& conversionData) {
-  if (S().listener) S().listener->onConversionDataSuccess(conversionData);
+  if (Attribution().listener) Attribution().listener->onConversionDataSuccess(conversionData);
 }
 
-void AttributionSdk::ResetForTests() { S() = State{}; }
+void AttributionSdk::ResetForTests() { Attribution() = AttributionState{}; }
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 
 namespace platform {
 namespace {
-struct State {
+struct CrashState {
   std::mutex mutex;
   std::vector<std::string> messages;
   std::map<std::string, std::string> keys;
@@ -15,18 +15,18 @@ struct State {
   std::vector<CrashReporter::AnalyticsEvent> events;
   CrashReporter::DependencyStatus status = CrashReporter::DependencyStatus::Available;
 };
-State& S() {
-  static State s;
+CrashState& Crashes() {
+  static CrashState s;
   return s;
 }
-void Debug(const std::string& text) { engine::Log::Write(engine::LogLevel::Debug, "[CrashReporter] " + text); }
+void CrashDebug(const std::string& text) { engine::Log::Write(engine::LogLevel::Debug, "[CrashReporter] " + text); }
 }  // namespace
 
 void CrashReporter::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
   DependencyStatus status;
   {
-    std::lock_guard lock(S().mutex);
-    status = S().status;
+    std::lock_guard lock(Crashes().mutex);
+    status = Crashes().status;
   }
   // The real SDK answers on a thread of its own.
   std::thread([onDone = std::move(onDone), status] {
@@ -34,73 +34,73 @@ void CrashReporter::CheckAndFixDependenciesAsync(std::function<void(DependencySt
   }).detach();
 }
 
-void CrashReporter::SetLogLevelDebug() { Debug("log level debug"); }
+void CrashReporter::SetLogLevelDebug() { CrashDebug("log level debug"); }
 
 void CrashReporter::Log(const std::string& message) {
   {
-    std::lock_guard lock(S().mutex);
-    S().messages.push_back(message);
+    std::lock_guard lock(Crashes().mutex);
+    Crashes().messages.push_back(message);
   }
-  Debug("log " + message);
+  CrashDebug("log " + message);
 }
 
 void CrashReporter::SetCustomKey(const std::string& key, const std::string& value) {
   {
-    std::lock_guard lock(S().mutex);
-    S().keys[key] = value;
+    std::lock_guard lock(Crashes().mutex);
+    Crashes().keys[key] = value;
   }
-  Debug("key " + key + " = " + value);
+  CrashDebug("key " + key + " = " + value);
 }
 
 void CrashReporter::SetUserId(const std::string& userId) {
   {
-    std::lock_guard lock(S().mutex);
-    S().userId = userId;
+    std::lock_guard lock(Crashes().mutex);
+    Crashes().userId = userId;
   }
-  Debug("user id set");
+  CrashDebug("user id set");
 }
 
 void CrashReporter::LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
   {
-    std::lock_guard lock(S().mutex);
-    S().events.push_back({name, parameters});
+    std::lock_guard lock(Crashes().mutex);
+    Crashes().events.push_back({name, parameters});
   }
-  Debug("event " + name);
+  CrashDebug("event " + name);
 }
 
 std::vector<std::string> CrashReporter::messages() {
-  std::lock_guard lock(S().mutex);
-  return S().messages;
+  std::lock_guard lock(Crashes().mutex);
+  return Crashes().messages;
 }
 
 std::string CrashReporter::customKey(const std::string& key) {
-  std::lock_guard lock(S().mutex);
-  auto it = S().keys.find(key);
-  return it == S().keys.end() ? std::string() : it->second;
+  std::lock_guard lock(Crashes().mutex);
+  auto it = Crashes().keys.find(key);
+  return it == Crashes().keys.end() ? std::string() : it->second;
 }
 
 std::string CrashReporter::userId() {
-  std::lock_guard lock(S().mutex);
-  return S().userId;
+  std::lock_guard lock(Crashes().mutex);
+  return Crashes().userId;
 }
 
 std::vector<CrashReporter::AnalyticsEvent> CrashReporter::events() {
-  std::lock_guard lock(S().mutex);
-  return S().events;
+  std::lock_guard lock(Crashes().mutex);
+  return Crashes().events;
 }
 
 void CrashReporter::SetDependencyStatusForTests(DependencyStatus status) {
-  std::lock_guard lock(S().mutex);
-  S().status = status;
+  std::lock_guard lock(Crashes().mutex);
+  Crashes().status = status;
 }
 
 void CrashReporter::ResetForTests() {
-  std::lock_guard lock(S().mutex);
-  S().messages.clear();
-  S().keys.clear();
-  S().userId.clear();
-  S().events.clear();
-  S().status = DependencyStatus::Available;
+  std::lock_guard lock(Crashes().mutex);
+  Crashes().messages.clear();
+  Crashes().keys.clear();
+  Crashes().userId.clear();
+  Crashes().events.clear();
+  Crashes().status = DependencyStatus::Available;
 }
 
 }  // namespace platform

@@ -9,13 +9,13 @@
 
 namespace platform {
 namespace {
-struct State {
+struct ConsoleState {
   std::vector<DebugConsole::Command> commands;
   bool visible = false;
   QSocketNotifier* input = nullptr;
 };
-State& S() {
-  static State state;
+ConsoleState& TheConsole() {
+  static ConsoleState state;
   return state;
 }
 std::string Trim(const std::string& text) {
@@ -28,18 +28,18 @@ std::string Trim(const std::string& text) {
 void DebugConsole::Register(const void* owner, std::string name, std::string description,
                             std::function<void(const std::string&)> run) {
   // A second registration of a name replaces the first.
-  auto& list = S().commands;
+  auto& list = TheConsole().commands;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const Command& c) { return c.name == name; }), list.end());
   list.push_back({owner, std::move(name), std::move(description), std::move(run)});
 }
 
 void DebugConsole::UnregisterAll(const void* owner) {
-  auto& list = S().commands;
+  auto& list = TheConsole().commands;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const Command& c) { return c.owner == owner; }), list.end());
 }
 
 bool DebugConsole::Run(const std::string& name, const std::string& argument) {
-  for (const auto& command : S().commands) {
+  for (const auto& command : TheConsole().commands) {
     if (command.name != name) continue;
     auto run = command.run;  // the command may unregister itself
     if (run) run(Trim(argument));
@@ -55,7 +55,7 @@ bool DebugConsole::RunLine(const std::string& line) {
   const std::string name = text.substr(0, space);
   const std::string argument = space == std::string::npos ? std::string() : text.substr(space + 1);
   if (name == "help") {
-    for (const auto& c : S().commands)
+    for (const auto& c : TheConsole().commands)
       engine::Log::Write(engine::LogLevel::Information, "[Console] " + c.name + (c.description.empty() ? "" : " - " + c.description));
     return true;
   }
@@ -64,23 +64,23 @@ bool DebugConsole::RunLine(const std::string& line) {
   return false;
 }
 
-const std::vector<DebugConsole::Command>& DebugConsole::commands() { return S().commands; }
+const std::vector<DebugConsole::Command>& DebugConsole::commands() { return TheConsole().commands; }
 
 void DebugConsole::SetVisible(bool visible) {
-  S().visible = visible;
+  TheConsole().visible = visible;
   if (visible) engine::Log::Write(engine::LogLevel::Information, "[Console] Type a command and Enter; \"help\" lists them");
 }
 
-bool DebugConsole::visible() { return S().visible; }
+bool DebugConsole::visible() { return TheConsole().visible; }
 
 void DebugConsole::ListenToStandardInput() {
-  if (S().input || !isatty(STDIN_FILENO)) return;
-  S().input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read);
-  QObject::connect(S().input, &QSocketNotifier::activated, [] {
+  if (TheConsole().input || !isatty(STDIN_FILENO)) return;
+  TheConsole().input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(TheConsole().input, &QSocketNotifier::activated, [] {
     char buffer[4096];
     const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof buffer - 1);
     if (read <= 0) {
-      S().input->setEnabled(false);
+      TheConsole().input->setEnabled(false);
       return;
     }
     std::string text(buffer, static_cast<size_t>(read));
@@ -91,8 +91,8 @@ void DebugConsole::ListenToStandardInput() {
 }
 
 void DebugConsole::ResetForTests() {
-  S().commands.clear();
-  S().visible = false;
+  TheConsole().commands.clear();
+  TheConsole().visible = false;
 }
 
 }  // namespace platform

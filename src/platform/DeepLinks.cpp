@@ -8,7 +8,7 @@
 
 namespace platform {
 namespace {
-struct State {
+struct LinkState {
   std::map<uint64_t, DeepLinks::Handler> handlers;
   uint64_t nextId = 1;
   std::optional<std::string> kept;
@@ -16,8 +16,8 @@ struct State {
 };
 // A forwarded link is one line of text; anything longer is not a link of ours.
 constexpr qint64 kMaxLinkBytes = 8192;
-State& S() {
-  static State state;
+LinkState& Links() {
+  static LinkState state;
   return state;
 }
 }  // namespace
@@ -33,26 +33,26 @@ DeepLinks::Activation DeepLinks::Parse(const std::string& url) {
 }
 
 uint64_t DeepLinks::Subscribe(Handler handler) {
-  const uint64_t id = S().nextId++;
-  S().handlers[id] = std::move(handler);
-  if (auto kept = std::move(S().kept)) {
-    S().kept.reset();
+  const uint64_t id = Links().nextId++;
+  Links().handlers[id] = std::move(handler);
+  if (auto kept = std::move(Links().kept)) {
+    Links().kept.reset();
     Activate(*kept);
   }
   return id;
 }
 
-void DeepLinks::Unsubscribe(uint64_t id) { S().handlers.erase(id); }
+void DeepLinks::Unsubscribe(uint64_t id) { Links().handlers.erase(id); }
 
 void DeepLinks::Activate(const std::string& url) {
-  if (S().handlers.empty()) {
-    S().kept = url;
+  if (Links().handlers.empty()) {
+    Links().kept = url;
     return;
   }
   const Activation activation = Parse(url);
   // A listener may unsubscribe while it handles the link.
   std::vector<Handler> handlers;
-  for (const auto& [id, handler] : S().handlers) handlers.push_back(handler);
+  for (const auto& [id, handler] : Links().handlers) handlers.push_back(handler);
   for (const auto& handler : handlers)
     if (handler) handler(activation);
 }
@@ -88,7 +88,7 @@ bool DeepLinks::ListenForForwardedLinks(const std::string& channel) {
       });
     }
   });
-  S().server = server;
+  Links().server = server;
   return true;
 }
 
@@ -103,13 +103,13 @@ bool DeepLinks::ForwardToRunningInstance(const std::string& channel, const std::
 }
 
 void DeepLinks::StopListening() {
-  delete S().server;
-  S().server = nullptr;
+  delete Links().server;
+  Links().server = nullptr;
 }
 
 void DeepLinks::ResetForTests() {
   StopListening();
-  S() = State{};
+  Links() = LinkState{};
 }
 
 }  // namespace platform

@@ -9,15 +9,15 @@
 namespace platform {
 namespace {
 
-struct State {
+struct PickerState {
   bool granted = true;
   bool grantOnRequest = true;
   int requests = 0;
   std::optional<std::string> nextPick;
 };
 
-State& S() {
-  static State s;
+PickerState& Picker() {
+  static PickerState s;
   return s;
 }
 
@@ -34,18 +34,18 @@ void Deliver(GalleryPicker::PickCallback callback, std::string path) {
 
 }  // namespace
 
-bool GalleryPicker::CheckPermission() { return S().granted; }
+bool GalleryPicker::CheckPermission() { return Picker().granted; }
 
 void GalleryPicker::RequestPermission() {
-  ++S().requests;
-  if (S().grantOnRequest) S().granted = true;
+  ++Picker().requests;
+  if (Picker().grantOnRequest) Picker().granted = true;
 }
 
 void GalleryPicker::PickImage(const std::string& title, const std::string& mimeFilter, PickCallback callback) {
   if (!callback) return;
-  if (S().nextPick) {
-    std::string path = *S().nextPick;
-    S().nextPick.reset();
+  if (Picker().nextPick) {
+    std::string path = *Picker().nextPick;
+    Picker().nextPick.reset();
     Deliver(std::move(callback), std::move(path));
     return;
   }
@@ -55,14 +55,14 @@ void GalleryPicker::PickImage(const std::string& title, const std::string& mimeF
 }
 
 void GalleryPicker::SetPermissionForTests(bool granted, bool grantOnRequest) {
-  S().granted = granted;
-  S().grantOnRequest = grantOnRequest;
+  Picker().granted = granted;
+  Picker().grantOnRequest = grantOnRequest;
 }
 
-void GalleryPicker::SetNextPickForTests(std::optional<std::string> path) { S().nextPick = std::move(path); }
+void GalleryPicker::SetNextPickForTests(std::optional<std::string> path) { Picker().nextPick = std::move(path); }
 
-int GalleryPicker::permissionRequestsForTests() { return S().requests; }
+int GalleryPicker::permissionRequestsForTests() { return Picker().requests; }
 
-void GalleryPicker::ResetForTests() { S() = State{}; }
+void GalleryPicker::ResetForTests() { Picker() = PickerState{}; }
 
 }  // namespace platform

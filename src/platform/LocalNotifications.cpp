@@ -14,9 +14,9 @@
 namespace platform {
 namespace {
 
-constexpr const char* kService = "org.freedesktop.Notifications";
+constexpr const char* kNotificationService = "org.freedesktop.Notifications";
 
-struct State {
+struct NotificationState {
   std::vector<LocalNotifications::Notification> pending;
   std::vector<std::string> shown;
   std::vector<std::string> channels;
@@ -27,13 +27,13 @@ struct State {
   int frameHook = 0;
 };
 
-State& S() {
-  static State state;
+NotificationState& NotificationData() {
+  static NotificationState state;
   return state;
 }
 
 int64_t Now() {
-  if (S().clock) return S().clock();
+  if (NotificationData().clock) return NotificationData().clock();
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
@@ -41,15 +41,15 @@ int64_t Now() {
 bool DesktopServiceAvailable() {
   static const bool available = [] {
     auto bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(kService).value();
+    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(kNotificationService).value();
   }();
   return available;
 }
 
 void Show(const LocalNotifications::Notification& n) {
-  S().shown.push_back(n.title + "\n" + n.text);
+  NotificationData().shown.push_back(n.title + "\n" + n.text);
   if (DesktopServiceAvailable()) {
-    QDBusInterface service(kService, "/org/freedesktop/Notifications", kService, QDBusConnection::sessionBus());
+    QDBusInterface service(kNotificationService, "/org/freedesktop/Notifications", kNotificationService, QDBusConnection::sessionBus());
     service.call("Notify", QStringLiteral("vorlroom"), 0u, QString(), QString::fromStdString(n.title),
                  QString::fromStdString(n.text), QStringList(), QVariantMap(), -1);
     return;
@@ -61,46 +61,46 @@ void Show(const LocalNotifications::Notification& n) {
 void FireDue() {
   const int64_t now = Now();
   for (;;) {
-    auto& pending = S().pending;
+    auto& pending = NotificationData().pending;
     auto due = std::min_element(pending.begin(), pending.end(),
                                 [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
     if (due == pending.end() || due->fireTime > now) return;
     const LocalNotifications::Notification fired = *due;
     pending.erase(due);
     Show(fired);
-    if (auto handler = S().onReceived) handler(fired);
+    if (auto handler = NotificationData().onReceived) handler(fired);
   }
 }
 
 void EnsureFrameHook() {
-  if (S().frameHook) return;
-  S().frameHook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [] { FireDue(); });
+  if (NotificationData().frameHook) return;
+  NotificationData().frameHook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [] { FireDue(); });
 }
 
 }  // namespace
 
 void LocalNotifications::RegisterChannel(const std::string& id, const std::string&, const std::string&, int) {
-  if (std::find(S().channels.begin(), S().channels.end(), id) == S().channels.end()) S().channels.push_back(id);
+  if (std::find(NotificationData().channels.begin(), NotificationData().channels.end(), id) == NotificationData().channels.end()) NotificationData().channels.push_back(id);
 }
 
 int LocalNotifications::Send(Notification notification) {
-  notification.id = S().nextId++;
-  S().pending.push_back(std::move(notification));
+  notification.id = NotificationData().nextId++;
+  NotificationData().pending.push_back(std::move(notification));
   EnsureFrameHook();
-  return S().pending.back().id;
+  return NotificationData().pending.back().id;
 }
 
 void LocalNotifications::Cancel(int id) {
-  auto& pending = S().pending;
+  auto& pending = NotificationData().pending;
   pending.erase(std::remove_if(pending.begin(), pending.end(), [id](const auto& n) { return n.id == id; }), pending.end());
 }
 
 void LocalNotifications::SetReceived(ReceivedHandler handler) {
-  S().onReceived = std::move(handler);
+  NotificationData().onReceived = std::move(handler);
   EnsureFrameHook();
 }
 
-std::optional<LocalNotifications::Notification> LocalNotifications::GetLastIntent() { return S().lastIntent; }
+std::optional<LocalNotifications::Notification> LocalNotifications::GetLastIntent() { return NotificationData().lastIntent; }
 
 bool LocalNotifications::AreNotificationsEnabled() { return true; }
 
@@ -108,15 +108,15 @@ void LocalNotifications::OpenSettings() {
   engine::Log::Write(engine::LogLevel::Information, "[LocalNotifications] Notification settings are the desktop's own");
 }
 
-std::vector<LocalNotifications::Notification> LocalNotifications::pending() { return S().pending; }
-std::vector<std::string> LocalNotifications::shown() { return S().shown; }
+std::vector<LocalNotifications::Notification> LocalNotifications::pending() { return NotificationData().pending; }
+std::vector<std::string> LocalNotifications::shown() { return NotificationData().shown; }
 
-void LocalNotifications::SetClockForTests(std::function<int64_t()> clock) { S().clock = std::move(clock); }
-void LocalNotifications::SetLastIntentForTests(std::optional<Notification> intent) { S().lastIntent = std::move(intent); }
+void LocalNotifications::SetClockForTests(std::function<int64_t()> clock) { NotificationData().clock = std::move(clock); }
+void LocalNotifications::SetLastIntentForTests(std::optional<Notification> intent) { NotificationData().lastIntent = std::move(intent); }
 
 void LocalNotifications::ResetForTests() {
-  if (S().frameHook) engine::Engine::RemoveFrameHook(S().frameHook);
-  S() = State{};
+  if (NotificationData().frameHook) engine::Engine::RemoveFrameHook(NotificationData().frameHook);
+  NotificationData() = NotificationState{};
 }
 
 }  // namespace platform

@@ -7,38 +7,38 @@
 namespace platform {
 namespace {
 
-struct State {
+struct PushState {
   std::optional<std::string> token;
   PushMessaging::TokenHandler onToken;
   PushMessaging::MessageHandler onMessage;
 };
 
-State& S() {
-  static State state;
+PushState& Push() {
+  static PushState state;
   return state;
 }
 
 }  // namespace
 
-void PushMessaging::SetTokenReceived(TokenHandler handler) { S().onToken = std::move(handler); }
-void PushMessaging::SetMessageReceived(MessageHandler handler) { S().onMessage = std::move(handler); }
+void PushMessaging::SetTokenReceived(TokenHandler handler) { Push().onToken = std::move(handler); }
+void PushMessaging::SetMessageReceived(MessageHandler handler) { Push().onMessage = std::move(handler); }
 
 void PushMessaging::GetTokenAsync(const TokenHandler& onToken) {
-  if (!S().token) S().token = "desktop-" + engine::NewGuid();
-  if (onToken) onToken(*S().token);
+  if (!Push().token) Push().token = "desktop-" + engine::NewGuid();
+  if (onToken) onToken(*Push().token);
 }
 
-void PushMessaging::SetToken(const std::string& token) { S().token = token; }
+void PushMessaging::SetToken(const std::string& token) { Push().token = token; }
 
 void PushMessaging::RefreshToken(const std::string& token) {
-  S().token = token;
-  if (auto handler = S().onToken) handler(token);
+  Push().token = token;
+  if (auto handler = Push().onToken) handler(token);
 }
 
 void PushMessaging::Deliver(const Message& message) {
-  if (auto handler = S().onMessage) handler(message);
+  if (auto handler = Push().onMessage) handler(message);
 }
 
-void PushMessaging::ResetForTests() { S() = State{}; }
+void PushMessaging::ResetForTests() { Push() = PushState{}; }
 
 }  // namespace platform

@@ -20,18 +20,18 @@
 namespace platform {
 namespace {
 
-constexpr const char* kService = "vorlroom";
+constexpr const char* kSecretService = "vorlroom";
 constexpr const char* kProbeKey = "vorlroom.probe";
 constexpr int kServiceTimeoutMs = 3000;
 
-struct State {
+struct SecretState {
   std::optional<SecretStore::Backend> backend;
   bool fileLoaded = false;
   std::map<std::string, std::string> fileValues;
 };
 
-State& S() {
-  static State state;
+SecretState& Secrets() {
+  static SecretState state;
   return state;
 }
 
@@ -53,7 +53,7 @@ bool RunJob(QKeychain::Job& job, QKeychain::Error& error) {
 }
 
 SecretStore::Backend Probe() {
-  QKeychain::ReadPasswordJob job(QString::fromLatin1(kService));
+  QKeychain::ReadPasswordJob job(QString::fromLatin1(kSecretService));
   job.setKey(QString::fromLatin1(kProbeKey));
   QKeychain::Error error = QKeychain::NoError;
   bool answered = RunJob(job, error);
@@ -64,7 +64,7 @@ SecretStore::Backend Probe() {
 }
 
 SecretStore::Backend Choose() {
-  State& s = S();
+  SecretState& s = Secrets();
   if (s.backend) return *s.backend;
   const QByteArray forced = qgetenv("VORL_SECRET_STORE");
   if (forced == "file") s.backend = SecretStore::Backend::UserFile;
@@ -78,7 +78,7 @@ SecretStore::Backend Choose() {
 }
 
 void LoadFile() {
-  State& s = S();
+  SecretState& s = Secrets();
   if (s.fileLoaded) return;
   s.fileLoaded = true;
   s.fileValues.clear();
@@ -127,11 +127,11 @@ bool SecretStore::Has(const std::string& key) { return Get(key).has_value(); }
 std::optional<std::string> SecretStore::Get(const std::string& key) {
   if (Choose() == Backend::UserFile) {
     LoadFile();
-    auto it = S().fileValues.find(key);
-    if (it == S().fileValues.end()) return std::nullopt;
+    auto it = Secrets().fileValues.find(key);
+    if (it == Secrets().fileValues.end()) return std::nullopt;
     return it->second;
   }
-  QKeychain::ReadPasswordJob job(QString::fromLatin1(kService));
+  QKeychain::ReadPasswordJob job(QString::fromLatin1(kSecretService));
   job.setKey(QString::fromStdString(key));
   QKeychain::Error error = QKeychain::NoError;
   RunJob(job, error);
@@ -144,16 +144,16 @@ std::optional<std::string> SecretStore::Get(const std::string& key) {
 bool SecretStore::Set(const std::string& key, const std::string& value) {
   if (Choose() == Backend::UserFile) {
     LoadFile();
-    auto values = S().fileValues;
+    auto values = Secrets().fileValues;
     values[key] = value;
     if (!SaveFile(values)) {
       engine::Log::Write(engine::LogLevel::Error, "[SecretStore] storing a credential failed; the old value is kept");
       return false;
     }
-    S().fileValues = std::move(values);
+    Secrets().fileValues = std::move(values);
     return true;
   }
-  QKeychain::WritePasswordJob job(QString::fromLatin1(kService));
+  QKeychain::WritePasswordJob job(QString::fromLatin1(kSecretService));
   job.setKey(QString::fromStdString(key));
   job.setBinaryData(QByteArray::fromStdString(value));
   QKeychain::Error error = QKeychain::NoError;
@@ -168,14 +168,14 @@ bool SecretStore::Set(const std::string& key, const std::string& value) {
 bool SecretStore::Delete(const std::string& key) {
   if (Choose() == Backend::UserFile) {
     LoadFile();
-    if (!S().fileValues.count(key)) return true;
-    auto values = S().fileValues;
+    if (!Secrets().fileValues.count(key)) return true;
+    auto values = Secrets().fileValues;
     values.erase(key);
     if (!SaveFile(values)) return false;
-    S().fileValues = std::move(values);
+    Secrets().fileValues = std::move(values);
     return true;
   }
-  QKeychain::DeletePasswordJob job(QString::fromLatin1(kService));
+  QKeychain::DeletePasswordJob job(QString::fromLatin1(kSecretService));
   job.setKey(QString::fromStdString(key));
   QKeychain::Error error = QKeychain::NoError;
   RunJob(job, error);
@@ -183,7 +183,7 @@ bool SecretStore::Delete(const std::string& key) {
 }
 
 void SecretStore::ResetForTests(std::optional<Backend> forced) {
-  State& s = S();
+  SecretState& s = Secrets();
   s.backend = forced;
   s.fileLoaded = false;
   s.fileValues.clear();

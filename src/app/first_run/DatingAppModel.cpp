@@ -14,7 +14,7 @@ VORL_RECORD_IMPL(BgInfo, ProgressData)
 
 namespace {
 
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+void DatingAppModelReplaceAll(std::string& text, const std::string& what, const std::string& with) {
   if (what.empty()) return;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
 }
@@ -54,8 +54,8 @@ std::optional<ProgressData> LoadProgressData(const std::string& key) {
 std::string ButtonModel::GetUrlFromTemplate(const std::string& urlTemplate, const std::string& name) {
   if (name.empty() || urlTemplate.empty()) return {};
   std::string url = urlTemplate;
-  ReplaceAll(url, "{resolution}", Utils::Resolution::currentName());
-  ReplaceAll(url, "{imgName}", name);
+  DatingAppModelReplaceAll(url, "{resolution}", Utils::Resolution::currentName());
+  DatingAppModelReplaceAll(url, "{imgName}", name);
   return url;
 }
 

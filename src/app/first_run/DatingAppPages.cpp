@@ -23,7 +23,7 @@ void RegisterOnce(const char* name) {
   if (!engine::ComponentRegistry::Has(name)) engine::ComponentRegistry::Register<T>(name);
 }
 
-const bool kRegistered = [] {
+const bool kDatingAppPagesRegistered = [] {
   RegisterDatingAppComponents();
   return true;
 }();

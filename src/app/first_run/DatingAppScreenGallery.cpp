@@ -49,7 +49,7 @@ class GalleryDatingAppService : public DatingApp::DatingAppService {
   }
 };
 
-std::any Show(std::function<void(Config::DatingAppConfig&)> fill) {
+std::any DatingAppScreenGalleryShow(std::function<void(Config::DatingAppConfig&)> fill) {
   // A flow of its own per picture; progress of an earlier picture must not skip this one's page.
   PlayerPrefs::SetString(PlayerPrefsKeys::datingAppProgress, "");
   auto config = std::make_shared<Config::DatingAppConfig>();
@@ -63,7 +63,7 @@ std::any Show(std::function<void(Config::DatingAppConfig&)> fill) {
 }  // namespace
 
 VORL_GALLERY_SAMPLE(DatingAppScreen, "single_button", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::SingleButtonData>(1);
     step.titleText = "Meet someone <b>tonight</b>";
     step.buttons = {Button(1, "Let's go")};
@@ -72,7 +72,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "single_button", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "simple_info", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::SimpleInfoData>(1);
     step.titleText = "Spin the bottle";
     step.description = "Twelve seats, one bottle and real people from your city.";
@@ -82,7 +82,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "simple_info", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "review", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::ReviewData>(1);
     step.comment = "“I met my best friend here in the first week!”";
     step.author = "Marta, 24";
@@ -93,7 +93,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "review", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "two_buttons", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::TwoButtonsData>(1);
     step.titleText = "Do you like older partners?";
     step.description = "We show you people you will like";
@@ -103,7 +103,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "two_buttons", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "two_buttons_alternative", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::TwoButtonsData>(1);
     step.titleText = "Evenings or nights?";
     step.description = "We match you with people online then";
@@ -114,7 +114,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "two_buttons_alternative", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "multi_buttons", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::MultiButtonsData>(1);
     step.titleText = "What do you enjoy?";
     step.buttons = {Button(1, "🎵  Music"), Button(2, "✈️  Travel"), Button(3, "🎮  Games"), Button(4, "🍷  Dinners")};
@@ -123,7 +123,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "multi_buttons", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "custom_buttons", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::CustomButtonsData>(1);
     step.titleText = "Who do you want to meet?";
     step.buttons = {Button(1, "👩  Girls"), Button(2, "👨  Guys")};
@@ -132,7 +132,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "custom_buttons", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "sign_in", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::RegistrationData>(1);
     step.isLabelEnabled = true;
     step.labelText = "Save your matches";
@@ -141,7 +141,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "sign_in", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "info", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::InfoData>(1);
     step.titleText = "Your matches are ready";
     step.buttons = {Button(1, "Show me")};
@@ -150,7 +150,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "info", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "universal_card", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::UniversalStepData>(1);
     step.titleText = "One tip";
     step.description = "Send a gift to say hello: it starts most friendships here.";
@@ -162,7 +162,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "universal_card", [] {
 })
 
 VORL_GALLERY_SAMPLE(DatingAppScreen, "matched_players_grid", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::ProfilePageData>(1);
     step.titleText = "They are in rooms now";
     step.description = "Tap a player to join her room";
@@ -173,7 +173,7 @@ VORL_GALLERY_SAMPLE(DatingAppScreen, "matched_players_grid", [] {
   });
 })
 VORL_GALLERY_SAMPLE(DatingAppScreen, "matched_players_list", [] {
-  return Show([](Config::DatingAppConfig& c) {
+  return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::ProfilePageData>(1);
     step.titleText = "Your best matches";
     step.description = "They are playing right now";

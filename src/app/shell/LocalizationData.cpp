@@ -80,12 +80,12 @@ const FieldLanguage kFields[] = {
     {"hu", SystemLanguageVorl::Hungarian, &LocaleStrings::hu},  {"bg", SystemLanguageVorl::Bulgarian, &LocaleStrings::bg},
 };
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+void LocalizationDataReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size()) text.replace(pos, from.size(), to);
 }
 
-std::string WithLineBreaks(std::string text) {
-  ReplaceAll(text, "\\n", "\n");
+std::string LocalizationDataWithLineBreaks(std::string text) {
+  LocalizationDataReplaceAll(text, "\\n", "\n");
   return text;
 }
 
@@ -115,7 +115,7 @@ std::shared_ptr<LocalizationData>& Shared() {
 std::string LanguageVorl::languageId() {
   if (Override().set && !Override().localeId.empty()) return Override().localeId;
   std::string id = engine::Culture::name();
-  ReplaceAll(id, "-", "_");
+  LocalizationDataReplaceAll(id, "-", "_");
   return id;
 }
 
@@ -160,8 +160,8 @@ std::string& LocaleStrings::Field(SystemLanguageVorl language) {
 void LocaleStrings::AddLocalization(SystemLanguageVorl language, const std::string& str) {
   if (str.empty()) return;
   std::string text = str;
-  ReplaceAll(text, "\\n", "\n");
-  ReplaceAll(text, "&quot;", "\"");
+  LocalizationDataReplaceAll(text, "\\n", "\n");
+  LocalizationDataReplaceAll(text, "&quot;", "\"");
   Field(language) = std::move(text);
 }
 
@@ -262,7 +262,7 @@ void LocalizationData::Rebuild() {
 }
 
 std::string LocalizationData::GetString(const std::string& key, const std::string& defaultText) const {
-  if (auto it = _cachedLocalization.find(key); it != _cachedLocalization.end()) return WithLineBreaks(it->second->GetString());
+  if (auto it = _cachedLocalization.find(key); it != _cachedLocalization.end()) return LocalizationDataWithLineBreaks(it->second->GetString());
   if (logMissingKeys) Logg::LogWarning("Can't find localization for key:" + key);
   return defaultText;
 }
@@ -339,7 +339,7 @@ void LocalizationData::Parse(bool isCreatedNew) {
       if (first == std::string::npos || sep == std::string::npos || sep <= first || last < sep + 6) continue;
       const std::string key = line.substr(first + 1, sep - first - 1);
       std::string value = line.substr(sep + 6, last - sep - 6);
-      ReplaceAll(value, "\\'", "'");
+      LocalizationDataReplaceAll(value, "\\'", "'");
       Localization* entry = nullptr;
       for (auto& l : localization)
         if (l.key == key) entry = &l;

@@ -151,7 +151,7 @@ void SpriteRegionalReplacer::SetRegionalImage() {
 
 namespace {
 // Prefabs name them in their components.
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLocalizeTextRegistered = [] {
   if (!engine::ComponentRegistry::Has("LocalizeText")) engine::ComponentRegistry::Register<LocalizeText>("LocalizeText");
   if (!engine::ComponentRegistry::Has("SpriteRegionalReplacer"))
     engine::ComponentRegistry::Register<SpriteRegionalReplacer>("SpriteRegionalReplacer");

@@ -48,11 +48,11 @@ int64_t UnixNow() { return LocalNow().ToUniversalTime().ClockSeconds(); }
 // between does not shift the notification by an hour.
 DateTime LocalAfter(int64_t delay) { return LocalNow().ToUniversalTime().AddSeconds(delay).ToLocalTime(); }
 
-std::string Text(const std::string& key, const std::string& defaultText) {
+std::string VorlNotificationsText(const std::string& key, const std::string& defaultText) {
   return Shell::LocalizationData::instance().GetString(key, defaultText);
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+std::string VorlNotificationsReplaceAll(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
@@ -183,7 +183,7 @@ void VorlNotifications::CheckNewbieNotification() {
     if (entry.id == newbieNotificationId) return;
   const int64_t delay = DebugOr(64800);
   Logg::Log("Newbie notification after " + std::to_string(delay));
-  Schedule(newbieNotificationId, MorningRule(delay), AppName(), Text("you_received_gift", "You received a gift!"),
+  Schedule(newbieNotificationId, MorningRule(delay), AppName(), VorlNotificationsText("you_received_gift", "You received a gift!"),
            "newbie_gift");
 }
 
@@ -193,8 +193,8 @@ void VorlNotifications::CheckFreeNoviceCoinsNotification() {
   const DateTime at = DayWindowRule(DateTime::FromUnixSeconds(config->freeNoviceBonusConfig->pushTime).ToLocalTime());
   Logg::Log("Free novice coins notification in " + LocalText(at));
   Schedule("free_novice_coins", at,
-           Text("ostrel_notification_free_novice_coins", "Go into the game and get a daily gift!"),
-           Text("ostrel_notification_free_novice_coins_title", "Vorl vorl: Take free coins!"), "free_novice_coins");
+           VorlNotificationsText("ostrel_notification_free_novice_coins", "Go into the game and get a daily gift!"),
+           VorlNotificationsText("ostrel_notification_free_novice_coins_title", "Vorl vorl: Take free coins!"), "free_novice_coins");
 }
 
 void VorlNotifications::CheckLeagueFinishNotification() {
@@ -203,9 +203,9 @@ void VorlNotifications::CheckLeagueFinishNotification() {
   const int64_t delay = DebugOr(static_cast<int64_t>(league->expire) - 3600);
   Logg::Log("League notification after " + std::to_string(delay));
   Schedule("league", MorningRule(delay),
-           Text(ByGender("notification_league_tour_finishing_female", "notification_league_tour_finishing_male"),
+           VorlNotificationsText(ByGender("notification_league_tour_finishing_female", "notification_league_tour_finishing_male"),
                 "League finishing in one hour!"),
-           Text(ByGender("notification_league_tour_finishing_title_female",
+           VorlNotificationsText(ByGender("notification_league_tour_finishing_title_female",
                          "notification_league_tour_finishing_title_male"),
                 "Vorl vorl league"),
            "league_overtaken");
@@ -217,8 +217,8 @@ void VorlNotifications::CheckLeaguePrizesNotification() {
   const int64_t delay = DebugOr(static_cast<int64_t>(league->expire) + 3600);
   Logg::Log("League prizes notification after " + std::to_string(delay));
   Schedule("league_prizes", MorningRule(delay),
-           Text(ByGender("notification_league_result_female", "notification_league_result_male"), "Get your prizes!"),
-           Text(ByGender("notification_league_result_title_female", "notification_league_result_title_male"),
+           VorlNotificationsText(ByGender("notification_league_result_female", "notification_league_result_male"), "Get your prizes!"),
+           VorlNotificationsText(ByGender("notification_league_result_title_female", "notification_league_result_title_male"),
                 "Vorl vorl league"),
            "league_prize");
 }
@@ -229,9 +229,9 @@ void VorlNotifications::CheckContestFinishNotification() {
   const int64_t delay = DebugOr(*finish - UnixNow() - 3600);
   Logg::Log("Contest notification after " + std::to_string(delay));
   Schedule("contest", MorningRule(delay),
-           Text(ByGender("notification_contest_tour_finishing_female", "notification_contest_tour_finishing_male"),
+           VorlNotificationsText(ByGender("notification_contest_tour_finishing_female", "notification_contest_tour_finishing_male"),
                 "Contest finishing in one hour!"),
-           Text(ByGender("notification_contest_tour_finishing_title_female",
+           VorlNotificationsText(ByGender("notification_contest_tour_finishing_title_female",
                          "notification_contest_tour_finishing_title_male"),
                 "Vorl vorl contest"),
            "contest");
@@ -243,8 +243,8 @@ void VorlNotifications::CheckContestPrizesNotification() {
   const int64_t delay = DebugOr(*finish - UnixNow() + 3600);
   Logg::Log("Contest prizes notification after " + std::to_string(delay));
   Schedule("contest_prizes", MorningRule(delay),
-           Text(ByGender("notification_contest_result_female", "notification_contest_result_male"), "Get your prizes!"),
-           Text(ByGender("notification_contest_result_title_female", "notification_contest_result_title_male"),
+           VorlNotificationsText(ByGender("notification_contest_result_female", "notification_contest_result_male"), "Get your prizes!"),
+           VorlNotificationsText(ByGender("notification_contest_result_title_female", "notification_contest_result_title_male"),
                 "Vorl vorl contest"),
            "contest_prize");
 }
@@ -254,8 +254,8 @@ void VorlNotifications::CheckWheelOfFortuneNotification() {
   if (!player) return;
   const int64_t delay = DebugOr(static_cast<int64_t>(player->leftTimeForFreeSpin) - UnixNow());
   Logg::Log("Wheel of fortune free spin after " + std::to_string(delay));
-  Schedule("free_wheel_spin", MorningRule(delay), Text("notification_free_spin", "Get free spin!"),
-           Text("notification_free_spin_title", "Vorl vorl wheel of fortune"), "wheel_fortune");
+  Schedule("free_wheel_spin", MorningRule(delay), VorlNotificationsText("notification_free_spin", "Get free spin!"),
+           VorlNotificationsText("notification_free_spin_title", "Vorl vorl wheel of fortune"), "wheel_fortune");
 }
 
 void VorlNotifications::CheckEventContestFinishNotification() {
@@ -268,8 +268,8 @@ void VorlNotifications::CheckEventContestFinishNotification() {
   }
   Logg::Log("Event contest notification after " + std::to_string(delay));
   Schedule("event_contest", MorningRule(delay),
-           Text("notification_event_contest_finishing_title", "Vorl vorl: The event ends"),
-           ReplaceAll(Text("notification_event_contest_finishing_text",
+           VorlNotificationsText("notification_event_contest_finishing_title", "Vorl vorl: The event ends"),
+           VorlNotificationsReplaceAll(VorlNotificationsText("notification_event_contest_finishing_text",
                         "The \"{event_name}\" will end soon. Have time to collect all the awards."),
                    "{event_name}", event->name),
            "event_contest");
@@ -284,8 +284,8 @@ void VorlNotifications::CheckEventContestX2Notification() {
     return;
   }
   Logg::Log("Event contest x2 notification after " + std::to_string(delay));
-  Schedule("event_contest_x2_active", MorningRule(delay), Text("notification_event_contest_x2_active_title", "Attention!"),
-           Text("notification_event_contest_x2_active_text", "Action x2 event currency for completing tasks."),
+  Schedule("event_contest_x2_active", MorningRule(delay), VorlNotificationsText("notification_event_contest_x2_active_title", "Attention!"),
+           VorlNotificationsText("notification_event_contest_x2_active_text", "Action x2 event currency for completing tasks."),
            "event_contest_x2_active");
 }
 
@@ -298,8 +298,8 @@ void VorlNotifications::CheckHelixFreeTryNotification() {
   const int64_t delay = event->helix->nextTryFree;
   Logg::Log("Helix free try notification after " + std::to_string(delay));
   Schedule(helixFreeTryNotificationId, MorningRule(delay),
-           Text("ostrel_notification_helix_free_try_title", "Take your ticket"),
-           Text("ostrel_notification_helix_free_try_body",
+           VorlNotificationsText("ostrel_notification_helix_free_try_title", "Take your ticket"),
+           VorlNotificationsText("ostrel_notification_helix_free_try_body",
                 "The prize pool is 6 million coins. Get your ticket and join the competition for rewards!"),
            helixFreeTryNotificationId);
 }
@@ -323,9 +323,9 @@ void VorlNotifications::CheckDatingSimGiftNotification() {
   const int64_t delay = DebugOr(10800);
   Logg::Log("Dating Sim Gift notification after " + std::to_string(delay));
   ScheduleReplacing(datingSimGiftNotificationId, MorningRule(delay),
-          Text(ForWoman("ostrel_notification_dating_sim_gift_title", "ostrel_notification_dating_sim_gift_title_for_woman"),
+          VorlNotificationsText(ForWoman("ostrel_notification_dating_sim_gift_title", "ostrel_notification_dating_sim_gift_title_for_woman"),
                "Mira is waiting for you"),
-          Text(ForWoman("ostrel_notification_dating_sim_gift_text", "ostrel_notification_dating_sim_gift_text_for_woman"),
+          VorlNotificationsText(ForWoman("ostrel_notification_dating_sim_gift_text", "ostrel_notification_dating_sim_gift_text_for_woman"),
                "You will have a surprise from a new friend if you complete her task."));
 }
 
@@ -334,9 +334,9 @@ void VorlNotifications::CheckDatingSimVorlNotification(int64_t amount) {
   const int64_t delay = DebugOr(10800);
   Logg::Log("Dating Sim Vorl notification after " + std::to_string(delay));
   ScheduleReplacing(datingSimVorlNotificationId, MorningRule(delay),
-          Text(ForWoman("ostrel_notification_dating_sim_vorl_title", "ostrel_notification_dating_sim_vorl_title_for_woman"),
+          VorlNotificationsText(ForWoman("ostrel_notification_dating_sim_vorl_title", "ostrel_notification_dating_sim_vorl_title_for_woman"),
                "Mira has prepared a surprise for you"),
-          ReplaceAll(Text(ForWoman("ostrel_notification_dating_sim_vorl_text",
+          VorlNotificationsReplaceAll(VorlNotificationsText(ForWoman("ostrel_notification_dating_sim_vorl_text",
                                 "ostrel_notification_dating_sim_vorl_text_for_woman"),
                        "Do not forget to complete the task and vorl the {amount} girls to receive a gift from Mira - "
                        "her photo"),
@@ -350,11 +350,11 @@ void VorlNotifications::CheckDatingSimLeagueNotification() {
   const int64_t delay = DebugOr(static_cast<int64_t>(league->expire) - 7200);
   Logg::Log("Dating Sim League notification after " + std::to_string(delay));
   ScheduleReplacing(datingSimLeagueNotificationId, MorningRule(delay),
-          Text(ForWoman("ostrel_notification_dating_sim_league_text",
+          VorlNotificationsText(ForWoman("ostrel_notification_dating_sim_league_text",
                         "ostrel_notification_dating_sim_league_text_for_woman"),
                "Do you remember that you must complete the task of the sisters and win the league? Hurry up, "
                "because a gift from Lena is waiting for you."),
-          Text(ForWoman("ostrel_notification_dating_sim_league_title",
+          VorlNotificationsText(ForWoman("ostrel_notification_dating_sim_league_title",
                         "ostrel_notification_dating_sim_league_title_for_woman"),
                "Mira and Lena are waiting for you!"));
 }
@@ -371,8 +371,8 @@ void VorlNotifications::CheckEnergyNotification(int64_t maxEnergyTime) {
   if (!GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>()) return;
   Logg::Log("Energy Max notification in " + std::to_string(maxEnergyTime));
   ScheduleReplacing(energyMaxNotificationId, DateTime::FromUnixSeconds(maxEnergyTime).ToLocalTime(),
-          Text("ostrel_stg_push_title", "Maximum Energy reached"),
-          Text("ostrel_stg_push_body", "You have accumulated maximum energy, come back and continue your adventure!"));
+          VorlNotificationsText("ostrel_stg_push_title", "Maximum Energy reached"),
+          VorlNotificationsText("ostrel_stg_push_body", "You have accumulated maximum energy, come back and continue your adventure!"));
 }
 
 void VorlNotifications::ClearEnergyNotifications() { Cancel(energyMaxNotificationId); }
@@ -388,7 +388,7 @@ void VorlNotifications::CheckPetFeedNotification(const Config::Pet& pet, int64_t
   Logg::LogError("Pet Feed notification after " + std::to_string(delay));
 #endif
   ScheduleReplacing(GetPetNotificationId(pet), RandomMorningRule(delay, DrawMinutes()),
-          ReplaceAll(Text("ostrel_notification_pets_feed_" + std::to_string(pet.type),
+          VorlNotificationsReplaceAll(VorlNotificationsText("ostrel_notification_pets_feed_" + std::to_string(pet.type),
                        "{name} is waiting for sweets and attention from you! Treat a girl and she will thank you!"),
                   "{name}", pet.name),
           std::string());

@@ -29,7 +29,7 @@ std::shared_ptr<IAccountDialogs>& Installed() {
 VorlUI* Facade() { return engine::Scene::FindObjectOfType<VorlUI>(); }
 
 template <class T>
-void Open(std::any parameter = {}) {
+void AccountDialogsOpen(std::any parameter = {}) {
   if (VorlUI* ui = Facade()) ui->ShowDialogImmediately<T>(std::move(parameter));
   else Logg::LogError("[AccountDialogs] No UI facade to open a dialog");
 }
@@ -52,14 +52,14 @@ void AccountDialogs::ShowLoadingScreen(const Merovint::Utils::AsyncTaskPtr& task
 // ---- VorlUIAccountDialogs
 
 void VorlUIAccountDialogs::ShowAuthDialog(std::function<void()> loginAction) {
-  Open<Dialogs::AuthDialog>(Dialogs::AuthDialog::ShowParameters{std::move(loginAction)});
+  AccountDialogsOpen<Dialogs::AuthDialog>(Dialogs::AuthDialog::ShowParameters{std::move(loginAction)});
 }
 void VorlUIAccountDialogs::ShowRegistrationDialog(const std::string& fromParam) {
-  Open<Dialogs::RegistrationDialog>(Dialogs::RegistrationDialog::ShowParameters{fromParam});
+  AccountDialogsOpen<Dialogs::RegistrationDialog>(Dialogs::RegistrationDialog::ShowParameters{fromParam});
 }
 
 namespace {
-std::any BindParameters(const std::optional<BindDialogParameters>& parameters) {
+std::any AccountDialogsBindParameters(const std::optional<BindDialogParameters>& parameters) {
   if (!parameters) return {};
   return Dialogs::ABindDialog::ShowParameters{parameters->titleKey, parameters->descriptionKey, parameters->bindButtonKey,
                                               parameters->fromParam};
@@ -67,10 +67,10 @@ std::any BindParameters(const std::optional<BindDialogParameters>& parameters) {
 }  // namespace
 
 void VorlUIAccountDialogs::ShowEmailDialog(const std::optional<BindDialogParameters>& parameters) {
-  Open<Dialogs::EmailDialog>(BindParameters(parameters));
+  AccountDialogsOpen<Dialogs::EmailDialog>(AccountDialogsBindParameters(parameters));
 }
 void VorlUIAccountDialogs::ShowPhoneNumberDialog(const std::optional<BindDialogParameters>& parameters) {
-  Open<Dialogs::PhoneNumberDialog>(BindParameters(parameters));
+  AccountDialogsOpen<Dialogs::PhoneNumberDialog>(AccountDialogsBindParameters(parameters));
 }
 void VorlUIAccountDialogs::ShowValidateCodeDialog(const ValidateCodeParameters& p) {
   Dialogs::ValidateCodeDialog::ShowParameters shown;
@@ -84,21 +84,21 @@ void VorlUIAccountDialogs::ShowValidateCodeDialog(const ValidateCodeParameters& 
   shown.authUserType = p.authUserType;
   shown.isShowConfirmButton = p.isShowConfirmButton;
   shown.fromPlc = p.fromPlc;
-  Open<Dialogs::ValidateCodeDialog>(shown);
+  AccountDialogsOpen<Dialogs::ValidateCodeDialog>(shown);
 }
 void VorlUIAccountDialogs::ShowRecoveryPasswordDialog(const std::string& fromParam) {
-  Open<Dialogs::RecoveryPasswordDialog>(Dialogs::RecoveryPasswordDialog::ShowParameters{fromParam});
+  AccountDialogsOpen<Dialogs::RecoveryPasswordDialog>(Dialogs::RecoveryPasswordDialog::ShowParameters{fromParam});
 }
-void VorlUIAccountDialogs::ShowCreateNewPasswordDialog() { Open<Dialogs::CreateNewPasswordDialog>(); }
+void VorlUIAccountDialogs::ShowCreateNewPasswordDialog() { AccountDialogsOpen<Dialogs::CreateNewPasswordDialog>(); }
 void VorlUIAccountDialogs::ShowPasswordConfirmationDialog(AuthUserType authUserType) {
-  Open<Dialogs::PasswordConfirmationDialog>(Dialogs::PasswordConfirmationDialog::ShowParameters{authUserType});
+  AccountDialogsOpen<Dialogs::PasswordConfirmationDialog>(Dialogs::PasswordConfirmationDialog::ShowParameters{authUserType});
 }
-void VorlUIAccountDialogs::ShowChangePasswordDialog() { Open<UI::ChangePasswordDialog>(); }
+void VorlUIAccountDialogs::ShowChangePasswordDialog() { AccountDialogsOpen<UI::ChangePasswordDialog>(); }
 void VorlUIAccountDialogs::ShowFbLoginWarningDialog(const FbLoginWarningParameters& p) {
-  Open<Dialogs::FbLoginWarningDialog>(Dialogs::FbLoginWarningDialog::ShowParameters{p.login, p.password, p.daysLeft, p.isPayment});
+  AccountDialogsOpen<Dialogs::FbLoginWarningDialog>(Dialogs::FbLoginWarningDialog::ShowParameters{p.login, p.password, p.daysLeft, p.isPayment});
 }
 void VorlUIAccountDialogs::ShowFbLoginRestrictedDialog(const FbLoginRestrictedParameters& p) {
-  Open<Dialogs::FbLoginRestrictedDialog>(Dialogs::FbLoginRestrictedDialog::ShowParameters{p.login, p.password, p.isPayingUser});
+  AccountDialogsOpen<Dialogs::FbLoginRestrictedDialog>(Dialogs::FbLoginRestrictedDialog::ShowParameters{p.login, p.password, p.isPayingUser});
 }
 
 void VorlUIAccountDialogs::ShowMessageInfoDialog(const MessageInfoParameters& parameters) {
@@ -108,11 +108,11 @@ void VorlUIAccountDialogs::ShowMessageInfoDialog(const MessageInfoParameters& pa
   shown.buttonText = parameters.buttonText;
   shown.statPlc = parameters.statPlc;
   shown.rewardCoins = parameters.rewardCoins;
-  Open<UI::Dialogs::MessageInfoDialog>(shown);
+  AccountDialogsOpen<UI::Dialogs::MessageInfoDialog>(shown);
 }
 
 void VorlUIAccountDialogs::ShowAccountSelectDialog(const AccountSelectParameters& parameters) {
-  Open<UI::AccountSelectDialog>(UI::AccountSelectDialog::ShowParameters{parameters.loginAction, parameters.users});
+  AccountDialogsOpen<UI::AccountSelectDialog>(UI::AccountSelectDialog::ShowParameters{parameters.loginAction, parameters.users});
 }
 
 void VorlUIAccountDialogs::OpenAccountRestoreDialog() {

@@ -24,7 +24,7 @@ VORL_SCREEN_RESOURCE(AuthorizationScreen, "AuthorizationScreen", AuthorizationSc
 VORL_GALLERY_SAMPLE(AuthorizationScreen, "default", [] { return std::any(); })
 
 namespace {
-Vorl::GameConfig* Config() { return engine::Scene::FindObjectOfType<Vorl::GameConfig>(); }
+Vorl::GameConfig* AuthorizationScreenConfig() { return engine::Scene::FindObjectOfType<Vorl::GameConfig>(); }
 
 // The Russian-speaking region, by the device language.
 bool IsSngLanguage() {
@@ -39,7 +39,7 @@ bool IsSngLanguage() {
 
 void AuthorizationScreen::OnInitialized() {
   UI::AScreenViewModel<AuthorizationScreenView>::OnInitialized();
-  auto* config = Config();
+  auto* config = AuthorizationScreenConfig();
   if (config && config->CheckAvailableExperiment("auto_reg_carrom:target") && !engine::Preferences::HasKey("mobileDeviceLinked")) {
     LoginMobileDevice("auto");
     return;
@@ -110,7 +110,7 @@ AuthExpButtonsPanel::Inputs AuthExpButtonsPanel::CurrentInputs() {
   Inputs inputs;
   inputs.isSng = IsSngLanguage();
   inputs.isIos = engine::DeviceInfo::platform() == "IOS";
-  if (auto* config = Config()) {
+  if (auto* config = AuthorizationScreenConfig()) {
     inputs.hasRestoreLink = !config->restoreLink.empty();
     if (config->buildConfig) {
       inputs.useCustomSplash = config->buildConfig->useCustomSplash;

@@ -44,20 +44,20 @@ nlohmann::json Parse(const std::string& text) {
   return json.is_discarded() ? nlohmann::json() : json;
 }
 
-std::string Text(const nlohmann::json& object, const char* key) {
+std::string FacebookSocialNetworkText(const nlohmann::json& object, const char* key) {
   auto it = object.find(key);
   return it != object.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 User ReadUser(const nlohmann::json& object) {
   User user;
-  user.socialId = Text(object, "id");
-  user.name = Text(object, "first_name");
-  user.surname = Text(object, "last_name");
-  user.sex = FacebookSocialNetwork::ConvertGenderName(Text(object, "gender"));
-  user.age = FacebookSocialNetwork::GetAge(Text(object, "birthday"));
+  user.socialId = FacebookSocialNetworkText(object, "id");
+  user.name = FacebookSocialNetworkText(object, "first_name");
+  user.surname = FacebookSocialNetworkText(object, "last_name");
+  user.sex = FacebookSocialNetwork::ConvertGenderName(FacebookSocialNetworkText(object, "gender"));
+  user.age = FacebookSocialNetwork::GetAge(FacebookSocialNetworkText(object, "birthday"));
   if (auto picture = object.find("picture"); picture != object.end() && picture->is_object())
-    if (auto data = picture->find("data"); data != picture->end() && data->is_object()) user.avatarUrl = Text(*data, "url");
+    if (auto data = picture->find("data"); data != picture->end() && data->is_object()) user.avatarUrl = FacebookSocialNetworkText(*data, "url");
   return user;
 }
 
@@ -156,10 +156,10 @@ engine::Routine FacebookSocialNetwork::LoadPhotoAlbumsSdkAsync(PhotoAlbumsStateP
   for (const auto& element : answer["data"]) {
     if (!element.is_object()) continue;
     std::string coverId;
-    if (auto cover = element.find("cover_photo"); cover != element.end() && cover->is_object()) coverId = Text(*cover, "id");
+    if (auto cover = element.find("cover_photo"); cover != element.end() && cover->is_object()) coverId = FacebookSocialNetworkText(*cover, "id");
     uint32_t count = 0;
     if (auto it = element.find("count"); it != element.end() && it->is_number_unsigned()) count = it->get<uint32_t>();
-    albums.emplace_back(Text(element, "id"), Text(element, "name"), count, coverId);
+    albums.emplace_back(FacebookSocialNetworkText(element, "id"), FacebookSocialNetworkText(element, "name"), count, coverId);
     coverIds.push_back(coverId);
   }
   auto covers = state->SubProgressWithResult<std::vector<Photo>>(0.5f);

@@ -42,7 +42,7 @@ const char* kPhotoFields =
     "photo.id, photo.pic1024x768, photo.pic190x190, photo.pic50x50, photo.pic128x128, photo.pic320min, "
     "photo.pic640x480, photo.pic128max, photo.pic240min, photo.pic180min";
 
-std::string Text(const nlohmann::json& object, const char* key) {
+std::string OdnoklassnikiSocialNetworkText(const nlohmann::json& object, const char* key) {
   auto it = object.find(key);
   return it != object.end() && it->is_string() ? it->get<std::string>() : "";
 }
@@ -113,7 +113,7 @@ engine::Routine OdnoklassnikiSocialNetwork::LoadPhotoAlbumsSdkAsync(PhotoAlbumsS
       uint32_t count = 0;
       if (auto it = element.find("photos_count"); it != element.end() && it->is_number_unsigned())
         count = it->get<uint32_t>();
-      PhotoAlbum album(Text(element, "aid"), Text(element, "title"), count, std::nullopt);
+      PhotoAlbum album(OdnoklassnikiSocialNetworkText(element, "aid"), OdnoklassnikiSocialNetworkText(element, "title"), count, std::nullopt);
       if (auto main = element.find("main_photo"); main != element.end() && main->is_object()) {
         OdnoklassnikiPhoto record;
         std::string error;

@@ -30,12 +30,12 @@ ApiCall Api(const std::string& methodUrl) {
   return call;
 }
 
-nlohmann::json Parse(const std::string& text) {
+nlohmann::json VkontakteSocialNetworkParse(const std::string& text) {
   auto json = nlohmann::json::parse(text, nullptr, false);
   return json.is_discarded() || !json.is_object() ? nlohmann::json::object() : json;
 }
 
-std::string Text(const nlohmann::json& object, const char* key) {
+std::string VkontakteSocialNetworkText(const nlohmann::json& object, const char* key) {
   auto it = object.find(key);
   if (it == object.end()) return "";
   if (it->is_string()) return it->get<std::string>();
@@ -43,16 +43,16 @@ std::string Text(const nlohmann::json& object, const char* key) {
   return "";
 }
 
-User ReadUser(const nlohmann::json& object) {
+User VkontakteSocialNetworkReadUser(const nlohmann::json& object) {
   User user;
-  user.socialId = Text(object, "id");
-  user.name = Text(object, "first_name");
-  user.surname = Text(object, "last_name");
+  user.socialId = VkontakteSocialNetworkText(object, "id");
+  user.name = VkontakteSocialNetworkText(object, "first_name");
+  user.surname = VkontakteSocialNetworkText(object, "last_name");
   int64_t sex = 0;
   if (auto it = object.find("sex"); it != object.end() && it->is_number_integer()) sex = it->get<int64_t>();
   user.sex = VkontakteSocialNetwork::ConvertGenderId(sex);
-  user.age = VkontakteSocialNetwork::GetAge(Text(object, "bdate"));
-  user.avatarUrl = Text(object, "photo_max_orig");
+  user.age = VkontakteSocialNetwork::GetAge(VkontakteSocialNetworkText(object, "bdate"));
+  user.avatarUrl = VkontakteSocialNetworkText(object, "photo_max_orig");
   return user;
 }
 
@@ -102,7 +102,7 @@ engine::Routine VkontakteSocialNetwork::RequestMeUser(ProgressStatePtr state) {
     state->Complete();
     co_return;
   }
-  const nlohmann::json answer = Parse(call.request->response);
+  const nlohmann::json answer = VkontakteSocialNetworkParse(call.request->response);
   auto response = answer.find("response");
   if (response == answer.end()) {
     Logg::LogError("Vkontakte: failed to parse me user json: missing response node");
@@ -118,7 +118,7 @@ engine::Routine VkontakteSocialNetwork::RequestMeUser(ProgressStatePtr state) {
     state->SetError("Failed to parse json");
     co_return;
   }
-  const User user = ReadUser((*response)[0]);
+  const User user = VkontakteSocialNetworkReadUser((*response)[0]);
   meUser = MeUser(user.socialId, VkClient::instance().token(), user.name, user.surname, user.sex, user.age, user.avatarUrl);
   state->Complete();
 }
@@ -131,7 +131,7 @@ engine::Routine VkontakteSocialNetwork::LoadPhotoAlbumsSdkAsync(PhotoAlbumsState
     state->Complete();
     co_return;
   }
-  const nlohmann::json answer = Parse(call.request->response);
+  const nlohmann::json answer = VkontakteSocialNetworkParse(call.request->response);
   auto response = answer.find("response");
   if (response == answer.end()) {
     Logg::LogError("Vkontakte: failed to parse user photo albums json: missing response node");
@@ -153,7 +153,7 @@ engine::Routine VkontakteSocialNetwork::LoadPhotoAlbumsSdkAsync(PhotoAlbumsState
       if (thumb == 0) continue;
       uint32_t count = 0;
       if (item.contains("size") && item["size"].is_number_unsigned()) count = item["size"].get<uint32_t>();
-      albums.emplace_back(std::to_string(id), Text(item, "title"), count, std::to_string(thumb));
+      albums.emplace_back(std::to_string(id), VkontakteSocialNetworkText(item, "title"), count, std::to_string(thumb));
       coverIds.push_back(std::to_string(thumb));
     }
   }
@@ -186,7 +186,7 @@ engine::Routine VkontakteSocialNetwork::GetPhotosDetails(std::vector<std::string
   }
   ApiCall call = Api("photos.getById?photos=" + list);
   co_await engine::WaitFor(*call.wait);
-  const nlohmann::json answer = Parse(call.request->response);
+  const nlohmann::json answer = VkontakteSocialNetworkParse(call.request->response);
   std::vector<VkontaktePhoto> records;
   std::string error;
   if (answer.contains("response") && ReadVkontaktePhotos(answer["response"].dump(), records, error)) {
@@ -206,7 +206,7 @@ engine::Routine VkontakteSocialNetwork::LoadPhotosInAlbumSdkAsync(PhotosStatePtr
   if (call.request->error) {
     state->SetError("Receiving VK photos from album with id" + albumId + " failed: " + call.request->error->message);
   } else {
-    const nlohmann::json answer = Parse(call.request->response);
+    const nlohmann::json answer = VkontakteSocialNetworkParse(call.request->response);
     auto response = answer.find("response");
     if (response == answer.end()) {
       Logg::LogError("Vkontakte: failed to parse photos from album with id" + albumId + " json: missing response node");
@@ -235,7 +235,7 @@ engine::Routine VkontakteSocialNetwork::RequestFriends(ProgressStatePtr state) {
     state->Complete();
     co_return;
   }
-  const nlohmann::json answer = Parse(call.request->response);
+  const nlohmann::json answer = VkontakteSocialNetworkParse(call.request->response);
   auto response = answer.find("response");
   if (response == answer.end()) {
     Logg::LogError("Vkontakte: failed to parse friends json: missing response node");
@@ -249,7 +249,7 @@ engine::Routine VkontakteSocialNetwork::RequestFriends(ProgressStatePtr state) {
   }
   std::vector<User> list;
   for (const auto& item : (*response)["items"])
-    if (item.is_object()) list.push_back(ReadUser(item));
+    if (item.is_object()) list.push_back(VkontakteSocialNetworkReadUser(item));
   friends = std::move(list);
   state->Complete();
 }

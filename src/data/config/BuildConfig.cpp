@@ -13,7 +13,7 @@ namespace Vorl {
 VORL_RECORD_IMPL(BuildConfig)
 
 namespace {
-std::string Env(const char* name) {
+std::string BuildEnv(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::string(value) : std::string();
 }
@@ -21,7 +21,7 @@ std::string Env(const char* name) {
 
 BuildConfig BuildConfig::Load(std::string* error) {
   BuildConfig config;
-  std::string path = Env("VORL_BUILD_CONFIG");
+  std::string path = BuildEnv("VORL_BUILD_CONFIG");
   if (path.empty()) path = engine::Ui::assetsRoot() + "/Settings/BuildConfig.json";
   std::ifstream in(path, std::ios::binary);
   if (in) {
@@ -35,8 +35,8 @@ BuildConfig BuildConfig::Load(std::string* error) {
   } else if (error) {
     *error = "BuildConfig " + path + " is missing";
   }
-  config.facebookClientToken = Env("VORL_FACEBOOK_CLIENT_TOKEN");
-  config.attributionDevKey = Env("VORL_ATTRIBUTION_DEV_KEY");
+  config.facebookClientToken = BuildEnv("VORL_FACEBOOK_CLIENT_TOKEN");
+  config.attributionDevKey = BuildEnv("VORL_ATTRIBUTION_DEV_KEY");
   return config;
 }
 

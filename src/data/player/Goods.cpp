@@ -39,7 +39,7 @@ std::string& ContentHost() {
   static std::string host;
   return host;
 }
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+void ReplaceAllInGoods(std::string& text, const std::string& what, const std::string& with) {
   for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
     text.replace(pos, what.size(), with);
 }
@@ -67,17 +67,17 @@ std::string EffectsList::GetEffectName(const EffectItem& effect) const {
 std::string EffectsList::GetEffectImgUrl(const EffectItem& effect) const {
   if (effect.version == EffectVersion::Rich || effect.version == EffectVersion::Xxl) {
     std::string path = "/ostrel/rich_effects/preview/{resolution}/{type}.png";
-    ReplaceAll(path, "{resolution}", Utils::Resolution::currentName());
-    ReplaceAll(path, "{type}", std::to_string(effect.effectId));
+    ReplaceAllInGoods(path, "{resolution}", Utils::Resolution::currentName());
+    ReplaceAllInGoods(path, "{type}", std::to_string(effect.effectId));
     std::string host = ContentHost();
     while (!host.empty() && host.back() == '/') host.pop_back();
     return host + path;
   }
   std::string url = template_;
-  ReplaceAll(url, "{size}", Utils::Resolution::currentName());
+  ReplaceAllInGoods(url, "{size}", Utils::Resolution::currentName());
   const bool known = static_cast<int>(effect.type) >= 0 && static_cast<int>(effect.type) <= 3;
-  ReplaceAll(url, "{type}", known ? GetTypeString(effect.type) : "");
-  ReplaceAll(url, "{id}", std::to_string(effect.effectId));
+  ReplaceAllInGoods(url, "{type}", known ? GetTypeString(effect.type) : "");
+  ReplaceAllInGoods(url, "{id}", std::to_string(effect.effectId));
   return url;
 }
 

@@ -16,7 +16,7 @@ namespace Vorl {
 
 namespace {
 
-int64_t Now() { return static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()); }
+int64_t UnixNow() { return static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()); }
 
 template <class T>
 T LoadStored(const char* key) {
@@ -253,7 +253,7 @@ void Inventory::Reset() {
 }
 
 void Inventory::RemoveExpiredGoods() {
-  const int64_t now = Now();
+  const int64_t now = UnixNow();
   for (InventoryBag* bag : {&framesBag, &hatsBag, &iconsBag}) {
     std::vector<std::string> expired;
     for (const auto& g : bag->goods)

@@ -28,7 +28,7 @@ int VerticalOffset(IconSize size) {
   }
 }
 
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+void ReplaceAllInCard(std::string& text, const std::string& what, const std::string& with) {
   if (what.empty()) return;
   for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
     text.replace(pos, what.size(), with);
@@ -48,9 +48,9 @@ const InventoryItem* FindItem(const Config::InventoryGroup& group, const std::st
 
 std::string IconUrl(const Config::InventoryGroup& group, IconSize size, const std::string& iconId) {
   std::string url = group.template_;
-  ReplaceAll(url, "{size}", SizeName(size));
-  ReplaceAll(url, "{resolution}", Utils::Resolution::currentName());
-  ReplaceAll(url, "{id}", iconId);
+  ReplaceAllInCard(url, "{size}", SizeName(size));
+  ReplaceAllInCard(url, "{resolution}", Utils::Resolution::currentName());
+  ReplaceAllInCard(url, "{id}", iconId);
   return url;
 }
 

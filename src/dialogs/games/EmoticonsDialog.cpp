@@ -19,7 +19,7 @@ using Widgets::EmoticonDialogViewState;
 using Vorl::Utils::Pooling::ObjectPool;
 
 namespace {
-std::string Text(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+std::string EmoticonsDialogText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 }  // namespace
 
 // ---- model
@@ -117,7 +117,7 @@ void EmoticonsDialogView::Initialize(int count) {
   if (model->editorEnabled() && _emoticonEditorOsa) _emoticonEditorOsa->Initialization(nullptr);
   if (_openEditorButton) _openEditorButton->gameObject()->SetActive(model->editorEnabled());
   if (_goToVorlPassButton) _goToVorlPassButton->gameObject()->SetActive(model->isZeroState());
-  if (_title) _title->SetText(Text("ostrel_emoticons_dlg_title", "Choose emoticons"));
+  if (_title) _title->SetText(EmoticonsDialogText("ostrel_emoticons_dlg_title", "Choose emoticons"));
   ActualizeViews();
 }
 
@@ -215,7 +215,7 @@ void EmoticonsDialogView::OnEditorOpenPressed() {
   EmoticonsDialog* model = _model();
   if (!model || model->GetUnequippedEmoticons().empty()) return;
   _currentState = EmoticonDialogViewState::Editor;
-  if (_title) _title->SetText(Text("ostrel_emoticon_editor_title", "Emoticons editor"));
+  if (_title) _title->SetText(EmoticonsDialogText("ostrel_emoticon_editor_title", "Emoticons editor"));
   FillEditor();
   ActualizeViews();
   if (_openEditorButton) _openEditorButton->gameObject()->SetActive(false);
@@ -237,7 +237,7 @@ void EmoticonsDialogView::OnCellPressed(int id, bool isAvailable, engine::Rect) 
 void EmoticonsDialogView::CloseEditor() {
   _currentState = EmoticonDialogViewState::Playable;
   _selectedSlotId = -1;
-  if (_title) _title->SetText(Text("ostrel_emoticons_dlg_title", "Choose emoticons"));
+  if (_title) _title->SetText(EmoticonsDialogText("ostrel_emoticons_dlg_title", "Choose emoticons"));
   ActualizeViews();
   auto handle = weak<EmoticonsDialogView>();
   auto reopen = [handle] {

@@ -43,7 +43,7 @@ void SettingsItemView::SetSelectedState(bool isSelected) {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSettingsItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::SettingsItemView>("SettingsItemView");
   return true;
 }();

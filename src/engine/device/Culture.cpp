@@ -6,12 +6,12 @@
 namespace engine {
 namespace {
 
-std::optional<QLocale>& Override() {
+std::optional<QLocale>& LocaleOverride() {
   static std::optional<QLocale> locale;
   return locale;
 }
 
-QLocale Current() { return Override() ? *Override() : QLocale::system(); }
+QLocale CurrentLocale() { return LocaleOverride() ? *LocaleOverride() : QLocale::system(); }
 
 // The first character between two pattern letters that is not a letter or a quote.
 std::string SeparatorOf(const QString& pattern, const char* fallback) {
@@ -33,30 +33,30 @@ std::string SeparatorOf(const QString& pattern, const char* fallback) {
 
 }  // namespace
 
-std::string Culture::name() { return Current().name().toStdString(); }
+std::string Culture::name() { return CurrentLocale().name().toStdString(); }
 
 void Culture::SetForTests(const std::string& localeName) {
   if (localeName.empty())
-    Override().reset();
+    LocaleOverride().reset();
   else
-    Override() = QLocale(QString::fromStdString(localeName));
+    LocaleOverride() = QLocale(QString::fromStdString(localeName));
 }
 
-std::string Culture::decimalSeparator() { return Current().decimalPoint().toStdString(); }
-std::string Culture::groupSeparator() { return Current().groupSeparator().toStdString(); }
-std::string Culture::negativeSign() { return Current().negativeSign().toStdString(); }
+std::string Culture::decimalSeparator() { return CurrentLocale().decimalPoint().toStdString(); }
+std::string Culture::groupSeparator() { return CurrentLocale().groupSeparator().toStdString(); }
+std::string Culture::negativeSign() { return CurrentLocale().negativeSign().toStdString(); }
 
-std::string Culture::dateSeparator() { return SeparatorOf(Current().dateFormat(QLocale::ShortFormat), "/"); }
-std::string Culture::timeSeparator() { return SeparatorOf(Current().timeFormat(QLocale::ShortFormat), ":"); }
+std::string Culture::dateSeparator() { return SeparatorOf(CurrentLocale().dateFormat(QLocale::ShortFormat), "/"); }
+std::string Culture::timeSeparator() { return SeparatorOf(CurrentLocale().timeFormat(QLocale::ShortFormat), ":"); }
 
 std::string Culture::dayName(int dayOfWeek) {
   // Qt counts Monday as 1 and Sunday as 7.
   const int qtDay = dayOfWeek == 0 ? 7 : dayOfWeek;
-  return Current().dayName(qtDay, QLocale::LongFormat).toStdString();
+  return CurrentLocale().dayName(qtDay, QLocale::LongFormat).toStdString();
 }
 
 std::string Culture::monthName(int month) {
-  return Current().standaloneMonthName(month, QLocale::LongFormat).toStdString();
+  return CurrentLocale().standaloneMonthName(month, QLocale::LongFormat).toStdString();
 }
 
 }  // namespace engine

@@ -7,43 +7,43 @@
 namespace engine {
 namespace {
 
-std::optional<QTimeZone>& Override() {
+std::optional<QTimeZone>& ZoneOverride() {
   static std::optional<QTimeZone> zone;
   return zone;
 }
 
-QTimeZone Current() { return Override() ? *Override() : QTimeZone::systemTimeZone(); }
+QTimeZone CurrentZone() { return ZoneOverride() ? *ZoneOverride() : QTimeZone::systemTimeZone(); }
 
 }  // namespace
 
-std::string LocalTimeZone::id() { return Current().id().toStdString(); }
+std::string LocalTimeZone::id() { return CurrentZone().id().toStdString(); }
 
 void LocalTimeZone::SetForTests(const std::string& ianaId) {
   if (ianaId.empty())
-    Override().reset();
+    ZoneOverride().reset();
   else
-    Override() = QTimeZone(QByteArray::fromStdString(ianaId));
+    ZoneOverride() = QTimeZone(QByteArray::fromStdString(ianaId));
 }
 
 int64_t LocalTimeZone::OffsetFromUtc(int64_t unixSeconds) {
-  return Current().offsetFromUtc(QDateTime::fromSecsSinceEpoch(unixSeconds, QTimeZone::utc()));
+  return CurrentZone().offsetFromUtc(QDateTime::fromSecsSinceEpoch(unixSeconds, QTimeZone::utc()));
 }
 
 int64_t LocalTimeZone::OffsetForLocalTime(int64_t localSeconds) {
   const QDateTime wall = QDateTime::fromSecsSinceEpoch(localSeconds, QTimeZone::utc());
-  const QDateTime local(wall.date(), wall.time(), Current());
+  const QDateTime local(wall.date(), wall.time(), CurrentZone());
   if (!local.isValid()) return OffsetFromUtc(localSeconds);
   return local.offsetFromUtc();
 }
 
-bool LocalTimeZone::hasDaylightTime() { return Current().hasDaylightTime(); }
+bool LocalTimeZone::hasDaylightTime() { return CurrentZone().hasDaylightTime(); }
 
 std::string LocalTimeZone::standardName() {
-  return Current().displayName(QTimeZone::StandardTime, QTimeZone::LongName).toStdString();
+  return CurrentZone().displayName(QTimeZone::StandardTime, QTimeZone::LongName).toStdString();
 }
 
 std::string LocalTimeZone::daylightName() {
-  return Current().displayName(QTimeZone::DaylightTime, QTimeZone::LongName).toStdString();
+  return CurrentZone().displayName(QTimeZone::DaylightTime, QTimeZone::LongName).toStdString();
 }
 
 }  // namespace engine

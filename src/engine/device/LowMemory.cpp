@@ -11,7 +11,7 @@ struct Listeners {
   int nextToken = 1;
 };
 
-Listeners& L() {
+Listeners& LowMemoryListeners() {
   static Listeners l;
   return l;
 }
@@ -19,18 +19,18 @@ Listeners& L() {
 }  // namespace
 
 int LowMemory::AddListener(std::function<void()> listener) {
-  const int token = L().nextToken++;
-  L().list.emplace_back(token, std::move(listener));
+  const int token = LowMemoryListeners().nextToken++;
+  LowMemoryListeners().list.emplace_back(token, std::move(listener));
   return token;
 }
 
 void LowMemory::RemoveListener(int token) {
-  std::erase_if(L().list, [token](const auto& entry) { return entry.first == token; });
+  std::erase_if(LowMemoryListeners().list, [token](const auto& entry) { return entry.first == token; });
 }
 
 void LowMemory::Notify() {
   // A listener may add or remove listeners.
-  auto snapshot = L().list;
+  auto snapshot = LowMemoryListeners().list;
   for (auto& [token, listener] : snapshot)
     if (listener) listener();
 }

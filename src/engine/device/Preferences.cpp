@@ -136,14 +136,14 @@ class Writer {
   std::thread _thread;
 };
 
-Writer& W() {
+Writer& PrefsWriter() {
   static Writer w;
   return w;
 }
 
-Store& S() {
+Store& Prefs() {
   // The writer is made first so that it outlives the values and whoever used them.
-  static Writer& writer = W();
+  static Writer& writer = PrefsWriter();
   (void)writer;
   static Store s;
   return s;
@@ -152,17 +152,17 @@ Store& S() {
 // Logs the writer's failures on the caller's thread. Values whose newest copy failed stay
 // pending, so the next flush tries again.
 void ReportFailures(bool keepPending = true) {
-  auto failures = W().TakeFailures();
+  auto failures = PrefsWriter().TakeFailures();
   if (failures.empty()) return;
-  const uint64_t newest = W().posted();
+  const uint64_t newest = PrefsWriter().posted();
   for (const auto& failure : failures) {
     Log::Write(LogLevel::Error, "Preferences could not be saved: " + failure.error);
-    if (keepPending && failure.sequence == newest) S().dirty = true;
+    if (keepPending && failure.sequence == newest) Prefs().dirty = true;
   }
 }
 
 Store& Loaded() {
-  auto& s = S();
+  auto& s = Prefs();
   if (s.loaded) return s;
   s.loaded = true;
   std::string bytes;
@@ -202,7 +202,7 @@ void Set(const std::string& key, Value v) {
 
 uint64_t HandOver(Store& s) {
   s.dirty = false;
-  return W().Post(FilePath(), s.values);
+  return PrefsWriter().Post(FilePath(), s.values);
 }
 
 }  // namespace
@@ -227,25 +227,25 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  W().WaitFor(HandOver(Loaded()));
+  PrefsWriter().WaitFor(HandOver(Loaded()));
   ReportFailures();
 }
 
 void Preferences::FlushIfDirty() {
   ReportFailures();
-  if (S().loaded && S().dirty) HandOver(S());
+  if (Prefs().loaded && Prefs().dirty) HandOver(Prefs());
 }
 
 void Preferences::Flush() {
-  if (S().loaded && S().dirty) HandOver(S());
-  W().WaitFor(W().posted());
+  if (Prefs().loaded && Prefs().dirty) HandOver(Prefs());
+  PrefsWriter().WaitFor(PrefsWriter().posted());
   ReportFailures();
 }
 
 void Preferences::Reload() {
-  W().WaitFor(W().posted());
+  PrefsWriter().WaitFor(PrefsWriter().posted());
   ReportFailures(false);
-  auto& s = S();
+  auto& s = Prefs();
   s.loaded = false;
   s.dirty = false;
   s.values.clear();

@@ -41,7 +41,7 @@ struct Scheduler {
   bool needsCompaction = false;
 };
 
-Scheduler& S() {
+Scheduler& Sched() {
   static Scheduler s;
   return s;
 }
@@ -61,7 +61,7 @@ std::string ExceptionText(const std::exception_ptr& e) {
   }
 }
 
-void Finish(RoutineRoot* r);
+void FinishRoutine(RoutineRoot* r);
 
 void DestroyFrame(RoutineRoot* r) {
   if (!r->top) return;
@@ -79,7 +79,7 @@ void DestroyFrame(RoutineRoot* r) {
   if (auto ex = r->top.promise().exception) {
     Log::Write(LogLevel::Error, "Exception in routine: " + ExceptionText(ex));
   }
-  Finish(r);
+  FinishRoutine(r);
 }
 
 // Runs one step of a root: resumes its innermost waiting routine.
@@ -93,10 +93,10 @@ void DestroyFrame(RoutineRoot* r) {
   if (r->finished || r->top.done()) [[unlikely]] AfterLastStep(r);
 }
 
-void Finish(RoutineRoot* r) {
+void FinishRoutine(RoutineRoot* r) {
   if (r->finished) return;
   r->finished = true;
-  S().needsCompaction = true;
+  Sched().needsCompaction = true;
   if (!r->running) DestroyFrame(r);
   auto waiters = std::move(r->waiters);
   for (auto& w : waiters) {
@@ -105,7 +105,7 @@ void Finish(RoutineRoot* r) {
 }
 
 void Compact() {
-  auto& s = S();
+  auto& s = Sched();
   if (s.phaseDepth == 0 && s.needsCompaction) {
     std::erase_if(s.roots, [](const std::shared_ptr<RoutineRoot>& r) { return r->finished; });
     s.needsCompaction = false;
@@ -199,8 +199,8 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept {
   Suspend(h, WaitKind::EndOfFrame);
   if (auto* r = h.promise().root) {
-    r->serial = S().endOfFrameSerial;
-    S().endOfFrameWaiters.push_back(r->self);
+    r->serial = Sched().endOfFrameSerial;
+    Sched().endOfFrameWaiters.push_back(r->self);
   }
 }
 
@@ -233,8 +233,8 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
   root->owner = owner;
   root->self = root;
   root->top.promise().root = root.get();
-  root->order = S().nextOrder++;
-  auto& s = S();
+  root->order = Sched().nextOrder++;
+  auto& s = Sched();
   RefreshFrame();
   s.roots.push_back(root);
   RoutineHandle handle(root);
@@ -249,20 +249,20 @@ void Routines::Stop(const RoutineHandle& handle) {
   auto r = handle.root().lock();
   if (!r || r->finished) return;
   RefreshFrame();
-  S().phaseDepth++;
-  Finish(r.get());
-  S().phaseDepth--;
+  Sched().phaseDepth++;
+  FinishRoutine(r.get());
+  Sched().phaseDepth--;
   Compact();
 }
 
 void Routines::StopAllOf(const Component* owner) {
   if (!owner) return;
   RefreshFrame();
-  auto& s = S();
+  auto& s = Sched();
   s.phaseDepth++;
   for (size_t i = 0; i < s.roots.size(); ++i) {
     auto* r = s.roots[i].get();
-    if (r->owner == owner && !r->finished) Finish(r);
+    if (r->owner == owner && !r->finished) FinishRoutine(r);
   }
   s.phaseDepth--;
   Compact();
@@ -270,12 +270,12 @@ void Routines::StopAllOf(const Component* owner) {
 
 int Routines::RunningCount() {
   int n = 0;
-  for (auto& r : S().roots) n += r->finished ? 0 : 1;
+  for (auto& r : Sched().roots) n += r->finished ? 0 : 1;
   return n;
 }
 
 void Routines::ResumeUpdatePhase() {
-  auto& s = S();
+  auto& s = Sched();
   s.phaseDepth++;
   RefreshFrame();
   const int64_t frame = g_frame;
@@ -303,7 +303,7 @@ void Routines::ResumeUpdatePhase() {
           go = r->kind == WaitKind::Object ? !r->object->keepWaiting() : (r->predicate() != r->invert);
         } catch (const std::exception& e) {
           Log::Write(LogLevel::Error, std::string("Exception in routine wait: ") + e.what());
-          Finish(r);
+          FinishRoutine(r);
         }
         break;
       default: break;
@@ -315,7 +315,7 @@ void Routines::ResumeUpdatePhase() {
 }
 
 void Routines::ResumeEndOfFramePhase() {
-  auto& s = S();
+  auto& s = Sched();
   const uint64_t serial = s.endOfFrameSerial++;
   if (s.endOfFrameWaiters.empty()) return;
   RefreshFrame();
@@ -336,9 +336,9 @@ void Routines::ResumeEndOfFramePhase() {
 
 void Routines::StopAll() {
   RefreshFrame();
-  auto& s = S();
+  auto& s = Sched();
   s.phaseDepth++;
-  for (size_t i = 0; i < s.roots.size(); ++i) Finish(s.roots[i].get());
+  for (size_t i = 0; i < s.roots.size(); ++i) FinishRoutine(s.roots[i].get());
   s.phaseDepth--;
   Compact();
 }

@@ -18,7 +18,7 @@ struct SceneState {
   bool hasHoles = false;
 };
 
-SceneState& S() {
+SceneState& Scenes() {
   static SceneState s;
   return s;
 }
@@ -73,11 +73,11 @@ void CallEnable(Component* c, bool enable) {
 
 Component::~Component() {
   Routines::StopAllOf(this);
-  auto& all = S().all;
+  auto& all = Scenes().all;
   auto it = std::find(all.begin(), all.end(), this);
   if (it != all.end()) {
     *it = nullptr;
-    S().hasHoles = true;
+    Scenes().hasHoles = true;
   }
 }
 
@@ -105,7 +105,7 @@ void Component::StopAllCoroutines() { Routines::StopAllOf(this); }
 void Component::Destroy(Component* component) {
   if (!component || component->_destroyRequested) return;
   component->_destroyRequested = true;
-  S().pendingDestroy.push_back(component);
+  Scenes().pendingDestroy.push_back(component);
 }
 
 // ---- GameObject
@@ -118,8 +118,8 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     parent->_children.push_back(std::move(obj));
     parent->_childView.push_back(raw);
   } else {
-    S().roots.push_back(std::move(obj));
-    S().rootView.push_back(raw);
+    Scenes().roots.push_back(std::move(obj));
+    Scenes().rootView.push_back(raw);
   }
   return raw;
 }
@@ -148,7 +148,7 @@ void GameObject::Destroy(GameObject* object) {
     for (auto* child : o->_childView) self(self, child);
   };
   mark(mark, object);
-  S().pendingDestroy.push_back(object);
+  Scenes().pendingDestroy.push_back(object);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -183,8 +183,8 @@ void GameObject::SetParent(GameObject* parent) {
     }
   bool was = activeInHierarchy();
   std::unique_ptr<GameObject> self;
-  auto& fromList = _parent ? _parent->_children : S().roots;
-  auto& fromView = _parent ? _parent->_childView : S().rootView;
+  auto& fromList = _parent ? _parent->_children : Scenes().roots;
+  auto& fromView = _parent ? _parent->_childView : Scenes().rootView;
   for (auto it = fromList.begin(); it != fromList.end(); ++it)
     if (it->get() == this) {
       self = std::move(*it);
@@ -197,8 +197,8 @@ void GameObject::SetParent(GameObject* parent) {
     parent->_children.push_back(std::move(self));
     parent->_childView.push_back(this);
   } else {
-    S().roots.push_back(std::move(self));
-    S().rootView.push_back(this);
+    Scenes().roots.push_back(std::move(self));
+    Scenes().rootView.push_back(this);
   }
   NotifyHierarchyChanged();
   bool now = activeInHierarchy();
@@ -206,13 +206,13 @@ void GameObject::SetParent(GameObject* parent) {
 }
 
 int GameObject::GetSiblingIndex() const {
-  const auto& view = _parent ? _parent->_childView : S().rootView;
+  const auto& view = _parent ? _parent->_childView : Scenes().rootView;
   auto it = std::find(view.begin(), view.end(), this);
   return it == view.end() ? 0 : static_cast<int>(it - view.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
-  auto& view = _parent ? _parent->_childView : S().rootView;
+  auto& view = _parent ? _parent->_childView : Scenes().rootView;
   const int current = GetSiblingIndex();
   const int last = static_cast<int>(view.size()) - 1;
   const int target = (index < 0 || index > last) ? last : index;
@@ -250,16 +250,16 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   raw->_gameObject = this;
   if (_destroyRequested) raw->_destroyRequested = true;
   _components.push_back(std::move(c));
-  S().all.push_back(raw);
+  Scenes().all.push_back(raw);
   if (activeInHierarchy() && !_destroyRequested) CallEnable(raw, true);
 }
 
 // ---- Scene
 
-const std::vector<GameObject*>& Scene::roots() { return S().rootView; }
+const std::vector<GameObject*>& Scene::roots() { return Scenes().rootView; }
 
 GameObject* Scene::Find(const std::string& name) {
-  for (auto* r : S().rootView) {
+  for (auto* r : Scenes().rootView) {
     if (r->_name == name && !r->_destroyRequested) return r;
     if (auto* f = r->FindChild(name, true)) return f;
   }
@@ -267,7 +267,7 @@ GameObject* Scene::Find(const std::string& name) {
 }
 
 void Scene::StartAndUpdate() {
-  auto& all = S().all;
+  auto& all = Scenes().all;
   const size_t n = all.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = all[i];
@@ -283,7 +283,7 @@ void Scene::StartAndUpdate() {
 }
 
 void Scene::LateUpdate() {
-  auto& all = S().all;
+  auto& all = Scenes().all;
   const size_t n = all.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = all[i];
@@ -292,7 +292,7 @@ void Scene::LateUpdate() {
 }
 
 void Scene::ProcessDestroyed() {
-  auto& s = S();
+  auto& s = Scenes();
   while (!s.pendingDestroy.empty()) {
     auto batch = std::move(s.pendingDestroy);
     s.pendingDestroy.clear();
@@ -319,7 +319,7 @@ void Scene::ProcessDestroyed() {
 }
 
 void Scene::Clear() {
-  auto& s = S();
+  auto& s = Scenes();
   for (auto* r : std::vector<GameObject*>(s.rootView)) GameObject::Destroy(r);
   ProcessDestroyed();
 }

@@ -20,7 +20,7 @@ struct LoaderState {
   int endHook = 0;
 };
 
-LoaderState& L() {
+LoaderState& Loader() {
   static LoaderState s;
   return s;
 }
@@ -34,10 +34,10 @@ GameObject* SceneLoad::root() const {
 
 namespace {
 void EnsureHooks() {
-  auto& s = L();
+  auto& s = Loader();
   if (!s.hook) {
     s.hook = Engine::AddFrameHook(FramePhase::EarlyUpdate, [] {
-      auto& st = L();
+      auto& st = Loader();
       auto batch = st.pending;
       for (auto& op : batch) {
         if (op->_done) continue;
@@ -67,9 +67,9 @@ void EnsureHooks() {
       std::erase_if(st.pending, [](const std::shared_ptr<SceneLoad>& op) { return op->_done; });
     });
     s.endHook = Engine::AddFrameHook(FramePhase::EndOfFrame, [] {
-      auto names = std::move(L().unloading);
-      L().unloading.clear();
-      for (auto& n : names) L().unloaded.Invoke(n);
+      auto names = std::move(Loader().unloading);
+      Loader().unloading.clear();
+      for (auto& n : names) Loader().unloaded.Invoke(n);
     });
   }
 }
@@ -79,19 +79,19 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadSceneAsync(const std::string& resour
   EnsureHooks();
   auto load = std::make_shared<SceneLoad>();
   load->_path = resourcePath;
-  L().pending.push_back(load);
+  Loader().pending.push_back(load);
   return load;
 }
 
 GameObject* SceneLoader::GetSceneRoot(const std::string& resourcePath) {
-  auto it = L().loaded.find(resourcePath);
-  GameObject* root = it == L().loaded.end() ? nullptr : it->second.get();
+  auto it = Loader().loaded.find(resourcePath);
+  GameObject* root = it == Loader().loaded.end() ? nullptr : it->second.get();
   return root && !root->isDestroyed() ? root : nullptr;
 }
 
 std::vector<std::string> SceneLoader::loadedScenes() {
   std::vector<std::string> out;
-  for (auto& [name, root] : L().loaded)
+  for (auto& [name, root] : Loader().loaded)
     if (root.get() && !root.get()->isDestroyed()) out.push_back(name);
   return out;
 }
@@ -100,12 +100,12 @@ bool SceneLoader::UnloadSceneAsync(const std::string& resourcePath) {
   GameObject* root = GetSceneRoot(resourcePath);
   if (!root) return false;
   GameObject::Destroy(root);
-  L().loaded.erase(resourcePath);
-  L().unloading.push_back(resourcePath);
+  Loader().loaded.erase(resourcePath);
+  Loader().unloading.push_back(resourcePath);
   EnsureHooks();
   return true;
 }
 
-Signal<const std::string&>& SceneLoader::sceneUnloaded() { return L().unloaded; }
+Signal<const std::string&>& SceneLoader::sceneUnloaded() { return Loader().unloaded; }
 
 }  // namespace engine

@@ -8,13 +8,13 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct GroupRegistry {
   std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
   int loads = 0;
 };
 
-Registry& R() {
-  static Registry r;
+GroupRegistry& Groups() {
+  static GroupRegistry r;
   return r;
 }
 
@@ -26,8 +26,8 @@ std::string AssetsRoot() {
 }  // namespace
 
 std::shared_ptr<const Sprite> ContentGroups::LoadSpriteSync(const std::string& key) {
-  ++R().loads;
-  if (auto it = R().sprites.find(key); it != R().sprites.end()) return it->second;
+  ++Groups().loads;
+  if (auto it = Groups().sprites.find(key); it != Groups().sprites.end()) return it->second;
   // "Assets/SpriteAtlases/LobbyHDPI.spriteatlas[button]" -> SpriteAtlases/LobbyHDPI/button.png
   const size_t open = key.rfind('[');
   if (open == std::string::npos || key.back() != ']') return nullptr;
@@ -45,11 +45,11 @@ std::shared_ptr<const Sprite> ContentGroups::LoadSpriteSync(const std::string& k
 }
 
 void ContentGroups::RegisterSprite(const std::string& key, std::shared_ptr<const Sprite> sprite) {
-  R().sprites[key] = std::move(sprite);
+  Groups().sprites[key] = std::move(sprite);
 }
 
-void ContentGroups::ClearRegistrations() { R().sprites.clear(); }
+void ContentGroups::ClearRegistrations() { Groups().sprites.clear(); }
 
-int ContentGroups::loadCount() { return R().loads; }
+int ContentGroups::loadCount() { return Groups().loads; }
 
 }  // namespace engine

@@ -11,14 +11,14 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct TextureRegistry {
   std::mutex mutex;
   std::unordered_map<uint64_t, std::weak_ptr<Texture::Impl>> live;
   uint64_t nextId = 1;
 };
 
-Registry& R() {
-  static Registry r;
+TextureRegistry& Textures() {
+  static TextureRegistry r;
   return r;
 }
 
@@ -51,7 +51,7 @@ QImage DecodePngOrJpeg(std::string_view bytes) {
 }  // namespace
 
 std::shared_ptr<Texture::Impl> FindTextureImpl(uint64_t id) {
-  auto& r = R();
+  auto& r = Textures();
   std::lock_guard lock(r.mutex);
   auto it = r.live.find(id);
   return it == r.live.end() ? nullptr : it->second.lock();
@@ -82,7 +82,7 @@ int BytesPerPixel(TextureFormat format) {
 Texture::Texture(std::shared_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
 Texture::~Texture() {
-  auto& r = R();
+  auto& r = Textures();
   std::lock_guard lock(r.mutex);
   r.live.erase(_impl->id);
 }
@@ -99,7 +99,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat fo
     impl->image.fill(0);
   }
   {
-    auto& r = R();
+    auto& r = Textures();
     std::lock_guard lock(r.mutex);
     impl->id = r.nextId++;
     r.live[impl->id] = impl;

@@ -12,10 +12,6 @@ struct Animator::Impl {
   QPointer<QQmlPropertyMap> map;
 };
 
-namespace {
-QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
-}  // namespace
-
 Animator::Animator() = default;
 Animator::~Animator() = default;
 

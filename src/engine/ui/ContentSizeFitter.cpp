@@ -26,7 +26,7 @@ void ContentSizeFitter::SetLayoutVertical() {
 }  // namespace engine
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kContentSizeFitterRegistered = [] {
   engine::ComponentRegistry::Register<engine::ContentSizeFitter>("ContentSizeFitter");
   return true;
 }();

@@ -148,7 +148,7 @@ void ParticleBatch::Redraw() {
 }  // namespace engine
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kParticleBatchRegistered = [] {
   engine::ComponentRegistry::Register<engine::ParticleBatch>("ParticleBatch");
   return true;
 }();

@@ -24,13 +24,13 @@ struct Gesture {
   Weak<GameObject> drag;
 };
 
-struct State {
+struct PointerState {
   float threshold = PointerEvents::kDefaultDragThreshold;
   Gesture gesture;
 };
 
-State& S() {
-  static State s;
+PointerState& Pointer() {
+  static PointerState s;
   return s;
 }
 
@@ -79,7 +79,7 @@ void BeginDrag(Gesture& g) {
 }
 
 void OnPress(Vector2 p) {
-  Gesture& g = S().gesture;
+  Gesture& g = Pointer().gesture;
   g = Gesture{};
   g.pressed = true;
   g.data.position = g.data.pressPosition = p;
@@ -94,14 +94,14 @@ void OnPress(Vector2 p) {
 }
 
 void OnMove(Vector2 p) {
-  Gesture& g = S().gesture;
+  Gesture& g = Pointer().gesture;
   if (!g.pressed) return;
   g.data.delta = p - g.data.position;
   g.data.position = p;
   g.data.pointerPress = g.press.get();
   if (!g.dragging) {
     const Vector2 moved = p - g.data.pressPosition;
-    if (!g.drag || std::hypot(moved.x, moved.y) < S().threshold) return;
+    if (!g.drag || std::hypot(moved.x, moved.y) < Pointer().threshold) return;
     // The begin carries the whole way from the press.
     g.data.delta = moved;
     BeginDrag(g);
@@ -111,7 +111,7 @@ void OnMove(Vector2 p) {
 }
 
 void OnRelease(Vector2 p) {
-  Gesture& g = S().gesture;
+  Gesture& g = Pointer().gesture;
   if (!g.pressed) return;
   g.data.delta = p - g.data.position;
   g.data.position = p;
@@ -179,9 +179,9 @@ void DeliverPointerEvent(QEvent* event) {
 
 }  // namespace ui
 
-float PointerEvents::dragThreshold() { return S().threshold; }
-void PointerEvents::SetDragThreshold(float units) { S().threshold = std::max(0.0f, units); }
-bool PointerEvents::isDragging() { return S().gesture.dragging; }
+float PointerEvents::dragThreshold() { return Pointer().threshold; }
+void PointerEvents::SetDragThreshold(float units) { Pointer().threshold = std::max(0.0f, units); }
+bool PointerEvents::isDragging() { return Pointer().gesture.dragging; }
 
 GameObject* PointerEvents::RaycastObject(Vector2 canvasPoint) {
   QQuickItem* canvas = ui::canvasItem();

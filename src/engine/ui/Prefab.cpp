@@ -51,7 +51,7 @@ struct RegistryState {
   std::unordered_map<std::type_index, std::string> nameByType;
 };
 
-RegistryState& R() {
+RegistryState& PrefabRegistry() {
   static RegistryState s;
   return s;
 }
@@ -87,19 +87,19 @@ void EnsureEngineTypes() {
 }  // namespace
 
 void ComponentRegistry::Add(const std::string& name, const std::type_info& type, Factory factory) {
-  R().byName[name] = Registered{name, std::move(factory)};
-  R().nameByType[std::type_index(type)] = name;
+  PrefabRegistry().byName[name] = Registered{name, std::move(factory)};
+  PrefabRegistry().nameByType[std::type_index(type)] = name;
 }
 
 bool ComponentRegistry::Has(const std::string& name) {
   EnsureEngineTypes();
-  return R().byName.count(name) > 0;
+  return PrefabRegistry().byName.count(name) > 0;
 }
 
 Component* ComponentRegistry::Create(GameObject* object, const std::string& name) {
   EnsureEngineTypes();
-  auto it = R().byName.find(name);
-  if (it == R().byName.end()) {
+  auto it = PrefabRegistry().byName.find(name);
+  if (it == PrefabRegistry().byName.end()) {
     Log::Write(LogLevel::Error, "[Prefab] Unknown component \"" + name + "\" on " + (object ? object->name() : ""));
     return nullptr;
   }
@@ -108,9 +108,9 @@ Component* ComponentRegistry::Create(GameObject* object, const std::string& name
 
 Component* ComponentRegistry::CreateLike(GameObject* object, const Component& like) {
   EnsureEngineTypes();
-  auto it = R().nameByType.find(std::type_index(typeid(like)));
-  if (it == R().nameByType.end()) return nullptr;
-  return R().byName[it->second].factory(object);
+  auto it = PrefabRegistry().nameByType.find(std::type_index(typeid(like)));
+  if (it == PrefabRegistry().nameByType.end()) return nullptr;
+  return PrefabRegistry().byName[it->second].factory(object);
 }
 
 const std::string& PrefabInstance::path() const {

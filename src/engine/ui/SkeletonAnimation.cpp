@@ -9,10 +9,6 @@
 #include "engine/ui/UiInternal.h"
 
 namespace engine {
-namespace {
-QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
-}  // namespace
-
 void SkeletonAnimation::Awake() {
   QQuickItem* it = ItemFor(this);
   if (!it || !ui::Has(it, "animations")) return;

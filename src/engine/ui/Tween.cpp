@@ -123,13 +123,13 @@ struct TweenWorld {
   int hook = 0;
 };
 
-TweenWorld& W() {
+TweenWorld& AllTweens() {
   static TweenWorld w;
   return w;
 }
 
 void EnsureHook() {
-  auto& w = W();
+  auto& w = AllTweens();
   if (w.hook) return;
   w.hook = Engine::AddFrameHook(FramePhase::PreLateUpdate,
                                 [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
@@ -149,7 +149,7 @@ std::shared_ptr<TweenState> Make(float duration) {
   EnsureHook();
   auto s = std::make_shared<TweenState>();
   s->duration = std::max(0.0f, duration);
-  auto& w = W();
+  auto& w = AllTweens();
   (w.updating ? w.added : w.active).push_back(s);
   return s;
 }
@@ -161,7 +161,7 @@ void Link(TweenState& s, const Component* target) {
   s.linkTarget = target;
 }
 
-void Finish(TweenState& s, bool completed) {
+void FinishTween(TweenState& s, bool completed) {
   if (s.finished) return;
   s.finished = true;
   s.playing = false;
@@ -221,7 +221,7 @@ void AdvanceChildren(TweenState& s, float from, float to) {
 
 void Advance(TweenState& s, float dt) {
   if (s.finished || !s.playing) return;
-  if (!s.LinkAlive()) return Finish(s, false);
+  if (!s.LinkAlive()) return FinishTween(s, false);
   if (s.delayLeft > 0) {
     s.delayLeft -= dt;
     if (s.delayLeft > kEpsilon) return;
@@ -256,7 +256,7 @@ void Advance(TweenState& s, float dt) {
     ++s.completedLoops;
     if (s.loops >= 0 && s.completedLoops >= s.loops) {
       Safe("OnUpdate", s.onUpdate);
-      return Finish(s, true);
+      return FinishTween(s, true);
     }
     s.position = 0;
     if (s.isSequence) ResetForLoop(s);
@@ -279,7 +279,7 @@ void JumpToEnd(TweenState& s) {
         Safe("sequence callback", e.callback);
       } else if (e.tween && !e.tween->finished) {
         JumpToEnd(*e.tween);
-        Finish(*e.tween, true);
+        FinishTween(*e.tween, true);
       }
     }
     return;
@@ -351,7 +351,7 @@ Tween& Tween::OnKill(std::function<void()> fn) {
 void Tween::Kill(bool complete) {
   if (!_s || _s->finished) return;
   if (complete && _s->LinkAlive()) JumpToEnd(*_s);
-  Finish(*_s, complete);
+  FinishTween(*_s, complete);
 }
 
 void Tween::Pause() {
@@ -376,7 +376,7 @@ float EndOf(const TweenState& s) {
 void Adopt(TweenState& seq, const Tween& t, float at) {
   if (!t.state() || t.state().get() == &seq) return;
   t.state()->nested = true;
-  auto& w = W();
+  auto& w = AllTweens();
   std::erase(w.active, t.state());
   std::erase(w.added, t.state());
   seq.entries.push_back(SequenceEntry{at, t.state(), nullptr, false});
@@ -531,7 +531,7 @@ Tween Tweens::ColorTo(Graphic* g, Color to, float duration) {
 int Tweens::Kill(const Component* target, bool complete) {
   if (!target) return 0;
   int n = 0;
-  auto snapshot = W().active;
+  auto snapshot = AllTweens().active;
   for (auto& s : snapshot)
     if (!s->finished && s->linkTarget == target && s->LinkAlive()) {
       Tween(s).Kill(complete);
@@ -541,21 +541,21 @@ int Tweens::Kill(const Component* target, bool complete) {
 }
 
 void Tweens::KillAll(bool complete) {
-  auto snapshot = W().active;
+  auto snapshot = AllTweens().active;
   for (auto& s : snapshot) Tween(s).Kill(complete);
-  W().active.clear();
-  W().added.clear();
+  AllTweens().active.clear();
+  AllTweens().added.clear();
 }
 
 int Tweens::activeCount() {
   int n = 0;
-  for (auto& s : W().active) n += s->finished ? 0 : 1;
-  for (auto& s : W().added) n += s->finished ? 0 : 1;
+  for (auto& s : AllTweens().active) n += s->finished ? 0 : 1;
+  for (auto& s : AllTweens().added) n += s->finished ? 0 : 1;
   return n;
 }
 
 void Tweens::Update(float dt, float unscaledDt) {
-  auto& w = W();
+  auto& w = AllTweens();
   w.updating = true;
   // Index loop: a callback may make tweens (they wait in `added`) but never changes `active`.
   for (size_t i = 0; i < w.active.size(); ++i) {

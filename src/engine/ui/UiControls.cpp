@@ -22,8 +22,6 @@ struct UiControl::Links {
 
 namespace {
 
-QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
-
 bool Active(const Component* c) { return c->gameObject() && c->isActiveAndEnabled(); }
 
 std::string TextOf(QQuickItem* it) { return it ? it->property("text").toString().toStdString() : std::string(); }

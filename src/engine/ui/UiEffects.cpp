@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
-
 QObject* EmitterOf(QQuickItem* system) {
   if (!system) return nullptr;
   for (QObject* o : system->findChildren<QObject*>())

@@ -18,8 +18,6 @@
 namespace engine {
 namespace {
 
-QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
-
 QHash<QString, QString>& Sprites() {
   static QHash<QString, QString> map;
   return map;
@@ -41,6 +39,8 @@ QString SpriteMarkup(const QString& name, bool* known) {
 // ---- UiBehaviour
 
 RectTransform* UiBehaviour::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
 
 void* UiBehaviour::nativeItem() const {
   QQuickItem* base = ui::ItemOf(gameObject());

@@ -15,6 +15,10 @@ namespace engine {
 
 class GameObject;
 class RectTransform;
+class UiBehaviour;
+
+// The Qt item of a UI behaviour (null before it has one).
+QQuickItem* ItemFor(const UiBehaviour* b);
 
 namespace ui {
 

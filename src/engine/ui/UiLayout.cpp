@@ -18,7 +18,6 @@
 namespace engine {
 namespace {
 
-QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
 float F(const QQuickItem* it, const char* name) { return it ? it->property(name).toFloat() : 0.0f; }
 
 // A Flickable moved by the drags of PointerEvents instead of its own mouse handling (its

@@ -98,7 +98,7 @@ void CarromBetsLobbySlider::OnDestroy() {
 }  // namespace Vorl::MiniGames
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kCarromBetsLobbySliderRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MiniGames::CarromBetsLobbySlider>("CarromBetsLobbySlider");
   return true;
 }();

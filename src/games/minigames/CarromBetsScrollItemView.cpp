@@ -52,7 +52,7 @@ void CarromBetsScrollItemView::SetButtonInteractable(bool interactable) {
 }  // namespace Vorl::MiniGames
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kCarromBetsScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MiniGames::CarromBetsScrollItemView>("CarromBetsScrollItemView");
   return true;
 }();

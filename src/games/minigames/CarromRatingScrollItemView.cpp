@@ -56,7 +56,7 @@ void CarromRatingScrollItemView::OnButtonPressed() {
 }  // namespace Vorl::MiniGames
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kCarromRatingScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MiniGames::CarromRatingScrollItemView>("CarromRatingScrollItemView");
   return true;
 }();

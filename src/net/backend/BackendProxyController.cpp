@@ -11,7 +11,7 @@
 namespace Vorl {
 
 namespace {
-std::string Lower(std::string s) {
+std::string LowerAscii(std::string s) {
   for (auto& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   return s;
 }
@@ -32,7 +32,7 @@ const BackendProxyController::Settings& BackendProxyController::settings() const
 }
 
 bool BackendProxyController::IsAllowedProxyAddress(const std::string& url) const {
-  const std::string lower = Lower(url);
+  const std::string lower = LowerAscii(url);
   const std::string scheme = "https://";
   if (lower.rfind(scheme, 0) != 0) return false;
   const size_t hostStart = scheme.size();
@@ -41,7 +41,7 @@ bool BackendProxyController::IsAllowedProxyAddress(const std::string& url) const
   const std::string host = lower.substr(hostStart, hostEnd - hostStart);
   if (host.empty() || lower.find('@') != std::string::npos) return false;
   for (const auto& allowed : settings().allowedHosts)
-    if (Lower(allowed) == host) return true;
+    if (LowerAscii(allowed) == host) return true;
   return false;
 }
 

@@ -46,7 +46,7 @@ void EventContestButtonElementView::OnDestroy() { Unsubscribe(); }
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEventContestButtonElementViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::EventContestButtonElementView>("EventContestButtonElementView");
   return true;
 }();

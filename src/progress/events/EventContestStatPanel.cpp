@@ -46,7 +46,7 @@ void EventContestStatPanel::PullBack() {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEventContestStatPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::EventContestStatPanel>("EventContestStatPanel");
   return true;
 }();

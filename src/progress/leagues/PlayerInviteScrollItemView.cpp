@@ -49,7 +49,7 @@ void PlayerInviteScrollItemView::OnButtonPressed() {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPlayerInviteScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::PlayerInviteScrollItemView>("PlayerInviteScrollItemView");
   return true;
 }();

@@ -111,7 +111,7 @@ void SimplePlayersListView::RemoveMember(uint64_t userId) {
 }  // namespace Vorl::Clans
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSimplePlayersListViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Clans::SimplePlayersListView>("SimplePlayersListView");
   return true;
 }();

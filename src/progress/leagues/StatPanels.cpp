@@ -159,7 +159,7 @@ void ContestStatPanel::OnPointsChanged(const uint64_t&) { OnValueChanged(); }
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kStatPanelsRegistered = [] {
   using namespace Vorl;
   engine::ComponentRegistry::Register<LeagueStatPanel>("LeagueStatPanel");
   engine::ComponentRegistry::Register<LeagueStatPanelWithSuperVip>("LeagueStatPanelWithSuperVip");

@@ -34,7 +34,7 @@ void AchievementMedalView::MoveToPool() {
 }  // namespace Vorl::Medals
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAchievementMedalsPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Medals::AchievementMedalView>("AchievementMedalView");
   engine::ComponentRegistry::Register<Vorl::Medals::AchievementMedalsPanel>("AchievementMedalsPanel");
   return true;

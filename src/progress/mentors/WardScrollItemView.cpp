@@ -39,7 +39,7 @@ void WardScrollItemView::Initialize(const Item& ward, std::function<void(const I
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kWardScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::WardScrollItemView>("WardScrollItemView");
   return true;
 }();

@@ -32,7 +32,7 @@ void WardsStatScrollPanel::OnDisable() {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kWardsStatScrollPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::WardsStatScrollPanel>("WardsStatScrollPanel");
   return true;
 }();

@@ -37,7 +37,7 @@ void TasksButtonElementView::UpdateButton() {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kTasksButtonElementViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::TasksButtonElementView>("TasksButtonElementView");
   return true;
 }();

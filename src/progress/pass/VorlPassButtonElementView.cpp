@@ -50,7 +50,7 @@ void VorlPassButtonElementView::UpdateButton() {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kVorlPassButtonElementViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::VorlPassButtonElementView>("VorlPassButtonElementView");
   return true;
 }();

@@ -26,7 +26,7 @@ void VorlPassLevelProgress::SetActive(bool value) { gameObject()->SetActive(valu
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kVorlPassLevelProgressRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::VorlPassLevelProgress>("VorlPassLevelProgress");
   return true;
 }();

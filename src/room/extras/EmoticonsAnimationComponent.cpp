@@ -63,7 +63,7 @@ void EmoticonsAnimationComponent::OnDestroy() { _sequence.Kill(false); }
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEmoticonsAnimationComponentRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::EmoticonsAnimationComponent>("EmoticonsAnimationComponent");
   return true;
 }();

@@ -54,7 +54,7 @@ void PlayerAvatarBorderView::Initialize(int id) {
 }  // namespace Vorl::Room
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPlayerAvatarBorderViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Room::PlayerAvatarBorderView>("PlayerAvatarBorderView");
   return true;
 }();

@@ -15,7 +15,7 @@ VORL_SCREEN_RESOURCE(RoomScreen, "RoomScreen", RoomScreenView)
 VORL_GALLERY_SAMPLE(RoomScreen, "empty", [] { return std::any(RoomShowParameter{}); })
 
 namespace {
-RoomState* State() { return engine::Scene::FindObjectOfType<RoomState>(true); }
+RoomState* RoomScreenState() { return engine::Scene::FindObjectOfType<RoomState>(true); }
 }  // namespace
 
 engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
@@ -39,7 +39,7 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
 }
 
 std::string RoomScreen::Summary() const {
-  RoomState* room = State();
+  RoomState* room = RoomScreenState();
   if (!room || !room->roomId) return "";
   std::string names;
   for (const auto& player : room->players) {
@@ -80,7 +80,7 @@ void RoomScreenView::OnShow() {
 }
 
 void RoomScreenView::Fill() {
-  RoomState* room = State();
+  RoomState* room = RoomScreenState();
   const bool entered = room && room->roomId;
   if (_roomTitleText) _roomTitleText->SetText(entered ? "Room " + std::to_string(room->roomId) : "Finding a table…");
   if (!_playersText) return;

@@ -54,7 +54,7 @@ void VipSystemBadgePanelExtendedUi::SetActive(bool active) { gameObject()->SetAc
 }  // namespace Vorl::Room
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kVipSystemBadgePanelExtendedUiRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Room::VipSystemBadgePanelExtendedUi>("VipSystemBadgePanelExtendedUi");
   return true;
 }();

@@ -46,7 +46,7 @@ void AdsButtonElementView::UpdateButton() {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAdsButtonElementViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::AdsButtonElementView>("AdsButtonElementView");
   return true;
 }();

@@ -10,7 +10,7 @@ bool FruitRouletteButtonElementData::isButtonActive() const { return _controller
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kFruitRouletteButtonElementViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::FruitRouletteButtonElementView>("FruitRouletteButtonElementView");
   return true;
 }();

@@ -41,7 +41,7 @@ void PopupWithAds::Show(engine::GameObject* point, const std::string& text, AdsR
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPopupWithAdsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::PopupWithAds>("PopupWithAds");
   return true;
 }();

@@ -57,7 +57,7 @@ void CoinsPanel::Lift(bool lifted) {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kCoinsPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::CoinsPanel>("CoinsPanel");
   return true;
 }();

@@ -17,7 +17,7 @@ void LoopBenefitView::Initialize(const LoopBenefitData& data, std::function<void
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLoopBenefitViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::LoopBenefitView>("LoopBenefitView");
   return true;
 }();

@@ -61,7 +61,7 @@ void LoopBenefitsPanel::Init(const std::vector<LoopBenefitData>& data) {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLoopBenefitsPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::LoopBenefitsPanel>("LoopBenefitsPanel");
   return true;
 }();

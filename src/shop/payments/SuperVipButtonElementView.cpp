@@ -31,7 +31,7 @@ void SuperVipButtonElementView::UpdateButton() {
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSuperVipButtonElementViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::SuperVipButtonElementView>("SuperVipButtonElementView");
   return true;
 }();

@@ -38,7 +38,7 @@ void MessagesButtonElementView::OnDestroy() { Unsubscribe(); }
 }  // namespace Vorl
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kMessagesButtonElementViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MessagesButtonElementView>("MessagesButtonElementView");
   return true;
 }();

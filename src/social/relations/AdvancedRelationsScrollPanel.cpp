@@ -49,7 +49,7 @@ void AdvancedRelationsScrollPanel::OnDisable() {
 }  // namespace Vorl::Relations
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAdvancedRelationsScrollPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Relations::AdvancedRelationsScrollPanel>("AdvancedRelationsScrollPanel");
   return true;
 }();

@@ -25,7 +25,7 @@ void RelationProgressPlayerView::Initialize(const UserRelationProgress& entry, s
 }  // namespace Vorl::Relations
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kRelationProgressPlayerViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Relations::RelationProgressPlayerView>("RelationProgressPlayerView");
   return true;
 }();

@@ -55,7 +55,7 @@ void RelationProgressScrollItemView::Initialize(const RelationsProgressListItemM
 }  // namespace Vorl::Relations
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kRelationProgressScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Relations::RelationProgressScrollItemView>("RelationProgressScrollItemView");
   return true;
 }();

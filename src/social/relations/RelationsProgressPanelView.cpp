@@ -21,7 +21,7 @@ void RelationsProgressPanelView::Initialize(const std::vector<UserRelationProgre
 }  // namespace Vorl::Relations
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kRelationsProgressPanelViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Relations::RelationsProgressPanelView>("RelationsProgressPanelView");
   return true;
 }();

@@ -39,7 +39,7 @@ void UserRelationScrollItemView::Initialize(const Item& item, std::function<void
 }  // namespace Vorl::Relations
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kUserRelationScrollItemViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Relations::UserRelationScrollItemView>("UserRelationScrollItemView");
   return true;
 }();

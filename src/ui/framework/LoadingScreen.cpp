@@ -186,7 +186,7 @@ void LoadingScreen::ChooseSplashElements() {
 
 namespace {
 // The scene prefab names it in its components.
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLoadingScreenRegistered = [] {
   if (!engine::ComponentRegistry::Has("LoadingScreen"))
     engine::ComponentRegistry::Register<Vorl::UI::LoadingScreen>("LoadingScreen");
   return true;

@@ -11,7 +11,7 @@ std::string Replace(std::string text, const std::string& what, const std::string
     text.replace(at, what.size(), with);
   return text;
 }
-std::string Text(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+std::string NotificationManagerText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 int32_t Value(const std::function<int32_t()>& f, int32_t fallback) { return f ? f() : fallback; }
 std::string BanTime(int kind) {
   auto& links = VorlUILinks::Get();
@@ -23,47 +23,47 @@ std::string NotificationManager::MessageOf(SettingsErrorType type) {
   auto& links = VorlUILinks::Get();
   switch (type) {
     case SettingsErrorType::nameLength:
-      return Replace(Text("ostrel_settings_incorrect_name_length", "The name can not be longer than {value} characters"),
+      return Replace(NotificationManagerText("ostrel_settings_incorrect_name_length", "The name can not be longer than {value} characters"),
                      "{value}", std::to_string(Value(links.maxNameLength, 20)));
-    case SettingsErrorType::nameOther: return Text("settings_incorrect_name", "Incorrectly entered name!");
+    case SettingsErrorType::nameOther: return NotificationManagerText("settings_incorrect_name", "Incorrectly entered name!");
     case SettingsErrorType::cantOlder:
-      return Replace(Replace(Text("ostrel_settings_incorrect_age_extended",
+      return Replace(Replace(NotificationManagerText("ostrel_settings_incorrect_age_extended",
                                   "You can not set an age less than {min} or more than {max} years"),
                              "{min}", std::to_string(Value(links.minAge, 18))),
                      "{max}", std::to_string(Value(links.adultAge, 17) - 1));
     case SettingsErrorType::cantYounger:
-      return Replace(Text("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
+      return Replace(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
                      std::to_string(Value(links.adultAge, 17)));
     case SettingsErrorType::cantBaby:
-      return Replace(Text("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
+      return Replace(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
                      std::to_string(Value(links.minAge, 18)));
-    case SettingsErrorType::photoReject: return Text("ostrel_photo_incorrect", "Invalid photo, try again");
+    case SettingsErrorType::photoReject: return NotificationManagerText("ostrel_photo_incorrect", "Invalid photo, try again");
     case SettingsErrorType::photoLimit:
-      return Text("ostrel_photo_limit", "You have reached all available photo upload attempts");
-    case SettingsErrorType::other: return Text("ostrel_settings_incorrect_other", "Saving profile error, please try later");
-    case SettingsErrorType::clanNameDublicate: return Text("clan_create_error_dublicate", "This name is already taken");
-    case SettingsErrorType::alreadyInClan: return Text("clan_create_error_already_in_clan", "You are already in the club");
+      return NotificationManagerText("ostrel_photo_limit", "You have reached all available photo upload attempts");
+    case SettingsErrorType::other: return NotificationManagerText("ostrel_settings_incorrect_other", "Saving profile error, please try later");
+    case SettingsErrorType::clanNameDublicate: return NotificationManagerText("clan_create_error_dublicate", "This name is already taken");
+    case SettingsErrorType::alreadyInClan: return NotificationManagerText("clan_create_error_already_in_clan", "You are already in the club");
     case SettingsErrorType::clanCreateOther:
-      return Text("clan_create_error_failed", "An error occurred, please try again later");
+      return NotificationManagerText("clan_create_error_failed", "An error occurred, please try again later");
     case SettingsErrorType::banImage:
-      return Replace(Text("ostrel_ban_error_image",
+      return Replace(NotificationManagerText("ostrel_ban_error_image",
                           "Changing photos and sending images is temporarily blocked for violating the rules of the "
                           "application. Remaining: {time}"),
                      "{time}", BanTime(0));
     case SettingsErrorType::banMessage:
-      return Replace(Text("ostrel_ban_error_message",
+      return Replace(NotificationManagerText("ostrel_ban_error_message",
                           "Sending messages is temporarily blocked for violating the rules of the application. "
                           "Remaining: {time}"),
                      "{time}", BanTime(1));
     case SettingsErrorType::banName:
-      return Replace(Text("ostrel_ban_error_name",
+      return Replace(NotificationManagerText("ostrel_ban_error_name",
                           "Name change is temporarily blocked for violating application rules. Remaining: {time}"),
                      "{time}", BanTime(2));
-    case SettingsErrorType::moderationTitle: return Text("ostrel_moderation_error_title", "Invalid name.");
-    case SettingsErrorType::moderationDescription: return Text("ostrel_moderation_error_description", "Invalid description.");
-    case SettingsErrorType::moderationName: return Text("ostrel_moderation_error_name", "Invalid name.");
+    case SettingsErrorType::moderationTitle: return NotificationManagerText("ostrel_moderation_error_title", "Invalid name.");
+    case SettingsErrorType::moderationDescription: return NotificationManagerText("ostrel_moderation_error_description", "Invalid description.");
+    case SettingsErrorType::moderationName: return NotificationManagerText("ostrel_moderation_error_name", "Invalid name.");
     case SettingsErrorType::weddingImpossible:
-      return Text("ostrel_wedding_notification_error", "This user cannot be offered");
+      return NotificationManagerText("ostrel_wedding_notification_error", "This user cannot be offered");
     case SettingsErrorType::none:
     case SettingsErrorType::photoSuccess: break;
   }

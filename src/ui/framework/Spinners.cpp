@@ -13,7 +13,7 @@ using Merovint::Utils::AsyncTask;
 using Merovint::Utils::CoroutinesHost;
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSpinnersRegistered = [] {
   if (!engine::ComponentRegistry::Has("LoadingSpinner")) engine::ComponentRegistry::Register<LoadingSpinner>("LoadingSpinner");
   if (!engine::ComponentRegistry::Has("ScreenLoadingSpinner"))
     engine::ComponentRegistry::Register<ScreenLoadingSpinner>("ScreenLoadingSpinner");

@@ -26,10 +26,10 @@ namespace Vorl::UI {
 using namespace Vorl::FeatureDialogs;
 
 namespace {
-UIManager* Manager() {
+UIManager* VorlUIManager() {
   return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindObjectOfType<UIManager>(true);
 }
-bool Contains(const std::vector<UiTypePtr>& list, UiTypePtr type) {
+bool VorlUIContains(const std::vector<UiTypePtr>& list, UiTypePtr type) {
   return std::find(list.begin(), list.end(), type) != list.end();
 }
 // The current screen's declared type; null without a screen.
@@ -113,7 +113,7 @@ void VorlUI::SetupDependencies(Vorl::Game* game) {
   BackendEventDispatch::AddEventsListener<Network::Events::TroubleShow>({this, &VorlUI::OnTroubleShow});
   BackendEventDispatch::AddEventsListener<Network::Events::RateUsShow>({this, &VorlUI::OnRateUsShow});
   BackendEventDispatch::AddEventsListener<Network::Events::InterviewShow>({this, &VorlUI::OnInterviewShow});
-  if (auto* manager = Manager()) {
+  if (auto* manager = VorlUIManager()) {
     manager->onScreenChanged.Add({this, &VorlUI::OnScreenChanged});
   } else {
     Logg::LogError("[VorlUI] No UIManager in the scene: dialogs queued for screen visits will wait");
@@ -191,11 +191,11 @@ bool VorlUI::IsAllowedDialog(UiTypePtr dialogType) const {
   if (!screen) return true;
   auto& links = VorlUILinks::Get();
   if (VorlUILinks::Ask(links.datingSimLockPopups) && screen->name() == "DatingRoutesScreen" &&
-      Contains(_vorlTrashDialogs, dialogType))
+      VorlUIContains(_vorlTrashDialogs, dialogType))
     return false;
   if (VorlUILinks::Ask(links.isWebGame) &&
       IsScreenNamed(screen, {"CarromScreen", "CarromMatchmakingScreen", "CarromGameResultsScreen"}) &&
-      Contains(_carromScreenTrashDialogs, dialogType))
+      VorlUIContains(_carromScreenTrashDialogs, dialogType))
     return false;
   return true;
 }
@@ -206,7 +206,7 @@ void VorlUI::Release(const DialogShowInfo& info) {
     releaseDialog(info.dialogType, info.parameter);
     return;
   }
-  if (auto* manager = Manager()) manager->ShowDialog(info.dialogType, info.parameter);
+  if (auto* manager = VorlUIManager()) manager->ShowDialog(info.dialogType, info.parameter);
   else Logg::LogError("[VorlUI] No UIManager to show " + info.dialogType->name());
 }
 

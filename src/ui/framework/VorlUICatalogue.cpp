@@ -31,7 +31,7 @@ void ShowDirect(UiTypePtr type, std::any parameter = {}) {
   if (VorlUI::releaseDialog) VorlUI::releaseDialog(type, parameter);
   else if (auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr) manager->ShowDialog(type, std::move(parameter));
 }
-std::string Text(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+std::string VorlUICatalogueText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 }  // namespace
 
 // ---- VIP
@@ -80,7 +80,7 @@ bool VorlUI::CheckVipSubscriptionAccess(int32_t benefitType) {
 void VorlUI::ShowVipHint(std::any hint, std::any rect) {
   const char* key = L::Ask(Links().vipSubscriptionEnabled) ? "ostrel_vip_subscription_point_comment" : "ostrel_super_vip_tooltip";
   L::Do(Links().showTextPopup, std::move(hint), std::move(rect),
-        Text(key, "Earn <b>4 times more points</b> \nPoints are awarded only for the days you entered."));
+        VorlUICatalogueText(key, "Earn <b>4 times more points</b> \nPoints are awarded only for the days you entered."));
 }
 
 void VorlUI::ShowSuperVipCongratsDialog() { ShowDialogImmediately<VipCongratsDialog>(); }
@@ -168,10 +168,10 @@ void VorlUI::CheckFlirtationAvailableDialog() { L::Do(Links().flirtationAvailabl
 void VorlUI::OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) {
   const std::string button = L::Ask(Links().relationsButtonLocked)
                                  ? std::string()
-                                 : Text("ostrel_mutual_vorl_animated_how_to_get_button_title", "Go to relationship");
+                                 : VorlUICatalogueText("ostrel_mutual_vorl_animated_how_to_get_button_title", "Go to relationship");
   ShowPreviewMutualVorlAnimatedDialog(
-      effectId, fromPlc, Text("ostrel_mutual_vorl_animated_how_to_get_title", "Your special moment!"),
-      Text("ostrel_mutual_vorl_animated_dlg_description", "Get a unique vorl animation as you progress in your relationship"),
+      effectId, fromPlc, VorlUICatalogueText("ostrel_mutual_vorl_animated_how_to_get_title", "Your special moment!"),
+      VorlUICatalogueText("ostrel_mutual_vorl_animated_dlg_description", "Get a unique vorl animation as you progress in your relationship"),
       button, [weak = weak<VorlUI>(), fromPlc] {
         if (auto* self = weak.get()) self->OpenRelationsScreen(fromPlc);
       });

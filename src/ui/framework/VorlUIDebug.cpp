@@ -16,7 +16,7 @@ namespace Vorl::UI {
 
 namespace {
 template <class TRequest>
-engine::Routine SendDebug(std::string name, TRequest request) {
+engine::Routine VorlUIDebugSendDebug(std::string name, TRequest request) {
   auto* backend = Dialogs::Backend();
   if (!backend) {
     Logg::LogWarning("[" + name + "] no backend connection");
@@ -26,7 +26,7 @@ engine::Routine SendDebug(std::string name, TRequest request) {
   co_await backend->SendServerRequestAsync<TRequest, Network::AStatusResponse>(state, std::move(request));
   if (state->isSuccess()) Logg::Log("[" + name + "] success");
 }
-Network::AddResourcesRequest Resources(ProductType type, int32_t count) {
+Network::AddResourcesRequest VorlUIDebugResources(ProductType type, int32_t count) {
   Network::AddResourcesRequest r;
   r.type = type;
   r.count = count;
@@ -34,30 +34,30 @@ Network::AddResourcesRequest Resources(ProductType type, int32_t count) {
 }
 }  // namespace
 
-engine::Routine VorlUI::TestAddEnergy() { return SendDebug("TestAddEnergy", Resources(ProductType::EnergyDiamonds, 30)); }
-engine::Routine VorlUI::TestAddSpins() { return SendDebug("TestAddSpins", Resources(ProductType::SlotSpins, 10)); }
+engine::Routine VorlUI::TestAddEnergy() { return VorlUIDebugSendDebug("TestAddEnergy", VorlUIDebugResources(ProductType::EnergyDiamonds, 30)); }
+engine::Routine VorlUI::TestAddSpins() { return VorlUIDebugSendDebug("TestAddSpins", VorlUIDebugResources(ProductType::SlotSpins, 10)); }
 engine::Routine VorlUI::TestAddPointsVorlPass() {
   Network::VorlPassAddPoints r;
   r.points = 5555;
-  return SendDebug("TestAddPointsVorlPass", r);
+  return VorlUIDebugSendDebug("TestAddPointsVorlPass", r);
 }
-engine::Routine VorlUI::TestAddPremiumVorlPass() { return SendDebug("TestAddPremiumVorlPass", Network::VorlPassSetPremium()); }
-engine::Routine VorlUI::TestResetProgressVorlPass() { return SendDebug("TestResetProgressVorlPass", Network::VorlPassResetProgress()); }
+engine::Routine VorlUI::TestAddPremiumVorlPass() { return VorlUIDebugSendDebug("TestAddPremiumVorlPass", Network::VorlPassSetPremium()); }
+engine::Routine VorlUI::TestResetProgressVorlPass() { return VorlUIDebugSendDebug("TestResetProgressVorlPass", Network::VorlPassResetProgress()); }
 engine::Routine VorlUI::TestDatingRoutesCompleteCurrentQuest() {
-  return SendDebug("TestDatingRoutesCompleteCurrentQuest", Network::DatingRoutesCompleteCurrentQuestRequest());
+  return VorlUIDebugSendDebug("TestDatingRoutesCompleteCurrentQuest", Network::DatingRoutesCompleteCurrentQuestRequest());
 }
 engine::Routine VorlUI::TestDatingRoutesResetProgress() {
-  return SendDebug("TestDatingRoutesResetProgress", Network::DatingRoutesResetProgressRequest());
+  return VorlUIDebugSendDebug("TestDatingRoutesResetProgress", Network::DatingRoutesResetProgressRequest());
 }
-engine::Routine VorlUI::TestDeleteValueOffers() { return SendDebug("TestDeleteValueOffers", Network::DeleteValueOffersRequest()); }
-engine::Routine VorlUI::TestDeletePlayerOffers() { return SendDebug("TestDeletePlayerOffers", Network::DeletePlayerOffersRequest()); }
-engine::Routine VorlUI::TestActivateValueOffers() { return SendDebug("TestActivateValueOffers", Network::ActivateValueOffersRequest()); }
-engine::Routine VorlUI::TestValueOffersPurchased() { return SendDebug("TestValueOffersPurchased", Network::ValueOffersPurchased()); }
-engine::Routine VorlUI::PetAddPetsRequest() { return SendDebug("PetAddPetsRequest", Network::PetAddPetsRequest()); }
-engine::Routine VorlUI::PetAddFoodRequest() { return SendDebug("PetAddFoodRequest", Network::PetAddFoodRequest()); }
-engine::Routine VorlUI::PetActivateRequest() { return SendDebug("PetActivateRequest", Network::PetActivateRequest()); }
+engine::Routine VorlUI::TestDeleteValueOffers() { return VorlUIDebugSendDebug("TestDeleteValueOffers", Network::DeleteValueOffersRequest()); }
+engine::Routine VorlUI::TestDeletePlayerOffers() { return VorlUIDebugSendDebug("TestDeletePlayerOffers", Network::DeletePlayerOffersRequest()); }
+engine::Routine VorlUI::TestActivateValueOffers() { return VorlUIDebugSendDebug("TestActivateValueOffers", Network::ActivateValueOffersRequest()); }
+engine::Routine VorlUI::TestValueOffersPurchased() { return VorlUIDebugSendDebug("TestValueOffersPurchased", Network::ValueOffersPurchased()); }
+engine::Routine VorlUI::PetAddPetsRequest() { return VorlUIDebugSendDebug("PetAddPetsRequest", Network::PetAddPetsRequest()); }
+engine::Routine VorlUI::PetAddFoodRequest() { return VorlUIDebugSendDebug("PetAddFoodRequest", Network::PetAddFoodRequest()); }
+engine::Routine VorlUI::PetActivateRequest() { return VorlUIDebugSendDebug("PetActivateRequest", Network::PetActivateRequest()); }
 engine::Routine VorlUI::PetsCompleteTutorialRequest() {
-  return SendDebug("PetsCompleteTutorialRequest", Network::PetsCompleteTutorialRequest());
+  return VorlUIDebugSendDebug("PetsCompleteTutorialRequest", Network::PetsCompleteTutorialRequest());
 }
 
 }  // namespace Vorl::UI

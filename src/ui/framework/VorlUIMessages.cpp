@@ -13,7 +13,7 @@ using L = VorlUILinks;
 
 namespace {
 std::string T(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
+std::string VorlUIMessagesReplace(std::string text, const std::string& what, const std::string& with) {
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
   return text;
@@ -62,7 +62,7 @@ MessageConfirmationDialogData LeaveMatch(const std::string& backSprite, std::fun
 // ---- Messages
 
 void VorlUI::ShowMsgDialogInsufficientMoneyWithoutBank(int64_t amount) {
-  const std::string shortOf = Replace(T("not_enought_money", "You are short of {amount} Coins"), "{amount}", std::to_string(amount));
+  const std::string shortOf = VorlUIMessagesReplace(T("not_enought_money", "You are short of {amount} Coins"), "{amount}", std::to_string(amount));
   const std::string noStore = T("iap_not_initialized_description", "Sorry, but we can't show the coins store now, try later");
   Message(T("moneybuying", "Buy coins"), shortOf + "\n\n" + noStore, T("ok", "Ok"));
 }
@@ -172,7 +172,7 @@ void VorlUI::ShowPetsWarning(std::function<void()> yesAction, std::function<void
 void VorlUI::ShowSubscriptionDeleteWarning(const std::string& userName, std::function<void()> yesAction,
                                            std::function<void()> noAction, const std::string&) {
   auto d = Confirmation(T("ostrel_unsubscribe", "Unsubscribe"),
-                        Replace(T("ostrel_unsubscribe_warning_description", "Are you sure want to unsubscribe {user}?"),
+                        VorlUIMessagesReplace(T("ostrel_unsubscribe_warning_description", "Are you sure want to unsubscribe {user}?"),
                                 "{user}", userName),
                         std::move(yesAction), std::move(noAction));
   d.buttonTextYes = T("ostrel_delete", "Delete");
@@ -233,7 +233,7 @@ void VorlUI::ShowDivorceConfirmationDialog(std::function<void()> yesAction, std:
 void VorlUI::ShowFruitRouletteConfirmationBetDialog(bool value, const std::string& fruitTitle, int64_t betValue,
                                                     std::function<void(bool)> yesAction) {
   MessageConfirmationToggleDialogData d;
-  d.title = Replace(Replace(T("ostrel_fruit_roulette_confirmation_bet_title", "Are you sure you want to spend {amount} golds on {fruit}?"),
+  d.title = VorlUIMessagesReplace(VorlUIMessagesReplace(T("ostrel_fruit_roulette_confirmation_bet_title", "Are you sure you want to spend {amount} golds on {fruit}?"),
                             "{amount}", Vorl::Utils::Extensions::ProductToTextWithImages(ProductType::Coins) + std::to_string(betValue)),
                     "{fruit}", fruitTitle);
   d.toggleValue = value;

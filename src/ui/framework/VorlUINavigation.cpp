@@ -26,10 +26,10 @@ using Room::RoomShowParameter;
 using PlayType = Vorl::RoomPlayTypeEnum;
 
 namespace {
-UIManager* Manager() {
+UIManager* VorlUINavigationManager() {
   return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindObjectOfType<UIManager>(true);
 }
-VorlUILinks& L() { return VorlUILinks::Get(); }
+VorlUILinks& NavigationLinks() { return VorlUILinks::Get(); }
 
 UiTypePtr ScreenNamed(const std::string& name) {
   UiTypePtr type = UiTypes::FindByName(name);
@@ -53,7 +53,7 @@ void BehindLoadingScreen(Merovint::Utils::AsyncTaskPtr task, bool showProgress) 
   else task->Start();
 }
 void ShowBehindLoadingScreen(UiTypePtr type, std::any parameter, bool progressAlways) {
-  auto* manager = Manager();
+  auto* manager = VorlUINavigationManager();
   if (!manager || !type) return;
   auto task = std::make_shared<FunctionalTask>([manager, type, parameter](ProgressStatePtr state) {
     return manager->ShowScreenAsync(state, type, parameter, true);
@@ -63,7 +63,7 @@ void ShowBehindLoadingScreen(UiTypePtr type, std::any parameter, bool progressAl
 // The name is taken by value: a routine outlives the caller's temporary text.
 engine::Routine ShowNamedAsync(ProgressStatePtr state, std::string name, std::any parameter, bool storeInHistory) {
   UiTypePtr type = ScreenNamed(name);
-  auto* manager = Manager();
+  auto* manager = VorlUINavigationManager();
   if (!type || !manager) {
     if (state) state->Complete();
     co_return;
@@ -76,7 +76,7 @@ RoomShowParameter RoomParameterOf(const std::any& parameter) {
   return RoomShowParameter{};
 }
 bool IsCached(const char* name) {
-  auto* manager = Manager();
+  auto* manager = VorlUINavigationManager();
   UiTypePtr type = UiTypes::FindByName(name);
   return manager && type && manager->IsScreenCached(type);
 }
@@ -91,7 +91,7 @@ void VorlUI::ShowScreenNamedWithProgress(const std::string& screenName, std::any
 }
 
 void VorlUI::ShowPreviousScreen() {
-  auto* manager = Manager();
+  auto* manager = VorlUINavigationManager();
   if (!manager) return;
   auto task = std::make_shared<FunctionalTask>([manager](ProgressStatePtr state) { return manager->ShowPreviousScreen(state, 1); });
   BehindLoadingScreen(task, !manager->IsPreviousScreenCached(1));
@@ -100,7 +100,7 @@ void VorlUI::ShowPreviousScreen() {
 // ---- Home screen
 
 void VorlUI::OpenLobbyScreen() {
-  auto& l = L();
+  auto& l = NavigationLinks();
   if (VorlUILinks::Ask(l.isWebGame) && VorlUILinks::Ask(l.miniGamesWithGames)) {
     const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
     if (!carromMain) ShowScreenNamed("MiniGamesLobbyScreen", {});
@@ -116,7 +116,7 @@ void VorlUI::OpenLobbyScreen() {
 }
 
 engine::Routine VorlUI::OpenLobbyScreen(ProgressStatePtr state, bool storeInHistory) {
-  auto& l = L();
+  auto& l = NavigationLinks();
   auto open = [&](const char* name, std::any parameter) {
     FrameworkStatistics::Send("screen_open", name, "start_game");
     return ShowNamedAsync(state, name, std::move(parameter), storeInHistory);
@@ -165,7 +165,7 @@ engine::Routine VorlUI::OpenProceduralScreenAsync(std::string screenName, Progre
 // ---- Mini-games
 
 void VorlUI::OpenCarromBetsScreen(const std::string& plc) {
-  auto& l = L();
+  auto& l = NavigationLinks();
   const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
   if (!carromMain || !*carromMain) {
     ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{plc, false});
@@ -187,7 +187,7 @@ engine::Routine VorlUI::OpenMiniGameLobbyScreenByUserId(ProgressStatePtr state, 
 
 void VorlUI::OpenRoomScreen(std::any parameter, const std::string& from, const std::string& val) {
   RoomShowParameter room = RoomParameterOf(parameter);
-  if (VorlUILinks::Ask(L().relationsOnboardingEnabled) && !engine::Preferences::HasKey("relations_tutorial_shown") &&
+  if (VorlUILinks::Ask(NavigationLinks().relationsOnboardingEnabled) && !engine::Preferences::HasKey("relations_tutorial_shown") &&
       room.roomPlayType == PlayType::bottleRoom && !room.isVoiceRoom) {
     ShowDialogImmediately<RelationsOnboardingDialog>();
     engine::Preferences::SetInt("relations_tutorial_shown", 1);
@@ -201,7 +201,7 @@ void VorlUI::OpenRoomScreen(std::any parameter, const std::string& from, const s
 
 engine::Routine VorlUI::OpenRoomScreenAsync(ProgressStatePtr state, std::any parameter, std::string from, std::string val) {
   RoomShowParameter room = RoomParameterOf(parameter);
-  auto& l = L();
+  auto& l = NavigationLinks();
   if (!room.isVoiceRoom) room.isVoiceRoom = VorlUILinks::Ask(l.voiceForNoviceEnabled);
   // Spy rooms open only through their own operation.
   if (room.roomPlayType != PlayType::todRoom)
@@ -225,7 +225,7 @@ engine::Routine VorlUI::OpenSpyRoomScreenAsync(ProgressStatePtr state, std::any 
 }
 
 void VorlUI::CheckTodIntroDialogOrOpenRoom(const std::string& plc) {
-  auto& l = L();
+  auto& l = NavigationLinks();
   if (VorlUILinks::Ask(l.todShowIntro)) {
     VorlUILinks::Do(l.todMarkIntroShown);
     ShowDialogImmediately<ToDFullScreenPromoDialog>();
@@ -237,7 +237,7 @@ void VorlUI::CheckTodIntroDialogOrOpenRoom(const std::string& plc) {
 }
 
 bool VorlUI::IsDatingRoutesShowCondition() const {
-  return VorlUILinks::Ask(L().datingRoutesEnabled) && !VorlUILinks::Ask(L().datingRoutesIsMainScene);
+  return VorlUILinks::Ask(NavigationLinks().datingRoutesEnabled) && !VorlUILinks::Ask(NavigationLinks().datingRoutesIsMainScene);
 }
 
 engine::Routine VorlUI::OpenBottleOrDSScreen(ProgressStatePtr state, std::string from) {
@@ -248,7 +248,7 @@ engine::Routine VorlUI::OpenBottleOrDSScreen(ProgressStatePtr state, std::string
 }
 
 engine::Routine VorlUI::CheckSexDialog() {
-  auto& l = L();
+  auto& l = NavigationLinks();
   if (!VorlUILinks::Ask(l.isNeedSex) || !VorlUILinks::Ask(l.experimentAvailable, std::string("auto_reg_carrom:target")))
     co_return;
   auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
@@ -256,7 +256,7 @@ engine::Routine VorlUI::CheckSexDialog() {
   const std::any parameter = wait;
   UiTypePtr type = &UiTypes::Of<Vorl::UI::Dialogs::SexSelectDialog>();
   if (releaseDialog) releaseDialog(type, parameter);
-  else if (auto* manager = Manager()) manager->ShowDialog(type, parameter);
+  else if (auto* manager = VorlUINavigationManager()) manager->ShowDialog(type, parameter);
   else co_return;
   co_await engine::WaitFor(*wait);
 }
@@ -264,14 +264,14 @@ engine::Routine VorlUI::CheckSexDialog() {
 // ---- Profiles and feature screens
 
 void VorlUI::OpenProfileScreen(std::any profile, uint64_t userId) {
-  if (VorlUILinks::Ask(L().isBlackListed, userId)) return;
+  if (VorlUILinks::Ask(NavigationLinks().isBlackListed, userId)) return;
   TryOpenProfileScreen(std::move(profile));
 }
 
 void VorlUI::TryOpenProfileScreen(std::any parameter) { ShowScreenNamedWithProgress("ProfileScreen", std::move(parameter)); }
 
 void VorlUI::OpenRetroStoreScreen(const std::string& plc) {
-  if (!VorlUILinks::Ask(L().retroStoreEnabled)) {
+  if (!VorlUILinks::Ask(NavigationLinks().retroStoreEnabled)) {
     Logg::LogError("[VorlUI] Retro Store is not enabled, cannot open screen.");
     return;
   }
@@ -279,7 +279,7 @@ void VorlUI::OpenRetroStoreScreen(const std::string& plc) {
 }
 
 void VorlUI::OpenMentorStatsScreen() {
-  ShowScreenNamed(VorlUILinks::Ask(L().mentorsStatisticEnabled) ? "MentorsScreen" : "FreeMentorsScreen", {});
+  ShowScreenNamed(VorlUILinks::Ask(NavigationLinks().mentorsStatisticEnabled) ? "MentorsScreen" : "FreeMentorsScreen", {});
 }
 
 void VorlUI::OpenVorlPassScreen(const std::string& plc) {
@@ -288,7 +288,7 @@ void VorlUI::OpenVorlPassScreen(const std::string& plc) {
 }
 
 void VorlUI::OpenRelationsScreen(const std::string& fromPlace) {
-  if (!L().relationsServiceType || L().relationsServiceType() != 1) return;
+  if (!NavigationLinks().relationsServiceType || NavigationLinks().relationsServiceType() != 1) return;
   ShowScreenNamed("AdvancedRelationsScreen", ScreenOpenParams(fromPlace));
 }
 
@@ -297,10 +297,10 @@ void VorlUI::TryOpenClanSearchScreen(const std::string& from) {
   ShowScreenNamed("ClanSearchScreen", from);
 }
 
-void VorlUI::OpenSpeakersRoomTopRoom() { VorlUILinks::Do(L().openSpeakersTopRoom); }
+void VorlUI::OpenSpeakersRoomTopRoom() { VorlUILinks::Do(NavigationLinks().openSpeakersTopRoom); }
 
 void VorlUI::ShowVipScreen(const std::string& fromPlace, const std::string& refStat) {
-  auto& l = L();
+  auto& l = NavigationLinks();
   if (VorlUILinks::Ask(l.vipSubscriptionEnabled)) {
     const bool superVip = VorlUILinks::Ask(l.isSuperVip);
     if (VorlUILinks::Ask(l.vipSubscriptionTrialInsteadOfScreen) && !superVip) {
@@ -323,17 +323,17 @@ void VorlUI::ShowVipScreen(const std::string& fromPlace, const std::string& refS
 
 void VorlUI::HelixGameShow() {
   engine::SceneLoader::LoadSceneAsync(std::string("Scenes/hdpi/") + HELIX_SCENE_NAME);
-  if (auto* manager = Manager()) manager->SetMainCameraActive(false);
+  if (auto* manager = VorlUINavigationManager()) manager->SetMainCameraActive(false);
 }
 
 void VorlUI::HelixGameHideSilent() {
-  if (auto* manager = Manager()) manager->SetMainCameraActive(true);
+  if (auto* manager = VorlUINavigationManager()) manager->SetMainCameraActive(true);
   engine::SceneLoader::UnloadSceneAsync(std::string("Scenes/hdpi/") + HELIX_SCENE_NAME);
 }
 
 void VorlUI::ShowHelixReward(int helixScore, bool isWin) {
   HelixGameHideSilent();
-  VorlUILinks::Do(L().helixShowReward, helixScore, isWin);
+  VorlUILinks::Do(NavigationLinks().helixShowReward, helixScore, isWin);
 }
 
 void VorlUI::ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) {

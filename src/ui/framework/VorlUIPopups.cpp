@@ -26,15 +26,15 @@ using L = VorlUILinks;
 namespace Events = Vorl::Network::Events;
 
 namespace {
-VorlUILinks& Links() { return VorlUILinks::Get(); }
-UIManager* Manager() {
+VorlUILinks& VorlUIPopupsLinks() { return VorlUILinks::Get(); }
+UIManager* VorlUIPopupsManager() {
   return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindObjectOfType<UIManager>(true);
 }
 // A direct show bypasses the facade's lists and its barred-dialog rule.
-void ShowDirect(UiTypePtr type, std::any parameter) {
+void VorlUIPopupsShowDirect(UiTypePtr type, std::any parameter) {
   if (!type) return;
   if (VorlUI::releaseDialog) VorlUI::releaseDialog(type, parameter);
-  else if (auto* manager = Manager()) manager->ShowDialog(type, std::move(parameter));
+  else if (auto* manager = VorlUIPopupsManager()) manager->ShowDialog(type, std::move(parameter));
 }
 bool BankIsAnimating() {
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
@@ -52,27 +52,27 @@ void VorlUI::OnBonusPopupReceived(const Events::PackBonusRewards& reward) {
 engine::Routine VorlUI::ShowBankGiftsDialog(std::any reward) {
   while (BankIsAnimating()) co_await engine::WaitForEndOfFrame();
   co_await engine::WaitForSeconds(1);
-  ShowDirect(&UiTypes::Of<BankGiftsDialog>(), std::move(reward));
+  VorlUIPopupsShowDirect(&UiTypes::Of<BankGiftsDialog>(), std::move(reward));
 }
 
-void VorlUI::OnUniversalPopupReceived(const Events::PopupSimpleShow& data) { ShowDirect(&UiTypes::Of<Vorl::UI::Dialogs::UniversalDialog>(), data); }
+void VorlUI::OnUniversalPopupReceived(const Events::PopupSimpleShow& data) { VorlUIPopupsShowDirect(&UiTypes::Of<Vorl::UI::Dialogs::UniversalDialog>(), data); }
 
 void VorlUI::OnVorlPointsLimitReceived(const Events::VorlPointsLimit&) { ShowDialogWhenPossible<VorlesLimitForLeagueDialog>(); }
 
 void VorlUI::OnSpecialOfferShowed(const Events::SpecialOfferShow& data) { ShowDialogImmediately<SpecialOfferDialog>(data); }
 
 void VorlUI::OnTroubleShow(const Events::TroubleShow&) {
-  if (!L::Ask(Links().popupsHasTrouble)) return;
+  if (!L::Ask(VorlUIPopupsLinks().popupsHasTrouble)) return;
   if (UiTypePtr type = DialogTypeNamed("TroublesDialog")) ShowDialogImmediately(type, {}, false, false);
 }
 
 void VorlUI::OnRateUsShow(const Events::RateUsShow&) {
-  if (L::Ask(Links().rateUsIsEmoji)) ShowDialogImmediately<Vorl::UI::Dialogs::RateUsSexyDialog>();
+  if (L::Ask(VorlUIPopupsLinks().rateUsIsEmoji)) ShowDialogImmediately<Vorl::UI::Dialogs::RateUsSexyDialog>();
   else ShowDialogImmediately<Vorl::UI::Dialogs::RateUsDialog>();
 }
 
 void VorlUI::OnInterviewShow(const Events::InterviewShow& data) {
-  if (!L::Ask(Links().interviewEnabled)) return;
+  if (!L::Ask(VorlUIPopupsLinks().interviewEnabled)) return;
   ShowDialogImmediately<InterviewDialog>(static_cast<int32_t>(data.lastAnswer + 1));
 }
 
@@ -80,7 +80,7 @@ void VorlUI::OnInterviewShow(const Events::InterviewShow& data) {
 
 void VorlUI::OpenInternalLink(InternalLinkType linkType, std::string from, const std::string& val, std::any parameter) {
   if (from.empty()) from = "from_internal_link";
-  auto& l = Links();
+  auto& l = VorlUIPopupsLinks();
   switch (linkType) {
     case InternalLinkType::Nothing: return;
     case InternalLinkType::RoomScreen: OpenRoomScreen({}, from, val); return;
@@ -148,12 +148,12 @@ void VorlUI::HideWebView() {
 }
 
 // The pages come from the deployment's settings unless the composition root gave addresses.
-void VorlUI::OpenTermsAndConditions() { OpenUrl(Links().termsUrl ? Links().termsUrl() : PolicyPages::TermsUrl()); }
+void VorlUI::OpenTermsAndConditions() { OpenUrl(VorlUIPopupsLinks().termsUrl ? VorlUIPopupsLinks().termsUrl() : PolicyPages::TermsUrl()); }
 void VorlUI::OpenConfidentialityPolicy() {
-  OpenUrl(Links().privacyUrl ? Links().privacyUrl() : PolicyPages::PrivacyUrl());
+  OpenUrl(VorlUIPopupsLinks().privacyUrl ? VorlUIPopupsLinks().privacyUrl() : PolicyPages::PrivacyUrl());
 }
 void VorlUI::OpenChildPolicy() {
-  OpenUrl(Links().childPolicyUrl ? Links().childPolicyUrl() : PolicyPages::ChildPolicyUrl());
+  OpenUrl(VorlUIPopupsLinks().childPolicyUrl ? VorlUIPopupsLinks().childPolicyUrl() : PolicyPages::ChildPolicyUrl());
 }
 
 }  // namespace Vorl::UI

@@ -19,13 +19,13 @@ using namespace Vorl::FeatureDialogs;
 using L = VorlUILinks;
 
 namespace {
-VorlUILinks& Links() { return VorlUILinks::Get(); }
+VorlUILinks& VorlUIStartupLinks() { return VorlUILinks::Get(); }
 bool Listed(const std::vector<std::string>& list, const char* key) {
   return std::find(list.begin(), list.end(), key) != list.end();
 }
-std::vector<std::string> PopupsToShow() { return Links().popupsToShow ? Links().popupsToShow() : std::vector<std::string>{}; }
-bool SuperVipOfferable() { return L::Ask(Links().superVipOfferable) && !L::Ask(Links().isSuperVip); }
-int64_t LocalNow() {
+std::vector<std::string> PopupsToShow() { return VorlUIStartupLinks().popupsToShow ? VorlUIStartupLinks().popupsToShow() : std::vector<std::string>{}; }
+bool SuperVipOfferable() { return L::Ask(VorlUIStartupLinks().superVipOfferable) && !L::Ask(VorlUIStartupLinks().isSuperVip); }
+int64_t VorlUIStartupLocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -42,7 +42,7 @@ constexpr int64_t kLeaguePassRepeatSeconds = 3600;
 
 void VorlUI::CheckBackButtonPressed() {
   if (!platform::BackKey::ConsumePress()) return;
-  if (L::Ask(Links().isTutorialRoom)) return;
+  if (L::Ask(VorlUIStartupLinks().isTutorialRoom)) return;
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
   if (manager && manager->TryHideDialog()) return;
   if (_backButtonHandler) {
@@ -51,8 +51,8 @@ void VorlUI::CheckBackButtonPressed() {
     handler();
     return;
   }
-  if (L::Ask(Links().giftShopVisible)) {
-    L::Do(Links().hideGiftShop);
+  if (L::Ask(VorlUIStartupLinks().giftShopVisible)) {
+    L::Do(VorlUIStartupLinks().hideGiftShop);
     return;
   }
   if (manager && manager->TryShowPreviousScreen()) return;
@@ -64,7 +64,7 @@ void VorlUI::CheckBackButtonPressed() {
 void VorlUI::CheckStartupDialogs(bool fromTutorial) { StartCoroutine(StartupRoutine(fromTutorial)); }
 
 engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
-  auto& l = Links();
+  auto& l = VorlUIStartupLinks();
   if (!L::Ask(l.isConnected) || L::Ask(l.isTutorialRunning)) co_return;
   if (L::Ask(l.startPopupsEnabled)) {
     auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
@@ -112,52 +112,52 @@ engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
 // ---- The checks
 
 void VorlUI::CheckTroublesDialog() {
-  if (L::Ask(Links().popupsHasTrouble) && L::Ask(Links().troubleIsNeedShow)) {
+  if (L::Ask(VorlUIStartupLinks().popupsHasTrouble) && L::Ask(VorlUIStartupLinks().troubleIsNeedShow)) {
     if (UiTypePtr t = DialogTypeNamed("TroublesDialog")) ShowDialogImmediately(t, {}, false, false);
   }
 }
 
 void VorlUI::CheckLandingPageItemsDialog(bool fromStartup) {
   if (fromStartup) {
-    L::Do(Links().landingPageCheck, true);
+    L::Do(VorlUIStartupLinks().landingPageCheck, true);
     return;
   }
   if (!engine::Preferences::HasKey("landingPageNeedCheck")) return;
   engine::Preferences::DeleteKey("landingPageNeedCheck");
-  L::Do(Links().landingPageCheck, false);
+  L::Do(VorlUIStartupLinks().landingPageCheck, false);
 }
 
-bool VorlUI::CheckAndShowPetOffersDialog() { return L::Ask(Links().petOffersCheckAndShow, std::string("auto")); }
-bool VorlUI::CheckAndShowValueOffersDialog() { return L::Ask(Links().valueOffersCheckAndShow, std::string("auto")); }
-bool VorlUI::CheckAndShowRichEffectOffersDialog() { return L::Ask(Links().richEffectOffersCheck, std::string("auto")); }
-void VorlUI::CheckAndShowEventContestSingleOfferDialog(const std::string& fromPlc) { L::Do(Links().eventContestOfferCheck, fromPlc); }
-void VorlUI::CheckAndShowTripleOfferDialog(const std::string& fromPlc) { L::Do(Links().tripleOfferCheck, fromPlc); }
-void VorlUI::TryShowActiveOfferDialog() { L::Do(Links().valueOffersTryShowActive, std::string("auto")); }
+bool VorlUI::CheckAndShowPetOffersDialog() { return L::Ask(VorlUIStartupLinks().petOffersCheckAndShow, std::string("auto")); }
+bool VorlUI::CheckAndShowValueOffersDialog() { return L::Ask(VorlUIStartupLinks().valueOffersCheckAndShow, std::string("auto")); }
+bool VorlUI::CheckAndShowRichEffectOffersDialog() { return L::Ask(VorlUIStartupLinks().richEffectOffersCheck, std::string("auto")); }
+void VorlUI::CheckAndShowEventContestSingleOfferDialog(const std::string& fromPlc) { L::Do(VorlUIStartupLinks().eventContestOfferCheck, fromPlc); }
+void VorlUI::CheckAndShowTripleOfferDialog(const std::string& fromPlc) { L::Do(VorlUIStartupLinks().tripleOfferCheck, fromPlc); }
+void VorlUI::TryShowActiveOfferDialog() { L::Do(VorlUIStartupLinks().valueOffersTryShowActive, std::string("auto")); }
 
 void VorlUI::CheckNewLeagueLevelsUnlockedDialog() {
   const auto list = PopupsToShow();
-  if (list.empty() || !Links().league || !Links().league()) return;
+  if (list.empty() || !VorlUIStartupLinks().league || !VorlUIStartupLinks().league()) return;
   if (Listed(list, "NewLeagueLevelsUnlockedDialog")) ShowDialogImmediately<NewLeagueLevelsUnlockedDialog>();
 }
 
-void VorlUI::CheckEventContestStartedDialog() { L::Do(Links().eventContestStartedCheck); }
-void VorlUI::CheckVorlPassEndIsNearDialogs() { L::Do(Links().vorlPassEndIsNearCheck); }
-void VorlUI::CheckPetsWelcomeDialog() { L::Do(Links().petsWelcomeCheck); }
-void VorlUI::CheckTemporaryPetWelcomeDlgShow() { L::Do(Links().temporaryPetWelcomeCheck); }
+void VorlUI::CheckEventContestStartedDialog() { L::Do(VorlUIStartupLinks().eventContestStartedCheck); }
+void VorlUI::CheckVorlPassEndIsNearDialogs() { L::Do(VorlUIStartupLinks().vorlPassEndIsNearCheck); }
+void VorlUI::CheckPetsWelcomeDialog() { L::Do(VorlUIStartupLinks().petsWelcomeCheck); }
+void VorlUI::CheckTemporaryPetWelcomeDlgShow() { L::Do(VorlUIStartupLinks().temporaryPetWelcomeCheck); }
 
 void VorlUI::CheckPetsStartupDialogs() {
-  L::Do(Links().petsPopupCheck, 1);
-  L::Do(Links().petsPopupCheck, 2);
+  L::Do(VorlUIStartupLinks().petsPopupCheck, 1);
+  L::Do(VorlUIStartupLinks().petsPopupCheck, 2);
 }
 
 void VorlUI::CheckFreeNoviceCoinsDialog(bool isForce) {
-  if (!L::Ask(Links().freeNoviceBonusNeedToShow)) return;
+  if (!L::Ask(VorlUIStartupLinks().freeNoviceBonusNeedToShow)) return;
   if (!isForce && !engine::Preferences::HasKey("freeNoviceCoinsDialogShownFirstTime")) return;
   ShowDialogImmediately<FreeNoviceCoinsDialog>({}, isForce);
 }
 
 void VorlUI::CheckPromoDialogs() {
-  auto& l = Links();
+  auto& l = VorlUIStartupLinks();
   if (!l.popupsToShow) return;
   const auto list = l.popupsToShow();
   if (SuperVipOfferable()) ShowVipTrialDialog(true, "");
@@ -176,64 +176,64 @@ void VorlUI::CheckPromoDialogs() {
 }
 
 void VorlUI::SubscribeAndCheckChestDialog(bool fromTutorial) {
-  if (!L::Ask(Links().magicBoxesExists)) return;
+  if (!L::Ask(VorlUIStartupLinks().magicBoxesExists)) return;
   // One handler only, however often start-up runs.
-  L::Do(Links().setMagicBoxesInitialized, std::function<void()>([weak = weak<VorlUI>()] {
+  L::Do(VorlUIStartupLinks().setMagicBoxesInitialized, std::function<void()>([weak = weak<VorlUI>()] {
           if (auto* self = weak.get()) self->MagicBoxesInitialized();
         }));
   if (!fromTutorial) MagicBoxesInitialized();
 }
 
 void VorlUI::MagicBoxesInitialized() {
-  if (IsDialogVisible(&UiTypes::Of<MagicBoxesDialog>()) || !L::Ask(Links().magicBoxesExists)) return;
-  L::Do(Links().showMagicBoxesDialog, std::string("fromInitialize"), true, false);
+  if (IsDialogVisible(&UiTypes::Of<MagicBoxesDialog>()) || !L::Ask(VorlUIStartupLinks().magicBoxesExists)) return;
+  L::Do(VorlUIStartupLinks().showMagicBoxesDialog, std::string("fromInitialize"), true, false);
 }
 
 void VorlUI::CheckMagicalVorlDialog(const std::string& from) {
-  if (L::Ask(Links().magicVorlActive) && L::Ask(Links().magicalVorlCanShowByDelay))
+  if (L::Ask(VorlUIStartupLinks().magicVorlActive) && L::Ask(VorlUIStartupLinks().magicalVorlCanShowByDelay))
     ShowDialogImmediately<MagicalVorlDialog>(from);
 }
 
-void VorlUI::CheckAdsReward() { L::Do(Links().adsRewardCheck); }
+void VorlUI::CheckAdsReward() { L::Do(VorlUIStartupLinks().adsRewardCheck); }
 
 bool VorlUI::CheckCombinedSalesXNDialog(bool fastShow, const std::string& from) {
-  if (!L::Ask(Links().petsCombinedSaleEnabled) || !L::Ask(Links().petsSaleNxActive)) return false;
+  if (!L::Ask(VorlUIStartupLinks().petsCombinedSaleEnabled) || !L::Ask(VorlUIStartupLinks().petsSaleNxActive)) return false;
   if (fastShow) ShowDialogImmediately<CombinedSalesX2Dialog>(from);
   else ShowDialogWhenPossible<CombinedSalesX2Dialog>(from);
   return true;
 }
 
 void VorlUI::CheckSalesX2Dialogs(const std::string& from) {
-  auto& l = Links();
+  auto& l = VorlUIStartupLinks();
   if (!CheckCombinedSalesXNDialog(false, from) && L::Ask(l.x2LeagueActive)) ShowDialogWhenPossible<SalesX2Dialog>(from);
   if (L::Ask(l.x2ClanLeagueActive)) ShowDialogWhenPossible<X2ClanDialog>(from);
   if (L::Ask(l.x2ContestActive)) ShowDialogWhenPossible<X2ContestDialog>(from);
 }
 
 void VorlUI::TryCheckSalesX2Dialogs() {
-  const bool combined = L::Ask(Links().petsCombinedSaleEnabled) && L::Ask(Links().petsSaleNxActive);
-  if (!combined && L::Ask(Links().x2LeagueActive)) ShowDialogImmediately<SalesX2Dialog>(std::string("startup"));
+  const bool combined = L::Ask(VorlUIStartupLinks().petsCombinedSaleEnabled) && L::Ask(VorlUIStartupLinks().petsSaleNxActive);
+  if (!combined && L::Ask(VorlUIStartupLinks().x2LeagueActive)) ShowDialogImmediately<SalesX2Dialog>(std::string("startup"));
 }
 
-bool VorlUI::IsActivePetStorageSaleNx() const { return L::Ask(Links().petsSaleNxActive); }
+bool VorlUI::IsActivePetStorageSaleNx() const { return L::Ask(VorlUIStartupLinks().petsSaleNxActive); }
 
 void VorlUI::CheckSalesNxPetsStorageDialog(bool fastShow) {
-  if (L::Ask(Links().petsCombinedSaleEnabled) || !IsActivePetStorageSaleNx()) return;
+  if (L::Ask(VorlUIStartupLinks().petsCombinedSaleEnabled) || !IsActivePetStorageSaleNx()) return;
   if (fastShow) ShowDialogImmediately<PetsStorageWelcomeDialog>();
   else ShowDialogWhenPossible<PetsStorageWelcomeDialog>();
 }
 
-void VorlUI::CheckSalePercentDialog(bool fastShow) { L::Do(Links().salePercentCheck, fastShow); }
+void VorlUI::CheckSalePercentDialog(bool fastShow) { L::Do(VorlUIStartupLinks().salePercentCheck, fastShow); }
 
 void VorlUI::CheckSaleX2StrickersDialog(const std::string& from) {
-  if (L::Ask(Links().stickersSaleActive)) ShowDialogWhenPossible<X2StickersDialog>(from);
+  if (L::Ask(VorlUIStartupLinks().stickersSaleActive)) ShowDialogWhenPossible<X2StickersDialog>(from);
 }
 
 void VorlUI::CheckLeaguePass(const std::string& from) {
-  auto& l = Links();
+  auto& l = VorlUIStartupLinks();
   const auto league = l.league ? l.league() : std::nullopt;
   if (!league) return;
-  const int64_t now = LocalNow();
+  const int64_t now = VorlUIStartupLocalNow();
   const int64_t span = league->lastPlace < 6 ? 24 * 3600 : 3 * 24 * 3600;
   const int64_t reference = l.referenceTime ? l.referenceTime() : 0;
   // Whole seconds in 64 bits leave no room for the date-time faults of a calendar type.
@@ -252,13 +252,13 @@ void VorlUI::CheckLeaguePass(const std::string& from) {
 }
 
 void VorlUI::CheckSuperVipRewardDialog() {
-  if (L::Ask(Links().superVipConfigured) && L::Ask(Links().superVipHasReward)) ShowDialogImmediately<VipDailyRewardDialog>();
+  if (L::Ask(VorlUIStartupLinks().superVipConfigured) && L::Ask(VorlUIStartupLinks().superVipHasReward)) ShowDialogImmediately<VipDailyRewardDialog>();
 }
 
 void VorlUI::CheckTasksDialog() {
-  L::Do(Links().dailyTaskCheckTasksDialog);
-  if (!L::Ask(Links().hasFinishedTask)) return;
-  if (L::Ask(Links().dailyTasksEnabled))
+  L::Do(VorlUIStartupLinks().dailyTaskCheckTasksDialog);
+  if (!L::Ask(VorlUIStartupLinks().hasFinishedTask)) return;
+  if (L::Ask(VorlUIStartupLinks().dailyTasksEnabled))
     ShowTaskListDialog({}, "auto_complete_novice_task", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
   else
     ShowDialogImmediately<TasksListDialog>();
@@ -266,14 +266,14 @@ void VorlUI::CheckTasksDialog() {
 
 void VorlUI::SubscribeOnTaskUpdates() {
   // Start-up may run twice (after the tutorial): one subscription is enough.
-  if (_taskUpdatesSubscribed || !Links().subscribeTaskFinished) return;
-  _taskUpdatesSubscribed = Links().subscribeTaskFinished([weak = weak<VorlUI>()](std::any task) {
+  if (_taskUpdatesSubscribed || !VorlUIStartupLinks().subscribeTaskFinished) return;
+  _taskUpdatesSubscribed = VorlUIStartupLinks().subscribeTaskFinished([weak = weak<VorlUI>()](std::any task) {
     if (auto* self = weak.get()) self->OnTaskFinished(task);
   });
 }
 
 void VorlUI::OnTaskFinished(const std::any& task) {
-  if (L::Ask(Links().dailyTasksEnabled)) ShowNoviceTaskFinishedState();
+  if (L::Ask(VorlUIStartupLinks().dailyTasksEnabled)) ShowNoviceTaskFinishedState();
   else ShowTaskFinishedPopup(task);
 }
 
@@ -286,10 +286,10 @@ void VorlUI::ShowTaskFinishedPopup(const std::any& task) {
   ShowDialogImmediately<TaskFinishedDialog>(task);
 }
 
-void VorlUI::CheckAchievementMedalsPromoDialog() { L::Do(Links().achievementMedalsPromoCheck); }
+void VorlUI::CheckAchievementMedalsPromoDialog() { L::Do(VorlUIStartupLinks().achievementMedalsPromoCheck); }
 
 engine::Routine VorlUI::CheckStoreDialogs() {
-  auto& l = Links();
+  auto& l = VorlUIStartupLinks();
   if (!L::Ask(l.paymentsInitialized) && l.waitStoreInitialized) co_await l.waitStoreInitialized();
   if (L::Ask(l.paymentsSaleActive) && L::Ask(l.christmasEnabled) && L::Ask(l.coinsBonusCanShowByDelay))
     ShowDialogWhenPossible<CoinsBonusSalePromoDialog>();

@@ -154,7 +154,7 @@ void TextTheme::ApplyColors() {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLobbyComponentsRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<LobbyButtonComplex>("LobbyButtonComplex");
   engine::ComponentRegistry::Register<SwitchButtonView>("SwitchButtonView");

@@ -147,7 +147,7 @@ void HintPopup::SetHintPosition(float screenWidth) {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLobbyOverlaysRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UI::HardLockTutorialPanel>("HardLockTutorialPanel");
   engine::ComponentRegistry::Register<Vorl::UI::LobbyTutorialLockPanel>("LobbyTutorialLockPanel");
   engine::ComponentRegistry::Register<Vorl::UI::HintPopup>("HintPopup");

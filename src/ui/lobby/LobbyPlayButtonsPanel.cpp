@@ -111,7 +111,7 @@ engine::RectTransform* LobbyGameSelector::GetTutorialButtonTransform() const {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLobbyPlayButtonsPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UI::LobbyPlayButtonsPanel>("LobbyPlayButtonsPanel");
   engine::ComponentRegistry::Register<Vorl::UI::LobbyGameSelector>("LobbyGameSelector");
   return true;

@@ -26,7 +26,7 @@ void RelationsLobbyWidget::UpdateRelationsCount(int newRelationsCount) {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kRelationsLobbyWidgetRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UI::RelationsLobbyWidget>("RelationsLobbyWidget");
   return true;
 }();

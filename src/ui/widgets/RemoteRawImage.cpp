@@ -229,7 +229,7 @@ void MaskedRemoteRawImage::OnLoaded() {
 }
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kRemoteRawImageRegistered = [] {
   if (!engine::ComponentRegistry::Has("RemoteRawImage")) engine::ComponentRegistry::Register<RemoteRawImage>("RemoteRawImage");
   if (!engine::ComponentRegistry::Has("MaskedRemoteRawImage"))
     engine::ComponentRegistry::Register<MaskedRemoteRawImage>("MaskedRemoteRawImage");

@@ -34,7 +34,7 @@ std::string RichText::Link(const std::string& markup, const std::string& id) {
 }
 
 namespace {
-[[maybe_unused]] const bool kRegistered = (RichText::RegisterSprites(), true);
+[[maybe_unused]] const bool kRichTextRegistered = (RichText::RegisterSprites(), true);
 }
 
 }  // namespace Vorl::Widgets

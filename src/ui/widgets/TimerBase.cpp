@@ -106,7 +106,7 @@ std::string TimerEx::GetTimerFormat(Vorl::Utils::TimeSpan left) const {
 
 namespace {
 // Prefabs name them in their components; "TimerBase" is the short countdown of service screens.
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kTimerBaseRegistered = [] {
   using namespace Vorl::Widgets;
   if (!engine::ComponentRegistry::Has("TimerBase"))
     engine::ComponentRegistry::Add("TimerBase", typeid(Timer), [](engine::GameObject* o) -> engine::Component* {

@@ -10,7 +10,7 @@
 namespace Vorl::Utils {
 namespace {
 
-std::string TwoDigits(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string PadTwo(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ std::string AppUtils::userDateTime() {
   const DateTime now = DateTime::Now();
   char date[16];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year(), now.month(), now.day());
-  return std::string(date) + " " + TwoDigits(now.hour()) + engine::Culture::timeSeparator() + TwoDigits(now.minute());
+  return std::string(date) + " " + PadTwo(now.hour()) + engine::Culture::timeSeparator() + PadTwo(now.minute());
 }
 
 std::string AppUtils::Md5(std::string_view text) {

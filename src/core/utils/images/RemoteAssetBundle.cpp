@@ -12,7 +12,7 @@
 namespace Vorl::Utils {
 namespace {
 
-struct State {
+struct BundleState {
   std::vector<std::shared_ptr<RemoteAssetBundle::Container>> containers;
   std::unordered_map<std::string, std::shared_ptr<RemoteAssetBundle::Container>> byUrl;
   std::vector<std::shared_ptr<RemoteAssetBundle::Container>> unloadQueue;
@@ -21,28 +21,28 @@ struct State {
   bool initialised = false;
 };
 
-State& S() {
-  static State s;
+BundleState& Bundles() {
+  static BundleState s;
   return s;
 }
 
-void Verbose(const std::string& text) {
+void BundleVerbose(const std::string& text) {
   if (RemoteAssetBundle::verboseLogging) Logg::Log(text);
 }
 
-bool OnMainThread() { return std::this_thread::get_id() == S()._mainThread; }
+bool OnMainThread() { return std::this_thread::get_id() == Bundles()._mainThread; }
 
 }  // namespace
 
-const std::vector<std::shared_ptr<RemoteAssetBundle::Container>>& RemoteAssetBundle::containers() { return S().containers; }
+const std::vector<std::shared_ptr<RemoteAssetBundle::Container>>& RemoteAssetBundle::containers() { return Bundles().containers; }
 const std::vector<std::shared_ptr<RemoteAssetBundle::Container>>& RemoteAssetBundle::unloadQueue() {
-  return S().unloadQueue;
+  return Bundles().unloadQueue;
 }
 
 void RemoteAssetBundle::BindRevisor(RemoteAssetBundlesRevisor* revisor) {
   if (!revisor) return;
-  revisor->containers = &S().containers;
-  revisor->unloadQueue = &S().unloadQueue;
+  revisor->containers = &Bundles().containers;
+  revisor->unloadQueue = &Bundles().unloadQueue;
   revisor->verbose = verboseLogging;
 }
 
@@ -52,7 +52,7 @@ RemoteAssetBundle::Reference::Reference(std::shared_ptr<Container> container) : 
 
 std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(const std::string& url,
                                                                                engine::GameObject*) {
-  auto& s = S();
+  auto& s = Bundles();
   if (!s.initialised) {
     s._mainThread = std::this_thread::get_id();
     s.initialised = true;
@@ -63,7 +63,7 @@ std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(
   std::shared_ptr<Container> container;
   if (auto it = s.byUrl.find(url); it != s.byUrl.end()) {
     container = it->second;
-    Verbose("-- Loading from cache: " + url + " (" + std::to_string(container->numReferences) + ")");
+    BundleVerbose("-- Loading from cache: " + url + " (" + std::to_string(container->numReferences) + ")");
     return std::unique_ptr<Reference>(new Reference(container));
   }
 
@@ -74,14 +74,14 @@ std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(
     auto c = weak.lock();
     if (!c || !OnMainThread()) return;
     ++c->numReferences;
-    std::erase(S().unloadQueue, c);
+    std::erase(Bundles().unloadQueue, c);
   };
   container->removeReference = [weak] {
     auto c = weak.lock();
     if (!c || !OnMainThread()) return;
     const int32_t before = c->numReferences--;
     // Still loading, or failed: nothing to unload.
-    if (before == 1 && c->bundle) S().unloadQueue.push_back(c);
+    if (before == 1 && c->bundle) Bundles().unloadQueue.push_back(c);
   };
 
   using Bytes = Vorl::Records::Bytes;
@@ -96,16 +96,16 @@ std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(
         if (!container->bundle) {
           container->error = Vorl::Network::UrlRequest<Bytes>::kAssetBundleError;
           container->isReady = true;
-          Verbose("Loading bundle from " + container->url + " failed:" + container->error);
+          BundleVerbose("Loading bundle from " + container->url + " failed:" + container->error);
           return;
         }
         container->isReady = true;
-        Verbose(">> Loaded bundle:" + container->url);
+        BundleVerbose(">> Loaded bundle:" + container->url);
       },
       [container](const std::string& error) {
         container->error = error.empty() ? std::string("unknown") : error;
         container->isReady = true;
-        Verbose("Loading bundle from " + container->url + " failed:" + container->error);
+        BundleVerbose("Loading bundle from " + container->url + " failed:" + container->error);
       });
   return std::unique_ptr<Reference>(new Reference(container));
 }
@@ -113,10 +113,10 @@ std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(
 engine::Routine RemoteAssetBundle::CheckAssetsUnloadingLoop() {
   co_await engine::WaitForSeconds(1.0);
   for (;;) {
-    auto& s = S();
+    auto& s = Bundles();
     while (!s.unloadQueue.empty()) {
       auto container = s.unloadQueue.front();
-      Verbose("<< Bundle unloading: " + container->url);
+      BundleVerbose("<< Bundle unloading: " + container->url);
       if (container->bundle) container->bundle->Unload(true);
       std::erase(s.containers, container);
       if (auto it = s.byUrl.find(container->url); it != s.byUrl.end() && it->second == container) s.byUrl.erase(it);

@@ -14,7 +14,7 @@
 namespace Vorl::Utils {
 namespace {
 
-struct State {
+struct TextureState {
   std::vector<std::shared_ptr<RemoteTexture::Container>> containers;
   // The same containers by URL: a request for a loaded URL is the common case and stays cheap.
   std::unordered_map<std::string, std::shared_ptr<RemoteTexture::Container>> byUrl;
@@ -23,22 +23,22 @@ struct State {
   std::thread::id mainThread;
 };
 
-State& S() {
-  static State s;
+TextureState& Textures() {
+  static TextureState s;
   return s;
 }
 
-void Verbose(const std::string& text) {
+void TextureVerbose(const std::string& text) {
   if (RemoteTexture::verboseLogging) Logg::Log(text);
 }
 
 }  // namespace
 
-const std::vector<std::shared_ptr<RemoteTexture::Container>>& RemoteTexture::containers() { return S().containers; }
-const std::vector<std::shared_ptr<RemoteTexture::Container>>& RemoteTexture::unloadQueue() { return S().unloadQueue; }
+const std::vector<std::shared_ptr<RemoteTexture::Container>>& RemoteTexture::containers() { return Textures().containers; }
+const std::vector<std::shared_ptr<RemoteTexture::Container>>& RemoteTexture::unloadQueue() { return Textures().unloadQueue; }
 
 void RemoteTexture::ResetForTests() {
-  auto& s = S();
+  auto& s = Textures();
   if (!s.loop.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(s.loop);
   s.loop = {};
   s.containers.clear();
@@ -49,8 +49,8 @@ void RemoteTexture::ResetForTests() {
 
 void RemoteTexture::BindRevisor(RemoteTexturesRevisor* revisor) {
   if (!revisor) return;
-  revisor->containers = &S().containers;
-  revisor->unloadQueue = &S().unloadQueue;
+  revisor->containers = &Textures().containers;
+  revisor->unloadQueue = &Textures().unloadQueue;
   revisor->verbose = verboseLogging;
 }
 
@@ -64,7 +64,7 @@ std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std
       if (!c) return;
       ++c->numReferences;
       if (owner) c->referencedObjects.push_back(owner->weak());
-      std::erase(S().unloadQueue, c);
+      std::erase(Textures().unloadQueue, c);
     } catch (...) {
     }
   };
@@ -78,7 +78,7 @@ std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std
                                [owner](const auto& w) { return w.getUnchecked() == owner; });
         if (it != c->referencedObjects.end()) c->referencedObjects.erase(it);
       }
-      if (c->numReferences == 0) S().unloadQueue.push_back(c);
+      if (c->numReferences == 0) Textures().unloadQueue.push_back(c);
     } catch (...) {
     }
   };
@@ -86,14 +86,14 @@ std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std
 }
 
 std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::string& url, engine::GameObject* owner) {
-  auto& s = S();
+  auto& s = Textures();
   s.mainThread = std::this_thread::get_id();
   if (s.loop.empty() || !s.loop.IsRunning()) s.loop = Merovint::Utils::CoroutinesHost::StartCoroutine(UnloadingLoop());
 
   std::shared_ptr<Container> container;
   if (auto it = s.byUrl.find(url); it != s.byUrl.end()) {
     container = it->second;
-    Verbose("-- Loading remote texture from cache: " + url + " (" + std::to_string(container->numReferences) + ")");
+    TextureVerbose("-- Loading remote texture from cache: " + url + " (" + std::to_string(container->numReferences) + ")");
   } else {
     container = MakeContainer(url);
     std::weak_ptr<Container> weak = container;
@@ -106,7 +106,7 @@ std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::s
       }
       c->texture = std::move(texture);
       c->isReady = true;
-      Verbose(">> Loaded remote texture from cache:" + c->url);
+      TextureVerbose(">> Loaded remote texture from cache:" + c->url);
     });
     s.containers.push_back(container);
     s.byUrl.emplace(url, container);
@@ -126,25 +126,25 @@ void RemoteTexture::Download(const std::shared_ptr<Container>& container) {
         // is ready without a texture and without an error.
         if (!container->texture) container->error = "Downloaded data is not a PNG or JPEG picture";
         container->isReady = true;
-        if (container->texture) Verbose(">> Loaded remote texture:" + container->url);
-        else Verbose("Loading remote texture from " + container->url + " failed:" + container->error);
+        if (container->texture) TextureVerbose(">> Loaded remote texture:" + container->url);
+        else TextureVerbose("Loading remote texture from " + container->url + " failed:" + container->error);
       },
       [container](const std::string& error) {
         container->error = error.empty() ? std::string("unknown") : error;
         container->isReady = true;
-        Verbose("Loading remote texture from " + container->url + " failed:" + container->error);
+        TextureVerbose("Loading remote texture from " + container->url + " failed:" + container->error);
       });
 }
 
 engine::Routine RemoteTexture::UnloadingLoop() {
   co_await engine::WaitForSeconds(1.0);
   for (;;) {
-    auto& s = S();
+    auto& s = Textures();
     while (!s.unloadQueue.empty()) {
       auto container = s.unloadQueue.front();
       s.unloadQueue.erase(s.unloadQueue.begin());
       if (container->numReferences < 1) {
-        Verbose("<< Remote texture unloading: " + container->url);
+        TextureVerbose("<< Remote texture unloading: " + container->url);
         container->texture.reset();
         std::erase(s.containers, container);
         if (auto it = s.byUrl.find(container->url); it != s.byUrl.end() && it->second == container) s.byUrl.erase(it);
@@ -170,7 +170,7 @@ void RemoteTexture::Reference::Dispose() {
   _isRefRemoved = true;
   std::shared_ptr<Container> container = std::move(_container);
   if (!container || !container->removeReference) return;
-  if (std::this_thread::get_id() == S().mainThread) {
+  if (std::this_thread::get_id() == Textures().mainThread) {
     container->removeReference(_owner);
     return;
   }

@@ -21,7 +21,7 @@ const RemoteTextureCache::TextureMetadata RemoteTextureCache::TextureMetadata::E
 
 namespace {
 
-std::string Join(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
+std::string JoinPath(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -62,7 +62,7 @@ void DeleteInBackground(const std::string& path) {
 }  // namespace
 
 const std::string& RemoteTextureCache::cacheDirectoryPath() {
-  static const std::string path = Join(engine::Folders::persistentDataPath(), "RemoteTextureCache");
+  static const std::string path = JoinPath(engine::Folders::persistentDataPath(), "RemoteTextureCache");
   return path;
 }
 
@@ -75,7 +75,7 @@ void RemoteTextureCache::Awake() {
 
 void RemoteTextureCache::Init() {
   MainThread::instance()->Init();
-  _cacheCompressedDirectoryPath = Join(cacheDirectoryPath(), "Compressed");
+  _cacheCompressedDirectoryPath = JoinPath(cacheDirectoryPath(), "Compressed");
   engine::Folders::EnsureDirectory(cacheDirectoryPath());
   engine::Folders::EnsureDirectory(_cacheCompressedDirectoryPath);
 }
@@ -122,9 +122,9 @@ void RemoteTextureCache::AddCompressedFile(const std::string& name) {
 std::string RemoteTextureCache::HashForUrl(const std::string& url) { return Vorl::Utils::AppUtils::Md5(url); }
 
 std::string RemoteTextureCache::PathForURL(const std::string& url) const { return PathForFile(HashForUrl(url)); }
-std::string RemoteTextureCache::PathForFile(const std::string& name) const { return Join(cacheDirectoryPath(), name); }
+std::string RemoteTextureCache::PathForFile(const std::string& name) const { return JoinPath(cacheDirectoryPath(), name); }
 std::string RemoteTextureCache::PathForCompressedFile(const std::string& name) const {
-  return Join(_cacheCompressedDirectoryPath, name);
+  return JoinPath(_cacheCompressedDirectoryPath, name);
 }
 
 std::string RemoteTextureCache::NameForCompressedFile(const std::string& hash, const TextureMetadata& metadata) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+void ReplaceAllInSprite(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
@@ -61,7 +61,7 @@ std::pair<std::string, std::string> SpriteRef::GetGroupAndNameFromPath(const std
     group = (config ? config->shortAppName : std::string()) + "_" + group;
   }
   std::string name = parts.back();
-  ReplaceAll(name, ".png", "");
+  ReplaceAllInSprite(name, ".png", "");
   return {group, name};
 }
 
@@ -70,7 +70,7 @@ std::shared_ptr<const engine::Sprite> SpriteRef::LoadSprite(const std::string& p
   std::string processed = path;
   std::string densityFolder = "/";
   densityFolder.append(density).append("/");
-  ReplaceAll(processed, "/{resolution}/", densityFolder);
+  ReplaceAllInSprite(processed, "/{resolution}/", densityFolder);
   if (!isBundleReady) return nullptr;
   try {
     if (processed.empty()) return nullptr;

@@ -9,7 +9,7 @@
 namespace Vorl::Utils {
 namespace {
 
-std::string TwoDigits(int64_t v) { return v < 10 && v >= 0 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string PadDate(int64_t v) { return v < 10 && v >= 0 ? "0" + std::to_string(v) : std::to_string(v); }
 
 int64_t ToSigned(uint64_t v) {
   return static_cast<int64_t>(std::min<uint64_t>(v, static_cast<uint64_t>(std::numeric_limits<int64_t>::max())));
@@ -65,7 +65,7 @@ std::string DateUtils::ConvertToShortFormat(TimeSpan span, int maxSpans) {
   int written = 0;
   const auto part = [&](int64_t value, const std::string& unit, bool space) {
     if (value < 1) return false;
-    out += (written > 0 ? TwoDigits(value) : std::to_string(value)) + unit + (space ? " " : "");
+    out += (written > 0 ? PadDate(value) : std::to_string(value)) + unit + (space ? " " : "");
     return ++written >= maxSpans;
   };
   if (part(span.Days(), DayUnit(), true)) return out;
@@ -84,11 +84,11 @@ std::string DateUtils::ConvertToShortClockFormat(TimeSpan span, int maxSpans) {
     days = true;
     if (++written >= maxSpans) return out;
   }
-  out += (days ? TwoDigits(span.Hours()) : std::to_string(span.Hours())) + ":";
+  out += (days ? PadDate(span.Hours()) : std::to_string(span.Hours())) + ":";
   if (++written >= maxSpans) return out;
-  out += TwoDigits(span.Minutes()) + ":";
+  out += PadDate(span.Minutes()) + ":";
   if (++written >= maxSpans) return out;
-  out += TwoDigits(span.Seconds());
+  out += PadDate(span.Seconds());
   return out;
 }
 

@@ -19,7 +19,7 @@ constexpr uint64_t kKindUtc = 0x4000'0000'0000'0000ULL;
 constexpr uint64_t kTicksMask = 0x3FFF'FFFF'FFFF'FFFFULL;
 constexpr int64_t kTicksCeiling = 0x4000'0000'0000'0000LL;
 
-std::string TwoDigits(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string PadDatePart(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
 std::string LowerInvariant(const std::string& text) {
   std::string out;
@@ -47,7 +47,7 @@ std::string ConvertDateToFormat(uint64_t unixSeconds, DateFormats format) {
 }
 
 std::string GetMinutesHours(const DateTime& d) {
-  return TwoDigits(d.hour()) + engine::Culture::timeSeparator() + TwoDigits(d.minute());
+  return PadDatePart(d.hour()) + engine::Culture::timeSeparator() + PadDatePart(d.minute());
 }
 
 std::string GetDayName(const DateTime& d) {
@@ -58,12 +58,12 @@ std::string GetDayName(const DateTime& d) {
 std::string GetDayMonth(const DateTime& d) {
   const std::string month = engine::Culture::monthName(d.month());
   const std::string text = LocalizationData::instance().GetString("day" + month, month + ", {amount}");
-  return TextUtils::ReplaceFirst(text, "{amount}", TwoDigits(d.day()));
+  return TextUtils::ReplaceFirst(text, "{amount}", PadDatePart(d.day()));
 }
 
 std::string GetDayMonthYear(const DateTime& d) {
   const std::string sep = engine::Culture::dateSeparator();
-  return TwoDigits(d.day()) + sep + TwoDigits(d.month()) + sep + TwoDigits(d.year() % 100);
+  return PadDatePart(d.day()) + sep + PadDatePart(d.month()) + sep + PadDatePart(d.year() % 100);
 }
 
 std::string GetCombined(const DateTime& d) {

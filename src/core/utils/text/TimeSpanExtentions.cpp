@@ -7,7 +7,7 @@
 namespace Vorl::Utils {
 namespace {
 
-std::string TwoDigits(int64_t v) { return v < 10 && v >= 0 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string PadSpanPart(int64_t v) { return v < 10 && v >= 0 ? "0" + std::to_string(v) : std::to_string(v); }
 
 // The parts of the long form, largest first, each "<n><unit>.".
 std::vector<std::string> Parts(TimeSpan span, bool withSeconds) {
@@ -38,8 +38,8 @@ std::string TimeSpanExtentions::FormatTimeLeft(TimeSpan span, unsigned rank) {
 std::string TimeSpanExtentions::FormatShortTimeLeft(TimeSpan span) {
   // Whole days count into the hours: "02:05" for 1 day 2 h would read as two hours left.
   const int64_t hours = span.Days() * 24 + span.Hours();
-  if (hours >= 1) return TwoDigits(hours) + ":" + TwoDigits(span.Minutes());
-  return TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
+  if (hours >= 1) return PadSpanPart(hours) + ":" + PadSpanPart(span.Minutes());
+  return PadSpanPart(span.Minutes()) + ":" + PadSpanPart(span.Seconds());
 }
 
 std::string TimeSpanExtentions::FormatDynamicTimeLeft(TimeSpan span) {
@@ -60,7 +60,7 @@ std::string TimeSpanExtentions::FormatDynamicTimeLeft(TimeSpan span) {
 std::string TimeSpanExtentions::FormatShortDayOrHourOrMinSecondsTimeLeft(TimeSpan span) {
   if (span.Days() >= 1) return std::to_string(span.Days()) + DateUtils::DayUnit();
   if (span.Hours() >= 1) return std::to_string(span.Hours()) + DateUtils::HourUnit();
-  return TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
+  return PadSpanPart(span.Minutes()) + ":" + PadSpanPart(span.Seconds());
 }
 
 std::string TimeSpanExtentions::SecToHumanTimeLeft(int seconds) { return FormatDynamicTimeLeft(TimeSpan::FromSeconds(seconds)); }

@@ -11,7 +11,7 @@ namespace Vorl {
 using Merovint::Utils::WaitCallback;
 
 namespace {
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
+std::string TutorialRoomAdapterReplace(std::string text, const std::string& what, const std::string& with) {
   if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
   return text;
 }
@@ -204,7 +204,7 @@ engine::Routine TutorialRoomAdapter::ProcessTutorial6_2Step(uint64_t userId, boo
     const auto player = _roomState->FindUserPlayer(userId);
     const bool male = player && player->profile && player->profile->gender == Gender::Male;
     const std::string name = player && player->profile ? player->profile->firstName : std::string();
-    _screen->ShowGiftArrow(**seat, Replace(T(male ? "tutorial_step_6_caption_gifted_male" : "tutorial_step_6_caption_gifted_female",
+    _screen->ShowGiftArrow(**seat, TutorialRoomAdapterReplace(T(male ? "tutorial_step_6_caption_gifted_male" : "tutorial_step_6_caption_gifted_female",
                                              "{name} gifted you!"),
                                            "{name}", name));
   }
@@ -227,7 +227,7 @@ engine::Routine TutorialRoomAdapter::ProcessTutorial6_3Step(uint64_t userId, std
   const std::string name = player && player->profile ? player->profile->firstName : std::string();
   auto next = std::make_shared<WaitCallback>();
   _screen->ShowCard(inExperiment ? 6 : 7, T("tutorial_step_7_caption", "You sended gift!"),
-                    Replace(T("tutorial_step_7_description", "{name} received gift"), "{name}", name),
+                    TutorialRoomAdapterReplace(T("tutorial_step_7_description", "{name} received gift"), "{name}", name),
                     T("tutorial_step_7_button_caption", "Next"), [next] { next->Continue(); });
   _screen->ShowHand(TutorialHand::Next, TutorialHandTarget::None, 0);
   co_await engine::WaitForSeconds(1.5);
@@ -272,7 +272,7 @@ engine::Routine TutorialRoomAdapter::ProcessTutorialNGift_2Step(uint64_t userId,
     const auto player = _roomState->FindUserPlayer(userId);
     const bool male = player && player->profile && player->profile->gender == Gender::Male;
     const std::string name = player && player->profile ? player->profile->firstName : std::string();
-    _screen->ShowGiftArrow(**seat, Replace(T(male ? "tutorial_step_6_caption_gifted_male" : "tutorial_step_6_caption_gifted_female",
+    _screen->ShowGiftArrow(**seat, TutorialRoomAdapterReplace(T(male ? "tutorial_step_6_caption_gifted_male" : "tutorial_step_6_caption_gifted_female",
                                              "{name} gifted you!"),
                                            "{name}", name));
   }

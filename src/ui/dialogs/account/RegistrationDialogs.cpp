@@ -14,7 +14,7 @@ template <class T>
 std::weak_ptr<T> WeakOf(T* self) {
   return std::static_pointer_cast<T>(self->shared_from_this());
 }
-std::string TypeName(AuthUserType type) {
+std::string RegistrationDialogsTypeName(AuthUserType type) {
   switch (type) {
     case AuthUserType::Email: return "Email";
     case AuthUserType::Phone: return "Phone";
@@ -241,7 +241,7 @@ void BindDialogView::OnDeclinePressed() {
 engine::Routine ValidateCodeDialog::OnShow(ProgressStatePtr state, std::any parameter) {
   if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
     if (auto* view = _view()) view->Initialize(*parameters);
-    _customStatRef = TypeName(parameters->authUserType);
+    _customStatRef = RegistrationDialogsTypeName(parameters->authUserType);
     _customStatPlc = parameters->isShowConfirmButton ? "from_dialog" : "from_setting";
     if (!parameters->fromPlc.empty()) _customStatPlc = parameters->fromPlc;
   }

@@ -281,7 +281,7 @@ void ScaleFadeComponent::Update() {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAnimatedComponentsRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<AnimatedMoveTextView>("AnimatedMoveTextView");
   engine::ComponentRegistry::Register<BackgroundSwitchHelper>("BackgroundSwitchHelper");

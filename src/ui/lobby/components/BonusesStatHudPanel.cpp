@@ -34,7 +34,7 @@ void BonusesStatHudPanel::OnEnable() {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kBonusesStatHudPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UI::BonusesStatHudPanel>("BonusesStatHudPanel");
   return true;
 }();

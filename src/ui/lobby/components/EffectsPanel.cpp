@@ -44,7 +44,7 @@ void EffectsPanel::AddToAnimateRewards() {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEffectsPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UI::EffectsPanel>("EffectsPanel");
   return true;
 }();

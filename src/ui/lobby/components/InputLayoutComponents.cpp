@@ -152,7 +152,7 @@ void ScrollHeightResizer::OnDestroy() {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kInputLayoutComponentsRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<ButtonWithLongTap>("ButtonWithLongTap");
   engine::ComponentRegistry::Register<MobileKeyboardListener>("MobileKeyboardListener");

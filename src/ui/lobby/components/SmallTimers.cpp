@@ -108,7 +108,7 @@ void CrossDateWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementDat
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSmallTimersRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<FindMatchTimer>("FindMatchTimer");
   engine::ComponentRegistry::Register<EventBannerWithTimer>("EventBannerWithTimer");

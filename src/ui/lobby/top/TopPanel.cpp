@@ -598,7 +598,7 @@ void TopPanelSwitcher::SetupStatisticPlace(const std::string& place) {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kTopPanelRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<TopPanel>("TopPanel");
   engine::ComponentRegistry::Register<TopPanelPartial>("TopPanelPartial");

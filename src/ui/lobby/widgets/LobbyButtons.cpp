@@ -248,7 +248,7 @@ void LobbyTopPanelButtonsPanel::InitHallOfFame(const std::shared_ptr<const Short
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLobbyButtonsRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<LobbyButton>("LobbyButton");
   engine::ComponentRegistry::Register<ContactsLobbyButton>("ContactsLobbyButton");

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kWidgetPlace = "fromMetaWidget";
 
 template <class T>
-void BindComponent(T*& field, engine::GameObject* root, const char* name) {
+void LobbyWidgetsBindComponent(T*& field, engine::GameObject* root, const char* name) {
   if (field) return;
   if (engine::GameObject* o = engine::TemplateParts(root).FindObject(name)) field = o->GetComponent<T>();
 }
@@ -32,7 +32,7 @@ void LobbyWidget::BindParts() {
   engine::GameObject* root = gameObject();
   Widgets::BindPart(_back, root, "_back");
   Widgets::BindPart(_titleText, root, "_titleText");
-  BindComponent(_timer, root, "_timer");
+  LobbyWidgetsBindComponent(_timer, root, "_timer");
   Widgets::BindPart(_titleOutline, root, "_titleOutline");
 }
 
@@ -88,7 +88,7 @@ void LobbyWidget::SetOutline(bool on) {
 void LobbyCompetitionWidget::BindParts() {
   LobbyWidget::BindParts();
   engine::GameObject* root = gameObject();
-  BindComponent(_icon, root, "_icon");
+  LobbyWidgetsBindComponent(_icon, root, "_icon");
   Widgets::BindPart(_additionalInfoDetailsText, root, "_additionalInfoDetailsText");
   Widgets::BindPart(_x2Image, root, "_x2Image");
 }
@@ -269,7 +269,7 @@ void ClubLeagueLobbyWidget::InitializeResultsState(const std::string& cupImageUr
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLobbyWidgetsRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<LeagueLobbyWidget>("LeagueLobbyWidget");
   engine::ComponentRegistry::Register<ContestLobbyWidget>("ContestLobbyWidget");

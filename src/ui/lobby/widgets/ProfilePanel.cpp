@@ -23,7 +23,7 @@ namespace Vorl::UI {
 
 namespace {
 template <class T>
-void BindComponent(T*& field, engine::GameObject* root, const char* name) {
+void ProfilePanelBindComponent(T*& field, engine::GameObject* root, const char* name) {
   if (field) return;
   if (engine::GameObject* o = engine::TemplateParts(root).FindObject(name)) field = o->GetComponent<T>();
 }
@@ -61,16 +61,16 @@ void StatPanel::SetCount(uint64_t count) {
 
 void ProfilePanel::BindParts() {
   engine::GameObject* root = gameObject();
-  BindComponent(_playerIcon, root, "_playerIcon");
-  BindComponent(_nameText, root, "_nameText");
-  BindComponent(_vorlesStatsPanel, root, "_vorlesStatsPanel");
-  BindComponent(_todPointsStatsPanel, root, "_todPointsStatsPanel");
-  BindComponent(_giftsStatsPanel, root, "_giftsStatsPanel");
-  BindComponent(_kickStatsPanel, root, "_kickStatsPanel");
-  BindComponent(_chancesStatsPanel, root, "_chancesStatsPanel");
-  BindComponent(_wheelsStatsPanel, root, "_wheelsStatsPanel");
-  BindComponent(_robberStatsPanel, root, "_robberStatsPanel");
-  BindComponent(_hint, root, "_hint");
+  ProfilePanelBindComponent(_playerIcon, root, "_playerIcon");
+  ProfilePanelBindComponent(_nameText, root, "_nameText");
+  ProfilePanelBindComponent(_vorlesStatsPanel, root, "_vorlesStatsPanel");
+  ProfilePanelBindComponent(_todPointsStatsPanel, root, "_todPointsStatsPanel");
+  ProfilePanelBindComponent(_giftsStatsPanel, root, "_giftsStatsPanel");
+  ProfilePanelBindComponent(_kickStatsPanel, root, "_kickStatsPanel");
+  ProfilePanelBindComponent(_chancesStatsPanel, root, "_chancesStatsPanel");
+  ProfilePanelBindComponent(_wheelsStatsPanel, root, "_wheelsStatsPanel");
+  ProfilePanelBindComponent(_robberStatsPanel, root, "_robberStatsPanel");
+  ProfilePanelBindComponent(_hint, root, "_hint");
 }
 
 void ProfilePanel::Awake() {
@@ -180,7 +180,7 @@ void ProfilePanel::OpenVipSystem() { TopPanelOpen::Open("VipSystemScreen"); }
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kProfilePanelRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<StatPanel>("StatPanel");
   engine::ComponentRegistry::Register<ProfilePanel>("ProfilePanel");

@@ -178,7 +178,7 @@ void SaleSlidesScroll::UpdateOfferTimer() {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSaleSlidesRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<SaleSlidesItem>("SaleSlidesItem");
   engine::ComponentRegistry::Register<SaleSlidesScroll>("SaleSlidesScroll");

@@ -14,7 +14,7 @@
 namespace Vorl::UI {
 
 namespace {
-std::string Localized(const char* key, const char* text) { return Shell::LocalizationData::instance().GetString(key, text); }
+std::string StoryLobbyWidgetsLocalized(const char* key, const char* text) { return Shell::LocalizationData::instance().GetString(key, text); }
 }  // namespace
 
 // ---- DatingRoutesLobbyWidget
@@ -41,11 +41,11 @@ void DatingRoutesLobbyWidget::SetCurrentState() {
   if (!config || !_datingRoutesController) return;
   if (_alertIcon) _alertIcon->SetActive(false);
   std::string title;
-  if (!config->isProgressAvailable) title = Localized("ostrel_dating_routes_coming_soon", "Coming soon");
-  else if (_datingRoutesController->HasCurrentDialog()) title = Localized("ostrel_dating_sim_button_title_lock", "Complete the task");
+  if (!config->isProgressAvailable) title = StoryLobbyWidgetsLocalized("ostrel_dating_routes_coming_soon", "Coming soon");
+  else if (_datingRoutesController->HasCurrentDialog()) title = StoryLobbyWidgetsLocalized("ostrel_dating_sim_button_title_lock", "Complete the task");
   else {
-    title = config->isForWoman ? Localized("ostrel_dating_sim_button_title_wait_for_woman_v2", "Theo is waiting for you")
-                               : Localized("ostrel_dating_sim_button_title_wait", "Mira is waiting for you");
+    title = config->isForWoman ? StoryLobbyWidgetsLocalized("ostrel_dating_sim_button_title_wait_for_woman_v2", "Theo is waiting for you")
+                               : StoryLobbyWidgetsLocalized("ostrel_dating_sim_button_title_wait", "Mira is waiting for you");
     if (_alertIcon) _alertIcon->SetActive(config->isShowAlertIcon);
   }
   if (_titleText) _titleText->SetText(title);
@@ -74,7 +74,7 @@ void SaveTheGirlLobbyWidget::Initialize(SaveTheGirlController* stgController) {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kStoryLobbyWidgetsRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<DatingRoutesLobbyWidget>("DatingRoutesLobbyWidget");
   engine::ComponentRegistry::Register<SaveTheGirlLobbyWidget>("SaveTheGirlLobbyWidget");

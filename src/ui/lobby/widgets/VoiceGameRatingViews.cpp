@@ -112,7 +112,7 @@ void VoiceGameRatingLobbyTopLineView::Hide() {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kVoiceGameRatingViewsRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<VoiceGameRatingLobbyTopAvatarView>("VoiceGameRatingLobbyTopAvatarView");
   engine::ComponentRegistry::Register<VoiceGameRatingLobbyTopLineView>("VoiceGameRatingLobbyTopLineView");

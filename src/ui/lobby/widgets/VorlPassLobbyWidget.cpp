@@ -147,7 +147,7 @@ void VorlPassLobbyWidget::SetCurrentState(VpWidgetState state) {
 }  // namespace Vorl::UI
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kVorlPassLobbyWidgetRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::UI::VorlPassLobbyWidget>("VorlPassLobbyWidget");
   return true;
 }();

@@ -35,7 +35,7 @@ void SubmenuButtonElementView::Init(std::shared_ptr<ButtonPanelElementData>) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAButtonElementViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::AButtonElementView>("AButtonElementView");
   engine::ComponentRegistry::Register<Vorl::Widgets::SubmenuButtonElementView>("SubmenuButtonElementView");
   return true;

@@ -104,7 +104,7 @@ engine::Routine DigitalClock::Countdown() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kDigitalClockRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::DigitalNumber>("DigitalNumber");
   engine::ComponentRegistry::Register<Vorl::Widgets::DigitalClock>("DigitalClock");
   return true;

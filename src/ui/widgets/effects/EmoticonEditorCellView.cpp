@@ -121,7 +121,7 @@ void EmoticonEditorCellView::OnDestroy() { _appear.Kill(false); }
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEmoticonEditorCellViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonEditorCellView>("EmoticonEditorCellView");
   return true;
 }();

@@ -66,7 +66,7 @@ void EmoticonEditorGridGroupView::OnDestroy() { _cellInstances.clear(); }
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEmoticonEditorGridGroupViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonEditorGridGroupView>("EmoticonEditorGridGroupView");
   return true;
 }();

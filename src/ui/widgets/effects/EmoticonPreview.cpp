@@ -34,7 +34,7 @@ void EmoticonPreview::OnButtonPressed() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEmoticonPreviewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonPreview>("EmoticonPreview");
   return true;
 }();

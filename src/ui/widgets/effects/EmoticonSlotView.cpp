@@ -12,7 +12,7 @@
 namespace Vorl::Widgets {
 
 namespace {
-void Show(engine::GameObject* object, bool on) {
+void EmoticonSlotViewShow(engine::GameObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 }  // namespace
@@ -53,10 +53,10 @@ void EmoticonSlotView::SetAlpha(float alpha) {
 
 void EmoticonSlotView::ResetView() {
   SetAlpha(ALPHA_FULL);
-  Show(_editorBack, false);
-  Show(_editBadge, false);
-  Show(_rejectBadge, false);
-  Show(_lockIcon, false);
+  EmoticonSlotViewShow(_editorBack, false);
+  EmoticonSlotViewShow(_editBadge, false);
+  EmoticonSlotViewShow(_rejectBadge, false);
+  EmoticonSlotViewShow(_lockIcon, false);
 }
 
 void EmoticonSlotView::ResetState() {
@@ -71,7 +71,7 @@ void EmoticonSlotView::SetToPlayableState() {
 
 bool EmoticonSlotView::CheckAvailable() {
   if (_isAvailable) return true;
-  Show(_lockIcon, true);
+  EmoticonSlotViewShow(_lockIcon, true);
   SetAlpha(ALPHA_HALF);
   return false;
 }
@@ -79,16 +79,16 @@ bool EmoticonSlotView::CheckAvailable() {
 void EmoticonSlotView::SetToEditorState() {
   ResetView();
   if (!CheckAvailable()) return;
-  Show(_editBadge, true);
-  Show(_editorBack, true);
+  EmoticonSlotViewShow(_editBadge, true);
+  EmoticonSlotViewShow(_editorBack, true);
 }
 
 void EmoticonSlotView::SetToEditSelectionState(int selectedSlotId) {
   ResetView();
   if (!CheckAvailable()) return;
   if (selectedSlotId == _slotId) {
-    Show(_rejectBadge, true);
-    Show(_editorBack, true);
+    EmoticonSlotViewShow(_rejectBadge, true);
+    EmoticonSlotViewShow(_editorBack, true);
   } else {
     SetAlpha(ALPHA_HALF);
   }
@@ -101,7 +101,7 @@ void EmoticonSlotView::OnPressed() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEmoticonSlotViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonSlotView>("EmoticonSlotView");
   return true;
 }();

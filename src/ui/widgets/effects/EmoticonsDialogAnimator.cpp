@@ -110,7 +110,7 @@ void EmoticonsDialogAnimator::OnDestroy() { _playableSequence.Kill(false); }
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEmoticonsDialogAnimatorRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonsDialogAnimator>("EmoticonsDialogAnimator");
   return true;
 }();

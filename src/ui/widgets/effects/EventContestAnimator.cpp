@@ -43,7 +43,7 @@ void EventContestAnimator::OnAddCurrency(const ProductBasic& product) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEventContestAnimatorRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::EventContestAnimator>("EventContestAnimator");
   return true;
 }();

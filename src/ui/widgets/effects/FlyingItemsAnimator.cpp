@@ -463,7 +463,7 @@ std::vector<FlyingItemsAnimator::GroupInfo> FlyingItemsAnimator::particleGroups(
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kFlyingItemsAnimatorRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::FlyingItemsAnimator>("FlyingItemsAnimator");
   return true;
 }();

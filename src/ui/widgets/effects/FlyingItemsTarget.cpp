@@ -114,7 +114,7 @@ void MiniPulseAnimator::Reset() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kFlyingItemsTargetRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::FlyingItemsTarget>("FlyingItemsTarget");
   engine::ComponentRegistry::Register<Vorl::Widgets::MiniPulseAnimator>("MiniPulseAnimator");
   return true;

@@ -364,7 +364,7 @@ void FlyingPrizesAnimator::Clear() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kFlyingPrizesAnimatorRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::FlyingPrizesAnimator>("FlyingPrizesAnimator");
   return true;
 }();

@@ -70,7 +70,7 @@ engine::GameObject* ParentOf(engine::GameObject* container) {
   return container && container->parent() ? container->parent() : container;
 }
 
-engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
+engine::Vector2 GiftAnimatorFlat(engine::Vector3 v) { return {v.x, v.y}; }
 
 }  // namespace
 
@@ -122,8 +122,8 @@ void GiftAnimatorRandomOffset::CreateGiftAnimationElement(uint32_t giftId, engin
   std::uniform_real_distribution<float> offset(-kOffset, kOffset);
   const float dx = offset(_random) * unitsPerWorldUnit;
   const float dy = offset(_random) * unitsPerWorldUnit;
-  const engine::Vector2 to = Flat(target.rect->position());
-  flying->AnimateWithParticles(GiftImageUrl(giftId), ParentOf(container), type, _animationTypeMap[type], Flat(begin->position()),
+  const engine::Vector2 to = GiftAnimatorFlat(target.rect->position());
+  flying->AnimateWithParticles(GiftImageUrl(giftId), ParentOf(container), type, _animationTypeMap[type], GiftAnimatorFlat(begin->position()),
                                {to.x + dx, to.y + dy}, std::move(landing.onMoved), std::move(landing.onLanded), landing.holder);
 }
 
@@ -158,10 +158,10 @@ void GiftAnimatorMultiVorl::CreateGiftAnimationElement(uint32_t giftId, engine::
   std::uniform_real_distribution<float> offset(-GiftAnimatorRandomOffset::kOffset, GiftAnimatorRandomOffset::kOffset);
   const float dx = offset(_random) * GiftAnimatorRandomOffset::unitsPerWorldUnit;
   const float dy = offset(_random) * GiftAnimatorRandomOffset::unitsPerWorldUnit;
-  const engine::Vector2 to = Flat(target.rect->position());
+  const engine::Vector2 to = GiftAnimatorFlat(target.rect->position());
   auto self = weak<GiftAnimatorMultiVorl>();
   flying->Animate(
-      "animatedVorlGift", image, Flat(begin->position()), {to.x + dx, to.y + dy}, setAlpha,
+      "animatedVorlGift", image, GiftAnimatorFlat(begin->position()), {to.x + dx, to.y + dy}, setAlpha,
       [self](engine::Graphic* g) {
         if (auto* a = self.get()) a->FreeGiftImage(g);
         else if (g) engine::GameObject::Destroy(g->gameObject());
@@ -334,7 +334,7 @@ void SimpleGiftAnimator::OnDestroy() { Unsubscribe(); }
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kGiftAnimatorRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::GiftAnimator>("GiftAnimator");
   engine::ComponentRegistry::Register<Vorl::Widgets::GiftAnimatorCommon>("GiftAnimatorCommon");
   engine::ComponentRegistry::Register<Vorl::Widgets::GiftAnimatorMultiVorl>("GiftAnimatorMultiVorl");

@@ -49,7 +49,7 @@ engine::Graphic* RemoteImageFlyingItem::graphic() const { return _image ? _image
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kIFlyingItemRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::ImageFlyingItem>("ImageFlyingItem");
   engine::ComponentRegistry::Register<Vorl::Widgets::RemoteImageFlyingItem>("RemoteImageFlyingItem");
   return true;

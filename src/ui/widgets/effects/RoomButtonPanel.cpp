@@ -88,7 +88,7 @@ void RoomButtonPanel::SetupVipButtonType() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kRoomButtonPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::RoomButtonPanel>("RoomButtonPanel");
   return true;
 }();

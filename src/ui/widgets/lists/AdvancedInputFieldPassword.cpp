@@ -128,7 +128,7 @@ void AdvancedInputFieldText::OnInputChanged() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAdvancedInputFieldPasswordRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<AdvancedInputFieldPassword>("AdvancedInputFieldPassword");
   engine::ComponentRegistry::Register<AdvancedInputFieldText>("AdvancedInputFieldText");

@@ -52,7 +52,7 @@ void AdvancedRelationsAdapter::Update() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAdvancedRelationsAdapterRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::AdvancedRelationsAdapter>("AdvancedRelationsAdapter");
   return true;
 }();

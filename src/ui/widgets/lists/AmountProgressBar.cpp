@@ -109,7 +109,7 @@ void AmountIntTextProgressBar::OnValueChanged(float value) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAmountProgressBarRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<AmountProgressBar>("AmountProgressBar");
   engine::ComponentRegistry::Register<AmountIntTextProgressBar>("AmountIntTextProgressBar");

@@ -65,7 +65,7 @@ void AnimatedAutoSlider::TogglePauseAnimation() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAnimatedAutoSliderRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::AnimatedAutoSlider>("AnimatedAutoSlider");
   return true;
 }();

@@ -29,7 +29,7 @@ void AnimatedNameWithIcons::SetName(const Vorl::NameWithIconsData* data, bool is
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAnimatedNameWithIconsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::AnimatedNameWithIcons>("AnimatedNameWithIcons");
   return true;
 }();

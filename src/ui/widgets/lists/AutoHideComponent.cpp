@@ -84,7 +84,7 @@ void MoveLeftRightComponent::Leg(float direction) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAutoHideComponentRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<AutoHideComponent>("AutoHideComponent");
   engine::ComponentRegistry::Register<AnimatedAutoHideComponent>("AnimatedAutoHideComponent");

@@ -55,7 +55,7 @@ void CarromBetsOsaListAdapter::OnEndDrag(engine::PointerEventData& eventData) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kCarromBetsOsaListAdapterRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::CarromBetsOsaListAdapter>("CarromBetsOsaListAdapter");
   engine::ComponentRegistry::Register<Vorl::Widgets::CarromRatingsOsaListAdapter>("CarromRatingsOsaListAdapter");
   return true;

@@ -266,7 +266,7 @@ void RoomMessageHint::OnDestroy() { _sequence.Kill(); }
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kChatScrollerOSARegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::DragBlocker>("DragBlocker");
   engine::ComponentRegistry::Register<Vorl::Widgets::RoomMessageHint>("RoomMessageHint");
   return true;

@@ -39,7 +39,7 @@ void ClanInviteOsaListAdapter::Initialize(const std::vector<InvitePlayerProfile>
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kClanInviteOsaListAdapterRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::ClanInviteOsaListAdapter>("ClanInviteOsaListAdapter");
   return true;
 }();

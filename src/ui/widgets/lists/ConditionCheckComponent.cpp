@@ -64,7 +64,7 @@ void ConditionCheckTextsComponent::Initialize(const std::vector<std::string>& te
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kConditionCheckComponentRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<ConditionCheckComponent>("ConditionCheckComponent");
   engine::ComponentRegistry::Register<ConditionCheckTextsComponent>("ConditionCheckTextsComponent");

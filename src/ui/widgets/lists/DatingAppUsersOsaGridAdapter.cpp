@@ -6,7 +6,7 @@
 namespace Vorl::Widgets {
 
 namespace {
-const bool kRegistered = [] {
+const bool kDatingAppUsersOsaGridAdapterRegistered = [] {
   if (!engine::ComponentRegistry::Has("DatingAppUsersOsaGridAdapter"))
     engine::ComponentRegistry::Register<DatingAppUsersOsaGridAdapter>("DatingAppUsersOsaGridAdapter");
   return true;

@@ -60,7 +60,7 @@ void EmoticonsOsaListAdapter::UpdateVisibleCellData(int id, const EmoticonModel&
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kEmoticonsOsaListAdapterRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::EmoticonsOsaListAdapter>("EmoticonsOsaListAdapter");
   return true;
 }();

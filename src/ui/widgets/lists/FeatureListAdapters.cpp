@@ -78,7 +78,7 @@ void LootBoxPreviewGridElement::Initialize(const LootBoxPreview& data, std::func
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kFeatureListAdaptersRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::GeneratedAvatarsAdapter>("GeneratedAvatarsAdapter");
   engine::ComponentRegistry::Register<Vorl::Widgets::RemoteImageListItem>("RemoteImageListItem");
   engine::ComponentRegistry::Register<Vorl::Widgets::MatchedProfileView>("MatchedProfileView");

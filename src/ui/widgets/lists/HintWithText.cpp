@@ -121,7 +121,7 @@ void HintWithButtons::OnDestroy() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kHintWithTextRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<HintWithText>("HintWithText");
   engine::ComponentRegistry::Register<HintWithAutoHide>("HintWithAutoHide");

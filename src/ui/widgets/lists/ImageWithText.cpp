@@ -57,7 +57,7 @@ void GiftWithText::Init(uint32_t giftId, int amount, const std::string& text) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kImageWithTextRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<ImageWithText>("ImageWithText");
   engine::ComponentRegistry::Register<CroppedText>("CroppedText");

@@ -81,7 +81,7 @@ void ImagesPool::Reset() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kImagesPoolRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::ImagesPool>("ImagesPool");
   return true;
 }();

@@ -51,7 +51,7 @@ void LoopBenefitsOsaListAdapter::Update() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLoopBenefitsOsaListAdapterRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::LoopBenefitsOsaListAdapter>("LoopBenefitsOsaListAdapter");
   return true;
 }();

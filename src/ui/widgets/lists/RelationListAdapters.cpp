@@ -51,7 +51,7 @@ void RelationSettingsItemsAdapter::UpdateItemView(const SettingItemViewModel& ne
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kRelationListAdaptersRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::RelationProgressListAdapter>("RelationProgressListAdapter");
   engine::ComponentRegistry::Register<Vorl::Widgets::RelationsListAdapter>("RelationsListAdapter");
   engine::ComponentRegistry::Register<Vorl::Widgets::RelationSettingsItemsAdapter>("RelationSettingsItemsAdapter");

@@ -150,7 +150,7 @@ void SlidingMenuPanelBase::HideBase(std::function<void()> onHideEnd) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kScrollbarAndPanelsRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<VerticalScrollbar>("VerticalScrollbar");
   engine::ComponentRegistry::Register<ScrollRectAutoScroll>("ScrollRectAutoScroll");

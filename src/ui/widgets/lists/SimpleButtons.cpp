@@ -137,7 +137,7 @@ void FaqCategoryComponent::OnButtonPressed() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSimpleButtonsRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<ButtonWithText>("ButtonWithText");
   engine::ComponentRegistry::Register<ButtonWithIdSpriteAndText>("ButtonWithIdSpriteAndText");

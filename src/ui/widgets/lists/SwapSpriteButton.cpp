@@ -64,7 +64,7 @@ void SwapSpriteButton::SetActive(bool value) { gameObject()->SetActive(value); }
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSwapSpriteButtonRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::SwapSpriteButton>("SwapSpriteButton");
   return true;
 }();

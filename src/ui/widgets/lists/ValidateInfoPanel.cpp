@@ -62,7 +62,7 @@ void ValidateInfoPanel::Hide() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kValidateInfoPanelRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::ValidateInfoPanel>("ValidateInfoPanel");
   return true;
 }();

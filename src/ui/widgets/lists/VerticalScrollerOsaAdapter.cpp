@@ -328,7 +328,7 @@ void VerticalScrollerOsaAdapter::OnScrollPositionChanged(double p) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kVerticalScrollerOsaAdapterRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::VerticalScrollerOsaAdapter>("VerticalScrollerOsaAdapter");
   // The plain row widget is registered with the list that uses it, so every program that has the
   // list has its rows.

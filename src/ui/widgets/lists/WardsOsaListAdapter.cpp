@@ -6,17 +6,17 @@
 namespace Vorl::Widgets {
 
 namespace {
-bool KeyOf(const WardItem& item, uint64_t& key) {
+bool WardsOsaListAdapterKeyOf(const WardItem& item, uint64_t& key) {
   if (!item || !item->profile) return false;
   key = item->profile->userId;
   return true;
 }
-bool IsNew(const WardItem& item) { return item && item->isNew; }
+bool WardsOsaListAdapterIsNew(const WardItem& item) { return item && item->isNew; }
 }  // namespace
 
 NewEntriesSeen<WardItem> WardsOsaListAdapter::Seen() {
   return {_bottomThreshold,    _onBottomReached,  _onNewWardShown, _newWardsShown, _newWardsCache,
-          _bottomReachedFired, _lastIndexChecked, &KeyOf};
+          _bottomReachedFired, _lastIndexChecked, &WardsOsaListAdapterKeyOf};
 }
 
 void WardsOsaListAdapter::Initialization(Pressed onElementPressed, std::function<void()> onBottomReached,
@@ -27,7 +27,7 @@ void WardsOsaListAdapter::Initialization(Pressed onElementPressed, std::function
 }
 
 void WardsOsaListAdapter::InsertAtEnd(const std::vector<WardItem>& items) {
-  Seen().Cache(items, &IsNew);
+  Seen().Cache(items, &WardsOsaListAdapterIsNew);
   SimpleBaseOsaWithActionAdapter::InsertAtEnd(items);
 }
 
@@ -54,7 +54,7 @@ void WardsOsaListAdapter::Update() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kWardsOsaListAdapterRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::WardsOsaListAdapter>("WardsOsaListAdapter");
   return true;
 }();

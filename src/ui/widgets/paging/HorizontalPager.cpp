@@ -514,7 +514,7 @@ void LineGroup::Update() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kHorizontalPagerRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<HorizontalPager>("HorizontalPager");
   engine::ComponentRegistry::Register<HorizontalScroller>("HorizontalScroller");

@@ -116,7 +116,7 @@ float CanvasGroupAppearController::GetAlpha() { return Group()->alpha(); }
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPageIndexViewsRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<PagerToggle>("PagerToggle");
   engine::ComponentRegistry::Register<PagerToggleColor>("PagerToggleColor");

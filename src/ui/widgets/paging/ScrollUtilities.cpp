@@ -158,7 +158,7 @@ void AdaptiveEventSystemDragThreshold::Awake() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kScrollUtilitiesRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<ScrollRectClippingHelper>("ScrollRectClippingHelper");
   engine::ComponentRegistry::Register<VerticalContentSizer>("VerticalContentSizer");

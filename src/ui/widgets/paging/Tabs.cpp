@@ -126,7 +126,7 @@ void AnimatedTabButton::SetCaption(const std::string& text) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kTabsRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<TabChanger>("TabChanger");
   engine::ComponentRegistry::Register<TabPairColors>("TabPairColors");

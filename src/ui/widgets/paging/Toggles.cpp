@@ -110,7 +110,7 @@ void ToggleLabelButton::OnValueChanged(bool value) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kTogglesRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<Switch>("Switch");
   engine::ComponentRegistry::Register<TogglePlus>("TogglePlus");

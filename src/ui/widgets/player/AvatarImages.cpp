@@ -91,7 +91,7 @@ void PhotoGalleryItemView::Initialize(const std::shared_ptr<Vorl::UserPhoto>& ph
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kAvatarImagesRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<PlayerAvatarWithCanvasGroup>("PlayerAvatarWithCanvasGroup");
   engine::ComponentRegistry::Register<OriginalSizeAvatarImage>("OriginalSizeAvatarImage");

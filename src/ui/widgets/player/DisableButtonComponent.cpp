@@ -38,7 +38,7 @@ void DisableButtonComponent::SetButtonDisabled(bool isDisabled) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kDisableButtonComponentRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::DisableButtonComponent>("DisableButtonComponent");
   return true;
 }();

@@ -82,7 +82,7 @@ void GoodView::Initialize(const Vorl::ExpiredGood& good, bool isSelectable) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kGoodViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::RaritySticker>("RaritySticker");
   engine::ComponentRegistry::Register<Vorl::Widgets::GoodView>("GoodView");
   return true;

@@ -71,7 +71,7 @@ engine::Routine SpriteAnimatorImageEx::Animate() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kLayoutAidsRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<LayoutCanvasGroup>("LayoutCanvasGroup");
   engine::ComponentRegistry::Register<ImageExLayoutElement>("ImageExLayoutElement");

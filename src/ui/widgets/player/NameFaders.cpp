@@ -144,7 +144,7 @@ void NameFaderTMP::SetNameWithFader(const std::string& name, const Vorl::Expired
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kNameFadersRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::NameFader>("NameFader");
   engine::ComponentRegistry::Register<Vorl::Widgets::NameFaderTMP>("NameFaderTMP");
   return true;

@@ -31,7 +31,7 @@ void NameWithAdditionInfo::SetNameWithAdditionInfo(const Vorl::NameWithIconsData
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kNameWithAdditionInfoRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::NameWithAdditionInfo>("NameWithAdditionInfo");
   return true;
 }();

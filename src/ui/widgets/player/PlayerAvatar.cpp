@@ -174,7 +174,7 @@ void PlayerAvatar::OnDestroy() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPlayerAvatarRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::PlayerAvatar>("PlayerAvatar");
   return true;
 }();

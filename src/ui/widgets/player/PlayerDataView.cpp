@@ -88,7 +88,7 @@ void PlayerDataView::Reset() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPlayerDataViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::PlayerDataView>("PlayerDataView");
   return true;
 }();

@@ -38,7 +38,7 @@ namespace {
 constexpr const char* kFrameMissing = "Can't load frame: can't find invetory item with id:";
 constexpr const char* kHatMissing = "Can't load hat: can't find invetory item with id:";
 
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+void PlayerIconReplaceAll(std::string& s, const std::string& from, const std::string& to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
 }
 
@@ -55,7 +55,7 @@ int RandomId(int from, int to) {
   return std::uniform_int_distribution<int>(from, to)(random);
 }
 
-Vorl::GameConfig* Config() { return Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance() : nullptr; }
+Vorl::GameConfig* PlayerIconConfig() { return Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance() : nullptr; }
 
 void DestroyChildren(engine::RectTransform* layer) {
   if (!layer) return;
@@ -80,12 +80,12 @@ std::string PlayerIcon::BuildUrl(std::string url, bool isFrame, const UrlParts& 
   std::string language = "en";
   if (p.languages && std::find(p.languages->begin(), p.languages->end(), systemLanguage) != p.languages->end())
     language = systemLanguage;
-  ReplaceAll(url, "{format}", p.isIOS ? "PVRTC" : "ETC");
-  ReplaceAll(url, "{id}", p.id);
-  ReplaceAll(url, isFrame ? "{level-id}" : "{type}", p.levelOrType);
-  ReplaceAll(url, "{sex}", p.sex);
-  ReplaceAll(url, "{language}", language);
-  ReplaceAll(url, "{resolution}", p.resolution);
+  PlayerIconReplaceAll(url, "{format}", p.isIOS ? "PVRTC" : "ETC");
+  PlayerIconReplaceAll(url, "{id}", p.id);
+  PlayerIconReplaceAll(url, isFrame ? "{level-id}" : "{type}", p.levelOrType);
+  PlayerIconReplaceAll(url, "{sex}", p.sex);
+  PlayerIconReplaceAll(url, "{language}", language);
+  PlayerIconReplaceAll(url, "{resolution}", p.resolution);
   return url;
 }
 
@@ -152,7 +152,7 @@ void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile) {
 void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile, const Vorl::ExpiredGood* frame, const Vorl::ExpiredGood* hat,
                             bool isGiftEnabled) {
   UnsubscribeFromActiveGoodsChanges();
-  Vorl::GameConfig* config = Config();
+  Vorl::GameConfig* config = PlayerIconConfig();
   const bool customGiftAnimation = config && config->giftCustomAnimateEnabled();
   if (_staticGiftImage && customGiftAnimation) {
     // The flying gifts land around the seat instead: the seat's own gift picture steps aside.
@@ -176,7 +176,7 @@ void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile, const Vorl::Ex
 }
 
 void PlayerIcon::LoadGiftPicture(const Vorl::ProfileReadOnly& profile) {
-  Vorl::GameConfig* config = Config();
+  Vorl::GameConfig* config = PlayerIconConfig();
   const auto gifts = profile.gifts();
   if (gifts.empty() || !gifts.front() || !_staticGiftImage || !config || !config->gifts) return;
   _staticGiftImage->Load(Vorl::Config::Gifts::GetGiftImageUrl(std::to_string(gifts.front()->giftId())), 0.3f, nullptr, nullptr, 1.0f);
@@ -230,7 +230,7 @@ namespace {
 
 // The frame fix of the profile settings, when it is switched on.
 const Vorl::Config::AnimationFixConfig* AnimationFix() {
-  Vorl::GameConfig* config = Config();
+  Vorl::GameConfig* config = PlayerIconConfig();
   const auto profileConfig = config ? config->userProfileConfig() : nullptr;
   const auto* fix = profileConfig && profileConfig->frames ? profileConfig->frames->animationFix.get() : nullptr;
   return fix && fix->isEnabled ? fix : nullptr;
@@ -290,7 +290,7 @@ std::string PlayerIcon::SexText(const Vorl::InventoryItem* item) const {
 }
 
 const Vorl::InventoryItem* PlayerIcon::FindItem(Vorl::Artifact::Type type, const std::string& id, const char* missingText) const {
-  Vorl::GameConfig* config = Config();
+  Vorl::GameConfig* config = PlayerIconConfig();
   const Vorl::Config::InventoryConfig* inventory = config ? config->inventory.get() : nullptr;
   const Vorl::Config::InventoryGroup* group = inventory ? inventory->GetGroup(type) : nullptr;
   const Vorl::InventoryItem* item = Vorl::Config::InventoryConfig::FindItem(group, id);
@@ -337,7 +337,7 @@ void PlayerIcon::LoadFrame() {
   Stop(_staticFrameLoad);
   Stop(_animatedFrameLoad);
   if (!_frameExpiredGood) return;
-  Vorl::GameConfig* config = Config();
+  Vorl::GameConfig* config = PlayerIconConfig();
   if (!config || !config->inventory) {
     Vorl::Logg::LogError("GameConfig.instance.inventory is null in PlayerIcon.LoadFrame");
     return;
@@ -362,7 +362,7 @@ engine::Routine PlayerIcon::StaticFrameLoad() {
   auto self = weak<PlayerIcon>();
   const auto item = _profileFrameInventoryItem;
   if (item && _frameExpiredGood) {
-    const auto& settings = Config()->frames;
+    const auto& settings = PlayerIconConfig()->frames;
     const int level = StaticFrameLevel(static_cast<int>(_frameExpiredGood->level), settings.minAvailableAnimatedLevel,
                                        settings.maxAvailableFramesLevel);
     _frameStatic = MakeLayerChild(_frameRoot, "Static", true);
@@ -377,7 +377,7 @@ engine::Routine PlayerIcon::AnimatedFrameLoad(bool preloadStatic) {
   if (preloadStatic) co_await StaticFrameLoad();
   if (!self) co_return;
   const auto item = _profileFrameInventoryItem;
-  const auto& settings = Config()->frames;
+  const auto& settings = PlayerIconConfig()->frames;
   if (item && _frameExpiredGood && static_cast<int>(_frameExpiredGood->level) >= settings.minAvailableAnimatedLevel) {
     _frameAnimated = MakeLayerChild(_frameRoot, "Animated", true);
     const int level = std::min(static_cast<int>(_frameExpiredGood->level), settings.maxAvailableFramesLevel);
@@ -408,7 +408,7 @@ void PlayerIcon::LoadHat() {
   Stop(_animatedHatLoad);
   CallHatLoaded();
   if (!_hatExpiredGood) return;
-  Vorl::GameConfig* config = Config();
+  Vorl::GameConfig* config = PlayerIconConfig();
   if (!config || !config->inventory) {
     Vorl::Logg::LogError("GameConfig.instance.inventory is null in PlayerIcon.LoadHat");
     return;
@@ -469,7 +469,7 @@ engine::Routine PlayerIcon::LoadGood(bool isFrame, std::string id, std::string l
                                      std::vector<std::string> languages, engine::Weak<engine::GameObject> parent,
                                      bool isStatic) {
   auto self = weak<PlayerIcon>();
-  Vorl::GameConfig* config = Config();
+  Vorl::GameConfig* config = PlayerIconConfig();
   if (!config || !config->inventory) {
     Vorl::Logg::LogError(isFrame ? "Can't load frame: no inventory" : "Can't load hat: no inventory");
     co_return;
@@ -524,7 +524,7 @@ engine::Routine PlayerIcon::LoadGood(bool isFrame, std::string id, std::string l
 }
 
 bool PlayerIcon::DebugGoodsEnabled() {
-  Vorl::GameConfig* config = Config();
+  Vorl::GameConfig* config = PlayerIconConfig();
   return kDebugGoodsBuild && config && config->frames.debugFrames;
 }
 
@@ -611,7 +611,7 @@ void PlayerIcon::Reset() {
 }
 
 void PlayerIcon::SetAnimationsEnabled(bool enabled) {
-  Vorl::GameConfig* config = Config();
+  Vorl::GameConfig* config = PlayerIconConfig();
   if (!config || config->frames.allowAllFramesAnimated) return;
   if (enabled) {
     if (!_frameAnimated && !_animatedFrameLoad.IsRunning() && _frameRoot && _frameExpiredGood)
@@ -662,7 +662,7 @@ void PlayerIcon::OnDestroy() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPlayerIconRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIcon>("PlayerIcon");
   return true;
 }();

@@ -87,7 +87,7 @@ void PlayerIconGoodView::Initialize(const Vorl::ExpiredGood& good) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPlayerIconVariantsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconEffectAnimation>("PlayerIconEffectAnimation");
   engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconWithAvatarBorder>("PlayerIconWithAvatarBorder");
   engine::ComponentRegistry::Register<Vorl::Widgets::PlayerIconWithName>("PlayerIconWithName");

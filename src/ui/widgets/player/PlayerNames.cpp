@@ -183,7 +183,7 @@ void NameAge::SetIcon(const Vorl::ExpiredGood* iconGood) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPlayerNamesRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<NameWithColor>("NameWithColor");
   engine::ComponentRegistry::Register<NameWithIcons>("NameWithIcons");

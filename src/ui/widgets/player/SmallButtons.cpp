@@ -208,7 +208,7 @@ void ProgressBar::Update() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSmallButtonsRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<ButtonWithCount>("ButtonWithCount");
   engine::ComponentRegistry::Register<CityCountry>("CityCountry");

@@ -211,7 +211,7 @@ bool TutorialPanel::isVisible() const { return gameObject()->activeInHierarchy()
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPopupWithArrowRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<PopupWithArrow>("PopupWithArrow");
   engine::ComponentRegistry::Register<TutorialShadowHole>("TutorialShadowHole");

@@ -129,7 +129,7 @@ void PopupWithTextInfoRemoteImage::Show(const PopupWithTextInfoDataInfo& data, e
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPopupWithTextInfoRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<PopupWithTextInfo>("PopupWithTextInfo");
   engine::ComponentRegistry::Register<PopupWithTextInfoRemoteImage>("PopupWithTextInfoRemoteImage");

@@ -9,7 +9,7 @@
 
 namespace Vorl::Widgets {
 namespace {
-Vorl::UI::UIManager* Manager() { return engine::Scene::FindObjectOfType<Vorl::UI::UIManager>(true); }
+Vorl::UI::UIManager* TextPopupsManager() { return engine::Scene::FindObjectOfType<Vorl::UI::UIManager>(true); }
 }  // namespace
 
 void PopupWithText::Awake() {
@@ -28,7 +28,7 @@ std::string PopupWithText::FormatWithPlayerText(const std::string& pattern, cons
 void PopupWithText::Show(engine::Rect point, const std::string& text, bool showTop, bool isShowFromBottom,
                          std::function<void()> onHideCallback) {
   if (showTop)
-    if (auto* manager = Manager()) {
+    if (auto* manager = TextPopupsManager()) {
       manager->BringUIToTop(gameObject(), true, true, true);
       _lifted = true;
     }
@@ -46,7 +46,7 @@ void PopupWithText::UpdateText(const std::string& text) {
 
 void PopupWithText::PullBack() {
   if (_lifted)
-    if (auto* manager = Manager()) manager->PullUIBack(gameObject());
+    if (auto* manager = TextPopupsManager()) manager->PullUIBack(gameObject());
   _lifted = false;
 }
 
@@ -126,7 +126,7 @@ void PopupWithTextAndTitle::Show(engine::Rect point, const std::string& title, c
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kTextPopupsRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<PopupWithText>("PopupWithText");
   engine::ComponentRegistry::Register<PopupWithTextWithoutAutoHide>("PopupWithTextWithoutAutoHide");

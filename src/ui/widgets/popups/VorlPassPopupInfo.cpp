@@ -10,7 +10,7 @@
 
 namespace Vorl::Widgets {
 namespace {
-Vorl::UI::UIManager* Manager() { return engine::Scene::FindObjectOfType<Vorl::UI::UIManager>(true); }
+Vorl::UI::UIManager* VorlPassPopupInfoManager() { return engine::Scene::FindObjectOfType<Vorl::UI::UIManager>(true); }
 
 VorlPassInfoLineType ParseType(const std::string& name) {
   for (int i = 0; i <= static_cast<int>(VorlPassInfoLineType::bonus50); ++i)
@@ -101,7 +101,7 @@ void VorlPassPopupInfo::Show(engine::Rect point, const Vorl::Config::VorlPassPro
                              std::function<void()> onHideCallback) {
   _vorlPassPromoInfo = promoInfo;
   if (showTop)
-    if (auto* manager = Manager()) {
+    if (auto* manager = VorlPassPopupInfoManager()) {
       manager->BringUIToTop(gameObject(), true, true, true);
       _lifted = true;
     }
@@ -122,7 +122,7 @@ void VorlPassPopupInfo::Show(engine::Rect point, const Vorl::Config::VorlPassPro
 
 void VorlPassPopupInfo::Hide() {
   if (_lifted)
-    if (auto* manager = Manager()) manager->PullUIBack(gameObject());
+    if (auto* manager = VorlPassPopupInfoManager()) manager->PullUIBack(gameObject());
   _lifted = false;
   if (_onHideCallBack) {
     auto callback = _onHideCallBack;
@@ -134,7 +134,7 @@ void VorlPassPopupInfo::Hide() {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kVorlPassPopupInfoRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<VorlPassPopupInfoLine>("VorlPassPopupInfoLine");
   engine::ComponentRegistry::Register<VorlPassPopupInfo>("VorlPassPopupInfo");

@@ -146,7 +146,7 @@ void SecCountdownTimerBack::OnDisable() { Clear(); }
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kCountdownsRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<TimerSticker>("TimerSticker");
   engine::ComponentRegistry::Register<SecondsCountdownTimer>("SecondsCountdownTimer");

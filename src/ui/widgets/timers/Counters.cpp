@@ -79,7 +79,7 @@ void TextMeshProLinkRaycaster::Pressed(const std::string& link) {
 }  // namespace Vorl::Widgets
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kCountersRegistered = [] {
   using namespace Vorl::Widgets;
   engine::ComponentRegistry::Register<Counter>("Counter");
   engine::ComponentRegistry::Register<CounterWithLimit>("CounterWithLimit");
