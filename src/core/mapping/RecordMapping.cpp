@@ -1,8 +1,10 @@
 #include "core/mapping/RecordMapping.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -106,8 +108,12 @@ const char* NodeKindName(NodeKind k) {
 }
 
 std::string ReadContext::PathText() const {
+  // The steps run from the innermost out: gathered first, written from the document down.
+  std::vector<const PathPart*> steps;
+  for (const PathPart* part = path; part; part = part->outer) steps.push_back(part);
   std::string p;
-  for (const auto& part : path) {
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+    const PathPart& part = **it;
     if (part.index != static_cast<size_t>(-1)) {
       p += '[' + std::to_string(part.index) + ']';
       continue;
@@ -134,47 +140,150 @@ bool ReadContext::Fail(std::string_view expected, NodeKind got, std::string_view
 
 namespace detail {
 
+namespace {
+
+constexpr size_t kNoKeyField = static_cast<size_t>(-1);
+
+uint64_t KeyWord64(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+uint32_t KeyWord32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Equal texts of equal length; short keys, most of them, are compared in a few whole words
+// (overlapping where the length is not a multiple) without a call.
+inline bool SameKeyText(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    size_t i = 0;
+    for (; i + 8 < n; i += 8)
+      if (KeyWord64(a + i) != KeyWord64(b + i)) return false;
+    return KeyWord64(a + n - 8) == KeyWord64(b + n - 8);
+  }
+  if (n >= 4) return KeyWord32(a) == KeyWord32(b) && KeyWord32(a + n - 4) == KeyWord32(b + n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// What the key index hashes: the length and the first, middle and last letters, or every letter.
+inline uint64_t KeyHashInput(std::string_view key, bool wholeKey) {
+  const size_t n = key.size();
+  const auto* p = reinterpret_cast<const unsigned char*>(key.data());
+  if (wholeKey) {
+    uint64_t h = 14695981039346656037ull;
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h ^ n;
+  }
+  if (n == 0) return 0;
+  return uint64_t(p[0]) | uint64_t(p[n >> 1]) << 8 | uint64_t(p[n - 1]) << 16 | uint64_t(n) << 24;
+}
+
+inline size_t KeySlot(const KeyIndex& index, std::string_view key) {
+  return static_cast<size_t>((KeyHashInput(key, index.wholeKey) * index.multiplier) >> index.shift);
+}
+
+// The field whose key is exactly `key`, or kNoKeyField.
+inline size_t FindExactKey(const KeyIndex& index, const std::vector<std::string_view>& keys, std::string_view key) {
+  if (index.slots.empty()) {
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] == key) return i;
+    return kNoKeyField;
+  }
+  const unsigned entry = index.slots[KeySlot(index, key)];
+  if (entry == 0) return kNoKeyField;
+  const std::string_view candidate = keys[entry - 1];
+  if (candidate.size() != key.size() || !SameKeyText(candidate.data(), key.data(), key.size())) return kNoKeyField;
+  return entry - 1;
+}
+
+}  // namespace
+
+void KeyIndex::Build(const std::vector<std::string_view>& keys) {
+  slots.clear();
+  if (keys.empty()) return;
+  // A key declared twice is found as its first declaration.
+  std::vector<size_t> distinct;
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) == keys.begin() + static_cast<std::ptrdiff_t>(i))
+      distinct.push_back(i);
+  unsigned bits = 1;
+  while ((size_t{1} << bits) < 2 * distinct.size()) ++bits;
+  // Multipliers from a fixed sequence, so that every run builds the same index.
+  uint64_t state = 0x9E3779B97F4A7C15ull;
+  const auto nextMultiplier = [&] {
+    state += 0x9E3779B97F4A7C15ull;
+    uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return (z ^ (z >> 31)) | 1;
+  };
+  for (bool whole : {false, true}) {
+    for (unsigned b = bits; b <= bits + 4 && b <= 16; ++b) {
+      for (int attempt = 0; attempt < 256; ++attempt) {
+        wholeKey = whole;
+        multiplier = nextMultiplier();
+        shift = static_cast<uint8_t>(64 - b);
+        slots.assign(size_t{1} << b, 0);
+        bool clash = false;
+        for (size_t i : distinct) {
+          uint16_t& entry = slots[KeySlot(*this, keys[i])];
+          if (entry != 0) {
+            clash = true;
+            break;
+          }
+          entry = static_cast<uint16_t>(i + 1);
+        }
+        if (!clash) return;
+      }
+    }
+  }
+  // Not met with any real key list: with no clash-free size even for the whole-key hash, keys are
+  // looked up one by one.
+  slots.clear();
+}
+
+namespace {
+
+// The field a member's key names: its exact key, or else the first that matches ignoring case.
+template <class Node>
+size_t FindKeyField(const FieldTable<Node>& table, std::string_view key) {
+  size_t found = FindExactKey(table.index, table.keys, key);
+  if (found == kNoKeyField)
+    for (size_t idx = 0; idx < table.keys.size(); ++idx)
+      if (KeyEqualsIgnoreCase(key, table.keys[idx])) return idx;
+  return found;
+}
+
+}  // namespace
+
 template <class Node>
 bool ReadObjectFields(const Node& n, void* record, const FieldTable<Node>& table, ReadContext& ctx) {
   if (n.kind() != NodeKind::Object) return ctx.Fail("object", n.kind());
   const auto& keys = table.keys;
   const char* outer = std::exchange(ctx.record, table.recordName);
   const size_t errorsBefore = ctx.errorCount;
-  size_t next = 0;
+  PathPart step{ctx.path};
+  ctx.path = &step;
   n.forEachMember([&](std::string_view key, const Node& value) {
-    const size_t count = keys.size();
-    size_t found = count;
-    // Keys usually come in declaration order: try the next expected field first.
-    for (size_t k = 0; k < count; ++k) {
-      size_t idx = next + k;
-      if (idx >= count) idx -= count;
-      const std::string_view candidate = keys[idx];
-      // Most candidates differ in length or first letter; only the rest need a full compare.
-      if (key.size() == candidate.size() && (key.empty() || key[0] == candidate[0]) && key == candidate) {
-        found = idx;
-        break;
-      }
-    }
-    if (found == count)
-      for (size_t idx = 0; idx < count; ++idx)
-        if (KeyEqualsIgnoreCase(key, keys[idx])) {
-          found = idx;
-          break;
-        }
-    if (found == count) {
+    const size_t found = FindKeyField(table, key);
+    if (found == kNoKeyField) {
       if (ctx.options.missingMemberIsError) {
-        ctx.path.push_back({key});
+        step.key = key;
         ctx.Error("Could not find member '" + std::string(key) + "' on object of type '" + table.recordName + "'");
-        ctx.path.pop_back();
       }
       return true;  // otherwise unknown keys are ignored
     }
-    next = found + 1;
-    ctx.path.push_back({keys[found]});
+    step.key = keys[found];
     table.readers[found](value, record, ctx);
-    ctx.path.pop_back();
     return true;
   });
+  ctx.path = step.outer;
   ctx.record = outer;
   return ctx.errorCount == errorsBefore;
 }

@@ -118,16 +118,14 @@ struct MsgPackNode {
   bool forEachMember(F&& f) const {
     for (uint32_t i = 0; i < o->via.map.size; ++i) {
       const auto& kv = o->via.map.ptr[i];
-      std::string keyText;
       std::string_view key;
+      char keyText[24];  // a number key's text; the longest 64-bit number has 20 characters
       if (kv.key.type == msgpack::type::STR) {
         key = std::string_view(kv.key.via.str.ptr, kv.key.via.str.size);
       } else if (kv.key.type == msgpack::type::POSITIVE_INTEGER) {
-        keyText = std::to_string(kv.key.via.u64);
-        key = keyText;
+        key = std::string_view(keyText, std::to_chars(keyText, keyText + sizeof keyText, kv.key.via.u64).ptr - keyText);
       } else if (kv.key.type == msgpack::type::NEGATIVE_INTEGER) {
-        keyText = std::to_string(kv.key.via.i64);
-        key = keyText;
+        key = std::string_view(keyText, std::to_chars(keyText, keyText + sizeof keyText, kv.key.via.i64).ptr - keyText);
       } else {
         continue;  // keys of other kinds cannot name a member
       }
@@ -151,8 +149,11 @@ struct MsgPackNode {
 
 // ---- Reading context: options, where the reader is, and the errors met on the way.
 
-// One step of the path to a value: a member's key, or an element's index.
+// One step of the path to a value: a member's key, or an element's index. The steps live on the
+// reader's own stack, each naming the one it is inside: an object or a list keeps one step and
+// changes its key or index from member to member; the path's text is only made for an error.
 struct PathPart {
+  const PathPart* outer = nullptr;
   std::string_view key;
   size_t index = static_cast<size_t>(-1);
 };
@@ -173,7 +174,7 @@ struct ReadContext {
   std::string error;               // the first error's message
   std::vector<ReadError> errors;   // at most kMaxErrors, in document order
   size_t errorCount = 0;           // all of them
-  std::vector<PathPart> path;
+  const PathPart* path = nullptr;  // the innermost step; none at the document itself
   const char* record = "";
 
   ReadContext() = default;
@@ -198,6 +199,18 @@ namespace detail {
 template <class Node>
 using FieldReader = bool (*)(const Node&, void* record, ReadContext&);
 
+// Finds a record's key by its exact text with one probe: a hash of the key's length and three of
+// its letters (of the whole key where those collide) picks the only field it can be. Built once
+// per field table (RecordMapping.cpp).
+struct KeyIndex {
+  std::vector<uint16_t> slots;  // field index + 1 by hash; 0: no field
+  uint64_t multiplier = 0;
+  uint8_t shift = 63;
+  bool wholeKey = false;
+
+  void Build(const std::vector<std::string_view>& keys);
+};
+
 // The readable fields of a record, base first, in declaration order: each key (its length known,
 // so matching never measures it) and a reader that fills the member straight away.
 template <class Node>
@@ -205,6 +218,7 @@ struct FieldTable {
   std::vector<std::string_view> keys;
   std::vector<FieldReader<Node>> readers;
   const char* recordName = "";
+  KeyIndex index;
 };
 
 // Reads an object's members into `record` through `table` (RecordMapping.cpp).
@@ -280,6 +294,7 @@ const FieldTable<Node>& FieldTableOf() {
     auto* t = new FieldTable<Node>;
     AppendFieldReaders<Node, T, T>(*t);
     t->recordName = RecordName<T>();
+    t->index.Build(t->keys);
     return t;
   }();
   return table;
@@ -484,18 +499,19 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
       T list;
       list.reserve(n.size());
       bool ok = true;
-      size_t index = 0;
+      PathPart step{ctx.path, {}, 0};
+      ctx.path = &step;
       n.forEachElement([&](const Node& item) {
-        ctx.path.push_back({{}, index++});
         list.emplace_back();
         if (!ReadValue(item, list.back(), ctx)) {
           ok = false;
           // An element that is not even of the right kind is left out; a record keeps what it read.
           if (!detail::KeepsWhatWasRead<typename T::value_type>(item)) list.pop_back();
         }
-        ctx.path.pop_back();
+        ++step.index;
         return true;
       });
+      ctx.path = step.outer;
       out = std::move(list);
       return ok;
     } else if constexpr (IsMap<T>::value) {
@@ -503,8 +519,10 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
       using K = typename T::key_type;
       T map;
       bool ok = true;
+      PathPart step{ctx.path};
+      ctx.path = &step;
       n.forEachMember([&](std::string_view key, const Node& value) {
-        ctx.path.push_back({key});
+        step.key = key;
         K parsedKey{};
         bool keyOk = true;
         if constexpr (std::is_same_v<K, std::string>) {
@@ -531,9 +549,9 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
           if (valueOk || detail::KeepsWhatWasRead<typename T::mapped_type>(value)) map[std::move(parsedKey)] = std::move(v);
           ok = ok && valueOk;
         }
-        ctx.path.pop_back();
         return true;
       });
+      ctx.path = step.outer;
       out = std::move(map);
       return ok;
     } else if constexpr (MappedRecord<T>) {

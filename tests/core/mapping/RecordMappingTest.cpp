@@ -442,3 +442,46 @@ TEST(RecordMapping, MessagePackTextsAreWrittenAsTheJsonWriterWouldWriteThem) {
   }
 }
 }  // namespace
+
+namespace mapping_test {
+// "rate" and "rote" agree in length and in their first, middle and last letters.
+struct Alike {
+  int rate = 0;
+  int rote = 0;
+  int r = 0;
+};
+VORL_RECORD(Alike, VORL_FIELD(rate), VORL_FIELD(rote), VORL_FIELD(r))
+
+VORL_RECORD_IMPL(Alike)
+}  // namespace mapping_test
+
+namespace {
+TEST(RecordMapping, KeysThatLookAlikeAndNumberKeysFindTheirMembers) {
+  struct Case {
+    const char* json;
+    int rate, rote, r;
+  };
+  for (auto c : {Case{R"({"rote":2,"rate":1,"r":3})", 1, 2, 3}, Case{R"({"ROTE":5,"Rate":4,"rat":9,"":1})", 4, 5, 0}}) {
+    mapping_test::Alike a;
+    std::string error;
+    ASSERT_TRUE(ReadJson(c.json, a, error)) << error;
+    EXPECT_EQ(a.rate, c.rate) << c.json;
+    EXPECT_EQ(a.rote, c.rote) << c.json;
+    EXPECT_EQ(a.r, c.r) << c.json;
+  }
+  // MessagePack maps may have number keys: they are read as their text.
+  msgpack::sbuffer buffer;
+  msgpack::packer<msgpack::sbuffer> packer(buffer);
+  packer.pack_map(1);
+  packer.pack("byId");
+  packer.pack_map(3);
+  packer.pack(10); packer.pack(20);
+  packer.pack(-3); packer.pack(4);
+  packer.pack(uint64_t{4000000000}); packer.pack(1);
+  Sample s;
+  std::string error;
+  EXPECT_FALSE(ReadMsgPack(buffer.data(), buffer.size(), s, error));
+  EXPECT_EQ(error, "Map key \"4000000000\" is not a number");
+  EXPECT_EQ(s.byId, (std::map<int, int>{{-3, 4}, {10, 20}}));
+}
+}  // namespace
