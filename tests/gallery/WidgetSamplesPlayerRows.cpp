@@ -101,7 +101,7 @@ WidgetSample MemberRow() {
           }};
 }
 
-WidgetSample Names() {
+WidgetSample NameLines() {
   return {"Names in rows", {"Widgets/hdpi/NameLines"}, [](const std::vector<engine::GameObject*>& made) {
             MedalsOn medalsOn;
             engine::GameObject* root = made[0];
@@ -185,7 +185,7 @@ VORL_WIDGET_SAMPLE("SimplePlayersListView", MemberList())
 VORL_WIDGET_SAMPLE("PlayerIconWithAvatarBorder", BorderedIcon())
 VORL_WIDGET_SAMPLE("SmallButtons", Buttons())
 VORL_WIDGET_SAMPLE("PlayerDataView", MemberRow())
-VORL_WIDGET_SAMPLE("NameLines", Names())
+VORL_WIDGET_SAMPLE("NameLines", NameLines())
 VORL_WIDGET_SAMPLE("AvatarImages", Avatars())
 
 }  // namespace Vorl::UI::GallerySamples

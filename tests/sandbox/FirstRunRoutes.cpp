@@ -22,7 +22,7 @@ json Step(int stepId, const std::string& name, json fields) {
 
 json Pages(json steps) { return {{"steps", std::move(steps)}}; }
 
-json Field(const ReceivedRequest& request, const std::string& key) {
+json RequestValue(const ReceivedRequest& request, const std::string& key) {
   if (auto value = request.Query(key)) return *value;
   const json body = request.Json();
   if (body.is_object() && body.contains(key)) return body[key];
@@ -103,8 +103,8 @@ void InstallFirstRunRoutes(Sandbox& server, FirstRunWorld& world) {
     user["profile"]["photo"] = {{"100", images + "u" + std::to_string(user["profile"]["userId"].get<uint64_t>()) + ".png"}};
   server.SetHandler("api/dating/answer", [&world](const ReceivedRequest& request) {
     json answer;
-    for (const char* key : {"stepId", "buttonId", "userId"}) answer[key] = Number(Field(request, key));
-    for (const char* key : {"stepName", "eventType", "optionDetails", "deviceId"}) answer[key] = Text(Field(request, key));
+    for (const char* key : {"stepId", "buttonId", "userId"}) answer[key] = Number(RequestValue(request, key));
+    for (const char* key : {"stepName", "eventType", "optionDetails", "deviceId"}) answer[key] = Text(RequestValue(request, key));
     if (answer["eventType"] != "started" && answer["eventType"] != "finished")
       return Answer::Envelope({{"success", false}, {"error", "unknown_event"}});
     world.answers.push_back(std::move(answer));
@@ -112,14 +112,14 @@ void InstallFirstRunRoutes(Sandbox& server, FirstRunWorld& world) {
   });
   server.SetHandler("api/dating/getRoomUsers", [&world](const ReceivedRequest& request) {
     if (world.roomUsersFail) return Answer::Envelope({{"success", false}});
-    const int64_t count = std::max<int64_t>(0, Number(Field(request, "count")));
+    const int64_t count = std::max<int64_t>(0, Number(RequestValue(request, "count")));
     json users = json::array();
     for (size_t i = 0; i < world.roomUsers.size() && static_cast<int64_t>(i) < count; ++i) users.push_back(world.roomUsers[i]);
     return Answer::Envelope({{"success", true}, {"users", users}});
   });
   server.SetHandler("api/room/chooseRoom", [&world](const ReceivedRequest& request) {
-    const int64_t roomId = Number(Field(request, "roomId"));
-    const int64_t chosen = Number(Field(request, "chosenUserId"));
+    const int64_t roomId = Number(RequestValue(request, "roomId"));
+    const int64_t chosen = Number(RequestValue(request, "chosenUserId"));
     bool together = false;
     for (const auto& user : world.roomUsers)
       if (user["roomId"] == roomId && user["profile"]["userId"] == chosen) together = true;

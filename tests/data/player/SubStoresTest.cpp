@@ -17,7 +17,7 @@ using namespace playertest;
 
 namespace {
 
-ExpiredGood Good(const std::string& id, Artifact::Type type, int64_t finish = -1, bool locked = false) {
+ExpiredGood StoredGood(const std::string& id, Artifact::Type type, int64_t finish = -1, bool locked = false) {
   Artifact a;
   a.id = id;
   a.type = type;
@@ -45,29 +45,29 @@ TEST_F(SubStores, BagsMergeFramesReplaceStaticHatsAndKeepLockedCopies) {
   config->hats.items = {TestConfig::Item("1", Artifact::Type::Hats, false), TestConfig::Item("2", Artifact::Type::Hats, false),
                         TestConfig::Item("3", Artifact::Type::Hats, true)};
   Inventory inv(R"({"result":[]})", nullptr);
-  inv.AddExpiredGood(Good("f", Artifact::Type::Frames));
-  inv.AddExpiredGood(Good("f", Artifact::Type::Frames));
+  inv.AddExpiredGood(StoredGood("f", Artifact::Type::Frames));
+  inv.AddExpiredGood(StoredGood("f", Artifact::Type::Frames));
   ASSERT_EQ(inv.framesBag.goods.size(), 1u);
   EXPECT_EQ(inv.framesBag.goods[0].level, 2u);
 
-  inv.AddExpiredGood(Good("1", Artifact::Type::Hats));
-  inv.AddExpiredGood(Good("3", Artifact::Type::Hats));
-  inv.AddExpiredGood(Good("2", Artifact::Type::Hats));
+  inv.AddExpiredGood(StoredGood("1", Artifact::Type::Hats));
+  inv.AddExpiredGood(StoredGood("3", Artifact::Type::Hats));
+  inv.AddExpiredGood(StoredGood("2", Artifact::Type::Hats));
   std::vector<std::string> hats;
   for (const auto& g : inv.hatsBag.goods) hats.push_back(g.id);
   std::sort(hats.begin(), hats.end());
   EXPECT_EQ(hats, (std::vector<std::string>{"2", "3"}));
 
   const int count = inv.newItemCount();
-  inv.AddExpiredGood(Good("3", Artifact::Type::Hats, -1, true));
+  inv.AddExpiredGood(StoredGood("3", Artifact::Type::Hats, -1, true));
   EXPECT_EQ(inv.newItemCount(), count);
   EXPECT_TRUE(inv.hatsBag.goods.front().isLocked);  // locked goods sort first
 
-  inv.AddExpiredGood(Good("bg", Artifact::Type::AnimatedBackground));
+  inv.AddExpiredGood(StoredGood("bg", Artifact::Type::AnimatedBackground));
   EXPECT_EQ(inv.backgroundsBag.goods.size(), 1u);
   EXPECT_EQ(inv.newItemConfig.newBackgroundsItemList, std::vector<std::string>{"bg"});
   vorltest::LogCapture log;
-  inv.AddExpiredGood(Good("b", Artifact::Type::Badges));
+  inv.AddExpiredGood(StoredGood("b", Artifact::Type::Badges));
   EXPECT_EQ(inv.badgesBag.goods.size(), 1u);
   EXPECT_TRUE(log.Contains("Unknown inventory type: "));
   EXPECT_EQ(NewItemsConfig::Load().newItemsCount, inv.newItemCount());

@@ -23,7 +23,7 @@ TEST(FollowersWheelRecords, RequestsTravelWithTheirPathsMethodsAndKeys) {
   vote.voteId = Vorl::Config::VoteTypeEnum::FirstPurchase;
   vote.answerId = "a2";
 
-  const std::vector<RequestCase> cases = {
+  const std::vector<recordtest::RequestCase> cases = {
       {"account deletion hides the method", Send(drop), "api/user/dropAccount", HTTPMethod::Post,
        {{"adId", "ad"}, {"appsFlyerUserId", "af"}, {"requestName", "api/user/dropAccount"}}, {"httpMethod"}},
       {"following page", Send(AdditionalSubscribesListRequest{}), "api/followers/get_following", HTTPMethod::Post,
@@ -68,7 +68,7 @@ TEST(FollowersWheelRecords, AnswersReadTheirKeysAndDefaults) {
       "maxStage":5,"status":4,"players":[{"userId":1},{"userId":2}],"mainRewards":[{"id":1,"count":300}]})");
   const auto noStatus = Read<WinStreakGetResponse>(R"({"success":true})");
 
-  const std::vector<ResponseCase> cases = {
+  const std::vector<recordtest::ResponseCase> cases = {
       {"no following list is an empty list", [&] { return following.following.empty() && following.success; }},
       {"followers with their own success flag",
        [&] { return !followers.success && followers.followers.size() == 2 && followers.followers[1].userId == 4u; }},

@@ -38,7 +38,7 @@ TEST(RelationsReportsRecords, RequestsTravelWithTheirPathsMethodsAndKeys) {
   RetroStoreGetLootBoxContentRequest content;
   content.id = "box-1";
 
-  const std::vector<RequestCase> cases = {
+  const std::vector<recordtest::RequestCase> cases = {
       {"relations page: order by name in the query", Send(relations), "api/datingGoals/getWithStage", HTTPMethod::Get,
        {{"offset", "20"}, {"order", "Level"}}, {}},
       {"relation settings", Send(RelationsSettingsRequest{}), "api/datingGoals/getSettings", HTTPMethod::Get,
@@ -104,7 +104,7 @@ TEST(RelationsReportsRecords, AnswersReadTheirKeys) {
   const auto robber = Read<RobberStealResponse>(R"({"succes":true})");
   const auto robberMisspelt = Read<RobberStealResponse>(R"({"success":true})");
 
-  const std::vector<ResponseCase> cases = {
+  const std::vector<recordtest::ResponseCase> cases = {
       {"relation progress with tags and stages",
        [&] {
          const auto& p = relations.courtshipsProgress.at(0);

@@ -58,7 +58,7 @@ struct EventLog : IRoomLoopEvents, IRoomTransportEvents, IRoomKickEvents, IRoomD
   int Count(const std::string& s) const { return static_cast<int>(std::count(lines.begin(), lines.end(), s)); }
 };
 
-inline std::shared_ptr<Profile> MakeProfile(uint64_t userId, Gender gender = Gender::Female) {
+inline std::shared_ptr<Profile> MakeProfile(uint64_t userId, Vorl::Gender gender = Vorl::Gender::Female) {
   auto p = std::make_shared<Profile>();
   p->userId = userId;
   p->gender = gender;
@@ -102,7 +102,7 @@ class RoomStateTest : public vorltest::EngineTest {
     s->gameSettings->timeoutSpinning = 3;
     s->gameSettings->timeoutAnswer = 4;
     s->gameSettings->timeoutAfterAnswer = 1;
-    for (int i = 1; i <= count; ++i) s->players.push_back(MakeProfile(static_cast<uint64_t>(i), i % 2 ? Gender::Male : Gender::Female));
+    for (int i = 1; i <= count; ++i) s->players.push_back(MakeProfile(static_cast<uint64_t>(i), i % 2 ? Vorl::Gender::Male : Vorl::Gender::Female));
     return s;
   }
 

@@ -23,13 +23,13 @@ namespace Ext = Vorl::Utils::Extensions;
 using Vorl::ProductType;
 using Vorl::Utils::EngineeringNotationFormatType;
 
-struct TextCase {
+struct NumberCase {
   const char* name;
   std::function<std::string()> actual;
   std::string expected;
 };
 
-void ExpectAll(const std::vector<TextCase>& cases) {
+void ExpectAllNumbers(const std::vector<NumberCase>& cases) {
   for (const auto& c : cases) EXPECT_EQ(c.actual(), c.expected) << c.name;
 }
 
@@ -48,7 +48,7 @@ class FormattingTest : public vorltest::EngineTest {
 };
 
 TEST_F(FormattingTest, ShortCounts) {
-  ExpectAll({
+  ExpectAllNumbers({
       {"below a thousand stays", [] { return Ext::ToStringShort(999, 1); }, "999"},
       {"a thousand", [] { return Ext::ToStringShort(1000, 1); }, "1K"},
       {"digits are cut", [] { return Ext::ToStringShort(1234, 1); }, "1.2K"},
@@ -86,7 +86,7 @@ TEST_F(FormattingTest, UnsignedValuesBeyondSignedRangeAreAnError) {
 
 TEST_F(FormattingTest, EngineeringNotationFollowsTheCulture) {
   const auto Short = EngineeringNotationFormatType::Short;
-  ExpectAll({
+  ExpectAllNumbers({
       {"below a thousand truncated", [] { return Ext::ToEngineeringNotation(999.9); }, "999"},
       {"kilo default", [] { return Ext::ToEngineeringNotation(1234); }, "1.23k"},
       {"kilo short", [&] { return Ext::ToEngineeringNotation(1234, Short); }, "1.2k"},
@@ -120,7 +120,7 @@ TEST_F(FormattingTest, StorePrices) {
 }
 
 TEST_F(FormattingTest, TextLimitsCountCharactersAndNeverSplitOne) {
-  ExpectAll({
+  ExpectAllNumbers({
       {"short enough", [] { return Ext::Truncate("Alexandra", 20); }, "Alexandra"},
       {"cut", [] { return Ext::Truncate("Alexandra", 4); }, "Alex"},
       {"cyrillic counts letters", [] { return Ext::Truncate("Александра", 4); }, "Алек"},
@@ -137,7 +137,7 @@ TEST_F(FormattingTest, TextLimitsCountCharactersAndNeverSplitOne) {
 }
 
 TEST_F(FormattingTest, CharacterRules) {
-  ExpectAll({
+  ExpectAllNumbers({
       {"arabic-indic digits", [] { return Ext::ToEnglishDigits("٢٥ years"); }, "25 years"},
       {"persian digits", [] { return Ext::ToEnglishDigits("۱۸"); }, "18"},
       {"devanagari digits", [] { return Ext::ToEnglishDigits("४२"); }, "42"},
@@ -162,7 +162,7 @@ TEST_F(FormattingTest, CharacterRules) {
 
 TEST_F(FormattingTest, ProductTagsAndNames) {
   vorltest::LogCapture log;  // without a configuration the lookups log; the tags fall back
-  ExpectAll({
+  ExpectAllNumbers({
       {"coins", [] { return Ext::ProductToTextWithImages(ProductType::Coins); }, ":coins:"},
       {"league points", [] { return Ext::ProductToTextWithImages(ProductType::LeaguePoints); }, ":heart2:"},
       {"pass points", [] { return Ext::ProductToTextWithImages(ProductType::VorlPassPoints); }, ":vorlPassPoints:"},
@@ -191,7 +191,7 @@ TEST_F(FormattingTest, ProductTagsAndNames) {
 }
 
 TEST_F(FormattingTest, ApproximateTimes) {
-  ExpectAll({
+  ExpectAllNumbers({
       {"days tie to even up", [] { return Ext::IntToApproxDaysString(129'600); }, "2"},
       {"days tie to even down", [] { return Ext::IntToApproxDaysString(43'200); }, "0"},
       {"hours 1.5", [] { return Ext::IntToLocalizeApproxTimeString(5400); }, "2h"},
