@@ -28,7 +28,7 @@ struct Flow {
   bool recoveryConfirmed = false;
 };
 
-std::string Field(const ReceivedRequest& request, const std::string& key) {
+std::string AccountField(const ReceivedRequest& request, const std::string& key) {
   if (auto value = request.Query(key)) return *value;
   const json body = request.Json();
   if (body.is_object() && body.contains(key)) {
@@ -137,8 +137,8 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   };
 
   route("api/registration", [state](Flow& flow, const ReceivedRequest& r) {
-    const std::string login = Field(r, "login");
-    const std::string password = Field(r, "password");
+    const std::string login = AccountField(r, "login");
+    const std::string password = AccountField(r, "password");
     if (login.empty() || password.size() < 8) return Fail("invalid_login_or_password");
     if (state->accounts.count(login)) return Fail("login_taken");
     flow.pendingRegistration = AccountWorld::Account{login, password, "", false};
@@ -146,7 +146,7 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
     return Ok({{"timeout", AccountWorld::kResendSeconds}});
   });
   route("api/registration/sendCode", [state](Flow& flow, const ReceivedRequest& r) {
-    const std::string login = Field(r, "login");
+    const std::string login = AccountField(r, "login");
     if (!flow.pendingRegistration || flow.pendingRegistration->login != login) return Fail("no_registration", {{"timeout", 0}});
     if (int left = state->ResendLeft(flow, Purpose::Registration); left > 0) return Fail("too_early", {{"timeout", left}});
     state->NewCode(flow, Purpose::Registration, login);
@@ -155,7 +155,7 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   route("api/registration/confirm", [state](Flow& flow, const ReceivedRequest& r) {
     const int left = state->ResendLeft(flow, Purpose::Registration);
     if (!flow.pendingRegistration) return Fail("no_registration", {{"timeout", 0}, {"isFatal", true}});
-    const std::string error = state->Spend(flow, Purpose::Registration, flow.pendingRegistration->login, Field(r, "code"));
+    const std::string error = state->Spend(flow, Purpose::Registration, flow.pendingRegistration->login, AccountField(r, "code"));
     if (!error.empty()) return Fail(error, {{"timeout", left}, {"isFatal", error == "code_expired"}});
     AccountWorld::Account account = *flow.pendingRegistration;
     account.isConfirmed = true;
@@ -165,8 +165,8 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
     return Ok({{"timeout", 0}, {"isFatal", false}});
   });
   route("api/session/auth", [state](Flow& flow, const ReceivedRequest& r) {
-    auto it = state->accounts.find(Field(r, "socialId"));
-    if (it == state->accounts.end() || it->second.password != Field(r, "password"))
+    auto it = state->accounts.find(AccountField(r, "socialId"));
+    if (it == state->accounts.end() || it->second.password != AccountField(r, "password"))
       return Fail("wrong_login_or_password", {{"accessToken", ""}});
     it->second.accessToken = state->NewToken();
     flow.signedIn = it->first;
@@ -174,7 +174,7 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   });
 
   route("api/auth/sendCode", [state](Flow& flow, const ReceivedRequest& r) {
-    const std::string login = Field(r, "login");
+    const std::string login = AccountField(r, "login");
     if (login.empty()) return Fail("empty_login", {{"timeout", 0}});
     if (int left = state->ResendLeft(flow, Purpose::Binding); left > 0) return Fail("too_early", {{"timeout", left}});
     state->NewCode(flow, Purpose::Binding, login);
@@ -188,7 +188,7 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
         login = it->login;
         break;
       }
-    const std::string error = state->Spend(flow, Purpose::Binding, login, Field(r, "code"));
+    const std::string error = state->Spend(flow, Purpose::Binding, login, AccountField(r, "code"));
     if (!error.empty()) return Fail(error, {{"timeout", left}});
     if (auto it = state->accounts.find(login); it != state->accounts.end()) it->second.isConfirmed = true;
     return Ok({{"timeout", 0}});
@@ -197,7 +197,7 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   route("api/auth/confirmPhone", confirmBinding);
 
   route("api/registration/sendPasswordRecoveryCode", [state](Flow& flow, const ReceivedRequest& r) {
-    const std::string login = Field(r, "login");
+    const std::string login = AccountField(r, "login");
     if (!state->accounts.count(login)) return Fail("unknown_login", {{"timeout", 0}, {"isFatal", false}, {"type", 0}});
     if (flow.recoveryLogin == login)
       if (int left = state->ResendLeft(flow, Purpose::Recovery); left > 0)
@@ -210,13 +210,13 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   route("api/registration/passwordRecoveryConfirm", [state](Flow& flow, const ReceivedRequest& r) {
     const int left = state->ResendLeft(flow, Purpose::Recovery);
     if (!flow.recoveryLogin) return Fail("no_recovery", {{"timeout", 0}, {"isFatal", true}});
-    const std::string error = state->Spend(flow, Purpose::Recovery, *flow.recoveryLogin, Field(r, "code"));
+    const std::string error = state->Spend(flow, Purpose::Recovery, *flow.recoveryLogin, AccountField(r, "code"));
     if (!error.empty()) return Fail(error, {{"timeout", left}, {"isFatal", error == "code_expired"}});
     flow.recoveryConfirmed = true;
     return Ok({{"timeout", 0}, {"isFatal", false}});
   });
   route("api/registration/passwordRecovery", [state](Flow& flow, const ReceivedRequest& r) {
-    const std::string password = Field(r, "password");
+    const std::string password = AccountField(r, "password");
     if (!flow.recoveryLogin || !flow.recoveryConfirmed) return Fail("not_confirmed", {{"accessToken", ""}});
     if (password.size() < 8) return Fail("invalid_password", {{"accessToken", ""}});
     auto& account = state->accounts[*flow.recoveryLogin];
@@ -229,8 +229,8 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   });
 
   route("api/auth/saveLoginData", [state](Flow& flow, const ReceivedRequest& r) {
-    const std::string login = Field(r, "login");
-    const std::string password = Field(r, "password");
+    const std::string login = AccountField(r, "login");
+    const std::string password = AccountField(r, "password");
     if (login.empty() || password.size() < 8) return Fail("invalid_login_or_password");
     if (auto it = state->accounts.find(login); it != state->accounts.end() && it->second.isConfirmed)
       return Fail("login_taken");
@@ -241,7 +241,7 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   });
   route("api/auth/savePassword", [state](Flow& flow, const ReceivedRequest& r) {
     if (!flow.signedIn || !state->accounts.count(*flow.signedIn)) return Fail("not_signed_in");
-    const std::string password = Field(r, "password");
+    const std::string password = AccountField(r, "password");
     if (password.size() < 8) return Fail("invalid_password");
     state->accounts[*flow.signedIn].password = password;
     return Ok();
@@ -249,8 +249,8 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
   route("api/auth/changePassword", [state](Flow& flow, const ReceivedRequest& r) {
     if (!flow.signedIn || !state->accounts.count(*flow.signedIn)) return Fail("not_signed_in");
     auto& account = state->accounts[*flow.signedIn];
-    if (account.password != Field(r, "oldPassword")) return Fail("wrong_password");
-    const std::string password = Field(r, "password");
+    if (account.password != AccountField(r, "oldPassword")) return Fail("wrong_password");
+    const std::string password = AccountField(r, "password");
     if (password.size() < 8) return Fail("invalid_password");
     account.password = password;
     return Ok();
@@ -258,11 +258,11 @@ void InstallAccountRoutes(Sandbox& server, std::shared_ptr<AccountWorld> world) 
 
   route("api/session/getUserProfiles", [state](Flow&, const ReceivedRequest& r) {
     json users = json::array();
-    auto device = state->devices.find(Field(r, "mdId"));
+    auto device = state->devices.find(AccountField(r, "mdId"));
     if (device == state->devices.end()) {
       ++state->refusedLookups;
     } else {
-      const std::string platform = Field(r, "platform");
+      const std::string platform = AccountField(r, "platform");
       for (const auto& p : device->second) {
         if (p.platform != platform) continue;
         users.push_back({{"profile", {{"userId", 100000 + users.size()}, {"firstName", p.name}}},

@@ -15,7 +15,7 @@ Answer Success(json extra = json::object()) {
 Answer Failure(const std::string& error) { return Answer::Envelope({{"success", false}, {"error", error}}); }
 
 // A value from the query of a GET or the JSON body of a POST.
-std::string Field(const ReceivedRequest& request, const std::string& key) {
+std::string DialogField(const ReceivedRequest& request, const std::string& key) {
   if (auto value = request.Query(key)) return *value;
   const json body = request.Json();
   if (body.is_object() && body.contains(key)) {
@@ -34,15 +34,15 @@ void InstallDialogsRoutes(Sandbox& server) {
     server.SetHandler(path, [](const ReceivedRequest&) { return Success(); });
 
   server.SetHandler("api/session/auth", [](const ReceivedRequest& request) {
-    if (Field(request, "socialId") == kDialogsLogin && Field(request, "password") == kDialogsPassword)
+    if (DialogField(request, "socialId") == kDialogsLogin && DialogField(request, "password") == kDialogsPassword)
       return Answer::Envelope({{"accessToken", kDialogsAccessToken}});
     return Answer::Envelope({{"accessToken", ""}, {"success", false}, {"error", "wrong_login_or_password"}});
   });
 
   server.SetHandler("api/session/merge_account", [](const ReceivedRequest& request) {
-    const std::string socialId = Field(request, "mSocialId");
+    const std::string socialId = DialogField(request, "mSocialId");
     if (socialId.rfind("error", 0) == 0) return Answer::Envelope({{"result", "error"}});
-    if (Field(request, "mSelected") == "social") return Answer::Envelope({{"result", "switched"}});
+    if (DialogField(request, "mSelected") == "social") return Answer::Envelope({{"result", "switched"}});
     if (socialId.rfind("conflict", 0) == 0) return Answer::Envelope({{"result", "conflict"}});
     return Answer::Envelope({{"result", "merged"}});
   });
@@ -56,12 +56,12 @@ void InstallDialogsRoutes(Sandbox& server) {
   });
 
   server.SetHandler("api/me/confirm_profile", [](const ReceivedRequest& request) {
-    if (Field(request, "name") == "bad name") return Answer::Envelope({{"error", "moderation_name_error"}});
+    if (DialogField(request, "name") == "bad name") return Answer::Envelope({{"error", "moderation_name_error"}});
     return Answer::Envelope({{"error", ""}});
   });
 
   server.SetHandler("api/me/confirm_sex", [](const ReceivedRequest& request) {
-    const bool full = Field(request, "sex") == "1";
+    const bool full = DialogField(request, "sex") == "1";
     return Answer::Envelope({{"isLoadFullOptions", full}, {"isDatingSim", full}});
   });
 

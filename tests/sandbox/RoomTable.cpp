@@ -12,7 +12,7 @@ namespace sandbox {
 namespace {
 
 // A field of a request: the query, a JSON body or a form part.
-std::string Field(const ReceivedRequest& r, const std::string& name) {
+std::string RoomField(const ReceivedRequest& r, const std::string& name) {
   if (auto q = r.Query(name)) return *q;
   nlohmann::json body = r.Json();
   if (body.is_object() && body.contains(name)) {
@@ -24,7 +24,7 @@ std::string Field(const ReceivedRequest& r, const std::string& name) {
 }
 
 uint64_t FieldId(const ReceivedRequest& r, const std::string& name) {
-  const std::string text = Field(r, name);
+  const std::string text = RoomField(r, name);
   try {
     return text.empty() ? 0 : std::stoull(text);
   } catch (...) {
@@ -364,7 +364,7 @@ void RoomTable::Install() {
   route("api/room/answer", [this](const ReceivedRequest& r) {
     int value = 1;
     try {
-      value = std::stoi(Field(r, "answer"));
+      value = std::stoi(RoomField(r, "answer"));
     } catch (...) {
     }
     Answer(_options.ownUserId, value);
@@ -391,7 +391,7 @@ void RoomTable::Install() {
   route("api/chat/list", [this](const ReceivedRequest&) { return nlohmann::json{{"list", _chat}, {"topic", nullptr}}; });
   route("api/chat/send", [this](const ReceivedRequest& r) {
     const Seat* own = FindSeat(_options.ownUserId);
-    _chat.push_back({{"id", "line-" + std::to_string(_chat.size() + 1)}, {"type", "ChatMessage"}, {"text", Field(r, "message")},
+    _chat.push_back({{"id", "line-" + std::to_string(_chat.size() + 1)}, {"type", "ChatMessage"}, {"text", RoomField(r, "message")},
                      {"user", own ? SeatProfile(*own) : nlohmann::json{{"userId", _options.ownUserId}}}});
     return nlohmann::json{{"result", true}, {"error", ""}};
   });
@@ -409,7 +409,7 @@ void RoomTable::Install() {
       ++refusedHostRequests;
       return nlohmann::json{{"success", false}};
     }
-    _label = Field(r, "text");
+    _label = RoomField(r, "text");
     Push("room.updateLabel", {{"text", _label}});
     return nlohmann::json{{"success", true}};
   });
@@ -419,7 +419,7 @@ void RoomTable::Install() {
       return nlohmann::json{{"success", false}};
     }
     const uint64_t author = FieldId(r, "userId");
-    const std::string text = Field(r, "text");
+    const std::string text = RoomField(r, "text");
     std::erase_if(_chat, [&](const nlohmann::json& l) { return l.value("text", "") == text && l["user"].value("userId", 0ull) == author; });
     Push("room.removeChatMessage", {{"authorId", author}, {"text", text}});
     return nlohmann::json{{"success", true}};
@@ -427,7 +427,7 @@ void RoomTable::Install() {
   route("api/dating/getRoomUsers", [this](const ReceivedRequest& r) {
     int count = 6;
     try {
-      count = std::stoi(Field(r, "count"));
+      count = std::stoi(RoomField(r, "count"));
     } catch (...) {
     }
     nlohmann::json users = nlohmann::json::array();

@@ -16,7 +16,7 @@ using giftest::Rgb;
 using giftest::Solid;
 using Status = GifDecoder::Status;
 
-std::shared_ptr<const std::string> Bytes(std::string s) { return std::make_shared<const std::string>(std::move(s)); }
+std::shared_ptr<const std::string> SharedBytes(std::string s) { return std::make_shared<const std::string>(std::move(s)); }
 
 struct Decoded {
   Status readStatus = Status::Ok;
@@ -30,7 +30,7 @@ struct Decoded {
 Decoded DecodeAll(const std::string& bytes, int maxFrames = 1000) {
   Decoded out;
   GifDecoder decoder;
-  out.readStatus = decoder.Read(Bytes(bytes));
+  out.readStatus = decoder.Read(SharedBytes(bytes));
   out.width = decoder.GetImageWidth();
   out.height = decoder.GetImageHeight();
   if (out.readStatus != Status::Ok) return out;
@@ -256,7 +256,7 @@ TEST(GifDecoderTest, LoopingRewindsToTheFirstFrameOnAnEmptyCanvas) {
   const std::string bytes = giftest::Encode(f);
 
   GifDecoder looping;
-  ASSERT_EQ(looping.Read(Bytes(bytes)), Status::Ok);
+  ASSERT_EQ(looping.Read(SharedBytes(bytes)), Status::Ok);
   std::vector<std::vector<uint8_t>> seen;
   for (int i = 0; i < 4; ++i) {
     looping.ReadContents(true);
@@ -270,7 +270,7 @@ TEST(GifDecoderTest, LoopingRewindsToTheFirstFrameOnAnEmptyCanvas) {
   EXPECT_TRUE(seen[3] == seen[0]);
 
   GifDecoder once;
-  ASSERT_EQ(once.Read(Bytes(bytes)), Status::Ok);
+  ASSERT_EQ(once.Read(SharedBytes(bytes)), Status::Ok);
   for (int i = 0; i < 3; ++i) once.ReadContents(false);
   EXPECT_EQ(once.TotalNumberOfFrames, 0);
   once.ReadContents(false);
@@ -298,13 +298,13 @@ TEST(GifDecoderTest, HeaderChecks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GifDecoder decoder;
-    EXPECT_EQ(decoder.Read(Bytes(c.bytes)), c.expected);
+    EXPECT_EQ(decoder.Read(SharedBytes(c.bytes)), c.expected);
   }
   GifDecoder decoder;
   EXPECT_EQ(decoder.Read(nullptr), Status::OpenError);
 
   // Passing the header is not having a picture: the missing block is a format error.
-  ASSERT_EQ(decoder.Read(Bytes(descriptorOnly)), Status::Ok);
+  ASSERT_EQ(decoder.Read(SharedBytes(descriptorOnly)), Status::Ok);
   decoder.ReadContents(false);
   EXPECT_EQ(decoder.status(), Status::FormatError);
   EXPECT_EQ(decoder.GetFrameCount(), 0);
@@ -405,7 +405,7 @@ TEST(GifDecoderTest, DamagedDataEndsDecodingSafely) {
 
 TEST(GifDecoderTest, LoopingOverAFileWithoutImagesStops) {
   GifDecoder decoder;
-  ASSERT_EQ(decoder.Read(Bytes(std::string("GIF89a\x02\x00\x02\x00\x00\x00\x00;", 14))), Status::Ok);
+  ASSERT_EQ(decoder.Read(SharedBytes(std::string("GIF89a\x02\x00\x02\x00\x00\x00\x00;", 14))), Status::Ok);
   decoder.ReadContents(true);
   EXPECT_TRUE(decoder.AllFramesDecoded);
   EXPECT_EQ(decoder.GetFrameCount(), 0);
