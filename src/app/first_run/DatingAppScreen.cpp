@@ -41,7 +41,7 @@ bool MovesOn(PageType type) {
   }
 }
 
-std::string TypeName(PageType type) { return Records::EnumName(type); }
+std::string DatingAppScreenTypeName(PageType type) { return Records::EnumName(type); }
 
 }  // namespace
 
@@ -243,7 +243,7 @@ void DatingAppScreen::SendMatchedUsersRequest(int count, std::function<void(std:
 void DatingAppScreen::OnPlayerChoice(const ButtonModel& button) {
   auto model = _currentPageView ? std::dynamic_pointer_cast<CustomButtonsPageModel>(_currentPageView->GetPageModel()) : nullptr;
   if (!model) {
-    const std::string typeName = _currentPageView && _currentPageView->GetPageModel() ? TypeName(_currentPageView->GetPageModel()->GetPageType()) : "none";
+    const std::string typeName = _currentPageView && _currentPageView->GetPageModel() ? DatingAppScreenTypeName(_currentPageView->GetPageModel()->GetPageType()) : "none";
     Logg::LogError("[DatingAppScreen] Unable to get model for page type: " + typeName + ", index: " + std::to_string(_currentPageIndex));
     return;
   }
@@ -393,7 +393,7 @@ ADatingAppPage* DatingAppScreenView::CreatePageView(const PageModelPtr& pageMode
   ADatingAppPage* page = object ? object->GetComponent<ADatingAppPage>() : nullptr;
   if (!page) {
     if (object) engine::GameObject::Destroy(object);
-    Logg::LogError("[DatingAppScreenView] Unable to create page for type:" + TypeName(pageModel->GetPageType()) + ", pageView is null");
+    Logg::LogError("[DatingAppScreenView] Unable to create page for type:" + DatingAppScreenTypeName(pageModel->GetPageType()) + ", pageView is null");
     return nullptr;
   }
   InitPageView(*page, pageModel);
@@ -413,7 +413,7 @@ void DatingAppScreenView::InitPageView(ADatingAppPage& view, const PageModelPtr&
                      dynamic_cast<ProfilesPageView*>(&view);
   view.KeepModel(pageModel);
   if (!known || !model || !view.SetModelData(pageModel, model->HandlerFor(view)))
-    Logg::LogError("[DatingAppScreenView] Unable to init page view for type:" + TypeName(type));
+    Logg::LogError("[DatingAppScreenView] Unable to init page view for type:" + DatingAppScreenTypeName(type));
 }
 
 void DatingAppScreenView::DestroyPageViews() {

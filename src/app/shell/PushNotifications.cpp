@@ -77,7 +77,7 @@ std::optional<NotificationData> ParseData(const std::string& json) {
   return data;
 }
 
-std::string Value(const NotificationData& data, const std::string& key) {
+std::string PushNotificationsValue(const NotificationData& data, const std::string& key) {
   auto it = data.find(key);
   return it == data.end() ? std::string() : it->second;
 }
@@ -368,8 +368,8 @@ void PushNotifications::OnAnyNotificationReceived(const NotificationData& userDa
                                                   const std::string& nativeId) {
   if (clicked) onPushClicked.Invoke(userData);
   const bool local = userData.count(IsOfflineKey) > 0;
-  const std::string type = Value(userData, TypeKey);
-  const std::string extra = Value(userData, ExtraDataKey);
+  const std::string type = PushNotificationsValue(userData, TypeKey);
+  const std::string extra = PushNotificationsValue(userData, ExtraDataKey);
   if (userData.count(TypeKey)) {
     const char* key = local ? (clicked ? LogKeys::localPushVisit : LogKeys::localPushReceive)
                             : (clicked ? LogKeys::remotePushVisit : LogKeys::remotePushReceive);
@@ -378,8 +378,8 @@ void PushNotifications::OnAnyNotificationReceived(const NotificationData& userDa
       Logg::Log("[Notifications] nativeId:" + nativeId + " " + (clicked ? "Clicked" : "Received") + " " + type + " (" +
                 extra + ")" + (local ? "offline" : "remote"));
   }
-  const std::string id = Value(userData, IdKey);
-  const auto time = Utils::Extensions::TryDeserialize(Value(userData, TimeKey));
+  const std::string id = PushNotificationsValue(userData, IdKey);
+  const auto time = Utils::Extensions::TryDeserialize(PushNotificationsValue(userData, TimeKey));
   for (size_t i = 0; i < _scheduledNotifications.size(); ++i) {
     const auto& entry = _scheduledNotifications[i];
     if (entry.id != id) continue;

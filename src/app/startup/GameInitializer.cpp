@@ -58,7 +58,7 @@ using Merovint::Utils::ProgressStatePtr;
 
 namespace {
 
-constexpr SocnetType kNoSocnet = static_cast<SocnetType>(0);
+constexpr SocnetType kInitializerNoSocnet = static_cast<SocnetType>(0);
 
 std::string SocnetName(SocnetType type) { return Merovint::Socnet::SocnetTypeName(type); }
 
@@ -211,7 +211,7 @@ engine::Routine GameInitializer::ContinueInitialization(ProgressStatePtr state) 
     state->Complete();
     co_return;
   }
-  if (stored != kNoSocnet) {
+  if (stored != kInitializerNoSocnet) {
     auto connect = state->SubProgress(0.8f);
     co_await state->SafeContinue(TryConnect(connect, stored));
     // Only a connection that reached its finale is an initialised game; a failed one has already
@@ -228,7 +228,7 @@ engine::Routine GameInitializer::ContinueInitialization(ProgressStatePtr state) 
   Logg::Log("No last logged socnet stored in prefs, showing select socnet screen");
   if (!_isMaintenance) {
     auto screen = state->SubProgress(0.8f);
-    co_await state->SafeContinue(ShowAuthorization(screen, kNoSocnet));
+    co_await state->SafeContinue(ShowAuthorization(screen, kInitializerNoSocnet));
   }
   Mark("Gone to authorization");
   state->Complete();
@@ -296,14 +296,14 @@ engine::Routine GameInitializer::TryConnect(ProgressStatePtr state, SocnetType p
       Statistic::SendError("can_not_connect_game_server", error);
       Logg::LogError("Failed to connect game server: " + error);
       auto screen = state->SeparateSubProgress(0.1f);
-      co_await state->SafeContinue(ShowAuthorization(screen, kNoSocnet));
+      co_await state->SafeContinue(ShowAuthorization(screen, kInitializerNoSocnet));
       co_return;
     }
     if (performance) performance->CompleteInterval("game_loading_time");
   } else {
     Logg::Log("Social networks isn't logged, showing select socnet screen");
     auto screen = state->SubProgress(0.9f);
-    co_await state->SafeContinue(ShowAuthorization(screen, kNoSocnet));
+    co_await state->SafeContinue(ShowAuthorization(screen, kInitializerNoSocnet));
     Mark("Gone to authorization");
   }
   // The finale.

@@ -21,7 +21,7 @@ namespace Vorl {
 using Merovint::Utils::ProgressStatePtr;
 
 namespace {
-UI::LoadingScreen* FindLoadingScreen() {
+UI::LoadingScreen* GameInitializerShellFindLoadingScreen() {
   return UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance()
                                           : engine::Scene::FindObjectOfType<UI::LoadingScreen>(true);
 }
@@ -45,7 +45,7 @@ void GameInitializer::OnMaintenance(int seconds) {
       manager->ShowScreen<UI::MaintenanceScreen>(seconds);
     }
   }
-  if (UI::LoadingScreen* loading = FindLoadingScreen()) loading->Hide();
+  if (UI::LoadingScreen* loading = GameInitializerShellFindLoadingScreen()) loading->Hide();
 }
 
 void GameInitializer::OnConnectionLost() {
@@ -60,7 +60,7 @@ void GameInitializer::OnConnectionLost() {
     _firstScreen = "WaitingConnectionScreen";
     manager->ShowScreen<UI::WaitingConnectionScreen>();
   }
-  if (UI::LoadingScreen* loading = FindLoadingScreen()) loading->Hide();
+  if (UI::LoadingScreen* loading = GameInitializerShellFindLoadingScreen()) loading->Hide();
 }
 
 void GameInitializer::OnNewVersionPopup(const Network::ServerResponseNewVersionPopup& data) {

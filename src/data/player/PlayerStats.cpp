@@ -23,9 +23,9 @@ PlayerStats*& LiveStore() {
   return store;
 }
 
-uint64_t Minus(uint64_t current, uint64_t amount) { return current > amount ? current - amount : 0; }
+uint64_t PlayerStatsMinus(uint64_t current, uint64_t amount) { return current > amount ? current - amount : 0; }
 
-uint64_t UnixNow() { return Utils::DateUtils::TimeNowUnixTimestamp(); }
+uint64_t PlayerStatsUnixNow() { return Utils::DateUtils::TimeNowUnixTimestamp(); }
 
 // The user record's black list, when it has one.
 struct BlackListMember {
@@ -238,7 +238,7 @@ void PlayerStats::UpdateVipState(bool isSuperVip, uint64_t finishTime) {
 
 engine::Routine PlayerStats::CheckSuperVipState() {
   while (_isSuperVip) {
-    const uint64_t now = UnixNow();
+    const uint64_t now = PlayerStatsUnixNow();
     if (now >= _superVipFinishTime) break;
     co_await engine::WaitForSecondsRealtime(static_cast<double>(_superVipFinishTime - now));
   }
@@ -421,16 +421,16 @@ Utils::RevertAction PlayerStats::AddProduct(ProductType type, uint64_t amount) {
   switch (type) {
     case ProductType::Coins:
       _money.SetLocal(_money.value() + amount);
-      return Utils::RevertAction([this, amount] { _money.SetLocal(Minus(_money.value(), amount)); });
+      return Utils::RevertAction([this, amount] { _money.SetLocal(PlayerStatsMinus(_money.value(), amount)); });
     case ProductType::LeaguePoints:
       _profile->points += amount;
       onProductChanged.Invoke(type, _profile->points);
-      return Utils::RevertAction([this, amount] { _profile->points = Minus(_profile->points, amount); });
+      return Utils::RevertAction([this, amount] { _profile->points = PlayerStatsMinus(_profile->points, amount); });
     case ProductType::ContestPoints:
       _profile->contestPoints.SetLocal(_profile->contestPoints.value() + amount);
       onProductChanged.Invoke(type, _profile->contestPoints.value());
       return Utils::RevertAction(
-          [this, amount] { _profile->contestPoints.SetLocal(Minus(_profile->contestPoints.value(), amount)); });
+          [this, amount] { _profile->contestPoints.SetLocal(PlayerStatsMinus(_profile->contestPoints.value(), amount)); });
     case ProductType::ClanPoints: {
       _profile->clanPoints += static_cast<float>(amount);
       const float points = _profile->clanPoints;
@@ -467,7 +467,7 @@ Utils::RevertAction PlayerStats::AddProduct(ProductType type, uint64_t amount) {
   return Utils::RevertAction([this, type, amount] {
     auto& list = _profile->products;
     auto p = std::find_if(list.begin(), list.end(), [&](const Products& e) { return e.type == type; });
-    if (p != list.end()) p->count = Minus(p->count, amount);
+    if (p != list.end()) p->count = PlayerStatsMinus(p->count, amount);
   });
 }
 

@@ -22,7 +22,7 @@ bool EntertainerFlag(const T& config) {
   else return false;
 }
 
-uint64_t OwnUserId() {
+uint64_t EntertainersControllerOwnUserId() {
   PlayerStats* stats = PlayerStats::Current();
   return stats ? stats->profile().userId : 0;
 }
@@ -73,14 +73,14 @@ bool EntertainersController::IsMeRoomOwner() const {
     return false;
   if (!RoomState::hasInstance()) return false;
   const std::optional<uint64_t> owner = RoomState::readOnly()->ownerId();
-  const uint64_t own = OwnUserId();
+  const uint64_t own = EntertainersControllerOwnUserId();
   return owner && own != 0 && *owner == own;
 }
 
 bool EntertainersController::IsMeEntertainer() const {
   if (!GameConfig::ModuleEnabled<Config::EntertainersConfig>()) return false;
   auto config = GameConfig::ModuleConfig<Config::EntertainersConfig>();
-  return config && OwnUserId() != 0 && EntertainerFlag(*config);
+  return config && EntertainersControllerOwnUserId() != 0 && EntertainerFlag(*config);
 }
 
 void EntertainersController::SendRoomLabel(const std::string& text) {

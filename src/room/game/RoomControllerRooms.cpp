@@ -34,7 +34,7 @@ constexpr int kRoomGetAttempts = 6;
 constexpr double kRoomGetRetryDelay = 1.5;
 
 template <class TRequest, class TResponse>
-engine::Routine Send(BackendConnection* backend, ResponseStatePtr<TResponse> state, TRequest request) {
+engine::Routine RoomControllerRoomsSend(BackendConnection* backend, ResponseStatePtr<TResponse> state, TRequest request) {
   co_await backend->SendServerRequestAsync<TRequest, TResponse>(state, std::move(request));
 }
 }  // namespace
@@ -56,7 +56,7 @@ engine::Routine RoomController::InitializeRoom(State state, bool isVoice, RoomPl
     RoomGetRequest request;
     request.isVoice = isVoice;
     request.roomPlayType = static_cast<int>(roomPlayType);
-    co_await Send<RoomGetRequest, RoomStartState>(_backendConnection, child, request);
+    co_await RoomControllerRoomsSend<RoomGetRequest, RoomStartState>(_backendConnection, child, request);
     if (child->isSuccess() && child->result()) {
       _roomState->InitializeRoom(child->result(), false, false);
       state->Complete();
@@ -89,7 +89,7 @@ engine::Routine RoomController::ReloadCurrentRoom(State state) {
     RoomGetRequest request;
     request.isVoice = isVoice;
     request.roomPlayType = static_cast<int>(playType);
-    co_await Send<RoomGetRequest, RoomStartState>(_backendConnection, child, request);
+    co_await RoomControllerRoomsSend<RoomGetRequest, RoomStartState>(_backendConnection, child, request);
     if (child->isFailed() || !child->result()) {
       state->SetError("Failed to reload room");
       state->Complete();
@@ -131,7 +131,7 @@ engine::Routine RoomController::SearchRoom(State state, bool isVoice, RoomPlayTy
   RoomSearchRequest request;
   request.isVoice = isVoice;
   request.roomPlayType = static_cast<int>(roomPlayType);
-  co_await Send<RoomSearchRequest, IgnoredAnswer>(_backendConnection, state->SubProgressWithResult<std::shared_ptr<IgnoredAnswer>>(1), request);
+  co_await RoomControllerRoomsSend<RoomSearchRequest, IgnoredAnswer>(_backendConnection, state->SubProgressWithResult<std::shared_ptr<IgnoredAnswer>>(1), request);
 }
 
 engine::Routine RoomController::ChangeRoom(State, bool isForeign, bool isVoice, RoomPlayTypeEnum roomPlayType) {
@@ -164,7 +164,7 @@ engine::Routine RoomController::FetchChangedRoom(int, bool isVoice, int roomPlay
   RoomGetRequest request;
   request.isVoice = isVoice;
   request.roomPlayType = roomPlayType;
-  co_await Send<RoomGetRequest, RoomStartState>(_backendConnection, state, request);
+  co_await RoomControllerRoomsSend<RoomGetRequest, RoomStartState>(_backendConnection, state, request);
   if (life.expired()) co_return;
   if (state->isSuccess() && state->result()) OnRoomGetted(state->result());
 }
@@ -184,7 +184,7 @@ engine::Routine RoomController::JoinFriend(State state, uint64_t friendId) {
   JoinFriendRequest request;
   request.friendId = friendId;
   auto child = state->SubProgressWithResult<std::shared_ptr<JoinFriendResponse>>(1);
-  co_await Send<JoinFriendRequest, JoinFriendResponse>(_backendConnection, child, request);
+  co_await RoomControllerRoomsSend<JoinFriendRequest, JoinFriendResponse>(_backendConnection, child, request);
   std::shared_ptr<JoinFriendResponse> answer = child->result();
   if (!answer) co_return;
   if (child->isFailed()) co_await engine::NextFrame();
@@ -201,7 +201,7 @@ engine::Routine RoomController::JoinFriend(State state, uint64_t friendId) {
 
 engine::Routine RoomController::RemoveFromQueue(State state) {
   Log("Leaving queue to join a friend");
-  co_await Send<RemoveFromQueueRequest, IgnoredAnswer>(_backendConnection, state->SubProgressWithResult<std::shared_ptr<IgnoredAnswer>>(1),
+  co_await RoomControllerRoomsSend<RemoveFromQueueRequest, IgnoredAnswer>(_backendConnection, state->SubProgressWithResult<std::shared_ptr<IgnoredAnswer>>(1),
                                                        RemoveFromQueueRequest());
 }
 

@@ -23,9 +23,9 @@
 namespace Vorl::UI {
 
 namespace {
-PlayerStats* Player() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
-GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindObjectOfType<GameConfig>(true); }
-std::string Localized(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
+PlayerStats* LobbyBottomWidgetsPlayer() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
+GameConfig* LobbyBottomWidgetsConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindObjectOfType<GameConfig>(true); }
+std::string LobbyBottomWidgetsLocalized(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
 SalesController* Sales() { return LobbyControllers::Get().sales; }
 bool X2(SaleTimer SalesController::*sale) { return Sales() && (Sales()->*sale).isActive; }
 Utils::DateTime InSeconds(int64_t referenceTime, double seconds) {
@@ -51,17 +51,17 @@ template <class T>
 std::pair<std::string, std::string> LobbyScreenViewBase<T>::LeagueStatusLine(LeagueStatus status) {
   switch (status) {
     case LeagueStatus::waitingResults:
-      return {Localized("league_waiting_results_status_bottom_widget_title", "Waiting..."),
-              Localized("league_waiting_results_status_bottom_widget_detail", "Calculating")};
+      return {LobbyBottomWidgetsLocalized("league_waiting_results_status_bottom_widget_title", "Waiting..."),
+              LobbyBottomWidgetsLocalized("league_waiting_results_status_bottom_widget_detail", "Calculating")};
     case LeagueStatus::unavailableNewbie:
-      return {Localized("league_newbie_status_bottom_widget_title", "Unavailable"),
-              Localized("league_newbie_status_bottom_widget_detail", "Get 10 vorles")};
+      return {LobbyBottomWidgetsLocalized("league_newbie_status_bottom_widget_title", "Unavailable"),
+              LobbyBottomWidgetsLocalized("league_newbie_status_bottom_widget_detail", "Get 10 vorles")};
     case LeagueStatus::unavailableBan:
-      return {Localized("league_banned_status_bottom_widget_title", "Unavailable"),
-              Localized("league_banned_status_bottom_widget_detail", "You've been banned")};
+      return {LobbyBottomWidgetsLocalized("league_banned_status_bottom_widget_title", "Unavailable"),
+              LobbyBottomWidgetsLocalized("league_banned_status_bottom_widget_detail", "You've been banned")};
     case LeagueStatus::unavailableInternal:
-      return {Localized("league_internal_status_bottom_widget_title", "Unavailable"),
-              Localized("league_internal_status_bottom_widget_detail", "Temporary unavailable")};
+      return {LobbyBottomWidgetsLocalized("league_internal_status_bottom_widget_title", "Unavailable"),
+              LobbyBottomWidgetsLocalized("league_internal_status_bottom_widget_detail", "Temporary unavailable")};
     default:
       return {"", ""};
   }
@@ -71,12 +71,12 @@ template <class T>
 std::pair<std::string, std::string> LobbyScreenViewBase<T>::ClubLeagueStatusLine(ClanLeagueStatus status) {
   switch (status) {
     case ClanLeagueStatus::waitingResults:
-      return {Localized("league_waiting_results_status_bottom_widget_title", "Waiting..."),
-              Localized("league_waiting_results_status_bottom_widget_detail", "Calculating")};
+      return {LobbyBottomWidgetsLocalized("league_waiting_results_status_bottom_widget_title", "Waiting..."),
+              LobbyBottomWidgetsLocalized("league_waiting_results_status_bottom_widget_detail", "Calculating")};
     case ClanLeagueStatus::haventLeague:
-      return {Localized("unavailable", "Unavailable"), Localized("league_internal_status_bottom_widget_detail", "Temporary unavailable")};
+      return {LobbyBottomWidgetsLocalized("unavailable", "Unavailable"), LobbyBottomWidgetsLocalized("league_internal_status_bottom_widget_detail", "Temporary unavailable")};
     case ClanLeagueStatus::haventClan:
-      return {Localized("club_league", "Club league"), Localized("invite_to_club", "Invite to a club")};
+      return {LobbyBottomWidgetsLocalized("club_league", "Club league"), LobbyBottomWidgetsLocalized("invite_to_club", "Invite to a club")};
     default:
       return {"", ""};
   }
@@ -84,7 +84,7 @@ std::pair<std::string, std::string> LobbyScreenViewBase<T>::ClubLeagueStatusLine
 
 template <class T>
 void LobbyScreenViewBase<T>::InitializeBottomPanel() {
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyBottomWidgetsPlayer();
   // A new player state (a test, a new sign-in) takes over the subscriptions of the last one.
   if (_widgetPlayer.get() != player) RemoveWidgetSubscriptions();
   if (player) _widgetPlayer = player->template weak<PlayerStats>();
@@ -134,21 +134,21 @@ void LobbyScreenViewBase<T>::InitializeBottomPanel() {
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateLeagueWidgetState() {
-  PlayerStats* player = Player();
-  GameConfig* config = Config();
+  PlayerStats* player = LobbyBottomWidgetsPlayer();
+  GameConfig* config = LobbyBottomWidgetsConfig();
   if (!_leagueWidget) return;
   // Before the player state exists the card shows the defaults of a league not yet open.
   static const League kNoLeague{};
   const League& league = player ? player->league() : kNoLeague;
   const uint32_t shown = std::max<uint32_t>(league.leagueId, 1);
-  const std::string name = Localized("leagues", "Leagues");
+  const std::string name = LobbyBottomWidgetsLocalized("leagues", "Leagues");
   LeagueStatus status = league.status();
   if (IsNewbie(player, config)) status = LeagueStatus::unavailableNewbie;
   const std::string cup = config ? config->GetLeagueCupImageUrl(static_cast<int>(shown)) : "";
   const bool results = !league.rewards.empty();
   if (results) {
     _leagueWidget->InitializeResultsState(cup, name);
-    _leagueWidget->UpdateAdditionalInfo(name, Localized("reward", "Reward"));
+    _leagueWidget->UpdateAdditionalInfo(name, LobbyBottomWidgetsLocalized("reward", "Reward"));
     _leagueWidget->SetTimerActive(false);
   } else {
     _leagueWidget->Initialize(cup, name, InSeconds(config ? config->referenceTime : 0, league.expire));
@@ -164,10 +164,10 @@ void LobbyScreenViewBase<T>::UpdateLeagueWidgetState() {
 
 template <class T>
 void LobbyScreenViewBase<T>::OnLeagueStatusChanged() {
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyBottomWidgetsPlayer();
   if (!_leagueWidget) return;
   LeagueStatus status = player ? player->league().status() : LeagueStatus::unavailableInternal;
-  if (IsNewbie(player, Config())) status = LeagueStatus::unavailableNewbie;
+  if (IsNewbie(player, LobbyBottomWidgetsConfig())) status = LeagueStatus::unavailableNewbie;
   _leagueWidget->gameObject()->SetActive(player != nullptr);
   const auto line = LeagueStatusLine(status);
   _leagueWidget->UpdateAdditionalInfo(line.first, line.second);
@@ -181,14 +181,14 @@ void LobbyScreenViewBase<T>::UpdateClubLeagueWidgetState() {
     _clubLeagueWidget->gameObject()->SetActive(false);
     return;
   }
-  PlayerStats* player = Player();
-  GameConfig* config = Config();
+  PlayerStats* player = LobbyBottomWidgetsPlayer();
+  GameConfig* config = LobbyBottomWidgetsConfig();
   ClanLeagueData* club = player ? &player->clanLeague() : nullptr;
   const ClanLeagueStatus status = club && club->leagueId ? club->status : ClanLeagueStatus::haventLeague;
-  const std::string title = Localized("club_league", "Club league");
+  const std::string title = LobbyBottomWidgetsLocalized("club_league", "Club league");
   if (club && !club->clanLeagueRewards.empty()) {
     _clubLeagueWidget->InitializeResultsState(config ? config->GetClanLeagueCupImageUrl(static_cast<int>(club->leagueId)) : "", title);
-    _clubLeagueWidget->UpdateAdditionalInfo(title, Localized("reward", "Reward"));
+    _clubLeagueWidget->UpdateAdditionalInfo(title, LobbyBottomWidgetsLocalized("reward", "Reward"));
     _clubLeagueWidget->SetTimerActive(false);
     _clubLeagueWidget->SetX2Active(false);
   } else {
@@ -217,14 +217,14 @@ void LobbyScreenViewBase<T>::CheckContestState() {
     hide();
     return;
   }
-  PlayerStats* player = Player();
-  GameConfig* config = Config();
+  PlayerStats* player = LobbyBottomWidgetsPlayer();
+  GameConfig* config = LobbyBottomWidgetsConfig();
   ContestStats* stats = player ? &player->contestStats() : nullptr;
   if (_contestWidget && stats && !stats->rewards.empty()) {
     const std::string& id = stats->rewards.front().contestId;
-    const std::string title = Localized("contest_points", "Contest");
+    const std::string title = LobbyBottomWidgetsLocalized("contest_points", "Contest");
     _contestWidget->InitializeResultsState(config && config->contests ? config->contests->GetContestImageUrl(id) : "", title);
-    _contestWidget->UpdateAdditionalInfo(title, Localized("reward", "Reward"));
+    _contestWidget->UpdateAdditionalInfo(title, LobbyBottomWidgetsLocalized("reward", "Reward"));
     _contestWidget->SetTimerActive(false);
     _contestWidget->gameObject()->SetActive(true);
     _contestWidget->SetX2Active(false);

@@ -41,10 +41,10 @@ using namespace Vorl::Config;
 namespace {
 LobbyLinks& L() { return LobbyLinks::Get(); }
 VorlUILinks& UL() { return VorlUILinks::Get(); }
-VorlUI* Facade() { return VorlUI::hasInstance() ? VorlUI::instance() : nullptr; }
-PlayerStats* Player() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
+VorlUI* LobbyScreenFacade() { return VorlUI::hasInstance() ? VorlUI::instance() : nullptr; }
+PlayerStats* LobbyScreenPlayer() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
 uint64_t OwnUserId() {
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyScreenPlayer();
   return player ? player->profile().userId : 0;
 }
 
@@ -52,7 +52,7 @@ uint64_t OwnUserId() {
 
 void LobbyScreenModel::OpenScreenNamed(const std::string& name, std::any parameter) {
   if (L().openScreen) L().openScreen(name, std::move(parameter));
-  else if (auto* ui = Facade()) ui->ShowScreenNamed(name, std::move(parameter));
+  else if (auto* ui = LobbyScreenFacade()) ui->ShowScreenNamed(name, std::move(parameter));
 }
 void LobbyScreenModel::OpenDialogNamed(const std::string& name, std::any parameter) {
   if (L().openDialog) {
@@ -64,7 +64,7 @@ void LobbyScreenModel::OpenDialogNamed(const std::string& name, std::any paramet
     Logg::LogWarning("[LobbyScreen] The dialog " + name + " is not available in this build");
     return;
   }
-  if (auto* ui = Facade()) ui->ShowDialogImmediately(type, std::move(parameter), false, false);
+  if (auto* ui = LobbyScreenFacade()) ui->ShowDialogImmediately(type, std::move(parameter), false, false);
 }
 namespace {
 void OpenScreen(const std::string& name, std::any parameter = {}) { LobbyScreenModel::OpenScreenNamed(name, std::move(parameter)); }
@@ -114,13 +114,13 @@ void LobbyScreenModel::GoToContacts() {
 
 void LobbyScreenModel::GoToGuests() {
   Statistic::Send("guests_screen_click");
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyScreenPlayer();
   if (player && player->isSuperVip()) {
     OpenScreen("GuestsScreen");
   } else if (GameConfig::ModuleEnabled<VipSubscriptionConfig>()) {
     // The access check offers the subscription when the benefit is locked.
     constexpr int32_t accessGuestsShow = 27;
-    if (auto* ui = Facade()) ui->CheckVipSubscriptionAccess(accessGuestsShow);
+    if (auto* ui = LobbyScreenFacade()) ui->CheckVipSubscriptionAccess(accessGuestsShow);
   } else {
     OpenDialog("VipSalePointGuestDialog");
   }
@@ -139,9 +139,9 @@ void LobbyScreenModel::GoToLoveHouse() {
 void LobbyScreenModel::GoToWedding() { OpenScreen("WeddingScreen", WeddingScreenParameters{_placeStatistic}); }
 
 void LobbyScreenModel::GoToMyProfile() {
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyScreenPlayer();
   if (!player) return;
-  if (auto* ui = Facade()) ui->OpenProfileScreen(std::any(static_cast<const Profile*>(&player->profile())), player->profile().userId);
+  if (auto* ui = LobbyScreenFacade()) ui->OpenProfileScreen(std::any(static_cast<const Profile*>(&player->profile())), player->profile().userId);
 }
 
 void LobbyScreenModel::GoToInventoryScreen() {
@@ -150,7 +150,7 @@ void LobbyScreenModel::GoToInventoryScreen() {
 }
 
 void LobbyScreenModel::GoToVipScreen() {
-  if (auto* ui = Facade()) ui->ShowVipScreen("fromMetaWidget", "");
+  if (auto* ui = LobbyScreenFacade()) ui->ShowVipScreen("fromMetaWidget", "");
 }
 
 void LobbyScreenModel::GoToAlbumsScreen() { OpenScreen("AlbumScreen", std::string("from_meta_widget")); }
@@ -165,7 +165,7 @@ void LobbyScreenModel::GoToMastersScreen() {
 }
 
 void LobbyScreenModel::GoToRelationsScreen() {
-  if (auto* ui = Facade()) ui->OpenRelationsScreen("from_lobby");
+  if (auto* ui = LobbyScreenFacade()) ui->OpenRelationsScreen("from_lobby");
 }
 
 void LobbyScreenModel::ShowSettingsScreen() {
@@ -174,7 +174,7 @@ void LobbyScreenModel::ShowSettingsScreen() {
 }
 
 void LobbyScreenModel::GoToClanSearchScreen() {
-  if (auto* ui = Facade()) ui->TryOpenClanSearchScreen(_placeStatistic);
+  if (auto* ui = LobbyScreenFacade()) ui->TryOpenClanSearchScreen(_placeStatistic);
 }
 
 void LobbyScreenModel::GoToRatingsScreen() {
@@ -217,14 +217,14 @@ void LobbyScreenModel::ShowMagicBoxDialog(const std::string& place, bool needUpd
 
 void LobbyScreenModel::OpenTasksList(std::any buttonCanvas) {
   constexpr int32_t kTabNone = 10;
-  if (auto* ui = Facade()) ui->ShowTaskListDialog(std::move(buttonCanvas), _placeStatistic, kTabNone, 1);
+  if (auto* ui = LobbyScreenFacade()) ui->ShowTaskListDialog(std::move(buttonCanvas), _placeStatistic, kTabNone, 1);
 }
 
 void LobbyScreenModel::SendToDTutorialCompleted(int hintType) { LobbyLinks::Do(L().sendToDTutorialCompleted, hintType); }
 
 void LobbyScreenModel::GoToRoom(bool bottleVoiceRoom, RoomPlayTypeEnum roomPlayType) {
   if (LobbyLinks::Ask(L().payWallShowsRoomRestriction)) return;
-  auto* ui = Facade();
+  auto* ui = LobbyScreenFacade();
   if (roomPlayType == RoomPlayTypeEnum::todRoom && !bottleVoiceRoom && IsTodIntroTutorialAvailable()) {
     if (ui) ui->CheckTodIntroDialogOrOpenRoom(_placeStatistic);
     return;
@@ -247,7 +247,7 @@ void LobbyScreenModel::RunShowing() {
     view->UpdateAlbumsButtonCounter();
     view->UpdateContactsButtonCounter();
   }
-  if (auto* ui = Facade()) ui->CheckTroublesDialog();
+  if (auto* ui = LobbyScreenFacade()) ui->CheckTroublesDialog();
   LobbyLinks::Do(L().freeMentorsInviteCheck);
   LobbyLinks::Do(L().userPresenceCheck);
   const bool spyGame = ModuleOn(GameConfig::ModuleEnabled<SpyGameConfig>(), GameConfig::ModuleConfig<SpyGameConfig>() != nullptr);
@@ -345,7 +345,7 @@ void LobbyScreenModel::UpdateMentorsButton(int amount) {
 }
 
 void LobbyScreenModel::CheckTodIntroAndProfileUpdate() {
-  if (auto* ui = Facade()) ui->CheckTodIntroDialogOrOpenRoom("auto");
+  if (auto* ui = LobbyScreenFacade()) ui->CheckTodIntroDialogOrOpenRoom("auto");
   if (auto* view = lobbyView()) view->UpdateProfilePanel();
 }
 
@@ -358,7 +358,7 @@ LobbyScreen::~LobbyScreen() {
 
 LobbyScreen::Facts LobbyScreen::ReadPlayer() {
   Facts facts;
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyScreenPlayer();
   if (!player) return facts;
   const Profile& profile = player->profile();
   facts.name = profile.firstName;
@@ -369,14 +369,14 @@ LobbyScreen::Facts LobbyScreen::ReadPlayer() {
 }
 
 void LobbyScreen::Follow() {
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyScreenPlayer();
   if (!player || _profileSubscription) return;
   _profileSubscription = player->onProfileChanged.Add([this](ProfileReadOnly*) { Refresh(); });
   _moneySubscription = player->money().onChanged.Add([this](const uint64_t&) { Refresh(); });
 }
 
 void LobbyScreen::Unfollow() {
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyScreenPlayer();
   if (player && _profileSubscription) {
     player->onProfileChanged.RemoveRegistration(_profileSubscription);
     player->money().onChanged.RemoveRegistration(_moneySubscription);
@@ -407,7 +407,7 @@ engine::Routine LobbyScreen::OnShowing(ProgressStatePtr state, std::any paramete
 }
 
 engine::Routine LobbyScreen::OnHiding(ProgressStatePtr state) {
-  VorlUI* ui = Facade();
+  VorlUI* ui = LobbyScreenFacade();
   if (ui) ui->HideGiftAndCollectionsShop();
   Unfollow();
   co_await LobbyScreenBase<LobbyScreenView>::OnHiding(std::move(state));
@@ -424,7 +424,7 @@ void LobbyScreen::ShowLeaguePass(const std::string& place) { LobbyLinks::Do(L().
 void LobbyScreen::GoToTripleOffer(const std::string& place) { LobbyLinks::Do(L().tripleOfferCheckAndShow, place); }
 
 void LobbyScreen::ShowGiftsAndCollectionsShopForUsers(const std::string& placeFrom) {
-  auto* ui = Facade();
+  auto* ui = LobbyScreenFacade();
   if (!ui) return;
   auto* view = _view();
   ui->ShowGiftAndCollectionsShop(std::any(view ? view->playerIcon() : nullptr), std::any(), placeFrom, false, nullptr, nullptr);
@@ -445,7 +445,7 @@ void LobbyScreen::ShowMagicVorlPromo() {
 }
 
 void LobbyScreen::GoToVipScreen(const std::string& place) {
-  if (auto* ui = Facade()) ui->ShowVipScreen(place, "");
+  if (auto* ui = LobbyScreenFacade()) ui->ShowVipScreen(place, "");
 }
 
 void LobbyScreen::GoToVorlPass(const std::string& placeFrom, bool fromSlider) {

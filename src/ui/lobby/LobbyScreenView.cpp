@@ -45,10 +45,10 @@ using Shell::LocalizationData;
 
 namespace {
 LobbyLinks& L() { return LobbyLinks::Get(); }
-PlayerStats* Player() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
-GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindObjectOfType<GameConfig>(true); }
-std::string Localized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
-int64_t LocalNow() { return static_cast<int64_t>(std::time(nullptr)); }
+PlayerStats* LobbyScreenViewPlayer() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
+GameConfig* LobbyScreenViewConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindObjectOfType<GameConfig>(true); }
+std::string LobbyScreenViewLocalized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+int64_t LobbyScreenViewLocalNow() { return static_cast<int64_t>(std::time(nullptr)); }
 
 void Apply(LobbyButton* button, const LobbyButtonState& state) {
   if (!button) return;
@@ -75,7 +75,7 @@ engine::Rect ScreenRectOf(engine::GameObject* object) {
 
 // A part's own component of type C (the part is the object named `name`).
 template <class C>
-void BindComponent(const engine::TemplateParts& parts, C*& field, const char* name) {
+void LobbyScreenViewBindComponent(const engine::TemplateParts& parts, C*& field, const char* name) {
   if (engine::GameObject* object = parts.FindObject(name)) field = object->GetComponent<C>();
 }
 }  // namespace
@@ -84,29 +84,29 @@ void BindComponent(const engine::TemplateParts& parts, C*& field, const char* na
 
 template <class T>
 void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& parts) {
-  BindComponent(parts, _profilePanel, "_profilePanel");
+  LobbyScreenViewBindComponent(parts, _profilePanel, "_profilePanel");
   parts.BindOptional(_topPanel, "_topPanel");
   parts.BindOptional(_bottomPanel, "_bottomPanel");
-  BindComponent(parts, _tasksButton, "_tasksButton");
-  BindComponent(parts, _vipButton, "_vipButton");
-  BindComponent(parts, _guestButton, "_guestButton");
-  BindComponent(parts, _inventoryButton, "_inventoryButton");
-  BindComponent(parts, _messangerButton, "_messangerButton");
-  BindComponent(parts, _freeMentorsButton, "_freeMentorsButton");
-  BindComponent(parts, _relationsButton, "_relationsButton");
-  BindComponent(parts, _mastersButton, "_mastersButton");
-  BindComponent(parts, _wheelButton, "_wheelButton");
-  BindComponent(parts, _weddingButton, "_weddingButton");
+  LobbyScreenViewBindComponent(parts, _tasksButton, "_tasksButton");
+  LobbyScreenViewBindComponent(parts, _vipButton, "_vipButton");
+  LobbyScreenViewBindComponent(parts, _guestButton, "_guestButton");
+  LobbyScreenViewBindComponent(parts, _inventoryButton, "_inventoryButton");
+  LobbyScreenViewBindComponent(parts, _messangerButton, "_messangerButton");
+  LobbyScreenViewBindComponent(parts, _freeMentorsButton, "_freeMentorsButton");
+  LobbyScreenViewBindComponent(parts, _relationsButton, "_relationsButton");
+  LobbyScreenViewBindComponent(parts, _mastersButton, "_mastersButton");
+  LobbyScreenViewBindComponent(parts, _wheelButton, "_wheelButton");
+  LobbyScreenViewBindComponent(parts, _weddingButton, "_weddingButton");
   parts.BindOptional(_clanButton, "_clanButton");
-  BindComponent(parts, _albumsButton, "_albumsButton");
-  BindComponent(parts, _contactsButton, "_contactsButton");
+  LobbyScreenViewBindComponent(parts, _albumsButton, "_albumsButton");
+  LobbyScreenViewBindComponent(parts, _contactsButton, "_contactsButton");
   parts.BindOptional(_tasksButtonCanvas, "_tasksButtonCanvas");
-  BindComponent(parts, _lobbyTopPanelButtonsPanel, "_lobbyTopPanelButtonsPanel");
+  LobbyScreenViewBindComponent(parts, _lobbyTopPanelButtonsPanel, "_lobbyTopPanelButtonsPanel");
   parts.BindOptional(_vipSystemBadgePanel, "_vipSystemBadgePanel");
   parts.BindOptional(_giftsShopPlaceholder, "_giftsShopPlaceholder");
   parts.BindOptional(_hintWithImages, "_hintWithImages");
   parts.BindOptional(_hint, "_hint");
-  BindComponent(parts, _tutorialLockPanel, "_tutorialLockPanel");
+  LobbyScreenViewBindComponent(parts, _tutorialLockPanel, "_tutorialLockPanel");
   parts.BindOptional(_coinsText, "_coinsText");
   parts.BindOptional(_levelText, "_levelText");
   if (_clanButton) _clanNameText = engine::TemplateParts(_clanButton).Find<engine::Text>("_caption");
@@ -185,7 +185,7 @@ void LobbyScreenViewBase<T>::OnShow() {
   UpdateAchievementMedalsPanel();
   CheckChestDialog();
 
-  if (PlayerStats* player = Player()) {
+  if (PlayerStats* player = LobbyScreenViewPlayer()) {
     auto tasks = player->tasks().onTasksUpdated.Add([this] { UpdateTasksButton(); });
     // Removed only while the player state still exists.
     auto owner = player->template weak<PlayerStats>();
@@ -242,7 +242,7 @@ template <class T>
 void LobbyScreenViewBase<T>::UpdateTasksButton() {
   auto& b = _buttons.tasks;
   b.count = 0;
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyScreenViewPlayer();
   if (!player) {
     b.visible = false;
   } else if (GameConfig::ModuleEnabled<DailyTaskConfig>()) {
@@ -257,8 +257,8 @@ void LobbyScreenViewBase<T>::UpdateTasksButton() {
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateGuestButton() {
-  GameConfig* config = Config();
-  PlayerStats* player = Player();
+  GameConfig* config = LobbyScreenViewConfig();
+  PlayerStats* player = LobbyScreenViewPlayer();
   _buttons.guest.visible = config && config->superVipEnabled;
   _buttons.guest.count = player ? static_cast<int>(player->guestCount()) : 0;
   ApplyButtons();
@@ -266,11 +266,11 @@ void LobbyScreenViewBase<T>::UpdateGuestButton() {
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateVipButton() {
-  GameConfig* config = Config();
-  PlayerStats* player = Player();
+  GameConfig* config = LobbyScreenViewConfig();
+  PlayerStats* player = LobbyScreenViewPlayer();
   auto& b = _buttons.vip;
   b.visible = config && config->superVipEnabled;
-  const int64_t now = LocalNow();
+  const int64_t now = LobbyScreenViewLocalNow();
   const int64_t finish = player ? static_cast<int64_t>(player->superVipFinishTime()) : 0;
   b.showTimer = player && player->isSuperVip() && now < finish;
   b.endTime = b.showTimer ? now + (finish - now) : 0;
@@ -279,9 +279,9 @@ void LobbyScreenViewBase<T>::UpdateVipButton() {
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateInventoryButton() {
-  if (!Player()) return;
+  if (!LobbyScreenViewPlayer()) return;
   _buttons.inventory.visible = _inventoryButton != nullptr;
-  _buttons.inventory.count = Player()->inventory().newItemConfig.newItemsCount;
+  _buttons.inventory.count = LobbyScreenViewPlayer()->inventory().newItemConfig.newItemsCount;
   ApplyButtons();
 }
 
@@ -305,7 +305,7 @@ void LobbyScreenViewBase<T>::UpdateAlbumsTimer() {
   auto& b = _buttons.albums;
   b.showTimer = *LobbyLinks::Ask(L().albumsTimerEnabled) && remaining > 0;
   if (b.showTimer) {
-    b.endTime = LocalNow() + remaining;
+    b.endTime = LobbyScreenViewLocalNow() + remaining;
     if (auto* timer = _albumsButton ? _albumsButton->GetTimer() : nullptr) {
       timer->RemoveTimeConvert(this);
       timer->AddTimeConvert(this, [](Utils::TimeSpan left) { return Utils::DateUtils::ConvertToShortFormat(left, 2); });
@@ -338,11 +338,11 @@ void LobbyScreenViewBase<T>::UpdateVipSystemBadge() {
   UpdateVipSystemBadgePanel();
   const bool enabled = LobbyLinks::Ask(L().vipSystemLevel).has_value();
   if (enabled && LobbyLinks::Ask(L().vipSystemShowHint)) {
-    ShowHint(Localized("ostrel_vip_system_lobby_hint", "new function"), ScreenRectOf(_vipSystemBadgePanel), false);
+    ShowHint(LobbyScreenViewLocalized("ostrel_vip_system_lobby_hint", "new function"), ScreenRectOf(_vipSystemBadgePanel), false);
     Statistic::Send("hint_show", "vip_new_function", "");
   }
   if (enabled && LobbyLinks::Ask(L().vipSystemNewLevelHint)) {
-    ShowHint(Localized("ostrel_vip_system_new_lvl_available_hint_title", "New VIP level available"), ScreenRectOf(_vipSystemBadgePanel), false);
+    ShowHint(LobbyScreenViewLocalized("ostrel_vip_system_new_lvl_available_hint_title", "New VIP level available"), ScreenRectOf(_vipSystemBadgePanel), false);
     Statistic::Send("hint_show", "vip_new_level", "");
   }
 }
@@ -365,8 +365,8 @@ void LobbyScreenViewBase<T>::ShowHint(const std::string& text, const engine::Rec
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateClanButton() {
-  PlayerStats* player = Player();
-  GameConfig* config = Config();
+  PlayerStats* player = LobbyScreenViewPlayer();
+  GameConfig* config = LobbyScreenViewConfig();
   if (player && player->profile().isInClan() && config && config->clans) {
     _buttons.clanName = player->profile().clanName;
     _buttons.clanIconUrl = config->clans->GetClanEmblemUrl(player->profile().clanIconId);
@@ -409,8 +409,8 @@ template <class T>
 void LobbyScreenViewBase<T>::ChangeBottomWidget(const std::string& type) {
   _lastBottomWidget = type;
   if (type != "supervip") return;
-  GameConfig* config = Config();
-  PlayerStats* player = Player();
+  GameConfig* config = LobbyScreenViewConfig();
+  PlayerStats* player = LobbyScreenViewPlayer();
   if (!_leagueWidget || !config || !config->superVipEnabled || (player && player->isSuperVip())) return;
   _isSVipWidgetIconEnable = true;
   _leagueWidget->ActivateSVipIcon([this] { OnDisableVipWidget(); });
@@ -418,7 +418,7 @@ void LobbyScreenViewBase<T>::ChangeBottomWidget(const std::string& type) {
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateMessengerButton() {
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyScreenViewPlayer();
   _buttons.messanger.visible = _messangerButton != nullptr;
   _buttons.messanger.count = player ? player->totalUnreadMessageCount() + player->totalUnreadMessageCountWard() : 0;
   ApplyButtons();
@@ -536,7 +536,7 @@ void LobbyScreenViewBase<T>::OnVipSystemButtonPressed() {
 template <class T>
 void LobbyScreenViewBase<T>::OnContactsButtonPressed() {
   if (!model()) return;
-  GameConfig* config = Config();
+  GameConfig* config = LobbyScreenViewConfig();
   if (config && config->followersEnabled() && config->followersConfig()) model()->GoToUserSubscriptionsScreen();
   else model()->GoToContacts();
 }
@@ -546,7 +546,7 @@ void LobbyScreenViewBase<T>::OnRelationsButtonPressed() {
   const bool disabled = amount >= 1 && LobbyLinks::Ask(L().relationsButtonDisabledFlag);
   Statistic::Send("relations_button_click", disabled ? "True" : "False", STAT_PLC);
   if (disabled) {
-    std::string text = Localized(RELATIONS_DISABLED_KEY,
+    std::string text = LobbyScreenViewLocalized(RELATIONS_DISABLED_KEY,
                                  "To access, get \n<sprite name=\"vorles\"> <color=#EF2058FF>{amount} more vorles</color>");
     text = Dialogs::ReplaceAll(text, "{amount}", std::to_string(amount));
     ShowHint(text, HintRectOf(_relationsButton), false);
@@ -565,7 +565,7 @@ void LobbyScreenViewBase<T>::OnProfilePressed() {
 template <class T>
 void LobbyScreenViewBase<T>::OnClanScreenShow() {
   if (!model()) return;
-  PlayerStats* player = Player();
+  PlayerStats* player = LobbyScreenViewPlayer();
   if (player && player->profile().isInClan()) model()->GoToClanScreen(STATISTIC_PLACE);
   else model()->GoToClanSearchScreen();
 }
@@ -678,7 +678,7 @@ void LobbyScreenView::TryShowTodButtonHint() {
   if (_isTodHintShown || engine::Preferences::GetInt("todLobbyBtnHintShown", 0) != 0) return;
   if (!GameConfig::ModuleEnabled<ToDConfig>() || GameConfig::IsEdition(Edition::Party)) return;
   Statistic::Send("hint_show", "tod_lobby_btn_hint", "");
-  ShowHint(Localized("ostrel_tod_lobby_button_hint", "New game available: Truth or Dare"),
+  ShowHint(LobbyScreenViewLocalized("ostrel_tod_lobby_button_hint", "New game available: Truth or Dare"),
            ScreenRectOf(_playButtonsPanel ? _playButtonsPanel->toDButtonHintPoint() : nullptr), false);
   _isTodHintShown = true;
 }
@@ -695,7 +695,7 @@ void LobbyScreenView::TryShowMentorHint() {
   auto self = weak<LobbyScreenView>();
   Merovint::Utils::CoroutinesHost::DelayedInvoke(0.1f, [self] {
     if (auto* view = self.get())
-      view->ShowHint(Localized("ostrel_mentor_lobby_hint", "Help your mentees"), HintRectOf(view->_freeMentorsButton), true);
+      view->ShowHint(LobbyScreenViewLocalized("ostrel_mentor_lobby_hint", "Help your mentees"), HintRectOf(view->_freeMentorsButton), true);
   });
   m->SetMentorsHintShown();
 }
@@ -716,7 +716,7 @@ void LobbyScreenView::CheckMastersTutorial() {
     auto self = weak<LobbyScreenView>();
     Merovint::Utils::CoroutinesHost::DelayedInvoke(0.1f, [self] {
       if (auto* view = self.get())
-        view->ShowHint(Localized("ostrel_masters_lobby_hint", "Track your assignments with your mentees"), HintRectOf(view->_mastersButton), false);
+        view->ShowHint(LobbyScreenViewLocalized("ostrel_masters_lobby_hint", "Track your assignments with your mentees"), HintRectOf(view->_mastersButton), false);
     });
     return;
   }

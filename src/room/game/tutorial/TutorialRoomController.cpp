@@ -33,7 +33,7 @@ void Progress(const std::string& value) { Statistic::Send("tutorial_progress", v
 
 std::string Photo100(const ProfilePtr& p) { return p && p->photo ? p->photo->x100 : std::string(); }
 
-void Remove(std::vector<ProfilePtr>& list, const ProfilePtr& p) {
+void TutorialRoomControllerRemove(std::vector<ProfilePtr>& list, const ProfilePtr& p) {
   if (p) std::erase(list, p);
 }
 
@@ -242,10 +242,10 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
   }
 
   // Round two: a bot spins to the player.
-  Remove(oppositeGenderPlayers, vorlingUser);
+  TutorialRoomControllerRemove(oppositeGenderPlayers, vorlingUser);
   used.push_back(vorlingUser);
   for (size_t i : {size_t{5}, size_t{10}})
-    if (i < data->players.size() && data->players[i]) Remove(oppositeGenderPlayers, data->players[i]);
+    if (i < data->players.size() && data->players[i]) TutorialRoomControllerRemove(oppositeGenderPlayers, data->players[i]);
   const ProfilePtr playingUser = draw(oppositeGenderPlayers, others, used);
   if (saved <= 400 && playingUser && adapter()) {
     loop.OnRoundStarted(playingUser->userId, 0, "tutorial", nullptr, nullptr);
@@ -347,7 +347,7 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
   }
 
   // Give many gifts at once.
-  Remove(oppositeGenderPlayers, playingUser);
+  TutorialRoomControllerRemove(oppositeGenderPlayers, playingUser);
   used.push_back(playingUser);
   const ProfilePtr playingGiftUser = draw(oppositeGenderPlayers, others, used);
   if (saved <= 620 && CheckNGiftStep() && playingGiftUser && adapter()) {

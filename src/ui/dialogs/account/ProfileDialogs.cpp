@@ -30,7 +30,7 @@ void ShowAccordingError(SettingsErrorKind kind) {
   if (AccountLinks::showAccordingError) AccountLinks::showAccordingError(static_cast<int>(kind));
 }
 
-void LogoutUnderLoadingScreen(std::optional<SocnetType> type) {
+void ProfileDialogsLogoutUnderLoadingScreen(std::optional<SocnetType> type) {
   if (!AccountLinks::logout) return;
   RunUnderLoadingScreen([type](ProgressStatePtr state) { return AccountLinks::logout(state, type); }, true, false);
 }
@@ -80,7 +80,7 @@ engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any para
 
 void PersonalDataDialog::Logout() {
   if (_tutorialBreak) _tutorialBreak();
-  LogoutUnderLoadingScreen(std::nullopt);
+  ProfileDialogsLogoutUnderLoadingScreen(std::nullopt);
   if (auto* view = _view()) view->Hide();
 }
 
@@ -438,7 +438,7 @@ engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog,
 }
 
 void SexSelectDialog::Logout() {
-  LogoutUnderLoadingScreen(std::nullopt);
+  ProfileDialogsLogoutUnderLoadingScreen(std::nullopt);
   if (auto* view = _view()) view->Hide();
 }
 

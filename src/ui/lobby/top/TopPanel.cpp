@@ -44,23 +44,23 @@ constexpr const char* kNewbie = "league_newbie_status_widget_title";
 constexpr const char* kBanned = "league_banned_status_widget_title";
 constexpr const char* kInternal = "league_internal_status_widget_title";
 
-std::string Localized(const char* key, const char* defaultText) {
+std::string TopPanelLocalized(const char* key, const char* defaultText) {
   return Shell::LocalizationData::instance().GetString(key, defaultText);
 }
 
-GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+GameConfig* TopPanelConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
 void LogMissingPlayer(const char* text) { Logg::LogCritical(std::runtime_error(text)); }
 
 // The league status line; `hasRewards` and `isNewbie` take the place of the server's status.
 std::string LeagueStatusText(int status, bool hasRewards, bool isNewbie) {
-  if (hasRewards) return Localized(kResults, "Results");
-  if (isNewbie) return Localized(kNewbie, "Unavailable");
+  if (hasRewards) return TopPanelLocalized(kResults, "Results");
+  if (isNewbie) return TopPanelLocalized(kNewbie, "Unavailable");
   switch (status) {
-    case 2: return Localized(kWaiting, "Waiting");
-    case 3: return Localized(kNewbie, "Unavailable");
-    case 4: return Localized(kBanned, "Unavailable");
-    case 5: return Localized(kInternal, "Unavailable");
+    case 2: return TopPanelLocalized(kWaiting, "Waiting");
+    case 3: return TopPanelLocalized(kNewbie, "Unavailable");
+    case 4: return TopPanelLocalized(kBanned, "Unavailable");
+    case 5: return TopPanelLocalized(kInternal, "Unavailable");
     default: return {};
   }
 }
@@ -106,7 +106,7 @@ void HoldTap(Panel* panel, Owner* owner, void (Owner::*handler)()) {
 
 // Steps of the league check that the full and the partial panel share.
 void ApplyLeagueState(LeagueStatPanelWithSuperVip* panel, PlayerStatsReadOnly& player) {
-  const GameConfig* config = Config();
+  const GameConfig* config = TopPanelConfig();
   LeagueReadOnly* league = player.league();
   ProfileReadOnly* profile = player.profile();
   const uint64_t vorles = profile ? profile->vorlesCount() : 0;
@@ -307,7 +307,7 @@ void TopPanel::CheckClubLeagueWidget() {
     return;
   }
   if (!_clubLeaguePanel) return;
-  const GameConfig* config = Config();
+  const GameConfig* config = TopPanelConfig();
   ClanLeagueReadOnly* clanLeague = player->clanLeague();
   const int status = clanLeague ? static_cast<int>(clanLeague->status()) : 3;
   const int64_t lowest = LowestClanLeagueId(config);
@@ -331,9 +331,9 @@ void TopPanel::CheckClubLeagueWidget() {
     }
   }
   std::string text;
-  if (hasResults) text = Localized(kResults, "Results");
-  else if (status == 2) text = Localized(kWaiting, "Waiting");
-  else if (status == 3 || status == 4) text = Localized(kInternal, "Unavailable");
+  if (hasResults) text = TopPanelLocalized(kResults, "Results");
+  else if (status == 2) text = TopPanelLocalized(kWaiting, "Waiting");
+  else if (status == 3 || status == 4) text = TopPanelLocalized(kInternal, "Unavailable");
   _clubLeaguePanel->SetAdditionalInfo(text);
   _clubLeaguePanel->SetDisabled(!hasResults && status != 1);
   HoldTap(_clubLeaguePanel, this, &TopPanel::OnClubLeaguePressed);
@@ -352,14 +352,14 @@ void TopPanel::CheckContestWidgetVisible() {
     return;
   }
   if (!_contestPanel) return;
-  const GameConfig* config = Config();
+  const GameConfig* config = TopPanelConfig();
   auto contest = player->contestStats();
   const bool results = contest && !contest->rewards().empty();
   const bool running = contest && contest->contest() && contest->isActive() && !isEventContestWidgetActive();
   _contestPanel->SetAdditionalInfo("");
   const bool configured = config && config->contests;
   if (results) {
-    _contestPanel->SetAdditionalInfo(Localized(kResults, "Results"));
+    _contestPanel->SetAdditionalInfo(TopPanelLocalized(kResults, "Results"));
     if (configured) _contestPanel->SetLeftImageUrl(config->contests->GetContestImageUrl(contest->rewards()[0].contestId));
   } else if (running) {
     _contestPanel->SetEndTime(Vorl::Utils::DateUtils::ConvertToDateTime(contest->contest()->finishTime));
@@ -387,7 +387,7 @@ void TopPanel::CheckEventContestWidget() {
     return;
   }
   _eventcontestPanel->SetActive(true);
-  if (const GameConfig* config = Config()) _eventcontestPanel->SetLeftImageUrl(config->GetProductImageUrl(63, ProductSize::small));
+  if (const GameConfig* config = TopPanelConfig()) _eventcontestPanel->SetLeftImageUrl(config->GetProductImageUrl(63, ProductSize::small));
   const uint64_t left = LobbyControllers::Get().eventContest->GetLeftTimer();
   _eventcontestPanel->SetEndTime(Widgets::TimerBase::Now().AddSeconds(static_cast<int64_t>(std::min<uint64_t>(left, INT32_MAX))));
   HoldTap(_eventcontestPanel, this, &TopPanel::OnEventContestPressed);

@@ -21,7 +21,7 @@ namespace Vorl::UI {
 
 namespace {
 template <class T>
-void BindComponent(T*& field, engine::GameObject* root, const char* name) {
+void SaleSlidesBindComponent(T*& field, engine::GameObject* root, const char* name) {
   if (field) return;
   if (engine::GameObject* o = engine::TemplateParts(root).FindObject(name)) field = o->GetComponent<T>();
 }
@@ -40,9 +40,9 @@ Vorl::Utils::DateTime NearestOfferEnd() {
 
 void SaleSlidesItem::BindParts() {
   engine::GameObject* root = gameObject();
-  BindComponent(_remoteRawImage, root, "_remoteRawImage");
+  SaleSlidesBindComponent(_remoteRawImage, root, "_remoteRawImage");
   Widgets::BindPart(_titleWithImage, root, "_titleWithImage");
-  BindComponent(_timer, root, "_timer");
+  SaleSlidesBindComponent(_timer, root, "_timer");
   Widgets::BindPart(_saleSticker, root, "_saleSticker");
   Widgets::BindPart(_saleAdsX2, root, "_saleAdsX2");
   if (!_button) _button = root->GetComponent<engine::Button>();
