@@ -82,7 +82,6 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::Widgets::GeneratedAvatarsAdapter>("GeneratedAvatarsAdapter");
   engine::ComponentRegistry::Register<Vorl::Widgets::RemoteImageListItem>("RemoteImageListItem");
   engine::ComponentRegistry::Register<Vorl::Widgets::MatchedProfileView>("MatchedProfileView");
-  engine::ComponentRegistry::Register<Vorl::Widgets::DatingAppUsersOsaGridAdapter>("DatingAppUsersOsaGridAdapter");
   engine::ComponentRegistry::Register<Vorl::Widgets::LootBoxPreviewGridElement>("LootBoxPreviewGridElement");
   engine::ComponentRegistry::Register<Vorl::Widgets::LootBoxPreviewOsaGridAdapter>("LootBoxPreviewOsaGridAdapter");
   return true;

@@ -59,8 +59,6 @@ class MatchedProfileView : public engine::Component, public IItemView<MatchedPro
   void Awake() override;
 };
 
-class DatingAppUsersOsaGridAdapter : public SimpleOsaGridAdapter<MatchedProfile> {};
-
 struct LootBoxPreviewData {
   Vorl::ExpiredGood good;
   bool isSelectable = false;
