@@ -283,9 +283,9 @@ TEST_F(DebugToolsTest, DeveloperRequestsLogOnlyTheirSuccess) {
   Vorl::DebugCommands::RegisterDebugUtils(*utils);
   LogCapture log;
   for (const char* command : {"AddEnergy", "AddSpins", "DatingCompleteCurrentQuest"}) EXPECT_TRUE(platform::DebugConsole::Run(command));
-  ASSERT_TRUE(engine::Engine::StepUntil([&] { return log.Contains("[TestDatingRoutesCompleteCurrentQuest] success"); }, 600));
-  ASSERT_TRUE(engine::Engine::StepUntil([&] { return log.Contains("[TestAddSpins] success"); }, 600));
-  EXPECT_TRUE(log.Contains("[TestAddEnergy] success"));
+  // The three requests travel at once and their answers may come in any order.
+  for (const char* line : {"[TestDatingRoutesCompleteCurrentQuest] success", "[TestAddSpins] success", "[TestAddEnergy] success"})
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return log.Contains(line); }, 600)) << line;
   ASSERT_EQ(server.RequestCount("api/SlotMachine/add"), 2);
   std::vector<std::pair<int, int>> sent;
   for (const auto& request : server.RequestsTo("api/SlotMachine/add"))
