@@ -34,10 +34,15 @@ struct Hook {
   int token;
   FramePhase phase;
   std::function<void()> fn;
+  bool removed = false;
 };
 
 struct LoopState {
-  std::vector<Hook> hooks;
+  // Each hook has a place of its own, so one that runs stays where it is while hooks are added.
+  std::vector<std::unique_ptr<Hook>> hooks;
+  // Phases running now: a hook removed meanwhile is only marked, and dropped when they end.
+  int hookPhases = 0;
+  bool hooksRemoved = false;
   int nextToken = 1;
   int exitCode = 0;
   bool quit = false;
@@ -53,12 +58,19 @@ LoopState& L() {
 
 using detail::Guarded;
 
+// A hook added while the phase runs waits for the next frame; one removed meanwhile is not run.
 void RunHooks(FramePhase phase) {
-  // Snapshot: a hook may add or remove hooks.
-  std::vector<std::function<void()>> fns;
-  for (auto& h : L().hooks)
-    if (h.phase == phase) fns.push_back(h.fn);
-  for (auto& f : fns) Guarded("frame hook", f);
+  auto& s = L();
+  const size_t count = s.hooks.size();
+  ++s.hookPhases;
+  for (size_t i = 0; i < count; ++i) {
+    Hook& h = *s.hooks[i];
+    if (h.phase == phase && !h.removed) Guarded("frame hook", h.fn);
+  }
+  if (--s.hookPhases == 0 && s.hooksRemoved) {
+    s.hooksRemoved = false;
+    std::erase_if(s.hooks, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+  }
 }
 
 }  // namespace
@@ -113,12 +125,22 @@ bool Engine::StepUntil(const std::function<bool()>& done, int maxFrames, float d
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
   int token = L().nextToken++;
-  L().hooks.push_back({token, phase, std::move(hook)});
+  L().hooks.push_back(std::make_unique<Hook>(Hook{token, phase, std::move(hook)}));
   return token;
 }
 
 void Engine::RemoveFrameHook(int token) {
-  std::erase_if(L().hooks, [token](const Hook& h) { return h.token == token; });
+  auto& s = L();
+  if (s.hookPhases == 0) {
+    std::erase_if(s.hooks, [token](const std::unique_ptr<Hook>& h) { return h->token == token; });
+    return;
+  }
+  // A hook may remove itself while it runs: it stays in one piece until its phase is over.
+  for (auto& h : s.hooks)
+    if (h->token == token) {
+      h->removed = true;
+      s.hooksRemoved = true;
+    }
 }
 
 void Engine::ResetForTests() {
