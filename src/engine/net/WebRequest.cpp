@@ -157,15 +157,18 @@ struct WebRequest::Impl {
   }
 
   static void CheckStalled() {
+    std::vector<Impl*>& active = Active();
+    if (active.empty()) return;
     const double now = Time::realtimeSinceStartup();
-    // Aborting finishes the reply at once and removes it from the list: walk a copy.
-    std::vector<Impl*> snapshot = Active();
-    for (Impl* r : snapshot) {
-      if (std::find(Active().begin(), Active().end(), r) == Active().end()) continue;
+    std::vector<Impl*> stalled;
+    for (Impl* r : active) {
       // A clock reset (between tests) must not count as a stall.
       if (now < r->lastActivity) r->lastActivity = now;
-      if (r->timeout > 0 && now - r->lastActivity >= r->timeout) r->TimeOut();
+      if (r->timeout > 0 && now - r->lastActivity >= r->timeout) stalled.push_back(r);
     }
+    // Aborting finishes a reply at once, which takes it off the list.
+    for (Impl* r : stalled)
+      if (std::find(active.begin(), active.end(), r) != active.end()) r->TimeOut();
   }
 
   void Touch() { lastActivity = Time::realtimeSinceStartup(); }
@@ -186,13 +189,40 @@ struct WebRequest::Impl {
     Unregister();
   }
 
+  // The announced length is room made once; a longer answer grows as it arrives, and a length
+  // past this is not believed up front.
+  static constexpr qint64 kMaxReserved = qint64(256) << 20;
+
+  void ReserveAnnounced() {
+    if (!reply) return;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    bool ok = false;
+    const qint64 announced = length.toLongLong(&ok);
+    if (ok && announced > 0 && announced <= kMaxReserved)
+      responseBody.reserve(static_cast<size_t>(announced) + kBodyPadding);
+  }
+
+  // Takes what has arrived off the reply as it comes, so the whole body is copied once, into its
+  // final place, and never gathered again when the answer ends.
+  void ReadArrived() {
+    if (!reply) return;
+    for (qint64 available = reply->bytesAvailable(); available > 0; available = reply->bytesAvailable()) {
+      const size_t had = responseBody.size();
+      responseBody.resize(had + static_cast<size_t>(available));
+      const qint64 got = reply->read(responseBody.data() + had, available);
+      responseBody.resize(had + static_cast<size_t>(std::max<qint64>(got, 0)));
+      if (got <= 0) break;
+    }
+  }
+
   void OnFinished() {
     if (done || !reply) return;
     QNetworkReply* r = reply;
     const QVariant statusAttr = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     status = statusAttr.isValid() ? statusAttr.toInt() : 0;
-    const QByteArray bytes = r->readAll();
-    responseBody.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    ReadArrived();
+    if (responseBody.capacity() - responseBody.size() < kBodyPadding)
+      responseBody.reserve(responseBody.size() + kBodyPadding);
     responseHeaders.clear();
     for (const auto& [name, value] : r->rawHeaderPairs())
       responseHeaders.emplace_back(name.toStdString(), value.toStdString());
@@ -278,8 +308,14 @@ struct WebRequest::Impl {
       receivedBytes = static_cast<uint64_t>(std::max<qint64>(received, 0));
       totalDownload = total > 0 ? static_cast<uint64_t>(total) : 0;
     });
-    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this] { Touch(); });
-    QObject::connect(r, &QNetworkReply::readyRead, r, [this] { Touch(); });
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this] {
+      Touch();
+      ReserveAnnounced();
+    });
+    QObject::connect(r, &QNetworkReply::readyRead, r, [this] {
+      Touch();
+      ReadArrived();
+    });
     QObject::connect(r, &QNetworkReply::finished, r, [this] { OnFinished(); });
   }
 

@@ -75,7 +75,10 @@ class WebRequest final : public CustomYieldInstruction {
   int64_t responseCode() const;
   // Empty on success.
   const std::string& error() const;
-  // The answer's body (also when the status is an error status).
+  // The answer's body (also when the status is an error status). Its storage reaches at least
+  // kBodyPadding bytes past its end, so a parser that reads its input in whole blocks can read the
+  // body where it is instead of copying it first (the bytes past the end are not the body's).
+  static constexpr size_t kBodyPadding = 64;
   const std::string& text() const;
   std::string_view data() const;
   // Moves the body out without copying it; text() and data() are empty afterwards.

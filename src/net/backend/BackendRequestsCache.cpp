@@ -387,10 +387,16 @@ bool CutJsonMembers(simdjson::ondemand::object object, const std::map<std::strin
 bool CutJson(const std::string& bytes, bool hasEnvelope, const std::map<std::string_view, size_t>& groupOf,
              std::vector<std::string>& texts, std::string& error) {
   simdjson::ondemand::parser parser;
-  const simdjson::padded_string padded(bytes);
+  // An answer's bytes have the parser's padding behind them (the web request keeps it): read in place.
+  simdjson::padded_string_view view(bytes);
+  simdjson::padded_string copy;
+  if (view.padding() < simdjson::SIMDJSON_PADDING) {
+    copy = simdjson::padded_string(bytes);
+    view = simdjson::padded_string_view(copy.data(), copy.size(), copy.size() + simdjson::SIMDJSON_PADDING);
+  }
   simdjson::ondemand::document document;
   simdjson::ondemand::object root;
-  if (auto code = parser.iterate(padded).get(document)) return Invalid(code, error);
+  if (auto code = parser.iterate(view).get(document)) return Invalid(code, error);
   json_type type;
   if (auto code = document.type().get(type)) return Invalid(code, error);
   if (type != json_type::object || document.get_object().get(root)) {

@@ -30,6 +30,9 @@ const std::string* FindPair(const StringPairs& pairs, std::string_view key) {
 namespace UrlRequestDetail {
 namespace {
 
+static_assert(engine::WebRequest::kBodyPadding >= simdjson::SIMDJSON_PADDING,
+              "answers are parsed in place only with the parser's padding behind them");
+
 constexpr bool kDebugBuild =
 #ifndef NDEBUG
     true;

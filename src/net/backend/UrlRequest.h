@@ -87,9 +87,10 @@ template <class R>
 void ParseJson(DecodeJob<R>& job) {
   try {
     simdjson::dom::parser parser;
-    simdjson::padded_string padded(*job.body);
     simdjson::dom::element root;
-    if (auto err = parser.parse(padded).get(root)) {
+    // An answer's bytes come with the parser's padding behind them and are read where they are;
+    // other bytes are copied into the parser first.
+    if (auto err = parser.parse(*job.body).get(root)) {
       job.error = std::string("Invalid JSON: ") + simdjson::error_message(err);
       job.errorLines.push_back(ParseExceptionLine(job.error));
       return;

@@ -256,6 +256,32 @@ TEST_F(WebRequestTest, LargeAnswerReportsDownloadProgress) {
   EXPECT_LE(seen, 1.0f);
 }
 
+// Block parsers read an answer where it is: its storage runs on past its end, also once taken.
+TEST_F(WebRequestTest, BodiesKeepRoomForBlockParsersBehindThem) {
+  for (const std::string& body : {std::string(), std::string("ok"), std::string(3 * 1024 * 1024 + 7, 'b')}) {
+    server.SetAnswer("api/sized", Answer::Text(body));
+    auto request = WebRequest::Get(Url("api/sized"));
+    ASSERT_TRUE(Run(*request));
+    ASSERT_EQ(request->result(), WebRequest::Result::Success) << request->error();
+    EXPECT_TRUE(request->text() == body) << "size " << request->text().size() << " of " << body.size();
+    EXPECT_GE(request->text().capacity() - request->text().size(), WebRequest::kBodyPadding);
+    const std::string taken = request->TakeText();
+    EXPECT_GE(taken.capacity() - taken.size(), WebRequest::kBodyPadding);
+  }
+}
+
+TEST_F(WebRequestTest, AFollowedRedirectAnswersWithItsTargetsBody) {
+  Answer moved = Answer::Text("moved away", 302);
+  moved.headers.emplace_back("Location", Url("api/target"));
+  server.SetAnswer("api/old", moved);
+  server.SetAnswer("api/target", Answer::Text("the target"));
+  auto request = WebRequest::Get(Url("api/old"));
+  ASSERT_TRUE(Run(*request));
+  EXPECT_EQ(request->result(), WebRequest::Result::Success) << request->error();
+  EXPECT_EQ(request->responseCode(), 200);
+  EXPECT_EQ(request->text(), "the target");
+}
+
 struct EscapeCase {
   std::string in;
   std::string out;
