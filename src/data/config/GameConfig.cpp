@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include "analytics/ChannelUtils.h"
 #include "analytics/LogHandler.h"
@@ -238,11 +239,25 @@ engine::Routine GameConfig::PreloginData(ProgressStatePtr state) {
 namespace {
 
 // A snapshot holds thousands of entries; once applied, the decoding worker frees them instead of
-// the frame that applied it.
-void FreeOffTheMainThread(Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::OptionsGetResponse>>& state) {
+// the frame that applied it. The worker made them, so their freeing never contends with the main
+// thread's allocations (handing it the configuration's replaced catalogues did: LoadData took
+// twice as long).
+void FreeOffTheMainThread(std::shared_ptr<Network::OptionsGetResponse> snapshot) {
+  Network::UrlRequestDetail::RunOnDecodeWorker([snapshot = std::move(snapshot)] {});
+}
+
+// The snapshot a load's state got, taken out of it.
+std::shared_ptr<Network::OptionsGetResponse> TakeSnapshot(
+    Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::OptionsGetResponse>>& state) {
   std::shared_ptr<Network::OptionsGetResponse> snapshot = state.result();
   state.SetResult(nullptr);
-  Network::UrlRequestDetail::RunOnDecodeWorker([snapshot = std::move(snapshot)] {});
+  return snapshot;
+}
+
+// The member of a snapshot the caller may take (moved) or has to leave as it is (copied).
+template <class T>
+T TakeOrCopy(T& member, bool take) {
+  return take ? std::move(member) : T(member);
 }
 
 }  // namespace
@@ -274,8 +289,10 @@ engine::Routine GameConfig::Load(ProgressStatePtr state) {
   }
 #endif
   if (first->isSuccess() && first->result()) {
-    LoadData(first->result());
-    FreeOffTheMainThread(*first);
+    std::shared_ptr<Response> snapshot = TakeSnapshot(*first);
+    // Held nowhere else now: its catalogues move into the configuration instead of being copied.
+    Apply(*snapshot, snapshot.use_count() == 1);
+    FreeOffTheMainThread(std::move(snapshot));
     Mark("Loaded options data");
     optionsLoaded.Invoke();
     state->Complete();
@@ -288,8 +305,9 @@ engine::Routine GameConfig::Load(ProgressStatePtr state) {
   co_await backend->SendServerRequestAsync<Network::OptionsGetRequest, Response>(second, plain);
   if (!self) co_return;
   if (second->isSuccess() && second->result()) {
-    LoadData(second->result());
-    FreeOffTheMainThread(*second);
+    std::shared_ptr<Response> snapshot = TakeSnapshot(*second);
+    Apply(*snapshot, snapshot.use_count() == 1);
+    FreeOffTheMainThread(std::move(snapshot));
     optionsLoaded.Invoke();
     state->Complete();
     co_return;
@@ -299,13 +317,17 @@ engine::Routine GameConfig::Load(ProgressStatePtr state) {
 }
 
 void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& snapshot) {
-  _lastInitializations.clear();
-  _lastInitializations.reserve(ControllerOrder().size());
   if (!snapshot) {
+    _lastInitializations.clear();
     Logg::LogError("[GameConfig] LoadData without options");
     return;
   }
-  const Network::OptionsGetResponse& response = *snapshot;
+  Apply(*snapshot, false);
+}
+
+void GameConfig::Apply(Network::OptionsGetResponse& response, bool owned) {
+  _lastInitializations.clear();
+  _lastInitializations.reserve(ControllerOrder().size());
   referenceTime = UnixNow();
   CopyPlainValues(response);
 
@@ -333,7 +355,7 @@ void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& sn
   ApplyWheelConfig(response);
   Mark("Options more basic loaded");
 
-  BuildCatalogues(response);
+  BuildCatalogues(response, owned);
 
   effectsEnabled = response.effectsEnabled;
   if (effectsEnabled) {
@@ -352,10 +374,11 @@ void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& sn
   Mark("Options loaded");
 }
 
-void GameConfig::BuildCatalogues(const Network::OptionsGetResponse& response) {
+void GameConfig::BuildCatalogues(Network::OptionsGetResponse& response, bool owned) {
   // The builders log and skip what they cannot use (duplicate or empty ids, missing lists), so
   // one bad entry never costs the rest of the catalogue or the load.
-  gifts = std::make_shared<Config::Gifts>(response.giftsList, response.giftConfigByGroupAndSex);
+  gifts = std::make_shared<Config::Gifts>(TakeOrCopy(response.giftsList, owned),
+                                          TakeOrCopy(response.giftConfigByGroupAndSex, owned));
   Mark("Options gifts loaded");
   collections = std::make_shared<Config::Collections>(response.giftCollections);
   Mark("Options collections loaded");
@@ -363,7 +386,7 @@ void GameConfig::BuildCatalogues(const Network::OptionsGetResponse& response) {
   Mark("Options products loaded");
   if (response.inventory.empty())
     Logg::LogError("[GameConfig] OptionsGetResponse.inventory: no inventory groups, the catalogue is empty");
-  inventory = std::make_shared<Config::InventoryConfig>(response.inventory);
+  inventory = std::make_shared<Config::InventoryConfig>(TakeOrCopy(response.inventory, owned));
   Mark("Options inventory loaded");
 }
 

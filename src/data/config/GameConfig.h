@@ -452,11 +452,14 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   void Awake() override;
 
  private:
+  // LoadData's work. `owned`: nothing else holds the snapshot, and the catalogues are moved out
+  // of it instead of copied.
+  void Apply(Network::OptionsGetResponse& response, bool owned);
   void CopyPlainValues(const Network::OptionsGetResponse& response);
   void ApplyAddressablePath();
   void ApplyNewbieGifts(const Network::OptionsGetResponse& response);
   void ApplyWheelConfig(const Network::OptionsGetResponse& response);
-  void BuildCatalogues(const Network::OptionsGetResponse& response);
+  void BuildCatalogues(Network::OptionsGetResponse& response, bool owned);
   void WritePlayerState(const Network::OptionsGetResponse& response);
   void InitializeControllers(const Network::OptionsGetResponse& response);
   void ConfigureEventContestLoadingScreenPrefs();
