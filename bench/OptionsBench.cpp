@@ -23,6 +23,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
+#include "engine/net/WebRequest.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/BackendRequestsCache.h"
@@ -193,6 +194,30 @@ void BM_LoadDataOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadDataOnly)->Unit(benchmark::kMillisecond);
+
+// The load's first stage alone: the answer's bytes from the sandbox to the main thread through the
+// engine's web request, frames running as in the load.
+void TransferOnce(benchmark::State& state, bool msgPack) {
+  auto request = engine::WebRequest::Post(W().server.baseUrl() + "api/SmartOptions/get",
+                                          msgPack ? R"({"msgpack":"enable"})" : R"({"msgpack":""})", "application/json");
+  request->SendWebRequest();
+  while (!request->isDone()) {
+    engine::Engine::ProcessEvents(0);
+    engine::Engine::Frame(engine::Engine::kFrameTime);
+  }
+  if (request->result() != engine::WebRequest::Result::Success) state.SkipWithError(request->error().c_str());
+  state.counters["bytes"] = double(request->text().size());
+}
+
+void BM_OptionsTransferOnlyJson(benchmark::State& state) {
+  for (auto _ : state) TransferOnce(state, false);
+}
+BENCHMARK(BM_OptionsTransferOnlyJson)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_OptionsTransferOnlyMsgPack(benchmark::State& state) {
+  for (auto _ : state) TransferOnce(state, true);
+}
+BENCHMARK(BM_OptionsTransferOnlyMsgPack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_OptionsLoadEndToEndJson(benchmark::State& state) {
   MainThreadCost cost;
