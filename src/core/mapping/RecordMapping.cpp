@@ -10,6 +10,7 @@
 
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
+#include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Records {
 
@@ -280,7 +281,7 @@ bool ReadObjectFields(const Node& n, void* record, const FieldTable<Node>& table
       return true;  // otherwise unknown keys are ignored
     }
     step.key = keys[found];
-    table.readers[found](value, record, ctx);
+    table.Read(found, value, record, ctx);
     return true;
   });
   ctx.path = step.outer;
@@ -305,7 +306,8 @@ namespace detail {
 
 Json WriteObjectFields(const void* record, const WriterTable& table) {
   Json obj = Json::object();
-  for (size_t i = 0; i < table.keys.size(); ++i) obj[table.keys[i]] = table.writers[i](record);
+  for (size_t i = 0; i < table.keys.size(); ++i)
+    obj[table.keys[i]] = table.writers[i](static_cast<const char*>(record) + table.offsets[i]);
   return obj;
 }
 
@@ -392,3 +394,36 @@ std::string MsgPackNode::rawJson() const {
 }
 
 }  // namespace Vorl::Records
+
+// ---- The readers and writers of plain member types, made here once for every record.
+namespace Vorl::Records {
+
+#define VORL_RECORDS_MAKE_READERS_(M) VORL_RECORDS_READERS_OF_(M, template)
+#define VORL_RECORDS_MAKE_ENUM_READERS_(U) VORL_RECORDS_ENUM_READERS_OF_(U, template)
+#define VORL_RECORDS_MAKE_WRITERS_(M) VORL_RECORDS_WRITERS_OF_(M, template)
+#define VORL_RECORDS_MAKE_ENUM_WRITERS_(U) VORL_RECORDS_ENUM_WRITERS_OF_(U, template)
+VORL_RECORDS_PLAIN_TYPES(VORL_RECORDS_MAKE_READERS_)
+VORL_RECORDS_ENUM_UNDERLYING_TYPES(VORL_RECORDS_MAKE_ENUM_READERS_)
+VORL_RECORDS_PLAIN_TYPES(VORL_RECORDS_MAKE_WRITERS_)
+VORL_RECORDS_ENUM_UNDERLYING_TYPES(VORL_RECORDS_MAKE_ENUM_WRITERS_)
+
+}  // namespace Vorl::Records
+
+namespace Vorl::Records::detail {
+
+void AddRecordField(RecordTables& tables, const char* key, unsigned flags, size_t offset, const void* fresh,
+                    MemberReader<JsonNode> readJson, MemberReader<MsgPackNode> readMsgPack, MemberWriter write) {
+  if (!(flags & kWriteOnly)) {
+    tables.json.keys.push_back(key);
+    tables.json.slots.push_back({readJson, offset, fresh});
+    tables.msgpack.keys.push_back(key);
+    tables.msgpack.slots.push_back({readMsgPack, offset, fresh});
+  }
+  if (!(flags & kReadOnly)) {
+    tables.writer.keys.push_back(key);
+    tables.writer.writers.push_back(write);
+    tables.writer.offsets.push_back(offset);
+  }
+}
+
+}  // namespace Vorl::Records::detail

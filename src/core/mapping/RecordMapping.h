@@ -158,6 +158,49 @@ struct MemberPointer<M O::*> {
 template <class Level>
 inline constexpr auto kFieldsOf = VorlRecordFields(static_cast<const Level*>(nullptr));
 
+// Whether the readers and the writer can reach T's members by their offsets: that needs a new
+// record to measure them on (and to give the defaults that nulls go back to).
+template <class T>
+inline constexpr bool kHasFreshRecord = std::is_default_constructible_v<T> && !std::is_abstract_v<T>;
+
+// The value a new record of type T holds in each member. Like the field tables it is never
+// destroyed: the decoding worker may still be reading an answer while the process's statics go
+// at exit.
+template <class T>
+const T& FreshRecord() {
+  static const T& fresh = *new T{};
+  return fresh;
+}
+
+// Where a member (of T or of one of its bases) lies in a T.
+template <class T, class Owner, class M>
+size_t MemberOffset(const T& record, M Owner::*member) {
+  return static_cast<size_t>(reinterpret_cast<const char*>(&(static_cast<const Owner&>(record).*member)) -
+                             reinterpret_cast<const char*>(&record));
+}
+
+// Member types whose readers and writer are made once, in RecordMapping.cpp, for every record
+// (each group source only names them). Enumerations read and written by their number share the
+// readers of their underlying type.
+#define VORL_RECORDS_PLAIN_TYPES(X)                                                                 \
+  X(bool) X(signed char) X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned) X(long)     \
+  X(unsigned long) X(long long) X(unsigned long long) X(float) X(double) X(std::string)            \
+  X(::Vorl::Records::RawJson) X(::Vorl::Records::Bytes) X(std::optional<bool>) X(std::optional<int>) \
+  X(std::optional<unsigned>) X(std::optional<long>) X(std::optional<unsigned long>)                \
+  X(std::optional<float>) X(std::optional<double>) X(std::optional<std::string>)                   \
+  X(std::vector<int>) X(std::vector<unsigned>) X(std::vector<long>) X(std::vector<unsigned long>)  \
+  X(std::vector<std::string>)
+#define VORL_RECORDS_ENUM_UNDERLYING_TYPES(X)                                                       \
+  X(signed char) X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned) X(long)            \
+  X(unsigned long) X(long long) X(unsigned long long)
+
+// The stand-in for every enumeration of underlying type U that is read or written by its number
+// (it has no names of its own, so it behaves as they do).
+template <class U>
+struct ValueEnum {
+  enum class Type : U {};
+};
+
 }  // namespace detail
 
 // Calls f(field) for every field of T, base records first.

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -194,10 +195,19 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx);
 
 namespace detail {
 
-// A member's reader, given the record as an untyped pointer: the walk over an object's keys is
-// one function per node type, not one per record.
+// A member's reader, given the member's own address: one function per member TYPE and node type,
+// shared by every field of that type in every record (the cost of the readers in compile time
+// and memory is mostly the number of functions). `fresh` is the same member in a new record,
+// what an explicit null gives back to a value that cannot be null; null where there is none.
 template <class Node>
-using FieldReader = bool (*)(const Node&, void* record, ReadContext&);
+using MemberReader = bool (*)(const Node&, void* member, const void* fresh, ReadContext&);
+
+template <class Node>
+struct FieldSlot {
+  MemberReader<Node> read;
+  size_t offset;      // of the member in the record (0 for a reader given the whole record)
+  const void* fresh;  // see MemberReader
+};
 
 // Finds a record's key by its exact text with one probe: a hash of the key's length and three of
 // its letters (of the whole key where those collide) picks the only field it can be. Built once
@@ -212,13 +222,18 @@ struct KeyIndex {
 };
 
 // The readable fields of a record, base first, in declaration order: each key (its length known,
-// so matching never measures it) and a reader that fills the member straight away.
+// so matching never measures it) and how its member is filled straight away.
 template <class Node>
 struct FieldTable {
   std::vector<std::string_view> keys;
-  std::vector<FieldReader<Node>> readers;
+  std::vector<FieldSlot<Node>> slots;
   const char* recordName = "";
   KeyIndex index;
+
+  bool Read(size_t field, const Node& value, void* record, ReadContext& ctx) const {
+    const FieldSlot<Node>& slot = slots[field];
+    return slot.read(value, static_cast<char*>(record) + slot.offset, slot.fresh, ctx);
+  }
 };
 
 // Reads an object's members into `record` through `table` (RecordMapping.cpp).
@@ -227,63 +242,85 @@ bool ReadObjectFields(const Node& n, void* record, const FieldTable<Node>& table
 extern template bool ReadObjectFields(const JsonNode&, void*, const FieldTable<JsonNode>&, ReadContext&);
 extern template bool ReadObjectFields(const MsgPackNode&, void*, const FieldTable<MsgPackNode>&, ReadContext&);
 
-// The value a new record of type T holds in a member; zero where T cannot be made on its own.
-// Like the field tables below it is never destroyed: the decoding worker may still be reading
-// an answer while the process's statics go at exit.
-template <class T>
-const T& FreshRecord() {
-  static const T& fresh = *new T{};
-  return fresh;
-}
+template <class M>
+inline constexpr bool kNullGoesBackToFresh = std::is_arithmetic_v<M> || std::is_enum_v<M>;
 
-template <class T, class Owner, class M>
-M DefaultMember(M Owner::*member) {
-  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-    return static_cast<const Owner&>(FreshRecord<T>()).*member;
-  else
-    return M{};
-}
-
-// The reader of one member, named by its pointer: one small function per field and node type
-// (the cost of a record's readers in compile memory is mostly the number of functions).
-template <class Node, class T, auto Ptr>
-bool ReadField(const Node& value, void* record, ReadContext& ctx) {
-  using Owner = typename MemberPointer<decltype(Ptr)>::Owner;
-  using M = typename MemberPointer<decltype(Ptr)>::Member;
-  M& member = static_cast<Owner&>(*static_cast<T*>(record)).*Ptr;
-  if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+template <class Node, class M>
+bool ReadMember(const Node& value, void* member, const void* fresh, ReadContext& ctx) {
+  M& out = *static_cast<M*>(member);
+  if constexpr (kNullGoesBackToFresh<M>) {
     // A value that cannot be null goes back to what a new record holds (its own default, which
-    // need not be zero).
+    // need not be zero). Copied as bytes: an enumeration read by number is read as a stand-in.
     if (ctx.options.nulls == NullHandling::SetNull && value.kind() == NodeKind::Null) {
-      member = DefaultMember<T, Owner, M>(Ptr);
+      if (fresh) std::memcpy(&out, fresh, sizeof(M));
+      else out = M{};
       return true;
     }
   }
-  return ReadValue(value, member, ctx);
+  return ReadValue(value, out, ctx);
+}
+
+// An enumeration read by its number, as the stand-in of its underlying type.
+template <class Node, class U>
+bool ReadEnumByValue(const Node& value, void* member, const void* fresh, ReadContext& ctx) {
+  typename ValueEnum<U>::Type v;
+  std::memcpy(&v, member, sizeof v);
+  const bool ok = ReadMember<Node, typename ValueEnum<U>::Type>(value, &v, fresh, ctx);
+  std::memcpy(member, &v, sizeof v);
+  return ok;
+}
+
+template <class Node, class M>
+constexpr MemberReader<Node> MemberReaderOf() {
+  if constexpr (std::is_enum_v<M> && !EnumWithNames<M>) return &ReadEnumByValue<Node, std::underlying_type_t<M>>;
+  else return &ReadMember<Node, M>;
+}
+
+template <class Node>
+void AddFieldReader(FieldTable<Node>& table, std::string_view key, unsigned flags, FieldSlot<Node> slot) {
+  if (flags & kWriteOnly) return;
+  table.keys.push_back(key);
+  table.slots.push_back(slot);
+}
+
+// The fields of T's level Level (T itself or one of its bases), reached by their offsets in a
+// new T.
+template <class Node, class T, class Level>
+void AppendFieldReaders(FieldTable<Node>& table, const T& fresh) {
+  using BasePtr = decltype(VorlRecordBase(static_cast<const Level*>(nullptr)));
+  if constexpr (!std::is_void_v<BasePtr>)
+    AppendFieldReaders<Node, T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table, fresh);
+  constexpr auto& fields = kFieldsOf<Level>;
+  using Fields = std::decay_t<decltype(fields)>;
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (AddFieldReader(table, std::get<I>(fields).key, std::get<I>(fields).flags,
+                    FieldSlot<Node>{MemberReaderOf<Node, typename std::tuple_element_t<I, Fields>::MemberType>(),
+                                    MemberOffset(fresh, std::get<I>(fields).member),
+                                    &(fresh.*(std::get<I>(fields).member))}),
+     ...);
+  }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+}
+
+// A record that cannot be made on its own has no new instance to measure: each of its members has
+// a reader of its own, named by its pointer, given the whole record.
+template <class Node, class T, auto Ptr>
+bool ReadFieldOf(const Node& value, void* record, const void*, ReadContext& ctx) {
+  using Owner = typename MemberPointer<decltype(Ptr)>::Owner;
+  using M = typename MemberPointer<decltype(Ptr)>::Member;
+  return ReadMember<Node, M>(value, &(static_cast<Owner&>(*static_cast<T*>(record)).*Ptr), nullptr, ctx);
 }
 
 template <class Node, class T, class Level>
-void AppendFieldReaders(FieldTable<Node>& table) {
+void AppendFieldReadersByPointer(FieldTable<Node>& table) {
   using BasePtr = decltype(VorlRecordBase(static_cast<const Level*>(nullptr)));
   if constexpr (!std::is_void_v<BasePtr>)
-    AppendFieldReaders<Node, T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table);
+    AppendFieldReadersByPointer<Node, T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table);
   constexpr size_t count = std::tuple_size_v<std::decay_t<decltype(kFieldsOf<Level>)>>;
-  if constexpr (count > 0) {
-    struct Entry {
-      std::string_view key;
-      unsigned flags;
-      FieldReader<Node> read;
-    };
-    const auto entries = [&]<size_t... I>(std::index_sequence<I...>) {
-      return std::array<Entry, count>{Entry{std::get<I>(kFieldsOf<Level>).key, std::get<I>(kFieldsOf<Level>).flags,
-                                            &ReadField<Node, T, std::get<I>(kFieldsOf<Level>).member>}...};
-    }(std::make_index_sequence<count>{});
-    for (const Entry& e : entries) {
-      if (e.flags & kWriteOnly) continue;
-      table.keys.push_back(e.key);
-      table.readers.push_back(e.read);
-    }
-  }
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (AddFieldReader(table, std::get<I>(kFieldsOf<Level>).key, std::get<I>(kFieldsOf<Level>).flags,
+                    FieldSlot<Node>{&ReadFieldOf<Node, T, std::get<I>(kFieldsOf<Level>).member>, 0, nullptr}),
+     ...);
+  }(std::make_index_sequence<count>{});
 }
 
 // Built on first use and kept for the life of the process (never destroyed: a read running on
@@ -292,7 +329,8 @@ template <class Node, class T>
 const FieldTable<Node>& FieldTableOf() {
   static const FieldTable<Node>& table = *[] {
     auto* t = new FieldTable<Node>;
-    AppendFieldReaders<Node, T, T>(*t);
+    if constexpr (kHasFreshRecord<T>) AppendFieldReaders<Node, T, T>(*t, FreshRecord<T>());
+    else AppendFieldReadersByPointer<Node, T, T>(*t);
     t->recordName = RecordName<T>();
     t->index.Build(t->keys);
     return t;
@@ -622,5 +660,22 @@ bool ReadMsgPack(const char* data, size_t size, T& out, std::string& error, Read
   if (!UnpackMsgPack(data, size, handle, error)) return false;
   return ReadMsgPackObject(handle.get(), out, error, options);
 }
+
+// ---- Readers made once, in RecordMapping.cpp
+
+#define VORL_RECORDS_READERS_OF_(M, Spec)                                                          \
+  Spec bool ReadValue<JsonNode, M>(const JsonNode&, M&, ReadContext&);                             \
+  Spec bool ReadValue<MsgPackNode, M>(const MsgPackNode&, M&, ReadContext&);                       \
+  Spec bool detail::ReadMember<JsonNode, M>(const JsonNode&, void*, const void*, ReadContext&);    \
+  Spec bool detail::ReadMember<MsgPackNode, M>(const MsgPackNode&, void*, const void*, ReadContext&);
+#define VORL_RECORDS_ENUM_READERS_OF_(U, Spec)                                                     \
+  Spec bool detail::ReadEnumByValue<JsonNode, U>(const JsonNode&, void*, const void*, ReadContext&); \
+  Spec bool detail::ReadEnumByValue<MsgPackNode, U>(const MsgPackNode&, void*, const void*, ReadContext&);
+#define VORL_RECORDS_EXTERN_READERS_(M) VORL_RECORDS_READERS_OF_(M, extern template)
+#define VORL_RECORDS_EXTERN_ENUM_READERS_(U) VORL_RECORDS_ENUM_READERS_OF_(U, extern template)
+VORL_RECORDS_PLAIN_TYPES(VORL_RECORDS_EXTERN_READERS_)
+VORL_RECORDS_ENUM_UNDERLYING_TYPES(VORL_RECORDS_EXTERN_ENUM_READERS_)
+#undef VORL_RECORDS_EXTERN_READERS_
+#undef VORL_RECORDS_EXTERN_ENUM_READERS_
 
 }  // namespace Vorl::Records

@@ -3,6 +3,7 @@
 // GET queries and multipart forms.
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,42 +64,79 @@ Json ValueToJson(const T& v) {
 
 namespace detail {
 
-// A record's writable members, base first: each key and the function that writes the member,
-// given the record as an untyped pointer (the object is built by one function for all records).
+// A member's writer, given the member's own address: one function per member type, shared by
+// every field of that type in every record.
+using MemberWriter = Json (*)(const void* member);
+
+// A record's writable members, base first: each key, the member's writer and where the member
+// lies in the record (the object is built by one function for all records).
 struct WriterTable {
   std::vector<const char*> keys;
-  std::vector<Json (*)(const void* record)> writers;
+  std::vector<MemberWriter> writers;
+  std::vector<size_t> offsets;  // 0 for a writer given the whole record
 };
 
 Json WriteObjectFields(const void* record, const WriterTable& table);  // RecordMapping.cpp
 
+template <class M>
+Json WriteMember(const void* member) {
+  return ValueToJson(*static_cast<const M*>(member));
+}
+
+// An enumeration written by its number, as the stand-in of its underlying type.
+template <class U>
+Json WriteEnumByValue(const void* member) {
+  U v;
+  std::memcpy(&v, member, sizeof v);
+  return Json(v);
+}
+
+template <class M>
+constexpr MemberWriter MemberWriterOf() {
+  if constexpr (std::is_enum_v<M> && !EnumTravelsByName<M>()) return &WriteEnumByValue<std::underlying_type_t<M>>;
+  else return &WriteMember<M>;
+}
+
+inline void AddFieldWriter(WriterTable& table, const char* key, unsigned flags, MemberWriter write, size_t offset) {
+  if (flags & kReadOnly) return;
+  table.keys.push_back(key);
+  table.writers.push_back(write);
+  table.offsets.push_back(offset);
+}
+
+// The fields of T's level Level (T itself or one of its bases), reached by their offsets in a
+// new T.
+template <class T, class Level>
+void AppendFieldWriters(WriterTable& table, const T& fresh) {
+  using BasePtr = decltype(VorlRecordBase(static_cast<const Level*>(nullptr)));
+  if constexpr (!std::is_void_v<BasePtr>) AppendFieldWriters<T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table, fresh);
+  constexpr auto& fields = kFieldsOf<Level>;
+  using Fields = std::decay_t<decltype(fields)>;
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (AddFieldWriter(table, std::get<I>(fields).key, std::get<I>(fields).flags,
+                    MemberWriterOf<typename std::tuple_element_t<I, Fields>::MemberType>(),
+                    MemberOffset(fresh, std::get<I>(fields).member)),
+     ...);
+  }(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+}
+
+// A record that cannot be made on its own: a writer per member, named by its pointer.
 template <class T, auto Ptr>
-Json WriteField(const void* record) {
+Json WriteFieldOf(const void* record) {
   using Owner = typename MemberPointer<decltype(Ptr)>::Owner;
   return ValueToJson(static_cast<const Owner&>(*static_cast<const T*>(record)).*Ptr);
 }
 
 template <class T, class Level>
-void AppendFieldWriters(WriterTable& table) {
+void AppendFieldWritersByPointer(WriterTable& table) {
   using BasePtr = decltype(VorlRecordBase(static_cast<const Level*>(nullptr)));
-  if constexpr (!std::is_void_v<BasePtr>) AppendFieldWriters<T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table);
+  if constexpr (!std::is_void_v<BasePtr>) AppendFieldWritersByPointer<T, std::remove_cv_t<std::remove_pointer_t<BasePtr>>>(table);
   constexpr size_t count = std::tuple_size_v<std::decay_t<decltype(kFieldsOf<Level>)>>;
-  if constexpr (count > 0) {
-    struct Entry {
-      const char* key;
-      unsigned flags;
-      Json (*write)(const void*);
-    };
-    const auto entries = [&]<size_t... I>(std::index_sequence<I...>) {
-      return std::array<Entry, count>{Entry{std::get<I>(kFieldsOf<Level>).key, std::get<I>(kFieldsOf<Level>).flags,
-                                            &WriteField<T, std::get<I>(kFieldsOf<Level>).member>}...};
-    }(std::make_index_sequence<count>{});
-    for (const Entry& e : entries) {
-      if (e.flags & kReadOnly) continue;
-      table.keys.push_back(e.key);
-      table.writers.push_back(e.write);
-    }
-  }
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (AddFieldWriter(table, std::get<I>(kFieldsOf<Level>).key, std::get<I>(kFieldsOf<Level>).flags,
+                    &WriteFieldOf<T, std::get<I>(kFieldsOf<Level>).member>, 0),
+     ...);
+  }(std::make_index_sequence<count>{});
 }
 
 // The record's own writer, instantiated by VORL_RECORD_IMPL in the record's group source.
@@ -107,7 +145,8 @@ Json RecordFieldsToJson(const T& v) {
   // Kept for the life of the process, like the reader tables.
   static const WriterTable& table = *[] {
     auto* t = new WriterTable;
-    AppendFieldWriters<T, T>(*t);
+    if constexpr (kHasFreshRecord<T>) AppendFieldWriters<T, T>(*t, FreshRecord<T>());
+    else AppendFieldWritersByPointer<T, T>(*t);
     return t;
   }();
   return WriteObjectFields(static_cast<const void*>(&v), table);
@@ -169,5 +208,18 @@ std::vector<std::pair<std::string, std::string>> ToFormFields(const T& v) {
   });
   return fields;
 }
+
+// ---- Writers made once, in RecordMapping.cpp
+
+#define VORL_RECORDS_WRITERS_OF_(M, Spec)  \
+  Spec Json ValueToJson<M>(const M&);       \
+  Spec Json detail::WriteMember<M>(const void*);
+#define VORL_RECORDS_ENUM_WRITERS_OF_(U, Spec) Spec Json detail::WriteEnumByValue<U>(const void*);
+#define VORL_RECORDS_EXTERN_WRITERS_(M) VORL_RECORDS_WRITERS_OF_(M, extern template)
+#define VORL_RECORDS_EXTERN_ENUM_WRITERS_(U) VORL_RECORDS_ENUM_WRITERS_OF_(U, extern template)
+VORL_RECORDS_PLAIN_TYPES(VORL_RECORDS_EXTERN_WRITERS_)
+VORL_RECORDS_ENUM_UNDERLYING_TYPES(VORL_RECORDS_EXTERN_ENUM_WRITERS_)
+#undef VORL_RECORDS_EXTERN_WRITERS_
+#undef VORL_RECORDS_EXTERN_ENUM_WRITERS_
 
 }  // namespace Vorl::Records
