@@ -476,7 +476,8 @@ void Install(Sandbox& server, std::shared_ptr<OptionsState> state) {
     std::string header;
     for (const auto& t : tags) header += (header.empty() ? "" : "|") + t;
     answer.headers.emplace_back("smartetag", header);
-    return state->answers.emplace(key, std::move(answer)).first->second;
+    // Kept with its body held once: each request then gets the answer without a copy of its body.
+    return state->answers.emplace(key, std::move(answer).Shared()).first->second;
   });
   server.SetHandler("api/modules", [state](const ReceivedRequest& request) {
     const nlohmann::json body = request.Json();

@@ -155,6 +155,24 @@ Answer Answer::MsgPack(const nlohmann::json& body) {
   return a;
 }
 
+struct SharedBody {
+  QByteArray bytes;
+};
+
+Answer Answer::Shared() && {
+  Answer a = std::move(*this);
+  if (!a.sharedBody) {
+    a.sharedBody = std::make_shared<const SharedBody>(SharedBody{Bytes(a.body)});
+    a.body = std::string();
+  }
+  return a;
+}
+
+std::string_view Answer::Body() const {
+  if (sharedBody) return {sharedBody->bytes.constData(), static_cast<size_t>(sharedBody->bytes.size())};
+  return body;
+}
+
 Answer Answer::InvalidJson() { return Text("<html>upstream error</html>", 200, "text/html"); }
 
 Answer Answer::Dropped() {
@@ -341,9 +359,10 @@ void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpSer
     case Answer::Kind::ResetMidBody: {
       QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " " + ReasonPhrase(answer.status) + "\r\n";
       head += "Content-Type: " + Bytes(answer.contentType) + "\r\n";
-      head += "Content-Length: " + QByteArray::number(static_cast<qsizetype>(answer.body.size())) + "\r\n\r\n";
+      const std::string_view body = answer.Body();
+      head += "Content-Length: " + QByteArray::number(static_cast<qsizetype>(body.size())) + "\r\n\r\n";
       socket->write(head);
-      socket->write(answer.body.data(), static_cast<qint64>(answer.body.size() / 2));
+      socket->write(body.data(), static_cast<qint64>(body.size() / 2));
       socket->flush();
       socket->disconnectFromHost();
       return;
@@ -354,8 +373,11 @@ void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpSer
   responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
   if (!answer.contentType.empty()) responder->writeHeader("Content-Type", Bytes(answer.contentType));
   for (const auto& [name, value] : answer.headers) responder->writeHeader(Bytes(name), Bytes(value));
-  responder->writeHeader("Content-Length", QByteArray::number(static_cast<qsizetype>(answer.body.size())));
-  responder->writeBody(Bytes(answer.body));
+  const std::string_view body = answer.Body();
+  responder->writeHeader("Content-Length", QByteArray::number(static_cast<qsizetype>(body.size())));
+  // A shared body goes out as the array it is held in, not copied into a new one.
+  if (answer.sharedBody) responder->writeBody(answer.sharedBody->bytes);
+  else responder->writeBody(Bytes(answer.body));
 }
 
 void Sandbox::Impl::Release(const std::shared_ptr<QHttpServerResponder>& responder) {

@@ -42,6 +42,9 @@ struct ReceivedRequest {
   nlohmann::json Json() const;
 };
 
+// The bytes of an answer's body held once for all copies of the answer (see Answer::Shared).
+struct SharedBody;
+
 // What the server does with a request.
 struct Answer {
   enum class Kind {
@@ -55,7 +58,15 @@ struct Answer {
   std::string contentType = "application/json";
   Headers headers;
   std::string body;
+  // Set by Shared(): the body, held once for every copy of the answer (`body` is then empty).
+  std::shared_ptr<const SharedBody> sharedBody;
   int delayMs = 0;  // a slow answer: wait this long (wall clock) before doing the above
+
+  // The same answer with its body held once: an answer a handler keeps and returns for many
+  // requests then costs no copy of its body per request, neither here nor on the way to the socket.
+  Answer Shared() &&;
+  // The bytes sent: the shared body when there is one, else `body`.
+  std::string_view Body() const;
 
   static Answer Json(const nlohmann::json& body, int status = 200);
   static Answer Text(std::string body, int status = 200, std::string contentType = "text/plain");

@@ -238,12 +238,21 @@ engine::Routine GameConfig::PreloginData(ProgressStatePtr state) {
 
 namespace {
 
+// The catalogues a load replaces: held until it has applied its snapshot, then freed with it.
+using Replaced = std::vector<std::shared_ptr<const void>>;
+
 // A snapshot holds thousands of entries; once applied, the decoding worker frees them instead of
 // the frame that applied it. The worker made them, so their freeing never contends with the main
-// thread's allocations (handing it the configuration's replaced catalogues did: LoadData took
-// twice as long).
-void FreeOffTheMainThread(std::shared_ptr<Network::OptionsGetResponse> snapshot) {
-  Network::UrlRequestDetail::RunOnDecodeWorker([snapshot = std::move(snapshot)] {});
+// thread's allocations. The catalogues it replaced go the same way, once the new ones are built:
+// freed amid the building, by the worker, they contended with it (LoadData took twice as long),
+// and freed by the main thread they cost it a fifth of LoadData.
+Replaced ReplacedCatalogues(const GameConfig& config) {
+  return {config.gifts, config.collections, config.products, config.inventory, config.effects};
+}
+
+void FreeOffTheMainThread(std::shared_ptr<Network::OptionsGetResponse> snapshot, Replaced replaced) {
+  Network::UrlRequestDetail::RunOnDecodeWorker(
+      [snapshot = std::move(snapshot), replaced = std::move(replaced)] {});
 }
 
 // The snapshot a load's state got, taken out of it.
@@ -291,8 +300,10 @@ engine::Routine GameConfig::Load(ProgressStatePtr state) {
   if (first->isSuccess() && first->result()) {
     std::shared_ptr<Response> snapshot = TakeSnapshot(*first);
     // Held nowhere else now: its catalogues move into the configuration instead of being copied.
-    Apply(*snapshot, snapshot.use_count() == 1);
-    FreeOffTheMainThread(std::move(snapshot));
+    const bool owned = snapshot.use_count() == 1;
+    Replaced replaced = ReplacedCatalogues(*this);
+    Apply(*snapshot, owned);
+    FreeOffTheMainThread(std::move(snapshot), std::move(replaced));
     Mark("Loaded options data");
     optionsLoaded.Invoke();
     state->Complete();
@@ -306,8 +317,10 @@ engine::Routine GameConfig::Load(ProgressStatePtr state) {
   if (!self) co_return;
   if (second->isSuccess() && second->result()) {
     std::shared_ptr<Response> snapshot = TakeSnapshot(*second);
-    Apply(*snapshot, snapshot.use_count() == 1);
-    FreeOffTheMainThread(std::move(snapshot));
+    const bool owned = snapshot.use_count() == 1;
+    Replaced replaced = ReplacedCatalogues(*this);
+    Apply(*snapshot, owned);
+    FreeOffTheMainThread(std::move(snapshot), std::move(replaced));
     optionsLoaded.Invoke();
     state->Complete();
     co_return;

@@ -5,11 +5,15 @@
 
 #include "analytics/LogHandler.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "data/config/Collections.h"
 #include "data/config/ConfigTestSupport.h"
+#include "data/config/Gifts.h"
+#include "data/config/InventoryConfig.h"
 #include "data/player/PlayerStats.h"
 #include "progress/inventory/MagicBoxesConfig.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendRequestsCache.h"
+#include "net/backend/UrlRequest.h"
 #include "net/records/PreloginProfileRecords.h"
 #include "platform/AdvertisingIdClient.h"
 
@@ -115,6 +119,29 @@ TEST_F(OptionsLoadTest, TheSecondLoadFillsUnchangedGroupsFromTheCache) {
   EXPECT_EQ(config->wheelConfig.size(), 12u);
   ASSERT_TRUE(config->magicBoxesConfig);
   EXPECT_EQ(config->magicBoxesConfig->magicBoxPacks.size(), 5u);
+}
+
+TEST_F(OptionsLoadTest, AReloadFreesTheCataloguesItReplacedButNotThoseStillInUse) {
+  Run(config->Load(state));
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  const std::weak_ptr<Vorl::Config::Gifts> oldGifts = config->gifts;
+  const std::weak_ptr<Vorl::Config::InventoryConfig> oldInventory = config->inventory;
+  // A screen still showing the old collections keeps them.
+  const std::shared_ptr<Vorl::Config::Collections> shownCollections = config->collections;
+  backend->requestsCache().WaitForWrites();
+  state = std::make_shared<ProgressState>();
+  Run(config->Load(state));
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  ASSERT_TRUE(config->gifts && config->inventory && config->collections);
+  EXPECT_NE(config->collections, shownCollections);
+  EXPECT_EQ(config->gifts->listById.size(), 300u);
+  // They go off the main thread, after the load: gone once the decoding worker is idle.
+  EXPECT_TRUE(engine::Engine::StepUntil(
+      [] { return Vorl::Network::UrlRequestDetail::DecodeWorkerPending() == 0; }, 900));
+  EXPECT_TRUE(oldGifts.expired());
+  EXPECT_TRUE(oldInventory.expired());
+  ASSERT_TRUE(shownCollections);
+  EXPECT_EQ(shownCollections->groups.size(), 2u);
 }
 
 TEST_F(OptionsLoadTest, TheAdvertisingIdIsKeptButNeverWrittenToTheLogFile) {
