@@ -279,7 +279,9 @@ engine::Routine UrlRequest<T>::Decode(std::shared_ptr<State> state, std::shared_
       }
       job->done.store(true, std::memory_order_release);
     });
-    while (!job->done.load(std::memory_order_acquire)) co_await engine::WaitForEndOfFrame();
+    // Looked for as each frame's update begins: the caller's work on the record and its own wait
+    // for the end of the frame then fit in that same frame.
+    while (!job->done.load(std::memory_order_acquire)) co_await engine::NextFrame();
     // Back on the main thread: only now does the result enter the state tree.
     UrlRequestDetail::LogErrorLines(job->errorLines);
     if (job->result) state->SetResult(job->result);

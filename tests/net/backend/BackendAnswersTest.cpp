@@ -1,7 +1,12 @@
 // What an answer does: the envelope's response, status, maintenance and new-version popup, the
 // deserialisation hook, MessagePack bodies and the lost-connection signal.
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include "net/backend/BackendTestSupport.h"
+#include "net/backend/UrlRequest.h"
 
 namespace backend_test {
 namespace {
@@ -36,6 +41,29 @@ TEST_F(BackendTest, EnvelopeGivesTheResponseAndAppliesTheStatus) {
   EXPECT_TRUE(playerStats->superVip());
   EXPECT_EQ(guestEvents, std::vector<uint32_t>{4});
   EXPECT_EQ(hangs->results, std::vector<bool>{true});
+}
+
+TEST_F(BackendTest, AnAnswerCompletesInTheFrameThatFindsItDecoded) {
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}, {"value", 9}}));
+  // The decoding worker is held until the answer waits for it.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  Vorl::Network::UrlRequestDetail::RunOnDecodeWorker([release] {
+    while (!release->load()) std::this_thread::yield();
+  });
+  auto state = std::make_shared<ResponseState<ThingResponse>>();
+  auto handle = engine::Routines::Start(
+      nullptr, backend->SendServerRequestAsync<ThingGetRequest, ThingResponse>(state, ThingGetRequest{}));
+  const bool queued = engine::Engine::StepUntil(
+      [] { return Vorl::Network::UrlRequestDetail::DecodeWorkerPending() == 2; }, 600, engine::Engine::kFrameTime, 5);
+  release->store(true);
+  ASSERT_TRUE(queued) << "the answer never reached the decoding worker";
+  while (Vorl::Network::UrlRequestDetail::DecodeWorkerPending() > 0) std::this_thread::yield();
+  // Decoded between two frames: the next one takes the record, checks it and completes.
+  engine::Engine::Step(1);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_TRUE(state->isSuccess()) << state->error();
+  ASSERT_TRUE(state->result());
+  EXPECT_EQ(state->result()->value, 9);
 }
 
 TEST_F(BackendTest, MissingStatusAppliesZerosAndNullStatusChangesNothing) {
