@@ -107,13 +107,25 @@ bool ReadJsonInto(const JsonNode& node, void* record, ReadContext& ctx) {
 }
 
 template <class T>
+bool ReadMsgPackInto(const MsgPackNode& node, void* record, ReadContext& ctx) {
+  return VorlReadRecord(node, *static_cast<T*>(record), ctx);
+}
+
+// As ReadValue treats a null in place of a record.
+template <class T>
+void ResetRecord(void* record) {
+  if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>) *static_cast<T*>(record) = T{};
+}
+
+template <class T>
 Json WriteJsonOf(const void* record) {
   return VorlRecordToJson(*static_cast<const T*>(record));
 }
 
 template <class T>
 const RecordOps& OpsOf() {
-  static constexpr RecordOps ops{RecordName<T>(), MakerOf<T>(), &ReadJsonInto<T>, &WriteJsonOf<T>, &ReadKeysOf<T>};
+  static constexpr RecordOps ops{RecordName<T>(), MakerOf<T>(),     &ReadJsonInto<T>, &ReadMsgPackInto<T>,
+                                 &WriteJsonOf<T>,  &ReadKeysOf<T>, &ResetRecord<T>};
   return ops;
 }
 

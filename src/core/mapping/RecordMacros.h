@@ -77,7 +77,7 @@
 #define VORL_RAW_RECORD(Type)                                                                  \
   template <class Node, class Ctx>                                                             \
   bool VorlReadCustom(const Node& node, Type& out, Ctx&) {                                     \
-    out.json.text = node.rawJson();                                                            \
+    out.json.text = ::Vorl::Records::RawJsonText(node);                                        \
     return true;                                                                               \
   }                                                                                            \
   [[maybe_unused]] inline const ::Vorl::Records::RawJson& VorlWriteCustom(const Type& v) { return v.json; }

@@ -302,6 +302,25 @@ bool ReadJsonElementWith(simdjson::dom::element element, const RecordOps& ops, v
   return !ctx.failed();
 }
 
+std::string RawJsonText(const JsonNode& node) { return node.rawJson(); }
+std::string RawJsonText(const MsgPackNode& node) { return node.rawJson(); }
+
+bool ReadJsonWith(std::string_view json, const RecordOps& ops, void* record, std::string& error, ReadOptions options) {
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(json);
+  simdjson::dom::element root;
+  if (auto err = parser.parse(padded).get(root)) {
+    error = std::string("Invalid JSON: ") + simdjson::error_message(err);
+    return false;
+  }
+  // As ReadValue reads a record: a null in its place makes it new.
+  ReadContext ctx(options);
+  if (!root.is_null()) ops.readJson(JsonNode{root}, record, ctx);
+  else if (options.nulls == NullHandling::SetNull) ops.reset(record);
+  error = ctx.error;
+  return !ctx.failed();
+}
+
 namespace detail {
 
 Json WriteObjectFields(const void* record, const WriterTable& table) {

@@ -49,10 +49,18 @@ struct RecordOps {
   // A new record, or null for a record that cannot be made on its own (an abstract base).
   std::shared_ptr<void> (*make)();
   bool (*readJson)(const JsonNode& node, void* record, ReadContext& ctx);
+  bool (*readMsgPack)(const MsgPackNode& node, void* record, ReadContext& ctx);
   Json (*toJson)(const void* record);
   // The keys the reader knows, base first (write-only members are not read).
   const std::vector<std::string_view>& (*readKeys)();
+  // What an explicit null makes of a whole record: a new one (nothing for a record that cannot
+  // be made on its own).
+  void (*reset)(void* record);
 };
+
+// The JSON text of a value, as a raw record keeps it (RecordMapping.cpp).
+std::string RawJsonText(const JsonNode& node);
+std::string RawJsonText(const MsgPackNode& node);
 
 }  // namespace Vorl::Records
 

@@ -625,6 +625,10 @@ bool ReadJson(std::string_view json, T& out, std::string& error, ReadOptions opt
 bool ReadJsonElementWith(simdjson::dom::element element, const RecordOps& ops, void* record, std::string& error,
                          ReadOptions options = {});
 
+// Parses JSON text and reads the whole document into `record`, a record of the type `ops`
+// belongs to, as ReadJson reads a record of that type.
+bool ReadJsonWith(std::string_view json, const RecordOps& ops, void* record, std::string& error, ReadOptions options = {});
+
 // Reads into `out` and gives every error met (at most ReadContext::kMaxErrors) with the count of
 // all; `out` holds whatever could be read.
 template <class T>

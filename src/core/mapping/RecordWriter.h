@@ -1,6 +1,6 @@
 #pragma once
-// Writing records: JSON bodies (nlohmann; request bodies are small) and the text form of
-// GET queries and multipart forms.
+// Writing records as JSON bodies (nlohmann; request bodies are small). The text form of GET
+// queries and multipart forms, which needs no JSON library, is in RecordText.h.
 
 #include <array>
 #include <cstring>
@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/mapping/RecordMapping.h"
+#include "core/mapping/RecordText.h"
 
 namespace Vorl::Records {
 
@@ -165,48 +166,6 @@ Json ToJson(const T& v) {
 template <class T>
 std::string WriteJson(const T& v) {
   return ToJson(v).dump();
-}
-
-// The text form of one value in a query or form; false for values that do not travel there
-// (lists, maps, nested records).
-template <class T>
-bool ValueToText(const T& v, std::string& out) {
-  if constexpr (IsOptional<T>::value) {
-    if (!v) {
-      out.clear();
-      return true;
-    }
-    return ValueToText(*v, out);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    out = v ? "true" : "false";
-    return true;
-  } else if constexpr (std::is_enum_v<T>) {
-    out = EnumText(v);
-    return true;
-  } else if constexpr (std::is_floating_point_v<T>) {
-    out = NumberText(v);
-    return true;
-  } else if constexpr (std::is_integral_v<T>) {
-    out = std::to_string(v);
-    return true;
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    out = v;
-    return true;
-  } else {
-    return false;
-  }
-}
-
-// Each writable member that travels as text, in order, as (key, text) pairs.
-template <class T>
-std::vector<std::pair<std::string, std::string>> ToFormFields(const T& v) {
-  std::vector<std::pair<std::string, std::string>> fields;
-  VisitFields(v, [&](const char* key, const auto& member, unsigned flags) {
-    if (flags & kReadOnly) return;
-    std::string text;
-    if (ValueToText(member, text)) fields.emplace_back(key, std::move(text));
-  });
-  return fields;
 }
 
 // ---- Writers made once, in RecordMapping.cpp

@@ -11,7 +11,7 @@
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/BackendRequestsCache.h"
 #include "net/backend/UrlRequest.h"
-#include "core/mapping/RecordWriter.h"
+#include "core/mapping/RecordText.h"
 
 namespace Vorl::Network {
 
@@ -94,7 +94,7 @@ auto BackendConnection::CreateServerRequestWithParameters(const TRequest& parame
   std::shared_ptr<UrlRequest<Result>> request;
   if (parameters.httpMethod() != HTTPMethod::Get) {
     auto post = std::make_shared<UrlPostRequest<Result>>();
-    const std::string body = RequestBodyJson(parameters).dump();
+    const std::string body = RequestBodyText(parameters);
     if (body != "{}") post->rawData = body;
     std::string fileKey;
     if (const FileVorl* file = BackendDetail::FirstFile(parameters, fileKey)) {

@@ -3,7 +3,10 @@
 #include <exception>
 #include <stdexcept>
 
+#include <simdjson.h>
+
 #include "analytics/Logg.h"
+#include "core/mapping/RecordReader.h"
 #include "core/utils/common/TypeName.h"
 #include "net/backend/LogMask.h"
 
@@ -48,6 +51,16 @@ void BackendEventDispatch::RegisterRecordReader(const std::string& method, std::
     event->OnDeserialized(data);
     return event;
   });
+}
+
+void BackendEventDispatch::RegisterChannelData(const std::string& kind, std::type_index type, std::string name,
+                                              const Records::RecordOps& ops) {
+  _channelDataTypes.insert_or_assign(kind, ChannelType{type, std::move(name),
+                                                       [ops = &ops](const std::string& json, std::string& error) -> std::shared_ptr<void> {
+                                                         auto record = ops->make();
+                                                         if (!Records::ReadJsonWith(json, *ops, record.get(), error)) return nullptr;
+                                                         return record;
+                                                       }});
 }
 
 void BackendEventDispatch::RegisterReader(const std::string& method, std::type_index type, Reader reader) {

@@ -1,6 +1,7 @@
 #pragma once
 // The push-event side of the backend client: the method table, the listener tables by record
-// type, the held-event queue and the channel-snapshot listeners.
+// type, the held-event queue and the channel-snapshot listeners. Records are made and read through
+// their own functions (RecordOps), in BackendEventDispatch.cpp.
 
 #include <functional>
 #include <map>
@@ -10,11 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include <simdjson.h>
-
 #include "core/reactive/Delegate.h"
 #include "net/backend/ServerRecords.h"
-#include "core/mapping/RecordReader.h"
 
 namespace Vorl::Network {
 
@@ -66,12 +64,7 @@ class BackendEventDispatch {
   // Snapshot kinds ("fruitRoulette", "tod", "spyGame") and their record types.
   template <class T>
   void RegisterChannelDataType(const std::string& kind) {
-    _channelDataTypes.insert_or_assign(kind, ChannelType{std::type_index(typeid(T)), TypeNameOf<T>(),
-                                          [](const std::string& json, std::string& error) -> std::shared_ptr<void> {
-                                            auto record = std::make_shared<T>();
-                                            if (!Records::ReadJson(json, *record, error)) return nullptr;
-                                            return record;
-                                          }});
+    RegisterChannelData(kind, std::type_index(typeid(T)), TypeNameOf<T>(), VorlRecordOps(static_cast<const T*>(nullptr)));
   }
   // Delivers a channel snapshot given as its kind and context JSON text (from a ChannelSubscribe answer).
   void DeliverChannelSnapshot(const std::string& kind, const std::string& contextData);
@@ -148,6 +141,7 @@ class BackendEventDispatch {
   void RegisterReader(const std::string& method, std::type_index type, Reader reader);
   using ToEvent = std::shared_ptr<IEvent> (*)(const std::shared_ptr<void>& record);
   void RegisterRecordReader(const std::string& method, std::type_index type, const Records::RecordOps& ops, ToEvent toEvent);
+  void RegisterChannelData(const std::string& kind, std::type_index type, std::string name, const Records::RecordOps& ops);
   void Deliver(std::type_index type, const std::shared_ptr<IEvent>& record);
   void Fail(const std::string& text, const std::string& message);
 

@@ -181,6 +181,48 @@ bool BackendRequestsCache::ReadGroupFile(const std::string& path, std::string& t
   return std::filesystem::exists(path) && engine::Folders::ReadFile(path, text);
 }
 
+void BackendRequestsCache::ReadPlanned(PlannedReads& reads, const Records::RecordOps& ops, void* response) {
+  WaitForWritesBefore(reads);
+  for (auto& item : reads.items) {
+    std::string text;
+    item.read = ReadGroupFile(item.path, text);
+    if (item.read) item.parsed = Records::ReadJsonWith(text, ops, response, item.error);
+  }
+}
+
+namespace {
+
+// Takes the group's members out of `all`: each key belongs to one group, so nothing reads them
+// again, and a large answer is not copied member by member.
+std::string GroupJson(Records::Json& all, const std::vector<std::string>& keys) {
+  Records::Json group = Records::Json::object();
+  for (const auto& key : keys) {
+    auto it = all.find(key);
+    if (it != all.end() && !it->is_null()) group[key] = std::move(*it);
+  }
+  return group.dump();
+}
+
+}  // namespace
+
+void BackendRequestsCache::CheckRecord(const std::string& url, const std::string& header, bool hasEnvelope,
+                                       const GroupMap& groups, const Records::RecordOps& ops, void* response,
+                                       AnswerBytes answer, const PlannedReads* planned) {
+  GroupSource source;
+  source.answer = std::move(answer);
+  source.hasEnvelope = hasEnvelope;
+  // The record is turned into JSON once for all its groups, and only when one is saved.
+  std::optional<Records::Json> all;
+  if (!source.answer.data)
+    source.fromRecord = [&ops, response, &all](const std::vector<std::string>& keys) {
+      if (!all) all = ops.toJson(response);
+      return GroupJson(*all, keys);
+    };
+  Check(url, header, hasEnvelope, groups, source, planned, [&ops, response](const std::string& fileText, std::string& error) {
+    return Records::ReadJsonWith(fileText, ops, response, error);
+  });
+}
+
 void BackendRequestsCache::Check(const std::string& url, const std::string& header, bool hasEnvelope,
                                  const GroupMap& groups, GroupSource& source, const PlannedReads* planned,
                                  const GroupReader& readGroup) {

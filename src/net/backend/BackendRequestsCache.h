@@ -1,7 +1,8 @@
 #pragma once
 // The response cache by smart tags: each cache group of a tagged answer is kept in a file of its
 // own in "backendCache"; the index "library" maps each request address to its groups' tags and
-// files. Groups whose tag did not change are filled from disk.
+// files. Groups whose tag did not change are filled from disk. The record of an answer is read and
+// written through its own functions (its RecordOps), in BackendRequestsCache.cpp.
 
 #include <cstdint>
 #include <functional>
@@ -11,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/mapping/RecordReader.h"
-#include "core/mapping/RecordWriter.h"
+#include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Network {
 
@@ -88,13 +88,9 @@ class BackendRequestsCache {
   // Reads the planned files into `response` (any thread; logs nothing).
   template <class T>
   static void ReadPlanned(PlannedReads& reads, T& response) {
-    WaitForWritesBefore(reads);
-    for (auto& item : reads.items) {
-      std::string text;
-      item.read = ReadGroupFile(item.path, text);
-      if (item.read) item.parsed = Records::ReadJson(text, response, item.error);
-    }
+    ReadPlanned(reads, VorlRecordOps(static_cast<const T*>(nullptr)), &response);
   }
+  static void ReadPlanned(PlannedReads& reads, const Records::RecordOps& ops, void* response);
 
   // Called with every successful answer before the caller sees it. T lists its cache groups with
   //   static const std::vector<std::pair<const char*, int>>& SmartTagGroups();  (wire key, group)
@@ -105,20 +101,8 @@ class BackendRequestsCache {
                                AnswerBytes answer = {}, const PlannedReads* planned = nullptr) {
     if constexpr (requires { T::SmartTagGroups(); }) {
       if (smartetagHeader.empty()) return;
-      GroupSource source;
-      source.answer = std::move(answer);
-      source.hasEnvelope = hasEnvelope;
-      // The record is turned into JSON once for all its groups, and only when one is saved.
-      std::optional<Records::Json> all;
-      if (!source.answer.data)
-        source.fromRecord = [&response, &all](const std::vector<std::string>& keys) {
-          if (!all) all = Records::ToJson(response);
-          return GroupJson(*all, keys);
-        };
-      Check(url, smartetagHeader, hasEnvelope, Groups(T::SmartTagGroups()), source, planned,
-            [&response](const std::string& fileText, std::string& error) {
-              return Records::ReadJson(fileText, response, error);
-            });
+      CheckRecord(url, smartetagHeader, hasEnvelope, Groups(T::SmartTagGroups()), VorlRecordOps(static_cast<const T*>(nullptr)),
+                  &response, std::move(answer), planned);
     }
   }
 
@@ -151,21 +135,12 @@ class BackendRequestsCache {
   };
 
   static GroupMap Groups(const std::vector<std::pair<const char*, int>>& table);
-  // Takes the group's members out of `all`: each key belongs to one group, so nothing reads them
-  // again, and a large answer is not copied member by member.
-  static std::string GroupJson(Records::Json& all, const std::vector<std::string>& keys) {
-    Records::Json group = Records::Json::object();
-    for (const auto& key : keys) {
-      auto it = all.find(key);
-      if (it != all.end() && !it->is_null()) group[key] = std::move(*it);
-    }
-    return group.dump();
-  }
-
   static std::vector<std::string> SplitTags(const std::string& header);
   std::shared_ptr<PlannedReads> Plan(const std::string& url, const std::string& header, const GroupMap& groups) const;
   static void WaitForWritesBefore(const PlannedReads& reads);
   static bool ReadGroupFile(const std::string& path, std::string& text);
+  void CheckRecord(const std::string& url, const std::string& header, bool hasEnvelope, const GroupMap& groups,
+                   const Records::RecordOps& ops, void* response, AnswerBytes answer, const PlannedReads* planned);
   void Check(const std::string& url, const std::string& header, bool hasEnvelope, const GroupMap& groups,
              GroupSource& source, const PlannedReads* planned, const GroupReader& readGroup);
   void Save(const std::string& url, const std::vector<std::string>& tags, const GroupMap& groups, GroupSource& source);

@@ -22,6 +22,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/LogMask.h"
+#include "core/mapping/RecordWriter.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "net/records/PushEventTable.h"
 

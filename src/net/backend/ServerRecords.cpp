@@ -1,6 +1,8 @@
 #include "net/backend/ServerRecords.h"
 #include "core/mapping/RecordImpl.h"
 
+#include <simdjson.h>
+
 #include "core/utils/common/AppUtils.h"
 
 namespace Vorl::Network {
@@ -16,6 +18,20 @@ std::string ServerRequestBase::AppBundleId() {
   return fixed.empty() ? Utils::AppUtils::bundleName() : fixed;
 }
 void ServerRequestBase::SetAppBundleId(std::string bundleId) { BundleIdOverride() = std::move(bundleId); }
+
+Records::Json RequestBodyJsonOf(const Records::RecordOps& ops, const void* record, const ServerRequestBase& request) {
+  Records::Json body = ops.toJson(record);
+  const RequestHides h = request.hides();
+  if (h != RequestHides::RequestName && h != RequestHides::Both) body["requestName"] = request.requestName();
+  if (h != RequestHides::HttpMethod && h != RequestHides::Both) body["httpMethod"] = static_cast<int>(request.httpMethod());
+  return body;
+}
+
+std::string RequestBodyText(const Records::RecordOps& ops, const void* record, const ServerRequestBase& request) {
+  return RequestBodyJsonOf(ops, record, request).dump();
+}
+
+void IEvent::OnDeserialized(simdjson::dom::element) {}
 
 }  // namespace Vorl::Network
 

@@ -1,16 +1,18 @@
 #pragma once
 // The bases every wire record derives from, the envelope of HTTP answers, and the records of the
-// session itself (HTTP session start, socket messages and their answers).
+// session itself (HTTP session start, socket messages and their answers). Only declarations of the
+// JSON libraries: nearly every source sees this header.
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <simdjson.h>
-
 #include "data/player/RoomStatus.h"
 #include "core/mapping/RecordMapping.h"
-#include "core/mapping/RecordWriter.h"
+
+namespace simdjson::dom {
+class element;
+}
 
 namespace Vorl::Network {
 
@@ -57,13 +59,18 @@ VORL_RECORD_DERIVED(ServerFullUrlRequestBase, ServerRequestBase)
   ::Vorl::Network::RequestHides hides() const override { return ::Vorl::Network::RequestHides::hidden; }
 
 // The JSON body of a POST request: its members and, unless hidden, "requestName" and "httpMethod".
+// Written through the record's own writer (ServerRecords.cpp): a source that sends requests does
+// not instantiate the JSON library. The JSON value needs core/mapping/RecordWriter.h.
+Records::Json RequestBodyJsonOf(const Records::RecordOps& ops, const void* record, const ServerRequestBase& request);
+std::string RequestBodyText(const Records::RecordOps& ops, const void* record, const ServerRequestBase& request);
+
 template <class T>
-Records::Json RequestBodyJson(const T& request) {
-  Records::Json body = Records::ToJson(request);
-  const RequestHides h = request.hides();
-  if (h != RequestHides::RequestName && h != RequestHides::Both) body["requestName"] = request.requestName();
-  if (h != RequestHides::HttpMethod && h != RequestHides::Both) body["httpMethod"] = static_cast<int>(request.httpMethod());
-  return body;
+auto RequestBodyJson(const T& request) {
+  return RequestBodyJsonOf(VorlRecordOps(static_cast<const T*>(nullptr)), &request, request);
+}
+template <class T>
+std::string RequestBodyText(const T& request) {
+  return RequestBodyText(VorlRecordOps(static_cast<const T*>(nullptr)), &request, request);
 }
 
 // ---- Response bases
@@ -172,8 +179,9 @@ VORL_RECORD(FileVorl, VORL_FIELD(fileName), VORL_FIELD(data))
 class IEvent {
  public:
   virtual ~IEvent() = default;
-  // Called after the record was filled, with the raw "data" object of the message.
-  virtual void OnDeserialized(simdjson::dom::element data) {}
+  // Called after the record was filled, with the raw "data" object of the message (does nothing
+  // unless overridden).
+  virtual void OnDeserialized(simdjson::dom::element data);
 };
 VORL_RECORD(IEvent)
 

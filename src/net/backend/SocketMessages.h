@@ -1,13 +1,13 @@
 #pragma once
 // The messages the client sends over the websocket. Each is {"id", "method", "data"}; no other
-// outgoing message exists.
+// outgoing message exists. Their JSON is written in SocketMessages.cpp (the value needs
+// core/mapping/RecordWriter.h).
 
 #include <map>
 #include <string>
 
 #include "engine/device/Guid.h"
 #include "core/mapping/RecordMapping.h"
-#include "core/mapping/RecordWriter.h"
 
 namespace Vorl::Network {
 
@@ -37,9 +37,7 @@ class RoomChangeData : public SocketMessageBase {
   RoomChangeData(bool isForeign, bool isVoice, int roomPlayType, std::optional<std::string> channelName)
       : data{isForeign, isVoice, roomPlayType, std::move(channelName)} {}
   const RoomChangeMessageData data;
-  Records::Json ToJson() const override {
-    return Records::Json{{"id", id()}, {"method", method()}, {"data", Records::ToJson(data)}};
-  }
+  Records::Json ToJson() const override;
 
  protected:
   std::string methodName() const override { return "room.change"; }
@@ -61,9 +59,7 @@ class RoomExitData : public SocketMessageBase {
   RoomExitData(bool now, RoomExitReasonType reasonType, std::string presenceStatus, std::optional<std::string> channelName)
       : data{now, reasonType, now ? std::string() : std::move(presenceStatus), std::move(channelName)} {}
   const RoomExitMessageData data;
-  Records::Json ToJson() const override {
-    return Records::Json{{"id", id()}, {"method", method()}, {"data", Records::ToJson(data)}};
-  }
+  Records::Json ToJson() const override;
 
  protected:
   std::string methodName() const override { return "room.exit"; }

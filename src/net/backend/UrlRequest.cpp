@@ -5,8 +5,11 @@
 #include <mutex>
 #include <thread>
 
+#include <simdjson.h>
+
 #include "analytics/CrashlyticsSender.h"
 #include "analytics/Logg.h"
+#include "core/mapping/RecordReader.h"
 #include "net/backend/LogMask.h"
 
 namespace Vorl::Network {
@@ -130,6 +133,144 @@ std::string ParseExceptionLine(const std::string& text) { return "Url loader: Fa
 
 std::string MsgPackFallbackLine(const std::string& text) {
   return "Url loader: Failed to parse msgpack: " + text + ", fall back to json";
+}
+
+// ---- Reading answers
+
+struct AnswerReader {
+  const Records::RecordOps* record;  // the record itself, or the envelope's response
+  bool envelope = false;
+  // The envelope's members, the response's slot reading through `record`.
+  Records::detail::FieldTable<Records::JsonNode> json;
+  Records::detail::FieldTable<Records::MsgPackNode> msgPack;
+};
+
+namespace {
+
+template <class Node>
+bool ReadThrough(const Records::RecordOps& ops, const Node& node, void* record, Records::ReadContext& ctx) {
+  if constexpr (std::is_same_v<Node, Records::JsonNode>) return ops.readJson(node, record, ctx);
+  else return ops.readMsgPack(node, record, ctx);
+}
+
+// The envelope's response member: read as any record member is, by the response's own readers
+// (the slot's `fresh` is the response's ops).
+template <class Node>
+bool ReadResponseMember(const Node& value, void* member, const void* fresh, Records::ReadContext& ctx) {
+  const auto& ops = *static_cast<const Records::RecordOps*>(fresh);
+  if (value.kind() == Records::NodeKind::Null) {
+    if (ctx.options.nulls == Records::NullHandling::SetNull) ops.reset(member);
+    return true;
+  }
+  return ReadThrough(ops, value, member, ctx);
+}
+
+// The envelope's fields are the same around every response; only where they lie differs.
+struct ResponsePlaceholder {};
+using PlaceholderEnvelope = ServerResponseData<ResponsePlaceholder>;
+
+using EnvelopeFields = std::decay_t<decltype(Records::detail::kFieldsOf<PlaceholderEnvelope>)>;
+
+template <class Node, size_t I>
+Records::detail::FieldSlot<Node> EnvelopeSlot(const Records::RecordOps& response, size_t offset) {
+  using M = typename std::tuple_element_t<I, EnvelopeFields>::MemberType;
+  if constexpr (std::is_same_v<M, ResponsePlaceholder>)
+    return Records::detail::FieldSlot<Node>{&ReadResponseMember<Node>, offset, &response};
+  else
+    return Records::detail::FieldSlot<Node>{Records::detail::MemberReaderOf<Node, M>(), offset, nullptr};
+}
+
+template <class Node, size_t... I>
+void AddEnvelopeFields(Records::detail::FieldTable<Node>& table, const Records::RecordOps& response,
+                       const std::vector<size_t>& offsets, std::index_sequence<I...>) {
+  constexpr auto& fields = Records::detail::kFieldsOf<PlaceholderEnvelope>;
+  (Records::detail::AddFieldReader(table, std::get<I>(fields).key, std::get<I>(fields).flags,
+                                   EnvelopeSlot<Node, I>(response, offsets[I])),
+   ...);
+}
+
+template <class Node>
+void BuildEnvelopeTable(Records::detail::FieldTable<Node>& table, const Records::RecordOps& response,
+                        const std::vector<size_t>& offsets) {
+  AddEnvelopeFields(table, response, offsets, std::make_index_sequence<std::tuple_size_v<EnvelopeFields>>{});
+  table.recordName = Records::RecordName<PlaceholderEnvelope>();
+  table.index.Build(table.keys);
+}
+
+template <class Node>
+bool ReadAnswer(const AnswerReader& reader, const Node& node, void* record, Records::ReadContext& ctx) {
+  if (!reader.envelope) return ReadThrough(*reader.record, node, record, ctx);
+  if constexpr (std::is_same_v<Node, Records::JsonNode>) return Records::detail::ReadObjectFields(node, record, reader.json, ctx);
+  else return Records::detail::ReadObjectFields(node, record, reader.msgPack, ctx);
+}
+
+// The new record an answer is read into, as the reader's entry points take it: read as the
+// record itself would be. It has no default, so a null document leaves the new record as it is.
+struct AnswerRecord {
+  AnswerRecord(const AnswerReader& r, void* p) : reader(&r), record(p) {}
+  const AnswerReader* reader;
+  void* record;
+};
+
+template <class Node>
+bool VorlReadCustom(const Node& node, AnswerRecord& answer, Records::ReadContext& ctx) {
+  return ReadAnswer(*answer.reader, node, answer.record, ctx);
+}
+
+}  // namespace
+
+const AnswerReader* MakeRecordReader(const Records::RecordOps& ops) { return new AnswerReader{&ops}; }
+
+const AnswerReader* MakeEnvelopeReader(const Records::RecordOps& response, const std::vector<size_t>& offsets) {
+  // Kept for the life of the process, like the record tables.
+  auto* reader = new AnswerReader{&response, true};
+  BuildEnvelopeTable(reader->json, response, offsets);
+  BuildEnvelopeTable(reader->msgPack, response, offsets);
+  return reader;
+}
+
+void ParseJson(DecodeJobBase& job, const AnswerReader& reader) {
+  try {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    // An answer's bytes come with the parser's padding behind them and are read where they are;
+    // other bytes are copied into the parser first.
+    if (auto err = parser.parse(*job.body).get(root)) {
+      job.error = std::string("Invalid JSON: ") + simdjson::error_message(err);
+      job.errorLines.push_back(ParseExceptionLine(job.error));
+      return;
+    }
+    if (root.is_null()) return;
+    AnswerRecord answer(reader, job.NewRecord());
+    std::vector<Records::ReadError> errors;
+    Records::ReadOptions options;
+    options.missingMemberIsError = job.missingMemberIsError;
+    const size_t count = Records::ReadJsonElement(root, answer, errors, options);
+    for (const auto& e : errors) job.errorLines.push_back(ParseErrorLine(e));
+    if (count > errors.size()) job.errorLines.push_back(MoreParseErrorsLine(count - errors.size()));
+    if (!errors.empty()) job.error = errors.back().message;
+    job.EndRecord(true);
+  } catch (const std::exception& e) {
+    job.EndRecord(false);
+    job.error = e.what();
+    job.errorLines.push_back(ParseExceptionLine(e.what()));
+  }
+}
+
+void ParseMsgPack(DecodeJobBase& job, const AnswerReader& reader) {
+  std::string error;
+  try {
+    AnswerRecord answer(reader, job.NewRecord());
+    if (Records::ReadMsgPack(job.body->data(), job.body->size(), answer, error)) {
+      job.EndRecord(true);
+      return;
+    }
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  job.EndRecord(false);
+  job.errorLines.push_back(MsgPackFallbackLine(error));
+  ParseJson(job, reader);
 }
 
 void LogErrorLines(const std::vector<std::string>& lines) {

@@ -6,13 +6,15 @@
 //   std::shared_ptr<engine::Texture> a picture decoded from the body
 //   std::shared_ptr<R>               a record R decoded from JSON or MessagePack on a worker thread
 // Records are decoded by the worker into data of its own; the result and any reader error are
-// written onto the progress state on the main thread, once the worker has ended.
+// written onto the progress state on the main thread, once the worker has ended. The decoding
+// itself is in UrlRequest.cpp: a source that makes requests sees no parser library.
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -22,7 +24,10 @@
 #include "engine/media/Texture.h"
 #include "engine/net/WebRequest.h"
 #include "net/backend/ServerRecords.h"
-#include "core/mapping/RecordReader.h"
+
+namespace Vorl::Records {
+struct ReadError;
+}
 
 namespace Vorl::Network {
 
@@ -55,16 +60,102 @@ struct AfterDecode<std::shared_ptr<R>> {
   using Work = std::function<void(R&)>;
 };
 
+// How the answer's record of one type is read, made once per type from the record's own readers
+// (UrlRequest.cpp).
+struct AnswerReader;
+
+// An answer that is a record is read by its group's own readers (its RecordOps); the envelope
+// around one by a table of its members whose response member reads through them.
+const AnswerReader* MakeRecordReader(const Records::RecordOps& ops);
+// `offsets` are where the envelope's members lie, in the order of its fields.
+const AnswerReader* MakeEnvelopeReader(const Records::RecordOps& response, const std::vector<size_t>& offsets);
+
+// An answer read by a reader of its own (a raw record, or the answer's JSON text itself): ops
+// that reach that reader.
+template <class R, class Node>
+bool ReadCustom(const Node& node, void* record, Records::ReadContext& ctx) {
+  if constexpr (std::is_same_v<R, Records::RawJson>) {
+    static_cast<R*>(record)->text = Records::RawJsonText(node);
+    return true;
+  } else {
+    return VorlReadCustom(node, *static_cast<R*>(record), ctx);
+  }
+}
+template <class R>
+void ResetCustom(void* record) {
+  if constexpr (std::is_default_constructible_v<R> && std::is_move_assignable_v<R>) *static_cast<R*>(record) = R{};
+}
+template <class R>
+inline constexpr Records::RecordOps kCustomAnswerOps{"", nullptr, &ReadCustom<R, Records::JsonNode>,
+                                                     &ReadCustom<R, Records::MsgPackNode>, nullptr, nullptr,
+                                                     &ResetCustom<R>};
+
+template <class R>
+const Records::RecordOps& AnswerOpsOf() {
+  if constexpr (Records::MappedRecord<R> && !Records::InlineRecord<R>) {
+    return VorlRecordOps(static_cast<const R*>(nullptr));
+  } else {
+    static_assert(std::is_same_v<R, Records::RawJson> ||
+                      requires(const Records::JsonNode& n, R& r, Records::ReadContext& c) { VorlReadCustom(n, r, c); },
+                  "an answer is a record declared with VORL_RECORD or VORL_RAW_RECORD, raw JSON, or the envelope "
+                  "around one");
+    return kCustomAnswerOps<R>;
+  }
+}
+
+template <class R>
+struct EnvelopeOf : std::false_type {};
+template <class T>
+struct EnvelopeOf<ServerResponseData<T>> : std::true_type {
+  using Response = T;
+};
+
+template <class R>
+const AnswerReader& AnswerReaderOf() {
+  static const AnswerReader& reader = *[] {
+    if constexpr (EnvelopeOf<R>::value) {
+      const R& fresh = Records::detail::FreshRecord<R>();
+      std::vector<size_t> offsets;
+      std::apply([&](const auto&... field) { (offsets.push_back(Records::detail::MemberOffset(fresh, field.member)), ...); },
+                 VorlRecordFields(static_cast<const R*>(nullptr)));
+      return MakeEnvelopeReader(AnswerOpsOf<typename EnvelopeOf<R>::Response>(), offsets);
+    } else {
+      return MakeRecordReader(AnswerOpsOf<R>());
+    }
+  }();
+  return reader;
+}
+
 // What the decoding worker produces: read only by the main thread, and only after `done`. The
 // worker logs nothing itself; its lines are logged on the main thread.
-template <class R>
-struct DecodeJob {
+struct DecodeJobBase {
   std::shared_ptr<const std::string> body;
   bool missingMemberIsError = false;
-  std::shared_ptr<R> result;
   std::string error;
   std::vector<std::string> errorLines;
   std::atomic<bool> done{false};
+
+  virtual ~DecodeJobBase() = default;
+  // A new record to read the answer into; EndRecord makes it the result or drops it.
+  virtual void* NewRecord() = 0;
+  virtual void EndRecord(bool keep) = 0;
+};
+
+template <class R>
+struct DecodeJob final : DecodeJobBase {
+  std::shared_ptr<R> result;
+
+  void* NewRecord() override {
+    _reading = std::make_shared<R>();
+    return _reading.get();
+  }
+  void EndRecord(bool keep) override {
+    if (keep) result = std::move(_reading);
+    _reading.reset();
+  }
+
+ private:
+  std::shared_ptr<R> _reading;
 };
 
 // Queues `work` on the one decoding worker of the process. The worker keeps what `work`
@@ -80,51 +171,20 @@ std::string ParseExceptionLine(const std::string& text);
 std::string MsgPackFallbackLine(const std::string& text);
 void LogErrorLines(const std::vector<std::string>& lines);
 
-// The JSON parse: the whole document read into a new R. A JSON null gives no result. Reader
+// The JSON parse: the whole document read into a new record. A JSON null gives no result. Reader
 // errors are each logged and reading goes on: the result holds everything that could be read, and
 // the last error is the one the state keeps.
-template <class R>
-void ParseJson(DecodeJob<R>& job) {
-  try {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    // An answer's bytes come with the parser's padding behind them and are read where they are;
-    // other bytes are copied into the parser first.
-    if (auto err = parser.parse(*job.body).get(root)) {
-      job.error = std::string("Invalid JSON: ") + simdjson::error_message(err);
-      job.errorLines.push_back(ParseExceptionLine(job.error));
-      return;
-    }
-    if (root.is_null()) return;
-    auto record = std::make_shared<R>();
-    std::vector<Records::ReadError> errors;
-    Records::ReadOptions options;
-    options.missingMemberIsError = job.missingMemberIsError;
-    const size_t count = Records::ReadJsonElement(root, *record, errors, options);
-    for (const auto& e : errors) job.errorLines.push_back(ParseErrorLine(e));
-    if (count > errors.size()) job.errorLines.push_back(MoreParseErrorsLine(count - errors.size()));
-    if (!errors.empty()) job.error = errors.back().message;
-    job.result = std::move(record);
-  } catch (const std::exception& e) {
-    job.error = e.what();
-    job.errorLines.push_back(ParseExceptionLine(e.what()));
-  }
-}
+void ParseJson(DecodeJobBase& job, const AnswerReader& reader);
+// MessagePack first; bytes that do not read fall back to the JSON parse.
+void ParseMsgPack(DecodeJobBase& job, const AnswerReader& reader);
 
 template <class R>
+void ParseJson(DecodeJob<R>& job) {
+  ParseJson(job, AnswerReaderOf<R>());
+}
+template <class R>
 void ParseMsgPack(DecodeJob<R>& job) {
-  std::string error;
-  try {
-    auto record = std::make_shared<R>();
-    if (Records::ReadMsgPack(job.body->data(), job.body->size(), *record, error)) {
-      job.result = std::move(record);
-      return;
-    }
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  job.errorLines.push_back(MsgPackFallbackLine(error));
-  ParseJson(job);
+  ParseMsgPack(job, AnswerReaderOf<R>());
 }
 
 }  // namespace UrlRequestDetail
@@ -266,10 +326,11 @@ engine::Routine UrlRequest<T>::Decode(std::shared_ptr<State> state, std::shared_
     job->body = std::move(body);
     job->missingMemberIsError = enableJSONMissingMemberHandling;
     const bool msgPack = deserializer == SerializerType::MsgPack;
+    const UrlRequestDetail::AnswerReader* reader = &UrlRequestDetail::AnswerReaderOf<R>();
     AfterDecodeWork work = afterDecode ? afterDecode(_responseHeaders) : AfterDecodeWork{};
-    UrlRequestDetail::RunOnDecodeWorker([job, msgPack, work = std::move(work)] {
-      if (msgPack) UrlRequestDetail::ParseMsgPack(*job);
-      else UrlRequestDetail::ParseJson(*job);
+    UrlRequestDetail::RunOnDecodeWorker([job, msgPack, reader, work = std::move(work)] {
+      if (msgPack) UrlRequestDetail::ParseMsgPack(*job, *reader);
+      else UrlRequestDetail::ParseJson(*job, *reader);
       if (work && job->result && job->error.empty()) {
         try {
           work(*job->result);
