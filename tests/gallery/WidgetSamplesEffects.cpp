@@ -2,6 +2,7 @@
 // room's feature button panel.
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"

@@ -9,6 +9,8 @@
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/EventContestConfig.h"
 #include "data/config/NoviceBonusRecords.h"
+#include "data/player/ContestStats.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/Profile.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"

@@ -6,6 +6,7 @@
 #include "data/config/OffersConfigRecords.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "data/config/TaskRecords.h"
+#include "data/player/Tasks.h"
 #include "net/records/OptionsRecords.h"
 
 #include <nlohmann/json.hpp>
@@ -359,7 +360,7 @@ void GameConfig::Apply(Network::OptionsGetResponse& response, bool owned) {
     joinFriendEnable = response.joinFriendOptions->enabled;
     if (auto* stats = _dependencies.playerStats) {
       const auto& inQueue = response.joinFriendOptions->inQueue;
-      stats->friendToJoin = inQueue ? std::optional<ShortProfile>(*inQueue) : std::nullopt;
+      stats->friendToJoin = inQueue ? std::make_shared<ShortProfile>(*inQueue) : nullptr;
     }
   }
   purchasesSkus = response.sku;

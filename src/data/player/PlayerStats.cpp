@@ -8,11 +8,20 @@
 #include "core/mapping/RecordImpl.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateUtils.h"
+#include "data/player/ContestStats.h"
+#include "data/player/Inventory.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStatsReadOnly.h"
+#include "data/player/Profile.h"
+#include "data/player/ProfileUpdateService.h"
+#include "data/player/RewardRecords.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/ServerRecords.h"
+#include "net/records/MessagesRecords.h"
 
 namespace Vorl {
 
@@ -44,7 +53,17 @@ std::string RegisteredTimeKey(uint64_t userId) { return "registeredTime." + std:
 PlayerStats::PlayerStats()
     : _profile(std::make_shared<Profile>()),
       _registeredTime(Utils::DateTime::FromUnixSeconds(0)),
-      _inventory(std::make_unique<Inventory>()) {}
+      _inventory(std::make_unique<Inventory>()),
+      _effectsInventory(Utils::MakeOwned<EffectsInventory>()),
+      _tasks(Utils::MakeOwned<Tasks>()),
+      _contacts(Utils::MakeOwned<Contacts>()),
+      _blackList(Utils::MakeOwned<BlackList>()),
+      _guests(Utils::MakeOwned<Guests>()),
+      _dialogsContent(Utils::MakeOwned<Dialogs>()),
+      _league(Utils::MakeOwned<League>()),
+      _clanLeague(Utils::MakeOwned<ClanLeagueData>()),
+      _contestStats(Utils::MakeOwned<ContestStats>()),
+      _albums(Utils::MakeOwned<AlbumsStats>()) {}
 
 PlayerStats::~PlayerStats() {
   if (LiveStore() == this) LiveStore() = nullptr;
@@ -57,7 +76,7 @@ Profile* PlayerStats::OwnProfile() {
 
 const ClanLeagueData* PlayerStats::OwnClanLeague() {
   PlayerStats* s = LiveStore();
-  return s ? &s->_clanLeague : nullptr;
+  return s ? s->_clanLeague.get() : nullptr;
 }
 
 PlayerStats* PlayerStats::Current() { return LiveStore(); }
@@ -94,12 +113,12 @@ void PlayerStats::SetupDependencies(Network::BackendConnection* backend, Profile
 }
 
 void PlayerStats::SetupDependenciesLocal() {
-  _tasks.SetupDependencies(_backend);
-  _contacts.SetupDependencies(_backend);
-  _blackList.SetupDependencies(_backend);
-  _league.SetupDependencies(_backend, this);
-  _clanLeague.SetupDependencies(_backend, this);
-  _albums.SetupDependencies(_backend);
+  _tasks->SetupDependencies(_backend);
+  _contacts->SetupDependencies(_backend);
+  _blackList->SetupDependencies(_backend);
+  _league->SetupDependencies(_backend, this);
+  _clanLeague->SetupDependencies(_backend, this);
+  _albums->SetupDependencies(_backend);
 }
 
 // ---- Load and reset
@@ -123,7 +142,7 @@ bool PlayerStats::Load(const std::string& profileJson, std::string* error) {
   BlackListMember blackList;
   std::string ignored;
   if (Records::ReadJson(profileJson, blackList, ignored) && blackList.black_list)
-    _blackList.usersIds = *blackList.black_list;
+    _blackList->usersIds = *blackList.black_list;
 
   const std::string key = RegisteredTimeKey(_profile->userId);
   if (isNewPlayer) {
@@ -152,24 +171,24 @@ void PlayerStats::Reset() {
   _unreadMessagesIncrement = _unreadMessagesIncrementWard = 0;
   adPointsAvailable.clear();
 
-  _contacts.Reset();
-  _blackList.Reset();
-  _guests.Reset();
-  _dialogsContent.Reset();
-  _tasks.Reset();
+  _contacts->Reset();
+  _blackList->Reset();
+  _guests->Reset();
+  _dialogsContent->Reset();
+  _tasks->Reset();
   _inventory->Reset();
-  _clanLeague.Reset();
+  _clanLeague->Reset();
 
   dialogsInfo.clear();
   _leaguesStats.SetValue(nullptr);
 
-  _effectsInventory = EffectsInventory();
+  *_effectsInventory = EffectsInventory();
   // A fresh league without a tour: no end is scheduled for it.
-  Merovint::Utils::CoroutinesHost::PreventDelayedInvoke(Utils::Action(&_league, &League::Finish));
-  _league = League();
-  _clanLeague = ClanLeagueData();
-  _tasks.tasks.clear();
-  _contestStats = ContestStats();
+  Merovint::Utils::CoroutinesHost::PreventDelayedInvoke(Utils::Action(_league.get(), &League::Finish));
+  *_league = League();
+  *_clanLeague = ClanLeagueData();
+  _tasks->tasks.clear();
+  *_contestStats = ContestStats();
   stickersBoosters.reset();
   userInfo = Config::UserInfo();
 
@@ -200,7 +219,7 @@ void PlayerStats::CacheLeagues(std::vector<LeagueSubgroup> groups, std::vector<L
 
 void PlayerStats::UpdateLeagueStatus() {
   auto progress = std::make_shared<Merovint::Utils::ProgressState>();
-  Merovint::Utils::CoroutinesHost::StartCoroutine(_league.UpdateLeagueStatus(progress));
+  Merovint::Utils::CoroutinesHost::StartCoroutine(_league->UpdateLeagueStatus(progress));
 }
 
 // ---- The status of every answer
@@ -334,14 +353,14 @@ void PlayerStats::TryUpdateClanData(int32_t clanId, std::shared_ptr<ClanData> da
   clan = std::move(data);
   _profile->clanIconId = iconId;
   _profile->clanName = name;
-  _clanLeague.score.SetRemote(points);
+  _clanLeague->score.SetRemote(points);
 }
 
 void PlayerStats::TryUpdateClubLeague(const ShortProfile& joined) {
   if (joined.userId != _profile->userId) return;
   _profile->clanId = joined.clanId;
   auto progress = std::make_shared<Merovint::Utils::ProgressState>();
-  Merovint::Utils::CoroutinesHost::StartCoroutine(progress->SafeContinue(_clanLeague.LoadClubLeague(progress)));
+  Merovint::Utils::CoroutinesHost::StartCoroutine(progress->SafeContinue(_clanLeague->LoadClubLeague(progress)));
 }
 
 void PlayerStats::OnUserCreatedClan(int32_t clanId, int32_t emblemId, const std::string& clanName) {
@@ -349,13 +368,13 @@ void PlayerStats::OnUserCreatedClan(int32_t clanId, int32_t emblemId, const std:
   _profile->clanIconId = emblemId;
   _profile->clanName = clanName;
   auto progress = std::make_shared<Merovint::Utils::ProgressState>();
-  Merovint::Utils::CoroutinesHost::StartCoroutine(progress->SafeContinue(_clanLeague.LoadClubLeague(progress)));
+  Merovint::Utils::CoroutinesHost::StartCoroutine(progress->SafeContinue(_clanLeague->LoadClubLeague(progress)));
 }
 
 void PlayerStats::OnUserLeftClan(uint64_t userId, bool) {
   if (userId != _profile->userId) return;
-  _clanLeague.score.SetRemote(0);
-  _clanLeague.SetNewStatus(ClanLeagueStatus::haventClan);
+  _clanLeague->score.SetRemote(0);
+  _clanLeague->SetNewStatus(ClanLeagueStatus::haventClan);
   clan.reset();
   _profile->clanId = 0;
   _profile->clanIconId = 0;
@@ -363,7 +382,7 @@ void PlayerStats::OnUserLeftClan(uint64_t userId, bool) {
 }
 
 void PlayerStats::OnClanInviteUpdated(uint64_t senderId, uint32_t clanId, InviteState state) {
-  _dialogsContent.TryUpdateClanInviteMessage(senderId, clanId, state);
+  _dialogsContent->TryUpdateClanInviteMessage(senderId, clanId, state);
 }
 
 // ---- Profile hooks

@@ -19,23 +19,51 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/ReactiveProperty.h"
+#include "core/utils/common/Owned.h"
 #include "core/utils/common/ReadOnlySingletonComponent.h"
 #include "core/utils/common/RevertAction.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/UserProfileRecords.h"
-#include "data/player/ContestStats.h"
-#include "data/player/Inventory.h"
-#include "data/player/LeagueRecords.h"
-#include "data/player/Profile.h"
-#include "data/player/ProfileUpdateService.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/IProfileUpdateListener.h"
+#include "data/player/ProductType.h"
 #include "data/player/RecordEvents.h"
-#include "data/player/RewardRecords.h"
 #include "data/player/RoomStatus.h"
-#include "data/player/SocialStores.h"
-#include "data/player/Tasks.h"
 #include "engine/loop/Routine.h"
 #include "net/records/AlbumsRecords.h"
-#include "net/records/MessagesRecords.h"
+#include "net/records/LeaguesClansRecords.h"
+
+// The sub-stores, the profile and the records of the operations' signatures are declared only:
+// a source that reaches into one of them includes its header itself.
+namespace Vorl {
+class Profile;
+class ProfileReadOnly;
+class ShortProfile;
+class Inventory;
+class EffectsInventory;
+class Tasks;
+class Contacts;
+class BlackList;
+class Guests;
+class Dialogs;
+class League;
+class ClanLeagueData;
+class ContestStats;
+class AlbumsStats;
+class ProfileUpdateService;
+struct Dialog;
+struct ProfileSettingsData;
+struct UserFactModel;
+struct PrizesBasic;
+struct ContestPrizes;
+enum class InviteState;
+namespace Basic {
+struct Prizes;
+}  // namespace Basic
+namespace Config {
+struct Collection;
+}  // namespace Config
+}  // namespace Vorl
 
 namespace Vorl::Network {
 struct ServerResponseUserStatus;
@@ -57,6 +85,7 @@ struct ActivateImageUpload;
 struct ActivateVoiceMessaging;
 struct ProductsUpdate;
 struct ClanLeagueRewardEvent;
+struct ProfileCompletionState;
 }  // namespace Events
 }  // namespace Vorl::Network
 
@@ -97,7 +126,8 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   bool isNeedChooseGame = false;
 
   // ---- Written directly by the options load and the features
-  std::optional<ShortProfile> friendToJoin;
+  // None when no friend is waiting; the store keeps a card of its own.
+  std::shared_ptr<ShortProfile> friendToJoin;
   bool needShowDialogsIcon = true;
   bool coinsBonusSaleEnabled = true;
   // Unix second of the next free wheel spin.
@@ -132,16 +162,16 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   std::string PresenceStatusJson() const;
 
   Inventory& inventory() { return *_inventory; }
-  EffectsInventory& effectsInventory() { return _effectsInventory; }
-  Tasks& tasks() { return _tasks; }
-  Contacts& contacts() { return _contacts; }
-  BlackList& blackList() { return _blackList; }
-  Guests& guests() { return _guests; }
-  Dialogs& dialogsContent() { return _dialogsContent; }
-  League& league() { return _league; }
-  ClanLeagueData& clanLeague() { return _clanLeague; }
-  ContestStats& contestStats() { return _contestStats; }
-  AlbumsStats& albums() { return _albums; }
+  EffectsInventory& effectsInventory() { return *_effectsInventory; }
+  Tasks& tasks() { return *_tasks; }
+  Contacts& contacts() { return *_contacts; }
+  BlackList& blackList() { return *_blackList; }
+  Guests& guests() { return *_guests; }
+  Dialogs& dialogsContent() { return *_dialogsContent; }
+  League& league() { return *_league; }
+  ClanLeagueData& clanLeague() { return *_clanLeague; }
+  ContestStats& contestStats() { return *_contestStats; }
+  AlbumsStats& albums() { return *_albums; }
   RX::ReactiveProperty<std::shared_ptr<LeaguesStats>>& leaguesStats() { return _leaguesStats; }
 
   // The own profile and clan league state of the live store; none without one.
@@ -276,16 +306,16 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   int32_t _unreadMessagesIncrementWard = 0;
   std::map<int32_t, int32_t> _presenceStatus;
   std::unique_ptr<Inventory> _inventory;
-  EffectsInventory _effectsInventory;
-  Tasks _tasks;
-  Contacts _contacts;
-  BlackList _blackList;
-  Guests _guests;
-  Dialogs _dialogsContent;
-  League _league;
-  ClanLeagueData _clanLeague;
-  ContestStats _contestStats;
-  AlbumsStats _albums;
+  Utils::Owned<EffectsInventory> _effectsInventory;
+  Utils::Owned<Tasks> _tasks;
+  Utils::Owned<Contacts> _contacts;
+  Utils::Owned<BlackList> _blackList;
+  Utils::Owned<Guests> _guests;
+  Utils::Owned<Dialogs> _dialogsContent;
+  Utils::Owned<League> _league;
+  Utils::Owned<ClanLeagueData> _clanLeague;
+  Utils::Owned<ContestStats> _contestStats;
+  Utils::Owned<AlbumsStats> _albums;
   RX::ReactiveProperty<std::shared_ptr<LeaguesStats>> _leaguesStats;
   engine::RoutineHandle _superVipCheck;
   engine::RoutineHandle _presenceCycle;

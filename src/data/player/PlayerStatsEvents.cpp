@@ -2,11 +2,20 @@
 #include <algorithm>
 
 #include "analytics/Logg.h"
+#include "data/player/ContestStats.h"
+#include "data/player/Inventory.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "data/player/ProfileUpdateService.h"
+#include "data/player/RewardRecords.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/AlbumsOffersEventsRecords.h"
 #include "net/records/ClansDatingEventsRecords.h"
+#include "net/records/MessagesRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/RelationsEventsRecords.h"
@@ -40,7 +49,7 @@ void PlayerStats::OnTaskProgressChanged(const Network::Events::TaskProgress& e) 
     line += std::to_string(e.subtasks.front().count) + " " + std::to_string(e.subtasks.front().total) + " ";
   line += e.isFinished ? "True" : "False";
   Logg::DebugLog(line);
-  _tasks.UpdateTask(e.taskId, e.subtasks, e.isFinished);
+  _tasks->UpdateTask(e.taskId, e.subtasks, e.isFinished);
 }
 
 void PlayerStats::OnContestPointsChanged(const Network::Events::ContestPoints& e) {
@@ -54,12 +63,12 @@ void PlayerStats::OnTourPointsChanged(const Network::Events::RoomUpdateLeaguePoi
 }
 
 void PlayerStats::OnLeagueChanged(const Network::Events::LeagueReward& e) {
-  if (e.leagueData) _league.Populate(*e.leagueData);
+  if (e.leagueData) _league->Populate(*e.leagueData);
 }
 
 void PlayerStats::OnLeagueUpdate(const Network::Events::LeagueUpdate& e) {
   _profile->ResetTourPoints();
-  _league.Populate(e.leagueData ? *e.leagueData : League());
+  _league->Populate(e.leagueData ? *e.leagueData : League());
   if (e.leagueData && e.leagueData->leagueId != 0) _profile->AddLeagueCup(e.leagueData->leagueId - 1, 1);
   PlayerConfigSource::Current().CheckLeaguesReward();
 }
@@ -87,7 +96,7 @@ void PlayerStats::OnInventoryReceived(const Network::Events::InventoryReceived& 
 
 void PlayerStats::OnAdPointsUpdate(const Network::Events::AdPointsUpdate& e) { adPointsAvailable = e.adPointsAvailable; }
 
-void PlayerStats::OnClanPointsUpdate(const Network::Events::ClanPointsUpdated& e) { _clanLeague.score.SetRemote(e.points); }
+void PlayerStats::OnClanPointsUpdate(const Network::Events::ClanPointsUpdated& e) { _clanLeague->score.SetRemote(e.points); }
 
 namespace {
 ShortProfile* ConversationUser(std::vector<Dialog>& dialogs, uint64_t interlocutorId) {
@@ -116,7 +125,7 @@ void PlayerStats::OnProductsUpdate(const Network::Events::ProductsUpdate& e) {
 }
 
 void PlayerStats::OnClanLeagueReward(const Network::Events::ClanLeagueRewardEvent& e) {
-  _clanLeague.OnLeagueRewardReceived(e.leagueReward.get());
+  _clanLeague->OnLeagueRewardReceived(e.leagueReward.get());
 }
 
 void PlayerStats::RegisterEventListeners() {

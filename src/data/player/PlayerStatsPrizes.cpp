@@ -3,9 +3,18 @@
 
 #include "analytics/Logg.h"
 #include "core/utils/text/DateUtils.h"
+#include "data/player/ContestStats.h"
+#include "data/player/Inventory.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "data/player/ProfileUpdateService.h"
 #include "data/player/RevertSequence.h"
+#include "data/player/RewardRecords.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
+#include "net/records/MessagesRecords.h"
 
 namespace Vorl {
 

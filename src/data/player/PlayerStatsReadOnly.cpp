@@ -2,6 +2,13 @@
 
 #include <stdexcept>
 
+#include "data/player/ContestStats.h"
+#include "data/player/Inventory.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/Profile.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
+
 namespace Vorl {
 
 // One handler registered on an event of the store's objects, and how to take it out again.
@@ -58,6 +65,17 @@ PlayerStats& PlayerStatsReadOnly::s() const {
 }
 
 ProfileReadOnly* PlayerStatsReadOnly::profile() const { return s().profile().readOnly(); }
+PlayerContactsReadOnly* PlayerStatsReadOnly::contacts() const { return s().contacts().readOnly(); }
+BlackListReadOnly* PlayerStatsReadOnly::blackList() const { return s().blackList().readOnly(); }
+InventoryReadOnly* PlayerStatsReadOnly::inventory() const { return s().inventory().readOnly(); }
+EffectsInventoryReadOnly* PlayerStatsReadOnly::effectsInventory() const { return s().effectsInventory().readOnly(); }
+PlayerTasksReadOnly* PlayerStatsReadOnly::userTasks() const { return s().tasks().readOnly(); }
+LeagueReadOnly* PlayerStatsReadOnly::league() const { return s().league().readOnly(); }
+ClanLeagueReadOnly* PlayerStatsReadOnly::clanLeague() const { return s().clanLeague().readOnly(); }
+AlbumsStatsReadOnly* PlayerStatsReadOnly::albums() const { return s().albums().readOnly(); }
+std::unique_ptr<ContestStatsReadOnly> PlayerStatsReadOnly::contestStats() const {
+  return std::make_unique<ContestStatsReadOnly>(s().contestStats());
+}
 
 void PlayerStatsReadOnly::OnProfileChanged(ProfileReadOnly* const& view) {
   _shortProfileProperty.SetValue(view);

@@ -13,6 +13,17 @@
 
 namespace Vorl {
 
+class PlayerContactsReadOnly;
+class BlackListReadOnly;
+class InventoryReadOnly;
+class EffectsInventoryReadOnly;
+class PlayerTasksReadOnly;
+class LeagueReadOnly;
+class ClanLeagueReadOnly;
+class AlbumsStatsReadOnly;
+class ContestStatsReadOnly;
+class ShortProfileReadOnly;
+
 class PlayerStatsReadOnly {
  public:
   explicit PlayerStatsReadOnly(engine::Weak<PlayerStats> stats);
@@ -35,23 +46,21 @@ class PlayerStatsReadOnly {
   bool isSuperVip() const { return s().isSuperVip(); }
   uint64_t superVipFinishTime() const { return s().superVipFinishTime(); }
   uint64_t leftTimeForFreeSpin() const { return s().leftTimeForFreeSpin; }
-  PlayerContactsReadOnly* contacts() const { return s().contacts().readOnly(); }
-  BlackListReadOnly* blackList() const { return s().blackList().readOnly(); }
-  InventoryReadOnly* inventory() const { return s().inventory().readOnly(); }
-  EffectsInventoryReadOnly* effectsInventory() const { return s().effectsInventory().readOnly(); }
-  PlayerTasksReadOnly* userTasks() const { return s().tasks().readOnly(); }
-  LeagueReadOnly* league() const { return s().league().readOnly(); }
-  ClanLeagueReadOnly* clanLeague() const { return s().clanLeague().readOnly(); }
-  AlbumsStatsReadOnly* albums() const { return s().albums().readOnly(); }
+  PlayerContactsReadOnly* contacts() const;
+  BlackListReadOnly* blackList() const;
+  InventoryReadOnly* inventory() const;
+  EffectsInventoryReadOnly* effectsInventory() const;
+  PlayerTasksReadOnly* userTasks() const;
+  LeagueReadOnly* league() const;
+  ClanLeagueReadOnly* clanLeague() const;
+  AlbumsStatsReadOnly* albums() const;
   // A new view over the current standing at every call.
-  std::unique_ptr<ContestStatsReadOnly> contestStats() const {
-    return std::make_unique<ContestStatsReadOnly>(s().contestStats());
-  }
+  std::unique_ptr<ContestStatsReadOnly> contestStats() const;
   std::shared_ptr<const Albums::StickersBoosters> stickersBoosters() const { return s().stickersBoosters; }
   std::shared_ptr<const ClanData> clan() const { return s().clan; }
   const Config::UserInfo& userInfo() const { return s().userInfo; }
   const std::vector<Dialog>& dialogsInfo() const { return s().dialogsInfo; }
-  const std::optional<ShortProfile>& friendToJoin() const { return s().friendToJoin; }
+  std::shared_ptr<const ShortProfile> friendToJoin() const { return s().friendToJoin; }
   bool isRoomEntertainer() const { return s().isRoomEntertainer(); }
   bool isMeRoomOwner() const { return s().isMeRoomOwner(); }
   bool christmasEnabled() const { return s().coinsBonusSaleEnabled; }

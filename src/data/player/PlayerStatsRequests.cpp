@@ -1,11 +1,20 @@
 // The player state's requests: cosmetic activations sent without waiting, and the loads of the
 // sub-stores.
 #include "core/reactive/CoroutinesHost.h"
+#include "data/player/ContestStats.h"
 #include "data/player/IgnoredAnswer.h"
+#include "data/player/Inventory.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "data/player/ProfileUpdateService.h"
+#include "data/player/RewardRecords.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/ClansContactsRecords.h"
+#include "net/records/MessagesRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 
 namespace Vorl {
@@ -108,7 +117,7 @@ engine::Routine PlayerStats::LoadContest(Merovint::Utils::ProgressStatePtr progr
     ContestStats loaded;
     std::string error;
     try {
-      if (loaded.UpdateFromJson(state->result()->json.text, &error)) _contestStats = std::move(loaded);
+      if (loaded.UpdateFromJson(state->result()->json.text, &error)) *_contestStats = std::move(loaded);
       else state->SetError(error);
     } catch (const std::exception& e) {
       state->SetError(e.what());
@@ -139,7 +148,7 @@ engine::Routine PlayerStats::LoadEffectsInventory(Merovint::Utils::ProgressState
         state, Network::InventoryEffectsRequest());
     if (state->isSuccess() && state->result()) {
       const NewEffectItemsConfig config = NewEffectItemsConfig::Load();
-      _effectsInventory = EffectsInventory(state->result()->json.text, &config);
+      *_effectsInventory = EffectsInventory(state->result()->json.text, &config);
     }
   }
   progress->Complete();

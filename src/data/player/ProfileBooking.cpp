@@ -1,6 +1,7 @@
 // The player's own changes to a profile: gifts booked with their points, hats and collections,
 // league cups, tour points and settings, each with the undo that takes it back; the clan league
 // values read from the signed-in player's state.
+#include "data/player/LeagueRecords.h"
 #include "data/player/Profile.h"
 
 #include <algorithm>

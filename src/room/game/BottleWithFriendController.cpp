@@ -5,6 +5,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/IgnoredAnswer.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/RoomEventsRecords.h"
 #include "net/records/RoomRequestsRecords.h"

@@ -14,7 +14,11 @@
 #include "data/config/TruthOrDareRecords.h"
 #include "data/config/VipRecords.h"
 #include "data/config/VoiceRoomRecords.h"
+#include "data/player/ContestStats.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
 #include "ui/framework/VorlUILinks.h"
 
 namespace Vorl::UI {

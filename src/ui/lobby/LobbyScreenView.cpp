@@ -16,6 +16,7 @@
 #include "data/config/TruthOrDareRecords.h"
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"

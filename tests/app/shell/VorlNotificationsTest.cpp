@@ -16,6 +16,7 @@
 #include "data/config/PetRecords.h"
 #include "data/config/SaveTheGirlRecords.h"
 #include "data/player/ContestStats.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/device/Folders.h"

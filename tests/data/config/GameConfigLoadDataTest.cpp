@@ -10,6 +10,8 @@
 #include "data/config/InventoryConfig.h"
 #include "data/config/SalesConfigRecords.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/ProfileUpdateService.h"
+#include "data/player/Tasks.h"
 #include "progress/inventory/MagicBoxesConfig.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"

@@ -4,9 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/player/ContestStats.h"
+#include "data/player/Inventory.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerTestConfig.h"
+#include "data/player/Profile.h"
 #include "data/player/ProfileUpdateService.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendTestSupport.h"
 #include "sandbox/PlayerWorld.h"

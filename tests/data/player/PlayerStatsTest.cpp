@@ -2,9 +2,15 @@
 // product changes with undo, loads and resets, and the read-only view across replacements.
 #include <gtest/gtest.h>
 
+#include "data/player/ContestStats.h"
+#include "data/player/Inventory.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "data/player/PlayerTestConfig.h"
+#include "data/player/Profile.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/ServerRecords.h"

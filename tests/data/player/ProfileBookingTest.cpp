@@ -1,6 +1,8 @@
 // Gifts, collections and cups booked on a profile, and their undo.
 #include <gtest/gtest.h>
 
+#include "data/player/Inventory.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "data/player/PlayerTestConfig.h"

@@ -2,6 +2,7 @@
 // sandbox's table.
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/SocialStores.h"
 #include "room/game/BottleWithFriendController.h"
 #include "room/game/EntertainersController.h"
 #include "room/game/RoomChangeWithPhotoService.h"

@@ -5,6 +5,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
+#include "data/player/SocialStores.h"
 #include "engine/loop/Scene.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/Animator.h"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

@@ -4,6 +4,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "progress/events/EventContestButtonElementView.h"

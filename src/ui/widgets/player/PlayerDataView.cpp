@@ -3,6 +3,7 @@
 #include "core/utils/common/Extensions.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
+#include "data/player/SocialStores.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
