@@ -67,12 +67,15 @@ class ReadOnlyProvider : public IReadOnlyObject {
   ReadOnlyProvider& operator=(const ReadOnlyProvider&) { return *this; }
   ReadOnlyProvider(ReadOnlyProvider&&) noexcept {}
   ReadOnlyProvider& operator=(ReadOnlyProvider&&) noexcept { return *this; }
-  ~ReadOnlyProvider() override = default;
+  ~ReadOnlyProvider() override {
+    delete _readOnly;
+    for (IReadOnly* view : _retired) delete view;
+  }
 
   // The view, made and bound on the first call; the same view afterwards.
   virtual TReadOnly* readOnly() {
-    if (!_readOnly) Bind(std::make_unique<TReadOnly>());
-    return _readOnly.get();
+    if (!_readOnly) Bind(new TReadOnly());
+    return _readOnly;
   }
 
   // The view as TSpecial, made as one when there is none yet. A view already made of a less
@@ -81,22 +84,24 @@ class ReadOnlyProvider : public IReadOnlyObject {
   template <class TSpecial>
   TSpecial* GetSpecializedReadOnly() {
     static_assert(std::is_base_of_v<TReadOnly, TSpecial>, "a specialised view derives from the provider's view");
-    if (auto* special = dynamic_cast<TSpecial*>(_readOnly.get())) return special;
-    if (_readOnly) _retired.push_back(std::move(_readOnly));
-    auto view = std::make_unique<TSpecial>();
-    TSpecial* raw = view.get();
-    Bind(std::move(view));
-    return raw;
+    if (auto* special = dynamic_cast<TSpecial*>(_readOnly)) return special;
+    if (_readOnly) _retired.push_back(_readOnly);
+    auto* view = new TSpecial();
+    Bind(view);
+    return view;
   }
 
  private:
-  void Bind(std::unique_ptr<TReadOnly> view) {
-    _readOnly = std::move(view);
+  void Bind(TReadOnly* view) {
+    _readOnly = view;
     _readOnly->SetObject(this);
   }
 
-  std::unique_ptr<TReadOnly> _readOnly;
-  std::vector<std::unique_ptr<TReadOnly>> _retired;
+  // Owned by the record. Plain pointers, and the retired views as their common base, because a
+  // std::unique_ptr and a vector of them per view type cost every source that sees a record with
+  // a view several class instantiations, for each of the records it includes.
+  TReadOnly* _readOnly = nullptr;
+  std::vector<IReadOnly*> _retired;
 };
 
 }  // namespace Vorl::Utils

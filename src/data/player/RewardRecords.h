@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/config/PetRecords.h"
 #include "data/config/ProfileConfigRecords.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/ProductBasic.h"
