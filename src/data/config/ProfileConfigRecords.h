@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "data/config/PetRecords.h"
 #include "core/reactive/ReadOnlyProvider.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
@@ -222,7 +221,10 @@ VORL_ENUM_NAMES(BenefitType, none, background, hat, frame, icon, coinsBonus, nam
 
 // ---- Kept whole until their features read them
 
-// A collection pet, as reward bundles carry it.
+// A collection pet, as reward bundles carry it (declared with the pet records).
+namespace Config {
+struct Pet;
+}
 using Config::Pet;
 
 // A profile's relationship block; declared with the relationship records, which need player cards.
