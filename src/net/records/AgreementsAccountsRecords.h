@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "data/config/CompetitionRecords.h"
 #include "data/config/ProfileConfigRecords.h"
 #include "data/player/ProductType.h"
-#include "data/player/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/AccountsRecords.h"
 #include "net/records/AlbumsRecords.h"
+
+// Held by pointer: their readers are made in the group's source, which includes them.
+namespace Vorl {
+class ShortProfile;
+namespace Config {
+struct MagicBox;
+}  // namespace Config
+}  // namespace Vorl
 
 namespace Vorl::Network {
 

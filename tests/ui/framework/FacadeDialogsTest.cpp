@@ -1,4 +1,5 @@
 // The account, connection, password, rating and zoom dialogs against the sandbox.
+#include "data/player/ShortProfile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
