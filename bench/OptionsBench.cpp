@@ -86,18 +86,31 @@ void BM_MsgPackIntoRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_MsgPackIntoRecords)->Unit(benchmark::kMillisecond);
 
-// For reference: unpacking the MessagePack form alone.
+// For reference: unpacking the MessagePack form alone into msgpack-cxx's objects, which the
+// reader no longer does.
 void BM_MsgPackUnpackOnly(benchmark::State& state) {
   const std::vector<uint8_t>& packed = Packed();
+  const msgpack::unpack_reference_func referToData = [](msgpack::type::object_type, std::size_t, void*) { return true; };
   for (auto _ : state) {
-    msgpack::object_handle handle;
-    std::string error;
-    if (!Vorl::Records::UnpackMsgPack(reinterpret_cast<const char*>(packed.data()), packed.size(), handle, error))
-      state.SkipWithError(error.c_str());
+    msgpack::object_handle handle =
+        msgpack::unpack(reinterpret_cast<const char*>(packed.data()), packed.size(), referToData, nullptr);
     benchmark::DoNotOptimize(handle);
   }
 }
 BENCHMARK(BM_MsgPackUnpackOnly)->Unit(benchmark::kMillisecond);
+
+// The check of the bytes that comes before the reader walks them.
+void BM_MsgPackCheckOnly(benchmark::State& state) {
+  const std::vector<uint8_t>& packed = Packed();
+  for (auto _ : state) {
+    Vorl::Records::MsgPackNode root;
+    std::string error;
+    if (!Vorl::Records::OpenMsgPack(reinterpret_cast<const char*>(packed.data()), packed.size(), root, error))
+      state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(root);
+  }
+}
+BENCHMARK(BM_MsgPackCheckOnly)->Unit(benchmark::kMillisecond);
 
 struct World {
   sandbox::BackgroundSandbox server;

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the wire readers the way the backend client uses them: the envelope
 // of HTTP answers, the push-event frames of the websocket (method lookup, "data" read with nulls
-// ignored, the record's hook, channel snapshots), and the MessagePack options snapshot.
+// ignored, the record's hook, channel snapshots), and the MessagePack options snapshot (whose
+// check of the bytes is compared with msgpack-cxx's unpacker).
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include <msgpack.hpp>
 #include <simdjson.h>
 
 #include "data/player/Profile.h"
@@ -98,6 +100,25 @@ void ReadOptionsMsgPack(const uint8_t* data, size_t size) {
   Records::ReadMsgPack(reinterpret_cast<const char*>(data), size, options, error);
 }
 
+// The check of MessagePack bytes takes what msgpack-cxx's unpacker takes under the same limits, and
+// refuses what it refuses in the same words; whatever it takes can be written out as JSON.
+void CompareMsgPackCheck(const uint8_t* data, size_t size) {
+  const char* bytes = reinterpret_cast<const char*>(data);
+  Records::MsgPackNode root;
+  std::string error;
+  const bool opened = Records::OpenMsgPack(bytes, size, root, error);
+  std::string refused;
+  try {
+    const msgpack::unpack_limit limit(1u << 22, 1u << 22, 64u << 20, 64u << 20, 64u << 20, 64);
+    const msgpack::unpack_reference_func referToData = [](msgpack::type::object_type, std::size_t, void*) { return true; };
+    msgpack::unpack(bytes, size, referToData, nullptr, limit);
+  } catch (const std::exception& e) {
+    refused = e.what();
+  }
+  if (opened != refused.empty() || (!opened && error != "Invalid MessagePack: " + refused)) __builtin_trap();
+  if (opened) root.rawJson();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -124,5 +145,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Guarded([&] { ReadEnvelope<VoiceGameGetOffsetRoomsResponse>(text); });
   Guarded([&] { ReadEnvelope<OptionsGetResponse>(text); });
   Guarded([&] { ReadOptionsMsgPack(data, size); });
+  CompareMsgPackCheck(data, size);
   return 0;
 }

@@ -332,22 +332,214 @@ Json WriteObjectFields(const void* record, const WriterTable& table) {
 
 }  // namespace detail
 
-bool UnpackMsgPack(const char* data, size_t size, msgpack::object_handle& handle, std::string& error) {
-  try {
-    // Limits keep a hostile document from asking for huge allocations.
-    msgpack::unpack_limit limit(1u << 22, 1u << 22, 64u << 20, 64u << 20, 64u << 20, 64);
-    // Texts and binaries refer into `data` instead of being copied: the reader is done with the
-    // objects before the caller's buffer goes away.
-    const msgpack::unpack_reference_func referToData = [](msgpack::type::object_type, std::size_t, void*) { return true; };
-    handle = msgpack::unpack(data, size, referToData, nullptr, limit);
-    return true;
-  } catch (const std::exception& e) {
-    error = std::string("Invalid MessagePack: ") + e.what();
-    return false;
+// ---- MessagePack bytes
+
+namespace detail {
+
+constexpr std::array<NodeKind, 256> kMsgPackKinds = [] {
+  std::array<NodeKind, 256> kinds{};
+  kinds.fill(NodeKind::Other);  // 0xc1, binaries and extensions
+  for (int b = 0x00; b <= 0x7f; ++b) kinds[b] = NodeKind::Uint;
+  for (int b = 0x80; b <= 0x8f; ++b) kinds[b] = NodeKind::Object;
+  for (int b = 0x90; b <= 0x9f; ++b) kinds[b] = NodeKind::Array;
+  for (int b = 0xa0; b <= 0xbf; ++b) kinds[b] = NodeKind::String;
+  for (int b = 0xe0; b <= 0xff; ++b) kinds[b] = NodeKind::Int;
+  kinds[0xc0] = NodeKind::Null;
+  kinds[0xc2] = kinds[0xc3] = NodeKind::Bool;
+  kinds[0xca] = kinds[0xcb] = NodeKind::Double;
+  for (int b = 0xcc; b <= 0xcf; ++b) kinds[b] = NodeKind::Uint;
+  for (int b = 0xd0; b <= 0xd3; ++b) kinds[b] = NodeKind::Int;
+  kinds[0xd9] = kinds[0xda] = kinds[0xdb] = NodeKind::String;
+  kinds[0xdc] = kinds[0xdd] = NodeKind::Array;
+  kinds[0xde] = kinds[0xdf] = NodeKind::Object;
+  return kinds;
+}();
+
+constexpr std::array<uint8_t, 256> kMsgPackFixedSizes = [] {
+  std::array<uint8_t, 256> sizes{};
+  for (int b = 0x00; b <= 0x7f; ++b) sizes[b] = 1;
+  for (int b = 0xa0; b <= 0xbf; ++b) sizes[b] = static_cast<uint8_t>(1 + (b & 0x1f));
+  for (int b = 0xe0; b <= 0xff; ++b) sizes[b] = 1;
+  sizes[0x80] = sizes[0x90] = 1;  // empty containers
+  sizes[0xc0] = sizes[0xc2] = sizes[0xc3] = 1;
+  sizes[0xca] = 5;
+  sizes[0xcb] = 9;
+  sizes[0xcc] = sizes[0xd0] = 2;
+  sizes[0xcd] = sizes[0xd1] = 3;
+  sizes[0xce] = sizes[0xd2] = 5;
+  sizes[0xcf] = sizes[0xd3] = 9;
+  // Extensions of fixed length: type byte and data.
+  sizes[0xd4] = 3;
+  sizes[0xd5] = 4;
+  sizes[0xd6] = 6;
+  sizes[0xd7] = 10;
+  sizes[0xd8] = 18;
+  return sizes;
+}();
+
+const unsigned char* SkipMsgPackValue(const unsigned char* p) {
+  size_t pending = 1;  // values still to pass, those inside the containers passed included
+  do {
+    const unsigned char b = *p;
+    if (const uint8_t fixed = kMsgPackFixedSizes[b]) {
+      p += fixed;
+    } else if (b <= 0x8f) {
+      pending += 2 * size_t(b & 0x0f);
+      p += 1;
+    } else if (b <= 0x9f) {
+      pending += b & 0x0f;
+      p += 1;
+    } else {
+      switch (b) {
+        case 0xc4: case 0xd9: p += 2 + size_t(p[1]); break;
+        case 0xc5: case 0xda: p += 3 + size_t(MsgPackLoad16(p + 1)); break;
+        case 0xc6: case 0xdb: p += 5 + size_t(MsgPackLoad32(p + 1)); break;
+        case 0xc7: p += 3 + size_t(p[1]); break;
+        case 0xc8: p += 4 + size_t(MsgPackLoad16(p + 1)); break;
+        case 0xc9: p += 6 + size_t(MsgPackLoad32(p + 1)); break;
+        case 0xdc: pending += MsgPackLoad16(p + 1); p += 3; break;
+        case 0xdd: pending += MsgPackLoad32(p + 1); p += 5; break;
+        case 0xde: pending += 2 * size_t(MsgPackLoad16(p + 1)); p += 3; break;
+        case 0xdf: pending += 2 * size_t(MsgPackLoad32(p + 1)); p += 5; break;
+        default: p += 1; break;  // not met in checked bytes
+      }
+    }
+  } while (--pending);
+  return p;
+}
+
+const unsigned char* MsgPackContainer(const unsigned char* p, uint32_t& count) {
+  const unsigned char b = *p;
+  if (b >= 0x80 && b <= 0x9f) {
+    count = b & 0x0f;
+    return p + 1;
+  }
+  switch (b) {
+    case 0xdc: case 0xde: count = MsgPackLoad16(p + 1); return p + 3;
+    case 0xdd: case 0xdf: count = MsgPackLoad32(p + 1); return p + 5;
+    default: count = 0; return p;
   }
 }
 
+bool MsgPackKey(const unsigned char*& p, std::string_view& key, char (&buffer)[24]) {
+  const MsgPackNode node{p};
+  const NodeKind kind = node.kind();
+  if (kind == NodeKind::String) {
+    key = node.string();
+    p = reinterpret_cast<const unsigned char*>(key.data() + key.size());
+    return true;
+  }
+  p = MsgPackValueEnd(p);
+  std::to_chars_result written{};
+  if (kind == NodeKind::Uint) written = std::to_chars(buffer, buffer + sizeof buffer, node.uint64());
+  else if (kind == NodeKind::Int) written = std::to_chars(buffer, buffer + sizeof buffer, node.int64());
+  else return false;
+  key = std::string_view(buffer, static_cast<size_t>(written.ptr - buffer));
+  return true;
+}
+
+}  // namespace detail
+
 namespace {
+
+// The limits that keep a hostile document from asking for huge allocations further on, and the
+// words the check gives for what it found (those of the unpacker it stands in for).
+constexpr uint64_t kMsgPackMaxCount = 1u << 22;
+constexpr uint64_t kMsgPackMaxBytes = 64u << 20;
+constexpr int kMsgPackMaxDepth = 64;
+
+// Null when [p, end) begins with one whole value within the limits; else what is wrong, found in
+// document order.
+const char* CheckMsgPackValue(const unsigned char* p, const unsigned char* end) {
+  enum class Shape { Scalar, Text, Binary, Extension, List, Map };
+  uint32_t pending[kMsgPackMaxDepth];  // values still to come in each open container
+  int depth = 0;
+  for (;;) {
+    if (p == end) return "insufficient bytes";
+    const unsigned char b = *p;
+    const size_t left = static_cast<size_t>(end - p);
+    Shape shape = Shape::Scalar;
+    size_t head = 1;          // bytes before the payload
+    unsigned lengthBytes = 0;  // where the count or length is not in the first byte
+    uint64_t n = 0;            // the payload's bytes, or the container's members
+    if (b <= 0x7f || b >= 0xe0) {
+    } else if (b <= 0x8f) {
+      shape = Shape::Map;
+      n = b & 0x0f;
+    } else if (b <= 0x9f) {
+      shape = Shape::List;
+      n = b & 0x0f;
+    } else if (b <= 0xbf) {
+      shape = Shape::Text;
+      n = b & 0x1f;
+    } else {
+      switch (b) {
+        case 0xc0: case 0xc2: case 0xc3: break;
+        case 0xc1: return "parse error";
+        case 0xc4: case 0xc5: case 0xc6:
+          shape = Shape::Binary;
+          lengthBytes = 1u << (b - 0xc4);
+          head = 1 + lengthBytes;
+          break;
+        case 0xc7: case 0xc8: case 0xc9:
+          shape = Shape::Extension;
+          lengthBytes = 1u << (b - 0xc7);
+          head = 2 + lengthBytes;  // the type byte follows the length
+          break;
+        case 0xd9: case 0xda: case 0xdb:
+          shape = Shape::Text;
+          lengthBytes = 1u << (b - 0xd9);
+          head = 1 + lengthBytes;
+          break;
+        case 0xdc: case 0xdd:
+          shape = Shape::List;
+          lengthBytes = 2u << (b - 0xdc);
+          head = 1 + lengthBytes;
+          break;
+        case 0xde: case 0xdf:
+          shape = Shape::Map;
+          lengthBytes = 2u << (b - 0xde);
+          head = 1 + lengthBytes;
+          break;
+        default: head = detail::kMsgPackFixedSizes[b]; break;  // numbers, extensions of fixed length
+      }
+    }
+    if (left < head) return "insufficient bytes";
+    if (lengthBytes == 1) n = p[1];
+    else if (lengthBytes == 2) n = detail::MsgPackLoad16(p + 1);
+    else if (lengthBytes == 4) n = detail::MsgPackLoad32(p + 1);
+    switch (shape) {
+      case Shape::Scalar: p += head; break;
+      case Shape::Text:
+      case Shape::Binary:
+      case Shape::Extension:
+        // The bytes must be there before their length is judged.
+        if (left - head < n) return "insufficient bytes";
+        if (shape == Shape::Text && n > kMsgPackMaxBytes) return "str size overflow";
+        if (shape == Shape::Binary && n > kMsgPackMaxBytes) return "bin size overflow";
+        if (shape == Shape::Extension && n + 1 > kMsgPackMaxBytes) return "ext size overflow";
+        p += head + n;
+        break;
+      case Shape::List:
+      case Shape::Map:
+        if (n > kMsgPackMaxCount) return shape == Shape::List ? "array size overflow" : "map size overflow";
+        if (depth >= kMsgPackMaxDepth) return "depth size overflow";
+        p += head;
+        if (n > 0) {
+          pending[depth++] = static_cast<uint32_t>(shape == Shape::Map ? 2 * n : n);
+          continue;
+        }
+        break;
+    }
+    // A value is whole: so is every container it ends.
+    for (;;) {
+      if (depth == 0) return nullptr;
+      if (--pending[depth - 1] != 0) break;
+      --depth;
+    }
+  }
+}
+
 // A text as a JSON string. Plain printable ASCII, most texts, is written as it is; anything else
 // goes through the full escaping (control characters, quotes, invalid UTF-8 replaced).
 void AppendJsonString(std::string_view text, std::string& out) {
@@ -366,49 +558,74 @@ void AppendJsonString(std::string_view text, std::string& out) {
   out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void AppendJson(const msgpack::object& o, std::string& out, int depth) {
-  if (depth > 64) {
+// Writes the value at `p` and moves `p` past it.
+void AppendJson(const unsigned char*& p, std::string& out, int depth) {
+  const MsgPackNode node{p};
+  const NodeKind kind = node.kind();
+  if (depth > 64 || kind == NodeKind::Other) {
     out += "null";
+    p = detail::MsgPackValueEnd(p);
     return;
   }
-  switch (o.type) {
-    case msgpack::type::NIL: out += "null"; break;
-    case msgpack::type::BOOLEAN: out += o.via.boolean ? "true" : "false"; break;
-    case msgpack::type::POSITIVE_INTEGER: out += std::to_string(o.via.u64); break;
-    case msgpack::type::NEGATIVE_INTEGER: out += std::to_string(o.via.i64); break;
-    case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: out += NumberText(o.via.f64); break;
-    case msgpack::type::STR: AppendJsonString(std::string_view(o.via.str.ptr, o.via.str.size), out); break;
-    case msgpack::type::ARRAY:
+  switch (kind) {
+    case NodeKind::Null: out += "null"; break;
+    case NodeKind::Bool: out += node.boolean() ? "true" : "false"; break;
+    case NodeKind::Uint: out += std::to_string(node.uint64()); break;
+    case NodeKind::Int: out += std::to_string(node.int64()); break;
+    case NodeKind::Double: out += NumberText(node.number()); break;
+    case NodeKind::String: AppendJsonString(node.string(), out); break;
+    case NodeKind::Array: {
+      uint32_t count = 0;
+      p = detail::MsgPackContainer(p, count);
       out += '[';
-      for (uint32_t i = 0; i < o.via.array.size; ++i) {
+      for (uint32_t i = 0; i < count; ++i) {
         if (i) out += ',';
-        AppendJson(o.via.array.ptr[i], out, depth + 1);
+        AppendJson(p, out, depth + 1);
       }
       out += ']';
-      break;
-    case msgpack::type::MAP:
+      return;
+    }
+    case NodeKind::Object: {
+      uint32_t count = 0;
+      p = detail::MsgPackContainer(p, count);
       out += '{';
-      for (uint32_t i = 0; i < o.via.map.size; ++i) {
+      for (uint32_t i = 0; i < count; ++i) {
         if (i) out += ',';
-        const auto& k = o.via.map.ptr[i].key;
-        if (k.type == msgpack::type::STR) AppendJsonString(std::string_view(k.via.str.ptr, k.via.str.size), out);
-        else if (k.type == msgpack::type::POSITIVE_INTEGER) AppendJsonString(std::to_string(k.via.u64), out);
-        else if (k.type == msgpack::type::NEGATIVE_INTEGER) AppendJsonString(std::to_string(k.via.i64), out);
+        const MsgPackNode key{p};
+        const NodeKind keyKind = key.kind();
+        if (keyKind == NodeKind::String) AppendJsonString(key.string(), out);
+        else if (keyKind == NodeKind::Uint) AppendJsonString(std::to_string(key.uint64()), out);
+        else if (keyKind == NodeKind::Int) AppendJsonString(std::to_string(key.int64()), out);
         else out += "\"\"";
+        p = detail::MsgPackValueEnd(p);
         out += ':';
-        AppendJson(o.via.map.ptr[i].val, out, depth + 1);
+        AppendJson(p, out, depth + 1);
       }
       out += '}';
-      break;
-    default: out += "null"; break;
+      return;
+    }
+    case NodeKind::Other: break;
   }
+  p = detail::MsgPackValueEnd(p);
 }
+
 }  // namespace
+
+bool OpenMsgPack(const char* data, size_t size, MsgPackNode& root, std::string& error) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+  if (const char* problem = CheckMsgPackValue(bytes, bytes + size)) {
+    error = std::string("Invalid MessagePack: ") + problem;
+    return false;
+  }
+  root = MsgPackNode{bytes};
+  return true;
+}
 
 std::string MsgPackNode::rawJson() const {
   std::string out;
-  AppendJson(*o, out, 0);
+  const unsigned char* at = p;
+  AppendJson(at, out, 0);
+  if (end) *end = at;
   return out;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Reading records from a parsed document, generic over the node type: simdjson's DOM for JSON,
-// msgpack-cxx objects for MessagePack. Missing keys keep defaults; unknown keys are ignored; a key
+// the bytes themselves for MessagePack. Missing keys keep defaults; unknown keys are ignored; a key
 // matches a member exactly or, failing that, ignoring case; a wrong type is an error text.
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include <msgpack.hpp>
 #include <simdjson.h>
 
 #include "core/mapping/RecordMapping.h"
@@ -93,57 +93,127 @@ struct JsonNode {
   std::string rawJson() const { return simdjson::minify(e); }
 };
 
+// A MessagePack value read where it lies in the answer's bytes, which were checked whole first
+// (OpenMsgPack): nothing is unpacked, and reading trusts the check (no bounds are tested again).
+// A map's values are walked as the map is: where the reader walked a value to its end (a record
+// or list it read), the next key is found there; a value nobody read is skipped.
+namespace detail {
+// What a value's first byte says of its kind (RecordMapping.cpp); the signed integers 0xd0..0xd3
+// are given as Int and are Uint when they are not negative, as with every other encoding.
+extern const std::array<NodeKind, 256> kMsgPackKinds;
+// The whole size of a value that its first byte alone tells (scalars, short texts); 0 for the rest.
+extern const std::array<uint8_t, 256> kMsgPackFixedSizes;
+const unsigned char* SkipMsgPackValue(const unsigned char* p);
+// A map's or an array's count and first member.
+const unsigned char* MsgPackContainer(const unsigned char* p, uint32_t& count);
+// A key's text: a text key as it is, a number key written into `buffer`; false for keys of other
+// kinds, which cannot name a member. Gives the key's end either way.
+bool MsgPackKey(const unsigned char*& p, std::string_view& key, char (&buffer)[24]);
+
+inline uint16_t MsgPackLoad16(const unsigned char* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+inline uint32_t MsgPackLoad32(const unsigned char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return __builtin_bswap32(v);
+}
+inline uint64_t MsgPackLoad64(const unsigned char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return __builtin_bswap64(v);
+}
+inline const unsigned char* MsgPackValueEnd(const unsigned char* p) {
+  const uint8_t fixed = kMsgPackFixedSizes[*p];
+  return fixed ? p + fixed : SkipMsgPackValue(p);
+}
+}  // namespace detail
+
 struct MsgPackNode {
-  const msgpack::object* o;
+  const unsigned char* p = nullptr;
+  // Told where this value ends once it has been walked whole; null where nobody asks. Points into
+  // the walk of the enclosing map or array: a node is not kept beyond the call it is given to.
+  const unsigned char** end = nullptr;
 
   NodeKind kind() const {
-    switch (o->type) {
-      case msgpack::type::NIL: return NodeKind::Null;
-      case msgpack::type::BOOLEAN: return NodeKind::Bool;
-      case msgpack::type::POSITIVE_INTEGER: return NodeKind::Uint;
-      case msgpack::type::NEGATIVE_INTEGER: return NodeKind::Int;
-      case msgpack::type::FLOAT32:
-      case msgpack::type::FLOAT64: return NodeKind::Double;
-      case msgpack::type::STR: return NodeKind::String;
-      case msgpack::type::ARRAY: return NodeKind::Array;
-      case msgpack::type::MAP: return NodeKind::Object;
-      default: return NodeKind::Other;
+    const NodeKind k = detail::kMsgPackKinds[*p];
+    if (k == NodeKind::Int && *p >= 0xd0 && *p <= 0xd3 && !(p[1] & 0x80)) return NodeKind::Uint;
+    return k;
+  }
+  bool boolean() const { return *p == 0xc3; }
+  // Any integer's 64 bits (a negative one sign-extended), as the two readings of one number.
+  uint64_t uint64() const {
+    const unsigned char b = *p;
+    if (b < 0x80) return b;
+    if (b >= 0xe0) return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(b)));
+    switch (b) {
+      case 0xcc: return p[1];
+      case 0xcd: return detail::MsgPackLoad16(p + 1);
+      case 0xce: return detail::MsgPackLoad32(p + 1);
+      case 0xcf: return detail::MsgPackLoad64(p + 1);
+      case 0xd0: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(p[1])));
+      case 0xd1: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(detail::MsgPackLoad16(p + 1))));
+      case 0xd2: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(detail::MsgPackLoad32(p + 1))));
+      case 0xd3: return detail::MsgPackLoad64(p + 1);
+      default: return 0;
     }
   }
-  bool boolean() const { return o->via.boolean; }
-  int64_t int64() const { return o->via.i64; }
-  uint64_t uint64() const { return o->via.u64; }
-  double number() const { return o->via.f64; }
-  std::string_view string() const { return std::string_view(o->via.str.ptr, o->via.str.size); }
+  int64_t int64() const { return static_cast<int64_t>(uint64()); }
+  double number() const {
+    if (*p == 0xcb) return std::bit_cast<double>(detail::MsgPackLoad64(p + 1));
+    if (*p == 0xca) return static_cast<double>(std::bit_cast<float>(detail::MsgPackLoad32(p + 1)));
+    return 0;
+  }
+  std::string_view string() const {
+    const unsigned char b = *p;
+    const char* text = reinterpret_cast<const char*>(p);
+    if (b >= 0xa0 && b <= 0xbf) return std::string_view(text + 1, b & 0x1f);
+    switch (b) {
+      case 0xd9: return std::string_view(text + 2, p[1]);
+      case 0xda: return std::string_view(text + 3, detail::MsgPackLoad16(p + 1));
+      case 0xdb: return std::string_view(text + 5, detail::MsgPackLoad32(p + 1));
+      default: return {};
+    }
+  }
   template <class F>
   bool forEachMember(F&& f) const {
-    for (uint32_t i = 0; i < o->via.map.size; ++i) {
-      const auto& kv = o->via.map.ptr[i];
+    if (kind() != NodeKind::Object) return true;
+    uint32_t count = 0;
+    const unsigned char* q = detail::MsgPackContainer(p, count);
+    for (uint32_t i = 0; i < count; ++i) {
       std::string_view key;
-      char keyText[24];  // a number key's text; the longest 64-bit number has 20 characters
-      if (kv.key.type == msgpack::type::STR) {
-        key = std::string_view(kv.key.via.str.ptr, kv.key.via.str.size);
-      } else if (kv.key.type == msgpack::type::POSITIVE_INTEGER) {
-        key = std::string_view(keyText, std::to_chars(keyText, keyText + sizeof keyText, kv.key.via.u64).ptr - keyText);
-      } else if (kv.key.type == msgpack::type::NEGATIVE_INTEGER) {
-        key = std::string_view(keyText, std::to_chars(keyText, keyText + sizeof keyText, kv.key.via.i64).ptr - keyText);
-      } else {
-        continue;  // keys of other kinds cannot name a member
+      char keyText[24];
+      if (*q >= 0xa0 && *q <= 0xbf) {  // most keys are short texts
+        key = std::string_view(reinterpret_cast<const char*>(q) + 1, *q & 0x1f);
+        q += 1 + key.size();
+      } else if (!detail::MsgPackKey(q, key, keyText)) {
+        q = detail::MsgPackValueEnd(q);
+        continue;
       }
-      if (!f(key, MsgPackNode{&kv.val})) return false;
+      const unsigned char* valueEnd = nullptr;
+      if (!f(key, MsgPackNode{q, &valueEnd})) return false;
+      q = valueEnd ? valueEnd : detail::MsgPackValueEnd(q);
     }
+    if (end) *end = q;
     return true;
   }
   template <class F>
   bool forEachElement(F&& f) const {
-    for (uint32_t i = 0; i < o->via.array.size; ++i)
-      if (!f(MsgPackNode{&o->via.array.ptr[i]})) return false;
+    if (kind() != NodeKind::Array) return true;
+    uint32_t count = 0;
+    const unsigned char* q = detail::MsgPackContainer(p, count);
+    for (uint32_t i = 0; i < count; ++i) {
+      const unsigned char* valueEnd = nullptr;
+      if (!f(MsgPackNode{q, &valueEnd})) return false;
+      q = valueEnd ? valueEnd : detail::MsgPackValueEnd(q);
+    }
+    if (end) *end = q;
     return true;
   }
   size_t size() const {
-    if (o->type == msgpack::type::ARRAY) return o->via.array.size;
-    if (o->type == msgpack::type::MAP) return o->via.map.size;
-    return 0;
+    const NodeKind k = kind();
+    if (k != NodeKind::Array && k != NodeKind::Object) return 0;
+    uint32_t count = 0;
+    detail::MsgPackContainer(p, count);
+    return count;
   }
   std::string rawJson() const;
 };
@@ -647,22 +717,18 @@ bool ReadJsonElement(simdjson::dom::element element, T& out, std::string& error,
   return !ctx.failed();
 }
 
-template <class T>
-bool ReadMsgPackObject(const msgpack::object& object, T& out, std::string& error, ReadOptions options = {}) {
-  ReadContext ctx(options);
-  ReadValue(MsgPackNode{&object}, out, ctx);
-  error = ctx.error;
-  return !ctx.failed();
-}
-
-// Unpacks a MessagePack document; its texts refer into `data`, which must outlive `handle`.
-bool UnpackMsgPack(const char* data, size_t size, msgpack::object_handle& handle, std::string& error);
+// Checks that `data` begins with one whole MessagePack value within the reader's limits (what
+// follows it is ignored) and gives its node; the node's texts refer into `data`.
+bool OpenMsgPack(const char* data, size_t size, MsgPackNode& root, std::string& error);
 
 template <class T>
 bool ReadMsgPack(const char* data, size_t size, T& out, std::string& error, ReadOptions options = {}) {
-  msgpack::object_handle handle;
-  if (!UnpackMsgPack(data, size, handle, error)) return false;
-  return ReadMsgPackObject(handle.get(), out, error, options);
+  MsgPackNode root;
+  if (!OpenMsgPack(data, size, root, error)) return false;
+  ReadContext ctx(options);
+  ReadValue(root, out, ctx);
+  error = ctx.error;
+  return !ctx.failed();
 }
 
 // ---- Readers made once, in RecordMapping.cpp

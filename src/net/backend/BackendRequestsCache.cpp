@@ -483,12 +483,12 @@ bool BackendRequestsCache::CutGroups(const std::string& bytes, bool msgPack, boo
   texts.assign(groups.size(), "{");
   bool read = false;
   try {
-    msgpack::object_handle handle;
-    std::string unpackError;
+    Records::MsgPackNode root;
+    std::string openError;
     // An answer asked for as MessagePack may still come as JSON: the reader falls back the same way.
-    if (msgPack && Records::UnpackMsgPack(bytes.data(), bytes.size(), handle, unpackError) &&
-        handle.get().type == msgpack::type::MAP) {
-      read = CutFrom(Records::MsgPackNode{&handle.get()}, hasEnvelope, groupOf, texts, error);
+    if (msgPack && Records::OpenMsgPack(bytes.data(), bytes.size(), root, openError) &&
+        root.kind() == Records::NodeKind::Object) {
+      read = CutFrom(root, hasEnvelope, groupOf, texts, error);
     } else {
       read = CutJson(bytes, hasEnvelope, groupOf, texts, error);
     }

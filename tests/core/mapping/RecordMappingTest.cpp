@@ -432,12 +432,12 @@ TEST(RecordMapping, MessagePackTextsAreWrittenAsTheJsonWriterWouldWriteThem) {
     packer.pack_array(2);
     packer.pack(text);
     packer.pack(-3);
-    msgpack::object_handle handle;
+    Vorl::Records::MsgPackNode root;
     std::string error;
-    ASSERT_TRUE(Vorl::Records::UnpackMsgPack(buffer.data(), buffer.size(), handle, error)) << error;
+    ASSERT_TRUE(Vorl::Records::OpenMsgPack(buffer.data(), buffer.size(), root, error)) << error;
     nlohmann::json expected = nlohmann::json::object();
     expected[text] = nlohmann::json::array({text, -3});
-    EXPECT_EQ(Vorl::Records::MsgPackNode{&handle.get()}.rawJson(),
+    EXPECT_EQ(root.rawJson(),
               expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   }
 }
@@ -484,4 +484,168 @@ TEST(RecordMapping, KeysThatLookAlikeAndNumberKeysFindTheirMembers) {
   EXPECT_EQ(error, "Map key \"4000000000\" is not a number");
   EXPECT_EQ(s.byId, (std::map<int, int>{{-3, 4}, {10, 20}}));
 }
+}  // namespace
+
+// ---- MessagePack read where it lies in the bytes
+
+namespace mapping_test {
+struct Point {
+  int32_t v = 0;
+  std::string w;
+};
+VORL_RECORD(Point, VORL_FIELD(v), VORL_FIELD(w))
+
+struct Encodings {
+  int64_t a = 0;
+  uint64_t b = 0;
+  double c = 0;
+  std::string d;
+  std::map<int, int> ids;
+  std::vector<Point> list;
+  Point nested;
+  int64_t big = 0;
+  int32_t tail = 0;
+};
+VORL_RECORD(Encodings, VORL_FIELD(a), VORL_FIELD(b), VORL_FIELD(c), VORL_FIELD(d), VORL_FIELD(ids), VORL_FIELD(list),
+            VORL_FIELD(nested), VORL_FIELD(big), VORL_FIELD(tail))
+
+VORL_RECORD_IMPL(Point, Encodings)
+}  // namespace mapping_test
+
+namespace {
+
+// Bytes written by hand, in the encoding named rather than the shortest.
+std::string Be(uint64_t v, int bytes) {
+  std::string out;
+  for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+  return out;
+}
+std::string Head(unsigned char first, uint64_t length, int lengthBytes) {
+  return std::string(1, static_cast<char>(first)) + Be(length, lengthBytes);
+}
+std::string Fix(const std::string& text) { return static_cast<char>(0xa0 | text.size()) + text; }
+
+TEST(RecordMapping, MessagePackOfEveryEncodingIsReadWhereItLies) {
+  // Known members in wide encodings, with values of every other kind between them that no
+  // member wants: each is passed over whole, the next key found right behind it.
+  std::string b = Head(0xde, 13, 2);
+  b += Head(0xd9, 1, 1) + "a" + Head(0xd0, 0xfb, 1);                 // str8 key, int8 -5
+  b += Fix("x1") + Head(0xc4, 2, 1) + std::string("\x00\xa1", 2);    // bin8
+  b += Head(0xda, 1, 2) + "b" + Head(0xcf, 0x8000000000000001ull, 8);  // str16 key, uint64
+  b += Fix("x2") + Head(0xc7, 1, 1) + "\x05" + "\xa1";               // ext8
+  b += Fix("x3") + "\xd6\x05" + Be(0xa1a1a1a1, 4);                  // fixext4
+  b += Fix("x4") + Head(0xdf, 1, 4) + Fix("k") + Head(0xdd, 4, 4) + "\xc0\xc3" + Head(0xca, 0x3fc00000, 4) +
+       Head(0xdb, 1, 4) + "q";  // map32 of array32 [nil, true, 1.5f, str32]
+  b += Fix("c") + Head(0xca, 0x3fc00000, 4);                        // float32 1.5
+  b += Head(0xdb, 1, 4) + "d" + Head(0xdb, 5, 4) + "hello";          // str32 key and value
+  b += Fix("ids") + "\x83" + "\x07\x01" + Head(0xd1, 0xfffe, 2) + "\x03" + "\xc2\x04";  // 7:1, -2:3, false: skipped
+  b += Fix("list") + Head(0xdc, 2, 2) + "\x82" + Fix("v") + Head(0xd1, 0xfed4, 2) + Fix("deep") + "\x91\x91\x90" +
+       "\x82" + Fix("w") + Fix("s") + Fix("v") + Head(0xd2, 0xfffffffe, 4);
+  b += Fix("nested") + Head(0xdf, 2, 4) + Fix("v") + Head(0xce, 70000, 4) + Fix("w") + Head(0xd9, 2, 1) + "ok";
+  b += Fix("big") + Head(0xd3, 5000000000ull, 8);  // int64 that is not negative
+  b += Fix("tail") + "\x09";
+  b += "\xc1";  // what follows the document is not read
+
+  mapping_test::Encodings e;
+  std::string error;
+  ASSERT_TRUE(ReadMsgPack(b.data(), b.size(), e, error)) << error;
+  EXPECT_EQ(e.a, -5);
+  EXPECT_EQ(e.b, 0x8000000000000001ull);
+  EXPECT_EQ(e.c, 1.5);
+  EXPECT_EQ(e.d, "hello");
+  EXPECT_EQ(e.ids, (std::map<int, int>{{-2, 3}, {7, 1}}));
+  ASSERT_EQ(e.list.size(), 2u);
+  EXPECT_EQ(e.list[0].v, -300);
+  EXPECT_EQ(e.list[1].v, -2);
+  EXPECT_EQ(e.list[1].w, "s");
+  EXPECT_EQ(e.nested.v, 70000);
+  EXPECT_EQ(e.nested.w, "ok");
+  EXPECT_EQ(e.big, 5000000000ll);
+  EXPECT_EQ(e.tail, 9);
+
+  // A wrong kind deep inside names its place, and reading goes on behind it.
+  std::string wrong = "\x82" + Fix("list") + "\x91\x81" + Fix("v") + Fix("no") + Fix("tail") + "\x02";
+  mapping_test::Encodings w;
+  EXPECT_FALSE(ReadMsgPack(wrong.data(), wrong.size(), w, error));
+  EXPECT_EQ(error, "Error reading 'list[0].v': expected integer, got text");
+  EXPECT_EQ(w.tail, 2);
+}
+
+// Damaged bytes fail as a whole before anything is read, with the words msgpack-cxx's unpacker
+// gives under the same limits (it is asked too, so that the two cannot drift apart).
+TEST(RecordMapping, DamagedMessagePackFailsCleanly) {
+  const std::string nested64 = std::string(63, '\x91') + "\x90";
+  const std::string inStr = "\x81\xa1k" + Head(0xdb, 0xffffffff, 4);
+  struct Case {
+    std::string bytes;
+    const char* problem;  // null: readable
+  };
+  const Case cases[] = {
+      {"", "insufficient bytes"},
+      {"\xc1", "parse error"},
+      {"\x82\xa1k\x01\xc1", "parse error"},
+      {"\x82\xa1k", "insufficient bytes"},
+      {std::string("\xdc\x00", 2), "insufficient bytes"},
+      {"\xd9\x05" "abc", "insufficient bytes"},
+      {inStr, "insufficient bytes"},
+      {std::string("\xcb\x00\x00", 3), "insufficient bytes"},
+      {"\xc7\x02\x01" "a", "insufficient bytes"},
+      {"\xd8\x01", "insufficient bytes"},
+      {Head(0xdd, (1u << 22) + 1, 4), "array size overflow"},
+      {Head(0xdd, 1u << 22, 4), "insufficient bytes"},
+      {Head(0xdf, (1u << 22) + 1, 4), "map size overflow"},
+      {"\x91" + nested64, "depth size overflow"},
+      {std::string(64, '\x91') + "\x80", "depth size overflow"},
+      {std::string(64, '\x91') + "\x91\xc0", "depth size overflow"},
+      {"\x82\xa4name\xa1X\xa1k", "insufficient bytes"},
+      {nested64, nullptr},
+      {"\x80\xc1", nullptr},
+      {"\x92\xc0\xd4\x01\x02", nullptr},
+  };
+  const msgpack::unpack_limit limit(1u << 22, 1u << 22, 64u << 20, 64u << 20, 64u << 20, 64);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    MsgPackNode root;
+    std::string error;
+    const bool opened = OpenMsgPack(c.bytes.data(), c.bytes.size(), root, error);
+    EXPECT_EQ(opened, c.problem == nullptr);
+    if (c.problem) {
+      EXPECT_EQ(error, std::string("Invalid MessagePack: ") + c.problem);
+    }
+    std::string unpacked;
+    try {
+      msgpack::unpack(c.bytes.data(), c.bytes.size(), nullptr, nullptr, limit);
+    } catch (const std::exception& e) {
+      unpacked = e.what();
+    }
+    EXPECT_EQ(unpacked, c.problem ? c.problem : "");
+    if (c.problem) {
+      Sample s;
+      EXPECT_FALSE(ReadMsgPack(c.bytes.data(), c.bytes.size(), s, error));
+      EXPECT_EQ(error, std::string("Invalid MessagePack: ") + c.problem);
+      EXPECT_EQ(s.name, "default");  // nothing is read from a damaged document
+    }
+  }
+  // Texts, binaries and extensions are judged by their length once their bytes are all there.
+  struct Long {
+    std::string head;
+    const char* problem;
+  };
+  std::string buffer;
+  for (const Long& l : {Long{Head(0xdb, (64u << 20) + 1, 4), "str size overflow"},
+                        Long{Head(0xc6, (64u << 20) + 1, 4), "bin size overflow"},
+                        Long{Head(0xc9, 64u << 20, 4) + "\x01", "ext size overflow"},
+                        Long{Head(0xc6, 64u << 20, 4), nullptr}}) {
+    SCOPED_TRACE(l.problem ? l.problem : "at the limit");
+    buffer.assign(l.head);
+    buffer.resize(l.head.size() + (64u << 20) + 1, 'x');
+    MsgPackNode root;
+    std::string error;
+    EXPECT_EQ(OpenMsgPack(buffer.data(), buffer.size(), root, error), l.problem == nullptr);
+    if (l.problem) {
+      EXPECT_EQ(error, std::string("Invalid MessagePack: ") + l.problem);
+    }
+  }
+}
+
 }  // namespace
