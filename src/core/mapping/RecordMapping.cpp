@@ -448,6 +448,13 @@ constexpr uint64_t kMsgPackMaxCount = 1u << 22;
 constexpr uint64_t kMsgPackMaxBytes = 64u << 20;
 constexpr int kMsgPackMaxDepth = 64;
 
+// The fixed sizes less the empty containers, which count towards the depth.
+constexpr std::array<uint8_t, 256> kFixedScalarSizes = [] {
+  std::array<uint8_t, 256> sizes = detail::kMsgPackFixedSizes;
+  sizes[0x80] = sizes[0x90] = 0;
+  return sizes;
+}();
+
 // Null when [p, end) begins with one whole value within the limits; else what is wrong, found in
 // document order.
 const char* CheckMsgPackValue(const unsigned char* p, const unsigned char* end) {
@@ -458,6 +465,17 @@ const char* CheckMsgPackValue(const unsigned char* p, const unsigned char* end) 
     if (p == end) return "insufficient bytes";
     const unsigned char b = *p;
     const size_t left = static_cast<size_t>(end - p);
+    // Most values are numbers and short texts, whole in the size their first byte tells.
+    if (const uint8_t fixed = kFixedScalarSizes[b]) {
+      if (left < fixed) return "insufficient bytes";
+      p += fixed;
+      for (;;) {
+        if (depth == 0) return nullptr;
+        if (--pending[depth - 1] != 0) break;
+        --depth;
+      }
+      continue;
+    }
     Shape shape = Shape::Scalar;
     size_t head = 1;          // bytes before the payload
     unsigned lengthBytes = 0;  // where the count or length is not in the first byte

@@ -604,23 +604,23 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
       return true;
     } else if constexpr (IsVector<T>::value) {
       if (k != NodeKind::Array) return ctx.Fail("array", k);
-      T list;
-      list.reserve(n.size());
+      // The list replaces what the member held; read in place, it keeps the member's storage.
+      out.clear();
+      out.reserve(n.size());
       bool ok = true;
       PathPart step{ctx.path, {}, 0};
       ctx.path = &step;
       n.forEachElement([&](const Node& item) {
-        list.emplace_back();
-        if (!ReadValue(item, list.back(), ctx)) {
+        out.emplace_back();
+        if (!ReadValue(item, out.back(), ctx)) {
           ok = false;
           // An element that is not even of the right kind is left out; a record keeps what it read.
-          if (!detail::KeepsWhatWasRead<typename T::value_type>(item)) list.pop_back();
+          if (!detail::KeepsWhatWasRead<typename T::value_type>(item)) out.pop_back();
         }
         ++step.index;
         return true;
       });
       ctx.path = step.outer;
-      out = std::move(list);
       return ok;
     } else if constexpr (IsMap<T>::value) {
       if (k != NodeKind::Object) return ctx.Fail("object", k);
@@ -634,7 +634,7 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
         K parsedKey{};
         bool keyOk = true;
         if constexpr (std::is_same_v<K, std::string>) {
-          parsedKey = std::string(key);
+          parsedKey.assign(key);
         } else if constexpr (std::is_integral_v<K>) {
           auto r = std::from_chars(key.data(), key.data() + key.size(), parsedKey);
           keyOk = r.ec == std::errc() && r.ptr == key.data() + key.size();
@@ -654,7 +654,8 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
         } else {
           typename T::mapped_type v{};
           const bool valueOk = ReadValue(value, v, ctx);
-          if (valueOk || detail::KeepsWhatWasRead<typename T::mapped_type>(value)) map[std::move(parsedKey)] = std::move(v);
+          if (valueOk || detail::KeepsWhatWasRead<typename T::mapped_type>(value))
+            map.insert_or_assign(std::move(parsedKey), std::move(v));
           ok = ok && valueOk;
         }
         return true;
