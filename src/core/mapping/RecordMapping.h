@@ -1,5 +1,5 @@
 #pragma once
-// One declaration per wire record gives JSON reading (simdjson), MessagePack reading (msgpack-cxx),
+// One declaration per wire record gives JSON reading (simdjson), MessagePack reading (from the bytes as they lie),
 // JSON writing (nlohmann) and the text form used by GET queries and multipart forms.
 //
 //   struct Foo : Bar { int64_t id = 0; std::string name; Kind kind{}; };
