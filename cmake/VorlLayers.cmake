@@ -142,7 +142,15 @@ function(vorl_unity_build target)
   endif()
   if(batches)
     set_source_files_properties(${light} ${heavy} ${packed} PROPERTIES HEADER_FILE_ONLY ON)
-    target_sources(${target} PRIVATE ${batches})
+    # Ninja starts the compiles that are ready in the order they are listed, so the long ones, the
+    # packed and heavy batches, go first: started last, they would be a build's tail.
+    set(ordered)
+    foreach(kind pack heavy light)
+      set(of_kind ${batches})
+      list(FILTER of_kind INCLUDE REGEX "/${kind}[0-9]+\\.cpp$")
+      list(APPEND ordered ${of_kind})
+    endforeach()
+    target_sources(${target} PRIVATE ${ordered})
     # GCC warns about a class with a member of a file-local type when the class is defined in an
     # included file, since a header's class would break in a second source; a batch's members are
     # sources, each included once.
