@@ -9,26 +9,12 @@
 #include "engine/net/WebRequest.h"
 #include "sandbox/Content.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox_tests/SandboxFetchTest.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-class ContentRoutesTest : public vorltest::EngineTest {
- protected:
-  void SetUp() override {
-    vorltest::EngineTest::SetUp();
-    ASSERT_TRUE(server.Start());
-  }
-
-  std::unique_ptr<engine::WebRequest> Fetch(const std::string& path) {
-    auto request = engine::WebRequest::Get(server.baseUrl() + path);
-    request->SendWebRequest();
-    engine::Engine::StepUntil([&] { return request->isDone(); }, 3000, engine::Engine::kFrameTime, 5);
-    return request;
-  }
-
-  sandbox::Sandbox server;
-};
+class ContentRoutesTest : public vorltest::SandboxFetchTest {};
 
 TEST_F(ContentRoutesTest, ServesPicturesAnimationsAndBundlesTheClientReads) {
   auto png = Fetch("content/image/avatar.png?w=20&h=10");

@@ -6,26 +6,12 @@
 #include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox_tests/SandboxFetchTest.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-class SharedAnswerTest : public vorltest::EngineTest {
- protected:
-  void SetUp() override {
-    vorltest::EngineTest::SetUp();
-    ASSERT_TRUE(server.Start());
-  }
-
-  std::unique_ptr<engine::WebRequest> Fetch(const std::string& path) {
-    auto request = engine::WebRequest::Get(server.baseUrl() + path);
-    request->SendWebRequest();
-    engine::Engine::StepUntil([&] { return request->isDone(); }, 3000, engine::Engine::kFrameTime, 5);
-    return request;
-  }
-
-  sandbox::Sandbox server;
-};
+class SharedAnswerTest : public vorltest::SandboxFetchTest {};
 
 // Bytes of every value, zeros included, and more than one socket write's worth.
 std::string Bytes(size_t size) {

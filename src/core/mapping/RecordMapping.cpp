@@ -305,14 +305,19 @@ bool ReadJsonElementWith(simdjson::dom::element element, const RecordOps& ops, v
 std::string RawJsonText(const JsonNode& node) { return node.rawJson(); }
 std::string RawJsonText(const MsgPackNode& node) { return node.rawJson(); }
 
-bool ReadJsonWith(std::string_view json, const RecordOps& ops, void* record, std::string& error, ReadOptions options) {
-  simdjson::dom::parser parser;
+bool ParseJsonText(std::string_view json, simdjson::dom::parser& parser, simdjson::dom::element& root, std::string& error) {
   simdjson::padded_string padded(json);
-  simdjson::dom::element root;
   if (auto err = parser.parse(padded).get(root)) {
     error = std::string("Invalid JSON: ") + simdjson::error_message(err);
     return false;
   }
+  return true;
+}
+
+bool ReadJsonWith(std::string_view json, const RecordOps& ops, void* record, std::string& error, ReadOptions options) {
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  if (!ParseJsonText(json, parser, root, error)) return false;
   // As ReadValue reads a record: a null in its place makes it new.
   ReadContext ctx(options);
   if (!root.is_null()) ops.readJson(JsonNode{root}, record, ctx);

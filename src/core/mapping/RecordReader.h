@@ -676,16 +676,15 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
 
 // ---- Entry points
 
+// Parses JSON text into `root`, held by `parser`; a parse error is told as "Invalid JSON: ...".
+bool ParseJsonText(std::string_view json, simdjson::dom::parser& parser, simdjson::dom::element& root, std::string& error);
+
 // Parses JSON text and reads the whole document into `out`.
 template <class T>
 bool ReadJson(std::string_view json, T& out, std::string& error, ReadOptions options = {}) {
   simdjson::dom::parser parser;
-  simdjson::padded_string padded(json);
   simdjson::dom::element root;
-  if (auto err = parser.parse(padded).get(root)) {
-    error = std::string("Invalid JSON: ") + simdjson::error_message(err);
-    return false;
-  }
+  if (!ParseJsonText(json, parser, root, error)) return false;
   ReadContext ctx(options);
   ReadValue(JsonNode{root}, out, ctx);
   error = ctx.error;
