@@ -86,6 +86,38 @@ void BM_MsgPackIntoRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_MsgPackIntoRecords)->Unit(benchmark::kMillisecond);
 
+// The same two reads as the client makes them: large objects and lists spread over the reader's
+// threads.
+void BM_JsonIntoRecordsOnThreads(benchmark::State& state) {
+  const std::string& text = Text();
+  for (auto _ : state) {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    std::string error;
+    if (!Vorl::Records::ParseJsonText(text, parser, root, error)) state.SkipWithError(error.c_str());
+    Vorl::Network::OptionsGetResponse options;
+    std::vector<Vorl::Records::ReadError> errors;
+    if (Vorl::Records::ReadJsonElementSpread(root, text.size(), options, errors) != 0)
+      state.SkipWithError(errors.front().message.c_str());
+    benchmark::DoNotOptimize(options);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_JsonIntoRecordsOnThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_MsgPackIntoRecordsOnThreads(benchmark::State& state) {
+  const std::vector<uint8_t>& packed = Packed();
+  for (auto _ : state) {
+    Vorl::Network::OptionsGetResponse options;
+    std::string error;
+    if (!Vorl::Records::ReadMsgPackSpread(reinterpret_cast<const char*>(packed.data()), packed.size(), options, error))
+      state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(options);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(packed.size()));
+}
+BENCHMARK(BM_MsgPackIntoRecordsOnThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // For reference: unpacking the MessagePack form alone into msgpack-cxx's objects, which the
 // reader no longer does.
 void BM_MsgPackUnpackOnly(benchmark::State& state) {

@@ -5,12 +5,14 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
 #include "core/mapping/RecordImpl.h"
+#include "core/mapping/RecordReaderThreads.h"
 
 namespace Vorl::Records {
 
@@ -261,11 +263,145 @@ size_t FindKeyField(const FieldTable<Node>& table, std::string_view key) {
   return found;
 }
 
+std::string MissingMemberText(std::string_view key, const char* recordName) {
+  return "Could not find member '" + std::string(key) + "' on object of type '" + recordName + "'";
+}
+
+// ---- Objects read on the reader's threads
+
+template <class Node>
+struct ObjectItem {
+  size_t field;            // kNoKeyField: a key that names no member, an error to note
+  Node value;
+  size_t weight;
+  std::string unknownKey;  // the key of such a member (a number key's text does not outlive the walk)
+};
+
+template <class Node>
+struct ObjectPieces {
+  const FieldTable<Node>* table;
+  void* record;
+  const ReadContext* outer;
+  std::vector<ObjectItem<Node>> items;
+  std::vector<size_t> firsts;  // each piece's first item
+  std::vector<ReadContext> results;
+  std::vector<std::exception_ptr> failures;
+};
+
+// One piece's members, read as the walk on one thread reads them.
+template <class Node>
+void ReadObjectPiece(void* group, size_t piece) {
+  auto& g = *static_cast<ObjectPieces<Node>*>(group);
+  ReadContext& ctx = g.results[piece];
+  const size_t first = g.firsts[piece];
+  const size_t last = piece + 1 < g.firsts.size() ? g.firsts[piece + 1] : g.items.size();
+  PathPart step{g.outer->path};
+  ctx.path = &step;
+  try {
+    for (size_t i = first; i < last; ++i) {
+      const ObjectItem<Node>& item = g.items[i];
+      if (item.field == kNoKeyField) {
+        step.key = item.unknownKey;
+        ctx.Error(MissingMemberText(item.unknownKey, g.table->recordName));
+        continue;
+      }
+      step.key = g.table->keys[item.field];
+      g.table->Read(item.field, item.value, g.record, ctx);
+    }
+  } catch (...) {
+    g.failures[piece] = std::current_exception();
+  }
+  ctx.path = nullptr;
+}
+
+// A member's value as a piece keeps it: nobody is waiting to be told where it ends.
+inline JsonNode Detached(const JsonNode& n) { return n; }
+inline MsgPackNode Detached(const MsgPackNode& n) { return MsgPackNode{n.p}; }
+
+// -1 where the object is to be read on this thread (small, a member named twice, or one member
+// outweighing the rest), else whether it was read without an error.
+template <class Node>
+int ReadObjectOnThreads(const Node& n, void* record, const FieldTable<Node>& table, ReadContext& ctx) {
+  using Weights = SpreadWeights<Node>;
+  const ParallelRead& read = *ctx.parallel;
+  if constexpr (std::is_same_v<Node, MsgPackNode>) {
+    if (!read.NotedEnd(n.p)) return -1;  // smaller than any split
+  }
+  ObjectPieces<Node> g{&table, record, &ctx, {}, {}, {}, {}};
+  g.items.reserve(n.size());
+  std::vector<uint8_t> seen(table.keys.size());
+  bool twice = false;
+  size_t total = 0, heaviest = 0;
+  n.forEachMember([&](std::string_view key, const Node& value) {
+    const size_t found = FindKeyField(table, key);
+    if (found == kNoKeyField && !ctx.options.missingMemberIsError) return true;
+    if (found != kNoKeyField) {
+      if (seen[found]) {
+        twice = true;
+        return false;
+      }
+      seen[found] = 1;
+    }
+    size_t weight = 1;
+    if constexpr (std::is_same_v<Node, MsgPackNode>) {
+      const unsigned char* end = nullptr;
+      weight = Weight(value, read, end);
+      *value.end = end;
+    } else {
+      weight = Weight(value);
+    }
+    total += weight;
+    heaviest = std::max(heaviest, weight);
+    g.items.push_back({found, Detached(value), weight, found == kNoKeyField ? std::string(key) : std::string()});
+    return true;
+  });
+  if (twice || total < Weights::kSplit || total - heaviest < Weights::kPiece) return -1;
+  // Consecutive members of about equal weight; a member heavier than that is a piece of its own,
+  // and only such a piece may be split again.
+  const size_t target = std::max(Weights::kPiece, total / (read.participants * 3));
+  std::vector<size_t> weights;
+  std::vector<bool> alone;
+  size_t sum = 0;
+  for (size_t i = 0; i < g.items.size(); ++i) {
+    const size_t w = g.items[i].weight;
+    if (w >= target) {
+      if (sum) weights.push_back(sum), alone.push_back(false);
+      g.firsts.push_back(i);
+      weights.push_back(w);
+      alone.push_back(true);
+      sum = 0;
+      continue;
+    }
+    if (sum == 0) g.firsts.push_back(i);
+    sum += w;
+    if (sum >= target) weights.push_back(sum), alone.push_back(false), sum = 0;
+  }
+  if (sum) weights.push_back(sum), alone.push_back(false);
+  if (g.firsts.size() < 2) return -1;
+  const char* outerRecord = std::exchange(ctx.record, table.recordName);
+  for (size_t i = 0; i < g.firsts.size(); ++i) g.results.push_back(PieceContext(ctx, alone[i] && weights[i] >= Weights::kSplit));
+  ctx.record = outerRecord;
+  g.failures.resize(g.firsts.size());
+  const std::vector<uint32_t> order = HeaviestFirst(weights);
+  RunReadTasks(read, g.firsts.size(), order.data(), &ReadObjectPiece<Node>, &g);
+  for (auto& failure : g.failures)
+    if (failure) std::rethrow_exception(failure);
+  size_t errors = 0;
+  for (auto& piece : g.results) {
+    errors += piece.errorCount;
+    MergePiece(ctx, piece);
+  }
+  return errors == 0 ? 1 : 0;
+}
+
 }  // namespace
 
 template <class Node>
 bool ReadObjectFields(const Node& n, void* record, const FieldTable<Node>& table, ReadContext& ctx) {
   if (n.kind() != NodeKind::Object) return ctx.Fail("object", n.kind());
+  if (ctx.parallel) {
+    if (const int read = ReadObjectOnThreads(n, record, table, ctx); read >= 0) return read != 0;
+  }
   const auto& keys = table.keys;
   const char* outer = std::exchange(ctx.record, table.recordName);
   const size_t errorsBefore = ctx.errorCount;
@@ -276,7 +412,7 @@ bool ReadObjectFields(const Node& n, void* record, const FieldTable<Node>& table
     if (found == kNoKeyField) {
       if (ctx.options.missingMemberIsError) {
         step.key = key;
-        ctx.Error("Could not find member '" + std::string(key) + "' on object of type '" + table.recordName + "'");
+        ctx.Error(MissingMemberText(key, table.recordName));
       }
       return true;  // otherwise unknown keys are ignored
     }
@@ -461,11 +597,21 @@ constexpr std::array<uint8_t, 256> kFixedScalarSizes = [] {
 }();
 
 // Null when [p, end) begins with one whole value within the limits; else what is wrong, found in
-// document order.
-const char* CheckMsgPackValue(const unsigned char* p, const unsigned char* end) {
+// document order. With kNote, the containers of kMsgPackNotedBytes or more are noted in `noted`
+// as they close.
+template <bool kNote>
+const char* CheckMsgPackValue(const unsigned char* p, const unsigned char* end,
+                              std::vector<detail::ParallelRead::Extent>* noted = nullptr) {
   enum class Shape { Scalar, Text, Binary, Extension, List, Map };
   uint32_t pending[kMsgPackMaxDepth];  // values still to come in each open container
+  [[maybe_unused]] const unsigned char* starts[kMsgPackMaxDepth];
   int depth = 0;
+  const auto close = [&] {
+    --depth;
+    if constexpr (kNote) {
+      if (static_cast<size_t>(p - starts[depth]) >= detail::kMsgPackNotedBytes) noted->push_back({starts[depth], p});
+    }
+  };
   for (;;) {
     if (p == end) return "insufficient bytes";
     const unsigned char b = *p;
@@ -477,7 +623,7 @@ const char* CheckMsgPackValue(const unsigned char* p, const unsigned char* end) 
       for (;;) {
         if (depth == 0) return nullptr;
         if (--pending[depth - 1] != 0) break;
-        --depth;
+        close();
       }
       continue;
     }
@@ -547,6 +693,7 @@ const char* CheckMsgPackValue(const unsigned char* p, const unsigned char* end) 
       case Shape::Map:
         if (n > kMsgPackMaxCount) return shape == Shape::List ? "array size overflow" : "map size overflow";
         if (depth >= kMsgPackMaxDepth) return "depth size overflow";
+        if constexpr (kNote) starts[depth] = p;
         p += head;
         if (n > 0) {
           pending[depth++] = static_cast<uint32_t>(shape == Shape::Map ? 2 * n : n);
@@ -558,7 +705,7 @@ const char* CheckMsgPackValue(const unsigned char* p, const unsigned char* end) 
     for (;;) {
       if (depth == 0) return nullptr;
       if (--pending[depth - 1] != 0) break;
-      --depth;
+      close();
     }
   }
 }
@@ -636,10 +783,24 @@ void AppendJson(const unsigned char*& p, std::string& out, int depth) {
 
 bool OpenMsgPack(const char* data, size_t size, MsgPackNode& root, std::string& error) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-  if (const char* problem = CheckMsgPackValue(bytes, bytes + size)) {
+  if (const char* problem = CheckMsgPackValue<false>(bytes, bytes + size)) {
     error = std::string("Invalid MessagePack: ") + problem;
     return false;
   }
+  root = MsgPackNode{bytes};
+  return true;
+}
+
+bool detail::OpenMsgPackNoting(const char* data, size_t size, MsgPackNode& root, std::string& error,
+                               std::vector<ParallelRead::Extent>& extents) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+  extents.clear();
+  if (const char* problem = CheckMsgPackValue<true>(bytes, bytes + size, &extents)) {
+    error = std::string("Invalid MessagePack: ") + problem;
+    return false;
+  }
+  // Noted as they close, innermost first: looked up by where they begin.
+  std::sort(extents.begin(), extents.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
   root = MsgPackNode{bytes};
   return true;
 }

@@ -229,6 +229,11 @@ struct PathPart {
   size_t index = static_cast<size_t>(-1);
 };
 
+namespace detail {
+// The reader's threads and what they know of one document (RecordReaderThreads.cpp).
+struct ParallelRead;
+}  // namespace detail
+
 struct ReadError {
   std::string path;     // "response.items[2].name"; "(root)" for the document itself
   std::string message;  // names the path and the types, never a value
@@ -247,6 +252,9 @@ struct ReadContext {
   size_t errorCount = 0;           // all of them
   const PathPart* path = nullptr;  // the innermost step; none at the document itself
   const char* record = "";
+  // Set where the read may hand large objects and lists to the reader's threads; null for the
+  // small documents most answers are, and inside the pieces too small to split further.
+  const detail::ParallelRead* parallel = nullptr;
 
   ReadContext() = default;
   explicit ReadContext(ReadOptions o) : options(o) {}
@@ -483,6 +491,87 @@ bool ReadInteger(const Node& n, NodeKind kind, int64_t& v, ReadContext& ctx, boo
 
 }  // namespace detail
 
+namespace detail {
+
+// A large list of records is read in ranges of elements on the reader's threads, into a list made
+// whole first (RecordReaderThreads.cpp). Only records are split: their reader is a plain function
+// already, so the split adds no reader per type.
+template <class E>
+inline constexpr bool kListSplits = MappedRecord<E> && !InlineRecord<E> && kHasFreshRecord<E>;
+
+class ListSplit {
+ public:
+  // Whether the list is large enough to split here; finds where its ranges begin.
+  bool Plan(const JsonNode& list, const ReadContext& ctx);
+  bool Plan(const MsgPackNode& list, const ReadContext& ctx);
+  size_t count() const { return _count; }
+  // Reads every element into `elements` (count() records `stride` bytes apart) as the list
+  // reader would, the errors merged into `ctx` in document order. `dropped` gets the elements
+  // that were not records at all, which the list leaves out. False after any error.
+  bool Read(void* elements, size_t stride, const RecordOps& ops, ReadContext& ctx, std::vector<uint32_t>& dropped);
+
+ private:
+  bool _msgPack = false;
+  size_t _count = 0;
+  size_t _weight = 0;
+  std::vector<size_t> _firsts;  // the first element of each range
+  std::vector<simdjson::dom::array::iterator> _jsonStarts;
+  std::vector<const unsigned char*> _msgPackStarts;
+};
+
+// -1: the list is read as usual; else whether it was read without an error.
+template <class Node, class V>
+int ReadRecordListOnThreads(const Node& n, V& out, ReadContext& ctx) {
+  using E = typename V::value_type;
+  ListSplit split;
+  if (!split.Plan(n, ctx)) return -1;
+  out.clear();
+  out.resize(split.count());
+  std::vector<uint32_t> dropped;
+  const bool ok = split.Read(out.data(), sizeof(E), VorlRecordOps(static_cast<const E*>(nullptr)), ctx, dropped);
+  if (!dropped.empty()) {
+    size_t kept = 0, next = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+      if (next < dropped.size() && dropped[next] == i) {
+        ++next;
+        continue;
+      }
+      if (kept != i) out[kept] = std::move(out[i]);
+      ++kept;
+    }
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(kept), out.end());
+  }
+  return ok ? 1 : 0;
+}
+
+// Lets one document's read use the reader's threads, when the document is large enough and the
+// machine has cores to spare; otherwise it changes nothing.
+class SpreadScope {
+ public:
+  // JSON: `textBytes`, the size of the text the document was parsed from.
+  SpreadScope(ReadContext& ctx, size_t textBytes);
+  // MessagePack: the scope is made first, and OpenMsgPack checks the bytes and notes where their
+  // large values end.
+  explicit SpreadScope(ReadContext& ctx);
+  ~SpreadScope();
+  SpreadScope(const SpreadScope&) = delete;
+  SpreadScope& operator=(const SpreadScope&) = delete;
+
+  bool OpenMsgPack(const char* data, size_t size, MsgPackNode& root, std::string& error);
+
+ private:
+  ReadContext& _ctx;
+  ParallelRead* _state = nullptr;
+};
+
+// Reads on several threads even where the machine has no threads to spare (the pieces then run
+// one after another on the caller), so that tests see the split on any machine.
+void SpreadReadsForTests(bool always);
+// How many pieces have been read on the reader's threads so far.
+size_t SpreadPiecesForTests();
+
+}  // namespace detail
+
 template <class Node, class T>
 bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
   const NodeKind k = n.kind();
@@ -604,6 +693,11 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
       return true;
     } else if constexpr (IsVector<T>::value) {
       if (k != NodeKind::Array) return ctx.Fail("array", k);
+      if constexpr (detail::kListSplits<typename T::value_type>) {
+        if (ctx.parallel) {
+          if (const int read = detail::ReadRecordListOnThreads(n, out, ctx); read >= 0) return read != 0;
+        }
+      }
       // The list replaces what the member held; read in place, it keeps the member's storage.
       out.clear();
       out.reserve(n.size());
@@ -709,6 +803,19 @@ size_t ReadJsonElement(simdjson::dom::element element, T& out, std::vector<ReadE
   return ctx.errorCount;
 }
 
+// As ReadJsonElement above, a large document's objects and lists read on the reader's threads;
+// the record and the errors are those of the read on one thread. `textBytes`: the size of the
+// text the document was parsed from.
+template <class T>
+size_t ReadJsonElementSpread(simdjson::dom::element element, size_t textBytes, T& out, std::vector<ReadError>& errors,
+                             ReadOptions options = {}) {
+  ReadContext ctx(options);
+  detail::SpreadScope spread(ctx, textBytes);
+  ReadValue(JsonNode{element}, out, ctx);
+  errors = std::move(ctx.errors);
+  return ctx.errorCount;
+}
+
 template <class T>
 bool ReadJsonElement(simdjson::dom::element element, T& out, std::string& error, ReadOptions options = {}) {
   ReadContext ctx(options);
@@ -726,6 +833,19 @@ bool ReadMsgPack(const char* data, size_t size, T& out, std::string& error, Read
   MsgPackNode root;
   if (!OpenMsgPack(data, size, root, error)) return false;
   ReadContext ctx(options);
+  ReadValue(root, out, ctx);
+  error = ctx.error;
+  return !ctx.failed();
+}
+
+// As ReadMsgPack, a large document's objects and lists read on the reader's threads; the record
+// and the errors are those of the read on one thread.
+template <class T>
+bool ReadMsgPackSpread(const char* data, size_t size, T& out, std::string& error, ReadOptions options = {}) {
+  ReadContext ctx(options);
+  detail::SpreadScope spread(ctx);
+  MsgPackNode root;
+  if (!spread.OpenMsgPack(data, size, root, error)) return false;
   ReadValue(root, out, ctx);
   error = ctx.error;
   return !ctx.failed();

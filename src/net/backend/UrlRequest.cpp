@@ -245,7 +245,7 @@ void ParseJson(DecodeJobBase& job, const AnswerReader& reader) {
     std::vector<Records::ReadError> errors;
     Records::ReadOptions options;
     options.missingMemberIsError = job.missingMemberIsError;
-    const size_t count = Records::ReadJsonElement(root, answer, errors, options);
+    const size_t count = Records::ReadJsonElementSpread(root, job.body->size(), answer, errors, options);
     for (const auto& e : errors) job.errorLines.push_back(ParseErrorLine(e));
     if (count > errors.size()) job.errorLines.push_back(MoreParseErrorsLine(count - errors.size()));
     if (!errors.empty()) job.error = errors.back().message;
@@ -261,7 +261,7 @@ void ParseMsgPack(DecodeJobBase& job, const AnswerReader& reader) {
   std::string error;
   try {
     AnswerRecord answer(reader, job.NewRecord());
-    if (Records::ReadMsgPack(job.body->data(), job.body->size(), answer, error)) {
+    if (Records::ReadMsgPackSpread(job.body->data(), job.body->size(), answer, error)) {
       job.EndRecord(true);
       return;
     }

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordWriter.h"
+#include "net/records/OptionsRecords.h"
+#include "sandbox/OptionsWorld.h"
+
+using Vorl::Network::OptionsGetResponse;
+namespace Records = Vorl::Records;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// What one read gives: the record in its JSON form, the errors and how many there were.
+struct Outcome {
+  std::string record;
+  std::vector<std::string> errors;  // record, path and message of each
+  size_t count = 0;
+  std::string first;
+};
+
+void Note(Outcome& out, const OptionsGetResponse& record, const std::vector<Records::ReadError>& errors, size_t count) {
+  out.record = Records::ToJson(record).dump();
+  for (const auto& e : errors) out.errors.push_back(std::string(e.record) + " | " + e.path + " | " + e.message);
+  out.count = count;
+}
+
+Outcome ReadJsonText(const std::string& text, Records::ReadOptions options, bool spread) {
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  std::string error;
+  EXPECT_TRUE(Records::ParseJsonText(text, parser, root, error)) << error;
+  OptionsGetResponse record;
+  std::vector<Records::ReadError> errors;
+  const size_t count = spread ? Records::ReadJsonElementSpread(root, text.size(), record, errors, options)
+                              : Records::ReadJsonElement(root, record, errors, options);
+  Outcome out;
+  Note(out, record, errors, count);
+  if (!errors.empty()) out.first = errors.front().message;
+  return out;
+}
+
+Outcome ReadPacked(const std::vector<uint8_t>& bytes, Records::ReadOptions options, bool spread) {
+  OptionsGetResponse record;
+  std::string error;
+  const auto* data = reinterpret_cast<const char*>(bytes.data());
+  const bool ok = spread ? Records::ReadMsgPackSpread(data, bytes.size(), record, error, options)
+                         : Records::ReadMsgPack(data, bytes.size(), record, error, options);
+  Outcome out;
+  out.record = Records::ToJson(record).dump();
+  out.count = ok ? 0 : 1;
+  out.first = error;
+  return out;
+}
+
+// The MessagePack form gives only the first error; its errors are compared through a second read
+// whose context keeps them all.
+Outcome ReadPackedWithErrors(const std::vector<uint8_t>& bytes, Records::ReadOptions options, bool spread) {
+  Outcome out = ReadPacked(bytes, options, spread);
+  Records::ReadContext ctx(options);
+  std::unique_ptr<Records::detail::SpreadScope> scope;
+  Records::MsgPackNode root;
+  std::string error;
+  const auto* data = reinterpret_cast<const char*>(bytes.data());
+  if (spread) {
+    scope = std::make_unique<Records::detail::SpreadScope>(ctx);
+    EXPECT_TRUE(scope->OpenMsgPack(data, bytes.size(), root, error)) << error;
+  } else {
+    EXPECT_TRUE(Records::OpenMsgPack(data, bytes.size(), root, error)) << error;
+  }
+  OptionsGetResponse record;
+  Records::ReadValue(root, record, ctx);
+  Note(out, record, ctx.errors, ctx.errorCount);
+  out.first = ctx.error;
+  return out;
+}
+
+// The members of the snapshot in another order or twice: written by hand, as a JSON object keeps
+// one value per key. `before` comes ahead of the snapshot's members, `after` behind them.
+std::string JsonWith(const Json& snapshot, const std::vector<std::pair<std::string, Json>>& before,
+                     const std::vector<std::pair<std::string, Json>>& after) {
+  std::string text = snapshot.dump();
+  std::string head = "{";
+  for (const auto& [key, value] : before) head += Json(key).dump() + ":" + value.dump() + ",";
+  std::string tail;
+  for (const auto& [key, value] : after) tail += "," + Json(key).dump() + ":" + value.dump();
+  return head + text.substr(1, text.size() - 2) + tail + "}";
+}
+
+std::vector<uint8_t> PackedWith(const Json& snapshot, const std::vector<std::pair<std::string, Json>>& before,
+                                const std::vector<std::pair<std::string, Json>>& after) {
+  std::vector<uint8_t> packed = Json::to_msgpack(snapshot);
+  // The snapshot is a map of 16 to 65535 members: 0xde and a 16-bit count.
+  EXPECT_EQ(packed[0], 0xde);
+  const size_t count = (size_t(packed[1]) << 8 | packed[2]) + before.size() + after.size();
+  std::vector<uint8_t> out = {0xde, uint8_t(count >> 8), uint8_t(count & 0xff)};
+  const auto append = [&](const std::pair<std::string, Json>& member) {
+    for (const Json& part : {Json(member.first), member.second}) {
+      const std::vector<uint8_t> bytes = Json::to_msgpack(part);
+      out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+  };
+  for (const auto& member : before) append(member);
+  out.insert(out.end(), packed.begin() + 3, packed.end());
+  for (const auto& member : after) append(member);
+  return out;
+}
+
+// Records are long texts: a difference is told by where it begins.
+::testing::AssertionResult SameText(const std::string& a, const std::string& b) {
+  if (a == b) return ::testing::AssertionSuccess();
+  size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  const size_t from = at < 60 ? 0 : at - 60;
+  return ::testing::AssertionFailure() << "differ at " << at << ":\n  " << a.substr(from, 160) << "\n  " << b.substr(from, 160);
+}
+
+struct Variant {
+  const char* name;
+  std::function<void(Json&)> damage;
+  Records::ReadOptions options;
+  std::vector<std::pair<std::string, Json>> before, after;  // members added by hand
+};
+
+Records::ReadOptions Options(Records::NullHandling nulls, bool missingIsError) {
+  Records::ReadOptions options;
+  options.nulls = nulls;
+  options.missingMemberIsError = missingIsError;
+  return options;
+}
+
+class OptionsSpreadRead : public ::testing::Test {
+ protected:
+  void SetUp() override { Records::detail::SpreadReadsForTests(true); }
+  void TearDown() override { Records::detail::SpreadReadsForTests(false); }
+};
+
+TEST_F(OptionsSpreadRead, GivesWhatTheReadOnOneThreadGives) {
+  using Records::NullHandling;
+  const auto setNull = Options(NullHandling::SetNull, false);
+  const std::vector<Variant> variants = {
+      {"intact", [](Json&) {}, setNull, {}, {}},
+      {"wrong types in every large member and beside them",
+       [](Json& o) {
+         o["bottleId"] = "three";
+         o["giftsList"][5]["cost"] = "many";
+         o["giftsList"][3999]["giftId"] = Json::array();
+         o["giftsList"][2100]["isContestGift"] = Json::object();
+         o["inventory"][7]["items"][200]["rarity"] = Json::object();
+         o["inventory"][0]["items"] = "none";
+         o["modules"][3]["enabled"] = "perhaps";
+         o["products"]["coins"]["packs"][0]["price"] = "free";
+         o["server_time"] = -5;
+       },
+       setNull, {}, {}},
+      {"elements that are not records, and nulls in their place",
+       [](Json& o) {
+         o["giftsList"][0] = 7;
+         o["giftsList"][1] = nullptr;
+         o["giftsList"][2000] = "gift";
+         o["giftsList"][3999] = Json::array();
+         o["inventory"][13] = false;
+         o["inventory"][4]["items"][319] = nullptr;
+         o["magicBoxPacks"][20] = nullptr;
+         o["modules"][1] = 12;
+       },
+       setNull, {}, {}},
+      {"nulls for members, set or ignored",
+       [](Json& o) {
+         o["giftUrlTemplate"] = nullptr;
+         o["giftsList"][100]["group"] = nullptr;
+         o["giftsList"][101]["cost"] = nullptr;
+         o["products"] = nullptr;
+         o["magicBoxPacks"] = nullptr;
+         o["inventory"][2]["items"][3]["id"] = nullptr;
+       },
+       setNull, {}, {}},
+      {"nulls ignored",
+       [](Json& o) {
+         o["giftUrlTemplate"] = nullptr;
+         o["giftsList"][100]["group"] = nullptr;
+         o["giftsList"][2] = nullptr;
+         o["products"] = nullptr;
+         o["magicBoxPacks"] = nullptr;
+       },
+       Options(NullHandling::Ignore, false), {}, {}},
+      {"more errors than are kept, in every piece",
+       [](Json& o) {
+         for (size_t i = 0; i < o["giftsList"].size(); i += 37) o["giftsList"][i]["cost"] = "x";
+         for (size_t g = 0; g < o["inventory"].size(); ++g) o["inventory"][g]["items"][g * 7]["split_sex"] = "maybe";
+         o["kickPrice"] = "free";
+         o["leagueMinForSuperLeague"] = "ten";
+       },
+       setNull, {}, {}},
+      {"unknown members are errors",
+       [](Json& o) {
+         o["giftsList"][17]["wrapping"] = "red";
+         o["inventory"][9]["items"][12]["colour"] = 1;
+         o["zzLateMember"] = 1;
+       },
+       Options(NullHandling::SetNull, true), {{"earlyMember", {{"a", 1}}}}, {}},
+      {"members named twice: the last wins",
+       [](Json&) {}, setNull, {{"giftsList", Json::array({{{"giftId", 1}, {"cost", "x"}}})}, {"bottleId", 4}},
+       {{"BOTTLEID", 9}, {"inventory", Json::array({{{"type", 1}}})}}},
+  };
+  const Json snapshot = sandbox::MakeOptionsSnapshot();
+  const std::string empty = Records::ToJson(OptionsGetResponse{}).dump();
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.name);
+    Json damaged = snapshot;
+    v.damage(damaged);
+    const std::string text = JsonWith(damaged, v.before, v.after);
+    const std::vector<uint8_t> packed = PackedWith(damaged, v.before, v.after);
+    const size_t piecesBefore = Records::detail::SpreadPiecesForTests();
+    const Outcome json = ReadJsonText(text, v.options, false);
+    const Outcome jsonSpread = ReadJsonText(text, v.options, true);
+    const Outcome pack = ReadPackedWithErrors(packed, v.options, false);
+    const Outcome packSpread = ReadPackedWithErrors(packed, v.options, true);
+    const Outcome packFirst = ReadPacked(packed, v.options, false);
+    const Outcome packFirstSpread = ReadPacked(packed, v.options, true);
+    // Both forms were split somewhere.
+    EXPECT_GT(Records::detail::SpreadPiecesForTests(), piecesBefore + 4);
+    EXPECT_TRUE(SameText(jsonSpread.record, json.record));
+    EXPECT_EQ(jsonSpread.errors, json.errors);
+    EXPECT_EQ(jsonSpread.count, json.count);
+    EXPECT_EQ(jsonSpread.first, json.first);
+    EXPECT_TRUE(SameText(packSpread.record, pack.record));
+    EXPECT_EQ(packSpread.errors, pack.errors);
+    EXPECT_EQ(packSpread.count, pack.count);
+    EXPECT_EQ(packSpread.first, pack.first);
+    EXPECT_TRUE(SameText(packFirstSpread.record, packFirst.record));
+    EXPECT_EQ(packFirstSpread.first, packFirst.first);
+    EXPECT_EQ(packFirstSpread.count, packFirst.count);
+    // The two forms meet the same errors, and neither read gave an empty snapshot.
+    EXPECT_EQ(pack.errors, json.errors);
+    EXPECT_NE(json.record, empty);
+    EXPECT_NE(pack.record, empty);
+  }
+}
+
+}  // namespace
