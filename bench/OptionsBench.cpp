@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,46 @@ void BM_OptionsTransferOnlyMsgPack(benchmark::State& state) {
   for (auto _ : state) TransferOnce(state, true);
 }
 BENCHMARK(BM_OptionsTransferOnlyMsgPack)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The answer's bytes as the sandbox sends them, envelope and all.
+std::shared_ptr<const std::string> AnswerBytes(bool msgPack) {
+  auto request = engine::WebRequest::Post(W().server.baseUrl() + "api/SmartOptions/get",
+                                          msgPack ? R"({"msgpack":"enable"})" : R"({"msgpack":""})", "application/json");
+  request->SendWebRequest();
+  while (!request->isDone()) {
+    engine::Engine::ProcessEvents(0);
+    engine::Engine::Frame(engine::Engine::kFrameTime);
+  }
+  return std::make_shared<const std::string>(request->TakeText());
+}
+
+// The cache writer's own work on a whole answer, after the load: its groups cut from the answer's
+// bytes into the JSON texts of their files (the MessagePack form is written out as JSON).
+void CutGroupsOnce(benchmark::State& state, bool msgPack) {
+  const auto bytes = AnswerBytes(msgPack);
+  std::map<int, std::vector<std::string>> byGroup;
+  for (const auto& [key, group] : Vorl::Network::OptionsGetResponse::SmartTagGroups()) byGroup[group].push_back(key);
+  std::vector<std::vector<std::string>> groups;
+  for (auto& [group, keys] : byGroup) groups.push_back(keys);
+  size_t written = 0;
+  for (auto _ : state) {
+    std::vector<std::string> texts;
+    std::string error;
+    if (!Vorl::Network::BackendRequestsCache::CutGroups(*bytes, msgPack, true, groups, texts, error))
+      state.SkipWithError(error.c_str());
+    written = 0;
+    for (const auto& text : texts) written += text.size();
+    benchmark::DoNotOptimize(texts);
+  }
+  state.counters["bytes"] = double(bytes->size());
+  state.counters["written"] = double(written);
+}
+
+void BM_CacheCutGroupsJson(benchmark::State& state) { CutGroupsOnce(state, false); }
+BENCHMARK(BM_CacheCutGroupsJson)->Unit(benchmark::kMillisecond);
+
+void BM_CacheCutGroupsMsgPack(benchmark::State& state) { CutGroupsOnce(state, true); }
+BENCHMARK(BM_CacheCutGroupsMsgPack)->Unit(benchmark::kMillisecond);
 
 void BM_OptionsLoadEndToEndJson(benchmark::State& state) {
   MainThreadCost cost;

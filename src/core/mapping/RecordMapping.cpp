@@ -710,68 +710,198 @@ const char* CheckMsgPackValue(const unsigned char* p, const unsigned char* end,
   }
 }
 
-// A text as a JSON string. Plain printable ASCII, most texts, is written as it is; anything else
-// goes through the full escaping (control characters, quotes, invalid UTF-8 replaced).
-void AppendJsonString(std::string_view text, std::string& out) {
-  bool plain = true;
-  for (unsigned char c : text)
-    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
-      plain = false;
-      break;
-    }
-  if (plain) {
-    out += '"';
-    out.append(text);
-    out += '"';
-    return;
+// Where a MessagePack value is written as JSON: a buffer grown ahead of the writing, so each
+// piece is copied in without a check and a terminator per character. Its text is cut to what was
+// written when the writer goes.
+class JsonOut {
+ public:
+  explicit JsonOut(std::string& text, size_t expected) : _text(text), _used(text.size()) {
+    _text.resize(_used + expected);
   }
-  out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  ~JsonOut() { _text.resize(_used); }
+  JsonOut(const JsonOut&) = delete;
+  JsonOut& operator=(const JsonOut&) = delete;
+
+  // Room for `n` more bytes, where the next ones are written.
+  char* Room(size_t n) {
+    if (_text.size() - _used < n) _text.resize(std::max(_text.size() * 2, _used + n));
+    return _text.data() + _used;
+  }
+  void Wrote(size_t n) { _used += n; }
+  void Put(char c) {
+    *Room(1) = c;
+    ++_used;
+  }
+  void Put(std::string_view piece) {
+    std::memcpy(Room(piece.size()), piece.data(), piece.size());
+    _used += piece.size();
+  }
+  template <class Number>
+  void PutNumber(Number v) {
+    char* at = Room(32);
+    _used += static_cast<size_t>(std::to_chars(at, at + 32, v).ptr - at);
+  }
+
+ private:
+  std::string& _text;
+  size_t _used;
+};
+
+// The bytes a JSON string keeps as they are: printable ASCII but the quote and the backslash
+// (DEL included, as the JSON writer leaves it).
+constexpr std::array<bool, 256> kPlainJsonBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = true;
+  plain['"'] = plain['\\'] = false;
+  return plain;
+}();
+
+// The length of the well-formed UTF-8 sequence at `p`, or 0 with `skip` the bytes to replace by
+// one U+FFFD: the longest start of a sequence that could still have been well-formed, at least one
+// byte (the replacement the JSON writer makes).
+size_t Utf8Sequence(const unsigned char* p, const unsigned char* end, size_t& skip) {
+  const unsigned char lead = *p;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xbf;  // where the second byte may lie
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) low = 0xa0;        // no overlong forms
+    else if (lead == 0xed) high = 0x9f;  // no surrogates
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) low = 0x90;
+    else if (lead == 0xf4) high = 0x8f;  // nothing past U+10FFFF
+  } else {
+    skip = 1;
+    return 0;
+  }
+  for (size_t i = 1; i < length; ++i) {
+    if (p + i == end || p[i] < low || p[i] > high) {
+      skip = i;
+      return 0;
+    }
+    low = 0x80;
+    high = 0xbf;
+  }
+  return length;
+}
+
+// A text as a JSON string, as the JSON writer writes it: UTF-8 kept, the quote, the backslash and
+// control characters escaped, and ill-formed UTF-8 replaced by U+FFFD. The text is copied as it is
+// checked, into room made for it as it is; what an escape or a replacement adds is made as it comes.
+void PutJsonString(std::string_view text, JsonOut& out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = p + text.size();
+  char* start = out.Room(text.size() + 2);
+  char* w = start;
+  char* limit = start + text.size() + 2;
+  // Room for `extra` bytes more than the rest of the text and the closing quote.
+  const auto room = [&](size_t extra) {
+    const size_t need = static_cast<size_t>(end - p) + extra + 1;
+    if (static_cast<size_t>(limit - w) >= need) return;
+    out.Wrote(static_cast<size_t>(w - start));
+    const size_t size = need + static_cast<size_t>(end - p) + 16;
+    start = w = out.Room(size);
+    limit = start + size;
+  };
+  *w++ = '"';
+  while (p != end) {
+    if (kPlainJsonBytes[*p]) {
+      *w++ = static_cast<char>(*p++);
+      continue;
+    }
+    const unsigned char c = *p;
+    if (c >= 0x80) {
+      size_t skip = 0;
+      if (const size_t length = Utf8Sequence(p, end, skip)) {
+        for (size_t i = 0; i < length; ++i) *w++ = static_cast<char>(p[i]);
+        p += length;
+      } else {
+        room(3);
+        *w++ = '\xEF';
+        *w++ = '\xBF';
+        *w++ = '\xBD';
+        p += skip;
+      }
+      continue;
+    }
+    room(6);
+    ++p;
+    *w++ = '\\';
+    switch (c) {
+      case '"': *w++ = '"'; break;
+      case '\\': *w++ = '\\'; break;
+      case '\b': *w++ = 'b'; break;
+      case '\f': *w++ = 'f'; break;
+      case '\n': *w++ = 'n'; break;
+      case '\r': *w++ = 'r'; break;
+      case '\t': *w++ = 't'; break;
+      default: {
+        constexpr char kHex[] = "0123456789abcdef";
+        *w++ = 'u';
+        *w++ = '0';
+        *w++ = '0';
+        *w++ = kHex[c >> 4];
+        *w++ = kHex[c & 0x0f];
+      }
+    }
+  }
+  *w++ = '"';
+  out.Wrote(static_cast<size_t>(w - start));
 }
 
 // Writes the value at `p` and moves `p` past it.
-void AppendJson(const unsigned char*& p, std::string& out, int depth) {
+void PutJson(const unsigned char*& p, JsonOut& out, int depth) {
   const MsgPackNode node{p};
   const NodeKind kind = node.kind();
   if (depth > 64 || kind == NodeKind::Other) {
-    out += "null";
+    out.Put("null");
     p = detail::MsgPackValueEnd(p);
     return;
   }
   switch (kind) {
-    case NodeKind::Null: out += "null"; break;
-    case NodeKind::Bool: out += node.boolean() ? "true" : "false"; break;
-    case NodeKind::Uint: out += std::to_string(node.uint64()); break;
-    case NodeKind::Int: out += std::to_string(node.int64()); break;
-    case NodeKind::Double: out += NumberText(node.number()); break;
-    case NodeKind::String: AppendJsonString(node.string(), out); break;
+    case NodeKind::Null: out.Put("null"); break;
+    case NodeKind::Bool: out.Put(node.boolean() ? std::string_view("true") : std::string_view("false")); break;
+    case NodeKind::Uint: out.PutNumber(node.uint64()); break;
+    case NodeKind::Int: out.PutNumber(node.int64()); break;
+    case NodeKind::Double: out.PutNumber(node.number()); break;
+    case NodeKind::String: PutJsonString(node.string(), out); break;
     case NodeKind::Array: {
       uint32_t count = 0;
       p = detail::MsgPackContainer(p, count);
-      out += '[';
+      out.Put('[');
       for (uint32_t i = 0; i < count; ++i) {
-        if (i) out += ',';
-        AppendJson(p, out, depth + 1);
+        if (i) out.Put(',');
+        PutJson(p, out, depth + 1);
       }
-      out += ']';
+      out.Put(']');
       return;
     }
     case NodeKind::Object: {
       uint32_t count = 0;
       p = detail::MsgPackContainer(p, count);
-      out += '{';
+      out.Put('{');
       for (uint32_t i = 0; i < count; ++i) {
-        if (i) out += ',';
+        if (i) out.Put(',');
         const MsgPackNode key{p};
         const NodeKind keyKind = key.kind();
-        if (keyKind == NodeKind::String) AppendJsonString(key.string(), out);
-        else if (keyKind == NodeKind::Uint) AppendJsonString(std::to_string(key.uint64()), out);
-        else if (keyKind == NodeKind::Int) AppendJsonString(std::to_string(key.int64()), out);
-        else out += "\"\"";
+        if (keyKind == NodeKind::String) {
+          PutJsonString(key.string(), out);
+        } else if (keyKind == NodeKind::Uint || keyKind == NodeKind::Int) {
+          out.Put('"');
+          if (keyKind == NodeKind::Uint) out.PutNumber(key.uint64());
+          else out.PutNumber(key.int64());
+          out.Put('"');
+        } else {
+          out.Put("\"\"");
+        }
         p = detail::MsgPackValueEnd(p);
-        out += ':';
-        AppendJson(p, out, depth + 1);
+        out.Put(':');
+        PutJson(p, out, depth + 1);
       }
-      out += '}';
+      out.Put('}');
       return;
     }
     case NodeKind::Other: break;
@@ -808,7 +938,11 @@ bool detail::OpenMsgPackNoting(const char* data, size_t size, MsgPackNode& root,
 std::string MsgPackNode::rawJson() const {
   std::string out;
   const unsigned char* at = p;
-  AppendJson(at, out, 0);
+  {
+    // The JSON form of typical answers is under half as long again as their MessagePack bytes.
+    JsonOut json(out, static_cast<size_t>(detail::MsgPackValueEnd(p) - p) * 3 / 2 + 16);
+    PutJson(at, json, 0);
+  }
   if (end) *end = at;
   return out;
 }

@@ -161,11 +161,12 @@ std::shared_ptr<BackendRequestsCache::PlannedReads> BackendRequestsCache::Plan(c
   const ServerResponseCache& entry = it->second;
   const std::vector<std::string> tags = SplitTags(header);
   auto reads = std::make_shared<PlannedReads>();
+  const std::string folder = FolderPath() + "/";
   for (size_t i = 0; i < tags.size(); ++i) {
     // Where Append gives up, nothing after is read.
     if (i >= entry.smartTags.size() || i >= entry.dataFileNames.size() || !groups.count(static_cast<int>(i))) break;
     if (tags[i] != entry.smartTags[i]) continue;
-    reads->items.push_back({i, entry.dataFileNames[i], tags[i], FolderPath() + "/" + entry.dataFileNames[i]});
+    reads->items.push_back({i, entry.dataFileNames[i], tags[i], folder + entry.dataFileNames[i]});
   }
   if (reads->items.empty()) return nullptr;
   reads->writer = _writer;
@@ -282,6 +283,7 @@ void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<
     }
   } saveAtEnd{this, source, entry, changed, versionChanged};
   bool waited = false;
+  const std::string folder = FolderPath() + "/";
   for (size_t i = 0; i < tags.size(); ++i) {
     Track("Process tag " + std::to_string(i));
     if (i >= entry.smartTags.size() || i >= entry.dataFileNames.size())
@@ -296,7 +298,7 @@ void BackendRequestsCache::Append(ServerResponseCache& entry, const std::vector<
       continue;
     }
     Logg::Log("Append tag " + std::to_string(i) + ": " + tags[i]);
-    const std::string path = FolderPath() + "/" + entry.dataFileNames[i];
+    const std::string path = folder + entry.dataFileNames[i];
     bool read = false;
     bool parsed = false;
     std::string error;
@@ -505,8 +507,10 @@ void BackendRequestsCache::FlushGroups(GroupSource& source) {
   if (source.pending.empty()) return;
   std::vector<std::string> paths;
   std::vector<std::vector<std::string>> keys;
+  // Asked once: finding the folder goes through the platform's standard locations each time.
+  const std::string folder = FolderPath() + "/";
   for (auto& [fileName, groupKeys] : source.pending) {
-    paths.push_back(FolderPath() + "/" + fileName);
+    paths.push_back(folder + fileName);
     keys.push_back(std::move(groupKeys));
   }
   source.pending.clear();

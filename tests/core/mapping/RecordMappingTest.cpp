@@ -422,6 +422,16 @@ TEST(RecordMapping, MessagePackTextsAreWrittenAsTheJsonWriterWouldWriteThem) {
   const std::string texts[] = {
       "plain text 123", "", "quote \" inside", "back\\slash", "line\nbreak\ttab\x01", "caf\xc3\xa9 \xf0\x9f\x8e\x81",
       "cut \xc3", "\x7f del", "/slash/",
+      std::string("nul\0inside\x1f\b\f\r", 15),
+      // The edges of well-formed UTF-8: the first and last of each length, and the last before
+      // the surrogates.
+      "\xc2\x80 \xdf\xbf \xe0\xa0\x80 \xed\x9f\xbf \xee\x80\x80 \xef\xbf\xbf \xf0\x90\x80\x80 \xf4\x8f\xbf\xbf",
+      // Ill-formed: overlong, surrogate, past U+10FFFF, lone and stray continuation bytes, bytes
+      // that never lead, sequences cut short in the middle and at the end.
+      "\xe0\x80\xaf|\xc0\xaf|\xc1\xbf", "\xed\xa0\x80|\xed\xbf\xbf", "\xf4\x90\x80\x80|\xf5\x80",
+      "\x80|\xbf\xbf|\xfe\xff", "\xe2\x82x\xf0\x9f\x8ey\xf0\x9fz", "end cut \xf0\x9f\x8e", "end cut \xe2\x82",
+      // Escapes and replacements many times over the room the text itself takes.
+      std::string(300, '\x01') + std::string(200, '\xff') + std::string(100, '"') + "\xe2\x82\xac",
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
@@ -440,6 +450,38 @@ TEST(RecordMapping, MessagePackTextsAreWrittenAsTheJsonWriterWouldWriteThem) {
     EXPECT_EQ(root.rawJson(),
               expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   }
+}
+}  // namespace
+
+namespace {
+// A whole document written back from MessagePack: containers, integers of every width and sign,
+// the largest unsigned one, flags, nulls and texts come out as the JSON writer gives them.
+TEST(RecordMapping, MessagePackDocumentsAreWrittenBackAsTheSameJson) {
+  const nlohmann::json document = {
+      {"list", {0, 127, 128, 255, 256, 65535, 65536, 4294967295ull, 4294967296ull, 18446744073709551615ull}},
+      {"negative", {-1, -32, -33, -128, -129, -32768, -32769, -2147483648ll, -2147483649ll, INT64_MIN}},
+      {"flags", {true, false, nullptr}},
+      {"nested", {{"empty", nlohmann::json::object()}, {"none", nlohmann::json::array()}, {"deep", {{{"a", {{"b", "c"}}}}}}}},
+      {"text", "line\n\"quoted\" caf\xc3\xa9"},
+  };
+  const std::vector<uint8_t> packed = nlohmann::json::to_msgpack(document);
+  Vorl::Records::MsgPackNode root;
+  std::string error;
+  ASSERT_TRUE(Vorl::Records::OpenMsgPack(reinterpret_cast<const char*>(packed.data()), packed.size(), root, error)) << error;
+  EXPECT_EQ(root.rawJson(), document.dump());
+
+  // Number keys, which only MessagePack has, are written as texts.
+  msgpack::sbuffer buffer;
+  msgpack::packer<msgpack::sbuffer> packer(buffer);
+  packer.pack_map(3);
+  packer.pack(7);
+  packer.pack("seven");
+  packer.pack(-2);
+  packer.pack(true);
+  packer.pack(uint64_t(18446744073709551615ull));
+  packer.pack_nil();
+  ASSERT_TRUE(Vorl::Records::OpenMsgPack(buffer.data(), buffer.size(), root, error)) << error;
+  EXPECT_EQ(root.rawJson(), R"({"7":"seven","-2":true,"18446744073709551615":null})");
 }
 }  // namespace
 
