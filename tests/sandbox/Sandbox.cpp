@@ -6,6 +6,9 @@
 #include <QUuid>
 #include <algorithm>
 #include <cctype>
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
 
 #include "sandbox/Content.h"
 #include "sandbox/SandboxServer.h"
@@ -61,6 +64,24 @@ const char* ReasonPhrase(int status) {
 }
 
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Sends a body the server holds for many answers the way a server sends from its cache: straight
+// from where it lies, once what is queued before it has gone. Only what the kernel does not take
+// at once is queued on the socket, which copies it; writing the whole body to the socket would
+// copy all of it into the socket's buffer for every answer.
+void SendHeldBody(QTcpSocket& socket, const QByteArray& body) {
+  qint64 sent = 0;
+#ifdef Q_OS_UNIX
+  socket.flush();
+  if (socket.bytesToWrite() == 0 && socket.socketDescriptor() != -1) {
+    const ssize_t n = ::send(static_cast<int>(socket.socketDescriptor()), body.constData(),
+                             static_cast<size_t>(body.size()), MSG_NOSIGNAL);
+    if (n > 0) sent = n;
+  }
+#endif
+  // A failed send leaves everything to the socket, which reports the failure its own way.
+  if (sent < body.size()) socket.write(body.constData() + sent, body.size() - sent);
+}
 
 }  // namespace
 
@@ -375,9 +396,12 @@ void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpSer
   for (const auto& [name, value] : answer.headers) responder->writeHeader(Bytes(name), Bytes(value));
   const std::string_view body = answer.Body();
   responder->writeHeader("Content-Length", QByteArray::number(static_cast<qsizetype>(body.size())));
-  // A shared body goes out as the array it is held in, not copied into a new one.
-  if (answer.sharedBody) responder->writeBody(answer.sharedBody->bytes);
-  else responder->writeBody(Bytes(answer.body));
+  if (answer.sharedBody) {
+    responder->writeBody(QByteArray());  // ends the head
+    SendHeldBody(*socket, answer.sharedBody->bytes);
+  } else {
+    responder->writeBody(Bytes(answer.body));
+  }
 }
 
 void Sandbox::Impl::Release(const std::shared_ptr<QHttpServerResponder>& responder) {
