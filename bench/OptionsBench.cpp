@@ -2,7 +2,8 @@
 // parse with the record mapping, the same data as MessagePack through the same declaration,
 // LoadData alone on a decoded snapshot, and GameConfig::Load end to end (request to the sandbox on
 // its own thread, decode, LoadData with every controller's initialisation). Goal: the end-to-end
-// load at most 4 times the parse alone.
+// load at most 4 times the parse alone. Beside them: the answer's decode alone as the load runs it,
+// and the cache writer's work on the answer after the load.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <msgpack.hpp>
@@ -29,6 +31,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/BackendRequestsCache.h"
+#include "net/backend/UrlRequest.h"
 #include "net/records/OptionsRecords.h"
 #include "sandbox/BackgroundSandbox.h"
 #include "sandbox/OptionsWorld.h"
@@ -277,6 +280,40 @@ std::shared_ptr<const std::string> AnswerBytes(bool msgPack) {
   }
   return std::make_shared<const std::string>(request->TakeText());
 }
+
+// The load's middle stage alone: the answer's bytes, envelope and all, decoded on the client's
+// decoding worker while the main thread runs its frames, as in the load. The record is freed by the
+// worker, untimed, as the load frees its snapshot there.
+void DecodeOnWorkerOnce(benchmark::State& state, bool msgPack) {
+  namespace Detail = Vorl::Network::UrlRequestDetail;
+  using Envelope = Vorl::Network::ServerResponseData<Vorl::Network::OptionsGetResponse>;
+  const auto bytes = AnswerBytes(msgPack);
+  for (auto _ : state) {
+    auto job = std::make_shared<Detail::DecodeJob<Envelope>>();
+    job->body = bytes;
+    Detail::RunOnDecodeWorker([job, msgPack] {
+      if (msgPack) Detail::ParseMsgPack(*job);
+      else Detail::ParseJson(*job);
+      job->done.store(true, std::memory_order_release);
+    });
+    while (!job->done.load(std::memory_order_acquire)) {
+      engine::Engine::ProcessEvents(0);
+      engine::Engine::Frame(engine::Engine::kFrameTime);
+    }
+    state.PauseTiming();
+    if (!job->result || !job->error.empty()) state.SkipWithError("the answer did not decode");
+    Detail::RunOnDecodeWorker([job = std::move(job)] {});
+    while (Detail::DecodeWorkerPending() > 0) std::this_thread::yield();
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = double(bytes->size());
+}
+
+void BM_OptionsDecodeOnWorkerJson(benchmark::State& state) { DecodeOnWorkerOnce(state, false); }
+BENCHMARK(BM_OptionsDecodeOnWorkerJson)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_OptionsDecodeOnWorkerMsgPack(benchmark::State& state) { DecodeOnWorkerOnce(state, true); }
+BENCHMARK(BM_OptionsDecodeOnWorkerMsgPack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The cache writer's own work on a whole answer, after the load: its groups cut from the answer's
 // bytes into the JSON texts of their files (the MessagePack form is written out as JSON).
