@@ -4,7 +4,7 @@
 
 namespace Vorl::Config {
 
-Collections::Collections(const std::vector<std::vector<CollectionGroup>>& giftCollections) {
+Collections::Collections(std::vector<std::vector<CollectionGroup>> giftCollections) {
   if (giftCollections.size() < 2)
     Logg::LogError("[Collections] Expected the female and the male collection lists, got " +
                    std::to_string(giftCollections.size()));
@@ -13,7 +13,7 @@ Collections::Collections(const std::vector<std::vector<CollectionGroup>>& giftCo
     CollectionGroupsConfig entry;
     entry.name = genders[i].second;
     entry.gender = genders[i].first;
-    if (i < giftCollections.size()) entry.groups = giftCollections[i];
+    if (i < giftCollections.size()) entry.groups = std::move(giftCollections[i]);
     for (auto& group : entry.groups) group.InitializeRequiredCollections();
     groups.push_back(std::move(entry));
   }

@@ -12,7 +12,7 @@ class Collections {
  public:
   // The options' "giftCollections": the female groups, then the male groups. A missing list is
   // logged and gives that gender no groups; the build never stops the options load.
-  explicit Collections(const std::vector<std::vector<CollectionGroup>>& giftCollections);
+  explicit Collections(std::vector<std::vector<CollectionGroup>> giftCollections);
   Collections() = default;
 
   // Exactly two entries: "Female" first, "Male" second.

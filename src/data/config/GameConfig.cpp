@@ -28,6 +28,7 @@
 #include "data/config/Gifts.h"
 #include "data/config/InventoryConfig.h"
 #include "data/config/ModulesController.h"
+#include "data/config/SideJob.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
 #include "data/config/BuildConfig.h"
@@ -270,6 +271,13 @@ T TakeOrCopy(T& member, bool take) {
   return take ? std::move(member) : T(member);
 }
 
+// The same into a value of the configuration; a copy reuses the storage the target has.
+template <class T>
+void Assign(T& target, T& member, bool take) {
+  if (take) target = std::move(member);
+  else target = member;
+}
+
 }  // namespace
 
 engine::Routine GameConfig::Load(ProgressStatePtr state) {
@@ -339,11 +347,51 @@ void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& sn
   Apply(*snapshot, false);
 }
 
+// The catalogues are most of a load's work, and each reads only its own members of the snapshot,
+// which the steps before them leave alone: from an owned snapshot they are built on the engine's
+// workers while those steps run here, and taken in at their own place in the order, where their
+// lines are logged. A copying load builds each one here when its place comes: copying thousands
+// of entries on the workers, into memory the main thread had freed, took longer than building
+// them all here. The jobs come after the results, so an Apply that unwinds waits for them before
+// its snapshot and their results go.
+struct GameConfig::PendingCatalogues {
+  PendingCatalogues(Network::OptionsGetResponse& response, bool owned)
+      : noInventory(response.inventory.empty()),
+        giftsJob(
+            [this, &response, owned] {
+              gifts = owned ? std::make_shared<Config::Gifts>(std::move(response.giftsList),
+                                                              std::move(response.giftConfigByGroupAndSex),
+                                                              Config::SideJob::RunBoth)
+                            : std::make_shared<Config::Gifts>(response.giftsList, response.giftConfigByGroupAndSex);
+            },
+            owned),
+        collectionsJob(
+            [this, &response, owned] {
+              collections = std::make_shared<Config::Collections>(TakeOrCopy(response.giftCollections, owned));
+            },
+            owned),
+        inventoryJob(
+            [this, &response, owned] {
+              inventory = std::make_shared<Config::InventoryConfig>(TakeOrCopy(response.inventory, owned));
+            },
+            owned) {}
+
+  // Read before the inventory job may move the list out.
+  const bool noInventory;
+  std::shared_ptr<Config::Gifts> gifts;
+  std::shared_ptr<Config::Collections> collections;
+  std::shared_ptr<Config::InventoryConfig> inventory;
+  Config::SideJob giftsJob;
+  Config::SideJob collectionsJob;
+  Config::SideJob inventoryJob;
+};
+
 void GameConfig::Apply(Network::OptionsGetResponse& response, bool owned) {
   _lastInitializations.clear();
   _lastInitializations.reserve(ControllerOrder().size());
   referenceTime = UnixNow();
-  CopyPlainValues(response);
+  PendingCatalogues catalogues(response, owned);
+  CopyPlainValues(response, owned);
 
   server_time = response.serverTime;
   RunEntry("ServerTime.Initialize", [&] { Network::ServerTime::Initialize(server_time); });
@@ -363,17 +411,18 @@ void GameConfig::Apply(Network::OptionsGetResponse& response, bool owned) {
       stats->friendToJoin = inQueue ? std::make_shared<ShortProfile>(*inQueue) : nullptr;
     }
   }
-  purchasesSkus = response.sku;
-  purchasesSkusMagicbox = response.skuMagicbox;
+  Assign(purchasesSkus, response.sku, owned);
+  Assign(purchasesSkusMagicbox, response.skuMagicbox, owned);
   ApplyNewbieGifts(response);
   ApplyWheelConfig(response);
   Mark("Options more basic loaded");
 
-  BuildCatalogues(response, owned);
+  TakeCatalogues(response, catalogues);
 
   effectsEnabled = response.effectsEnabled;
   if (effectsEnabled) {
-    effects = response.effects ? std::make_shared<EffectsList>(*response.effects) : std::make_shared<EffectsList>();
+    if (owned && response.effects) effects = std::move(response.effects);
+    else effects = response.effects ? std::make_shared<EffectsList>(*response.effects) : std::make_shared<EffectsList>();
     effects->CheckTypes();
   }
 
@@ -383,59 +432,62 @@ void GameConfig::Apply(Network::OptionsGetResponse& response, bool owned) {
   });
   Mark("Options sales initialized");
 
-  WritePlayerState(response);
+  WritePlayerState(response, owned);
   InitializeControllers(response);
   Mark("Options loaded");
 }
 
-void GameConfig::BuildCatalogues(Network::OptionsGetResponse& response, bool owned) {
+void GameConfig::TakeCatalogues(Network::OptionsGetResponse& response, PendingCatalogues& pending) {
   // The builders log and skip what they cannot use (duplicate or empty ids, missing lists), so
   // one bad entry never costs the rest of the catalogue or the load.
-  gifts = std::make_shared<Config::Gifts>(TakeOrCopy(response.giftsList, owned),
-                                          TakeOrCopy(response.giftConfigByGroupAndSex, owned));
+  pending.giftsJob.Join();
+  gifts = std::move(pending.gifts);
   Mark("Options gifts loaded");
-  collections = std::make_shared<Config::Collections>(response.giftCollections);
+  pending.collectionsJob.Join();
+  collections = std::move(pending.collections);
   Mark("Options collections loaded");
   products = std::make_shared<Config::ProductsConfig>(response.products);
   Mark("Options products loaded");
-  if (response.inventory.empty())
+  if (pending.noInventory)
     Logg::LogError("[GameConfig] OptionsGetResponse.inventory: no inventory groups, the catalogue is empty");
-  inventory = std::make_shared<Config::InventoryConfig>(TakeOrCopy(response.inventory, owned));
+  pending.inventoryJob.Join();
+  inventory = std::move(pending.inventory);
   Mark("Options inventory loaded");
 }
 
-void GameConfig::CopyPlainValues(const Network::OptionsGetResponse& r) {
-  giftUrlTemplate = r.giftUrlTemplate;
+void GameConfig::CopyPlainValues(Network::OptionsGetResponse& r, bool owned) {
+  // Lists and texts are taken when the snapshot is owned; the steps after this one read none of them.
+  Assign(giftUrlTemplate, r.giftUrlTemplate, owned);
   bottleUrlPaths = r.bottleUrlPaths ? *r.bottleUrlPaths : Config::ImageUrl{};
   bottleId = r.bottleId;
   isPaymentEnabled = r.isPaymentEnabled;
   kickDelay = r.kickDelay;
   kickPrice = r.kickPrice;
   kickSavePrice = r.kickSavePrice;
-  productImageTemplate = r.productImageTemplate;
-  ostrelProductImageTemplate = r.ostrelProductImageTemplate;
-  ostrelProductSizedImageTemplate = r.ostrelProductSizedImageTemplate;
-  vipSubscriptionsUrl = r.vipSubscriptionsUrl;
-  incrementChancesData = r.incrementChancesData;
+  Assign(productImageTemplate, r.productImageTemplate, owned);
+  Assign(ostrelProductImageTemplate, r.ostrelProductImageTemplate, owned);
+  Assign(ostrelProductSizedImageTemplate, r.ostrelProductSizedImageTemplate, owned);
+  Assign(vipSubscriptionsUrl, r.vipSubscriptionsUrl, owned);
+  Assign(incrementChancesData, r.incrementChancesData, owned);
   changeRoomCountdown = r.changeRoomCountdown;
   isAvailableForeignRoom = r.isAvailableForeignRoom;
-  banPhotoUrl = r.banPhotoUrl;
+  Assign(banPhotoUrl, r.banPhotoUrl, owned);
   enableValueAddedTax = r.enableValueAddedTax;
   leagueCupUrlTemplates = r.leagueCupUrlTemplates ? *r.leagueCupUrlTemplates : Config::ImageUrl{};
-  leaguesConfig = r.leaguesConfig;
+  Assign(leaguesConfig, r.leaguesConfig, owned);
   clanLeagueConfig = r.clanLeagueConfig;
   clanLeagueState = r.clanLeagueState;
   clanLeagueRewards = r.clanLeagueRewards;
   wheelProduct = r.wheelProduct;
   wheelPeriodHours = r.wheelPeriodHours;
-  ticketSubjects = r.ticketSubjects;
-  leagueHelpRulesTemplate = r.leagueHelpRulesTemplate;
-  clanLeagueHelpRulesTemplate = r.clanLeagueHelpRulesTemplate;
-  actionsLeagueHelpRulesTemplate = r.actionsLeagueHelpRulesTemplate;
+  Assign(ticketSubjects, r.ticketSubjects, owned);
+  Assign(leagueHelpRulesTemplate, r.leagueHelpRulesTemplate, owned);
+  Assign(clanLeagueHelpRulesTemplate, r.clanLeagueHelpRulesTemplate, owned);
+  Assign(actionsLeagueHelpRulesTemplate, r.actionsLeagueHelpRulesTemplate, owned);
   giftSelfSendingFactor = r.giftSelfSendingFactor;
   giftCollectionSelfSendingFactor = r.giftCollectionSelfSendingFactor;
-  adPoints = r.adPoints;
-  adPointsProbability = r.adPointsProbability;
+  Assign(adPoints, r.adPoints, owned);
+  Assign(adPointsProbability, r.adPointsProbability, owned);
   clans = r.clans;
   adultAge = r.adultAge;
   maxNameLength = r.maxNameLength;
@@ -449,18 +501,18 @@ void GameConfig::CopyPlainValues(const Network::OptionsGetResponse& r) {
   multiGiftMenuEnabled = r.multiGiftMenuEnabled;
   contests = r.contest;
   translatorEnabled = r.translatorEnabled;
-  rarity = r.rarity;
-  translatorLang = r.translatorLang;
+  Assign(rarity, r.rarity, owned);
+  Assign(translatorLang, r.translatorLang, owned);
   albums = r.albums;
   coinsBonusSale = r.coinsBonusSale;
-  experiments = r.experiments;
+  Assign(experiments, r.experiments, owned);
   niceOffersConfig = r.niceOffersConfig;
   niceOffersEnabled = r.niceOffersEnabled;
-  popupsToShow = r.popups;
+  Assign(popupsToShow, r.popups, owned);
   freeNoviceBonusEnabled = r.freeNoviceBonusEnabled;
   freeNoviceBonusConfig = r.freeNoviceBonusConfig;
   dontShowMagicBoxDialog = r.dontShowMagicBoxDialog;
-  magicBoxesConfig = std::make_shared<MagicBoxesConfig>(r.magicBoxPacks);
+  magicBoxesConfig = std::make_shared<MagicBoxesConfig>(TakeOrCopy(r.magicBoxPacks, owned));
 }
 
 void GameConfig::ApplyNewbieGifts(const Network::OptionsGetResponse& response) {
@@ -487,18 +539,19 @@ void GameConfig::ApplyWheelConfig(const Network::OptionsGetResponse& response) {
   }
 }
 
-void GameConfig::WritePlayerState(const Network::OptionsGetResponse& response) {
+void GameConfig::WritePlayerState(Network::OptionsGetResponse& response, bool owned) {
   auto* stats = _dependencies.playerStats;
   if (!stats) return;
-  stats->tasks().tasks = response.userTasks;
+  Assign(stats->tasks().tasks, response.userTasks, owned);
   if (response.leagueData) stats->league().Populate(*response.leagueData);
   stats->clanLeague().PopulateState(response.clanLeagueState.get());
   stats->clanLeague().InitRewards(&response.clanLeagueRewards);
   stats->leftTimeForFreeSpin = response.leftTimeForFreeSpin + static_cast<uint64_t>(UnixNow());
-  stats->adPointsAvailable = response.adPointsAvailable;
+  Assign(stats->adPointsAvailable, response.adPointsAvailable, owned);
   stats->needShowDialogsIcon = response.needShowDialogsIcon;
   stats->stickersBoosters = response.stickersBoosters;
-  stats->userInfo = response.user ? *response.user : Config::UserInfo{};
+  if (response.user) Assign(stats->userInfo, *response.user, owned);
+  else stats->userInfo = Config::UserInfo{};
 }
 
 void GameConfig::InitializeControllers(const Network::OptionsGetResponse& response) {

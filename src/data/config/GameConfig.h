@@ -452,15 +452,18 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   void Awake() override;
 
  private:
-  // LoadData's work. `owned`: nothing else holds the snapshot, and the catalogues are moved out
+  // The catalogues of one snapshot while they are being built (GameConfig.cpp).
+  struct PendingCatalogues;
+
+  // LoadData's work. `owned`: nothing else holds the snapshot, and what it applies is moved out
   // of it instead of copied.
   void Apply(Network::OptionsGetResponse& response, bool owned);
-  void CopyPlainValues(const Network::OptionsGetResponse& response);
+  void CopyPlainValues(Network::OptionsGetResponse& response, bool owned);
   void ApplyAddressablePath();
   void ApplyNewbieGifts(const Network::OptionsGetResponse& response);
   void ApplyWheelConfig(const Network::OptionsGetResponse& response);
-  void BuildCatalogues(Network::OptionsGetResponse& response, bool owned);
-  void WritePlayerState(const Network::OptionsGetResponse& response);
+  void TakeCatalogues(Network::OptionsGetResponse& response, PendingCatalogues& pending);
+  void WritePlayerState(Network::OptionsGetResponse& response, bool owned);
   void InitializeControllers(const Network::OptionsGetResponse& response);
   void ConfigureEventContestLoadingScreenPrefs();
   void RunEntry(const std::string& name, const std::function<void()>& call);

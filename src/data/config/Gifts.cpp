@@ -8,7 +8,18 @@
 namespace Vorl::Config {
 
 Gifts::Gifts(std::vector<Gift> giftsList, std::vector<GenderGiftGroupsConfig> groups)
+    : Gifts(std::move(giftsList), std::move(groups), [](const std::function<void()>& first,
+                                                          const std::function<void()>& second) {
+        first();
+        second();
+      }) {}
+
+Gifts::Gifts(std::vector<Gift> giftsList, std::vector<GenderGiftGroupsConfig> groups, const Both& both)
     : list(std::move(giftsList)), groupsByGender(std::move(groups)) {
+  both([this] { IndexById(); }, [this] { ResolveGroups(); });
+}
+
+void Gifts::IndexById() {
   for (const Gift& gift : list) {
     if (gift.giftId == 0) {
       Logg::LogError("[Gifts] A gift without an id is left out of the catalogue");
@@ -20,6 +31,9 @@ Gifts::Gifts(std::vector<Gift> giftsList, std::vector<GenderGiftGroupsConfig> gr
     if (listById.size() == before)
       Logg::LogError("[Gifts] Duplicate gift id " + std::to_string(gift.giftId) + ": the first entry is kept");
   }
+}
+
+void Gifts::ResolveGroups() {
   const auto index = GiftGroup::IndexOf(list);
   for (auto& byGender : groupsByGender)
     for (auto& group : byGender.groups) group.InitializeGifts(index);

@@ -2,8 +2,11 @@
 // A configuration wired as the composition root wires it, against the sandbox with its generated
 // options world.
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -11,12 +14,35 @@
 #include "core/mapping/RecordReader.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "engine/loop/ThreadPool.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/BackendTestSupport.h"
 #include "net/records/OptionsRecords.h"
 #include "sandbox/OptionsWorld.h"
 
 namespace config_test {
+
+// Holds every worker of the engine's pool until released: more jobs than it has threads, so what
+// is queued after them waits behind them.
+class BusyPool {
+ public:
+  BusyPool() {
+    const int jobs = 2 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) + 2;
+    for (int i = 0; i < jobs; ++i)
+      engine::ThreadPool::QueueUserWorkItem([this] { _released.wait(false); });
+  }
+  ~BusyPool() {
+    Release();
+    engine::ThreadPool::WaitForIdle();
+  }
+  void Release() {
+    _released = true;
+    _released.notify_all();
+  }
+
+ private:
+  std::atomic<bool> _released{false};
+};
 
 class ConfigTest : public backend_test::BackendTest {
  public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,51 @@ TEST_F(OptionsLoadTest, AReloadFreesTheCataloguesItReplacedButNotThoseStillInUse
   EXPECT_TRUE(oldInventory.expired());
   ASSERT_TRUE(shownCollections);
   EXPECT_EQ(shownCollections->groups.size(), 2u);
+}
+
+TEST_F(OptionsLoadTest, ALoadLogsWhatItSkipsInTheOrderOfItsSteps) {
+  // The catalogues are built beside the steps before them; their lines still come at their place.
+  auto snapshot = sandbox::MakeOptionsSnapshot({.gifts = 300, .inventoryGroups = 3, .inventoryItems = 30,
+                                                .magicBoxes = 5, .userTasks = 4});
+  for (auto& m : snapshot["modules"])
+    if (m["type"] == "pets") m["parameters"] = {{"type", "second"}};
+  snapshot["wheelConfig"]["40"] = snapshot["wheelConfig"]["12"];
+  snapshot["wheelConfig"].erase("12");
+  snapshot["giftsList"][1]["giftId"] = 1;
+  snapshot["giftConfigByGroupAndSex"][0]["groups"][0]["giftIds"].push_back(999999);
+  snapshot["giftCollections"].erase(1);
+  snapshot.erase("inventory");
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  vorltest::LogCapture log;
+  Run(config->Load(state));
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  const std::vector<std::string> expected = {
+      "Module \"pets\" switched off", "sector id 40 outside", "[Gifts] Duplicate gift id 1",
+      "Failed to find gift #999999", "Expected the female and the male collection lists, got 1",
+      "OptionsGetResponse.inventory: no inventory groups"};
+  const auto lines = log.Lines(engine::LogLevel::Error);
+  size_t from = 0;
+  for (const auto& fragment : expected) {
+    auto it = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
+                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    ASSERT_NE(it, lines.end()) << "\"" << fragment << "\" missing or out of order";
+    from = static_cast<size_t>(it - lines.begin()) + 1;
+  }
+  EXPECT_EQ(config->gifts->listById.size(), 299u);
+  EXPECT_TRUE(config->collections->groups[1].groups.empty());
+  EXPECT_TRUE(config->inventory->groups.empty());
+  EXPECT_EQ(config->lastInitializations().size(), Vorl::GameConfig::ControllerOrder().size());
+}
+
+TEST_F(OptionsLoadTest, ALoadBuildsItsCataloguesItselfWhileEveryWorkerIsBusy) {
+  config_test::BusyPool busy;
+  Run(config->Load(state));
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  EXPECT_EQ(raised, 1);
+  ASSERT_TRUE(config->gifts && config->collections && config->inventory);
+  EXPECT_EQ(config->gifts->listById.size(), 300u);
+  EXPECT_EQ(config->collections->groups.size(), 2u);
+  EXPECT_EQ(config->inventory->groups.size(), 3u);
 }
 
 TEST_F(OptionsLoadTest, TheAdvertisingIdIsKeptButNeverWrittenToTheLogFile) {

@@ -12,7 +12,7 @@ using namespace playertest;
 
 namespace {
 
-ExpiredGood Good(const std::string& id, Artifact::Type type) {
+ExpiredGood PlainGood(const std::string& id, Artifact::Type type) {
   Artifact a;
   a.id = id;
   a.type = type;
@@ -28,7 +28,7 @@ TEST(ShortProfileNames, AgeIconsAndClanEmblem) {
   EXPECT_EQ(p.GetNameWithAge(0), "Mira, 27");
   EXPECT_EQ(p.GetNameWithAge(3), "Mi.., 27");
 
-  p.activeGoods.push_back(Good("12", Artifact::Type::Icons));
+  p.activeGoods.push_back(PlainGood("12", Artifact::Type::Icons));
   EXPECT_EQ(p.GetNameWithIcons(IconSize::Small, 0), " Mira");  // no icons group configured
   config->hasIcons = true;
   config->icons.template_ = "http://c/{size}/{id}.png";
@@ -71,8 +71,8 @@ TEST(ShortProfileGoods, SwitchingKeepsOneGoodPerKind) {
   p.onActiveBackgroundChanged.Add([&] { ++background; });
   p.onActiveHatChanged.Add([&] { ++hat; });
   p.onActiveEffectChanged.Add([&] { ++effect; });
-  p.SwitchActiveGood(Good("1", Artifact::Type::Backgrounds));
-  p.SwitchActiveGood(Good("2", Artifact::Type::AnimatedBackground));
+  p.SwitchActiveGood(PlainGood("1", Artifact::Type::Backgrounds));
+  p.SwitchActiveGood(PlainGood("2", Artifact::Type::AnimatedBackground));
   EXPECT_EQ(p.activeGoods.size(), 1u);
   EXPECT_EQ(p.GetActiveBackground()->id, "2");
   EXPECT_EQ(background, 2);
@@ -80,10 +80,10 @@ TEST(ShortProfileGoods, SwitchingKeepsOneGoodPerKind) {
   ToDActivityInfo ugly;
   ugly.type = ActivityTypeEnum::UglyItem;
   p.todActivities.push_back(ugly);
-  p.SwitchActiveGood(Good("3", Artifact::Type::Hats));
+  p.SwitchActiveGood(PlainGood("3", Artifact::Type::Hats));
   EXPECT_EQ(p.GetActiveHat(), nullptr);
   EXPECT_EQ(hat, 0);
-  p.SwitchActiveGood(Good("4", Artifact::Type::Bottles));
+  p.SwitchActiveGood(PlainGood("4", Artifact::Type::Bottles));
   EXPECT_NE(p.GetActiveBottle(), nullptr);
 
   EffectItem a;
@@ -109,7 +109,7 @@ TEST(ShortProfileCopies, ACopyHasWornGoodsAndHandlersOfItsOwn) {
   original.userId = 3;
   original.age = 30;
   original.nameColorGradient = std::make_shared<ColorGradient>(ColorGradient{"#1", "#2", "", ""});
-  original.SwitchActiveGood(Good("1", Artifact::Type::Frames));
+  original.SwitchActiveGood(PlainGood("1", Artifact::Type::Frames));
   int originalEvents = 0;
   original.onActiveFrameChanged.Add([&] { ++originalEvents; });
 
@@ -118,8 +118,8 @@ TEST(ShortProfileCopies, ACopyHasWornGoodsAndHandlersOfItsOwn) {
   EXPECT_EQ(card.age, 0);
   EXPECT_NE(card.nameColorGradient, original.nameColorGradient);
   EXPECT_EQ(card.nameColorGradient->topColorCode, "#1");
-  card.SwitchActiveGood(Good("2", Artifact::Type::Frames));
-  full.SwitchActiveGood(Good("3", Artifact::Type::Frames));
+  card.SwitchActiveGood(PlainGood("2", Artifact::Type::Frames));
+  full.SwitchActiveGood(PlainGood("3", Artifact::Type::Frames));
   EXPECT_EQ(original.GetActiveFrame()->id, "1");
   EXPECT_EQ(originalEvents, 0);
 
@@ -136,7 +136,7 @@ TEST(ShortProfileCopies, RefreshFromANewerCardKeepsItsOwnGradientsWhenTheNewOneH
   ShortProfile newer;
   newer.userId = 8;
   newer.firstName = "New";
-  newer.activeGoods.push_back(Good("5", Artifact::Type::Hats));
+  newer.activeGoods.push_back(PlainGood("5", Artifact::Type::Hats));
   held.SetProfileData(newer);
   EXPECT_EQ(held.firstName, "New");
   EXPECT_EQ(held.nameColorGradient, gradient);
@@ -230,7 +230,7 @@ TEST(ShortProfileNames, TheEngineTextDrawsTheIconAndShowsTheNameAsTyped) {
   engine::Text::RegisterInlineSprite("coins", "🪙");
   ShortProfile p;
   p.firstName = "<b>Bo</b> :coins:";
-  p.activeGoods.push_back(Good("12", Artifact::Type::Icons));
+  p.activeGoods.push_back(PlainGood("12", Artifact::Type::Icons));
   bool rich = false;
   const std::string markup = engine::Text::ToMarkup(p.GetNameWithIcons(IconSize::Small, 0), &rich);
   EXPECT_TRUE(rich);
