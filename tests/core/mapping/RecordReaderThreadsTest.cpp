@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -9,8 +10,29 @@
 
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
+#include "core/mapping/RecordImpl.h"
 #include "net/records/OptionsRecords.h"
 #include "sandbox/OptionsWorld.h"
+
+namespace spread_test {
+
+// Shelves large enough to be split themselves, inside a list that is split.
+struct Item {
+  int id = 0;
+  std::string name;
+  std::vector<int> tags;
+};
+VORL_RECORD(Item, VORL_FIELD(id), VORL_FIELD(name), VORL_FIELD(tags))
+
+struct Shelf {
+  int kind = 0;
+  std::vector<Item> items;
+};
+VORL_RECORD(Shelf, VORL_FIELD(kind), VORL_FIELD(items))
+
+VORL_RECORD_IMPL(Item, Shelf)
+
+}  // namespace spread_test
 
 using Vorl::Network::OptionsGetResponse;
 namespace Records = Vorl::Records;
@@ -242,6 +264,59 @@ TEST_F(OptionsSpreadRead, GivesWhatTheReadOnOneThreadGives) {
     EXPECT_EQ(pack.errors, json.errors);
     EXPECT_NE(json.record, empty);
     EXPECT_NE(pack.record, empty);
+  }
+}
+
+// A document that is itself a list, of records whose own lists are split again inside the ranges
+// of the outer list.
+TEST_F(OptionsSpreadRead, SplitsListsInsideTheRangesOfAListDocument) {
+  using spread_test::Shelf;
+  Json shelves = Json::array();
+  for (int s = 0; s < 12; ++s) {
+    Json items = Json::array();
+    for (int i = 0; i < 3000; ++i) items.push_back({{"id", i}, {"name", "item " + std::to_string(i)}, {"tags", {s, i}}});
+    shelves.push_back({{"kind", s}, {"items", items}});
+  }
+  shelves[3]["items"][2999]["id"] = "last";
+  shelves[7]["items"][5] = nullptr;
+  shelves[7]["items"][6] = "not an item";
+  shelves[10] = 12;
+  const std::string text = shelves.dump();
+  const std::vector<uint8_t> packed = Json::to_msgpack(shelves);
+
+  const auto read = [&](bool msgPack, bool spread) {
+    std::vector<Shelf> out;
+    std::string error;
+    const auto* data = reinterpret_cast<const char*>(packed.data());
+    bool ok = false;
+    if (msgPack) {
+      ok = spread ? Records::ReadMsgPackSpread(data, packed.size(), out, error)
+                  : Records::ReadMsgPack(data, packed.size(), out, error);
+    } else {
+      simdjson::dom::parser parser;
+      simdjson::dom::element root;
+      EXPECT_TRUE(Records::ParseJsonText(text, parser, root, error));
+      std::vector<Records::ReadError> errors;
+      const size_t count = spread ? Records::ReadJsonElementSpread(root, text.size(), out, errors)
+                                  : Records::ReadJsonElement(root, out, errors);
+      ok = count == 0;
+      for (const auto& e : errors) error += e.path + ": " + e.message + "\n";
+    }
+    return std::make_tuple(ok, error, Records::ValueToJson(out).dump(), out.size());
+  };
+  for (bool msgPack : {false, true}) {
+    SCOPED_TRACE(msgPack ? "MessagePack" : "JSON");
+    const size_t piecesBefore = Records::detail::SpreadPiecesForTests();
+    const auto [ok, error, record, size] = read(msgPack, false);
+    const auto [okSpread, errorSpread, recordSpread, sizeSpread] = read(msgPack, true);
+    // The outer list's ranges and, inside them, the shelves' own item lists.
+    EXPECT_GT(Records::detail::SpreadPiecesForTests(), piecesBefore + 40);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(okSpread, ok);
+    EXPECT_EQ(errorSpread, error);
+    EXPECT_EQ(size, 11u);
+    EXPECT_EQ(sizeSpread, size);
+    EXPECT_TRUE(SameText(recordSpread, record));
   }
 }
 
