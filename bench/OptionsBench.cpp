@@ -3,7 +3,8 @@
 // LoadData alone on a decoded snapshot, and GameConfig::Load end to end (request to the sandbox on
 // its own thread, decode, LoadData with every controller's initialisation). Goal: the end-to-end
 // load at most 4 times the parse alone. Beside them: the answer's decode alone as the load runs it,
-// and the cache writer's work on the answer after the load.
+// the cache writer's work on the answer after the load, and a returning player's load, its groups
+// read from the cache files.
 
 #include <benchmark/benchmark.h>
 
@@ -198,15 +199,18 @@ struct MainThreadCost {
 };
 
 // One whole options load: request, decode on the client's worker, LoadData on the main thread.
-void LoadOnce(benchmark::State& state, bool msgPack, MainThreadCost& cost) {
+// `fromCache`: the load goes with the cache as it is, instead of asking for everything.
+void LoadOnce(benchmark::State& state, bool msgPack, MainThreadCost& cost, bool fromCache = false) {
   W().settings->enableMsgPack = msgPack;
   // Each load asks for everything: a cached group would shorten the answer the parse is measured
   // on. The client forgets its index with the files, or it would send tags for groups it no longer has.
   // Not timed: it waits for the previous load's cache files, which the writer thread makes while
   // the client goes on.
-  state.PauseTiming();
-  W().backend->requestsCache().Clear();
-  state.ResumeTiming();
+  if (!fromCache) {
+    state.PauseTiming();
+    W().backend->requestsCache().Clear();
+    state.ResumeTiming();
+  }
   auto progress = std::make_shared<Merovint::Utils::ProgressState>();
   const double cpu0 = ThreadCpuMs();
   auto handle = engine::Routines::Start(nullptr, W().config->Load(progress));
@@ -357,6 +361,26 @@ void BM_OptionsLoadEndToEndMsgPack(benchmark::State& state) {
   Report(state, cost);
 }
 BENCHMARK(BM_OptionsLoadEndToEndMsgPack)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A returning player's load: every cache group is on disk under its current tag, so the answer
+// leaves them all out and the decoding worker reads them from their files.
+void LoadFromCache(benchmark::State& state, bool msgPack) {
+  MainThreadCost cost;
+  {
+    MainThreadCost filling;
+    W().backend->requestsCache().Clear();
+    LoadOnce(state, msgPack, filling, true);
+    W().backend->requestsCache().WaitForWrites();
+  }
+  for (auto _ : state) LoadOnce(state, msgPack, cost, true);
+  Report(state, cost);
+}
+
+void BM_OptionsLoadFromCacheJson(benchmark::State& state) { LoadFromCache(state, false); }
+BENCHMARK(BM_OptionsLoadFromCacheJson)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_OptionsLoadFromCacheMsgPack(benchmark::State& state) { LoadFromCache(state, true); }
+BENCHMARK(BM_OptionsLoadFromCacheMsgPack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

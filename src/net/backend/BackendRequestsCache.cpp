@@ -182,12 +182,31 @@ bool BackendRequestsCache::ReadGroupFile(const std::string& path, std::string& t
   return std::filesystem::exists(path) && engine::Folders::ReadFile(path, text);
 }
 
+namespace {
+
+// A group file's text read into the answer's record, as ReadJsonWith reads it; a large group (the
+// catalogues of a returning player's options) is read on the reader's threads, as a large answer
+// is, instead of on the calling thread alone.
+bool ReadGroupText(const std::string& text, const Records::RecordOps& ops, void* response, std::string& error) {
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  if (!Records::ParseJsonText(text, parser, root, error)) return false;
+  Records::ReadContext ctx;
+  Records::detail::SpreadScope spread(ctx, text.size());
+  if (!root.is_null()) ops.readJson(Records::JsonNode{root}, response, ctx);
+  else if (ctx.options.nulls == Records::NullHandling::SetNull) ops.reset(response);
+  error = ctx.error;
+  return !ctx.failed();
+}
+
+}  // namespace
+
 void BackendRequestsCache::ReadPlanned(PlannedReads& reads, const Records::RecordOps& ops, void* response) {
   WaitForWritesBefore(reads);
   for (auto& item : reads.items) {
     std::string text;
     item.read = ReadGroupFile(item.path, text);
-    if (item.read) item.parsed = Records::ReadJsonWith(text, ops, response, item.error);
+    if (item.read) item.parsed = ReadGroupText(text, ops, response, item.error);
   }
 }
 
@@ -220,7 +239,7 @@ void BackendRequestsCache::CheckRecord(const std::string& url, const std::string
       return GroupJson(*all, keys);
     };
   Check(url, header, hasEnvelope, groups, source, planned, [&ops, response](const std::string& fileText, std::string& error) {
-    return Records::ReadJsonWith(fileText, ops, response, error);
+    return ReadGroupText(fileText, ops, response, error);
   });
 }
 

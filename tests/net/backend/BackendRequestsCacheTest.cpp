@@ -54,7 +54,24 @@ struct PackedTaggedResponse : TaggedResponse {
 };
 VORL_RECORD_DERIVED(PackedTaggedResponse, TaggedResponse)
 
-VORL_RECORD_IMPL(Options, TaggedGetRequest, TaggedResponse, PackedTaggedGetRequest, PackedTaggedResponse)
+// A catalogue large enough for its group file to be read on the reader's threads.
+struct Entry {
+  int id = 0;
+  std::string name;
+};
+VORL_RECORD(Entry, VORL_FIELD(id), VORL_FIELD(name))
+
+struct Catalogue {
+  std::vector<Entry> entries;  // group 0
+  std::string title;           // group 1
+  static const std::vector<std::pair<const char*, int>>& SmartTagGroups() {
+    static const std::vector<std::pair<const char*, int>> groups{{"entries", 0}, {"title", 1}};
+    return groups;
+  }
+};
+VORL_RECORD(Catalogue, VORL_FIELD(entries), VORL_FIELD(title))
+
+VORL_RECORD_IMPL(Options, TaggedGetRequest, TaggedResponse, PackedTaggedGetRequest, PackedTaggedResponse, Entry, Catalogue)
 }  // namespace cache_test
 
 using cache_test::Options;
@@ -235,6 +252,58 @@ TEST_F(CacheTest, PlannedReadsFillTheRecordOffTheMainThreadAndTheCheckTakesTheir
   EXPECT_FALSE(log.Contains("Can not load request cache file: " + path(files[1])));
   EXPECT_EQ(cache->GetSmartTagsForRequest(url), (std::vector<std::string>{"", "t1", "t2", "t3"}));
   EXPECT_TRUE(errors.empty());
+}
+
+// A large group file is read on the reader's threads; the record and the error are those of the
+// read on one thread, a damaged file included.
+TEST_F(CacheTest, ALargeGroupIsReadOnTheReadersThreadsAsOnOne) {
+  Vorl::Records::detail::SpreadReadsForTests(true);
+  struct Restore {
+    ~Restore() { Vorl::Records::detail::SpreadReadsForTests(false); }
+  } restore;
+  auto cache = Make();
+  cache_test::Catalogue first;
+  for (int i = 0; i < 4000; ++i) first.entries.push_back({i, "entry number " + std::to_string(i)});
+  first.title = "all";
+  cache->CheckServerRequestCache(url, "t0|t1", true, first);
+  cache->WaitForWrites();
+  const std::string file = BackendRequestsCache::FolderPath() + "/" + cache->entries().at(url).dataFileNames[0];
+  std::string text;
+  ASSERT_TRUE(engine::Folders::ReadFile(file, text));
+  ASSERT_GT(text.size(), 64u << 10) << "large enough to be spread";
+
+  auto readBack = [&](cache_test::Catalogue& into) {
+    auto planned = cache->PlanReads<cache_test::Catalogue>(url, "t0|t1");
+    EXPECT_TRUE(planned);
+    if (!planned) return std::string("not planned");
+    std::thread([&] { BackendRequestsCache::ReadPlanned(*planned, into); }).join();
+    return planned->items.at(0).error;
+  };
+  const size_t piecesBefore = Vorl::Records::detail::SpreadPiecesForTests();
+  cache_test::Catalogue next;
+  EXPECT_EQ(readBack(next), "");
+  EXPECT_GT(Vorl::Records::detail::SpreadPiecesForTests(), piecesBefore);
+  ASSERT_EQ(next.entries.size(), first.entries.size());
+  for (size_t i = 0; i < first.entries.size(); ++i) {
+    ASSERT_EQ(next.entries[i].id, first.entries[i].id) << i;
+    ASSERT_EQ(next.entries[i].name, first.entries[i].name) << i;
+  }
+  EXPECT_EQ(next.title, "all");
+
+  // Two entries far apart made wrong: the first error is the one the one-thread read meets first.
+  const std::string late = "\"id\":3900,", early = "\"id\":100,";
+  ASSERT_NE(text.find(late), std::string::npos);
+  text.replace(text.find(late), late.size(), "\"id\":\"late\",");
+  text.replace(text.find(early), early.size(), "\"id\":[],");
+  ASSERT_TRUE(engine::Folders::WriteFileAtomically(file, text));
+  cache_test::Catalogue alone, spread;
+  std::string aloneError;
+  EXPECT_FALSE(Vorl::Records::ReadJsonWith(text, VorlRecordOps(static_cast<const cache_test::Catalogue*>(nullptr)), &alone,
+                                           aloneError));
+  EXPECT_EQ(readBack(spread), aloneError);
+  EXPECT_NE(aloneError.find("[100]"), std::string::npos) << aloneError;
+  ASSERT_EQ(spread.entries.size(), alone.entries.size());
+  for (size_t i = 0; i < alone.entries.size(); ++i) ASSERT_EQ(spread.entries[i].id, alone.entries[i].id) << i;
 }
 
 TEST_F(CacheTest, AGroupIsReadAsTheAnswerBeforeWroteIt) {
