@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@
 #include "core/mapping/RecordReader.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
@@ -384,7 +387,7 @@ BENCHMARK(BM_OptionsLoadFromCacheMsgPack)->UseRealTime()->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
   engine::Application app(argc, argv, false);
   if (!SetUpWorld()) return 1;
   benchmark::Initialize(&argc, argv);
@@ -396,4 +399,16 @@ int main(int argc, char** argv) {
   W().game.reset();
   W().server.Stop();
   return 0;
+}
+
+int main(int argc, char** argv) {
+  // A data folder of its own: the cache files of another process running at the same time (another
+  // run of this benchmark, a test) must not come and go under this one's loads.
+  std::string folder = (std::filesystem::temp_directory_path() / "vorl-options-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return 2;
+  engine::Folders::SetRoot(folder);
+  int code = Run(argc, argv);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return code;
 }
