@@ -131,6 +131,7 @@ struct WebRequest::Impl {
   std::vector<MultipartFormSection> sections;
   std::vector<std::pair<std::string, std::string>> headers;
   double timeout = g_defaultTimeout;
+  std::function<void()> onDone;
 
   QPointer<QNetworkReply> reply;
   bool sent = false;
@@ -179,6 +180,11 @@ struct WebRequest::Impl {
   }
 
   void Unregister() { std::erase(Active(), this); }
+
+  // Once the request's result is final.
+  void NotifyDone() {
+    if (std::function<void()> hook = std::exchange(onDone, nullptr)) hook();
+  }
 
   void Fail(Result r, std::string text) {
     // A cut-off body is no answer: nobody may mistake its first half for the whole.
@@ -247,6 +253,7 @@ struct WebRequest::Impl {
     if (totalDownload == 0) totalDownload = receivedBytes = responseBody.size();
     reply = nullptr;
     r->deleteLater();
+    NotifyDone();
   }
 
   void Send() {
@@ -254,11 +261,13 @@ struct WebRequest::Impl {
     QNetworkAccessManager* manager = Manager();
     if (!manager) {
       Fail(Result::ConnectionError, "No event loop for web requests");
+      NotifyDone();
       return;
     }
     const QUrl qurl = QUrl::fromEncoded(QByteArray::fromStdString(url));
     if (url.empty() || !qurl.isValid() || qurl.scheme().isEmpty()) {
       Fail(Result::ConnectionError, "Invalid URL");
+      NotifyDone();
       return;
     }
     QNetworkRequest request(qurl);
@@ -375,6 +384,8 @@ const std::vector<std::pair<std::string, std::string>>& WebRequest::requestHeade
 void WebRequest::SetTimeout(double seconds) { _impl->timeout = seconds; }
 double WebRequest::timeout() const { return _impl->timeout; }
 
+void WebRequest::SetOnDone(std::function<void()> onDone) { _impl->onDone = std::move(onDone); }
+
 void WebRequest::SendWebRequest() {
   if (_impl->sent) return;
   _impl->Send();
@@ -385,6 +396,7 @@ void WebRequest::Abort() {
   if (!_impl->sent) {
     _impl->sent = true;
     _impl->Fail(Result::ConnectionError, "Request aborted");
+    _impl->NotifyDone();
     return;
   }
   if (_impl->reply) _impl->reply->abort();

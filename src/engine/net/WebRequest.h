@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,11 @@ class WebRequest final : public CustomYieldInstruction {
   // DefaultTimeout(). Takes effect when set before SendWebRequest.
   void SetTimeout(double seconds);
   double timeout() const;
+
+  // Run once, on the main thread, the moment the request is done, whatever its result: also
+  // between frames, so a caller can hand an answer on without waiting for its next frame. Set it
+  // before SendWebRequest; it must not destroy the request.
+  void SetOnDone(std::function<void()> onDone);
 
   void SendWebRequest();
   // Ends a request in flight with the error "Request aborted".

@@ -10,6 +10,7 @@
 // itself is in UrlRequest.cpp: a source that makes requests sees no parser library.
 
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -226,11 +227,16 @@ class UrlRequest : public Merovint::Utils::AsyncTaskWithResult<T> {
   engine::Routine Process(std::shared_ptr<State> state) override;
 
  private:
-  engine::Routine Decode(std::shared_ptr<State> state, std::shared_ptr<const std::string> body);
+  // A record's answer to the decoding worker; run once the request is done with a body.
+  void StartDecode(engine::WebRequest& request) noexcept;
+  engine::Routine AwaitDecode(std::shared_ptr<State> state);
   void TakeResult(State& state, const engine::WebRequest& request);
 
   StringPairs _responseHeaders;
   std::shared_ptr<const std::string> _responseBody;
+  bool _decodeStarted = false;
+  std::shared_ptr<UrlRequestDetail::DecodeJobBase> _decodeJob;
+  std::exception_ptr _decodeFailure;  // thrown where the wait for the decode begins
 };
 
 // Diagnostics shared by every result type (secrets masked).
@@ -254,8 +260,19 @@ template <class T>
 engine::Routine UrlRequest<T>::Process(std::shared_ptr<State> state) {
   if (url.empty()) throw std::runtime_error("URL Request: Url is empty!");
   std::unique_ptr<engine::WebRequest> request = CreateRequest();
+  _decodeStarted = false;
+  _decodeJob.reset();
+  _decodeFailure = nullptr;
   for (const auto& [key, value] : headers) request->SetRequestHeader(key, value);
   request->SetTimeout(timeout);
+  if constexpr (UrlRequestDetail::kIsRecordResult<T>) {
+    // The answer goes to the decoding worker the moment it is in, also between frames (the app
+    // runs one every 16 ms), rather than when this routine next runs.
+    engine::WebRequest* sent = request.get();
+    request->SetOnDone([this, sent] {
+      if (sent->result() == engine::WebRequest::Result::Success && !sent->text().empty()) StartDecode(*sent);
+    });
+  }
   request->SendWebRequest();
   while (!request->isDone()) {
     const float step = request->progress() - state->progress();
@@ -277,22 +294,22 @@ engine::Routine UrlRequest<T>::Process(std::shared_ptr<State> state) {
     }
   }
 
-  _responseHeaders = request->GetResponseHeaders();
   if constexpr (UrlRequestDetail::kIsRecordResult<T>) {
-    UrlRequestDetail::NoteSuccess(url);
-    if (enableVerboseLogging)
-      UrlRequestDetail::LogRecordDone(url, request->text(), deserializer == SerializerType::MsgPack);
-    if (request->text().empty()) {
+    if (!_decodeStarted && !request->text().empty()) StartDecode(*request);
+    if (!_decodeStarted) {
+      _responseHeaders = request->GetResponseHeaders();
+      UrlRequestDetail::NoteSuccess(url);
+      if (enableVerboseLogging)
+        UrlRequestDetail::LogRecordDone(url, request->text(), deserializer == SerializerType::MsgPack);
       state->SetError("Response is empty!");
       co_return;
     }
-    auto body = std::make_shared<const std::string>(request->TakeText());
     request.reset();
-    if (keepResponseBody) _responseBody = body;
-    co_await state->SafeContinue(Decode(state, std::move(body)));
+    co_await state->SafeContinue(AwaitDecode(state));
     // A reader error already says why there is no result; a second text would be glued onto it.
     if (!state->result() && state->isSuccess()) state->SetError("Empty server response");
   } else {
+    _responseHeaders = request->GetResponseHeaders();
     try {
       TakeResult(*state, *request);
     } catch (const std::exception& e) {
@@ -319,27 +336,48 @@ void UrlRequest<T>::TakeResult(State& state, const engine::WebRequest& request) 
 }
 
 template <class T>
-engine::Routine UrlRequest<T>::Decode(std::shared_ptr<State> state, std::shared_ptr<const std::string> body) {
+void UrlRequest<T>::StartDecode(engine::WebRequest& request) noexcept {
   if constexpr (UrlRequestDetail::kIsRecordResult<T>) {
     using R = typename UrlRequestDetail::IsShared<T>::Element;
-    auto job = std::make_shared<UrlRequestDetail::DecodeJob<R>>();
-    job->body = std::move(body);
-    job->missingMemberIsError = enableJSONMissingMemberHandling;
-    const bool msgPack = deserializer == SerializerType::MsgPack;
-    const UrlRequestDetail::AnswerReader* reader = &UrlRequestDetail::AnswerReaderOf<R>();
-    AfterDecodeWork work = afterDecode ? afterDecode(_responseHeaders) : AfterDecodeWork{};
-    UrlRequestDetail::RunOnDecodeWorker([job, msgPack, reader, work = std::move(work)] {
-      if (msgPack) UrlRequestDetail::ParseMsgPack(*job, *reader);
-      else UrlRequestDetail::ParseJson(*job, *reader);
-      if (work && job->result && job->error.empty()) {
-        try {
-          work(*job->result);
-        } catch (...) {
-          // The work notes what it got done; the answer is still handed on.
+    _decodeStarted = true;
+    // Whatever goes wrong here is the decode's failure: it is thrown where the routine waits for it.
+    try {
+      _responseHeaders = request.GetResponseHeaders();
+      UrlRequestDetail::NoteSuccess(url);
+      const bool msgPack = deserializer == SerializerType::MsgPack;
+      if (enableVerboseLogging) UrlRequestDetail::LogRecordDone(url, request.text(), msgPack);
+      auto job = std::make_shared<UrlRequestDetail::DecodeJob<R>>();
+      job->body = std::make_shared<const std::string>(request.TakeText());
+      if (keepResponseBody) _responseBody = job->body;
+      job->missingMemberIsError = enableJSONMissingMemberHandling;
+      const UrlRequestDetail::AnswerReader* reader = &UrlRequestDetail::AnswerReaderOf<R>();
+      AfterDecodeWork work = afterDecode ? afterDecode(_responseHeaders) : AfterDecodeWork{};
+      _decodeJob = job;
+      UrlRequestDetail::RunOnDecodeWorker([job, msgPack, reader, work = std::move(work)] {
+        if (msgPack) UrlRequestDetail::ParseMsgPack(*job, *reader);
+        else UrlRequestDetail::ParseJson(*job, *reader);
+        if (work && job->result && job->error.empty()) {
+          try {
+            work(*job->result);
+          } catch (...) {
+            // The work notes what it got done; the answer is still handed on.
+          }
         }
-      }
-      job->done.store(true, std::memory_order_release);
-    });
+        job->done.store(true, std::memory_order_release);
+      });
+    } catch (...) {
+      _decodeJob.reset();
+      _decodeFailure = std::current_exception();
+    }
+  }
+}
+
+template <class T>
+engine::Routine UrlRequest<T>::AwaitDecode(std::shared_ptr<State> state) {
+  if constexpr (UrlRequestDetail::kIsRecordResult<T>) {
+    using R = typename UrlRequestDetail::IsShared<T>::Element;
+    if (_decodeFailure) std::rethrow_exception(std::exchange(_decodeFailure, nullptr));
+    auto job = std::static_pointer_cast<UrlRequestDetail::DecodeJob<R>>(std::move(_decodeJob));
     // Looked for as each frame's update begins: the caller's work on the record and its own wait
     // for the end of the frame then fit in that same frame.
     while (!job->done.load(std::memory_order_acquire)) co_await engine::NextFrame();

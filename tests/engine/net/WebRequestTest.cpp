@@ -282,6 +282,58 @@ TEST_F(WebRequestTest, AFollowedRedirectAnswersWithItsTargetsBody) {
   EXPECT_EQ(request->text(), "the target");
 }
 
+// The done hook runs once, with the result already final, however the request ends; an answer's
+// hook runs as the answer is handled, with no frame needed in between.
+TEST_F(WebRequestTest, TheDoneHookRunsOnceWhenTheResultIsFinal) {
+  server.SetAnswer("api/ok", Answer::Text("fine"));
+  server.SetAnswer("api/stall", Answer::Stalled());
+  struct Seen {
+    int calls = 0;
+    bool done = false;
+    WebRequest::Result result = WebRequest::Result::InProgress;
+    std::string text;
+  };
+  const auto watch = [](WebRequest& request, Seen& seen) {
+    request.SetOnDone([&request, &seen] {
+      ++seen.calls;
+      seen.done = request.isDone();
+      seen.result = request.result();
+      seen.text = request.text();
+    });
+  };
+
+  Seen answered;
+  auto ok = WebRequest::Get(Url("api/ok"));
+  watch(*ok, answered);
+  ok->SendWebRequest();
+  for (int i = 0; i < 600 && answered.calls == 0; ++i) engine::Engine::ProcessEvents(5);
+  EXPECT_EQ(answered.calls, 1);
+  EXPECT_TRUE(answered.done);
+  EXPECT_EQ(answered.result, WebRequest::Result::Success);
+  EXPECT_EQ(answered.text, "fine");
+
+  Seen invalid, unsent, aborted;
+  auto bad = WebRequest::Get("not a url");
+  watch(*bad, invalid);
+  bad->SendWebRequest();
+  auto never = WebRequest::Get(Url("api/ok"));
+  watch(*never, unsent);
+  never->Abort();
+  auto stalled = WebRequest::Get(Url("api/stall"));
+  watch(*stalled, aborted);
+  stalled->SendWebRequest();
+  Step(3);
+  EXPECT_EQ(aborted.calls, 0);
+  stalled->Abort();
+  Step(3);
+  for (const Seen* seen : {&invalid, &unsent, &aborted}) {
+    EXPECT_EQ(seen->calls, 1);
+    EXPECT_TRUE(seen->done);
+    EXPECT_EQ(seen->result, WebRequest::Result::ConnectionError);
+  }
+  EXPECT_EQ(answered.calls, 1);
+}
+
 struct EscapeCase {
   std::string in;
   std::string out;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+
 #include "analytics/CrashlyticsSender.h"
 #include "engine/loop/Engine.h"
 #include "engine/media/Texture.h"
@@ -104,6 +107,29 @@ TEST_F(UrlRequestTest, RecordDecodeNotesTheLastSuccessfulAddressMasked) {
   task->url = server.baseUrl() + "api/echo?&token=abc";
   Run(task);
   EXPECT_EQ(Vorl::CrashlyticsSender::GetCustomKey("lastSuccessRequest"), server.baseUrl() + "api/echo?&token=********");
+}
+
+// A record's answer goes to the decoding worker as it arrives: no frame has to run first (the app
+// runs one every 16 ms). The result still enters the task in a frame.
+TEST_F(UrlRequestTest, ARecordsDecodeStartsWhenItsAnswerArrivesNotAtTheNextFrame) {
+  server.SetAnswer("api/echo", Answer::Json({{"n", 7}}).Slow(50));
+  auto task = std::make_shared<UrlGetRequest<std::shared_ptr<Echo>>>();
+  task->url = server.baseUrl() + "api/echo";
+  auto decoded = std::make_shared<std::atomic<int>>(0);
+  task->afterDecode = [decoded](const StringPairs&) {
+    return std::function<void(Echo&)>([decoded](Echo& echo) { decoded->store(echo.n); });
+  };
+  task->Start();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server.RequestCount("api/echo") == 1; }, 600,
+                                        engine::Engine::kFrameTime, 5));
+  // The answer is held back for a while: it arrives while only events are handled.
+  for (int i = 0; i < 600 && decoded->load() == 0; ++i) engine::Engine::ProcessEvents(5);
+  EXPECT_EQ(decoded->load(), 7);
+  EXPECT_NE(task->state(), Merovint::Utils::AsyncTask::State::Processed);
+
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return task->state() == Merovint::Utils::AsyncTask::State::Processed; }));
+  ASSERT_TRUE(task->result());
+  EXPECT_EQ(task->result()->n, 7);
 }
 
 TEST_F(UrlRequestTest, TextureResultsDecodeThePicture) {
