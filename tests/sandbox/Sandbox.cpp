@@ -304,7 +304,16 @@ ReceivedRequest ToReceived(const QHttpServerRequest& request) {
 
 // ---- Server
 
+namespace {
+// Headers and body go out as separate writes; without this a short body waits behind Nagle's
+// algorithm for the client's delayed acknowledgement (about 40 ms on loopback).
+void SendAtOnce(QTcpSocket* socket) {
+  if (socket) socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+}  // namespace
+
 bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  SendAtOnce(socket);
   // A websocket handshake is left unanswered here: the server upgrades it itself and hands the
   // socket to the session socket (SessionSocket::ServeOn).
   if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
@@ -313,6 +322,7 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
 }
 
 void HttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+  SendAtOnce(socket);
   makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
 
