@@ -201,6 +201,11 @@ std::vector<size_t> ListFirsts(size_t count, size_t weight, size_t pieceWeight, 
   return firsts;
 }
 
+// How many ranges a JSON list of this weight is cut into, at most.
+size_t JsonListPieces(size_t count, size_t weight, size_t participants) {
+  return std::min({count, weight / SpreadWeights<JsonNode>::kPiece, participants * 3});
+}
+
 struct ListPieces {
   void* elements;
   size_t stride;
@@ -261,14 +266,29 @@ bool ListSplit::Plan(const JsonNode& list, const ReadContext& ctx) {
   if (_weight < SpreadWeights<JsonNode>::kSplit) return false;
   _count = array.size();
   if (_count >= 0xFFFFFF) return false;  // the tape's count is saturated there
-  _firsts = ListFirsts(_count, _weight, SpreadWeights<JsonNode>::kPiece, ctx.parallel->participants);
-  if (_firsts.empty()) return false;
-  size_t i = 0, next = 0;
-  for (auto it = array.begin(); it != array.end() && next < _firsts.size(); ++it, ++i)
-    if (i == _firsts[next]) {
+  const size_t pieces = JsonListPieces(_count, _weight, ctx.parallel->participants);
+  if (pieces < 2) return false;
+  // Ranges of about equal weight, not of equal length: the elements of a list of records differ
+  // (a record holding a long list of its own weighs hundreds of its neighbours), and a range of
+  // equal length that holds the heavy ones is read on one thread while the others wait. An element
+  // as heavy as a range is a range of its own, which may be split again.
+  const size_t target = _weight / pieces;
+  size_t i = 0, sum = 0;
+  for (auto it = array.begin(); it != array.end(); ++it, ++i) {
+    const size_t w = Weight(JsonNode{*it});
+    if (w >= target && sum) sum = 0;
+    if (sum == 0) {
+      _firsts.push_back(i);
       _jsonStarts.push_back(it);
-      ++next;
     }
+    sum += w;
+    if (sum >= target) sum = 0;
+  }
+  if (_firsts.size() < 2) {
+    _firsts.clear();
+    _jsonStarts.clear();
+    return false;
+  }
   _msgPack = false;
   return true;
 }
@@ -307,11 +327,21 @@ bool ListSplit::Read(void* elements, size_t stride, const RecordOps& ops, ReadCo
   std::vector<size_t> weights(pieces);
   const size_t split = _msgPack ? SpreadWeights<MsgPackNode>::kSplit : SpreadWeights<JsonNode>::kSplit;
   // The elements are what a range reads with its context: they may be split again only when they
-  // are large themselves.
-  const bool splitsAgain = _weight / _count >= split;
+  // are large themselves. A JSON list's ranges are of about equal weight but for its heavy
+  // elements, each a range of its own.
+  const size_t jsonTarget = _msgPack ? 0 : _weight / JsonListPieces(_count, _weight, ctx.parallel->participants);
   for (size_t i = 0; i < pieces; ++i) {
     const size_t last = i + 1 < pieces ? _firsts[i + 1] : _count;
-    weights[i] = _weight / _count * (last - _firsts[i]);
+    bool splitsAgain = false;
+    if (_msgPack) {
+      weights[i] = _weight / _count * (last - _firsts[i]);
+      splitsAgain = _weight / _count >= split;
+    } else if (last - _firsts[i] == 1) {
+      weights[i] = Weight(JsonNode{*_jsonStarts[i]});
+      splitsAgain = weights[i] >= split;
+    } else {
+      weights[i] = jsonTarget;
+    }
     g.results.push_back(PieceContext(ctx, splitsAgain));
   }
   g.dropped.resize(pieces);

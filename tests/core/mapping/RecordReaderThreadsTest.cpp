@@ -268,19 +268,33 @@ TEST_F(OptionsSpreadRead, GivesWhatTheReadOnOneThreadGives) {
 }
 
 // A document that is itself a list, of records whose own lists are split again inside the ranges
-// of the outer list.
-TEST_F(OptionsSpreadRead, SplitsListsInsideTheRangesOfAListDocument) {
-  using spread_test::Shelf;
+// of the outer list: shelves of one size, and shelves of very different sizes, where one shelf
+// outweighs all the others together and a range of equal length would hold most of the list.
+Json Shelves(const std::vector<int>& sizes) {
   Json shelves = Json::array();
-  for (int s = 0; s < 12; ++s) {
+  for (size_t s = 0; s < sizes.size(); ++s) {
     Json items = Json::array();
-    for (int i = 0; i < 3000; ++i) items.push_back({{"id", i}, {"name", "item " + std::to_string(i)}, {"tags", {s, i}}});
+    for (int i = 0; i < sizes[s]; ++i)
+      items.push_back({{"id", i}, {"name", "item " + std::to_string(i)}, {"tags", {int(s), i}}});
     shelves.push_back({{"kind", s}, {"items", items}});
   }
-  shelves[3]["items"][2999]["id"] = "last";
+  return shelves;
+}
+
+struct ShelfLayout {
+  const char* name;
+  std::vector<int> sizes;
+  size_t morePieces;  // pieces the spread read takes at least
+};
+
+void ReadShelvesBothWays(const ShelfLayout& layout) {
+  using spread_test::Shelf;
+  Json shelves = Shelves(layout.sizes);
+  shelves[3]["items"][2]["id"] = "last";
   shelves[7]["items"][5] = nullptr;
   shelves[7]["items"][6] = "not an item";
   shelves[10] = 12;
+  shelves[shelves.size() - 1]["items"][1]["tags"] = "none";
   const std::string text = shelves.dump();
   const std::vector<uint8_t> packed = Json::to_msgpack(shelves);
 
@@ -309,14 +323,28 @@ TEST_F(OptionsSpreadRead, SplitsListsInsideTheRangesOfAListDocument) {
     const size_t piecesBefore = Records::detail::SpreadPiecesForTests();
     const auto [ok, error, record, size] = read(msgPack, false);
     const auto [okSpread, errorSpread, recordSpread, sizeSpread] = read(msgPack, true);
-    // The outer list's ranges and, inside them, the shelves' own item lists.
-    EXPECT_GT(Records::detail::SpreadPiecesForTests(), piecesBefore + 40);
+    EXPECT_GT(Records::detail::SpreadPiecesForTests(), piecesBefore + layout.morePieces);
     EXPECT_FALSE(ok);
     EXPECT_EQ(okSpread, ok);
     EXPECT_EQ(errorSpread, error);
-    EXPECT_EQ(size, 11u);
+    EXPECT_EQ(size, layout.sizes.size() - 1);
     EXPECT_EQ(sizeSpread, size);
     EXPECT_TRUE(SameText(recordSpread, record));
+  }
+}
+
+TEST_F(OptionsSpreadRead, SplitsListsInsideTheRangesOfAListDocument) {
+  std::vector<int> unequal(40, 6);
+  unequal[21] = 6000;
+  unequal[22] = 900;
+  const ShelfLayout layouts[] = {
+      // The outer list's ranges and, inside them, the shelves' own item lists.
+      {"shelves of one size", std::vector<int>(12, 3000), 40},
+      {"one shelf heavier than all the others", unequal, 4},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    ReadShelvesBothWays(layout);
   }
 }
 
