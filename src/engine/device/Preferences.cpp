@@ -196,7 +196,12 @@ T Get(const std::string& key, T def) {
 
 void Set(const std::string& key, Value v) {
   auto& s = Loaded();
-  s.values[key] = std::move(v);
+  auto [it, added] = s.values.try_emplace(key, std::move(v));
+  if (!added) {
+    // The same value again changes nothing on disk: no copy for the writer, no file rewritten.
+    if (it->second == v) return;
+    it->second = std::move(v);
+  }
   s.dirty = true;
 }
 

@@ -43,6 +43,28 @@ TEST_F(PreferencesTest, ChangesWrittenAfterEachFrameSurviveAnImmediateReload) {
   EXPECT_EQ(Preferences::GetString("written.name"), "frame 50");
 }
 
+TEST_F(PreferencesTest, SettingTheValueAKeyAlreadyHoldsWritesNothing) {
+  Preferences::SetInt("written.count", 7);
+  Preferences::SetString("written.name", "seven");
+  Preferences::Flush();
+  const std::string path = engine::Folders::persistentDataPath() + "/preferences.json";
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  // The same values again: nothing to write, so the removed file stays away.
+  Preferences::SetInt("written.count", 7);
+  Preferences::SetString("written.name", "seven");
+  Step(1);
+  Preferences::Flush();
+  EXPECT_TRUE(FileText().empty());
+  // A value of another type under the same key is a change.
+  Preferences::SetString("written.count", "7");
+  Step(1);
+  Preferences::Flush();
+  EXPECT_NE(FileText().find("\"written.count\""), std::string::npos) << FileText();
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetString("written.count"), "7");
+  EXPECT_EQ(Preferences::GetString("written.name"), "seven");
+}
+
 TEST_F(PreferencesTest, FlushAtExitWaitsUntilTheFileHoldsEveryChange) {
   struct Row {
     const char* name;
