@@ -81,17 +81,25 @@ void BM_JsonIntoRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonIntoRecords)->Unit(benchmark::kMillisecond);
 
-void BM_MsgPackIntoRecords(benchmark::State& state) {
+// Reads the packed snapshot into a new record each round with `read`, one of the reader's entry points.
+template <class Read>
+void ReadPackedRounds(benchmark::State& state, Read read) {
   const std::vector<uint8_t>& packed = Packed();
   for (auto _ : state) {
     Vorl::Network::OptionsGetResponse options;
     std::string error;
-    if (!Vorl::Records::ReadMsgPack(reinterpret_cast<const char*>(packed.data()), packed.size(), options, error))
+    if (!read(reinterpret_cast<const char*>(packed.data()), packed.size(), options, error))
       state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(options);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(packed.size()));
-  state.counters["bytes"] = double(packed.size());
+}
+
+void BM_MsgPackIntoRecords(benchmark::State& state) {
+  ReadPackedRounds(state, [](const char* data, size_t size, Vorl::Network::OptionsGetResponse& options, std::string& error) {
+    return Vorl::Records::ReadMsgPack(data, size, options, error);
+  });
+  state.counters["bytes"] = double(Packed().size());
 }
 BENCHMARK(BM_MsgPackIntoRecords)->Unit(benchmark::kMillisecond);
 
@@ -115,15 +123,9 @@ void BM_JsonIntoRecordsOnThreads(benchmark::State& state) {
 BENCHMARK(BM_JsonIntoRecordsOnThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_MsgPackIntoRecordsOnThreads(benchmark::State& state) {
-  const std::vector<uint8_t>& packed = Packed();
-  for (auto _ : state) {
-    Vorl::Network::OptionsGetResponse options;
-    std::string error;
-    if (!Vorl::Records::ReadMsgPackSpread(reinterpret_cast<const char*>(packed.data()), packed.size(), options, error))
-      state.SkipWithError(error.c_str());
-    benchmark::DoNotOptimize(options);
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(packed.size()));
+  ReadPackedRounds(state, [](const char* data, size_t size, Vorl::Network::OptionsGetResponse& options, std::string& error) {
+    return Vorl::Records::ReadMsgPackSpread(data, size, options, error);
+  });
 }
 BENCHMARK(BM_MsgPackIntoRecordsOnThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
 
