@@ -254,9 +254,8 @@ void BM_LoadDataOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDataOnly)->Unit(benchmark::kMillisecond);
 
-// The load's first stage alone: the answer's bytes from the sandbox to the main thread through the
-// engine's web request, frames running as in the load.
-void TransferOnce(benchmark::State& state, bool msgPack) {
+// One options request through the engine's web request, frames running as in the load.
+std::unique_ptr<engine::WebRequest> FetchOptions(bool msgPack) {
   auto request = engine::WebRequest::Post(W().server.baseUrl() + "api/SmartOptions/get",
                                           msgPack ? R"({"msgpack":"enable"})" : R"({"msgpack":""})", "application/json");
   request->SendWebRequest();
@@ -264,6 +263,12 @@ void TransferOnce(benchmark::State& state, bool msgPack) {
     engine::Engine::ProcessEvents(0);
     engine::Engine::Frame(engine::Engine::kFrameTime);
   }
+  return request;
+}
+
+// The load's first stage alone: the answer's bytes from the sandbox to the main thread.
+void TransferOnce(benchmark::State& state, bool msgPack) {
+  auto request = FetchOptions(msgPack);
   if (request->result() != engine::WebRequest::Result::Success) state.SkipWithError(request->error().c_str());
   state.counters["bytes"] = double(request->text().size());
 }
@@ -280,14 +285,7 @@ BENCHMARK(BM_OptionsTransferOnlyMsgPack)->UseRealTime()->Unit(benchmark::kMillis
 
 // The answer's bytes as the sandbox sends them, envelope and all.
 std::shared_ptr<const std::string> AnswerBytes(bool msgPack) {
-  auto request = engine::WebRequest::Post(W().server.baseUrl() + "api/SmartOptions/get",
-                                          msgPack ? R"({"msgpack":"enable"})" : R"({"msgpack":""})", "application/json");
-  request->SendWebRequest();
-  while (!request->isDone()) {
-    engine::Engine::ProcessEvents(0);
-    engine::Engine::Frame(engine::Engine::kFrameTime);
-  }
-  return std::make_shared<const std::string>(request->TakeText());
+  return std::make_shared<const std::string>(FetchOptions(msgPack)->TakeText());
 }
 
 // The load's middle stage alone: the answer's bytes, envelope and all, decoded on the client's
