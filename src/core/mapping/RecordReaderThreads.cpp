@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -192,21 +193,22 @@ size_t Weight(const MsgPackNode& node, const ParallelRead& read, const unsigned 
 
 namespace {
 
-// Ranges of about equal length, as many as the weight pays for and the threads can take.
-std::vector<size_t> ListFirsts(size_t count, size_t weight, size_t pieceWeight, size_t participants) {
-  size_t pieces = std::min({count, weight / pieceWeight, participants * 3});
+// How many ranges a list of this weight is cut into, at most: as many as the weight pays for and
+// the threads can take.
+template <class Node>
+size_t ListPieces(size_t count, size_t weight, size_t participants) {
+  return std::min({count, weight / SpreadWeights<Node>::kPiece, participants * 3});
+}
+
+// Ranges of about equal length.
+std::vector<size_t> ListFirsts(size_t count, size_t pieces) {
   std::vector<size_t> firsts;
   if (pieces < 2) return firsts;
   for (size_t i = 0; i < pieces; ++i) firsts.push_back(i * count / pieces);
   return firsts;
 }
 
-// How many ranges a JSON list of this weight is cut into, at most.
-size_t JsonListPieces(size_t count, size_t weight, size_t participants) {
-  return std::min({count, weight / SpreadWeights<JsonNode>::kPiece, participants * 3});
-}
-
-struct ListPieces {
+struct ListGroup {
   void* elements;
   size_t stride;
   const RecordOps* ops;
@@ -223,7 +225,7 @@ struct ListPieces {
 // One range of elements, read as the list reader reads them: a null leaves the new record as it
 // is, a value that is not an object is an error and left out of the list.
 void ReadListPiece(void* group, size_t piece) {
-  auto& g = *static_cast<ListPieces*>(group);
+  auto& g = *static_cast<ListGroup*>(group);
   ReadContext& ctx = g.results[piece];
   const size_t first = (*g.firsts)[piece];
   const size_t last = piece + 1 < g.firsts->size() ? (*g.firsts)[piece + 1] : g.count;
@@ -266,7 +268,7 @@ bool ListSplit::Plan(const JsonNode& list, const ReadContext& ctx) {
   if (_weight < SpreadWeights<JsonNode>::kSplit) return false;
   _count = array.size();
   if (_count >= 0xFFFFFF) return false;  // the tape's count is saturated there
-  const size_t pieces = JsonListPieces(_count, _weight, ctx.parallel->participants);
+  const size_t pieces = ListPieces<JsonNode>(_count, _weight, ctx.parallel->participants);
   if (pieces < 2) return false;
   // Ranges of about equal weight, not of equal length: the elements of a list of records differ
   // (a record holding a long list of its own weighs hundreds of its neighbours), and a range of
@@ -302,7 +304,7 @@ bool ListSplit::Plan(const MsgPackNode& list, const ReadContext& ctx) {
   uint32_t count = 0;
   const unsigned char* q = MsgPackContainer(list.p, count);
   _count = count;
-  _firsts = ListFirsts(_count, _weight, SpreadWeights<MsgPackNode>::kPiece, read.participants);
+  _firsts = ListFirsts(_count, ListPieces<MsgPackNode>(_count, _weight, read.participants));
   if (_firsts.empty()) return false;
   // Elements this small on average are not looked up among the noted ones.
   const bool lookUp = _weight / _count >= kMsgPackNotedBytes;
@@ -322,14 +324,14 @@ bool ListSplit::Plan(const MsgPackNode& list, const ReadContext& ctx) {
 
 bool ListSplit::Read(void* elements, size_t stride, const RecordOps& ops, ReadContext& ctx, std::vector<uint32_t>& dropped) {
   const size_t pieces = _firsts.size();
-  ListPieces g{elements, stride, &ops, &ctx, _count, &_firsts, _msgPack ? nullptr : &_jsonStarts,
+  ListGroup g{elements, stride, &ops, &ctx, _count, &_firsts, _msgPack ? nullptr : &_jsonStarts,
                _msgPack ? &_msgPackStarts : nullptr, {}, {}, {}};
   std::vector<size_t> weights(pieces);
   const size_t split = _msgPack ? SpreadWeights<MsgPackNode>::kSplit : SpreadWeights<JsonNode>::kSplit;
   // The elements are what a range reads with its context: they may be split again only when they
   // are large themselves. A JSON list's ranges are of about equal weight but for its heavy
   // elements, each a range of its own.
-  const size_t jsonTarget = _msgPack ? 0 : _weight / JsonListPieces(_count, _weight, ctx.parallel->participants);
+  const size_t jsonTarget = _msgPack ? 0 : _weight / ListPieces<JsonNode>(_count, _weight, ctx.parallel->participants);
   for (size_t i = 0; i < pieces; ++i) {
     const size_t last = i + 1 < pieces ? _firsts[i + 1] : _count;
     bool splitsAgain = false;
@@ -361,12 +363,22 @@ bool ListSplit::Read(void* elements, size_t stride, const RecordOps& ops, ReadCo
 
 // ---- The scope of one document
 
-SpreadScope::SpreadScope(ReadContext& ctx, size_t textBytes) : _ctx(ctx) {
+namespace {
+
+// The spread read of a document of `bytes`, or none where it is read on the caller's thread alone.
+std::unique_ptr<ParallelRead> SpreadFor(size_t bytes) {
   const size_t threads = ReadPool::Shared().threads();
-  if (textBytes < kSpreadDocumentBytes || (threads == 0 && !spreadForTests)) return;
-  _state = new ParallelRead;
-  _state->participants = threads + 1;
-  ctx.parallel = _state;
+  if (bytes < kSpreadDocumentBytes || (threads == 0 && !spreadForTests)) return nullptr;
+  auto state = std::make_unique<ParallelRead>();
+  state->participants = threads + 1;
+  return state;
+}
+
+}  // namespace
+
+SpreadScope::SpreadScope(ReadContext& ctx, size_t textBytes) : _ctx(ctx) {
+  _state = SpreadFor(textBytes).release();
+  if (_state) ctx.parallel = _state;
 }
 
 SpreadScope::SpreadScope(ReadContext& ctx) : _ctx(ctx) {}
@@ -377,10 +389,8 @@ SpreadScope::~SpreadScope() {
 }
 
 bool SpreadScope::OpenMsgPack(const char* data, size_t size, MsgPackNode& root, std::string& error) {
-  const size_t threads = ReadPool::Shared().threads();
-  if (size < kSpreadDocumentBytes || (threads == 0 && !spreadForTests)) return Records::OpenMsgPack(data, size, root, error);
-  auto state = std::make_unique<ParallelRead>();
-  state->participants = threads + 1;
+  auto state = SpreadFor(size);
+  if (!state) return Records::OpenMsgPack(data, size, root, error);
   if (!OpenMsgPackNoting(data, size, root, error, state->extents)) return false;
   _state = state.release();
   _ctx.parallel = _state;
