@@ -104,17 +104,16 @@ void BM_MsgPackIntoRecords(benchmark::State& state) {
 BENCHMARK(BM_MsgPackIntoRecords)->Unit(benchmark::kMillisecond);
 
 // The same two reads as the client makes them: large objects and lists spread over the reader's
-// threads.
+// threads, and the JSON text parsed in pieces there too.
 void BM_JsonIntoRecordsOnThreads(benchmark::State& state) {
   const std::string& text = Text();
   for (auto _ : state) {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
+    Vorl::Records::JsonText parsed;
     std::string error;
-    if (!Vorl::Records::ParseJsonText(text, parser, root, error)) state.SkipWithError(error.c_str());
+    if (!parsed.Parse(text, error)) state.SkipWithError(error.c_str());
     Vorl::Network::OptionsGetResponse options;
     std::vector<Vorl::Records::ReadError> errors;
-    if (Vorl::Records::ReadJsonElementSpread(root, text.size(), options, errors) != 0)
+    if (Vorl::Records::ReadJsonTextSpread(parsed, options, errors) != 0)
       state.SkipWithError(errors.front().message.c_str());
     benchmark::DoNotOptimize(options);
   }

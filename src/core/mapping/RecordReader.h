@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include <simdjson.h>
 
@@ -22,8 +24,25 @@ enum class NodeKind { Null, Bool, Int, Uint, Double, String, Array, Object, Othe
 
 // ---- Node adapters
 
+namespace detail {
+// A container of a large text parsed in pieces on the reader's threads (RecordReaderThreads.cpp)
+// that lies in several pieces: its part in each of them, in document order. A part other than the
+// first may begin with the rest of the item the part before it ends with; that item is read as a
+// whole, through the joined container of its own that the earlier part names.
+struct JoinedJson {
+  struct Part {
+    simdjson::dom::element container;
+    bool skipFirst = false;                     // its first item goes on from the part before
+    const JoinedJson* lastGoesOn = nullptr;     // its last item, whole, where it goes on after
+  };
+  std::vector<Part> parts;
+};
+}  // namespace detail
+
 struct JsonNode {
   simdjson::dom::element e;
+  // Set for a container that lies in several pieces of its text; `e` is then its first part.
+  const detail::JoinedJson* joined = nullptr;
 
   NodeKind kind() const {
     // A table lookup: every member read asks for its kind, and a jump table mispredicts.
@@ -69,6 +88,7 @@ struct JsonNode {
   }
   template <class F>
   bool forEachMember(F&& f) const {
+    if (joined) return forEachJoinedItem<simdjson::dom::object>(f);
     simdjson::dom::object obj;
     if (e.get(obj)) return true;
     for (auto field : obj)
@@ -77,6 +97,7 @@ struct JsonNode {
   }
   template <class F>
   bool forEachElement(F&& f) const {
+    if (joined) return forEachJoinedItem<simdjson::dom::array>(f);
     simdjson::dom::array arr;
     if (e.get(arr)) return true;
     for (auto item : arr)
@@ -84,13 +105,39 @@ struct JsonNode {
     return true;
   }
   size_t size() const {
+    if (joined) return joinedSize();
     simdjson::dom::array arr;
     if (!e.get(arr)) return arr.size();
     simdjson::dom::object obj;
     if (!e.get(obj)) return obj.size();
     return 0;
   }
-  std::string rawJson() const { return simdjson::minify(e); }
+  std::string rawJson() const;
+
+ private:
+  // The items of every part in turn, each item once.
+  template <class Container, class F>
+  bool forEachJoinedItem(F& f) const {
+    for (const auto& part : joined->parts) {
+      Container c;
+      if (part.container.get(c)) continue;
+      auto it = c.begin();
+      const auto end = c.end();
+      if (part.skipFirst && it != end) ++it;
+      while (it != end) {
+        auto item = *it;
+        ++it;
+        const detail::JoinedJson* goesOn = it == end ? part.lastGoesOn : nullptr;
+        if constexpr (std::is_same_v<Container, simdjson::dom::object>) {
+          if (!f(item.key, JsonNode{item.value, goesOn})) return false;
+        } else {
+          if (!f(JsonNode{item, goesOn})) return false;
+        }
+      }
+    }
+    return true;
+  }
+  size_t joinedSize() const;
 };
 
 // A MessagePack value read where it lies in the answer's bytes, which were checked whole first
@@ -516,6 +563,7 @@ class ListSplit {
   size_t _weight = 0;
   std::vector<size_t> _firsts;  // the first element of each range
   std::vector<simdjson::dom::array::iterator> _jsonStarts;
+  std::vector<const JoinedJson*> _jsonJoined;  // a range's first element where it lies in several pieces
   std::vector<const unsigned char*> _msgPackStarts;
 };
 
@@ -569,6 +617,8 @@ class SpreadScope {
 void SpreadReadsForTests(bool always);
 // How many pieces have been read on the reader's threads so far.
 size_t SpreadPiecesForTests();
+// How many texts have been parsed in pieces so far.
+size_t TextsParsedInPiecesForTests();
 
 }  // namespace detail
 
@@ -773,6 +823,41 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
 // Parses JSON text into `root`, held by `parser`; a parse error is told as "Invalid JSON: ...".
 bool ParseJsonText(std::string_view json, simdjson::dom::parser& parser, simdjson::dom::element& root, std::string& error);
 
+namespace detail {
+struct JsonPieces;
+}
+
+// A JSON text parsed for the reader. A large text is parsed on the reader's threads: cut between
+// members or elements into pieces of about equal length, each parsed as a document of its own, its
+// containers joined again for the reader (RecordReaderThreads.cpp). Anything else, and any text
+// whose pieces do not all parse, is parsed whole, so a text is rejected with the very message of
+// ParseJsonText. The document lives as long as this.
+class JsonText {
+ public:
+  JsonText();
+  ~JsonText();
+  JsonText(const JsonText&) = delete;
+  JsonText& operator=(const JsonText&) = delete;
+
+  // False with "Invalid JSON: ..." where the text is not one JSON document. A string with the
+  // parser's padding behind its text is parsed where it is (unless it is cut into pieces).
+  bool Parse(const std::string& text, std::string& error);
+  bool Parse(std::string_view text, std::string& error);
+  JsonNode root() const { return _root; }
+  size_t bytes() const { return _bytes; }
+  // Whether the text was parsed in pieces.
+  bool inPieces() const { return _pieces != nullptr; }
+
+ private:
+  template <class Text>
+  bool ParseWhole(const Text& text, std::string& error);
+
+  simdjson::dom::parser _whole;
+  std::unique_ptr<detail::JsonPieces> _pieces;
+  JsonNode _root;
+  size_t _bytes = 0;
+};
+
 // Parses JSON text and reads the whole document into `out`.
 template <class T>
 bool ReadJson(std::string_view json, T& out, std::string& error, ReadOptions options = {}) {
@@ -812,6 +897,16 @@ size_t ReadJsonElementSpread(simdjson::dom::element element, size_t textBytes, T
   ReadContext ctx(options);
   detail::SpreadScope spread(ctx, textBytes);
   ReadValue(JsonNode{element}, out, ctx);
+  errors = std::move(ctx.errors);
+  return ctx.errorCount;
+}
+
+// As ReadJsonElementSpread, from a parsed text, which may be in pieces.
+template <class T>
+size_t ReadJsonTextSpread(const JsonText& text, T& out, std::vector<ReadError>& errors, ReadOptions options = {}) {
+  ReadContext ctx(options);
+  detail::SpreadScope spread(ctx, text.bytes());
+  ReadValue(text.root(), out, ctx);
   errors = std::move(ctx.errors);
   return ctx.errorCount;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -18,6 +20,7 @@ constexpr size_t kSpreadDocumentBytes = 64 << 10;
 
 std::atomic<bool> spreadForTests{false};
 std::atomic<size_t> piecesRead{0};
+std::atomic<size_t> textsInPieces{0};
 
 // The reader's own threads. Not the engine's thread pool: its jobs read and write files and may
 // be slow, and a decode waiting behind them would wait for the disk. The threads start with the
@@ -127,6 +130,7 @@ class ReadPool {
 
 void SpreadReadsForTests(bool always) { spreadForTests = always; }
 size_t SpreadPiecesForTests() { return piecesRead; }
+size_t TextsParsedInPiecesForTests() { return textsInPieces; }
 
 void RunReadTasks(const ParallelRead&, size_t count, const uint32_t* order, ReadTask task, void* group) {
   piecesRead.fetch_add(count, std::memory_order_relaxed);
@@ -163,6 +167,12 @@ const unsigned char* ParallelRead::NotedEnd(const unsigned char* p) const {
 }
 
 size_t Weight(const JsonNode& node) {
+  // Each part holds, inside it, its share of the containers that go on from it.
+  if (node.joined) {
+    size_t weight = 0;
+    for (const auto& part : node.joined->parts) weight += Weight(JsonNode{part.container});
+    return weight;
+  }
   switch (node.e.type()) {
     case simdjson::dom::element_type::ARRAY: {
       simdjson::dom::array array;
@@ -216,6 +226,7 @@ struct ListGroup {
   size_t count;
   const std::vector<size_t>* firsts;
   const std::vector<simdjson::dom::array::iterator>* jsonStarts;
+  const std::vector<const JoinedJson*>* jsonJoined;
   const std::vector<const unsigned char*>* msgPackStarts;
   std::vector<ReadContext> results;
   std::vector<std::vector<uint32_t>> dropped;
@@ -246,7 +257,8 @@ void ReadListPiece(void* group, size_t piece) {
     } else {
       auto it = (*g.jsonStarts)[piece];
       for (size_t i = first; i < last; ++i, ++step.index, ++it) {
-        const JsonNode item{*it};
+        // Only a range of one element begins with one that lies in several pieces.
+        const JsonNode item{*it, i == first ? (*g.jsonJoined)[piece] : nullptr};
         const NodeKind kind = item.kind();
         if (kind != NodeKind::Null &&
             !g.ops->readJson(item, static_cast<char*>(g.elements) + i * g.stride, ctx) && kind != NodeKind::Object)
@@ -264,9 +276,9 @@ void ReadListPiece(void* group, size_t piece) {
 bool ListSplit::Plan(const JsonNode& list, const ReadContext& ctx) {
   simdjson::dom::array array;
   if (list.e.get(array)) return false;
-  _weight = array.number_of_slots();
+  _weight = list.joined ? Weight(list) : array.number_of_slots();
   if (_weight < SpreadWeights<JsonNode>::kSplit) return false;
-  _count = array.size();
+  _count = list.size();
   if (_count >= 0xFFFFFF) return false;  // the tape's count is saturated there
   const size_t pieces = ListPieces<JsonNode>(_count, _weight, ctx.parallel->participants);
   if (pieces < 2) return false;
@@ -276,19 +288,41 @@ bool ListSplit::Plan(const JsonNode& list, const ReadContext& ctx) {
   // as heavy as a range is a range of its own, which may be split again.
   const size_t target = _weight / pieces;
   size_t i = 0, sum = 0;
-  for (auto it = array.begin(); it != array.end(); ++it, ++i) {
-    const size_t w = Weight(JsonNode{*it});
-    if (w >= target && sum) sum = 0;
+  // A range lies in one part of a list parsed in pieces; an element that lies in several is a
+  // range of its own.
+  const auto add = [&](simdjson::dom::array::iterator it, const JoinedJson* joined) {
+    const size_t w = Weight(JsonNode{*it, joined});
+    if ((w >= target || joined) && sum) sum = 0;
     if (sum == 0) {
       _firsts.push_back(i);
       _jsonStarts.push_back(it);
+      _jsonJoined.push_back(joined);
     }
     sum += w;
-    if (sum >= target) sum = 0;
+    if (sum >= target || joined) sum = 0;
+    ++i;
+  };
+  if (!list.joined) {
+    for (auto it = array.begin(); it != array.end(); ++it) add(it, nullptr);
+  } else {
+    for (const auto& part : list.joined->parts) {
+      simdjson::dom::array items;
+      if (part.container.get(items)) continue;
+      sum = 0;
+      auto it = items.begin();
+      if (part.skipFirst && it != items.end()) ++it;
+      while (it != items.end()) {
+        auto next = it;
+        ++next;
+        add(it, next == items.end() ? part.lastGoesOn : nullptr);
+        it = next;
+      }
+    }
   }
   if (_firsts.size() < 2) {
     _firsts.clear();
     _jsonStarts.clear();
+    _jsonJoined.clear();
     return false;
   }
   _msgPack = false;
@@ -324,7 +358,7 @@ bool ListSplit::Plan(const MsgPackNode& list, const ReadContext& ctx) {
 
 bool ListSplit::Read(void* elements, size_t stride, const RecordOps& ops, ReadContext& ctx, std::vector<uint32_t>& dropped) {
   const size_t pieces = _firsts.size();
-  ListGroup g{elements, stride, &ops, &ctx, _count, &_firsts, _msgPack ? nullptr : &_jsonStarts,
+  ListGroup g{elements, stride, &ops, &ctx, _count, &_firsts, _msgPack ? nullptr : &_jsonStarts, &_jsonJoined,
                _msgPack ? &_msgPackStarts : nullptr, {}, {}, {}};
   std::vector<size_t> weights(pieces);
   const size_t split = _msgPack ? SpreadWeights<MsgPackNode>::kSplit : SpreadWeights<JsonNode>::kSplit;
@@ -339,7 +373,7 @@ bool ListSplit::Read(void* elements, size_t stride, const RecordOps& ops, ReadCo
       weights[i] = _weight / _count * (last - _firsts[i]);
       splitsAgain = _weight / _count >= split;
     } else if (last - _firsts[i] == 1) {
-      weights[i] = Weight(JsonNode{*_jsonStarts[i]});
+      weights[i] = Weight(JsonNode{*_jsonStarts[i], _jsonJoined[i]});
       splitsAgain = weights[i] >= split;
     } else {
       weights[i] = jsonTarget;
@@ -397,4 +431,325 @@ bool SpreadScope::OpenMsgPack(const char* data, size_t size, MsgPackNode& root, 
   return true;
 }
 
+// ---- Texts parsed in pieces
+//
+// The text is cut at commas found near equal distances, and each piece is parsed on its own,
+// wrapped in the containers it lies in: a piece that begins inside the third element of a list
+// that is a member of the document's object is parsed as {"":[ + piece + ]}, its enclosing
+// containers opened again (with a stand-in key where an object encloses the next one) and closed
+// behind it. What encloses a piece is known from the pieces before it: each is first scanned on
+// its own for the containers it closes and leaves open.
+//
+// Nothing needs checking beyond the pieces' own parses: the first piece begins where the text
+// does, and a piece that parses on its own ends where its text's own parse would be at the same
+// point, outside any text and past a whole value; the comma behind it is then a separator of the
+// container it lies in, and the next piece begins at a true boundary in turn. A cut that was
+// guessed wrong (inside a text, or where a value is not whole) leaves a piece that does not parse,
+// and the text is parsed whole. The wrappers hold every enclosing container, so the pieces meet
+// the depth limit where the whole text would.
+
+struct JsonPieces {
+  struct Piece {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    // From the scan: the containers it closes that it did not open, innermost first, and those it
+    // leaves open, outermost first ('{' or '[').
+    std::vector<char> closes, opens;
+    bool scanned = false;
+    std::string enclosing;  // what it lies in at its beginning, outermost first
+    std::unique_ptr<char[]> buffer;
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    bool parsed = false;
+  };
+  std::vector<std::unique_ptr<Piece>> pieces;
+  std::deque<JoinedJson> joined;  // kept where the nodes point at them
+};
+
+namespace {
+
+// Pieces are at least this long: a piece's parse costs a wake of its thread and a copy.
+constexpr size_t kTextPieceBytes = 16 << 10;
+// A text nested deeper than this where it is cut is parsed whole.
+constexpr size_t kMaxCutDepth = 64;
+
+inline bool JsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A comma between two values, by the look of its neighbours: behind it the end of a container or
+// a text, ahead of it a key, a text or a container. Only a guess; the pieces' parse checks it.
+const char* FindCut(const char* from, const char* limit, const char* textBegin) {
+  for (const char* p = from; p < limit; ++p) {
+    p = static_cast<const char*>(std::memchr(p, ',', static_cast<size_t>(limit - p)));
+    if (!p) return nullptr;
+    const char* before = p;
+    while (before > textBegin && JsonSpace(before[-1])) --before;
+    if (before == textBegin) continue;
+    const char a = before[-1];
+    if (a != '}' && a != ']' && !(a == '"' && before - 1 > textBegin && before[-2] != '\\')) continue;
+    const char* after = p + 1;
+    while (after < limit && JsonSpace(*after)) ++after;
+    if (after < limit && (*after == '"' || *after == '{' || *after == '[')) return p;
+  }
+  return nullptr;
+}
+
+// The containers a piece closes and opens, its texts skipped. False where a text runs past the
+// piece's end, a container is closed by the wrong bracket, or the nesting is too deep to be cut.
+bool ScanPiece(JsonPieces::Piece& piece) {
+  std::vector<char>& open = piece.opens;
+  const char* p = piece.begin;
+  const char* const end = piece.end;
+  while (p < end) {
+    const char c = *p++;
+    switch (c) {
+      case '"':
+        for (;;) {
+          if (p >= end) return false;
+          const char d = *p++;
+          if (d == '"') break;
+          if (d == '\\') {
+            if (p >= end) return false;
+            ++p;
+          }
+        }
+        break;
+      case '{':
+      case '[':
+        open.push_back(c);
+        if (open.size() > kMaxCutDepth) return false;
+        break;
+      case '}':
+      case ']': {
+        const char opener = c == '}' ? '{' : '[';
+        if (open.empty()) piece.closes.push_back(opener);
+        else if (open.back() != opener) return false;
+        else open.pop_back();
+        break;
+      }
+      default: break;
+    }
+  }
+  return true;
+}
+
+void ScanPieceTask(void* group, size_t index) {
+  auto& piece = *static_cast<JsonPieces*>(group)->pieces[index];
+  try {
+    piece.scanned = ScanPiece(piece);
+  } catch (...) {
+    piece.scanned = false;
+  }
+}
+
+// The piece in its wrappers, parsed by a parser of its own (its document is read later).
+void ParsePieceTask(void* group, size_t index) {
+  auto& piece = *static_cast<JsonPieces*>(group)->pieces[index];
+  try {
+    std::string head, tail;
+    for (size_t k = 0; k < piece.enclosing.size(); ++k) {
+      head += piece.enclosing[k];
+      if (piece.enclosing[k] == '{' && k + 1 < piece.enclosing.size()) head += "\"\":";
+    }
+    // What it lies in at its end: what it began in, less what it closed, and what it opened.
+    std::string after = piece.enclosing.substr(0, piece.enclosing.size() - piece.closes.size());
+    after.append(piece.opens.begin(), piece.opens.end());
+    for (auto it = after.rbegin(); it != after.rend(); ++it) tail += *it == '{' ? '}' : ']';
+    const size_t body = static_cast<size_t>(piece.end - piece.begin);
+    const size_t length = head.size() + body + tail.size();
+    piece.buffer.reset(new char[length + simdjson::SIMDJSON_PADDING]);
+    char* out = piece.buffer.get();
+    std::memcpy(out, head.data(), head.size());
+    std::memcpy(out + head.size(), piece.begin, body);
+    std::memcpy(out + head.size() + body, tail.data(), tail.size());
+    std::memset(out + length, 0, simdjson::SIMDJSON_PADDING);
+    piece.parsed = piece.parser.parse(out, length, false).get(piece.root) == simdjson::SUCCESS;
+  } catch (...) {
+    piece.parsed = false;  // out of memory: the whole parse tells
+  }
+}
+
+simdjson::dom::element FirstItem(simdjson::dom::element container) {
+  simdjson::dom::object object;
+  if (!container.get(object)) return (*object.begin()).value;
+  simdjson::dom::array array;
+  (void)container.get(array);
+  return *array.begin();
+}
+
+simdjson::dom::element LastItem(simdjson::dom::element container) {
+  simdjson::dom::object object;
+  if (!container.get(object)) {
+    auto it = object.begin(), last = it;
+    for (; it != object.end(); ++it) last = it;
+    return (*last).value;
+  }
+  simdjson::dom::array array;
+  (void)container.get(array);
+  auto it = array.begin(), last = it;
+  for (; it != array.end(); ++it) last = it;
+  return *last;
+}
+
+// Cuts the text and parses its pieces; false where the text is to be parsed whole.
+bool ParseInPieces(std::string_view text, JsonPieces& state, JsonNode& root) {
+  const size_t threads = ReadPool::Shared().threads();
+  if (text.size() < kSpreadDocumentBytes || (threads == 0 && !spreadForTests)) return false;
+  // Two pieces for each thread that takes them, so that a thread held up elsewhere delays little.
+  const size_t wanted = std::min(std::max<size_t>(threads + 1, 2) * 2, text.size() / kTextPieceBytes);
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  std::vector<const char*> cuts;
+  for (size_t i = 1; i < wanted; ++i) {
+    const char* from = std::max(begin + text.size() / wanted * i, cuts.empty() ? begin + 1 : cuts.back() + 1);
+    const char* limit = std::min(end, begin + text.size() / wanted * (i + 1));
+    if (from >= limit) continue;
+    if (const char* cut = FindCut(from, limit, begin)) cuts.push_back(cut);
+  }
+  if (cuts.empty()) return false;
+  for (size_t i = 0; i <= cuts.size(); ++i) {
+    auto piece = std::make_unique<JsonPieces::Piece>();
+    piece->begin = i == 0 ? begin : cuts[i - 1] + 1;
+    piece->end = i < cuts.size() ? cuts[i] : end;
+    // A comma behind the last value of a container, or two in a row, is not a separator.
+    if (i > 0) {
+      const char* p = piece->begin;
+      while (p < piece->end && JsonSpace(*p)) ++p;
+      if (p == piece->end || *p == '}' || *p == ']' || *p == ',') return false;
+    }
+    state.pieces.push_back(std::move(piece));
+  }
+  const size_t count = state.pieces.size();
+  std::vector<uint32_t> order(count);
+  for (size_t i = 0; i < count; ++i) order[i] = static_cast<uint32_t>(i);
+  ReadPool::Shared().Run(count, order.data(), &ScanPieceTask, &state);
+  // What each piece lies in, from what the pieces before it closed and opened.
+  std::string enclosing;
+  for (size_t i = 0; i < count; ++i) {
+    auto& piece = *state.pieces[i];
+    if (!piece.scanned) return false;
+    if (i > 0 && enclosing.empty()) return false;  // a cut outside the document's value
+    piece.enclosing = enclosing;
+    for (const char closed : piece.closes) {
+      if (enclosing.empty() || enclosing.back() != closed) return false;
+      enclosing.pop_back();
+    }
+    enclosing.append(piece.opens.begin(), piece.opens.end());
+    if (enclosing.size() > kMaxCutDepth) return false;
+  }
+  if (!enclosing.empty()) return false;
+  ReadPool::Shared().Run(count, order.data(), &ParsePieceTask, &state);
+  for (const auto& piece : state.pieces)
+    if (!piece->parsed) return false;
+  // The containers that lie in several pieces, joined: each piece's part of those it lies in is
+  // found down the chain of its wrappers (each the first item of the one outside it), and a
+  // container it opens and leaves open is the last item of the one outside it.
+  std::vector<JoinedJson*> open;
+  for (size_t i = 0; i < count; ++i) {
+    const auto& piece = *state.pieces[i];
+    const size_t depth = piece.enclosing.size();
+    simdjson::dom::element part = piece.root;
+    for (size_t k = 0; k < depth; ++k) {
+      open[k]->parts.push_back({part, k + 1 < depth, nullptr});
+      if (k + 1 < depth) part = FirstItem(part);
+    }
+    open.resize(depth - piece.closes.size());
+    for (size_t k = 0; k < piece.opens.size(); ++k) {
+      JoinedJson& node = state.joined.emplace_back();
+      const simdjson::dom::element first = open.empty() ? piece.root : LastItem(open.back()->parts.back().container);
+      node.parts.push_back({first, false, nullptr});
+      if (!open.empty()) open.back()->parts.back().lastGoesOn = &node;
+      open.push_back(&node);
+    }
+  }
+  JoinedJson& whole = state.joined.front();
+  root = JsonNode{whole.parts.front().container, &whole};
+  return true;
+}
+
+}  // namespace
+
 }  // namespace Vorl::Records::detail
+
+namespace Vorl::Records {
+
+size_t JsonNode::joinedSize() const {
+  size_t n = 0;
+  for (const auto& part : joined->parts) {
+    size_t items = 0;
+    simdjson::dom::array array;
+    simdjson::dom::object object;
+    if (!part.container.get(array)) items = array.size();
+    else if (!part.container.get(object)) items = object.size();
+    n += items - (part.skipFirst && items ? 1 : 0);
+  }
+  return n;
+}
+
+std::string JsonNode::rawJson() const {
+  if (!joined) return simdjson::minify(e);
+  const bool object = kind() == NodeKind::Object;
+  std::string text(1, object ? '{' : '[');
+  bool first = true;
+  const auto separate = [&] {
+    if (!first) text += ',';
+    first = false;
+  };
+  if (object) {
+    forEachMember([&](std::string_view key, const JsonNode& value) {
+      separate();
+      simdjson::internal::mini_formatter keyText;
+      keyText.key(key);
+      text += keyText.str();
+      text += value.rawJson();
+      return true;
+    });
+  } else {
+    forEachElement([&](const JsonNode& value) {
+      separate();
+      text += value.rawJson();
+      return true;
+    });
+  }
+  text += object ? '}' : ']';
+  return text;
+}
+
+JsonText::JsonText() = default;
+JsonText::~JsonText() = default;
+
+template <class Text>
+bool JsonText::ParseWhole(const Text& text, std::string& error) {
+  _pieces.reset();
+  simdjson::dom::element root;
+  if (auto err = _whole.parse(text).get(root)) {
+    error = std::string("Invalid JSON: ") + simdjson::error_message(err);
+    _root = JsonNode{};
+    return false;
+  }
+  _root = JsonNode{root};
+  return true;
+}
+
+bool JsonText::Parse(const std::string& text, std::string& error) {
+  _bytes = text.size();
+  auto pieces = std::make_unique<detail::JsonPieces>();
+  if (detail::ParseInPieces(text, *pieces, _root)) {
+    _pieces = std::move(pieces);
+    detail::textsInPieces.fetch_add(1, std::memory_order_relaxed);
+    return true;
+  }
+  return ParseWhole(text, error);
+}
+
+bool JsonText::Parse(std::string_view text, std::string& error) {
+  _bytes = text.size();
+  auto pieces = std::make_unique<detail::JsonPieces>();
+  if (detail::ParseInPieces(text, *pieces, _root)) {
+    _pieces = std::move(pieces);
+    detail::textsInPieces.fetch_add(1, std::memory_order_relaxed);
+    return true;
+  }
+  return ParseWhole(simdjson::padded_string(text), error);
+}
+
+}  // namespace Vorl::Records

@@ -231,21 +231,20 @@ const AnswerReader* MakeEnvelopeReader(const Records::RecordOps& response, const
 
 void ParseJson(DecodeJobBase& job, const AnswerReader& reader) {
   try {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
     // An answer's bytes come with the parser's padding behind them and are read where they are;
-    // other bytes are copied into the parser first.
-    if (auto err = parser.parse(*job.body).get(root)) {
-      job.error = std::string("Invalid JSON: ") + simdjson::error_message(err);
+    // other bytes are copied into the parser first. A large answer is parsed in pieces on the
+    // reader's threads.
+    Records::JsonText text;
+    if (!text.Parse(*job.body, job.error)) {
       job.errorLines.push_back(ParseExceptionLine(job.error));
       return;
     }
-    if (root.is_null()) return;
+    if (text.root().kind() == Records::NodeKind::Null) return;
     AnswerRecord answer(reader, job.NewRecord());
     std::vector<Records::ReadError> errors;
     Records::ReadOptions options;
     options.missingMemberIsError = job.missingMemberIsError;
-    const size_t count = Records::ReadJsonElementSpread(root, job.body->size(), answer, errors, options);
+    const size_t count = Records::ReadJsonTextSpread(text, answer, errors, options);
     for (const auto& e : errors) job.errorLines.push_back(ParseErrorLine(e));
     if (count > errors.size()) job.errorLines.push_back(MoreParseErrorsLine(count - errors.size()));
     if (!errors.empty()) job.error = errors.back().message;

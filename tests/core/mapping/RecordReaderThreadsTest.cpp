@@ -54,14 +54,18 @@ void Note(Outcome& out, const OptionsGetResponse& record, const std::vector<Reco
   out.count = count;
 }
 
+// The read on one thread parses the whole text; the spread read parses a large text in pieces on
+// the reader's threads and reads the pieces there.
 Outcome ReadJsonText(const std::string& text, Records::ReadOptions options, bool spread) {
   simdjson::dom::parser parser;
   simdjson::dom::element root;
+  Records::JsonText pieces;
   std::string error;
-  EXPECT_TRUE(Records::ParseJsonText(text, parser, root, error)) << error;
+  if (spread) EXPECT_TRUE(pieces.Parse(text, error)) << error;
+  else EXPECT_TRUE(Records::ParseJsonText(text, parser, root, error)) << error;
   OptionsGetResponse record;
   std::vector<Records::ReadError> errors;
-  const size_t count = spread ? Records::ReadJsonElementSpread(root, text.size(), record, errors, options)
+  const size_t count = spread ? Records::ReadJsonTextSpread(pieces, record, errors, options)
                               : Records::ReadJsonElement(root, record, errors, options);
   Outcome out;
   Note(out, record, errors, count);
@@ -241,8 +245,10 @@ TEST_F(OptionsSpreadRead, GivesWhatTheReadOnOneThreadGives) {
     const std::string text = JsonWith(damaged, v.before, v.after);
     const std::vector<uint8_t> packed = PackedWith(damaged, v.before, v.after);
     const size_t piecesBefore = Records::detail::SpreadPiecesForTests();
+    const size_t textsBefore = Records::detail::TextsParsedInPiecesForTests();
     const Outcome json = ReadJsonText(text, v.options, false);
     const Outcome jsonSpread = ReadJsonText(text, v.options, true);
+    EXPECT_EQ(Records::detail::TextsParsedInPiecesForTests(), textsBefore + 1);
     const Outcome pack = ReadPackedWithErrors(packed, v.options, false);
     const Outcome packSpread = ReadPackedWithErrors(packed, v.options, true);
     const Outcome packFirst = ReadPacked(packed, v.options, false);
@@ -309,9 +315,12 @@ void ReadShelvesBothWays(const ShelfLayout& layout) {
     } else {
       simdjson::dom::parser parser;
       simdjson::dom::element root;
-      EXPECT_TRUE(Records::ParseJsonText(text, parser, root, error));
+      Records::JsonText pieces;
+      if (spread) EXPECT_TRUE(pieces.Parse(text, error));
+      else EXPECT_TRUE(Records::ParseJsonText(text, parser, root, error));
+      EXPECT_EQ(pieces.inPieces(), spread);
       std::vector<Records::ReadError> errors;
-      const size_t count = spread ? Records::ReadJsonElementSpread(root, text.size(), out, errors)
+      const size_t count = spread ? Records::ReadJsonTextSpread(pieces, out, errors)
                                   : Records::ReadJsonElement(root, out, errors);
       ok = count == 0;
       for (const auto& e : errors) error += e.path + ": " + e.message + "\n";
@@ -345,6 +354,107 @@ TEST_F(OptionsSpreadRead, SplitsListsInsideTheRangesOfAListDocument) {
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.name);
     ReadShelvesBothWays(layout);
+  }
+}
+
+// Where the `n`-th `what` (counted from 0) lies in `text`.
+size_t Nth(const std::string& text, const std::string& what, size_t n) {
+  size_t at = text.find(what);
+  while (n-- > 0 && at != std::string::npos) at = text.find(what, at + 1);
+  EXPECT_NE(at, std::string::npos) << what;
+  return at;
+}
+
+// Where the gift with this id begins.
+size_t GiftAt(const std::string& text, int id) {
+  const size_t at = text.find("\"giftId\":" + std::to_string(id) + ",");
+  EXPECT_NE(at, std::string::npos) << id;
+  return text.rfind('{', at);
+}
+
+std::string Replaced(std::string text, size_t at, size_t length, const std::string& with) {
+  return text.replace(at, length, with);
+}
+
+// A text parsed in pieces is rejected exactly where the parse of the whole text rejects it, with
+// the same message; one that is accepted reads as the whole text reads, whether it was parsed in
+// pieces (a few cuts that look like commas between values lie inside texts) or not.
+TEST_F(OptionsSpreadRead, ParsesInPiecesWhatTheWholeParseAccepts) {
+  const std::string text = sandbox::MakeOptionsSnapshot().dump();
+  const std::string deep = std::string(1100, '[') + std::string(1100, ']');
+  const std::string nested = std::string(100, '[') + std::string(100, ']');
+  const std::string lookalikes = "\"\\\"},{\\\"giftId\\\":\\\"x\\\"},[\\\"\"";
+  std::string fakeCommas;
+  for (int i = 0; i < 4000; ++i) fakeCommas += "x\\\"},{\\\"y";
+  enum Pieces { kWhole, kInPieces, kEither };
+  struct Case {
+    const char* name;
+    std::string text;
+    Pieces pieces;  // how a valid text is parsed
+  };
+  const size_t gift = GiftAt(text, 2101);
+  const size_t giftId = text.find("\"giftId\"", gift);
+  const size_t inventoryKey = text.find("\"inventory\"");
+  const Case cases[] = {
+      {"intact", text, kInPieces},
+      {"members named twice", "{\"giftsList\":[]," + text.substr(1, text.size() - 2) + ",\"giftsList\":[{\"giftId\":3}]}", kInPieces},
+      {"nesting too deep to cut, within the parser's limit", Replaced(text, gift, 0, "{\"deep\":" + nested + "},"), kWhole},
+      {"texts that look like cuts",
+       [&] {
+         std::string t = text;
+         for (int i = 40; i > 0; --i) t = Replaced(t, GiftAt(t, i * 90), 0, "{\"group\":" + lookalikes + "},");
+         return t;
+       }(),
+       kEither},
+      {"cuts that can only lie inside texts", "{\"a\":\"" + fakeCommas + "\",\"b\":\"" + fakeCommas + "\"}", kWhole},
+      {"a list document", Json::array({Json::parse(text), Json::parse(text)}).dump(), kInPieces},
+      {"an empty object after spaces", std::string(80 << 10, ' ') + "{}", kWhole},
+      {"broken UTF-8 in a key inside a split list", Replaced(text, giftId + 1, 4, "gi\xff\xfe"), kWhole},
+      {"broken UTF-8 in the key of a split member", Replaced(text, inventoryKey + 1, 3, "in\xc3"), kWhole},
+      {"a text's closing quote missing", Replaced(text, Nth(text, "\"common\"", 2500) + 7, 1, ""), kWhole},
+      {"a comma missing between members", Replaced(text, inventoryKey - 1, 1, " "), kWhole},
+      {"a comma missing between elements", Replaced(text, gift - 1, 1, ""), kWhole},
+      {"a comma after the last element", Replaced(text, Nth(text, "}]", 40) + 1, 0, ","), kWhole},
+      {"two commas", Replaced(text, gift - 1, 0, ","), kWhole},
+      {"a member without a value", Replaced(text, inventoryKey + 12, 0, "}"), kWhole},
+      {"nesting deeper than the parser allows", Replaced(text, gift, 0, "{\"deep\":" + deep + "},"), kWhole},
+      {"a bad number", Replaced(text, giftId + 9, 0, "0"), kWhole},
+      {"a control character in a text", Replaced(text, Nth(text, "\"common\"", 1900) + 3, 1, "\x01"), kWhole},
+      {"a closing bracket of the wrong kind", Replaced(text, Nth(text, "}]", 40), 2, "]]"), kWhole},
+      {"one closing brace too many", Replaced(text, Nth(text, "}]", 40), 0, "}"), kWhole},
+      {"one closing brace too few", text.substr(0, text.size() - 1), kWhole},
+      {"garbage behind the document", text + " x", kWhole},
+      {"a second document behind it", text + "{}", kWhole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GE(c.text.size(), size_t(64) << 10);
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    std::string wholeError, piecesError;
+    const bool whole = Records::ParseJsonText(c.text, parser, root, wholeError);
+    Records::JsonText pieces;
+    const bool parsed = pieces.Parse(c.text, piecesError);
+    EXPECT_EQ(parsed, whole);
+    EXPECT_EQ(piecesError, wholeError);
+    if (c.pieces != kEither) {
+      EXPECT_EQ(pieces.inPieces(), c.pieces == kInPieces);
+    }
+    Records::JsonText fromView;
+    std::string viewError;
+    EXPECT_EQ(fromView.Parse(std::string_view(c.text), viewError), whole);
+    EXPECT_EQ(viewError, wholeError);
+    if (!whole || !parsed) continue;
+    EXPECT_EQ(pieces.root().rawJson(), simdjson::minify(root));
+    EXPECT_EQ(pieces.root().size(), Records::JsonNode{root}.size());
+    if (pieces.root().kind() != Records::NodeKind::Object) continue;
+    OptionsGetResponse one, spread;
+    std::vector<Records::ReadError> oneErrors, spreadErrors;
+    const size_t oneCount = Records::ReadJsonElement(root, one, oneErrors);
+    const size_t spreadCount = Records::ReadJsonTextSpread(pieces, spread, spreadErrors);
+    EXPECT_TRUE(SameText(Records::ToJson(spread).dump(), Records::ToJson(one).dump()));
+    EXPECT_EQ(spreadCount, oneCount);
+    EXPECT_EQ(spreadErrors.size(), oneErrors.size());
   }
 }
 
