@@ -214,6 +214,14 @@ Answer Answer::Stalled() {
   return a;
 }
 
+Answer Answer::OnWire(std::vector<std::string> pieces, AfterWire after) {
+  Answer a;
+  a.kind = Kind::Wire;
+  a.wirePieces = std::move(pieces);
+  a.afterWire = after;
+  return a;
+}
+
 Answer Answer::Slow(int ms) const {
   Answer a = *this;
   a.delayMs = ms;
@@ -398,6 +406,9 @@ void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpSer
       socket->disconnectFromHost();
       return;
     }
+    case Answer::Kind::Wire:
+      SendWire(answer, 0, responder);
+      return;
     case Answer::Kind::Respond:
       break;
   }
@@ -412,6 +423,28 @@ void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpSer
   } else {
     responder->writeBody(Bytes(answer.body));
   }
+}
+
+void Sandbox::Impl::SendWire(const Answer& answer, size_t piece, const std::shared_ptr<QHttpServerResponder>& responder) {
+  QPointer<QTcpSocket> socket = responder->socket();
+  if (!socket || socket->state() != QAbstractSocket::ConnectedState) return Release(responder);
+  if (piece < answer.wirePieces.size()) {
+    if (piece == 0) pending.push_back(responder);  // the connection is ours until the last piece
+    socket->write(Bytes(answer.wirePieces[piece]));
+    socket->flush();
+    QTimer::singleShot(1, &server, [this, answer, piece, responder] { SendWire(answer, piece + 1, responder); });
+    return;
+  }
+  switch (answer.afterWire) {
+    case Answer::AfterWire::Hang:
+      return;
+    case Answer::AfterWire::Close:
+      socket->disconnectFromHost();
+      break;
+    case Answer::AfterWire::Keep:
+      break;
+  }
+  Release(responder);
 }
 
 void Sandbox::Impl::Release(const std::shared_ptr<QHttpServerResponder>& responder) {

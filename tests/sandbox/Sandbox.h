@@ -52,6 +52,13 @@ struct Answer {
     Drop,          // close the connection without answering
     ResetMidBody,  // send the status line, the headers and half the body, then close
     Stall,         // never answer, keep the connection open
+    Wire,          // send `wirePieces` as they are (status line, headers and body framed by hand)
+  };
+  // What a Wire answer does once its pieces have gone.
+  enum class AfterWire {
+    Keep,   // the connection serves the next request
+    Close,  // the server closes it
+    Hang,   // nothing more is sent and the connection stays open
   };
   Kind kind = Kind::Respond;
   int status = 200;
@@ -61,6 +68,10 @@ struct Answer {
   // Set by Shared(): the body, held once for every copy of the answer (`body` is then empty).
   std::shared_ptr<const SharedBody> sharedBody;
   int delayMs = 0;  // a slow answer: wait this long (wall clock) before doing the above
+  // A Wire answer: each piece is written on its own pass of the server's event loop, so the
+  // client sees them arrive apart.
+  std::vector<std::string> wirePieces;
+  AfterWire afterWire = AfterWire::Keep;
 
   // The same answer with its body held once: an answer a handler keeps and returns for many
   // requests then costs no copy of its body per request, neither here nor on the way to the socket.
@@ -79,6 +90,9 @@ struct Answer {
   static Answer Dropped();
   static Answer ResetMidAnswer(const nlohmann::json& body);
   static Answer Stalled();
+  // An answer written byte for byte as given, for framings the built answers do not use
+  // (chunked bodies, bodies that end with the connection, broken answers).
+  static Answer OnWire(std::vector<std::string> pieces, AfterWire after = AfterWire::Keep);
   Answer Slow(int ms) const;
 
   static nlohmann::json DefaultStatus();

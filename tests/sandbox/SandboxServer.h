@@ -48,6 +48,8 @@ struct Sandbox::Impl {
   void Handle(ReceivedRequest request, QHttpServerResponder responder);
   void Execute(const Answer& answer, const std::shared_ptr<QHttpServerResponder>& responder);
   void Release(const std::shared_ptr<QHttpServerResponder>& responder);
+  // Writes a Wire answer's pieces from `piece` on, one per pass of the loop.
+  void SendWire(const Answer& answer, size_t piece, const std::shared_ptr<QHttpServerResponder>& responder);
 };
 
 // The HTTP server of a sandbox (other protocols on the same port attach to it).

@@ -1,10 +1,13 @@
 #include "engine/net/WebRequest.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QHttpMultiPart>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -15,6 +18,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/net/HttpExchange.h"
 
 namespace engine {
 namespace {
@@ -105,6 +109,73 @@ std::string TransportErrorText(QNetworkReply::NetworkError code) {
   }
 }
 
+// As many redirects as Qt follows before it gives up.
+constexpr int kMaxRedirects = 50;
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
+         });
+}
+
+// Qt's Accept-Language for the system locale, so an answer cannot tell the two paths apart.
+const std::string& AcceptLanguage() {
+  static const std::string value = [] {
+    const QString name = QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-'));
+    if (name == QLatin1String("C")) return std::string("en,*");
+    if (name.startsWith(QLatin1String("en-"))) return (name + QLatin1String(",*")).toStdString();
+    return (name + QLatin1String(",en,*")).toStdString();
+  }();
+  return value;
+}
+
+// Plain http to a numeric address, with no proxy in the way, goes over the engine's own
+// connections (Qt's reader takes the status line and the headers a byte per system call, and
+// hands every request and answer across to its own thread); anything else goes through Qt.
+bool PlainTarget(QNetworkAccessManager& manager, const QUrl& url, httpwire::HttpTarget& target) {
+  if (url.scheme() != QLatin1String("http") || !url.userInfo().isEmpty()) return false;
+  QHostAddress address;
+  if (!address.setAddress(url.host()) || !address.scopeId().isEmpty()) return false;
+  if (address.protocol() != QAbstractSocket::IPv4Protocol && address.protocol() != QAbstractSocket::IPv6Protocol)
+    return false;
+  const int port = url.port(80);
+  if (port <= 0 || port > 65535) return false;
+  if (manager.proxyFactory() || (manager.proxy().type() != QNetworkProxy::DefaultProxy &&
+                                 manager.proxy().type() != QNetworkProxy::NoProxy))
+    return false;
+  if (manager.proxy().type() == QNetworkProxy::DefaultProxy) {
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    if (!proxies.isEmpty() && proxies.first().type() != QNetworkProxy::NoProxy &&
+        proxies.first().type() != QNetworkProxy::DefaultProxy)
+      return false;
+  }
+  target.address = address.toString().toStdString();
+  target.ipv6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+  target.port = static_cast<uint16_t>(port);
+  return true;
+}
+
+std::string PlainFailureText(httpwire::HttpFailure failure) {
+  switch (failure) {
+    case httpwire::HttpFailure::Refused:
+      return TransportErrorText(QNetworkReply::ConnectionRefusedError);
+    case httpwire::HttpFailure::Closed:
+      return TransportErrorText(QNetworkReply::RemoteHostClosedError);
+    case httpwire::HttpFailure::Malformed:
+      return TransportErrorText(QNetworkReply::ProtocolFailure);
+    case httpwire::HttpFailure::Aborted:
+      return TransportErrorText(QNetworkReply::OperationCanceledError);
+    case httpwire::HttpFailure::Network:
+    case httpwire::HttpFailure::None:
+      break;
+  }
+  return TransportErrorText(QNetworkReply::UnknownNetworkError);
+}
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+}
+
 }  // namespace
 
 MultipartFormSection MultipartFormSection::Field(std::string name, std::string text) {
@@ -120,7 +191,7 @@ MultipartFormSection MultipartFormSection::File(std::string name, std::string fi
   return {std::move(name), std::move(bytes), std::move(fileName), std::move(contentType)};
 }
 
-struct WebRequest::Impl {
+struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
   enum class Body { None, Raw, Form };
 
   std::string url;
@@ -134,6 +205,14 @@ struct WebRequest::Impl {
   std::function<void()> onDone;
 
   QPointer<QNetworkReply> reply;
+  // On the engine's own connections: the exchange in flight, and the one a redirect left behind
+  // (it is still on the stack when the next one starts).
+  std::unique_ptr<httpwire::HttpExchange> exchange, spent;
+  // Where the request goes now, and how: a redirect can change both.
+  QUrl current;
+  std::string wireMethod;
+  bool wireBody = false;
+  int redirects = 0;
   bool sent = false;
   bool done = false;
   bool timedOut = false;
@@ -177,6 +256,7 @@ struct WebRequest::Impl {
   void TimeOut() {
     timedOut = true;
     if (reply) reply->abort();
+    else if (exchange) exchange->Abort();
   }
 
   void Unregister() { std::erase(Active(), this); }
@@ -270,41 +350,181 @@ struct WebRequest::Impl {
       NotifyDone();
       return;
     }
-    QNetworkRequest request(qurl);
+    current = qurl;
+    wireMethod = method;
+    wireBody = bodyKind != Body::None;
+    if (bodyKind == Body::Raw) totalUpload = body.size();
+    Active().push_back(this);
+    EnsureWatchdog();
+    Touch();
+    Dispatch(*manager);
+  }
+
+  void Dispatch(QNetworkAccessManager& manager) {
+    httpwire::HttpTarget target;
+    // Forms are built by Qt's multipart writer.
+    if (bodyKind != Body::Form && PlainTarget(manager, current, target)) SendPlain(target);
+    else SendQt(manager);
+  }
+
+  void SendPlain(const httpwire::HttpTarget& target) {
+    QByteArray uri = current.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (uri.isEmpty() || uri.front() == '?') uri.prepend('/');
+    std::vector<std::pair<std::string, std::string>> fields;
+    const auto set = [&fields](std::string_view name, std::string value) {
+      for (auto& [n, v] : fields) {
+        if (SameName(n, name)) {
+          v = std::move(value);
+          return;
+        }
+      }
+      fields.emplace_back(std::string(name), std::move(value));
+    };
+    const auto has = [&fields](std::string_view name) {
+      return std::any_of(fields.begin(), fields.end(), [&](const auto& f) { return SameName(f.first, name); });
+    };
+    if (wireBody && !contentType.empty()) set("Content-Type", contentType);
+    for (const auto& [name, value] : headers) set(name, value);
+    // What Qt's path adds to every request, in its order.
+    if (wireBody && !has("Content-Type")) set("Content-Type", "application/x-www-form-urlencoded");
+    if (!has("Cookie")) {
+      std::string cookies = CookieHeaderFor(current.toString(QUrl::FullyEncoded).toStdString());
+      if (!cookies.empty()) set("Cookie", std::move(cookies));
+    }
+    if (wireBody) set("Content-Length", std::to_string(body.size()));
+    const bool decompress = !has("Accept-Encoding");
+    if (decompress) set("Accept-Encoding", "gzip, deflate");
+    if (!has("Accept-Language")) set("Accept-Language", AcceptLanguage());
+    if (!has("User-Agent")) set("User-Agent", "Mozilla/5.0");
+    if (!has("Host")) {
+      std::string host = target.ipv6 ? "[" + target.address + "]" : target.address;
+      if (target.port != 80) host += ":" + std::to_string(target.port);
+      set("Host", std::move(host));
+    }
+    if (!has("Connection")) set("Connection", "Keep-Alive");
+    // Qt's path asks every cache on the way to go to the server for a GET.
+    if (wireMethod == "GET") {
+      if (!has("Cache-Control")) set("Cache-Control", "no-cache");
+      if (!has("Pragma")) set("Pragma", "no-cache");
+    }
+
+    std::string head;
+    head.reserve(256 + uri.size());
+    head += wireMethod;
+    head += ' ';
+    head.append(uri.constData(), static_cast<size_t>(uri.size()));
+    head += " HTTP/1.1\r\n";
+    for (const auto& [name, value] : fields) {
+      head += name;
+      head += ": ";
+      head += value;
+      head += "\r\n";
+    }
+    head += "\r\n";
+    exchange = std::make_unique<httpwire::HttpExchange>(*this, responseBody, kBodyPadding);
+    exchange->Start(target, std::move(head), wireBody ? body : std::string(), decompress);
+  }
+
+  void OnActivity() override {
+    Touch();
+    sentBytes = exchange->bodySent();
+    receivedBytes = exchange->received();
+    totalDownload = exchange->announced();
+  }
+
+  void OnEnd() override {
+    httpwire::HttpExchange& x = *exchange;
+    status = x.status();
+    if (status > 0) StoreCookies(x.headers());
+    if (x.failure() == httpwire::HttpFailure::None && !timedOut && IsRedirect(status)) {
+      for (const auto& [name, value] : x.headers())
+        if (SameName(name, "Location") && !value.empty()) return Redirect(value);
+    }
+    sentBytes = x.bodySent();
+    receivedBytes = x.received();
+    totalDownload = x.announced();
+    responseHeaders = x.headers();
+    if (responseBody.capacity() - responseBody.size() < kBodyPadding)
+      responseBody.reserve(responseBody.size() + kBodyPadding);
+    if (timedOut) {
+      Fail(Result::ConnectionError, "Request timeout");
+    } else if (x.failure() != httpwire::HttpFailure::None) {
+      Fail(Result::ConnectionError, PlainFailureText(x.failure()));
+    } else if (status >= 400) {
+      Fail(Result::ProtocolError, "HTTP/1.1 " + std::to_string(status) + (x.reason().empty() ? "" : " " + x.reason()));
+    } else {
+      done = true;
+      result = Result::Success;
+      Unregister();
+    }
+    if (totalDownload == 0) totalDownload = receivedBytes = responseBody.size();
+    NotifyDone();
+  }
+
+  void StoreCookies(const std::vector<std::pair<std::string, std::string>>& answerHeaders) {
+    QNetworkAccessManager* manager = Manager();
+    if (!manager || !manager->cookieJar()) return;
+    for (const auto& [name, value] : answerHeaders) {
+      if (!SameName(name, "Set-Cookie")) continue;
+      const QList<QNetworkCookie> cookies = QNetworkCookie::parseCookies(QByteArray::fromStdString(value));
+      if (!cookies.isEmpty()) manager->cookieJar()->setCookiesFromUrl(cookies, current);
+    }
+  }
+
+  // Followed as Qt's "no less safe" policy does: to http or https, never from https to http
+  // (only http addresses get here); a POST sent on after 301, 302 or 303 becomes a GET without
+  // its body.
+  void Redirect(const std::string& location) {
+    QNetworkAccessManager* manager = Manager();
+    const QUrl next = current.resolved(QUrl::fromEncoded(QByteArray::fromStdString(location)));
+    const bool allowed = next.isValid() && (next.scheme() == QLatin1String("http") || next.scheme() == QLatin1String("https"));
+    if (!manager || !allowed || ++redirects > kMaxRedirects) {
+      responseHeaders = exchange->headers();
+      Fail(Result::ConnectionError, !allowed || !manager ? TransportErrorText(QNetworkReply::InsecureRedirectError)
+                                                         : TransportErrorText(QNetworkReply::TooManyRedirectsError));
+      NotifyDone();
+      return;
+    }
+    if (status == 303 || ((status == 301 || status == 302) && wireMethod == "POST")) {
+      wireMethod = "GET";
+      wireBody = false;
+    }
+    current = next;
+    responseBody.clear();
+    status = 0;
+    sentBytes = receivedBytes = totalDownload = 0;
+    spent = std::move(exchange);
+    Touch();
+    Dispatch(*manager);
+  }
+
+  void SendQt(QNetworkAccessManager& manager) {
+    QNetworkRequest request(current);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    if (bodyKind == Body::Raw && !contentType.empty())
+    if (wireBody && bodyKind == Body::Raw && !contentType.empty())
       request.setRawHeader("Content-Type", QByteArray::fromStdString(contentType));
     for (const auto& [name, value] : headers)
       request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
 
-    Active().push_back(this);
-    EnsureWatchdog();
-    Touch();
-    switch (bodyKind) {
-      case Body::None:
-        reply = method == "GET" ? manager->get(request)
-                                : manager->sendCustomRequest(request, QByteArray::fromStdString(method));
-        break;
-      case Body::Raw:
-        totalUpload = body.size();
-        reply = manager->sendCustomRequest(request, QByteArray::fromStdString(method), QByteArray::fromStdString(body));
-        break;
-      case Body::Form: {
-        auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (const auto& s : sections) {
-          QHttpPart part;
-          QByteArray disposition = "form-data; name=\"" + QuotedParameter(s.name) + "\"";
-          if (!s.fileName.empty()) disposition += "; filename=\"" + QuotedParameter(s.fileName) + "\"";
-          part.setRawHeader("Content-Disposition", disposition);
-          if (!s.contentType.empty()) part.setRawHeader("Content-Type", QByteArray::fromStdString(s.contentType));
-          part.setBody(QByteArray::fromStdString(s.data));
-          totalUpload += s.data.size();
-          multi->append(part);
-        }
-        reply = manager->post(request, multi);
-        multi->setParent(reply);
-        break;
+    if (!wireBody) {
+      reply = wireMethod == "GET" ? manager.get(request)
+                                  : manager.sendCustomRequest(request, QByteArray::fromStdString(wireMethod));
+    } else if (bodyKind == Body::Raw) {
+      reply = manager.sendCustomRequest(request, QByteArray::fromStdString(wireMethod), QByteArray::fromStdString(body));
+    } else {
+      auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+      for (const auto& s : sections) {
+        QHttpPart part;
+        QByteArray disposition = "form-data; name=\"" + QuotedParameter(s.name) + "\"";
+        if (!s.fileName.empty()) disposition += "; filename=\"" + QuotedParameter(s.fileName) + "\"";
+        part.setRawHeader("Content-Disposition", disposition);
+        if (!s.contentType.empty()) part.setRawHeader("Content-Type", QByteArray::fromStdString(s.contentType));
+        part.setBody(QByteArray::fromStdString(s.data));
+        totalUpload += s.data.size();
+        multi->append(part);
       }
+      reply = manager.post(request, multi);
+      multi->setParent(reply);
     }
     QNetworkReply* r = reply;
     QObject::connect(r, &QNetworkReply::uploadProgress, r, [this](qint64 sentNow, qint64 total) {
@@ -400,6 +620,7 @@ void WebRequest::Abort() {
     return;
   }
   if (_impl->reply) _impl->reply->abort();
+  else if (_impl->exchange) _impl->exchange->Abort();
 }
 
 bool WebRequest::isDone() const { return _impl->done; }

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine::httpwire {
+
+// Where a plain-HTTP request goes: a numeric address (names, proxies and secure addresses are
+// Qt's) and a port.
+struct HttpTarget {
+  std::string address;  // 127.0.0.1, ::1 (no brackets)
+  bool ipv6 = false;
+  uint16_t port = 80;
+  bool operator==(const HttpTarget&) const = default;
+};
+
+enum class HttpFailure {
+  None,
+  Refused,    // nobody listens there
+  Closed,     // the server closed or reset the connection before the answer was whole
+  Malformed,  // not an HTTP/1.x answer
+  Network,    // any other socket failure
+  Aborted,
+};
+
+// One HTTP/1.1 request and its answer on a kept-alive connection, driven by the main thread's
+// event loop. The status line and the headers are read in blocks; a body of announced length is
+// read from the socket straight into the string it ends up in, with `padding` bytes of room behind
+// it. Chunked bodies, bodies that end with the connection and gzip or deflate bodies (when the
+// request offered them) arrive decoded. A connection that served a whole answer goes back to a
+// pool for the next request to the same target.
+class HttpExchange {
+ public:
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    virtual void OnActivity() = 0;  // bytes moved either way
+    // The last call, once, when the exchange has ended either way; it may destroy the exchange.
+    virtual void OnEnd() = 0;
+  };
+
+  HttpExchange(Listener& listener, std::string& body, size_t padding);
+  ~HttpExchange();  // closes a connection still in use (its answer is unread)
+  HttpExchange(const HttpExchange&) = delete;
+  HttpExchange& operator=(const HttpExchange&) = delete;
+
+  // `head`: the request line and the headers with the blank line after them. A failure to connect
+  // is reported from the event loop, never from inside Start.
+  void Start(const HttpTarget& target, std::string head, const std::string& body, bool decompress);
+  // Ends the exchange with Aborted, OnEnd called before it returns. Nothing when it has ended.
+  void Abort();
+
+  bool ended() const { return _ended; }
+  HttpFailure failure() const { return _failure; }
+  int status() const { return _status; }  // 0 until a status line arrived
+  const std::string& reason() const { return _reason; }
+  // As received; a name that comes again is one entry with the values joined (Set-Cookie by line
+  // breaks, others by commas), placed where its last line was.
+  const std::vector<std::pair<std::string, std::string>>& headers() const { return _headers; }
+  uint64_t bodySent() const { return _bodySent; }
+  uint64_t bodySize() const { return _bodySize; }
+  uint64_t received() const { return _received; }  // body bytes as they came over the wire
+  uint64_t announced() const { return _announced; }  // the Content-Length; 0 when none
+
+  // Connections kept open for later requests (tests).
+  static int IdleConnectionCount();
+  static void CloseIdleConnections();
+
+ private:
+  struct Impl;
+  friend struct Impl;
+  std::unique_ptr<Impl> _impl;
+  bool _ended = false;
+  HttpFailure _failure = HttpFailure::None;
+  int _status = 0;
+  std::string _reason;
+  std::vector<std::pair<std::string, std::string>> _headers;
+  uint64_t _bodySent = 0, _bodySize = 0, _received = 0, _announced = 0;
+};
+
+}  // namespace engine::httpwire
