@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -46,6 +47,7 @@ class ReadPool {
       return;
     }
     _state.open.push_back(&g);
+    _state.posted.fetch_add(1, std::memory_order_release);
     _state.wake.notify_all();
     // The caller reads too, its own pieces first; while others finish theirs it takes pieces of
     // the splits they make.
@@ -81,7 +83,10 @@ class ReadPool {
     std::vector<std::thread> threads;
     bool started = false;
     bool stopping = false;
+    std::atomic<uint64_t> posted{0};  // groups opened so far
   };
+
+  static constexpr auto kLookOut = std::chrono::microseconds(300);
 
   ReadPool() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -115,9 +120,24 @@ class ReadPool {
   void Work() {
     std::unique_lock lock(_state.mutex);
     for (;;) {
-      if (Group* g = Claim(nullptr)) RunOne(*g, lock);
-      else if (_state.stopping) return;
-      else _state.wake.wait(lock);
+      if (Group* g = Claim(nullptr)) {
+        RunOne(*g, lock);
+        continue;
+      }
+      if (_state.stopping) return;
+      // The stages of one read follow each other closely (a text's pieces are scanned, parsed,
+      // then read): a thread that has just run a piece looks out for the next stage a little while
+      // before it sleeps, rather than be woken late for it.
+      const uint64_t seen = _state.posted.load(std::memory_order_relaxed);
+      lock.unlock();
+      const auto until = std::chrono::steady_clock::now() + kLookOut;
+      bool posted = false;
+      while (!posted && std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
+        posted = _state.posted.load(std::memory_order_acquire) != seen;
+      }
+      lock.lock();
+      if (!posted && _state.open.empty() && !_state.stopping) _state.wake.wait(lock);
     }
   }
 
@@ -495,47 +515,92 @@ const char* FindCut(const char* from, const char* limit, const char* textBegin) 
 
 // The containers a piece closes and opens, its texts skipped. False where a text runs past the
 // piece's end, a container is closed by the wrong bracket, or the nesting is too deep to be cut.
-bool ScanPiece(JsonPieces::Piece& piece) {
-  std::vector<char>& open = piece.opens;
-  const char* p = piece.begin;
-  const char* const end = piece.end;
-  while (p < end) {
-    const char c = *p++;
-    switch (c) {
-      case '"':
-        for (;;) {
-          if (p >= end) return false;
-          const char d = *p++;
-          if (d == '"') break;
-          if (d == '\\') {
-            if (p >= end) return false;
-            ++p;
-          }
-        }
-        break;
-      case '{':
-      case '[':
-        open.push_back(c);
-        if (open.size() > kMaxCutDepth) return false;
-        break;
-      case '}':
-      case ']': {
-        const char opener = c == '}' ? '{' : '[';
-        if (open.empty()) piece.closes.push_back(opener);
-        else if (open.back() != opener) return false;
-        else open.pop_back();
-        break;
-      }
-      default: break;
-    }
+class PieceScanner {
+ public:
+  explicit PieceScanner(JsonPieces::Piece& piece) : _piece(piece) {}
+
+  bool Scan() {
+    const char* p = _piece.begin;
+    const char* const end = _piece.end;
+    for (; end - p >= 64; p += 64)
+      if (!Block(p)) return false;
+    return Bytes(p, end) && !_inText;
   }
-  return true;
-}
+
+ private:
+  bool Bracket(char c) {
+    std::vector<char>& open = _piece.opens;
+    if (c == '{' || c == '[') {
+      open.push_back(c);
+      return open.size() <= kMaxCutDepth;
+    }
+    const char opener = c == '}' ? '{' : '[';
+    if (open.empty()) _piece.closes.push_back(opener);
+    else if (open.back() != opener) return false;
+    else open.pop_back();
+    return true;
+  }
+
+  // One byte at a time: where texts hold escapes, and the piece's last bytes.
+  bool Bytes(const char* p, const char* end) {
+    for (; p < end; ++p) {
+      const char c = *p;
+      if (_inText) {
+        if (_escaped) _escaped = false;
+        else if (c == '\\') _escaped = true;
+        else if (c == '"') _inText = false;
+      } else if (c == '"') {
+        _inText = true;
+      } else if (c == '{' || c == '[' || c == '}' || c == ']') {
+        if (!Bracket(c)) return false;
+      }
+    }
+    return true;
+  }
+
+  // 64 bytes at once where they hold no backslash: where texts begin and end is told by the
+  // quotes alone, and only the brackets outside them are looked at.
+  bool Block(const char* p) {
+    using Bytes16 = unsigned char __attribute__((vector_size(16)));
+    uint64_t quotes = 0, slashes = 0, brackets = 0;
+    for (int k = 0; k < 4; ++k) {
+      Bytes16 v;
+      std::memcpy(&v, p + 16 * k, 16);
+      const Bytes16 folded = v | 0x20;  // '[' and ']' as '{' and '}'
+      quotes |= Bits((Bytes16)(v == '"')) << (16 * k);
+      slashes |= Bits((Bytes16)(v == '\\')) << (16 * k);
+      brackets |= Bits((Bytes16)((folded == '{') | (folded == '}'))) << (16 * k);
+    }
+    if (slashes || _escaped) return Bytes(p, p + 64);
+    // Each quote toggles: a bit is set from an opening quote up to the closing one.
+    uint64_t inside = quotes;
+    for (int shift = 1; shift < 64; shift <<= 1) inside ^= inside << shift;
+    if (_inText) inside = ~inside;
+    _inText = inside >> 63;
+    for (uint64_t outside = brackets & ~inside; outside; outside &= outside - 1)
+      if (!Bracket(p[__builtin_ctzll(outside)])) return false;
+    return true;
+  }
+
+  // One bit for each of 16 bytes that are all ones or all zeros, the first byte lowest.
+  template <class V>
+  static uint64_t Bits(V eq) {
+    uint64_t low, high;
+    std::memcpy(&low, &eq, 8);
+    std::memcpy(&high, reinterpret_cast<const char*>(&eq) + 8, 8);
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kGather = 0x0102040810204080ull;
+    return ((low & kOnes) * kGather) >> 56 | (((high & kOnes) * kGather) >> 56) << 8;
+  }
+
+  JsonPieces::Piece& _piece;
+  bool _inText = false;
+  bool _escaped = false;
+};
 
 void ScanPieceTask(void* group, size_t index) {
   auto& piece = *static_cast<JsonPieces*>(group)->pieces[index];
   try {
-    piece.scanned = ScanPiece(piece);
+    piece.scanned = PieceScanner(piece).Scan();
   } catch (...) {
     piece.scanned = false;
   }
@@ -572,7 +637,7 @@ simdjson::dom::element FirstItem(simdjson::dom::element container) {
   simdjson::dom::object object;
   if (!container.get(object)) return (*object.begin()).value;
   simdjson::dom::array array;
-  (void)container.get(array);
+  if (container.get(array)) return container;  // not met: the parse made it a container
   return *array.begin();
 }
 
@@ -584,7 +649,7 @@ simdjson::dom::element LastItem(simdjson::dom::element container) {
     return (*last).value;
   }
   simdjson::dom::array array;
-  (void)container.get(array);
+  if (container.get(array)) return container;  // not met: the parse made it a container
   auto it = array.begin(), last = it;
   for (; it != array.end(); ++it) last = it;
   return *last;

@@ -365,6 +365,11 @@ size_t Nth(const std::string& text, const std::string& what, size_t n) {
   return at;
 }
 
+std::string AllReplaced(std::string text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+  return text;
+}
+
 // Where the gift with this id begins.
 size_t GiftAt(const std::string& text, int id) {
   const size_t at = text.find("\"giftId\":" + std::to_string(id) + ",");
@@ -407,6 +412,9 @@ TEST_F(OptionsSpreadRead, ParsesInPiecesWhatTheWholeParseAccepts) {
        }(),
        kEither},
       {"cuts that can only lie inside texts", "{\"a\":\"" + fakeCommas + "\",\"b\":\"" + fakeCommas + "\"}", kWhole},
+      // Brackets inside texts, with and without escapes beside them, across the scan's blocks.
+      {"brackets inside texts", AllReplaced(text, "\"common\"", "\"}]{[\""), kInPieces},
+      {"brackets and escapes inside texts", AllReplaced(text, "\"common\"", "\"}]{[\\\"\\\\\""), kInPieces},
       {"a list document", Json::array({Json::parse(text), Json::parse(text)}).dump(), kInPieces},
       {"an empty object after spaces", std::string(80 << 10, ' ') + "{}", kWhole},
       {"broken UTF-8 in a key inside a split list", Replaced(text, giftId + 1, 4, "gi\xff\xfe"), kWhole},
