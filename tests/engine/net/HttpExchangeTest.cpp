@@ -309,7 +309,8 @@ TEST_F(HttpExchangeTest, RedirectsCrossBetweenThePathsAndLoopsEnd) {
   ASSERT_TRUE(Run(*request));
   EXPECT_EQ(request->result(), WebRequest::Result::Success) << request->error();
   EXPECT_EQ(request->text(), "end");
-  EXPECT_EQ(server->RequestCount("api/named"), 1);
+  // (Qt may ask a name on more than one connection when it is slow to connect: at least once.)
+  EXPECT_GE(server->RequestCount("api/named"), 1);
 
   Answer loop = Answer::Text("", 302);
   loop.headers.emplace_back("Location", "/api/loop");
