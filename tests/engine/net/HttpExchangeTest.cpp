@@ -124,6 +124,28 @@ TEST_F(HttpExchangeTest, ASecondRequestReusesTheKeptAliveConnection) {
   EXPECT_EQ(server->LastRequest("api/two")->body, R"({"x":1})");
 }
 
+// A body past what the socket takes at once goes out as the socket drains.
+TEST_F(HttpExchangeTest, ALargePostBodyArrivesWhole) {
+  std::string body(12 * 1024 * 1024, '\0');
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + (i * 7919) % 26);
+  server->SetAnswer("api/upload", Answer::Text("stored"));
+  auto request = WebRequest::Post(Url("api/upload"), body, "application/octet-stream");
+  request->SendWebRequest();
+  bool partway = false;
+  ASSERT_TRUE(engine::Engine::StepUntil([&] {
+    const float up = request->uploadProgress();
+    partway = partway || (!request->isDone() && up > 0.0f && up < 1.0f);
+    return request->isDone();
+  }));
+  EXPECT_EQ(request->result(), WebRequest::Result::Success) << request->error();
+  EXPECT_EQ(request->text(), "stored");
+  EXPECT_EQ(request->uploadedBytes(), body.size());
+  EXPECT_TRUE(partway) << "the upload was seen under way";
+  auto got = server->LastRequest("api/upload");
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->body == body) << got->body.size() << " of " << body.size() << " bytes";
+}
+
 TEST_F(HttpExchangeTest, AConnectionTheServerClosedWhileIdleIsReplaced) {
   server->SetAnswer("api/one", Answer::Text("first"));
   auto first = WebRequest::Get(Url("api/one"));
