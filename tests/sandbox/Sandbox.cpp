@@ -425,7 +425,8 @@ void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpSer
   }
 }
 
-void Sandbox::Impl::SendWire(const Answer& answer, size_t piece, const std::shared_ptr<QHttpServerResponder>& responder) {
+void Sandbox::Impl::SendWire(const Answer& answer, size_t piece,
+                             const std::shared_ptr<QHttpServerResponder>& responder) {
   QPointer<QTcpSocket> socket = responder->socket();
   if (!socket || socket->state() != QAbstractSocket::ConnectedState) return Release(responder);
   if (piece < answer.wirePieces.size()) {

@@ -436,7 +436,8 @@ struct HttpExchange::Impl {
       std::string_view name = l.substr(0, colon), value = l.substr(colon + 1);
       while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
       while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-      auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return EqualsIgnoringCase(h.first, name); });
+      auto same = std::find_if(headers.begin(), headers.end(),
+                               [&](const auto& h) { return EqualsIgnoringCase(h.first, name); });
       if (same == headers.end()) {
         headers.emplace_back(std::string(name), std::string(value));
         continue;

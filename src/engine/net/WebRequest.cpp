@@ -477,7 +477,8 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
   void Redirect(const std::string& location) {
     QNetworkAccessManager* manager = Manager();
     const QUrl next = current.resolved(QUrl::fromEncoded(QByteArray::fromStdString(location)));
-    const bool allowed = next.isValid() && (next.scheme() == QLatin1String("http") || next.scheme() == QLatin1String("https"));
+    const bool allowed =
+        next.isValid() && (next.scheme() == QLatin1String("http") || next.scheme() == QLatin1String("https"));
     if (!manager || !allowed || ++redirects > kMaxRedirects) {
       responseHeaders = exchange->headers();
       Fail(Result::ConnectionError, !allowed || !manager ? TransportErrorText(QNetworkReply::InsecureRedirectError)
@@ -510,7 +511,8 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
       reply = wireMethod == "GET" ? manager.get(request)
                                   : manager.sendCustomRequest(request, QByteArray::fromStdString(wireMethod));
     } else if (bodyKind == Body::Raw) {
-      reply = manager.sendCustomRequest(request, QByteArray::fromStdString(wireMethod), QByteArray::fromStdString(body));
+      reply =
+          manager.sendCustomRequest(request, QByteArray::fromStdString(wireMethod), QByteArray::fromStdString(body));
     } else {
       auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
       for (const auto& s : sections) {

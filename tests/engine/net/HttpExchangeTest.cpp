@@ -73,37 +73,40 @@ TEST_P(WireAnswerTest, ReadsTheAnswerAsFramed) {
 }
 
 const std::string kChunkedHead = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n";
-constexpr auto kKeep = Answer::AfterWire::Keep;
-constexpr auto kClose = Answer::AfterWire::Close;
-constexpr auto kOk = WebRequest::Result::Success;
-constexpr auto kLost = WebRequest::Result::ConnectionError;
+constexpr auto kWireOpen = Answer::AfterWire::Keep;
+constexpr auto kWireShut = Answer::AfterWire::Close;
+constexpr auto kWhole = WebRequest::Result::Success;
+constexpr auto kBroken = WebRequest::Result::ConnectionError;
 
 INSTANTIATE_TEST_SUITE_P(
     Framings, WireAnswerTest,
     ::testing::Values(
         WireCase{"Chunked",
                  {kChunkedHead, "5\r\nhello\r\n", "7;name=value\r\n, world\r\n", "0\r\nX-Trailer: t\r\n\r\n"},
-                 kKeep, kOk, 200, "hello, world", ""},
+                 kWireOpen, kWhole, 200, "hello, world", ""},
         // Size lines and line ends split between reads.
-        WireCase{"ChunkFramingSplit", {kChunkedHead + "1", "0\r\n0123456789abcdef\r", "\n0\r\n", "\r\n"}, kKeep, kOk, 200,
-                 "0123456789abcdef", ""},
-        WireCase{"HeadSplit", {"HTTP/1.1 200 OK\r\nContent-Le", "ngth: 3\r\n\r", "\nabc"}, kKeep, kOk, 200, "abc", ""},
-        WireCase{"EndsWithTheConnection", {"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nto the ", "end"}, kClose,
-                 kOk, 200, "to the end", ""},
+        WireCase{"ChunkFramingSplit", {kChunkedHead + "1", "0\r\n0123456789abcdef\r", "\n0\r\n", "\r\n"},
+                 kWireOpen, kWhole, 200, "0123456789abcdef", ""},
+        WireCase{"HeadSplit", {"HTTP/1.1 200 OK\r\nContent-Le", "ngth: 3\r\n\r", "\nabc"}, kWireOpen, kWhole, 200,
+                 "abc", ""},
+        WireCase{"EndsWithTheConnection", {"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nto the ", "end"},
+                 kWireShut, kWhole, 200, "to the end", ""},
         WireCase{"ContinueFirst", {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok"},
-                 kKeep, kOk, 201, "ok", ""},
-        WireCase{"BareLineFeeds", {"HTTP/1.1 200 OK\nContent-Length: 2\n\nok"}, kKeep, kOk, 200, "ok", ""},
-        WireCase{"NoContent", {"HTTP/1.1 204 No Content\r\n\r\n"}, kKeep, kOk, 204, "", ""},
+                 kWireOpen, kWhole, 201, "ok", ""},
+        WireCase{"BareLineFeeds", {"HTTP/1.1 200 OK\nContent-Length: 2\n\nok"}, kWireOpen, kWhole, 200, "ok", ""},
+        WireCase{"NoContent", {"HTTP/1.1 204 No Content\r\n\r\n"}, kWireOpen, kWhole, 204, "", ""},
         WireCase{"ChunkedErrorStatusKeepsItsBody",
-                 {"HTTP/1.1 503 Service Unavailable\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbusy\r\n0\r\n\r\n"}, kKeep,
-                 WebRequest::Result::ProtocolError, 503, "busy", "HTTP/1.1 503 Service Unavailable"},
-        WireCase{"ChunkedCutShort", {kChunkedHead + "a\r\n01234"}, kClose, kLost, 200, "",
+                 {"HTTP/1.1 503 Service Unavailable\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbusy\r\n0\r\n\r\n"},
+                 kWireOpen, WebRequest::Result::ProtocolError, 503, "busy", "HTTP/1.1 503 Service Unavailable"},
+        WireCase{"ChunkedCutShort", {kChunkedHead + "a\r\n01234"}, kWireShut, kBroken, 200, "",
                  "Connection closed by the server"},
-        WireCase{"ClosedInTheHead", {"HTTP/1.1 200 OK\r\nContent-Le"}, kClose, kLost, 0, "",
+        WireCase{"ClosedInTheHead", {"HTTP/1.1 200 OK\r\nContent-Le"}, kWireShut, kBroken, 0, "",
                  "Connection closed by the server"},
-        WireCase{"NotHttp", {"SSH-2.0-OpenSSH\r\n\r\n"}, kClose, kLost, 0, "", "Malformed answer from the server"},
-        WireCase{"BadChunkSize", {kChunkedHead + "zz\r\n"}, kKeep, kLost, 200, "", "Malformed answer from the server"},
-        WireCase{"BadLength", {"HTTP/1.1 200 OK\r\nContent-Length: 12x\r\n\r\n"}, kKeep, kLost, 200, "",
+        WireCase{"NotHttp", {"SSH-2.0-OpenSSH\r\n\r\n"}, kWireShut, kBroken, 0, "",
+                 "Malformed answer from the server"},
+        WireCase{"BadChunkSize", {kChunkedHead + "zz\r\n"}, kWireOpen, kBroken, 200, "",
+                 "Malformed answer from the server"},
+        WireCase{"BadLength", {"HTTP/1.1 200 OK\r\nContent-Length: 12x\r\n\r\n"}, kWireOpen, kBroken, 200, "",
                  "Malformed answer from the server"}),
     [](const auto& info) { return info.param.name; });
 
@@ -165,7 +168,8 @@ TEST_F(HttpExchangeTest, AConnectionTheServerClosedWhileIdleIsReplaced) {
   EXPECT_EQ(server->RequestCount("api/two"), 1);
 
   // Closed while the client's loop runs: the idle connection is let go before anyone uses it.
-  server->SetAnswer("api/three", Answer::OnWire({"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, Answer::AfterWire::Close));
+  server->SetAnswer("api/three",
+                    Answer::OnWire({"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, Answer::AfterWire::Close));
   auto third = WebRequest::Get(Url("api/three"));
   ASSERT_TRUE(Run(*third));
   EXPECT_EQ(third->text(), "ok");
