@@ -175,6 +175,7 @@ struct HttpExchange::Impl {
   std::unique_ptr<Connection> conn;
   bool reused = false;
   bool retried = false;
+  bool starting = false;  // inside Start
   Phase phase = Phase::Connecting;
 
   std::string out;  // the request as sent: head and body
@@ -218,18 +219,18 @@ struct HttpExchange::Impl {
       auto* a = reinterpret_cast<sockaddr_in6*>(&address);
       a->sin6_family = AF_INET6;
       a->sin6_port = htons(target.port);
-      if (inet_pton(AF_INET6, target.address.c_str(), &a->sin6_addr) != 1) return FailLater(HttpFailure::Network);
+      if (inet_pton(AF_INET6, target.address.c_str(), &a->sin6_addr) != 1) return Finish(HttpFailure::Network);
       length = sizeof(sockaddr_in6);
     } else {
       auto* a = reinterpret_cast<sockaddr_in*>(&address);
       a->sin_family = AF_INET;
       a->sin_port = htons(target.port);
-      if (inet_pton(AF_INET, target.address.c_str(), &a->sin_addr) != 1) return FailLater(HttpFailure::Network);
+      if (inet_pton(AF_INET, target.address.c_str(), &a->sin_addr) != 1) return Finish(HttpFailure::Network);
       length = sizeof(sockaddr_in);
     }
-    if (!pool) return FailLater(HttpFailure::Network);
+    if (!pool) return Finish(HttpFailure::Network);
     const int fd = ::socket(target.ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return FailLater(HttpFailure::Network);
+    if (fd < 0) return Finish(HttpFailure::Network);
     conn = std::make_unique<Connection>();
     static uint64_t opened = 0;
     conn->fd = fd;
@@ -251,7 +252,7 @@ struct HttpExchange::Impl {
       BeginSend();
       return;
     }
-    if (errno != EINPROGRESS) return FailLater(FailureOf(errno));
+    if (errno != EINPROGRESS) return Finish(FailureOf(errno));
     phase = Phase::Connecting;
     conn->writable->setEnabled(true);
   }
@@ -259,12 +260,6 @@ struct HttpExchange::Impl {
   void Wire() {
     QObject::connect(conn->readable, &QSocketNotifier::activated, context.get(), [this] { OnReadable(); });
     QObject::connect(conn->writable, &QSocketNotifier::activated, context.get(), [this] { OnWritable(); });
-  }
-
-  // Failures found inside Start reach the listener from the event loop, as Qt's do.
-  void FailLater(HttpFailure failure) {
-    phase = Phase::Done;
-    QTimer::singleShot(0, context.get(), [this, failure] { Finish(failure); });
   }
 
   void BeginSend() {
@@ -627,6 +622,10 @@ struct HttpExchange::Impl {
     if (self._ended) return;  // a deferred failure after an abort
     phase = Phase::Done;
     conn.reset();
+    if (starting) {  // failures found inside Start reach the listener from the event loop, as Qt's do
+      QTimer::singleShot(0, context.get(), [this, failure] { Finish(failure); });
+      return;
+    }
     self._failure = failure;
     self._ended = true;
     listener.OnEnd();
@@ -646,7 +645,9 @@ void HttpExchange::Start(const HttpTarget& target, std::string head, const std::
   s.out = std::move(head);
   s.out += body;
   _bodySize = body.size();
+  s.starting = true;
   s.Start();
+  s.starting = false;
 }
 
 void HttpExchange::Abort() {

@@ -127,6 +127,25 @@ TEST_F(HttpExchangeTest, ASecondRequestReusesTheKeptAliveConnection) {
   EXPECT_EQ(server->LastRequest("api/two")->body, R"({"x":1})");
 }
 
+// However soon a failure is known, a caller hears of it from the event loop, never from inside
+// SendWebRequest (where it may still be setting up what the done hook uses).
+TEST_F(HttpExchangeTest, ARefusedConnectionIsReportedFromTheEventLoop) {
+  sandbox::Sandbox closed;
+  ASSERT_TRUE(closed.Start());
+  const std::string url = closed.baseUrl() + "api/x";
+  closed.Stop();
+  auto request = WebRequest::Get(url);
+  int calls = 0;
+  request->SetOnDone([&calls] { ++calls; });
+  request->SendWebRequest();
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(request->isDone());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return request->isDone(); }, 60));
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(request->error(), "Cannot connect to destination host");
+  EXPECT_EQ(WebRequest::ActiveCount(), 0);
+}
+
 // A body past what the socket takes at once goes out as the socket drains.
 TEST_F(HttpExchangeTest, ALargePostBodyArrivesWhole) {
   std::string body(12 * 1024 * 1024, '\0');
