@@ -11,6 +11,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Vorl::Records::detail {
 
 namespace {
@@ -561,16 +565,30 @@ class PieceScanner {
   // 64 bytes at once where they hold no backslash: where texts begin and end is told by the
   // quotes alone, and only the brackets outside them are looked at.
   bool Block(const char* p) {
-    using Bytes16 = unsigned char __attribute__((vector_size(16)));
     uint64_t quotes = 0, slashes = 0, brackets = 0;
+    // '[' and ']' are told as '{' and '}' once 0x20 is set in every byte.
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), slash = _mm_set1_epi8('\\'), fold = _mm_set1_epi8(0x20);
+    const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}');
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      const __m128i folded = _mm_or_si128(v, fold);
+      const auto bits = [](__m128i eq) { return uint64_t(uint32_t(_mm_movemask_epi8(eq))); };
+      quotes |= bits(_mm_cmpeq_epi8(v, quote)) << (16 * k);
+      slashes |= bits(_mm_cmpeq_epi8(v, slash)) << (16 * k);
+      brackets |= bits(_mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close))) << (16 * k);
+    }
+#else
+    using Bytes16 = unsigned char __attribute__((vector_size(16)));
     for (int k = 0; k < 4; ++k) {
       Bytes16 v;
       std::memcpy(&v, p + 16 * k, 16);
-      const Bytes16 folded = v | 0x20;  // '[' and ']' as '{' and '}'
+      const Bytes16 folded = v | 0x20;
       quotes |= Bits((Bytes16)(v == '"')) << (16 * k);
       slashes |= Bits((Bytes16)(v == '\\')) << (16 * k);
       brackets |= Bits((Bytes16)((folded == '{') | (folded == '}'))) << (16 * k);
     }
+#endif
     if (slashes || _escaped) return Bytes(p, p + 64);
     // Each quote toggles: a bit is set from an opening quote up to the closing one.
     uint64_t inside = quotes;
@@ -582,6 +600,7 @@ class PieceScanner {
     return true;
   }
 
+#if !defined(__SSE2__)
   // One bit for each of 16 bytes that are all ones or all zeros, the first byte lowest.
   template <class V>
   static uint64_t Bits(V eq) {
@@ -591,6 +610,7 @@ class PieceScanner {
     constexpr uint64_t kOnes = 0x0101010101010101ull, kGather = 0x0102040810204080ull;
     return ((low & kOnes) * kGather) >> 56 | (((high & kOnes) * kGather) >> 56) << 8;
   }
+#endif
 
   JsonPieces::Piece& _piece;
   bool _inText = false;
