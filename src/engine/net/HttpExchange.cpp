@@ -1,5 +1,7 @@
 #include "engine/net/HttpExchange.h"
 
+#include "engine/net/HttpAnswerReader.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
@@ -12,7 +14,6 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,10 +30,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Past this the status line and headers are no answer worth reading.
-constexpr size_t kMaxHead = 256 * 1024;
-// The announced length is room made once; a length past this is not believed up front.
-constexpr uint64_t kMaxReserved = uint64_t(256) << 20;
 // As many idle connections per target as Qt's pool keeps open per host.
 constexpr size_t kMaxIdlePerTarget = 6;
 // An idle connection older than this is not trusted to be open at the server's end.
@@ -42,31 +39,6 @@ constexpr size_t kScratchSize = 64 * 1024;
 char* Scratch() {
   static char scratch[kScratchSize];  // main thread only
   return scratch;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-// Whether a comma-separated header value lists `token`.
-bool ListsToken(std::string_view value, std::string_view token) {
-  while (!value.empty()) {
-    const size_t comma = value.find(',');
-    std::string_view item = value.substr(0, comma);
-    while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
-    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
-    if (EqualsIgnoringCase(item, token)) return true;
-    if (comma == std::string_view::npos) break;
-    value.remove_prefix(comma + 1);
-  }
-  return false;
 }
 
 HttpFailure FailureOf(int error) {
@@ -159,9 +131,7 @@ class Pool final : public QObject {
 
 struct HttpExchange::Impl {
   enum class Phase { Connecting, Sending, Answer, Done };
-  enum class Framing { None, Length, Chunked, UntilClose };
-  enum class Chunk { Size, Data, DataEnd, Trailer };
-  enum class Fed { More, Whole, Bad };
+  using Fed = HttpAnswerReader::Fed;
 
   Impl(HttpExchange& s, Listener& l, std::string& b, size_t p) : self(s), listener(l), body(b), padding(p) {}
 
@@ -171,7 +141,7 @@ struct HttpExchange::Impl {
   const size_t padding;
 
   HttpTarget target;
-  bool decompress = false;
+  std::unique_ptr<HttpAnswerReader> reader;
   std::unique_ptr<Connection> conn;
   bool reused = false;
   bool retried = false;
@@ -182,18 +152,7 @@ struct HttpExchange::Impl {
   size_t outSent = 0;
   size_t headSize = 0;
 
-  bool headDone = false;
   bool anyAnswerByte = false;
-  std::string head;  // the answer's bytes up to the end of its headers
-  Framing framing = Framing::None;
-  bool keepAlive = true;
-  bool direct = false;  // the body is read into its final place
-  uint64_t remaining = 0;
-  size_t filled = 0;
-  Chunk chunk = Chunk::Size;
-  uint64_t chunkLeft = 0;
-  std::string line;
-  std::string encoding;  // "gzip" or "deflate" to undo at the end
 
   // Receives the notifiers' signals and the deferred failures; going with the exchange, it takes
   // them all along.
@@ -317,7 +276,6 @@ struct HttpExchange::Impl {
   void Retry() {
     retried = true;
     conn.reset();
-    head.clear();
     Connect();
   }
 
@@ -325,17 +283,13 @@ struct HttpExchange::Impl {
     if (phase == Phase::Done || phase == Phase::Connecting) return;
     bool moved = false;
     for (;;) {
-      char* into = Scratch();
-      size_t room = kScratchSize;
-      if (headDone && framing == Framing::Length && direct) {
-        into = body.data() + filled;
-        room = static_cast<size_t>(std::min<uint64_t>(remaining, uint64_t(1) << 30));
-      }
+      size_t room = 0;
+      char* into = reader->Room(Scratch(), kScratchSize, room);
       const ssize_t n = ::recv(conn->fd, into, room, 0);
       if (n > 0) {
         anyAnswerByte = true;
         moved = true;
-        const Fed fed = headDone ? FeedBody(into, static_cast<size_t>(n)) : FeedHead(into, static_cast<size_t>(n));
+        const Fed fed = reader->Feed(into, static_cast<size_t>(n));
         if (fed == Fed::Whole) return Complete();
         if (fed == Fed::Bad) return Finish(HttpFailure::Malformed);
         continue;
@@ -344,271 +298,15 @@ struct HttpExchange::Impl {
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
       // The end of the stream, or a reset.
       if (CanRetry()) return Retry();
-      if (n == 0 && headDone && framing == Framing::UntilClose) {
-        keepAlive = false;
-        return Complete();
-      }
+      if (n == 0 && reader->Ended() == Fed::Whole) return Complete();
       return Finish(n == 0 ? HttpFailure::Closed : FailureOf(errno));
     }
     if (moved) listener.OnActivity();
   }
 
-  // Where the headers end: just past the blank line (a bare line feed is taken for CR LF too).
-  static size_t HeadEnd(std::string_view text, size_t from) {
-    for (size_t i = text.find('\n', from); i != std::string_view::npos; i = text.find('\n', i + 1)) {
-      if (i + 1 < text.size() && text[i + 1] == '\n') return i + 2;
-      if (i + 2 < text.size() && text[i + 1] == '\r' && text[i + 2] == '\n') return i + 3;
-    }
-    return std::string_view::npos;
-  }
-
-  Fed FeedHead(const char* data, size_t size) {
-    size_t had = head.size();
-    head.append(data, size);
-    for (;;) {
-      // The blank line may straddle the bytes that came before.
-      const size_t end = HeadEnd(head, had >= 2 ? had - 2 : 0);
-      if (end == std::string::npos) return head.size() > kMaxHead ? Fed::Bad : Fed::More;
-      bool informational = false;
-      if (!ParseHead(std::string_view(head).substr(0, end), informational)) return Fed::Bad;
-      if (informational) {  // "100 Continue" and the like: the real answer follows
-        head.erase(0, end);
-        had = 0;
-        continue;
-      }
-      headDone = true;
-      const std::string rest = head.substr(end);
-      head.clear();
-      head.shrink_to_fit();
-      if (framing == Framing::None) return rest.empty() ? Fed::Whole : (keepAlive = false, Fed::Whole);
-      if (rest.empty()) return Fed::More;
-      return FeedBody(rest.data(), rest.size());
-    }
-  }
-
-  bool ParseHead(std::string_view text, bool& informational) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-      size_t eol = text.find('\n');
-      std::string_view l = text.substr(0, eol);
-      if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-      text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-      if (l.empty()) break;
-      lines.push_back(l);
-    }
-    if (lines.empty()) return false;
-    // "HTTP/1.1 200 OK"
-    std::string_view status = lines[0];
-    if (status.size() < 12 || status.substr(0, 5) != "HTTP/" || status[6] != '.' || status[8] != ' ') return false;
-    const int major = status[5] - '0', minor = status[7] - '0';
-    if (major != 1 || minor < 0 || minor > 9) return false;
-    int code = 0;
-    for (size_t i = 9; i < 12; ++i) {
-      if (status[i] < '0' || status[i] > '9') return false;
-      code = code * 10 + (status[i] - '0');
-    }
-    if (status.size() > 12 && status[12] != ' ') return false;
-    if (code >= 100 && code < 200 && code != 101) {
-      informational = true;
-      return true;
-    }
-    if (code < 200) return false;
-    self._status = code;
-    self._reason = std::string(status.size() > 13 ? status.substr(13) : std::string_view());
-
-    auto& headers = self._headers;
-    headers.clear();
-    for (size_t i = 1; i < lines.size(); ++i) {
-      std::string_view l = lines[i];
-      if ((l.front() == ' ' || l.front() == '\t') && !headers.empty()) {  // a folded line goes on the last value
-        while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
-        headers.back().second += ' ';
-        headers.back().second += l;
-        continue;
-      }
-      const size_t colon = l.find(':');
-      if (colon == std::string_view::npos || colon == 0) return false;
-      std::string_view name = l.substr(0, colon), value = l.substr(colon + 1);
-      while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-      while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-      auto same = std::find_if(headers.begin(), headers.end(),
-                               [&](const auto& h) { return EqualsIgnoringCase(h.first, name); });
-      if (same == headers.end()) {
-        headers.emplace_back(std::string(name), std::string(value));
-        continue;
-      }
-      std::string joined = std::move(same->second);
-      joined += EqualsIgnoringCase(name, "set-cookie") ? "\n" : ", ";
-      joined += value;
-      headers.erase(same);
-      headers.emplace_back(std::string(name), std::move(joined));
-    }
-
-    const auto find = [&](std::string_view name) -> const std::string* {
-      for (const auto& [n, v] : headers)
-        if (EqualsIgnoringCase(n, name)) return &v;
-      return nullptr;
-    };
-    const std::string* connection = find("connection");
-    keepAlive = minor >= 1 ? !(connection && ListsToken(*connection, "close"))
-                           : (connection && ListsToken(*connection, "keep-alive"));
-    encoding.clear();
-    if (decompress) {
-      if (const std::string* coding = find("content-encoding")) {
-        if (ListsToken(*coding, "gzip") || ListsToken(*coding, "x-gzip")) encoding = "gzip";
-        else if (ListsToken(*coding, "deflate")) encoding = "deflate";
-      }
-    }
-    self._announced = 0;
-    body.clear();
-    filled = 0;
-    direct = false;
-    if (code == 204 || code == 304) {
-      framing = Framing::None;
-    } else if (const std::string* te = find("transfer-encoding"); te && ListsToken(*te, "chunked")) {
-      framing = Framing::Chunked;
-      chunk = Chunk::Size;
-      line.clear();
-    } else if (const std::string* cl = find("content-length")) {
-      uint64_t length = 0;
-      if (cl->empty() || cl->size() > 18) return false;
-      for (char c : *cl) {
-        if (c < '0' || c > '9') return false;
-        length = length * 10 + static_cast<uint64_t>(c - '0');
-      }
-      self._announced = length;
-      remaining = length;
-      framing = length == 0 ? Framing::None : Framing::Length;
-      if (length > 0 && length <= kMaxReserved) {
-        body.reserve(static_cast<size_t>(length) + padding);
-        body.resize(static_cast<size_t>(length));
-        direct = true;
-      }
-    } else {
-      framing = Framing::UntilClose;
-      keepAlive = false;
-    }
-    return true;
-  }
-
-  Fed FeedBody(const char* data, size_t size) {
-    switch (framing) {
-      case Framing::None:
-        keepAlive = false;  // bytes nobody asked for
-        return Fed::Whole;
-      case Framing::UntilClose:
-        body.append(data, size);
-        self._received += size;
-        return Fed::More;
-      case Framing::Length: {
-        const size_t take = static_cast<size_t>(std::min<uint64_t>(size, remaining));
-        if (direct) {
-          if (data != body.data() + filled) std::memcpy(body.data() + filled, data, take);
-          filled += take;
-        } else {
-          body.append(data, take);
-        }
-        remaining -= take;
-        self._received += take;
-        if (remaining > 0) return Fed::More;
-        if (take < size) keepAlive = false;
-        return Fed::Whole;
-      }
-      case Framing::Chunked:
-        return FeedChunked(data, size);
-    }
-    return Fed::Bad;
-  }
-
-  Fed FeedChunked(const char* data, size_t size) {
-    size_t at = 0;
-    while (at < size) {
-      if (chunk == Chunk::Data) {
-        const size_t take = static_cast<size_t>(std::min<uint64_t>(size - at, chunkLeft));
-        body.append(data + at, take);
-        self._received += take;
-        at += take;
-        chunkLeft -= take;
-        if (chunkLeft == 0) chunk = Chunk::DataEnd;
-        continue;
-      }
-      // The size lines, the line end after each chunk and the trailer are read line by line.
-      const char* nl = static_cast<const char*>(std::memchr(data + at, '\n', size - at));
-      const size_t upto = nl ? static_cast<size_t>(nl - data) : size;
-      line.append(data + at, upto - at);
-      if (line.size() > 4096) return Fed::Bad;
-      if (!nl) return Fed::More;
-      at = upto + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (chunk == Chunk::DataEnd) {
-        if (!line.empty()) return Fed::Bad;
-        chunk = Chunk::Size;
-      } else if (chunk == Chunk::Size) {
-        uint64_t length = 0;
-        size_t digits = 0;
-        for (char c : line) {
-          int v = -1;
-          if (c >= '0' && c <= '9') v = c - '0';
-          else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-          else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-          if (v < 0) break;  // chunk extensions and spaces after the size are ignored
-          if (++digits > 15) return Fed::Bad;
-          length = length * 16 + static_cast<uint64_t>(v);
-        }
-        if (digits == 0) return Fed::Bad;
-        chunk = length == 0 ? Chunk::Trailer : Chunk::Data;
-        chunkLeft = length;
-        if (length > 0 && body.capacity() < body.size() + length + padding && body.size() + length <= kMaxReserved)
-          body.reserve(std::max(body.size() + static_cast<size_t>(length) + padding, body.capacity() * 2));
-      } else if (line.empty()) {  // the blank line that ends the trailer
-        line.clear();
-        if (at < size) keepAlive = false;
-        return Fed::Whole;
-      }
-      line.clear();
-    }
-    return Fed::More;
-  }
-
-  bool Inflate() {
-    std::string plain;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      // gzip and zlib-wrapped deflate are told apart by their header; some servers send raw
-      // deflate under the name "deflate".
-      const int bits = encoding == "gzip" ? 15 + 32 : (attempt == 0 ? 15 : -15);
-      z_stream z{};
-      if (inflateInit2(&z, bits) != Z_OK) return false;
-      z.next_in = reinterpret_cast<Bytef*>(body.data());
-      z.avail_in = static_cast<uInt>(body.size());
-      plain.clear();
-      plain.reserve(body.size() * 4 + padding);
-      int rc = Z_OK;
-      while (rc == Z_OK) {
-        if (plain.capacity() - plain.size() < 16384 + padding) plain.reserve(plain.capacity() * 2);
-        const size_t had = plain.size();
-        const size_t room = plain.capacity() - had - padding;
-        plain.resize(had + room);
-        z.next_out = reinterpret_cast<Bytef*>(plain.data() + had);
-        z.avail_out = static_cast<uInt>(room);
-        rc = inflate(&z, Z_NO_FLUSH);
-        plain.resize(had + (room - z.avail_out));
-        if (rc == Z_BUF_ERROR && z.avail_in == 0) break;  // the stream stopped short
-        if (rc == Z_BUF_ERROR) rc = Z_OK;
-      }
-      inflateEnd(&z);
-      if (rc == Z_STREAM_END) {
-        body = std::move(plain);
-        return true;
-      }
-      if (encoding == "gzip") return false;
-    }
-    return false;
-  }
-
   void Complete() {
-    if (!encoding.empty() && !body.empty() && !Inflate()) return Finish(HttpFailure::Malformed);
-    if (body.capacity() - body.size() < padding) body.reserve(body.size() + padding);
-    if (keepAlive && phase == Phase::Answer && outSent == out.size()) {
+    if (!reader->Finish()) return Finish(HttpFailure::Malformed);
+    if (reader->keepAlive() && phase == Phase::Answer && outSent == out.size()) {
       if (Pool* pool = Pool::Get()) {
         QObject::disconnect(conn->readable, nullptr, context.get(), nullptr);
         QObject::disconnect(conn->writable, nullptr, context.get(), nullptr);
@@ -640,7 +338,7 @@ HttpExchange::~HttpExchange() = default;
 void HttpExchange::Start(const HttpTarget& target, std::string head, const std::string& body, bool decompress) {
   Impl& s = *_impl;
   s.target = target;
-  s.decompress = decompress;
+  s.reader = std::make_unique<HttpAnswerReader>(s.body, s.padding, decompress);
   s.headSize = head.size();
   s.out = std::move(head);
   s.out += body;
@@ -654,6 +352,21 @@ void HttpExchange::Abort() {
   if (_ended) return;
   _impl->Finish(HttpFailure::Aborted);
 }
+
+int HttpExchange::status() const { return _impl->reader ? _impl->reader->status() : 0; }
+
+const std::string& HttpExchange::reason() const {
+  static const std::string none;
+  return _impl->reader ? _impl->reader->reason() : none;
+}
+
+const std::vector<std::pair<std::string, std::string>>& HttpExchange::headers() const {
+  static const std::vector<std::pair<std::string, std::string>> none;
+  return _impl->reader ? _impl->reader->headers() : none;
+}
+
+uint64_t HttpExchange::received() const { return _impl->reader ? _impl->reader->received() : 0; }
+uint64_t HttpExchange::announced() const { return _impl->reader ? _impl->reader->announced() : 0; }
 
 int HttpExchange::IdleConnectionCount() {
   Pool* pool = Pool::Get();

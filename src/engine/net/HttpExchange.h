@@ -27,11 +27,10 @@ enum class HttpFailure {
 };
 
 // One HTTP/1.1 request and its answer on a kept-alive connection, driven by the main thread's
-// event loop. The status line and the headers are read in blocks; a body of announced length is
-// read from the socket straight into the string it ends up in, with `padding` bytes of room behind
-// it. Chunked bodies, bodies that end with the connection and gzip or deflate bodies (when the
-// request offered them) arrive decoded. A connection that served a whole answer goes back to a
-// pool for the next request to the same target.
+// event loop. The answer is read in blocks by an HttpAnswerReader, a body of announced length
+// straight from the socket into the string it ends up in, with `padding` bytes of room behind it.
+// A connection that served a whole answer goes back to a pool for the next request to the same
+// target.
 class HttpExchange {
  public:
   class Listener {
@@ -55,15 +54,14 @@ class HttpExchange {
 
   bool ended() const { return _ended; }
   HttpFailure failure() const { return _failure; }
-  int status() const { return _status; }  // 0 until a status line arrived
-  const std::string& reason() const { return _reason; }
-  // As received; a name that comes again is one entry with the values joined (Set-Cookie by line
-  // breaks, others by commas), placed where its last line was.
-  const std::vector<std::pair<std::string, std::string>>& headers() const { return _headers; }
+  int status() const;  // 0 until a status line arrived
+  const std::string& reason() const;
+  // As HttpAnswerReader gives them.
+  const std::vector<std::pair<std::string, std::string>>& headers() const;
   uint64_t bodySent() const { return _bodySent; }
   uint64_t bodySize() const { return _bodySize; }
-  uint64_t received() const { return _received; }  // body bytes as they came over the wire
-  uint64_t announced() const { return _announced; }  // the Content-Length; 0 when none
+  uint64_t received() const;   // body bytes as they came over the wire
+  uint64_t announced() const;  // the Content-Length; 0 when none
 
   // Connections kept open for later requests (tests).
   static int IdleConnectionCount();
@@ -75,10 +73,7 @@ class HttpExchange {
   std::unique_ptr<Impl> _impl;
   bool _ended = false;
   HttpFailure _failure = HttpFailure::None;
-  int _status = 0;
-  std::string _reason;
-  std::vector<std::pair<std::string, std::string>> _headers;
-  uint64_t _bodySent = 0, _bodySize = 0, _received = 0, _announced = 0;
+  uint64_t _bodySent = 0, _bodySize = 0;
 };
 
 }  // namespace engine::httpwire
