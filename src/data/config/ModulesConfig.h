@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -105,6 +106,9 @@ class ModulesConfig {
 
   // The registered keys in registration order.
   std::vector<std::string> keys() const;
+  // The record table of a key's record; none for a key it does not know or one without a record.
+  // Written only while the registry is set up, so any thread may ask once that is done.
+  const Records::RecordOps* ParametersOps(std::string_view key) const;
 
   ModuleStorage moduleStorage;
   // Module key to the routine that applies an entry of that key.
@@ -125,6 +129,7 @@ class ModulesConfig {
   void LogUnreadableParameters(const Module& module, const std::type_info& type, const std::string& error) const;
 
   std::vector<std::string> _keys;
+  std::map<std::string, const Records::RecordOps*, std::less<>> _parametersOps;
 };
 
 }  // namespace Vorl::Config

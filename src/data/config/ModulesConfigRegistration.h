@@ -14,6 +14,7 @@ void ModulesConfig::AddToModuleStorage(const std::string& key) {
   if (modulesMap.count(key)) throw std::logic_error("Module key registered twice: " + key);
   moduleStorage.Add(std::type_index(typeid(T)), std::make_shared<ModuleContainer<T>>(key));
   modulesMap.emplace(key, [this](const Module& module) { InitializeModule<T>(module); });
+  if constexpr (!kFlagOnlyModule<T>) _parametersOps.emplace(key, &VorlRecordOps(static_cast<const T*>(nullptr)));
   _keys.push_back(key);
 }
 

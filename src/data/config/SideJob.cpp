@@ -46,6 +46,12 @@ SideJob::SideJob(std::function<void()> work, bool beside) : _shared(std::make_sh
   if (beside) engine::ThreadPool::QueueUserWorkItem([shared = _shared] { shared->TryRun(); });
 }
 
+SideJob::SideJob(std::function<void()> work, const std::function<void(std::function<void()>)>& queue)
+    : _shared(std::make_shared<Shared>()) {
+  _shared->work = std::move(work);
+  queue([shared = _shared] { shared->TryRun(); });
+}
+
 SideJob::~SideJob() {
   if (_joined) return;
   try {

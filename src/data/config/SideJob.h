@@ -14,6 +14,8 @@ class SideJob {
   // Queues `work`, or with `beside` false keeps it for Join to do. Until Join returns, the caller
   // must leave alone whatever the work touches.
   explicit SideJob(std::function<void()> work, bool beside = true);
+  // Hands the work to `queue` instead, which runs what it is given on a thread of its own.
+  SideJob(std::function<void()> work, const std::function<void(std::function<void()>)>& queue);
   // Joins a job that was not joined (its caller is unwinding): its lines are written, what it
   // threw is dropped.
   ~SideJob();

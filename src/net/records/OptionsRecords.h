@@ -44,6 +44,8 @@ struct OptionsGetResponse {
   static constexpr bool kMsgPack = true;
   // The record has response-cache groups; nothing reads the number itself, the groups are 0 to 3.
   static constexpr int kSupportsSmartTag = 4;
+  // The modules' parameters are read into their records on the decoding worker, ahead of the apply.
+  static constexpr bool kReadsModulesAhead = true;
 
   // A member of a cache group: its member name, its wire key and its group.
   struct SmartTagMember {

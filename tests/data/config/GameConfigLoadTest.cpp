@@ -15,6 +15,7 @@
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendRequestsCache.h"
 #include "net/backend/UrlRequest.h"
+#include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/PreloginProfileRecords.h"
 #include "platform/AdvertisingIdClient.h"
 
@@ -177,6 +178,20 @@ TEST_F(OptionsLoadTest, ALoadLogsWhatItSkipsInTheOrderOfItsSteps) {
   EXPECT_TRUE(config->collections->groups[1].groups.empty());
   EXPECT_TRUE(config->inventory->groups.empty());
   EXPECT_EQ(config->lastInitializations().size(), Vorl::GameConfig::ControllerOrder().size());
+}
+
+TEST_F(OptionsLoadTest, TheAnswersModulesAreReadAheadOfTheirApply) {
+  const auto answer = Send<Vorl::Network::OptionsGetResponse>(Vorl::Network::OptionsGetRequest{});
+  ASSERT_TRUE(answer->isSuccess()) << answer->error();
+  ASSERT_TRUE(answer->result());
+  const auto& registry = Vorl::Config::ModulesConfig::instance();
+  size_t ahead = 0;
+  for (const auto& module : answer->result()->modules) {
+    const bool hasRecord = registry.ParametersOps(module.type) != nullptr && !module.parameters.empty();
+    EXPECT_EQ(bool(module.readAhead), hasRecord) << module.type;
+    ahead += hasRecord;
+  }
+  EXPECT_GT(ahead, 50u);
 }
 
 TEST_F(OptionsLoadTest, ALoadBuildsItsCataloguesItselfWhileEveryWorkerIsBusy) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/config/ModuleConfigStandIns.h"
@@ -117,6 +120,99 @@ TEST_F(ModulesConfigTest, DisableAndResetClearContainersAndTellSubscribers) {
   for (const auto& module : modules.moduleStorage.GetModules()) EXPECT_FALSE(module->enabled()) << module->type();
   EXPECT_EQ(modules.GetModuleConfig<AdsConfig>(), nullptr);
   subscription->Dispose();
+}
+
+// Work handed to the read-ahead's queue, run when the test says.
+struct HeldQueue {
+  std::vector<std::function<void()>> held;
+  std::function<void(std::function<void()>)> queue() {
+    return [this](std::function<void()> work) { held.push_back(std::move(work)); };
+  }
+  void RunAll() {
+    for (auto& work : held) work();
+    held.clear();
+  }
+};
+
+TEST_F(ModulesConfigTest, AnEntryReadAheadAppliesAsOneReadInPlace) {
+  struct Case {
+    const char* name;
+    const char* text;                     // the pets entry's parameters when they are read ahead
+    bool runAhead;                        // the queued reads have run by the apply
+    std::function<void(Module&)> change;  // done to the entry between the two; may be empty
+    const char* holder;                   // the module then holding a record: "pets", "vote" or none
+    int petsType;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"read on the other thread", R"({"type":3})", true, nullptr, "pets", 3, nullptr},
+      {"never picked up: read at the apply", R"({"type":3})", false, nullptr, "pets", 3, nullptr},
+      {"text changed afterwards", R"({"type":3})", true, [](Module& m) { m.parameters.text = R"({"type":7})"; },
+       "pets", 7, nullptr},
+      {"key changed afterwards: read as the new key's record", R"({"type":3})", true,
+       [](Module& m) { m.type = "vote"; }, "vote", 0, nullptr},
+      {"unreadable parameters", R"({"type":"many"})", true, nullptr, nullptr, 0, "Module \"pets\" switched off"},
+  };
+  for (const auto& c : cases) {
+    modules.Reset();
+    HeldQueue queue;
+    std::vector<Module> list = {Entry("pets", true, c.text), Entry("foreign_rooms", true, "{}")};
+    ReadParametersAhead(list, queue.queue());
+    ASSERT_EQ(queue.held.size(), 1u) << c.name;
+    EXPECT_TRUE(list[0].readAhead) << c.name;
+    EXPECT_FALSE(list[1].readAhead) << c.name << ": a switch-only module has nothing to read";
+    if (c.change) c.change(list[0]);
+    if (c.runAhead) queue.RunAll();
+    vorltest::LogCapture log;
+    modules.UpdateModules(list);
+    EXPECT_TRUE(modules.GetModuleEnabled<ForeignRoomsConfig>()) << c.name;
+    const std::string holder = c.holder ? c.holder : "";
+    auto pets = modules.GetModuleConfig<PetsConfig>();
+    EXPECT_EQ(pets != nullptr, holder == "pets") << c.name;
+    if (pets) EXPECT_EQ(pets->type, c.petsType) << c.name;
+    EXPECT_EQ(modules.GetModuleConfig<VoteConfig>() != nullptr, holder == "vote") << c.name;
+    if (c.logged)
+      EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error)) << c.name;
+    else
+      EXPECT_TRUE(log.Lines(engine::LogLevel::Error).empty()) << c.name;
+    queue.RunAll();  // reads never picked up were done by the apply; running them now changes nothing
+  }
+}
+
+TEST_F(ModulesConfigTest, ARecordReadAheadGoesToOneApplyOnly) {
+  HeldQueue queue;
+  std::vector<Module> list = {Entry("pets", true, R"({"type":3})")};
+  ReadParametersAhead(list, queue.queue());
+  queue.RunAll();
+  const std::vector<Module> copy = list;
+  EXPECT_FALSE(copy[0].readAhead);
+  modules.UpdateModules(list);
+  const auto first = modules.GetModuleConfig<PetsConfig>();
+  // Records are changed by their features: a list applied again, or a copy of it, makes new ones.
+  modules.UpdateModules(list);
+  const auto second = modules.GetModuleConfig<PetsConfig>();
+  modules.UpdateModules(copy);
+  const auto third = modules.GetModuleConfig<PetsConfig>();
+  ASSERT_TRUE(first && second && third);
+  EXPECT_NE(first, second);
+  EXPECT_NE(second, third);
+  EXPECT_EQ(third->type, 3);
+}
+
+TEST_F(ModulesConfigTest, ReadsAheadOutliveTheirEntries) {
+  std::function<void()> work;
+  {
+    std::vector<Module> list = {Entry("pets", true, R"({"type":3})"), Entry("vote", true, "{}")};
+    ReadParametersAhead(list, [&](std::function<void()> w) { work = std::move(w); });
+  }
+  ASSERT_TRUE(work);
+  // The entries are gone; the reads work on copies of their own.
+  std::thread other(work);
+  other.join();
+  std::vector<Module> unknown = {Entry("no_such_module", true, "{}"), Entry("pets", false, "")};
+  bool queued = false;
+  ReadParametersAhead(unknown, [&](std::function<void()>) { queued = true; });
+  EXPECT_FALSE(queued) << "nothing to read, nothing queued";
 }
 
 TEST(ImageUrlTest, PicksTheBucketExactly) {
