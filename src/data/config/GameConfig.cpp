@@ -28,6 +28,7 @@
 #include "data/config/Gifts.h"
 #include "data/config/InventoryConfig.h"
 #include "data/config/ModulesController.h"
+#include "data/config/OptionsCatalogues.h"
 #include "data/config/SideJob.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
@@ -348,34 +349,66 @@ void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& sn
 }
 
 // The catalogues are most of a load's work, and each reads only its own members of the snapshot,
-// which the steps before them leave alone: from an owned snapshot they are built on the engine's
-// workers while those steps run here, and taken in at their own place in the order, where their
-// lines are logged. A copying load builds each one here when its place comes: copying thousands
-// of entries on the workers, into memory the main thread had freed, took longer than building
-// them all here. The jobs come after the results, so an Apply that unwinds waits for them before
-// its snapshot and their results go.
+// which the steps before them leave alone. An answer the decoding worker read has them under way
+// already, from the lists it took out of the snapshot. From another owned snapshot they are built
+// on the engine's workers while the steps before them run here. Either way they are taken in at
+// their own place in the order, where their lines are logged. A copying load builds each one here
+// when its place comes: copying thousands of entries on the workers, into memory the main thread
+// had freed, took longer than building them all here. The jobs come after the results, so an
+// Apply that unwinds waits for them before its snapshot and their results go.
 struct GameConfig::PendingCatalogues {
   PendingCatalogues(Network::OptionsGetResponse& response, bool owned)
-      : noInventory(response.inventory.empty()),
+      : ahead(Ahead(response, owned)),
+        keepAhead(!owned),
+        noInventory(ahead ? ahead->noInventory() : response.inventory.empty()),
         giftsJob(
             [this, &response, owned] {
+              if (ahead) return;
               gifts = owned ? std::make_shared<Config::Gifts>(std::move(response.giftsList),
                                                               std::move(response.giftConfigByGroupAndSex),
                                                               Config::SideJob::RunBoth)
                             : std::make_shared<Config::Gifts>(response.giftsList, response.giftConfigByGroupAndSex);
             },
-            owned),
+            owned && !ahead),
         collectionsJob(
             [this, &response, owned] {
+              if (ahead) return;
               collections = std::make_shared<Config::Collections>(TakeOrCopy(response.giftCollections, owned));
             },
-            owned),
+            owned && !ahead),
         inventoryJob(
             [this, &response, owned] {
+              if (ahead) return;
               inventory = std::make_shared<Config::InventoryConfig>(TakeOrCopy(response.inventory, owned));
             },
-            owned) {}
+            owned && !ahead) {}
 
+  // The catalogues the decoding worker started, unless a list was read into the snapshot since
+  // (they were built without it). An owned snapshot gives them up; a shared one keeps them for
+  // its next apply, as its lists are gone.
+  static std::shared_ptr<Config::OptionsCatalogues> Ahead(Network::OptionsGetResponse& response, bool owned) {
+    if (!response.catalogues || !Config::OptionsCatalogues::ListsLeftEmpty(response)) return nullptr;
+    return owned ? std::move(response.catalogues) : response.catalogues;
+  }
+
+  std::shared_ptr<Config::Gifts> TakeGifts() {
+    if (ahead) return ahead->TakeGifts(keepAhead);
+    giftsJob.Join();
+    return std::move(gifts);
+  }
+  std::shared_ptr<Config::Collections> TakeCollections() {
+    if (ahead) return ahead->TakeCollections(keepAhead);
+    collectionsJob.Join();
+    return std::move(collections);
+  }
+  std::shared_ptr<Config::InventoryConfig> TakeInventory() {
+    if (ahead) return ahead->TakeInventory(keepAhead);
+    inventoryJob.Join();
+    return std::move(inventory);
+  }
+
+  const std::shared_ptr<Config::OptionsCatalogues> ahead;
+  const bool keepAhead;
   // Read before the inventory job may move the list out.
   const bool noInventory;
   std::shared_ptr<Config::Gifts> gifts;
@@ -440,18 +473,15 @@ void GameConfig::Apply(Network::OptionsGetResponse& response, bool owned) {
 void GameConfig::TakeCatalogues(Network::OptionsGetResponse& response, PendingCatalogues& pending) {
   // The builders log and skip what they cannot use (duplicate or empty ids, missing lists), so
   // one bad entry never costs the rest of the catalogue or the load.
-  pending.giftsJob.Join();
-  gifts = std::move(pending.gifts);
+  gifts = pending.TakeGifts();
   Mark("Options gifts loaded");
-  pending.collectionsJob.Join();
-  collections = std::move(pending.collections);
+  collections = pending.TakeCollections();
   Mark("Options collections loaded");
   products = std::make_shared<Config::ProductsConfig>(response.products);
   Mark("Options products loaded");
   if (pending.noInventory)
     Logg::LogError("[GameConfig] OptionsGetResponse.inventory: no inventory groups, the catalogue is empty");
-  pending.inventoryJob.Join();
-  inventory = std::move(pending.inventory);
+  inventory = pending.TakeInventory();
   Mark("Options inventory loaded");
 }
 

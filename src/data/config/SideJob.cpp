@@ -74,6 +74,21 @@ void SideJob::Join() {
   if (_shared->error) std::rethrow_exception(_shared->error);
 }
 
+void SideJob::Drop() {
+  if (_joined) return;
+  _joined = true;
+  int expected = kWaiting;
+  // Claimed as done, so that a worker that picks it up later finds nothing to do.
+  if (!_shared->state.compare_exchange_strong(expected, kDone, std::memory_order_acquire)) {
+    for (int state = _shared->state.load(std::memory_order_acquire); state != kDone;
+         state = _shared->state.load(std::memory_order_acquire))
+      _shared->state.wait(state, std::memory_order_acquire);
+  }
+  _shared->work = nullptr;
+  _shared->lines.clear();
+  _shared->error = nullptr;
+}
+
 void SideJob::RunBoth(const std::function<void()>& first, const std::function<void()>& second) {
   SideJob job(second);
   first();

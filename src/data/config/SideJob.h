@@ -25,6 +25,9 @@ class SideJob {
   // Does the work here unless a worker has started it, else waits for it to end; then writes the
   // lines it logged and rethrows what it threw. Later calls do nothing.
   void Join();
+  // Ends the job without its result: work no thread has started is never done, work under way is
+  // waited for, and what it logged or threw is dropped. Later calls, and Join, do nothing.
+  void Drop();
 
   // Two independent pieces of work at once: `second` as a side job, `first` here.
   static void RunBoth(const std::function<void()>& first, const std::function<void()>& second);

@@ -8,7 +8,6 @@
 #include "analytics/HangStatistics.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/FunctionalTask.h"
-#include "data/config/ModuleRecords.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/BackendRequestsCache.h"
 #include "net/backend/UrlRequest.h"
@@ -22,14 +21,6 @@ namespace BackendDetail {
 template <class T>
 constexpr bool HasMsgPackMark() {
   if constexpr (requires { T::kMsgPack; }) return T::kMsgPack;
-  else return false;
-}
-
-// A response record whose module entries are read before they are applied declares
-// static constexpr bool kReadsModulesAhead = true;
-template <class T>
-constexpr bool ReadsModulesAhead() {
-  if constexpr (requires { T::kReadsModulesAhead; }) return T::kReadsModulesAhead;
   else return false;
 }
 
@@ -152,13 +143,12 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   const bool testCommandsFail = settings->testCommandsFail;
   // The cache groups the answer leaves out are read into its record on the decoding worker,
   // after the answer itself; the cache check below takes what they gave.
-  // A record's module entries have their parameters read into their records there too, right
-  // after, on the same worker once it has handed the answer on: the main thread then only takes
-  // them when the modules are applied.
+  // A record with work of its own for the worker, from its own data (PrepareDecoded, found by
+  // its namespace), has it done there next: the main thread then only takes what it made.
   auto planned = std::make_shared<std::shared_ptr<BackendRequestsCache::PlannedReads>>();
   constexpr bool kCached = requires { TResponse::SmartTagGroups(); };
-  constexpr bool kModulesAhead = BackendDetail::ReadsModulesAhead<TResponse>();
-  if constexpr (kCached || kModulesAhead) {
+  constexpr bool kPrepared = requires(TResponse& response) { PrepareDecoded(response); };
+  if constexpr (kCached || kPrepared) {
     request->afterDecode = [self, planned, url = request->url](const StringPairs& headers) {
       std::function<void(Envelope&)> work;
       if (!self || self->isDestroyed()) return work;
@@ -169,13 +159,12 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
           if (!header && Records::KeyEqualsIgnoreCase(key, "smartetag")) header = &value;
         if (header) reads = *planned = self->requestsCache().template PlanReads<TResponse>(url, *header);
       }
-      if (!reads && !kModulesAhead) return work;
+      if (!reads && !kPrepared) return work;
       work = [reads](Envelope& envelope) {
         if constexpr (kCached) {
           if (reads) BackendRequestsCache::ReadPlanned(*reads, envelope.response);
         }
-        if constexpr (kModulesAhead)
-          Config::ReadParametersAhead(envelope.response.modules, &UrlRequestDetail::RunOnDecodeWorker);
+        if constexpr (kPrepared) PrepareDecoded(envelope.response);
       };
       return work;
     };

@@ -35,6 +35,10 @@
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 
+namespace Vorl::Config {
+class OptionsCatalogues;
+}  // namespace Vorl::Config
+
 namespace Vorl::Network {
 
 // Every list, map and record starts empty or absent, every number 0 and every flag false; a key
@@ -44,8 +48,6 @@ struct OptionsGetResponse {
   static constexpr bool kMsgPack = true;
   // The record has response-cache groups; nothing reads the number itself, the groups are 0 to 3.
   static constexpr int kSupportsSmartTag = 4;
-  // The modules' parameters are read into their records on the decoding worker, ahead of the apply.
-  static constexpr bool kReadsModulesAhead = true;
 
   // A member of a cache group: its member name, its wire key and its group.
   struct SmartTagMember {
@@ -166,6 +168,10 @@ struct OptionsGetResponse {
   int32_t leagueMinForSuperLeague = 0;
   // Handed whole to the module registry.
   std::vector<Config::Module> modules;
+
+  // Not part of the wire form: the catalogues of an answer the decoding worker read, built from
+  // its gift list and groups, collections and inventory, which are then empty here.
+  std::shared_ptr<Config::OptionsCatalogues> catalogues;
 };
 VORL_RECORD(OptionsGetResponse, VORL_FIELD(giftUrlTemplate), VORL_FIELD(bottleUrlPaths), VORL_FIELD(bottleId),
             VORL_FIELD(isPaymentEnabled), VORL_FIELD(kickDelay), VORL_FIELD(kickPrice), VORL_FIELD(kickSavePrice),
@@ -214,5 +220,9 @@ VORL_RECORD(OptionsGetResponse, VORL_FIELD(giftUrlTemplate), VORL_FIELD(bottleUr
             VORL_FIELD_AS(freeNoviceBonusConfig, "free_novice_products_config"),
             VORL_FIELD_AS(dontShowMagicBoxDialog, "dont_box_after_close_shop"), VORL_FIELD(leagueMinForSuperLeague),
             VORL_FIELD(modules))
+
+// The decoding worker's work on a decoded answer, before the main thread gets it: the modules'
+// parameters read into their records, the catalogues started (data/config/OptionsCatalogues.cpp).
+void PrepareDecoded(OptionsGetResponse& response);
 
 }  // namespace Vorl::Network

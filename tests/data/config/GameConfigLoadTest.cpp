@@ -194,6 +194,46 @@ TEST_F(OptionsLoadTest, TheAnswersModulesAreReadAheadOfTheirApply) {
   EXPECT_GT(ahead, 50u);
 }
 
+TEST_F(OptionsLoadTest, AnAnswerTheWorkerReadHasItsCataloguesUnderWay) {
+  const auto answer = Send<Vorl::Network::OptionsGetResponse>(Vorl::Network::OptionsGetRequest{});
+  ASSERT_TRUE(answer->isSuccess()) << answer->error();
+  const auto snapshot = answer->result();
+  ASSERT_TRUE(snapshot && snapshot->catalogues);
+  EXPECT_TRUE(snapshot->giftsList.empty() && snapshot->giftCollections.empty() && snapshot->inventory.empty());
+  // Applied twice while others hold it (the copying form): the catalogues are the answer's both times.
+  for (int apply = 0; apply < 2; ++apply) {
+    config->LoadData(snapshot);
+    ASSERT_TRUE(config->gifts && config->collections && config->inventory);
+    EXPECT_EQ(config->gifts->listById.size(), 300u) << apply;
+    EXPECT_EQ(config->collections->groups[0].groups.size(), 4u) << apply;
+    EXPECT_EQ(config->inventory->groups.size(), 3u) << apply;
+  }
+  // A list read into the answer since (a cache group read on the main thread) is built from there.
+  Vorl::Network::OptionsGetResponse other;
+  std::string error;
+  ASSERT_TRUE(Vorl::Records::ReadJson(sandbox::MakeOptionsSnapshot({.gifts = 50}).dump(), other, error)) << error;
+  snapshot->giftsList = other.giftsList;
+  config->LoadData(snapshot);
+  EXPECT_EQ(config->gifts->listById.size(), 50u);
+}
+
+TEST_F(OptionsLoadTest, CataloguesOfAnAnswerNeverAppliedLogNothing) {
+  auto snapshot = sandbox::MakeOptionsSnapshot({.gifts = 300, .inventoryGroups = 3, .inventoryItems = 30,
+                                                .magicBoxes = 5, .userTasks = 4});
+  snapshot["giftsList"][1]["giftId"] = 1;
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  settings->testCommandsFail = true;
+  vorltest::LogCapture log;
+  Run(config->Load(state));
+  settings->testCommandsFail = false;
+  EXPECT_TRUE(state->isFailed());
+  // Whichever thread frees the answer, it has done so once the decoding worker is idle.
+  EXPECT_TRUE(engine::Engine::StepUntil(
+      [] { return Vorl::Network::UrlRequestDetail::DecodeWorkerPending() == 0; }, 900));
+  EXPECT_FALSE(log.Contains("Duplicate gift id", engine::LogLevel::Error));
+  EXPECT_FALSE(config->gifts);
+}
+
 TEST_F(OptionsLoadTest, ALoadBuildsItsCataloguesItselfWhileEveryWorkerIsBusy) {
   config_test::BusyPool busy;
   Run(config->Load(state));

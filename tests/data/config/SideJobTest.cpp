@@ -61,6 +61,28 @@ TEST(SideJobTest, WorkNoWorkerHasStartedIsDoneByTheJoiningThread) {
   EXPECT_TRUE(Has(lines, 1, "second half"));
 }
 
+TEST(SideJobTest, ADroppedJobLeavesNoTrace) {
+  vorltest::LogCapture log;
+  std::atomic<bool> ran{false};
+  {
+    config_test::BusyPool busy;
+    SideJob unstarted([&] {
+      ran = true;
+      Logg::LogError("never wanted");
+    });
+    unstarted.Drop();
+    EXPECT_NO_THROW(unstarted.Join());
+  }
+  EXPECT_FALSE(ran) << "work no worker had started is not done";
+  SideJob done([] {
+    Logg::LogError("made for nothing");
+    throw std::runtime_error("dropped with it");
+  });
+  engine::ThreadPool::WaitForIdle();
+  EXPECT_NO_THROW(done.Drop());
+  EXPECT_TRUE(Errors(log).empty());
+}
+
 TEST(SideJobTest, WhatTheWorkThrowsReachesTheJoinAfterItsLines) {
   vorltest::LogCapture log;
   SideJob job([] {
