@@ -185,15 +185,15 @@ bool BackendRequestsCache::ReadGroupFile(const std::string& path, std::string& t
 namespace {
 
 // A group file's text read into the answer's record, as ReadJsonWith reads it; a large group (the
-// catalogues of a returning player's options) is read on the reader's threads, as a large answer
-// is, instead of on the calling thread alone.
+// catalogues of a returning player's options) is parsed and read on the reader's threads, as a
+// large answer is, instead of on the calling thread alone.
 bool ReadGroupText(const std::string& text, const Records::RecordOps& ops, void* response, std::string& error) {
-  simdjson::dom::parser parser;
-  simdjson::dom::element root;
-  if (!Records::ParseJsonText(text, parser, root, error)) return false;
+  Records::JsonText parsed;
+  if (!parsed.Parse(text, error)) return false;
   Records::ReadContext ctx;
-  Records::detail::SpreadScope spread(ctx, text.size());
-  if (!root.is_null()) ops.readJson(Records::JsonNode{root}, response, ctx);
+  Records::detail::SpreadScope spread(ctx, parsed.bytes());
+  const Records::JsonNode root = parsed.root();
+  if (root.kind() != Records::NodeKind::Null) ops.readJson(root, response, ctx);
   else if (ctx.options.nulls == Records::NullHandling::SetNull) ops.reset(response);
   error = ctx.error;
   return !ctx.failed();
