@@ -815,26 +815,27 @@ bool JsonText::ParseWhole(const Text& text, std::string& error) {
   return true;
 }
 
+namespace {
+
+// Keeps the pieces where the text is large enough to be cut and they all parse.
+bool KeepPieces(std::string_view text, std::unique_ptr<detail::JsonPieces>& kept, JsonNode& root) {
+  auto pieces = std::make_unique<detail::JsonPieces>();
+  if (!detail::ParseInPieces(text, *pieces, root)) return false;
+  kept = std::move(pieces);
+  detail::textsInPieces.fetch_add(1, std::memory_order_relaxed);
+  return true;
+}
+
+}  // namespace
+
 bool JsonText::Parse(const std::string& text, std::string& error) {
   _bytes = text.size();
-  auto pieces = std::make_unique<detail::JsonPieces>();
-  if (detail::ParseInPieces(text, *pieces, _root)) {
-    _pieces = std::move(pieces);
-    detail::textsInPieces.fetch_add(1, std::memory_order_relaxed);
-    return true;
-  }
-  return ParseWhole(text, error);
+  return KeepPieces(text, _pieces, _root) || ParseWhole(text, error);
 }
 
 bool JsonText::Parse(std::string_view text, std::string& error) {
   _bytes = text.size();
-  auto pieces = std::make_unique<detail::JsonPieces>();
-  if (detail::ParseInPieces(text, *pieces, _root)) {
-    _pieces = std::move(pieces);
-    detail::textsInPieces.fetch_add(1, std::memory_order_relaxed);
-    return true;
-  }
-  return ParseWhole(simdjson::padded_string(text), error);
+  return KeepPieces(text, _pieces, _root) || ParseWhole(simdjson::padded_string(text), error);
 }
 
 }  // namespace Vorl::Records
