@@ -93,6 +93,7 @@ class ReadPool {
   static constexpr auto kLookOut = std::chrono::microseconds(300);
 
   ReadPool() {
+    PrepareJsonParsing();
     const unsigned cores = std::thread::hardware_concurrency();
     _wanted = cores <= 2 ? 0 : std::min<size_t>(4, cores - 2);
   }
@@ -151,6 +152,15 @@ class ReadPool {
 };
 
 }  // namespace
+
+void PrepareJsonParsing() {
+  static const bool prepared = [] {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    return parser.parse(simdjson::padded_string(std::string_view("0"))).get(root) == simdjson::SUCCESS;
+  }();
+  (void)prepared;
+}
 
 void SpreadReadsForTests(bool always) { spreadForTests = always; }
 size_t SpreadPiecesForTests() { return piecesRead; }

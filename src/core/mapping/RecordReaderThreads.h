@@ -66,6 +66,11 @@ ReadContext PieceContext(const ReadContext& outer, bool splitsAgain);
 // Adds a piece's errors to the read's, as though they had been met in the read itself.
 void MergePiece(ReadContext& into, ReadContext& piece);
 
+// simdjson makes its parser implementations on first use, as statics of its own that go when the
+// process ends. An owner of threads that may still be parsing then (and that waits for them from
+// a static's destructor) calls this while it is made, so that they go only after it.
+void PrepareJsonParsing();
+
 // The check of OpenMsgPack that also notes the large containers' ends (RecordMapping.cpp).
 bool OpenMsgPackNoting(const char* data, size_t size, MsgPackNode& root, std::string& error,
                        std::vector<ParallelRead::Extent>& extents);

@@ -10,6 +10,7 @@
 #include "analytics/CrashlyticsSender.h"
 #include "analytics/Logg.h"
 #include "core/mapping/RecordReader.h"
+#include "core/mapping/RecordReaderThreads.h"
 #include "net/backend/LogMask.h"
 
 namespace Vorl::Network {
@@ -52,6 +53,8 @@ namespace {
 // One thread for every answer: starting a thread per answer cost more than most decodes.
 class DecodeWorker {
  public:
+  // A decode still running at exit is waited for here, and may parse until it ends.
+  DecodeWorker() { Records::detail::PrepareJsonParsing(); }
   ~DecodeWorker() {
     {
       std::lock_guard lock(_mutex);
