@@ -371,23 +371,26 @@ void Sandbox::Impl::Handle(ReceivedRequest request, QHttpServerResponder respond
     answer = Answer::Error(404, 404, "Unknown path: " + request.path);
   }
   auto shared = std::make_shared<QHttpServerResponder>(std::move(responder));
+  // Watched from now: the server deletes the socket when the client goes, and the responder
+  // would still point at it when a delayed answer is written.
+  QPointer<QTcpSocket> socket = shared->socket();
   if (answer.kind == Answer::Kind::Stall) {
     pending.push_back(shared);
     return;
   }
   if (answer.delayMs > 0) {
     pending.push_back(shared);
-    QTimer::singleShot(answer.delayMs, &server, [this, answer, shared] {
-      Execute(answer, shared);
+    QTimer::singleShot(answer.delayMs, &server, [this, answer, shared, socket] {
+      Execute(answer, shared, socket);
       Release(shared);
     });
     return;
   }
-  Execute(answer, shared);
+  Execute(answer, shared, socket);
 }
 
-void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpServerResponder>& responder) {
-  QPointer<QTcpSocket> socket = responder->socket();
+void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpServerResponder>& responder,
+                            QPointer<QTcpSocket> socket) {
   if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
   switch (answer.kind) {
     case Answer::Kind::Stall:
@@ -407,7 +410,7 @@ void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpSer
       return;
     }
     case Answer::Kind::Wire:
-      SendWire(answer, 0, responder);
+      SendWire(answer, 0, responder, socket);
       return;
     case Answer::Kind::Respond:
       break;
@@ -425,15 +428,15 @@ void Sandbox::Impl::Execute(const Answer& answer, const std::shared_ptr<QHttpSer
   }
 }
 
-void Sandbox::Impl::SendWire(const Answer& answer, size_t piece,
-                             const std::shared_ptr<QHttpServerResponder>& responder) {
-  QPointer<QTcpSocket> socket = responder->socket();
+void Sandbox::Impl::SendWire(const Answer& answer, size_t piece, const std::shared_ptr<QHttpServerResponder>& responder,
+                             QPointer<QTcpSocket> socket) {
   if (!socket || socket->state() != QAbstractSocket::ConnectedState) return Release(responder);
   if (piece < answer.wirePieces.size()) {
     if (piece == 0) pending.push_back(responder);  // the connection is ours until the last piece
     socket->write(Bytes(answer.wirePieces[piece]));
     socket->flush();
-    QTimer::singleShot(1, &server, [this, answer, piece, responder] { SendWire(answer, piece + 1, responder); });
+    QTimer::singleShot(1, &server,
+                       [this, answer, piece, responder, socket] { SendWire(answer, piece + 1, responder, socket); });
     return;
   }
   switch (answer.afterWire) {

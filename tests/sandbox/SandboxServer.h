@@ -46,10 +46,14 @@ struct Sandbox::Impl {
 
   void InstallBuiltIns();
   void Handle(ReceivedRequest request, QHttpServerResponder responder);
-  void Execute(const Answer& answer, const std::shared_ptr<QHttpServerResponder>& responder);
+  void Execute(const Answer& answer, const std::shared_ptr<QHttpServerResponder>& responder,
+               QPointer<QTcpSocket> socket);
   void Release(const std::shared_ptr<QHttpServerResponder>& responder);
-  // Writes a Wire answer's pieces from `piece` on, one per pass of the loop.
-  void SendWire(const Answer& answer, size_t piece, const std::shared_ptr<QHttpServerResponder>& responder);
+  // Writes a Wire answer's pieces from `piece` on, one per pass of the loop. `socket` is the
+  // responder's, watched from the first piece: the server deletes it when the client goes, while
+  // the responder still points at it.
+  void SendWire(const Answer& answer, size_t piece, const std::shared_ptr<QHttpServerResponder>& responder,
+                QPointer<QTcpSocket> socket);
 };
 
 // The HTTP server of a sandbox (other protocols on the same port attach to it).
