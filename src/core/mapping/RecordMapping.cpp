@@ -451,12 +451,15 @@ bool ParseJsonText(std::string_view json, simdjson::dom::parser& parser, simdjso
 }
 
 bool ReadJsonWith(std::string_view json, const RecordOps& ops, void* record, std::string& error, ReadOptions options) {
-  simdjson::dom::parser parser;
-  simdjson::dom::element root;
-  if (!ParseJsonText(json, parser, root, error)) return false;
+  // A large text (the catalogues of a returning player's cached options) is parsed and read on the
+  // reader's threads, as a large answer is.
+  JsonText text;
+  if (!text.Parse(json, error)) return false;
   // As ReadValue reads a record: a null in its place makes it new.
   ReadContext ctx(options);
-  if (!root.is_null()) ops.readJson(JsonNode{root}, record, ctx);
+  detail::SpreadScope spread(ctx, text.bytes());
+  const JsonNode root = text.root();
+  if (root.kind() != NodeKind::Null) ops.readJson(root, record, ctx);
   else if (options.nulls == NullHandling::SetNull) ops.reset(record);
   error = ctx.error;
   return !ctx.failed();

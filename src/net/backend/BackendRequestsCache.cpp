@@ -182,31 +182,12 @@ bool BackendRequestsCache::ReadGroupFile(const std::string& path, std::string& t
   return std::filesystem::exists(path) && engine::Folders::ReadFile(path, text);
 }
 
-namespace {
-
-// A group file's text read into the answer's record, as ReadJsonWith reads it; a large group (the
-// catalogues of a returning player's options) is parsed and read on the reader's threads, as a
-// large answer is, instead of on the calling thread alone.
-bool ReadGroupText(const std::string& text, const Records::RecordOps& ops, void* response, std::string& error) {
-  Records::JsonText parsed;
-  if (!parsed.Parse(text, error)) return false;
-  Records::ReadContext ctx;
-  Records::detail::SpreadScope spread(ctx, parsed.bytes());
-  const Records::JsonNode root = parsed.root();
-  if (root.kind() != Records::NodeKind::Null) ops.readJson(root, response, ctx);
-  else if (ctx.options.nulls == Records::NullHandling::SetNull) ops.reset(response);
-  error = ctx.error;
-  return !ctx.failed();
-}
-
-}  // namespace
-
 void BackendRequestsCache::ReadPlanned(PlannedReads& reads, const Records::RecordOps& ops, void* response) {
   WaitForWritesBefore(reads);
   for (auto& item : reads.items) {
     std::string text;
     item.read = ReadGroupFile(item.path, text);
-    if (item.read) item.parsed = ReadGroupText(text, ops, response, item.error);
+    if (item.read) item.parsed = Records::ReadJsonWith(text, ops, response, item.error);
   }
 }
 
@@ -239,7 +220,7 @@ void BackendRequestsCache::CheckRecord(const std::string& url, const std::string
       return GroupJson(*all, keys);
     };
   Check(url, header, hasEnvelope, groups, source, planned, [&ops, response](const std::string& fileText, std::string& error) {
-    return ReadGroupText(fileText, ops, response, error);
+    return Records::ReadJsonWith(fileText, ops, response, error);
   });
 }
 

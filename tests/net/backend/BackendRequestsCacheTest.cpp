@@ -298,8 +298,7 @@ TEST_F(CacheTest, ALargeGroupIsReadOnTheReadersThreadsAsOnOne) {
   ASSERT_TRUE(engine::Folders::WriteFileAtomically(file, text));
   cache_test::Catalogue alone, spread;
   std::string aloneError;
-  EXPECT_FALSE(Vorl::Records::ReadJsonWith(text, VorlRecordOps(static_cast<const cache_test::Catalogue*>(nullptr)), &alone,
-                                           aloneError));
+  EXPECT_FALSE(Vorl::Records::ReadJson(text, alone, aloneError));  // on this thread alone
   EXPECT_EQ(readBack(spread), aloneError);
   EXPECT_NE(aloneError.find("[100]"), std::string::npos) << aloneError;
   ASSERT_EQ(spread.entries.size(), alone.entries.size());
