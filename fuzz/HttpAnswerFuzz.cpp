@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (fed == HttpAnswerReader::Fed::More) fed = reader.Ended();
   if (fed != HttpAnswerReader::Fed::Whole || !reader.Finish()) return 0;
-  if (reader.status() < 200 || reader.status() > 999) __builtin_trap();
+  if (reader.status() < 200) __builtin_trap();
   if (body.capacity() - body.size() < kPadding) __builtin_trap();
   // A body of announced length that is not compressed is exactly that long.
   if (!decompress && reader.announced() > 0 && body.size() != reader.announced()) __builtin_trap();

@@ -6,23 +6,17 @@
 #include <cstring>
 
 namespace engine::httpwire {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
+         });
+}
+
 namespace {
 
 // Past this the status line and headers are no answer worth reading.
 constexpr size_t kMaxHead = 256 * 1024;
-// The announced length is room made once; a length past this is not believed up front.
-constexpr uint64_t kMaxReserved = uint64_t(256) << 20;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // Whether a comma-separated header value lists `token`.
 bool ListsToken(std::string_view value, std::string_view token) {
@@ -31,7 +25,7 @@ bool ListsToken(std::string_view value, std::string_view token) {
     std::string_view item = value.substr(0, comma);
     while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
     while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
-    if (EqualsIgnoringCase(item, token)) return true;
+    if (SameName(item, token)) return true;
     if (comma == std::string_view::npos) break;
     value.remove_prefix(comma + 1);
   }
@@ -147,13 +141,13 @@ bool HttpAnswerReader::ParseHead(std::string_view text, bool& informational) {
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
     auto same = std::find_if(headers.begin(), headers.end(),
-                             [&](const auto& h) { return EqualsIgnoringCase(h.first, name); });
+                             [&](const auto& h) { return SameName(h.first, name); });
     if (same == headers.end()) {
       headers.emplace_back(std::string(name), std::string(value));
       continue;
     }
     std::string joined = std::move(same->second);
-    joined += EqualsIgnoringCase(name, "set-cookie") ? "\n" : ", ";
+    joined += SameName(name, "set-cookie") ? "\n" : ", ";
     joined += value;
     headers.erase(same);
     headers.emplace_back(std::string(name), std::move(joined));
@@ -161,7 +155,7 @@ bool HttpAnswerReader::ParseHead(std::string_view text, bool& informational) {
 
   const auto find = [&](std::string_view name) -> const std::string* {
     for (const auto& [n, v] : headers)
-      if (EqualsIgnoringCase(n, name)) return &v;
+      if (SameName(n, name)) return &v;
     return nullptr;
   };
   const std::string* connection = find("connection");
@@ -194,7 +188,7 @@ bool HttpAnswerReader::ParseHead(std::string_view text, bool& informational) {
     _announced = length;
     _remaining = length;
     _framing = length == 0 ? Framing::None : Framing::Length;
-    if (length > 0 && length <= kMaxReserved) {
+    if (length > 0 && length <= kMaxReservedBody) {
       _body.reserve(static_cast<size_t>(length) + _padding);
       _body.resize(static_cast<size_t>(length));
       _direct = true;
@@ -273,7 +267,7 @@ HttpAnswerReader::Fed HttpAnswerReader::FeedChunked(const char* data, size_t siz
       if (digits == 0) return Fed::Bad;
       _chunk = length == 0 ? Chunk::Trailer : Chunk::Data;
       _chunkLeft = length;
-      if (length > 0 && _body.capacity() < _body.size() + length + _padding && _body.size() + length <= kMaxReserved)
+      if (length > 0 && _body.capacity() < _body.size() + length + _padding && _body.size() + length <= kMaxReservedBody)
         _body.reserve(std::max(_body.size() + static_cast<size_t>(length) + _padding, _body.capacity() * 2));
     } else if (_line.empty()) {  // the blank line that ends the trailer
       _line.clear();

@@ -8,6 +8,12 @@
 
 namespace engine::httpwire {
 
+// Header names compared as HTTP compares them: ASCII letters in either case.
+bool SameName(std::string_view a, std::string_view b);
+
+// A body's announced length is room made once; a length past this is not believed up front.
+inline constexpr uint64_t kMaxReservedBody = uint64_t(256) << 20;
+
 // Reads one HTTP/1.x answer from a connection's bytes as they arrive, in pieces of any size: the
 // status line and headers, then a body framed by its announced length, by chunks or by the end
 // of the connection, into `body`. A body of announced length is received where it ends up (see
@@ -34,7 +40,6 @@ class HttpAnswerReader {
   // After Whole: the body decoded and padded; false when a compressed body does not decode.
   bool Finish();
 
-  bool headDone() const { return _headDone; }
   // Whether the connection may carry another request once the answer is whole.
   bool keepAlive() const { return _keepAlive; }
   int status() const { return _status; }  // 0 until a status line arrived

@@ -342,7 +342,6 @@ void HttpExchange::Start(const HttpTarget& target, std::string head, const std::
   s.headSize = head.size();
   s.out = std::move(head);
   s.out += body;
-  _bodySize = body.size();
   s.starting = true;
   s.Start();
   s.starting = false;
@@ -371,10 +370,6 @@ uint64_t HttpExchange::announced() const { return _impl->reader ? _impl->reader-
 int HttpExchange::IdleConnectionCount() {
   Pool* pool = Pool::Get();
   return pool ? static_cast<int>(pool->idle.size()) : 0;
-}
-
-void HttpExchange::CloseIdleConnections() {
-  if (Pool* pool = Pool::Get()) pool->idle.clear();
 }
 
 }  // namespace engine::httpwire

@@ -52,20 +52,17 @@ class HttpExchange {
   // Ends the exchange with Aborted, OnEnd called before it returns. Nothing when it has ended.
   void Abort();
 
-  bool ended() const { return _ended; }
   HttpFailure failure() const { return _failure; }
   int status() const;  // 0 until a status line arrived
   const std::string& reason() const;
   // As HttpAnswerReader gives them.
   const std::vector<std::pair<std::string, std::string>>& headers() const;
   uint64_t bodySent() const { return _bodySent; }
-  uint64_t bodySize() const { return _bodySize; }
   uint64_t received() const;   // body bytes as they came over the wire
   uint64_t announced() const;  // the Content-Length; 0 when none
 
   // Connections kept open for later requests (tests).
   static int IdleConnectionCount();
-  static void CloseIdleConnections();
 
  private:
   struct Impl;
@@ -73,7 +70,7 @@ class HttpExchange {
   std::unique_ptr<Impl> _impl;
   bool _ended = false;
   HttpFailure _failure = HttpFailure::None;
-  uint64_t _bodySent = 0, _bodySize = 0;
+  uint64_t _bodySent = 0;
 };
 
 }  // namespace engine::httpwire

@@ -18,6 +18,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/net/HttpAnswerReader.h"
 #include "engine/net/HttpExchange.h"
 
 namespace engine {
@@ -112,11 +113,7 @@ std::string TransportErrorText(QNetworkReply::NetworkError code) {
 // As many redirects as Qt follows before it gives up.
 constexpr int kMaxRedirects = 50;
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
-         });
-}
+using httpwire::SameName;
 
 // Qt's Accept-Language for the system locale, so an answer cannot tell the two paths apart.
 const std::string& AcceptLanguage() {
@@ -275,9 +272,8 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
     Unregister();
   }
 
-  // The announced length is room made once; a longer answer grows as it arrives, and a length
-  // past this is not believed up front.
-  static constexpr qint64 kMaxReserved = qint64(256) << 20;
+  // The announced length is room made once; a longer answer grows as it arrives.
+  static constexpr qint64 kMaxReserved = static_cast<qint64>(httpwire::kMaxReservedBody);
 
   void ReserveAnnounced() {
     if (!reply) return;
