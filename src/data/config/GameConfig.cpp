@@ -358,57 +358,56 @@ void GameConfig::LoadData(const std::shared_ptr<Network::OptionsGetResponse>& sn
 // Apply that unwinds waits for them before its snapshot and their results go.
 struct GameConfig::PendingCatalogues {
   PendingCatalogues(Network::OptionsGetResponse& response, bool owned)
-      : ahead(Ahead(response, owned)),
+      : ahead(owned ? std::move(response.catalogues) : response.catalogues),
         keepAhead(!owned),
-        noInventory(ahead ? ahead->noInventory() : response.inventory.empty()),
+        giftsAhead(ahead && response.giftsList.empty() && response.giftConfigByGroupAndSex.empty()),
+        collectionsAhead(ahead && response.giftCollections.empty()),
+        inventoryAhead(ahead && response.inventory.empty()),
+        noInventory(inventoryAhead ? ahead->noInventory() : response.inventory.empty()),
         giftsJob(
             [this, &response, owned] {
-              if (ahead) return;
+              if (giftsAhead) return;
               gifts = owned ? std::make_shared<Config::Gifts>(std::move(response.giftsList),
                                                               std::move(response.giftConfigByGroupAndSex),
                                                               Config::SideJob::RunBoth)
                             : std::make_shared<Config::Gifts>(response.giftsList, response.giftConfigByGroupAndSex);
             },
-            owned && !ahead),
+            owned && !giftsAhead),
         collectionsJob(
             [this, &response, owned] {
-              if (ahead) return;
+              if (collectionsAhead) return;
               collections = std::make_shared<Config::Collections>(TakeOrCopy(response.giftCollections, owned));
             },
-            owned && !ahead),
+            owned && !collectionsAhead),
         inventoryJob(
             [this, &response, owned] {
-              if (ahead) return;
+              if (inventoryAhead) return;
               inventory = std::make_shared<Config::InventoryConfig>(TakeOrCopy(response.inventory, owned));
             },
-            owned && !ahead) {}
-
-  // The catalogues the decoding worker started, unless a list was read into the snapshot since
-  // (they were built without it). An owned snapshot gives them up; a shared one keeps them for
-  // its next apply, as its lists are gone.
-  static std::shared_ptr<Config::OptionsCatalogues> Ahead(Network::OptionsGetResponse& response, bool owned) {
-    if (!response.catalogues || !Config::OptionsCatalogues::ListsLeftEmpty(response)) return nullptr;
-    return owned ? std::move(response.catalogues) : response.catalogues;
-  }
+            owned && !inventoryAhead) {}
 
   std::shared_ptr<Config::Gifts> TakeGifts() {
-    if (ahead) return ahead->TakeGifts(keepAhead);
+    if (giftsAhead) return ahead->TakeGifts(keepAhead);
     giftsJob.Join();
     return std::move(gifts);
   }
   std::shared_ptr<Config::Collections> TakeCollections() {
-    if (ahead) return ahead->TakeCollections(keepAhead);
+    if (collectionsAhead) return ahead->TakeCollections(keepAhead);
     collectionsJob.Join();
     return std::move(collections);
   }
   std::shared_ptr<Config::InventoryConfig> TakeInventory() {
-    if (ahead) return ahead->TakeInventory(keepAhead);
+    if (inventoryAhead) return ahead->TakeInventory(keepAhead);
     inventoryJob.Join();
     return std::move(inventory);
   }
 
+  // The catalogues the decoding worker started. Each is taken unless one of its lists was read
+  // into the snapshot since (it was built without it), and is then built from there. An owned
+  // snapshot gives them up; a shared one keeps them for its next apply, as its lists are gone.
   const std::shared_ptr<Config::OptionsCatalogues> ahead;
   const bool keepAhead;
+  const bool giftsAhead, collectionsAhead, inventoryAhead;
   // Read before the inventory job may move the list out.
   const bool noInventory;
   std::shared_ptr<Config::Gifts> gifts;

@@ -61,11 +61,6 @@ std::shared_ptr<InventoryConfig> OptionsCatalogues::TakeInventory(bool keep) {
   return Take(_inventory, keep);
 }
 
-bool OptionsCatalogues::ListsLeftEmpty(const Network::OptionsGetResponse& response) {
-  return response.giftsList.empty() && response.giftConfigByGroupAndSex.empty() && response.giftCollections.empty() &&
-         response.inventory.empty();
-}
-
 }  // namespace Vorl::Config
 
 namespace Vorl::Network {

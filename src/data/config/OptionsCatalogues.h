@@ -42,10 +42,6 @@ class OptionsCatalogues {
   std::shared_ptr<Collections> TakeCollections(bool keep);
   std::shared_ptr<InventoryConfig> TakeInventory(bool keep);
 
-  // Whether `response` still has the lists taken out of it empty, as they were left: a list read
-  // into it afterwards (a cache group read on the main thread) is not in these catalogues.
-  static bool ListsLeftEmpty(const Network::OptionsGetResponse& response);
-
  private:
   const bool _noInventory;
   std::vector<Gift> _giftsList;

@@ -208,13 +208,19 @@ TEST_F(OptionsLoadTest, AnAnswerTheWorkerReadHasItsCataloguesUnderWay) {
     EXPECT_EQ(config->collections->groups[0].groups.size(), 4u) << apply;
     EXPECT_EQ(config->inventory->groups.size(), 3u) << apply;
   }
-  // A list read into the answer since (a cache group read on the main thread) is built from there.
+  // A list read into the answer since (a cache group read on the main thread) is built from there;
+  // the other catalogues are still the answer's.
   Vorl::Network::OptionsGetResponse other;
   std::string error;
   ASSERT_TRUE(Vorl::Records::ReadJson(sandbox::MakeOptionsSnapshot({.gifts = 50}).dump(), other, error)) << error;
   snapshot->giftsList = other.giftsList;
+  vorltest::LogCapture log;
   config->LoadData(snapshot);
   EXPECT_EQ(config->gifts->listById.size(), 50u);
+  ASSERT_TRUE(config->collections && config->inventory);
+  EXPECT_EQ(config->collections->groups[0].groups.size(), 4u);
+  EXPECT_EQ(config->inventory->groups.size(), 3u);
+  EXPECT_FALSE(log.Contains("no inventory groups", engine::LogLevel::Error));
 }
 
 TEST_F(OptionsLoadTest, CataloguesOfAnAnswerNeverAppliedLogNothing) {
