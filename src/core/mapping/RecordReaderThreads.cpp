@@ -124,12 +124,20 @@ class ReadPool {
 
   void Work() {
     std::unique_lock lock(_state.mutex);
+    bool ran = false;
     for (;;) {
       if (Group* g = Claim(nullptr)) {
         RunOne(*g, lock);
+        ran = true;
         continue;
       }
       if (_state.stopping) return;
+      if (!ran) {
+        // Woken for a group the others had taken already: nothing is under way here.
+        _state.wake.wait(lock);
+        continue;
+      }
+      ran = false;
       // The stages of one read follow each other closely (a text's pieces are scanned, parsed,
       // then read): a thread that has just run a piece looks out for the next stage a little while
       // before it sleeps, rather than be woken late for it.
@@ -161,6 +169,15 @@ void PrepareJsonParsing() {
   }();
   (void)prepared;
 }
+
+namespace {
+
+// Whether a document of `bytes` is read (or a text parsed) on the reader's threads.
+bool Spreads(size_t bytes) {
+  return bytes >= kSpreadDocumentBytes && (ReadPool::Shared().threads() > 0 || spreadForTests);
+}
+
+}  // namespace
 
 void SpreadReadsForTests(bool always) { spreadForTests = always; }
 size_t SpreadPiecesForTests() { return piecesRead; }
@@ -310,7 +327,7 @@ void ReadListPiece(void* group, size_t piece) {
 bool ListSplit::Plan(const JsonNode& list, const ReadContext& ctx) {
   simdjson::dom::array array;
   if (list.e.get(array)) return false;
-  _weight = list.joined ? Weight(list) : array.number_of_slots();
+  _weight = Weight(list);
   if (_weight < SpreadWeights<JsonNode>::kSplit) return false;
   _count = list.size();
   if (_count >= 0xFFFFFF) return false;  // the tape's count is saturated there
@@ -435,8 +452,8 @@ namespace {
 
 // The spread read of a document of `bytes`, or none where it is read on the caller's thread alone.
 std::unique_ptr<ParallelRead> SpreadFor(size_t bytes) {
+  if (!Spreads(bytes)) return nullptr;
   const size_t threads = ReadPool::Shared().threads();
-  if (bytes < kSpreadDocumentBytes || (threads == 0 && !spreadForTests)) return nullptr;
   auto state = std::make_unique<ParallelRead>();
   state->participants = threads + 1;
   return state;
@@ -687,8 +704,8 @@ simdjson::dom::element LastItem(simdjson::dom::element container) {
 
 // Cuts the text and parses its pieces; false where the text is to be parsed whole.
 bool ParseInPieces(std::string_view text, JsonPieces& state, JsonNode& root) {
+  if (!Spreads(text.size())) return false;
   const size_t threads = ReadPool::Shared().threads();
-  if (text.size() < kSpreadDocumentBytes || (threads == 0 && !spreadForTests)) return false;
   // Two pieces for each thread that takes them, so that a thread held up elsewhere delays little.
   const size_t wanted = std::min(std::max<size_t>(threads + 1, 2) * 2, text.size() / kTextPieceBytes);
   const char* const begin = text.data();
