@@ -68,8 +68,13 @@ struct ModuleReadAheadBatch {
     return std::move(entry.record);
   }
 
+  // Reads of a list that was never applied (a failed load) are not worth doing when it goes.
+  ~ModuleReadAheadBatch() {
+    if (reads) reads->Drop();
+  }
+
   std::vector<Entry> entries;
-  // Declared after the entries, so that it is joined before they go.
+  // Declared after the entries, so that it ends before they go.
   std::optional<SideJob> reads;
 };
 

@@ -280,9 +280,11 @@ TEST_F(CacheTest, ALargeGroupIsReadOnTheReadersThreadsAsOnOne) {
     return planned->items.at(0).error;
   };
   const size_t piecesBefore = Vorl::Records::detail::SpreadPiecesForTests();
+  const size_t textsBefore = Vorl::Records::detail::TextsParsedInPiecesForTests();
   cache_test::Catalogue next;
   EXPECT_EQ(readBack(next), "");
   EXPECT_GT(Vorl::Records::detail::SpreadPiecesForTests(), piecesBefore);
+  EXPECT_EQ(Vorl::Records::detail::TextsParsedInPiecesForTests(), textsBefore + 1);
   ASSERT_EQ(next.entries.size(), first.entries.size());
   for (size_t i = 0; i < first.entries.size(); ++i) {
     ASSERT_EQ(next.entries[i].id, first.entries[i].id) << i;
