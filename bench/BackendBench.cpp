@@ -105,13 +105,13 @@ bool SetUpWorld() {
     s.SetAnswer("api/bench/big", sandbox::Answer::Json(body));
   });
   if (!started) return false;
-  auto* boot = engine::GameObject::Create("Boot");
-  auto* settings = boot->AddComponent<BackendConnectionSettings>();
+  auto* boot = engine::SceneObject::Create("Boot");
+  auto* settings = boot->MakeComponent<BackendConnectionSettings>();
   const std::string json = R"({"defaultServerName":"Bench","requestTimeoutSeconds":30,"serversSettings":[{"name":"Bench","serverUrl":")" +
                            W().server.baseUrl() + R"("}]})";
   if (!settings->LoadSettingsJson(json)) return false;
-  auto* stats = boot->AddComponent<Vorl::PlayerStats>();
-  W().backend = boot->AddComponent<BackendConnection>();
+  auto* stats = boot->MakeComponent<Vorl::PlayerStats>();
+  W().backend = boot->MakeComponent<BackendConnection>();
   W().backend->SetupDependencies(stats);
   return true;
 }

@@ -63,7 +63,7 @@ constexpr const char* kPrefab = "Dialogs/hdpi/BenchFrameworkDlg";
 Vorl::UI::UIManager* Manager() {
   static Vorl::UI::UIManager* manager = nullptr;
   if (!manager || manager->isDestroyed()) {
-    manager = engine::GameObject::Create("UIManager")->AddComponent<Vorl::UI::UIManager>();
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<Vorl::UI::UIManager>();
     engine::Engine::Frame(engine::Engine::kFrameTime);
   }
   return manager;
@@ -78,11 +78,11 @@ void Settle() {
 void BM_BarePrefabInstantiation(benchmark::State& state) {
   engine::Prefabs::Preload(kPrefab);
   for (auto _ : state) {
-    engine::GameObject* dialog = engine::Prefabs::Instantiate(kPrefab, engine::Ui::canvas());
+    engine::SceneObject* dialog = engine::Prefabs::Instantiate(kPrefab, engine::Ui::canvas());
     engine::Engine::Frame(engine::Engine::kFrameTime);
     benchmark::DoNotOptimize(dialog);
     state.PauseTiming();
-    engine::GameObject::Destroy(dialog);
+    engine::SceneObject::Destroy(dialog);
     engine::Scene::ProcessDestroyed();
     engine::Engine::ProcessEvents(0);
     state.ResumeTiming();

@@ -169,16 +169,16 @@ World& W() {
 
 bool SetUpWorld() {
   if (!W().server.Start([](sandbox::Sandbox& s) { sandbox::InstallOptionsRoutes(s); })) return false;
-  auto* boot = engine::GameObject::Create("Boot");
-  W().settings = boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
+  auto* boot = engine::SceneObject::Create("Boot");
+  W().settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
   const std::string json = R"({"defaultServerName":"Bench","requestTimeoutSeconds":60,"serversSettings":[{"name":"Bench","serverUrl":")" +
                            W().server.baseUrl() + R"("}]})";
   if (!W().settings->LoadSettingsJson(json)) return false;
-  auto* stats = boot->AddComponent<Vorl::PlayerStats>();
-  W().backend = boot->AddComponent<Vorl::Network::BackendConnection>();
+  auto* stats = boot->MakeComponent<Vorl::PlayerStats>();
+  W().backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
   W().backend->SetupDependencies(stats);
   Vorl::Config::ModulesConfig::instance().Setup();
-  W().config = boot->AddComponent<Vorl::GameConfig>();
+  W().config = boot->MakeComponent<Vorl::GameConfig>();
   W().game = std::make_unique<Vorl::Game>();
   W().game->playerStats = stats;
   W().game->backendConnection = W().backend;

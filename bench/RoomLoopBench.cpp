@@ -68,10 +68,10 @@ struct Room {
     Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
     dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });
     if (!listening) return;
-    auto* boot = engine::GameObject::Create("Boot");
-    stats = boot->AddComponent<Vorl::PlayerStats>();
+    auto* boot = engine::SceneObject::Create("Boot");
+    stats = boot->MakeComponent<Vorl::PlayerStats>();
     stats->profile().userId = 1;
-    room = boot->AddComponent<Vorl::RoomState>();
+    room = boot->MakeComponent<Vorl::RoomState>();
     room->SetupDependencies(stats, nullptr);
     room->verboseLogging = false;
     controller = std::make_unique<Vorl::RoomController>();

@@ -68,20 +68,20 @@ void ForgetEverything() {
 double ColdStart(benchmark::State& state) {
   ForgetEverything();
   const auto begin = std::chrono::steady_clock::now();
-  auto* boot = engine::GameObject::Create("Boot");
-  auto* settings = boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
+  auto* boot = engine::SceneObject::Create("Boot");
+  auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
   const std::string base = Server().baseUrl();
   const std::string socket = "ws" + base.substr(4) + "v1";
   settings->LoadSettingsJson(R"({"defaultServerName":"Bench","requestTimeoutSeconds":30,"serversSettings":[{"name":"Bench","serverUrl":")" +
                              base + R"(","socketUrl":")" + socket + R"("}]})");
-  boot->AddComponent<Vorl::PlayerStats>();
-  boot->AddComponent<Vorl::Network::BackendConnection>();
-  boot->AddComponent<Vorl::GameConfig>();
-  auto* manager = boot->AddComponent<Vorl::UI::UIManager>();
-  boot->AddComponent<Vorl::UI::VorlUI>();
-  boot->AddComponent<Merovint::Socnet::SocialNetwork>();
+  boot->MakeComponent<Vorl::PlayerStats>();
+  boot->MakeComponent<Vorl::Network::BackendConnection>();
+  boot->MakeComponent<Vorl::GameConfig>();
+  auto* manager = boot->MakeComponent<Vorl::UI::UIManager>();
+  boot->MakeComponent<Vorl::UI::VorlUI>();
+  boot->MakeComponent<Merovint::Socnet::SocialNetwork>();
   engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
-  boot->AddComponent<Vorl::GameInitializer>();
+  boot->MakeComponent<Vorl::GameInitializer>();
   int frames = 0;
   while (!(manager->currentScreen() && manager->currentScreen()->name() == "LobbyScreen")) {
     engine::Engine::ProcessEvents(0);

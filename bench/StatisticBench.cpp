@@ -34,7 +34,7 @@ Vorl::MerovintEventLogger* MakeLogger() {
   s.AutoFlushTimeout = 0;
   s.Uri = "";  // no endpoint: every pack stays on disk
   s.MaxStoredPacks = 1000000;
-  return engine::GameObject::Create("Logger")->AddComponent<Vorl::MerovintEventLogger>(s);
+  return engine::SceneObject::Create("Logger")->MakeComponent<Vorl::MerovintEventLogger>(s);
 }
 
 void ClearPacks() {

@@ -22,10 +22,10 @@ constexpr const char* kDialog = "Dialogs/hdpi/BenchThirtyPartsDlg";
 void BM_InstantiateDialogWith30Parts(benchmark::State& state) {
   engine::Prefabs::Preload(kDialog);
   for (auto _ : state) {
-    engine::GameObject* dialog = engine::Prefabs::Instantiate(kDialog, engine::Ui::canvas());
+    engine::SceneObject* dialog = engine::Prefabs::Instantiate(kDialog, engine::Ui::canvas());
     benchmark::DoNotOptimize(dialog);
     state.PauseTiming();
-    engine::GameObject::Destroy(dialog);
+    engine::SceneObject::Destroy(dialog);
     engine::Scene::ProcessDestroyed();
     engine::Engine::ProcessEvents(0);
     state.ResumeTiming();
@@ -42,8 +42,8 @@ BENCHMARK(BM_RawQmlDialog)->Unit(benchmark::kMillisecond);
 void BM_FrameWith500Tweens(benchmark::State& state) {
   std::vector<engine::RectTransform*> rects;
   for (int i = 0; i < 500; ++i) {
-    auto* go = engine::GameObject::Create("Tweened", engine::Ui::canvas());
-    auto* rt = go->AddComponent<engine::RectTransform>();
+    auto* go = engine::SceneObject::Create("Tweened", engine::Ui::canvas());
+    auto* rt = go->MakeComponent<engine::RectTransform>();
     rt->SetSize({20, 20});
     rects.push_back(rt);
     engine::Tweens::Move(rt, {static_cast<float>(i % 200), 300}, 2.0f)
@@ -53,7 +53,7 @@ void BM_FrameWith500Tweens(benchmark::State& state) {
   for (auto _ : state) engine::Tweens::Update(engine::Engine::kFrameTime, engine::Engine::kFrameTime);
   state.counters["tweens"] = engine::Tweens::activeCount();
   engine::Tweens::KillAll();
-  for (auto* rt : rects) engine::GameObject::Destroy(rt->gameObject());
+  for (auto* rt : rects) engine::SceneObject::Destroy(rt->sceneObject());
   engine::Scene::ProcessDestroyed();
 }
 BENCHMARK(BM_FrameWith500Tweens)->Unit(benchmark::kMicrosecond);

@@ -34,8 +34,8 @@ constexpr int kLines = 10000;
 
 void ScrollChat(benchmark::State& state, bool bind) {
   engine::Engine::ResetForTests();
-  engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/ChatScroller", engine::Ui::canvas());
-  auto* adapter = root->FindChild("_list")->GetComponent<VerticalScrollerOsaAdapter>();
+  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/ChatScroller", engine::Ui::canvas());
+  auto* adapter = root->FindChild("_list")->FindComponent<VerticalScrollerOsaAdapter>();
   std::vector<VerticalScrollerOsaAdapter::Data> lines;
   lines.reserve(kLines);
   for (int i = 0; i < kLines; ++i)
@@ -43,7 +43,7 @@ void ScrollChat(benchmark::State& state, bool bind) {
                                                             "message number " + std::to_string(i)));
   adapter->InsertItemsAtEnd(lines, false);
   engine::VirtualList* list = adapter->list();
-  if (!bind) list->SetBinder([](engine::GameObject*, int) {});
+  if (!bind) list->SetBinder([](engine::SceneObject*, int) {});
   list->ScrollToIndex(0);
   engine::Engine::Step(2);
   const float screen = 576;
@@ -87,15 +87,15 @@ AnimationParameters Gift() {
 
 void BM_500Flights(benchmark::State& state) {
   engine::Engine::ResetForTests();
-  auto* host = engine::GameObject::Create("Flying", engine::Ui::canvas());
-  host->AddComponent<engine::RectTransform>()->FillParent();
-  auto* mover = host->AddComponent<FlyingItemsAnimator>();
+  auto* host = engine::SceneObject::Create("Flying", engine::Ui::canvas());
+  host->MakeComponent<engine::RectTransform>()->FillParent();
+  auto* mover = host->MakeComponent<FlyingItemsAnimator>();
   mover->animationTypesParameters = {Gift()};
   std::vector<engine::Graphic*> pieces;
   for (int i = 0; i < 500; ++i) {
-    auto* go = engine::GameObject::Create("gift", engine::Ui::canvas());
-    go->AddComponent<engine::RectTransform>()->SetSize({40, 40});
-    pieces.push_back(go->AddComponent<engine::Image>());
+    auto* go = engine::SceneObject::Create("gift", engine::Ui::canvas());
+    go->MakeComponent<engine::RectTransform>()->SetSize({40, 40});
+    pieces.push_back(go->MakeComponent<engine::Image>());
   }
   std::mt19937 random(7);
   std::uniform_real_distribution<float> x(0, 540);
@@ -149,9 +149,9 @@ BENCHMARK(BM_500FlightsBareMath)->Unit(benchmark::kMicrosecond);
 void BM_ParticleBatchFrame(benchmark::State& state) {
   engine::Engine::ResetForTests();
   const int n = static_cast<int>(state.range(0));
-  auto* object = engine::GameObject::Create("Particles", engine::Ui::canvas());
-  object->AddComponent<engine::RectTransform>()->FillParent();
-  auto* batch = object->AddComponent<engine::ParticleBatch>();
+  auto* object = engine::SceneObject::Create("Particles", engine::Ui::canvas());
+  object->MakeComponent<engine::RectTransform>()->FillParent();
+  auto* batch = object->MakeComponent<engine::ParticleBatch>();
   auto texture = engine::Texture::Create(64, 64);
   texture->Fill({240, 80, 140, 255});
   texture->Apply();

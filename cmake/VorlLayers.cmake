@@ -15,7 +15,7 @@ function(vorl_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 endfunction()
 
-# Unity builds: a library's sources are compiled in batches, one compile per batch, so the parts
+# Batched builds: a library's sources are compiled in batches, one compile per batch, so the parts
 # every source pays again (the precompiled libraries' deferred template instantiations, about 2 s
 # each, and the project's widely included headers) are paid once per batch.
 option(VORL_UNITY_BUILD "Compile the libraries' sources in batches" ON)

@@ -18,8 +18,8 @@ bool& EnabledSwitch() {
 CrashlyticsSender::CrashlyticsSender() = default;
 CrashlyticsSender::~CrashlyticsSender() = default;
 
-void CrashlyticsSender::Awake() {
-  Singleton::Awake();
+void CrashlyticsSender::OnCreated() {
+  Singleton::OnCreated();
   if (isDestroyed()) return;
   enabledLogging = EnabledSwitch();
   _stringifier = std::make_unique<EventStringifier>();

@@ -36,7 +36,7 @@ class CrashlyticsSender : public Singleton<CrashlyticsSender> {
   static void SetEnabled(bool crashLoggingEnabled);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::unique_ptr<EventStringifier> _stringifier;

@@ -56,7 +56,7 @@ void CutTexts(StatisticData& fields) {
 
 MerovintEventLogger* GrafanaChannel::EventLogger() {
   if (!Logger()) {
-    if (auto* found = engine::Scene::FindObjectOfType<MerovintEventLogger>(true))
+    if (auto* found = engine::Scene::FindFirstOfType<MerovintEventLogger>(true))
       Logger() = found->weak<MerovintEventLogger>();
   }
   return Logger().get();

@@ -98,7 +98,7 @@ engine::Routine HangStatistics::FrameCountRoutine() {
   _frameCountsPerSecond.assign(static_cast<size_t>(_averageFpsOverSeconds + 1), 0);
   _frameCountsPerSecondIndex = 0;
   for (;;) {
-    co_await engine::WaitForSeconds(1);
+    co_await engine::WaitSeconds(1);
     _frameCountsPerSecond[static_cast<size_t>(_frameCountsPerSecondIndex)] = engine::Time::frameCount();
     _frameCountsPerSecondIndex = (_frameCountsPerSecondIndex + 1) % static_cast<int>(_frameCountsPerSecond.size());
   }
@@ -125,7 +125,7 @@ engine::Routine HangStatistics::FpsCheck(float duration, float threshold, std::f
   if (!(duration > 0)) co_return;
   const double startTime = HangNow();
   const int64_t startFrames = engine::Time::frameCount();
-  co_await engine::WaitForSeconds(duration);
+  co_await engine::WaitSeconds(duration);
   const double seconds = HangNow() - startTime;
   if (!(seconds > 0)) co_return;
   const auto fps = static_cast<float>(static_cast<double>(engine::Time::frameCount() - startFrames) / seconds);

@@ -150,8 +150,8 @@ void LogHandler::ResetForTests() {
   G().secretValues.clear();
 }
 
-void LogHandler::Awake() {
-  SingletonComponent::Awake();
+void LogHandler::OnCreated() {
+  SingletonComponent::OnCreated();
   _writer->mainThread = std::this_thread::get_id();
   _pauseToken = engine::ApplicationState::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
 }

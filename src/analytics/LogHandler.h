@@ -49,7 +49,7 @@ class LogHandler : public Merovint::Utils::SingletonComponent<LogHandler> {
   static void ResetForTests();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnDestroy() override;
 

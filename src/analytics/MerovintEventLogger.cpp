@@ -24,7 +24,7 @@ void MerovintEventLogger::Console(const std::string& line) {
   if (_settings.AllowConsoleOutput) Logg::DebugLog(line);
 }
 
-void MerovintEventLogger::Awake() {
+void MerovintEventLogger::OnCreated() {
   if (_settings.Uri.empty())
     if (const char* env = std::getenv("VORL_EVENT_LOG_URL"); env && *env) _settings.Uri = env;
   if (_settings.AllowConsoleOutput && _settings.Domain.empty())
@@ -156,7 +156,7 @@ engine::Routine MerovintEventLogger::UploadTask() {
 
 engine::Routine MerovintEventLogger::FlushTimer() {
   for (;;) {
-    co_await engine::WaitForSecondsRealtime(_settings.AutoFlushTimeout);
+    co_await engine::WaitRealSeconds(_settings.AutoFlushTimeout);
     _allowFlush = true;
     Flush();
   }

@@ -54,7 +54,7 @@ class MerovintEventLogger : public engine::Component {
   static constexpr const char* kFolderName = "MerovintEventLogger";
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

@@ -73,8 +73,8 @@ void Take(const nlohmann::json& o, const char* key, T& out) {
 
 }  // namespace
 
-void PerformanceStatistics::Awake() {
-  SingletonComponent::Awake();
+void PerformanceStatistics::OnCreated() {
+  SingletonComponent::OnCreated();
   _lastStatisticsSendDate = Utils::DateTime::Now();
   if (!Statistic::enabledPerformanceLogging) return;
   if (!engine::Preferences::HasKey(kFirstTestPassedKey)) {
@@ -234,7 +234,7 @@ void PerformanceStatistics::Save() {
 }
 
 engine::Routine PerformanceStatistics::DelayedCheck() {
-  co_await engine::WaitForSeconds(15);
+  co_await engine::WaitSeconds(15);
   const auto due = _lastStatisticsSendDate.AddSeconds(static_cast<int64_t>(sendPerformanceDelayInHours) * 3600);
   if (Utils::DateTime::Now() >= due) {
     Logg::DebugLog("[Performance] Sending statistics after delay:" + std::to_string(sendPerformanceDelayInHours) + " hours");
@@ -243,17 +243,17 @@ engine::Routine PerformanceStatistics::DelayedCheck() {
 }
 
 engine::Routine PerformanceStatistics::FirstRunRoutine() {
-  for (int counted = 0; counted < firstPerformanceTestSendDelay; ++counted) co_await engine::WaitForSeconds(1);
+  for (int counted = 0; counted < firstPerformanceTestSendDelay; ++counted) co_await engine::WaitSeconds(1);
   Logg::DebugLog("[Performance] Sending FIRST statistics");
   co_await SendStatistics();
-  for (int counted = 0; counted < secondPerformanceTestSendDelay; ++counted) co_await engine::WaitForSeconds(1);
+  for (int counted = 0; counted < secondPerformanceTestSendDelay; ++counted) co_await engine::WaitSeconds(1);
   Logg::DebugLog("[Performance] Sending SECOND statistics");
   co_await SendStatistics();
 }
 
 engine::Routine PerformanceStatistics::SaveCycle() {
   while (Statistic::enabledPerformanceLogging) {
-    co_await engine::WaitForSeconds(_cacheFileSaveInterval);
+    co_await engine::WaitSeconds(_cacheFileSaveInterval);
     if (!Statistic::enabledPerformanceLogging) break;
     Save();
   }
@@ -315,7 +315,7 @@ engine::Routine PerformanceStatistics::SendStatistics() {
     }
     job->done.store(true, std::memory_order_release);
   });
-  while (!job->done.load(std::memory_order_acquire)) co_await engine::WaitForEndOfFrame();
+  while (!job->done.load(std::memory_order_acquire)) co_await engine::WaitForFrameEnd();
 
   Statistic::SendPerformance(job->averagedIntervals, job->averagedCounters);
   // Only what was reported goes; entries finished meanwhile were appended after it.

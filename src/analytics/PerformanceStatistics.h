@@ -60,7 +60,7 @@ class PerformanceStatistics : public Merovint::Utils::SingletonComponent<Perform
   static constexpr const char* kFirstTestPassedKey = "firstPerformanceTestPassed";
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Routine FirstRunRoutine();

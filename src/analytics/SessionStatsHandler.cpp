@@ -47,7 +47,7 @@ int DayOfYear(const Utils::DateTime& local) {
 
 void SessionStatsHandler::SetEnvironment(Environment environment) { SessionEnv() = std::move(environment); }
 
-void SessionStatsHandler::Awake() {
+void SessionStatsHandler::OnCreated() {
   _pauseToken = engine::ApplicationState::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
 }
 

@@ -26,7 +26,7 @@ class SessionStatsHandler : public engine::Component {
   bool isLogging() const { return _isLogging; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

@@ -43,7 +43,7 @@ void EditProductUrl(std::string Network::ServerSettings::*url, bool add) {
 }
 
 void DisconnectSockets() {
-  if (auto* backend = engine::Scene::FindObjectOfType<Network::BackendConnection>()) backend->TestSocketsDisconnect();
+  if (auto* backend = engine::Scene::FindFirstOfType<Network::BackendConnection>()) backend->TestSocketsDisconnect();
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ OstrelDeeplinks::Navigator& OstrelDeeplinks::Nav() {
 
 // ---- Lifecycle
 
-void OstrelDeeplinks::Awake() { SingletonComponent<OstrelDeeplinks>::Awake(); }
+void OstrelDeeplinks::OnCreated() { SingletonComponent<OstrelDeeplinks>::OnCreated(); }
 
 void OstrelDeeplinks::Start() {
   auto self = weak<OstrelDeeplinks>();
@@ -220,7 +220,7 @@ void OstrelDeeplinks::RunDelayedOnce(const std::string& name, double seconds, st
   auto self = weak<OstrelDeeplinks>();
   StartCoroutine([](engine::Weak<OstrelDeeplinks> self, std::string name, double seconds,
                     std::function<void()> action) -> engine::Routine {
-    co_await engine::WaitForSeconds(seconds);
+    co_await engine::WaitSeconds(seconds);
     if (auto* links = self.get()) links->_pendingDelayed[name] = false;
     action();
   }(self, name, seconds, std::move(action)));

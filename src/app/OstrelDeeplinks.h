@@ -85,7 +85,7 @@ class OstrelDeeplinks : public Merovint::Utils::SingletonComponent<OstrelDeeplin
   static void SetNavigatorForTests(std::unique_ptr<Navigator> navigator);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnDestroy() override;
 

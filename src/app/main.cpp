@@ -64,42 +64,42 @@ int main(int argc, char** argv) {
   platform::DeepLinks::ListenForForwardedLinks(kLinkChannel);
   Vorl::Logg::Log("[GameInitializer] Starting");
   // The log file, the event log and the measurements run from the first frame on.
-  auto* analytics = engine::GameObject::Create("Analytics");
-  analytics->dontDestroyOnLoad = true;
-  analytics->AddComponent<Vorl::LogHandler>();
+  auto* analytics = engine::SceneObject::Create("Analytics");
+  analytics->keepAcrossLoads = true;
+  analytics->MakeComponent<Vorl::LogHandler>();
   Vorl::MerovintEventLogger::Settings events;
   events.Domain = "vorlroom";
   if (const char* domain = std::getenv("VORL_EVENT_LOG_DOMAIN"); domain && *domain) events.Domain = domain;
-  analytics->AddComponent<Vorl::MerovintEventLogger>(events);
-  analytics->AddComponent<Vorl::PerformanceStatistics>();
-  analytics->AddComponent<Vorl::HangStatistics>();
-  analytics->AddComponent<Vorl::AppsFlyerInit>();
+  analytics->MakeComponent<Vorl::MerovintEventLogger>(events);
+  analytics->MakeComponent<Vorl::PerformanceStatistics>();
+  analytics->MakeComponent<Vorl::HangStatistics>();
+  analytics->MakeComponent<Vorl::AppsFlyerInit>();
   engine::Ui::ShowWindow("vorlroom");
 
   // The boot object: the components start-up finds, then the boot component itself, which wakes
   // last and builds and wires the rest.
-  auto* boot = engine::GameObject::Create("Boot");
-  boot->dontDestroyOnLoad = true;
-  boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
-  boot->AddComponent<Vorl::PlayerStats>();
-  auto* backend = boot->AddComponent<Vorl::Network::BackendConnection>();
-  boot->AddComponent<Vorl::GameConfig>();
-  boot->AddComponent<Vorl::UI::UIManager>();
-  boot->AddComponent<Vorl::RoomState>();
-  boot->AddComponent<Vorl::UI::VorlUI>();
-  boot->AddComponent<Vorl::Notifications::PushNotifications>();
-  boot->AddComponent<Vorl::SessionStatsHandler>();
-  boot->AddComponent<Merovint::Socnet::SocialNetwork>();
-  boot->AddComponent<Vorl::IdfaConfirmationController>();
-  boot->AddComponent<Vorl::OstrelDeeplinks>();
-  boot->AddComponent<Vorl::LoggSettings>();
-  auto* debugUtils = boot->AddComponent<Vorl::DebugUtils>();
-  boot->AddComponent<Vorl::ConsoleCommandsHelper>()->bc = backend;
+  auto* boot = engine::SceneObject::Create("Boot");
+  boot->keepAcrossLoads = true;
+  boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
+  boot->MakeComponent<Vorl::PlayerStats>();
+  auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
+  boot->MakeComponent<Vorl::GameConfig>();
+  boot->MakeComponent<Vorl::UI::UIManager>();
+  boot->MakeComponent<Vorl::RoomState>();
+  boot->MakeComponent<Vorl::UI::VorlUI>();
+  boot->MakeComponent<Vorl::Notifications::PushNotifications>();
+  boot->MakeComponent<Vorl::SessionStatsHandler>();
+  boot->MakeComponent<Merovint::Socnet::SocialNetwork>();
+  boot->MakeComponent<Vorl::IdfaConfirmationController>();
+  boot->MakeComponent<Vorl::OstrelDeeplinks>();
+  boot->MakeComponent<Vorl::LoggSettings>();
+  auto* debugUtils = boot->MakeComponent<Vorl::DebugUtils>();
+  boot->MakeComponent<Vorl::ConsoleCommandsHelper>()->bc = backend;
   if (console) debugUtils->ShowConsole();
   engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
-  boot->AddComponent<Vorl::GameInitializer>();
+  boot->MakeComponent<Vorl::GameInitializer>();
   // Starts after the boot component, which hands it its targets first.
-  boot->AddComponent<Vorl::Config::RemoteSettings>();
+  boot->MakeComponent<Vorl::Config::RemoteSettings>();
 
   int code = app.Run(maxFrames);
   if (!screenshot.empty()) engine::Ui::SaveScreenshot(screenshot);

@@ -10,7 +10,7 @@
 namespace Vorl {
 
 void EffectPrizeViewWithDuration::BindParts() {
-  const engine::TemplateParts parts(gameObject());
+  const engine::TemplateParts parts(sceneObject());
   if (!_effectView) _effectView = parts.Find<RemoteRawImage>("_effectView");
   if (!_timePanel) parts.BindOptional(_timePanel, "_timePanel");
   if (!_time) parts.BindOptional(_time, "_time");
@@ -26,7 +26,7 @@ void EffectPrizeViewWithDuration::Initialize(const EffectItem& effectVal) {
 }
 
 engine::RectTransform* EffectPrizeViewWithDuration::imageRect() const {
-  return engine::RectTransform::Of(_effectView ? _effectView->gameObject() : gameObject());
+  return engine::RectTransform::Of(_effectView ? _effectView->sceneObject() : sceneObject());
 }
 
 }  // namespace Vorl

@@ -19,7 +19,7 @@ class EffectPrizeViewWithDuration : public engine::Component {
  public:
   // The effect's picture (a remote image part of the view).
   RemoteRawImage* _effectView = nullptr;
-  engine::GameObject* _timePanel = nullptr;
+  engine::SceneObject* _timePanel = nullptr;
   engine::Text* _time = nullptr;
 
   void Initialize(const EffectItem& effectVal);
@@ -28,7 +28,7 @@ class EffectPrizeViewWithDuration : public engine::Component {
   engine::RectTransform* imageRect() const;
 
  protected:
-  void Awake() override { BindParts(); }
+  void OnCreated() override { BindParts(); }
 
  private:
   void BindParts();

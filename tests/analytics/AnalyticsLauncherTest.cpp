@@ -82,7 +82,7 @@ TEST_F(AnalyticsLauncherTest, OneLauncherThatThrowsDoesNotStopTheOthers) {
 }
 
 TEST_F(AnalyticsLauncherTest, AttributionStartsAndReportsConversionDataAsAStatistic) {
-  auto* init = engine::GameObject::Create("AppsFlyer")->AddComponent<Vorl::AppsFlyerInit>();
+  auto* init = engine::SceneObject::Create("AppsFlyer")->MakeComponent<Vorl::AppsFlyerInit>();
   Vorl::AppsFlyerStatistic::appsflyerDevKey = "dev-key-of-the-build";
   init->InitStart();
   EXPECT_TRUE(platform::AttributionSdk::isStarted());

@@ -16,7 +16,7 @@ class HangStatisticsTest : public vorltest::AnalyticsTest {
                                       ++internetChecks;
                                       done(internetReachable);
                                     }});
-    hang = engine::GameObject::Create("Hang")->AddComponent<HangStatistics>();
+    hang = engine::SceneObject::Create("Hang")->MakeComponent<HangStatistics>();
     hang->Setup();
   }
   void TearDown() override {

@@ -27,13 +27,13 @@ class LogHandlerTest : public vorltest::AnalyticsTest {
     AnalyticsTest::TearDown();
   }
   LogHandler* StartRun() {
-    handler = engine::GameObject::Create("LogHandler")->AddComponent<LogHandler>();
+    handler = engine::SceneObject::Create("LogHandler")->MakeComponent<LogHandler>();
     Step();  // Start runs in the first frame
     return handler;
   }
   // A run that ends normally: the object goes, the finish mark is written.
   void EndRun() {
-    engine::GameObject::Destroy(handler->gameObject());
+    engine::SceneObject::Destroy(handler->sceneObject());
     Step();
     handler = nullptr;
   }

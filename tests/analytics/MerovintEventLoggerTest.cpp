@@ -45,15 +45,15 @@ class MerovintEventLoggerTest : public vorltest::AnalyticsTest {
     return s;
   }
   MerovintEventLogger* Make(MerovintEventLogger::Settings s) {
-    auto* object = engine::GameObject::Create("EventLogger");
-    logger = object->AddComponent<MerovintEventLogger>(std::move(s));
+    auto* object = engine::SceneObject::Create("EventLogger");
+    logger = object->MakeComponent<MerovintEventLogger>(std::move(s));
     logger->SetTimestampProvider(clock);
     return logger;
   }
   // Stands in for the end of a run: the object goes, the files stay.
   void Restart() {
     logger->storage()->persistentStorage().WaitForWrites();
-    engine::GameObject::Destroy(logger->gameObject());
+    engine::SceneObject::Destroy(logger->sceneObject());
     logger = nullptr;
     Step();
   }

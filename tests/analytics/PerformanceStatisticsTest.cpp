@@ -13,8 +13,8 @@ namespace {
 class PerformanceStatisticsTest : public vorltest::AnalyticsTest {
  protected:
   PerformanceStatistics* Make() {
-    auto* object = engine::GameObject::Create("Performance");
-    auto* p = object->AddComponent<PerformanceStatistics>();
+    auto* object = engine::SceneObject::Create("Performance");
+    auto* p = object->MakeComponent<PerformanceStatistics>();
     Step();
     return p;
   }

@@ -31,7 +31,7 @@ class SessionStatisticsTest : public vorltest::AnalyticsTest {
     platform::SocialAppEvents::ResetForTests();
     AnalyticsTest::TearDown();
   }
-  SessionStatsHandler* Make() { return engine::GameObject::Create("Start")->AddComponent<SessionStatsHandler>(); }
+  SessionStatsHandler* Make() { return engine::SceneObject::Create("Start")->MakeComponent<SessionStatsHandler>(); }
   const vorltest::RecordingChannel::Event* Find(const std::string& key) const {
     for (const auto& e : recorder->events)
       if (e.keyName == key) return &e;
@@ -53,7 +53,7 @@ TEST_F(SessionStatisticsTest, ForegroundTimeAddsUpAcrossAPause) {
   EXPECT_EQ(Find("push_permission_check")->val, "True");
   EXPECT_EQ(Find("push_permission_check")->plc, "returnToApp");
   engine::Preferences::SetString("sessionLogStart", std::to_string(Now() - 30));
-  engine::GameObject::Destroy(s->gameObject());
+  engine::SceneObject::Destroy(s->sceneObject());
   Step();
   const auto* log = Find("session_log");
   ASSERT_NE(log, nullptr);
@@ -77,7 +77,7 @@ TEST_F(SessionStatisticsTest, ASessionKilledInTheBackgroundIsReportedAtTheNextSt
 
 TEST_F(SessionStatisticsTest, ClosingBeforeTheSessionBeganSendsNothing) {
   auto* s = Make();
-  engine::GameObject::Destroy(s->gameObject());
+  engine::SceneObject::Destroy(s->sceneObject());
   Step();
   EXPECT_EQ(Find("session_log"), nullptr);
 }

@@ -32,7 +32,7 @@ class StatisticChannelsTest : public vorltest::AnalyticsTest {
     s.Domain = "t";
     s.AutoFlushTimeout = 0;
     s.MaxPackSize = 1000;
-    logger = engine::GameObject::Create("Logger")->AddComponent<Vorl::MerovintEventLogger>(s);
+    logger = engine::SceneObject::Create("Logger")->MakeComponent<Vorl::MerovintEventLogger>(s);
   }
   void TearDown() override {
     ChannelUtils::SetEnvironment({});
@@ -165,7 +165,7 @@ TEST_F(StatisticChannelsTest, CrashReporterChannelWritesOnlyOnceTheReporterIsAva
 }
 
 TEST_F(StatisticChannelsTest, NoEventLoggerLogsAnErrorAndTheNextChannelStillGetsIt) {
-  engine::GameObject::Destroy(logger->gameObject());
+  engine::SceneObject::Destroy(logger->sceneObject());
   Step();
   vorltest::LogCapture log;
   Statistic::Send("k");
@@ -175,7 +175,7 @@ TEST_F(StatisticChannelsTest, NoEventLoggerLogsAnErrorAndTheNextChannelStillGets
   Vorl::MerovintEventLogger::Settings s;
   s.Domain = "t";
   s.AutoFlushTimeout = 0;
-  logger = engine::GameObject::Create("Logger")->AddComponent<Vorl::MerovintEventLogger>(s);
+  logger = engine::SceneObject::Create("Logger")->MakeComponent<Vorl::MerovintEventLogger>(s);
 }
 
 struct AgeCase {

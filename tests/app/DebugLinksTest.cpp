@@ -27,14 +27,14 @@ class DebugLinksTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    auto* boot = engine::GameObject::Create("Boot");
-    settings = boot->AddComponent<BackendConnectionSettings>();
+    auto* boot = engine::SceneObject::Create("Boot");
+    settings = boot->MakeComponent<BackendConnectionSettings>();
     settings->serversSettings = {{"Dev", "https://dev.example.invalid/", "wss://dev.example.invalid/v1"},
                                  {"Product", "https://play.example.invalid/", "wss://play.example.invalid/v1"}};
     settings->SetCurrentServer("Product");
     settings->testConnectionFail = settings->testCommandsFail = settings->testSocketMessageFail = false;
-    socnet = boot->AddComponent<Merovint::Socnet::SocialNetwork>();
-    links = boot->AddComponent<Vorl::OstrelDeeplinks>();
+    socnet = boot->MakeComponent<Merovint::Socnet::SocialNetwork>();
+    links = boot->MakeComponent<Vorl::OstrelDeeplinks>();
     Step();
   }
   bool Apply(const std::string& text) {

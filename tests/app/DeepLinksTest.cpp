@@ -75,10 +75,10 @@ class DeepLinksTest : public EngineTest {
     statistics = std::make_shared<StatisticLines>();
     Vorl::Statistic::AddChannel(statistics);
     Vorl::Statistic::SetDebugStatisticsEnabled(true);
-    boot = engine::GameObject::Create("Boot");
-    push = boot->AddComponent<Vorl::Notifications::PushNotifications>();
+    boot = engine::SceneObject::Create("Boot");
+    push = boot->MakeComponent<Vorl::Notifications::PushNotifications>();
     push->verboseLogging = false;
-    config = boot->AddComponent<Vorl::GameConfig>();
+    config = boot->MakeComponent<Vorl::GameConfig>();
   }
   void TearDown() override {
     Vorl::Statistic::ClearChannels();
@@ -89,7 +89,7 @@ class DeepLinksTest : public EngineTest {
   }
   OstrelDeeplinks* Links() {
     if (!links) {
-      links = boot->AddComponent<OstrelDeeplinks>();
+      links = boot->MakeComponent<OstrelDeeplinks>();
       links->SetupDependencies(nullptr);
       Step();  // Start subscribes the router to the deep-link service
     }
@@ -104,7 +104,7 @@ class DeepLinksTest : public EngineTest {
     return text;
   }
 
-  engine::GameObject* boot = nullptr;
+  engine::SceneObject* boot = nullptr;
   Vorl::Notifications::PushNotifications* push = nullptr;
   Vorl::GameConfig* config = nullptr;
   OstrelDeeplinks* links = nullptr;

@@ -28,7 +28,7 @@ class AuthTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ClearStores();
-    facade = engine::GameObject::Create("SocialNetwork")->AddComponent<Merovint::Socnet::SocialNetwork>();
+    facade = engine::SceneObject::Create("SocialNetwork")->MakeComponent<Merovint::Socnet::SocialNetwork>();
   }
   void TearDown() override {
     platform::GoogleSignIn::JoinWorkerForTests();

@@ -40,7 +40,7 @@ std::string Render(const GallerySample& sample, const std::filesystem::path& fil
     } catch (const engine::PrefabError&) {
     }
   }
-  auto* manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+  auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
   engine::Engine::Step(1);
   const std::any parameter = sample.parameter ? sample.parameter() : std::any();
   auto task = sample.type->kind() == UiKind::Screen ? manager->ShowScreen(sample.type, parameter)

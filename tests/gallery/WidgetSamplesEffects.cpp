@@ -21,14 +21,14 @@ namespace Vorl::UI::GallerySamples {
 namespace {
 
 WidgetSample Clock() {
-  return {"Digital clock", {"Widgets/hdpi/DigitalClock"}, [](const std::vector<engine::GameObject*>& made) {
-            if (auto* clock = made[0]->GetComponent<Vorl::Widgets::DigitalClock>()) clock->SetTime(27);
+  return {"Digital clock", {"Widgets/hdpi/DigitalClock"}, [](const std::vector<engine::SceneObject*>& made) {
+            if (auto* clock = made[0]->FindComponent<Vorl::Widgets::DigitalClock>()) clock->SetTime(27);
           }};
 }
 
 WidgetSample Prizes() {
-  return {"Flying prizes", {"Widgets/hdpi/FlyingPrizes"}, [](const std::vector<engine::GameObject*>& made) {
-            auto* prizes = made[0]->GetComponent<Vorl::Widgets::FlyingPrizesAnimator>();
+  return {"Flying prizes", {"Widgets/hdpi/FlyingPrizes"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* prizes = made[0]->FindComponent<Vorl::Widgets::FlyingPrizesAnimator>();
             auto* start = engine::RectTransform::Of(made[0]->FindChild("prizeStart"));
             if (!prizes || !start) return;
             prizes->Animate(ProductType::Coins, start, 1000, nullptr);
@@ -50,14 +50,14 @@ struct PanelState {
 };
 
 WidgetSample Panel() {
-  return {"Room button panel", {"Widgets/hdpi/RoomButtonPanel"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Room button panel", {"Widgets/hdpi/RoomButtonPanel"}, [](const std::vector<engine::SceneObject*>& made) {
             static PanelState s;
             s.facade.reset();
             s.provider.reset();
-            auto* holder = engine::GameObject::Create("SamplePanelServices");
-            s.stats = holder->AddComponent<PlayerStats>();
+            auto* holder = engine::SceneObject::Create("SamplePanelServices");
+            s.stats = holder->MakeComponent<PlayerStats>();
             s.stats->tasks().tasks.resize(2);
-            s.config = holder->AddComponent<GameConfig>();
+            s.config = holder->MakeComponent<GameConfig>();
             s.config->superVipEnabled = true;
             s.config->isVipPurchaseEnabled = true;
             s.vip.activeSale = true;
@@ -67,9 +67,9 @@ WidgetSample Panel() {
             services.vipController = &s.vip;
             services.vorlPassController = &s.pass;
             services.datingRoutesController = &s.routes;
-            auto* panel = made[0]->GetComponent<Widgets::RoomButtonPanel>();
+            auto* panel = made[0]->FindComponent<Widgets::RoomButtonPanel>();
             std::vector<Widgets::AButtonElementView*> views;
-            made[0]->GetComponentsInChildren(views, true);
+            made[0]->FindComponentsInChildren(views, true);
             for (auto* v : views) v->SetupButtonPanel(panel);
             s.provider = std::make_unique<Widgets::ButtonPanelElementDataProvider>(services);
             s.facade = std::make_unique<Widgets::ButtonElementViewsFacade>(views, s.provider.get(), services);

@@ -48,18 +48,18 @@ std::shared_ptr<ShortProfile> Person(uint64_t id, const std::string& name) {
 }
 
 // The placeholder a content server's picture would cover.
-void Picture(engine::GameObject* root, const std::string& emoji) {
-  if (engine::GameObject* p = root ? root->FindChild("_placeholder") : nullptr)
-    if (auto* text = p->GetComponent<engine::Text>()) text->SetText(emoji);
+void Picture(engine::SceneObject* root, const std::string& emoji) {
+  if (engine::SceneObject* p = root ? root->FindChild("_placeholder") : nullptr)
+    if (auto* text = p->FindComponent<engine::Text>()) text->SetText(emoji);
 }
 
 WidgetSample Emoticons() {
-  return {"Emoticons editor", {"Widgets/hdpi/Emoticons/EmoticonsEditor"}, [](const std::vector<engine::GameObject*>& made) {
-            engine::GameObject* root = made[0];
+  return {"Emoticons editor", {"Widgets/hdpi/Emoticons/EmoticonsEditor"}, [](const std::vector<engine::SceneObject*>& made) {
+            engine::SceneObject* root = made[0];
             // Slot 3 picked for a swap, slot 6 still locked.
             for (int i = 1; i <= 6; ++i) {
-              engine::GameObject* slotObject = root->FindChild("_slot" + std::to_string(i));
-              auto* slot = slotObject ? slotObject->GetComponent<EmoticonSlotView>() : nullptr;
+              engine::SceneObject* slotObject = root->FindChild("_slot" + std::to_string(i));
+              auto* slot = slotObject ? slotObject->FindComponent<EmoticonSlotView>() : nullptr;
               if (!slot) continue;
               slot->Setup({i, "", i, i != 6}, nullptr);
               slot->SetToEditSelectionState(3);
@@ -70,17 +70,17 @@ WidgetSample Emoticons() {
             auto anim = std::make_shared<EmoticonDataAsset>();
             anim->skeletonData = std::make_shared<engine::SkeletonDataAsset>(engine::SkeletonDataAsset{"wink", {{"wink", 1.0f}}});
             EmoticonOsaGridData group{page, nullptr, {{10, anim}}};
-            if (auto* grid = root->FindChild("_emoticonEditorOsa")->GetComponent<EmoticonsOsaListAdapter>()) {
+            if (auto* grid = root->FindChild("_emoticonEditorOsa")->FindComponent<EmoticonsOsaListAdapter>()) {
               grid->Initialization(nullptr);
               grid->SetData({group, group});
               grid->ActualizeViewState(EmoticonDialogViewState::EditSelection);
-              if (engine::GameObject* first = grid->list()->ViewForIndex(0)) {
+              if (engine::SceneObject* first = grid->list()->ViewForIndex(0)) {
                 int k = 0;
-                for (engine::GameObject* cell : first->FindChild("_container")->children()) Picture(cell, faces[k++ % 10]);
+                for (engine::SceneObject* cell : first->FindChild("_container")->children()) Picture(cell, faces[k++ % 10]);
               }
             }
-            if (auto* preview = root->FindChild("_preview")->GetComponent<EmoticonPreview>()) preview->Init(7, "", false, nullptr);
-            if (auto* animator = root->GetComponent<EmoticonsDialogAnimator>()) {
+            if (auto* preview = root->FindChild("_preview")->FindComponent<EmoticonPreview>()) preview->Init(7, "", false, nullptr);
+            if (auto* animator = root->FindComponent<EmoticonsDialogAnimator>()) {
               animator->_editorOpenDuration = 0.2f;
               animator->_editSelectionOpenDuration = 0.2f;
               animator->PlayEditorModeOpen();
@@ -103,28 +103,28 @@ class SampleRelation : public Relations::IRelationViewModel {
 const char* kNames[] = {"Mia", "Leo", "Аня", "Noor", "Kai", "Ivy", "Zoe", "Sam"};
 
 WidgetSample RelationLists() {
-  return {"Relations and wards", {"Widgets/hdpi/Lists/RelationLists"}, [](const std::vector<engine::GameObject*>& made) {
-            engine::GameObject* root = made[0];
-            if (auto* relations = root->FindChild("_relationsPanel")->GetComponent<Relations::AdvancedRelationsScrollPanel>()) {
+  return {"Relations and wards", {"Widgets/hdpi/Lists/RelationLists"}, [](const std::vector<engine::SceneObject*>& made) {
+            engine::SceneObject* root = made[0];
+            if (auto* relations = root->FindChild("_relationsPanel")->FindComponent<Relations::AdvancedRelationsScrollPanel>()) {
               relations->Initialization(nullptr, nullptr, nullptr);
               std::vector<RelationItem> items;
               for (int i = 0; i < 8; ++i) items.push_back(std::make_shared<SampleRelation>(Person(100 + i, kNames[i]), i < 2));
               relations->ResetData(items);
             }
-            if (auto* wards = root->FindChild("_wardsPanel")->GetComponent<WardsStatScrollPanel>()) {
+            if (auto* wards = root->FindChild("_wardsPanel")->FindComponent<WardsStatScrollPanel>()) {
               wards->Initialization(nullptr, nullptr, nullptr);
               std::vector<WardItem> items;
               for (int i = 0; i < 8; ++i) items.push_back(std::make_shared<WardModel>(WardModel{i == 0, Person(200 + i, kNames[7 - i])}));
               wards->InsertAtEnd(items);
             }
-            if (auto* progress = root->FindChild("_relationProgress")->GetComponent<RelationProgressListAdapter>()) {
+            if (auto* progress = root->FindChild("_relationProgress")->FindComponent<RelationProgressListAdapter>()) {
               Relations::RelationsProgressListItemModel summary;
               summary.newRelations = {{Person(1, "Mia"), 1}};
               summary.increasedRelations = {{Person(2, "Leo"), 4}, {Person(3, "Noor"), 3}};
               progress->Initialize(summary, nullptr);
               progress->SetData({summary});
             }
-            if (auto* settings = root->FindChild("_settings")->GetComponent<RelationSettingsItemsAdapter>()) {
+            if (auto* settings = root->FindChild("_settings")->FindComponent<RelationSettingsItemsAdapter>()) {
               settings->Initialization(nullptr);
               std::vector<SettingItemViewModel> values;
               const char* colours[] = {"🌸 Rose", "🌊 Ocean", "🌿 Mint", "🌙 Night"};
@@ -139,9 +139,9 @@ WidgetSample RelationLists() {
 }
 
 WidgetSample CarromLists() {
-  return {"Carrom bets and top", {"Widgets/hdpi/Lists/CarromLists"}, [](const std::vector<engine::GameObject*>& made) {
-            engine::GameObject* root = made[0];
-            if (auto* slider = root->FindChild("_slider")->GetComponent<MiniGames::CarromBetsLobbySlider>()) {
+  return {"Carrom bets and top", {"Widgets/hdpi/Lists/CarromLists"}, [](const std::vector<engine::SceneObject*>& made) {
+            engine::SceneObject* root = made[0];
+            if (auto* slider = root->FindChild("_slider")->FindComponent<MiniGames::CarromBetsLobbySlider>()) {
               std::vector<BetItem> items;
               const int32_t prizes[] = {100, 500, 2500, 10000};
               for (int i = 0; i < 4; ++i) {
@@ -154,10 +154,10 @@ WidgetSample CarromLists() {
               }
               // The second stake is the current one; the pager settles on it before the picture.
               items[1]->isCurrent = true;
-              if (auto* pager = root->FindChild("_bets")->GetComponent<CarromBetsOsaListAdapter>()) pager->_smoothScrollDuration = 0.2f;
+              if (auto* pager = root->FindChild("_bets")->FindComponent<CarromBetsOsaListAdapter>()) pager->_smoothScrollDuration = 0.2f;
               slider->Init({items, nullptr, nullptr});
             }
-            if (auto* top = root->FindChild("_ratings")->GetComponent<CarromRatingsOsaListAdapter>()) {
+            if (auto* top = root->FindChild("_ratings")->FindComponent<CarromRatingsOsaListAdapter>()) {
               top->Initialization(nullptr);
               std::vector<RatingProfile> lines;
               for (int i = 0; i < 6; ++i) lines.push_back({Person(300 + i, kNames[i]), 48200 - 6100 * i, i + 1});
@@ -167,9 +167,9 @@ WidgetSample CarromLists() {
 }
 
 WidgetSample InviteAndBenefits() {
-  return {"Clan invite and VIP", {"Widgets/hdpi/Lists/InviteAndBenefits"}, [](const std::vector<engine::GameObject*>& made) {
-            engine::GameObject* root = made[0];
-            if (auto* invites = root->FindChild("_invites")->GetComponent<ClanInviteOsaListAdapter>()) {
+  return {"Clan invite and VIP", {"Widgets/hdpi/Lists/InviteAndBenefits"}, [](const std::vector<engine::SceneObject*>& made) {
+            engine::SceneObject* root = made[0];
+            if (auto* invites = root->FindChild("_invites")->FindComponent<ClanInviteOsaListAdapter>()) {
               std::vector<InvitePlayerProfile> friends;
               for (int i = 0; i < 3; ++i) friends.push_back({Person(400 + i, kNames[i + 3]), i == 1});
               invites->Initialize(friends, nullptr);
@@ -179,7 +179,7 @@ WidgetSample InviteAndBenefits() {
                                       "Free chance every day", "Super-VIP badge"};
             std::vector<LoopBenefitData> data;
             for (int i = 0; i < 5; ++i) data.push_back({i + 1, benefits[i]});
-            if (auto* panel = root->FindChild("_benefitsPanel")->GetComponent<LoopBenefitsPanel>()) panel->Init(data);
+            if (auto* panel = root->FindChild("_benefitsPanel")->FindComponent<LoopBenefitsPanel>()) panel->Init(data);
           }};
 }
 

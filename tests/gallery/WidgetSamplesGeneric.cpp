@@ -27,9 +27,9 @@ namespace {
 using namespace Vorl::Widgets;
 
 template <class T>
-T* Find(engine::GameObject* root, const std::string& name) {
-  engine::GameObject* o = root->FindChild(name);
-  return o ? o->GetComponent<T>() : nullptr;
+T* Find(engine::SceneObject* root, const std::string& name) {
+  engine::SceneObject* o = root->FindChild(name);
+  return o ? o->FindComponent<T>() : nullptr;
 }
 
 WidgetSample Pager() {
@@ -37,12 +37,12 @@ WidgetSample Pager() {
 }
 
 WidgetSample Timers() {
-  return {"Timers", {"Widgets/hdpi/Timers"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Timers", {"Widgets/hdpi/Timers"}, [](const std::vector<engine::SceneObject*>& made) {
             auto* timer = Find<Timer>(made[0], "_offerTimer");
             auto* sticker = Find<TimerSticker>(made[0], "_offerTimer");
             if (sticker) {
               sticker->_timer = timer;
-              sticker->_back = made[0]->FindChild("_offerTimer")->GetComponent<engine::Image>();
+              sticker->_back = made[0]->FindChild("_offerTimer")->FindComponent<engine::Image>();
               sticker->_defaultColor = engine::Color::FromBytes(74, 35, 112);
             }
             if (timer) timer->SetEndTime(Vorl::Utils::DateTime::Now().AddSeconds(3 * 3600 + 25 * 60 + 7));
@@ -51,22 +51,22 @@ WidgetSample Timers() {
 }
 
 WidgetSample Counters() {
-  return {"Counters", {"Widgets/hdpi/Counters"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Counters", {"Widgets/hdpi/Counters"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* c = Find<Counter>(made[0], "_counter")) c->SetCount(3);
             if (auto* c = Find<CounterWithLimit>(made[0], "_limited")) {
               c->_limit = 99;
               c->SetCount(150);
             }
             if (auto* bar = Find<VerticalProgressBar>(made[0], "_bar")) bar->SetProgress(0.65f, true);
-            if (auto* text = made[0]->FindChild("_agreement")->GetComponent<engine::Text>())
+            if (auto* text = made[0]->FindChild("_agreement")->FindComponent<engine::Text>())
               text->SetText("I accept the " + RichText::Link("<b>terms</b>", "terms") + " and the " +
                             RichText::Link("<b>privacy policy</b>", "privacy") + " of " + RichText::Escape("<Vorl:Room>"));
           }};
 }
 
 WidgetSample TabsSample() {
-  return {"Tabs", {"Widgets/hdpi/Tabs"}, [](const std::vector<engine::GameObject*>& made) {
-            auto* tabs = made[0]->GetComponent<TabChanger>();
+  return {"Tabs", {"Widgets/hdpi/Tabs"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* tabs = made[0]->FindComponent<TabChanger>();
             if (!tabs) return;
             auto active = std::make_shared<TabParamsPairColors>();
             active->bgColor = engine::Color::FromBytes(255, 61, 119);
@@ -81,17 +81,17 @@ WidgetSample TabsSample() {
 }
 
 WidgetSample TogglesSample() {
-  return {"Toggles", {"Widgets/hdpi/Toggles"}, [](const std::vector<engine::GameObject*>& made) {
-            engine::GameObject* root = made[0];
+  return {"Toggles", {"Widgets/hdpi/Toggles"}, [](const std::vector<engine::SceneObject*>& made) {
+            engine::SceneObject* root = made[0];
             if (auto* s = Find<Switch>(root, "_switch")) s->SetIsOn(true);
-            auto* radio = root->AddComponent<RadioButtonBlockable>();
-            auto* group = root->AddComponent<engine::ToggleGroup>();
+            auto* radio = root->MakeComponent<RadioButtonBlockable>();
+            auto* group = root->MakeComponent<engine::ToggleGroup>();
             for (int i = 0; i < 3; ++i) {
               auto* t = Find<engine::Toggle>(root, "_radio" + std::to_string(i));
               if (t) t->SetGroup(group);
               radio->_toggles.push_back({t, root->FindChild("_block" + std::to_string(i))});
             }
-            auto* panel = root->AddComponent<RadioButtonBlockablePanel>();
+            auto* panel = root->MakeComponent<RadioButtonBlockablePanel>();
             panel->_privacyReceiveMsg = radio;
             for (int i = 0; i < 3; ++i) panel->_toggleTitlesTexts.push_back(Find<engine::Text>(root, "_title" + std::to_string(i)));
             static Vorl::PrivacyData data{1, {{0, "Everyone", false}, {1, "Friends only", false}, {2, "Nobody (VIP)", true}}};
@@ -100,23 +100,23 @@ WidgetSample TogglesSample() {
 }
 
 WidgetSample Popup() {
-  return {"Hint", {"Widgets/hdpi/Counters", "Widgets/hdpi/PopupWithArrow"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Hint", {"Widgets/hdpi/Counters", "Widgets/hdpi/PopupWithArrow"}, [](const std::vector<engine::SceneObject*>& made) {
             engine::RectTransform* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform();
-            engine::GameObject* target = made[0]->FindChild("cell1");
-            auto* popup = made[1]->GetComponent<PopupWithArrow>();
+            engine::SceneObject* target = made[0]->FindChild("cell1");
+            auto* popup = made[1]->FindComponent<PopupWithArrow>();
             if (!popup || !screen || !target) return;
-            made[1]->GetComponent<engine::RectTransform>()->SetParent(screen->gameObject(), true);
+            made[1]->FindComponent<engine::RectTransform>()->SetParent(screen->sceneObject(), true);
             popup->Show(Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(target), screen));
           }};
 }
 
 WidgetSample Tutorial() {
-  return {"", {"Widgets/hdpi/Counters", "Widgets/hdpi/TutorialPanel"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"", {"Widgets/hdpi/Counters", "Widgets/hdpi/TutorialPanel"}, [](const std::vector<engine::SceneObject*>& made) {
             engine::RectTransform* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform();
-            auto* panel = made[1]->GetComponent<TutorialPanel>();
+            auto* panel = made[1]->FindComponent<TutorialPanel>();
             if (!panel || !screen) return;
             auto* rt = engine::RectTransform::Of(made[1]);
-            rt->SetParent(screen->gameObject(), false);
+            rt->SetParent(screen->sceneObject(), false);
             rt->FillParent();
             auto* target = engine::RectTransform::Of(made[0]->FindChild("cell0"));
             panel->Setup(2, "Messages", "New letters from other players wait here. Tap to read them.", nullptr, "Got it", [] {});
@@ -125,9 +125,9 @@ WidgetSample Tutorial() {
 }
 
 WidgetSample Picture() {
-  return {"Remote picture", {"Widgets/hdpi/RemoteRawImage"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Remote picture", {"Widgets/hdpi/RemoteRawImage"}, [](const std::vector<engine::SceneObject*>& made) {
             // The gallery has no content server: the cell shows a drawn picture in its place.
-            auto* image = made[0]->FindChild("_picture")->GetComponent<engine::RawImage>();
+            auto* image = made[0]->FindChild("_picture")->FindComponent<engine::RawImage>();
             auto texture = engine::Texture::Create(64, 64);
             texture->Fill({255, 201, 64, 255});
             if (image) image->SetTexture(texture);

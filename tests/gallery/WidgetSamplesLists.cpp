@@ -11,8 +11,8 @@ namespace {
 using namespace Vorl::Widgets;
 
 WidgetSample Chat() {
-  return {"Chat", {"Widgets/hdpi/ChatScroller"}, [](const std::vector<engine::GameObject*>& made) {
-            auto* adapter = made[0]->FindChild("_list")->GetComponent<VerticalScrollerOsaAdapter>();
+  return {"Chat", {"Widgets/hdpi/ChatScroller"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* adapter = made[0]->FindChild("_list")->FindComponent<VerticalScrollerOsaAdapter>();
             if (!adapter) return;
             const char* names[] = {"Anna", "Max", "Katya", "Leo", "<b>Sam</b>"};
             const char* texts[] = {"hi everyone 👋", "spin it!", "who wants a rose? 🌹", "gg", "see you at the top"};
@@ -36,8 +36,8 @@ VORL_WIDGET_SAMPLE("ChatScroller", Chat())
 namespace Vorl::UI::GallerySamples {
 namespace {
 WidgetSample Voice() {
-  return {"Voice message", {"Widgets/hdpi/VoiceSlider"}, [](const std::vector<engine::GameObject*>& made) {
-            auto* slider = made[0]->GetComponent<Vorl::Widgets::AnimatedAutoSlider>();
+  return {"Voice message", {"Widgets/hdpi/VoiceSlider"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* slider = made[0]->FindComponent<Vorl::Widgets::AnimatedAutoSlider>();
             if (!slider || !slider->_slider) return;
             slider->Initialize(150, nullptr);
             slider->_slider->SetValue(0.62f);
@@ -52,8 +52,8 @@ VORL_WIDGET_SAMPLE("VoiceSlider", Voice())
 namespace Vorl::UI::GallerySamples {
 namespace {
 WidgetSample SeatHint() {
-  return {"Seat hint", {"Widgets/hdpi/RoomMessageHint"}, [](const std::vector<engine::GameObject*>& made) {
-            if (auto* hint = made[0]->GetComponent<Vorl::Widgets::RoomMessageHint>()) hint->Show(5, nullptr, nullptr);
+  return {"Seat hint", {"Widgets/hdpi/RoomMessageHint"}, [](const std::vector<engine::SceneObject*>& made) {
+            if (auto* hint = made[0]->FindComponent<Vorl::Widgets::RoomMessageHint>()) hint->Show(5, nullptr, nullptr);
           }};
 }
 }  // namespace
@@ -65,13 +65,13 @@ VORL_WIDGET_SAMPLE("RoomMessageHint", SeatHint())
 namespace Vorl::UI::GallerySamples {
 namespace {
 WidgetSample FeatureLists() {
-  return {"Avatar picker and loot box", {"Widgets/hdpi/FeatureLists"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Avatar picker and loot box", {"Widgets/hdpi/FeatureLists"}, [](const std::vector<engine::SceneObject*>& made) {
             using namespace Vorl::Widgets;
-            if (auto* avatars = made[0]->FindChild("_avatars")->GetComponent<GeneratedAvatarsAdapter>()) {
+            if (auto* avatars = made[0]->FindChild("_avatars")->FindComponent<GeneratedAvatarsAdapter>()) {
               avatars->Initialization(nullptr);
               avatars->ResetDataTo({"", "", "", ""});
             }
-            auto* loot = made[0]->FindChild("_lootBox")->GetComponent<LootBoxPreviewOsaGridAdapter>();
+            auto* loot = made[0]->FindChild("_lootBox")->FindComponent<LootBoxPreviewOsaGridAdapter>();
             if (!loot) return;
             loot->Initialization(nullptr);
             std::vector<LootBoxPreview> cells;
@@ -101,8 +101,8 @@ using Vorl::Widgets::IItemView;
 class SampleNameRow : public engine::Component, public IItemView<std::string> {
  public:
   void Initialize(const std::string& data, std::function<void(const std::string&)>) override {
-    if (auto* o = gameObject()->FindChild("_name"))
-      if (auto* text = o->GetComponent<engine::Text>()) text->SetText(data);
+    if (auto* o = sceneObject()->FindChild("_name"))
+      if (auto* text = o->FindComponent<engine::Text>()) text->SetText(data);
   }
 };
 class SampleNamesAdapter : public Vorl::Widgets::SimpleBaseOsaListAdapter<std::string> {};
@@ -116,12 +116,12 @@ class SampleNamesPanel : public Vorl::Widgets::OsaListWithSearchPanel<SampleName
 }();
 
 WidgetSample Panels() {
-  return {"List panels", {"Widgets/hdpi/ListPanelsSample"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"List panels", {"Widgets/hdpi/ListPanelsSample"}, [](const std::vector<engine::SceneObject*>& made) {
             const std::vector<std::string> names{"Anna, 24", "Max, 27", "Katya, 22", "Leo, 30", "Sam, 25", "Noor, 23"};
             const std::vector<std::string> none;
             for (const char* part : {"_filled", "_empty", "_search"}) {
-              engine::GameObject* o = made[0]->FindChild(part);
-              auto* panel = o ? o->GetComponent<SampleNamesPanel>() : nullptr;
+              engine::SceneObject* o = made[0]->FindChild(part);
+              auto* panel = o ? o->FindComponent<SampleNamesPanel>() : nullptr;
               if (!panel) continue;
               panel->_emptyStubPanel = o->FindChild("_emptyStubPanel");
               panel->_searchStubPanel = o->FindChild("_searchStubPanel");
@@ -162,8 +162,8 @@ class SamplePairItem : public Vorl::Widgets::PoolItemBase<SamplePair> {
 
  private:
   void Set(const std::string& part, const std::string& value) {
-    if (auto* o = gameObject()->FindChild(part))
-      if (auto* text = o->GetComponent<engine::Text>()) text->SetText(value);
+    if (auto* o = sceneObject()->FindChild(part))
+      if (auto* text = o->FindComponent<engine::Text>()) text->SetText(value);
   }
 };
 
@@ -176,12 +176,12 @@ class SamplePairsPanel : public Vorl::Widgets::PoolPanelBase<SamplePairItem, Sam
 }();
 
 WidgetSample PoolPanel() {
-  return {"Pooled panel", {"Widgets/hdpi/PoolPanelSample"}, [](const std::vector<engine::GameObject*>& made) {
-            auto* panel = made[0]->GetComponent<SamplePairsPanel>();
+  return {"Pooled panel", {"Widgets/hdpi/PoolPanelSample"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* panel = made[0]->FindComponent<SamplePairsPanel>();
             if (!panel) return;
             panel->_content = made[0]->FindChild("_content");
-            if (engine::GameObject* t = engine::Prefabs::FindTemplate(made[0], "_template"))
-              panel->_template = t->GetComponent<SamplePairItem>();
+            if (engine::SceneObject* t = engine::Prefabs::FindTemplate(made[0], "_template"))
+              panel->_template = t->FindComponent<SamplePairItem>();
             SamplePairsPanel::DataList first, second;
             for (const char* name : {"Anna", "Max", "Katya", "Leo", "Sam"})
               first.push_back(std::make_shared<SamplePair>(name, "Noor", "1 : 0"));

@@ -45,9 +45,9 @@ void Cup(ValuePanelWithTimer* panel, const char* emoji) {
 }
 
 template <class T>
-T* Part(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = root ? root->FindChild(name) : nullptr;
-  return o ? o->GetComponent<T>() : nullptr;
+T* Part(engine::SceneObject* root, const char* name) {
+  engine::SceneObject* o = root ? root->FindChild(name) : nullptr;
+  return o ? o->FindComponent<T>() : nullptr;
 }
 
 void HideTimer(ValuePanelWithTimer* panel) {
@@ -66,7 +66,7 @@ void Controllers(bool results) {
   LobbyControllers::Get().eventContest = &event;
 }
 
-void Fill(engine::GameObject* root, bool results) {
+void Fill(engine::SceneObject* root, bool results) {
   Controllers(results);
   auto* coins = Part<Vorl::CoinsPanel>(root, "_coinsPanel");
   auto* league = Part<Vorl::LeagueStatPanelWithSuperVip>(root, "_leaguePanel");
@@ -89,7 +89,7 @@ void Fill(engine::GameObject* root, bool results) {
   club->SetAdditionalInfo(results ? "Unavailable" : "");
   if (results) HideTimer(club);
   else club->SetEndTime(now.AddSeconds(3 * 3600 + 20 * 60));
-  contest->gameObject()->SetActive(!results);
+  contest->sceneObject()->SetActive(!results);
   contest->SetValue(57);
   Cup(contest, "🏅");
   contest->SetDisabled(false);
@@ -106,20 +106,20 @@ void Fill(engine::GameObject* root, bool results) {
 WidgetSample Bar(bool results) {
   return {results ? "Top panel: results and event" : "Top panel",
           {"Widgets/hdpi/TopPanel"},
-          [results](const std::vector<engine::GameObject*>& made) { Fill(made[0], results); }};
+          [results](const std::vector<engine::SceneObject*>& made) { Fill(made[0], results); }};
 }
 
 WidgetSample Cards() {
   return {"Lobby competition cards",
           {"Widgets/hdpi/LeagueLobbyWidget", "Widgets/hdpi/ContestLobbyWidget", "Widgets/hdpi/ClubLeagueLobbyWidget"},
-          [](const std::vector<engine::GameObject*>& made) {
+          [](const std::vector<engine::SceneObject*>& made) {
             const auto now = Vorl::Widgets::TimerBase::Now();
-            if (auto* league = made[0]->GetComponent<LeagueLobbyWidget>()) {
+            if (auto* league = made[0]->FindComponent<LeagueLobbyWidget>()) {
               league->Initialize("", "Silver league", now.AddSeconds(2 * 86400 + 3 * 3600));
               league->SetX2Active(true);
             }
-            if (auto* contest = made[1]->GetComponent<ContestLobbyWidget>()) contest->InitializeResultsState("", "Reward");
-            if (auto* club = made[2]->GetComponent<ClubLeagueLobbyWidget>()) {
+            if (auto* contest = made[1]->FindComponent<ContestLobbyWidget>()) contest->InitializeResultsState("", "Reward");
+            if (auto* club = made[2]->FindComponent<ClubLeagueLobbyWidget>()) {
               club->Initialize("", "Club league", now.AddSeconds(5 * 3600));
               club->UpdateAdditionalInfo("Unavailable", "Join a clan to play");
               club->SetActive(false);
@@ -130,8 +130,8 @@ WidgetSample Cards() {
 WidgetSample Pass(VpWidgetState state) {
   return {state == VpWidgetState::reward ? "Season pass: reward" : "Season pass: ending soon",
           {"Widgets/hdpi/VorlPassLobbyWidget"},
-          [state](const std::vector<engine::GameObject*>& made) {
-            auto* pass = made[0]->GetComponent<VorlPassLobbyWidget>();
+          [state](const std::vector<engine::SceneObject*>& made) {
+            auto* pass = made[0]->FindComponent<VorlPassLobbyWidget>();
             if (!pass) return;
             pass->SetCurrentState(VpWidgetState::standard);
             pass->SetCurrentState(state);
@@ -141,7 +141,7 @@ WidgetSample Pass(VpWidgetState state) {
 }
 
 WidgetSample Buttons() {
-  return {"Lobby buttons", {"Widgets/hdpi/LobbyButtons"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Lobby buttons", {"Widgets/hdpi/LobbyButtons"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* contacts = Part<ContactsLobbyButton>(made[0], "_contactsButton")) contacts->SetCount(3);
             if (auto* inventory = Part<InventoryLobbyButton>(made[0], "_inventoryButton")) {
               inventory->SetEndTime(Vorl::Widgets::TimerBase::Now().AddSeconds(2 * 3600 + 15 * 60));
@@ -154,24 +154,24 @@ WidgetSample Buttons() {
 }
 
 WidgetSample Profile() {
-  return {"Profile panel", {"Widgets/hdpi/ProfilePanel"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Profile panel", {"Widgets/hdpi/ProfilePanel"}, [](const std::vector<engine::SceneObject*>& made) {
             // The panel reads the player state when it starts: the sample's player is put there.
-            auto* stats = engine::Scene::FindObjectOfType<Vorl::PlayerStats>(true);
-            if (!stats) stats = engine::GameObject::Create("SamplePlayer")->AddComponent<Vorl::PlayerStats>();
+            auto* stats = engine::Scene::FindFirstOfType<Vorl::PlayerStats>(true);
+            if (!stats) stats = engine::SceneObject::Create("SamplePlayer")->MakeComponent<Vorl::PlayerStats>();
             stats->profile().firstName = "Robin";
             stats->profile().vorlesCount = 312;
             stats->profile().giftsCount = 48;
-            if (auto* panel = made[0]->GetComponent<ProfilePanel>()) panel->Initialize();
+            if (auto* panel = made[0]->FindComponent<ProfilePanel>()) panel->Initialize();
           }};
 }
 
 WidgetSample Slides() {
-  return {"Sale slides", {"Widgets/hdpi/SaleSlidesScroll"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Sale slides", {"Widgets/hdpi/SaleSlidesScroll"}, [](const std::vector<engine::SceneObject*>& made) {
             static Vorl::SalesSliderController slider;
             slider.Initialize(std::make_shared<Vorl::Config::SaleSlidesConfig>(
                 "", std::vector<Vorl::Config::SaleSlide>{{"coins", "", "Coins x2 this weekend"}, {"vorl_pass", "", "Vorl Pass"}}));
             LobbyControllers::Get().salesSlider = &slider;
-            if (auto* scroll = made[0]->GetComponent<SaleSlidesScroll>()) {
+            if (auto* scroll = made[0]->FindComponent<SaleSlidesScroll>()) {
               // The stage lays the strip out after this runs: clipping now would hide every page.
               if (scroll->pager()) scroll->pager()->enableClipping = false;
               scroll->Initialize();
@@ -182,16 +182,16 @@ WidgetSample Slides() {
 
 WidgetSample StoryCards() {
   return {"Story cards", {"Widgets/hdpi/DatingRoutesLobbyWidget", "Widgets/hdpi/SaveTheGirlLobbyWidget"},
-          [](const std::vector<engine::GameObject*>& made) {
-            if (auto* title = made[0]->FindChild("_titleText")) title->GetComponent<engine::Text>()->SetText("Mira is waiting for you");
+          [](const std::vector<engine::SceneObject*>& made) {
+            if (auto* title = made[0]->FindChild("_titleText")) title->FindComponent<engine::Text>()->SetText("Mira is waiting for you");
             if (auto* alert = made[0]->FindChild("_alertIcon")) alert->SetActive(true);
           }};
 }
 
 WidgetSample TopButtons(bool relations) {
   return {relations ? "Top buttons with relations" : "Lobby top buttons", {"Widgets/hdpi/LobbyTopPanelButtonsPanel"},
-          [relations](const std::vector<engine::GameObject*>& made) {
-            auto* panel = made[0]->GetComponent<LobbyTopPanelButtonsPanel>();
+          [relations](const std::vector<engine::SceneObject*>& made) {
+            auto* panel = made[0]->FindComponent<LobbyTopPanelButtonsPanel>();
             if (!panel) return;
             panel->Initialize(nullptr, [](LobbyTopPanelButtonsPanel::ButtonType) {}, relations);
             if (relations && panel->_relationsButton) panel->_relationsButton->SetCount(2);
@@ -199,8 +199,8 @@ WidgetSample TopButtons(bool relations) {
 }
 
 WidgetSample Effects() {
-  return {"Effect prizes", {"Widgets/hdpi/EffectsPanel"}, [](const std::vector<engine::GameObject*>& made) {
-            auto* panel = made[0]->GetComponent<EffectsPanel>();
+  return {"Effect prizes", {"Widgets/hdpi/EffectsPanel"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* panel = made[0]->FindComponent<EffectsPanel>();
             if (!panel) return;
             Vorl::EffectsList list;
             list.roomEnterEffects = {Vorl::EffectItem{}};
@@ -214,9 +214,9 @@ WidgetSample Effects() {
 }
 
 WidgetSample Bonuses() {
-  return {"Room bonus counts", {"Widgets/hdpi/BonusesStatHudPanel"}, [](const std::vector<engine::GameObject*>& made) {
-            auto* stats = engine::Scene::FindObjectOfType<Vorl::PlayerStats>(true);
-            if (!stats) stats = engine::GameObject::Create("SamplePlayer")->AddComponent<Vorl::PlayerStats>();
+  return {"Room bonus counts", {"Widgets/hdpi/BonusesStatHudPanel"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* stats = engine::Scene::FindFirstOfType<Vorl::PlayerStats>(true);
+            if (!stats) stats = engine::SceneObject::Create("SamplePlayer")->MakeComponent<Vorl::PlayerStats>();
             stats->profile().products = {{Vorl::ProductType::Chance, 12}, {Vorl::ProductType::Kick, 3}, {Vorl::ProductType::WheelOfFortune, 1500}};
             // The counts are read when the panel is enabled.
             made[0]->SetActive(false);

@@ -19,9 +19,9 @@ namespace {
 using namespace Vorl::Widgets;
 
 WidgetSample Icon() {
-  return {"Player icon", {"Widgets/hdpi/PlayerIcon"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Player icon", {"Widgets/hdpi/PlayerIcon"}, [](const std::vector<engine::SceneObject*>& made) {
             // No content server in the gallery: the photo is drawn in place.
-            auto* avatar = made[0]->GetComponentInChildren<PlayerAvatar>(true);
+            auto* avatar = made[0]->FindComponentInChildren<PlayerAvatar>(true);
             auto photo = engine::Texture::Create(32, 32);
             photo->Fill({255, 160, 190, 255});
             if (avatar && avatar->rawImage()) avatar->rawImage()->SetTexture(photo);
@@ -29,11 +29,11 @@ WidgetSample Icon() {
 }
 
 WidgetSample Names() {
-  return {"Names", {"Widgets/hdpi/PlayerNames"}, [](const std::vector<engine::GameObject*>& made) {
-            auto* withIcons = made[0]->FindChild("_nameWithIcons")->GetComponent<NameWithIcons>();
+  return {"Names", {"Widgets/hdpi/PlayerNames"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* withIcons = made[0]->FindChild("_nameWithIcons")->FindComponent<NameWithIcons>();
             Vorl::NameWithIconsData data("Katya <3", nullptr, 0);
             if (withIcons) withIcons->SetNameWithIcons(&data, false);
-            auto* nameAge = made[0]->FindChild("_nameAge")->GetComponent<NameAge>();
+            auto* nameAge = made[0]->FindChild("_nameAge")->FindComponent<NameAge>();
             if (nameAge) {
               nameAge->SetName("Alex");
               nameAge->SetAge(27, false, false);
@@ -42,10 +42,10 @@ WidgetSample Names() {
 }
 
 WidgetSample Goods() {
-  return {"Goods and rarity", {"Widgets/hdpi/GoodViews"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Goods and rarity", {"Widgets/hdpi/GoodViews"}, [](const std::vector<engine::SceneObject*>& made) {
             // The server's rarity names, on a configuration that lives only for the set-up.
             const bool own = !Vorl::GameConfig::hasInstance();
-            Vorl::GameConfig* config = own ? engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>()
+            Vorl::GameConfig* config = own ? engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>()
                                            : Vorl::GameConfig::instance();
             const auto names = config->rarity;
             config->rarity = {{2, "rare"}, {3, "epic"}, {4, "legendary"}};
@@ -58,18 +58,18 @@ WidgetSample Goods() {
                          {Vorl::Artifact::Type::Frames, 3, 5, true},
                          {Vorl::Artifact::Type::Badges, 4, 0, false}};
             for (int i = 0; i < 3; ++i) {
-              engine::GameObject* cell = made[0]->FindChild("_good" + std::to_string(i));
-              auto* view = cell ? cell->GetComponent<GoodView>() : nullptr;
+              engine::SceneObject* cell = made[0]->FindChild("_good" + std::to_string(i));
+              auto* view = cell ? cell->FindComponent<GoodView>() : nullptr;
               if (!view) continue;
               Vorl::ExpiredGood good;
               good.type = goods[i].type;
               good.rarity = goods[i].rarity;
               good.displayLevel = goods[i].level;
               view->Initialize(good, goods[i].selected);
-              engine::GameObject* sticker = made[0]->FindChild("_sticker" + std::to_string(i));
-              if (auto* s = sticker ? sticker->GetComponent<RaritySticker>() : nullptr) s->Initialize(goods[i].rarity);
+              engine::SceneObject* sticker = made[0]->FindChild("_sticker" + std::to_string(i));
+              if (auto* s = sticker ? sticker->FindComponent<RaritySticker>() : nullptr) s->Initialize(goods[i].rarity);
             }
-            if (own) engine::GameObject::Destroy(config->gameObject());
+            if (own) engine::SceneObject::Destroy(config->sceneObject());
             else config->rarity = names;
           }};
 }

@@ -26,22 +26,22 @@ namespace {
 using namespace Vorl::Widgets;
 
 template <class T>
-T* Part(engine::GameObject* root, const std::string& name) {
-  engine::GameObject* o = root->FindChild(name);
-  return o ? o->GetComponent<T>() : nullptr;
+T* Part(engine::SceneObject* root, const std::string& name) {
+  engine::SceneObject* o = root->FindChild(name);
+  return o ? o->FindComponent<T>() : nullptr;
 }
 
 // Medals show only while their module is on: on for the set-up of a sample, off again after.
 struct MedalsOn {
   MedalsOn() : own(!Vorl::GameConfig::hasInstance()) {
-    if (own) config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    if (own) config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     auto& modules = Vorl::Config::ModulesConfig::instance();
     modules.Setup();
     modules.UpdateModules({{"achievement_medals", true, {"{}"}}});
   }
   ~MedalsOn() {
     Vorl::Config::ModulesConfig::instance().DisableModules({"achievement_medals"});
-    if (own && config) engine::GameObject::Destroy(config->gameObject());
+    if (own && config) engine::SceneObject::Destroy(config->sceneObject());
   }
   bool own;
   Vorl::GameConfig* config = nullptr;
@@ -60,8 +60,8 @@ std::vector<Vorl::AchievementMedalShort> Medals(int count) {
 }
 
 WidgetSample Buttons() {
-  return {"Small buttons", {"Widgets/hdpi/SmallButtons"}, [](const std::vector<engine::GameObject*>& made) {
-            engine::GameObject* root = made[0];
+  return {"Small buttons", {"Widgets/hdpi/SmallButtons"}, [](const std::vector<engine::SceneObject*>& made) {
+            engine::SceneObject* root = made[0];
             if (auto* loading = Part<ButtonWithSpinner>(root, "_spinnerButton1")) loading->SetToLoadingState();
             if (auto* done = Part<ButtonWithSpinner>(root, "_spinnerButton2")) {
               done->SetToLoadingState();
@@ -79,7 +79,7 @@ WidgetSample Buttons() {
 
 WidgetSample MemberRow() {
   return {"Clan member", {"Widgets/hdpi/PlayerDataView", "Widgets/hdpi/PlayerDataView"},
-          [](const std::vector<engine::GameObject*>& made) {
+          [](const std::vector<engine::SceneObject*>& made) {
             MedalsOn medalsOn;
             struct Member {
               const char* name;
@@ -88,7 +88,7 @@ WidgetSample MemberRow() {
               int medals;
             } members[] = {{"Robin", 12840, true, 3}, {"Mia <3", 950, false, 1}};
             for (int i = 0; i < 2; ++i) {
-              auto* row = made[static_cast<size_t>(i)]->GetComponent<PlayerDataView>();
+              auto* row = made[static_cast<size_t>(i)]->FindComponent<PlayerDataView>();
               if (!row) continue;
               auto user = std::make_shared<Vorl::Profile>();
               user->userId = 100 + static_cast<uint64_t>(i);
@@ -102,9 +102,9 @@ WidgetSample MemberRow() {
 }
 
 WidgetSample NameLines() {
-  return {"Names in rows", {"Widgets/hdpi/NameLines"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Names in rows", {"Widgets/hdpi/NameLines"}, [](const std::vector<engine::SceneObject*>& made) {
             MedalsOn medalsOn;
-            engine::GameObject* root = made[0];
+            engine::SceneObject* root = made[0];
             if (auto* a = Part<NameFader>(root, "_fader0")) a->SetNameWithFader("Leo", nullptr, Vorl::IconSize::Small);
             if (auto* b = Part<NameFader>(root, "_fader1"))
               b->SetNameWithFader("Alexandra-Konstantina the Great", nullptr, Vorl::IconSize::Small);
@@ -119,41 +119,41 @@ WidgetSample NameLines() {
 }
 
 WidgetSample Avatars() {
-  return {"Avatars", {"Widgets/hdpi/AvatarImages"}, [](const std::vector<engine::GameObject*>& made) {
-            engine::GameObject* root = made[0];
+  return {"Avatars", {"Widgets/hdpi/AvatarImages"}, [](const std::vector<engine::SceneObject*>& made) {
+            engine::SceneObject* root = made[0];
             if (auto* fading = Part<PlayerAvatarWithCanvasGroup>(root, "_fadingAvatar")) {
-              auto* avatar = fading->_playerAvatar ? fading->_playerAvatar : root->GetComponentInChildren<PlayerAvatar>(true);
+              auto* avatar = fading->_playerAvatar ? fading->_playerAvatar : root->FindComponentInChildren<PlayerAvatar>(true);
               if (avatar && avatar->rawImage()) avatar->rawImage()->SetTexture(Photo(255, 160, 190));
             }
             // No content server here: the photo is drawn on the gallery item's picture.
-            if (engine::GameObject* item = root->FindChild("_galleryItem"))
-              if (engine::GameObject* picture = item->FindChild("_rawImage"))
-                if (auto* raw = picture->GetComponent<engine::RawImage>()) raw->SetTexture(Photo(170, 140, 230));
+            if (engine::SceneObject* item = root->FindChild("_galleryItem"))
+              if (engine::SceneObject* picture = item->FindChild("_rawImage"))
+                if (auto* raw = picture->FindComponent<engine::RawImage>()) raw->SetTexture(Photo(170, 140, 230));
           }};
 }
 
 WidgetSample BorderedIcon() {
-  return {"Hall of fame border", {"Widgets/hdpi/PlayerIconWithAvatarBorder"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Hall of fame border", {"Widgets/hdpi/PlayerIconWithAvatarBorder"}, [](const std::vector<engine::SceneObject*>& made) {
             const bool own = !Vorl::GameConfig::hasInstance();
-            Vorl::GameConfig* config = own ? engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>() : nullptr;
+            Vorl::GameConfig* config = own ? engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>() : nullptr;
             auto& modules = Vorl::Config::ModulesConfig::instance();
             modules.Setup();
             modules.UpdateModules({{"hall_of_fame", true, {"{}"}}});
-            auto* icon = made[0]->GetComponent<PlayerIconWithAvatarBorder>();
+            auto* icon = made[0]->FindComponent<PlayerIconWithAvatarBorder>();
             Vorl::ShortProfile profile;
             profile.avatarBorderId = 7;
             if (icon) icon->Initialize(profile);
-            if (auto* avatar = made[0]->GetComponentInChildren<PlayerAvatar>(true); avatar && avatar->rawImage())
+            if (auto* avatar = made[0]->FindComponentInChildren<PlayerAvatar>(true); avatar && avatar->rawImage())
               avatar->rawImage()->SetTexture(Photo(150, 200, 255));
             modules.DisableModules({"hall_of_fame"});
-            if (config) engine::GameObject::Destroy(config->gameObject());
+            if (config) engine::SceneObject::Destroy(config->sceneObject());
           }};
 }
 
 WidgetSample MemberList() {
-  return {"Clan members", {"Widgets/hdpi/SimplePlayersListView"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Clan members", {"Widgets/hdpi/SimplePlayersListView"}, [](const std::vector<engine::SceneObject*>& made) {
             MedalsOn medalsOn;
-            auto* list = made[0]->GetComponent<Vorl::Clans::SimplePlayersListView>();
+            auto* list = made[0]->FindComponent<Vorl::Clans::SimplePlayersListView>();
             if (!list) return;
             const struct {
               const char* name;

@@ -17,16 +17,16 @@ namespace {
 using namespace Vorl::Widgets;
 
 // Bubbles place themselves on the full screen; the sample moves them there first.
-engine::RectTransform* OntoScreen(engine::GameObject* object) {
+engine::RectTransform* OntoScreen(engine::SceneObject* object) {
   engine::RectTransform* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform();
-  if (screen && object) engine::RectTransform::Of(object)->SetParent(screen->gameObject(), true);
+  if (screen && object) engine::RectTransform::Of(object)->SetParent(screen->sceneObject(), true);
   return screen;
 }
 
 WidgetSample Info() {
-  return {"Info bubble", {"Widgets/hdpi/PopupWithTextInfo"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Info bubble", {"Widgets/hdpi/PopupWithTextInfo"}, [](const std::vector<engine::SceneObject*>& made) {
             OntoScreen(made[0]);
-            auto* popup = made[0]->GetComponent<PopupWithTextInfoRemoteImage>();
+            auto* popup = made[0]->FindComponent<PopupWithTextInfoRemoteImage>();
             if (!popup) return;
             PopupWithTextInfoDataInfo data;
             data.type = "dailyGift";
@@ -41,24 +41,24 @@ WidgetSample Info() {
 }
 
 WidgetSample Schemes() {
-  return {"Text bubbles", {"Widgets/hdpi/TextPopups"}, [](const std::vector<engine::GameObject*>& made) {
-            auto* colour = made[0]->FindChild("_colorPopup")->GetComponent<PopupColorWithText>();
-            auto* withImage = made[0]->FindChild("_popupWithImage")->GetComponent<PopupWithImage>();
+  return {"Text bubbles", {"Widgets/hdpi/TextPopups"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* colour = made[0]->FindChild("_colorPopup")->FindComponent<PopupColorWithText>();
+            auto* withImage = made[0]->FindChild("_popupWithImage")->FindComponent<PopupWithImage>();
             engine::RectTransform* screen = OntoScreen(made[0]);
             if (!colour || !withImage || !screen) return;
             colour->Show({30, 820, 60, 40}, "Only friends can see your guests", PopupColor::black, false, nullptr);
             const engine::Rect rose =
-                Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(withImage->_image->gameObject()), screen);
+                Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(withImage->_image->sceneObject()), screen);
             withImage->Show(rose, "emoji:🌹",
                             PopupWithText::FormatWithPlayerText("<b>{name}</b> sent you a rose", "Mia <3"), false, false, nullptr);
           }};
 }
 
 WidgetSample SeasonPass() {
-  return {"Season pass bubble", {"Widgets/hdpi/VorlPassPopupInfo"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Season pass bubble", {"Widgets/hdpi/VorlPassPopupInfo"}, [](const std::vector<engine::SceneObject*>& made) {
             Vorl::Widgets::RichText::RegisterSprites();
             OntoScreen(made[0]);
-            auto* popup = made[0]->GetComponent<VorlPassPopupInfo>();
+            auto* popup = made[0]->FindComponent<VorlPassPopupInfo>();
             if (!popup) return;
             Vorl::Config::VorlPassPromoInfo promo;
             promo.effects = 4;

@@ -28,9 +28,9 @@ namespace {
 using namespace Vorl::Widgets;
 
 template <class T>
-T* Find(engine::GameObject* root, const std::string& name) {
-  engine::GameObject* o = root->FindChild(name);
-  return o ? o->GetComponent<T>() : nullptr;
+T* Find(engine::SceneObject* root, const std::string& name) {
+  engine::SceneObject* o = root->FindChild(name);
+  return o ? o->FindComponent<T>() : nullptr;
 }
 
 SpriteRef Emoji(const std::string& name, const std::string& glyph) {
@@ -40,7 +40,7 @@ SpriteRef Emoji(const std::string& name, const std::string& glyph) {
 }
 
 WidgetSample Buttons() {
-  return {"Id buttons", {"Widgets/hdpi/SimpleButtons"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Id buttons", {"Widgets/hdpi/SimpleButtons"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* b = Find<ButtonWithText>(made[0], "_buttonWithText")) b->Init(1, "Accept", nullptr);
             if (auto* b = Find<ButtonWithIdSpriteAndText>(made[0], "_buttonWithIdSpriteAndText"))
               b->Init(2, "Send gift", Emoji("gift", "🎁"), nullptr);
@@ -66,7 +66,7 @@ std::shared_ptr<ConditionCheckComponentData> Look(bool success) {
 }
 
 WidgetSample Conditions() {
-  return {"Condition rows", {"Widgets/hdpi/ConditionChecks"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Condition rows", {"Widgets/hdpi/ConditionChecks"}, [](const std::vector<engine::SceneObject*>& made) {
             const char* texts[] = {"Level 10 reached", "Invite 3 friends"};
             for (int i = 0; i < 2; ++i)
               if (auto* c = Find<ConditionCheckComponent>(made[0], "_condition" + std::to_string(i))) {
@@ -83,7 +83,7 @@ WidgetSample Conditions() {
 }
 
 WidgetSample Hints() {
-  return {"Hints", {"Widgets/hdpi/Hints"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Hints", {"Widgets/hdpi/Hints"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* h = Find<HintWithText>(made[0], "_hintWithText")) h->Show("Tap the bottle to spin it!", true);
             if (auto* h = Find<HintWithAutoHide>(made[0], "_hintWithAutoHide")) h->Show("Tap to close", false);
             if (auto* h = Find<HintWithButton>(made[0], "_hintWithButton"))
@@ -116,12 +116,12 @@ std::shared_ptr<engine::Texture> Disc(uint8_t r, uint8_t g, uint8_t b) {
   return texture;
 }
 
-void ShowDisc(engine::GameObject* object, uint8_t r, uint8_t g, uint8_t b) {
-  if (auto* image = object ? object->GetComponent<engine::RawImage>() : nullptr) image->SetTexture(Disc(r, g, b));
+void ShowDisc(engine::SceneObject* object, uint8_t r, uint8_t g, uint8_t b) {
+  if (auto* image = object ? object->FindComponent<engine::RawImage>() : nullptr) image->SetTexture(Disc(r, g, b));
 }
 
 WidgetSample Pictures() {
-  return {"Captioned pictures", {"Widgets/hdpi/ImageTexts"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Captioned pictures", {"Widgets/hdpi/ImageTexts"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* c = Find<ImageWithText>(made[0], "_imageWithText")) c->Init("Top 10");
             if (auto* c = Find<RemoteImageWithCount>(made[0], "_remoteImageWithCount")) c->Init("", 150, "×");
             if (auto* c = Find<GiftWithText>(made[0], "_giftWithText")) c->Init(7, 3, "from Mia");
@@ -132,22 +132,22 @@ WidgetSample Pictures() {
 }
 
 WidgetSample Notices() {
-  return {"Self-hiding and swaying", {"Widgets/hdpi/AutoHide"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Self-hiding and swaying", {"Widgets/hdpi/AutoHide"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* n = Find<AnimatedAutoHideText>(made[0], "_notice")) {
-              n->gameObject()->SetActive(false);
+              n->sceneObject()->SetActive(false);
               n->Show("Copied to clipboard");
             }
             // Long enough to be pictured.
             if (auto* badge = Find<AutoHideComponent>(made[0], "_autoHide")) {
               badge->_showDuration = 60;
-              badge->gameObject()->SetActive(false);
-              badge->gameObject()->SetActive(true);
+              badge->sceneObject()->SetActive(false);
+              badge->sceneObject()->SetActive(true);
             }
           }};
 }
 
 WidgetSample Inputs() {
-  return {"Input fields", {"Widgets/hdpi/InputFields"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Input fields", {"Widgets/hdpi/InputFields"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* f = Find<AdvancedInputFieldText>(made[0], "_emailField")) f->SetText("robin@vorl.example");
             if (auto* f = Find<AdvancedInputFieldPassword>(made[0], "_passwordField")) {
               f->SetText("secret");
@@ -165,16 +165,16 @@ WidgetSample Inputs() {
 }
 
 WidgetSample Bars() {
-  return {"Amount bars", {"Widgets/hdpi/ProgressBars"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Amount bars", {"Widgets/hdpi/ProgressBars"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* bar = Find<AmountProgressBar>(made[0], "_amountBar")) bar->Initialize(0.35f);
             if (auto* bar = Find<AmountIntTextProgressBar>(made[0], "_intBar")) bar->Initialize(7, 4);
           }};
 }
 
 WidgetSample Scrolling() {
-  return {"Scroll helpers", {"Widgets/hdpi/ScrollPanels"}, [](const std::vector<engine::GameObject*>& made) {
+  return {"Scroll helpers", {"Widgets/hdpi/ScrollPanels"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* choices = Find<ScrollRectAutoScroll>(made[0], "_choices")) {
-              engine::EventSystem::SetSelectedGameObject(made[0]->FindChild("_choice4"));
+              engine::EventSystem::SetSelectedSceneObject(made[0]->FindChild("_choice4"));
               choices->ScrollToSelected(true);
             }
             if (auto* panel = Find<SlidingMenuPanelBaseInvert>(made[0], "_menuPanel")) panel->ShowBase(nullptr);

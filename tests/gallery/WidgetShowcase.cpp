@@ -19,7 +19,7 @@ void WidgetShowcaseScreenView::BindTemplateParts(const engine::TemplateParts& pa
 
 void WidgetShowcaseScreenView::Build(const WidgetSample& sample) {
   _title->SetText(sample.title);
-  std::vector<engine::GameObject*> made;
+  std::vector<engine::SceneObject*> made;
   for (const std::string& prefab : sample.prefabs) made.push_back(engine::Prefabs::Instantiate(prefab, _content));
   if (sample.setup) sample.setup(made);
 }

@@ -8,7 +8,7 @@
 #include "ui/framework/ScreenContracts.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Text;
 }  // namespace engine
 
@@ -19,7 +19,7 @@ struct WidgetSample {
   // Widget prefabs ("Widgets/hdpi/Timers") made one under the other in the stage's column.
   std::vector<std::string> prefabs;
   // Runs once they exist, with the made roots in the same order.
-  std::function<void(const std::vector<engine::GameObject*>&)> setup;
+  std::function<void(const std::vector<engine::SceneObject*>&)> setup;
 };
 
 class WidgetShowcaseScreenView;
@@ -37,7 +37,7 @@ class WidgetShowcaseScreenView : public AScreenView<WidgetShowcaseScreen> {
 
  private:
   engine::Text* _title = nullptr;
-  engine::GameObject* _content = nullptr;
+  engine::SceneObject* _content = nullptr;
 };
 
 }  // namespace Vorl::UI::GallerySamples

@@ -34,16 +34,16 @@ void SetText(engine::Text* label, const std::string& text) {
 
 // The button component on a template part, whether the part carries it or not yet.
 ButtonWithIconAndText* ButtonAt(const engine::TemplateParts& parts, const std::string& name) {
-  engine::GameObject* object = parts.FindObject(name);
+  engine::SceneObject* object = parts.FindObject(name);
   if (!object) return nullptr;
-  if (auto* button = object->GetComponent<ButtonWithIconAndText>()) return button;
-  return object->AddComponent<ButtonWithIconAndText>();
+  if (auto* button = object->FindComponent<ButtonWithIconAndText>()) return button;
+  return object->MakeComponent<ButtonWithIconAndText>();
 }
 
 // One fresh copy of a template under `parent`, shown.
-engine::GameObject* Copy(engine::GameObject* templateObject, engine::GameObject* parent) {
+engine::SceneObject* Copy(engine::SceneObject* templateObject, engine::SceneObject* parent) {
   if (!templateObject || !parent) return nullptr;
-  engine::GameObject* copy = engine::Instantiate(templateObject, parent);
+  engine::SceneObject* copy = engine::Instantiate(templateObject, parent);
   if (copy) copy->SetActive(true);
   return copy;
 }
@@ -53,14 +53,14 @@ std::shared_ptr<TModel> As(const PageModelPtr& model) {
   return std::dynamic_pointer_cast<TModel>(model);
 }
 
-std::vector<ButtonWithIconAndText*> MakeButtons(engine::GameObject* buttonPrefab, engine::GameObject* container,
+std::vector<ButtonWithIconAndText*> MakeButtons(engine::SceneObject* buttonPrefab, engine::SceneObject* container,
                                                const std::vector<ButtonModel>& models, const OnButtonPressed& onPressed) {
   std::vector<ButtonWithIconAndText*> made;
   for (const ButtonModel& model : models) {
-    engine::GameObject* object = Copy(buttonPrefab, container);
+    engine::SceneObject* object = Copy(buttonPrefab, container);
     if (!object) continue;
-    auto* button = object->GetComponent<ButtonWithIconAndText>();
-    if (!button) button = object->AddComponent<ButtonWithIconAndText>();
+    auto* button = object->FindComponent<ButtonWithIconAndText>();
+    if (!button) button = object->MakeComponent<ButtonWithIconAndText>();
     button->Init(model, onPressed);
     made.push_back(button);
   }
@@ -96,16 +96,16 @@ void LoadPagePicture(::RemoteRawImage* image, const std::string& url) {
 
 // ---- Fading
 
-void FadingPageComponent::Awake() {
-  _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+void FadingPageComponent::OnCreated() {
+  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
   _canvasGroup->SetAlpha(0);
 }
 
 void FadingPageComponent::AnimateShow() {
   _fade.Kill();
   _canvasGroup->SetAlpha(0);
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   _fade = engine::Tweens::Fade(_canvasGroup, 1.0f, _showDuration);
   _fade.SetLink(this);
 }
@@ -115,7 +115,7 @@ void FadingPageComponent::AnimateHide() {
   engine::Weak<FadingPageComponent> self = weak<FadingPageComponent>();
   _fade = engine::Tweens::Fade(_canvasGroup, 0.0f, _hideDuration);
   _fade.SetLink(this).OnComplete([self] {
-    if (self) self->gameObject()->SetActive(false);
+    if (self) self->sceneObject()->SetActive(false);
   });
 }
 
@@ -130,11 +130,11 @@ void FadingPage::SetActive(bool isActive) {
 void ButtonWithIconAndText::EnsureBound() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(gameObject());
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_text, "_text");
   parts.BindOptional(_background, "_background");
-  if (engine::GameObject* icon = parts.FindObject("_icon")) _icon = icon->GetComponent<::RemoteRawImage>();
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.AddListener([this] { OnButtonPressed(); });
+  if (engine::SceneObject* icon = parts.FindObject("_icon")) _icon = icon->FindComponent<::RemoteRawImage>();
+  if (auto* button = sceneObject()->FindComponent<engine::Button>()) button->onClick.AddListener([this] { OnButtonPressed(); });
 }
 
 void ButtonWithIconAndText::Init(const ButtonModel& buttonModel, ::Vorl::UI::DatingAppScreen::OnButtonPressed onButtonPressed) {
@@ -142,7 +142,7 @@ void ButtonWithIconAndText::Init(const ButtonModel& buttonModel, ::Vorl::UI::Dat
   _buttonModel = buttonModel;
   SetText(_text, buttonModel.text);
   if (_icon && !buttonModel.iconUrl.empty()) {
-    _icon->gameObject()->SetActive(true);
+    _icon->sceneObject()->SetActive(true);
     LoadPagePicture(_icon, buttonModel.iconUrl);
   }
   if (_background && buttonModel.isTransparentBg) _background->SetColor(engine::Color(0, 0, 0, 0));
@@ -158,10 +158,10 @@ void ButtonWithIconAndText::OnButtonPressed() {
 void ADatingAppPage::EnsureBound() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(gameObject());
-  if (engine::GameObject* bg = parts.FindObject("_bgImage")) _bgImage = bg->GetComponent<::RemoteRawImage>();
-  _animatingComponent = gameObject()->GetComponent<FadingPageComponent>();
-  if (!_animatingComponent) _animatingComponent = gameObject()->AddComponent<FadingPageComponent>();
+  engine::TemplateParts parts(sceneObject());
+  if (engine::SceneObject* bg = parts.FindObject("_bgImage")) _bgImage = bg->FindComponent<::RemoteRawImage>();
+  _animatingComponent = sceneObject()->FindComponent<FadingPageComponent>();
+  if (!_animatingComponent) _animatingComponent = sceneObject()->MakeComponent<FadingPageComponent>();
   BindParts(parts);
 }
 
@@ -176,12 +176,12 @@ void ADatingAppPage::SetActive(bool isActive) {
   IAnimatingComponent* animating = GetAnimatingComponent();
   if (isActive) {
     if (animating) animating->AnimateShow();
-    else gameObject()->SetActive(true);
+    else sceneObject()->SetActive(true);
     OnPostShowing();
   } else if (animating) {
     animating->AnimateHide();
   } else {
-    gameObject()->SetActive(false);
+    sceneObject()->SetActive(false);
   }
 }
 
@@ -192,7 +192,7 @@ void ADatingAppPage::LoadBackground(const std::string& url) { LoadPagePicture(_b
 void SingleButtonPageView::BindParts(const engine::TemplateParts& parts) {
   parts.BindOptional(_titleText, "_titleText");
   _button = ButtonAt(parts, "_button");
-  if (engine::GameObject* image = parts.FindObject("_image")) _image = image->GetComponent<::RemoteRawImage>();
+  if (engine::SceneObject* image = parts.FindObject("_image")) _image = image->FindComponent<::RemoteRawImage>();
 }
 
 bool SingleButtonPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) {
@@ -211,7 +211,7 @@ bool SingleButtonPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed 
 void TwoButtonsView::EnsureBound() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(gameObject());
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_titleText, "_titleText");
   parts.BindOptional(_descriptionText, "_descriptionText");
   _firstButton = ButtonAt(parts, "_firstButton");
@@ -220,7 +220,7 @@ void TwoButtonsView::EnsureBound() {
 
 void TwoButtonsView::Init(const TwoButtonsPageModel& model, OnButtonPressed onButtonPressed) {
   EnsureBound();
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   SetText(_titleText, model.title);
   SetText(_descriptionText, model.description);
   // A page with one button shows it in both places; one without any keeps a plain "next".
@@ -231,8 +231,8 @@ void TwoButtonsView::Init(const TwoButtonsPageModel& model, OnButtonPressed onBu
 }
 
 void TwoButtonsPageView::BindParts(const engine::TemplateParts& parts) {
-  if (engine::GameObject* o = parts.FindObject("standardView")) standardView = o->GetComponent<TwoButtonsView>();
-  if (engine::GameObject* o = parts.FindObject("alternativeView")) alternativeView = o->GetComponent<TwoButtonsView>();
+  if (engine::SceneObject* o = parts.FindObject("standardView")) standardView = o->FindComponent<TwoButtonsView>();
+  if (engine::SceneObject* o = parts.FindObject("alternativeView")) alternativeView = o->FindComponent<TwoButtonsView>();
 }
 
 TwoButtonsView* TwoButtonsPageView::GetViewByPageModel(const TwoButtonsPageModel& model) const {
@@ -263,7 +263,7 @@ bool MultiButtonsPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed 
   LoadBackground(model->bgUrl);
   SetText(_titleText, model->title);
   // A new binding replaces the buttons of an earlier one.
-  for (auto* button : _created) engine::GameObject::Destroy(button->gameObject());
+  for (auto* button : _created) engine::SceneObject::Destroy(button->sceneObject());
   _created = MakeButtons(_buttonPrefab, _containerTransform, model->buttons, onButtonPressed);
   return true;
 }
@@ -419,11 +419,11 @@ bool InfoPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onButton
 void ProfileElementView::EnsureBound() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(gameObject());
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_playerName, "_playerName");
   parts.BindOptional(_text, "_text");
-  if (engine::GameObject* avatar = parts.FindObject("_playerAvatar")) _playerAvatar = avatar->GetComponent<Widgets::PlayerAvatar>();
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.AddListener([this] { OnPressed(); });
+  if (engine::SceneObject* avatar = parts.FindObject("_playerAvatar")) _playerAvatar = avatar->FindComponent<Widgets::PlayerAvatar>();
+  if (auto* button = sceneObject()->FindComponent<engine::Button>()) button->onClick.AddListener([this] { OnPressed(); });
 }
 
 void ProfileElementView::Init(const Network::MatchedProfileData& profile, OnProfilePressed onButtonPressed) {
@@ -443,22 +443,22 @@ void ProfileElementView::OnPressed() {
 void ProfilesPanel::EnsureBound() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(gameObject());
+  engine::TemplateParts parts(sceneObject());
   _profilePrefab = parts.GetTemplate("_profilePrefab");
   parts.BindOptional(_profilesContainer, "_profilesContainer");
 }
 
-void ProfilesPanel::Awake() {
-  _panelTtype = gameObject()->name().find("Grid") != std::string::npos ? ProfilesPanelType::Grid : ProfilesPanelType::Default;
+void ProfilesPanel::OnCreated() {
+  _panelTtype = sceneObject()->name().find("Grid") != std::string::npos ? ProfilesPanelType::Grid : ProfilesPanelType::Default;
 }
 
 void ProfilesPanel::SetProfiles(const std::vector<Network::MatchedProfileData>& profiles, OnProfilePressed onPressed) {
   EnsureBound();
-  for (auto* element : _elements) engine::GameObject::Destroy(element->gameObject());
+  for (auto* element : _elements) engine::SceneObject::Destroy(element->sceneObject());
   _elements.clear();
   for (const auto& profile : profiles) {
-    engine::GameObject* object = Copy(_profilePrefab, _profilesContainer);
-    auto* element = object ? object->GetComponent<ProfileElementView>() : nullptr;
+    engine::SceneObject* object = Copy(_profilePrefab, _profilesContainer);
+    auto* element = object ? object->FindComponent<ProfileElementView>() : nullptr;
     if (!element) continue;
     element->Init(profile, onPressed);
     _elements.push_back(element);
@@ -471,14 +471,14 @@ void ProfilesPageView::BindParts(const engine::TemplateParts& parts) {
   _button = ButtonAt(parts, "_button");
   _profilesPanels.clear();
   for (const char* name : {"_profilesPanelList", "_profilesPanelGrid"})
-    if (engine::GameObject* o = parts.FindObject(name))
-      if (auto* panel = o->GetComponent<ProfilesPanel>()) _profilesPanels.push_back(panel);
+    if (engine::SceneObject* o = parts.FindObject(name))
+      if (auto* panel = o->FindComponent<ProfilesPanel>()) _profilesPanels.push_back(panel);
 }
 
 void ProfilesPageView::InitProfilesPanel(ProfilesPanelType panelType) {
   for (ProfilesPanel* panel : _profilesPanels) {
     const bool shown = panel->GetType() == panelType;
-    panel->gameObject()->SetActive(shown);
+    panel->sceneObject()->SetActive(shown);
     if (shown) _profilesPanel = panel;
   }
 }
@@ -527,7 +527,7 @@ void SimpleInfoPageView::BindParts(const engine::TemplateParts& parts) {
   parts.BindOptional(_titleText, "_titleText");
   parts.BindOptional(_descText, "_descText");
   _button = ButtonAt(parts, "_button");
-  if (engine::GameObject* image = parts.FindObject("_image")) _image = image->GetComponent<::RemoteRawImage>();
+  if (engine::SceneObject* image = parts.FindObject("_image")) _image = image->FindComponent<::RemoteRawImage>();
 }
 
 bool SimpleInfoPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) {
@@ -547,11 +547,11 @@ bool SimpleInfoPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed on
 void UniversalPageContent::EnsureBound() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(gameObject());
-  if (engine::GameObject* bg = parts.FindObject("_bgImage")) _bgImage = bg->GetComponent<::RemoteRawImage>();
+  engine::TemplateParts parts(sceneObject());
+  if (engine::SceneObject* bg = parts.FindObject("_bgImage")) _bgImage = bg->FindComponent<::RemoteRawImage>();
   parts.BindOptional(_titleText, "_titleText");
   parts.BindOptional(_descriptionText, "_descriptionText");
-  if (engine::GameObject* image = parts.FindObject("_image")) _image = image->GetComponent<::RemoteRawImage>();
+  if (engine::SceneObject* image = parts.FindObject("_image")) _image = image->FindComponent<::RemoteRawImage>();
   _buttonPrefab = parts.GetTemplate("_buttonPrefab");
   parts.BindOptional(_containerTransform, "_containerTransform");
 }
@@ -561,7 +561,7 @@ void UniversalPageContent::Initialize(const UniversalPageModel& model, OnButtonP
   LoadPagePicture(_bgImage, model.bgUrl);
   for (auto [label, text] : {std::pair{_titleText, &model.title}, std::pair{_descriptionText, &model.description}}) {
     if (!label) continue;
-    label->gameObject()->SetActive(!text->empty());
+    label->sceneObject()->SetActive(!text->empty());
     if (!text->empty()) label->SetText(*text);
   }
   MakeButtons(_buttonPrefab, _containerTransform, model.buttons, callback);
@@ -587,18 +587,18 @@ bool UniversalPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onB
     Logg::LogError("No page info found for key " + model->viewType);
     return true;
   }
-  if (_pageContent) engine::GameObject::Destroy(_pageContent->gameObject());
+  if (_pageContent) engine::SceneObject::Destroy(_pageContent->sceneObject());
   _pageContent = nullptr;
-  engine::GameObject* content = nullptr;
+  engine::SceneObject* content = nullptr;
   try {
-    content = engine::Prefabs::Instantiate(info->contentPrefab, _contentTransform ? _contentTransform : gameObject());
+    content = engine::Prefabs::Instantiate(info->contentPrefab, _contentTransform ? _contentTransform : sceneObject());
   } catch (const engine::PrefabError& error) {
     Logg::LogError(error.what());
   }
-  _pageContent = content ? content->GetComponent<UniversalPageContent>() : nullptr;
+  _pageContent = content ? content->FindComponent<UniversalPageContent>() : nullptr;
   if (!_pageContent) {
     Logg::LogError("Failed to instantiate page content for key " + model->viewType);
-    if (content) engine::GameObject::Destroy(content);
+    if (content) engine::SceneObject::Destroy(content);
     return true;
   }
   _pageContent->Initialize(*model, std::move(onButtonPressed));
@@ -614,16 +614,16 @@ std::string MatchedPlayersPanel::TitleKey(const std::optional<Gender>& ownGender
 void MatchedPlayersPanel::EnsureBound() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(gameObject());
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_refreshButton, "_refreshButton");
-  if (engine::GameObject* grid = parts.FindObject("_gridOsa")) _gridOsa = grid->GetComponent<Widgets::DatingAppUsersOsaGridAdapter>();
+  if (engine::SceneObject* grid = parts.FindObject("_gridOsa")) _gridOsa = grid->FindComponent<Widgets::DatingAppUsersOsaGridAdapter>();
   parts.BindOptional(_titleText, "_titleText");
   if (_refreshButton) _refreshButton->onClick.AddListener([this] { OnRefreshPressed(); });
 }
 
 void MatchedPlayersPanel::Init(const MatchedPlayersData& data, std::function<void()> onRefreshPressed) {
   EnsureBound();
-  gameObject()->SetActive(!data.players.empty());
+  sceneObject()->SetActive(!data.players.empty());
   if (data.players.empty()) return;
   _onRefreshPressed = std::move(onRefreshPressed);
   if (_gridOsa) _gridOsa->Initialize(data.onProfilePressed);

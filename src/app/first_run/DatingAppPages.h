@@ -20,7 +20,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
-class GameObject;
+class SceneObject;
 class Image;
 class TemplateParts;
 class Text;
@@ -59,7 +59,7 @@ class FadingPageComponent : public engine::Component, public IAnimatingComponent
   engine::CanvasGroup* canvasGroup() const { return _canvasGroup; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::CanvasGroup* _canvasGroup = nullptr;
@@ -180,8 +180,8 @@ class MultiButtonsPageView : public ADatingAppPage {
  public:
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
   engine::Text* _titleText = nullptr;
-  engine::GameObject* _buttonPrefab = nullptr;
-  engine::GameObject* _containerTransform = nullptr;
+  engine::SceneObject* _buttonPrefab = nullptr;
+  engine::SceneObject* _containerTransform = nullptr;
   const std::vector<ButtonWithIconAndText*>& createdButtons() const { return _created; }
 
  protected:
@@ -229,7 +229,7 @@ class AuthPageView : public ADatingAppPage {
   void OnGoogleAuthButton();
   void OnEmailAuthButton();
   void OnGuestAuthButton();
-  engine::GameObject* _labelObject = nullptr;
+  engine::SceneObject* _labelObject = nullptr;
   engine::Text* _labelText = nullptr;
 
  protected:
@@ -271,13 +271,13 @@ class ProfilesPanel : public engine::Component {
   DatingApp::ProfilesPanelType GetType() const { return _panelTtype; }
   void SetProfiles(const std::vector<Network::MatchedProfileData>& profiles, OnProfilePressed onPressed);
   const std::vector<ProfileElementView*>& elements() const { return _elements; }
-  engine::GameObject* _profilePrefab = nullptr;
-  engine::GameObject* _profilesContainer = nullptr;
+  engine::SceneObject* _profilePrefab = nullptr;
+  engine::SceneObject* _profilesContainer = nullptr;
   DatingApp::ProfilesPanelType _panelTtype = DatingApp::ProfilesPanelType::Default;
 
  protected:
   // The template names the panel: an object name with "Grid" is the grid.
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void EnsureBound();
@@ -341,8 +341,8 @@ class UniversalPageContent : public AUniversalPageContent {
   engine::Text* _titleText = nullptr;
   engine::Text* _descriptionText = nullptr;
   ::RemoteRawImage* _image = nullptr;
-  engine::GameObject* _buttonPrefab = nullptr;
-  engine::GameObject* _containerTransform = nullptr;
+  engine::SceneObject* _buttonPrefab = nullptr;
+  engine::SceneObject* _containerTransform = nullptr;
 
  private:
   void EnsureBound();
@@ -352,7 +352,7 @@ class UniversalPageContent : public AUniversalPageContent {
 class UniversalPageView : public ADatingAppPage {
  public:
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
-  engine::GameObject* _contentTransform = nullptr;
+  engine::SceneObject* _contentTransform = nullptr;
   std::vector<Settings::UniversalPageInfo> _universalPageInfos;
   AUniversalPageContent* _pageContent = nullptr;
 

@@ -88,7 +88,7 @@ void DatingAppScreen::CreatePageViews() {
     // One view per step id: the first page of an id is the one the flow addresses.
     if (_stepIdToViewIndex.contains(model->GetStepId())) {
       Logg::LogWarning("[DatingAppScreen] Two pages share the step id " + std::to_string(model->GetStepId()) + "; the later one is left out");
-      engine::GameObject::Destroy(page->gameObject());
+      engine::SceneObject::Destroy(page->sceneObject());
       continue;
     }
     _stepIdToViewIndex[model->GetStepId()] = static_cast<int>(_pageViews.size());
@@ -356,7 +356,7 @@ void DatingAppScreen::OpenRoom(std::optional<uint64_t> refUserId, const std::str
 }
 
 void DatingAppScreen::TryShowVipTrialDialog() {
-  auto* config = engine::Scene::FindObjectOfType<GameConfig>(true);
+  auto* config = engine::Scene::FindFirstOfType<GameConfig>(true);
   PlayerStats* stats = PlayerStats::Current();
   if (!config || !config->superVipEnabled || !config->superVipConfig || (stats && stats->isSuperVip()) || !config->isVipPurchaseEnabled)
     return;
@@ -382,7 +382,7 @@ void DatingAppScreenView::BindTemplateParts(const engine::TemplateParts& parts) 
 
 ADatingAppPage* DatingAppScreenView::CreatePageView(const PageModelPtr& pageModel) {
   const std::string path = _datingAppSettings.GetPageViewByType(pageModel->GetPageType());
-  engine::GameObject* object = nullptr;
+  engine::SceneObject* object = nullptr;
   if (!path.empty()) {
     try {
       object = engine::Prefabs::Instantiate(path, _pagesContainer);
@@ -390,9 +390,9 @@ ADatingAppPage* DatingAppScreenView::CreatePageView(const PageModelPtr& pageMode
       Logg::LogError(error.what());
     }
   }
-  ADatingAppPage* page = object ? object->GetComponent<ADatingAppPage>() : nullptr;
+  ADatingAppPage* page = object ? object->FindComponent<ADatingAppPage>() : nullptr;
   if (!page) {
-    if (object) engine::GameObject::Destroy(object);
+    if (object) engine::SceneObject::Destroy(object);
     Logg::LogError("[DatingAppScreenView] Unable to create page for type:" + DatingAppScreenTypeName(pageModel->GetPageType()) + ", pageView is null");
     return nullptr;
   }
@@ -418,7 +418,7 @@ void DatingAppScreenView::InitPageView(ADatingAppPage& view, const PageModelPtr&
 
 void DatingAppScreenView::DestroyPageViews() {
   if (!_pagesContainer) return;
-  for (engine::GameObject* child : std::vector<engine::GameObject*>(_pagesContainer->children())) engine::GameObject::Destroy(child);
+  for (engine::SceneObject* child : std::vector<engine::SceneObject*>(_pagesContainer->children())) engine::SceneObject::Destroy(child);
 }
 
 VORL_SCREEN_RESOURCE(DatingAppScreen, "DatingAppScreen", DatingAppScreenView)

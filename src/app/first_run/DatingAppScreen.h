@@ -111,7 +111,7 @@ class DatingAppScreenView : public AScreenView<DatingAppScreen> {
   void DestroyPageViews();
 
   Settings::DatingAppSettings _datingAppSettings;
-  engine::GameObject* _pagesContainer = nullptr;
+  engine::SceneObject* _pagesContainer = nullptr;
 };
 
 }  // namespace Vorl::UI::DatingAppScreen

@@ -189,7 +189,7 @@ engine::Routine AddressableCommonLoader::DownloadLoopErrorCheck(ProgressStatePtr
   auto index = std::make_shared<size_t>(0);
   size_t& i = *index;
   while (true) {
-    co_await engine::WaitForSeconds(_delayTry[i]);
+    co_await engine::WaitSeconds(_delayTry[i]);
     auto retry = state->SeparateSubProgress(1.0f);
     co_await state->SafeContinue(AddressableLoader::InitByGroup(retry, groupName, onDownloadStarted));
     if (retry->isSuccess()) {

@@ -44,7 +44,7 @@ void Switch(bool BackendConnectionSettings::*flag, bool on) {
   if (auto* settings = Settings()) settings->*flag = on;
 }
 
-Network::BackendConnection* Backend() { return engine::Scene::FindObjectOfType<Network::BackendConnection>(); }
+Network::BackendConnection* Backend() { return engine::Scene::FindFirstOfType<Network::BackendConnection>(); }
 
 // Sends one developer request; only a success is logged (failures are the client's to report).
 template <class TRequest>
@@ -87,7 +87,7 @@ int ReadInt(const std::string& text, int fallback) {
 void DropThenRestore(engine::Component& owner, int dropTo) {
   engine::Application::SetTargetFrameRate(dropTo);
   owner.StartCoroutine([]() -> engine::Routine {
-    co_await engine::WaitForSeconds(5);
+    co_await engine::WaitSeconds(5);
     engine::Application::SetTargetFrameRate(kRestoredFps);
   }());
 }

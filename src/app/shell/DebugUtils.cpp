@@ -40,8 +40,8 @@ LoggSettings* Logging() { return LoggSettings::hasInstance() ? LoggSettings::ins
 
 }  // namespace
 
-void DebugUtils::Awake() {
-  SingletonComponent<DebugUtils>::Awake();
+void DebugUtils::OnCreated() {
+  SingletonComponent<DebugUtils>::OnCreated();
 #ifndef NDEBUG
   DebugCommands::RegisterDebugUtils(*this);
 #endif
@@ -50,13 +50,13 @@ void DebugUtils::Awake() {
 
 void DebugUtils::OnDestroy() {
   platform::DebugConsole::UnregisterAll(this);
-  if (auto* overlay = _overlay.get()) engine::GameObject::Destroy(overlay);
+  if (auto* overlay = _overlay.get()) engine::SceneObject::Destroy(overlay);
 }
 
 void DebugUtils::ShowReadouts(bool visible) {
   if (visible && !_overlay.get() && !_overlayFailed) {
     _frameLabel = _memoryLabel = _userLabel = nullptr;
-    engine::GameObject* overlay = nullptr;
+    engine::SceneObject* overlay = nullptr;
     try {
       overlay = engine::Prefabs::Instantiate(kReadoutsPrefab, engine::Ui::canvas());
       engine::TemplateParts parts(overlay);
@@ -67,7 +67,7 @@ void DebugUtils::ShowReadouts(bool visible) {
     } catch (const std::exception& e) {
       // Tried once: the texts are still kept for whoever reads them.
       Logg::LogError(std::string("[DebugUtils] No read-outs: ") + e.what());
-      if (overlay) engine::GameObject::Destroy(overlay);
+      if (overlay) engine::SceneObject::Destroy(overlay);
       _frameLabel = _memoryLabel = _userLabel = nullptr;
       _overlayFailed = true;
     }
@@ -196,7 +196,7 @@ void DebugUtils::ShowTestDialog() {
 
 void DebugUtils::DisableAllAnimators() {
   std::vector<engine::Animator*> animators;
-  for (auto* root : engine::Scene::roots()) root->GetComponentsInChildren(animators, true);
+  for (auto* root : engine::Scene::roots()) root->FindComponentsInChildren(animators, true);
   for (auto* animator : animators) animator->SetEnabled(false);
 }
 

@@ -35,7 +35,7 @@ class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
   const std::string& memoryText() const { return _memoryText; }
   const std::string& userText() const { return _userText; }
   // The overlay that shows them (null until first switched on).
-  engine::GameObject* readoutsOverlay() const { return _overlay.get(); }
+  engine::SceneObject* readoutsOverlay() const { return _overlay.get(); }
 
   // ---- Server choice (debug builds; elsewhere nothing is shown and the start-up goes on)
   // Opens the panel; false when this build has no server choice.
@@ -64,7 +64,7 @@ class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
   void DisableAllAnimators();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -76,7 +76,7 @@ class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
   float _smoothDeltaTime = 0;
   // The read-outs drawn over everything, made the first time they are switched on.
   void ShowReadouts(bool visible);
-  engine::Weak<engine::GameObject> _overlay;
+  engine::Weak<engine::SceneObject> _overlay;
   bool _overlayFailed = false;
   engine::Text* _frameLabel = nullptr;
   engine::Text* _memoryLabel = nullptr;

@@ -57,9 +57,9 @@ bool GameAudio::TryParseType(const std::string& name, SoundTypes& type) {
   return false;
 }
 
-GameAudio* GameAudio::Install(engine::GameObject* parent) {
-  auto* root = engine::GameObject::Create("GameAudio", parent);
-  auto* audio = root->AddComponent<GameAudio>();
+GameAudio* GameAudio::Install(engine::SceneObject* parent) {
+  auto* root = engine::SceneObject::Create("GameAudio", parent);
+  auto* audio = root->MakeComponent<GameAudio>();
   std::vector<Sounds> rows;
   std::string text;
   const std::string path = engine::Ui::assetsRoot() + "/" + kTemplatePath;
@@ -75,14 +75,14 @@ GameAudio* GameAudio::Install(engine::GameObject* parent) {
         Logg::LogError("[GameAudio] Unknown sound type in the sound table: " + name);
         continue;
       }
-      auto* child = engine::GameObject::Create(name, root);
-      auto* source = child->AddComponent<engine::AudioSource>();
+      auto* child = engine::SceneObject::Create(name, root);
+      auto* source = child->MakeComponent<engine::AudioSource>();
       source->SetClip(row.value("clip", std::string()));
       source->SetVolume(row.value("volume", 1.0f));
       rows.push_back({type, source->weak<engine::AudioSource>()});
     }
   }
-  auto* mic = engine::GameObject::Create("MicAudioSource", root)->AddComponent<engine::AudioSource>();
+  auto* mic = engine::SceneObject::Create("MicAudioSource", root)->MakeComponent<engine::AudioSource>();
   audio->SetSounds(std::move(rows), mic->weak<engine::AudioSource>());
   return audio;
 }
@@ -92,7 +92,7 @@ void GameAudio::SetSounds(std::vector<Sounds> sounds, engine::Weak<engine::Audio
   _micAudioSource = std::move(micAudioSource);
 }
 
-void GameAudio::Awake() { SingletonComponent<GameAudio>::Awake(); }
+void GameAudio::OnCreated() { SingletonComponent<GameAudio>::OnCreated(); }
 
 void GameAudio::Start() {
   if (engine::Preferences::HasKey(kSoundOffKey) && engine::Preferences::GetInt(kSoundOffKey) == 1)

@@ -57,7 +57,7 @@ class GameAudio : public Merovint::Utils::SingletonComponent<GameAudio> {
 
   // Builds the component's template under `parent`: one child with an audio source per row of
   // "Settings/GameAudio.json" (type, clip, volume) and the voice-message source.
-  static GameAudio* Install(engine::GameObject* parent);
+  static GameAudio* Install(engine::SceneObject* parent);
 
   void PlaySound(SoundTypes type);
   void StopSound(SoundTypes type);
@@ -76,7 +76,7 @@ class GameAudio : public Merovint::Utils::SingletonComponent<GameAudio> {
   const std::vector<Sounds>& sounds() const { return _gameSounds; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnDestroy() override;
 

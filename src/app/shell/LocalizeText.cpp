@@ -19,11 +19,11 @@ namespace Vorl::Shell {
 
 // ---- LocalizeText
 
-void LocalizeText::Awake() {
-  _text = gameObject()->GetComponent<engine::Text>();
+void LocalizeText::OnCreated() {
+  _text = sceneObject()->FindComponent<engine::Text>();
   // The template's settings; code may still change them before the label starts.
-  if (auto value = engine::TemplateValue(gameObject(), "key")) key = *value;
-  if (auto value = engine::TemplateValue(gameObject(), "isUpperCase")) _isUpperCase = *value == "true";
+  if (auto value = engine::TemplateValue(sceneObject(), "key")) key = *value;
+  if (auto value = engine::TemplateValue(sceneObject(), "isUpperCase")) _isUpperCase = *value == "true";
 }
 
 void LocalizeText::Start() {
@@ -49,7 +49,7 @@ void LocalizeText::SetKey(const std::string& newKey) {
 
 void LocalizeText::UpdateText() {
   if (!_text) {
-    Logg::LogError("Haven't text component for localization in: " + gameObject()->name());
+    Logg::LogError("Haven't text component for localization in: " + sceneObject()->name());
     return;
   }
   std::string text = LocalizationData::instance().GetString(key, _text->text());
@@ -116,8 +116,8 @@ std::string SpriteRegionalReplacer::TypeName(SpriteRegionalType type) {
   return std::to_string(static_cast<int>(type));
 }
 
-void SpriteRegionalReplacer::Awake() {
-  const auto value = engine::TemplateValue(gameObject(), "spriteType");
+void SpriteRegionalReplacer::OnCreated() {
+  const auto value = engine::TemplateValue(sceneObject(), "spriteType");
   if (!value) return;
   for (int i = 0; i <= static_cast<int>(SpriteRegionalType::LoaderFill); ++i) {
     const auto type = static_cast<SpriteRegionalType>(i);
@@ -127,7 +127,7 @@ void SpriteRegionalReplacer::Awake() {
 
 void SpriteRegionalReplacer::OnEnable() {
   if (_targetImage) return;
-  _targetImage = gameObject()->GetComponent<engine::Image>();
+  _targetImage = sceneObject()->FindComponent<engine::Image>();
   SetRegionalImage();
 }
 

@@ -36,7 +36,7 @@ class LocalizeText : public engine::Component {
   static std::string FixedKey(const std::string& camelCase);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -74,7 +74,7 @@ class SpriteRegionalReplacer : public engine::Component {
   static std::string TypeName(SpriteRegionalType type);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
 
  private:

@@ -262,8 +262,8 @@ NotificationReceived PushNotifications::Receiver() {
   };
 }
 
-void PushNotifications::Awake() {
-  SingletonComponent<PushNotifications>::Awake();
+void PushNotifications::OnCreated() {
+  SingletonComponent<PushNotifications>::OnCreated();
   Check18HoursRetention();
   LoadScheduledNotifications();
 }

@@ -135,7 +135,7 @@ class PushNotifications : public Merovint::Utils::SingletonComponent<PushNotific
   static std::string FilePath();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

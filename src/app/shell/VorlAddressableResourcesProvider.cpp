@@ -5,8 +5,8 @@
 
 namespace Vorl {
 
-void VorlAddressableResourcesProvider::Awake() {
-  Singleton<VorlAddressableResourcesProvider>::Awake();
+void VorlAddressableResourcesProvider::OnCreated() {
+  Singleton<VorlAddressableResourcesProvider>::OnCreated();
   if (isDestroyed()) return;
   auto self = weak<VorlAddressableResourcesProvider>();
   _releaseRoutine = Merovint::Utils::CoroutinesHost::RunRepeated(ReleaseCheckIntervalS, Utils::Action([self] {
@@ -21,7 +21,7 @@ void VorlAddressableResourcesProvider::OnDestroy() {
 
 void VorlAddressableResourcesProvider::ReleaseDestroyedInstances() {
   for (size_t i = _allInstances.size(); i-- > 0;) {
-    engine::GameObject* instance = _allInstances[i].instance.get();
+    engine::SceneObject* instance = _allInstances[i].instance.get();
     if (instance && !instance->isDestroyed()) continue;
     Logg::LogTrace("Releasing " + _allInstances[i].name);
     _allInstances.erase(_allInstances.begin() + static_cast<std::ptrdiff_t>(i));
@@ -37,7 +37,7 @@ std::optional<std::string> VorlAddressableResourcesProvider::LoadBytes(const std
   return bytes;
 }
 
-engine::GameObject* VorlAddressableResourcesProvider::Instantiate(const std::string& key, std::string& error) {
+engine::SceneObject* VorlAddressableResourcesProvider::Instantiate(const std::string& key, std::string& error) {
   if (!engine::Prefabs::Exists(key)) {
     error = "No template " + key;
     return nullptr;

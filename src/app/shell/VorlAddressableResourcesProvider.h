@@ -62,11 +62,11 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   template <class T>
   engine::Routine InstantiateAsset(InstanceState<T> state, std::string addressKey) {
     std::string error;
-    engine::GameObject* instance = Instantiate(addressKey, error);
-    T* component = instance ? instance->GetComponent<T>() : nullptr;
+    engine::SceneObject* instance = Instantiate(addressKey, error);
+    T* component = instance ? instance->FindComponent<T>() : nullptr;
     if (instance && !component) {
       error = "The template has no " + engine::ShortTypeName(typeid(T));
-      engine::GameObject::Destroy(instance);
+      engine::SceneObject::Destroy(instance);
     }
     if (component) {
       Logg::LogTrace("LoadAssetAsync " + addressKey + " complete");
@@ -90,13 +90,13 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   size_t trackedInstances() const { return _allInstances.size(); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:
   struct Tracked {
     std::string name;
-    engine::Weak<engine::GameObject> instance;
+    engine::Weak<engine::SceneObject> instance;
   };
   template <class T>
   static std::shared_ptr<T> Load(const std::string& key, std::string& error) {
@@ -107,7 +107,7 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
     return asset;
   }
   static std::optional<std::string> LoadBytes(const std::string& key, std::string& error);
-  static engine::GameObject* Instantiate(const std::string& key, std::string& error);
+  static engine::SceneObject* Instantiate(const std::string& key, std::string& error);
   static void Fail(const char* statistic, const std::string& key, const std::string& error,
                    Merovint::Utils::ProgressState& state);
 
@@ -126,11 +126,11 @@ class ContentProvider : public Singleton<ContentProvider> {
   // The content instantiated under `parent`, as its component of type T; null when neither
   // resource is shipped or the template has no T.
   template <class T>
-  T* GetContent(const std::string& resource, const std::string& feature, engine::GameObject* parent) {
+  T* GetContent(const std::string& resource, const std::string& feature, engine::SceneObject* parent) {
     const std::string path = GetContentPath(resource, feature);
     if (path.empty()) return nullptr;
-    engine::GameObject* made = engine::Prefabs::Instantiate(path, parent);
-    return made ? made->GetComponent<T>() : nullptr;
+    engine::SceneObject* made = engine::Prefabs::Instantiate(path, parent);
+    return made ? made->FindComponent<T>() : nullptr;
   }
 };
 

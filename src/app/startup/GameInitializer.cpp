@@ -64,7 +64,7 @@ std::string SocnetName(SocnetType type) { return Merovint::Socnet::SocnetTypeNam
 
 UI::LoadingScreen* FindLoadingScreen() {
   return UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance()
-                                          : engine::Scene::FindObjectOfType<UI::LoadingScreen>(true);
+                                          : engine::Scene::FindFirstOfType<UI::LoadingScreen>(true);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ GameInitializer::GameInitializer() : _game(std::make_unique<Game>()) {}
 GameInitializer::~GameInitializer() = default;
 
 // The frame loop already runs at 60 frames a second and a desktop screen has no sleep to hold off.
-void GameInitializer::Awake() {}
+void GameInitializer::OnCreated() {}
 
 // The process-wide hooks the root set point into this record: they go with it.
 void GameInitializer::OnDestroy() {
@@ -106,11 +106,11 @@ void GameInitializer::Start() {
   InitializeDependencies();
   StartCoroutine(ServerTimeRoutine());
   if (!runOnStart) return;
-  auto* settings = engine::Scene::FindObjectOfType<Network::BackendConnectionSettings>(true);
+  auto* settings = engine::Scene::FindFirstOfType<Network::BackendConnectionSettings>(true);
   if (settings && settings->selectServerOnStart) {
     // The server choice is a debug tool; release builds never stop here.
 #ifndef NDEBUG
-    if (auto* debug = engine::Scene::FindObjectOfType<DebugUtils>(true)) {
+    if (auto* debug = engine::Scene::FindFirstOfType<DebugUtils>(true)) {
       debug->onServerConfirmed = [this, life = std::weak_ptr<char>(_life)] {
         if (!life.expired()) OnServerSelected();
       };
@@ -380,7 +380,7 @@ engine::Routine GameInitializer::TryConnectGameServer(ProgressStatePtr state, bo
   state->SubProgress(1.0f)->Complete();
   Mark("Ran parallel tasks");
   StartNotifications();
-  if (auto* session = engine::Scene::FindObjectOfType<SessionStatsHandler>(true)) session->NewSessionBegin();
+  if (auto* session = engine::Scene::FindFirstOfType<SessionStatsHandler>(true)) session->NewSessionBegin();
   SetHelpText(Network::HelpTextType::DownloadResources);
   if (_game->addressableCommonLoader) {
     auto content = state->SubProgress(1.0f);

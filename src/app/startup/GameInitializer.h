@@ -160,7 +160,7 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   void Schedule(std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> routine);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnDestroy() override;
 

@@ -41,7 +41,7 @@ int GameInitializer::RetryDelay(size_t index) const {
 }
 
 bool GameInitializer::IsOnline() const {
-  auto* settings = engine::Scene::FindObjectOfType<Network::BackendConnectionSettings>(true);
+  auto* settings = engine::Scene::FindFirstOfType<Network::BackendConnectionSettings>(true);
   if (settings && settings->testNoInternet) return false;
   // Reachability answers "reachable" where the platform cannot tell (containers, no network
   // manager), so an unknown state never holds start-up.
@@ -56,13 +56,13 @@ engine::Routine GameInitializer::CheckInternet(ProgressStatePtr state, bool show
       state->Complete();
       co_return;
     }
-    co_await engine::WaitForSeconds(RetryDelay(0));
+    co_await engine::WaitSeconds(RetryDelay(0));
   }
   Logg::LogError("No internet!");
   auto retryPressed = std::make_shared<bool>(false);
   // The dialog's retry starts a new TryConnect itself; the flag only stops this routine.
   if (showErrors && screens.showNoInternet) screens.showNoInternet("No internet", [retryPressed] { *retryPressed = true; });
-  co_await engine::WaitForSeconds(RetryDelay(0));
+  co_await engine::WaitSeconds(RetryDelay(0));
   for (size_t r = 0;; r = std::min(r + 1, connectRetryDelay.size() - 1)) {
     if (*retryPressed) {
       state->SetError("Stopping retrying because user pressed retry");
@@ -75,7 +75,7 @@ engine::Routine GameInitializer::CheckInternet(ProgressStatePtr state, bool show
       co_return;
     }
     Logg::LogError("Still no internet...");
-    co_await engine::WaitForSeconds(RetryDelay(r));
+    co_await engine::WaitSeconds(RetryDelay(r));
   }
 }
 
@@ -99,7 +99,7 @@ engine::Routine GameInitializer::TryConnectSocialNetwork(ProgressStatePtr state,
   if (!cancelled) {
     for (int i = 0; i < connectRetryCount; ++i) {
       Logg::LogError("Failed to login social network, retrying...");
-      co_await engine::WaitForSeconds(RetryDelay(0));
+      co_await engine::WaitSeconds(RetryDelay(0));
       auto retry = std::make_shared<ProgressState>();
       co_await TrySocialLogin(retry, provider);
       if (retry->isSuccess()) {
@@ -120,7 +120,7 @@ engine::Routine GameInitializer::TryConnectSocialNetwork(ProgressStatePtr state,
     state->Complete();
     co_return;
   }
-  co_await engine::WaitForSeconds(RetryDelay(0));
+  co_await engine::WaitSeconds(RetryDelay(0));
   for (size_t r = 0;; r = std::min(r + 1, connectRetryDelay.size() - 1)) {
     if (*chooseOther) {
       state->SetError("Stopping retrying because user going to change socnet");
@@ -135,7 +135,7 @@ engine::Routine GameInitializer::TryConnectSocialNetwork(ProgressStatePtr state,
       co_return;
     }
     Logg::LogError("Still failed to login social network, retrying...");
-    co_await engine::WaitForSeconds(RetryDelay(r));
+    co_await engine::WaitSeconds(RetryDelay(r));
   }
 }
 
@@ -228,7 +228,7 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
       co_return;
     }
     Logg::LogError("Failed to connect backend, retrying...");
-    co_await engine::WaitForSeconds(RetryDelay(static_cast<size_t>(i)));
+    co_await engine::WaitSeconds(RetryDelay(static_cast<size_t>(i)));
     auto retry = std::make_shared<ProgressState>();
     co_await ReconnectBackend(retry);
     if (retry->isSuccess()) {
@@ -242,7 +242,7 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
   // The dialog's retry starts a new TryConnectGameServer itself; the flag only stops this routine.
   if (showErrors && screens.showBackendError)
     screens.showBackendError(lastError, [retryPressed] { *retryPressed = true; }, true);
-  co_await engine::WaitForSeconds(RetryDelay(0));
+  co_await engine::WaitSeconds(RetryDelay(0));
   for (size_t r = 0;; r = std::min(r + 1, connectRetryDelay.size() - 1)) {
     if (*retryPressed) {
       state->SetError("Stopping retrying because user pressed retry");
@@ -257,7 +257,7 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
       co_return;
     }
     Logg::LogError("Still failed to connect backend, retrying...");
-    co_await engine::WaitForSeconds(RetryDelay(r));
+    co_await engine::WaitSeconds(RetryDelay(r));
   }
 }
 

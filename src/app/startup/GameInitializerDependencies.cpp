@@ -87,14 +87,14 @@ using Merovint::Utils::ProgressStatePtr;
 namespace {
 template <class T>
 T* FindInScene() {
-  return engine::Scene::FindObjectOfType<T>(true);
+  return engine::Scene::FindFirstOfType<T>(true);
 }
 
 // A component of the boot object; added there when the scene was built without it.
 template <class T>
-T* BootComponent(engine::GameObject* boot) {
+T* BootComponent(engine::SceneObject* boot) {
   if (T* found = FindInScene<T>()) return found;
-  return boot->AddComponent<T>();
+  return boot->MakeComponent<T>();
 }
 
 }  // namespace
@@ -138,10 +138,10 @@ void GameInitializer::InitializeDependencies() {
   game.vorlUI = FindInScene<UI::VorlUI>();
   game.hangStatistics = FindInScene<HangStatistics>();
   game.nativeSharing = std::make_unique<DeepLinks::NativeSharing>();
-  game.magicBoxesController = BootComponent<MagicBoxesController>(gameObject());
+  game.magicBoxesController = BootComponent<MagicBoxesController>(sceneObject());
   game.offersController = Offers::OffersController::hasInstance() ? Offers::OffersController::instance() : nullptr;
-  game.advertising = BootComponent<Advertising>(gameObject());
-  game.giftsNewbieToPlayerController = BootComponent<GiftsNewbieToPlayerController>(gameObject());
+  game.advertising = BootComponent<Advertising>(sceneObject());
+  game.giftsNewbieToPlayerController = BootComponent<GiftsNewbieToPlayerController>(sceneObject());
   game.proceduralUIController = std::make_unique<ProceduralUIController>();
   // 5. The in-game notices.
   game.inGameNotificationController = std::make_unique<InGameNotificationController>();
@@ -260,11 +260,11 @@ void GameInitializer::InitializeDependencies() {
   if (game.vorlUI) {
     game.vorlUI->SetupDependencies(&game);
     // The one page the facade shows web addresses in, on the top layer and hidden until used.
-    auto* pageObject = engine::GameObject::Create("WebPage", engine::Ui::canvas());
-    auto* pageRect = pageObject->AddComponent<engine::RectTransform>();
+    auto* pageObject = engine::SceneObject::Create("WebPage", engine::Ui::canvas());
+    auto* pageRect = pageObject->MakeComponent<engine::RectTransform>();
     pageRect->FillParent();
     pageRect->SetLayer(engine::Ui::NameToLayer("TopUI"));
-    auto* page = pageObject->AddComponent<UI::WebPage>();
+    auto* page = pageObject->MakeComponent<UI::WebPage>();
     pageObject->SetActive(false);
     game.vorlUI->SetWebPage(page);
   }
@@ -304,7 +304,7 @@ void GameInitializer::InitializeDependencies() {
   // Rich-effect previews live on the installation's content server.
   if (const std::string content = AddressableLoader::ConfiguredContentUrl(); !content.empty())
     EffectsList::SetContentHost(Composition::OriginOf(content));
-  if (!FindInScene<Audio::GameAudio>()) Audio::GameAudio::Install(gameObject());
+  if (!FindInScene<Audio::GameAudio>()) Audio::GameAudio::Install(sceneObject());
 
   // The analytics hooks.
   PlayerStats* player = game.playerStats;
@@ -380,7 +380,7 @@ void GameInitializer::InitializeDependencies() {
     if (!player) return {};
     const uint64_t id = player->onProfileChanged.Add([onChanged](ProfileReadOnly*) { onChanged(); });
     return [player, id] {
-      if (engine::Scene::FindObjectOfType<PlayerStats>(true) == player) player->onProfileChanged.RemoveRegistration(id);
+      if (engine::Scene::FindFirstOfType<PlayerStats>(true) == player) player->onProfileChanged.RemoveRegistration(id);
     };
   };
   game.statisticEventObserver->SetupDependencies(game.statisticService, std::move(profile));

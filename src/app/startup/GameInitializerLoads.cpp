@@ -56,7 +56,7 @@ engine::Routine OnWorker(std::function<void()> work) {
     work();
     finished->store(true);
   });
-  while (!finished->load()) co_await engine::WaitForEndOfFrame();
+  while (!finished->load()) co_await engine::WaitForFrameEnd();
   worker.join();
 }
 

@@ -23,7 +23,7 @@ using Merovint::Utils::ProgressStatePtr;
 namespace {
 UI::LoadingScreen* GameInitializerShellFindLoadingScreen() {
   return UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance()
-                                          : engine::Scene::FindObjectOfType<UI::LoadingScreen>(true);
+                                          : engine::Scene::FindFirstOfType<UI::LoadingScreen>(true);
 }
 }  // namespace
 

@@ -26,7 +26,7 @@ std::shared_ptr<IAccountDialogs>& Installed() {
   return dialogs;
 }
 
-VorlUI* Facade() { return engine::Scene::FindObjectOfType<VorlUI>(); }
+VorlUI* Facade() { return engine::Scene::FindFirstOfType<VorlUI>(); }
 
 template <class T>
 void AccountDialogsOpen(std::any parameter = {}) {
@@ -139,7 +139,7 @@ void VorlUIAccountDialogs::ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task
 }
 
 void VorlUIAccountDialogs::ShowLoadingScreen(Merovint::Utils::AsyncTaskPtr task, bool showProgress, bool showHelp) {
-  if (auto* screen = engine::Scene::FindObjectOfType<UI::LoadingScreen>()) screen->Show(std::move(task), showProgress, showHelp);
+  if (auto* screen = engine::Scene::FindFirstOfType<UI::LoadingScreen>()) screen->Show(std::move(task), showProgress, showHelp);
   else task->Start();
 }
 

@@ -28,11 +28,11 @@ using Network::GetUserProfilesResponse;
 namespace {
 std::vector<std::string> AdAuthList() {
   if (AuthorizationController::adAuthSource) return AuthorizationController::adAuthSource();
-  if (auto* config = engine::Scene::FindObjectOfType<Vorl::GameConfig>()) return config->adAuth;
+  if (auto* config = engine::Scene::FindFirstOfType<Vorl::GameConfig>()) return config->adAuth;
   return {};
 }
 std::string AdvertisingId() {
-  auto* config = engine::Scene::FindObjectOfType<Vorl::GameConfig>();
+  auto* config = engine::Scene::FindFirstOfType<Vorl::GameConfig>();
   return config ? config->gpsAdId : "";
 }
 }  // namespace
@@ -70,7 +70,7 @@ void AuthorizationController::LoginSocialNetworkFuncRun(SocnetType type, bool is
 
 engine::Routine AuthorizationController::LoginSocialNetworkAsync(SocnetType type, bool isLogout, ProgressStatePtr state) {
   if (isLogout) {
-    if (auto* facade = engine::Scene::FindObjectOfType<SocialNetwork>()) co_await facade->LogoutAsync(state);
+    if (auto* facade = engine::Scene::FindFirstOfType<SocialNetwork>()) co_await facade->LogoutAsync(state);
   }
   Logg::Log("Selected network: " + SocnetTypeName(type));
   if (_gameInitializer) {

@@ -24,7 +24,7 @@ VORL_SCREEN_RESOURCE(AuthorizationScreen, "AuthorizationScreen", AuthorizationSc
 VORL_GALLERY_SAMPLE(AuthorizationScreen, "default", [] { return std::any(); })
 
 namespace {
-Vorl::GameConfig* AuthorizationScreenConfig() { return engine::Scene::FindObjectOfType<Vorl::GameConfig>(); }
+Vorl::GameConfig* AuthorizationScreenConfig() { return engine::Scene::FindFirstOfType<Vorl::GameConfig>(); }
 
 // The Russian-speaking region, by the device language.
 bool IsSngLanguage() {
@@ -149,7 +149,7 @@ void AuthExpButtonsPanel::Initialize() {
 
 void AuthExpButtonsPanel::SetupButton(bool ggLong, bool vkLong, bool okLong, bool aiLong, bool mdLong, bool vkShort,
                                       bool ggShort, bool okShort, bool aiShort, bool authLong, bool authShort) {
-  const std::pair<engine::GameObject*, bool> rows[] = {
+  const std::pair<engine::SceneObject*, bool> rows[] = {
       {_btnGgLong, ggLong},   {_btnVkLong, vkLong},   {_btnOkLong, okLong},   {_btnAiLong, aiLong},
       {_btnMdLong, mdLong},   {_btnVkShort, vkShort}, {_btnGgShort, ggShort}, {_btnOkShort, okShort},
       {_btnAiShort, aiShort}, {_btnAuthLong, authLong}, {_btnAuthShort, authShort}};
@@ -169,9 +169,9 @@ void AuthExpButtonsPanel::OnShowMoreButtonPressed() {
 // ---- View
 
 namespace {
-void OnClick(engine::GameObject* object, std::function<void()> action) {
+void OnClick(engine::SceneObject* object, std::function<void()> action) {
   if (!object) return;
-  if (auto* button = object->GetComponent<engine::Button>()) button->onClick.AddListener(std::move(action));
+  if (auto* button = object->FindComponent<engine::Button>()) button->onClick.AddListener(std::move(action));
 }
 }  // namespace
 
@@ -182,7 +182,7 @@ void AuthorizationScreenView::BindTemplateParts(const engine::TemplateParts& par
   // The prefab writes the links in the rich-text form; setting it makes them tappable.
   _linkText->SetText(_linkText->text());
   if (auto* title = parts.Find<engine::Text>("_titleText")) _textToChangeColor.push_back(title);
-  _expButtonsPanel = parts.root()->AddComponent<AuthExpButtonsPanel>();
+  _expButtonsPanel = parts.root()->MakeComponent<AuthExpButtonsPanel>();
   _expButtonsPanel->Bind(parts);
   AuthExpButtonsPanel* p = _expButtonsPanel;
   OnClick(p->_btnVkLong, [this] { OnVKButtonPressed(); });
@@ -224,7 +224,7 @@ void AuthorizationScreenView::OnRestorePressed() {
 
 void AuthorizationScreenView::SetupExpButtonsPanel() {
   if (!_expButtonsPanel) return;
-  _expButtonsPanel->gameObject()->SetActive(true);
+  _expButtonsPanel->sceneObject()->SetActive(true);
   _expButtonsPanel->Initialize();
   if (_linkText && !_linkToken)
     _linkToken = _linkText->onLinkClicked.AddListener([this](const std::string& id) { TextMeshProLinkOnLinkPressed(id); });

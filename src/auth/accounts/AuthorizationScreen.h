@@ -11,7 +11,7 @@
 namespace engine {
 class Animator;
 class Button;
-class GameObject;
+class SceneObject;
 class Image;
 class Text;
 }
@@ -80,19 +80,19 @@ class AuthExpButtonsPanel : public Vorl::Utils::ValidateComponent {
   void HideUdpGoogleButtons();
   void OnShowMoreButtonPressed();
 
-  engine::GameObject* _btnGgLong = nullptr;
-  engine::GameObject* _btnVkLong = nullptr;
-  engine::GameObject* _btnOkLong = nullptr;
-  engine::GameObject* _btnMdLong = nullptr;
-  engine::GameObject* _btnAiLong = nullptr;
-  engine::GameObject* _btnAuthLong = nullptr;
-  engine::GameObject* _btnVkShort = nullptr;
-  engine::GameObject* _btnGgShort = nullptr;
-  engine::GameObject* _btnOkShort = nullptr;
-  engine::GameObject* _btnAiShort = nullptr;
+  engine::SceneObject* _btnGgLong = nullptr;
+  engine::SceneObject* _btnVkLong = nullptr;
+  engine::SceneObject* _btnOkLong = nullptr;
+  engine::SceneObject* _btnMdLong = nullptr;
+  engine::SceneObject* _btnAiLong = nullptr;
+  engine::SceneObject* _btnAuthLong = nullptr;
+  engine::SceneObject* _btnVkShort = nullptr;
+  engine::SceneObject* _btnGgShort = nullptr;
+  engine::SceneObject* _btnOkShort = nullptr;
+  engine::SceneObject* _btnAiShort = nullptr;
   engine::Animator* _miniButtonsAnimator = nullptr;
-  engine::GameObject* _restoreButton = nullptr;
-  engine::GameObject* _btnAuthShort = nullptr;
+  engine::SceneObject* _restoreButton = nullptr;
+  engine::SceneObject* _btnAuthShort = nullptr;
 };
 
 class AuthorizationScreenView : public UI::AScreenView<AuthorizationScreen> {
@@ -118,8 +118,8 @@ class AuthorizationScreenView : public UI::AScreenView<AuthorizationScreen> {
  private:
   AuthExpButtonsPanel* _expButtonsPanel = nullptr;
   std::vector<engine::Text*> _textToChangeColor;
-  engine::GameObject* _defaultAuthPanel = nullptr;
-  engine::GameObject* _customPanel = nullptr;
+  engine::SceneObject* _defaultAuthPanel = nullptr;
+  engine::SceneObject* _customPanel = nullptr;
   engine::Text* _linkText = nullptr;
   int _linkToken = 0;
 };

@@ -64,7 +64,7 @@ void InputsPanel::SetSelectedClickAreaByInput(engine::InputField* inputField) {
   auto it = std::find_if(_inputs.begin(), _inputs.end(), [inputField](const Cell& c) { return c.input == inputField; });
   if (it == _inputs.end()) return;
   const int index = static_cast<int>(it - _inputs.begin());
-  _manualSelectedClickArea->gameObject()->SetSiblingIndex(static_cast<int>(_inputs.size()) - 1 - index);
+  _manualSelectedClickArea->sceneObject()->SetSiblingIndex(static_cast<int>(_inputs.size()) - 1 - index);
 }
 
 std::string InputsPanel::GetCode() const {

@@ -16,7 +16,7 @@ using namespace Vorl::Network;
 using Merovint::Socnet::CredentialPrefs;
 
 void OfflineAwareError(const std::string& error, std::function<void(const std::string&)> onText) {
-  auto* checker = engine::Scene::FindObjectOfType<::Utils::InternetChecker>();
+  auto* checker = engine::Scene::FindFirstOfType<::Utils::InternetChecker>();
   if (!checker) {
     onText(error);
     return;

@@ -18,7 +18,7 @@ void ValidateCodePanel::SetupParts(engine::Text* text, engine::Color errorColor,
 
 void ValidateCodePanel::Setup(int timeout) {
   SetupTimer(timeout > 0, timeout);
-  if (_text) _text->gameObject()->SetActive(timeout > 0);
+  if (_text) _text->sceneObject()->SetActive(timeout > 0);
 }
 
 void ValidateCodePanel::SetupTimer(bool timerEnabled, int timeout) {
@@ -62,7 +62,7 @@ void ValidateCodePanel::OnError(const std::string& error) {
   _text->SetText(
       LocalizationData::instance().GetString("ostrel_mobile_number_validate_error_" + error, "This number is already in use"));
   _text->SetColor(_errorColor);
-  _text->gameObject()->SetActive(true);
+  _text->sceneObject()->SetActive(true);
 }
 
 }  // namespace Vorl::Auth

@@ -58,19 +58,19 @@ engine::Routine ASocialNetwork::LoadPhotosInAlbumSdkAsync(PhotosStatePtr state, 
 
 std::vector<std::string> ProviderEnvironment::AdAuth() {
   if (adAuth) return adAuth();
-  if (auto* config = engine::Scene::FindObjectOfType<Vorl::GameConfig>()) return config->adAuth;
+  if (auto* config = engine::Scene::FindFirstOfType<Vorl::GameConfig>()) return config->adAuth;
   return {};
 }
 
 bool ProviderEnvironment::IsFastLogin() {
   if (isFastLogin) return isFastLogin();
-  if (auto* stats = engine::Scene::FindObjectOfType<Vorl::PlayerStats>()) return stats->isFastLogin;
+  if (auto* stats = engine::Scene::FindFirstOfType<Vorl::PlayerStats>()) return stats->isFastLogin;
   return false;
 }
 
 std::vector<int64_t> ProviderEnvironment::ExceptVkAlbumIds() {
   if (exceptVkAlbumIds) return exceptVkAlbumIds();
-  if (auto* stats = engine::Scene::FindObjectOfType<Vorl::PlayerStats>()) return stats->userInfo.exceptVkAlbumIds;
+  if (auto* stats = engine::Scene::FindFirstOfType<Vorl::PlayerStats>()) return stats->userInfo.exceptVkAlbumIds;
   return {};
 }
 

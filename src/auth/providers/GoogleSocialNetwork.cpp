@@ -90,7 +90,7 @@ engine::Routine GoogleSocialNetwork::LogoutSdkAsync(ProgressStatePtr state) {
 
 namespace {
 std::string WebClientId() {
-  auto* config = engine::Scene::FindObjectOfType<Vorl::GameConfig>();
+  auto* config = engine::Scene::FindFirstOfType<Vorl::GameConfig>();
   return config && config->buildConfig ? config->buildConfig->googleApiWebClientId : "";
 }
 }  // namespace

@@ -19,7 +19,7 @@ using Vorl::Logg;
 SocialNetwork::SocialNetwork() = default;
 SocialNetwork::~SocialNetwork() = default;
 
-void SocialNetwork::Awake() { Utils::SingletonComponent<SocialNetwork>::Awake(); }
+void SocialNetwork::OnCreated() { Utils::SingletonComponent<SocialNetwork>::OnCreated(); }
 
 const std::vector<std::unique_ptr<ISocialNetworkImpl>>& SocialNetwork::networks() {
   if (_networks.empty()) {

@@ -63,7 +63,7 @@ class SocialNetwork : public Utils::SingletonComponent<SocialNetwork> {
   static constexpr const char* kLastUsedNetworkKey = "lastUsedNetwork";
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::vector<std::unique_ptr<ISocialNetworkImpl>> _networks;

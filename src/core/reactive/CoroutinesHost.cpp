@@ -47,7 +47,7 @@ struct ForgetOnExit {
 };
 
 engine::Routine DelayedRoutine(float delay, Vorl::Utils::Action action, uint64_t id) {
-  co_await engine::WaitForSeconds(delay);
+  co_await engine::WaitSeconds(delay);
   ForgetOnExit forget{id};
   action();
 }
@@ -59,7 +59,7 @@ engine::Routine RepeatedRoutine(float interval, Vorl::Utils::Action action) {
     } catch (...) {
       Vorl::Logg::LogError("Got error in repeated call: " + Vorl::Logg::ExceptionText(std::current_exception()));
     }
-    co_await engine::WaitForSeconds(interval);
+    co_await engine::WaitSeconds(interval);
   }
 }
 
@@ -71,9 +71,9 @@ CoroutinesHostComponent* CoroutinesHost::instance() {
   auto& s = H();
   CoroutinesHostComponent* host = s.instance.get();
   if (host && !host->isDestroyed()) return host;
-  auto* object = engine::GameObject::Create("CoroutinesHost");
-  object->dontDestroyOnLoad = true;
-  host = object->AddComponent<CoroutinesHostComponent>();
+  auto* object = engine::SceneObject::Create("CoroutinesHost");
+  object->keepAcrossLoads = true;
+  host = object->MakeComponent<CoroutinesHostComponent>();
   host->onUpdate += &CoroutinesHost::Step;
   s.instance = host->weak<CoroutinesHostComponent>();
   return host;

@@ -30,7 +30,7 @@ void RoutineTimer::Clear() {
 engine::Routine RoutineTimer::Tick() {
   const auto span = std::chrono::duration<double>(_endTime - Clock::now()).count();
   if (span < 0) co_return;
-  co_await engine::WaitForSeconds(static_cast<float>(span));
+  co_await engine::WaitSeconds(static_cast<float>(span));
   onTimerEnd.Invoke();
 }
 

@@ -8,7 +8,7 @@ namespace Merovint::Utils {
 
 // A wait object that a routine awaits (co_await engine::WaitFor(callback)) until Continue has been
 // called and every child has been released too.
-class WaitCallback : public engine::CustomYieldInstruction {
+class WaitCallback : public engine::WaitCondition {
  public:
   WaitCallback() = default;
 

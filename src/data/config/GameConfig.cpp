@@ -76,8 +76,8 @@ GameConfig::GameConfig() {
 
 GameConfig::~GameConfig() = default;
 
-void GameConfig::Awake() {
-  SingletonComponent<GameConfig>::Awake();
+void GameConfig::OnCreated() {
+  SingletonComponent<GameConfig>::OnCreated();
   // The experiments of the last options, for the statistics' experiment checks.
   ExpermentHelper::SetExperimentsSource([](const std::string& type) -> std::optional<ExpermentHelper::Flags> {
     if (!GameConfig::hasInstance()) return std::nullopt;
@@ -681,7 +681,7 @@ void GameConfig::SaveAdvertisingId(const std::string& advertisingId, bool tracki
 
 engine::Routine GameConfig::Fallback() {
   engine::Weak<GameConfig> self(this, lifeToken());
-  co_await engine::WaitForSeconds(1);
+  co_await engine::WaitSeconds(1);
   if (self) _advertisingIdKnown = true;
 }
 

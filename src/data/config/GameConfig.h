@@ -449,7 +449,7 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   static bool IsGameWithoutRuSocials();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   // The catalogues of one snapshot while they are being built (GameConfig.cpp).

@@ -68,7 +68,7 @@ void ModulesController::UpdateModulesByType(const std::vector<std::string>& keys
 
 engine::Routine ModulesController::Refresh(ProgressStatePtr state, std::vector<std::string> keys, int delay) {
   std::weak_ptr<Life> life = _life;
-  if (delay > 0) co_await engine::WaitForSeconds(delay);
+  if (delay > 0) co_await engine::WaitSeconds(delay);
   auto* backend = _backendConnection;
   if (!backend) {
     state->SetError("[ModulesController] No backend connection");

@@ -33,7 +33,7 @@ engine::Routine FinishRoutine(std::string key, int64_t finishTime, std::shared_p
   const int64_t now = static_cast<int64_t>(Network::ServerTime::time());
   // One second past the end; an end more than a second back does not wait at all.
   const int64_t wait = finishTime - now + 1;
-  if (wait > 0) co_await engine::WaitForSeconds(static_cast<double>(wait));
+  if (wait > 0) co_await engine::WaitSeconds(static_cast<double>(wait));
   if (SalesConfig::updatePacks) co_await SalesConfig::updatePacks();
   auto& running = RunningFinishes();
   if (auto it = running.find(key); it != running.end() && it->second.state == state) running.erase(it);

@@ -206,7 +206,7 @@ void ClanLeagueData::SetTimeLeft(uint64_t seconds) {
 
 engine::Routine ClanLeagueData::EndTimer() {
   while (timeLeft > 0) {
-    co_await engine::WaitForSeconds(1.0);
+    co_await engine::WaitSeconds(1.0);
     if (timeLeft > 0) --timeLeft;
   }
   if (status == ClanLeagueStatus::active) SetNewStatus(ClanLeagueStatus::waitingResults);

@@ -81,9 +81,9 @@ const ClanLeagueData* PlayerStats::OwnClanLeague() {
 
 PlayerStats* PlayerStats::Current() { return LiveStore(); }
 
-void PlayerStats::Awake() {
+void PlayerStats::OnCreated() {
   LiveStore() = this;
-  Merovint::Utils::ReadOnlySingletonComponent<PlayerStats, PlayerStatsReadOnly>::Awake();
+  Merovint::Utils::ReadOnlySingletonComponent<PlayerStats, PlayerStatsReadOnly>::OnCreated();
   _leaguesStats.SetValue(nullptr);
   clan.reset();
   WireProfile();
@@ -259,7 +259,7 @@ engine::Routine PlayerStats::CheckSuperVipState() {
   while (_isSuperVip) {
     const uint64_t now = PlayerStatsUnixNow();
     if (now >= _superVipFinishTime) break;
-    co_await engine::WaitForSecondsRealtime(static_cast<double>(_superVipFinishTime - now));
+    co_await engine::WaitRealSeconds(static_cast<double>(_superVipFinishTime - now));
   }
   _isSuperVip = false;
 }
@@ -296,7 +296,7 @@ engine::Routine PlayerStats::PresenceStatusCycle() {
     const auto& source = PlayerConfigSource::Current();
     const int32_t room = source.isRoomScreenCurrent() ? source.currentRoomId() : 0;
     _presenceStatus.try_emplace(offset, room);
-    co_await engine::WaitForSeconds(5.0);
+    co_await engine::WaitSeconds(5.0);
   }
 }
 

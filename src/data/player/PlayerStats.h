@@ -276,7 +276,7 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   void OnClanLeagueReward(const Network::Events::ClanLeagueRewardEvent& data);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

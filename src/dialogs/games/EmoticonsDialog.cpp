@@ -115,8 +115,8 @@ void EmoticonsDialogView::Initialize(int count) {
   _count = count;
   InitSlots(count);
   if (model->editorEnabled() && _emoticonEditorOsa) _emoticonEditorOsa->Initialization(nullptr);
-  if (_openEditorButton) _openEditorButton->gameObject()->SetActive(model->editorEnabled());
-  if (_goToVorlPassButton) _goToVorlPassButton->gameObject()->SetActive(model->isZeroState());
+  if (_openEditorButton) _openEditorButton->sceneObject()->SetActive(model->editorEnabled());
+  if (_goToVorlPassButton) _goToVorlPassButton->sceneObject()->SetActive(model->isZeroState());
   if (_title) _title->SetText(EmoticonsDialogText("ostrel_emoticons_dlg_title", "Choose emoticons"));
   ActualizeViews();
 }
@@ -125,7 +125,7 @@ void EmoticonsDialogView::InitSlots(int count) {
   for (auto& [key, slot] : _slots)
     if (slot && !slot->isDestroyed()) {
       slot->ResetState();
-      ObjectPool::ReturnOrDestroy(slot->gameObject());
+      ObjectPool::ReturnOrDestroy(slot->sceneObject());
     }
   _slots.clear();
   EmoticonsDialog* model = _model();
@@ -135,8 +135,8 @@ void EmoticonsDialogView::InitSlots(int count) {
   for (const EmoticonModel& e : model->GetUnequippedEmoticons()) shown.push_back(e);
   auto handle = weak<EmoticonsDialogView>();
   for (int i = 0; i < std::min(count, MAX_SLOTS_COUNT) && i < static_cast<int>(shown.size()); ++i) {
-    engine::GameObject* made = ObjectPool::Take(_slotPrefab, _slotsContainer);
-    auto* slot = made ? made->GetComponent<Widgets::EmoticonSlotView>() : nullptr;
+    engine::SceneObject* made = ObjectPool::Take(_slotPrefab, _slotsContainer);
+    auto* slot = made ? made->FindComponent<Widgets::EmoticonSlotView>() : nullptr;
     if (!slot) continue;
     const EmoticonModel& e = shown[static_cast<size_t>(i)];
     slot->Setup(e, [handle](int id, int slotId, engine::Rect rect) {
@@ -218,7 +218,7 @@ void EmoticonsDialogView::OnEditorOpenPressed() {
   if (_title) _title->SetText(EmoticonsDialogText("ostrel_emoticon_editor_title", "Emoticons editor"));
   FillEditor();
   ActualizeViews();
-  if (_openEditorButton) _openEditorButton->gameObject()->SetActive(false);
+  if (_openEditorButton) _openEditorButton->sceneObject()->SetActive(false);
   if (_dialogAnimator) _dialogAnimator->PlayEditorModeOpen();
 }
 
@@ -242,7 +242,7 @@ void EmoticonsDialogView::CloseEditor() {
   auto handle = weak<EmoticonsDialogView>();
   auto reopen = [handle] {
     auto* v = handle.get();
-    if (v && v->_openEditorButton) v->_openEditorButton->gameObject()->SetActive(true);
+    if (v && v->_openEditorButton) v->_openEditorButton->sceneObject()->SetActive(true);
   };
   if (_dialogAnimator) _dialogAnimator->PlayEditorModeClose(reopen);
   else reopen();

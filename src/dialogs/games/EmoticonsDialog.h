@@ -68,8 +68,8 @@ class EmoticonsDialogView : public UI::AnimatedAppearDialogView<EmoticonsDialog>
 
   engine::Text* _title = nullptr;
   Widgets::EmoticonsDialogAnimator* _dialogAnimator = nullptr;
-  engine::GameObject* _slotsContainer = nullptr;
-  engine::GameObject* _slotPrefab = nullptr;
+  engine::SceneObject* _slotsContainer = nullptr;
+  engine::SceneObject* _slotPrefab = nullptr;
   Widgets::EmoticonsOsaListAdapter* _emoticonEditorOsa = nullptr;
   engine::Button* _openEditorButton = nullptr;
   engine::Button* _goToVorlPassButton = nullptr;

@@ -9,12 +9,12 @@ namespace Vorl {
 
 using Widgets::BindPart;
 
-void SettingsItemView::Awake() {
-  engine::GameObject* root = gameObject();
+void SettingsItemView::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   BindPart(_levelText, root, "_levelText");
   BindPart(_selected, root, "_selected");
   BindPart(_unSelected, root, "_unSelected");
-  if (auto* button = root->GetComponent<engine::Button>()) {
+  if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<SettingsItemView>();
     button->onClick.AddListener([self] {
       auto* v = self.get();
@@ -25,9 +25,9 @@ void SettingsItemView::Awake() {
 
 void SettingsItemView::Initialize(const SettingItemViewModel& data, std::function<void(const SettingItemViewModel&)> itemPressed) {
   // A list row's inner parts may arrive after the row woke.
-  BindPart(_levelText, gameObject(), "_levelText");
-  BindPart(_selected, gameObject(), "_selected");
-  BindPart(_unSelected, gameObject(), "_unSelected");
+  BindPart(_levelText, sceneObject(), "_levelText");
+  BindPart(_selected, sceneObject(), "_selected");
+  BindPart(_unSelected, sceneObject(), "_unSelected");
   _value = data;
   _onItemPressed = std::move(itemPressed);
   if (_levelText) _levelText->SetText(data.settingValue.text);

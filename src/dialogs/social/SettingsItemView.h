@@ -15,15 +15,15 @@ namespace Vorl {
 class SettingsItemView : public engine::Component, public Widgets::IItemView<SettingItemViewModel> {
  public:
   engine::Text* _levelText = nullptr;
-  engine::GameObject* _selected = nullptr;
-  engine::GameObject* _unSelected = nullptr;
+  engine::SceneObject* _selected = nullptr;
+  engine::SceneObject* _unSelected = nullptr;
 
   void Initialize(const SettingItemViewModel& data, std::function<void(const SettingItemViewModel&)> itemPressed) override;
   void SetSelectedState(bool isSelected);
   bool isSelected() const { return _isSelected; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   SettingItemViewModel _value;

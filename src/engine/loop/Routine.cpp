@@ -21,7 +21,7 @@ struct RoutineRoot {
   // Read only by the waits that use them.
   double until = 0;
   uint64_t serial = 0;
-  const CustomYieldInstruction* object = nullptr;
+  const WaitCondition* object = nullptr;
   const Component* owner = nullptr;
   uint64_t order = 0;  // start order, which end-of-frame routines resume in
   std::function<bool()> predicate;
@@ -186,17 +186,17 @@ void RoutineHandle::Awaiter::await_suspend(Routine::Handle waiter) noexcept {
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, WaitKind::NextFrame); }
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
   Suspend(h, WaitKind::GameSeconds);
   if (auto* r = h.promise().root) r->until = Time::time() + seconds;
 }
 
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
+void WaitRealSeconds::await_suspend(Routine::Handle h) const noexcept {
   Suspend(h, WaitKind::RealSeconds);
   if (auto* r = h.promise().root) r->until = Time::realtimeSinceStartup() + seconds;
 }
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept {
+void WaitForFrameEnd::await_suspend(Routine::Handle h) const noexcept {
   Suspend(h, WaitKind::EndOfFrame);
   if (auto* r = h.promise().root) {
     r->serial = Sched().endOfFrameSerial;

@@ -14,9 +14,9 @@ struct RoutineRoot;
 
 // A wait object: the routine that awaits it goes on once keepWaiting() reads false.
 // It is tested when handed over and then once per frame.
-class CustomYieldInstruction {
+class WaitCondition {
  public:
-  virtual ~CustomYieldInstruction() = default;
+  virtual ~WaitCondition() = default;
   virtual bool keepWaiting() const = 0;
 };
 
@@ -25,7 +25,7 @@ class CustomYieldInstruction {
 //
 //   engine::Routine Blink() {
 //     co_await engine::NextFrame();
-//     co_await engine::WaitForSeconds(0.5f);
+//     co_await engine::WaitSeconds(0.5f);
 //     co_await OtherRoutine();          // starts at once; goes on in the step it ends
 //   }
 class Routine {
@@ -128,23 +128,23 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-struct WaitForSeconds {  // game time (scaled)
+struct WaitSeconds {  // game time (scaled)
   double seconds;
-  explicit WaitForSeconds(double s) : seconds(s) {}
+  explicit WaitSeconds(double s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };
 
-struct WaitForSecondsRealtime {
+struct WaitRealSeconds {
   double seconds;
-  explicit WaitForSecondsRealtime(double s) : seconds(s) {}
+  explicit WaitRealSeconds(double s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };
 
-struct WaitForEndOfFrame {
+struct WaitForFrameEnd {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
@@ -180,8 +180,8 @@ struct WaitWhile {
 
 // Waits on an object that must outlive the wait.
 struct WaitFor {
-  const CustomYieldInstruction* object;
-  explicit WaitFor(const CustomYieldInstruction& o) : object(&o) {}
+  const WaitCondition* object;
+  explicit WaitFor(const WaitCondition& o) : object(&o) {}
   bool await_ready() const { return !object->keepWaiting(); }
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}

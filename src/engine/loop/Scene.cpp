@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 struct SceneState {
-  std::vector<std::unique_ptr<GameObject>> roots;
-  std::vector<GameObject*> rootView;
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  std::vector<SceneObject*> rootView;
   std::vector<Component*> all;  // creation order; null slots are compacted after each frame
   std::vector<SceneItem*> pendingDestroy;
   bool hasHoles = false;
@@ -31,10 +31,10 @@ void CallEnable(Component* c, bool enable);
 
 // Lifecycle calls go through the scene so they can reach the protected hooks.
 struct Lifecycle {
-  static void Awake(Component* c) {
-    if (c->_awoken) return;
-    c->_awoken = true;
-    Guarded("Awake", [&] { c->Awake(); });
+  static void OnCreated(Component* c) {
+    if (c->_createdCalled) return;
+    c->_createdCalled = true;
+    Guarded("OnCreated", [&] { c->OnCreated(); });
   }
   static void Enable(Component* c) {
     if (c->_enabledCalled) return;
@@ -52,7 +52,7 @@ struct Lifecycle {
   static void Destroyed(Component* c) {
     Disable(c);
     Routines::StopAllOf(c);
-    if (c->_awoken) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    if (c->_createdCalled) Guarded("OnDestroy", [&] { c->OnDestroy(); });
   }
   static bool& Started(Component* c) { return c->_started; }
   static bool EnabledFlag(Component* c) { return c->_enabled; }
@@ -61,7 +61,7 @@ struct Lifecycle {
 namespace {
 void CallEnable(Component* c, bool enable) {
   if (enable) {
-    Lifecycle::Awake(c);
+    Lifecycle::OnCreated(c);
     if (Lifecycle::EnabledFlag(c)) Lifecycle::Enable(c);
   } else {
     Lifecycle::Disable(c);
@@ -84,11 +84,11 @@ Component::~Component() {
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
-  if (_gameObject && _gameObject->activeInHierarchy() && !_destroyRequested) CallEnable(this, enabled);
+  if (_sceneObject && _sceneObject->isActiveInTree() && !_destroyRequested) CallEnable(this, enabled);
 }
 
-bool Component::isActiveAndEnabled() const {
-  return _enabled && !_destroyRequested && _gameObject && _gameObject->activeInHierarchy();
+bool Component::isEnabledInTree() const {
+  return _enabled && !_destroyRequested && _sceneObject && _sceneObject->isActiveInTree();
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
@@ -108,11 +108,11 @@ void Component::Destroy(Component* component) {
   Scenes().pendingDestroy.push_back(component);
 }
 
-// ---- GameObject
+// ---- SceneObject
 
-GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
-  auto obj = std::unique_ptr<GameObject>(new GameObject(name));
-  GameObject* raw = obj.get();
+SceneObject* SceneObject::Create(const std::string& name, SceneObject* parent) {
+  auto obj = std::unique_ptr<SceneObject>(new SceneObject(name));
+  SceneObject* raw = obj.get();
   if (parent) {
     raw->_parent = parent;
     parent->_children.push_back(std::move(obj));
@@ -124,7 +124,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
   return raw;
 }
 
-GameObject::~GameObject() {
+SceneObject::~SceneObject() {
   // Children first, then components, in reverse order of creation.
   _childView.clear();
   while (!_children.empty()) _children.pop_back();
@@ -132,17 +132,17 @@ GameObject::~GameObject() {
 }
 
 namespace {
-void RunDestroyHooks(GameObject* o) {
+void RunDestroyHooks(SceneObject* o) {
   for (auto* child : o->children()) RunDestroyHooks(child);
   for (auto* c : o->components()) Lifecycle::Destroyed(c);
 }
 }  // namespace
 
-void GameObject::Destroy(GameObject* object) {
+void SceneObject::Destroy(SceneObject* object) {
   if (!object || object->_destroyRequested) return;
   // Flags the object, its components and its subtree as going, so lookups skip them at once. A
-  // member of GameObject may set the flag of any scene item; nothing needs a cast for it.
-  const auto mark = [](const auto& self, GameObject* o) -> void {
+  // member of SceneObject may set the flag of any scene item; nothing needs a cast for it.
+  const auto mark = [](const auto& self, SceneObject* o) -> void {
     o->_destroyRequested = true;
     for (auto& c : o->_components) c->_destroyRequested = true;
     for (auto* child : o->_childView) self(self, child);
@@ -151,21 +151,21 @@ void GameObject::Destroy(GameObject* object) {
   Scenes().pendingDestroy.push_back(object);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->_parent)
+bool SceneObject::isActiveInTree() const {
+  for (const SceneObject* o = this; o; o = o->_parent)
     if (!o->_active) return false;
   return true;
 }
 
-void GameObject::SetActive(bool active) {
+void SceneObject::SetActive(bool active) {
   if (_active == active) return;
-  bool was = activeInHierarchy();
+  bool was = isActiveInTree();
   _active = active;
-  bool now = activeInHierarchy();
+  bool now = isActiveInTree();
   if (was != now && !_destroyRequested) PropagateActive(now);
 }
 
-void GameObject::PropagateActive(bool nowActive) {
+void SceneObject::PropagateActive(bool nowActive) {
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i].get();
     if (!c->_destroyRequested) CallEnable(c, nowActive);
@@ -174,15 +174,15 @@ void GameObject::PropagateActive(bool nowActive) {
     if (_childView[i]->_active) _childView[i]->PropagateActive(nowActive);
 }
 
-void GameObject::SetParent(GameObject* parent) {
+void SceneObject::SetParent(SceneObject* parent) {
   if (parent == _parent) return;
-  for (GameObject* p = parent; p; p = p->_parent)
+  for (SceneObject* p = parent; p; p = p->_parent)
     if (p == this) {
       Log::Write(LogLevel::Error, "SetParent: an object cannot become its own descendant");
       return;
     }
-  bool was = activeInHierarchy();
-  std::unique_ptr<GameObject> self;
+  bool was = isActiveInTree();
+  std::unique_ptr<SceneObject> self;
   auto& fromList = _parent ? _parent->_children : Scenes().roots;
   auto& fromView = _parent ? _parent->_childView : Scenes().rootView;
   for (auto it = fromList.begin(); it != fromList.end(); ++it)
@@ -201,17 +201,17 @@ void GameObject::SetParent(GameObject* parent) {
     Scenes().rootView.push_back(this);
   }
   NotifyHierarchyChanged();
-  bool now = activeInHierarchy();
+  bool now = isActiveInTree();
   if (was != now && !_destroyRequested) PropagateActive(now);
 }
 
-int GameObject::GetSiblingIndex() const {
+int SceneObject::GetSiblingIndex() const {
   const auto& view = _parent ? _parent->_childView : Scenes().rootView;
   auto it = std::find(view.begin(), view.end(), this);
   return it == view.end() ? 0 : static_cast<int>(it - view.begin());
 }
 
-void GameObject::SetSiblingIndex(int index) {
+void SceneObject::SetSiblingIndex(int index) {
   auto& view = _parent ? _parent->_childView : Scenes().rootView;
   const int current = GetSiblingIndex();
   const int last = static_cast<int>(view.size()) - 1;
@@ -222,14 +222,14 @@ void GameObject::SetSiblingIndex(int index) {
   NotifyHierarchyChanged();
 }
 
-void GameObject::NotifyHierarchyChanged() {
+void SceneObject::NotifyHierarchyChanged() {
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i].get();
     if (!c->_destroyRequested) Guarded("OnHierarchyChanged", [&] { c->OnHierarchyChanged(); });
   }
 }
 
-GameObject* GameObject::FindChild(const std::string& name, bool recursive) const {
+SceneObject* SceneObject::FindChild(const std::string& name, bool recursive) const {
   for (auto* c : _childView)
     if (c->_name == name && !c->_destroyRequested) return c;
   if (recursive)
@@ -238,27 +238,27 @@ GameObject* GameObject::FindChild(const std::string& name, bool recursive) const
   return nullptr;
 }
 
-std::vector<Component*> GameObject::components() const {
+std::vector<Component*> SceneObject::components() const {
   std::vector<Component*> out;
   out.reserve(_components.size());
   for (auto& c : _components) out.push_back(c.get());
   return out;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
-  raw->_gameObject = this;
+  raw->_sceneObject = this;
   if (_destroyRequested) raw->_destroyRequested = true;
   _components.push_back(std::move(c));
   Scenes().all.push_back(raw);
-  if (activeInHierarchy() && !_destroyRequested) CallEnable(raw, true);
+  if (isActiveInTree() && !_destroyRequested) CallEnable(raw, true);
 }
 
 // ---- Scene
 
-const std::vector<GameObject*>& Scene::roots() { return Scenes().rootView; }
+const std::vector<SceneObject*>& Scene::roots() { return Scenes().rootView; }
 
-GameObject* Scene::Find(const std::string& name) {
+SceneObject* Scene::Find(const std::string& name) {
   for (auto* r : Scenes().rootView) {
     if (r->_name == name && !r->_destroyRequested) return r;
     if (auto* f = r->FindChild(name, true)) return f;
@@ -271,14 +271,14 @@ void Scene::StartAndUpdate() {
   const size_t n = all.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = all[i];
-    if (c && !Lifecycle::Started(c) && c->isActiveAndEnabled()) {
+    if (c && !Lifecycle::Started(c) && c->isEnabledInTree()) {
       Lifecycle::Started(c) = true;
       Lifecycle::Start(c);
     }
   }
   for (size_t i = 0; i < n; ++i) {
     Component* c = all[i];
-    if (c && Lifecycle::Started(c) && c->isActiveAndEnabled()) Lifecycle::Update(c);
+    if (c && Lifecycle::Started(c) && c->isEnabledInTree()) Lifecycle::Update(c);
   }
 }
 
@@ -287,7 +287,7 @@ void Scene::LateUpdate() {
   const size_t n = all.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = all[i];
-    if (c && Lifecycle::Started(c) && c->isActiveAndEnabled()) Lifecycle::LateUpdate(c);
+    if (c && Lifecycle::Started(c) && c->isEnabledInTree()) Lifecycle::LateUpdate(c);
   }
 }
 
@@ -297,17 +297,17 @@ void Scene::ProcessDestroyed() {
     auto batch = std::move(s.pendingDestroy);
     s.pendingDestroy.clear();
     for (SceneItem* item : batch) {
-      if (auto* o = dynamic_cast<GameObject*>(item)) {
+      if (auto* o = dynamic_cast<SceneObject*>(item)) {
         RunDestroyHooks(o);
         // Free it: detach from its parent's list.
         auto& list = o->_parent ? o->_parent->_children : s.roots;
         auto& view = o->_parent ? o->_parent->_childView : s.rootView;
         std::erase(view, o);
-        std::erase_if(list, [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+        std::erase_if(list, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
       } else if (auto* c = static_cast<Component*>(item)) {
         // A component whose object is being destroyed in the same batch goes with the object.
         Lifecycle::Destroyed(c);
-        if (auto* go = c->_gameObject)
+        if (auto* go = c->_sceneObject)
           std::erase_if(go->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
       }
     }
@@ -320,7 +320,7 @@ void Scene::ProcessDestroyed() {
 
 void Scene::Clear() {
   auto& s = Scenes();
-  for (auto* r : std::vector<GameObject*>(s.rootView)) GameObject::Destroy(r);
+  for (auto* r : std::vector<SceneObject*>(s.rootView)) SceneObject::Destroy(r);
   ProcessDestroyed();
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Component;
 struct Lifecycle;
 
@@ -41,7 +41,7 @@ class SceneItem {
 
  protected:
   friend class Scene;
-  friend class GameObject;
+  friend class SceneObject;
   std::shared_ptr<void> _token = std::make_shared<char>(0);
   bool _destroyRequested = false;
 };
@@ -53,11 +53,11 @@ class Component : public SceneItem {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
-  GameObject* gameObject() const { return _gameObject; }
+  SceneObject* sceneObject() const { return _sceneObject; }
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   // Enabled and on an object active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  bool isEnabledInTree() const;
 
   // Starts a routine owned by this component; it ends when the component is destroyed.
   RoutineHandle StartCoroutine(Routine routine);
@@ -73,7 +73,7 @@ class Component : public SceneItem {
   static void Destroy(Component* component);
 
  protected:
-  virtual void Awake() {}
+  virtual void OnCreated() {}
   virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update() {}
@@ -91,45 +91,45 @@ class Component : public SceneItem {
  protected:
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Scene;
   friend struct Lifecycle;
-  GameObject* _gameObject = nullptr;
+  SceneObject* _sceneObject = nullptr;
   bool _enabled = true;
-  bool _awoken = false;
+  bool _createdCalled = false;
   bool _started = false;
   bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
 };
 
-class GameObject : public SceneItem {
+class SceneObject : public SceneItem {
  public:
   // Makes an object under `parent`, or at the scene root when parent is null.
-  static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
+  static SceneObject* Create(const std::string& name, SceneObject* parent = nullptr);
   // Deferred to the end of the frame; children and components go with it.
-  static void Destroy(GameObject* object);
+  static void Destroy(SceneObject* object);
 
-  ~GameObject() override;
+  ~SceneObject() override;
 
   const std::string& name() const { return _name; }
   void SetName(const std::string& name) { _name = name; }
-  bool activeSelf() const { return _active; }
-  bool activeInHierarchy() const;
+  bool isActive() const { return _active; }
+  bool isActiveInTree() const;
   void SetActive(bool active);
-  bool dontDestroyOnLoad = false;
+  bool keepAcrossLoads = false;
 
-  GameObject* parent() const { return _parent; }
-  void SetParent(GameObject* parent);
-  const std::vector<GameObject*>& children() const { return _childView; }
+  SceneObject* parent() const { return _parent; }
+  void SetParent(SceneObject* parent);
+  const std::vector<SceneObject*>& children() const { return _childView; }
   // The place among the parent's children (or the scene roots); drawing and layouts follow it.
   int GetSiblingIndex() const;
   // Moves the object to `index` among its siblings (clamped; -1 or past the end: last).
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(-1); }
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
-  GameObject* FindChild(const std::string& name, bool recursive = true) const;
+  void MoveToFront() { SetSiblingIndex(-1); }
+  void MoveToBack() { SetSiblingIndex(0); }
+  SceneObject* FindChild(const std::string& name, bool recursive = true) const;
 
   template <class T, class... Args>
-  T* AddComponent(Args&&... args) {
+  T* MakeComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     AttachComponent(std::move(c));
@@ -142,60 +142,60 @@ class GameObject : public SceneItem {
     return raw;
   }
   template <class T>
-  T* GetComponent() const {
+  T* FindComponent() const {
     for (auto& c : _components)
       if (!c->_destroyRequested)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
+  T* FindComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !isActiveInTree()) return nullptr;
+    if (auto* t = FindComponent<T>()) return t;
     for (auto* child : _childView)
-      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+      if (auto* t = child->FindComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T>
-  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy()) return;
+  void FindComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !isActiveInTree()) return;
     for (auto& c : _components)
       if (!c->_destroyRequested)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (auto* child : _childView) child->GetComponentsInChildren<T>(out, includeInactive);
+    for (auto* child : _childView) child->FindComponentsInChildren<T>(out, includeInactive);
   }
   std::vector<Component*> components() const;
 
-  Weak<GameObject> weak() { return Weak<GameObject>(this, _token); }
+  Weak<SceneObject> weak() { return Weak<SceneObject>(this, _token); }
 
  private:
   friend class Scene;
   friend class Component;
-  explicit GameObject(std::string name) : _name(std::move(name)) {}
+  explicit SceneObject(std::string name) : _name(std::move(name)) {}
   void AttachComponent(std::unique_ptr<Component> c);
   void PropagateActive(bool nowActive);
   void NotifyHierarchyChanged();
 
   std::string _name;
   bool _active = true;
-  GameObject* _parent = nullptr;
-  std::vector<std::unique_ptr<GameObject>> _children;
-  std::vector<GameObject*> _childView;
+  SceneObject* _parent = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> _children;
+  std::vector<SceneObject*> _childView;
   std::vector<std::unique_ptr<Component>> _components;
 };
 
 // The scene: root objects, the per-frame component calls and deferred destruction.
 class Scene {
  public:
-  static const std::vector<GameObject*>& roots();
+  static const std::vector<SceneObject*>& roots();
   // Finds the first live component of type T on an active object (or any object).
   template <class T>
-  static T* FindObjectOfType(bool includeInactive = false) {
+  static T* FindFirstOfType(bool includeInactive = false) {
     for (auto* root : roots())
-      if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+      if (auto* t = root->FindComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
-  static GameObject* Find(const std::string& name);
+  static SceneObject* Find(const std::string& name);
 
   // Frame phases, called by the frame loop.
   static void StartAndUpdate();
@@ -205,7 +205,7 @@ class Scene {
   static void Clear();
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Component;
 };
 

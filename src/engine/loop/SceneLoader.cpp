@@ -13,7 +13,7 @@ namespace {
 
 struct LoaderState {
   std::vector<std::shared_ptr<SceneLoad>> pending;
-  std::map<std::string, Weak<GameObject>> loaded;
+  std::map<std::string, Weak<SceneObject>> loaded;
   std::vector<std::string> unloading;
   Signal<const std::string&> unloaded;
   int hook = 0;
@@ -27,8 +27,8 @@ LoaderState& Loader() {
 
 }  // namespace
 
-GameObject* SceneLoad::root() const {
-  auto weak = std::static_pointer_cast<Weak<GameObject>>(_root);
+SceneObject* SceneLoad::root() const {
+  auto weak = std::static_pointer_cast<Weak<SceneObject>>(_root);
   return weak ? weak->get() : nullptr;
 }
 
@@ -53,10 +53,10 @@ void EnsureHooks() {
           }
         } else {
           try {
-            GameObject* root = Prefabs::Instantiate(op->_path, nullptr);
+            SceneObject* root = Prefabs::Instantiate(op->_path, nullptr);
             root->SetName(op->_path);
             st.loaded[op->_path] = root->weak();
-            op->_root = std::make_shared<Weak<GameObject>>(root->weak());
+            op->_root = std::make_shared<Weak<SceneObject>>(root->weak());
           } catch (const std::exception& e) {
             op->_error = e.what();
           }
@@ -83,9 +83,9 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadSceneAsync(const std::string& resour
   return load;
 }
 
-GameObject* SceneLoader::GetSceneRoot(const std::string& resourcePath) {
+SceneObject* SceneLoader::GetSceneRoot(const std::string& resourcePath) {
   auto it = Loader().loaded.find(resourcePath);
-  GameObject* root = it == Loader().loaded.end() ? nullptr : it->second.get();
+  SceneObject* root = it == Loader().loaded.end() ? nullptr : it->second.get();
   return root && !root->isDestroyed() ? root : nullptr;
 }
 
@@ -97,9 +97,9 @@ std::vector<std::string> SceneLoader::loadedScenes() {
 }
 
 bool SceneLoader::UnloadSceneAsync(const std::string& resourcePath) {
-  GameObject* root = GetSceneRoot(resourcePath);
+  SceneObject* root = GetSceneRoot(resourcePath);
   if (!root) return false;
-  GameObject::Destroy(root);
+  SceneObject::Destroy(root);
   Loader().loaded.erase(resourcePath);
   Loader().unloading.push_back(resourcePath);
   EnsureHooks();

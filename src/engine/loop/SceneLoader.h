@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 // An additive scene load under way: done after a few frames, with progress 0..1 meanwhile.
 class SceneLoad {
@@ -16,7 +16,7 @@ class SceneLoad {
   bool isDone() const { return _done; }
   // Empty on success; the reason otherwise (the scene is then not loaded).
   const std::string& error() const { return _error; }
-  GameObject* root() const;
+  SceneObject* root() const;
 
   // Written by the loader only.
   std::string _path;
@@ -24,7 +24,7 @@ class SceneLoad {
   bool _done = false;
   int _stage = 0;
   std::string _error;
-  std::shared_ptr<void> _root;  // Weak<GameObject> inside
+  std::shared_ptr<void> _root;  // Weak<SceneObject> inside
 };
 
 // Screens live in scenes of their own ("Scenes/hdpi/<name>", a prefab file) loaded beside the
@@ -34,7 +34,7 @@ class SceneLoader {
   // Starts loading; the load compiles in the next frame and instantiates in the one after.
   static std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& resourcePath);
   // The root object of a loaded scene, null when it is not loaded.
-  static GameObject* GetSceneRoot(const std::string& resourcePath);
+  static SceneObject* GetSceneRoot(const std::string& resourcePath);
   static std::vector<std::string> loadedScenes();
   // Destroys the scene's objects (at the end of the frame) and then raises sceneUnloaded.
   static bool UnloadSceneAsync(const std::string& resourcePath);

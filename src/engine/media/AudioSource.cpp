@@ -33,9 +33,9 @@ bool AudioSource::audioAvailable() {
   return available;
 }
 
-void AudioSource::Awake() {
+void AudioSource::OnCreated() {
   // A prefab may name the clip on its item: `property string clip: "Sounds/click.wav"`.
-  if (QQuickItem* it = ui::ItemOf(gameObject()); it && ui::Has(it, "clip") && _clip.empty())
+  if (QQuickItem* it = ui::ItemOf(sceneObject()); it && ui::Has(it, "clip") && _clip.empty())
     _clip = it->property("clip").toString().toStdString();
 }
 

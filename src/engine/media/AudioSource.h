@@ -39,7 +39,7 @@ class AudioSource : public Component {
   struct Impl;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDisable() override;
 
  private:

@@ -36,7 +36,7 @@ struct MultipartFormSection {
 //
 // A stalled request (no bytes moving for `timeout` seconds of engine real time) ends with the
 // error "Request timeout", so a dead connection can never hold up a waiting routine for ever.
-class WebRequest final : public CustomYieldInstruction {
+class WebRequest final : public WaitCondition {
  public:
   enum class Result {
     InProgress,

@@ -15,7 +15,7 @@ struct Animator::Impl {
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::Awake() {
+void Animator::OnCreated() {
   if (!_impl) _impl = std::make_unique<Impl>();
   QQuickItem* it = ItemFor(this);
   if (!it) return;

@@ -42,7 +42,7 @@ class Animator : public UiBehaviour {
   struct Impl;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
 
  private:

@@ -7,8 +7,8 @@ namespace engine {
 // last (while it lives), else the object of the control that has keyboard focus. Main thread only.
 class EventSystem {
  public:
-  static GameObject* currentSelectedGameObject();
-  static void SetSelectedGameObject(GameObject* selected);
+  static SceneObject* currentSelectedSceneObject();
+  static void SetSelectedSceneObject(SceneObject* selected);
 };
 
 }  // namespace engine

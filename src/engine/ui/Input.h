@@ -17,7 +17,7 @@ class Input {
   static void ResetForTests();
 };
 
-class GameObject;
+class SceneObject;
 
 // One pointer gesture as the drag and scroll handlers of components see it (canvas units, y up).
 struct PointerEventData {
@@ -26,10 +26,10 @@ struct PointerEventData {
   Vector2 delta;          // since the last event
   Vector2 scrollDelta;    // wheel scrolls, in layout units (positive y: towards the start)
   // The object under the finger when it went down.
-  GameObject* pointerPress = nullptr;
+  SceneObject* pointerPress = nullptr;
   // The object the drag goes to. A begin-drag handler that does not take the drag may set it to
   // an ancestor: the rest of the drag, its begin included, goes there.
-  GameObject* pointerDrag = nullptr;
+  SceneObject* pointerDrag = nullptr;
 };
 
 // Handlers a component implements to take part in drags and wheel scrolls over its object.

@@ -75,9 +75,9 @@ std::unique_ptr<Component> ParticleBatch::Clone() const {
   return copy;
 }
 
-void ParticleBatch::Awake() {
+void ParticleBatch::OnCreated() {
   _view = std::make_unique<View>();
-  QQuickItem* base = ui::ItemOf(gameObject());
+  QQuickItem* base = ui::ItemOf(sceneObject());
   if (!base) return;
   _view->painter = new ParticlePainter(base);
   _view->painter->setZ(_sortingOrder);

@@ -51,7 +51,7 @@ class ParticleBatch : public UiBehaviour {
   std::unique_ptr<Component> Clone() const override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
   void OnDestroy() override;
 

@@ -20,8 +20,8 @@ struct Gesture {
   bool pressed = false;
   bool dragging = false;
   PointerEventData data;
-  Weak<GameObject> press;
-  Weak<GameObject> drag;
+  Weak<SceneObject> press;
+  Weak<SceneObject> drag;
 };
 
 struct PointerState {
@@ -44,7 +44,7 @@ QPointF ToWindow(Vector2 p) { return {p.x * CanvasScale(), (Ui::canvasHeight() -
 
 // Depth first, topmost first: the deepest scene object whose item holds the point. Items that
 // are no scene object (a particle painter, a plain label) are looked through.
-GameObject* Hit(QQuickItem* item, QPointF scenePoint) {
+SceneObject* Hit(QQuickItem* item, QPointF scenePoint) {
   if (!item || !item->isVisible() || item->opacity() <= 0) return nullptr;
   const QPointF local = item->mapFromScene(scenePoint);
   if (item->clip() && !item->contains(local)) return nullptr;
@@ -52,11 +52,11 @@ GameObject* Hit(QQuickItem* item, QPointF scenePoint) {
   if (!ui::KeepsItsChildrenToItself(item)) children = item->childItems();
   std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (GameObject* g = Hit(*it, scenePoint)) return g;
+    if (SceneObject* g = Hit(*it, scenePoint)) return g;
   RectTransform* rt = ui::RectOf(item);
   if (!rt || !item->contains(local)) return nullptr;
-  GameObject* go = rt->gameObject();
-  return go && go->activeInHierarchy() ? go : nullptr;
+  SceneObject* go = rt->sceneObject();
+  return go && go->isActiveInTree() ? go : nullptr;
 }
 
 void BeginDrag(Gesture& g) {
@@ -64,14 +64,14 @@ void BeginDrag(Gesture& g) {
   g.data.pointerDrag = g.drag.get();
   // A handler may hand the drag over to an ancestor; the new one gets the begin too.
   for (int hops = 0; hops < 64; ++hops) {
-    GameObject* target = g.data.pointerDrag;
+    SceneObject* target = g.data.pointerDrag;
     if (!target) break;
     PointerEvents::Execute<IBeginDragHandler>(target, g.data, &IBeginDragHandler::OnBeginDrag);
     if (g.data.pointerDrag == target) break;
     // Handed on: to the nearest object from there up that takes drags.
     g.data.pointerDrag = PointerEvents::GetEventHandler<IBeginDragHandler>(g.data.pointerDrag);
   }
-  g.drag = g.data.pointerDrag ? g.data.pointerDrag->weak() : Weak<GameObject>();
+  g.drag = g.data.pointerDrag ? g.data.pointerDrag->weak() : Weak<SceneObject>();
   // The finger now belongs to the drag: whatever item holds the mouse lets go (a button does not
   // click, a scroll area does not start its own drag).
   if (QQuickWindow* w = ui::window())
@@ -83,14 +83,14 @@ void OnPress(Vector2 p) {
   g = Gesture{};
   g.pressed = true;
   g.data.position = g.data.pressPosition = p;
-  GameObject* under = PointerEvents::RaycastObject(p);
-  g.press = under ? under->weak() : Weak<GameObject>();
+  SceneObject* under = PointerEvents::RaycastObject(p);
+  g.press = under ? under->weak() : Weak<SceneObject>();
   g.data.pointerPress = under;
-  if (GameObject* potential = PointerEvents::GetEventHandler<IInitializePotentialDragHandler>(under))
+  if (SceneObject* potential = PointerEvents::GetEventHandler<IInitializePotentialDragHandler>(under))
     PointerEvents::Execute<IInitializePotentialDragHandler>(potential, g.data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
-  GameObject* drag = PointerEvents::GetEventHandler<IDragHandler>(under);
+  SceneObject* drag = PointerEvents::GetEventHandler<IDragHandler>(under);
   if (!drag) drag = PointerEvents::GetEventHandler<IBeginDragHandler>(under);
-  g.drag = drag ? drag->weak() : Weak<GameObject>();
+  g.drag = drag ? drag->weak() : Weak<SceneObject>();
 }
 
 void OnMove(Vector2 p) {
@@ -107,7 +107,7 @@ void OnMove(Vector2 p) {
     BeginDrag(g);
     return;
   }
-  if (GameObject* target = g.drag.get()) PointerEvents::Execute<IDragHandler>(target, g.data, &IDragHandler::OnDrag);
+  if (SceneObject* target = g.drag.get()) PointerEvents::Execute<IDragHandler>(target, g.data, &IDragHandler::OnDrag);
 }
 
 void OnRelease(Vector2 p) {
@@ -116,7 +116,7 @@ void OnRelease(Vector2 p) {
   g.data.delta = p - g.data.position;
   g.data.position = p;
   if (g.dragging)
-    if (GameObject* target = g.drag.get()) PointerEvents::Execute<IEndDragHandler>(target, g.data, &IEndDragHandler::OnEndDrag);
+    if (SceneObject* target = g.drag.get()) PointerEvents::Execute<IEndDragHandler>(target, g.data, &IEndDragHandler::OnEndDrag);
   g = Gesture{};
 }
 
@@ -124,9 +124,9 @@ void OnWheel(Vector2 p, Vector2 notches) {
   PointerEventData e;
   e.position = e.pressPosition = p;
   e.scrollDelta = {notches.x * PointerEvents::kWheelStep, notches.y * PointerEvents::kWheelStep};
-  GameObject* under = PointerEvents::RaycastObject(p);
+  SceneObject* under = PointerEvents::RaycastObject(p);
   e.pointerPress = under;
-  if (GameObject* target = PointerEvents::GetEventHandler<IScrollHandler>(under))
+  if (SceneObject* target = PointerEvents::GetEventHandler<IScrollHandler>(under))
     PointerEvents::Execute<IScrollHandler>(target, e, &IScrollHandler::OnScroll);
 }
 
@@ -183,7 +183,7 @@ float PointerEvents::dragThreshold() { return Pointer().threshold; }
 void PointerEvents::SetDragThreshold(float units) { Pointer().threshold = std::max(0.0f, units); }
 bool PointerEvents::isDragging() { return Pointer().gesture.dragging; }
 
-GameObject* PointerEvents::RaycastObject(Vector2 canvasPoint) {
+SceneObject* PointerEvents::RaycastObject(Vector2 canvasPoint) {
   QQuickItem* canvas = ui::canvasItem();
   QQuickWindow* w = ui::window();
   if (!canvas || !w) return nullptr;

@@ -26,26 +26,26 @@ class PointerEvents {
   static bool isDragging();
 
   // The topmost visible, active scene object whose rectangle holds the canvas point.
-  static GameObject* RaycastObject(Vector2 canvasPoint);
+  static SceneObject* RaycastObject(Vector2 canvasPoint);
   // The nearest object, from `from` up through its ancestors, with an enabled handler of type T.
   template <class T>
-  static GameObject* GetEventHandler(GameObject* from) {
-    for (GameObject* at = from; at; at = at->parent())
+  static SceneObject* GetEventHandler(SceneObject* from) {
+    for (SceneObject* at = from; at; at = at->parent())
       if (!Handlers<T>(at).empty()) return at;
     return nullptr;
   }
   // The enabled components of `object` that are handlers of type T.
   template <class T>
-  static std::vector<T*> Handlers(GameObject* object) {
+  static std::vector<T*> Handlers(SceneObject* object) {
     std::vector<T*> out;
-    if (!object || !object->activeInHierarchy()) return out;
+    if (!object || !object->isActiveInTree()) return out;
     for (Component* c : object->components())
       if (auto* h = dynamic_cast<T*>(c); h && c->enabled()) out.push_back(h);
     return out;
   }
   // Calls every handler of type T on `object`; false when it has none.
   template <class T>
-  static bool Execute(GameObject* object, PointerEventData& e, void (T::*method)(PointerEventData&)) {
+  static bool Execute(SceneObject* object, PointerEventData& e, void (T::*method)(PointerEventData&)) {
     const auto handlers = Handlers<T>(object);
     for (T* h : handlers) (h->*method)(e);
     return !handlers.empty();

@@ -96,7 +96,7 @@ bool ComponentRegistry::Has(const std::string& name) {
   return PrefabRegistry().byName.count(name) > 0;
 }
 
-Component* ComponentRegistry::Create(GameObject* object, const std::string& name) {
+Component* ComponentRegistry::Create(SceneObject* object, const std::string& name) {
   EnsureEngineTypes();
   auto it = PrefabRegistry().byName.find(name);
   if (it == PrefabRegistry().byName.end()) {
@@ -106,7 +106,7 @@ Component* ComponentRegistry::Create(GameObject* object, const std::string& name
   return it->second.factory(object);
 }
 
-Component* ComponentRegistry::CreateLike(GameObject* object, const Component& like) {
+Component* ComponentRegistry::CreateLike(SceneObject* object, const Component& like) {
   EnsureEngineTypes();
   auto it = PrefabRegistry().nameByType.find(std::type_index(typeid(like)));
   if (it == PrefabRegistry().nameByType.end()) return nullptr;
@@ -205,27 +205,27 @@ bool ExplicitlyHidden(const QQuickItem* item) {
 bool IsEngineName(const QString& name) { return name.startsWith("vorl"); }
 
 struct Made {
-  GameObject* object;
+  SceneObject* object;
   QQuickItem* item;
 };
 
-GameObject* MakeObject(QQuickItem* item, const std::string& name, GameObject* parent, bool inactive,
+SceneObject* MakeObject(QQuickItem* item, const std::string& name, SceneObject* parent, bool inactive,
                        bool keepItem = false) {
-  GameObject* go = GameObject::Create(name, parent);
+  SceneObject* go = SceneObject::Create(name, parent);
   // Inactive before any component, so no handle wakes on an object that starts hidden.
   if (inactive || ExplicitlyHidden(item)) go->SetActive(false);
   ui::AdoptNext(item, keepItem);
-  go->AddComponent<RectTransform>();
+  go->MakeComponent<RectTransform>();
   // An object inactive from the start never runs its rectangle's disable, so its item is hidden
   // here (a template made inactive would otherwise draw where it was made).
-  if (!go->activeInHierarchy()) item->setVisible(false);
+  if (!go->isActiveInTree()) item->setVisible(false);
   return go;
 }
 
-void Walk(QQuickItem* item, GameObject* current, std::vector<Made>& made) {
+void Walk(QQuickItem* item, SceneObject* current, std::vector<Made>& made) {
   const auto children = item->childItems();
   for (QQuickItem* child : children) {
-    GameObject* next = current;
+    SceneObject* next = current;
     const QString name = child->objectName();
     if (!name.isEmpty() && !IsEngineName(name)) {
       next = MakeObject(child, name.toStdString(), current, false);
@@ -241,7 +241,7 @@ void Walk(QQuickItem* item, GameObject* current, std::vector<Made>& made) {
 
 namespace prefab {
 
-void AddMissingDeclared(GameObject* object, QQuickItem* item) {
+void AddMissingDeclared(SceneObject* object, QQuickItem* item) {
   if (!object || !item) return;
   for (QString declared : DeclaredComponents(item)) {
     declared = declared.trimmed();
@@ -274,15 +274,15 @@ QQuickItem* CreateItems(const PrefabInstance::Source& source, std::string* error
   return item;
 }
 
-GameObject* BuildObjects(QQuickItem* root, const std::string& rootName, GameObject* parent,
+SceneObject* BuildObjects(QQuickItem* root, const std::string& rootName, SceneObject* parent,
                          std::shared_ptr<PrefabInstance::Source> source, bool inactive, bool keepRootItem) {
   EnsureEngineTypes();
   std::vector<Made> made;
-  GameObject* rootObject = MakeObject(root, rootName, parent, inactive, keepRootItem);
+  SceneObject* rootObject = MakeObject(root, rootName, parent, inactive, keepRootItem);
   made.push_back({rootObject, root});
   if (!root->inherits("QQuickItemView")) Walk(root, rootObject, made);
 
-  auto* instance = rootObject->AddComponent<PrefabInstance>(std::move(source));
+  auto* instance = rootObject->MakeComponent<PrefabInstance>(std::move(source));
   static const QStringList engineNames = {"Text", "Image", "RawImage", "CanvasGroup", "Button", "Toggle",
                                           "InputField", "Slider", "Dropdown", "ScrollRect", "VirtualList",
                                           "LayoutGroup", "LayoutElement", "Animator", "SkeletonAnimation",
@@ -325,7 +325,7 @@ bool Prefabs::Preload(const std::string& resourcePath) {
   return Compile(resourcePath, &error) != nullptr;
 }
 
-GameObject* Prefabs::Instantiate(const std::string& resourcePath, GameObject* parent) {
+SceneObject* Prefabs::Instantiate(const std::string& resourcePath, SceneObject* parent) {
   std::string error;
   auto source = Compile(resourcePath, &error);
   QQuickItem* root = source ? prefab::CreateItems(*source, &error) : nullptr;
@@ -335,16 +335,16 @@ GameObject* Prefabs::Instantiate(const std::string& resourcePath, GameObject* pa
     throw PrefabError(text);
   }
   const std::string name = QFileInfo(QString::fromStdString(resourcePath)).completeBaseName().toStdString();
-  GameObject* object = prefab::BuildObjects(root, name, parent, std::move(source));
+  SceneObject* object = prefab::BuildObjects(root, name, parent, std::move(source));
   Ui::ProcessPendingUiWork();
   return object;
 }
 
-GameObject* Prefabs::FindTemplate(GameObject* root, const std::string& name) {
+SceneObject* Prefabs::FindTemplate(SceneObject* root, const std::string& name) {
   if (!root) return nullptr;
-  for (GameObject* child : root->children())
+  for (SceneObject* child : root->children())
     if (child->name() == name)
-      if (auto* pi = child->GetComponent<PrefabInstance>(); pi && pi->path().find('#') != std::string::npos) return child;
+      if (auto* pi = child->FindComponent<PrefabInstance>(); pi && pi->path().find('#') != std::string::npos) return child;
   // A template is a Component property of an item of the prefab: `property Component _cellPrefab: ...`.
   QQmlComponent* component = nullptr;
   std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
@@ -367,13 +367,13 @@ GameObject* Prefabs::FindTemplate(GameObject* root, const std::string& name) {
   return prefab::BuildObjects(made, name, root, std::move(source), /*inactive=*/true);
 }
 
-std::string Prefabs::PathOf(const GameObject* object) {
-  for (const GameObject* o = object; o; o = o->parent())
-    if (auto* pi = o->GetComponent<PrefabInstance>()) return pi->path();
+std::string Prefabs::PathOf(const SceneObject* object) {
+  for (const SceneObject* o = object; o; o = o->parent())
+    if (auto* pi = o->FindComponent<PrefabInstance>()) return pi->path();
   return {};
 }
 
-std::optional<std::string> TemplateValue(const GameObject* object, const std::string& property) {
+std::optional<std::string> TemplateValue(const SceneObject* object, const std::string& property) {
   const QQuickItem* item = object ? ui::ItemOf(object) : nullptr;
   if (!item || !ui::Has(item, property.c_str())) return std::nullopt;
   QVariant v = item->property(property.c_str());
@@ -408,7 +408,7 @@ int Prefabs::CreateAndDestroyRawQml(const std::string& resourcePath) {
 
 namespace {
 
-void CopyComponents(const GameObject* from, GameObject* to, const std::vector<const Component*>& skip) {
+void CopyComponents(const SceneObject* from, SceneObject* to, const std::vector<const Component*>& skip) {
   for (Component* c : from->components()) {
     if (c->isDestroyed() || dynamic_cast<RectTransform*>(c) || dynamic_cast<PrefabInstance*>(c)) continue;
     if (std::find(skip.begin(), skip.end(), c) != skip.end()) continue;
@@ -419,11 +419,11 @@ void CopyComponents(const GameObject* from, GameObject* to, const std::vector<co
   }
 }
 
-GameObject* CopyPlain(const GameObject* original, GameObject* parent) {
-  GameObject* copy = GameObject::Create(original->name(), parent);
-  if (!original->activeSelf()) copy->SetActive(false);
+SceneObject* CopyPlain(const SceneObject* original, SceneObject* parent) {
+  SceneObject* copy = SceneObject::Create(original->name(), parent);
+  if (!original->isActive()) copy->SetActive(false);
   if (auto* from = RectTransform::Of(original)) {
-    auto* to = copy->AddComponent<RectTransform>();
+    auto* to = copy->MakeComponent<RectTransform>();
     to->SetAnchorMin(from->anchorMin());
     to->SetAnchorMax(from->anchorMax());
     to->SetPivot(from->pivot());
@@ -433,16 +433,16 @@ GameObject* CopyPlain(const GameObject* original, GameObject* parent) {
     to->SetLocalRotation(from->localRotation());
   }
   CopyComponents(original, copy, {});
-  for (GameObject* child : original->children())
+  for (SceneObject* child : original->children())
     if (!child->isDestroyed()) CopyPlain(child, copy);
   return copy;
 }
 
 }  // namespace
 
-GameObject* Instantiate(const GameObject* original, GameObject* parent) {
+SceneObject* Instantiate(const SceneObject* original, SceneObject* parent) {
   if (!original || original->isDestroyed()) return nullptr;
-  auto* pi = original->GetComponent<PrefabInstance>();
+  auto* pi = original->FindComponent<PrefabInstance>();
   if (!pi || !pi->source() || !pi->source()->component) return CopyPlain(original, parent);
   std::string error;
   QQuickItem* root = prefab::CreateItems(*pi->source(), &error);
@@ -451,7 +451,7 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent) {
     Log::Write(LogLevel::Error, "[Prefab] " + text);
     throw PrefabError(text);
   }
-  GameObject* copy = prefab::BuildObjects(root, original->name(), parent, pi->source(), !original->activeSelf());
+  SceneObject* copy = prefab::BuildObjects(root, original->name(), parent, pi->source(), !original->isActive());
   CopyComponents(original, copy, pi->declared);
   Ui::ProcessPendingUiWork();
   return copy;
@@ -459,24 +459,24 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent) {
 
 // ---- TemplateParts
 
-TemplateParts::TemplateParts(GameObject* root) : _root(root) {}
+TemplateParts::TemplateParts(SceneObject* root) : _root(root) {}
 
 std::string TemplateParts::prefabName() const {
   std::string path = Prefabs::PathOf(_root);
   return path.empty() ? (_root ? _root->name() : std::string("<none>")) : path;
 }
 
-GameObject* TemplateParts::FindObject(const std::string& name) const {
+SceneObject* TemplateParts::FindObject(const std::string& name) const {
   return _root ? _root->FindChild(name, true) : nullptr;
 }
 
-GameObject* TemplateParts::GetObject(const std::string& name) const {
-  if (GameObject* o = FindObject(name)) return o;
-  if (GameObject* t = GetTemplate(name)) return t;
+SceneObject* TemplateParts::GetObject(const std::string& name) const {
+  if (SceneObject* o = FindObject(name)) return o;
+  if (SceneObject* t = GetTemplate(name)) return t;
   Fail(name, "is missing");
 }
 
-GameObject* TemplateParts::GetTemplate(const std::string& name) const { return Prefabs::FindTemplate(_root, name); }
+SceneObject* TemplateParts::GetTemplate(const std::string& name) const { return Prefabs::FindTemplate(_root, name); }
 
 void TemplateParts::Fail(const std::string& part, const std::string& what) const {
   const std::string text = "Prefab \"" + prefabName() + "\": template part \"" + part + "\" " + what;

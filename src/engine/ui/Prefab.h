@@ -24,18 +24,18 @@ std::string ShortTypeName(const std::type_info& type);
 // root), before the prefabs that name them are instantiated.
 class ComponentRegistry {
  public:
-  using Factory = std::function<Component*(GameObject*)>;
+  using Factory = std::function<Component*(SceneObject*)>;
 
   template <class T>
   static void Register(const std::string& name) {
-    Add(name, typeid(T), [](GameObject* o) -> Component* { return o->AddComponent<T>(); });
+    Add(name, typeid(T), [](SceneObject* o) -> Component* { return o->MakeComponent<T>(); });
   }
   static void Add(const std::string& name, const std::type_info& type, Factory factory);
   static bool Has(const std::string& name);
   // Adds the named component; null (and an error line) when the name is unknown.
-  static Component* Create(GameObject* object, const std::string& name);
+  static Component* Create(SceneObject* object, const std::string& name);
   // Adds a fresh component of the same registered type as `like`; null when it is not registered.
-  static Component* CreateLike(GameObject* object, const Component& like);
+  static Component* CreateLike(SceneObject* object, const Component& like);
 };
 
 // The instance root of a prefab carries this: which prefab it came from, so it can be made again.
@@ -67,14 +67,14 @@ class Prefabs {
  public:
   static bool Exists(const std::string& resourcePath);
   // Throws PrefabError naming the path when the file is missing or does not compile.
-  static GameObject* Instantiate(const std::string& resourcePath, GameObject* parent = nullptr);
+  static SceneObject* Instantiate(const std::string& resourcePath, SceneObject* parent = nullptr);
   // Compiles now so that the first instantiation is quick; false when it cannot.
   static bool Preload(const std::string& resourcePath);
   // The template part `name` of an instance: a QML Component inside the prefab, made once as an
   // inactive scene object under `root` (a template to copy, as the pools do). Null when missing.
-  static GameObject* FindTemplate(GameObject* root, const std::string& name);
+  static SceneObject* FindTemplate(SceneObject* root, const std::string& name);
   // The resource path of the prefab instance that `object` belongs to (empty when none).
-  static std::string PathOf(const GameObject* object);
+  static std::string PathOf(const SceneObject* object);
   // Forgets compiled prefabs (a test that rewrote a file).
   static void ClearCache();
   // A further folder laid out like the assets folder, searched after it: tests and benchmarks
@@ -90,51 +90,51 @@ class Prefabs {
 // from its prefab and given the original's name, active state and the components code added to
 // its root (through Component::Clone or, for registered types, a fresh one); a plain object is
 // copied with its children the same way.
-GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr);
 
 // The template parts of a prefab instance, found by object name below its root. A view takes its
-// parts in Awake:
-//   TemplateParts parts(gameObject());
+// parts in OnCreated:
+//   TemplateParts parts(sceneObject());
 //   parts.Bind(_descriptionText, "_descriptionText");   // throws when missing or of another kind
 //   parts.BindOptional(_badge, "_badge");                // stays null when missing
 class TemplateParts {
  public:
-  explicit TemplateParts(GameObject* root);
+  explicit TemplateParts(SceneObject* root);
 
-  GameObject* root() const { return _root; }
+  SceneObject* root() const { return _root; }
   // "Dialogs/hdpi/BankDlg", or the root's name when it is no prefab instance.
   std::string prefabName() const;
 
-  GameObject* FindObject(const std::string& name) const;
-  GameObject* GetObject(const std::string& name) const;
-  GameObject* GetTemplate(const std::string& name) const;
+  SceneObject* FindObject(const std::string& name) const;
+  SceneObject* GetObject(const std::string& name) const;
+  SceneObject* GetTemplate(const std::string& name) const;
 
   template <class T>
   T* Find(const std::string& name) const {
-    GameObject* o = FindObject(name);
-    return o ? o->GetComponent<T>() : nullptr;
+    SceneObject* o = FindObject(name);
+    return o ? o->FindComponent<T>() : nullptr;
   }
   template <class T>
   T* Get(const std::string& name) const {
-    GameObject* o = GetObject(name);
-    if (T* t = o->GetComponent<T>()) return t;
+    SceneObject* o = GetObject(name);
+    if (T* t = o->FindComponent<T>()) return t;
     Fail(name, "is no " + ShortTypeName(typeid(T)));
     return nullptr;
   }
   template <class T>
   void Bind(T*& field, const std::string& name) const {
-    if constexpr (std::is_same_v<T, GameObject>) field = GetObject(name);
+    if constexpr (std::is_same_v<T, SceneObject>) field = GetObject(name);
     else field = Get<T>(name);
   }
   template <class T>
   void BindOptional(T*& field, const std::string& name) const {
-    if constexpr (std::is_same_v<T, GameObject>) field = FindObject(name);
+    if constexpr (std::is_same_v<T, SceneObject>) field = FindObject(name);
     else field = Find<T>(name);
   }
 
  private:
   [[noreturn]] void Fail(const std::string& part, const std::string& what) const;
-  GameObject* _root;
+  SceneObject* _root;
 };
 
 }  // namespace engine

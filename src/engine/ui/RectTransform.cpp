@@ -26,7 +26,7 @@ struct RectTransform::Impl {
   Quaternion rotation;
   float z = 0;
   int layer = 0;
-  GameObject* sceneParent = nullptr;  // the scene parent the item was last placed under
+  SceneObject* sceneParent = nullptr;  // the scene parent the item was last placed under
   bool placed = false;
   QPointer<QQuickItem> homeParent;  // the item's parent while it is lifted onto the top layer
   QPointer<QQuickItem> watchedParent;
@@ -75,7 +75,7 @@ QObject* MakeTransform(const char* text, QQuickItem* target) {
 }  // namespace
 
 namespace ui {
-QQuickItem* ItemOf(const GameObject* object) {
+QQuickItem* ItemOf(const SceneObject* object) {
   auto* rt = RectTransform::Of(object);
   return rt ? rt->impl().Item() : nullptr;
 }
@@ -133,8 +133,8 @@ RectTransform::~RectTransform() {
   }
 }
 
-RectTransform* RectTransform::Of(const GameObject* object) {
-  return object ? object->GetComponent<RectTransform>() : nullptr;
+RectTransform* RectTransform::Of(const SceneObject* object) {
+  return object ? object->FindComponent<RectTransform>() : nullptr;
 }
 
 QQuickItem* RectTransform::Impl::Item() {
@@ -142,7 +142,7 @@ QQuickItem* RectTransform::Impl::Item() {
     QQuickItem* created = ui::CreateItem("import QtQuick\nItem {}", nullptr);
     ui::AdoptItem(self, created, false);
     AttachToParentItem(true);
-    if (item) item->setVisible(self->gameObject() ? self->gameObject()->activeInHierarchy() : true);
+    if (item) item->setVisible(self->sceneObject() ? self->sceneObject()->isActiveInTree() : true);
   }
   return item;
 }
@@ -160,14 +160,14 @@ Vector2 RectTransform::Impl::ParentSize() const {
 
 void RectTransform::Impl::AttachToParentItem(bool moved) {
   if (!item || keepItem) return;
-  GameObject* go = self->gameObject();
-  GameObject* parent = go ? go->parent() : nullptr;
+  SceneObject* go = self->sceneObject();
+  SceneObject* parent = go ? go->parent() : nullptr;
   // Only a new scene parent moves the item; a sibling reorder keeps it inside its layout.
   if (moved && placed && parent == sceneParent) moved = false;
   placed = true;
   sceneParent = parent;
   QQuickItem* host = nullptr;
-  for (GameObject* p = parent; p && !host; p = p->parent()) host = ui::ItemOf(p);
+  for (SceneObject* p = parent; p && !host; p = p->parent()) host = ui::ItemOf(p);
   if (!host) host = ui::mainLayer();
   host = ui::ChildHost(host);
   if (layer == Ui::kTopUILayer) {
@@ -476,13 +476,13 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 // ---- hierarchy
 
 RectTransform* RectTransform::parentRect() const {
-  for (GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
+  for (SceneObject* p = sceneObject() ? sceneObject()->parent() : nullptr; p; p = p->parent())
     if (auto* rt = Of(p)) return rt;
   return nullptr;
 }
 
-void RectTransform::SetParent(GameObject* parent, bool worldPositionStays) {
-  GameObject* go = gameObject();
+void RectTransform::SetParent(SceneObject* parent, bool worldPositionStays) {
+  SceneObject* go = sceneObject();
   if (!go) return;
   const Vector3 world = position();
   const Vector2 size = this->size();
@@ -494,15 +494,15 @@ void RectTransform::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
-  SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
+  SetParent(parent ? parent->sceneObject() : nullptr, worldPositionStays);
 }
 
-int RectTransform::GetSiblingIndex() const { return gameObject() ? gameObject()->GetSiblingIndex() : 0; }
+int RectTransform::GetSiblingIndex() const { return sceneObject() ? sceneObject()->GetSiblingIndex() : 0; }
 void RectTransform::SetSiblingIndex(int index) {
-  if (gameObject()) gameObject()->SetSiblingIndex(index);
+  if (sceneObject()) sceneObject()->SetSiblingIndex(index);
 }
-void RectTransform::SetAsLastSibling() { SetSiblingIndex(-1); }
-void RectTransform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void RectTransform::MoveToFront() { SetSiblingIndex(-1); }
+void RectTransform::MoveToBack() { SetSiblingIndex(0); }
 
 int RectTransform::layer() const { return _impl->layer; }
 
@@ -551,13 +551,13 @@ void RectTransform::OnDisable() {
 void RectTransform::OnHierarchyChanged() {
   _impl->AttachToParentItem(true);
   // Restack the siblings that share the item parent, in scene order.
-  GameObject* go = gameObject();
-  GameObject* parent = go ? go->parent() : nullptr;
+  SceneObject* go = sceneObject();
+  SceneObject* parent = go ? go->parent() : nullptr;
   QQuickItem* host = _impl->item ? _impl->item->parentItem() : nullptr;
   if (!host) return;
   const auto& siblings = parent ? parent->children() : Scene::roots();
   QQuickItem* prev = nullptr;
-  for (GameObject* sibling : siblings) {
+  for (SceneObject* sibling : siblings) {
     QQuickItem* si = ui::ItemOf(sibling);
     if (!si || si->parentItem() != host) continue;
     if (prev) si->stackAfter(prev);

@@ -27,7 +27,7 @@ class RectTransform : public Component {
   ~RectTransform() override;
 
   // The object's RectTransform, or null.
-  static RectTransform* Of(const GameObject* object);
+  static RectTransform* Of(const SceneObject* object);
 
   Vector2 anchorMin() const;
   Vector2 anchorMax() const;
@@ -78,12 +78,12 @@ class RectTransform : public Component {
   RectTransform* parentRect() const;
   // Re-parents the object. With worldPositionStays the element keeps its place and size on the
   // canvas; otherwise it keeps its local values.
-  void SetParent(GameObject* parent, bool worldPositionStays = true);
+  void SetParent(SceneObject* parent, bool worldPositionStays = true);
   void SetParent(RectTransform* parent, bool worldPositionStays = true);
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling();
-  void SetAsFirstSibling();
+  void MoveToFront();
+  void MoveToBack();
 
   // Rendering layer (Ui::kDefaultLayer, Ui::kTopUILayer ...). An element on the top layer is drawn
   // above the main layer (and is not blurred with it) while keeping its place.

@@ -9,7 +9,7 @@
 #include "engine/ui/UiInternal.h"
 
 namespace engine {
-void SkeletonAnimation::Awake() {
+void SkeletonAnimation::OnCreated() {
   QQuickItem* it = ItemFor(this);
   if (!it || !ui::Has(it, "animations")) return;
   QVariant v = it->property("animations");
@@ -34,7 +34,7 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
   auto it = _durations.find(name);
   if (it == _durations.end()) {
     Log::Write(LogLevel::Warning, "[SkeletonAnimation] No animation \"" + name + "\" on " +
-                                      (gameObject() ? gameObject()->name() : std::string()));
+                                      (sceneObject() ? sceneObject()->name() : std::string()));
     return false;
   }
   auto current = _tracks.find(track);

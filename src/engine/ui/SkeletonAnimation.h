@@ -46,7 +46,7 @@ class SkeletonAnimation : public UiBehaviour {
   float timeScale = 1.0f;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
 
  private:

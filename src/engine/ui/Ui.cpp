@@ -70,7 +70,7 @@ struct UiState {
   QPointer<QQuickItem> canvas, mainLayer, topLayer;
   EngineAnimationDriver* driver = nullptr;
   QHash<QByteArray, QQmlComponent*> components;
-  Weak<GameObject> canvasObject;
+  Weak<SceneObject> canvasObject;
   bool shown = false;
   bool hasTestPointer = false;
   Vector2 testPointer;
@@ -373,15 +373,15 @@ float Ui::canvasScale() { return static_cast<float>(windowWidth()) / kLayoutWidt
 float Ui::canvasWidth() { return kLayoutWidth; }
 float Ui::canvasHeight() { return static_cast<float>(windowHeight()) / canvasScale(); }
 
-GameObject* Ui::canvas() {
+SceneObject* Ui::canvas() {
   if (!Init()) return nullptr;
   auto& s = U();
-  if (GameObject* existing = s.canvasObject.get(); existing && !existing->isDestroyed()) return existing;
-  GameObject* go = GameObject::Create("Canvas");
-  go->dontDestroyOnLoad = true;
+  if (SceneObject* existing = s.canvasObject.get(); existing && !existing->isDestroyed()) return existing;
+  SceneObject* go = SceneObject::Create("Canvas");
+  go->keepAcrossLoads = true;
   // The scene object wraps the layer item; it may go (tests clear the scene), the item stays.
   ui::AdoptNext(s.mainLayer, true);
-  go->AddComponent<RectTransform>();
+  go->MakeComponent<RectTransform>();
   s.canvasObject = go->weak();
   return go;
 }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 // The app's one window and its UI canvas.
 //
@@ -44,7 +44,7 @@ class Ui {
 
   // The scene object of the canvas's main layer: UI objects without a UI parent sit here.
   // Made again on first use after the scene was cleared.
-  static GameObject* canvas();
+  static SceneObject* canvas();
 
   // Renders the window now and writes it as PNG. Returns false (and logs) when it cannot.
   static bool SaveScreenshot(const std::string& path);

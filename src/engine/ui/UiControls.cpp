@@ -22,7 +22,7 @@ struct UiControl::Links {
 
 namespace {
 
-bool Active(const Component* c) { return c->gameObject() && c->isActiveAndEnabled(); }
+bool Active(const Component* c) { return c->sceneObject() && c->isEnabledInTree(); }
 
 std::string TextOf(QQuickItem* it) { return it ? it->property("text").toString().toStdString() : std::string(); }
 
@@ -37,7 +37,7 @@ bool Forward(QQuickItem* item, const char* signature, std::function<void()> fn) 
 UiControl::UiControl() = default;
 UiControl::~UiControl() = default;
 
-void UiControl::Awake() {
+void UiControl::OnCreated() {
   _links = std::make_unique<Links>();
   Connect();
 }
@@ -61,7 +61,7 @@ void Button::Connect() {
   // A declared `signal clicked()`, or a MouseArea's clicked(mouse).
   if (Forward(ItemFor(this), "clicked()", click) || Forward(ItemFor(this), "clicked(QQuickMouseEvent*)", click)) return;
   // An element with no click of its own (a code-made blocker, a plain panel) gets a catcher.
-  QQuickItem* base = ui::ItemOf(gameObject());
+  QQuickItem* base = ui::ItemOf(sceneObject());
   if (QQuickItem* catcher = ui::CreateItem("import QtQuick\nMouseArea { anchors.fill: parent }", base)) {
     catcher->setObjectName("vorlClickCatcher");
     Forward(catcher, "clicked(QQuickMouseEvent*)", click);

@@ -21,7 +21,7 @@ class UiControl : public UiBehaviour {
   struct Links;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   virtual void Connect() {}
   std::unique_ptr<Links> _links;
 };

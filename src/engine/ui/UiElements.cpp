@@ -38,12 +38,12 @@ QString SpriteMarkup(const QString& name, bool* known) {
 
 // ---- UiBehaviour
 
-RectTransform* UiBehaviour::rectTransform() const { return RectTransform::Of(gameObject()); }
+RectTransform* UiBehaviour::rectTransform() const { return RectTransform::Of(sceneObject()); }
 
 QQuickItem* ItemFor(const UiBehaviour* b) { return static_cast<QQuickItem*>(b->nativeItem()); }
 
 void* UiBehaviour::nativeItem() const {
-  QQuickItem* base = ui::ItemOf(gameObject());
+  QQuickItem* base = ui::ItemOf(sceneObject());
   if (!base) return nullptr;
   // A handle that had to make its own child item keeps using it.
   if (auto* own = base->findChild<QQuickItem*>("vorlHandleItem", Qt::FindDirectChildrenOnly)) return own;
@@ -51,7 +51,7 @@ void* UiBehaviour::nativeItem() const {
 }
 
 void* UiBehaviour::EnsureItem(const char* qmlTypeText, const char* className) const {
-  QQuickItem* base = ui::ItemOf(gameObject());
+  QQuickItem* base = ui::ItemOf(sceneObject());
   if (!base) return nullptr;
   if (base->inherits(className)) return base;
   if (auto* own = base->findChild<QQuickItem*>("vorlHandleItem", Qt::FindDirectChildrenOnly)) return own;
@@ -113,7 +113,7 @@ void Graphic::OnEnable() {
 
 void Graphic::OnDisable() {
   // A disabled graphic is not drawn, while its object stays active.
-  if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+  if (!sceneObject() || !sceneObject()->isActiveInTree()) return;
   if (QQuickItem* it = ItemFor(this)) {
     it->setProperty("vorlGraphicHidden", true);
     it->setVisible(false);
@@ -230,8 +230,8 @@ std::string Text::Escape(const std::string& plain) {
   return out;
 }
 
-void Text::Awake() {
-  Graphic::Awake();
+void Text::OnCreated() {
+  Graphic::OnCreated();
   auto self = weak<Text>();
   ui::OnStringSignal(ItemFor(this), "linkActivated(QString)", [self](const QString& link) {
     if (Text* t = self.get()) t->onLinkClicked.Invoke(link.toStdString());
@@ -340,7 +340,7 @@ const char* kImageQml = "import QtQuick\nImage { anchors.fill: parent; fillMode:
 }
 
 void Image::ShowSource(const std::string& source) {
-  QQuickItem* base = ui::ItemOf(gameObject());
+  QQuickItem* base = ui::ItemOf(sceneObject());
   if (!base) return;
   QQuickItem* it = base;
   if (!ui::Has(base, "source")) it = static_cast<QQuickItem*>(EnsureItem(kImageQml, "QQuickImage"));
@@ -351,7 +351,7 @@ void Image::ShowSource(const std::string& source) {
 void Image::SetSprite(const std::string& sprite) {
   _sprite = sprite;
   _texture.reset();
-  QQuickItem* base = ui::ItemOf(gameObject());
+  QQuickItem* base = ui::ItemOf(sceneObject());
   if (sprite.rfind("emoji:", 0) == 0) {
     // An emoji stands in for a picture: drawn as a glyph that fills the element.
     if (base && ui::Has(base, "emoji")) {
@@ -381,9 +381,9 @@ float Image::fillAmount() const { return _fill; }
 
 void Image::SetFillAmount(float amount) {
   _fill = std::clamp(amount, 0.0f, 1.0f);
-  QQuickItem* it = ui::ItemOf(gameObject());
+  QQuickItem* it = ui::ItemOf(sceneObject());
   if (!ui::Write(it, "fillAmount", _fill))
-    Log::Write(LogLevel::Warning, "[Image] " + (gameObject() ? gameObject()->name() : std::string()) +
+    Log::Write(LogLevel::Warning, "[Image] " + (sceneObject() ? sceneObject()->name() : std::string()) +
                                       " has no fillAmount in its prefab; the fill is not drawn");
 }
 
@@ -422,12 +422,12 @@ void RawImage::SetUvRect(Rect uv) {
 // A group fades and blocks its whole object: the object's own item, never a handle's child item
 // (an emoji glyph made by an image on the same object).
 float CanvasGroup::alpha() const {
-  QQuickItem* it = ui::ItemOf(gameObject());
+  QQuickItem* it = ui::ItemOf(sceneObject());
   return it ? static_cast<float>(it->opacity()) : 1.0f;
 }
 
 void CanvasGroup::SetAlpha(float a) {
-  if (QQuickItem* it = ui::ItemOf(gameObject())) it->setOpacity(std::clamp(a, 0.0f, 1.0f));
+  if (QQuickItem* it = ui::ItemOf(sceneObject())) it->setOpacity(std::clamp(a, 0.0f, 1.0f));
 }
 
 void CanvasGroup::SetInteractable(bool v) {
@@ -442,7 +442,7 @@ void CanvasGroup::SetBlocksRaycasts(bool v) {
 
 void CanvasGroup::Apply() {
   // A disabled subtree takes no touches and lets them through to what lies below.
-  if (QQuickItem* it = ui::ItemOf(gameObject())) it->setEnabled(_interactable && _blocks);
+  if (QQuickItem* it = ui::ItemOf(sceneObject())) it->setEnabled(_interactable && _blocks);
 }
 
 }  // namespace engine

@@ -81,7 +81,7 @@ class Text : public Graphic {
   std::string renderedText() const;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   mutable bool _textRead = false;

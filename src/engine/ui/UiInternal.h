@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class RectTransform;
 class UiBehaviour;
 
@@ -34,7 +34,7 @@ QQuickItem* topLayer();
 QQuickItem* CreateItem(const char* qmlText, QQuickItem* parent);
 
 // The item of an object's RectTransform (null when it has none).
-QQuickItem* ItemOf(const GameObject* object);
+QQuickItem* ItemOf(const SceneObject* object);
 // The RectTransform that wraps an item (null when none does).
 RectTransform* RectOf(const QQuickItem* item);
 // The next RectTransform made wraps `item` instead of making its own; `keepItem` leaves the item

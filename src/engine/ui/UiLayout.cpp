@@ -63,7 +63,7 @@ struct FlickDrag {
       sampleTime = now;
     }
   }
-  bool Begin(QQuickItem* f, PointerEventData& e, GameObject* self) {
+  bool Begin(QQuickItem* f, PointerEventData& e, SceneObject* self) {
     const Vector2 moved = e.position - e.pressPosition;
     const bool horizontal = std::abs(moved.x) > std::abs(moved.y);
     if (!Scrolls(f, horizontal)) {
@@ -102,8 +102,8 @@ struct FlickDrag {
   }
 };
 
-void PassScrollUp(GameObject* self, PointerEventData& e) {
-  if (GameObject* up = PointerEvents::GetEventHandler<IScrollHandler>(self ? self->parent() : nullptr))
+void PassScrollUp(SceneObject* self, PointerEventData& e) {
+  if (SceneObject* up = PointerEvents::GetEventHandler<IScrollHandler>(self ? self->parent() : nullptr))
     PointerEvents::Execute<IScrollHandler>(up, e, &IScrollHandler::OnScroll);
 }
 
@@ -112,14 +112,14 @@ void PassScrollUp(GameObject* self, PointerEventData& e) {
 // ---- ScrollRect
 
 struct ScrollRect::Links {
-  Weak<GameObject> content;
+  Weak<SceneObject> content;
   FlickDrag drag;
 };
 
 ScrollRect::ScrollRect() = default;
 ScrollRect::~ScrollRect() = default;
 
-void ScrollRect::Awake() {
+void ScrollRect::OnCreated() {
   _links = std::make_unique<Links>();
   auto self = weak<ScrollRect>();
   auto changed = [self] {
@@ -137,7 +137,7 @@ void ScrollRect::Awake() {
 bool ScrollRect::isDragging() const { return _links && _links->drag.dragging; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-  if (!_links || !_links->drag.Begin(ItemFor(this), e, gameObject())) return;
+  if (!_links || !_links->drag.Begin(ItemFor(this), e, sceneObject())) return;
   onBeginDrag.Invoke();
 }
 
@@ -150,7 +150,7 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
-  if (!_links || !_links->drag.Scroll(ItemFor(this), e)) PassScrollUp(gameObject(), e);
+  if (!_links || !_links->drag.Scroll(ItemFor(this), e)) PassScrollUp(sceneObject(), e);
 }
 
 Vector2 ScrollRect::contentPosition() const {
@@ -192,14 +192,14 @@ void ScrollRect::SetAxes(bool horizontal, bool vertical) {
 }
 
 RectTransform* ScrollRect::content() const {
-  if (GameObject* c = _links ? _links->content.get() : nullptr) return RectTransform::Of(c);
+  if (SceneObject* c = _links ? _links->content.get() : nullptr) return RectTransform::Of(c);
   QQuickItem* it = ItemFor(this);
   auto* contentItem = it ? qvariant_cast<QQuickItem*>(it->property("contentItem")) : nullptr;
   if (!contentItem) return nullptr;
   if (RectTransform* existing = ui::RectOf(contentItem)) return existing;
-  GameObject* go = GameObject::Create("Content", gameObject());
+  SceneObject* go = SceneObject::Create("Content", sceneObject());
   ui::AdoptNext(contentItem, true);
-  auto* rt = go->AddComponent<RectTransform>();
+  auto* rt = go->MakeComponent<RectTransform>();
   if (_links) _links->content = go->weak();
   return rt;
 }
@@ -437,18 +437,18 @@ namespace {
 
 // A row's items read their declared components only once their bindings ran, after the row was
 // wrapped: every object of the row catches up on them.
-void AddMissingDeclaredDeep(GameObject* object, QQuickItem* rootItem) {
+void AddMissingDeclaredDeep(SceneObject* object, QQuickItem* rootItem) {
   if (!object) return;
   QQuickItem* item = rootItem ? rootItem : ui::ItemOf(object);
   prefab::AddMissingDeclared(object, item);
-  for (GameObject* child : object->children()) AddMissingDeclaredDeep(child, nullptr);
+  for (SceneObject* child : object->children()) AddMissingDeclaredDeep(child, nullptr);
 }
 
 }  // namespace
 
-static size_t CountComponents(const GameObject* object) {
+static size_t CountComponents(const SceneObject* object) {
   size_t n = object->components().size();
-  for (GameObject* child : object->children()) n += CountComponents(child);
+  for (SceneObject* child : object->children()) n += CountComponents(child);
   return n;
 }
 
@@ -456,7 +456,7 @@ struct VirtualList::Impl {
   QPointer<QQuickItem> view;
   RowModel* model = nullptr;
   Binder binder;
-  QHash<QQuickItem*, Weak<GameObject>> rows;
+  QHash<QQuickItem*, Weak<SceneObject>> rows;
   std::shared_ptr<PrefabInstance::Source> source = std::make_shared<PrefabInstance::Source>();
   bool watching = false;
   Tween smooth;
@@ -466,14 +466,14 @@ struct VirtualList::Impl {
 VirtualList::VirtualList() = default;
 VirtualList::~VirtualList() = default;
 
-void VirtualList::Awake() {
+void VirtualList::OnCreated() {
   _impl = std::make_unique<Impl>();
   _impl->view = ItemFor(this);
   if (!_impl->view) return;
   _impl->drag.enabled = _impl->view->property("interactive").toBool();
   _impl->drag.direction = _impl->view->property("orientation").toInt() == Qt::Horizontal ? 1 : 2;
   _impl->view->setProperty("interactive", false);
-  _impl->source->path = Prefabs::PathOf(gameObject()) + "#" + gameObject()->name();
+  _impl->source->path = Prefabs::PathOf(sceneObject()) + "#" + sceneObject()->name();
   _impl->model = new RowModel();
   _impl->model->setParent(_impl->view);
   _impl->view->setProperty("model", QVariant::fromValue<QObject*>(_impl->model));
@@ -489,18 +489,18 @@ void VirtualList::Awake() {
       if (d.rows.contains(child) || !ui::Has(child, "itemIndex")) continue;
       const std::string name = "Item " + child->property("kind").toString().toStdString();
       // The view owns its rows: the scene object leaves the item alone and goes with it.
-      GameObject* row = prefab::BuildObjects(child, name, list->gameObject(), d.source, false, true);
+      SceneObject* row = prefab::BuildObjects(child, name, list->sceneObject(), d.source, false, true);
       d.rows.insert(child, row->weak());
       QObject::connect(child, &QObject::destroyed, [self, child] {
         VirtualList* l = self.get();
         if (!l) return;
-        if (GameObject* g = l->_impl->rows.value(child).get()) GameObject::Destroy(g);
+        if (SceneObject* g = l->_impl->rows.value(child).get()) SceneObject::Destroy(g);
         l->_impl->rows.remove(child);
       });
       auto rebind = [self, child] {
         VirtualList* l = self.get();
         if (!l || !l->_impl->binder || !l->Ready(child)) return;
-        if (GameObject* g = l->_impl->rows.value(child).get()) {
+        if (SceneObject* g = l->_impl->rows.value(child).get()) {
           AddMissingDeclaredDeep(g, child);
           l->_impl->binder(g, child->property("itemIndex").toInt());
         }
@@ -509,7 +509,7 @@ void VirtualList::Awake() {
       ui::OnSignal(child, "kindChanged()", [self, child, rebind] {
         VirtualList* l = self.get();
         if (!l) return;
-        if (GameObject* g = l->_impl->rows.value(child).get())
+        if (SceneObject* g = l->_impl->rows.value(child).get())
           g->SetName("Item " + child->property("kind").toString().toStdString());
         rebind();
       });
@@ -527,7 +527,7 @@ void VirtualList::Awake() {
             VirtualList* l = self.get();
             if (!l || !guard) return;
             bool missing = false;
-            if (GameObject* g = l->_impl->rows.value(guard).get()) {
+            if (SceneObject* g = l->_impl->rows.value(guard).get()) {
               const size_t before = CountComponents(g);
               AddMissingDeclaredDeep(g, guard);
               missing = CountComponents(g) != before;
@@ -622,12 +622,12 @@ int VirtualList::itemCount() const { return _impl && _impl->model ? _impl->model
 void VirtualList::RefreshItems() {
   if (!_impl || !_impl->binder) return;
   for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
-    if (GameObject* g = it.value().get()) _impl->binder(g, it.key()->property("itemIndex").toInt());
+    if (SceneObject* g = it.value().get()) _impl->binder(g, it.key()->property("itemIndex").toInt());
 }
 
 void VirtualList::RefreshItem(int index) {
   if (!_impl || !_impl->binder) return;
-  if (GameObject* g = ViewForIndex(index)) _impl->binder(g, index);
+  if (SceneObject* g = ViewForIndex(index)) _impl->binder(g, index);
 }
 
 void VirtualList::ScrollToIndex(int index) {
@@ -645,7 +645,7 @@ int VirtualList::createdItemViews() const {
   return n;
 }
 
-GameObject* VirtualList::ViewForIndex(int index) const {
+SceneObject* VirtualList::ViewForIndex(int index) const {
   if (!_impl) return nullptr;
   for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
     if (it.key()->isVisible() && it.key()->property("itemIndex").toInt() == index) return it.value().get();
@@ -761,7 +761,7 @@ float VirtualList::viewportHeight() const { return _impl && _impl->view ? static
 bool VirtualList::isDragging() const { return _impl && _impl->drag.dragging; }
 
 void VirtualList::OnBeginDrag(PointerEventData& e) {
-  if (_impl) _impl->drag.Begin(_impl->view, e, gameObject());
+  if (_impl) _impl->drag.Begin(_impl->view, e, sceneObject());
 }
 
 void VirtualList::OnDrag(PointerEventData& e) {
@@ -773,7 +773,7 @@ void VirtualList::OnEndDrag(PointerEventData&) {
 }
 
 void VirtualList::OnScroll(PointerEventData& e) {
-  if (!_impl || !_impl->drag.Scroll(_impl->view, e)) PassScrollUp(gameObject(), e);
+  if (!_impl || !_impl->drag.Scroll(_impl->view, e)) PassScrollUp(sceneObject(), e);
 }
 
 void VirtualList::ForceLayout() {

@@ -60,7 +60,7 @@ class ScrollRect : public UiBehaviour,
   ~ScrollRect() override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::unique_ptr<Links> _links;
@@ -119,7 +119,7 @@ class AspectRatioFitter : public UiBehaviour {
 // with its parts; rows scrolled out are pooled and bound again to another index.
 //
 //   list->SetKindProvider([&](int i) { return rows[i].kind; });   // "text", "gift", ...
-//   list->SetBinder([&](GameObject* row, int i) { ... fill the row's parts ... });
+//   list->SetBinder([&](SceneObject* row, int i) { ... fill the row's parts ... });
 //   list->SetItemCount(rows.size());
 class VirtualList : public UiBehaviour,
                     public IBeginDragHandler,
@@ -128,7 +128,7 @@ class VirtualList : public UiBehaviour,
                     public IScrollHandler {
  public:
   using KindProvider = std::function<std::string(int index)>;
-  using Binder = std::function<void(GameObject* itemView, int index)>;
+  using Binder = std::function<void(SceneObject* itemView, int index)>;
 
   VirtualList();
   ~VirtualList() override;
@@ -152,7 +152,7 @@ class VirtualList : public UiBehaviour,
   // The row views in existence right now (in sight or cached near it).
   int createdItemViews() const;
   // The view bound to an index, when it exists.
-  GameObject* ViewForIndex(int index) const;
+  SceneObject* ViewForIndex(int index) const;
 
   // Where the content stands: 1 at its start, 0 at its end. Content that fits in sight has
   // nowhere to go and counts as at its end (0).
@@ -182,7 +182,7 @@ class VirtualList : public UiBehaviour,
   struct Impl;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   bool Ready(void* row) const;

@@ -51,7 +51,7 @@ bool WebView::Load(const std::string& url) {
     return false;
   }
   if (!_impl->item) {
-    QQuickItem* parent = ui::ItemOf(gameObject());
+    QQuickItem* parent = ui::ItemOf(sceneObject());
     if (!parent) {
       Log::Write(LogLevel::Error, "[WebView] The object has no rectangle to show the page in");
       return false;

@@ -9,12 +9,12 @@
 
 namespace Vorl::MiniGames {
 
-void CarromBetsLobbySlider::Awake() { Bind(); }
+void CarromBetsLobbySlider::OnCreated() { Bind(); }
 
 // The pager and the arrows may be made after the slider woke: binding runs again until they are.
 void CarromBetsLobbySlider::Bind() {
-  engine::GameObject* root = gameObject();
-  if (!_osaList) _osaList = root->GetComponentInChildren<Widgets::CarromBetsOsaListAdapter>(true);
+  engine::SceneObject* root = sceneObject();
+  if (!_osaList) _osaList = root->FindComponentInChildren<Widgets::CarromBetsOsaListAdapter>(true);
   auto self = weak<CarromBetsLobbySlider>();
   if (!_leftButton) {
     Widgets::BindPart(_leftButton, root, "_leftButton");

@@ -41,7 +41,7 @@ class CarromBetsLobbySlider : public engine::Component {
   void SetArrowButtonsInteractable(bool interactable);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

@@ -12,11 +12,11 @@ namespace Vorl::MiniGames {
 
 using Widgets::BindPart;
 
-void CarromBetsScrollItemView::Awake() { Bind(); }
+void CarromBetsScrollItemView::OnCreated() { Bind(); }
 
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void CarromBetsScrollItemView::Bind() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   BindPart(_usersOnlineText, root, "_usersOnlineText");
   BindPart(_prizeText, root, "_prizeText");
   BindPart(_chargeText, root, "_chargeText");

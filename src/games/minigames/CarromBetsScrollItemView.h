@@ -27,7 +27,7 @@ class CarromBetsScrollItemView : public engine::Component,
   void SetButtonInteractable(bool interactable);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void Bind();

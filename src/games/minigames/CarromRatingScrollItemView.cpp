@@ -15,21 +15,21 @@ using Widgets::BindPart;
 
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void CarromRatingScrollItemView::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   BindPart(_placeText, root, "_placeText");
   BindPart(_nameText, root, "_nameText");
   BindPart(_pointsText, root, "_pointsText");
   if (_placeBgs.empty())
     for (int i = 1; i <= 3; ++i) {
-      engine::GameObject* bg = nullptr;
+      engine::SceneObject* bg = nullptr;
       BindPart(bg, root, "_placeBg" + std::to_string(i));
       if (bg) _placeBgs.push_back(bg);
     }
 }
 
-void CarromRatingScrollItemView::Awake() {
+void CarromRatingScrollItemView::OnCreated() {
   BindParts();
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+  if (auto* button = sceneObject()->FindComponent<engine::Button>()) {
     auto self = weak<CarromRatingScrollItemView>();
     button->onClick.AddListener([self] {
       if (auto* v = self.get()) v->OnButtonPressed();

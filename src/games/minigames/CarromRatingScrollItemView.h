@@ -18,13 +18,13 @@ class CarromRatingScrollItemView : public engine::Component, public Widgets::IIt
   engine::Text* _nameText = nullptr;
   engine::Text* _pointsText = nullptr;
   // Backgrounds of the first places, in order.
-  std::vector<engine::GameObject*> _placeBgs;
+  std::vector<engine::SceneObject*> _placeBgs;
 
   void Initialize(const RatingProfile& data, std::function<void(const RatingProfile&)> itemPressed) override;
   void OnButtonPressed();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void BindParts();

@@ -10,7 +10,7 @@ namespace Vorl::Network {
 BackendConnection::BackendConnection() = default;
 BackendConnection::~BackendConnection() = default;
 
-void BackendConnection::Awake() {
+void BackendConnection::OnCreated() {
   if (_requestsCache) return;
   BackendRequestsCache::Hooks hooks;
   hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
@@ -21,7 +21,7 @@ void BackendConnection::Awake() {
 }
 
 BackendRequestsCache& BackendConnection::requestsCache() {
-  if (!_requestsCache) Awake();
+  if (!_requestsCache) OnCreated();
   return *_requestsCache;
 }
 

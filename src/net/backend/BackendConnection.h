@@ -70,7 +70,7 @@ class BackendConnection : public engine::Component, public BackendSession {
   void OnErrorOccured();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override { SessionUpdate(); }
 
  private:

@@ -228,7 +228,7 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
       co_return;
     }
   }
-  co_await engine::WaitForEndOfFrame();
+  co_await engine::WaitForFrameEnd();
   observer.SetDone();
   state->Complete();
 }

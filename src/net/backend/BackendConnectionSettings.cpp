@@ -59,8 +59,8 @@ VORL_RECORD_IMPL(SettingsFile)
 
 }  // namespace
 
-void BackendConnectionSettings::Awake() {
-  SingletonComponent::Awake();
+void BackendConnectionSettings::OnCreated() {
+  SingletonComponent::OnCreated();
   const std::string path = SettingsFilePath();
   std::string error;
   if (std::filesystem::exists(path)) {

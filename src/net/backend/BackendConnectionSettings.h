@@ -108,7 +108,7 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   static std::string SettingsFilePath();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   // VORL_SERVER_URL and VORL_SOCKET_URL over the selected entry, VORL_CONTENT_HOSTS over the

@@ -300,7 +300,7 @@ engine::Routine BackendSession::SocketsStartSession(ProgressStatePtr state) {
   double waited = 0;
   auto waiter = _socketsConnectionWaiter;
   while (waiter->keepWaiting() && waited < 60.0) {
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
     waited += engine::Time::deltaTime();
     if (!_socketConnectionError.empty()) {
       state->OnFailed(_socketConnectionError);
@@ -393,7 +393,7 @@ engine::Routine BackendSession::PingSocketsCoroutine() {
   int counter = 0;
   for (;;) {
     auto* settings = Settings();
-    co_await engine::WaitForSeconds(settings ? settings->socketPingDelay : 60.0f);
+    co_await engine::WaitSeconds(settings ? settings->socketPingDelay : 60.0f);
     ++counter;
     if (Verbose()) Logg::Log("Socket - ping! " + std::to_string(engine::Time::time()));
     PingData ping;
@@ -408,7 +408,7 @@ engine::Routine BackendSession::PingSocketsCoroutine() {
 
 engine::Routine BackendSession::CheckSocketsConnectionCoroutine() {
   for (;;) {
-    co_await engine::WaitForSeconds(1.0);
+    co_await engine::WaitSeconds(1.0);
     if ((_socket && _socket->isOpen()) || Owner().currentState() != BackendConnection::State::Connected) continue;
     Logg::LogWarning("Unexpected sockets disconnection! Trying to reconnect");
     auto p = std::make_shared<ProgressState>();

@@ -16,9 +16,9 @@ std::string EventContestButtonElementData::imageUrl() const {
 }
 
 void EventContestButtonElementView::BindParts() {
-  Widgets::BindPart(_image, gameObject(), "_image");
-  Widgets::BindPart(_counter, gameObject(), "_counter");
-  Widgets::BindPart(_counterText, gameObject(), "_counterText");
+  Widgets::BindPart(_image, sceneObject(), "_image");
+  Widgets::BindPart(_counter, sceneObject(), "_counter");
+  Widgets::BindPart(_counterText, sceneObject(), "_counterText");
 }
 
 void EventContestButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) {

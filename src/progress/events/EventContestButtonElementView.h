@@ -32,7 +32,7 @@ class EventContestButtonElementView : public Widgets::AButtonElementView {
  public:
   static constexpr int kCurrencyProductId = 63;
   RemoteRawImage* _image = nullptr;
-  engine::GameObject* _counter = nullptr;
+  engine::SceneObject* _counter = nullptr;
   engine::Text* _counterText = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::eventContest; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;

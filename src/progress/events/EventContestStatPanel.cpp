@@ -12,7 +12,7 @@ namespace {
 EventContestController* Controller() { return UI::LobbyControllers::Get().eventContest; }
 }  // namespace
 
-void EventContestStatPanel::SetActive(bool value) { gameObject()->SetActive(value); }
+void EventContestStatPanel::SetActive(bool value) { sceneObject()->SetActive(value); }
 
 int64_t EventContestStatPanel::GetValue() {
   EventContestController* controller = Controller();
@@ -34,12 +34,12 @@ void EventContestStatPanel::OnCurrencyChanged() { OnValueChanged(); }
 
 void EventContestStatPanel::BringToFront() {
   UI::ValuePanelWithTimer::BringToFront();
-  if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SetLayer(engine::Ui::kTopUILayer);
+  if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLayer(engine::Ui::kTopUILayer);
 }
 
 void EventContestStatPanel::PullBack() {
   UI::ValuePanelWithTimer::PullBack();
-  if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SetLayer(engine::Ui::kDefaultLayer);
+  if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLayer(engine::Ui::kDefaultLayer);
   CancelManualChanging();
 }
 

@@ -10,11 +10,11 @@ namespace Vorl {
 
 using Widgets::BindPart;
 
-void PlayerInviteScrollItemView::Awake() { Bind(); }
+void PlayerInviteScrollItemView::OnCreated() { Bind(); }
 
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void PlayerInviteScrollItemView::Bind() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   BindPart(_name, root, "_name");
   BindPart(_invitedMark, root, "_invitedMark");
   if (_inviteButton) return;
@@ -38,7 +38,7 @@ void PlayerInviteScrollItemView::Initialize(const InvitePlayerProfile& data,
 }
 
 void PlayerInviteScrollItemView::SetButtonState(bool isInvited) {
-  if (_inviteButton) _inviteButton->gameObject()->SetActive(!isInvited);
+  if (_inviteButton) _inviteButton->sceneObject()->SetActive(!isInvited);
   if (_invitedMark) _invitedMark->SetActive(isInvited);
 }
 

@@ -16,14 +16,14 @@ class PlayerInviteScrollItemView : public engine::Component, public Widgets::IIt
  public:
   engine::Text* _name = nullptr;
   engine::Button* _inviteButton = nullptr;
-  engine::GameObject* _invitedMark = nullptr;
+  engine::SceneObject* _invitedMark = nullptr;
 
   void Initialize(const InvitePlayerProfile& data, std::function<void(const InvitePlayerProfile&)> itemPressed) override;
   void SetButtonState(bool isInvited);
   void OnButtonPressed();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void Bind();

@@ -15,8 +15,8 @@ namespace Vorl::Clans {
 
 using Vorl::Widgets::PlayerDataView;
 
-void SimplePlayersListView::Awake() {
-  engine::TemplateParts parts(gameObject());
+void SimplePlayersListView::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
   if (!_scroll) parts.BindOptional(_scroll, "_scroll");
   if (!_container) parts.BindOptional(_container, "_container");
   if (!_placeholder) parts.BindOptional(_placeholder, "_placeholder");
@@ -27,9 +27,9 @@ void SimplePlayersListView::Awake() {
 PlayerDataView* SimplePlayersListView::MakeRow(int number, std::shared_ptr<const Vorl::Profile> profile, uint64_t ownerId,
                                                bool isCanDelete) {
   if (!_rowTemplate || !_container || !profile) return nullptr;
-  engine::GameObject* made = engine::Instantiate(_rowTemplate, _container);
+  engine::SceneObject* made = engine::Instantiate(_rowTemplate, _container);
   made->SetActive(true);
-  auto* row = made->GetComponent<PlayerDataView>();
+  auto* row = made->FindComponent<PlayerDataView>();
   if (!row) return nullptr;
   row->onDeleteMemberFromClan = [this](const Vorl::Profile& p) {
     if (onDeleteMember) onDeleteMember(p);
@@ -40,7 +40,7 @@ PlayerDataView* SimplePlayersListView::MakeRow(int number, std::shared_ptr<const
   row->onClickOnName = [this](const Vorl::Profile& p) {
     if (onClickOnName) onClickOnName(p);
   };
-  row->onShowPointsHint = [this](engine::RectTransform* rect) { ShowPointsHint(rect ? rect->gameObject() : nullptr); };
+  row->onShowPointsHint = [this](engine::RectTransform* rect) { ShowPointsHint(rect ? rect->sceneObject() : nullptr); };
   const bool isOwner = profile->userId == ownerId;
   row->Initialize(number, std::move(profile), isOwner, isCanDelete);
   _rows.push_back(row->weak<PlayerDataView>());
@@ -49,13 +49,13 @@ PlayerDataView* SimplePlayersListView::MakeRow(int number, std::shared_ptr<const
 
 void SimplePlayersListView::MakeSeparator() {
   if (!_separatorTemplate || !_container) return;
-  engine::GameObject* made = engine::Instantiate(_separatorTemplate, _container);
+  engine::SceneObject* made = engine::Instantiate(_separatorTemplate, _container);
   made->SetActive(true);
   _separators.push_back(made->weak());
 }
 
-void SimplePlayersListView::ShowPointsHint(engine::GameObject* pointsRect) {
-  if (!_hint) _hint = gameObject()->GetComponentInChildren<Vorl::Widgets::PopupWithText>(true);
+void SimplePlayersListView::ShowPointsHint(engine::SceneObject* pointsRect) {
+  if (!_hint) _hint = sceneObject()->FindComponentInChildren<Vorl::Widgets::PopupWithText>(true);
   if (!_hint || !pointsRect) return;
   const std::string text = Vorl::LocalizationData::instance().GetString(
       "clan_points_player_description", "The number of points of the club league that the player scored in the current round");
@@ -66,10 +66,10 @@ void SimplePlayersListView::Initialize(const Members& players, uint64_t ownerId,
   for (auto& weakRow : _rows)
     if (PlayerDataView* row = weakRow.get()) {
       row->Reset();
-      engine::GameObject::Destroy(row->gameObject());
+      engine::SceneObject::Destroy(row->sceneObject());
     }
   for (auto& separator : _separators)
-    if (engine::GameObject* s = separator.get()) engine::GameObject::Destroy(s);
+    if (engine::SceneObject* s = separator.get()) engine::SceneObject::Destroy(s);
   _rows.clear();
   _separators.clear();
   if (_placeholder) _placeholder->SetActive(players.empty());
@@ -95,12 +95,12 @@ void SimplePlayersListView::RemoveMember(uint64_t userId) {
   auto found = std::find_if(_rows.begin(), _rows.end(), [&](const auto& w) { return w.get() && w.get()->IsItGivenUser(userId); });
   if (found == _rows.end()) return;
   const size_t index = static_cast<size_t>(found - _rows.begin());
-  engine::GameObject::Destroy(found->get()->gameObject());
+  engine::SceneObject::Destroy(found->get()->sceneObject());
   _rows.erase(found);
   // The separator after the row, or the last one when the row was the last.
   if (!_separators.empty()) {
     const size_t at = std::min(index, _separators.size() - 1);
-    if (engine::GameObject* s = _separators[at].get()) engine::GameObject::Destroy(s);
+    if (engine::SceneObject* s = _separators[at].get()) engine::SceneObject::Destroy(s);
     _separators.erase(_separators.begin() + static_cast<std::ptrdiff_t>(at));
   }
   int number = 1;

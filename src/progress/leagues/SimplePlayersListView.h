@@ -28,8 +28,8 @@ class SimplePlayersListView : public engine::Component {
   using Members = std::vector<std::shared_ptr<const Vorl::Profile>>;
 
   engine::ScrollRect* _scroll = nullptr;
-  engine::GameObject* _container = nullptr;
-  engine::GameObject* _placeholder = nullptr;
+  engine::SceneObject* _container = nullptr;
+  engine::SceneObject* _placeholder = nullptr;
   Vorl::Widgets::PopupWithText* _hint = nullptr;
   ProfileAction onShowMemberProfile;
   ProfileAction onDeleteMember;
@@ -42,17 +42,17 @@ class SimplePlayersListView : public engine::Component {
   size_t separatorCount() const { return _separators.size(); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   Vorl::Widgets::PlayerDataView* MakeRow(int number, std::shared_ptr<const Vorl::Profile> profile, uint64_t ownerId, bool isCanDelete);
   void MakeSeparator();
-  void ShowPointsHint(engine::GameObject* pointsRect);
+  void ShowPointsHint(engine::SceneObject* pointsRect);
 
-  engine::GameObject* _rowTemplate = nullptr;
-  engine::GameObject* _separatorTemplate = nullptr;
+  engine::SceneObject* _rowTemplate = nullptr;
+  engine::SceneObject* _separatorTemplate = nullptr;
   std::vector<engine::Weak<Vorl::Widgets::PlayerDataView>> _rows;
-  std::vector<engine::Weak<engine::GameObject>> _separators;
+  std::vector<engine::Weak<engine::SceneObject>> _separators;
 };
 
 }  // namespace Vorl::Clans

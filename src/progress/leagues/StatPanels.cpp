@@ -18,9 +18,9 @@ namespace Vorl {
 
 // ---- CompetitionStatPanel
 
-void CompetitionStatPanel::Awake() {
-  UI::ValuePanelWithTimer::Awake();
-  Widgets::BindPart(_shine, gameObject(), "_shine");
+void CompetitionStatPanel::OnCreated() {
+  UI::ValuePanelWithTimer::OnCreated();
+  Widgets::BindPart(_shine, sceneObject(), "_shine");
   if (_shine) _shine->SetActive(_shining);
 }
 
@@ -36,12 +36,12 @@ void CompetitionStatPanel::SetShining(bool value) {
 
 void CompetitionStatPanel::BringToFront() {
   UI::ValuePanelWithTimer::BringToFront();
-  if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SetLayer(engine::Ui::kTopUILayer);
+  if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLayer(engine::Ui::kTopUILayer);
 }
 
 void CompetitionStatPanel::PullBack() {
   UI::ValuePanelWithTimer::PullBack();
-  if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SetLayer(engine::Ui::kDefaultLayer);
+  if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLayer(engine::Ui::kDefaultLayer);
   CancelManualChanging();
 }
 
@@ -70,9 +70,9 @@ void LeagueStatPanel::OnPointsChanged(const uint64_t&) { UpdateValue(); }
 
 // ---- LeagueStatPanelWithSuperVip
 
-void LeagueStatPanelWithSuperVip::Awake() {
-  LeagueStatPanel::Awake();
-  Widgets::BindPart(_sVipIcon, gameObject(), "_sVipIcon");
+void LeagueStatPanelWithSuperVip::OnCreated() {
+  LeagueStatPanel::OnCreated();
+  Widgets::BindPart(_sVipIcon, sceneObject(), "_sVipIcon");
   if (_sVipIcon) _sVipIcon->SetActive(false);
 }
 

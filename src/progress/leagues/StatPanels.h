@@ -5,7 +5,7 @@
 #include "ui/lobby/top/ValuePanel.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Vorl {
@@ -17,7 +17,7 @@ class ProfileReadOnly;
 // runs and is lifted over the screen while a hand change is shown.
 class CompetitionStatPanel : public UI::ValuePanelWithTimer {
  public:
-  engine::GameObject* _shine = nullptr;
+  engine::SceneObject* _shine = nullptr;
 
   bool shining() const { return _shining; }
   void SetShining(bool value);
@@ -25,7 +25,7 @@ class CompetitionStatPanel : public UI::ValuePanelWithTimer {
   void PullBack() override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   std::shared_ptr<PlayerStatsReadOnly> player();
 
  private:
@@ -49,7 +49,7 @@ class LeagueStatPanel : public CompetitionStatPanel {
 // The league panel that the server can turn into a super-VIP promotion for a while.
 class LeagueStatPanelWithSuperVip : public LeagueStatPanel {
  public:
-  engine::GameObject* _sVipIcon = nullptr;
+  engine::SceneObject* _sVipIcon = nullptr;
   static constexpr int kFadeFrames = 25;
 
   void ShowSuperVip();
@@ -57,7 +57,7 @@ class LeagueStatPanelWithSuperVip : public LeagueStatPanel {
   void OnPressed() override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Routine ShowCupLater();

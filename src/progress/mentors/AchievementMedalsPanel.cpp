@@ -7,13 +7,13 @@ namespace Vorl::Medals {
 
 bool MedalsEnabled() { return Vorl::GameConfig::hasInstance() && Vorl::GameConfig::instance()->achievementMedalsEnabled(); }
 
-void AAchievementMedalView::Awake() {
-  if (!_medalImage) engine::TemplateParts(gameObject()).BindOptional(_medalImage, "_medalImage");
-  if (!_medalImage) _medalImage = gameObject()->GetComponentInChildren<RemoteRawImage>(true);
+void AAchievementMedalView::OnCreated() {
+  if (!_medalImage) engine::TemplateParts(sceneObject()).BindOptional(_medalImage, "_medalImage");
+  if (!_medalImage) _medalImage = sceneObject()->FindComponentInChildren<RemoteRawImage>(true);
 }
 
 void AAchievementMedalView::UpdateMedalImage(Vorl::MedalTypes type, uint32_t medalStage, Vorl::MedalSize size) {
-  Awake();  // the picture's component is made after the view's
+  OnCreated();  // the picture's component is made after the view's
   if (!_medalImage || !Vorl::GameConfig::hasInstance()) return;
   const std::string url =
       Vorl::GameConfig::instance()->GetAchievementMedalsImageUrl(static_cast<int>(medalStage), static_cast<int>(type), size);
@@ -21,13 +21,13 @@ void AAchievementMedalView::UpdateMedalImage(Vorl::MedalTypes type, uint32_t med
 }
 
 void AchievementMedalView::Initialize(const Vorl::AchievementMedalShort& medalData) {
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   UpdateMedalImage(medalData.medalType, medalData.currentStage, _medalSize);
 }
 
 void AchievementMedalView::MoveToPool() {
-  gameObject()->SetActive(false);
-  Awake();
+  sceneObject()->SetActive(false);
+  OnCreated();
   if (_medalImage) _medalImage->Reset();
 }
 

@@ -26,7 +26,7 @@ class AAchievementMedalView : public engine::Component {
   void UpdateMedalImage(Vorl::MedalTypes type, uint32_t medalStage, Vorl::MedalSize size);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 class AchievementMedalView : public AAchievementMedalView {
@@ -40,7 +40,7 @@ class AchievementMedalView : public AAchievementMedalView {
 template <class T>
 class AchievementMedalsPanelBase : public engine::Component {
  public:
-  engine::GameObject* _medalsPlaceholder = nullptr;
+  engine::SceneObject* _medalsPlaceholder = nullptr;
   // The view new medals copy.
   T* _medalTemplate = nullptr;
 
@@ -75,16 +75,16 @@ class AchievementMedalsPanelBase : public engine::Component {
       view = _pool.front().get();
       _pool.erase(_pool.begin());
     }
-    if (!_medalTemplate && _templateObject) _medalTemplate = _templateObject->GetComponent<T>();
+    if (!_medalTemplate && _templateObject) _medalTemplate = _templateObject->FindComponent<T>();
     if (!view && _medalTemplate) {
-      engine::GameObject* made = engine::Instantiate(_medalTemplate->gameObject(), _medalsPlaceholder ? _medalsPlaceholder : gameObject());
-      view = made ? made->GetComponent<T>() : nullptr;
+      engine::SceneObject* made = engine::Instantiate(_medalTemplate->sceneObject(), _medalsPlaceholder ? _medalsPlaceholder : sceneObject());
+      view = made ? made->FindComponent<T>() : nullptr;
     }
-    if (view) view->gameObject()->SetAsLastSibling();
+    if (view) view->sceneObject()->MoveToFront();
     return view;
   }
-  void Awake() override {
-    engine::TemplateParts parts(gameObject());
+  void OnCreated() override {
+    engine::TemplateParts parts(sceneObject());
     if (!_medalsPlaceholder) parts.BindOptional(_medalsPlaceholder, "_medalsPlaceholder");
     // The template's component is made after the panel's: it is taken on first use.
     if (!_medalTemplate) {
@@ -96,7 +96,7 @@ class AchievementMedalsPanelBase : public engine::Component {
 
   std::vector<engine::Weak<T>> _medalViews;
   std::vector<engine::Weak<T>> _pool;
-  engine::GameObject* _templateObject = nullptr;
+  engine::SceneObject* _templateObject = nullptr;
 };
 
 class AchievementMedalsPanel : public AchievementMedalsPanelBase<AchievementMedalView> {};

@@ -10,11 +10,11 @@
 
 namespace Vorl {
 
-void WardScrollItemView::Awake() { Bind(); }
+void WardScrollItemView::OnCreated() { Bind(); }
 
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void WardScrollItemView::Bind() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_nameText, root, "_nameText");
   if (_chatButton) return;
   Widgets::BindPart(_chatButton, root, "_chatButton");

@@ -24,7 +24,7 @@ class WardScrollItemView : public engine::Component,
   void Initialize(const Item& ward, std::function<void(const Item&, WardItemButtonType)> onButtonPressed) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void Bind();

@@ -4,20 +4,20 @@
 
 namespace Vorl {
 
-void WardsStatScrollPanel::Awake() {
-  if (!_osaList) _osaList = gameObject()->GetComponentInChildren<Widgets::WardsOsaListAdapter>(true);
+void WardsStatScrollPanel::OnCreated() {
+  if (!_osaList) _osaList = sceneObject()->FindComponentInChildren<Widgets::WardsOsaListAdapter>(true);
 }
 
 void WardsStatScrollPanel::Initialization(Widgets::WardsOsaListAdapter::Pressed onElementPressed,
                                           std::function<void()> onBottomReached,
                                           Widgets::WardsOsaListAdapter::Shown onNewWardShown) {
   // The list may be made after the panel woke.
-  Awake();
+  OnCreated();
   if (_osaList) _osaList->Initialization(std::move(onElementPressed), std::move(onBottomReached), std::move(onNewWardShown));
 }
 
 void WardsStatScrollPanel::InsertAtEnd(const std::vector<Widgets::WardItem>& items) {
-  Awake();
+  OnCreated();
   if (_osaList) _osaList->InsertAtEnd(items);
 }
 

@@ -18,7 +18,7 @@ class WardsStatScrollPanel : public engine::Component {
   void ScrollTo(int index);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   // A hidden list forgets the new wards it still meant to report.
   void OnDisable() override;
 };

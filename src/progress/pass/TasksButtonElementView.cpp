@@ -15,8 +15,8 @@ bool TasksButtonElementData::isUserTasksEmpty() const { return !_tasks || _tasks
 int TasksButtonElementData::taskCount() const { return _tasks ? _tasks->taskCount() : 0; }
 
 void TasksButtonElementView::BindParts() {
-  Widgets::BindPart(_counter, gameObject(), "_counter");
-  Widgets::BindPart(_counterText, gameObject(), "_counterText");
+  Widgets::BindPart(_counter, sceneObject(), "_counter");
+  Widgets::BindPart(_counterText, sceneObject(), "_counterText");
 }
 
 void TasksButtonElementView::UpdateButton() {

@@ -32,10 +32,10 @@ bool VorlPassButtonElementData::isSaleStickerActive() const {
 }
 
 void VorlPassButtonElementView::BindParts() {
-  Widgets::BindPart(_counter, gameObject(), "_counter");
-  Widgets::BindPart(_counterText, gameObject(), "_counterText");
-  Widgets::BindPart(_warningCounter, gameObject(), "_warningCounter");
-  Widgets::BindPart(_saleSticker, gameObject(), "_saleSticker");
+  Widgets::BindPart(_counter, sceneObject(), "_counter");
+  Widgets::BindPart(_counterText, sceneObject(), "_counterText");
+  Widgets::BindPart(_warningCounter, sceneObject(), "_warningCounter");
+  Widgets::BindPart(_saleSticker, sceneObject(), "_saleSticker");
 }
 
 void VorlPassButtonElementView::UpdateButton() {

@@ -27,10 +27,10 @@ class VorlPassButtonElementData : public Widgets::ButtonPanelElementData {
 
 class VorlPassButtonElementView : public Widgets::AButtonElementView {
  public:
-  engine::GameObject* _counter = nullptr;
+  engine::SceneObject* _counter = nullptr;
   engine::Text* _counterText = nullptr;
-  engine::GameObject* _warningCounter = nullptr;
-  engine::GameObject* _saleSticker = nullptr;
+  engine::SceneObject* _warningCounter = nullptr;
+  engine::SceneObject* _saleSticker = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::vorlPass; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override {
     BindParts();

@@ -9,9 +9,9 @@
 
 namespace Vorl {
 
-void VorlPassLevelProgress::Awake() {
-  Widgets::BindPart(_levelText, gameObject(), "_levelText");
-  Widgets::BindPart(_progressImage, gameObject(), "_progressImage");
+void VorlPassLevelProgress::OnCreated() {
+  Widgets::BindPart(_levelText, sceneObject(), "_levelText");
+  Widgets::BindPart(_progressImage, sceneObject(), "_progressImage");
 }
 
 void VorlPassLevelProgress::UpdateProgress(const Config::VorlPassSeasonInfo& seasonInfo) {
@@ -21,7 +21,7 @@ void VorlPassLevelProgress::UpdateProgress(const Config::VorlPassSeasonInfo& sea
   if (_progressImage) _progressImage->SetFillAmount(_fill);
 }
 
-void VorlPassLevelProgress::SetActive(bool value) { gameObject()->SetActive(value); }
+void VorlPassLevelProgress::SetActive(bool value) { sceneObject()->SetActive(value); }
 
 }  // namespace Vorl
 

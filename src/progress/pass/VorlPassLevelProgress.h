@@ -24,7 +24,7 @@ class VorlPassLevelProgress : public engine::Component {
   float fill() const { return _fill; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   float _fill = 0;

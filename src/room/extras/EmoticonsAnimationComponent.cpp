@@ -10,10 +10,10 @@
 
 namespace Vorl {
 
-void EmoticonsAnimationComponent::Awake() {
+void EmoticonsAnimationComponent::OnCreated() {
   if (_skeletonGraphic) return;
-  engine::TemplateParts(gameObject()).BindOptional(_skeletonGraphic, "_skeletonGraphic");
-  if (!_skeletonGraphic) _skeletonGraphic = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+  engine::TemplateParts(sceneObject()).BindOptional(_skeletonGraphic, "_skeletonGraphic");
+  if (!_skeletonGraphic) _skeletonGraphic = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
 }
 
 void EmoticonsAnimationComponent::StartOn(const Widgets::EmoticonDataAsset& data, bool loop) {
@@ -23,7 +23,7 @@ void EmoticonsAnimationComponent::StartOn(const Widgets::EmoticonDataAsset& data
     for (const auto& [name, length] : data.skeletonData->animations) animations.emplace(name, length);
   _skeletonGraphic->ClearTracks();
   _skeletonGraphic->SetAnimations(std::move(animations));
-  _skeletonGraphic->gameObject()->SetActive(true);
+  _skeletonGraphic->sceneObject()->SetActive(true);
   const std::string name = data.animationName();
   if (!name.empty()) _skeletonGraphic->SetAnimation(0, name, loop);
 }
@@ -31,14 +31,14 @@ void EmoticonsAnimationComponent::StartOn(const Widgets::EmoticonDataAsset& data
 void EmoticonsAnimationComponent::PlayAnimation(const Widgets::EmoticonDataAsset& data, std::function<void()> onComplete) {
   // The one before is cut off where it stands: not hidden by its own end, its callback dropped.
   _sequence.Kill(false);
-  if (!_skeletonGraphic) Awake();
+  if (!_skeletonGraphic) OnCreated();
   StartOn(data, false);
   auto self = weak<EmoticonsAnimationComponent>();
   engine::Sequence sequence;
   sequence.InsertCallback(data.duration(), [self, onComplete] {
     auto* c = self.get();
     if (!c) return;
-    if (c->_skeletonGraphic) c->_skeletonGraphic->gameObject()->SetActive(false);
+    if (c->_skeletonGraphic) c->_skeletonGraphic->sceneObject()->SetActive(false);
     if (onComplete) onComplete();
   });
   sequence.SetLink(this);
@@ -47,7 +47,7 @@ void EmoticonsAnimationComponent::PlayAnimation(const Widgets::EmoticonDataAsset
 
 void EmoticonsAnimationComponent::PlayLoopAnimation(const Widgets::EmoticonDataAsset& data) {
   _sequence.Kill(false);
-  if (!_skeletonGraphic) Awake();
+  if (!_skeletonGraphic) OnCreated();
   StartOn(data, true);
 }
 
@@ -55,7 +55,7 @@ void EmoticonsAnimationComponent::Stop() {
   _sequence.Kill(false);
   if (!_skeletonGraphic) return;
   _skeletonGraphic->ClearTracks();
-  _skeletonGraphic->gameObject()->SetActive(false);
+  _skeletonGraphic->sceneObject()->SetActive(false);
 }
 
 void EmoticonsAnimationComponent::OnDestroy() { _sequence.Kill(false); }

@@ -27,7 +27,7 @@ class EmoticonsAnimationComponent : public engine::Component {
   bool isPlaying() const { return _sequence.IsActive(); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

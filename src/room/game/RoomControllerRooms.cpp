@@ -68,7 +68,7 @@ engine::Routine RoomController::InitializeRoom(State state, bool isVoice, RoomPl
       state->Complete();
       co_return;
     }
-    co_await engine::WaitForSeconds(kRoomGetRetryDelay);
+    co_await engine::WaitSeconds(kRoomGetRetryDelay);
   }
 }
 

@@ -45,13 +45,13 @@ engine::Routine RoomLoopContainer::RoomLoop(std::shared_ptr<const RoomStartState
     if (roundState.roundState() == RoundStateEnum::Begin && !roundState.isLocked) {
       LockPhase();
       TellLoop([](IRoomLoopEvents& l) { l.OnRoundStarted(); });
-      co_await engine::WaitForSeconds(settings.timeoutChance);
+      co_await engine::WaitSeconds(settings.timeoutChance);
       TellLoop([](IRoomLoopEvents& l) { l.OnChanceTimeout(); });
     }
     if (roundState.roundState() == RoundStateEnum::Spin && !roundState.isLocked) {
       LockPhase();
       TellLoop([](IRoomLoopEvents& l) { l.OnRoundSpinBottle(); });
-      co_await engine::WaitForSeconds(settings.timeoutSpinning);
+      co_await engine::WaitSeconds(settings.timeoutSpinning);
       roundState.SetRoundState(RoundStateEnum::WaitingAnswers);
       TellLoop([](IRoomLoopEvents& l) { l.OnRoundSpinEnd(); });
     }
@@ -59,11 +59,11 @@ engine::Routine RoomLoopContainer::RoomLoop(std::shared_ptr<const RoomStartState
       LockPhase();
       co_await _roomState->WaitAnswersAndTimeout(static_cast<float>(settings.timeoutAnswer));
       TellLoop([](IRoomLoopEvents& l) { l.OnRoundAnsweringEnd(); });
-      co_await engine::WaitForSeconds(settings.timeoutAfterAnswer);
+      co_await engine::WaitSeconds(settings.timeoutAfterAnswer);
       TellLoop([](IRoomLoopEvents& l) { l.OnRoundFinished(); });
       OnCompleteRound();
     }
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
   }
 }
 

@@ -21,7 +21,7 @@ RoomState::RoomState()
 
 RoomState::~RoomState() = default;
 
-void RoomState::Awake() { ReadOnlySingletonComponent::Awake(); }
+void RoomState::OnCreated() { ReadOnlySingletonComponent::OnCreated(); }
 
 void RoomState::OnDestroy() { StopRoundLoop(); }
 
@@ -214,7 +214,7 @@ engine::Routine RoomState::WaitAnswersAndTimeout(float answersEstimateTime) {
     if (const auto& s = spinningPlayer(); s && s->answer != PlayerAnswer::Nothing) spinningAnswered = true;
     if (const auto& c = spinnedToPlayer(); c && c->answer != PlayerAnswer::Nothing) chosenAnswered = true;
     remaining -= engine::Time::deltaTime();
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
   }
   LogVerbose("__2__WaitAnswersAndTimeout");
 }

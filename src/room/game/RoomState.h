@@ -149,7 +149,7 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   uint64_t OwnUserId() const;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

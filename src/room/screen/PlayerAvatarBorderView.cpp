@@ -30,17 +30,17 @@ AvatarBorderData AvatarBorderData::Parse(const std::string& text) {
   return data;
 }
 
-void PlayerAvatarBorderView::Awake() {
-  if (!_container) engine::TemplateParts(gameObject()).BindOptional(_container, "_container");
-  if (!_container) _container = engine::RectTransform::Of(gameObject());
+void PlayerAvatarBorderView::OnCreated() {
+  if (!_container) engine::TemplateParts(sceneObject()).BindOptional(_container, "_container");
+  if (!_container) _container = engine::RectTransform::Of(sceneObject());
   if (_avatarBorderData._avatarBorderInfos.empty())
-    if (auto table = engine::TemplateValue(gameObject(), "avatarBorders")) _avatarBorderData = AvatarBorderData::Parse(*table);
+    if (auto table = engine::TemplateValue(sceneObject(), "avatarBorders")) _avatarBorderData = AvatarBorderData::Parse(*table);
 }
 
 void PlayerAvatarBorderView::Clear() {
   if (!_container) return;
-  for (engine::GameObject* child : std::vector<engine::GameObject*>(_container->gameObject()->children()))
-    engine::GameObject::Destroy(child);
+  for (engine::SceneObject* child : std::vector<engine::SceneObject*>(_container->sceneObject()->children()))
+    engine::SceneObject::Destroy(child);
 }
 
 void PlayerAvatarBorderView::Initialize(int id) {
@@ -48,7 +48,7 @@ void PlayerAvatarBorderView::Initialize(int id) {
   const Vorl::GameConfig* config = Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance() : nullptr;
   if (!config || !config->hallOfFameEnabled() || !config->hallOfFameConfig() || !_container) return;
   const std::string path = _avatarBorderData.GetAvatarBorderTemplate(id);
-  if (!path.empty()) engine::Prefabs::Instantiate(path, _container->gameObject());
+  if (!path.empty()) engine::Prefabs::Instantiate(path, _container->sceneObject());
 }
 
 }  // namespace Vorl::Room

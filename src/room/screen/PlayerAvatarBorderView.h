@@ -36,7 +36,7 @@ class PlayerAvatarBorderView : public engine::Component {
   void Clear();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Room

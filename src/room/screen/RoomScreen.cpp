@@ -15,7 +15,7 @@ VORL_SCREEN_RESOURCE(RoomScreen, "RoomScreen", RoomScreenView)
 VORL_GALLERY_SAMPLE(RoomScreen, "empty", [] { return std::any(RoomShowParameter{}); })
 
 namespace {
-RoomState* RoomScreenState() { return engine::Scene::FindObjectOfType<RoomState>(true); }
+RoomState* RoomScreenState() { return engine::Scene::FindFirstOfType<RoomState>(true); }
 }  // namespace
 
 engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {

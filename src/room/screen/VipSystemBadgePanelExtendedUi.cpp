@@ -8,17 +8,17 @@
 
 namespace Vorl::Room {
 
-void VipSystemBadgePanelExtendedUi::Awake() { Parts(); }
+void VipSystemBadgePanelExtendedUi::OnCreated() { Parts(); }
 
 void VipSystemBadgePanelExtendedUi::Parts() {
   // The picture's component may be made after this one's: looked for until found.
-  if (!_image) engine::TemplateParts(gameObject()).BindOptional(_image, "_image");
-  if (!_image) _image = gameObject()->GetComponent<engine::Image>();
+  if (!_image) engine::TemplateParts(sceneObject()).BindOptional(_image, "_image");
+  if (!_image) _image = sceneObject()->FindComponent<engine::Image>();
   if (_partsRead) return;
   _partsRead = true;
   // A prefab lists its pictures by level: "2=emoji:🥉;5=emoji:🥈" (one picture for every size).
   if (_vipSystemBadgeData._badgeInfos.empty())
-    if (auto table = engine::TemplateValue(gameObject(), "badgeSprites"))
+    if (auto table = engine::TemplateValue(sceneObject(), "badgeSprites"))
       for (size_t at = 0; at < table->size();) {
         const size_t end = std::min(table->find(';', at), table->size());
         const std::string entry = table->substr(at, end - at);
@@ -49,7 +49,7 @@ void VipSystemBadgePanelExtendedUi::Initialize(int vipSystemLevel, Vorl::Widgets
   Initialize(vipSystemLevel < 2 ? Vorl::BadgeType::vip0 : static_cast<Vorl::BadgeType>(vipSystemLevel), badgeSize);
 }
 
-void VipSystemBadgePanelExtendedUi::SetActive(bool active) { gameObject()->SetActive(active); }
+void VipSystemBadgePanelExtendedUi::SetActive(bool active) { sceneObject()->SetActive(active); }
 
 }  // namespace Vorl::Room
 

@@ -22,7 +22,7 @@ class VipSystemBadgePanelExtendedUi : public engine::Component {
   Vorl::BadgeType badgeType() const { return _badgeType; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void Parts();

@@ -24,8 +24,8 @@ std::optional<AdPoint> AdsButtonElementData::adPoint() const {
 bool AdsButtonElementData::isAdsButtonActive() const { return _advertising && _advertising->IsRewardedLoaded(); }
 
 void AdsButtonElementView::BindParts() {
-  Widgets::BindPart(_button, gameObject(), "_button");
-  if (!_button) _button = gameObject()->GetComponent<engine::Button>();
+  Widgets::BindPart(_button, sceneObject(), "_button");
+  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
 }
 
 void AdsButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) {

@@ -11,9 +11,9 @@
 
 namespace Vorl {
 
-void PopupWithAds::Awake() {
-  Widgets::PopupWithText::Awake();
-  Widgets::BindPart(_adsButton, gameObject(), "_adsButton");
+void PopupWithAds::OnCreated() {
+  Widgets::PopupWithText::OnCreated();
+  Widgets::BindPart(_adsButton, sceneObject(), "_adsButton");
 }
 
 std::string PopupWithAds::AdPointOf(AdsRewardType rewardType) {
@@ -25,7 +25,7 @@ std::string PopupWithAds::AdPointOf(AdsRewardType rewardType) {
   }
 }
 
-void PopupWithAds::Show(engine::GameObject* point, const std::string& text, AdsRewardType rewardType) {
+void PopupWithAds::Show(engine::SceneObject* point, const std::string& text, AdsRewardType rewardType) {
   _adPoint = AdPointOf(rewardType);
   bool offer = false;
   if (!_adPoint.empty())

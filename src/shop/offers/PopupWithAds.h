@@ -4,7 +4,7 @@
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Vorl {
@@ -17,15 +17,15 @@ enum class AdsRewardType { none = 0, kick = 1, chance = 2, wheelOfFortune = 3 };
 // that point is among the player's available ones.
 class PopupWithAds : public Widgets::PopupWithText {
  public:
-  engine::GameObject* _adsButton = nullptr;
+  engine::SceneObject* _adsButton = nullptr;
 
-  void Show(engine::GameObject* point, const std::string& text, AdsRewardType rewardType);
+  void Show(engine::SceneObject* point, const std::string& text, AdsRewardType rewardType);
   // "meta_hint_kick", "meta_hint_chance", "meta_hint_wheel"; empty for none.
   static std::string AdPointOf(AdsRewardType rewardType);
   const std::string& adPoint() const { return _adPoint; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::string _adPoint;

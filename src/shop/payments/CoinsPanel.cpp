@@ -51,7 +51,7 @@ void CoinsPanel::PullBack() {
 void CoinsPanel::Lift(bool lifted) {
   _inFront = lifted;
   // Over the dialogs: the top layer is drawn above the main one, where the dialogs are.
-  if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SetLayer(lifted ? engine::Ui::kTopUILayer : engine::Ui::kDefaultLayer);
+  if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLayer(lifted ? engine::Ui::kTopUILayer : engine::Ui::kDefaultLayer);
 }
 
 }  // namespace Vorl

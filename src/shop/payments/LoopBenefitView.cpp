@@ -6,11 +6,11 @@
 
 namespace Vorl {
 
-void LoopBenefitView::Awake() { Widgets::BindPart(_label, gameObject(), "_label"); }
+void LoopBenefitView::OnCreated() { Widgets::BindPart(_label, sceneObject(), "_label"); }
 
 void LoopBenefitView::Initialize(const LoopBenefitData& data, std::function<void(const LoopBenefitData&)>) {
   // A list row's inner parts may arrive after the row woke.
-  Awake();
+  OnCreated();
   if (_label) _label->SetText(data.text);
 }
 

@@ -18,7 +18,7 @@ class LoopBenefitView : public engine::Component, public Widgets::IItemView<Loop
   void Initialize(const LoopBenefitData& data, std::function<void(const LoopBenefitData&)> itemPressed) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl

@@ -21,16 +21,16 @@ std::vector<LoopBenefitData> Doubled(std::vector<LoopBenefitData> items) {
 }
 }  // namespace
 
-void LoopBenefitsPanel::Awake() {
-  Widgets::BindPart(_topOsa, gameObject(), "_topOsa");
-  Widgets::BindPart(_bottomOsa, gameObject(), "_bottomOsa");
+void LoopBenefitsPanel::OnCreated() {
+  Widgets::BindPart(_topOsa, sceneObject(), "_topOsa");
+  Widgets::BindPart(_bottomOsa, sceneObject(), "_bottomOsa");
 }
 
-void LoopBenefitsPanel::SetActive(bool isActive) { gameObject()->SetActive(isActive); }
+void LoopBenefitsPanel::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
 
 void LoopBenefitsPanel::Init(const std::vector<LoopBenefitData>& data) {
   // The bands may be made after the panel woke.
-  if (!_topOsa) Awake();
+  if (!_topOsa) OnCreated();
   if (data.empty() || !_topOsa) {
     SetActive(false);
     return;

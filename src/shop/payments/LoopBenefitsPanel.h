@@ -24,7 +24,7 @@ class LoopBenefitsPanel : public engine::Component {
   void SetActive(bool isActive);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl

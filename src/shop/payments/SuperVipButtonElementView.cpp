@@ -19,7 +19,7 @@ bool SuperVipButtonElementData::isButtonActive() const {
 bool SuperVipButtonElementData::isStickerActive() const { return _vipController && _vipController->IsActiveSale(); }
 
 void SuperVipButtonElementView::BindParts() {
-  Widgets::BindPart(_saleSticker, gameObject(), "_saleSticker");
+  Widgets::BindPart(_saleSticker, sceneObject(), "_saleSticker");
 }
 
 void SuperVipButtonElementView::UpdateButton() {

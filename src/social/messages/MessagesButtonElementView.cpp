@@ -10,8 +10,8 @@ namespace Vorl {
 bool MessagesButtonElementData::isButtonActive() const { return _playerStats && _playerStats->needShowDialogsIcon; }
 
 void MessagesButtonElementView::BindParts() {
-  Widgets::BindPart(_counter, gameObject(), "_counter");
-  Widgets::BindPart(_counterText, gameObject(), "_counterText");
+  Widgets::BindPart(_counter, sceneObject(), "_counter");
+  Widgets::BindPart(_counterText, sceneObject(), "_counterText");
   ShowCounter(_counter, _counterText, 0);
 }
 

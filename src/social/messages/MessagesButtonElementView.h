@@ -22,7 +22,7 @@ class MessagesButtonElementData : public Widgets::ButtonPanelElementData {
 
 class MessagesButtonElementView : public Widgets::AButtonElementView {
  public:
-  engine::GameObject* _counter = nullptr;
+  engine::SceneObject* _counter = nullptr;
   engine::Text* _counterText = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::messanger; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;

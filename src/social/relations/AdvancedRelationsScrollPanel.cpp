@@ -6,10 +6,10 @@
 
 namespace Vorl::Relations {
 
-void AdvancedRelationsScrollPanel::Awake() {
-  Widgets::BindPart(emptyStubPanel, gameObject(), "emptyStubPanel");
-  Widgets::BindPart(loadingSpinner, gameObject(), "loadingSpinner");
-  if (!osaList) osaList = gameObject()->GetComponentInChildren<Widgets::AdvancedRelationsAdapter>(true);
+void AdvancedRelationsScrollPanel::OnCreated() {
+  Widgets::BindPart(emptyStubPanel, sceneObject(), "emptyStubPanel");
+  Widgets::BindPart(loadingSpinner, sceneObject(), "loadingSpinner");
+  if (!osaList) osaList = sceneObject()->FindComponentInChildren<Widgets::AdvancedRelationsAdapter>(true);
 }
 
 void AdvancedRelationsScrollPanel::SetStubActive(bool isActive) {
@@ -20,13 +20,13 @@ void AdvancedRelationsScrollPanel::Initialization(Widgets::AdvancedRelationsAdap
                                                   std::function<void()> onBottomReached,
                                                   Widgets::AdvancedRelationsAdapter::Shown onNewRelationsShown) {
   // The list and the stub may be made after the panel woke.
-  Awake();
+  OnCreated();
   if (osaList) osaList->Initialization(std::move(onElementPressed), std::move(onBottomReached), std::move(onNewRelationsShown));
   SetStubActive(true);
 }
 
 void AdvancedRelationsScrollPanel::ResetData(const std::vector<Widgets::RelationItem>& items) {
-  Awake();
+  OnCreated();
   if (osaList) osaList->ClearData();
   SetStubActive(true);
   if (items.empty() || !osaList) return;

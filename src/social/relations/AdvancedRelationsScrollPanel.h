@@ -14,7 +14,7 @@ namespace Vorl::Relations {
 
 class AdvancedRelationsScrollPanel : public engine::Component {
  public:
-  engine::GameObject* emptyStubPanel = nullptr;
+  engine::SceneObject* emptyStubPanel = nullptr;
   UI::LoadingSpinner* loadingSpinner = nullptr;
   Widgets::AdvancedRelationsAdapter* osaList = nullptr;
 
@@ -27,7 +27,7 @@ class AdvancedRelationsScrollPanel : public engine::Component {
   void HideSpinner();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   // A hidden list forgets the new relations it still meant to report.
   void OnDisable() override;
 

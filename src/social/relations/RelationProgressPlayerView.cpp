@@ -9,14 +9,14 @@
 
 namespace Vorl::Relations {
 
-void RelationProgressPlayerView::Awake() {
-  Widgets::BindPart(name, gameObject(), "name");
-  Widgets::BindPart(level, gameObject(), "level");
+void RelationProgressPlayerView::OnCreated() {
+  Widgets::BindPart(name, sceneObject(), "name");
+  Widgets::BindPart(level, sceneObject(), "level");
 }
 
 void RelationProgressPlayerView::Initialize(const UserRelationProgress& entry, std::function<void(const UserRelationProgress&)>) {
   // A list row's inner parts may arrive after the row woke.
-  Awake();
+  OnCreated();
   // A name is player text: it shows as typed, never as markup.
   if (name) name->SetText(engine::Text::Escape(entry.profile ? entry.profile->firstName : std::string()));
   if (level) level->SetText(std::to_string(entry.level));

@@ -20,7 +20,7 @@ class RelationProgressPlayerView : public engine::Component, public Widgets::IIt
   void Initialize(const UserRelationProgress& entry, std::function<void(const UserRelationProgress&)> itemPressed) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Relations

@@ -9,22 +9,22 @@ namespace Vorl::Relations {
 
 namespace {
 engine::Vector2 SizeOf(const RelationsProgressPanelView* block) {
-  const engine::RectTransform* rt = block ? engine::RectTransform::Of(block->gameObject()) : nullptr;
+  const engine::RectTransform* rt = block ? engine::RectTransform::Of(block->sceneObject()) : nullptr;
   if (!rt) return {};
   const engine::Rect r = rt->rect();
   return {r.width, r.height};
 }
 void Fill(RelationsProgressPanelView* block, const std::vector<UserRelationProgress>& relations) {
   if (!block) return;
-  block->gameObject()->SetActive(!relations.empty());
+  block->sceneObject()->SetActive(!relations.empty());
   if (!relations.empty()) block->Initialize(relations);
 }
 }  // namespace
 
-void RelationProgressScrollItemView::Awake() { BindParts(); }
+void RelationProgressScrollItemView::OnCreated() { BindParts(); }
 
 void RelationProgressScrollItemView::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   Widgets::BindPart(newRelations, root, "newRelations");
   Widgets::BindPart(increasedRelations, root, "increasedRelations");
   Widgets::BindPart(decreasedRelations, root, "decreasedRelations");

@@ -27,7 +27,7 @@ class RelationProgressScrollItemView : public engine::Component,
                   std::function<void(const RelationsProgressListItemModel&)> itemPressed) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void BindParts();

@@ -5,14 +5,14 @@
 
 namespace Vorl::Relations {
 
-void RelationsProgressPanelView::Awake() {
-  Widgets::BindPart(adapter, gameObject(), "adapter");
-  if (!adapter) adapter = gameObject()->GetComponentInChildren<Widgets::RelationsListAdapter>(true);
+void RelationsProgressPanelView::OnCreated() {
+  Widgets::BindPart(adapter, sceneObject(), "adapter");
+  if (!adapter) adapter = sceneObject()->FindComponentInChildren<Widgets::RelationsListAdapter>(true);
 }
 
 void RelationsProgressPanelView::Initialize(const std::vector<UserRelationProgress>& relations) {
   // A block inside a list row may get its list after the row woke.
-  if (!adapter) Awake();
+  if (!adapter) OnCreated();
   if (!adapter) return;
   adapter->Initialization(nullptr);
   adapter->SetData(relations);

@@ -15,7 +15,7 @@ class RelationsProgressPanelView : public engine::Component {
   void Initialize(const std::vector<UserRelationProgress>& relations);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Relations

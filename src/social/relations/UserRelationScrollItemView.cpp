@@ -10,11 +10,11 @@
 
 namespace Vorl::Relations {
 
-void UserRelationScrollItemView::Awake() { Bind(); }
+void UserRelationScrollItemView::OnCreated() { Bind(); }
 
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void UserRelationScrollItemView::Bind() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   Widgets::BindPart(name, root, "name");
   if (messageButton) return;
   Widgets::BindPart(messageButton, root, "messageButton");

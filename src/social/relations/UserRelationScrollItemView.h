@@ -25,7 +25,7 @@ class UserRelationScrollItemView : public engine::Component,
   void Initialize(const Item& data, std::function<void(const Item&, ButtonType)> onButtonPressed) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void Bind();

@@ -12,18 +12,18 @@ namespace Vorl::UI::StandardDialogView {
 
 namespace {
 UIManager* Manager() {
-  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindObjectOfType<UIManager>(true);
+  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
 }
 }  // namespace
 
-engine::Animator* FindAnimator(engine::GameObject* object) {
+engine::Animator* FindAnimator(engine::SceneObject* object) {
   if (!object) return nullptr;
-  if (auto* animator = object->GetComponent<engine::Animator>()) return animator;
-  return object->GetComponentInChildren<engine::Animator>(true);
+  if (auto* animator = object->FindComponent<engine::Animator>()) return animator;
+  return object->FindComponentInChildren<engine::Animator>(true);
 }
 
 void Show(IDialogView& view, engine::Animator* animator, bool lift) {
-  engine::GameObject* object = view.gameObject();
+  engine::SceneObject* object = view.sceneObject();
   object->SetActive(true);
   if (animator) animator->SetBool("visible", true);
   // A hide that is still switching the view off must not win over this show.
@@ -38,15 +38,15 @@ void Show(IDialogView& view, engine::Animator* animator, bool lift) {
 void Hide(IDialogView& view, engine::Animator* animator, float disableDelay, std::function<void()> onComplete, bool pullBack) {
   if (animator) animator->SetBool("visible", false);
   view.StopAllCoroutines();
-  engine::Weak<engine::GameObject> object = view.gameObject()->weak();
-  view.StartCoroutine([](engine::Weak<engine::GameObject> object, float delay, std::function<void()> onComplete) -> engine::Routine {
-    co_await engine::WaitForSeconds(delay);
+  engine::Weak<engine::SceneObject> object = view.sceneObject()->weak();
+  view.StartCoroutine([](engine::Weak<engine::SceneObject> object, float delay, std::function<void()> onComplete) -> engine::Routine {
+    co_await engine::WaitSeconds(delay);
     if (auto* o = object.get()) o->SetActive(false);
     if (onComplete) onComplete();
   }(object, disableDelay, std::move(onComplete)));
   // The blur and shadow go as the hide animation starts.
   if (pullBack)
-    if (UIManager* manager = Manager()) manager->PullUIBack(view.gameObject());
+    if (UIManager* manager = Manager()) manager->PullUIBack(view.sceneObject());
 }
 
 const DialogContentNote* ChooseVariation(const std::vector<DialogContentNote>& variations, const std::string& key) {
@@ -57,19 +57,19 @@ const DialogContentNote* ChooseVariation(const std::vector<DialogContentNote>& v
   return nullptr;
 }
 
-ADialogContent* InstantiateContent(IDialogView& view, const DialogContentNote& note, engine::GameObject* container,
+ADialogContent* InstantiateContent(IDialogView& view, const DialogContentNote& note, engine::SceneObject* container,
                                    const ADialogContentParams* parameters) {
   if (!container) {
     Logg::LogError("[" + ShortName(typeid(view)) + "] _contentContainer is not set; the content goes on the view itself");
-    container = view.gameObject();
+    container = view.sceneObject();
   }
   if (!note.contentTemplate) {
     Logg::LogError("[" + ShortName(typeid(view)) + "] Variation \"" + note.key + "\" has no content template");
     return nullptr;
   }
-  engine::GameObject* made = engine::Instantiate(note.contentTemplate, container);
+  engine::SceneObject* made = engine::Instantiate(note.contentTemplate, container);
   made->SetActive(true);
-  auto* content = made->GetComponent<ADialogContent>();
+  auto* content = made->FindComponent<ADialogContent>();
   if (!content) {
     Logg::LogError("[" + ShortName(typeid(view)) + "] Variation \"" + note.key + "\" has no ADialogContent component");
     return nullptr;
@@ -100,7 +100,7 @@ engine::Vector2 CentreOffset(const engine::RectTransform* target, const engine::
 engine::RectTransform* OffersTarget() {
   using Vorl::Offers::OffersController;
   OffersController* offers =
-      OffersController::hasInstance() ? OffersController::instance() : engine::Scene::FindObjectOfType<OffersController>(true);
+      OffersController::hasInstance() ? OffersController::instance() : engine::Scene::FindFirstOfType<OffersController>(true);
   return offers ? offers->customAnimationTransform : nullptr;
 }
 

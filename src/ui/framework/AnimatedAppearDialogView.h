@@ -22,7 +22,7 @@ namespace Vorl::UI {
 
 // The shared steps of the standard dialog views (one copy for every view type).
 namespace StandardDialogView {
-engine::Animator* FindAnimator(engine::GameObject* object);
+engine::Animator* FindAnimator(engine::SceneObject* object);
 // On, "visible" true, pending routines stopped, lifted onto the top UI layer (optionally).
 void Show(IDialogView& view, engine::Animator* animator, bool lift);
 // "visible" false, routines stopped, switched off after `disableDelay`, then `onComplete`;
@@ -31,7 +31,7 @@ void Hide(IDialogView& view, engine::Animator* animator, float disableDelay, std
 // The variation for `key`: that key, else "default" or an empty key; null when none.
 const DialogContentNote* ChooseVariation(const std::vector<DialogContentNote>& variations, const std::string& key);
 // Makes the chosen content under `container` (the view's own object when missing) and binds it.
-ADialogContent* InstantiateContent(IDialogView& view, const DialogContentNote& note, engine::GameObject* container,
+ADialogContent* InstantiateContent(IDialogView& view, const DialogContentNote& note, engine::SceneObject* container,
                                    const ADialogContentParams* parameters);
 int SubscribeKeyboard(std::function<void(int)> handler);
 void UnsubscribeKeyboard(int token);
@@ -54,9 +54,9 @@ class AnimatedAppearDialogView : public ADialogView<T> {
   void OnHide() override { StandardDialogView::Hide(*this, _animator, disableDelay, onHidingAnimationComplete, true); }
 
  protected:
-  void Awake() override {
-    ADialogView<T>::Awake();
-    _animator = StandardDialogView::FindAnimator(this->gameObject());
+  void OnCreated() override {
+    ADialogView<T>::OnCreated();
+    _animator = StandardDialogView::FindAnimator(this->sceneObject());
   }
   engine::Animator* _animator = nullptr;
 };
@@ -81,7 +81,7 @@ class AnimatedAppearMultiDialogView : public AnimatedAppearDialogView<T>, public
   void OnShow() override {
     // A kept dialog shown again gets a fresh content, not a second one.
     if (content) {
-      engine::GameObject::Destroy(content->gameObject());
+      engine::SceneObject::Destroy(content->sceneObject());
       content = nullptr;
     }
     if (const DialogContentNote* note = StandardDialogView::ChooseVariation(variations, GetContentKey())) {
@@ -96,7 +96,7 @@ class AnimatedAppearMultiDialogView : public AnimatedAppearDialogView<T>, public
   virtual std::string GetContentKey() const { return ""; }
   // What the content receives.
   virtual std::shared_ptr<ADialogContentParams> GetContentParams() const { return nullptr; }
-  engine::GameObject* _contentContainer = nullptr;
+  engine::SceneObject* _contentContainer = nullptr;
 };
 
 // A multi-content view that hands out its content as TContent.
@@ -123,15 +123,15 @@ class AutoHideAnimatedAppearDialogView : public ADialogView<T> {
   }
 
  protected:
-  void Awake() override {
-    ADialogView<T>::Awake();
-    _animator = StandardDialogView::FindAnimator(this->gameObject());
+  void OnCreated() override {
+    ADialogView<T>::OnCreated();
+    _animator = StandardDialogView::FindAnimator(this->sceneObject());
   }
   engine::Animator* _animator = nullptr;
 
  private:
   engine::Routine AutoHide() {
-    co_await engine::WaitForSeconds(delayToHide);
+    co_await engine::WaitSeconds(delayToHide);
     this->Hide();
   }
   engine::RoutineHandle _autoHide;
@@ -201,7 +201,7 @@ class CustomVisualizationViewOf : public TBase {
  protected:
   void Update() override {
     TBase::Update();
-    if (!_isAnimated || !_dialogBack || !this->gameObject()->activeInHierarchy()) return;
+    if (!_isAnimated || !_dialogBack || !this->sceneObject()->isActiveInTree()) return;
     _time += engine::Time::deltaTime();
     const float t = std::clamp(_time / _animatedTime, 0.0f, 1.0f);
     const engine::Vector2 to{_targetPositionX, _targetPositionY};

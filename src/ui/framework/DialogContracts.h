@@ -13,7 +13,7 @@
 #include "ui/framework/UiTypes.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class TemplateParts;
 }  // namespace engine
 
@@ -152,7 +152,7 @@ class ADialogContent;
 // part of the dialog's prefab carrying an ADialogContent component).
 struct DialogContentNote {
   std::string key;
-  engine::GameObject* contentTemplate = nullptr;
+  engine::SceneObject* contentTemplate = nullptr;
 };
 
 // A dialog view that shows one of several contents.

@@ -9,7 +9,7 @@
 //      class BankDialog : public ADialogWithStatistics<BankDialogView> {   // or ADialog<...>
 //       public:
 //        VORL_UI_MODEL(BankDialog)                       // first in the public part
-//        bool destroyingOnHide() const override { return false; }   // only the overrides its Part names
+//        bool destroyingOnHide() const override { return false; }   // only the overrides the dialog needs
 //        engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
 //          if (auto* data = std::any_cast<BankDialogData>(&parameter)) _data = *data;  // read it first
 //          co_await ADialogWithStatistics<BankDialogView>::OnShow(state, parameter);   // then the base
@@ -65,7 +65,7 @@
 // ---- Rules
 // - Main thread only. Models are held by the manager (shared pointers); views and their objects
 //   belong to the scene. Never keep a raw model pointer past a hide.
-// - A view's BindTemplateParts runs once, before the model is bound; Awake may not find parts of
+// - A view's BindTemplateParts runs once, before the model is bound; OnCreated may not find parts of
 //   a hidden subtree.
 // - Every screen and dialog registers a gallery sample, and its picture is checked before it is
 //   called done.

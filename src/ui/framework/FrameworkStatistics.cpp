@@ -18,7 +18,7 @@ void Tell(const std::string& line) {
 // Scenes without performance statistics (tests, tools) measure nothing.
 PerformanceStatistics* Performance() {
   if (PerformanceStatistics::hasInstance()) return PerformanceStatistics::instance();
-  return engine::Scene::FindObjectOfType<PerformanceStatistics>(true);
+  return engine::Scene::FindFirstOfType<PerformanceStatistics>(true);
 }
 }  // namespace
 

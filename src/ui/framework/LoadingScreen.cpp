@@ -28,8 +28,8 @@ std::string WithLineBreaks(std::string text) {
 }
 
 bool UseCustomSplash() {
-  if (!GameConfig::hasInstance() && !engine::Scene::FindObjectOfType<GameConfig>(true)) return false;
-  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindObjectOfType<GameConfig>(true);
+  if (!GameConfig::hasInstance() && !engine::Scene::FindFirstOfType<GameConfig>(true)) return false;
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindFirstOfType<GameConfig>(true);
   return config && config->buildConfig && config->buildConfig->useCustomSplash;
 }
 
@@ -43,15 +43,15 @@ bool HasCachedGeoFlags() {
   return it != json.end() && ((it->is_array() || it->is_object()) ? !it->empty() : false);
 }
 
-void SetActive(engine::GameObject* o, bool active) {
+void SetActive(engine::SceneObject* o, bool active) {
   if (o) o->SetActive(active);
 }
 
 }  // namespace
 
-void LoadingScreen::Awake() {
-  SingletonComponent<LoadingScreen>::Awake();
-  engine::TemplateParts parts(gameObject());
+void LoadingScreen::OnCreated() {
+  SingletonComponent<LoadingScreen>::OnCreated();
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_progressBar, "_progressBar");
   parts.BindOptional(_progressText, "_progressText");
   parts.BindOptional(_helpText, "_helpText");
@@ -62,10 +62,10 @@ void LoadingScreen::Awake() {
   parts.BindOptional(_eventContestImage, "_eventContestImage");
   parts.BindOptional(_geoPanel, "_geoPanel");
   parts.BindOptional(_hallOfFamePanel, "_hallOfFamePanel");
-  _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
   _canvasGroup->SetAlpha(0);
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
 }
 
 void LoadingScreen::Show(Merovint::Utils::AsyncTaskPtr task, bool showProgress, bool showHelp) {
@@ -75,10 +75,10 @@ void LoadingScreen::Show(Merovint::Utils::AsyncTaskPtr task, bool showProgress, 
   _task = task;
   _visible = true;
   _progress = 0;
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   if (_progressBar) {
     _progressBar->SetValueWithoutNotify(0);
-    _progressBar->gameObject()->SetActive(showProgress);
+    _progressBar->sceneObject()->SetActive(showProgress);
   }
   if (_progressText) _progressText->SetText("0 %");
   if (!showHelp || UseCustomSplash()) {
@@ -90,7 +90,7 @@ void LoadingScreen::Show(Merovint::Utils::AsyncTaskPtr task, bool showProgress, 
     // On the persistent host: the start must happen even if this object is switched off meanwhile.
     const float delay = appearTime;
     CoroutinesHost::StartCoroutine([](Merovint::Utils::AsyncTaskPtr task, float delay) -> engine::Routine {
-      co_await engine::WaitForSeconds(delay);
+      co_await engine::WaitSeconds(delay);
       task->Start();
     }(task, delay));
   }
@@ -130,7 +130,7 @@ void LoadingScreen::Update() {
   }
   if (_progressText) _progressText->SetText(std::to_string(static_cast<int>(std::floor(_progress * 100))) + " %");
   if (!_canvasGroup || appearTime <= 0) {
-    if (!_visible) gameObject()->SetActive(false);
+    if (!_visible) sceneObject()->SetActive(false);
     if (_canvasGroup) _canvasGroup->SetAlpha(_visible ? 1 : 0);
     return;
   }
@@ -138,7 +138,7 @@ void LoadingScreen::Update() {
   if (!_visible) {
     alpha -= dt / appearTime;
     _canvasGroup->SetAlpha(std::max(alpha, 0.0f));
-    if (alpha < 0.01f) gameObject()->SetActive(false);
+    if (alpha < 0.01f) sceneObject()->SetActive(false);
   } else if (alpha < 1) {
     _canvasGroup->SetAlpha(std::min(alpha + dt / appearTime, 1.0f));
   }
@@ -163,7 +163,7 @@ engine::Routine LoadingScreen::HelpTextsRotation() {
     const std::optional<std::string> text = entry.GetLocalizedHelpText();
     if (!text) continue;
     if (_helpText) _helpText->SetText(WithLineBreaks(*text));
-    co_await engine::WaitForSeconds(_helpTextsDelay);
+    co_await engine::WaitSeconds(_helpTextsDelay);
   }
 }
 
@@ -172,14 +172,14 @@ void LoadingScreen::ChooseSplashElements() {
   const bool contestActive = contestId != 0;
   if (_eventContestImage) {
     const bool loaded = _eventContestImage->texture() != nullptr;
-    _eventContestImage->gameObject()->SetActive(contestActive && loaded);
+    _eventContestImage->sceneObject()->SetActive(contestActive && loaded);
   }
   SetActive(_geoPanel, contestActive && HasCachedGeoFlags());
   SetActive(_splashImage, !contestActive);
   // The editions that replace the splash are told by the configuration's edition accessors; the
   // standard layout has the splash and no spacer or override picture.
   SetActive(_progressSpacer, false);
-  if (_overrideSplash) _overrideSplash->gameObject()->SetActive(false);
+  if (_overrideSplash) _overrideSplash->sceneObject()->SetActive(false);
 }
 
 }  // namespace Vorl::UI

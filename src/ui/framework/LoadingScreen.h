@@ -10,7 +10,7 @@
 
 namespace engine {
 class CanvasGroup;
-class GameObject;
+class SceneObject;
 class Image;
 class RawImage;
 class Slider;
@@ -47,7 +47,7 @@ class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen> 
   float appearTime = 0.5f;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
   void OnDisable() override;
 
@@ -60,12 +60,12 @@ class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen> 
   engine::Text* _progressText = nullptr;
   engine::Text* _helpText = nullptr;
   engine::Image* _overrideSplash = nullptr;
-  engine::GameObject* _progressSpacer = nullptr;
+  engine::SceneObject* _progressSpacer = nullptr;
   engine::Image* _bundleLogo = nullptr;
-  engine::GameObject* _splashImage = nullptr;
+  engine::SceneObject* _splashImage = nullptr;
   engine::RawImage* _eventContestImage = nullptr;
-  engine::GameObject* _geoPanel = nullptr;
-  engine::GameObject* _hallOfFamePanel = nullptr;
+  engine::SceneObject* _geoPanel = nullptr;
+  engine::SceneObject* _hallOfFamePanel = nullptr;
   engine::CanvasGroup* _canvasGroup = nullptr;
   float _progress = 0;
   bool _visible = false;

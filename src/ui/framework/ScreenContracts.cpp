@@ -51,7 +51,7 @@ engine::Routine IScreenViewModel::OnPostShowing(ProgressStatePtr state) {
 void IScreenView::InitializeViewModel(IScreenViewModel* model) {
   _boundModel = model ? model->weak_from_this() : std::weak_ptr<IScreenViewModel>();
   if (Vorl::Utils::SystemInfoEx::IsIPhoneX()) {
-    if (auto* rect = engine::RectTransform::Of(gameObject())) {
+    if (auto* rect = engine::RectTransform::Of(sceneObject())) {
       const engine::Vector2 max = rect->offsetMax();
       rect->SetOffsetMax({max.x, -Vorl::Utils::SystemInfoEx::deltaCutoff});
     }
@@ -60,14 +60,14 @@ void IScreenView::InitializeViewModel(IScreenViewModel* model) {
 
 void IScreenView::Show() {
   _isVisible = true;
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   OnShow();
   onShow.Invoke();
 }
 
 void IScreenView::Hide() {
   _isVisible = false;
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
   OnHide();
   onHide.Invoke();
 }

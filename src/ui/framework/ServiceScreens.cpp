@@ -27,7 +27,7 @@ VORL_GALLERY_SAMPLE(LowAgeScreen, "under_age", [] { return std::any(); })
 
 namespace {
 LoadingScreen* FindLoadingScreen() {
-  return LoadingScreen::hasInstance() ? LoadingScreen::instance() : engine::Scene::FindObjectOfType<LoadingScreen>(true);
+  return LoadingScreen::hasInstance() ? LoadingScreen::instance() : engine::Scene::FindFirstOfType<LoadingScreen>(true);
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ void MaintenanceScreen::Initialize(int seconds) {
   CoroutinesHost::StopCoroutine(_reconnectRoutine);
   // On the persistent host: the reconnect is due even when the screen is left meanwhile.
   _reconnectRoutine = CoroutinesHost::StartCoroutine([](int seconds) -> engine::Routine {
-    co_await engine::WaitForSeconds(seconds);
+    co_await engine::WaitSeconds(seconds);
     const int provider = StartupLinks::getLastLoggedNetwork ? StartupLinks::getLastLoggedNetwork() : 0;
     auto task = std::make_shared<FunctionalTask>([provider](ProgressStatePtr state) -> engine::Routine {
       if (StartupLinks::tryConnect) co_await StartupLinks::tryConnect(state, provider);
@@ -72,7 +72,7 @@ engine::Routine WaitingConnectionScreen::OnShowing(ProgressStatePtr state, std::
   _reconnectCycle = CoroutinesHost::StartCoroutine([]() -> engine::Routine {
     while (true) {
       const int delay = StartupLinks::connectRetryDelay.empty() ? 1 : StartupLinks::connectRetryDelay.front();
-      co_await engine::WaitForSeconds(delay);
+      co_await engine::WaitSeconds(delay);
       if (!StartupLinks::tryConnectGameServer) co_return;
       std::exception_ptr escaped =
           co_await engine::Catch(StartupLinks::tryConnectGameServer(std::make_shared<ProgressState>(), false));
@@ -97,8 +97,8 @@ void WaitingConnectionScreenView::OnDisable() {
 }
 
 engine::Routine WaitingConnectionScreenView::InternetCheck() {
-  while (gameObject()->activeInHierarchy()) {
-    co_await engine::WaitForSeconds(1.0);
+  while (sceneObject()->isActiveInTree()) {
+    co_await engine::WaitSeconds(1.0);
     if (_noInternet)
       _noInternet->SetActive(engine::Reachability::internetReachability() == engine::NetworkReachability::NotReachable);
   }

@@ -3,7 +3,7 @@
 #include "ui/framework/ScreenContracts.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 namespace Vorl::Widgets {
 class TimerBase;
@@ -56,14 +56,14 @@ class WaitingConnectionScreenView : public AScreenView<WaitingConnectionScreen> 
  public:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnShow() override;
-  engine::GameObject* noInternet() const { return _noInternet; }
+  engine::SceneObject* noInternet() const { return _noInternet; }
 
  protected:
   void OnDisable() override;
 
  private:
   engine::Routine InternetCheck();
-  engine::GameObject* _noInternet = nullptr;
+  engine::SceneObject* _noInternet = nullptr;
   engine::RoutineHandle _check;
 };
 

@@ -23,11 +23,11 @@ namespace {
 
 // ---- LoadingSpinner
 
-void LoadingSpinner::Awake() {
-  _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
-  _animator = gameObject()->GetComponent<engine::Animator>();
-  if (!_animator) _animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
+void LoadingSpinner::OnCreated() {
+  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
+  _animator = sceneObject()->FindComponent<engine::Animator>();
+  if (!_animator) _animator = sceneObject()->FindComponentInChildren<engine::Animator>(true);
   _canvasGroup->SetAlpha(0);
   SetAnimation(false);
 }
@@ -42,14 +42,14 @@ void LoadingSpinner::SetAnimation(bool on) {
 
 void LoadingSpinner::Show(AsyncTaskPtr task) {
   if (_canvasGroup) _canvasGroup->SetAlpha(0);
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   StopCoroutine(_fade);
   _fade = StartCoroutine(FadeIn());
   if (task) RunTask(task);
 }
 
 void LoadingSpinner::ShowImmediate(AsyncTaskPtr task) {
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   StopCoroutine(_fade);
   _fade = {};
   SetAnimation(true);
@@ -91,10 +91,10 @@ void LoadingSpinner::HideWhenEnded(const AsyncTaskPtr& task) {
 }
 
 void LoadingSpinner::Hide() {
-  if (isDestroyed() || !gameObject()) return;
+  if (isDestroyed() || !sceneObject()) return;
   StopCoroutine(_fade);
   _fade = {};
-  if (!gameObject()->activeInHierarchy()) {
+  if (!sceneObject()->isActiveInTree()) {
     HideForce();
     return;
   }
@@ -103,20 +103,20 @@ void LoadingSpinner::Hide() {
 
 void LoadingSpinner::HideForce() {
   if (_animator) SetAnimation(false);
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
 }
 
 engine::Routine LoadingSpinner::FadeIn() {
   SetAnimation(true);
   while (_canvasGroup && _canvasGroup->alpha() < 1) {
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
     _canvasGroup->SetAlpha(std::min(1.0f, _canvasGroup->alpha() + engine::Time::deltaTime() / _fadeTime));
   }
 }
 
 engine::Routine LoadingSpinner::FadeOut() {
   while (_canvasGroup && _canvasGroup->alpha() > 0) {
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
     _canvasGroup->SetAlpha(std::max(0.0f, _canvasGroup->alpha() - engine::Time::deltaTime() / _fadeTime));
   }
   HideForce();
@@ -124,19 +124,19 @@ engine::Routine LoadingSpinner::FadeOut() {
 
 // ---- ScreenLoadingSpinner
 
-void ScreenLoadingSpinner::Awake() {
-  _spinner = gameObject()->GetComponentInChildren<LoadingSpinner>(true);
-  if (!_spinner) Logg::LogError("[ScreenLoadingSpinner] No LoadingSpinner below " + gameObject()->name());
+void ScreenLoadingSpinner::OnCreated() {
+  _spinner = sceneObject()->FindComponentInChildren<LoadingSpinner>(true);
+  if (!_spinner) Logg::LogError("[ScreenLoadingSpinner] No LoadingSpinner below " + sceneObject()->name());
 }
 
 void ScreenLoadingSpinner::Show(AsyncTaskPtr task) {
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   if (_spinner) _spinner->Show(task);
   StartGiveUp(task);
 }
 
 void ScreenLoadingSpinner::ShowImmediate(AsyncTaskPtr task) {
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   if (_spinner) _spinner->ShowImmediate(task);
   StartGiveUp(task);
 }
@@ -145,7 +145,7 @@ void ScreenLoadingSpinner::StartGiveUp(const AsyncTaskPtr& task) {
   CoroutinesHost::StopCoroutine(_waitRoutine);
   engine::Weak<ScreenLoadingSpinner> self = weak<ScreenLoadingSpinner>();
   _waitRoutine = CoroutinesHost::StartCoroutine([](engine::Weak<ScreenLoadingSpinner> self) -> engine::Routine {
-    co_await engine::WaitForSeconds(_waitingInterval);
+    co_await engine::WaitSeconds(_waitingInterval);
     if (auto* s = self.get()) {
       s->_waitRoutine = {};
       s->Hide();
@@ -161,7 +161,7 @@ void ScreenLoadingSpinner::StartGiveUp(const AsyncTaskPtr& task) {
 }
 
 void ScreenLoadingSpinner::Hide() {
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
   CoroutinesHost::StopCoroutine(_waitRoutine);
   _waitRoutine = {};
 }

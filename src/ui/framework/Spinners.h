@@ -27,7 +27,7 @@ class LoadingSpinner : public Vorl::Utils::ValidateComponent {
   float _fadeTime = 1;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Routine FadeIn();
@@ -51,7 +51,7 @@ class ScreenLoadingSpinner : public Vorl::Utils::ValidateComponent {
   LoadingSpinner* spinner() const { return _spinner; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void StartGiveUp(const AsyncTaskPtr& task);

@@ -59,24 +59,24 @@ struct LoadingMark {
 UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
 
-void UIManager::Awake() {
-  SingletonComponent<UIManager>::Awake();
+void UIManager::OnCreated() {
+  SingletonComponent<UIManager>::OnCreated();
   // The manager's own layers, drawn above every screen scene: the darkening shadow, the dialogs,
   // the top layer's container and the touch blocker. Screens load later and are put below them
   // (KeepOverlaysOnTop).
-  engine::GameObject* layers = nullptr;
+  engine::SceneObject* layers = nullptr;
   try {
     layers = engine::Prefabs::Instantiate("Scenes/hdpi/UIManagerLayers", engine::Ui::canvas());
   } catch (const engine::PrefabError& e) {
     Logg::LogError(std::string("[UIManager] ") + e.what() + "; dialogs go straight onto the canvas");
-    layers = engine::GameObject::Create("UIManagerLayers", engine::Ui::canvas());
-    layers->AddComponent<engine::RectTransform>()->FillParent();
+    layers = engine::SceneObject::Create("UIManagerLayers", engine::Ui::canvas());
+    layers->MakeComponent<engine::RectTransform>()->FillParent();
   }
   _layers = layers->weak();
   engine::TemplateParts parts(layers);
   auto find = [&](const char* name) {
-    engine::GameObject* o = parts.FindObject(name);
-    return o ? o->weak() : engine::Weak<engine::GameObject>();
+    engine::SceneObject* o = parts.FindObject(name);
+    return o ? o->weak() : engine::Weak<engine::SceneObject>();
   };
   _fullscreenShadow = find("_fullscreenShadow");
   _dialogsContainer = _fullscreenShadow ? find("_dialogsContainer") : layers->weak();
@@ -91,7 +91,7 @@ void UIManager::Awake() {
 void UIManager::Start() { StartCoroutine(QueuePoll()); }
 
 void UIManager::OnDestroy() {
-  if (auto* layers = _layers.get()) engine::GameObject::Destroy(layers);
+  if (auto* layers = _layers.get()) engine::SceneObject::Destroy(layers);
   if (_blurEnabled) engine::Ui::SetMainLayerBlur(false);
 }
 
@@ -103,11 +103,11 @@ void UIManager::ReleaseUnusedAssets() {
 }
 
 void UIManager::KeepOverlaysOnTop() {
-  if (auto* layers = _layers.get()) layers->SetAsLastSibling();
+  if (auto* layers = _layers.get()) layers->MoveToFront();
   // The loading screen covers everything on the main layer, dialogs included.
   if (LoadingScreen::hasInstance())
-    if (engine::GameObject* cover = LoadingScreen::instance()->gameObject(); cover && cover->parent() == engine::Ui::canvas())
-      cover->SetAsLastSibling();
+    if (engine::SceneObject* cover = LoadingScreen::instance()->sceneObject(); cover && cover->parent() == engine::Ui::canvas())
+      cover->MoveToFront();
 }
 
 // ---- Screens
@@ -131,7 +131,7 @@ AsyncTaskPtr UIManager::ShowScreen(UiTypePtr screenType, std::any parameter) {
 AsyncTaskPtr UIManager::ShowScreenWithLoadingScreen(UiTypePtr screenType, std::any parameter) {
   auto task = std::make_shared<FunctionalTask>(
       [this, screenType, parameter](ProgressStatePtr state) { return ShowScreenAsync(state, screenType, parameter, true); });
-  if (auto* loading = LoadingScreen::hasInstance() ? LoadingScreen::instance() : engine::Scene::FindObjectOfType<LoadingScreen>(true))
+  if (auto* loading = LoadingScreen::hasInstance() ? LoadingScreen::instance() : engine::Scene::FindFirstOfType<LoadingScreen>(true))
     loading->Show(task, !IsScreenCached(screenType), false);
   else
     task->Start();  // no loading screen in this scene: the change still has to happen
@@ -166,12 +166,12 @@ engine::Routine UIManager::LoadScreenAsync(ProgressStatePtr state, UiTypePtr scr
   auto load = engine::SceneLoader::LoadSceneAsync(path);
   float last = load->progress();
   while (!load->isDone()) {
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
     state->IncreaseProgress(load->progress() - last);
     last = load->progress();
   }
   if (!load->error().empty()) throw std::runtime_error(load->error());
-  engine::GameObject* root = load->root();
+  engine::SceneObject* root = load->root();
   if (!root) throw std::runtime_error("Scene \"" + path + "\" has no objects");
   // Screens draw on the canvas below the manager's dialog layers.
   if (auto* rect = engine::RectTransform::Of(root)) {
@@ -182,7 +182,7 @@ engine::Routine UIManager::LoadScreenAsync(ProgressStatePtr state, UiTypePtr scr
   std::shared_ptr<IScreenViewModel> model = screenType->CreateScreen();
   IScreenView* view = nullptr;
   std::vector<IScreenView*> views;
-  root->GetComponentsInChildren<IScreenView>(views, true);
+  root->FindComponentsInChildren<IScreenView>(views, true);
   for (IScreenView* candidate : views)
     if (screenType->IsView(candidate)) {
       view = candidate;
@@ -207,7 +207,7 @@ engine::Routine UIManager::LoadScreenAsync(ProgressStatePtr state, UiTypePtr scr
   view->InitializeViewModel(model.get());
   model->OnInitialized();
   view->OnInitialized();
-  if (disableAfterLoad) view->gameObject()->SetActive(false);
+  if (disableAfterLoad) view->sceneObject()->SetActive(false);
   _screens.emplace_back(model, path);
   KeepOverlaysOnTop();
   state->Complete();
@@ -300,7 +300,7 @@ bool UIManager::TryShowPreviousScreen() {
   if (_currentScreen->OnGoBackHandle()) return true;
   if (!_currentScreen->canGoBack()) return false;
   auto task = std::make_shared<FunctionalTask>([this](ProgressStatePtr state) { return ShowPreviousScreen(state, 1); });
-  if (auto* loading = LoadingScreen::hasInstance() ? LoadingScreen::instance() : engine::Scene::FindObjectOfType<LoadingScreen>(true))
+  if (auto* loading = LoadingScreen::hasInstance() ? LoadingScreen::instance() : engine::Scene::FindFirstOfType<LoadingScreen>(true))
     loading->Show(task, !IsPreviousScreenCached(1), false);
   else
     task->Start();
@@ -338,8 +338,8 @@ bool UIManager::IsPreviousScreenCached(int deep) const {
 bool UIManager::IsMiniGameScreenOpened() const { return dynamic_cast<const Vorl::MiniGames::CarromScreen*>(_currentScreen.get()) != nullptr; }
 
 std::string UIManager::currentPlc() {
-  if (!hasInstance() && !engine::Scene::FindObjectOfType<UIManager>(true)) return "NO_SCREEN";
-  UIManager* manager = hasInstance() ? instance() : engine::Scene::FindObjectOfType<UIManager>(true);
+  if (!hasInstance() && !engine::Scene::FindFirstOfType<UIManager>(true)) return "NO_SCREEN";
+  UIManager* manager = hasInstance() ? instance() : engine::Scene::FindFirstOfType<UIManager>(true);
   return manager && manager->_currentScreen ? manager->_currentScreen->name() : "NO_SCREEN";
 }
 

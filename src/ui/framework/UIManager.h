@@ -14,7 +14,7 @@
 #include "ui/framework/UiTypes.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Vorl::UI {
@@ -31,7 +31,7 @@ struct QueuedDialog {
 
 // Where a lifted object came from.
 struct UIPlacement {
-  engine::Weak<engine::GameObject> parent;
+  engine::Weak<engine::SceneObject> parent;
   int siblingIndex = 0;
   int layer = 0;
   bool blurBackground = false;
@@ -147,8 +147,8 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   void PreloadDialog(UiTypePtr dialogType);
 
   // Lifts an object onto the top UI layer, optionally blurring (and darkening) what is below.
-  void BringUIToTop(engine::GameObject* object, bool placeOnTopUI, bool blurBackground, bool darkenBackground);
-  void PullUIBack(engine::GameObject* object);
+  void BringUIToTop(engine::SceneObject* object, bool placeOnTopUI, bool blurBackground, bool darkenBackground);
+  void PullUIBack(engine::SceneObject* object);
 
   // Read access for the facade, the gallery and tests.
   std::vector<IDialogViewModel*> visibleDialogs() const;
@@ -158,14 +158,14 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   IDialogViewModel* FindCachedDialog(UiTypePtr dialogType) const;
   size_t cachedDialogCount() const { return _dialogs.size(); }
   bool isShowingDialog() const { return _showingDialogs > 0; }
-  engine::GameObject* dialogsContainer() const { return _dialogsContainer.get(); }
+  engine::SceneObject* dialogsContainer() const { return _dialogsContainer.get(); }
   bool isShadowEnabled() const;
 
   // The engine's release of unused assets; counted so tests can see when it is asked for.
   static int releaseUnusedAssetsCount();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -183,11 +183,11 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   DialogViewAndModel LoadDialog(UiTypePtr dialogType);
   engine::Routine InternalShow(std::shared_ptr<IDialogViewModel> model, ProgressStatePtr state, std::any parameter);
   engine::Routine QueuePoll();
-  void DestroyLater(engine::GameObject* object);
+  void DestroyLater(engine::SceneObject* object);
   void ApplyBlur();
 
   // Screen side, in declaration order.
-  engine::Weak<engine::GameObject> _touchBlocker;
+  engine::Weak<engine::SceneObject> _touchBlocker;
   Vorl::Game* _game = nullptr;
   UiTypePtr _previousScreenType = nullptr;
   std::shared_ptr<IScreenViewModel> _currentScreen;
@@ -198,10 +198,10 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   bool _mainCameraActive = true;
 
   // Dialog side, in declaration order.
-  engine::Weak<engine::GameObject> _layers;  // the parent of the four below
-  engine::Weak<engine::GameObject> _topUIContainer;
-  engine::Weak<engine::GameObject> _fullscreenShadow;
-  engine::Weak<engine::GameObject> _dialogsContainer;
+  engine::Weak<engine::SceneObject> _layers;  // the parent of the four below
+  engine::Weak<engine::SceneObject> _topUIContainer;
+  engine::Weak<engine::SceneObject> _fullscreenShadow;
+  engine::Weak<engine::SceneObject> _dialogsContainer;
   std::vector<std::pair<std::shared_ptr<IDialogViewModel>, engine::Weak<IDialogView>>> _dialogs;
   std::vector<std::shared_ptr<IDialogViewModel>> _visibleDialogs;
   std::vector<std::shared_ptr<IDialogViewModel>> _loadingDialogs;
@@ -209,7 +209,7 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   // Show requests in progress: a count, so that one request ending does not open the queue while
   // another is still under way.
   int _showingDialogs = 0;
-  std::vector<std::pair<engine::Weak<engine::GameObject>, UIPlacement>> _topUIObjects;
+  std::vector<std::pair<engine::Weak<engine::SceneObject>, UIPlacement>> _topUIObjects;
   bool _blurEnabled = false;
 };
 

@@ -54,26 +54,26 @@ IDialogViewModel* UIManager::FindCachedDialog(UiTypePtr dialogType) const {
 
 bool UIManager::isShadowEnabled() const {
   auto* shadow = _fullscreenShadow.get();
-  return shadow && shadow->activeSelf();
+  return shadow && shadow->isActive();
 }
 
 DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType) {
   if (!dialogType || dialogType->kind() != UiKind::Dialog) throw std::runtime_error("not a declared dialog model type");
   const std::string path = dialogType->resourcePath();
-  engine::GameObject* object = engine::Prefabs::Instantiate(path, _dialogsContainer.get());
+  engine::SceneObject* object = engine::Prefabs::Instantiate(path, _dialogsContainer.get());
   IDialogView* view = nullptr;
   for (engine::Component* c : object->components())
     if (dialogType->IsView(c))
       if ((view = dynamic_cast<IDialogView*>(c))) break;
   if (!view) {
-    engine::GameObject::Destroy(object);
+    engine::SceneObject::Destroy(object);
     throw std::runtime_error("Template " + path + " has no " + dialogType->viewTypeName() +
                              " on its root (name it in the root's components)");
   }
   try {
     view->BindTemplateParts(engine::TemplateParts(object));
   } catch (...) {
-    engine::GameObject::Destroy(object);
+    engine::SceneObject::Destroy(object);
     throw;
   }
   std::shared_ptr<IDialogViewModel> model = dialogType->CreateDialog();
@@ -126,7 +126,7 @@ engine::Routine UIManager::ShowDialogAsync(ProgressStatePtr state, UiTypePtr dia
   // Waiting entries are served in weight order: a new queued dialog joins them rather than
   // opening ahead of them in the gap before the next poll.
   if (loaded.model->queued() && (anyQueuedVisible || !_queuedDialogs.empty())) {
-    if (auto* object = loaded.view->gameObject()) object->SetActive(false);
+    if (auto* object = loaded.view->sceneObject()) object->SetActive(false);
     QueuedDialog entry{loaded.model, parameter, loaded.model->queueWeight()};
     // Heaviest first; equal weights keep the order they were requested in.
     auto at = std::upper_bound(_queuedDialogs.begin(), _queuedDialogs.end(), entry.weight,
@@ -152,7 +152,7 @@ engine::Routine UIManager::InternalShow(std::shared_ptr<IDialogViewModel> model,
   if (view && Contains(_visibleDialogs, model.get())) {
     // Switched off while it waited in the queue or after a preload; the standard views animate
     // from here.
-    if (auto* object = view->gameObject(); object && !object->activeSelf()) object->SetActive(true);
+    if (auto* object = view->sceneObject(); object && !object->isActive()) object->SetActive(true);
     view->OnShow();
   }
   Remove(_loadingDialogs, model.get());
@@ -169,7 +169,7 @@ engine::Routine UIManager::QueuePoll() {
       auto it = std::find_if(_queuedDialogs.begin(), _queuedDialogs.end(), [&](auto& q) { return q.dialog == dialog; });
       if (it != _queuedDialogs.end()) _queuedDialogs.erase(it);
     }
-    co_await engine::WaitForSeconds(1.0);
+    co_await engine::WaitSeconds(1.0);
   }
 }
 
@@ -186,16 +186,16 @@ void UIManager::HideDialog(IDialogViewModel* dialog, bool isCrossHide) {
   Remove(_loadingDialogs, dialog);
   if (dialog->destroyingOnHide()) {
     std::erase_if(_dialogs, [&](auto& entry) { return entry.first.get() == dialog; });
-    DestroyLater(view->gameObject());
+    DestroyLater(view->sceneObject());
   }
 }
 
-void UIManager::DestroyLater(engine::GameObject* object) {
+void UIManager::DestroyLater(engine::SceneObject* object) {
   if (!object) return;
-  engine::Weak<engine::GameObject> target = object->weak();
-  StartCoroutine([](engine::Weak<engine::GameObject> target) -> engine::Routine {
-    co_await engine::WaitForSeconds(2.0);
-    if (auto* o = target.get(); o && !o->isDestroyed()) engine::GameObject::Destroy(o);
+  engine::Weak<engine::SceneObject> target = object->weak();
+  StartCoroutine([](engine::Weak<engine::SceneObject> target) -> engine::Routine {
+    co_await engine::WaitSeconds(2.0);
+    if (auto* o = target.get(); o && !o->isDestroyed()) engine::SceneObject::Destroy(o);
   }(target));
 }
 
@@ -206,7 +206,7 @@ void UIManager::HideDialog(UiTypePtr dialogType) {
     // A queued dialog was never shown: it leaves the cache without its hide hooks.
     std::erase_if(_dialogs, [&](auto& entry) { return entry.first == q.dialog && q.dialog->destroyingOnHide(); });
     if (q.dialog->destroyingOnHide())
-      if (IDialogView* view = q.dialog->view()) engine::GameObject::Destroy(view->gameObject());
+      if (IDialogView* view = q.dialog->view()) engine::SceneObject::Destroy(view->sceneObject());
     return true;
   });
   for (auto& model : _visibleDialogs)
@@ -232,7 +232,7 @@ bool UIManager::IsDialogVisible(UiTypePtr dialogType) const {
 void UIManager::PreloadDialog(UiTypePtr dialogType) {
   try {
     DialogViewAndModel loaded = LoadDialog(dialogType);
-    if (auto* object = loaded.view->gameObject()) object->SetActive(false);
+    if (auto* object = loaded.view->sceneObject()) object->SetActive(false);
   } catch (const std::exception& e) {
     Logg::LogError(std::string("[UIManager] Cannot preload ") + (dialogType ? dialogType->name() : "null") + ": " + e.what());
   }
@@ -240,13 +240,13 @@ void UIManager::PreloadDialog(UiTypePtr dialogType) {
 
 // ---- Top UI layer
 
-void UIManager::BringUIToTop(engine::GameObject* object, bool placeOnTopUI, bool blurBackground, bool darkenBackground) {
+void UIManager::BringUIToTop(engine::SceneObject* object, bool placeOnTopUI, bool blurBackground, bool darkenBackground) {
   if (!object) return;
   for (auto& [lifted, placement] : _topUIObjects)
     if (lifted.get() == object) return;
   auto* rect = engine::RectTransform::Of(object);
   UIPlacement placement;
-  placement.parent = object->parent() ? object->parent()->weak() : engine::Weak<engine::GameObject>();
+  placement.parent = object->parent() ? object->parent()->weak() : engine::Weak<engine::SceneObject>();
   placement.siblingIndex = object->GetSiblingIndex();
   placement.layer = rect ? rect->layer() : engine::Ui::kDefaultLayer;
   placement.blurBackground = blurBackground;
@@ -261,7 +261,7 @@ void UIManager::BringUIToTop(engine::GameObject* object, bool placeOnTopUI, bool
   }
 }
 
-void UIManager::PullUIBack(engine::GameObject* object) {
+void UIManager::PullUIBack(engine::SceneObject* object) {
   if (!object) return;
   auto it = std::find_if(_topUIObjects.begin(), _topUIObjects.end(), [&](auto& e) { return e.first.get() == object; });
   if (it == _topUIObjects.end()) return;

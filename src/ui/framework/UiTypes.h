@@ -178,7 +178,7 @@ const UiType& UiTypes::DefineInherited() {
 #define VORL_UI_CONCAT_INNER(a, b) a##b
 #define VORL_UI_CONCAT(a, b) VORL_UI_CONCAT_INNER(a, b)
 // A name for a registration variable that no other registration in the same translation unit has,
-// also when several sources are compiled as one (a batch of a unity build): the counter differs
+// also when several sources are compiled as one (a batch of the batched build): the counter differs
 // between uses, the line tells the reader where it came from.
 #define VORL_UI_UNIQUE_NAME(prefix) VORL_UI_CONCAT(VORL_UI_CONCAT(prefix, __COUNTER__), VORL_UI_CONCAT(_, __LINE__))
 

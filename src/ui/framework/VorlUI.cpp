@@ -27,7 +27,7 @@ using namespace Vorl::FeatureDialogs;
 
 namespace {
 UIManager* VorlUIManager() {
-  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindObjectOfType<UIManager>(true);
+  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
 }
 bool VorlUIContains(const std::vector<UiTypePtr>& list, UiTypePtr type) {
   return std::find(list.begin(), list.end(), type) != list.end();
@@ -77,8 +77,8 @@ VorlUI::VorlUI() {
 
 VorlUI::~VorlUI() = default;
 
-void VorlUI::Awake() {
-  SingletonComponent<VorlUI>::Awake();
+void VorlUI::OnCreated() {
+  SingletonComponent<VorlUI>::OnCreated();
   platform::BackKey::Install();
   _pauseToken = engine::ApplicationState::AddPauseListener([weak = weak<VorlUI>()](bool paused) {
     if (auto* self = weak.get()) self->OnApplicationPause(paused);

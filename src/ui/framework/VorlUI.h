@@ -356,7 +356,7 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
 #endif
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
   void OnDestroy() override;
 

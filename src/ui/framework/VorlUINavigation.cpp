@@ -27,7 +27,7 @@ using PlayType = Vorl::RoomPlayTypeEnum;
 
 namespace {
 UIManager* VorlUINavigationManager() {
-  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindObjectOfType<UIManager>(true);
+  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
 }
 VorlUILinks& NavigationLinks() { return VorlUILinks::Get(); }
 
@@ -48,7 +48,7 @@ std::string CurrentScreenName() {
 
 // The task runs under the loading screen, which starts it; without one in the scene it starts here.
 void BehindLoadingScreen(Merovint::Utils::AsyncTaskPtr task, bool showProgress) {
-  auto* loading = LoadingScreen::hasInstance() ? LoadingScreen::instance() : engine::Scene::FindObjectOfType<LoadingScreen>(true);
+  auto* loading = LoadingScreen::hasInstance() ? LoadingScreen::instance() : engine::Scene::FindFirstOfType<LoadingScreen>(true);
   if (loading) loading->Show(std::move(task), showProgress, false);
   else task->Start();
 }
@@ -337,11 +337,11 @@ void VorlUI::ShowHelixReward(int helixScore, bool isWin) {
 }
 
 void VorlUI::ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) {
-  if (auto* spinner = engine::Scene::FindObjectOfType<ScreenLoadingSpinner>(true)) spinner->Show(std::move(task));
+  if (auto* spinner = engine::Scene::FindFirstOfType<ScreenLoadingSpinner>(true)) spinner->Show(std::move(task));
 }
 
 void VorlUI::HideLoadingSpinner() {
-  if (auto* spinner = engine::Scene::FindObjectOfType<ScreenLoadingSpinner>(true)) spinner->Hide();
+  if (auto* spinner = engine::Scene::FindFirstOfType<ScreenLoadingSpinner>(true)) spinner->Hide();
 }
 
 }  // namespace Vorl::UI

@@ -28,7 +28,7 @@ namespace Events = Vorl::Network::Events;
 namespace {
 VorlUILinks& VorlUIPopupsLinks() { return VorlUILinks::Get(); }
 UIManager* VorlUIPopupsManager() {
-  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindObjectOfType<UIManager>(true);
+  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
 }
 // A direct show bypasses the facade's lists and its barred-dialog rule.
 void VorlUIPopupsShowDirect(UiTypePtr type, std::any parameter) {
@@ -50,8 +50,8 @@ void VorlUI::OnBonusPopupReceived(const Events::PackBonusRewards& reward) {
 }
 
 engine::Routine VorlUI::ShowBankGiftsDialog(std::any reward) {
-  while (BankIsAnimating()) co_await engine::WaitForEndOfFrame();
-  co_await engine::WaitForSeconds(1);
+  while (BankIsAnimating()) co_await engine::WaitForFrameEnd();
+  co_await engine::WaitSeconds(1);
   VorlUIPopupsShowDirect(&UiTypes::Of<BankGiftsDialog>(), std::move(reward));
 }
 

@@ -77,13 +77,13 @@ engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
   CheckTroublesDialog();
   CheckLandingPageItemsDialog(true);
   if (CheckAndShowPetOffersDialog()) {
-    co_await engine::WaitForSeconds(1);
-    if (CheckAndShowValueOffersDialog()) co_await engine::WaitForSeconds(1);
+    co_await engine::WaitSeconds(1);
+    if (CheckAndShowValueOffersDialog()) co_await engine::WaitSeconds(1);
   } else if (CheckAndShowValueOffersDialog()) {
-    co_await engine::WaitForSeconds(1);
+    co_await engine::WaitSeconds(1);
   }
   CheckAndShowEventContestSingleOfferDialog("auto");
-  if (CheckAndShowRichEffectOffersDialog()) co_await engine::WaitForSeconds(1);
+  if (CheckAndShowRichEffectOffersDialog()) co_await engine::WaitSeconds(1);
   CheckNewLeagueLevelsUnlockedDialog();
   CheckEventContestStartedDialog();
   CheckAndShowTripleOfferDialog("auto");

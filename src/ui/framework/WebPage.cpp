@@ -12,7 +12,7 @@ namespace Vorl::UI {
 bool WebPage::IsOpenableUrl(const std::string& url) { return platform::UrlOpener::IsWebAddress(url); }
 
 engine::WebView* WebPage::webView() const {
-  return _webViewObject ? _webViewObject->GetComponent<engine::WebView>() : nullptr;
+  return _webViewObject ? _webViewObject->FindComponent<engine::WebView>() : nullptr;
 }
 
 bool WebPage::Show(const std::string& url) {
@@ -20,7 +20,7 @@ bool WebPage::Show(const std::string& url) {
     Logg::LogWarning("[WebPage] Refused to open an address that is not http or https");
     return false;
   }
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   _shown = true;
   if (_embeddedAllowed && engine::WebView::IsAvailable() && ShowEmbedded(url)) return true;
   if (!platform::UrlOpener::Open(url)) Logg::LogWarning("[WebPage] The browser did not open the page");
@@ -31,12 +31,12 @@ bool WebPage::Show(const std::string& url) {
 
 bool WebPage::ShowEmbedded(const std::string& url) {
   DestroyWebView();
-  engine::GameObject* host = _webViewRect ? _webViewRect : gameObject();
-  _webViewObject = engine::GameObject::Create("WebView", host);
-  auto* rect = _webViewObject->GetComponent<engine::RectTransform>();
-  if (!rect) rect = _webViewObject->AddComponent<engine::RectTransform>();
+  engine::SceneObject* host = _webViewRect ? _webViewRect : sceneObject();
+  _webViewObject = engine::SceneObject::Create("WebView", host);
+  auto* rect = _webViewObject->FindComponent<engine::RectTransform>();
+  if (!rect) rect = _webViewObject->MakeComponent<engine::RectTransform>();
   rect->FillParent();
-  auto* view = _webViewObject->AddComponent<engine::WebView>();
+  auto* view = _webViewObject->MakeComponent<engine::WebView>();
   // The page's own close request hides it, as the back key does.
   view->onCloseRequested = [weak = weak<WebPage>()] {
     if (auto* self = weak.get()) self->Hide();
@@ -50,8 +50,8 @@ bool WebPage::ShowEmbedded(const std::string& url) {
 
 void WebPage::DestroyWebView() {
   if (!_webViewObject) return;
-  if (auto* view = _webViewObject->GetComponent<engine::WebView>()) view->onCloseRequested = nullptr;
-  engine::GameObject::Destroy(_webViewObject);
+  if (auto* view = _webViewObject->FindComponent<engine::WebView>()) view->onCloseRequested = nullptr;
+  engine::SceneObject::Destroy(_webViewObject);
   _webViewObject = nullptr;
 }
 
@@ -59,7 +59,7 @@ void WebPage::Hide() {
   DestroyWebView();
   _shown = false;
   onClose.Invoke();
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
 }
 
 void WebPage::AddOnCloseListener(Listener listener) {

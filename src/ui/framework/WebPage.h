@@ -7,7 +7,7 @@
 #include "core/utils/common/ValidateComponent.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class WebView;
 }  // namespace engine
 
@@ -35,7 +35,7 @@ class WebPage : public Vorl::Utils::ValidateComponent {
   bool isShown() const { return _shown; }
 
   // The rectangle the web view covers; unset, the page's own.
-  void SetWebViewRect(engine::GameObject* rect) { _webViewRect = rect; }
+  void SetWebViewRect(engine::SceneObject* rect) { _webViewRect = rect; }
   // The current embedded view, none while hidden or when pages open in the browser.
   engine::WebView* webView() const;
 
@@ -52,8 +52,8 @@ class WebPage : public Vorl::Utils::ValidateComponent {
   void DestroyWebView();
 
   std::vector<Listener> _listeners;
-  engine::GameObject* _webViewRect = nullptr;
-  engine::GameObject* _webViewObject = nullptr;
+  engine::SceneObject* _webViewRect = nullptr;
+  engine::SceneObject* _webViewObject = nullptr;
   bool _shown = false;
   static inline bool _embeddedAllowed = true;
 };

@@ -23,8 +23,8 @@
 namespace Vorl::UI {
 
 namespace {
-PlayerStats* LobbyBottomWidgetsPlayer() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
-GameConfig* LobbyBottomWidgetsConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindObjectOfType<GameConfig>(true); }
+PlayerStats* LobbyBottomWidgetsPlayer() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
+GameConfig* LobbyBottomWidgetsConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindFirstOfType<GameConfig>(true); }
 std::string LobbyBottomWidgetsLocalized(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
 SalesController* Sales() { return LobbyControllers::Get().sales; }
 bool X2(SaleTimer SalesController::*sale) { return Sales() && (Sales()->*sale).isActive; }
@@ -119,7 +119,7 @@ void LobbyScreenViewBase<T>::InitializeBottomPanel() {
   if (relationsWidget) {
     _relationsLobbyWidget = FindWidget<RelationsLobbyWidget>("UI.LobbyScreen.RelationsLobbyWidget", true);
     if (_relationsLobbyWidget) {
-      _relationsLobbyWidget->gameObject()->SetActive(true);
+      _relationsLobbyWidget->sceneObject()->SetActive(true);
       _relationsLobbyWidget->Initialize();
     }
   } else {
@@ -159,7 +159,7 @@ void LobbyScreenViewBase<T>::UpdateLeagueWidgetState() {
   }
   UpdateX2();
   _leagueWidget->SetActive(status != LeagueStatus::unavailableNewbie || results);
-  _leagueWidget->gameObject()->SetActive(true);
+  _leagueWidget->sceneObject()->SetActive(true);
 }
 
 template <class T>
@@ -168,7 +168,7 @@ void LobbyScreenViewBase<T>::OnLeagueStatusChanged() {
   if (!_leagueWidget) return;
   LeagueStatus status = player ? player->league().status() : LeagueStatus::unavailableInternal;
   if (IsNewbie(player, LobbyBottomWidgetsConfig())) status = LeagueStatus::unavailableNewbie;
-  _leagueWidget->gameObject()->SetActive(player != nullptr);
+  _leagueWidget->sceneObject()->SetActive(player != nullptr);
   const auto line = LeagueStatusLine(status);
   _leagueWidget->UpdateAdditionalInfo(line.first, line.second);
   _leagueWidget->SetActive(status != LeagueStatus::unavailableNewbie);
@@ -178,7 +178,7 @@ template <class T>
 void LobbyScreenViewBase<T>::UpdateClubLeagueWidgetState() {
   if (!_clubLeagueWidget) return;
   if (GameConfig::ModuleEnabled<Config::DatingRoutesConfig>() || GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>()) {
-    _clubLeagueWidget->gameObject()->SetActive(false);
+    _clubLeagueWidget->sceneObject()->SetActive(false);
     return;
   }
   PlayerStats* player = LobbyBottomWidgetsPlayer();
@@ -204,13 +204,13 @@ void LobbyScreenViewBase<T>::UpdateClubLeagueWidgetState() {
     club->statusChanged.RemoveRegistration(_clubLeagueSub);
     _clubLeagueSub = club->statusChanged.Add([this] { UpdateClubLeagueWidgetState(); });
   }
-  _clubLeagueWidget->gameObject()->SetActive(true);
+  _clubLeagueWidget->sceneObject()->SetActive(true);
 }
 
 template <class T>
 void LobbyScreenViewBase<T>::CheckContestState() {
   auto hide = [this] {
-    if (_contestWidget) _contestWidget->gameObject()->SetActive(false);
+    if (_contestWidget) _contestWidget->sceneObject()->SetActive(false);
   };
   // The contest and the season-pass widgets are never both shown while the pass is on.
   if (GameConfig::ModuleEnabled<Config::VorlPassConfig>()) {
@@ -226,7 +226,7 @@ void LobbyScreenViewBase<T>::CheckContestState() {
     _contestWidget->InitializeResultsState(config && config->contests ? config->contests->GetContestImageUrl(id) : "", title);
     _contestWidget->UpdateAdditionalInfo(title, LobbyBottomWidgetsLocalized("reward", "Reward"));
     _contestWidget->SetTimerActive(false);
-    _contestWidget->gameObject()->SetActive(true);
+    _contestWidget->sceneObject()->SetActive(true);
     _contestWidget->SetX2Active(false);
   } else if (_contestWidget && stats && stats->isActive()) {
     const Contest& contest = *stats->contest;
@@ -236,7 +236,7 @@ void LobbyScreenViewBase<T>::CheckContestState() {
     _contestWidget->SetTimerActive(true);
     _contestWidget->SetOnTimerEnd(hide);
     _contestWidget->SetX2Active(X2(&SalesController::x2Contest));
-    _contestWidget->gameObject()->SetActive(true);
+    _contestWidget->sceneObject()->SetActive(true);
   } else {
     hide();
   }
@@ -252,7 +252,7 @@ void LobbyScreenViewBase<T>::CheckVorlPassState() {
   auto record = GameConfig::ModuleConfig<Config::VorlPassConfig>();
   const bool shown = GameConfig::ModuleEnabled<Config::VorlPassConfig>() && record && record->seasonInfo;
   if (shown) _vorlPassWidget->Initialize();
-  _vorlPassWidget->gameObject()->SetActive(shown);
+  _vorlPassWidget->sceneObject()->SetActive(shown);
 }
 
 template <class T>
@@ -281,7 +281,7 @@ template <class T>
 void LobbyScreenViewBase<T>::UpdateVorlDatingRoutesState() {
   if (!_datingRoutesWidget) return;
   const bool on = GameConfig::ModuleEnabled<Config::DatingRoutesConfig>() && GameConfig::ModuleConfig<Config::DatingRoutesConfig>();
-  _datingRoutesWidget->gameObject()->SetActive(on);
+  _datingRoutesWidget->sceneObject()->SetActive(on);
   if (on) _datingRoutesWidget->Initialize(LobbyControllers::Get().datingRoutes);
 }
 
@@ -289,7 +289,7 @@ template <class T>
 void LobbyScreenViewBase<T>::UpdateSaveTheGirlState() {
   if (!_saveTheGirlWidget) return;
   const bool on = GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>();
-  _saveTheGirlWidget->gameObject()->SetActive(on);
+  _saveTheGirlWidget->sceneObject()->SetActive(on);
   if (on) _saveTheGirlWidget->Initialize(LobbyControllers::Get().saveTheGirl);
 }
 

@@ -21,10 +21,10 @@ namespace Vorl::UI {
 
 // ---- LobbyButtonComplex
 
-void LobbyButtonComplex::Awake() {
-  engine::TemplateParts parts(gameObject());
+void LobbyButtonComplex::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_button, "_button");
-  if (!_button) _button = gameObject()->GetComponent<engine::Button>();
+  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
   parts.BindOptional(_icon, "_icon");
   parts.BindOptional(_timer, "_timer");
   parts.BindOptional(_newSticker, "_newSticker");
@@ -68,8 +68,8 @@ void LobbyButtonComplex::UpdateTimer(int64_t endTimeSeconds) {
 
 // ---- SwitchButtonView
 
-void SwitchButtonView::Awake() {
-  engine::TemplateParts parts(gameObject());
+void SwitchButtonView::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_icon, "_icon");
   parts.BindOptional(_back, "_back");
 }
@@ -82,7 +82,7 @@ void SwitchButtonView::SetMode(bool enabledButton) {
 // ---- RotationController
 
 void RotationController::Update() {
-  if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) rect->SetLocalEulerZ(rect->localEulerZ() + rotateSpeed * engine::Time::deltaTime());
+  if (auto* rect = sceneObject()->FindComponent<engine::RectTransform>()) rect->SetLocalEulerZ(rect->localEulerZ() + rotateSpeed * engine::Time::deltaTime());
 }
 
 // ---- BasePopupLayout
@@ -93,7 +93,7 @@ void BasePopupLayout::Layout(float desired, float screen, float margins, float& 
 }
 
 void BasePopupLayout::Update() {
-  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  auto* rect = sceneObject()->FindComponent<engine::RectTransform>();
   if (!rect) return;
   float width = 0, height = 0;
   Layout(desiredWithd, static_cast<float>(engine::DeviceInfo::screenWidth()), xMargins, width);
@@ -118,7 +118,7 @@ CharacterLimitLiveFilter::EditState CharacterLimitLiveFilter::Filter(const EditS
 bool LandingPagePanel::IsAllowedUrl(const std::string& url) { return url.rfind("https://", 0) == 0 && url.size() > 8; }
 
 void LandingPagePanel::Initialize() {
-  gameObject()->SetActive(LobbyLinks::Ask(LobbyLinks::Get().landingPageEnabled));
+  sceneObject()->SetActive(LobbyLinks::Ask(LobbyLinks::Get().landingPageEnabled));
 }
 
 void LandingPagePanel::OnVorlButtonPressed() {
@@ -136,9 +136,9 @@ void LandingPagePanel::OnVorlButtonPressed() {
 // ---- TextTheme
 
 void TextTheme::InitGraphicalComponents() {
-  if (!text) text = gameObject()->GetComponent<engine::Text>();
+  if (!text) text = sceneObject()->FindComponent<engine::Text>();
   if (!outline)
-    if (engine::GameObject* drawn = gameObject()->FindChild("_outline", false)) outline = drawn->GetComponent<engine::Graphic>();
+    if (engine::SceneObject* drawn = sceneObject()->FindChild("_outline", false)) outline = drawn->FindComponent<engine::Graphic>();
 }
 
 void TextTheme::ApplyColors() {

@@ -14,7 +14,7 @@
 
 namespace engine {
 class Button;
-class GameObject;
+class SceneObject;
 class Graphic;
 class Image;
 class Text;
@@ -34,15 +34,15 @@ class LobbyButtonComplex : public Vorl::Utils::ValidateComponent {
   void UpdateTimer(int64_t endTimeSeconds);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void BindClick();
   engine::Button* _button = nullptr;
   engine::Image* _icon = nullptr;
   engine::Text* _timer = nullptr;
-  engine::GameObject* _newSticker = nullptr;
-  engine::GameObject* _timerContainer = nullptr;
+  engine::SceneObject* _newSticker = nullptr;
+  engine::SceneObject* _timerContainer = nullptr;
   int _clickToken = 0;
 };
 
@@ -50,10 +50,10 @@ class SwitchButtonView : public engine::Component {
  public:
   std::string _disabledBack, _enabledBack, _disabledIcon, _enabledIcon;
   void SetMode(bool enabledButton);
-  void SetActive(bool value) { gameObject()->SetActive(value); }
+  void SetActive(bool value) { sceneObject()->SetActive(value); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Image* _icon = nullptr;

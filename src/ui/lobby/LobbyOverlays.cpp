@@ -10,21 +10,21 @@
 
 namespace Vorl::UI {
 
-void HardLockTutorialPanel::Awake() {
-  engine::TemplateParts parts(gameObject());
+void HardLockTutorialPanel::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_hand, "_hand");
   parts.BindOptional(_hint, "_hint");
   parts.BindOptional(_shadow, "_shadow");
-  if (auto* rect = _hand ? _hand->GetComponent<engine::RectTransform>() : nullptr) _handHome = rect->anchoredPosition();
+  if (auto* rect = _hand ? _hand->FindComponent<engine::RectTransform>() : nullptr) _handHome = rect->anchoredPosition();
 }
 
 void HardLockTutorialPanel::Show(const ShowSettings& settings) {
-  gameObject()->SetActive(true);
-  _target = settings.targetObject ? settings.targetObject->weak() : engine::Weak<engine::GameObject>();
+  sceneObject()->SetActive(true);
+  _target = settings.targetObject ? settings.targetObject->weak() : engine::Weak<engine::SceneObject>();
   _handShown = settings.isNeedToShowHand && _hand;
   if (_hand) {
     _hand->SetActive(_handShown);
-    auto* rect = _hand->GetComponent<engine::RectTransform>();
+    auto* rect = _hand->FindComponent<engine::RectTransform>();
     if (_handShown && rect) {
       rect->SetAnchoredPosition(settings.handBasePosition);
       const engine::Vector2 to{settings.handBasePosition.x + settings.handMovementDirection.x * settings.handMovementOffset,
@@ -36,7 +36,7 @@ void HardLockTutorialPanel::Show(const ShowSettings& settings) {
   _hintText.clear();
   if (settings.isNeedToShowHint) {
     _hintText = Shell::LocalizationData::instance().GetString(settings.localizationKey, settings.defaultText);
-    auto* point = settings.hintPoint ? settings.hintPoint->GetComponent<engine::RectTransform>() : nullptr;
+    auto* point = settings.hintPoint ? settings.hintPoint->FindComponent<engine::RectTransform>() : nullptr;
     if (_hint) _hint->Show(point ? point->rectInParent() : engine::Rect(), _hintText, false, false, nullptr);
   }
   _shadowShown = settings.isNeedShadowOnBack;
@@ -46,26 +46,26 @@ void HardLockTutorialPanel::Show(const ShowSettings& settings) {
 
 void HardLockTutorialPanel::Hide() {
   if (_hand) {
-    if (auto* rect = _hand->GetComponent<engine::RectTransform>()) {
+    if (auto* rect = _hand->FindComponent<engine::RectTransform>()) {
       engine::Tweens::Kill(rect);
       rect->SetAnchoredPosition(_handHome);
     }
   }
   _target = {};
-  if (_isNeedDestroyAfterShow) engine::GameObject::Destroy(gameObject());
-  else gameObject()->SetActive(false);
+  if (_isNeedDestroyAfterShow) engine::SceneObject::Destroy(sceneObject());
+  else sceneObject()->SetActive(false);
 }
 
 // ---- LobbyTutorialLockPanel
 
-void LobbyTutorialLockPanel::Awake() {
-  if (!_popupWithTextInfo) _popupWithTextInfo = engine::TemplateParts(gameObject()).Find<Widgets::PopupWithTextInfo>("_popupWithTextInfo");
+void LobbyTutorialLockPanel::OnCreated() {
+  if (!_popupWithTextInfo) _popupWithTextInfo = engine::TemplateParts(sceneObject()).Find<Widgets::PopupWithTextInfo>("_popupWithTextInfo");
 }
 
-void LobbyTutorialLockPanel::ShowHint(const std::string& type, engine::GameObject* targetObject, std::function<void()> onClose,
+void LobbyTutorialLockPanel::ShowHint(const std::string& type, engine::SceneObject* targetObject, std::function<void()> onClose,
                                       bool isShowFromBottom) {
-  _target = targetObject ? targetObject->weak() : engine::Weak<engine::GameObject>();
-  gameObject()->SetActive(true);
+  _target = targetObject ? targetObject->weak() : engine::Weak<engine::SceneObject>();
+  sceneObject()->SetActive(true);
   _shownHint.clear();
   const Widgets::PopupWithTextInfoDataInfo* data = _hintsData.GetDataInfo(type);
   // An unknown type keeps the lock without a bubble.
@@ -80,7 +80,7 @@ void LobbyTutorialLockPanel::ShowHint(const std::string& type, engine::GameObjec
 
 void LobbyTutorialLockPanel::Hide() {
   _target = {};
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
   // The bubble goes without its close action.
   _shownHint.clear();
   if (_popupWithTextInfo) _popupWithTextInfo->HideWithoutCallback();
@@ -88,12 +88,12 @@ void LobbyTutorialLockPanel::Hide() {
 
 // ---- HintPopup
 
-void HintPopup::Awake() {
-  const engine::TemplateParts parts(gameObject());
+void HintPopup::OnCreated() {
+  const engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_arrow, "_arrow");
   if (!_popupAnimator) _popupAnimator = parts.Find<engine::Animator>("_popupAnimator");
-  if (!_popupAnimator) _popupAnimator = gameObject()->GetComponent<engine::Animator>();
-  _thisTransform = engine::RectTransform::Of(gameObject());
+  if (!_popupAnimator) _popupAnimator = sceneObject()->FindComponent<engine::Animator>();
+  _thisTransform = engine::RectTransform::Of(sceneObject());
 }
 
 void HintPopup::OnDestroy() {
@@ -122,16 +122,16 @@ void HintPopup::SetHintCurrentAndVisible() {
 }
 
 engine::Routine HintPopup::CloseLater() {
-  co_await engine::WaitForSeconds(_timer);
+  co_await engine::WaitSeconds(_timer);
   SetVisible(false);
   _currentHint = {};
 }
 
 void HintPopup::SetHintPosition(float screenWidth) {
-  engine::RectTransform* rect = _thisTransform ? _thisTransform : engine::RectTransform::Of(gameObject());
+  engine::RectTransform* rect = _thisTransform ? _thisTransform : engine::RectTransform::Of(sceneObject());
   if (!rect) return;
   const engine::Rect r = rect->rectInParent();
-  auto* arrow = _arrow ? _arrow->GetComponent<engine::RectTransform>() : nullptr;
+  auto* arrow = _arrow ? _arrow->FindComponent<engine::RectTransform>() : nullptr;
   auto shift = [&](float dx) {
     auto p = rect->anchoredPosition();
     rect->SetAnchoredPosition({p.x + dx, p.y});

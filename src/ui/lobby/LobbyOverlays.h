@@ -42,29 +42,29 @@ class HardLockTutorialPanel : public engine::Component {
   };
   struct ShowSettings : BaseSettings {
     ShowSettings() = default;
-    ShowSettings(const BaseSettings& baseSettings, engine::GameObject* target)
+    ShowSettings(const BaseSettings& baseSettings, engine::SceneObject* target)
         : BaseSettings(baseSettings), handPoint(target), hintPoint(target), targetObject(target) {}
-    engine::GameObject* handPoint = nullptr;
-    engine::GameObject* hintPoint = nullptr;
-    engine::GameObject* targetObject = nullptr;
+    engine::SceneObject* handPoint = nullptr;
+    engine::SceneObject* hintPoint = nullptr;
+    engine::SceneObject* targetObject = nullptr;
   };
 
   void Show(const ShowSettings& settings);
   void Hide();
 
-  engine::GameObject* target() const { return _target.get(); }
+  engine::SceneObject* target() const { return _target.get(); }
   bool shadowShown() const { return _shadowShown; }
   bool handShown() const { return _handShown; }
   const std::string& hintText() const { return _hintText; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
-  engine::GameObject* _hand = nullptr;
+  engine::SceneObject* _hand = nullptr;
   Widgets::PopupWithTextWithoutAutoHide* _hint = nullptr;
-  engine::GameObject* _shadow = nullptr;
-  engine::Weak<engine::GameObject> _target;
+  engine::SceneObject* _shadow = nullptr;
+  engine::Weak<engine::SceneObject> _target;
   bool _isNeedDestroyAfterShow = false;
   bool _shadowShown = false;
   bool _handShown = false;
@@ -79,16 +79,16 @@ class LobbyTutorialLockPanel : public engine::Component {
   // Hint bubbles by type (a layout setting) and the bubble that shows them.
   Widgets::PopupWithTextInfoData _hintsData;
   Widgets::PopupWithTextInfo* _popupWithTextInfo = nullptr;
-  void ShowHint(const std::string& type, engine::GameObject* targetObject, std::function<void()> onClose, bool isShowFromBottom);
+  void ShowHint(const std::string& type, engine::SceneObject* targetObject, std::function<void()> onClose, bool isShowFromBottom);
   void Hide();
   // What the bubble shows, empty without one.
   const std::string& shownHint() const { return _shownHint; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
-  engine::Weak<engine::GameObject> _target;
+  engine::Weak<engine::SceneObject> _target;
   std::string _shownHint;
 };
 
@@ -106,7 +106,7 @@ class HintPopup : public engine::Component {
   static HintPopup* current() { return _currentHint.get(); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:
@@ -114,7 +114,7 @@ class HintPopup : public engine::Component {
   void SetVisible(bool value);
   // Drives the bubble's "visible" parameter; its own animator unless the layout names another.
   engine::Animator* _popupAnimator = nullptr;
-  engine::GameObject* _arrow = nullptr;
+  engine::SceneObject* _arrow = nullptr;
   static inline engine::Weak<HintPopup> _currentHint;
   engine::RectTransform* _thisTransform = nullptr;
   bool _visible = false;

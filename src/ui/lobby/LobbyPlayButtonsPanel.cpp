@@ -22,12 +22,12 @@ std::string Localized(const char* key, const char* fallback) {
 }
 }  // namespace
 
-void LobbyPlayButtonsPanel::Awake() { BindParts(); }
+void LobbyPlayButtonsPanel::OnCreated() { BindParts(); }
 
 void LobbyPlayButtonsPanel::BindParts() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(gameObject());
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_vorlRoomButton, "_vorlRoomButton");
   parts.BindOptional(_speakersRoomButton, "_speakersRoomButton");
   parts.BindOptional(_toDButton, "_toDButton");
@@ -58,8 +58,8 @@ void LobbyPlayButtonsPanel::Init(GoToRoom goToRoomHandle, std::function<void()> 
   const bool voiceInterface = voice && voice->isVoiceInterfaceEnable;
 
   const bool todVisible = GameConfig::ModuleEnabled<ToDConfig>() && !voiceRooms && !todOverride && !voiceInterface;
-  if (_toDButton) _toDButton->gameObject()->SetActive(todVisible);
-  if (_speakersRoomButton) _speakersRoomButton->gameObject()->SetActive(voiceRooms);
+  if (_toDButton) _toDButton->sceneObject()->SetActive(todVisible);
+  if (_speakersRoomButton) _speakersRoomButton->sceneObject()->SetActive(voiceRooms);
 
   auto go = [goToRoomHandle](bool isVoice, RoomPlayTypeEnum type) {
     return [goToRoomHandle, isVoice, type] {
@@ -85,12 +85,12 @@ void LobbyPlayButtonsPanel::Init(GoToRoom goToRoomHandle, std::function<void()> 
   switch (voice->voiceInterfaceType) {
     case VoiceCommunicationInterfaceType::Novices:
     case VoiceCommunicationInterfaceType::Improve:
-      if (_speakersRoomButton) _speakersRoomButton->gameObject()->SetActive(false);
+      if (_speakersRoomButton) _speakersRoomButton->sceneObject()->SetActive(false);
       SetAction(_vorlRoomButton, _vorlToken, go(true, RoomPlayTypeEnum::bottleRoom));
       SetCaption(_vorlRoomButtonText, _vorlRoomCaption, Localized("play", "Play"));
       break;
     case VoiceCommunicationInterfaceType::Elders:
-      if (_speakersRoomButton) _speakersRoomButton->gameObject()->SetActive(true);
+      if (_speakersRoomButton) _speakersRoomButton->sceneObject()->SetActive(true);
       SetAction(_vorlRoomButton, _vorlToken, go(false, RoomPlayTypeEnum::bottleRoom));
       SetCaption(_vorlRoomButtonText, _vorlRoomCaption, Localized("ostrel_bottle_voice_rooms_with_chat", "Chat rooms"));
       SetAction(_speakersRoomButton, _speakersToken, go(true, RoomPlayTypeEnum::bottleRoom));

@@ -11,7 +11,7 @@
 
 namespace engine {
 class Button;
-class GameObject;
+class SceneObject;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -22,7 +22,7 @@ class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent {
  public:
   using GoToRoom = std::function<void(bool isVoiceRoom, RoomPlayTypeEnum roomPlayType)>;
   void Init(GoToRoom goToRoomHandle, std::function<void()> goToSpeakersRoom);
-  engine::GameObject* toDButtonHintPoint() const { return _toDButtonHintPoint; }
+  engine::SceneObject* toDButtonHintPoint() const { return _toDButtonHintPoint; }
 
   engine::Button* vorlRoomButton() const { return _vorlRoomButton; }
   engine::Button* speakersRoomButton() const { return _speakersRoomButton; }
@@ -32,7 +32,7 @@ class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent {
   const std::string& speakersRoomCaption() const { return _speakersRoomCaption; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void BindParts();
@@ -42,7 +42,7 @@ class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent {
   engine::Button* _vorlRoomButton = nullptr;
   engine::Button* _speakersRoomButton = nullptr;
   engine::Button* _toDButton = nullptr;
-  engine::GameObject* _toDButtonHintPoint = nullptr;
+  engine::SceneObject* _toDButtonHintPoint = nullptr;
   engine::Text* _vorlRoomButtonText = nullptr;
   engine::Text* _speakersRoomButtonText = nullptr;
   engine::Text* _toDButtonText = nullptr;
@@ -61,11 +61,11 @@ class LobbyGameSelector : public engine::Component {
   void OnSpyButtonPressed() {
     if (_onGamePressed) _onGamePressed("spyfall");
   }
-  engine::GameObject* GetTutorialButton() const { return _spyButton; }
+  engine::SceneObject* GetTutorialButton() const { return _spyButton; }
   engine::RectTransform* GetTutorialButtonTransform() const;
   // The hint type the mini-games lobby shows at the spy button, from below.
   static constexpr const char* kTutorialHintType = "SpyHint";
-  engine::GameObject* _spyButton = nullptr;
+  engine::SceneObject* _spyButton = nullptr;
 
  private:
   std::function<void(const std::string&)> _onGamePressed;

@@ -26,7 +26,7 @@ namespace Vorl::UI {
 VORL_SCREEN_RESOURCE(LobbyScreen, "LobbyScreen", LobbyScreenView)
 VORL_GALLERY_SAMPLE(LobbyScreen, "player", [] {
   // The panels read the player state itself: a sample player beside the facts the model shows.
-  auto* player = engine::GameObject::Create("PlayerStats")->AddComponent<PlayerStats>();
+  auto* player = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
   Profile& profile = player->profile();
   profile.firstName = "Alina";
   profile.leagueLevel = 7;
@@ -42,7 +42,7 @@ namespace {
 LobbyLinks& L() { return LobbyLinks::Get(); }
 VorlUILinks& UL() { return VorlUILinks::Get(); }
 VorlUI* LobbyScreenFacade() { return VorlUI::hasInstance() ? VorlUI::instance() : nullptr; }
-PlayerStats* LobbyScreenPlayer() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
+PlayerStats* LobbyScreenPlayer() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 uint64_t OwnUserId() {
   PlayerStats* player = LobbyScreenPlayer();
   return player ? player->profile().userId : 0;

@@ -46,14 +46,14 @@ using Shell::LocalizationData;
 
 namespace {
 LobbyLinks& L() { return LobbyLinks::Get(); }
-PlayerStats* LobbyScreenViewPlayer() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
-GameConfig* LobbyScreenViewConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindObjectOfType<GameConfig>(true); }
+PlayerStats* LobbyScreenViewPlayer() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
+GameConfig* LobbyScreenViewConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindFirstOfType<GameConfig>(true); }
 std::string LobbyScreenViewLocalized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 int64_t LobbyScreenViewLocalNow() { return static_cast<int64_t>(std::time(nullptr)); }
 
 void Apply(LobbyButton* button, const LobbyButtonState& state) {
   if (!button) return;
-  button->gameObject()->SetActive(state.visible);
+  button->sceneObject()->SetActive(state.visible);
   button->UpdateCount(state.count);
   button->StickerVisible(state.showSticker);
   button->TimerVisible(state.showTimer);
@@ -61,15 +61,15 @@ void Apply(LobbyButton* button, const LobbyButtonState& state) {
   button->SetDisabled(state.disabled);
 }
 
-void Bind(engine::GameObject* slot, std::function<void()> action) {
+void Bind(engine::SceneObject* slot, std::function<void()> action) {
   if (!slot) return;
-  if (auto* button = slot->GetComponent<engine::Button>()) Dialogs::BindClick(button, std::move(action));
+  if (auto* button = slot->FindComponent<engine::Button>()) Dialogs::BindClick(button, std::move(action));
 }
 void Bind(engine::Component* part, std::function<void()> action) {
-  if (part) Bind(part->gameObject(), std::move(action));
+  if (part) Bind(part->sceneObject(), std::move(action));
 }
 
-engine::Rect ScreenRectOf(engine::GameObject* object) {
+engine::Rect ScreenRectOf(engine::SceneObject* object) {
   const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
   return rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect();
 }
@@ -77,7 +77,7 @@ engine::Rect ScreenRectOf(engine::GameObject* object) {
 // A part's own component of type C (the part is the object named `name`).
 template <class C>
 void LobbyScreenViewBindComponent(const engine::TemplateParts& parts, C*& field, const char* name) {
-  if (engine::GameObject* object = parts.FindObject(name)) field = object->GetComponent<C>();
+  if (engine::SceneObject* object = parts.FindObject(name)) field = object->FindComponent<C>();
 }
 }  // namespace
 
@@ -113,9 +113,9 @@ void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& part
   if (_clanButton) _clanNameText = engine::TemplateParts(_clanButton).Find<engine::Text>("_caption");
   if (_clanNameText) _noClanCaption = _clanNameText->text();
   _lobbyWidgets.clear();
-  if (_bottomPanel) _bottomPanel->GetComponentsInChildren<LobbyWidget>(_lobbyWidgets, true);
+  if (_bottomPanel) _bottomPanel->FindComponentsInChildren<LobbyWidget>(_lobbyWidgets, true);
   // The top panel's coins panel shows the balance itself (with its count-up); the view only reads it.
-  _topPanelComponent = _topPanel ? _topPanel->GetComponent<TopPanel>() : nullptr;
+  _topPanelComponent = _topPanel ? _topPanel->FindComponent<TopPanel>() : nullptr;
   if (!_coinsText && _topPanel)
     if (auto* coins = engine::TemplateParts(_topPanel).FindObject("_coinsPanel")) _coinsText = engine::TemplateParts(coins).Find<engine::Text>("_valueText");
 
@@ -358,7 +358,7 @@ void LobbyScreenViewBase<T>::ShowHint(const std::string& text, const engine::Rec
   _shownHint = text;
   if (!_hint) return;
   // A bubble that has never been shown takes its parts when it wakes: wake it before the text.
-  _hint->gameObject()->SetActive(true);
+  _hint->sceneObject()->SetActive(true);
   _hint->Show(at, text, false, isShowFromBottom, nullptr);
 }
 
@@ -711,7 +711,7 @@ void LobbyScreenView::CheckMastersTutorial() {
     engine::Preferences::Save();
     if (_hardLockTutorialTemplate) {
       _hardLockTutorial = _hardLockTutorialTemplate;
-      HardLockTutorialPanel::ShowSettings settings(mastersTutorialSettings, _mastersButton ? _mastersButton->gameObject() : nullptr);
+      HardLockTutorialPanel::ShowSettings settings(mastersTutorialSettings, _mastersButton ? _mastersButton->sceneObject() : nullptr);
       _hardLockTutorial->Show(settings);
     }
     auto self = weak<LobbyScreenView>();

@@ -14,7 +14,7 @@
 
 namespace engine {
 class Button;
-class GameObject;
+class SceneObject;
 class Text;
 }  // namespace engine
 
@@ -184,19 +184,19 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   LobbyButton* _wheelButton = nullptr;
   WeddingLobbyButton* _weddingButton = nullptr;
   // The clan emblem and name, or the no-clan look.
-  engine::GameObject* _clanButton = nullptr;
+  engine::SceneObject* _clanButton = nullptr;
   LobbyButton* _albumsButton = nullptr;
   ContactsLobbyButton* _contactsButton = nullptr;
-  engine::GameObject* _tasksButtonCanvas = nullptr;
-  engine::GameObject* _topPanel = nullptr;
+  engine::SceneObject* _tasksButtonCanvas = nullptr;
+  engine::SceneObject* _topPanel = nullptr;
   TopPanel* _topPanelComponent = nullptr;
   LobbyTopPanelButtonsPanel* _lobbyTopPanelButtonsPanel = nullptr;
-  engine::GameObject* _giftsShopPlaceholder = nullptr;
-  engine::GameObject* _vipSystemBadgePanel = nullptr;
+  engine::SceneObject* _giftsShopPlaceholder = nullptr;
+  engine::SceneObject* _vipSystemBadgePanel = nullptr;
   Widgets::PopupWithText* _hintWithImages = nullptr;
   Widgets::PopupWithText* _hint = nullptr;
   LobbyTutorialLockPanel* _tutorialLockPanel = nullptr;
-  engine::GameObject* _bottomPanel = nullptr;
+  engine::SceneObject* _bottomPanel = nullptr;
   engine::Text* _coinsText = nullptr;
   engine::Text* _levelText = nullptr;
   engine::Text* _clanNameText = nullptr;

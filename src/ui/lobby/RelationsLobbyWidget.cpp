@@ -8,7 +8,7 @@ namespace Vorl::UI {
 
 void RelationsLobbyWidget::BindParts() {
   LobbyWidget::BindParts();
-  if (!_counter) engine::TemplateParts(gameObject()).BindOptional(_counter, "_counter");
+  if (!_counter) engine::TemplateParts(sceneObject()).BindOptional(_counter, "_counter");
 }
 
 void RelationsLobbyWidget::Initialize() {

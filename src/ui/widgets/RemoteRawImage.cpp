@@ -21,11 +21,11 @@ RemoteRawImage::~RemoteRawImage() = default;
 Vorl::Utils::Event<engine::Vector2>& RemoteRawImage::ImageSizeReady() { return onImageSizeReady; }
 
 engine::RawImage* RemoteRawImage::rawImage() {
-  if (!_rawImage && gameObject()) _rawImage = gameObject()->GetComponent<engine::RawImage>();
+  if (!_rawImage && sceneObject()) _rawImage = sceneObject()->FindComponent<engine::RawImage>();
   return _rawImage;
 }
 
-engine::RectTransform* RemoteRawImage::rectTransform() const { return engine::RectTransform::Of(gameObject()); }
+engine::RectTransform* RemoteRawImage::rectTransform() const { return engine::RectTransform::Of(sceneObject()); }
 
 std::string RemoteRawImage::url() const {
   std::string u = _textureRef ? _textureRef->url() : std::string();
@@ -38,7 +38,7 @@ bool RemoteRawImage::isLoaded() const { return _textureRef && _textureRef->isRea
 
 std::shared_ptr<engine::Texture> RemoteRawImage::texture() const { return _textureRef ? _textureRef->texture() : nullptr; }
 
-void RemoteRawImage::Awake() { rawImage(); }
+void RemoteRawImage::OnCreated() { rawImage(); }
 
 void RemoteRawImage::Load(const std::string& newUrl, float appearTime, Callback onLoaded, Callback onLoadCancelled,
                           float appearTargetAlpha) {
@@ -94,7 +94,7 @@ void RemoteRawImage::StopFades() {
 engine::Routine RemoteRawImage::LoadRoutine(std::string address) {
   auto self = weak<RemoteRawImage>();
   _loadedTextureUrl = address;
-  _textureRef = Vorl::Utils::RemoteTexture::GetTexture(address, gameObject());
+  _textureRef = Vorl::Utils::RemoteTexture::GetTexture(address, sceneObject());
   Vorl::Utils::RemoteTexture::Reference* ref = _textureRef.get();
   co_await engine::WaitFor(*ref);
   if (!self) co_return;
@@ -144,7 +144,7 @@ engine::Routine RemoteRawImage::AppearRoutine(float time) {
   while (elapsed < time) {
     if (!self) co_return;
     if (auto* image = rawImage()) image->SetAlpha(_appearTargetAlpha * std::clamp(elapsed / time, 0.0f, 1.0f));
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
     if (!self) co_return;
     elapsed += engine::Time::deltaTime();
   }
@@ -158,7 +158,7 @@ engine::Routine RemoteRawImage::DisappearRoutine(float time) {
   while (elapsed < time) {
     if (!self) co_return;
     if (auto* image = rawImage()) image->SetAlpha(std::clamp(1.0f - elapsed / time, 0.0f, 1.0f));
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
     if (!self) co_return;
     elapsed += engine::Time::deltaTime();
   }

@@ -50,7 +50,7 @@ class RemoteRawImage : public engine::Component, public Vorl::Utils::IImageSizeR
   Vorl::Utils::Event<engine::Vector2>& ImageSizeReady() override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -25,26 +25,26 @@ void TimerBase::RemoveTimeConvert(const void* owner) {
   std::erase_if(_converters, [owner](const auto& c) { return c.first == owner; });
 }
 
-void TimerBase::Awake() {
-  BindPart(_text, gameObject(), "_text");
-  if (!_text) _text = gameObject()->GetComponentInChildren<engine::Text>(true);
+void TimerBase::OnCreated() {
+  BindPart(_text, sceneObject(), "_text");
+  if (!_text) _text = sceneObject()->FindComponentInChildren<engine::Text>(true);
 }
 
 void TimerBase::SetEndTime(Vorl::Utils::DateTime endTime) {
   _endTime = endTime;
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   StopCoroutine(_timerRoutine);
   _timerRoutine = {};
-  if (gameObject()->activeInHierarchy()) _timerRoutine = StartCoroutine(RefreshRoutine());
+  if (sceneObject()->isActiveInTree()) _timerRoutine = StartCoroutine(RefreshRoutine());
 }
 
 bool TimerBase::InProgress() const { return _endTime > Now(); }
 
-void TimerBase::Show(bool show) { gameObject()->SetActive(show); }
+void TimerBase::Show(bool show) { sceneObject()->SetActive(show); }
 
 void TimerBase::OnEnable() {
   if (!InProgress()) {
-    gameObject()->SetActive(false);
+    sceneObject()->SetActive(false);
     return;
   }
   Restart();
@@ -76,13 +76,13 @@ engine::Routine TimerBase::RefreshRoutine() {
     const Vorl::Utils::TimeSpan left = _endTime - Now();
     if (left.ticks < 0) {
       _timerRoutine = {};
-      gameObject()->SetActive(false);
+      sceneObject()->SetActive(false);
       onTimerEnded.Invoke();
       co_return;
     }
     const std::string text = Format(left);
     if (_text) _text->SetText(text);
-    co_await engine::WaitForSeconds(timeInterval);
+    co_await engine::WaitSeconds(timeInterval);
   }
 }
 
@@ -109,8 +109,8 @@ namespace {
 [[maybe_unused]] const bool kTimerBaseRegistered = [] {
   using namespace Vorl::Widgets;
   if (!engine::ComponentRegistry::Has("TimerBase"))
-    engine::ComponentRegistry::Add("TimerBase", typeid(Timer), [](engine::GameObject* o) -> engine::Component* {
-      auto* t = o->AddComponent<Timer>();
+    engine::ComponentRegistry::Add("TimerBase", typeid(Timer), [](engine::SceneObject* o) -> engine::Component* {
+      auto* t = o->MakeComponent<Timer>();
       t->_isShort = true;
       return t;
     });

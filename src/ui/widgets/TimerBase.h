@@ -44,7 +44,7 @@ class TimerBase : public Vorl::Utils::ValidateComponent {
 
  protected:
   virtual std::string GetTimerFormat(Vorl::Utils::TimeSpan timeLeft) const = 0;
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
 
  private:

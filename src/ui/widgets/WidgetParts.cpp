@@ -5,15 +5,15 @@
 
 namespace Vorl::Widgets {
 
-std::vector<engine::GameObject*> ContentChildren(const engine::ScrollRect* scroll) {
-  std::vector<engine::GameObject*> out;
+std::vector<engine::SceneObject*> ContentChildren(const engine::ScrollRect* scroll) {
+  std::vector<engine::SceneObject*> out;
   if (!scroll) return out;
   engine::RectTransform* content = scroll->content();
-  engine::GameObject* contentObject = content ? content->gameObject() : nullptr;
-  for (engine::GameObject* child : scroll->gameObject()->children())
+  engine::SceneObject* contentObject = content ? content->sceneObject() : nullptr;
+  for (engine::SceneObject* child : scroll->sceneObject()->children())
     if (child != contentObject && engine::RectTransform::Of(child)) out.push_back(child);
   if (contentObject)
-    for (engine::GameObject* child : contentObject->children()) out.push_back(child);
+    for (engine::SceneObject* child : contentObject->children()) out.push_back(child);
   return out;
 }
 

@@ -15,10 +15,10 @@ namespace Vorl::Widgets {
 // The objects on a scroll rect's moving content, in order. A prefab's items inside a scroll area
 // are scene children of the area's object (its content item carries no name), a code-made row
 // sits under the content object; both count.
-std::vector<engine::GameObject*> ContentChildren(const engine::ScrollRect* scroll);
+std::vector<engine::SceneObject*> ContentChildren(const engine::ScrollRect* scroll);
 
 template <class T>
-void BindPart(T*& field, engine::GameObject* root, const std::string& name) {
+void BindPart(T*& field, engine::SceneObject* root, const std::string& name) {
   if (field || !root) return;
   engine::TemplateParts(root).BindOptional(field, name);
 }

@@ -73,7 +73,7 @@ class DatingAppFlowTest : public StartupTest {
   }
   static void Click(ButtonWithIconAndText* button) {
     ASSERT_NE(button, nullptr);
-    button->gameObject()->GetComponent<engine::Button>()->Click();
+    button->sceneObject()->FindComponent<engine::Button>()->Click();
   }
   const json* Answer(int step, const std::string& eventType) const {
     for (const auto& a : flow.answers)
@@ -118,7 +118,7 @@ TEST_F(DatingAppFlowTest, ANewPlayerGoesThroughEveryPageIntoAMatchedPlayersRoom)
   Click(Page<TwoButtonsPageView>()->standardView->_firstButton);
   ReachStep(6);
   auto* alternative = Page<TwoButtonsPageView>();
-  EXPECT_TRUE(alternative->alternativeView->gameObject()->activeSelf());
+  EXPECT_TRUE(alternative->alternativeView->sceneObject()->isActive());
   Click(alternative->alternativeView->_secondButton);
   ReachStep(7);
   ASSERT_EQ(Page<MultiButtonsPageView>()->createdButtons().size(), 3u);
@@ -152,7 +152,7 @@ TEST_F(DatingAppFlowTest, ANewPlayerGoesThroughEveryPageIntoAMatchedPlayersRoom)
   auto* content = dynamic_cast<UniversalPageContent*>(universal->_pageContent);
   EXPECT_EQ(content->_titleText->text(), "One tip");
   ASSERT_EQ(content->_containerTransform->children().size(), 1u);
-  content->_containerTransform->children()[0]->GetComponent<engine::Button>()->Click();
+  content->_containerTransform->children()[0]->FindComponent<engine::Button>()->Click();
 
   // The matched players: a grid of four from the sandbox's players.
   ReachStep(12);
@@ -168,7 +168,7 @@ TEST_F(DatingAppFlowTest, ANewPlayerGoesThroughEveryPageIntoAMatchedPlayersRoom)
   StepUntil([&] { return false; }, 60);  // the page fades in and the photos arrive
   engine::Ui::SaveScreenshot("first_run_matches.png");
 
-  profiles->profilesPanel()->elements()[2]->gameObject()->GetComponent<engine::Button>()->Click();
+  profiles->profilesPanel()->elements()[2]->sceneObject()->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return !rooms.empty(); }, 300));
   const auto choose = server.LastRequest("api/room/chooseRoom")->Json();
   EXPECT_EQ(choose["roomId"], 702);
@@ -217,7 +217,7 @@ TEST_F(DatingAppFlowTest, AFailedMatchedPlayersRequestLeavesThePageHidden) {
   ASSERT_TRUE(StepUntil([&] { return CurrentStep() == 12; }, 2400)) << "on step " << CurrentStep();
   ASSERT_TRUE(StepUntil([&] { return log.Contains("[DatingAppScreen] SendMatchedUsersRequest failed with error"); }, 300));
   EXPECT_FALSE(Started(12)) << "the page is not shown";
-  EXPECT_FALSE(Flow()->currentPageView()->gameObject()->activeSelf());
+  EXPECT_FALSE(Flow()->currentPageView()->sceneObject()->isActive());
   EXPECT_TRUE(log.Contains("[DatingAppService] SendMatchedUsersRequest failed!"));
 }
 
@@ -235,7 +235,7 @@ TEST_F(DatingAppFlowTest, ARefusedRoomLeavesTheChoiceOpenAndTheListPanelAsksForF
   ASSERT_EQ(profiles->profilesPanel()->GetType(), Vorl::Config::ProfilesPanelType::Default);
   ASSERT_EQ(profiles->profilesPanel()->elements().size(), 5u);
 
-  profiles->profilesPanel()->elements()[0]->gameObject()->GetComponent<engine::Button>()->Click();
+  profiles->profilesPanel()->elements()[0]->sceneObject()->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return log.Contains("[DatingAppService] SendJoinRoomRequest failed with error: room_full"); }, 300));
   StepUntil([&] { return false; }, 30);
   EXPECT_TRUE(rooms.empty());
@@ -244,7 +244,7 @@ TEST_F(DatingAppFlowTest, ARefusedRoomLeavesTheChoiceOpenAndTheListPanelAsksForF
   EXPECT_TRUE(initializer->game().datingAppService->IsActive()) << "the player may choose again";
 
   flow.chooseRoomRefused = false;
-  profiles->profilesPanel()->elements()[4]->gameObject()->GetComponent<engine::Button>()->Click();
+  profiles->profilesPanel()->elements()[4]->sceneObject()->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return !rooms.empty(); }, 300));
   EXPECT_EQ(rooms.front().first, 9104u);
   ASSERT_TRUE(StepUntil([&] { return Answer(12, "finished") != nullptr; }, 120));

@@ -55,9 +55,9 @@ class DatingAppScreenRulesTest : public vorltest::EngineTest {
     EngineTest::SetUp();
     engine::Preferences::DeleteAll();
     engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
-    auto* root = engine::GameObject::Create("UI");
-    manager = root->AddComponent<UIManager>();
-    root->AddComponent<Vorl::UI::VorlUI>();
+    auto* root = engine::SceneObject::Create("UI");
+    manager = root->MakeComponent<UIManager>();
+    root->MakeComponent<Vorl::UI::VorlUI>();
     Vorl::UI::VorlUI::releaseDialog = [this](Vorl::UI::UiTypePtr type, const std::any& parameter) { released.emplace_back(type, parameter); };
     DatingAppScreen::links() = {};
     DatingAppScreen::links().lastLoggedNetwork = [] { return Vorl::SocnetType::Disconnected; };
@@ -106,7 +106,7 @@ class DatingAppScreenRulesTest : public vorltest::EngineTest {
     ASSERT_NE(view, nullptr);
     for (auto* button : view->createdButtons())
       if (button->buttonModel()->id == id) {
-        button->gameObject()->GetComponent<engine::Button>()->Click();
+        button->sceneObject()->FindComponent<engine::Button>()->Click();
         Step(30);
         return;
       }
@@ -169,9 +169,9 @@ TEST_F(DatingAppScreenRulesTest, ALaterRunResumesAtTheFirstUncompletedPage) {
   EXPECT_EQ(currentStep(), 4);
   EXPECT_EQ(screen()->pageViews().size(), 5u) << "every page is made when the screen opens";
   auto* shown = screen()->currentPageView();
-  EXPECT_TRUE(shown->gameObject()->activeSelf());
+  EXPECT_TRUE(shown->sceneObject()->isActive());
   int active = 0;
-  for (auto* page : screen()->pageViews()) active += page->gameObject()->activeSelf() ? 1 : 0;
+  for (auto* page : screen()->pageViews()) active += page->sceneObject()->isActive() ? 1 : 0;
   EXPECT_EQ(active, 1) << "one page at a time";
 }
 
@@ -179,7 +179,7 @@ TEST_F(DatingAppScreenRulesTest, PagesFadeInAndOut) {
   ASSERT_TRUE(Open(Flow(2)));
   Step(60);
   auto* first = screen()->currentPageView();
-  auto* fading = first->gameObject()->GetComponent<FadingPageComponent>();
+  auto* fading = first->sceneObject()->FindComponent<FadingPageComponent>();
   ASSERT_NE(fading, nullptr);
   EXPECT_FLOAT_EQ(fading->canvasGroup()->alpha(), 1.0f);
   auto* view = dynamic_cast<MultiButtonsPageView*>(first);
@@ -187,9 +187,9 @@ TEST_F(DatingAppScreenRulesTest, PagesFadeInAndOut) {
   Step(1, fading->_hideDuration / 2);
   EXPECT_GT(fading->canvasGroup()->alpha(), 0.0f);
   EXPECT_LT(fading->canvasGroup()->alpha(), 1.0f);
-  EXPECT_TRUE(first->gameObject()->activeSelf()) << "still fading out";
+  EXPECT_TRUE(first->sceneObject()->isActive()) << "still fading out";
   Step(1, fading->_hideDuration);
-  EXPECT_FALSE(first->gameObject()->activeSelf());
+  EXPECT_FALSE(first->sceneObject()->isActive());
 }
 
 TEST_F(DatingAppScreenRulesTest, TheSignInPageComesBackAndSignsInWithTheProviderUsedBefore) {
@@ -223,7 +223,7 @@ TEST_F(DatingAppScreenRulesTest, SignInButtonsPickTheirProvider) {
   ASSERT_TRUE(Open(questions));
   auto* auth = dynamic_cast<AuthPageView*>(screen()->currentPageView());
   ASSERT_NE(auth, nullptr);
-  EXPECT_FALSE(auth->_labelObject->activeSelf()) << "the label shows only when enabled";
+  EXPECT_FALSE(auth->_labelObject->isActive()) << "the label shows only when enabled";
   auth->OnGoogleAuthButton();
   Step(30);
   EXPECT_EQ(currentStep(), 0) << "a sign-in that fails leaves the player on the page";
@@ -290,7 +290,7 @@ TEST_F(DatingAppScreenRulesTest, ViewsShowTheirModels) {
   EXPECT_EQ(two->standardView->_firstButton->buttonModel()->id, 3) << "one button shows in both places";
   EXPECT_EQ(two->standardView->_secondButton->buttonModel()->id, 3);
   EXPECT_EQ(two->standardView->_titleText->text(), "Only one?");
-  EXPECT_FALSE(two->alternativeView->gameObject()->activeSelf());
+  EXPECT_FALSE(two->alternativeView->sceneObject()->isActive());
   auto* custom = dynamic_cast<CustomButtonsPageView*>(screen()->pageViews()[1]);
   ASSERT_NE(custom, nullptr);
   ASSERT_EQ(custom->_buttons.size(), 2u);
@@ -336,26 +336,26 @@ class MatchedPlayersPanelTest : public vorltest::EngineTest {};
 
 TEST_F(MatchedPlayersPanelTest, ShowsOnlyWithPlayersAndReportsThePressedOne) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/DatingApp/MatchedPlayersPanel", engine::Ui::canvas());
-  auto* panel = root->GetComponent<MatchedPlayersPanel>();
+  auto* panel = root->FindComponent<MatchedPlayersPanel>();
   ASSERT_NE(panel, nullptr);
   int refreshes = 0;
   std::vector<int> pressed;
   panel->Init(MatchedPlayersData{{}, [&](const MatchedProfileData& p) { pressed.push_back(p.roomId); }}, [&] { ++refreshes; });
-  EXPECT_FALSE(root->activeSelf()) << "no players: hidden, and nothing else happens";
+  EXPECT_FALSE(root->isActive()) << "no players: hidden, and nothing else happens";
   ASSERT_NE(panel->_gridOsa, nullptr);
   EXPECT_EQ(panel->_gridOsa->count(), 0);
 
   panel->Init(MatchedPlayersData{{Player(1, "Alina", 70, 90), Player(2, "Vera", 71, 80), Player(3, "Kira", 72, 70)},
                                  [&](const MatchedProfileData& p) { pressed.push_back(p.roomId); }},
               [&] { ++refreshes; });
-  EXPECT_TRUE(root->activeSelf());
+  EXPECT_TRUE(root->isActive());
   ASSERT_EQ(panel->_gridOsa->count(), 3);
   EXPECT_EQ(panel->_titleText->text(), "Or meet one of these girls");
-  auto* second = panel->_gridOsa->cells()[1]->GetComponent<ProfileElementView>();
+  auto* second = panel->_gridOsa->cells()[1]->FindComponent<ProfileElementView>();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->_playerName->text(), "Vera");
   EXPECT_EQ(second->_text->text(), "matching 80%");
-  panel->_gridOsa->cells()[1]->GetComponent<engine::Button>()->Click();
+  panel->_gridOsa->cells()[1]->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(pressed, (std::vector<int>{71}));
   panel->_refreshButton->Click();
   EXPECT_EQ(refreshes, 1);
@@ -403,7 +403,7 @@ TEST_F(DatingAppScreenRulesTest, TheVipOfferAfterTheRoomFollowsItsSettings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
-    auto* config = engine::GameObject::Create("Config")->AddComponent<Vorl::GameConfig>();
+    auto* config = engine::SceneObject::Create("Config")->MakeComponent<Vorl::GameConfig>();
     config->superVipEnabled = c.superVip;
     config->isVipPurchaseEnabled = c.purchases;
     config->superVipConfig = std::make_shared<Vorl::Config::SuperVipConfig>();

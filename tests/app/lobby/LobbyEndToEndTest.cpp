@@ -78,7 +78,7 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   ASSERT_TRUE(StepUntil([&] { return Room() && Room()->isEntered() && !LoadingVisible(); }, 1500))
       << "current " << CurrentScreen() << ", searches " << server.RequestCount("api/room/search") << ", gets "
       << server.RequestCount("api/room/get");
-  auto* room = engine::Scene::FindObjectOfType<Vorl::RoomState>(true);
+  auto* room = engine::Scene::FindFirstOfType<Vorl::RoomState>(true);
   ASSERT_TRUE(room);
   EXPECT_EQ(room->roomId, table->roomId());
   size_t seated = 0;

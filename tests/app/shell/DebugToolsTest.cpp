@@ -64,18 +64,18 @@ class DebugToolsTest : public EngineTest {
     platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
     platform::DebugConsole::ResetForTests();
     engine::Preferences::DeleteAll();
-    boot = engine::GameObject::Create("Boot");
-    settings = boot->AddComponent<BackendConnectionSettings>();
+    boot = engine::SceneObject::Create("Boot");
+    settings = boot->MakeComponent<BackendConnectionSettings>();
     settings->serversSettings = {{"Product", "https://a.example.invalid/", ""},
                                  {"Stage", "https://b.example.invalid/", ""},
                                  {"Local", "http://127.0.0.1:1/", ""}};
     settings->SetCurrentServer("Product");
     settings->requestsAdditionalHeaderKey = "X-Kept";
     settings->testCommandsFail = false;
-    logging = boot->AddComponent<Vorl::LoggSettings>();
-    socnet = boot->AddComponent<Merovint::Socnet::SocialNetwork>();
-    player = boot->AddComponent<Vorl::PlayerStats>();
-    utils = boot->AddComponent<DebugUtils>();
+    logging = boot->MakeComponent<Vorl::LoggSettings>();
+    socnet = boot->MakeComponent<Merovint::Socnet::SocialNetwork>();
+    player = boot->MakeComponent<Vorl::PlayerStats>();
+    utils = boot->MakeComponent<DebugUtils>();
   }
   void TearDown() override {
     Vorl::Logg::EnableAllFilters();
@@ -87,7 +87,7 @@ class DebugToolsTest : public EngineTest {
     platform::SecretStore::ResetForTests();
   }
 
-  engine::GameObject* boot = nullptr;
+  engine::SceneObject* boot = nullptr;
   BackendConnectionSettings* settings = nullptr;
   Vorl::LoggSettings* logging = nullptr;
   Merovint::Socnet::SocialNetwork* socnet = nullptr;
@@ -164,10 +164,10 @@ TEST_F(DebugToolsTest, ReadoutsOnlyWhileSwitchedOn) {
   engine::Text* user = nullptr;
   engine::TemplateParts(utils->readoutsOverlay()).Bind(user, "_userText");
   EXPECT_EQ(user->text(), "77\n0");
-  EXPECT_TRUE(utils->readoutsOverlay()->activeSelf());
+  EXPECT_TRUE(utils->readoutsOverlay()->isActive());
   utils->enableDebugData = false;
   Step();
-  EXPECT_FALSE(utils->readoutsOverlay()->activeSelf());
+  EXPECT_FALSE(utils->readoutsOverlay()->isActive());
   EXPECT_FALSE(utils->readoutsVisible());
 }
 
@@ -175,7 +175,7 @@ TEST_F(DebugToolsTest, ReadoutsOnlyWhileSwitchedOn) {
 TEST_F(DebugToolsTest, ReleaseBuildsHaveNoServerChoiceNorCommands) {
   EXPECT_FALSE(utils->ShowSelectServerDialog());
   EXPECT_FALSE(utils->serverChoice());
-  auto* helper = boot->AddComponent<Vorl::ConsoleCommandsHelper>();
+  auto* helper = boot->MakeComponent<Vorl::ConsoleCommandsHelper>();
   (void)helper;
   Step();
   EXPECT_TRUE(platform::DebugConsole::commands().empty());
@@ -227,7 +227,7 @@ TEST_F(DebugToolsTest, ServerChoiceRemembersTheEntryAndHeader) {
 
 TEST_F(DebugToolsTest, ConsoleCommandsByName) {
   Vorl::DebugCommands::RegisterDebugUtils(*utils);
-  auto* helper = boot->AddComponent<Vorl::ConsoleCommandsHelper>();
+  auto* helper = boot->MakeComponent<Vorl::ConsoleCommandsHelper>();
   Vorl::DebugCommands::RegisterConsoleCommandsHelper(*helper);
 
   struct Case {
@@ -262,7 +262,7 @@ TEST_F(DebugToolsTest, ConsoleCommandsByName) {
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
 
   // A destroyed owner takes its commands along.
-  engine::GameObject::Destroy(boot);
+  engine::SceneObject::Destroy(boot);
   Step();
   EXPECT_TRUE(platform::DebugConsole::commands().empty());
 }
@@ -277,7 +277,7 @@ TEST_F(DebugToolsTest, DeveloperRequestsLogOnlyTheirSuccess) {
           server.baseUrl() + R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
       &error))
       << error;
-  auto* backend = boot->AddComponent<Vorl::Network::BackendConnection>();
+  auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
   backend->SetupDependencies(player);
   Step();
   Vorl::DebugCommands::RegisterDebugUtils(*utils);
@@ -296,9 +296,9 @@ TEST_F(DebugToolsTest, DeveloperRequestsLogOnlyTheirSuccess) {
 }
 
 TEST_F(DebugToolsTest, AnInjectedSocketMessageArrivesAsIfFromTheServer) {
-  auto* backend = boot->AddComponent<Vorl::Network::BackendConnection>();
+  auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
   backend->SetupDependencies(player);
-  auto* helper = boot->AddComponent<Vorl::ConsoleCommandsHelper>();
+  auto* helper = boot->MakeComponent<Vorl::ConsoleCommandsHelper>();
   helper->bc = backend;
   Vorl::DebugCommands::RegisterConsoleCommandsHelper(*helper);
   Step();

@@ -27,8 +27,8 @@ class GameAudioTest : public EngineTest {
     EngineTest::TearDown();
   }
   GameAudio* Start(bool withPlayerState = false) {
-    auto* boot = engine::GameObject::Create("Boot");
-    if (withPlayerState) playerStats = boot->AddComponent<Vorl::PlayerStats>();
+    auto* boot = engine::SceneObject::Create("Boot");
+    if (withPlayerState) playerStats = boot->MakeComponent<Vorl::PlayerStats>();
     GameAudio* audio = GameAudio::Install(boot);
     Step();
     return audio;
@@ -126,10 +126,10 @@ TEST_F(GameAudioTest, ThePlayersSettingMutesAllButTheVoiceSource) {
   EXPECT_TRUE(AllMuted(audio, false));
 
   // A destroyed source is skipped; the destroyed player no longer reaches it.
-  engine::GameObject::Destroy(Source(audio, Type::beat)->gameObject());
+  engine::SceneObject::Destroy(Source(audio, Type::beat)->sceneObject());
   Step();
   audio->MuteAll();
-  engine::GameObject::Destroy(audio->gameObject());
+  engine::SceneObject::Destroy(audio->sceneObject());
   Step();
   playerStats->UpdateMuteSoundsSetting(true);
 }

@@ -32,10 +32,10 @@ class LocalizeTextTest : public vorltest::EngineTest {
     EngineTest::TearDown();
   }
   std::string Shown(const char* name) const {
-    auto* text = root->FindChild(name, true)->GetComponent<engine::Text>();
+    auto* text = root->FindChild(name, true)->FindComponent<engine::Text>();
     return text ? text->text() : std::string();
   }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
 };
 
 // The template's key and capitals, a missing key keeping the template's text, and every merge of
@@ -48,12 +48,12 @@ TEST_F(LocalizeTextTest, LabelsShowTheirKeysTextAndFollowEachMerge) {
   EXPECT_EQ(Shown("_title"), "ЗДРАВСТВУЙ");
   EXPECT_EQ(Shown("_missing"), "нашёлся");
 
-  auto* label = root->FindChild("_missing", true)->GetComponent<LocalizeText>();
+  auto* label = root->FindChild("_missing", true)->FindComponent<LocalizeText>();
   label->SetKey("hello");
   EXPECT_EQ(Shown("_missing"), "здравствуй");
 
   // A destroyed label no longer listens.
-  engine::GameObject::Destroy(root->FindChild("_title", true));
+  engine::SceneObject::Destroy(root->FindChild("_title", true));
   Step();
   LocalizationData::instance().LoadStrings({{"hello", "добрый день"}});
   EXPECT_EQ(Shown("_missing"), "добрый день");
@@ -61,15 +61,15 @@ TEST_F(LocalizeTextTest, LabelsShowTheirKeysTextAndFollowEachMerge) {
 
 TEST_F(LocalizeTextTest, MissingPartsAreLoggedAndLeaveTheObjectAsItIs) {
   vorltest::LogCapture log;
-  auto* noText = root->FindChild("_noText", true)->GetComponent<LocalizeText>();
+  auto* noText = root->FindChild("_noText", true)->FindComponent<LocalizeText>();
   ASSERT_NE(noText, nullptr);
   noText->UpdateText();
   EXPECT_TRUE(log.Contains("Haven't text component for localization in: _noText"));
 
   // The logo comes from the edition's holder; an image without a type logs and stays empty.
-  auto* logo = root->FindChild("_logo", true)->GetComponent<engine::Image>();
+  auto* logo = root->FindChild("_logo", true)->FindComponent<engine::Image>();
   EXPECT_EQ(logo->sprite(), "emoji:💋");
-  auto* unset = root->FindChild("_unset", true)->GetComponent<Vorl::Shell::SpriteRegionalReplacer>();
+  auto* unset = root->FindChild("_unset", true)->FindComponent<Vorl::Shell::SpriteRegionalReplacer>();
   ASSERT_NE(unset, nullptr);
   unset->SetRegionalImage();
   EXPECT_TRUE(log.Contains("SpriteRegionalType not selected!"));
@@ -82,7 +82,7 @@ TEST_F(LocalizeTextTest, FixKeyWritesTheTablesLowerCaseForm) {
   EXPECT_EQ(LocalizeText::FixedKey("myKey2"), "my_key_2");
   EXPECT_EQ(LocalizeText::FixedKey("Title"), "_title");
   EXPECT_EQ(LocalizeText::FixedKey("already_fine"), "already_fine");
-  auto* label = engine::GameObject::Create("Label")->AddComponent<LocalizeText>();
+  auto* label = engine::SceneObject::Create("Label")->MakeComponent<LocalizeText>();
   label->key = "roomTitle";
   label->FixKey();
   EXPECT_EQ(label->key, "room_title");

@@ -69,14 +69,14 @@ class PushNotificationsTest : public EngineTest {
     EngineTest::TearDown();
   }
   void Stop() {
-    if (push) engine::GameObject::Destroy(push->gameObject());
+    if (push) engine::SceneObject::Destroy(push->sceneObject());
     push = nullptr;
     Step();
   }
   // A fresh component, as at every start of the app.
   PushNotifications* Start(Vorl::Network::BackendConnection* backend = nullptr) {
     Stop();
-    push = engine::GameObject::Create("Push")->AddComponent<PushNotifications>();
+    push = engine::SceneObject::Create("Push")->MakeComponent<PushNotifications>();
     push->SetupDependencies(backend);
     push->InitEvents();
     return push;
@@ -207,16 +207,16 @@ TEST_F(PushNotificationsTest, TheTokenIsSentOncePerRunAfterTheConnectionIsUp) {
   server = std::make_unique<sandbox::Sandbox>();
   sandbox::InstallShellRoutes(*server);
   ASSERT_TRUE(server->Start());
-  auto* boot = engine::GameObject::Create("Boot");
-  auto* settings = boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
+  auto* boot = engine::SceneObject::Create("Boot");
+  auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
   std::string error;
   ASSERT_TRUE(settings->LoadSettingsJson(
       R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":2,"serversSettings":[{"name":"Sandbox","serverUrl":")" +
           server->baseUrl() + R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
       &error))
       << error;
-  auto* playerStats = boot->AddComponent<Vorl::PlayerStats>();
-  auto* backend = boot->AddComponent<Vorl::Network::BackendConnection>();
+  auto* playerStats = boot->MakeComponent<Vorl::PlayerStats>();
+  auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
   backend->SetupDependencies(playerStats);
   Step();
 

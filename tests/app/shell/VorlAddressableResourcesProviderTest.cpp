@@ -48,10 +48,10 @@ class AddressableProviderTest : public vorltest::EngineTest {
     EXPECT_TRUE(Run(provider->LoadAsset<T>(state, key)));
     return state;
   }
-  engine::GameObject* Instance() {
+  engine::SceneObject* Instance() {
     auto state = std::make_shared<ProgressWithResultState<engine::RectTransform*>>();
     EXPECT_TRUE(Run(provider->InstantiateAsset<engine::RectTransform>(state, "Widgets/hdpi/LocalizeTextSample")));
-    return state->result() ? state->result()->gameObject() : nullptr;
+    return state->result() ? state->result()->sceneObject() : nullptr;
   }
 
   sandbox::Sandbox server;
@@ -82,7 +82,7 @@ TEST_F(AddressableProviderTest, LoadsTextsAndPicturesOfDownloadedGroupsAndReport
 }
 
 TEST_F(AddressableProviderTest, InstancesAreTrackedUntilDestroyedAndALeakIsReported) {
-  engine::GameObject* first = Instance();
+  engine::SceneObject* first = Instance();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(provider->trackedInstances(), 1u);
 
@@ -94,7 +94,7 @@ TEST_F(AddressableProviderTest, InstancesAreTrackedUntilDestroyedAndALeakIsRepor
   EXPECT_TRUE(wrongType->isFailed());
   EXPECT_EQ(provider->trackedInstances(), 1u) << "failures track nothing";
 
-  engine::GameObject::Destroy(first);
+  engine::SceneObject::Destroy(first);
   Step();
   // The repeated pass runs on the shared host every five seconds.
   Step(1, Vorl::VorlAddressableResourcesProvider::ReleaseCheckIntervalS + 0.1f);
@@ -113,7 +113,7 @@ TEST_F(AddressableProviderTest, ContentFallsBackToTheFeaturesUniversalItem) {
   EXPECT_EQ(ContentProvider::GetContentPath("Gems", "NoFeature"), "");
   auto* item = ContentProvider::instance()->GetContent<engine::RectTransform>("Gems", "TestFeature", nullptr);
   ASSERT_NE(item, nullptr);
-  auto* caption = item->gameObject()->FindChild("_caption", true)->GetComponent<engine::Text>();
+  auto* caption = item->sceneObject()->FindChild("_caption", true)->FindComponent<engine::Text>();
   EXPECT_EQ(caption->text(), "universal");
 }
 

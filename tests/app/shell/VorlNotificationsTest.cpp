@@ -56,10 +56,10 @@ class VorlNotificationsTest : public EngineTest {
     Vorl::Config::ModulesConfig::instance().Reset();
     VorlNotifications::enableOfflineNotifications = true;
     VorlNotifications::SetRandomMinutesForTests(nullptr);
-    auto* boot = engine::GameObject::Create("Boot");
-    player = boot->AddComponent<Vorl::PlayerStats>();
-    config = boot->AddComponent<Vorl::GameConfig>();
-    push = boot->AddComponent<PushNotifications>();
+    auto* boot = engine::SceneObject::Create("Boot");
+    player = boot->MakeComponent<Vorl::PlayerStats>();
+    config = boot->MakeComponent<Vorl::GameConfig>();
+    push = boot->MakeComponent<PushNotifications>();
     push->verboseLogging = false;
     push->SetupDependencies(nullptr);
     push->InitEvents();

@@ -15,7 +15,7 @@ class IdfaConfirmationControllerTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Preferences::DeleteKey("idfaLoginDate");
-    controller = engine::GameObject::Create("Idfa")->AddComponent<Vorl::IdfaConfirmationController>();
+    controller = engine::SceneObject::Create("Idfa")->MakeComponent<Vorl::IdfaConfirmationController>();
   }
   void TearDown() override {
     engine::Preferences::DeleteKey("idfaLoginDate");

@@ -14,8 +14,8 @@ namespace {
 class ReportSendingTest : public StartupTest {};
 
 TEST_F(ReportSendingTest, TheLogReportGoesOncePerRunAndTheLogFileStaysOpen) {
-  auto* logHost = engine::GameObject::Create("Analytics");
-  auto* logHandler = logHost->AddComponent<Vorl::LogHandler>();
+  auto* logHost = engine::SceneObject::Create("Analytics");
+  auto* logHandler = logHost->MakeComponent<Vorl::LogHandler>();
   server.SetHandler("api/feedback/report", [](const sandbox::ReceivedRequest&) {
     return sandbox::Answer::Envelope({{"success", true}, {"error", ""}});
   });

@@ -66,7 +66,7 @@ TEST_F(StartupConfigurationTest, ANewPlayersStartFromTheTemplatesReportsNoMissin
 // how often received pushes are counted and what the hang statistics watch.
 TEST_F(StartupConfigurationTest, TheSessionAndTheHangStatisticsFollowTheAdvertisingIdAndTheStatisticsModule) {
   platform::AdvertisingIdClient::SetForTests("ad-5e7");
-  auto* hangs = engine::GameObject::Create("Analytics")->AddComponent<Vorl::HangStatistics>();
+  auto* hangs = engine::SceneObject::Create("Analytics")->MakeComponent<Vorl::HangStatistics>();
   auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
   for (auto& module : snapshot["modules"])
     if (module["type"] == "statistic_cfg")

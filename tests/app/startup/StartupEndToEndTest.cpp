@@ -94,10 +94,10 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(Vorl::UI::LobbyControllers::Get().sales, game.salesController.get());
     // The facade shows web addresses in its one page, hidden until used.
     ASSERT_NE(game.vorlUI->webPage(), nullptr);
-    EXPECT_FALSE(game.vorlUI->webPage()->gameObject()->activeSelf());
+    EXPECT_FALSE(game.vorlUI->webPage()->sceneObject()->isActive());
     EXPECT_EQ(Vorl::UI::LobbyControllers::Get().eventContest, game.eventContestController.get());
     EXPECT_NE(game.nativeSharing, nullptr);
-    EXPECT_NE(engine::Scene::FindObjectOfType<Vorl::Audio::GameAudio>(true), nullptr);
+    EXPECT_NE(engine::Scene::FindFirstOfType<Vorl::Audio::GameAudio>(true), nullptr);
     EXPECT_NE(game.roomState, nullptr);
     EXPECT_EQ(Vorl::EffectsList::contentHost(), Vorl::Composition::OriginOf(server.baseUrl()));
   }

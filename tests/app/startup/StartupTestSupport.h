@@ -106,23 +106,23 @@ class StartupTest : public vorltest::EngineTest {
   // The boot object of main, with the chain started by the boot component's start step unless
   // `run` is false (tests that drive one step).
   void StartApp(bool run = true) {
-    boot = engine::GameObject::Create("Boot");
-    auto* settings = boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
+    boot = engine::SceneObject::Create("Boot");
+    auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
     std::string error;
     ASSERT_TRUE(settings->LoadSettingsJson(SettingsJson(), &error)) << error;
-    playerStats = boot->AddComponent<Vorl::PlayerStats>();
-    backend = boot->AddComponent<Vorl::Network::BackendConnection>();
-    config = boot->AddComponent<Vorl::GameConfig>();
-    uiManager = boot->AddComponent<Vorl::UI::UIManager>();
-    boot->AddComponent<Vorl::RoomState>();
-    boot->AddComponent<Vorl::UI::VorlUI>();
-    boot->AddComponent<Vorl::Notifications::PushNotifications>();
-    boot->AddComponent<Merovint::Socnet::SocialNetwork>();
-    boot->AddComponent<Vorl::IdfaConfirmationController>();
-    boot->AddComponent<Vorl::OstrelDeeplinks>();
+    playerStats = boot->MakeComponent<Vorl::PlayerStats>();
+    backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
+    config = boot->MakeComponent<Vorl::GameConfig>();
+    uiManager = boot->MakeComponent<Vorl::UI::UIManager>();
+    boot->MakeComponent<Vorl::RoomState>();
+    boot->MakeComponent<Vorl::UI::VorlUI>();
+    boot->MakeComponent<Vorl::Notifications::PushNotifications>();
+    boot->MakeComponent<Merovint::Socnet::SocialNetwork>();
+    boot->MakeComponent<Vorl::IdfaConfirmationController>();
+    boot->MakeComponent<Vorl::OstrelDeeplinks>();
     engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
-    initializer = boot->AddComponent<Vorl::GameInitializer>();
-    boot->AddComponent<Vorl::Config::RemoteSettings>();
+    initializer = boot->MakeComponent<Vorl::GameInitializer>();
+    boot->MakeComponent<Vorl::Config::RemoteSettings>();
     initializer->runOnStart = run;
     initializer->connectRetryDelay = {1, 2, 3, 4, 5};
     Record(*initializer);
@@ -176,7 +176,7 @@ class StartupTest : public vorltest::EngineTest {
     return engine::Engine::StepUntil(done, frames, dt);
   }
   bool LoadingVisible() const {
-    auto* loading = engine::Scene::FindObjectOfType<Vorl::UI::LoadingScreen>(true);
+    auto* loading = engine::Scene::FindFirstOfType<Vorl::UI::LoadingScreen>(true);
     return loading && loading->visible();
   }
 
@@ -184,7 +184,7 @@ class StartupTest : public vorltest::EngineTest {
   sandbox::SessionSocket socket;
   sandbox::StartupWorld world;
   std::shared_ptr<StatisticsLog> statistics;
-  engine::GameObject* boot = nullptr;
+  engine::SceneObject* boot = nullptr;
   Vorl::Network::BackendConnection* backend = nullptr;
   Vorl::PlayerStats* playerStats = nullptr;
   Vorl::GameConfig* config = nullptr;

@@ -35,15 +35,15 @@ class AuthorizationScreenTest : public vorltest::EngineTest {
     auto* root = engine::Prefabs::Instantiate("Scenes/hdpi/AuthorizationScreen");
     EXPECT_TRUE(root);
     engine::TemplateParts parts(root);
-    auto* panel = root->AddComponent<AuthExpButtonsPanel>();
+    auto* panel = root->MakeComponent<AuthExpButtonsPanel>();
     panel->Bind(parts);
     panel->Initialize();
     std::vector<bool> shown;
     for (auto* button : {panel->_btnGgLong, panel->_btnVkLong, panel->_btnOkLong, panel->_btnAiLong, panel->_btnMdLong,
                          panel->_btnVkShort, panel->_btnGgShort, panel->_btnOkShort, panel->_btnAiShort,
                          panel->_btnAuthLong, panel->_btnAuthShort, panel->_restoreButton})
-      shown.push_back(button->activeSelf());
-    engine::GameObject::Destroy(root);
+      shown.push_back(button->isActive());
+    engine::SceneObject::Destroy(root);
     return shown;
   }
   std::vector<SocnetType> logins;

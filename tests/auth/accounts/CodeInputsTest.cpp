@@ -23,10 +23,10 @@ class CodeInputsTest : public vorltest::EngineTest {
     // The code dialog's prefab holds the cells as the app shows them.
     dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/ValidateCodeDlg");
     ASSERT_TRUE(dialog);
-    engine::GameObject* row = engine::TemplateParts(dialog).GetObject("_inputsPanel");
-    panel = row->AddComponent<InputsPanel>();
+    engine::SceneObject* row = engine::TemplateParts(dialog).GetObject("_inputsPanel");
+    panel = row->MakeComponent<InputsPanel>();
     for (auto* child : row->children())
-      if (auto* cell = child->GetComponent<engine::InputField>()) cells.push_back(cell);
+      if (auto* cell = child->FindComponent<engine::InputField>()) cells.push_back(cell);
     ASSERT_GE(cells.size(), 4u);
     cells.resize(4);
     std::vector<InputsPanel::Cell> wiring;
@@ -34,7 +34,7 @@ class CodeInputsTest : public vorltest::EngineTest {
     panel->Setup(wiring, nullptr, {}, engine::Color::white(), engine::Color(1, 0, 0));
     panel->Initialize([this] { ++completions; });
   }
-  engine::GameObject* dialog = nullptr;
+  engine::SceneObject* dialog = nullptr;
   InputsPanel* panel = nullptr;
   std::vector<engine::InputField*> cells;
   int completions = 0;
@@ -72,19 +72,19 @@ TEST(ValidatePasswordHelperTest, Rules) {
 }
 
 TEST_F(CodeInputsTest, TheCountdownShowsTheTimeLeftAndEndsOnce) {
-  auto* line = engine::GameObject::Create("Line");
-  auto* text = line->AddComponent<engine::Text>();
-  auto* countdown = line->AddComponent<ValidateCodePanel>();
+  auto* line = engine::SceneObject::Create("Line");
+  auto* text = line->MakeComponent<engine::Text>();
+  auto* countdown = line->MakeComponent<ValidateCodePanel>();
   countdown->SetupParts(text, engine::Color(1, 0, 0), engine::Color(0, 1, 0));
   int ends = 0;
   countdown->onTimerEnd.Add([&ends] { ++ends; });
 
   countdown->Setup(0);
   EXPECT_FALSE(countdown->timerEnabled());
-  EXPECT_FALSE(line->activeSelf());
+  EXPECT_FALSE(line->isActive());
 
   countdown->Setup(90);
-  EXPECT_TRUE(line->activeSelf());
+  EXPECT_TRUE(line->isActive());
   EXPECT_EQ(text->text(), "Submit new code via: 1:30");
   EXPECT_EQ(text->color(), engine::Color(0, 1, 0));
   Step(60, 1.0f);

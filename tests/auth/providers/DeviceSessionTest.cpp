@@ -31,7 +31,7 @@ class DeviceSessionTest : public BackendTest {
     socket.SetSession(4242, "sid-4242");
     settings->serversSettings[1].socketUrl = socket.url();
     settings->SetCurrentServer("Sandbox");
-    facade = engine::GameObject::Create("SocialNetwork")->AddComponent<SocialNetwork>();
+    facade = engine::SceneObject::Create("SocialNetwork")->MakeComponent<SocialNetwork>();
     SessionEnvironment env;
     env.meUser = [this]() -> std::optional<SocialUser> {
       auto me = facade->meUser();

@@ -51,7 +51,7 @@ TEST_F(SocialNetworkTest, DeviceLoginMakesOneTokenKeepsItOutOfThePreferencesAndS
   engine::Preferences::DeleteAll();
   platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
   engine::Scene::Clear();
-  facade = engine::GameObject::Create("SocialNetwork")->AddComponent<Merovint::Socnet::SocialNetwork>();
+  facade = engine::SceneObject::Create("SocialNetwork")->MakeComponent<Merovint::Socnet::SocialNetwork>();
   EXPECT_EQ(facade->GetLastLoggedNetwork(), SocnetType::Disconnected);
   ASSERT_TRUE(Login(SocnetType::MobileDevice)->isSuccess());
   EXPECT_EQ(facade->meUser()->tokenId, token);

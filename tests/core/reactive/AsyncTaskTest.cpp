@@ -246,7 +246,7 @@ TEST_F(AsyncTaskTest, AStartedTaskLivesUntilItsRunEnds) {
   bool completed = false;
   std::weak_ptr<FunctionalTask> weak;
   {
-    auto task = TaskThat([](ProgressStatePtr) -> engine::Routine { co_await engine::WaitForSeconds(1); });
+    auto task = TaskThat([](ProgressStatePtr) -> engine::Routine { co_await engine::WaitSeconds(1); });
     task->onCompleted += [&] { completed = true; };
     weak = task;
     task->Start();

@@ -36,8 +36,8 @@ TEST_F(CoroutinesHostTest, HostIsOnePersistentObjectMadeOnFirstUse) {
   auto* host = CoroutinesHost::instance();
   auto* object = engine::Scene::Find("CoroutinesHost");
   ASSERT_NE(object, nullptr);
-  EXPECT_TRUE(object->dontDestroyOnLoad);
-  EXPECT_EQ(object->GetComponent<CoroutinesHostComponent>(), host);
+  EXPECT_TRUE(object->keepAcrossLoads);
+  EXPECT_EQ(object->FindComponent<CoroutinesHostComponent>(), host);
   EXPECT_EQ(CoroutinesHost::instance(), host);
 }
 
@@ -117,10 +117,10 @@ TEST_F(CoroutinesHostTest, DelayedCallOfADestroyedComponentIsDropped) {
     void OnCall() { ++*calls; }
   };
   int calls = 0;
-  auto* owner = engine::GameObject::Create("owner")->AddComponent<Owner>();
+  auto* owner = engine::SceneObject::Create("owner")->MakeComponent<Owner>();
   owner->calls = &calls;
   CoroutinesHost::DelayedInvoke(2.0f, Vorl::Utils::Action(owner, &Owner::OnCall));
-  engine::GameObject::Destroy(owner->gameObject());  // gone at the end of the first frame
+  engine::SceneObject::Destroy(owner->sceneObject());  // gone at the end of the first frame
   Step(3, 1.0f);
   EXPECT_EQ(calls, 0);
 }

@@ -71,7 +71,7 @@ TEST_F(SubjectTest, HandlerOfADestroyedComponentOrReleasedObjectIsDropped) {
     int calls = 0;
     void Handle() { ++calls; }
   };
-  auto* owner = engine::GameObject::Create("owner")->AddComponent<Owner>();
+  auto* owner = engine::SceneObject::Create("owner")->MakeComponent<Owner>();
   auto shared = std::make_shared<Target>();
   int guardedCalls = 0;
   auto life = std::make_shared<int>(0);
@@ -81,7 +81,7 @@ TEST_F(SubjectTest, HandlerOfADestroyedComponentOrReleasedObjectIsDropped) {
   e += Action::Guarded(std::weak_ptr<void>(life), [&] { ++guardedCalls; });
   e();
   EXPECT_EQ(owner->calls, 1);
-  engine::GameObject::Destroy(owner->gameObject());
+  engine::SceneObject::Destroy(owner->sceneObject());
   Step(1);
   shared.reset();
   life.reset();

@@ -99,7 +99,7 @@ TEST_F(TaskGroupsTest, GroupsEndWhenAHandlerRegisteredBeforeTheirsThrows) {
 TEST_F(TaskGroupsTest, ParallelProgressIsTheMembersShareEach) {
   auto half = std::make_shared<FunctionalTask>([](ProgressStatePtr s) -> engine::Routine {
     s->IncreaseProgress(0.5f);
-    co_await engine::WaitForSeconds(100);
+    co_await engine::WaitSeconds(100);
   });
   auto group = std::make_shared<ParallelTasks>(std::vector<std::shared_ptr<AsyncTask>>{Member(1), half});
   group->Start();

@@ -50,7 +50,7 @@ class ConfigTest : public backend_test::BackendTest {
     BackendTest::SetUp();
     Vorl::Config::ModulesConfig::instance().Setup();
     Vorl::Config::ModulesConfig::instance().Reset();
-    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     game = std::make_unique<Vorl::Game>();
     game->playerStats = playerStats;
     game->backendConnection = backend;

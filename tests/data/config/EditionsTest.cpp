@@ -50,7 +50,7 @@ TEST_F(EditionsTest, TableHasNineEditionsAndItsThreeSets) {
 
 TEST_F(EditionsTest, ConfigurationTakesTheRunningEditionsNames) {
   RunAs("com.vorlroom.web");
-  auto* config = engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
   EXPECT_EQ(config->shortAppName, "web");
   EXPECT_EQ(config->publisher, "Vorlroom Web");
   EXPECT_TRUE(GameConfig::IsEdition(Edition::Web));
@@ -63,14 +63,14 @@ TEST_F(EditionsTest, ConfigurationTakesTheRunningEditionsNames) {
   EXPECT_FALSE(GameConfig::IsEdition(Edition::StoryNights));
 
   RunAs("org.example.unknown");
-  auto* other = engine::GameObject::Create("Other")->AddComponent<GameConfig>();
+  auto* other = engine::SceneObject::Create("Other")->MakeComponent<GameConfig>();
   EXPECT_EQ(other->shortAppName, "vorl") << "an unknown bundle runs as the main product";
   EXPECT_FALSE(GameConfig::IsEdition(Edition::Vorlroom));
 }
 
 TEST_F(EditionsTest, StorePageOfTheAlternativeStore) {
   RunAs("com.vorlroom.client");
-  auto* config = engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
   EXPECT_EQ(config->GetStoreUrl(), "https://play.google.com/store/apps/details?id=com.vorlroom.client");
   config->buildConfig = std::make_shared<Vorl::BuildConfig>();
   config->buildConfig->alternativeStoreUrl = "https://store.example/vorlroom";

@@ -24,7 +24,7 @@ class GameConfigUrlsTest : public vorltest::EngineTest {
     EngineTest::SetUp();
     modules.Setup();
     modules.Reset();
-    config = engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
     GameConfig::SetResolutionForTests("xhdpi");
   }
   void TearDown() override {

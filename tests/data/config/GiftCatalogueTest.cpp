@@ -16,7 +16,7 @@ namespace {
 class GiftCatalogueTest : public vorltest::EngineTest {
  protected:
   Vorl::GameConfig* MakeConfig(const std::string& giftTemplate) {
-    auto* config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     config->giftUrlTemplate = giftTemplate;
     return config;
   }

@@ -20,7 +20,7 @@ class PetRecordsTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ServerTime::Initialize(1000);
-    engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     configtest::SetModule(std::make_shared<PetsConfig>())->tickDuration = 60;
   }
   void TearDown() override {

@@ -32,12 +32,12 @@ class RemoteSettingsTest : public vorltest::EngineTest {
     Statistic::maxErrorDescriptionLength = 1;
     Vorl::LogHandler::enableExceptionsTrace = false;
     Vorl::CrashlyticsSender::SetEnabled(false);
-    auto* boot = engine::GameObject::Create("Boot");
-    config = boot->AddComponent<Vorl::GameConfig>();
-    performance = boot->AddComponent<Vorl::PerformanceStatistics>();
+    auto* boot = engine::SceneObject::Create("Boot");
+    config = boot->MakeComponent<Vorl::GameConfig>();
+    performance = boot->MakeComponent<Vorl::PerformanceStatistics>();
     performance->firstPerformanceTestSendDelay = performance->secondPerformanceTestSendDelay = 0;
     performance->sendPerformanceDelayInHours = 0;
-    settings = boot->AddComponent<RemoteSettings>();
+    settings = boot->MakeComponent<RemoteSettings>();
   }
   void TearDown() override {
     Statistic::enabledErrorsLogging = saved.errors;

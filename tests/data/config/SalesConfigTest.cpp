@@ -26,7 +26,7 @@ class SalesConfigTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ServerTime::Initialize(kNow);
-    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     refreshes = 0;
     SalesConfig::updatePacks = [this]() -> engine::Routine {
       ++refreshes;

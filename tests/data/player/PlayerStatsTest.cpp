@@ -27,8 +27,8 @@ class PlayerStatsTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Preferences::DeleteAll();
-    boot = engine::GameObject::Create("Stats");
-    stats = boot->AddComponent<PlayerStats>();
+    boot = engine::SceneObject::Create("Stats");
+    stats = boot->MakeComponent<PlayerStats>();
   }
   void TearDown() override {
     engine::Preferences::DeleteAll();
@@ -47,7 +47,7 @@ class PlayerStatsTest : public vorltest::EngineTest {
     return s;
   }
   ScopedConfig config;
-  engine::GameObject* boot = nullptr;
+  engine::SceneObject* boot = nullptr;
   PlayerStats* stats = nullptr;
 };
 
@@ -86,7 +86,7 @@ TEST_F(PlayerStatsTest, SuperVipWithAnEndAlreadyPastLapsesAtOnce) {
 }
 
 TEST_F(PlayerStatsTest, PresenceSamplesCoverThePingPeriod) {
-  auto* settings = boot->AddComponent<Network::BackendConnectionSettings>();
+  auto* settings = boot->MakeComponent<Network::BackendConnectionSettings>();
   struct Case {
     float delay;
     size_t samples;

@@ -99,8 +99,8 @@ TEST_F(ProfileBooking, GiftPointsByKindAndTheirUndo) {
 }
 
 TEST_F(ProfileBooking, OwnGiftToAnotherCreditsBothAndASelfGiftUsesTheSelfFactorOnce) {
-  auto* boot = engine::GameObject::Create("Stats");
-  auto* stats = boot->AddComponent<PlayerStats>();
+  auto* boot = engine::SceneObject::Create("Stats");
+  auto* stats = boot->MakeComponent<PlayerStats>();
   stats->profile().userId = 1;
   Profile other;
   other.userId = 2;
@@ -162,8 +162,8 @@ TEST_F(ProfileBooking, GiftsCompletingTwoSetsAtOnceAndTheirCompleteUndo) {
   set.reward->type = Artifact::Type::Frames;
   config->collections = {set};
 
-  auto* boot = engine::GameObject::Create("Stats");
-  auto* stats = boot->AddComponent<PlayerStats>();
+  auto* boot = engine::SceneObject::Create("Stats");
+  auto* stats = boot->MakeComponent<PlayerStats>();
   Profile& p = stats->profile();
   int completed = 0, changed = 0;
   p.onCollectionCompleted.Add([&](const Config::Collection&) { ++completed; });
@@ -229,8 +229,8 @@ TEST_F(ProfileBooking, LeagueCupUndoRemovesTheCupItMadeAndLowersAnExistingOne) {
 }
 
 TEST_F(ProfileBooking, OwnProfileClanPointsFollowTheClanLeagueScore) {
-  auto* boot = engine::GameObject::Create("Stats");
-  auto* stats = boot->AddComponent<PlayerStats>();
+  auto* boot = engine::SceneObject::Create("Stats");
+  auto* stats = boot->MakeComponent<PlayerStats>();
   stats->profile().userId = 1;
   stats->profile().clanPointsTotal = 4;
   stats->clanLeague().score.SetRemote(12.9f);

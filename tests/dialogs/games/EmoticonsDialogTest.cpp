@@ -25,7 +25,7 @@ class EmoticonsDialogTest : public DialogTest {
     }
     parameters.onEmoticonSelected = [this](int id) { selected.push_back(id); };
     auto* dialog = Show<EmoticonsDialog>(parameters);
-    view = dialog ? dialog->view()->gameObject()->GetComponent<EmoticonsDialogView>() : nullptr;
+    view = dialog ? dialog->view()->sceneObject()->FindComponent<EmoticonsDialogView>() : nullptr;
     return dialog;
   }
   EmoticonsDialogView* view = nullptr;
@@ -63,10 +63,10 @@ TEST_F(EmoticonsDialogTest, SlotsAroundAGapAreAllKeptAndReturnedWhenBuiltAgain) 
   for (int id = 2; id <= 8; ++id) parameters.emoticons.push_back({id, "", 0, true});
   auto* dialog = Show<EmoticonsDialog>(parameters);
   ASSERT_NE(dialog, nullptr);
-  view = dialog->view()->gameObject()->GetComponent<EmoticonsDialogView>();
+  view = dialog->view()->sceneObject()->FindComponent<EmoticonsDialogView>();
   auto shownSlots = [this] {
     size_t n = 0;
-    for (engine::GameObject* child : view->_slotsContainer->children()) n += child->activeSelf() ? 1 : 0;
+    for (engine::SceneObject* child : view->_slotsContainer->children()) n += child->isActive() ? 1 : 0;
     return n;
   };
   EXPECT_EQ(shownSlots(), 6u);
@@ -102,7 +102,7 @@ TEST_F(EmoticonsDialogTest, EditorSwapsAnEmoticonIntoThePickedSlotAndTheCrossThr
   EXPECT_EQ(dialog->GetSlotEmoticons()[0].id, 1);
   view->SlotView(2)->OnPressed();
   EXPECT_EQ(view->currentState(), EmoticonDialogViewState::EditSelection);
-  EXPECT_TRUE(view->SlotView(2)->_rejectBadge->activeSelf());
+  EXPECT_TRUE(view->SlotView(2)->_rejectBadge->isActive());
   view->OnCellPressed(7, true, {});
   EXPECT_EQ(view->currentState(), EmoticonDialogViewState::Editor) << "the swap closes the selection";
   EXPECT_EQ(view->SlotView(2)->id(), 7);

@@ -39,7 +39,7 @@ TEST_F(FeatureListDialogsTest, InvitesGoToTheOpenerAndTheDialogStays) {
   EXPECT_EQ(list->count(), 2);
   auto* row = Vorl::Widgets::FindOnRoot<Vorl::PlayerInviteScrollItemView>(list->list()->ViewForIndex(0));
   ASSERT_NE(row, nullptr);
-  EXPECT_TRUE(row->_inviteButton->gameObject()->activeSelf());
+  EXPECT_TRUE(row->_inviteButton->sceneObject()->isActive());
   vorltest::LogCapture log;
   row->_inviteButton->Click();
   EXPECT_EQ(invited, std::vector<uint64_t>({501}));
@@ -61,11 +61,11 @@ TEST_F(FeatureListDialogsTest, SummaryShowsOnlyTheGroupsWithRelationsAndTheButto
   auto* list = Part<Vorl::Widgets::RelationProgressListAdapter>(dialog, "_scrollAdapter");
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 1) << "the summary is the list's one item";
-  engine::GameObject* body = list->list()->ViewForIndex(0);
+  engine::SceneObject* body = list->list()->ViewForIndex(0);
   ASSERT_NE(body, nullptr);
-  EXPECT_FALSE(body->FindChild("newRelations")->activeSelf());
-  EXPECT_TRUE(body->FindChild("increasedRelations")->activeSelf());
-  EXPECT_FALSE(body->FindChild("decreasedRelations")->activeSelf());
+  EXPECT_FALSE(body->FindChild("newRelations")->isActive());
+  EXPECT_TRUE(body->FindChild("increasedRelations")->isActive());
+  EXPECT_FALSE(body->FindChild("decreasedRelations")->isActive());
   Click(dialog, "_button");
   Step(200);
   EXPECT_EQ(Visible<RelationsProgressDialog>(), nullptr);

@@ -35,7 +35,7 @@ Routine Parent(Trace& t, bool childWaits) {
   t.Add("parent-end");
 }
 
-struct Flag : CustomYieldInstruction {
+struct Flag : WaitCondition {
   bool wait = true;
   bool keepWaiting() const override { return wait; }
 };
@@ -45,7 +45,7 @@ class RoutineTest : public vorltest::EngineTest {
   Host* host = nullptr;
   void SetUp() override {
     EngineTest::SetUp();
-    host = GameObject::Create("host")->AddComponent<Host>();
+    host = SceneObject::Create("host")->MakeComponent<Host>();
   }
 };
 
@@ -90,9 +90,9 @@ TEST_F(RoutineTest, WaitsForGameSecondsRealSecondsPredicateAndObject) {
   bool go = false;
   Flag flag;
   auto r = [](Trace& t, bool& go, Flag& flag) -> Routine {
-    co_await WaitForSeconds(1.0);
+    co_await WaitSeconds(1.0);
     t.Add("seconds");
-    co_await WaitForSecondsRealtime(0.5);
+    co_await WaitRealSeconds(0.5);
     t.Add("real");
     auto released = [&go] { return go; };
     co_await WaitUntil(released);
@@ -122,9 +122,9 @@ TEST_F(RoutineTest, EndOfFrameRunsInTheSameFrame) {
   auto r = [](Trace& t) -> Routine {
     co_await NextFrame();
     t.Add("update");
-    co_await WaitForEndOfFrame();
+    co_await WaitForFrameEnd();
     t.Add("eof");
-    co_await WaitForEndOfFrame();
+    co_await WaitForFrameEnd();
     t.Add("eof2");
   };
   host->StartCoroutine(r(t));
@@ -149,7 +149,7 @@ TEST_F(RoutineTest, StopByHandleAndOwnerDestroyEndRoutines) {
 
   int other = 0;
   host->StartCoroutine(loop(other));
-  GameObject::Destroy(host->gameObject());
+  SceneObject::Destroy(host->sceneObject());
   Step(1);  // destruction happens at the end of this frame; the routine still ran in it
   int afterDestroy = other;
   Step(2);
@@ -184,7 +184,7 @@ TEST_F(RoutineTest, ExceptionIsLoggedAndCatchReturnsIt) {
 TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEnds) {
   Trace t;
   auto worker = [](Trace& t) -> Routine {
-    co_await WaitForSeconds(0.5);
+    co_await WaitSeconds(0.5);
     t.Add("worker-end");
   };
   auto h = host->StartCoroutine(worker(t));

@@ -18,7 +18,7 @@ class Probe : public Component {
   std::string tag;
   explicit Probe(std::string t) : tag(std::move(t)) {}
  protected:
-  void Awake() override { g_calls.push_back(tag + ":Awake"); }
+  void OnCreated() override { g_calls.push_back(tag + ":OnCreated"); }
   void OnEnable() override { g_calls.push_back(tag + ":OnEnable"); }
   void Start() override { g_calls.push_back(tag + ":Start"); }
   void Update() override { g_calls.push_back(tag + ":Update"); }
@@ -36,30 +36,30 @@ class SceneTest : public vorltest::EngineTest {
 };
 
 TEST_F(SceneTest, LifecycleOrderAndDeferredDestroy) {
-  auto* go = GameObject::Create("a");
-  auto* p = go->AddComponent<Probe>("p");
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+  auto* go = SceneObject::Create("a");
+  auto* p = go->MakeComponent<Probe>("p");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnCreated", "p:OnEnable"}));
   Step(1);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update", "p:LateUpdate"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnCreated", "p:OnEnable", "p:Start", "p:Update", "p:LateUpdate"}));
   g_calls.clear();
   auto weak = p->weak<Probe>();
-  GameObject::Destroy(go);
+  SceneObject::Destroy(go);
   EXPECT_TRUE(weak);  // still alive until the end of the frame
   Step(1);
   EXPECT_FALSE(weak);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
 }
 
-TEST_F(SceneTest, InactiveParentDefersAwakeAndDisablesChildren) {
-  auto* parent = GameObject::Create("parent");
+TEST_F(SceneTest, InactiveParentDefersCreationAndDisablesChildren) {
+  auto* parent = SceneObject::Create("parent");
   parent->SetActive(false);
-  auto* child = GameObject::Create("child", parent);
-  child->AddComponent<Probe>("c");
+  auto* child = SceneObject::Create("child", parent);
+  child->MakeComponent<Probe>("c");
   EXPECT_TRUE(g_calls.empty());
-  EXPECT_EQ(Scene::FindObjectOfType<Probe>(), nullptr);
-  EXPECT_NE(Scene::FindObjectOfType<Probe>(true), nullptr);
+  EXPECT_EQ(Scene::FindFirstOfType<Probe>(), nullptr);
+  EXPECT_NE(Scene::FindFirstOfType<Probe>(true), nullptr);
   parent->SetActive(true);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c:OnCreated", "c:OnEnable"}));
   parent->SetActive(false);
   EXPECT_EQ(g_calls.back(), "c:OnDisable");
   Step(1);

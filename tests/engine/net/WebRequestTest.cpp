@@ -234,7 +234,7 @@ engine::Routine Fetch(std::string url, std::string& out) {
 
 TEST_F(WebRequestTest, RoutinesWaitForARequest) {
   server.SetAnswer("api/r", Answer::Text("routine"));
-  auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
+  auto* host = engine::SceneObject::Create("host")->MakeComponent<Host>();
   std::string got;
   auto handle = host->StartCoroutine(Fetch(Url("api/r"), got));
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, 600));

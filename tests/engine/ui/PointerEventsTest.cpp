@@ -29,7 +29,7 @@ class Recorder : public engine::Component,
   void OnInitializePotentialDrag(engine::PointerEventData&) override { events.push_back("potential"); }
   void OnBeginDrag(engine::PointerEventData& e) override {
     events.push_back("begin");
-    if (handOver) e.pointerDrag = gameObject()->parent();
+    if (handOver) e.pointerDrag = sceneObject()->parent();
   }
   void OnDrag(engine::PointerEventData& e) override { events.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); }
   void OnEndDrag(engine::PointerEventData&) override { events.push_back("end"); }
@@ -46,8 +46,8 @@ class PointerEventsTest : public vorltest::EngineTest {
     ASSERT_NE(root, nullptr);
     engine::RectTransform::Of(root)->SetAnchoredPosition({0, 0});
     Step(2);
-    outer = root->FindChild("outer")->GetComponent<engine::ScrollRect>();
-    inner = root->FindChild("inner")->GetComponent<engine::ScrollRect>();
+    outer = root->FindChild("outer")->FindComponent<engine::ScrollRect>();
+    inner = root->FindChild("inner")->FindComponent<engine::ScrollRect>();
     ASSERT_NE(outer, nullptr);
     ASSERT_NE(inner, nullptr);
   }
@@ -63,7 +63,7 @@ class PointerEventsTest : public vorltest::EngineTest {
       PointerEvents::SendPointerMove({from.x + by.x * i / steps, from.y + by.y * i / steps});
     PointerEvents::SendPointerUp({from.x + by.x, from.y + by.y});
   }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   engine::ScrollRect* outer = nullptr;
   engine::ScrollRect* inner = nullptr;
 };
@@ -97,7 +97,7 @@ TEST_F(PointerEventsTest, ScrollAreasFollowTheFingerAndHandOnADragAlongTheOtherA
 }
 
 TEST_F(PointerEventsTest, AHandlerTakesTheDragFromTheAreaBehindItOrHandsItOn) {
-  auto* recorder = root->FindChild("row")->AddComponent<Recorder>();
+  auto* recorder = root->FindChild("row")->MakeComponent<Recorder>();
   Drag(At("inner"), {0, 100}, 2);
   EXPECT_EQ(recorder->events, (std::vector<std::string>{"potential", "begin", "drag 0", "end"}));
   EXPECT_NEAR(inner->contentPosition().y, 0, 0.5f) << "the list behind the handler stays";
@@ -110,17 +110,17 @@ TEST_F(PointerEventsTest, AHandlerTakesTheDragFromTheAreaBehindItOrHandsItOn) {
 }
 
 TEST_F(PointerEventsTest, ATapClicksButADragStartingOnTheButtonDoesNot) {
-  auto* button = root->FindChild("button")->GetComponent<engine::Button>();
+  auto* button = root->FindChild("button")->FindComponent<engine::Button>();
   ASSERT_NE(button, nullptr);
   int clicks = 0;
   button->onClick.AddListener([&] { ++clicks; });
-  auto* catcher = root->FindChild("catcher")->AddComponent<Recorder>();
+  auto* catcher = root->FindChild("catcher")->MakeComponent<Recorder>();
   engine::Ui::TapAt(At("button"));
   EXPECT_EQ(clicks, 1);
   // The button sits on the catcher's parent, so its drags go to no handler: it still clicks.
   Drag(At("button"), {0, 4}, 2);
   EXPECT_EQ(clicks, 2) << "a move under the threshold is still a tap";
-  button->gameObject()->SetParent(catcher->gameObject());
+  button->sceneObject()->SetParent(catcher->sceneObject());
   Step();
   Drag(At("button"), {0, 60}, 3);
   EXPECT_EQ(clicks, 2) << "once a drag began the finger is the drag's";

@@ -18,7 +18,7 @@
 namespace {
 
 using engine::Ease;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::RectTransform;
 using engine::Tween;
 using engine::Tweens;
@@ -34,8 +34,8 @@ class UiMotionTest : public vorltest::EngineTest {
     vorltest::EngineTest::TearDown();
   }
   RectTransform* MakeRect(const char* name = "Box") {
-    GameObject* go = GameObject::Create(name, engine::Ui::canvas());
-    auto* rt = go->AddComponent<RectTransform>();
+    SceneObject* go = SceneObject::Create(name, engine::Ui::canvas());
+    auto* rt = go->MakeComponent<RectTransform>();
     rt->SetSize({100, 50});
     rt->SetAnchoredPosition({0, 0});
     return rt;
@@ -68,7 +68,7 @@ TEST_F(UiMotionTest, TweensFollowTheSteppedClockWithTheirEase) {
 
 TEST_F(UiMotionTest, MoveScaleRotateAndFadeReachTheirTargetsAndCompleteOnce) {
   RectTransform* rt = MakeRect();
-  auto* group = rt->gameObject()->AddComponent<engine::CanvasGroup>();
+  auto* group = rt->sceneObject()->MakeComponent<engine::CanvasGroup>();
   int completes = 0, kills = 0;
   Tweens::Move(rt, {200, -40}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
   Tweens::Scale(rt, 2.0f, 1.0f).SetEase(Ease::Linear);
@@ -158,7 +158,7 @@ TEST_F(UiMotionTest, TweenOfADestroyedElementDiesQuietly) {
   int completes = 0, kills = 0;
   Tweens::Move(rt, {300, 0}, 1.0f).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
   Step(2, kDt);
-  GameObject::Destroy(rt->gameObject());
+  SceneObject::Destroy(rt->sceneObject());
   Step(20, kDt);
   EXPECT_EQ(completes, 0);
   EXPECT_EQ(kills, 1);
@@ -177,10 +177,10 @@ TEST_F(UiMotionTest, GameTimeTweensPauseWithTheTimeScaleUnscaledOnesDoNot) {
 }
 
 TEST_F(UiMotionTest, AnimatorParametersDriveThePrefabStatesAndReportTheStateReached) {
-  GameObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleRewardDlg", engine::Ui::canvas());
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleRewardDlg", engine::Ui::canvas());
   engine::TemplateParts parts(root);
   auto* animator = parts.Get<engine::Animator>("_animatedPanel");
-  auto* panel = RectTransform::Of(animator->gameObject());
+  auto* panel = RectTransform::Of(animator->sceneObject());
   std::vector<std::string> reached;
   animator->onStateReached.AddListener([&](const std::string& s) { reached.push_back(s); });
   Step(1, kDt);
@@ -193,7 +193,7 @@ TEST_F(UiMotionTest, AnimatorParametersDriveThePrefabStatesAndReportTheStateReac
   EXPECT_TRUE(reached.empty());
   Step(3, kDt);
   EXPECT_EQ(reached, std::vector<std::string>{"shown"});
-  auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+  auto* group = panel->sceneObject()->MakeComponent<engine::CanvasGroup>();
   EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
 
   animator->SetBool("visible", false);
@@ -213,9 +213,9 @@ TEST_F(UiMotionTest, AnimatorParametersDriveThePrefabStatesAndReportTheStateReac
 }
 
 TEST_F(UiMotionTest, SkeletonAnimationsEndOnTheClockAndLoopsRepeat) {
-  GameObject* go = GameObject::Create("Effect", engine::Ui::canvas());
-  go->AddComponent<RectTransform>();
-  auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+  SceneObject* go = SceneObject::Create("Effect", engine::Ui::canvas());
+  go->MakeComponent<RectTransform>();
+  auto* skeleton = go->MakeComponent<engine::SkeletonAnimation>();
   skeleton->SetAnimations({{"appear", 0.5f}, {"idle", 1.0f}});
   EXPECT_FLOAT_EQ(skeleton->GetAnimationDuration("appear"), 0.5f);
   EXPECT_FLOAT_EQ(skeleton->GetAnimationDuration("missing"), 0.0f);
@@ -236,11 +236,11 @@ TEST_F(UiMotionTest, SkeletonAnimationsEndOnTheClockAndLoopsRepeat) {
 }
 
 TEST_F(UiMotionTest, VirtualListMakesOnlyTheRowsInSightAndRebindsReusedOnes) {
-  GameObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
   auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
-  std::map<GameObject*, int> bound;
+  std::map<SceneObject*, int> bound;
   list->SetKindProvider([](int i) { return i % 5 == 0 ? std::string("header") : std::string("line"); });
-  list->SetBinder([&](GameObject* row, int index) {
+  list->SetBinder([&](SceneObject* row, int index) {
     bound[row] = index;
     engine::TemplateParts(row).Get<engine::Text>("_label")->SetText("Row " + std::to_string(index));
   });
@@ -249,7 +249,7 @@ TEST_F(UiMotionTest, VirtualListMakesOnlyTheRowsInSightAndRebindsReusedOnes) {
   const int made = list->createdItemViews();
   EXPECT_GT(made, 3);
   EXPECT_LT(made, 40);
-  GameObject* first = list->ViewForIndex(0);
+  SceneObject* first = list->ViewForIndex(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->name(), "Item header");
   EXPECT_EQ(engine::TemplateParts(first).Get<engine::Text>("_label")->text(), "Row 0");
@@ -257,7 +257,7 @@ TEST_F(UiMotionTest, VirtualListMakesOnlyTheRowsInSightAndRebindsReusedOnes) {
   EXPECT_EQ(list->ViewForIndex(1)->name(), "Item line");
 
   list->ScrollToIndex(500);
-  GameObject* far = list->ViewForIndex(500);
+  SceneObject* far = list->ViewForIndex(500);
   ASSERT_NE(far, nullptr);
   EXPECT_EQ(engine::TemplateParts(far).Get<engine::Text>("_label")->text(), "Row 500");
   EXPECT_LT(list->createdItemViews(), 40);

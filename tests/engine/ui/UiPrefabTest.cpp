@@ -20,7 +20,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Prefabs;
 using engine::RectTransform;
 
@@ -32,11 +32,11 @@ class UiPrefabTest : public vorltest::EngineTest {
     EngineTest::SetUp();
     engine::Ui::SetWindowSize(engine::Ui::kDefaultWindowWidth, engine::Ui::kDefaultWindowHeight);
   }
-  GameObject* Dialog() { return Prefabs::Instantiate(kDialog, engine::Ui::canvas()); }
+  SceneObject* Dialog() { return Prefabs::Instantiate(kDialog, engine::Ui::canvas()); }
 };
 
 TEST_F(UiPrefabTest, NamedItemsBecomeSceneObjectsWithTheHandlesTheirKindImplies) {
-  GameObject* root = Dialog();
+  SceneObject* root = Dialog();
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->name(), "SampleRewardDlg");
   EXPECT_EQ(Prefabs::PathOf(root), kDialog);
@@ -44,38 +44,38 @@ TEST_F(UiPrefabTest, NamedItemsBecomeSceneObjectsWithTheHandlesTheirKindImplies)
 
   struct Case {
     const char* part;
-    bool (*hasHandle)(GameObject*);
+    bool (*hasHandle)(SceneObject*);
   };
   const std::vector<Case> cases = {
-      {"_titleText", [](GameObject* o) { return o->GetComponent<engine::Text>() != nullptr; }},
-      {"_closeButton", [](GameObject* o) { return o->GetComponent<engine::Button>() != nullptr; }},
-      {"_collectButton", [](GameObject* o) { return o->GetComponent<engine::Button>() != nullptr; }},
-      {"_icon", [](GameObject* o) { return o->GetComponent<engine::Image>() != nullptr; }},
-      {"_progress", [](GameObject* o) { return o->GetComponent<engine::Slider>() != nullptr; }},
-      {"_nameInput", [](GameObject* o) { return o->GetComponent<engine::InputField>() != nullptr; }},
-      {"_soundToggle", [](GameObject* o) { return o->GetComponent<engine::Toggle>() != nullptr; }},
-      {"_rewardsGrid", [](GameObject* o) { return o->GetComponent<engine::LayoutGroup>() != nullptr; }},
-      {"_animatedPanel", [](GameObject* o) { return o->GetComponent<engine::Animator>() != nullptr; }},
+      {"_titleText", [](SceneObject* o) { return o->FindComponent<engine::Text>() != nullptr; }},
+      {"_closeButton", [](SceneObject* o) { return o->FindComponent<engine::Button>() != nullptr; }},
+      {"_collectButton", [](SceneObject* o) { return o->FindComponent<engine::Button>() != nullptr; }},
+      {"_icon", [](SceneObject* o) { return o->FindComponent<engine::Image>() != nullptr; }},
+      {"_progress", [](SceneObject* o) { return o->FindComponent<engine::Slider>() != nullptr; }},
+      {"_nameInput", [](SceneObject* o) { return o->FindComponent<engine::InputField>() != nullptr; }},
+      {"_soundToggle", [](SceneObject* o) { return o->FindComponent<engine::Toggle>() != nullptr; }},
+      {"_rewardsGrid", [](SceneObject* o) { return o->FindComponent<engine::LayoutGroup>() != nullptr; }},
+      {"_animatedPanel", [](SceneObject* o) { return o->FindComponent<engine::Animator>() != nullptr; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.part);
-    GameObject* part = parts.FindObject(c.part);
+    SceneObject* part = parts.FindObject(c.part);
     ASSERT_NE(part, nullptr);
     EXPECT_NE(RectTransform::Of(part), nullptr);
     EXPECT_TRUE(c.hasHandle(part));
   }
   // Nesting follows the named items: the cell sits under the grid, the grid under the panel.
-  GameObject* cell = parts.FindObject("_coinsCell");
+  SceneObject* cell = parts.FindObject("_coinsCell");
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->parent()->name(), "_rewardsGrid");
   EXPECT_EQ(cell->parent()->parent()->name(), "_panel");
   // An item that starts hidden gives an inactive object; its children are in the scene too.
-  EXPECT_FALSE(parts.FindObject("_hiddenHint")->activeSelf());
+  EXPECT_FALSE(parts.FindObject("_hiddenHint")->isActive());
   EXPECT_NE(parts.FindObject("_hintText"), nullptr);
 }
 
 TEST_F(UiPrefabTest, HandlesShowWhatCodeSets) {
-  GameObject* root = Dialog();
+  SceneObject* root = Dialog();
   engine::TemplateParts parts(root);
   engine::Text* title = nullptr;
   parts.Bind(title, "_titleText");
@@ -125,7 +125,7 @@ TEST_F(UiPrefabTest, HandlesShowWhatCodeSets) {
 }
 
 TEST_F(UiPrefabTest, MissingOrMistypedPartNamesThePrefabAndThePart) {
-  GameObject* root = Dialog();
+  SceneObject* root = Dialog();
   engine::TemplateParts parts(root);
   vorltest::LogCapture log;
   try {
@@ -151,7 +151,7 @@ TEST_F(UiPrefabTest, MissingOrMistypedPartNamesThePrefabAndThePart) {
 }
 
 TEST_F(UiPrefabTest, ButtonsAnswerRealTapsOnlyWhileInteractable) {
-  GameObject* root = Dialog();
+  SceneObject* root = Dialog();
   auto* collect = engine::TemplateParts(root).Get<engine::Button>("_collectButton");
   int clicks = 0;
   collect->onClick.AddListener([&] { ++clicks; });
@@ -162,7 +162,7 @@ TEST_F(UiPrefabTest, ButtonsAnswerRealTapsOnlyWhileInteractable) {
   engine::Ui::TapAt({centre.x, centre.y});
   EXPECT_EQ(clicks, 1);
   collect->SetInteractable(true);
-  collect->gameObject()->SetActive(false);
+  collect->sceneObject()->SetActive(false);
   collect->Click();
   EXPECT_EQ(clicks, 1);
 }
@@ -187,18 +187,18 @@ TEST_F(UiPrefabTest, APressIsSeenInTheNextFrameOnlyAndNotAfterAClockReset) {
 }
 
 TEST_F(UiPrefabTest, TemplatesAreCopiedAsNewInstances) {
-  GameObject* root = Dialog();
+  SceneObject* root = Dialog();
   engine::TemplateParts parts(root);
-  GameObject* tmpl = parts.GetTemplate("_cellPrefab");
+  SceneObject* tmpl = parts.GetTemplate("_cellPrefab");
   ASSERT_NE(tmpl, nullptr);
-  EXPECT_FALSE(tmpl->activeSelf());
+  EXPECT_FALSE(tmpl->isActive());
   EXPECT_EQ(tmpl, parts.GetTemplate("_cellPrefab"));  // made once
-  GameObject* grid = parts.GetObject("_rewardsGrid");
-  GameObject* copy = engine::Instantiate(tmpl, grid);
+  SceneObject* grid = parts.GetObject("_rewardsGrid");
+  SceneObject* copy = engine::Instantiate(tmpl, grid);
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, tmpl);
   EXPECT_EQ(copy->parent(), grid);
-  EXPECT_NE(copy->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_NE(copy->FindComponent<engine::CanvasGroup>(), nullptr);
   copy->SetActive(true);
   engine::Ui::ProcessPendingUiWork();
   // The row lays the copy out after the three authored cells.
@@ -208,10 +208,10 @@ TEST_F(UiPrefabTest, TemplatesAreCopiedAsNewInstances) {
 }
 
 TEST_F(UiPrefabTest, DestroyingAnInstanceRemovesItsItemsFromTheCanvas) {
-  GameObject* root = Dialog();
+  SceneObject* root = Dialog();
   auto* title = engine::TemplateParts(root).Get<engine::Text>("_titleText");
   const engine::Vector3 at = title->rectTransform()->position();
-  GameObject::Destroy(root);
+  SceneObject::Destroy(root);
   Step();
   // Nothing of the dialog is drawn any more: the window shows its plain background there.
   const engine::Color c = engine::Ui::SampleRenderedPixel({at.x, at.y});
@@ -220,7 +220,7 @@ TEST_F(UiPrefabTest, DestroyingAnInstanceRemovesItsItemsFromTheCanvas) {
 }
 
 TEST_F(UiPrefabTest, DialogRendersToPngWithItsPartsWhereTheLayoutPutsThem) {
-  GameObject* root = Dialog();
+  SceneObject* root = Dialog();
   engine::TemplateParts parts(root);
   const std::string path = vorltest::TestDataRoot() + "/dialog.png";
   ASSERT_TRUE(engine::Ui::SaveScreenshot(path));
@@ -256,7 +256,7 @@ TEST_F(UiPrefabTest, DialogRendersToPngWithItsPartsWhereTheLayoutPutsThem) {
 }
 
 TEST_F(UiPrefabTest, ResizingTheWindowKeepsTheLayoutWidthAndRedrawsTheDialog) {
-  GameObject* root = Dialog();
+  SceneObject* root = Dialog();
   auto* panel = RectTransform::Of(engine::TemplateParts(root).GetObject("_panel"));
   engine::Ui::SetWindowSize(540, 1170);  // a taller phone
   engine::Ui::ProcessPendingUiWork();

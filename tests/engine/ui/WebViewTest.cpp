@@ -12,16 +12,16 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::WebView;
 
 class WebViewTest : public vorltest::EngineTest {};
 
 TEST_F(WebViewTest, ALoadedPageLivesThroughFramesLayoutPassesAndPointerLookups) {
   if (!WebView::IsAvailable()) GTEST_SKIP() << "this build has no web engine";
-  GameObject* object = GameObject::Create("Page", engine::Ui::canvas());
-  object->AddComponent<engine::RectTransform>()->FillParent();
-  auto* view = object->AddComponent<WebView>();
+  SceneObject* object = SceneObject::Create("Page", engine::Ui::canvas());
+  object->MakeComponent<engine::RectTransform>()->FillParent();
+  auto* view = object->MakeComponent<WebView>();
   bool finished = false, succeeded = false;
   view->onLoadFinished = [&](bool ok) {
     finished = true;
@@ -40,10 +40,10 @@ TEST_F(WebViewTest, ALoadedPageLivesThroughFramesLayoutPassesAndPointerLookups) 
   const engine::Vector2 middle{engine::Ui::canvasWidth() / 2, engine::Ui::canvasHeight() / 2};
   EXPECT_EQ(engine::PointerEvents::RaycastObject(middle), object) << "the page's own items are looked through";
 
-  GameObject::Destroy(object);
+  SceneObject::Destroy(object);
   Step(2);
   engine::Ui::ProcessPendingUiWork();
-  GameObject* after = engine::PointerEvents::RaycastObject(middle);
+  SceneObject* after = engine::PointerEvents::RaycastObject(middle);
   EXPECT_TRUE(after == nullptr || after->name() != "Page");
 }
 

@@ -114,7 +114,7 @@ TEST_F(BackendTest, MaintenanceAndNewVersionArriveEvenWhenTheRequestFails) {
 // state waiting for ever: at the frame's end (a scene change) or at once (shutdown).
 TEST_F(BackendTest, ARequestWhoseClientAHandlerDestroysEndsWithAnError) {
   server.SetAnswer("api/test/get", Answer::Json({{"response", {{"success", true}}}, {"maintenance", {{"seconds", 5}}}}));
-  backend->onMaintenance.Add([&](const int&) { engine::GameObject::Destroy(backend->gameObject()); });
+  backend->onMaintenance.Add([&](const int&) { engine::SceneObject::Destroy(backend->sceneObject()); });
   auto state = Send<ThingResponse>(ThingGetRequest{});
   EXPECT_EQ(state->error(), "Backend connection closed");
   EXPECT_FLOAT_EQ(state->progress(), 1.0f);

@@ -26,7 +26,7 @@ class BackendConnectionSettingsTest : public vorltest::EngineTest {
     EngineTest::TearDown();
   }
 
-  BackendConnectionSettings* Make() { return engine::GameObject::Create("Settings")->AddComponent<BackendConnectionSettings>(); }
+  BackendConnectionSettings* Make() { return engine::SceneObject::Create("Settings")->MakeComponent<BackendConnectionSettings>(); }
 
   std::string WriteFile(const std::string& text) {
     const std::string path = vorltest::TestDataRoot() + "/settings.json";

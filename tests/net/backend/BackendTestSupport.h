@@ -128,12 +128,12 @@ class BackendTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ASSERT_TRUE(server.Start());
-    auto* boot = engine::GameObject::Create("Boot");
-    settings = boot->AddComponent<BackendConnectionSettings>();
+    auto* boot = engine::SceneObject::Create("Boot");
+    settings = boot->MakeComponent<BackendConnectionSettings>();
     std::string error;
     ASSERT_TRUE(settings->LoadSettingsJson(SettingsJson(server.baseUrl()), &error)) << error;
-    playerStats = boot->AddComponent<Vorl::PlayerStats>();
-    backend = boot->AddComponent<BackendConnection>();
+    playerStats = boot->MakeComponent<Vorl::PlayerStats>();
+    backend = boot->MakeComponent<BackendConnection>();
     backend->SetupDependencies(playerStats);
     statistics = std::make_shared<StatisticsRecorder>();
     Vorl::Statistic::AddChannel(statistics);

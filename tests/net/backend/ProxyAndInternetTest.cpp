@@ -98,7 +98,7 @@ class InternetCheckerTest : public BackendTest {
   void SetUp() override {
     BackendTest::SetUp();
     Utils::InternetChecker::SetCheckUrl(server.baseUrl() + "ping-check");
-    checker = engine::GameObject::Create("Checker")->AddComponent<Utils::InternetChecker>();
+    checker = engine::SceneObject::Create("Checker")->MakeComponent<Utils::InternetChecker>();
   }
   Utils::InternetChecker* checker = nullptr;
 };

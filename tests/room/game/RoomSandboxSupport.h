@@ -41,8 +41,8 @@ class RoomSandboxTest : public BackendTest {
     table = std::make_unique<sandbox::RoomTable>(server, socket, options);
     hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
 
-    auto* boot = engine::GameObject::Create("RoomBoot");
-    room = boot->AddComponent<RoomState>();
+    auto* boot = engine::SceneObject::Create("RoomBoot");
+    room = boot->MakeComponent<RoomState>();
     room->SetupDependencies(playerStats, nullptr);
     room->AddRoomLoopEventsDelegate(&log);
     room->AddKickEventsDelegate(&log);

@@ -72,11 +72,11 @@ class RoomStateTest : public vorltest::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    auto* boot = engine::GameObject::Create("Boot");
-    playerStats = boot->AddComponent<PlayerStats>();
+    auto* boot = engine::SceneObject::Create("Boot");
+    playerStats = boot->MakeComponent<PlayerStats>();
     playerStats->profile().userId = kOwnId;
     playerStats->profile().firstName = "Me";
-    room = boot->AddComponent<RoomState>();
+    room = boot->MakeComponent<RoomState>();
     room->SetupDependencies(playerStats, nullptr);
     room->AddRoomLoopEventsDelegate(&log);
     room->AddTransportEventsDelegate(&log);

@@ -28,7 +28,7 @@ class MobilePaymentsTest : public facade::VorlUITest {
   void SetUp() override {
     VorlUITest::SetUp();
     Vorl::Network::ServerTime::Initialize(kNow);
-    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
   }
   void TearDown() override {
     payments.reset();
@@ -38,16 +38,16 @@ class MobilePaymentsTest : public facade::VorlUITest {
   }
 
   Vorl::Network::BackendConnection* Backend() {
-    auto* boot = engine::GameObject::Create("Boot");
-    auto* settings = boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
+    auto* boot = engine::SceneObject::Create("Boot");
+    auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
     std::string error;
     EXPECT_TRUE(settings->LoadSettingsJson(
         R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":2,"serversSettings":[{"name":"Sandbox","serverUrl":")" +
             server->baseUrl() + R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
         &error))
         << error;
-    auto* backend = boot->AddComponent<Vorl::Network::BackendConnection>();
-    backend->SetupDependencies(boot->AddComponent<Vorl::PlayerStats>());
+    auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
+    backend->SetupDependencies(boot->MakeComponent<Vorl::PlayerStats>());
     Step();
     return backend;
   }
@@ -127,7 +127,7 @@ TEST_F(MobilePaymentsTest, TheLeagueFactorAsksTheFacadeForThePetStorageSale) {
     EXPECT_EQ(sales.giftsLeaguePointsCoefficient(), active ? 5.0f : 1.0f) << active;
   }
   links.petsSaleNxActive = [] { return true; };
-  engine::GameObject::Destroy(ui->gameObject());
+  engine::SceneObject::Destroy(ui->sceneObject());
   ui = nullptr;
   Step();
   EXPECT_EQ(sales.giftsLeaguePointsCoefficient(), 1.0f) << "without the facade the xN sale is off";

@@ -46,7 +46,7 @@ TEST_F(AppStateDialogsTest, InactivityDialogAnswersNoOnceWhenTheTimeRunsOutAndYe
 }
 
 TEST_F(AppStateDialogsTest, ForcedVersionPopupCannotBeClosedAndItsButtonOpensTheStoreEveryTime) {
-  engine::GameObject::Create("Config")->AddComponent<Vorl::GameConfig>();
+  engine::SceneObject::Create("Config")->MakeComponent<Vorl::GameConfig>();
   auto* dialog = Show<VersionUpdateDialog>(
       Vorl::Network::ServerResponseNewVersionPopup{"New", "Update now", "Update", "", "forced", false});
   ASSERT_NE(dialog, nullptr);

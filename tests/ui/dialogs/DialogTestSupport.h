@@ -44,7 +44,7 @@ class DialogTest : public EngineTest {
     statistics = std::make_shared<StatisticsLines>();
     Vorl::Statistic::AddChannel(statistics);
     Vorl::Statistic::SetDebugStatisticsEnabled(true);
-    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
     Step();
   }
   void TearDown() override {
@@ -58,15 +58,15 @@ class DialogTest : public EngineTest {
   void StartBackend() {
     server = std::make_unique<sandbox::Sandbox>();
     ASSERT_TRUE(server->Start());
-    auto* boot = engine::GameObject::Create("Boot");
-    auto* settings = boot->AddComponent<Vorl::Network::BackendConnectionSettings>();
+    auto* boot = engine::SceneObject::Create("Boot");
+    auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
     std::string error;
     const std::string json = R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":2,"serversSettings":[)"
                              R"({"name":"Sandbox","serverUrl":")" +
                              server->baseUrl() + R"(","socketUrl":"ws://127.0.0.1:1/"}]})";
     ASSERT_TRUE(settings->LoadSettingsJson(json, &error)) << error;
-    playerStats = boot->AddComponent<Vorl::PlayerStats>();
-    backend = boot->AddComponent<Vorl::Network::BackendConnection>();
+    playerStats = boot->MakeComponent<Vorl::PlayerStats>();
+    backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
     backend->SetupDependencies(playerStats);
     Vorl::Statistic::SetBackendConnection(backend);
     Step();
@@ -94,11 +94,11 @@ class DialogTest : public EngineTest {
     return nullptr;
   }
   // A template part of a dialog's view.
-  template <class T = engine::GameObject>
+  template <class T = engine::SceneObject>
   static T* Part(IDialogViewModel* model, const std::string& name) {
     if (!model || !model->view()) return nullptr;
-    engine::TemplateParts parts(model->view()->gameObject());
-    if constexpr (std::is_same_v<T, engine::GameObject>) return parts.FindObject(name);
+    engine::TemplateParts parts(model->view()->sceneObject());
+    if constexpr (std::is_same_v<T, engine::SceneObject>) return parts.FindObject(name);
     else return parts.Find<T>(name);
   }
   static void Click(IDialogViewModel* model, const std::string& button) {
@@ -112,7 +112,7 @@ class DialogTest : public EngineTest {
   }
   static bool Shown(IDialogViewModel* model, const std::string& name) {
     auto* o = Part(model, name);
-    return o && o->activeInHierarchy();
+    return o && o->isActiveInTree();
   }
   static void Type(IDialogViewModel* model, const std::string& input, const std::string& text) {
     auto* field = Part<engine::InputField>(model, input);

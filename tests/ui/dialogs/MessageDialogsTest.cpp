@@ -148,7 +148,7 @@ TEST_F(MessageDialogsTest, ExtendedConfirmationHidesFromBothButtonsAndLeavesTheC
 }
 
 TEST_F(MessageDialogsTest, UniversalPopupOfTypeTwoCannotBeClosedAndStoreActionOpensTheStore) {
-  auto* config = engine::GameObject::Create("Config")->AddComponent<Vorl::GameConfig>();
+  auto* config = engine::SceneObject::Create("Config")->MakeComponent<Vorl::GameConfig>();
   (void)config;
   PopupSimpleShow popup;
   popup.type = PopupSimpleShow::Types::notClosed;
@@ -172,7 +172,7 @@ TEST_F(MessageDialogsTest, ToastHidesItselfAfterItsTimeAndOnceWhenClosedEarly) {
   EXPECT_FALSE(toast->queued());
   EXPECT_FALSE(toast->blurBackground());
   EXPECT_EQ(TextOf(toast, "_description"), "Message sent");
-  engine::Weak<engine::GameObject> object = toast->view()->gameObject()->weak();
+  engine::Weak<engine::SceneObject> object = toast->view()->sceneObject()->weak();
   Step(110);
   EXPECT_NE(Visible<ToastDialog>(), nullptr);
   Step(12);  // past 2 s

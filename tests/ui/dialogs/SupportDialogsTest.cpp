@@ -83,7 +83,7 @@ TEST_F(SupportDialogsTest, GalleryOpensAtItsIndexBeforeItReportsPageChanges) {
   auto* view = static_cast<PhotoGalleryDialogView*>(dialog->view());
   EXPECT_EQ(view->photoComponents().size(), 5u);
   EXPECT_EQ(view->currentPage(), 2);
-  EXPECT_TRUE(view->photoComponents()[2]->activeSelf());
+  EXPECT_TRUE(view->photoComponents()[2]->isActive());
   EXPECT_TRUE(HasStatistic("popup_show|PhotoGalleryDialog|2|42"));
   EXPECT_FALSE(HasStatistic("popup_button_click|PhotoGalleryDialog|2|42")) << "the opening move is no page change";
   Click(dialog, "_nextButton");

@@ -17,7 +17,7 @@ class DialogManagerTest : public EngineTest {
     EngineTest::SetUp();
     DialogJournal().clear();
     SlowDialog::release = false;
-    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
     Step();
   }
   template <class T>
@@ -58,8 +58,8 @@ TEST_F(DialogManagerTest, DefaultDialogIsQueuedClosableBlurredAndDestroyedTwoSec
 
   auto* view = model->view();
   ASSERT_NE(view, nullptr);
-  engine::Weak<engine::GameObject> object = view->gameObject()->weak();
-  EXPECT_TRUE(object->activeSelf());
+  engine::Weak<engine::SceneObject> object = view->sceneObject()->weak();
+  EXPECT_TRUE(object->isActive());
   EXPECT_EQ(engine::RectTransform::Of(object.get())->layer(), engine::Ui::kTopUILayer);
   EXPECT_TRUE(engine::Ui::mainLayerBlur());
   EXPECT_TRUE(manager->isShadowEnabled());
@@ -71,7 +71,7 @@ TEST_F(DialogManagerTest, DefaultDialogIsQueuedClosableBlurredAndDestroyedTwoSec
   EXPECT_EQ(manager->cachedDialogCount(), 0u);
   Step(60);  // 1 s: the view switches itself off
   ASSERT_TRUE(object);
-  EXPECT_FALSE(object->activeSelf());
+  EXPECT_FALSE(object->isActive());
   Step(61);  // past 2 s
   EXPECT_FALSE(object) << "destroyed 2 s after the hide";
 }
@@ -86,7 +86,7 @@ TEST_F(DialogManagerTest, QueueShowsByWeightWithEqualWeightsInRequestOrderOnePer
   EXPECT_EQ(QueueNames(), (std::vector<std::string>{"Weight5Dialog", "Weight3Dialog", "Weight1bDialog", "DefaultDialog"}));
   EXPECT_EQ(manager->visibleDialogs().size(), 1u) << "queued dialogs wait while a queued dialog is visible";
   auto* waiting = manager->queuedDialogs().front().dialog->view();
-  EXPECT_FALSE(waiting->gameObject()->activeSelf()) << "a waiting dialog is not on display";
+  EXPECT_FALSE(waiting->sceneObject()->isActive()) << "a waiting dialog is not on display";
 
   std::vector<std::string> order;
   for (int round = 0; round < 4; ++round) {
@@ -123,7 +123,7 @@ TEST_F(DialogManagerTest, KeptDialogIsReusedSkipsTheQueueAndIsListedOnce) {
   Show<KeptDialog>(42);
   EXPECT_EQ(Visible<KeptDialog>(), kept) << "the same instance, past the queue";
   EXPECT_EQ(std::any_cast<int>(kept->lastParameter), 42);
-  EXPECT_TRUE(kept->view()->gameObject()->activeSelf());
+  EXPECT_TRUE(kept->view()->sceneObject()->isActive());
 
   Show<KeptDialog>(43);
   EXPECT_EQ(manager->visibleDialogs().size(), 2u) << "shown again while up, still listed once";
@@ -132,13 +132,13 @@ TEST_F(DialogManagerTest, KeptDialogIsReusedSkipsTheQueueAndIsListedOnce) {
 TEST_F(DialogManagerTest, SameTypeWithinTwoSecondsOfAHideIsANewInstance) {
   Show<UnqueuedDialog>();
   auto* first = Visible<UnqueuedDialog>();
-  engine::Weak<engine::GameObject> firstObject = first->view()->gameObject()->weak();
+  engine::Weak<engine::SceneObject> firstObject = first->view()->sceneObject()->weak();
   first->view()->Hide();
   Step(30);
   Show<UnqueuedDialog>();
   auto* second = Visible<UnqueuedDialog>();
   ASSERT_NE(second, nullptr);
-  EXPECT_NE(second->view()->gameObject(), firstObject.get());
+  EXPECT_NE(second->view()->sceneObject(), firstObject.get());
   Step(100);
   EXPECT_FALSE(firstObject);
   EXPECT_NE(Visible<UnqueuedDialog>(), nullptr);
@@ -224,10 +224,10 @@ TEST_F(DialogManagerTest, PreloadedKeptDialogIsOffUntilShownAndThenReused) {
   manager->PreloadDialog<KeptDialog>();
   auto* cached = manager->FindCachedDialog(&UiTypes::Of<KeptDialog>());
   ASSERT_NE(cached, nullptr);
-  EXPECT_FALSE(cached->view()->gameObject()->activeSelf());
+  EXPECT_FALSE(cached->view()->sceneObject()->isActive());
   Show<KeptDialog>();
   EXPECT_EQ(Visible<KeptDialog>(), cached);
-  EXPECT_TRUE(cached->view()->gameObject()->activeSelf());
+  EXPECT_TRUE(cached->view()->sceneObject()->isActive());
 }
 
 TEST_F(DialogManagerTest, BlurStaysWhileAnyLiftedObjectAskedForIt) {
@@ -238,10 +238,10 @@ TEST_F(DialogManagerTest, BlurStaysWhileAnyLiftedObjectAskedForIt) {
   };
   for (const Case c : {Case{"blurred first", true, false}, Case{"plain first", false, true}}) {
     SCOPED_TRACE(c.name);
-    auto* blurred = engine::GameObject::Create("blurred", engine::Ui::canvas());
-    blurred->AddComponent<engine::RectTransform>();
-    auto* plain = engine::GameObject::Create("plain", engine::Ui::canvas());
-    plain->AddComponent<engine::RectTransform>();
+    auto* blurred = engine::SceneObject::Create("blurred", engine::Ui::canvas());
+    blurred->MakeComponent<engine::RectTransform>();
+    auto* plain = engine::SceneObject::Create("plain", engine::Ui::canvas());
+    plain->MakeComponent<engine::RectTransform>();
     manager->BringUIToTop(blurred, false, true, true);
     manager->BringUIToTop(plain, true, false, false);
     EXPECT_TRUE(engine::Ui::mainLayerBlur());
@@ -254,8 +254,8 @@ TEST_F(DialogManagerTest, BlurStaysWhileAnyLiftedObjectAskedForIt) {
     EXPECT_FALSE(engine::Ui::mainLayerBlur());
     EXPECT_EQ(plain->parent(), engine::Ui::canvas());
     EXPECT_EQ(engine::RectTransform::Of(blurred)->layer(), engine::Ui::kDefaultLayer);
-    engine::GameObject::Destroy(blurred);
-    engine::GameObject::Destroy(plain);
+    engine::SceneObject::Destroy(blurred);
+    engine::SceneObject::Destroy(plain);
     Step();
   }
 }
@@ -268,7 +268,7 @@ namespace {
 
 TEST_F(DialogManagerTest, ShadowDarkensWhatLiesBelowTheDialog) {
   // A screen with a white bottom bar under the dialog.
-  engine::Prefabs::Instantiate("Scenes/hdpi/SampleLobby", engine::Ui::canvas())->SetAsFirstSibling();
+  engine::Prefabs::Instantiate("Scenes/hdpi/SampleLobby", engine::Ui::canvas())->MoveToBack();
   Step();
   const engine::Vector2 corner{150, 20};
   const engine::Color before = engine::Ui::SampleRenderedPixel(corner);

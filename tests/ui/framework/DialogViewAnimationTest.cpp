@@ -16,7 +16,7 @@ class DialogViewAnimationTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
     Step();
   }
   void TearDown() override {
@@ -38,8 +38,8 @@ class DialogViewAnimationTest : public EngineTest {
 TEST_F(DialogViewAnimationTest, ShownAgainWithinTheSwitchOffDelayStaysOn) {
   auto* kept = ShowAndGet<KeptDialog>();
   ASSERT_NE(kept, nullptr);
-  engine::GameObject* object = kept->view()->gameObject();
-  auto* animator = object->GetComponent<engine::Animator>();
+  engine::SceneObject* object = kept->view()->sceneObject();
+  auto* animator = object->FindComponent<engine::Animator>();
   ASSERT_NE(animator, nullptr);
   EXPECT_TRUE(animator->GetBool("visible"));
   kept->view()->Hide();
@@ -47,7 +47,7 @@ TEST_F(DialogViewAnimationTest, ShownAgainWithinTheSwitchOffDelayStaysOn) {
   Step(30);
   ShowAndGet<KeptDialog>();
   Step(60);
-  EXPECT_TRUE(object->activeSelf()) << "the show stopped the pending switch-off";
+  EXPECT_TRUE(object->isActive()) << "the show stopped the pending switch-off";
   EXPECT_TRUE(animator->GetBool("visible"));
 }
 
@@ -63,7 +63,7 @@ TEST_F(DialogViewAnimationTest, AutoHideViewClosesThreeSecondsAfterEachShow) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_FALSE(manager->hasVisibleDialogs());
   Step(62);
-  EXPECT_FALSE(dialog->view()->gameObject()->activeSelf());
+  EXPECT_FALSE(dialog->view()->sceneObject()->isActive());
 }
 
 TEST_F(DialogViewAnimationTest, KeyboardLiftsTheContainerAndLowersItWhenItCloses) {
@@ -125,12 +125,12 @@ TEST_F(DialogViewAnimationTest, FlyAwayWithoutATargetClosesLikeAStandardView) {
   ASSERT_NE(dialog, nullptr);
   auto* view = dynamic_cast<FrameworkTestFlyView*>(dialog->view());
   view->InitializeCustomAnimation();  // no offers controller: no target
-  engine::Weak<engine::GameObject> object = view->gameObject()->weak();
+  engine::Weak<engine::SceneObject> object = view->sceneObject()->weak();
   view->Hide();
   EXPECT_FALSE(engine::Ui::mainLayerBlur());
   Step(62);
   ASSERT_TRUE(object);
-  EXPECT_FALSE(object->activeSelf());
+  EXPECT_FALSE(object->isActive());
   Step(62);
   EXPECT_FALSE(object);
 }
@@ -138,12 +138,12 @@ TEST_F(DialogViewAnimationTest, FlyAwayWithoutATargetClosesLikeAStandardView) {
 TEST_F(DialogViewAnimationTest, FlyAwayMovesThePanelToTheTargetInHalfASecond) {
   auto* dialog = ShowAndGet<FlyDialog>();
   auto* view = dynamic_cast<FrameworkTestFlyView*>(dialog->view());
-  auto* target = engine::GameObject::Create("offersButton", engine::Ui::canvas());
-  auto* rect = target->AddComponent<engine::RectTransform>();
+  auto* target = engine::SceneObject::Create("offersButton", engine::Ui::canvas());
+  auto* rect = target->MakeComponent<engine::RectTransform>();
   rect->SetSize({60, 60});
   rect->SetAnchoredPosition({150, 300});
   Step();
-  auto* panel = engine::TemplateParts(view->gameObject()).Get<engine::RectTransform>("_dialogBack");
+  auto* panel = engine::TemplateParts(view->sceneObject()).Get<engine::RectTransform>("_dialogBack");
   const engine::Vector2 begin = panel->anchoredPosition();
   view->InitializeCustomAnimation(rect);
   const engine::Vector2 offset = StandardDialogView::CentreOffset(rect, panel);

@@ -51,7 +51,7 @@ class FacadeDialogsTest : public BackendTest {
     platform::UrlOpener::ResetForTests();
     sandbox::InstallDialogsRoutes(server);
     sandbox::InstallPopupRoutes(server);
-    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
     Step();
   }
   void TearDown() override {
@@ -168,8 +168,8 @@ TEST_F(FacadeDialogsTest, AccountChoiceSizesItsListAndLogsInWithTheSelectedAccou
   view->items()[1]->OnPressed();
   EXPECT_FALSE(view->items()[0]->isSelected());
   EXPECT_TRUE(view->items()[1]->isSelected());
-  engine::TemplateParts parts(view->gameObject());
-  EXPECT_TRUE(parts.GetObject("_scrollBottomSpacer")->activeSelf()) << "two accounts need no scrolling";
+  engine::TemplateParts parts(view->sceneObject());
+  EXPECT_TRUE(parts.GetObject("_scrollBottomSpacer")->isActive()) << "two accounts need no scrolling";
   EXPECT_FLOAT_EQ(parts.Get<engine::LayoutElement>("_layout")->preferredHeight(), 264);
   view->OnLogin();
   EXPECT_EQ(stored, (std::vector<std::pair<std::string, std::string>>{{"social-1", "token-1"}}));
@@ -178,10 +178,10 @@ TEST_F(FacadeDialogsTest, AccountChoiceSizesItsListAndLogsInWithTheSelectedAccou
 
   dialog = Show<AccountSelectDialog>(AccountSelectDialog::ShowParameters{});
   view = dynamic_cast<AccountSelectDialogView*>(dialog->view());
-  engine::TemplateParts empty(view->gameObject());
-  EXPECT_TRUE(empty.GetObject("_noAccountsError")->activeSelf());
-  EXPECT_FALSE(empty.GetObject("_scrollView")->activeSelf());
-  EXPECT_FALSE(empty.GetObject("_authButton")->activeSelf());
+  engine::TemplateParts empty(view->sceneObject());
+  EXPECT_TRUE(empty.GetObject("_noAccountsError")->isActive());
+  EXPECT_FALSE(empty.GetObject("_scrollView")->isActive());
+  EXPECT_FALSE(empty.GetObject("_authButton")->isActive());
 }
 
 TEST_F(FacadeDialogsTest, AShortNewPasswordShowsTheLengthErrorAndSendsNothing) {
@@ -195,17 +195,17 @@ TEST_F(FacadeDialogsTest, AShortNewPasswordShowsTheLengthErrorAndSendsNothing) {
   auto* dialog = Show<ChangePasswordDialog>();
   ASSERT_NE(dialog, nullptr);
   auto* view = dynamic_cast<ChangePasswordDialogView*>(dialog->view());
-  engine::TemplateParts parts(view->gameObject());
+  engine::TemplateParts parts(view->sceneObject());
   parts.Get<engine::InputField>("_oldPassword")->SetText("old-secret");
   parts.Get<engine::InputField>("_password")->SetText("1234567");
   parts.Get<engine::InputField>("_confirmedPassword")->SetText("1234567");
   view->OnSavePressed();
   EXPECT_EQ(changes, 0);
-  EXPECT_TRUE(parts.GetObject("_passwordError")->activeSelf());
+  EXPECT_TRUE(parts.GetObject("_passwordError")->isActive());
   parts.Get<engine::InputField>("_password")->SetText("12345678");
   view->OnSavePressed();
   EXPECT_EQ(changes, 0) << "the confirmation differs";
-  EXPECT_TRUE(parts.GetObject("_confirmedPasswordError")->activeSelf());
+  EXPECT_TRUE(parts.GetObject("_confirmedPasswordError")->isActive());
   parts.Get<engine::InputField>("_confirmedPassword")->SetText("12345678");
   view->OnSavePressed();
   ASSERT_EQ(changes, 1);
@@ -230,7 +230,7 @@ TEST_F(FacadeDialogsTest, ConnectionProblemButtonRunsTheCallbackAndHides) {
   auto* dialog = Show<ConnectionProblemDialog>(ConnectionProblemDialog::ShowParameters{"Oops", "Lost", "Retry", [&] { ++pressed; }});
   ASSERT_NE(dialog, nullptr);
   auto* view = dynamic_cast<ConnectionProblemDialogView*>(dialog->view());
-  engine::TemplateParts parts(view->gameObject());
+  engine::TemplateParts parts(view->sceneObject());
   EXPECT_EQ(parts.Get<engine::Text>("_errorText")->text(), "Oops");
   EXPECT_EQ(parts.Get<engine::Text>("_buttonName")->text(), "Retry");
   view->OnButtonPressed();

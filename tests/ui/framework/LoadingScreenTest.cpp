@@ -39,23 +39,23 @@ class LoadingScreenTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     object = engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
-    screen = object->GetComponent<LoadingScreen>();
+    screen = object->FindComponent<LoadingScreen>();
   }
   std::string Text(const char* part) const {
     return engine::TemplateParts(object).Get<engine::Text>(part)->text();
   }
-  engine::GameObject* object = nullptr;
+  engine::SceneObject* object = nullptr;
   LoadingScreen* screen = nullptr;
 };
 
 TEST_F(LoadingScreenTest, ShowStartsTheTaskAfterTheFadeInFollowsItAndFadesOutWhenItEnds) {
   ASSERT_NE(screen, nullptr);
-  EXPECT_FALSE(object->activeSelf()) << "off once it wakes";
+  EXPECT_FALSE(object->isActive()) << "off once it wakes";
   ControlledTask work;
   screen->Show(work.task, false, false);
-  EXPECT_TRUE(object->activeSelf());
+  EXPECT_TRUE(object->isActive());
   EXPECT_TRUE(RemoteTextureCache::AllowSlowOperations);
-  EXPECT_FALSE(engine::TemplateParts(object).GetObject("_progressBar")->activeSelf());
+  EXPECT_FALSE(engine::TemplateParts(object).GetObject("_progressBar")->isActive());
   EXPECT_EQ(Text("_progressText"), "0 %");
   EXPECT_EQ(Text("_helpText"), "");
 
@@ -76,12 +76,12 @@ TEST_F(LoadingScreenTest, ShowStartsTheTaskAfterTheFadeInFollowsItAndFadesOutWhe
   Step(2);
   EXPECT_FALSE(screen->visible());
   EXPECT_FALSE(RemoteTextureCache::AllowSlowOperations);
-  EXPECT_TRUE(object->activeSelf()) << "fading out";
+  EXPECT_TRUE(object->isActive()) << "fading out";
   Step(32);
-  EXPECT_FALSE(object->activeSelf());
+  EXPECT_FALSE(object->isActive());
   screen->Hide();
   screen->Hide();
-  EXPECT_FALSE(object->activeSelf()) << "hiding twice is harmless";
+  EXPECT_FALSE(object->isActive()) << "hiding twice is harmless";
 }
 
 TEST_F(LoadingScreenTest, AFailedTaskEndsTheDisplayLikeASuccessfulOne) {
@@ -94,7 +94,7 @@ TEST_F(LoadingScreenTest, AFailedTaskEndsTheDisplayLikeASuccessfulOne) {
   EXPECT_EQ(task->state(), AsyncTask::State::Failed);
   EXPECT_FALSE(screen->visible());
   Step(40);
-  EXPECT_FALSE(object->activeSelf());
+  EXPECT_FALSE(object->isActive());
 }
 
 TEST_F(LoadingScreenTest, TwoShowsWithinTheFadeStartEachTaskOnceAndFollowTheLatest) {

@@ -47,7 +47,7 @@ class PendingScreenTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
     Step();
   }
   bool Run(const AsyncTaskPtr& task) {
@@ -85,7 +85,7 @@ TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackBut
     ASSERT_TRUE(view);
     ASSERT_TRUE(std::any_cast<std::string>(&view->shownParameter()));
     EXPECT_EQ(std::any_cast<std::string>(view->shownParameter()), "fromMeta");
-    auto* back = engine::TemplateParts(view->gameObject()).Find<engine::Button>("_backButton");
+    auto* back = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_backButton");
     ASSERT_TRUE(back);
     back->Click();
     engine::Engine::StepUntil([&] { return Current() == "ScreenA"; }, 300);
@@ -108,7 +108,7 @@ TEST_F(PendingScreenTest, EachDialogShowsAndItsButtonClosesIt) {
     ASSERT_TRUE(manager->IsDialogVisible(type));
     IDialogViewModel* model = manager->FindCachedDialog(type);
     ASSERT_TRUE(model && model->view());
-    auto* close = engine::TemplateParts(model->view()->gameObject()).Find<engine::Button>("_closeButton");
+    auto* close = engine::TemplateParts(model->view()->sceneObject()).Find<engine::Button>("_closeButton");
     ASSERT_TRUE(close);
     close->Click();
     Step(90);

@@ -20,7 +20,7 @@ class ScreenManagerTest : public EngineTest {
     EngineTest::SetUp();
     ScreenJournal().clear();
     SpinnerScreen::release = false;
-    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
     manager->onScreenChanged.Add([this](const UiTypePtr& type) { changes.push_back(type ? type->name() : "null"); });
     Step();
   }
@@ -61,7 +61,7 @@ TEST_F(ScreenManagerTest, ChangesRecordTheHistoryAndBackStepsReturnThroughIt) {
 
   // Left screens stay loaded with their views off.
   EXPECT_TRUE(manager->IsScreenCached<ScreenA>());
-  EXPECT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/FrameworkTestScreenA")->GetComponentInChildren<IScreenView>(true)->isVisible(), false);
+  EXPECT_EQ(engine::SceneLoader::GetSceneRoot("Scenes/hdpi/FrameworkTestScreenA")->FindComponentInChildren<IScreenView>(true)->isVisible(), false);
 
   ASSERT_TRUE(manager->TryShowPreviousScreen());
   Step(10);
@@ -213,18 +213,18 @@ TEST_F(ScreenManagerTest, SpinnerScreenShowsItsSpinnerWhileThePostShowLoadingRun
   ASSERT_NE(view, nullptr);
   LoadingSpinner* spinner = view->spinner();
   ASSERT_NE(spinner, nullptr);
-  EXPECT_TRUE(spinner->gameObject()->activeSelf());
+  EXPECT_TRUE(spinner->sceneObject()->isActive());
   EXPECT_FLOAT_EQ(spinner->alpha(), 1.0f) << "full opacity at once";
   SpinnerScreen::release = true;
   Step(3);
   Step(70);
-  EXPECT_FALSE(spinner->gameObject()->activeSelf()) << "faded out once the loading ended";
+  EXPECT_FALSE(spinner->sceneObject()->isActive()) << "faded out once the loading ended";
 
   SpinnerScreen::release = false;
   Show<ScreenA>();
   Show<SpinnerScreen>();
   AsyncTaskPtr loading = manager->currentScreen()->postShowLoadingTask;
-  EXPECT_TRUE(spinner->gameObject()->activeSelf());
+  EXPECT_TRUE(spinner->sceneObject()->isActive());
   Show<ScreenA>();
   EXPECT_EQ(loading->state(), AsyncTask::State::Failed) << "leaving breaks the post-show loading";
   EXPECT_EQ(loading->error(), "Broken");

@@ -26,7 +26,7 @@ class ServiceScreensTest : public EngineTest {
     EngineTest::SetUp();
     StartupLinks::Reset();
     engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
-    manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
     Step();
   }
   void TearDown() override {
@@ -68,8 +68,8 @@ TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) 
   EXPECT_TRUE(connects.empty()) << "the first reconnect was moved";
   Step(60, 1.0f);
   ASSERT_EQ(connects, (std::vector<int>{4})) << "one reconnect, with the provider used last";
-  auto* loading = engine::Scene::FindObjectOfType<LoadingScreen>(true);
-  EXPECT_TRUE(loading->visible() || !loading->gameObject()->activeSelf());
+  auto* loading = engine::Scene::FindFirstOfType<LoadingScreen>(true);
+  EXPECT_TRUE(loading->visible() || !loading->sceneObject()->isActive());
 }
 
 TEST_F(ServiceScreensTest, MaintenanceWithoutSecondsSchedulesNothingAndNeverEntersTheHistory) {
@@ -99,12 +99,12 @@ TEST_F(ServiceScreensTest, WaitingScreenRetriesUntilAnAttemptEndsAndShowsTheOffl
   Show<WaitingConnectionScreen>();
   auto* view = dynamic_cast<WaitingConnectionScreenView*>(manager->currentScreen()->view());
   ASSERT_NE(view, nullptr);
-  EXPECT_FALSE(view->noInternet()->activeSelf());
+  EXPECT_FALSE(view->noInternet()->isActive());
   Step(62);
-  EXPECT_TRUE(view->noInternet()->activeSelf()) << "on within about a second";
+  EXPECT_TRUE(view->noInternet()->isActive()) << "on within about a second";
   engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   Step(62);
-  EXPECT_FALSE(view->noInternet()->activeSelf()) << "off again within about a second";
+  EXPECT_FALSE(view->noInternet()->isActive()) << "off again within about a second";
 
   Step(30, 1.0f);
   EXPECT_EQ(attempts, 3) << "an attempt that ends without an exception ends the cycle";

@@ -31,8 +31,8 @@ class PopupPushTest : public BackendTest {
       released.push_back(type->name());
       parameters.push_back(p);
     };
-    engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
-    ui = engine::GameObject::Create("VorlUI")->AddComponent<VorlUI>();
+    engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+    ui = engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>();
     ui->SetupDependencies(nullptr);
     Step();
   }
@@ -250,7 +250,7 @@ class WebPageTest : public VorlUITest {
 TEST_F(WebPageTest, PagesOpenOnlyWebAddressesAndTellEachListenerOncePerShowing) {
   // The browser path, as on a machine without the web engine.
   WebPage::SetEmbeddedViewAllowedForTests(false);
-  auto* page = engine::GameObject::Create("WebPage")->AddComponent<WebPage>();
+  auto* page = engine::SceneObject::Create("WebPage")->MakeComponent<WebPage>();
   ui->SetWebPage(page);
   int closes = 0;
   WebPage::Listener listener([&] { ++closes; });

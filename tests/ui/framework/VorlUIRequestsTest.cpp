@@ -98,7 +98,7 @@ TEST_F(VorlUITest, AVisitWithAnEmptyQueueClearsTheFlag) {
 TEST_F(VorlUITest, TheDrainWaitsWhileTheLoadingScreenShows) {
   auto* object = engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen");
   ASSERT_NE(object, nullptr);
-  auto* loading = object->GetComponent<LoadingScreen>();
+  auto* loading = object->FindComponent<LoadingScreen>();
   ASSERT_NE(loading, nullptr);
   Step();
   loading->Show(nullptr, false, false);

@@ -22,8 +22,8 @@ void VorlUITest::SetUp() {
     released.push_back(type->name());
     parameters.push_back(parameter);
   };
-  manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
-  ui = engine::GameObject::Create("VorlUI")->AddComponent<VorlUI>();
+  manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+  ui = engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>();
   ui->SetupDependencies(nullptr);
   Step();
 }

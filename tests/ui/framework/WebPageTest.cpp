@@ -25,9 +25,9 @@ class EmbeddedWebPageTest : public EngineTest {
     server = std::make_unique<sandbox::Sandbox>();
     sandbox::InstallWebPageRoutes(*server);
     ASSERT_TRUE(server->Start());
-    auto* object = engine::GameObject::Create("WebPage");
-    object->AddComponent<engine::RectTransform>()->FillParent();
-    page = object->AddComponent<WebPage>();
+    auto* object = engine::SceneObject::Create("WebPage");
+    object->MakeComponent<engine::RectTransform>()->FillParent();
+    page = object->MakeComponent<WebPage>();
   }
   void TearDown() override {
     if (server) server->Stop();
@@ -61,7 +61,7 @@ TEST_F(EmbeddedWebPageTest, APageLoadsInTheViewAndTheBackKeyClosesIt) {
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(page->isShown());
   EXPECT_EQ(page->webView(), nullptr);
-  EXPECT_FALSE(page->gameObject()->activeSelf());
+  EXPECT_FALSE(page->sceneObject()->isActive());
 }
 
 TEST_F(EmbeddedWebPageTest, ThePagesOwnCloseRequestHidesIt) {

@@ -49,9 +49,9 @@ class LobbyButtonsTest : public vorltest::EngineTest {
     engine::Preferences::DeleteKey(WeddingLobbyButton::kHintShownKey);
     EngineTest::TearDown();
   }
-  static engine::GameObject* Object(const char* name, engine::GameObject* parent = nullptr) {
-    auto* o = engine::GameObject::Create(name, parent ? parent : engine::Ui::canvas());
-    o->AddComponent<engine::RectTransform>()->SetSize({60, 60});
+  static engine::SceneObject* Object(const char* name, engine::SceneObject* parent = nullptr) {
+    auto* o = engine::SceneObject::Create(name, parent ? parent : engine::Ui::canvas());
+    o->MakeComponent<engine::RectTransform>()->SetSize({60, 60});
     return o;
   }
   Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
@@ -64,7 +64,7 @@ TEST_F(LobbyButtonsTest, WeddingIconsFollowTheStateAndTheHintShowsOncePerInstall
   auto* root = Object("Wedding");
   auto* heart = Object("_heartIcon", root);
   auto* waiting = Object("_waitingIcon", root);
-  auto* button = root->AddComponent<WeddingLobbyButton>();
+  auto* button = root->MakeComponent<WeddingLobbyButton>();
   struct Case {
     S state;
     bool heart, waiting;
@@ -75,8 +75,8 @@ TEST_F(LobbyButtonsTest, WeddingIconsFollowTheStateAndTheHintShowsOncePerInstall
                        Case{S::ProposalReceived, true, false}, Case{S::LowLevelToPropose, true, false},
                        Case{S::None, false, false}, Case{S::Lonely, false, false}}) {
     button->SetupWeddingState(c.state);
-    EXPECT_EQ(heart->activeSelf(), c.heart) << static_cast<int>(c.state);
-    EXPECT_EQ(waiting->activeSelf(), c.waiting) << static_cast<int>(c.state);
+    EXPECT_EQ(heart->isActive(), c.heart) << static_cast<int>(c.state);
+    EXPECT_EQ(waiting->isActive(), c.waiting) << static_cast<int>(c.state);
   }
   EXPECT_EQ(engine::Preferences::GetInt(WeddingLobbyButton::kHintShownKey, 0), 1) << "remembered after the first time";
 }
@@ -85,28 +85,28 @@ TEST_F(LobbyButtonsTest, TheTopButtonsPanelShowsShortFormsBesideRelations) {
   auto* root = Object("Buttons");
   auto button = [root](const char* name, bool hallOfFame) -> LobbyButton* {
     auto* o = Object(name, root);
-    o->AddComponent<engine::Button>();
-    if (hallOfFame) return o->AddComponent<HallOfFameLobbyButton>();
-    return o->AddComponent<LobbyButton>();
+    o->MakeComponent<engine::Button>();
+    if (hallOfFame) return o->MakeComponent<HallOfFameLobbyButton>();
+    return o->MakeComponent<LobbyButton>();
   };
   LobbyButton* rating = button("_ratingButton", false);
   LobbyButton* hall = button("_hallOfFameButton", true);
   LobbyButton* hallShort = button("_hallOfFameShortButton", true);
   LobbyButton* ratingShort = button("_ratingsShortButton", false);
   LobbyButton* relations = button("_relationsButton", false);
-  auto* panel = root->AddComponent<LobbyTopPanelButtonsPanel>();
+  auto* panel = root->MakeComponent<LobbyTopPanelButtonsPanel>();
   std::vector<LobbyTopPanelButtonsPanel::ButtonType> pressed;
   for (bool withRelations : {false, true}) {
     panel->Initialize(nullptr, [&](LobbyTopPanelButtonsPanel::ButtonType t) { pressed.push_back(t); }, withRelations);
-    EXPECT_EQ(rating->gameObject()->activeSelf(), !withRelations);
-    EXPECT_EQ(hall->gameObject()->activeSelf(), !withRelations);
-    EXPECT_EQ(relations->gameObject()->activeSelf(), withRelations);
-    EXPECT_EQ(hallShort->gameObject()->activeSelf(), withRelations);
-    EXPECT_EQ(ratingShort->gameObject()->activeSelf(), withRelations);
+    EXPECT_EQ(rating->sceneObject()->isActive(), !withRelations);
+    EXPECT_EQ(hall->sceneObject()->isActive(), !withRelations);
+    EXPECT_EQ(relations->sceneObject()->isActive(), withRelations);
+    EXPECT_EQ(hallShort->sceneObject()->isActive(), withRelations);
+    EXPECT_EQ(ratingShort->sceneObject()->isActive(), withRelations);
   }
-  ratingShort->gameObject()->GetComponent<engine::Button>()->Click();
-  hallShort->gameObject()->GetComponent<engine::Button>()->Click();
-  relations->gameObject()->GetComponent<engine::Button>()->Click();
+  ratingShort->sceneObject()->FindComponent<engine::Button>()->Click();
+  hallShort->sceneObject()->FindComponent<engine::Button>()->Click();
+  relations->sceneObject()->FindComponent<engine::Button>()->Click();
   using T = LobbyTopPanelButtonsPanel::ButtonType;
   EXPECT_EQ(pressed, (std::vector<T>{T::Rating, T::HallOfFame, T::Relations}));
 }
@@ -118,10 +118,10 @@ class ProfilePanelTest : public LobbyButtonsTest {
     for (const char* name : {"_vorlesStatsPanel", "_todPointsStatsPanel", "_giftsStatsPanel", "_kickStatsPanel", "_chancesStatsPanel",
                              "_wheelsStatsPanel", "_robberStatsPanel"}) {
       auto* o = Object(name, root);
-      Object("_countText", o)->AddComponent<engine::Text>();
-      o->AddComponent<StatPanel>();
+      Object("_countText", o)->MakeComponent<engine::Text>();
+      o->MakeComponent<StatPanel>();
     }
-    return root->AddComponent<ProfilePanel>();
+    return root->MakeComponent<ProfilePanel>();
   }
 };
 
@@ -129,41 +129,41 @@ TEST_F(ProfilePanelTest, CountersShowTheProfileOrZeroAndTheRobberFollowsItsModul
   ProfilePanel* panel = MakePanel();
   Step();
   panel->Initialize();
-  EXPECT_FALSE(panel->_robberStatsPanel->gameObject()->activeSelf()) << "no robber module";
+  EXPECT_FALSE(panel->_robberStatsPanel->sceneObject()->isActive()) << "no robber module";
   panel->UpdateStats();
   for (StatPanel* s : {panel->_vorlesStatsPanel, panel->_giftsStatsPanel, panel->_kickStatsPanel, panel->_wheelsStatsPanel})
     EXPECT_EQ(s->count(), 0u) << "no profile: every counter at 0";
 
-  auto* stats = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  auto* stats = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
   Step();
   stats->profile().vorlesCount = 1520;
   stats->profile().giftsCount = 7;
   panel->UpdateStats();
   EXPECT_EQ(panel->_vorlesStatsPanel->count(), 1520u);
   EXPECT_EQ(panel->_giftsStatsPanel->count(), 7u);
-  EXPECT_TRUE(panel->_vorlesStatsPanel->gameObject()->activeSelf());
-  EXPECT_FALSE(panel->_todPointsStatsPanel->gameObject()->activeSelf()) << "the vorl counter outside the party edition";
+  EXPECT_TRUE(panel->_vorlesStatsPanel->sceneObject()->isActive());
+  EXPECT_FALSE(panel->_todPointsStatsPanel->sceneObject()->isActive()) << "the vorl counter outside the party edition";
   EXPECT_EQ(panel->_vorlesStatsPanel->_countText->text(), "1K") << "shortened with no decimals";
 
   modules.UpdateModules({Module{"product_robber", true, {"{}"}}});
   panel->Initialize();
-  EXPECT_TRUE(panel->_robberStatsPanel->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->_robberStatsPanel->sceneObject()->isActive());
 }
 
 TEST_F(LobbyButtonsTest, TheSaleStripKeepsTrimsAndDropsItsItems) {
   Vorl::SalesSliderController slider;
   LobbyControllers::Get().salesSlider = &slider;
-  auto* offersObject = engine::GameObject::Create("Offers");
-  auto* offers = offersObject->AddComponent<Vorl::Offers::OffersController>();
+  auto* offersObject = engine::SceneObject::Create("Offers");
+  auto* offers = offersObject->MakeComponent<Vorl::Offers::OffersController>();
   offers->isActive = false;
 
   auto* root = Object("Strip");
   auto* container = Object("_saleContainer", root);
   auto* templ = Object("_itemTemplate", root);
-  templ->AddComponent<engine::Button>();
-  templ->AddComponent<SaleSlidesItem>();
+  templ->MakeComponent<engine::Button>();
+  templ->MakeComponent<SaleSlidesItem>();
   templ->SetActive(false);
-  auto* scroll = root->AddComponent<SaleSlidesScroll>();
+  auto* scroll = root->MakeComponent<SaleSlidesScroll>();
   scroll->_itemTemplate = templ;
   std::vector<std::string> pressed;
   scroll->onSaleSlidePressed.Add([&](const Vorl::Config::SaleSlide& s) { pressed.push_back(s.type); });
@@ -195,9 +195,9 @@ TEST_F(LobbyButtonsTest, TheSaleStripKeepsTrimsAndDropsItsItems) {
 
 TEST_F(LobbyButtonsTest, TheDatingRoutesCardFollowsTheRoutes) {
   auto* root = Object("Dating");
-  auto* title = Object("_titleText", root)->AddComponent<engine::Text>();
+  auto* title = Object("_titleText", root)->MakeComponent<engine::Text>();
   auto* alert = Object("_alertIcon", root);
-  auto* card = root->AddComponent<DatingRoutesLobbyWidget>();
+  auto* card = root->MakeComponent<DatingRoutesLobbyWidget>();
   Vorl::DatingRoutesController controller;
   vorltest::LogCapture log;
   card->Initialize(&controller);
@@ -221,7 +221,7 @@ TEST_F(LobbyButtonsTest, TheDatingRoutesCardFollowsTheRoutes) {
     controller.hasCurrentDialog = c.currentDialog;
     card->Initialize(&controller);
     EXPECT_EQ(title->text(), c.title) << c.config;
-    EXPECT_EQ(alert->activeSelf(), c.alert) << c.config;
+    EXPECT_EQ(alert->isActive(), c.alert) << c.config;
   }
   card->OnPress();
   card->OnPress();

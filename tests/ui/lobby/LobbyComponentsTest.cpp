@@ -69,7 +69,7 @@ class LandingPageTest : public vorltest::EngineTest {
     LobbyLinks::Reset();
     platform::UrlOpener::ResetForTests();
     engine::Preferences::DeleteKey("landingPageNeedCheck");
-    panel = engine::GameObject::Create("LandingPage")->AddComponent<LandingPagePanel>();
+    panel = engine::SceneObject::Create("LandingPage")->MakeComponent<LandingPagePanel>();
   }
   void TearDown() override {
     modules.Reset();
@@ -104,10 +104,10 @@ TEST_F(LandingPageTest, OpensOnlyAnHttpsAddressFromTheBankRecord) {
 
 TEST_F(LandingPageTest, HidesUnlessTheLandingPageIsEnabled) {
   panel->Initialize();
-  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->sceneObject()->isActive());
   LobbyLinks::Get().landingPageEnabled = [] { return true; };
   panel->Initialize();
-  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->sceneObject()->isActive());
 }
 
 class HintPopupTest : public vorltest::EngineTest {
@@ -119,8 +119,8 @@ class HintPopupTest : public vorltest::EngineTest {
 };
 
 TEST_F(HintPopupTest, OneHintIsOpenAtATimeAndEachClosesAfterThreeSeconds) {
-  auto* first = engine::GameObject::Create("First")->AddComponent<HintPopup>();
-  auto* second = engine::GameObject::Create("Second")->AddComponent<HintPopup>();
+  auto* first = engine::SceneObject::Create("First")->MakeComponent<HintPopup>();
+  auto* second = engine::SceneObject::Create("Second")->MakeComponent<HintPopup>();
   first->OnHintButtonPressed();
   EXPECT_TRUE(first->visible());
   Step(60, 1.0f / 60);  // one second
@@ -145,20 +145,20 @@ TEST_F(HintPopupTest, OneHintIsOpenAtATimeAndEachClosesAfterThreeSeconds) {
 }
 
 TEST_F(HintPopupTest, ALockWithAnUnknownHintTypeShowsNoBubble) {
-  auto* lock = engine::GameObject::Create("Lock")->AddComponent<LobbyTutorialLockPanel>();
-  auto* target = engine::GameObject::Create("Spy");
+  auto* lock = engine::SceneObject::Create("Lock")->MakeComponent<LobbyTutorialLockPanel>();
+  auto* target = engine::SceneObject::Create("Spy");
   Vorl::Widgets::PopupWithTextInfoDataInfo spy;
   spy.type = "SpyHint";
   spy.descriptionDefault = "Play the spy game";
   lock->_hintsData._dataInfos = {spy};
   lock->ShowHint("Unknown", target, nullptr, true);
-  EXPECT_TRUE(lock->gameObject()->activeSelf());
+  EXPECT_TRUE(lock->sceneObject()->isActive());
   EXPECT_EQ(lock->shownHint(), "");
   bool closed = false;
   lock->ShowHint("SpyHint", target, [&] { closed = true; }, true);
   EXPECT_EQ(lock->shownHint(), "Play the spy game");
   lock->Hide();
-  EXPECT_FALSE(lock->gameObject()->activeSelf());
+  EXPECT_FALSE(lock->sceneObject()->isActive());
   EXPECT_FALSE(closed) << "hiding the lock drops the bubble without its close action";
 }
 
@@ -167,7 +167,7 @@ class TextThemeTest : public vorltest::EngineTest {};
 TEST_F(TextThemeTest, TheTextAndItsOutlineTakeTheBuildThemeAndAnExplicitTypeWins) {
   using engine::Color;
   using Vorl::Utils::ColorType;
-  auto* config = engine::GameObject::Create("Config")->AddComponent<Vorl::GameConfig>();
+  auto* config = engine::SceneObject::Create("Config")->MakeComponent<Vorl::GameConfig>();
   config->buildConfig = std::make_shared<Vorl::BuildConfig>();
   config->buildConfig->textColorTheme.colors = {{ColorType::Bright, Color::FromBytes(0x12, 0xAB, 0xEF)},
                                                 {ColorType::LeagueOutline, Color::FromBytes(0x0A, 0x0B, 0x0C)},
@@ -187,15 +187,15 @@ TEST_F(TextThemeTest, TheTextAndItsOutlineTakeTheBuildThemeAndAnExplicitTypeWins
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    auto* object = engine::GameObject::Create("Title", engine::Ui::canvas());
-    object->AddComponent<engine::RectTransform>();
-    auto* text = object->AddComponent<engine::Text>();
+    auto* object = engine::SceneObject::Create("Title", engine::Ui::canvas());
+    object->MakeComponent<engine::RectTransform>();
+    auto* text = object->MakeComponent<engine::Text>();
     text->SetColor(Color::FromBytes(240, 45, 80));  // near the bright reference colour
-    auto* outlineObject = engine::GameObject::Create("_outline", object);
-    outlineObject->AddComponent<engine::RectTransform>();
-    auto* outline = outlineObject->AddComponent<engine::Image>();
+    auto* outlineObject = engine::SceneObject::Create("_outline", object);
+    outlineObject->MakeComponent<engine::RectTransform>();
+    auto* outline = outlineObject->MakeComponent<engine::Image>();
     outline->SetColor(Color::FromBytes(0, 97, 137));  // near the league outline reference colour
-    auto* theme = object->AddComponent<TextTheme>();
+    auto* theme = object->MakeComponent<TextTheme>();
     theme->textColor = row.textColor;
     theme->outlineColor = row.outlineColor;
     Step();  // both steps run at start
@@ -210,7 +210,7 @@ class RewardPanelsTest : public vorltest::EngineTest {};
 TEST_F(RewardPanelsTest, EffectViewsAreMadeOnePerEffectAndOnlyTheLatestCallsAreListed) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/EffectsPanel", engine::Ui::canvas());
   ASSERT_TRUE(root);
-  auto* panel = root->GetComponent<EffectsPanel>();
+  auto* panel = root->FindComponent<EffectsPanel>();
   ASSERT_TRUE(panel);
   Step();
   Vorl::EffectsList list;
@@ -224,20 +224,20 @@ TEST_F(RewardPanelsTest, EffectViewsAreMadeOnePerEffectAndOnlyTheLatestCallsAreL
   ASSERT_EQ(panel->effectsViews().size(), 2u);
   auto* timed = panel->effectsViews()[0];
   EXPECT_EQ(timed->effect().effectId, 3);
-  EXPECT_TRUE(timed->_timePanel->activeSelf());
+  EXPECT_TRUE(timed->_timePanel->isActive());
   EXPECT_FALSE(timed->_time->text().empty());
-  EXPECT_FALSE(panel->effectsViews()[1]->_timePanel->activeSelf()) << "an effect without a duration shows no time";
+  EXPECT_FALSE(panel->effectsViews()[1]->_timePanel->isActive()) << "an effect without a duration shows no time";
   panel->InitializeEffects(Vorl::EffectsList{});
   EXPECT_TRUE(panel->effectsViews().empty()) << "a new call lists only its own views";
-  EXPECT_TRUE(timed->gameObject()->activeSelf()) << "the earlier views stay where they are";
+  EXPECT_TRUE(timed->sceneObject()->isActive()) << "the earlier views stay where they are";
   panel->AddToAnimateRewards();  // no effects catalogue: nothing flies, nothing breaks
 }
 
 TEST_F(RewardPanelsTest, BonusCountsAreReadAtEachEnablingInTheShortForm) {
-  auto* player = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  auto* player = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/BonusesStatHudPanel", engine::Ui::canvas());
   ASSERT_TRUE(root);
-  auto* hud = root->GetComponent<BonusesStatHudPanel>();
+  auto* hud = root->FindComponent<BonusesStatHudPanel>();
   ASSERT_TRUE(hud);
   Step();
   EXPECT_EQ(hud->_chancesCount->text(), "0");

@@ -233,7 +233,7 @@ class LobbyViewTest : public LobbyTest {
     LobbyTest::SetUp();
     root = engine::Prefabs::Instantiate("Scenes/hdpi/LobbyScreen", engine::Ui::canvas());
     ASSERT_TRUE(root);
-    view = root->GetComponent<LobbyScreenView>();
+    view = root->FindComponent<LobbyScreenView>();
     ASSERT_TRUE(view);
     // The screen manager binds a loaded scene's parts; here the test does.
     view->BindTemplateParts(engine::TemplateParts(root));
@@ -251,7 +251,7 @@ class LobbyViewTest : public LobbyTest {
                 [&] { asked.push_back("speakers"); });
     std::string out;
     auto press = [&](engine::Button* b, const char* name) {
-      if (!b || !b->gameObject()->activeSelf()) return;
+      if (!b || !b->sceneObject()->isActive()) return;
       asked.clear();
       b->Click();
       out += std::string(out.empty() ? "" : ", ") + name + "->" + (asked.empty() ? "nothing" : asked[0]);
@@ -261,7 +261,7 @@ class LobbyViewTest : public LobbyTest {
     press(panel->toDButton(), "tod");
     return out;
   }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   LobbyScreenView* view = nullptr;
   LobbyPlayButtonsPanel* panel = nullptr;
 };
@@ -330,7 +330,7 @@ TEST_F(LobbyViewTest, TheSuperVipPushLightsTheLeagueCardOnlyWhereSuperVipIsOffer
   ASSERT_NE(view->leagueWidget(), nullptr);
   view->ChangeBottomWidget("supervip");
   EXPECT_FALSE(view->isSVipWidgetIconEnable()) << "super VIP is not offered without its configuration";
-  auto* config = engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
   config->superVipEnabled = true;
   view->ChangeBottomWidget("coins");
   EXPECT_FALSE(view->isSVipWidgetIconEnable()) << "other widget types are ignored";
@@ -356,14 +356,14 @@ TEST_F(LobbyViewTest, ARelationsPressWhileLockedShowsTheAmountAndOpensNothing) {
 }
 
 TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
-  auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerStats>();
+  auto* player = engine::SceneObject::Create("Player")->MakeComponent<PlayerStats>();
   player->profile().firstName = "Alina";
   auto model = std::make_shared<LobbyScreen>();
   model->Initialize(view, nullptr);
   view->InitializeViewModel(model.get());
   view->Show();
   Step();
-  auto click = [&](engine::GameObject* within, const char* part) {
+  auto click = [&](engine::SceneObject* within, const char* part) {
     auto* button = within ? engine::TemplateParts(within).Find<engine::Button>(part) : nullptr;
     EXPECT_TRUE(button) << part;
     opened.clear();
@@ -375,23 +375,23 @@ TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
   EXPECT_EQ(view->playerIcon(), view->profilePanel()->playerIcon());
   ASSERT_TRUE(view->nameText());
   EXPECT_EQ(view->nameText()->text(), "Alina") << "the card's name line is the view's";
-  EXPECT_EQ(click(view->profilePanel()->gameObject(), "_settingsButton"), "screen ProfileSettingsScreen");
-  EXPECT_EQ(click(view->topButtonsPanel()->gameObject(), "_ratingButton"), "screen RatingsScreen");
-  EXPECT_EQ(click(view->topButtonsPanel()->gameObject(), "_hallOfFameButton"), "screen LeaguesScreen");
+  EXPECT_EQ(click(view->profilePanel()->sceneObject(), "_settingsButton"), "screen ProfileSettingsScreen");
+  EXPECT_EQ(click(view->topButtonsPanel()->sceneObject(), "_ratingButton"), "screen RatingsScreen");
+  EXPECT_EQ(click(view->topButtonsPanel()->sceneObject(), "_hallOfFameButton"), "screen LeaguesScreen");
   view->UpdateMessengerButton();  // the model's show routine does this after the view's build
   EXPECT_EQ(click(root, "_messangerButton"), "screen DialogsScreen");
   EXPECT_EQ(click(root, "_wheelButton"), "screen WheelOfFortuneScreen");
 
   // Counts reach the buttons' own badges; 0 hides a badge.
   view->UpdateMastersButton(4);
-  auto* masters = engine::TemplateParts(root).FindObject("_mastersButton")->GetComponent<LobbyButton>();
+  auto* masters = engine::TemplateParts(root).FindObject("_mastersButton")->FindComponent<LobbyButton>();
   ASSERT_TRUE(masters);
   EXPECT_EQ(masters->count(), 4);
-  EXPECT_TRUE(masters->_counter->gameObject()->activeSelf());
+  EXPECT_TRUE(masters->_counter->sceneObject()->isActive());
   view->UpdateMastersButton(0);
-  EXPECT_FALSE(masters->_counter->gameObject()->activeSelf());
+  EXPECT_FALSE(masters->_counter->sceneObject()->isActive());
   // The inventory button follows new items while the lobby is shown.
-  auto* inventory = engine::TemplateParts(root).FindObject("_inventoryButton")->GetComponent<LobbyButton>();
+  auto* inventory = engine::TemplateParts(root).FindObject("_inventoryButton")->FindComponent<LobbyButton>();
   ASSERT_TRUE(inventory);
   player->inventory().newItemConfig.newItemsCount = 2;
   player->inventory().onNewItemAdded.Invoke();
@@ -400,7 +400,7 @@ TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
   // The widget subscriptions outlive a hide but not the view: later events reach nothing.
   view->Hide();
   model.reset();
-  engine::GameObject::Destroy(root);
+  engine::SceneObject::Destroy(root);
   Step();
   player->league().onStatusChanged.Invoke();
   player->league().onRewardsChanged.Invoke();
@@ -410,7 +410,7 @@ TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
 
 TEST_F(LobbyViewTest, ThePlayerStateMayGoBeforeTheLobby) {
   // A sign-out or a new start replaces the player state while the lobby scene still exists.
-  auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerStats>();
+  auto* player = engine::SceneObject::Create("Player")->MakeComponent<PlayerStats>();
   auto model = std::make_shared<LobbyScreen>();
   model->Initialize(view, nullptr);
   view->InitializeViewModel(model.get());
@@ -418,12 +418,12 @@ TEST_F(LobbyViewTest, ThePlayerStateMayGoBeforeTheLobby) {
   Step();
   ASSERT_TRUE(view->playerIcon());
   EXPECT_EQ(view->playerIcon()->profile(), player->profile().readOnly()) << "the card's icon follows the own profile";
-  engine::GameObject::Destroy(player->gameObject());
+  engine::SceneObject::Destroy(player->sceneObject());
   Step();
   // The icon, the card and the view let go of the gone profile without reading it.
   view->Hide();
   model.reset();
-  engine::GameObject::Destroy(root);
+  engine::SceneObject::Destroy(root);
   Step();
 }
 
@@ -450,9 +450,9 @@ TEST_F(LobbyViewTest, TheStoryCardsFollowTheirModulesAndTakeTheClubLeaguesPlace)
     ASSERT_TRUE(view->datingRoutesWidget());
     ASSERT_TRUE(view->saveTheGirlWidget());
     ASSERT_TRUE(view->clubLeagueWidget());
-    EXPECT_EQ(view->datingRoutesWidget()->gameObject()->activeSelf(), row.routes);
-    EXPECT_EQ(view->saveTheGirlWidget()->gameObject()->activeSelf(), row.story);
-    EXPECT_EQ(view->clubLeagueWidget()->gameObject()->activeSelf(), row.club);
+    EXPECT_EQ(view->datingRoutesWidget()->sceneObject()->isActive(), row.routes);
+    EXPECT_EQ(view->saveTheGirlWidget()->sceneObject()->isActive(), row.story);
+    EXPECT_EQ(view->clubLeagueWidget()->sceneObject()->isActive(), row.club);
   }
   // Before any player state the league card shows the defaults of a closed league.
   ASSERT_TRUE(view->leagueWidget());

@@ -36,31 +36,31 @@ class LobbyWidgetsTest : public vorltest::EngineTest {
   }
   template <class W>
   W* Make() {
-    return MakeParts()->AddComponent<W>();
+    return MakeParts()->MakeComponent<W>();
   }
-  engine::GameObject* MakeParts() {
-    auto* root = engine::GameObject::Create("Widget", engine::Ui::canvas());
-    root->AddComponent<engine::RectTransform>();
+  engine::SceneObject* MakeParts() {
+    auto* root = engine::SceneObject::Create("Widget", engine::Ui::canvas());
+    root->MakeComponent<engine::RectTransform>();
     auto part = [root](const char* name) {
-      auto* o = engine::GameObject::Create(name, root);
-      o->AddComponent<engine::RectTransform>();
+      auto* o = engine::SceneObject::Create(name, root);
+      o->MakeComponent<engine::RectTransform>();
       return o;
     };
-    title = part("_titleText")->AddComponent<engine::Text>();
-    details = part("_additionalInfoDetailsText")->AddComponent<engine::Text>();
+    title = part("_titleText")->MakeComponent<engine::Text>();
+    details = part("_additionalInfoDetailsText")->MakeComponent<engine::Text>();
     x2 = part("_x2Image");
     sVip = part("_sVipImage");
     timerObject = part("_timer");
-    timerObject->AddComponent<Vorl::Widgets::Timer>();
+    timerObject->MakeComponent<Vorl::Widgets::Timer>();
     return root;
   }
   std::vector<std::string> opened;
   std::vector<std::string> openedWith;
   engine::Text* title = nullptr;
   engine::Text* details = nullptr;
-  engine::GameObject* x2 = nullptr;
-  engine::GameObject* sVip = nullptr;
-  engine::GameObject* timerObject = nullptr;
+  engine::SceneObject* x2 = nullptr;
+  engine::SceneObject* sVip = nullptr;
+  engine::SceneObject* timerObject = nullptr;
 };
 
 TEST_F(LobbyWidgetsTest, CompetitionCardsSwitchBetweenTheirLooks) {
@@ -69,20 +69,20 @@ TEST_F(LobbyWidgetsTest, CompetitionCardsSwitchBetweenTheirLooks) {
   league->Initialize("", "Silver league", later);
   league->UpdateAdditionalInfo("", "whatever the details");
   EXPECT_EQ(title->text(), "Silver league") << "an empty info title shows the stored title";
-  EXPECT_FALSE(details->gameObject()->activeSelf()) << "and hides the details";
+  EXPECT_FALSE(details->sceneObject()->isActive()) << "and hides the details";
   league->UpdateAdditionalInfo("Newcomer", "Earn 3 vorls");
   EXPECT_EQ(title->text(), "Newcomer");
-  EXPECT_TRUE(details->gameObject()->activeSelf());
+  EXPECT_TRUE(details->sceneObject()->isActive());
   EXPECT_EQ(details->text(), "Earn 3 vorls");
 
   league->InitializeResultsState("", "Reward");
   EXPECT_TRUE(league->isResults());
   EXPECT_FALSE(league->isTimerActive());
-  EXPECT_FALSE(timerObject->activeSelf());
+  EXPECT_FALSE(timerObject->isActive());
   EXPECT_EQ(title->color(), league->_titleRewardColor);
 
   league->SetX2Active(true);
-  EXPECT_TRUE(x2->activeSelf());
+  EXPECT_TRUE(x2->isActive());
   league->SetActive(false);
   EXPECT_FALSE(league->isActive());
 }
@@ -114,20 +114,20 @@ TEST_F(LobbyWidgetsTest, TheSuperVipFaceLastsOneTapAndGivesTheDoubleMarkerBack) 
   league->SetX2Active(true);
   int disabled = 0;
   league->ActivateSVipIcon([&] { ++disabled; });
-  EXPECT_TRUE(sVip->activeSelf());
-  EXPECT_FALSE(x2->activeSelf()) << "the icon takes the double marker's place";
+  EXPECT_TRUE(sVip->isActive());
+  EXPECT_FALSE(x2->isActive()) << "the icon takes the double marker's place";
   league->OnPress();
   EXPECT_EQ(opened, (std::vector<std::string>{"VipPromoDialog"}));
   EXPECT_EQ(openedWith, (std::vector<std::string>{"fromBottomWidget"}));
   EXPECT_EQ(disabled, 1);
-  EXPECT_FALSE(sVip->activeSelf());
-  EXPECT_TRUE(x2->activeSelf());
+  EXPECT_FALSE(sVip->isActive());
+  EXPECT_TRUE(x2->isActive());
   league->OnPress();
   EXPECT_EQ(opened.back(), "LeaguesScreen") << "the league handler is back";
 }
 
 TEST_F(LobbyWidgetsTest, TheClubLeagueTapReadsTheStatusWhenItHappens) {
-  auto* stats = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  auto* stats = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
   Step();
   stats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::haventClan);
   auto* club = Make<ClubLeagueLobbyWidget>();
@@ -178,9 +178,9 @@ TEST(VorlPassWidgetStatesTest, SecondsLeftAreComparedSigned) {
 
 TEST_F(LobbyWidgetsTest, ASeasonPassWithoutConfigurationLogsAndHasNoTap) {
   vorltest::LogCapture log;
-  auto* root = engine::GameObject::Create("Pass", engine::Ui::canvas());
-  root->AddComponent<engine::RectTransform>();
-  auto* pass = root->AddComponent<VorlPassLobbyWidget>();
+  auto* root = engine::SceneObject::Create("Pass", engine::Ui::canvas());
+  root->MakeComponent<engine::RectTransform>();
+  auto* pass = root->MakeComponent<VorlPassLobbyWidget>();
   pass->Initialize();
   EXPECT_TRUE(log.Contains("[vorlPassConfig] seasonInfo or finishInfo is null"));
   pass->OnPress();

@@ -36,7 +36,7 @@ class TopPanelTest : public BackendTest {
   void SetUp() override {
     BackendTest::SetUp();
     BackendEventDispatch::ClearAllListenersForTests();
-    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     LobbyControllers::Get().sales = &sales;
     LobbyControllers::Get().eventContest = &eventContest;
     TopPanelOpen::openForTests = [this](const std::string& what, const std::any& parameter) {
@@ -55,8 +55,8 @@ class TopPanelTest : public BackendTest {
     BackendTest::TearDown();
   }
   TopPanel* MakePanel() {
-    engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", engine::Ui::canvas());
-    auto* panel = root->GetComponent<TopPanel>();
+    engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", engine::Ui::canvas());
+    auto* panel = root->FindComponent<TopPanel>();
     Step();
     if (!panel || !panel->_coinsPanel || !panel->_leaguePanel || !panel->_clubLeaguePanel || !panel->_contestPanel ||
         !panel->_eventcontestPanel) {
@@ -120,21 +120,21 @@ TEST_F(TopPanelTest, TheEventPanelTakesTheRunningContestsPlace) {
   contest->finishTime = static_cast<uint64_t>(Vorl::Utils::DateTime::UtcNow().ClockSeconds() + 7200);
   playerStats->contestStats().contest = contest;
   TopPanel* panel = MakePanel();
-  EXPECT_TRUE(panel->_contestPanel->gameObject()->activeSelf()) << "a running contest shows";
-  EXPECT_FALSE(panel->_eventcontestPanel->gameObject()->activeSelf()) << "no event runs";
+  EXPECT_TRUE(panel->_contestPanel->sceneObject()->isActive()) << "a running contest shows";
+  EXPECT_FALSE(panel->_eventcontestPanel->sceneObject()->isActive()) << "no event runs";
 
   eventContest.isEnabled = true;
   eventContest.finishTime = Vorl::Network::ServerTime::time() + 3600;
   panel->CheckContestWidgetVisible();
   panel->CheckEventContestWidget();
-  EXPECT_FALSE(panel->_contestPanel->gameObject()->activeSelf());
-  EXPECT_TRUE(panel->_eventcontestPanel->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->_contestPanel->sceneObject()->isActive());
+  EXPECT_TRUE(panel->_eventcontestPanel->sceneObject()->isActive());
 
   playerStats->contestStats().rewards.push_back(Vorl::ContestReward{"spring", "c1", {}});
   panel->CheckContestWidgetVisible();
   panel->CheckEventContestWidget();
-  EXPECT_TRUE(panel->_contestPanel->gameObject()->activeSelf()) << "contest results keep the contest panel";
-  EXPECT_FALSE(panel->_eventcontestPanel->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->_contestPanel->sceneObject()->isActive()) << "contest results keep the contest panel";
+  EXPECT_FALSE(panel->_eventcontestPanel->sceneObject()->isActive());
   EXPECT_EQ(Info(panel->_contestPanel), "Results");
   EXPECT_FALSE(panel->_contestPanel->isDisabled());
 }
@@ -167,7 +167,7 @@ TEST_F(TopPanelTest, DoublePointsSalesLightTheirPanels) {
   EXPECT_FALSE(panel->_clubLeaguePanel->shining());
   sales.x2League.Complete();
   EXPECT_FALSE(panel->_leaguePanel->shining());
-  panel->gameObject()->SetActive(false);
+  panel->sceneObject()->SetActive(false);
   sales.x2Contest.Complete();
   EXPECT_TRUE(panel->_contestPanel->shining()) << "a hidden panel no longer follows the sales";
 }
@@ -237,18 +237,18 @@ TEST_F(TopPanelTest, TheServerTurnsTheLeaguePanelIntoTheSuperVipFaceAndTheListen
   EXPECT_FALSE(league->isSuperVipShown()) << "a tap puts the league face back";
   EXPECT_TRUE(opened.empty()) << "that tap opens the promotion, not the leagues";
 
-  engine::GameObject::Destroy(panel->gameObject());
+  engine::SceneObject::Destroy(panel->sceneObject());
   Step();
   push("supervip");  // a destroyed panel is no longer called
   SUCCEED();
 }
 
 TEST_F(TopPanelTest, TheSwitcherShowsOneBar) {
-  auto* root = engine::GameObject::Create("Switcher", engine::Ui::canvas());
-  auto* topObject = engine::GameObject::Create("_topPanel", root);
-  auto* top = topObject->AddComponent<TopPanel>();
-  auto* voice = engine::GameObject::Create("_voiceGameTopPanel", root);
-  auto* switcher = root->AddComponent<TopPanelSwitcher>();
+  auto* root = engine::SceneObject::Create("Switcher", engine::Ui::canvas());
+  auto* topObject = engine::SceneObject::Create("_topPanel", root);
+  auto* top = topObject->MakeComponent<TopPanel>();
+  auto* voice = engine::SceneObject::Create("_voiceGameTopPanel", root);
+  auto* switcher = root->MakeComponent<TopPanelSwitcher>();
   switcher->_topPanel = top;
   switcher->_voiceGameTopPanel = voice;
   struct Case {
@@ -258,8 +258,8 @@ TEST_F(TopPanelTest, TheSwitcherShowsOneBar) {
                        Case{false, false, false, false}}) {
     switcher->Initialize(c.voiceGame);
     switcher->SetPanelActive(c.active);
-    EXPECT_EQ(topObject->activeSelf(), c.topShown) << c.voiceGame << c.active;
-    EXPECT_EQ(voice->activeSelf(), c.voiceShown) << c.voiceGame << c.active;
+    EXPECT_EQ(topObject->isActive(), c.topShown) << c.voiceGame << c.active;
+    EXPECT_EQ(voice->isActive(), c.voiceShown) << c.voiceGame << c.active;
   }
   switcher->SetupStatisticPlace("fromRoomHeaderInfo");
   EXPECT_EQ(top->statisticPlace(), "fromRoomHeaderInfo");
@@ -269,14 +269,14 @@ class TopPanelWithoutPlayerTest : public vorltest::EngineTest {};
 
 TEST_F(TopPanelWithoutPlayerTest, EachCheckLogsAndLeavesThePanel) {
   vorltest::LogCapture log;
-  engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", engine::Ui::canvas());
+  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", engine::Ui::canvas());
   Step();
-  auto* panel = root->GetComponent<TopPanel>();
+  auto* panel = root->FindComponent<TopPanel>();
   ASSERT_NE(panel, nullptr);
   for (const char* where : {"CheckLeagueWidget", "CheckClubLeagueWidget", "CheckContestWidgetVisible"})
     EXPECT_TRUE(log.Contains(std::string("PlayerStats.readOnly == null in TopPanel.") + where)) << where;
   EXPECT_EQ(panel->_coinsPanel->value(), 0) << "a lobby shown before the player state arrives shows 0 coins";
-  EXPECT_FALSE(panel->_eventcontestPanel->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->_eventcontestPanel->sceneObject()->isActive());
 }
 
 }  // namespace
@@ -284,14 +284,14 @@ TEST_F(TopPanelWithoutPlayerTest, EachCheckLogsAndLeavesThePanel) {
 namespace {
 
 TEST_F(TopPanelTest, ThePartialPanelRunsTheLeagueCheckAndTap) {
-  auto* root = engine::GameObject::Create("Partial", engine::Ui::canvas());
-  root->AddComponent<engine::RectTransform>();
-  engine::GameObject* full = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", root);
+  auto* root = engine::SceneObject::Create("Partial", engine::Ui::canvas());
+  root->MakeComponent<engine::RectTransform>();
+  engine::SceneObject* full = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", root);
   Step();
-  auto* partial = root->AddComponent<TopPanelPartial>();
-  partial->_coinsPanel = full->FindChild("_coinsPanel")->GetComponent<Vorl::CoinsPanel>();
-  partial->_leaguePanel = full->FindChild("_leaguePanel")->GetComponent<Vorl::LeagueStatPanelWithSuperVip>();
-  engine::Component::Destroy(full->GetComponent<TopPanel>());  // only the partial panel follows the league
+  auto* partial = root->MakeComponent<TopPanelPartial>();
+  partial->_coinsPanel = full->FindChild("_coinsPanel")->FindComponent<Vorl::CoinsPanel>();
+  partial->_leaguePanel = full->FindChild("_leaguePanel")->FindComponent<Vorl::LeagueStatPanelWithSuperVip>();
+  engine::Component::Destroy(full->FindComponent<TopPanel>());  // only the partial panel follows the league
   Step();
   partial->SetEnabled(false);
   partial->SetEnabled(true);
@@ -305,8 +305,8 @@ TEST_F(TopPanelTest, ThePartialPanelRunsTheLeagueCheckAndTap) {
   partial->_leaguePanel->OnPressed();
   EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen"}));
   partial->SetActiveAll(false);
-  EXPECT_FALSE(partial->_leaguePanel->gameObject()->activeSelf());
-  EXPECT_FALSE(root->activeSelf());
+  EXPECT_FALSE(partial->_leaguePanel->sceneObject()->isActive());
+  EXPECT_FALSE(root->isActive());
 }
 
 }  // namespace

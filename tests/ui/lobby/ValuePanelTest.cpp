@@ -54,20 +54,20 @@ class ValuePanelTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    object = engine::GameObject::Create("Panel", engine::Ui::canvas());
-    object->AddComponent<engine::RectTransform>();
-    auto* textObject = engine::GameObject::Create("_valueText", object);
-    textObject->AddComponent<engine::RectTransform>();
-    text = textObject->AddComponent<engine::Text>();
-    auto* icon = engine::GameObject::Create("_rightImage", object);
-    icon->AddComponent<engine::RectTransform>();
-    icon->AddComponent<engine::Image>();
-    target = icon->AddComponent<Vorl::Widgets::FlyingItemsTarget>();
-    panel = object->AddComponent<SourcePanel>();
+    object = engine::SceneObject::Create("Panel", engine::Ui::canvas());
+    object->MakeComponent<engine::RectTransform>();
+    auto* textObject = engine::SceneObject::Create("_valueText", object);
+    textObject->MakeComponent<engine::RectTransform>();
+    text = textObject->MakeComponent<engine::Text>();
+    auto* icon = engine::SceneObject::Create("_rightImage", object);
+    icon->MakeComponent<engine::RectTransform>();
+    icon->MakeComponent<engine::Image>();
+    target = icon->MakeComponent<Vorl::Widgets::FlyingItemsTarget>();
+    panel = object->MakeComponent<SourcePanel>();
     Step();
   }
   static constexpr float kDt = 0.1f;
-  engine::GameObject* object = nullptr;
+  engine::SceneObject* object = nullptr;
   engine::Text* text = nullptr;
   Vorl::Widgets::FlyingItemsTarget* target = nullptr;
   SourcePanel* panel = nullptr;
@@ -129,7 +129,7 @@ TEST_F(ValuePanelTest, TheFirstUpdateAfterAnEnablingPlaysNoPulse) {
   // A pulse shows as the icon growing over the next frames.
   auto pulsed = [&] {
     Step(3, 0.02f);
-    const bool grew = engine::RectTransform::Of(target->gameObject())->localScale().x > 1.0f;
+    const bool grew = engine::RectTransform::Of(target->sceneObject())->localScale().x > 1.0f;
     Step(30, 0.05f);
     return grew;
   };
@@ -146,13 +146,13 @@ TEST_F(ValuePanelTest, TheFirstUpdateAfterAnEnablingPlaysNoPulse) {
 }
 
 TEST_F(ValuePanelTest, StatusLineAndDisabledLook) {
-  auto* info = engine::GameObject::Create("_additionalInfoContainer", object);
-  info->AddComponent<engine::RectTransform>();
+  auto* info = engine::SceneObject::Create("_additionalInfoContainer", object);
+  info->MakeComponent<engine::RectTransform>();
   panel->_additionalInfoContainer = info;
   panel->SetAdditionalInfo("Results");
-  EXPECT_TRUE(info->activeSelf());
+  EXPECT_TRUE(info->isActive());
   panel->SetAdditionalInfo("");
-  EXPECT_FALSE(info->activeSelf());
+  EXPECT_FALSE(info->isActive());
   panel->SetDisabled(true);
   EXPECT_EQ(text->color(), panel->_disabledTextColor);
   panel->SetDisabled(false);

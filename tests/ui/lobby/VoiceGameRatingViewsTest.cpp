@@ -38,28 +38,28 @@ TEST_F(VoiceGameRatingViewsTest, EachPhotoShowsItsIntervalsWinnerOrHides) {
   EXPECT_EQ(winner->place, 1);
   EXPECT_FALSE(ratings.GetCurrentWinner(Vorl::Config::RatingTopType::ReceiveGift, Vorl::Config::RatingTopInterval::Day));
 
-  auto* line = engine::GameObject::Create("Line", engine::Ui::canvas());
-  line->AddComponent<engine::RectTransform>();
-  std::vector<engine::GameObject*> views;
+  auto* line = engine::SceneObject::Create("Line", engine::Ui::canvas());
+  line->MakeComponent<engine::RectTransform>();
+  std::vector<engine::SceneObject*> views;
   for (int interval : {0, 1, 2}) {
-    auto* o = engine::GameObject::Create("Avatar", line);
-    o->AddComponent<engine::RectTransform>();
-    o->AddComponent<VoiceGameRatingLobbyTopAvatarView>()->_interval = interval;
+    auto* o = engine::SceneObject::Create("Avatar", line);
+    o->MakeComponent<engine::RectTransform>();
+    o->MakeComponent<VoiceGameRatingLobbyTopAvatarView>()->_interval = interval;
     views.push_back(o);
   }
-  auto* view = line->AddComponent<VoiceGameRatingLobbyTopLineView>();
+  auto* view = line->MakeComponent<VoiceGameRatingLobbyTopLineView>();
   view->Initialize(&ratings);
-  EXPECT_TRUE(views[0]->activeSelf()) << "today's winner has a photo";
-  EXPECT_FALSE(views[1]->activeSelf()) << "this week's winner has none";
-  EXPECT_FALSE(views[2]->activeSelf()) << "no winner this month";
+  EXPECT_TRUE(views[0]->isActive()) << "today's winner has a photo";
+  EXPECT_FALSE(views[1]->isActive()) << "this week's winner has none";
+  EXPECT_FALSE(views[2]->isActive()) << "no winner this month";
 }
 
 TEST_F(VoiceGameRatingViewsTest, TheLineSlidesInAndOut) {
-  auto* line = engine::GameObject::Create("Line", engine::Ui::canvas());
-  line->AddComponent<engine::RectTransform>();
-  auto* container = engine::GameObject::Create("_animatedContainer", line)->AddComponent<engine::RectTransform>();
-  auto* image = engine::GameObject::Create("_animatedImage", line)->AddComponent<engine::RectTransform>();
-  auto* view = line->AddComponent<VoiceGameRatingLobbyTopLineView>();
+  auto* line = engine::SceneObject::Create("Line", engine::Ui::canvas());
+  line->MakeComponent<engine::RectTransform>();
+  auto* container = engine::SceneObject::Create("_animatedContainer", line)->MakeComponent<engine::RectTransform>();
+  auto* image = engine::SceneObject::Create("_animatedImage", line)->MakeComponent<engine::RectTransform>();
+  auto* view = line->MakeComponent<VoiceGameRatingLobbyTopLineView>();
   view->SetActive(true, true);
   EXPECT_FLOAT_EQ(container->anchoredPosition().x, 12);
   EXPECT_FLOAT_EQ(container->anchoredPosition().y, -36);
@@ -72,8 +72,8 @@ TEST_F(VoiceGameRatingViewsTest, TheLineSlidesInAndOut) {
   EXPECT_FLOAT_EQ(image->anchoredPosition().x, -14);
   view->Hide();
   Step(70, 1.0f / 60);
-  EXPECT_FALSE(line->activeSelf());
-  EXPECT_FALSE(image->gameObject()->activeSelf());
+  EXPECT_FALSE(line->isActive());
+  EXPECT_FALSE(image->sceneObject()->isActive());
 }
 
 }  // namespace

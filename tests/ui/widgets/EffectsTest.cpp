@@ -55,15 +55,15 @@ class EffectsTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    auto* host = engine::GameObject::Create("FlyingItems", engine::Ui::canvas());
-    host->AddComponent<engine::RectTransform>()->FillParent();
-    mover = host->AddComponent<FlyingItemsAnimator>();
+    auto* host = engine::SceneObject::Create("FlyingItems", engine::Ui::canvas());
+    host->MakeComponent<engine::RectTransform>()->FillParent();
+    mover = host->MakeComponent<FlyingItemsAnimator>();
     mover->animationTypesParameters = {Straight("regular")};
   }
   engine::Graphic* Piece() {
-    auto* go = engine::GameObject::Create("piece", engine::Ui::canvas());
-    go->AddComponent<engine::RectTransform>()->SetSize({20, 20});
-    return go->AddComponent<engine::Image>();
+    auto* go = engine::SceneObject::Create("piece", engine::Ui::canvas());
+    go->MakeComponent<engine::RectTransform>()->SetSize({20, 20});
+    return go->MakeComponent<engine::Image>();
   }
   FlyingItemsAnimator* mover = nullptr;
 };
@@ -87,15 +87,15 @@ TEST_F(EffectsTest, AFlightEndsOnItsTargetOnceAndIsFreed) {
 }
 
 TEST_F(EffectsTest, PrizeFlightsFinishOnceAndKeepAtMostTenPieces) {
-  auto* targetObject = engine::GameObject::Create("coins", engine::Ui::canvas());
-  targetObject->AddComponent<engine::RectTransform>()->SetSize({40, 40});
-  auto* target = targetObject->AddComponent<FlyingItemsTarget>();
+  auto* targetObject = engine::SceneObject::Create("coins", engine::Ui::canvas());
+  targetObject->MakeComponent<engine::RectTransform>()->SetSize({40, 40});
+  auto* target = targetObject->MakeComponent<FlyingItemsTarget>();
   target->SetItemsType("coins");
-  auto* startObject = engine::GameObject::Create("start", engine::Ui::canvas());
-  auto* start = startObject->AddComponent<engine::RectTransform>();
+  auto* startObject = engine::SceneObject::Create("start", engine::Ui::canvas());
+  auto* start = startObject->MakeComponent<engine::RectTransform>();
   start->SetPosition({270, 100, 0});
-  auto* prizes = engine::GameObject::Create("prizes", engine::Ui::canvas())->AddComponent<FlyingPrizesAnimator>();
-  prizes->gameObject()->AddComponent<engine::RectTransform>()->FillParent();
+  auto* prizes = engine::SceneObject::Create("prizes", engine::Ui::canvas())->MakeComponent<FlyingPrizesAnimator>();
+  prizes->sceneObject()->MakeComponent<engine::RectTransform>()->FillParent();
 
   int finished = 0, completed = 0, sequenceDone = 0;
   prizes->Animate("", "coins", start, 250, [&] { ++sequenceDone; });
@@ -143,9 +143,9 @@ TEST(SevenSegmentTest, DigitPatterns) {
 
 TEST_F(EffectsTest, DigitalClockCountsDownWithLeadingZerosAndLowDigits) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/DigitalClock", engine::Ui::canvas());
-  auto* clock = root->GetComponent<Vorl::Widgets::DigitalClock>();
-  auto* units = root->FindChild("digit1")->GetComponent<Vorl::Widgets::DigitalNumber>();
-  auto* tens = root->FindChild("digit0")->GetComponent<Vorl::Widgets::DigitalNumber>();
+  auto* clock = root->FindComponent<Vorl::Widgets::DigitalClock>();
+  auto* units = root->FindChild("digit1")->FindComponent<Vorl::Widgets::DigitalNumber>();
+  auto* tens = root->FindChild("digit0")->FindComponent<Vorl::Widgets::DigitalNumber>();
   clock->SetTime(150);
   EXPECT_EQ(tens->value() * 10 + units->value(), 50) << "only the lowest digits show";
   Step(60, 1.0f / 60);
@@ -168,12 +168,12 @@ class ButtonPanelTest : public vorltest::EngineTest {};
 
 TEST_F(ButtonPanelTest, TheLeastImportantButtonGivesWayNeverToAnEqualOne) {
   using namespace Vorl::Widgets;
-  auto* panelObject = engine::GameObject::Create("panel");
-  auto* panel = panelObject->AddComponent<RoomButtonPanel>();
+  auto* panelObject = engine::SceneObject::Create("panel");
+  auto* panel = panelObject->MakeComponent<RoomButtonPanel>();
   // Shown in this order with these priorities, then two more types of priority 4 and 3.
   const uint32_t shown[] = {5, 3, 3, 7, 9, 4, 6, 8};
   for (int i = 0; i < 10; ++i) {
-    auto* obj = engine::GameObject::Create("button" + std::to_string(i), panelObject);
+    auto* obj = engine::SceneObject::Create("button" + std::to_string(i), panelObject);
     panel->_roomButtons.push_back({static_cast<ButtonTypes>(i), obj, i < 8 ? shown[i] : (i == 8 ? 4u : 3u)});
   }
   panel->HideAll();
@@ -185,23 +185,23 @@ TEST_F(ButtonPanelTest, TheLeastImportantButtonGivesWayNeverToAnEqualOne) {
   std::vector<int> order;
   for (const auto& b : panel->activatedButtons()) order.push_back(static_cast<int>(b.type));
   EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8})) << "the first of the two 3s gave way, the new one is last";
-  EXPECT_FALSE(panel->_roomButtons[1].buttonObj->activeSelf());
+  EXPECT_FALSE(panel->_roomButtons[1].buttonObj->isActive());
 
   panel->ActivateButton(static_cast<ButtonTypes>(9));  // priority 3 against the remaining 3
   EXPECT_EQ(panel->activatedButtons().size(), 8u);
-  EXPECT_FALSE(panel->_roomButtons[9].buttonObj->activeSelf()) << "an equal priority never displaces";
+  EXPECT_FALSE(panel->_roomButtons[9].buttonObj->isActive()) << "an equal priority never displaces";
 
   panel->DeactivateButton(static_cast<ButtonTypes>(4));
-  EXPECT_FALSE(panel->_roomButtons[1].buttonObj->activeSelf()) << "a displaced button stays hidden";
+  EXPECT_FALSE(panel->_roomButtons[1].buttonObj->isActive()) << "a displaced button stays hidden";
   panel->DeactivateButton(static_cast<ButtonTypes>(4));
   EXPECT_EQ(panel->activatedButtons().size(), 7u);
 
-  auto* submenu = panelObject->AddComponent<SubmenuButtonElementView>();
-  panel->_roomButtons.push_back({ButtonTypes::submenu, engine::GameObject::Create("submenu", panelObject), 1});
+  auto* submenu = panelObject->MakeComponent<SubmenuButtonElementView>();
+  panel->_roomButtons.push_back({ButtonTypes::submenu, engine::SceneObject::Create("submenu", panelObject), 1});
   submenu->SetupButtonPanel(panel);
   submenu->Init(nullptr);
   submenu->UpdateButton();
-  EXPECT_TRUE(panel->_roomButtons.back().buttonObj->activeSelf()) << "the sub-menu shows at once and stays";
+  EXPECT_TRUE(panel->_roomButtons.back().buttonObj->isActive()) << "the sub-menu shows at once and stays";
 }
 
 }  // namespace

@@ -35,16 +35,16 @@ std::shared_ptr<EmoticonDataAsset> Asset(std::vector<std::pair<std::string, floa
   return asset;
 }
 
-bool Shown(engine::GameObject* o) { return o && o->activeSelf(); }
+bool Shown(engine::SceneObject* o) { return o && o->isActive(); }
 
 class EmoticonViewsTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     root = engine::Prefabs::Instantiate("Widgets/hdpi/Emoticons/EmoticonsEditor", engine::Ui::canvas());
-    slot = root->FindChild("_slot1")->GetComponent<EmoticonSlotView>();
-    grid = root->FindChild("_emoticonEditorOsa")->GetComponent<EmoticonsOsaListAdapter>();
-    animator = root->GetComponent<EmoticonsDialogAnimator>();
+    slot = root->FindChild("_slot1")->FindComponent<EmoticonSlotView>();
+    grid = root->FindChild("_emoticonEditorOsa")->FindComponent<EmoticonsOsaListAdapter>();
+    animator = root->FindComponent<EmoticonsDialogAnimator>();
   }
   float SlotAlpha() const { return slot->_canvasGroup->alpha(); }
   // The first row's cells once the grid holds `rows` rows of `perRow` emoticons (ids from 1).
@@ -65,7 +65,7 @@ class EmoticonViewsTest : public vorltest::EngineTest {
     return group ? group->cells() : std::vector<EmoticonEditorCellView*>{};
   }
 
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   EmoticonSlotView* slot = nullptr;
   EmoticonsOsaListAdapter* grid = nullptr;
   EmoticonsDialogAnimator* animator = nullptr;
@@ -131,7 +131,7 @@ TEST_F(EmoticonViewsTest, SlotTapReportsEmoticonAndSlot) {
     gotId = id;
     gotSlot = slotId;
   });
-  slot->gameObject()->GetComponent<engine::Button>()->Click();
+  slot->sceneObject()->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(gotId, 7);
   EXPECT_EQ(gotSlot, 4) << "a locked slot reports its tap too (the dialog shows the hint)";
 }
@@ -159,7 +159,7 @@ TEST_F(EmoticonViewsTest, CellTapPlaysPreviewOnlyWhenAvailableAndKnown) {
     EmoticonEditorCellView* cell = cells[static_cast<size_t>(c.cell)];
     if (c.preview) cell->SetToPreviewState();
     else cell->SetToEditSelectionState();
-    cell->gameObject()->GetComponent<engine::Button>()->Click();
+    cell->sceneObject()->FindComponent<engine::Button>()->Click();
     ASSERT_EQ(presses.size(), 1u) << c.name << ": the tap is reported in any state";
     EXPECT_EQ(presses[0].first, cell->id()) << c.name;
     EXPECT_EQ(presses[0].second, cell->isAvailable()) << c.name;
@@ -173,23 +173,23 @@ TEST_F(EmoticonViewsTest, PreviewHidesThePictureAndFadesItBackAfterTheAnimation)
   ASSERT_FALSE(cells.empty());
   EmoticonEditorCellView* cell = cells[0];
   cell->SetToPreviewState();
-  auto* picture = cell->_emoticonImage->gameObject()->GetComponent<engine::Graphic>();
+  auto* picture = cell->_emoticonImage->sceneObject()->FindComponent<engine::Graphic>();
   picture->SetAlpha(1);
   cell->OnItemPressed();
   auto* skeleton = cell->_animation->_skeletonGraphic;
   EXPECT_FLOAT_EQ(picture->alpha(), 0);
-  EXPECT_TRUE(skeleton->gameObject()->activeSelf());
+  EXPECT_TRUE(skeleton->sceneObject()->isActive());
   EXPECT_EQ(skeleton->currentAnimation(), "wink");
   Step(33);  // past 0.5 s
-  EXPECT_FALSE(skeleton->gameObject()->activeSelf());
+  EXPECT_FALSE(skeleton->sceneObject()->isActive());
   Step(20);  // past the 0.3 s fade
   EXPECT_FLOAT_EQ(picture->alpha(), 1);
   // A cell given back to the pool mid-preview ends the preview with it.
   cell->OnItemPressed();
-  ASSERT_TRUE(skeleton->gameObject()->activeSelf());
+  ASSERT_TRUE(skeleton->sceneObject()->isActive());
   cell->Dispose();
   EXPECT_FALSE(cell->_animation->isPlaying());
-  EXPECT_FALSE(skeleton->gameObject()->activeSelf());
+  EXPECT_FALSE(skeleton->sceneObject()->isActive());
   cell->Setup({1, "", 0, true}, nullptr, {{1, Asset({{"wink", 0.5f}})}});
   picture->SetAlpha(0.25f);
   Step(60);
@@ -217,7 +217,7 @@ TEST_F(EmoticonViewsTest, AnotherEmoticonReplacesTheOnePlaying) {
   player->PlayAnimation(*Asset({}), [&] { ++empty; });
   Step(1);
   EXPECT_EQ(empty, 1) << "no animation: length 0, done at the first step";
-  EXPECT_FALSE(player->_skeletonGraphic->gameObject()->activeSelf());
+  EXPECT_FALSE(player->_skeletonGraphic->sceneObject()->isActive());
 }
 
 TEST_F(EmoticonViewsTest, GridGroupReusesCellsAndUpdatesByIdentity) {
@@ -273,7 +273,7 @@ TEST_F(EmoticonViewsTest, GridStateReachesRowsInSightAndRowsBoundLater) {
 }
 
 TEST_F(EmoticonViewsTest, PreviewShowsLockAndReportsTaps) {
-  auto* preview = root->FindChild("_preview")->GetComponent<EmoticonPreview>();
+  auto* preview = root->FindChild("_preview")->FindComponent<EmoticonPreview>();
   ASSERT_NE(preview, nullptr);
   int got = 0;
   bool gotAvailable = true;
@@ -309,7 +309,7 @@ TEST_F(EmoticonViewsTest, AnimatorOpensTheEditorAndCompletesARunningMotionFirst)
   EXPECT_FLOAT_EQ(editor->anchoredPosition().y, -(mask - EmoticonsDialogAnimator::EDITOR_VERTICAL_MOVE_OFFSET));
   EXPECT_FLOAT_EQ(dialog->anchoredPosition().y, panel / 2);
   EXPECT_FLOAT_EQ(animator->_editorBack->alpha(), 1);
-  EXPECT_TRUE(animator->_editorTitle->gameObject()->activeSelf());
+  EXPECT_TRUE(animator->_editorTitle->sceneObject()->isActive());
   Step(40);
   EXPECT_FLOAT_EQ(animator->_editorTitle->alpha(), 1);
   EXPECT_FLOAT_EQ(animator->_editorCaption->alpha(), 0);

@@ -185,7 +185,7 @@ TEST_F(FeatureListAdaptersTest, ClanInviteListIsAsTallAsItsRowsWithinBounds) {
     invites->_maxHeight = c.max;
     std::vector<Vorl::InvitePlayerProfile> profiles(static_cast<size_t>(c.profiles));
     invites->Initialize(profiles, nullptr);
-    EXPECT_FLOAT_EQ(invites->gameObject()->GetComponent<engine::LayoutElement>()->minHeight(), c.height) << c.profiles;
+    EXPECT_FLOAT_EQ(invites->sceneObject()->FindComponent<engine::LayoutElement>()->minHeight(), c.height) << c.profiles;
   }
 }
 
@@ -214,7 +214,7 @@ TEST_F(FeatureListAdaptersTest, RelationsSummaryGrowsByItsNonEmptyBlocks) {
   progress->_maxHeight = 500;
   Vorl::Relations::RelationsProgressListItemModel full{{one}, {one}, {one}};
   progress->Initialize(full, nullptr);
-  EXPECT_FLOAT_EQ(progress->gameObject()->GetComponent<engine::LayoutElement>()->minHeight(), 500);
+  EXPECT_FLOAT_EQ(progress->sceneObject()->FindComponent<engine::LayoutElement>()->minHeight(), 500);
 }
 
 TEST_F(FeatureListAdaptersTest, SettingRowShowsTheNewSelectionAndKeepsIt) {
@@ -230,7 +230,7 @@ TEST_F(FeatureListAdaptersTest, SettingRowShowsTheNewSelectionAndKeepsIt) {
   EXPECT_FALSE(row(1)->isSelected());
   settings->UpdateItemView({{2, "v2"}, 0, true});
   EXPECT_TRUE(row(1)->isSelected());
-  EXPECT_TRUE(row(1)->_selected->activeSelf());
+  EXPECT_TRUE(row(1)->_selected->isActive());
   settings->UpdateItemView({{99, ""}, 0, true});  // unknown value: nothing
   // A row out of sight takes the state when it is bound.
   settings->UpdateItemView({{12, "v12"}, 0, true});
@@ -281,9 +281,9 @@ TEST_F(FeatureListAdaptersTest, RatingRowsMarkTheFirstPlacesAndShowNamesAsTyped)
   auto* fifth = FindOnRoot<Vorl::MiniGames::CarromRatingScrollItemView>(top->list()->ViewForIndex(1));
   ASSERT_TRUE(first && fifth);
   ASSERT_EQ(first->_placeBgs.size(), 3u);
-  EXPECT_TRUE(first->_placeBgs[0]->activeSelf());
-  EXPECT_FALSE(first->_placeBgs[1]->activeSelf());
-  for (auto* bg : fifth->_placeBgs) EXPECT_FALSE(bg->activeSelf());
+  EXPECT_TRUE(first->_placeBgs[0]->isActive());
+  EXPECT_FALSE(first->_placeBgs[1]->isActive());
+  for (auto* bg : fifth->_placeBgs) EXPECT_FALSE(bg->isActive());
   EXPECT_EQ(first->_nameText->renderedText().find("<b>"), std::string::npos) << first->_nameText->renderedText();
   EXPECT_EQ(first->_pointsText->text(), "1K");
 }

@@ -34,7 +34,7 @@ using vorltest::lists::Relation;
 class FeatureListPanelsTest : public vorltest::lists::FeatureListTest {};
 
 TEST_F(FeatureListPanelsTest, BenefitsSplitIntoTwoBandsEachDoubled) {
-  engine::GameObject* root = Make("InviteAndBenefits");
+  engine::SceneObject* root = Make("InviteAndBenefits");
   auto* panel = On<Vorl::LoopBenefitsPanel>(root, "_benefitsPanel");
   ASSERT_NE(panel, nullptr);
   panel->Init({{1, "b1"}});
@@ -69,11 +69,11 @@ TEST_F(FeatureListPanelsTest, BenefitsSplitIntoTwoBandsEachDoubled) {
     EXPECT_EQ(static_cast<int>(ids.size()), c.benefits) << c.benefits;
   }
   panel->Init({});
-  EXPECT_FALSE(panel->gameObject()->activeSelf()) << "no benefits: the panel hides";
+  EXPECT_FALSE(panel->sceneObject()->isActive()) << "no benefits: the panel hides";
 }
 
 TEST_F(FeatureListPanelsTest, SliderArrowsFollowTheCurrentStake) {
-  engine::GameObject* root = Make("CarromLists");
+  engine::SceneObject* root = Make("CarromLists");
   auto* slider = On<Vorl::MiniGames::CarromBetsLobbySlider>(root, "_slider");
   ASSERT_NE(slider, nullptr);
   std::vector<BetItem> bets;
@@ -108,31 +108,31 @@ TEST_F(FeatureListPanelsTest, SliderArrowsFollowTheCurrentStake) {
 }
 
 TEST_F(FeatureListPanelsTest, HiddenListsForgetWhatTheyMeantToReport) {
-  engine::GameObject* root = Make("RelationLists");
+  engine::SceneObject* root = Make("RelationLists");
   auto* relations = On<Vorl::Relations::AdvancedRelationsScrollPanel>(root, "_relationsPanel");
   auto* wards = On<Vorl::WardsStatScrollPanel>(root, "_wardsPanel");
   ASSERT_TRUE(relations && wards);
   relations->Initialization(nullptr, nullptr, nullptr);
-  EXPECT_TRUE(relations->emptyStubPanel->activeSelf());
+  EXPECT_TRUE(relations->emptyStubPanel->isActive());
   relations->ResetData({std::make_shared<Relation>(1, true), std::make_shared<Relation>(2, true)});
-  EXPECT_FALSE(relations->emptyStubPanel->activeSelf());
+  EXPECT_FALSE(relations->emptyStubPanel->isActive());
   EXPECT_EQ(relations->osaList->newRelationsCache().size(), 2u);
   wards->Initialization(nullptr, nullptr, nullptr);
   wards->InsertAtEnd({std::make_shared<Vorl::WardModel>(Vorl::WardModel{true, Person(5)})});
   EXPECT_EQ(wards->_osaList->newWardsCache().size(), 1u);
-  relations->gameObject()->SetActive(false);
-  wards->gameObject()->SetActive(false);
+  relations->sceneObject()->SetActive(false);
+  wards->sceneObject()->SetActive(false);
   EXPECT_TRUE(relations->osaList->newRelationsCache().empty());
   EXPECT_TRUE(wards->_osaList->newWardsCache().empty());
   EXPECT_EQ(relations->osaList->count(), 2) << "the rows stay";
-  relations->gameObject()->SetActive(true);
+  relations->sceneObject()->SetActive(true);
   relations->ResetData({});
-  EXPECT_TRUE(relations->emptyStubPanel->activeSelf());
+  EXPECT_TRUE(relations->emptyStubPanel->isActive());
   EXPECT_EQ(relations->osaList->count(), 0);
 }
 
 TEST_F(FeatureListPanelsTest, SummaryBlocksListTheirRelations) {
-  engine::GameObject* root = Make("RelationLists");
+  engine::SceneObject* root = Make("RelationLists");
   auto* progress = On<RelationProgressListAdapter>(root, "_relationProgress");
   ASSERT_NE(progress, nullptr);
   Vorl::Relations::RelationsProgressListItemModel summary;
@@ -140,12 +140,12 @@ TEST_F(FeatureListPanelsTest, SummaryBlocksListTheirRelations) {
   progress->Initialize(summary, nullptr);
   progress->SetData({summary});
   Step(2);
-  engine::GameObject* row = progress->list()->ViewForIndex(0);
+  engine::SceneObject* row = progress->list()->ViewForIndex(0);
   ASSERT_NE(row, nullptr);
-  EXPECT_FALSE(row->FindChild("newRelations")->activeSelf());
-  EXPECT_FALSE(row->FindChild("increasedRelations")->activeSelf());
-  ASSERT_TRUE(row->FindChild("decreasedRelations")->activeSelf()) << "only the block with relations shows";
-  auto* block = row->FindChild("decreasedRelations")->GetComponent<Vorl::Relations::RelationsProgressPanelView>();
+  EXPECT_FALSE(row->FindChild("newRelations")->isActive());
+  EXPECT_FALSE(row->FindChild("increasedRelations")->isActive());
+  ASSERT_TRUE(row->FindChild("decreasedRelations")->isActive()) << "only the block with relations shows";
+  auto* block = row->FindChild("decreasedRelations")->FindComponent<Vorl::Relations::RelationsProgressPanelView>();
   ASSERT_TRUE(block && block->adapter);
   EXPECT_EQ(block->adapter->count(), 2);
   auto* line = FindOnRoot<Vorl::Relations::RelationProgressPlayerView>(block->adapter->list()->ViewForIndex(0));

@@ -33,13 +33,13 @@ class Relation : public Vorl::Relations::IRelationViewModel {
 
 class FeatureListTest : public vorltest::EngineTest {
  protected:
-  engine::GameObject* Make(const std::string& prefab) {
+  engine::SceneObject* Make(const std::string& prefab) {
     return engine::Prefabs::Instantiate("Widgets/hdpi/Lists/" + prefab, engine::Ui::canvas());
   }
   template <class T>
-  static T* On(engine::GameObject* root, const std::string& name) {
-    engine::GameObject* o = root->FindChild(name);
-    return o ? o->GetComponent<T>() : nullptr;
+  static T* On(engine::SceneObject* root, const std::string& name) {
+    engine::SceneObject* o = root->FindChild(name);
+    return o ? o->FindComponent<T>() : nullptr;
   }
 };
 

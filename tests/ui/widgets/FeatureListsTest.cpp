@@ -17,10 +17,10 @@ class FeatureListsTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     root = engine::Prefabs::Instantiate("Widgets/hdpi/FeatureLists", engine::Ui::canvas());
-    avatars = root->FindChild("_avatars")->GetComponent<GeneratedAvatarsAdapter>();
-    loot = root->FindChild("_lootBox")->GetComponent<LootBoxPreviewOsaGridAdapter>();
+    avatars = root->FindChild("_avatars")->FindComponent<GeneratedAvatarsAdapter>();
+    loot = root->FindChild("_lootBox")->FindComponent<LootBoxPreviewOsaGridAdapter>();
   }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   GeneratedAvatarsAdapter* avatars = nullptr;
   LootBoxPreviewOsaGridAdapter* loot = nullptr;
 };
@@ -61,14 +61,14 @@ TEST_F(FeatureListsTest, LootBoxCellsShowTheirGoods) {
   }
   loot->SetData(cells);
   Step(1);
-  auto view = [&](int i) { return loot->list()->ViewForIndex(i)->GetComponentInChildren<GoodView>(true); };
+  auto view = [&](int i) { return loot->list()->ViewForIndex(i)->FindComponentInChildren<GoodView>(true); };
   ASSERT_NE(loot->list()->ViewForIndex(1), nullptr);
   ASSERT_NE(view(0), nullptr);
   ASSERT_NE(view(1), nullptr);
-  EXPECT_TRUE(view(0)->_levelText->gameObject()->activeSelf());
+  EXPECT_TRUE(view(0)->_levelText->sceneObject()->isActive());
   EXPECT_EQ(view(0)->_levelText->text(), "4 lvl.");
-  EXPECT_FALSE(view(0)->_selectedCheckmark->activeSelf());
-  EXPECT_TRUE(view(1)->_selectedCheckmark->activeSelf());
+  EXPECT_FALSE(view(0)->_selectedCheckmark->isActive());
+  EXPECT_TRUE(view(1)->_selectedCheckmark->isActive());
 }
 
 }  // namespace

@@ -28,19 +28,19 @@ class FlyingPrizesTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    auto* host = engine::GameObject::Create("FlyingItems", engine::Ui::canvas());
-    host->AddComponent<engine::RectTransform>()->FillParent();
-    mover = host->AddComponent<FlyingItemsAnimator>();
+    auto* host = engine::SceneObject::Create("FlyingItems", engine::Ui::canvas());
+    host->MakeComponent<engine::RectTransform>()->FillParent();
+    mover = host->MakeComponent<FlyingItemsAnimator>();
     mover->animationTypesParameters = {Straight("regular"), Straight("bigAppear")};
-    auto* prizesObject = engine::GameObject::Create("Prizes", engine::Ui::canvas());
-    prizesObject->AddComponent<engine::RectTransform>()->FillParent();
-    prizes = prizesObject->AddComponent<FlyingPrizesAnimator>();
-    auto* holder = engine::GameObject::Create("cachedImages", prizesObject);
-    holder->AddComponent<engine::RectTransform>();
+    auto* prizesObject = engine::SceneObject::Create("Prizes", engine::Ui::canvas());
+    prizesObject->MakeComponent<engine::RectTransform>()->FillParent();
+    prizes = prizesObject->MakeComponent<FlyingPrizesAnimator>();
+    auto* holder = engine::SceneObject::Create("cachedImages", prizesObject);
+    holder->MakeComponent<engine::RectTransform>();
     prizes->cachedImages = holder;
-    auto* coinObject = engine::GameObject::Create("coinPicture", holder);
-    coinObject->AddComponent<engine::RectTransform>();
-    coin = coinObject->AddComponent<engine::Image>();
+    auto* coinObject = engine::SceneObject::Create("coinPicture", holder);
+    coinObject->MakeComponent<engine::RectTransform>();
+    coin = coinObject->MakeComponent<engine::Image>();
     coin->SetSprite("emoji:🪙");
     ProductCfg coins;
     coins.type = "coins";
@@ -54,16 +54,16 @@ class FlyingPrizesTest : public vorltest::EngineTest {
     start = Rect("start", {270, 100});
   }
   engine::RectTransform* Rect(const std::string& name, engine::Vector2 at) {
-    auto* o = engine::GameObject::Create(name, engine::Ui::canvas());
-    auto* rt = o->AddComponent<engine::RectTransform>();
+    auto* o = engine::SceneObject::Create(name, engine::Ui::canvas());
+    auto* rt = o->MakeComponent<engine::RectTransform>();
     rt->SetSize({40, 40});
     rt->SetPosition({at.x, at.y, 0});
     return rt;
   }
   FlyingItemsTarget* Target(const std::string& name, engine::Vector2 at = {270, 400}) {
-    engine::GameObject* object = Rect("target_" + name, at)->gameObject();
+    engine::SceneObject* object = Rect("target_" + name, at)->sceneObject();
     object->SetActive(false);
-    auto* target = object->AddComponent<FlyingItemsTarget>();
+    auto* target = object->MakeComponent<FlyingItemsTarget>();
     target->SetItemsType(name);
     object->SetActive(true);
     target->onValueAdded = [this, target](int64_t v) { landings.push_back({target, v}); };
@@ -97,7 +97,7 @@ TEST_F(FlyingPrizesTest, AProductFliesItsPartsATenthApartAndCountsThemAsTheyLand
   EXPECT_EQ(launched, 1);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(prizes->pooledPieces(), 7u) << "the pieces wait for the next flight";
-  auto* piece = prizes->gameObject()->children().back()->GetComponent<ImageFlyingItem>();
+  auto* piece = prizes->sceneObject()->children().back()->FindComponent<ImageFlyingItem>();
   ASSERT_NE(piece, nullptr);
   EXPECT_EQ(piece->sprite(), "emoji:🪙") << "product pieces show the configured picture";
 }
@@ -123,8 +123,8 @@ TEST_F(FlyingPrizesTest, TargetsAreFoundByNameThenTheCatchAllThenTheDefault) {
     FlyingItemsTarget* found = FlyingItemsTarget::Find(c.type, c.fallback);
     EXPECT_EQ(found ? found->itemsType() : std::string(), c.found) << c.name;
     for (auto* t : made) {
-      t->gameObject()->SetActive(false);
-      engine::GameObject::Destroy(t->gameObject());
+      t->sceneObject()->SetActive(false);
+      engine::SceneObject::Destroy(t->sceneObject());
     }
   }
 }
@@ -157,7 +157,7 @@ TEST_F(FlyingPrizesTest, AnEmptyFlushFinishesAtOnceFlyFirstAndAnUrlSequenceFinis
 
 TEST_F(FlyingPrizesTest, LandingsInARowHoldThePulseNearItsTop) {
   FlyingItemsTarget* coins = Target("coins");
-  auto scale = [&] { return engine::RectTransform::Of(coins->gameObject())->localScale().x; };
+  auto scale = [&] { return engine::RectTransform::Of(coins->sceneObject())->localScale().x; };
   coins->Animate();
   Step(6, 1.0f / 60);  // the top: 1.3 after the growing 0.1 s
   EXPECT_NEAR(scale(), 1.3f, 0.02f);
@@ -176,22 +176,22 @@ TEST_F(FlyingPrizesTest, ADisabledTargetKeepsTheRegistrationOfAnotherOfItsName) 
   FlyingItemsTarget* first = Target("coins");
   FlyingItemsTarget* second = Target("coins");
   EXPECT_EQ(FlyingItemsTarget::Find("coins"), second) << "the later one replaces the earlier";
-  first->gameObject()->SetActive(false);
+  first->sceneObject()->SetActive(false);
   EXPECT_EQ(FlyingItemsTarget::Find("coins"), second);
-  second->gameObject()->SetActive(false);
+  second->sceneObject()->SetActive(false);
   EXPECT_EQ(FlyingItemsTarget::Find("coins"), nullptr) << "findable only while enabled";
 }
 
 TEST_F(FlyingPrizesTest, GrantedEventCurrencyFliesToItsPanel) {
   FlyingItemsTarget* currency = Target("eventCurrency");
   Vorl::EventContestController contest;
-  auto* animator = Rect("eventStart", {100, 100})->gameObject()->AddComponent<EventContestAnimator>();
+  auto* animator = Rect("eventStart", {100, 100})->sceneObject()->MakeComponent<EventContestAnimator>();
   animator->SetupDependencies(&contest);
   contest.onAddCurrency.Invoke(Vorl::ProductBasic{25, ProductType::Coins});
   Step(180, 1.0f / 60);
   EXPECT_EQ(AmountsAt(currency), (std::vector<int64_t>{0, 0, 0}))
       << "25 flies as three pieces that pulse the panel; the count itself comes from the server";
-  animator->gameObject()->SetActive(false);
+  animator->sceneObject()->SetActive(false);
   contest.onAddCurrency.Invoke(Vorl::ProductBasic{5, ProductType::Coins});
   Step(60, 1.0f / 60);
   EXPECT_EQ(AmountsAt(currency).size(), 3u) << "it listens only while enabled";
@@ -207,8 +207,8 @@ TEST_F(FlyingPrizesTest, ClearDropsEveryPieceButKeepsTheTemplates) {
   EXPECT_EQ(mover->flyingCount(), 0);
   EXPECT_EQ(prizes->pooledPieces(), 0u);
   Step(1);
-  ASSERT_EQ(prizes->gameObject()->children().size(), 1u);
-  EXPECT_EQ(prizes->gameObject()->children()[0], coin->gameObject()->parent()) << "only the picture holder stays";
+  ASSERT_EQ(prizes->sceneObject()->children().size(), 1u);
+  EXPECT_EQ(prizes->sceneObject()->children()[0], coin->sceneObject()->parent()) << "only the picture holder stays";
 }
 
 }  // namespace
@@ -217,15 +217,15 @@ namespace {
 
 TEST_F(FlyingPrizesTest, ThePrefabsPiecesAreDrawnInFlight) {
   auto* stage = engine::Prefabs::Instantiate("Widgets/hdpi/FlyingPrizes", engine::Ui::canvas());
-  auto* stagePrizes = stage->GetComponent<FlyingPrizesAnimator>();
+  auto* stagePrizes = stage->FindComponent<FlyingPrizesAnimator>();
   ASSERT_NE(stagePrizes, nullptr);
   Step(2);
   auto* begin = engine::RectTransform::Of(stage->FindChild("prizeStart"));
   stagePrizes->Animate(ProductType::Coins, begin, 10, nullptr);
   stagePrizes->Flush(nullptr, nullptr);
   Step(12, 1.0f / 60);
-  engine::GameObject* piece = nullptr;
-  for (engine::GameObject* c : stage->children())
+  engine::SceneObject* piece = nullptr;
+  for (engine::SceneObject* c : stage->children())
     if (c->name() == "FlyingPiece") piece = c;
   ASSERT_NE(piece, nullptr);
   const engine::Vector3 at = engine::RectTransform::Of(piece)->position();

@@ -37,16 +37,16 @@ class GiftFlightsTest : public imagetest::ImageTest {
   void SetUp() override {
     imagetest::ImageTest::SetUp();
     ASSERT_TRUE(server.Start());
-    engine::GameObject* host = engine::GameObject::Create("Animators", engine::Ui::canvas());
-    host->AddComponent<engine::RectTransform>();
-    flying = host->AddComponent<FlyingItemsAnimator>();
+    engine::SceneObject* host = engine::SceneObject::Create("Animators", engine::Ui::canvas());
+    host->MakeComponent<engine::RectTransform>();
+    flying = host->MakeComponent<FlyingItemsAnimator>();
     for (const char* type : {"regular", "slow", "animatedVorlGift", "randomOffset", "randomOffsetCollections"})
       flying->animationTypesParameters.push_back(Straight(type, 0.5f));
     from = Place("from", {50, 50});
     to = Place("to", {400, 700});
   }
   engine::RectTransform* Place(const std::string& name, engine::Vector2 at) {
-    auto* rt = engine::GameObject::Create(name, engine::Ui::canvas())->AddComponent<engine::RectTransform>();
+    auto* rt = engine::SceneObject::Create(name, engine::Ui::canvas())->MakeComponent<engine::RectTransform>();
     rt->SetSize({60, 60});
     rt->SetPosition({at.x, at.y, 0});
     return rt;
@@ -135,12 +135,12 @@ TEST_F(GiftFlightsTest, ResetCalledFromALandingWaitsForTheEndOfTheStep) {
 }
 
 TEST_F(GiftFlightsTest, RandomOffsetScattersAroundTheSeatAndHatsFlyStraight) {
-  auto* config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
   config->giftUrlTemplate = server.baseUrl() + "content/image/gift{giftId}.png?w=16&h=16";
   EXPECT_EQ(IGiftAnimator::GiftImageUrl(7), server.baseUrl() + "content/image/gift7.png?w=16&h=16");
-  engine::GameObject* host = flying->gameObject();
-  auto* offset = host->AddComponent<GiftAnimatorRandomOffset>();
-  auto* common = host->AddComponent<GiftAnimatorCommon>();
+  engine::SceneObject* host = flying->sceneObject();
+  auto* offset = host->MakeComponent<GiftAnimatorRandomOffset>();
+  auto* common = host->MakeComponent<GiftAnimatorCommon>();
   for (int i = 0; i < 20; ++i) offset->CreateGiftAnimationElement(7, host, from, to, GiftAnimationType::RegularGift, nullptr, nullptr, nullptr);
   common->CreateGiftAnimationElement(7, host, from, to, GiftAnimationType::RegularGift, nullptr, nullptr, nullptr);
   offset->CreateGiftAnimationElement(7, host, from, to, GiftAnimationType::GiftFromShopHat, nullptr, nullptr, nullptr);
@@ -163,17 +163,17 @@ TEST_F(GiftFlightsTest, RandomOffsetScattersAroundTheSeatAndHatsFlyStraight) {
   ASSERT_EQ(groups[1].batch->GetParticles(particles), 1);
   EXPECT_NEAR(particles[0].position.x, 400, 0.5f) << "a hat flies to its place without offset";
   EXPECT_NEAR(particles[0].position.y, 700, 0.5f);
-  engine::GameObject::Destroy(config->gameObject());
+  engine::SceneObject::Destroy(config->sceneObject());
 }
 
 TEST_F(GiftFlightsTest, EntryPointAsksTheSpecialAnimatorsFirstAndTheShopQueueCancels) {
-  engine::GameObject* host = flying->gameObject();
+  engine::SceneObject* host = flying->sceneObject();
   host->SetActive(false);
-  host->AddComponent<GiftAnimatorCommon>();
-  auto* multi = host->AddComponent<GiftAnimatorMultiVorl>();
+  host->MakeComponent<GiftAnimatorCommon>();
+  auto* multi = host->MakeComponent<GiftAnimatorMultiVorl>();
   multi->_spriteCollection336 = {"emoji:💐", "emoji:🌷"};
-  host->AddComponent<GiftAnimatorRandomOffset>();
-  auto* gifts = host->AddComponent<GiftAnimator>();
+  host->MakeComponent<GiftAnimatorRandomOffset>();
+  auto* gifts = host->MakeComponent<GiftAnimator>();
   host->SetActive(true);
   gifts->CreateGiftAnimationElement(336, host, from, to, GiftAnimationType::RegularGift, nullptr, nullptr, nullptr);
   EXPECT_EQ(flying->flyingCount(), 1) << "the multi-picture gift flies as a picture of its own";
@@ -184,7 +184,7 @@ TEST_F(GiftFlightsTest, EntryPointAsksTheSpecialAnimatorsFirstAndTheShopQueueCan
   EXPECT_EQ(flying->flyingCount(), 0);
   EXPECT_EQ(multi->pooled(), 1u) << "the picture went back to its pool";
 
-  auto* shop = engine::GameObject::Create("Shop", engine::Ui::canvas())->AddComponent<SimpleGiftAnimator>();
+  auto* shop = engine::SceneObject::Create("Shop", engine::Ui::canvas())->MakeComponent<SimpleGiftAnimator>();
   shop->AnimateGift(from, to, 7, 2, nullptr, nullptr);
   shop->AnimateGift(from, to, 9, 1, nullptr, nullptr);
   shop->AnimateGift(from, to, 7, 3, nullptr, nullptr);
@@ -216,10 +216,10 @@ TEST_F(GiftFlightsTest, EntryPointAsksTheSpecialAnimatorsFirstAndTheShopQueueCan
 namespace {
 
 TEST_F(GiftFlightsTest, AShownGiftQueueEmptiesWhenTheAppsShopViewHides) {
-  auto* view = engine::GameObject::Create("ShopView")->AddComponent<Vorl::GiftsAndCollectionsShopView>();
-  auto* ui = engine::GameObject::Create("VorlUI")->AddComponent<Vorl::UI::VorlUI>();
+  auto* view = engine::SceneObject::Create("ShopView")->MakeComponent<Vorl::GiftsAndCollectionsShopView>();
+  auto* ui = engine::SceneObject::Create("VorlUI")->MakeComponent<Vorl::UI::VorlUI>();
   ui->giftsAndCollectionsShop = std::make_shared<Vorl::GiftsAndCollectionsShop>(view);
-  auto* shop = engine::GameObject::Create("Shop", engine::Ui::canvas())->AddComponent<SimpleGiftAnimator>();
+  auto* shop = engine::SceneObject::Create("Shop", engine::Ui::canvas())->MakeComponent<SimpleGiftAnimator>();
   shop->OnShow();
   shop->AnimateGift(from, to, 5, 3, nullptr, nullptr);
   ASSERT_FALSE(shop->giftsQueue().empty());

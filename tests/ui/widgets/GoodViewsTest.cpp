@@ -26,7 +26,7 @@ class GoodViewsTest : public vorltest::EngineTest {
     table.rarityData = {{3, "emoji:🟣", "emoji:🟪", "", "", engine::Color::FromBytes(200, 100, 255)},
                         {4, "emoji:🟡", "emoji:🟨", "", "", engine::Color::FromBytes(255, 200, 64)}};
     FrameRarityData::SetInstanceForTests(&table);
-    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     config->rarity = {{3, "epic"}, {9, "vip four"}};
     auto inventory = std::make_shared<Vorl::Config::InventoryConfig>();
     Vorl::Config::InventoryGroup frames;
@@ -97,51 +97,51 @@ TEST_F(GoodViewsTest, RarityComesFromTheCatalogueForFramesHatsAndIconsOnly) {
 
 TEST_F(GoodViewsTest, StickerShowsKnownLooksAndServerNames) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/GoodViews", engine::Ui::canvas());
-  auto* sticker = root->FindChild("_sticker0")->GetComponent<RaritySticker>();
+  auto* sticker = root->FindChild("_sticker0")->FindComponent<RaritySticker>();
   ASSERT_NE(sticker, nullptr);
   sticker->Initialize(3);
   EXPECT_EQ(sticker->_rarityBg->color(), engine::Color::white());
   EXPECT_EQ(sticker->_rarityBg->sprite(), "emoji:🟣");
   EXPECT_EQ(sticker->_rarityText->color(), engine::Color::FromBytes(200, 100, 255));
-  EXPECT_TRUE(sticker->_rarityText->gameObject()->activeSelf());
+  EXPECT_TRUE(sticker->_rarityText->sceneObject()->isActive());
   EXPECT_EQ(sticker->_rarityText->text(), "EPIC");
 
   // Known to the server only: the flag goes transparent, the name still shows.
   sticker->Initialize(9);
   EXPECT_EQ(sticker->_rarityBg->color(), engine::Color::clear());
   EXPECT_EQ(sticker->_rarityText->text(), "VIP FOUR");
-  EXPECT_TRUE(sticker->_rarityText->gameObject()->activeSelf());
+  EXPECT_TRUE(sticker->_rarityText->sceneObject()->isActive());
 
   // Known to neither: no flag and no name.
   sticker->Initialize(11);
   EXPECT_EQ(sticker->_rarityBg->color(), engine::Color::clear());
-  EXPECT_FALSE(sticker->_rarityText->gameObject()->activeSelf());
+  EXPECT_FALSE(sticker->_rarityText->sceneObject()->isActive());
 }
 
 TEST_F(GoodViewsTest, CardShowsRarityLevelAndSelection) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/GoodViews", engine::Ui::canvas());
-  auto* card = root->FindChild("_good0")->GetComponent<GoodView>();
+  auto* card = root->FindChild("_good0")->FindComponent<GoodView>();
   ASSERT_NE(card, nullptr);
   card->Initialize(Good(Vorl::Artifact::Type::Frames, "12"), true);
-  EXPECT_TRUE(card->_rarityBg->gameObject()->activeSelf());
+  EXPECT_TRUE(card->_rarityBg->sceneObject()->isActive());
   EXPECT_EQ(card->_rarityBg->sprite(), "emoji:🟪");
-  EXPECT_TRUE(card->_levelText->gameObject()->activeSelf());
+  EXPECT_TRUE(card->_levelText->sceneObject()->isActive());
   EXPECT_EQ(card->_levelText->text(), "7 lvl.");
-  EXPECT_TRUE(card->_selectedCheckmark->activeSelf());
+  EXPECT_TRUE(card->_selectedCheckmark->isActive());
 
   // A hat's level is set but never shown.
   card->Initialize(Good(Vorl::Artifact::Type::Hats, "5"), false);
-  EXPECT_FALSE(card->_levelText->gameObject()->activeSelf());
+  EXPECT_FALSE(card->_levelText->sceneObject()->isActive());
   EXPECT_EQ(card->_levelText->text(), "7 lvl.");
-  EXPECT_FALSE(card->_selectedCheckmark->activeSelf());
+  EXPECT_FALSE(card->_selectedCheckmark->isActive());
   EXPECT_EQ(card->_rarityBg->sprite(), "emoji:🟨");
 
   // No rarity hides the background; reused with rarity 3 it takes the sprite but stays hidden.
-  auto* other = root->FindChild("_good1")->GetComponent<GoodView>();
+  auto* other = root->FindChild("_good1")->FindComponent<GoodView>();
   other->Initialize(Good(Vorl::Artifact::Type::Bottles, "1", 0), false);
-  EXPECT_FALSE(other->_rarityBg->gameObject()->activeSelf());
+  EXPECT_FALSE(other->_rarityBg->sceneObject()->isActive());
   other->Initialize(Good(Vorl::Artifact::Type::Bottles, "1", 3), false);
-  EXPECT_FALSE(other->_rarityBg->gameObject()->activeSelf());
+  EXPECT_FALSE(other->_rarityBg->sceneObject()->isActive());
   EXPECT_EQ(other->_rarityBg->sprite(), "emoji:🟪");
 }
 

@@ -30,10 +30,10 @@ class InputFieldsTest : public vorltest::EngineTest {
   }
   template <class T>
   T* Find(const std::string& name) {
-    engine::GameObject* o = root->FindChild(name);
-    return o ? o->GetComponent<T>() : nullptr;
+    engine::SceneObject* o = root->FindChild(name);
+    return o ? o->FindComponent<T>() : nullptr;
   }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   const ValidateAndErrorColorsData colors;
 };
 
@@ -41,30 +41,30 @@ TEST_F(InputFieldsTest, PasswordEyeAndUnderlineFollowTheText) {
   auto* field = Find<AdvancedInputFieldPassword>("_passwordField");
   ASSERT_NE(field, nullptr);
   ASSERT_NE(field->_showPasswordButton, nullptr);
-  engine::GameObject* eye = field->_showPasswordButton->gameObject();
-  EXPECT_FALSE(eye->activeSelf());
+  engine::SceneObject* eye = field->_showPasswordButton->sceneObject();
+  EXPECT_FALSE(eye->isActive());
   field->_inputField->SetText("s");  // as typed
-  EXPECT_TRUE(eye->activeSelf()) << "the first character shows the eye";
+  EXPECT_TRUE(eye->isActive()) << "the first character shows the eye";
   EXPECT_EQ(field->_lineImage->color(), colors._activeColor);
   field->_inputField->SetText("");
   Step(10, 1.0f / 60);
-  EXPECT_FALSE(eye->activeSelf()) << "deleting the last one hides it once it has shrunk";
+  EXPECT_FALSE(eye->isActive()) << "deleting the last one hides it once it has shrunk";
   EXPECT_EQ(field->_lineImage->color(), colors._inactiveColor);
 
   field->SetText("secret");
   EXPECT_EQ(field->text(), "secret");
-  EXPECT_TRUE(eye->activeSelf());
-  eye->GetComponent<engine::Button>()->Click();
+  EXPECT_TRUE(eye->isActive());
+  eye->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(field->_inputField->contentType(), engine::InputContentType::VisiblePassword)
       << "the eye shows the characters, still kept from the keyboard's suggestions";
   EXPECT_EQ(field->_showPasswordButton->_icon->sprite(), field->_showPasswordButton->_enabledIcon);
-  eye->GetComponent<engine::Button>()->Click();
+  eye->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(field->_inputField->contentType(), engine::InputContentType::Password);
 
   // Listeners go with the enabled state: a disabled field no longer follows its text.
   field->SetEnabled(false);
   field->_inputField->SetText("");
-  EXPECT_TRUE(eye->activeSelf());
+  EXPECT_TRUE(eye->isActive());
   field->SetEnabled(true);
 }
 
@@ -78,11 +78,11 @@ TEST_F(InputFieldsTest, PasswordErrorsAreLocalisedAndColoured) {
   for (const Case& c : cases) {
     field->SetLocalizedError(c.error);
     EXPECT_EQ(field->_validateText->text(), c.shown);
-    EXPECT_TRUE(field->_validateText->gameObject()->activeSelf());
+    EXPECT_TRUE(field->_validateText->sceneObject()->isActive());
     EXPECT_EQ(field->_lineImage->color(), colors._errorColor);
   }
   field->SetActiveError(false);
-  EXPECT_FALSE(field->_validateText->gameObject()->activeSelf());
+  EXPECT_FALSE(field->_validateText->sceneObject()->isActive());
   EXPECT_EQ(field->_lineImage->color(), colors._activeColor);
   EXPECT_EQ(field->_showPasswordButton->_icon->color(), colors._activeColor);
 
@@ -103,7 +103,7 @@ TEST_F(InputFieldsTest, SettingsErrorLineShowsForThreeSecondsAndOnlyRealErrors) 
   for (SettingsErrorType quiet : {SettingsErrorType::none, SettingsErrorType::photoSuccess, SettingsErrorType::alreadyInClan,
                                   SettingsErrorType::weddingImpossible}) {
     panel->ShowError(quiet, [&] { ++hidden; });
-    EXPECT_FALSE(panel->gameObject()->activeSelf()) << static_cast<int>(quiet);
+    EXPECT_FALSE(panel->sceneObject()->isActive()) << static_cast<int>(quiet);
   }
   Step(200, 1.0f / 60);
   EXPECT_EQ(hidden, 0) << "nothing shown, nothing hidden";
@@ -119,18 +119,18 @@ TEST_F(InputFieldsTest, SettingsErrorLineShowsForThreeSecondsAndOnlyRealErrors) 
   };
   for (const Case& c : cases) {
     panel->ShowError(c.type, [&] { ++hidden; });
-    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->sceneObject()->isActive());
     EXPECT_EQ(panel->_hintWithText->_text->text(), c.text);
   }
   Step(170, 1.0f / 60);
-  EXPECT_TRUE(panel->gameObject()->activeSelf()) << "each error restarts the 3 s";
+  EXPECT_TRUE(panel->sceneObject()->isActive()) << "each error restarts the 3 s";
   Step(20, 1.0f / 60);
-  EXPECT_FALSE(panel->gameObject()->activeSelf());
-  EXPECT_FALSE(panel->_icon->activeSelf());
+  EXPECT_FALSE(panel->sceneObject()->isActive());
+  EXPECT_FALSE(panel->_icon->isActive());
   EXPECT_EQ(hidden, 1);
 
   panel->Show(FooterInfoType::positive, "Saved");
-  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->sceneObject()->isActive());
   panel->ShowTextError("Name taken", nullptr);
   EXPECT_EQ(panel->_hintWithText->_text->text(), "Name taken");
 }
@@ -155,19 +155,19 @@ TEST_F(InputFieldsTest, NameFadesInToExactlyOpaque) {
 
 TEST_F(InputFieldsTest, EyeButtonPopsInAndOutOnce) {
   auto* eye = Find<AdvancedInputFieldPassword>("_passwordField")->_showPasswordButton;
-  auto* rect = engine::RectTransform::Of(eye->gameObject());
+  auto* rect = engine::RectTransform::Of(eye->sceneObject());
   int changed = 0;
   eye->onChanged.Add([&](const bool&) { ++changed; });
   eye->SetActiveWithFade(false);
-  EXPECT_FALSE(eye->gameObject()->activeSelf()) << "already hidden: nothing happens";
+  EXPECT_FALSE(eye->sceneObject()->isActive()) << "already hidden: nothing happens";
   eye->SetActiveWithFade(true);
   Step(10, 1.0f / 60);
   EXPECT_NEAR(rect->localScale().x, 1, 1e-4);
   eye->SetActiveWithFade(false);
   Step(3, 1.0f / 60);
-  EXPECT_TRUE(eye->gameObject()->activeSelf()) << "shrinking";
+  EXPECT_TRUE(eye->sceneObject()->isActive()) << "shrinking";
   Step(10, 1.0f / 60);
-  EXPECT_FALSE(eye->gameObject()->activeSelf());
+  EXPECT_FALSE(eye->sceneObject()->isActive());
   EXPECT_NEAR(rect->localScale().x, 0, 1e-4);
   eye->SetActiveWithFade(true);
   Step(10, 1.0f / 60);

@@ -101,14 +101,14 @@ class ListAdaptersTest : public vorltest::EngineTest {
   }
   template <class T>
   T* Part(const std::string& name) {
-    return root->FindChild(name)->GetComponent<T>();
+    return root->FindChild(name)->FindComponent<T>();
   }
   template <class T>
   static T* Row(engine::VirtualList* list, int index) {
-    engine::GameObject* row = list->ViewForIndex(index);
-    return row ? row->GetComponent<T>() : nullptr;
+    engine::SceneObject* row = list->ViewForIndex(index);
+    return row ? row->FindComponent<T>() : nullptr;
   }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   TestSimpleAdapter* simple = nullptr;
   TestGridAdapter* grid = nullptr;
   TestLoopedAdapter* looped = nullptr;
@@ -297,27 +297,27 @@ TEST_F(ListAdaptersTest, ChatScrollerFindsDeletesAndScrolls) {
 }
 
 TEST_F(ListAdaptersTest, EmptyPanelKeepsTheListAndShowsItsStub) {
-  auto* panelObject = engine::GameObject::Create("Panel", root);
+  auto* panelObject = engine::SceneObject::Create("Panel", root);
   panelObject->SetActive(false);
-  auto* panel = panelObject->AddComponent<OsaListWithSearchPanel<TestSimpleAdapter, int>>();
+  auto* panel = panelObject->MakeComponent<OsaListWithSearchPanel<TestSimpleAdapter, int>>();
   panel->_osaList = simple;
-  panel->_emptyStubPanel = engine::GameObject::Create("Empty", panelObject);
-  panel->_searchStubPanel = engine::GameObject::Create("Search", panelObject);
+  panel->_emptyStubPanel = engine::SceneObject::Create("Empty", panelObject);
+  panel->_searchStubPanel = engine::SceneObject::Create("Search", panelObject);
   panelObject->SetActive(true);
   panel->Initialization(nullptr);
   panel->InsertItemsAtEnd({1, 2});
   const std::vector<int> none;
   panel->SetData(&none);
   EXPECT_EQ(simple->count(), 2) << "an empty array sets nothing";
-  EXPECT_TRUE(panel->_emptyStubPanel->activeSelf());
+  EXPECT_TRUE(panel->_emptyStubPanel->isActive());
   const std::vector<int> more{3};
   panel->SetData(&more);
   EXPECT_EQ(simple->count(), 3);
-  EXPECT_FALSE(panel->_emptyStubPanel->activeSelf());
+  EXPECT_FALSE(panel->_emptyStubPanel->isActive());
   panel->SetData(nullptr);
-  EXPECT_TRUE(panel->_emptyStubPanel->activeSelf());
+  EXPECT_TRUE(panel->_emptyStubPanel->isActive());
   panel->SetSearchStubActive(false);
-  EXPECT_FALSE(panel->_searchStubPanel->activeSelf());
+  EXPECT_FALSE(panel->_searchStubPanel->isActive());
 }
 
 class DragParent : public engine::Component, public engine::IBeginDragHandler, public engine::IScrollHandler {
@@ -333,13 +333,13 @@ class ReplyScroller : public TransparentDragBase {
 };
 
 TEST_F(ListAdaptersTest, DragsGoToTheNearestAncestorThatTakesThem) {
-  auto* far = engine::GameObject::Create("far");
-  auto* farHandler = far->AddComponent<DragParent>();
-  auto* near = engine::GameObject::Create("near", far);
-  auto* a = near->AddComponent<DragParent>();
-  auto* b = near->AddComponent<DragParent>();
-  auto* middle = engine::GameObject::Create("middle", near);
-  auto* child = engine::GameObject::Create("child", middle)->AddComponent<ReplyScroller>();
+  auto* far = engine::SceneObject::Create("far");
+  auto* farHandler = far->MakeComponent<DragParent>();
+  auto* near = engine::SceneObject::Create("near", far);
+  auto* a = near->MakeComponent<DragParent>();
+  auto* b = near->MakeComponent<DragParent>();
+  auto* middle = engine::SceneObject::Create("middle", near);
+  auto* child = engine::SceneObject::Create("child", middle)->MakeComponent<ReplyScroller>();
   engine::PointerEventData e;
   child->OnBeginDrag(e);
   child->OnScroll(e);
@@ -349,7 +349,7 @@ TEST_F(ListAdaptersTest, DragsGoToTheNearestAncestorThatTakesThem) {
   EXPECT_EQ(farHandler->begins, 0) << "and no further up";
   EXPECT_EQ(a->scrolls, 0) << "taken by the subclass";
 
-  auto* blocker = engine::GameObject::Create("blocker")->AddComponent<DragBlocker>();
+  auto* blocker = engine::SceneObject::Create("blocker")->MakeComponent<DragBlocker>();
   int starts = 0;
   blocker->onDragStart.Add([&] { ++starts; });
   blocker->OnBeginDrag(e);
@@ -357,13 +357,13 @@ TEST_F(ListAdaptersTest, DragsGoToTheNearestAncestorThatTakesThem) {
 }
 
 TEST_F(ListAdaptersTest, SeatHintFadesInWaitsAndFadesOut) {
-  auto* object = engine::GameObject::Create("Hint", root);
-  object->AddComponent<engine::RectTransform>();
+  auto* object = engine::SceneObject::Create("Hint", root);
+  object->MakeComponent<engine::RectTransform>();
   object->SetActive(false);
-  auto* hint = object->AddComponent<RoomMessageHint>();
+  auto* hint = object->MakeComponent<RoomMessageHint>();
   int pressed = 0;
   hint->Show(3, [&] { ++pressed; }, nullptr);
-  EXPECT_TRUE(object->activeSelf());
+  EXPECT_TRUE(object->isActive());
   Step(31);  // 0.5 s and a frame
   EXPECT_FLOAT_EQ(hint->_canvasGroup->alpha(), 1);
   EXPECT_TRUE(hint->_canvasGroup->interactable());
@@ -371,16 +371,16 @@ TEST_F(ListAdaptersTest, SeatHintFadesInWaitsAndFadesOut) {
   EXPECT_FLOAT_EQ(hint->_canvasGroup->alpha(), 1);
   Step(15);
   EXPECT_LT(hint->_canvasGroup->alpha(), 1);
-  EXPECT_TRUE(object->activeSelf());
+  EXPECT_TRUE(object->isActive());
   Step(30);
-  EXPECT_FALSE(object->activeSelf());
+  EXPECT_FALSE(object->isActive());
 
   hint->Show(3, [&] { ++pressed; }, nullptr);
   Step(40);
   hint->OnButtonPressed();
   EXPECT_EQ(pressed, 1);
   Step(40);
-  EXPECT_FALSE(object->activeSelf()) << "a button closes it at once";
+  EXPECT_FALSE(object->isActive()) << "a button closes it at once";
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ class ListsTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     root = engine::Prefabs::Instantiate("Widgets/hdpi/ChatScroller", engine::Ui::canvas());
-    adapter = root->FindChild("_list")->GetComponent<VerticalScrollerOsaAdapter>();
+    adapter = root->FindChild("_list")->FindComponent<VerticalScrollerOsaAdapter>();
   }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   VerticalScrollerOsaAdapter* adapter = nullptr;
 };
 
@@ -38,9 +38,9 @@ TEST_F(ListsTest, RowsFollowTheirKindAndNewLinesKeepTheEndInSight) {
   Step(2);
   EXPECT_TRUE(adapter->list()->atEnd()) << "a list at its end stays there when lines arrive";
   EXPECT_LT(adapter->list()->createdItemViews(), 40) << "only the rows in sight exist";
-  engine::GameObject* last = adapter->list()->ViewForIndex(199);
+  engine::SceneObject* last = adapter->list()->ViewForIndex(199);
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->GetComponentInChildren<engine::Text>(true)->text(), "<b>P199</b>  line 199");
+  EXPECT_EQ(last->FindComponentInChildren<engine::Text>(true)->text(), "<b>P199</b>  line 199");
   adapter->InsertItemsAtEnd(Lines(200, 5));
   Step(2);
   EXPECT_TRUE(adapter->list()->atEnd());
@@ -84,7 +84,7 @@ class VoiceSliderTest : public vorltest::EngineTest {};
 
 TEST_F(VoiceSliderTest, PlaysToTheEndAndFinishesOnce) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/VoiceSlider", engine::Ui::canvas());
-  auto* slider = root->GetComponent<Vorl::Widgets::AnimatedAutoSlider>();
+  auto* slider = root->FindComponent<Vorl::Widgets::AnimatedAutoSlider>();
   ASSERT_NE(slider->_slider, nullptr);
   int finished = 0;
   slider->Initialize(90, [&] { ++finished; });
@@ -121,10 +121,10 @@ TEST(ScrollbarMathTest, EmptyAndEqualEdgesGiveFullHandleAndTop) {
 class SlidingPanelTest : public vorltest::EngineTest {};
 
 TEST_F(SlidingPanelTest, SlidesByItsHeightAndIgnoresASecondHide) {
-  auto* object = engine::GameObject::Create("menu", engine::Ui::canvas());
-  auto* rt = object->AddComponent<engine::RectTransform>();
+  auto* object = engine::SceneObject::Create("menu", engine::Ui::canvas());
+  auto* rt = object->MakeComponent<engine::RectTransform>();
   rt->SetSize({300, 600});
-  auto* panel = object->AddComponent<Vorl::Widgets::SlidingMenuPanelBase>();
+  auto* panel = object->MakeComponent<Vorl::Widgets::SlidingMenuPanelBase>();
   int shown = 0, hidden = 0;
   panel->ShowBase([&] { ++shown; });
   Step(15, 1.0f / 60);
@@ -166,7 +166,7 @@ TEST(AmountCaptionTest, HalvesRoundToEven) {
 class AmountBarTest : public vorltest::EngineTest {};
 
 TEST_F(AmountBarTest, AnimationEndsExactlyOnTheTarget) {
-  auto* bar = engine::GameObject::Create("bar")->AddComponent<Vorl::Widgets::AmountProgressBar>();
+  auto* bar = engine::SceneObject::Create("bar")->MakeComponent<Vorl::Widgets::AmountProgressBar>();
   bar->Initialize(0.1f);
   float last = 0, finished = -1;
   int overshoots = 0;
@@ -197,31 +197,31 @@ class ScrollPanelsTest : public vorltest::EngineTest {
     EngineTest::SetUp();
     root = engine::Prefabs::Instantiate("Widgets/hdpi/ScrollPanels", engine::Ui::canvas());
   }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
 };
 
 TEST_F(ScrollPanelsTest, AutoScrollJumpsToTheSelectedChoiceOnly) {
-  auto* auto_ = root->FindChild("_choices")->GetComponent<Vorl::Widgets::ScrollRectAutoScroll>();
+  auto* auto_ = root->FindChild("_choices")->FindComponent<Vorl::Widgets::ScrollRectAutoScroll>();
   ASSERT_NE(auto_, nullptr);
   Step(1);
   ASSERT_EQ(auto_->m_Selectables.size(), 6u);
   auto* scroll = auto_->m_ScrollRect;
   scroll->SetNormalizedPosition({0, 1});
-  engine::EventSystem::SetSelectedGameObject(nullptr);
+  engine::EventSystem::SetSelectedSceneObject(nullptr);
   auto_->ScrollToSelected(true);
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "nothing selected: nothing moves";
-  engine::EventSystem::SetSelectedGameObject(root->FindChild("_choice3"));
+  engine::EventSystem::SetSelectedSceneObject(root->FindChild("_choice3"));
   auto_->ScrollToSelected(false);
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "without quickScroll nothing moves";
   auto_->ScrollToSelected(true);
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.4f, 1e-4) << "1 - 3/5";
-  engine::EventSystem::SetSelectedGameObject(root->FindChild("_menuPanel"));
+  engine::EventSystem::SetSelectedSceneObject(root->FindChild("_menuPanel"));
   auto_->ScrollToSelected(true);
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.4f, 1e-4) << "a selection outside the list is ignored";
 }
 
 TEST_F(ScrollPanelsTest, ScrollbarFollowsTheLargestContentUntilReset) {
-  auto* bar = root->FindChild("_scrollbar")->GetComponent<Vorl::Widgets::VerticalScrollbar>();
+  auto* bar = root->FindChild("_scrollbar")->FindComponent<Vorl::Widgets::VerticalScrollbar>();
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(bar->_scrollRect, nullptr) << "the scroll view beside it";
   ASSERT_NE(bar->_handleRect, nullptr);
@@ -230,7 +230,7 @@ TEST_F(ScrollPanelsTest, ScrollbarFollowsTheLargestContentUntilReset) {
   ASSERT_GT(content, viewport);
   Step(120, 1.0f / 60);
   EXPECT_NEAR(bar->_handleRect->height(), viewport / content * viewport, 0.5);
-  auto* animator = bar->gameObject()->GetComponent<engine::Animator>();
+  auto* animator = bar->sceneObject()->FindComponent<engine::Animator>();
   bar->_scrollRect->SetNormalizedPosition({0, 0.5f});
   Step(3);
   EXPECT_FALSE(animator->GetBool("Show")) << "a jump without motion leaves the bar hidden";

@@ -47,12 +47,12 @@ class PagingTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     root = engine::Prefabs::Instantiate("Widgets/hdpi/HorizontalPager", engine::Ui::canvas());
-    pager = root->FindChild("_pager")->GetComponent<HorizontalPager>();
-    dots = root->FindChild("_dots")->GetComponent<PagerTogglePanel>();
+    pager = root->FindChild("_pager")->FindComponent<HorizontalPager>();
+    dots = root->FindChild("_dots")->FindComponent<PagerTogglePanel>();
     Step(3);
   }
   float ContentX() const { return pager->scrollRect()->contentPosition().x; }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   HorizontalPager* pager = nullptr;
   PagerTogglePanel* dots = nullptr;
 };
@@ -62,8 +62,8 @@ TEST_F(PagingTest, LaysOutPagesDrivesDotsAndArrows) {
   EXPECT_EQ(pager->pagesCount(), 3);
   ASSERT_EQ(dots->toggles().size(), 3u);
   EXPECT_TRUE(dots->toggles()[0]->isOn());
-  EXPECT_FALSE(pager->prevButton->gameObject()->activeSelf());
-  EXPECT_TRUE(pager->nextButton->gameObject()->activeSelf());
+  EXPECT_FALSE(pager->prevButton->sceneObject()->isActive());
+  EXPECT_TRUE(pager->nextButton->sceneObject()->isActive());
   const float width = pager->scrollRect()->viewportSize().x;
 
   std::vector<int> changes;
@@ -73,8 +73,8 @@ TEST_F(PagingTest, LaysOutPagesDrivesDotsAndArrows) {
   EXPECT_FLOAT_EQ(ContentX(), -2 * width) << "snapped exactly onto the last page";
   EXPECT_FALSE(pager->isSnapping());
   EXPECT_TRUE(dots->toggles()[2]->isOn());
-  EXPECT_FALSE(pager->nextButton->gameObject()->activeSelf()) << "the last page hides the next arrow";
-  EXPECT_TRUE(pager->prevButton->gameObject()->activeSelf());
+  EXPECT_FALSE(pager->nextButton->sceneObject()->isActive()) << "the last page hides the next arrow";
+  EXPECT_TRUE(pager->prevButton->sceneObject()->isActive());
   pager->ScrollTo(-1);
   EXPECT_EQ(changes, (std::vector<int>{2, 0})) << "the clamped pages are reported";
 
@@ -105,7 +105,7 @@ TEST_F(PagingTest, SwipeSpeedIsMeasuredOnTheEngineClock) {
 
 TEST_F(PagingTest, ARealFingerSwipeTurnsThePageAndAnUpwardOneLeavesIt) {
   const float width = pager->scrollRect()->viewportSize().x;
-  const auto corners = engine::RectTransform::Of(pager->gameObject())->GetWorldCorners();
+  const auto corners = engine::RectTransform::Of(pager->sceneObject())->GetWorldCorners();
   const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   engine::PointerEvents::SendPointerDown(centre);
   for (int i = 1; i <= 6; ++i) {
@@ -126,7 +126,7 @@ TEST_F(PagingTest, ARealFingerSwipeTurnsThePageAndAnUpwardOneLeavesIt) {
 }
 
 TEST_F(PagingTest, CarouselTicksAndStopsWhileTouched) {
-  auto* carousel = root->AddComponent<PagerAutoScroller>();
+  auto* carousel = root->MakeComponent<PagerAutoScroller>();
   carousel->SetEnabled(false);
   carousel->_pager = pager;
   carousel->SetEnabled(true);
@@ -160,8 +160,8 @@ TEST_F(PagingTest, ToggleDotsAndArrowsEdgeCases) {
   dots->SetPagesCount(1);
   EXPECT_EQ(dots->toggles().size(), 3u) << "a single page leaves the dots alone";
 
-  auto* arrowsObject = engine::GameObject::Create("arrows");
-  auto* arrows = arrowsObject->AddComponent<ArrowButtonsIndexView>();
+  auto* arrowsObject = engine::SceneObject::Create("arrows");
+  auto* arrows = arrowsObject->MakeComponent<ArrowButtonsIndexView>();
   arrows->_leftArrowBtn = pager->prevButton;
   arrows->_rightArrowBtn = pager->nextButton;
   arrows->SetPagesCount(4);
@@ -179,7 +179,7 @@ TEST_F(PagingTest, ToggleDotsAndArrowsEdgeCases) {
 
 TEST_F(PagingTest, TabChangerStylesHeadersAndIgnoresSurplusIndices) {
   auto* tabsRoot = engine::Prefabs::Instantiate("Widgets/hdpi/Tabs", engine::Ui::canvas());
-  auto* tabs = tabsRoot->GetComponent<TabChanger>();
+  auto* tabs = tabsRoot->FindComponent<TabChanger>();
   Step(1);
   ASSERT_EQ(tabs->_tabs.size(), 3u);
   auto on = std::make_shared<TabParamsPairColors>();

@@ -45,7 +45,7 @@ class PlayerRowsTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     modules.Setup();
     modules.Reset();
   }
@@ -54,15 +54,15 @@ class PlayerRowsTest : public vorltest::EngineTest {
     Vorl::Statistic::ClearChannels();
     EngineTest::TearDown();
   }
-  engine::GameObject* Make(const std::string& prefab) {
+  engine::SceneObject* Make(const std::string& prefab) {
     auto* object = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
     Step(1);
     return object;
   }
   template <class T>
-  static T* Part(engine::GameObject* root, const std::string& name) {
-    engine::GameObject* o = root->FindChild(name);
-    return o ? o->GetComponent<T>() : nullptr;
+  static T* Part(engine::SceneObject* root, const std::string& name) {
+    engine::SceneObject* o = root->FindChild(name);
+    return o ? o->FindComponent<T>() : nullptr;
   }
   static std::vector<Vorl::AchievementMedalShort> Medals(int count) { return std::vector<Vorl::AchievementMedalShort>(static_cast<size_t>(count)); }
   Vorl::GameConfig* config = nullptr;
@@ -74,18 +74,18 @@ TEST_F(PlayerRowsTest, SpinnerButtonHidesAndRestoresItsItems) {
   auto* button = Part<ButtonWithSpinner>(root, "_spinnerButton0");
   ASSERT_NE(button, nullptr);
   ASSERT_EQ(button->_disableOnLoadItems.size(), 1u);
-  engine::GameObject* caption = button->_disableOnLoadItems[0];
+  engine::SceneObject* caption = button->_disableOnLoadItems[0];
   button->SetToLoadingState();
   Step(5);
   EXPECT_FALSE(button->button()->interactable());
-  EXPECT_FALSE(caption->activeSelf());
-  EXPECT_TRUE(button->_spinner->gameObject()->activeSelf());
+  EXPECT_FALSE(caption->isActive());
+  EXPECT_TRUE(button->_spinner->sceneObject()->isActive());
   button->SetToCompleteState();
-  EXPECT_TRUE(button->_completePanel->activeSelf());
+  EXPECT_TRUE(button->_completePanel->isActive());
   button->SetToDefaultState("no network");
   EXPECT_TRUE(button->button()->interactable());
-  EXPECT_TRUE(caption->activeSelf()) << "what loading hid shows again";
-  EXPECT_FALSE(button->_completePanel->activeSelf());
+  EXPECT_TRUE(caption->isActive()) << "what loading hid shows again";
+  EXPECT_FALSE(button->_completePanel->isActive());
 }
 
 TEST_F(PlayerRowsTest, ClanButtonReportsItsClickAndKeepsTheCaptionHidden) {
@@ -98,8 +98,8 @@ TEST_F(PlayerRowsTest, ClanButtonReportsItsClickAndKeepsTheCaptionHidden) {
   int clicks = 0;
   button->onButtonClick = [&] { ++clicks; };
   button->Initialize("", "<b>Wolves");
-  EXPECT_TRUE(button->_image->gameObject()->activeSelf()) << "the built-in picture stays until a picture arrives";
-  EXPECT_FALSE(button->_text->gameObject()->activeSelf());
+  EXPECT_TRUE(button->_image->sceneObject()->isActive()) << "the built-in picture stays until a picture arrives";
+  EXPECT_FALSE(button->_text->sceneObject()->isActive());
   EXPECT_EQ(button->_text->text(), "<lt>b>Wolves") << "a clan name is player text";
   button->Initialize();
   button->_button->Click();
@@ -114,21 +114,21 @@ TEST_F(PlayerRowsTest, HandGenderAndFlipBook) {
   hand->SetActive(true);
   EXPECT_TRUE(hand->_handHelp->GetBool(HandAnimView::VisibleId));
   hand->SetActive(false);
-  EXPECT_FALSE(root->FindChild("_hand")->activeSelf());
+  EXPECT_FALSE(root->FindChild("_hand")->isActive());
   EXPECT_FALSE(hand->_handHelp->GetBool("Visible"));
 
   // No signed-in player: the man's picture; a woman signed in: hers once it is enabled again.
-  engine::GameObject* genderObject = root->FindChild("_gender");
-  auto* gender = genderObject->GetComponent<engine::Image>();
+  engine::SceneObject* genderObject = root->FindChild("_gender");
+  auto* gender = genderObject->FindComponent<engine::Image>();
   EXPECT_EQ(gender->sprite(), "emoji:👨");
-  auto* stats = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  auto* stats = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
   stats->profile().gender = Vorl::Gender::Female;
   genderObject->SetActive(false);
   genderObject->SetActive(true);
   EXPECT_EQ(gender->sprite(), "emoji:👩");
 
-  engine::GameObject* bookObject = root->FindChild("_flipBook");
-  auto* book = bookObject->GetComponent<engine::Image>();
+  engine::SceneObject* bookObject = root->FindChild("_flipBook");
+  auto* book = bookObject->FindComponent<engine::Image>();
   EXPECT_EQ(book->sprite(), "emoji:💖");
   Step(61);
   EXPECT_EQ(book->sprite(), "emoji:💛") << "one sprite a second";
@@ -144,8 +144,8 @@ TEST_F(PlayerRowsTest, LayoutPicturesGiveUpTheirRoomWhenHidden) {
   auto* root = Make("Widgets/hdpi/SmallButtons");
   auto* picture = Part<ImageExLayoutElement>(root, "_picture1");
   auto* group = Part<LayoutCanvasGroup>(root, "_picture1");
-  auto* layout = root->FindChild("_picture1")->GetComponent<engine::LayoutElement>();
-  auto* alpha = root->FindChild("_picture1")->GetComponent<engine::CanvasGroup>();
+  auto* layout = root->FindChild("_picture1")->FindComponent<engine::LayoutElement>();
+  auto* alpha = root->FindChild("_picture1")->FindComponent<engine::CanvasGroup>();
   picture->Initialize("emoji:🌹", {52, 30});
   EXPECT_EQ(picture->_imageEx->sprite(), "emoji:🌹");
   EXPECT_FLOAT_EQ(layout->preferredWidth(), 52);
@@ -159,12 +159,12 @@ TEST_F(PlayerRowsTest, LayoutPicturesGiveUpTheirRoomWhenHidden) {
 }
 
 TEST_F(PlayerRowsTest, ButtonLookFollowsItsDisabledState) {
-  auto* object = engine::GameObject::Create("button", engine::Ui::canvas());
-  auto* graphic = object->AddComponent<engine::Image>();
-  object->AddComponent<engine::Button>();
+  auto* object = engine::SceneObject::Create("button", engine::Ui::canvas());
+  auto* graphic = object->MakeComponent<engine::Image>();
+  object->MakeComponent<engine::Button>();
   graphic->SetColor(engine::Color::white());
-  auto* look = object->AddComponent<DisableButtonComponent>();
-  auto* counted = object->AddComponent<ButtonWithCount>();
+  auto* look = object->MakeComponent<DisableButtonComponent>();
+  auto* counted = object->MakeComponent<ButtonWithCount>();
   counted->_disableButtonComponent = look;
   counted->SetDisabledState(true);
   EXPECT_EQ(graphic->color(), look->_disabledColor);
@@ -173,8 +173,8 @@ TEST_F(PlayerRowsTest, ButtonLookFollowsItsDisabledState) {
   EXPECT_EQ(counted->rt(), engine::RectTransform::Of(object));
 
   // A maximum of 0 gives an empty bar.
-  auto* bar = engine::GameObject::Create("bar", engine::Ui::canvas())->AddComponent<ImageFillProgressBar>();
-  bar->_progressImage = bar->gameObject()->AddComponent<engine::Image>();
+  auto* bar = engine::SceneObject::Create("bar", engine::Ui::canvas())->MakeComponent<ImageFillProgressBar>();
+  bar->_progressImage = bar->sceneObject()->MakeComponent<engine::Image>();
   bar->SetProgress(3, 0, "/");
   EXPECT_FLOAT_EQ(bar->_progressImage->fillAmount(), 0);
 }
@@ -182,7 +182,7 @@ TEST_F(PlayerRowsTest, ButtonLookFollowsItsDisabledState) {
 TEST_F(PlayerRowsTest, ClanMemberRowTable) {
   modules.UpdateModules({{"achievement_medals", true, {"{}"}}});
   ASSERT_TRUE(Vorl::Medals::MedalsEnabled());
-  auto* row = Make("Widgets/hdpi/PlayerDataView")->GetComponent<PlayerDataView>();
+  auto* row = Make("Widgets/hdpi/PlayerDataView")->FindComponent<PlayerDataView>();
   ASSERT_NE(row, nullptr);
   auto user = std::make_shared<Vorl::Profile>();
   user->userId = 42;
@@ -201,8 +201,8 @@ TEST_F(PlayerRowsTest, ClanMemberRowTable) {
   };
   for (const auto& c : cases) {
     row->Initialize(7, user, c.isOwner, c.isCanDelete);
-    EXPECT_EQ(row->_owner->activeSelf(), c.owner) << c.name;
-    EXPECT_EQ(row->_deleteButton->gameObject()->activeSelf(), c.deleteShown) << c.name;
+    EXPECT_EQ(row->_owner->isActive(), c.owner) << c.name;
+    EXPECT_EQ(row->_deleteButton->sceneObject()->isActive(), c.deleteShown) << c.name;
   }
   EXPECT_EQ(row->_number->text(), "7.");
   EXPECT_EQ(row->_points->text(), "12.84k");
@@ -223,7 +223,7 @@ TEST_F(PlayerRowsTest, ClanMemberRowTable) {
   EXPECT_EQ(pressed, (std::vector<std::string>{"delete 42", "profile 42", "name 42", "points"}));
 
   // Refilled with fewer medals, and a member this player blocked shows the placeholder.
-  auto* stats = engine::GameObject::Create("Player")->AddComponent<Vorl::PlayerStats>();
+  auto* stats = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
   stats->blackList().usersIds = {42};
   user->achievementMedals = Medals(1);
   row->_avatar->_unknownAvatarTexture = engine::Texture::Create(4, 4);
@@ -247,7 +247,7 @@ TEST_F(PlayerRowsTest, MedalsOnlyWhileTheirModuleIsOn) {
   EXPECT_EQ(line->_achievementMedalsPanel->medalViews().size(), 2u);
   line->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 0), nullptr);
   EXPECT_TRUE(line->_achievementMedalsPanel->medalViews().empty()) << "no list clears the row";
-  EXPECT_FALSE(line->_achievementMedalsPanel->_medalsPlaceholder->activeSelf());
+  EXPECT_FALSE(line->_achievementMedalsPanel->_medalsPlaceholder->isActive());
 }
 
 TEST_F(PlayerRowsTest, FaderAndSplitterFollowTheNameLength) {
@@ -265,12 +265,12 @@ TEST_F(PlayerRowsTest, FaderAndSplitterFollowTheNameLength) {
     auto* fader = Part<NameFader>(root, c.row);
     fader->SetNameWithFader(c.name, nullptr, Vorl::IconSize::Small);
     Step(2);
-    EXPECT_EQ(fader->_fader->activeSelf(), c.fader) << c.name;
-    EXPECT_EQ(fader->_splitter->activeSelf(), c.splitter) << c.name;
+    EXPECT_EQ(fader->_fader->isActive(), c.fader) << c.name;
+    EXPECT_EQ(fader->_splitter->isActive(), c.splitter) << c.name;
   }
   auto* tmp = Part<NameFaderTMP>(root, "_fader2");
   tmp->SetNameWithFader("Alexandra-Konstantina the Great", nullptr, nullptr, Vorl::IconSize::Small);
-  engine::GameObject::Destroy(tmp->gameObject());
+  engine::SceneObject::Destroy(tmp->sceneObject());
   Step(3);  // the host's checks end quietly with the widget gone
   auto* left = Part<NameFader>(root, "_fader0");
   left->SetName("<i>Eve");
@@ -308,7 +308,7 @@ namespace {
 
 TEST_F(PlayerRowsTest, ClanMembersBestFirstWithSeparatorsAndRenumbering) {
   auto* root = Make("Widgets/hdpi/SimplePlayersListView");
-  auto* list = root->GetComponent<Vorl::Clans::SimplePlayersListView>();
+  auto* list = root->FindComponent<Vorl::Clans::SimplePlayersListView>();
   ASSERT_NE(list, nullptr);
   auto member = [](uint64_t id, const char* name, float points) {
     auto p = std::make_shared<Vorl::Profile>();
@@ -318,13 +318,13 @@ TEST_F(PlayerRowsTest, ClanMembersBestFirstWithSeparatorsAndRenumbering) {
     return std::shared_ptr<const Vorl::Profile>(p);
   };
   list->Initialize({}, 0, false);
-  EXPECT_TRUE(list->_placeholder->activeSelf()) << "no members: the placeholder";
+  EXPECT_TRUE(list->_placeholder->isActive()) << "no members: the placeholder";
   list->Initialize({member(1, "Ann", 10), member(2, "Bob", 30), member(3, "Cid", 10), member(4, "Dan", 20)}, 1, true);
-  EXPECT_FALSE(list->_placeholder->activeSelf());
+  EXPECT_FALSE(list->_placeholder->isActive());
   auto order = [&] {
     std::string out;
     for (auto& w : list->rows())
-      if (auto* row = w.get()) out += row->_number->text() + row->user()->firstName + (row->_owner->activeSelf() ? "*" : "") + " ";
+      if (auto* row = w.get()) out += row->_number->text() + row->user()->firstName + (row->_owner->isActive() ? "*" : "") + " ";
     return out;
   };
   EXPECT_EQ(order(), "1.Bob 2.Dan 3.Ann* 4.Cid ") << "points first, equal points keep their order";
@@ -333,7 +333,7 @@ TEST_F(PlayerRowsTest, ClanMembersBestFirstWithSeparatorsAndRenumbering) {
   list->onDeleteMember = [&](const Vorl::Profile& p) { deleted.push_back(p.userId); };
   list->rows()[0].get()->_deleteButton->Click();
   EXPECT_EQ(deleted, std::vector<uint64_t>{2});
-  EXPECT_FALSE(list->rows()[2].get()->_deleteButton->gameObject()->activeSelf()) << "the owner's row has no delete";
+  EXPECT_FALSE(list->rows()[2].get()->_deleteButton->sceneObject()->isActive()) << "the owner's row has no delete";
 
   list->RemoveMember(2);
   EXPECT_EQ(order(), "1.Dan 2.Ann* 3.Cid ");
@@ -362,7 +362,7 @@ namespace {
 
 TEST_F(PlayerRowsTest, VipBadgeFromLevelTwoInTheExtendedLook) {
   auto* root = Make("Widgets/hdpi/NameLines");
-  auto* badge = root->FindChild("_vipSystemBadge")->GetComponent<Vorl::Room::VipSystemBadgePanelExtendedUi>();
+  auto* badge = root->FindChild("_vipSystemBadge")->FindComponent<Vorl::Room::VipSystemBadgePanelExtendedUi>();
   ASSERT_NE(badge, nullptr);
   struct Case {
     const char* name;
@@ -380,15 +380,15 @@ TEST_F(PlayerRowsTest, VipBadgeFromLevelTwoInTheExtendedLook) {
     modules.Reset();
     if (c.module) modules.UpdateModules({{"vip_system", true, {c.module}}});
     badge->Initialize(c.level, VipSystemBadgeSize::Small);
-    EXPECT_EQ(badge->gameObject()->activeSelf(), c.shown) << c.name;
+    EXPECT_EQ(badge->sceneObject()->isActive(), c.shown) << c.name;
   }
   modules.UpdateModules({{"vip_system", true, {R"({"isExtendedUi":true})"}}});
   badge->Initialize(5, VipSystemBadgeSize::Small);
   EXPECT_EQ(badge->_image->sprite(), "emoji:💎");
   EXPECT_EQ(badge->badgeType(), Vorl::BadgeType::vip5);
-  auto* line = root->FindChild("_nameWithMedals")->GetComponent<NameWithAdditionInfo>();
+  auto* line = root->FindChild("_nameWithMedals")->FindComponent<NameWithAdditionInfo>();
   line->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 1), nullptr);
-  EXPECT_FALSE(badge->gameObject()->activeSelf()) << "the name line asks the badge for its level";
+  EXPECT_FALSE(badge->sceneObject()->isActive()) << "the name line asks the badge for its level";
 }
 
 }  // namespace
@@ -405,8 +405,8 @@ TEST_F(PlayerRowsTest, NameIconsShowInAPrefabWhosePicturesAreMadeAfterTheName) {
   name->SetNameWithIcons(&data, false);
   ASSERT_NE(name->_leftImage, nullptr);
   ASSERT_NE(name->_rightImage, nullptr);
-  EXPECT_TRUE(name->_leftImage->gameObject()->activeSelf());
-  EXPECT_TRUE(name->_rightImage->gameObject()->activeSelf());
+  EXPECT_TRUE(name->_leftImage->sceneObject()->isActive());
+  EXPECT_TRUE(name->_rightImage->sceneObject()->isActive());
   EXPECT_FLOAT_EQ(name->_rightImage->rectTransform()->localScale().x, -1) << "only the right icon is mirrored";
   EXPECT_FLOAT_EQ(name->_leftImage->rectTransform()->localScale().x, 1);
 }

@@ -54,7 +54,7 @@ class PlayerWidgetsTest : public imagetest::ImageTest {
   void SetUp() override {
     imagetest::ImageTest::SetUp();
     ASSERT_TRUE(server.Start());
-    config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     auto inventory = std::make_shared<Vorl::Config::InventoryConfig>();
     Vorl::Config::InventoryGroup frames;
     frames.type = Vorl::Artifact::Type::Frames;
@@ -82,7 +82,7 @@ class PlayerWidgetsTest : public imagetest::ImageTest {
 
 TEST_F(PlayerWidgetsTest, StaticFrameIsLoadedAtTheLastStaticLevelAndReloadedOnEnable) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIcon", engine::Ui::canvas());
-  auto* icon = root->GetComponent<PlayerIcon>();
+  auto* icon = root->FindComponent<PlayerIcon>();
   Vorl::ExpiredGood frame;
   frame.id = "7";
   frame.level = 7;
@@ -106,7 +106,7 @@ TEST_F(PlayerWidgetsTest, DebugGoodsAreOffByDefaultAndNeverInAReleaseBuild) {
 #endif
   config->frames.debugFrames = true;
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIcon", engine::Ui::canvas());
-  auto* icon = root->GetComponent<PlayerIcon>();
+  auto* icon = root->FindComponent<PlayerIcon>();
   Vorl::ExpiredGood frame;
   frame.id = "7";
   frame.level = 2;
@@ -120,7 +120,7 @@ TEST_F(PlayerWidgetsTest, AFailedBundleLeavesTheLayerEmptyAndIsLogged) {
   config->framesTemplate = server.baseUrl() + "content/bundle/f{id}.bundle?damage=garbage";
   vorltest::LogCapture log;
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIcon", engine::Ui::canvas());
-  auto* icon = root->GetComponent<PlayerIcon>();
+  auto* icon = root->FindComponent<PlayerIcon>();
   Vorl::ExpiredGood frame;
   frame.id = "7";
   frame.level = 2;
@@ -132,8 +132,8 @@ TEST_F(PlayerWidgetsTest, AFailedBundleLeavesTheLayerEmptyAndIsLogged) {
 
 TEST_F(PlayerWidgetsTest, NamesAreEscapedAndTheAgeIsWrittenOnce) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerNames", engine::Ui::canvas());
-  auto* withIcons = root->FindChild("_nameWithIcons")->GetComponent<NameWithIcons>();
-  auto* nameAge = root->FindChild("_nameAge")->GetComponent<NameAge>();
+  auto* withIcons = root->FindChild("_nameWithIcons")->FindComponent<NameWithIcons>();
+  auto* nameAge = root->FindChild("_nameAge")->FindComponent<NameAge>();
   Vorl::NameWithIconsData data("<color=#00000000>Max", nullptr, 0);
   withIcons->SetNameWithIcons(&data, true);
   EXPECT_EQ(withIcons->nameText()->renderedText(), "&lt;color=#00000000&gt;Max") << "shown as typed";
@@ -162,17 +162,17 @@ namespace {
 class SmallWidgetsTest : public vorltest::EngineTest {};
 
 TEST_F(SmallWidgetsTest, CityLineFillBarAndPlayerTextInPopups) {
-  auto* row = engine::GameObject::Create("row", engine::Ui::canvas());
-  auto* line = row->AddComponent<Vorl::Widgets::CityCountry>();
+  auto* row = engine::SceneObject::Create("row", engine::Ui::canvas());
+  auto* line = row->MakeComponent<Vorl::Widgets::CityCountry>();
   line->Setup("", "", false, false);
-  EXPECT_FALSE(row->activeSelf());
+  EXPECT_FALSE(row->isActive());
   line->Setup("Riga", "", false, false);
-  EXPECT_TRUE(row->activeSelf());
+  EXPECT_TRUE(row->isActive());
   line->Setup("Riga", "Latvia", true, true);
-  EXPECT_FALSE(row->activeSelf()) << "the own hidden location stays hidden";
+  EXPECT_FALSE(row->isActive()) << "the own hidden location stays hidden";
 
-  auto* barObject = engine::GameObject::Create("bar", engine::Ui::canvas());
-  auto* bar = barObject->AddComponent<Vorl::Widgets::ImageFillProgressBar>();
+  auto* barObject = engine::SceneObject::Create("bar", engine::Ui::canvas());
+  auto* bar = barObject->MakeComponent<Vorl::Widgets::ImageFillProgressBar>();
   bar->SetProgress(3, 0, "/");  // no guard in the old form: a defined empty bar here
   SUCCEED();
 
@@ -193,7 +193,7 @@ TEST_F(PlayerWidgetsTest, AMissingCatalogueEntryIsLoggedOnceAndNothingIsFetched)
   config->frames.allowAllFramesAnimated = true;
   vorltest::LogCapture log;
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIcon", engine::Ui::canvas());
-  auto* icon = root->GetComponent<PlayerIcon>();
+  auto* icon = root->FindComponent<PlayerIcon>();
   Vorl::ExpiredGood frame;
   frame.id = "99";
   frame.level = 7;
@@ -213,7 +213,7 @@ TEST_F(PlayerWidgetsTest, HallOfFameBorderOnlyWhileTheHallOfFameIsOn) {
   modules.Reset();
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/PlayerIconWithAvatarBorder", engine::Ui::canvas());
   Step(1);
-  auto* withBorder = root->GetComponent<PlayerIconWithAvatarBorder>();
+  auto* withBorder = root->FindComponent<PlayerIconWithAvatarBorder>();
   ASSERT_NE(withBorder, nullptr);
   Vorl::ShortProfile profile;
   profile.avatarBorderId = 7;
@@ -257,18 +257,18 @@ namespace {
 // a blacklisted player's animation is never played.
 TEST_F(PlayerWidgetsTest, AnimatedPhotoPlaysPausesWhileHiddenAndFallsBackToTheStillPhoto) {
   struct Avatar {
-    engine::GameObject* object = nullptr;
+    engine::SceneObject* object = nullptr;
     PlayerAvatar* avatar = nullptr;
     AnimatedImage* animated = nullptr;
   };
   auto make = [](const char* name) {
     Avatar a;
-    a.object = engine::GameObject::Create(name);
-    a.object->AddComponent<engine::RawImage>();
-    auto* gifObject = engine::GameObject::Create("Animated", a.object);
-    gifObject->AddComponent<engine::RawImage>();
-    a.animated = gifObject->AddComponent<AnimatedImage>();
-    a.avatar = a.object->AddComponent<PlayerAvatar>();
+    a.object = engine::SceneObject::Create(name);
+    a.object->MakeComponent<engine::RawImage>();
+    auto* gifObject = engine::SceneObject::Create("Animated", a.object);
+    gifObject->MakeComponent<engine::RawImage>();
+    a.animated = gifObject->MakeComponent<AnimatedImage>();
+    a.avatar = a.object->MakeComponent<PlayerAvatar>();
     return a;
   };
   auto photo = [&](const std::string& gif) {

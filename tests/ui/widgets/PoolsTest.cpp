@@ -39,11 +39,11 @@ class PoolsTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     vorltest::EngineTest::SetUp();
-    engine::GameObject* root = engine::GameObject::Create("Panel");
-    panel = root->AddComponent<RowsPanel>();
-    panel->_content = engine::GameObject::Create("Content", root);
-    engine::GameObject* tmpl = engine::GameObject::Create("Row", root);
-    panel->_template = tmpl->AddComponent<RowItem>();
+    engine::SceneObject* root = engine::SceneObject::Create("Panel");
+    panel = root->MakeComponent<RowsPanel>();
+    panel->_content = engine::SceneObject::Create("Content", root);
+    engine::SceneObject* tmpl = engine::SceneObject::Create("Row", root);
+    panel->_template = tmpl->MakeComponent<RowItem>();
     tmpl->SetActive(false);
   }
   static std::vector<std::shared_ptr<RowData>> Data(int n, int base = 0) {
@@ -53,7 +53,7 @@ class PoolsTest : public vorltest::EngineTest {
   }
   static int Active(const std::vector<engine::Weak<RowItem>>& views) {
     int n = 0;
-    for (const auto& v : views) n += v && v->gameObject()->activeSelf() ? 1 : 0;
+    for (const auto& v : views) n += v && v->sceneObject()->isActive() ? 1 : 0;
     return n;
   }
   RowsPanel* panel = nullptr;
@@ -93,7 +93,7 @@ TEST_F(PoolsTest, PanelReusesReturnedViewsOldestFirst) {
     EXPECT_TRUE(panel->items().empty());
     EXPECT_EQ(panel->pool().size(), 6u);
     EXPECT_EQ(Active(panel->pool()), 0);
-    EXPECT_TRUE(panel->gameObject()->activeSelf()) << "the panel itself shows, empty";
+    EXPECT_TRUE(panel->sceneObject()->isActive()) << "the panel itself shows, empty";
   }
 }
 
@@ -108,10 +108,10 @@ TEST_F(PoolsTest, PressesReachTheOwner) {
 class ImagesPoolTest : public vorltest::EngineTest {
  protected:
   ImagesPool* Make(int start, int target, int max) {
-    engine::GameObject* object = engine::GameObject::Create("ImagesPool");
-    object->AddComponent<engine::RectTransform>();
+    engine::SceneObject* object = engine::SceneObject::Create("ImagesPool");
+    object->MakeComponent<engine::RectTransform>();
     object->SetActive(false);
-    auto* pool = object->AddComponent<ImagesPool>();
+    auto* pool = object->MakeComponent<ImagesPool>();
     pool->_startSize = start;
     pool->_targetSize = target;
     pool->_maxSize = max;
@@ -126,12 +126,12 @@ TEST_F(ImagesPoolTest, StartFillLimitsAndShrink) {
   // The return rule destroys only when the pool already holds more than the maximum.
   EXPECT_EQ(pool->count(), 11u);
   RemoteRawImage* extra = pool->GetAndLoad("");
-  EXPECT_TRUE(extra->gameObject()->activeSelf());
-  EXPECT_EQ(extra->gameObject()->name(), "PooledImage");
+  EXPECT_TRUE(extra->sceneObject()->isActive());
+  EXPECT_EQ(extra->sceneObject()->name(), "PooledImage");
   EXPECT_EQ(pool->count(), 10u);
   pool->Free(extra);
   EXPECT_EQ(pool->count(), 11u);
-  EXPECT_FALSE(extra->gameObject()->activeSelf());
+  EXPECT_FALSE(extra->sceneObject()->isActive());
   RemoteRawImage* made = pool->GetAndLoad("");
   RemoteRawImage* another = pool->GetAndLoad("");
   pool->Free(made);
@@ -140,9 +140,9 @@ TEST_F(ImagesPoolTest, StartFillLimitsAndShrink) {
   EXPECT_EQ(third, another) << "last returned on top";
   pool->Free(third);
 
-  auto* object = engine::GameObject::Create("Loose");
-  auto* raw = object->AddComponent<engine::RawImage>();
-  object->AddComponent<RemoteRawImage>();
+  auto* object = engine::SceneObject::Create("Loose");
+  auto* raw = object->MakeComponent<engine::RawImage>();
+  object->MakeComponent<RemoteRawImage>();
   pool->Free(raw);
   EXPECT_EQ(pool->count(), 11u) << "one past the maximum is destroyed";
   Step(1);
@@ -157,7 +157,7 @@ TEST_F(ImagesPoolTest, StartFillLimitsAndShrink) {
   EXPECT_EQ(pool->count(), 0u);
   RemoteRawImage* fresh = pool->GetAndLoad("");
   ASSERT_NE(fresh, nullptr);
-  EXPECT_TRUE(fresh->gameObject()->activeSelf());
+  EXPECT_TRUE(fresh->sceneObject()->isActive());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class WidgetsSceneTest : public vorltest::EngineTest {};
 
 TEST_F(WidgetsSceneTest, PopupClosesOnTheNextTap) {
   auto* object = engine::Prefabs::Instantiate("Widgets/hdpi/PopupWithArrow", engine::Ui::canvas());
-  auto* popup = object->GetComponent<PopupWithArrow>();
+  auto* popup = object->FindComponent<PopupWithArrow>();
   popup->Show({200, 300, 80, 80});
   Step(20);
   EXPECT_TRUE(popup->isVisible());
@@ -62,7 +62,7 @@ TEST_F(WidgetsSceneTest, PopupClosesOnTheNextTap) {
 
 TEST_F(WidgetsSceneTest, ShadowHoleGlidesToItsTargetAndToAPointWithoutOne) {
   auto* panelObject = engine::Prefabs::Instantiate("Widgets/hdpi/TutorialPanel", engine::Ui::canvas());
-  auto* panel = panelObject->GetComponent<TutorialPanel>();
+  auto* panel = panelObject->FindComponent<TutorialPanel>();
   Step(1);
   ASSERT_NE(panel->_hole, nullptr);
   panel->_hole->SetTargetRect({100, 200, 80, 40});
@@ -72,8 +72,8 @@ TEST_F(WidgetsSceneTest, ShadowHoleGlidesToItsTargetAndToAPointWithoutOne) {
   EXPECT_NEAR(shown.width, 80, 0.01);
   EXPECT_NEAR(panel->_hole->leftShadow->width(), 100, 0.5) << "the left strip reaches the hole";
   panel->Setup(0, "Gifts", "Send one", nullptr, "", nullptr);
-  EXPECT_FALSE(panel->_stepNumber->gameObject()->activeSelf()) << "step 0 hides the number";
-  EXPECT_FALSE(panel->_nextButton->gameObject()->activeSelf()) << "no action hides the button";
+  EXPECT_FALSE(panel->_stepNumber->sceneObject()->isActive()) << "step 0 hides the number";
+  EXPECT_FALSE(panel->_nextButton->sceneObject()->isActive()) << "no action hides the button";
   Step(120);
   EXPECT_NEAR(panel->_hole->currentRect().width, 0, 0.01) << "no target shrinks the hole to a point";
   int pressed = 0;
@@ -85,11 +85,11 @@ TEST_F(WidgetsSceneTest, ShadowHoleGlidesToItsTargetAndToAPointWithoutOne) {
 
 TEST_F(WidgetsSceneTest, RadioGroupReportsOnlyNewChoicesAndLocks) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/Toggles", engine::Ui::canvas());
-  auto* radio = root->AddComponent<RadioButtonBlockable>();
-  auto* group = root->AddComponent<engine::ToggleGroup>();
+  auto* radio = root->MakeComponent<RadioButtonBlockable>();
+  auto* group = root->MakeComponent<engine::ToggleGroup>();
   std::vector<engine::Toggle*> toggles;
   for (int i = 0; i < 3; ++i) {
-    auto* t = root->FindChild("_radio" + std::to_string(i))->GetComponent<engine::Toggle>();
+    auto* t = root->FindChild("_radio" + std::to_string(i))->FindComponent<engine::Toggle>();
     t->SetGroup(group);
     toggles.push_back(t);
     radio->_toggles.push_back({t, root->FindChild("_block" + std::to_string(i))});
@@ -105,14 +105,14 @@ TEST_F(WidgetsSceneTest, RadioGroupReportsOnlyNewChoicesAndLocks) {
   EXPECT_EQ(selected, (std::vector<int>{2}));
   EXPECT_FALSE(toggles[1]->isOn()) << "the group switched the old choice off";
 
-  auto* panel = root->AddComponent<RadioButtonBlockablePanel>();
+  auto* panel = root->MakeComponent<RadioButtonBlockablePanel>();
   panel->_privacyReceiveMsg = radio;
   Vorl::PrivacyData data{2, {{0, "All", true}, {1, "Friends", false}, {2, "None", true}}};
   panel->Initialize(&data);
-  EXPECT_TRUE(root->FindChild("_block0")->activeSelf());
-  EXPECT_FALSE(root->FindChild("_block2")->activeSelf()) << "the current choice is never locked";
+  EXPECT_TRUE(root->FindChild("_block0")->isActive());
+  EXPECT_FALSE(root->FindChild("_block2")->isActive()) << "the current choice is never locked";
   panel->Initialize(nullptr);
-  EXPECT_FALSE(root->activeSelf()) << "no data hides the panel";
+  EXPECT_FALSE(root->isActive()) << "no data hides the panel";
 }
 
 TEST(DragThresholdTest, FollowsTheScreenDensity) {

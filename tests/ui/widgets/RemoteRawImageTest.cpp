@@ -22,7 +22,7 @@ class RemoteRawImageTest : public imagetest::ImageTest {
     imagetest::ImageTest::SetUp();
     ASSERT_TRUE(server.Start());
     root = engine::Prefabs::Instantiate("Widgets/hdpi/RemoteRawImage", engine::Ui::canvas());
-    widget = root->FindChild("_picture")->GetComponent<RemoteRawImage>();
+    widget = root->FindChild("_picture")->FindComponent<RemoteRawImage>();
     image = widget->rawImage();
     ASSERT_NE(image, nullptr);
   }
@@ -41,7 +41,7 @@ class RemoteRawImageTest : public imagetest::ImageTest {
     }, frames, engine::Engine::kFrameTime, 5);
   }
   sandbox::Sandbox server;
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   RemoteRawImage* widget = nullptr;
   engine::RawImage* image = nullptr;
 };

@@ -63,8 +63,8 @@ class LinkTest : public vorltest::EngineTest {};
 TEST_F(LinkTest, TapOnALinkReportsItsIdAndPlainTextNothing) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/Counters", engine::Ui::canvas());
   auto* object = root->FindChild("_agreement");
-  auto* text = object->GetComponent<engine::Text>();
-  auto* caster = object->GetComponent<Vorl::Widgets::TextMeshProLinkRaycaster>();
+  auto* text = object->FindComponent<engine::Text>();
+  auto* caster = object->FindComponent<Vorl::Widgets::TextMeshProLinkRaycaster>();
   ASSERT_NE(caster, nullptr);
   text->SetText(RichText::Link("<b>TERMS OF USE</b>", "terms") + " and more plain words after it");
   Step(2);

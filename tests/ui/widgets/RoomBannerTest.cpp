@@ -16,12 +16,12 @@ class RoomBannerTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     vorltest::EngineTest::SetUp();
-    engine::GameObject* root = engine::GameObject::Create("Banner");
-    root->AddComponent<engine::RectTransform>();
-    engine::GameObject* container = engine::GameObject::Create("_animatedContainer", root);
-    container->AddComponent<engine::RectTransform>();
-    engine::GameObject::Create("sibling", root)->AddComponent<engine::RectTransform>();
-    banner = root->AddComponent<StreakBanner>();
+    engine::SceneObject* root = engine::SceneObject::Create("Banner");
+    root->MakeComponent<engine::RectTransform>();
+    engine::SceneObject* container = engine::SceneObject::Create("_animatedContainer", root);
+    container->MakeComponent<engine::RectTransform>();
+    engine::SceneObject::Create("sibling", root)->MakeComponent<engine::RectTransform>();
+    banner = root->MakeComponent<StreakBanner>();
     rt = banner->_animatedContainer;
     group = banner->_canvasGroup;
   }
@@ -34,9 +34,9 @@ class RoomBannerTest : public vorltest::EngineTest {
 TEST_F(RoomBannerTest, EntersFromTheRightAndLeavesToTheLeft) {
   ASSERT_NE(rt, nullptr);
   ASSERT_NE(group, nullptr);
-  banner->gameObject()->SetActive(false);
+  banner->sceneObject()->SetActive(false);
   banner->Show();
-  EXPECT_TRUE(banner->gameObject()->activeSelf()) << "a hidden banner is shown";
+  EXPECT_TRUE(banner->sceneObject()->isActive()) << "a hidden banner is shown";
   EXPECT_FLOAT_EQ(x(), 200);
   EXPECT_FLOAT_EQ(group->alpha(), 0);
   EXPECT_EQ(rt->GetSiblingIndex(), 1) << "drawn on top of its siblings";
@@ -58,7 +58,7 @@ TEST_F(RoomBannerTest, EntersFromTheRightAndLeavesToTheLeft) {
   EXPECT_FLOAT_EQ(group->alpha(), 1);
   Step(50);
   EXPECT_FLOAT_EQ(x(), -200);
-  EXPECT_FALSE(banner->gameObject()->activeSelf());
+  EXPECT_FALSE(banner->sceneObject()->isActive());
 }
 
 TEST_F(RoomBannerTest, ASecondHideFinishesTheFirstAtOnce) {
@@ -68,7 +68,7 @@ TEST_F(RoomBannerTest, ASecondHideFinishesTheFirstAtOnce) {
   Step(3);
   banner->Hide();
   EXPECT_FLOAT_EQ(x(), -200) << "the first hide's steps ran at once";
-  EXPECT_FALSE(banner->gameObject()->activeSelf());
+  EXPECT_FALSE(banner->sceneObject()->isActive());
   int taps = 0;
   banner->Initialize([&] { ++taps; });
   banner->OnPressed();

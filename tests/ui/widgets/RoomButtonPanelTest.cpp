@@ -28,11 +28,11 @@ using namespace Vorl::Widgets;
 class RoomButtonPanelTest : public vorltest::EngineTest {
  protected:
   RoomButtonPanel* Panel(const std::vector<uint32_t>& priorities) {
-    auto* panelObject = engine::GameObject::Create("panel", engine::Ui::canvas());
-    auto* panel = panelObject->AddComponent<RoomButtonPanel>();
+    auto* panelObject = engine::SceneObject::Create("panel", engine::Ui::canvas());
+    auto* panel = panelObject->MakeComponent<RoomButtonPanel>();
     for (size_t i = 0; i < priorities.size(); ++i)
       panel->_roomButtons.push_back(
-          {static_cast<ButtonTypes>(i), engine::GameObject::Create("button" + std::to_string(i), panelObject), priorities[i]});
+          {static_cast<ButtonTypes>(i), engine::SceneObject::Create("button" + std::to_string(i), panelObject), priorities[i]});
     panel->HideAll();
     return panel;
   }
@@ -64,18 +64,18 @@ TEST_F(RoomButtonPanelTest, TheWeakestLongestShownButtonGivesWayToAStrongerOne) 
     for (const RoomButton& b : panel->_roomButtons) {
       const auto shown = Shown(panel);
       const bool listed = std::find(shown.begin(), shown.end(), static_cast<int>(b.type)) != shown.end();
-      EXPECT_EQ(b.buttonObj->activeSelf(), listed) << c.name << ": button " << static_cast<int>(b.type);
+      EXPECT_EQ(b.buttonObj->isActive(), listed) << c.name << ": button " << static_cast<int>(b.type);
     }
-    engine::GameObject::Destroy(panel->gameObject());
+    engine::SceneObject::Destroy(panel->sceneObject());
   }
 }
 
 TEST_F(RoomButtonPanelTest, ARoomPrefabListsItsButtonsAndTheVipButtonTakesItsPicture) {
-  engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/RoomButtonPanel", engine::Ui::canvas());
-  auto* panel = root->GetComponent<RoomButtonPanel>();
+  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/RoomButtonPanel", engine::Ui::canvas());
+  auto* panel = root->FindComponent<RoomButtonPanel>();
   ASSERT_NE(panel, nullptr);
   EXPECT_GE(panel->_roomButtons.size(), 8u);
-  for (const RoomButton& b : panel->_roomButtons) EXPECT_FALSE(b.buttonObj->activeSelf()) << "all hidden on waking";
+  for (const RoomButton& b : panel->_roomButtons) EXPECT_FALSE(b.buttonObj->isActive()) << "all hidden on waking";
   panel->ActivateButton(ButtonTypes::supervip);
   panel->_vipIconData.isSubscriptionEnabled = true;
   panel->SetupVipButtonType();
@@ -89,13 +89,13 @@ class ButtonFacadeTest : public RoomButtonPanelTest {
     RoomButtonPanelTest::SetUp();
     Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
     dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });
-    stats = engine::GameObject::Create("PlayerStats")->AddComponent<Vorl::PlayerStats>();
+    stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<Vorl::PlayerStats>();
     services.playerStats = stats;
-    services.advertising = engine::GameObject::Create("Advertising")->AddComponent<Vorl::Advertising>();
+    services.advertising = engine::SceneObject::Create("Advertising")->MakeComponent<Vorl::Advertising>();
     services.eventContestController = &contest;
     root = engine::Prefabs::Instantiate("Widgets/hdpi/RoomButtonPanel", engine::Ui::canvas());
-    panel = root->GetComponent<RoomButtonPanel>();
-    root->GetComponentsInChildren(views, true);
+    panel = root->FindComponent<RoomButtonPanel>();
+    root->FindComponentsInChildren(views, true);
     for (AButtonElementView* view : views) view->SetupButtonPanel(panel);
   }
   void TearDown() override {
@@ -118,7 +118,7 @@ class ButtonFacadeTest : public RoomButtonPanelTest {
   Vorl::PlayerStats* stats = nullptr;
   Vorl::EventContestController contest;
   ButtonPanelServices services;
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   RoomButtonPanel* panel = nullptr;
   std::vector<AButtonElementView*> views;
 };

@@ -24,14 +24,14 @@ namespace {
 using namespace Vorl::Widgets;
 
 template <class T>
-T* Find(engine::GameObject* root, const std::string& name) {
-  engine::GameObject* o = root->FindChild(name);
-  return o ? o->GetComponent<T>() : nullptr;
+T* Find(engine::SceneObject* root, const std::string& name) {
+  engine::SceneObject* o = root->FindChild(name);
+  return o ? o->FindComponent<T>() : nullptr;
 }
 
 class SimpleComponentsTest : public vorltest::EngineTest {
  protected:
-  engine::GameObject* Make(const std::string& prefab) {
+  engine::SceneObject* Make(const std::string& prefab) {
     return engine::Prefabs::Instantiate("Widgets/hdpi/" + prefab, engine::Ui::canvas());
   }
 };
@@ -48,47 +48,47 @@ TEST_F(SimpleComponentsTest, CroppedTextCutsByCharactersWithTwoDots) {
       {"", 15, ""},
   };
   for (const Case& c : cases) {
-    engine::GameObject* object = engine::GameObject::Create("name", engine::Ui::canvas());
-    object->AddComponent<engine::RectTransform>();
-    auto* text = object->AddComponent<engine::Text>();
-    auto* cropped = object->AddComponent<CroppedText>();
+    engine::SceneObject* object = engine::SceneObject::Create("name", engine::Ui::canvas());
+    object->MakeComponent<engine::RectTransform>();
+    auto* text = object->MakeComponent<engine::Text>();
+    auto* cropped = object->MakeComponent<CroppedText>();
     cropped->_maxCharacterCount = c.max;
     cropped->Init(c.text);
     EXPECT_EQ(text->text(), c.shown) << c.text;
-    engine::GameObject::Destroy(object);
+    engine::SceneObject::Destroy(object);
   }
 }
 
 TEST_F(SimpleComponentsTest, ButtonsReportTheirIdsAndSelection) {
-  engine::GameObject* root = Make("SimpleButtons");
+  engine::SceneObject* root = Make("SimpleButtons");
   std::vector<std::pair<int, bool>> selected;
   auto* selectable = Find<SelectableButton>(root, "_selectableButton");
   ASSERT_NE(selectable, nullptr);
   selectable->SetSelected(true);
   selectable->Init(7, [&](int id, bool on) { selected.emplace_back(id, on); });
-  EXPECT_FALSE(selectable->_selectableItem->activeSelf()) << "Init hides the mark";
+  EXPECT_FALSE(selectable->_selectableItem->isActive()) << "Init hides the mark";
   EXPECT_TRUE(selectable->isSelected()) << "and leaves the stored selection";
   selectable->SetSelected(false);
-  root->FindChild("_selectableButton")->GetComponent<engine::Button>()->Click();
-  root->FindChild("_selectableButton")->GetComponent<engine::Button>()->Click();
+  root->FindChild("_selectableButton")->FindComponent<engine::Button>()->Click();
+  root->FindChild("_selectableButton")->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(selected, (std::vector<std::pair<int, bool>>{{7, true}, {7, false}}));
 
   std::vector<int> ids;
   Find<ButtonWithText>(root, "_buttonWithText")->Init(3, "Accept", [&](int id) { ids.push_back(id); });
   EXPECT_EQ(Find<engine::Text>(root->FindChild("_buttonWithText"), "_text")->text(), "Accept");
-  root->FindChild("_buttonWithText")->GetComponent<engine::Button>()->Click();
+  root->FindChild("_buttonWithText")->FindComponent<engine::Button>()->Click();
   auto* chip = Find<SelectableButtonWithIdAndText>(root, "_selectableButtonWithIdAndText");
   chip->Init(9, "Friends", [&](int id) { ids.push_back(id); });
-  EXPECT_FALSE(chip->_selectableItem->activeSelf());
-  root->FindChild("_buttonWithIdAndText")->GetComponent<engine::Button>()->Click();
-  EXPECT_TRUE(chip->_selectableItem->activeSelf()) << "a press marks the chip";
+  EXPECT_FALSE(chip->_selectableItem->isActive());
+  root->FindChild("_buttonWithIdAndText")->FindComponent<engine::Button>()->Click();
+  EXPECT_TRUE(chip->_selectableItem->isActive()) << "a press marks the chip";
   Find<FaqCategoryComponent>(root, "_faqCategory2")->Init(2, "Safety", [&](int idx) { ids.push_back(100 + idx); });
-  root->FindChild("_faqCategory2")->GetComponent<engine::Button>()->Click();
+  root->FindChild("_faqCategory2")->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(ids, (std::vector<int>{3, 9, 102}));
 }
 
 TEST_F(SimpleComponentsTest, ConditionRowsTakeTheirLookAndReportTooManyTexts) {
-  engine::GameObject* root = Make("ConditionChecks");
+  engine::SceneObject* root = Make("ConditionChecks");
   auto success = std::make_shared<ConditionCheckComponentData>();
   success->backgroundColor = engine::Color(0, 1, 0);
   success->textColor = engine::Color(0, 0.5f, 0);
@@ -121,7 +121,7 @@ TEST_F(SimpleComponentsTest, ConditionRowsTakeTheirLookAndReportTooManyTexts) {
 
 TEST_F(SimpleComponentsTest, HintButtonsAreMadeOnceWithTheFirstHandlerAndKeys) {
   Vorl::LocalizationData::instance().LoadStrings({{"short", "Profile"}, {"long", "Open the profile"}});
-  engine::GameObject* root = Make("Hints");
+  engine::SceneObject* root = Make("Hints");
   auto* hint = Find<HintWithButtons>(root, "_hintWithButtons");
   ASSERT_NE(hint, nullptr);
   hint->_buttonSettings = {{1, "short", "long", {}}, {2, "short", "", {}}, {3, "missing", "", {}}};
@@ -135,7 +135,7 @@ TEST_F(SimpleComponentsTest, HintButtonsAreMadeOnceWithTheFirstHandlerAndKeys) {
   hint->Show([&](int id) { second.push_back(id); }, false);
   EXPECT_EQ(hint->createdButtons().size(), 3u);
   EXPECT_EQ(hint->createdButtons()[0]->_text->text(), "Open the profile");
-  hint->createdButtons()[1]->gameObject()->GetComponent<engine::Button>()->Click();
+  hint->createdButtons()[1]->sceneObject()->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(first, std::vector<int>{2});
   EXPECT_TRUE(second.empty());
 
@@ -144,17 +144,17 @@ TEST_F(SimpleComponentsTest, HintButtonsAreMadeOnceWithTheFirstHandlerAndKeys) {
   single->Init("Spin!", [&] { ++pressed; });
   EXPECT_EQ(single->_canvas->layer(), engine::Ui::kTopUILayer);
   single->SwitchState();
-  EXPECT_FALSE(single->gameObject()->activeSelf());
+  EXPECT_FALSE(single->sceneObject()->isActive());
   single->SwitchState();
-  root->FindChild("_button")->GetComponent<engine::Button>()->Click();
+  root->FindChild("_button")->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(pressed, 1);
-  EXPECT_FALSE(single->gameObject()->activeSelf()) << "pressing hides the hint";
+  EXPECT_FALSE(single->sceneObject()->isActive()) << "pressing hides the hint";
 }
 
 TEST_F(SimpleComponentsTest, TextHintReplaysItsAnimationAndWaitsForItsAppearController) {
-  engine::GameObject* root = Make("Hints");
+  engine::SceneObject* root = Make("Hints");
   auto* hint = Find<HintWithText>(root, "_hintWithText");
-  auto* animator = hint->gameObject()->GetComponent<engine::Animator>();
+  auto* animator = hint->sceneObject()->FindComponent<engine::Animator>();
   hint->Show("one", true);
   EXPECT_TRUE(animator->GetBool("isAnim"));
   EXPECT_EQ(animator->GetInteger("isAnimTrigger"), 0);
@@ -162,12 +162,12 @@ TEST_F(SimpleComponentsTest, TextHintReplaysItsAnimationAndWaitsForItsAppearCont
   EXPECT_EQ(hint->_text->text(), "two");
 
   // With an appear controller still fading, a new text is all that changes.
-  engine::GameObject* object = engine::GameObject::Create("hint", engine::Ui::canvas());
-  object->AddComponent<engine::RectTransform>();
-  object->AddComponent<engine::CanvasGroup>();
-  auto* appear = object->AddComponent<CanvasGroupAppearController>();
-  auto* text = engine::GameObject::Create("_text", object)->AddComponent<engine::Text>();
-  auto* faded = object->AddComponent<HintWithText>();
+  engine::SceneObject* object = engine::SceneObject::Create("hint", engine::Ui::canvas());
+  object->MakeComponent<engine::RectTransform>();
+  object->MakeComponent<engine::CanvasGroup>();
+  auto* appear = object->MakeComponent<CanvasGroupAppearController>();
+  auto* text = engine::SceneObject::Create("_text", object)->MakeComponent<engine::Text>();
+  auto* faded = object->MakeComponent<HintWithText>();
   faded->_text = text;
   appear->SetVisible(false);
   faded->Show("Later", true);
@@ -180,36 +180,36 @@ TEST_F(SimpleComponentsTest, TextHintReplaysItsAnimationAndWaitsForItsAppearCont
   auto* autoHide = Find<HintWithAutoHide>(root, "_hintWithAutoHide");
   autoHide->Show("Tap to close", false);
   Step(2);
-  EXPECT_TRUE(autoHide->gameObject()->activeSelf());
+  EXPECT_TRUE(autoHide->sceneObject()->isActive());
   engine::Ui::TapAt({10, 10});
   Step(2);
-  EXPECT_FALSE(autoHide->gameObject()->activeSelf()) << "a tap anywhere hides it";
+  EXPECT_FALSE(autoHide->sceneObject()->isActive()) << "a tap anywhere hides it";
 }
 
 TEST_F(SimpleComponentsTest, NoticesHideThemselvesOnTheirClocks) {
-  engine::GameObject* root = Make("AutoHide");
+  engine::SceneObject* root = Make("AutoHide");
   auto* notice = Find<AnimatedAutoHideText>(root, "_notice");
-  auto* group = notice->gameObject()->GetComponent<engine::CanvasGroup>();
+  auto* group = notice->sceneObject()->FindComponent<engine::CanvasGroup>();
   ASSERT_NE(group, nullptr) << "a canvas group is added when missing";
-  notice->gameObject()->SetActive(false);
+  notice->sceneObject()->SetActive(false);
   notice->Show("Copied");
   EXPECT_FLOAT_EQ(group->alpha(), 0);
   Step(7, 1.0f / 60);
   EXPECT_NEAR(group->alpha(), 1, 1e-4);
   Step(45, 1.0f / 60);
-  EXPECT_TRUE(notice->gameObject()->activeSelf()) << "still showing at 0.87 s";
+  EXPECT_TRUE(notice->sceneObject()->isActive()) << "still showing at 0.87 s";
   Step(10, 1.0f / 60);
-  EXPECT_FALSE(notice->gameObject()->activeSelf()) << "gone after fade in, stay and fade out";
+  EXPECT_FALSE(notice->sceneObject()->isActive()) << "gone after fade in, stay and fade out";
 
   // Real time: a paused game does not hold the badge.
   engine::Time::SetTimeScale(0);
-  engine::GameObject* badge = root->FindChild("_autoHide");
+  engine::SceneObject* badge = root->FindChild("_autoHide");
   badge->SetActive(false);
   badge->SetActive(true);
   Step(58, 1.0f / 60);
-  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_TRUE(badge->isActive());
   Step(4, 1.0f / 60);
-  EXPECT_FALSE(badge->activeSelf());
+  EXPECT_FALSE(badge->isActive());
   engine::Time::SetTimeScale(1);
 }
 
@@ -217,22 +217,22 @@ TEST_F(SimpleComponentsTest, ComponentsSetUpWhileHiddenShowTheirTextOnceShown) {
   // Each component on an object that starts hidden (it has not woken yet) with its "_text" part.
   struct Case {
     const char* name;
-    std::function<void(engine::GameObject*)> setUp;
+    std::function<void(engine::SceneObject*)> setUp;
     std::string shown;
   } cases[] = {
-      {"notice", [](engine::GameObject* o) { o->AddComponent<AnimatedAutoHideText>()->Show("Copied"); }, "Copied"},
-      {"hint", [](engine::GameObject* o) { o->AddComponent<HintWithText>()->Show("Tap here", false); }, "Tap here"},
-      {"caption", [](engine::GameObject* o) { o->AddComponent<ImageWithText>()->Init("Top 10"); }, "Top 10"},
-      {"cropped", [](engine::GameObject* o) { o->AddComponent<CroppedText>()->Init("Abcdefghijklmnopqrst"); }, "Abcdefghijklmn.."},
-      {"button", [](engine::GameObject* o) { o->AddComponent<ButtonWithText>()->Init(1, "OK", nullptr); }, "OK"},
+      {"notice", [](engine::SceneObject* o) { o->MakeComponent<AnimatedAutoHideText>()->Show("Copied"); }, "Copied"},
+      {"hint", [](engine::SceneObject* o) { o->MakeComponent<HintWithText>()->Show("Tap here", false); }, "Tap here"},
+      {"caption", [](engine::SceneObject* o) { o->MakeComponent<ImageWithText>()->Init("Top 10"); }, "Top 10"},
+      {"cropped", [](engine::SceneObject* o) { o->MakeComponent<CroppedText>()->Init("Abcdefghijklmnopqrst"); }, "Abcdefghijklmn.."},
+      {"button", [](engine::SceneObject* o) { o->MakeComponent<ButtonWithText>()->Init(1, "OK", nullptr); }, "OK"},
   };
   for (const Case& c : cases) {
-    engine::GameObject* object = engine::GameObject::Create(c.name, engine::Ui::canvas());
-    object->AddComponent<engine::RectTransform>();
+    engine::SceneObject* object = engine::SceneObject::Create(c.name, engine::Ui::canvas());
+    object->MakeComponent<engine::RectTransform>();
     object->SetActive(false);
-    engine::GameObject* part = engine::GameObject::Create("_text", object);
-    part->AddComponent<engine::RectTransform>();
-    auto* text = part->AddComponent<engine::Text>();
+    engine::SceneObject* part = engine::SceneObject::Create("_text", object);
+    part->MakeComponent<engine::RectTransform>();
+    auto* text = part->MakeComponent<engine::Text>();
     c.setUp(object);
     object->SetActive(true);
     EXPECT_EQ(text->text(), c.shown) << c.name;
@@ -240,7 +240,7 @@ TEST_F(SimpleComponentsTest, ComponentsSetUpWhileHiddenShowTheirTextOnceShown) {
 }
 
 TEST_F(SimpleComponentsTest, SwayingGoesBackAndForthFromWhereItStarted) {
-  engine::GameObject* root = Make("AutoHide");
+  engine::SceneObject* root = Make("AutoHide");
   auto* rect = engine::RectTransform::Of(root->FindChild("_leftRight"));
   auto* upDown = engine::RectTransform::Of(root->FindChild("_upDown"));
   const engine::Vector2 start = rect->anchoredPosition(), startUp = upDown->anchoredPosition();

@@ -22,7 +22,7 @@ class TextPopupsTest : public vorltest::EngineTest {
   T* Make(const std::string& prefab) {
     auto* object = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
     Step(1);
-    return object->GetComponentInChildren<T>(true);
+    return object->FindComponentInChildren<T>(true);
   }
   void Tap() {
     engine::Ui::TapAt({5, 5});
@@ -68,9 +68,9 @@ TEST_F(TextPopupsTest, InfoBubbleShowsItsEntryAndHidesAsTheEntrySays) {
   EXPECT_EQ(popup->_title->text(), "Gifts");
   EXPECT_EQ(popup->_description->text(), "Send a rose");
   EXPECT_EQ(popup->_icon->sprite(), "emoji:🎁");
-  EXPECT_TRUE(popup->_closeButton->gameObject()->activeSelf());
-  EXPECT_TRUE(popup->_graphicContainer->activeSelf());
-  EXPECT_FALSE(popup->_skeletonGraphic->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->_closeButton->sceneObject()->isActive());
+  EXPECT_TRUE(popup->_graphicContainer->isActive());
+  EXPECT_FALSE(popup->_skeletonGraphic->sceneObject()->isActive());
   Tap();
   EXPECT_TRUE(popup->isVisible()) << "an entry without auto-hide stays on a tap";
   popup->_closeButton->Click();
@@ -83,37 +83,37 @@ TEST_F(TextPopupsTest, InfoBubbleShowsItsEntryAndHidesAsTheEntrySays) {
   plain.skeletonDataAsset = {{"animation", 2.0f}};
   plain.skinName = "gold";
   popup->Show(plain, {200, 300, 80, 80}, false, false, [&] { hidden += 10; });
-  EXPECT_FALSE(popup->_title->gameObject()->activeSelf());
-  EXPECT_FALSE(popup->_icon->gameObject()->activeSelf());
-  EXPECT_FALSE(popup->_closeButton->gameObject()->activeSelf());
-  EXPECT_TRUE(popup->_graphicContainer->activeSelf()) << "an animation keeps the container";
+  EXPECT_FALSE(popup->_title->sceneObject()->isActive());
+  EXPECT_FALSE(popup->_icon->sceneObject()->isActive());
+  EXPECT_FALSE(popup->_closeButton->sceneObject()->isActive());
+  EXPECT_TRUE(popup->_graphicContainer->isActive()) << "an animation keeps the container";
   EXPECT_EQ(popup->_skeletonGraphic->currentAnimation(), "animation");
   EXPECT_EQ(popup->_skeletonGraphic->skin(), "gold");
   popup->HideWithoutCallback();
   EXPECT_EQ(hidden, 1) << "hiding without callback tells nobody";
   Step(20);
   popup->Show(sticky, {200, 300, 80, 80}, false, false, nullptr);
-  EXPECT_FALSE(popup->_title->gameObject()->activeSelf()) << "a hidden title is not shown again";
-  EXPECT_FALSE(popup->_icon->gameObject()->activeSelf()) << "nor a hidden icon";
+  EXPECT_FALSE(popup->_title->sceneObject()->isActive()) << "a hidden title is not shown again";
+  EXPECT_FALSE(popup->_icon->sceneObject()->isActive()) << "nor a hidden icon";
 
   // An auto-hiding entry closes on the next tap, and a picture address keeps the container.
   sticky.isAutoHide = true;
   sticky.spriteRef.clear();
   popup->Show(sticky, {200, 300, 80, 80}, "http://127.0.0.1:1/pic.png", false, false, [&] { ++hidden; });
-  EXPECT_TRUE(popup->_graphicContainer->activeSelf());
+  EXPECT_TRUE(popup->_graphicContainer->isActive());
   Step(20);
   Tap();
   EXPECT_FALSE(popup->isVisible());
   EXPECT_EQ(hidden, 2);
   PopupWithTextInfoDataInfo bare;
   popup->Show(bare, {200, 300, 80, 80}, "", false, false, nullptr);
-  EXPECT_FALSE(popup->_graphicContainer->activeSelf()) << "no picture, sprite or animation: no container";
+  EXPECT_FALSE(popup->_graphicContainer->isActive()) << "no picture, sprite or animation: no container";
 }
 
 TEST_F(TextPopupsTest, PlainBubblesCallBackOnEveryHideAndButtonsStay) {
   auto* object = engine::Prefabs::Instantiate("Widgets/hdpi/TextPopups", engine::Ui::canvas());
   Step(1);
-  auto* withImage = object->GetComponentInChildren<PopupWithImage>(true);
+  auto* withImage = object->FindComponentInChildren<PopupWithImage>(true);
   ASSERT_NE(withImage, nullptr);
   ASSERT_NE(withImage->_image, nullptr);
   ASSERT_NE(withImage->_hint, nullptr);
@@ -139,8 +139,8 @@ TEST_F(TextPopupsTest, PlainBubblesCallBackOnEveryHideAndButtonsStay) {
   hint->Hide();
   EXPECT_EQ(again, 1);
 
-  auto* buttonObject = engine::GameObject::Create("buttonPopup", engine::Ui::canvas());
-  auto* withButton = buttonObject->AddComponent<PopupWithButton>();
+  auto* buttonObject = engine::SceneObject::Create("buttonPopup", engine::Ui::canvas());
+  auto* withButton = buttonObject->MakeComponent<PopupWithButton>();
   int pressed = 0, closed = 0;
   withButton->Show({200, 300, 80, 80}, "Join?", [&] { ++pressed; }, [&] { ++closed; });
   Step(20);
@@ -155,7 +155,7 @@ TEST_F(TextPopupsTest, PlainBubblesCallBackOnEveryHideAndButtonsStay) {
 TEST_F(TextPopupsTest, ColourSchemesTable) {
   auto* popup = Make<PopupColorWithText>("Widgets/hdpi/TextPopups");
   ASSERT_NE(popup, nullptr);
-  auto* arrow = popup->_arrow->gameObject()->GetComponent<engine::Image>();
+  auto* arrow = popup->_arrow->sceneObject()->FindComponent<engine::Image>();
   const engine::Color dark = *engine::Color::ParseHtml("#243B48");
   const engine::Color ink = *engine::Color::ParseHtml("#323232");
   struct Case {
@@ -187,7 +187,7 @@ TEST_F(TextPopupsTest, SeasonPassBubbleBannerAndLines) {
   promo.boosts = -2;
   int hidden = 0;
   popup->Show({200, 300, 80, 80}, promo, 5, false, [&] { ++hidden; });
-  EXPECT_TRUE(popup->_banner->activeSelf());
+  EXPECT_TRUE(popup->_banner->isActive());
   EXPECT_EQ(popup->_bannerText->text(), "Prizes for the next <size=20><b>5</b></size> levels now!");
   struct Row {
     VorlPassInfoLineType type;
@@ -207,12 +207,12 @@ TEST_F(TextPopupsTest, SeasonPassBubbleBannerAndLines) {
       if (l->vorlPassInfoLineType() == row.type) line = l;
     ASSERT_NE(line, nullptr);
     const std::string name = VorlPassPopupInfoLine::TypeName(row.type);
-    EXPECT_EQ(line->gameObject()->activeSelf(), row.shown) << name;
+    EXPECT_EQ(line->sceneObject()->isActive(), row.shown) << name;
     EXPECT_EQ(line->_amountText->text(), row.amount) << name;
     EXPECT_EQ(line->_titleText->text(), row.title) << name;
   }
   popup->Show({200, 300, 80, 80}, promo, 0, false, nullptr);
-  EXPECT_FALSE(popup->_banner->activeSelf()) << "no levels, no banner";
+  EXPECT_FALSE(popup->_banner->isActive()) << "no levels, no banner";
   Step(20);
   Tap();
   EXPECT_FALSE(popup->isVisible());

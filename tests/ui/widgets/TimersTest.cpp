@@ -26,8 +26,8 @@ class TimersTest : public vorltest::EngineTest {
     TimerBase::SetClockForTests([this] { return start.AddTicks(static_cast<int64_t>(engine::Time::time() * 1e7)); });
     root = engine::Prefabs::Instantiate("Widgets/hdpi/Timers", engine::Ui::canvas());
     timerObject = root->FindChild("_offerTimer");
-    timer = timerObject->GetComponent<Timer>();
-    text = root->FindChild("_text")->GetComponent<engine::Text>();
+    timer = timerObject->FindComponent<Timer>();
+    text = root->FindChild("_text")->FindComponent<engine::Text>();
   }
   void TearDown() override {
     TimerBase::SetClockForTests(nullptr);
@@ -35,8 +35,8 @@ class TimersTest : public vorltest::EngineTest {
   }
   DateTime Now() const { return TimerBase::Now(); }
   DateTime start;
-  engine::GameObject* root = nullptr;
-  engine::GameObject* timerObject = nullptr;
+  engine::SceneObject* root = nullptr;
+  engine::SceneObject* timerObject = nullptr;
   Timer* timer = nullptr;
   engine::Text* text = nullptr;
 };
@@ -50,7 +50,7 @@ TEST_F(TimersTest, ShortTimerCountsDownHidesAndEndsOnce) {
   Step(60, 1.0f / 60);
   EXPECT_EQ(text->text(), "01:29");
   Step(95 * 60, 1.0f / 60);
-  EXPECT_FALSE(timerObject->activeSelf());
+  EXPECT_FALSE(timerObject->isActive());
   EXPECT_EQ(ended, 1);
   Step(120);
   EXPECT_EQ(ended, 1);
@@ -61,28 +61,28 @@ TEST_F(TimersTest, PastDeadlineOnActiveAndInactiveTimers) {
   timer->onTimerEnded.Add([&] { ++ended; });
   timer->SetEndTime(Now().AddSeconds(60));
   timer->SetEndTime(Now().AddSeconds(-5));
-  EXPECT_FALSE(timerObject->activeSelf());
+  EXPECT_FALSE(timerObject->isActive());
   EXPECT_EQ(ended, 1) << "set on an active timer: hidden and ended at once";
 
   root->SetActive(false);
   timer->SetEndTime(Now().AddSeconds(-5));
   root->SetActive(true);
-  EXPECT_FALSE(timerObject->activeSelf()) << "enabling after the deadline just hides it";
+  EXPECT_FALSE(timerObject->isActive()) << "enabling after the deadline just hides it";
   EXPECT_EQ(ended, 1);
 }
 
 TEST_F(TimersTest, FormatsAndStickerWarning) {
-  auto* ex = engine::GameObject::Create("ex")->AddComponent<TimerEx>();
+  auto* ex = engine::SceneObject::Create("ex")->MakeComponent<TimerEx>();
   ex->SetEndTime(Now() + Vorl::Utils::TimeSpan::FromParts(1, 2, 3, 0));
   ex->_format = TimerFormat::DynamicShort;
   EXPECT_EQ(ex->FormattedTimeLeft(), "1d. 2h.");
   ex->_format = static_cast<TimerFormat>(9);
   EXPECT_EQ(ex->FormattedTimeLeft(), "") << "an unknown format shows nothing";
 
-  auto* sticker = timerObject->GetComponent<TimerSticker>();
+  auto* sticker = timerObject->FindComponent<TimerSticker>();
   sticker->SetEnabled(false);
   sticker->_timer = timer;
-  sticker->_back = timerObject->GetComponent<engine::Image>();
+  sticker->_back = timerObject->FindComponent<engine::Image>();
   sticker->_warningColor = engine::Color(1, 0, 0);
   sticker->isShortTime = true;
   sticker->SetEnabled(true);
@@ -97,8 +97,8 @@ TEST_F(TimersTest, FormatsAndStickerWarning) {
 }
 
 TEST_F(TimersTest, SecondsCountdownShowsEachSecondAndEndsOneLater) {
-  auto* seconds = root->FindChild("_seconds")->GetComponent<SecondsCountdownTimer>();
-  auto* label = root->FindChild("_timerText")->GetComponent<engine::Text>();
+  auto* seconds = root->FindChild("_seconds")->FindComponent<SecondsCountdownTimer>();
+  auto* label = root->FindChild("_timerText")->FindComponent<engine::Text>();
   int ended = 0;
   seconds->onTimeEnd.Add([&] { ++ended; });
   seconds->SetTime(3);
@@ -114,14 +114,14 @@ TEST_F(TimersTest, SecondsCountdownShowsEachSecondAndEndsOneLater) {
 }
 
 TEST_F(TimersTest, SecCountdownBackHidesAtZeroAndAlertsNearTheEnd) {
-  auto* object = engine::GameObject::Create("back", engine::Ui::canvas());
-  auto* back = object->AddComponent<SecCountdownTimerBack>();
+  auto* object = engine::SceneObject::Create("back", engine::Ui::canvas());
+  auto* back = object->MakeComponent<SecCountdownTimerBack>();
   int ended = 0;
   back->onTimeEnd.Add([&] { ++ended; });
   back->SetTime(0, {});
-  EXPECT_FALSE(object->activeSelf());
+  EXPECT_FALSE(object->isActive());
   back->SetTime(10, {});
-  EXPECT_TRUE(object->activeSelf());
+  EXPECT_TRUE(object->isActive());
   Step(4 * 60, 1.0f / 60);
   EXPECT_FALSE(back->isAlert());
   Step(61, 1.0f / 60);
@@ -132,12 +132,12 @@ TEST_F(TimersTest, SecCountdownBackHidesAtZeroAndAlertsNearTheEnd) {
 
 TEST_F(TimersTest, CountersAndVerticalBar) {
   auto* counters = engine::Prefabs::Instantiate("Widgets/hdpi/Counters", engine::Ui::canvas());
-  auto* counter = counters->FindChild("_counter")->GetComponent<Counter>();
-  auto* limited = counters->FindChild("_limited")->GetComponent<CounterWithLimit>();
+  auto* counter = counters->FindChild("_counter")->FindComponent<Counter>();
+  auto* limited = counters->FindChild("_limited")->FindComponent<CounterWithLimit>();
   counter->SetCount(0);
-  EXPECT_FALSE(counter->gameObject()->activeSelf());
+  EXPECT_FALSE(counter->sceneObject()->isActive());
   counter->SetCount(3);
-  EXPECT_TRUE(counter->gameObject()->activeSelf());
+  EXPECT_TRUE(counter->sceneObject()->isActive());
   EXPECT_EQ(counter->_counterText->text(), "3");
   limited->_limit = 9;
   limited->SetCount(10);
@@ -145,7 +145,7 @@ TEST_F(TimersTest, CountersAndVerticalBar) {
   limited->SetCount(9);
   EXPECT_EQ(limited->_counterText->text(), "9");
 
-  auto* bar = counters->FindChild("_bar")->GetComponent<VerticalProgressBar>();
+  auto* bar = counters->FindChild("_bar")->FindComponent<VerticalProgressBar>();
   const float full = bar->_back->height();
   bar->SetProgress(1.5f, true);
   EXPECT_FLOAT_EQ(bar->_progress->height(), full);

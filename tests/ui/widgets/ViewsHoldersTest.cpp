@@ -18,7 +18,7 @@ class FittedItemView : public engine::Component, public IItemView<int> {
  public:
   void Initialize(const int& data, std::function<void(const int&)>) override {
     value = data;
-    auto* fitter = gameObject()->GetComponent<engine::ContentSizeFitter>();
+    auto* fitter = sceneObject()->FindComponent<engine::ContentSizeFitter>();
     fitterOnWhileBound = fitter && fitter->enabled();
   }
   int value = -1;
@@ -58,26 +58,26 @@ class ViewsHoldersTest : public vorltest::EngineTest {
     EngineTest::SetUp();
     root = engine::Prefabs::Instantiate("Widgets/hdpi/ViewsHoldersTest", engine::Ui::canvas());
   }
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
 };
 
 TEST_F(ViewsHoldersTest, FittedRowsAreMeasuredByTheirContentAndTheFitterRestsAfter) {
-  auto* fitted = root->FindChild("_fitted")->GetComponent<TestFittedAdapter>();
+  auto* fitted = root->FindChild("_fitted")->FindComponent<TestFittedAdapter>();
   ASSERT_NE(fitted, nullptr);
   fitted->Initialization(nullptr);
   fitted->SetData({0, 1, 2, 3});
   Step(2);
   for (int i = 0; i < 4; ++i) {
-    engine::GameObject* row = fitted->list()->ViewForIndex(i);
+    engine::SceneObject* row = fitted->list()->ViewForIndex(i);
     ASSERT_NE(row, nullptr) << i;
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(row)->height(), 40.0f + static_cast<float>(i % 3) * 10) << i;
-    EXPECT_FALSE(row->GetComponent<engine::ContentSizeFitter>()->enabled()) << "the fitter runs only to measure";
-    EXPECT_FALSE(row->GetComponent<FittedItemView>()->fitterOnWhileBound);
+    EXPECT_FALSE(row->FindComponent<engine::ContentSizeFitter>()->enabled()) << "the fitter runs only to measure";
+    EXPECT_FALSE(row->FindComponent<FittedItemView>()->fitterOnWhileBound);
   }
 }
 
 TEST_F(ViewsHoldersTest, ScrollerRowsComeFromTheirTemplatesAndForwardEachClickOnce) {
-  auto* chat = root->FindChild("_chat")->GetComponent<VerticalScrollerOsaAdapter>();
+  auto* chat = root->FindChild("_chat")->FindComponent<VerticalScrollerOsaAdapter>();
   ASSERT_NE(chat, nullptr);
   EXPECT_EQ(chat->elementsTemplates(), std::vector<std::string>{"ChatMessage"});
   auto a = std::make_shared<KindElement>("ChatMessage");
@@ -95,7 +95,7 @@ TEST_F(ViewsHoldersTest, ScrollerRowsComeFromTheirTemplatesAndForwardEachClickOn
   chat->UpdateDataInWidget(2);
   chat->NotifyListChangedExternally();
   Step(2);
-  auto* widget = chat->list()->ViewForIndex(2)->GetComponent<ClickWidget>();
+  auto* widget = chat->list()->ViewForIndex(2)->FindComponent<ClickWidget>();
   ASSERT_NE(widget, nullptr);
   widget->Click();
   ASSERT_EQ(clicked.size(), 1u);

@@ -12,10 +12,10 @@ namespace Vorl::Utils::Extensions {
 
 // The object's component of type T, or a new one added to it.
 template <class T>
-T* TryGetOrAddComponent(engine::GameObject* obj) {
+T* TryGetOrAddComponent(engine::SceneObject* obj) {
   if (!obj) return nullptr;
-  if (T* existing = obj->GetComponent<T>()) return existing;
-  return obj->AddComponent<T>();
+  if (T* existing = obj->FindComponent<T>()) return existing;
+  return obj->MakeComponent<T>();
 }
 
 // False for null and for an object or component that has been destroyed (or is being).

@@ -14,7 +14,7 @@ bool ParametersValidateUtils::ValidateObjectParameter(const ValidateComponent* b
   for (const auto& field : beh->ValidatedFields()) {
     if (field.name != name) continue;
     if (!field.isNull) return true;
-    const std::string objectName = beh->gameObject() ? beh->gameObject()->name() : std::string();
+    const std::string objectName = beh->sceneObject() ? beh->sceneObject()->name() : std::string();
     Logg::LogWarning("Parameter \"" + name + "\" is null in " + typeName + " on object " + objectName + "!");
     return false;
   }

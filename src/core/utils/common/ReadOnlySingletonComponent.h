@@ -34,15 +34,15 @@ class ReadOnlySingletonComponent : public engine::Component {
   // Throws std::runtime_error("Failed to get singleton instance: <type>") when the scene has none.
   static InstanceType* instance() {
     if (!IsPresent()) {
-      if (auto* found = engine::Scene::FindObjectOfType<InstanceType>()) _instance = found->template weak<InstanceType>();
+      if (auto* found = engine::Scene::FindFirstOfType<InstanceType>()) _instance = found->template weak<InstanceType>();
     }
     if (!IsPresent())
       throw std::runtime_error("Failed to get singleton instance: " + Vorl::Utils::ShortTypeName<InstanceType>());
     return _instance.get();
   }
 
-  void Awake() override {
-    auto* self = gameObject()->template GetComponent<InstanceType>();
+  void OnCreated() override {
+    auto* self = sceneObject()->template FindComponent<InstanceType>();
     if (!self) return;
     _instance = self->template weak<InstanceType>();
     _readOnlyInstance = MakeView(self);

@@ -10,11 +10,11 @@ class Singleton : public engine::Component {
   // Never null.
   static T* instance() {
     if (!IsPresent()) {
-      if (T* found = engine::Scene::FindObjectOfType<T>()) _instance = found->template weak<T>();
+      if (T* found = engine::Scene::FindFirstOfType<T>()) _instance = found->template weak<T>();
     }
     if (!IsPresent()) {
-      auto* object = engine::GameObject::Create(Vorl::Utils::ShortTypeName<T>());
-      T* made = object->template AddComponent<T>();
+      auto* object = engine::SceneObject::Create(Vorl::Utils::ShortTypeName<T>());
+      T* made = object->template MakeComponent<T>();
       // Its wake step has stored it, unless it woke inactive; store it either way.
       if (!IsPresent()) _instance = made->template weak<T>();
     }
@@ -24,13 +24,13 @@ class Singleton : public engine::Component {
  protected:
   // Keeps the first instance; a later one removes its whole object. A subclass that wakes too
   // calls this first and stops when its object is being removed.
-  void Awake() override {
+  void OnCreated() override {
     if (IsPresent() && _instance.get() != static_cast<T*>(this)) {
-      engine::GameObject::Destroy(gameObject());
+      engine::SceneObject::Destroy(sceneObject());
       return;
     }
     _instance = this->template weak<T>();
-    gameObject()->dontDestroyOnLoad = true;
+    sceneObject()->keepAcrossLoads = true;
   }
 
  private:

@@ -16,7 +16,7 @@ class SingletonComponent : public Vorl::Utils::ValidateComponent {
   // the scene has none.
   static T* instance() {
     if (!IsPresent()) {
-      if (T* found = engine::Scene::FindObjectOfType<T>()) _instance = found->template weak<T>();
+      if (T* found = engine::Scene::FindFirstOfType<T>()) _instance = found->template weak<T>();
     }
     if (!IsPresent()) Vorl::Logg::LogError("Failed to get singleton instance: " + Vorl::Utils::ShortTypeName<T>());
     return IsPresent() ? _instance.get() : nullptr;
@@ -27,8 +27,8 @@ class SingletonComponent : public Vorl::Utils::ValidateComponent {
 
  protected:
   // A subclass that wakes too calls this first, so it is found without a search.
-  void Awake() override {
-    if (T* self = gameObject()->template GetComponent<T>()) _instance = self->template weak<T>();
+  void OnCreated() override {
+    if (T* self = sceneObject()->template FindComponent<T>()) _instance = self->template weak<T>();
   }
 
  private:

@@ -6,7 +6,7 @@ namespace Vorl::Utils {
 
 int ValidateComponent::OnValidate() const {
   int warnings = 0;
-  const std::string objectName = gameObject() ? gameObject()->name() : std::string();
+  const std::string objectName = sceneObject() ? sceneObject()->name() : std::string();
   for (const auto& field : ValidatedFields()) {
     if (field.dontValidate || !field.isNull) continue;
     Logg::LogWarning("!!! Field validation failed: " + field.name + " in " + objectName + ":" + field.typeName);

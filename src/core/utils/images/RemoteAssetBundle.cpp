@@ -51,7 +51,7 @@ RemoteAssetBundle::Reference::Reference(std::shared_ptr<Container> container) : 
 }
 
 std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(const std::string& url,
-                                                                               engine::GameObject*) {
+                                                                               engine::SceneObject*) {
   auto& s = Bundles();
   if (!s.initialised) {
     s._mainThread = std::this_thread::get_id();
@@ -111,7 +111,7 @@ std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(
 }
 
 engine::Routine RemoteAssetBundle::CheckAssetsUnloadingLoop() {
-  co_await engine::WaitForSeconds(1.0);
+  co_await engine::WaitSeconds(1.0);
   for (;;) {
     auto& s = Bundles();
     while (!s.unloadQueue.empty()) {
@@ -122,7 +122,7 @@ engine::Routine RemoteAssetBundle::CheckAssetsUnloadingLoop() {
       if (auto it = s.byUrl.find(container->url); it != s.byUrl.end() && it->second == container) s.byUrl.erase(it);
       s.unloadQueue.erase(s.unloadQueue.begin());
     }
-    co_await engine::WaitForSeconds(1.0);
+    co_await engine::WaitSeconds(1.0);
   }
 }
 

@@ -28,14 +28,14 @@ class RemoteAssetBundle {
     int32_t numReferences = 0;
     bool isReady = false;
     std::string error;
-    std::vector<engine::Weak<engine::GameObject>> referencedObjects;  // stays empty
+    std::vector<engine::Weak<engine::SceneObject>> referencedObjects;  // stays empty
     std::function<void()> addReference;
     std::function<void()> removeReference;
   };
 
   // A holder's handle and wait condition (holds while the download runs). It has no release:
   // see the class comment.
-  class Reference : public engine::CustomYieldInstruction {
+  class Reference : public engine::WaitCondition {
    public:
     std::shared_ptr<engine::AssetBundle> bundle() const { return _container->bundle; }
     const std::string& url() const { return _container->url; }
@@ -53,7 +53,7 @@ class RemoteAssetBundle {
   static inline bool verboseLogging = false;
 
   // `owner` is not used.
-  static std::unique_ptr<Reference> GetAssetBundle(const std::string& url, engine::GameObject* owner);
+  static std::unique_ptr<Reference> GetAssetBundle(const std::string& url, engine::SceneObject* owner);
   static void BindRevisor(RemoteAssetBundlesRevisor* revisor);
 
   static const std::vector<std::shared_ptr<Container>>& containers();

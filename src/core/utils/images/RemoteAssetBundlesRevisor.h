@@ -14,6 +14,6 @@ class RemoteAssetBundlesRevisor : public engine::Component {
   const std::vector<std::shared_ptr<Vorl::Utils::RemoteAssetBundle::Container>>* unloadQueue = nullptr;
 
  protected:
-  void Awake() override { Vorl::Utils::RemoteAssetBundle::BindRevisor(this); }
+  void OnCreated() override { Vorl::Utils::RemoteAssetBundle::BindRevisor(this); }
   void Update() override { Vorl::Utils::RemoteAssetBundle::verboseLogging = verbose; }
 };

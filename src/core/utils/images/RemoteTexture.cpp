@@ -58,7 +58,7 @@ std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std
   auto container = std::make_shared<Container>();
   container->url = url;
   std::weak_ptr<Container> weak = container;
-  container->addReference = [weak](engine::GameObject* owner) {
+  container->addReference = [weak](engine::SceneObject* owner) {
     try {
       auto c = weak.lock();
       if (!c) return;
@@ -68,7 +68,7 @@ std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std
     } catch (...) {
     }
   };
-  container->removeReference = [weak](engine::GameObject* owner) {
+  container->removeReference = [weak](engine::SceneObject* owner) {
     try {
       auto c = weak.lock();
       if (!c) return;
@@ -85,7 +85,7 @@ std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std
   return container;
 }
 
-std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::string& url, engine::GameObject* owner) {
+std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::string& url, engine::SceneObject* owner) {
   auto& s = Textures();
   s.mainThread = std::this_thread::get_id();
   if (s.loop.empty() || !s.loop.IsRunning()) s.loop = Merovint::Utils::CoroutinesHost::StartCoroutine(UnloadingLoop());
@@ -137,7 +137,7 @@ void RemoteTexture::Download(const std::shared_ptr<Container>& container) {
 }
 
 engine::Routine RemoteTexture::UnloadingLoop() {
-  co_await engine::WaitForSeconds(1.0);
+  co_await engine::WaitSeconds(1.0);
   for (;;) {
     auto& s = Textures();
     while (!s.unloadQueue.empty()) {
@@ -152,13 +152,13 @@ engine::Routine RemoteTexture::UnloadingLoop() {
         Logg::Log("<< Cancelled unloading of container: " + container->url + ": it got new references");
       }
     }
-    co_await engine::WaitForSeconds(1.0);
+    co_await engine::WaitSeconds(1.0);
   }
 }
 
 // ---- Reference
 
-RemoteTexture::Reference::Reference(std::shared_ptr<Container> container, engine::GameObject* owner)
+RemoteTexture::Reference::Reference(std::shared_ptr<Container> container, engine::SceneObject* owner)
     : _container(std::move(container)), _owner(owner) {
   if (_container && _container->addReference) _container->addReference(_owner);
 }

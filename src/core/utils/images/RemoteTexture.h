@@ -31,14 +31,14 @@ class RemoteTexture {
     bool isReady = false;  // loading ended, with or without success
     std::string error;
     // The owners given with requests, for inspection only.
-    std::vector<engine::Weak<engine::GameObject>> referencedObjects;
-    std::function<void(engine::GameObject*)> addReference;
-    std::function<void(engine::GameObject*)> removeReference;
+    std::vector<engine::Weak<engine::SceneObject>> referencedObjects;
+    std::function<void(engine::SceneObject*)> addReference;
+    std::function<void(engine::SceneObject*)> removeReference;
   };
 
   // A holder's handle; also a wait condition that holds while loading runs. Released by
   // Dispose or when destroyed, at most once.
-  class Reference : public engine::CustomYieldInstruction {
+  class Reference : public engine::WaitCondition {
    public:
     ~Reference() override;
     Reference(const Reference&) = delete;
@@ -57,15 +57,15 @@ class RemoteTexture {
 
    private:
     friend class RemoteTexture;
-    Reference(std::shared_ptr<Container> container, engine::GameObject* owner);
+    Reference(std::shared_ptr<Container> container, engine::SceneObject* owner);
     std::shared_ptr<Container> _container;
     bool _isRefRemoved = false;
-    engine::GameObject* _owner = nullptr;
+    engine::SceneObject* _owner = nullptr;
   };
 
   static inline bool verboseLogging = false;
 
-  static std::unique_ptr<Reference> GetTexture(const std::string& url, engine::GameObject* owner);
+  static std::unique_ptr<Reference> GetTexture(const std::string& url, engine::SceneObject* owner);
   static void BindRevisor(RemoteTexturesRevisor* revisor);
 
   // Forgets every container and stops the unloading loop; handles still held stay harmless.

@@ -66,9 +66,9 @@ const std::string& RemoteTextureCache::cacheDirectoryPath() {
   return path;
 }
 
-void RemoteTextureCache::Awake() {
-  Singleton<RemoteTextureCache>::Awake();
-  if (gameObject()->isDestroyed()) return;
+void RemoteTextureCache::OnCreated() {
+  Singleton<RemoteTextureCache>::OnCreated();
+  if (sceneObject()->isDestroyed()) return;
   Init();
   CollectAndClearFilesOnDisk();
 }

@@ -64,7 +64,7 @@ class RemoteTextureCache : public Singleton<RemoteTextureCache> {
   static bool StoreBytes(const std::string& path, const std::string& bytes);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void Init();

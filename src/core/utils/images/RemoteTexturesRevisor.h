@@ -14,6 +14,6 @@ class RemoteTexturesRevisor : public engine::Component {
   const std::vector<std::shared_ptr<Vorl::Utils::RemoteTexture::Container>>* unloadQueue = nullptr;
 
  protected:
-  void Awake() override { Vorl::Utils::RemoteTexture::BindRevisor(this); }
+  void OnCreated() override { Vorl::Utils::RemoteTexture::BindRevisor(this); }
   void Update() override { Vorl::Utils::RemoteTexture::verboseLogging = verbose; }
 };

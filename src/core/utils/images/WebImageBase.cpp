@@ -14,7 +14,7 @@ WebImageOptions WebImageBase::GetWebImageOptions() const {
 }
 
 void WebImageBase::FindTarget() {
-  if (!_targetComponent && gameObject()) _targetComponent = gameObject()->GetComponent<engine::Image>();
+  if (!_targetComponent && sceneObject()) _targetComponent = sceneObject()->FindComponent<engine::Image>();
 }
 
 void WebImageBase::ShowIndicator(bool show, WebImageOptions options) {

@@ -31,7 +31,7 @@ class WebImageBase : public engine::Component {
   bool memoryCache = false;
   bool diskCache = true;
   bool showLoadingIndicator = true;
-  engine::GameObject* loadingIndicator = nullptr;
+  engine::SceneObject* loadingIndicator = nullptr;
   // Carried for the indicator's look; the loading logic does not read them.
   LoadingIndicatorType loadingIndicatorType = LoadingIndicatorType::None;
   float loadingIndicatorScale = 1.0f;

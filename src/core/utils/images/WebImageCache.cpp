@@ -78,9 +78,9 @@ std::string WebImageCache::FilenameForURL(const std::string& url) {
   return Md5(url) + match;
 }
 
-void WebImageCache::Awake() {
-  Singleton<WebImageCache>::Awake();
-  if (gameObject()->isDestroyed()) return;
+void WebImageCache::OnCreated() {
+  Singleton<WebImageCache>::OnCreated();
+  if (sceneObject()->isDestroyed()) return;
   Init();
 }
 

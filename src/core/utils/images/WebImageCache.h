@@ -53,7 +53,7 @@ class WebImageCache : public Singleton<WebImageCache> {
   struct Store;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

@@ -132,7 +132,7 @@ engine::Routine WebImageDownloader::TrackProgress(std::shared_ptr<engine::WebReq
     const float progress = request->downloadProgress();
     if (progress >= 0.0f && progress < 1.0f)
       if (auto op = FindPending(url)) op->CallProgressCallbacks(progress);
-    co_await engine::WaitForSeconds(0.1);
+    co_await engine::WaitSeconds(0.1);
   }
 }
 

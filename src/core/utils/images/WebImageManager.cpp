@@ -10,9 +10,9 @@ int WebImageManager::NewRequesterId() {
   return ++next;
 }
 
-void WebImageManager::Awake() {
-  Singleton<WebImageManager>::Awake();
-  if (gameObject()->isDestroyed()) return;
+void WebImageManager::OnCreated() {
+  Singleton<WebImageManager>::OnCreated();
+  if (sceneObject()->isDestroyed()) return;
   _failedURLs.clear();
 }
 

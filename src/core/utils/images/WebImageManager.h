@@ -33,7 +33,7 @@ class WebImageManager : public Singleton<WebImageManager> {
   size_t pendingRequesters() const { return _generations.size(); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   bool IsCurrent(int requesterId, uint64_t generation) const;

@@ -10,8 +10,8 @@ namespace Vorl::Utils {
 void IAppearController::SetVisible(bool value) {
   _visible = value;
   _animating = true;
-  if (value && gameObject() && !gameObject()->activeSelf()) {
-    gameObject()->SetActive(true);
+  if (value && sceneObject() && !sceneObject()->isActive()) {
+    sceneObject()->SetActive(true);
     SetAlpha(0.0f);
   }
 }
@@ -28,11 +28,11 @@ void IAppearController::Update() {
     if (alpha < 0) _animating = false;
   }
   SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
-  if (!_animating && !_visible && disabling && gameObject()) gameObject()->SetActive(false);
+  if (!_animating && !_visible && disabling && sceneObject()) sceneObject()->SetActive(false);
 }
 
 engine::Image* ImageAppearController::Image() {
-  if (!_imageRef && gameObject()) _imageRef = gameObject()->GetComponent<engine::Image>();
+  if (!_imageRef && sceneObject()) _imageRef = sceneObject()->FindComponent<engine::Image>();
   return _imageRef;
 }
 

@@ -5,8 +5,8 @@
 
 namespace Vorl::Utils {
 
-void AspectRatioFitterFullScreenHelper::Awake() {
-  _fitter = gameObject()->GetComponent<engine::AspectRatioFitter>();
+void AspectRatioFitterFullScreenHelper::OnCreated() {
+  _fitter = sceneObject()->FindComponent<engine::AspectRatioFitter>();
   if (!_fitter) return;
   const float w = static_cast<float>(engine::DeviceInfo::screenWidth());
   const float h = static_cast<float>(engine::DeviceInfo::screenHeight());

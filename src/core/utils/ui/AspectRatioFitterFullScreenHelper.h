@@ -14,7 +14,7 @@ class AspectRatioFitterFullScreenHelper : public engine::Component {
   float _coef = 0.5625f;  // 9 / 16
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::AspectRatioFitter* _fitter = nullptr;

@@ -13,9 +13,9 @@ namespace {
 IImageSizeReady* SizeSource(engine::Component* c) { return dynamic_cast<IImageSizeReady*>(c); }
 }  // namespace
 
-void AspectRatioFitterRawImage::Awake() {
-  engine::GameObject* object = gameObject();
-  if (auto* fitter = object->GetComponent<engine::AspectRatioFitter>()) _fitter = fitter->weak<engine::AspectRatioFitter>();
+void AspectRatioFitterRawImage::OnCreated() {
+  engine::SceneObject* object = sceneObject();
+  if (auto* fitter = object->FindComponent<engine::AspectRatioFitter>()) _fitter = fitter->weak<engine::AspectRatioFitter>();
   auto self = weak<AspectRatioFitterRawImage>();
   const auto onSize = [self](const engine::Vector2& size) {
     if (auto* f = self.get()) f->OnImageReady(size);
@@ -27,7 +27,7 @@ void AspectRatioFitterRawImage::Awake() {
     _rawImageRegistration = source->ImageSizeReady().Add(onSize);
     break;
   }
-  if (auto* animated = object->GetComponent<AnimatedImage>()) {
+  if (auto* animated = object->FindComponent<AnimatedImage>()) {
     _animatedImage = animated->weak<AnimatedImage>();
     _animatedImageRegistration = animated->OnImageSizeReady.Add(onSize);
   }
@@ -47,7 +47,7 @@ void AspectRatioFitterRawImage::OnImageReady(engine::Vector2 size) {
 
 void AspectRatioFitterRawImageTargetOutlineResizer::OnImageReady(engine::Vector2 size) {
   AspectRatioFitterRawImage::OnImageReady(size);
-  auto* own = engine::RectTransform::Of(gameObject());
+  auto* own = engine::RectTransform::Of(sceneObject());
   if (!_targetRt || !own) return;
   _targetRt->SetSizeDelta(own->sizeDelta());
   if (_outline && _outlinePlaceholder) {

@@ -23,7 +23,7 @@ class AspectRatioFitterRawImage : public engine::Component {
   virtual void OnImageReady(engine::Vector2 size);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
   // Held weakly: either image may go before this component does.

@@ -7,13 +7,13 @@
 
 namespace Vorl::Utils::UI {
 
-void CanvasGroupAlphaMultiplier::Awake() {
-  _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+void CanvasGroupAlphaMultiplier::OnCreated() {
+  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
   if (_canvasGroup) _lastAlpha = _canvasGroup->alpha();
 }
 
 void CanvasGroupAlphaMultiplier::Update() {
-  if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
   if (!_canvasGroup) return;
   const float alpha = alpha1 * alpha2 * alpha3 * alpha4 * alpha5;
   // Written only on a change: the group redraws its whole subtree on every write.

@@ -13,7 +13,7 @@ class CanvasGroupAlphaMultiplier : public engine::Component {
   float alpha1 = 1, alpha2 = 1, alpha3 = 1, alpha4 = 1, alpha5 = 1;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
 
  private:

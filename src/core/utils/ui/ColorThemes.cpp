@@ -38,7 +38,7 @@ const engine::Color kPlayButtonOutlineSecond = engine::Color::FromBytes(206, 75,
 
 const Vorl::BuildConfig* Build() {
   auto* config = Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance()
-                                                 : engine::Scene::FindObjectOfType<Vorl::GameConfig>(true);
+                                                 : engine::Scene::FindFirstOfType<Vorl::GameConfig>(true);
   return config && config->buildConfig ? config->buildConfig.get() : nullptr;
 }
 

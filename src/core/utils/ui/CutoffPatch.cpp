@@ -6,9 +6,9 @@
 
 namespace Vorl::Utils {
 
-void CutoffPatch::Awake() {
-  gameObject()->SetActive(false);
-  _bg = gameObject()->GetComponent<engine::Image>();
+void CutoffPatch::OnCreated() {
+  sceneObject()->SetActive(false);
+  _bg = sceneObject()->FindComponent<engine::Image>();
   if (!_bg) return;
   if (auto* rect = _bg->rectTransform()) rect->SetSizeDelta({rect->sizeDelta().x, SystemInfoEx::deltaCutoff});
 }

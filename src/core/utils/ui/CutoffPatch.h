@@ -17,7 +17,7 @@ class CutoffPatch : public engine::Component {
   void SetColor(std::string_view screenType);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Image* _bg = nullptr;

@@ -7,7 +7,7 @@ namespace Vorl::Utils {
 
 void DestroyAfterDelay::OnEnable() {
   // On the task host, so the wait goes on while the object is switched off and on again.
-  _destroyRoutine = Merovint::Utils::CoroutinesHost::RestartCoroutine(_destroyRoutine, Wait(gameObject()->weak(), _delay));
+  _destroyRoutine = Merovint::Utils::CoroutinesHost::RestartCoroutine(_destroyRoutine, Wait(sceneObject()->weak(), _delay));
 }
 
 void DestroyAfterDelay::OnDisable() {
@@ -15,9 +15,9 @@ void DestroyAfterDelay::OnDisable() {
   _destroyRoutine = {};
 }
 
-engine::Routine DestroyAfterDelay::Wait(engine::Weak<engine::GameObject> object, float delay) {
-  co_await engine::WaitForSeconds(delay);
-  if (engine::GameObject* o = object.get(); o && !o->isDestroyed()) Pooling::ObjectPool::ReturnOrDestroy(o);
+engine::Routine DestroyAfterDelay::Wait(engine::Weak<engine::SceneObject> object, float delay) {
+  co_await engine::WaitSeconds(delay);
+  if (engine::SceneObject* o = object.get(); o && !o->isDestroyed()) Pooling::ObjectPool::ReturnOrDestroy(o);
 }
 
 }  // namespace Vorl::Utils

@@ -21,7 +21,7 @@ class DestroyAfterDelay : public engine::Component {
   void OnDisable() override;
 
  private:
-  static engine::Routine Wait(engine::Weak<engine::GameObject> object, float delay);
+  static engine::Routine Wait(engine::Weak<engine::SceneObject> object, float delay);
   engine::RoutineHandle _destroyRoutine;
 };
 

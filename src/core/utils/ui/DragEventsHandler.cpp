@@ -2,10 +2,10 @@
 
 namespace Vorl::Utils {
 
-void DragEventsHandler::Awake() {
+void DragEventsHandler::OnCreated() {
   // The engine's drags of this element arrive through its drag handle.
-  auto* handle = gameObject()->GetComponent<engine::DragHandle>();
-  if (!handle) handle = gameObject()->AddComponent<engine::DragHandle>();
+  auto* handle = sceneObject()->FindComponent<engine::DragHandle>();
+  if (!handle) handle = sceneObject()->MakeComponent<engine::DragHandle>();
   auto self = weak<DragEventsHandler>();
   handle->onBeginDrag.AddListener([self](const engine::PointerEventData& e) {
     if (auto* h = self.get()) h->OnBeginDrag(e);

@@ -19,7 +19,7 @@ class DragEventsHandler : public engine::Component {
   void RemoveAllListeners();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Utils

@@ -120,14 +120,14 @@ bool MouseOutsideRectWithScale(const RectTransform* t, Vector2 scale) {
 
 void CreateBlocker(RectTransform* placeholder, RectTransform* baseCanvas, std::function<void()> action) {
   if (!placeholder) return;
-  engine::GameObject* blocker = engine::GameObject::Create("Blocker", placeholder->gameObject());
-  auto* rt = blocker->AddComponent<RectTransform>();
+  engine::SceneObject* blocker = engine::SceneObject::Create("Blocker", placeholder->sceneObject());
+  auto* rt = blocker->MakeComponent<RectTransform>();
   rt->FillParent();
   // One step below the guarded element: taps that miss it land here.
   rt->SetDrawOrder(baseCanvas ? -1.0f : 0.0f);
   if (baseCanvas && baseCanvas->layer() != rt->layer()) rt->SetLayer(baseCanvas->layer());
   // The click catcher of the button is the tap target; an invisible picture adds nothing here.
-  auto* button = blocker->AddComponent<engine::Button>();
+  auto* button = blocker->MakeComponent<engine::Button>();
   button->onClick.AddListener([fn = std::move(action)] {
     if (fn) fn();
   });
@@ -186,18 +186,18 @@ engine::Color ChangeAlpha(engine::Color color, float alpha) {
 }
 
 void SetActive(engine::Component* component, bool active) {
-  if (component && component->gameObject()) component->gameObject()->SetActive(active);
+  if (component && component->sceneObject()) component->sceneObject()->SetActive(active);
 }
 
-void SetLayerRecursively(engine::GameObject* object, int layer) {
+void SetLayerRecursively(engine::SceneObject* object, int layer) {
   if (!object) return;
   if (auto* rt = RectTransform::Of(object)) rt->SetLayer(layer);
-  for (engine::GameObject* child : object->children()) SetLayerRecursively(child, layer);
+  for (engine::SceneObject* child : object->children()) SetLayerRecursively(child, layer);
 }
 
 RectTransform* Clear(RectTransform* t) {
-  if (!t || !t->gameObject()) return t;
-  for (engine::GameObject* child : t->gameObject()->children()) engine::GameObject::Destroy(child);
+  if (!t || !t->sceneObject()) return t;
+  for (engine::SceneObject* child : t->sceneObject()->children()) engine::SceneObject::Destroy(child);
   return t;
 }
 

@@ -52,18 +52,18 @@ void LoadImageAsync(engine::RawImage* image, const std::string& url);
 void SetAlpha(engine::Graphic* graphic, float alpha);
 engine::Color ChangeAlpha(engine::Color color, float alpha);
 void SetActive(engine::Component* component, bool active);
-void SetLayerRecursively(engine::GameObject* object, int layer);
+void SetLayerRecursively(engine::SceneObject* object, int layer);
 // Destroys every child object (at the end of the frame) and returns t.
 engine::RectTransform* Clear(engine::RectTransform* t);
 
 // The first component of type T below `object` (not on it), inactive objects included: each
 // direct child's own, else the search below that child.
 template <class T>
-T* GetComponentInChildrenWithDisabled(const engine::GameObject* object) {
+T* FindComponentInChildrenWithDisabled(const engine::SceneObject* object) {
   if (!object) return nullptr;
-  for (engine::GameObject* child : object->children()) {
-    if (T* own = child->GetComponent<T>()) return own;
-    if (T* below = GetComponentInChildrenWithDisabled<T>(child)) return below;
+  for (engine::SceneObject* child : object->children()) {
+    if (T* own = child->FindComponent<T>()) return own;
+    if (T* below = FindComponentInChildrenWithDisabled<T>(child)) return below;
   }
   return nullptr;
 }

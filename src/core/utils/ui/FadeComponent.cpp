@@ -23,7 +23,7 @@ engine::Routine IFadeComponent::FadeRoutine(bool isFading, float duration) {
   const int steps = std::max(1, _fadeSteps);
   for (int i = 0; i <= steps; ++i) {
     SetGraphicAlpha(Easing::Get(static_cast<float>(i) / static_cast<float>(steps), from, to, easing) * _cachedAlpha);
-    co_await engine::WaitForSeconds(duration / static_cast<float>(steps));
+    co_await engine::WaitSeconds(duration / static_cast<float>(steps));
   }
   SetGraphicEnabled(!isFading);
   _fadeInProgress = false;
@@ -51,7 +51,7 @@ void IFadeComponent::InitIfNot() {
   _inited = true;
 }
 
-void IFadeComponent::Awake() { InitIfNot(); }
+void IFadeComponent::OnCreated() { InitIfNot(); }
 
 void IFadeComponent::OnDisable() {
   _fadeInProgress = false;
@@ -61,8 +61,8 @@ void IFadeComponent::OnDisable() {
 // ---- canvas group
 
 void CanvasGroupFadeComponent::InitGraphic() {
-  canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!canvasGroup) canvasGroup = gameObject()->GetComponentInChildren<engine::CanvasGroup>(true);
+  canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!canvasGroup) canvasGroup = sceneObject()->FindComponentInChildren<engine::CanvasGroup>(true);
 }
 
 void CanvasGroupFadeComponent::SetGraphicAlpha(float alpha) {
@@ -72,14 +72,14 @@ void CanvasGroupFadeComponent::SetGraphicAlpha(float alpha) {
 float CanvasGroupFadeComponent::GetGraphicAlpha() const { return canvasGroup ? canvasGroup->alpha() : 1.0f; }
 
 void CanvasGroupFadeComponent::SetGraphicEnabled(bool enabled) {
-  if (canvasGroup && canvasGroup->gameObject()) canvasGroup->gameObject()->SetActive(enabled);
+  if (canvasGroup && canvasGroup->sceneObject()) canvasGroup->sceneObject()->SetActive(enabled);
 }
 
 // ---- graphic
 
 void GraphicFadeComponent::InitGraphic() {
-  graphic = gameObject()->GetComponent<engine::Graphic>();
-  if (!graphic) graphic = gameObject()->GetComponentInChildren<engine::Graphic>(true);
+  graphic = sceneObject()->FindComponent<engine::Graphic>();
+  if (!graphic) graphic = sceneObject()->FindComponentInChildren<engine::Graphic>(true);
 }
 
 void GraphicFadeComponent::SetGraphicAlpha(float alpha) {

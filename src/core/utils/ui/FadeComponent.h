@@ -33,7 +33,7 @@ class IFadeComponent : public engine::Component {
   virtual void SetGraphicEnabled(bool enabled) = 0;
   virtual void InitGraphic() = 0;
 
-  void Awake() override;
+  void OnCreated() override;
   void OnDisable() override;
 
  private:

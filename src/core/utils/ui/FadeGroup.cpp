@@ -8,17 +8,17 @@ namespace Vorl::Utils::UI {
 
 void FadeGroup::Fade() {
   for (IFadeComponent* f : fades)
-    if (f && f->isActiveAndEnabled()) overrideFadeDuration ? f->Fade(_duration) : f->Fade();
+    if (f && f->isEnabledInTree()) overrideFadeDuration ? f->Fade(_duration) : f->Fade();
 }
 
 void FadeGroup::Show() {
   for (IFadeComponent* f : fades)
-    if (f && f->isActiveAndEnabled()) overrideFadeDuration ? f->Show(_duration) : f->Show();
+    if (f && f->isEnabledInTree()) overrideFadeDuration ? f->Show(_duration) : f->Show();
 }
 
 void FadeGroup::FadeImmidiately() {
   for (IFadeComponent* f : fades)
-    if (f && f->isActiveAndEnabled()) f->FadeImmidiately();
+    if (f && f->isEnabledInTree()) f->FadeImmidiately();
 }
 
 bool FadeGroup::inProgress() const {
@@ -30,9 +30,9 @@ void FadeGroup::RemoveFade(IFadeComponent* fade) { std::erase(fades, fade); }
 engine::Routine FadeGroup::test() {
   while (true) {
     Fade();
-    co_await engine::WaitForSeconds(3);
+    co_await engine::WaitSeconds(3);
     Show();
-    co_await engine::WaitForSeconds(3);
+    co_await engine::WaitSeconds(3);
   }
 }
 

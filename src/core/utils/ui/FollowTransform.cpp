@@ -6,7 +6,7 @@ namespace Vorl::Utils {
 
 void FollowTransform::Update() {
   if (!followTransform || followTransform->isDestroyed()) return;
-  if (auto* own = engine::RectTransform::Of(gameObject())) own->SetPosition(followTransform->position() + offset);
+  if (auto* own = engine::RectTransform::Of(sceneObject())) own->SetPosition(followTransform->position() + offset);
 }
 
 }  // namespace Vorl::Utils

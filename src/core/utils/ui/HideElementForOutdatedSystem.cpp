@@ -4,6 +4,6 @@
 
 namespace Vorl::Utils {
 
-void HideElementForOutdatedSystem::Awake() { gameObject()->SetActive(SystemInfoEx::isAllowedOperatingSystem()); }
+void HideElementForOutdatedSystem::OnCreated() { sceneObject()->SetActive(SystemInfoEx::isAllowedOperatingSystem()); }
 
 }  // namespace Vorl::Utils

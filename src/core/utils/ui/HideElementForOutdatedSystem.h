@@ -6,7 +6,7 @@ namespace Vorl::Utils {
 // Shows its object only on a system new enough for every feature.
 class HideElementForOutdatedSystem : public engine::Component {
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Utils

@@ -13,7 +13,7 @@
 
 namespace Vorl::Utils::Pooling {
 
-std::set<const engine::GameObject*> ObjectPool::_objectsWaitingForDelayedReturn;
+std::set<const engine::SceneObject*> ObjectPool::_objectsWaitingForDelayedReturn;
 
 std::string ObjectPool::FullTypeName(const std::type_info& type) {
   int status = 0;
@@ -23,31 +23,31 @@ std::string ObjectPool::FullTypeName(const std::type_info& type) {
   return name;
 }
 
-ObjectPool::ObjectPool(engine::GameObject* tmpl, bool hideObjectsInHierarchy)
-    : _template(tmpl ? tmpl->weak() : engine::Weak<engine::GameObject>()), _hideObjectsInHierarchy(hideObjectsInHierarchy) {}
+ObjectPool::ObjectPool(engine::SceneObject* tmpl, bool hideObjectsInHierarchy)
+    : _template(tmpl ? tmpl->weak() : engine::Weak<engine::SceneObject>()), _hideObjectsInHierarchy(hideObjectsInHierarchy) {}
 
 // ---- static entry points
 
-engine::GameObject* ObjectPool::Take(engine::GameObject* tmpl, engine::GameObject* parent) {
+engine::SceneObject* ObjectPool::Take(engine::SceneObject* tmpl, engine::SceneObject* parent) {
   return ObjectPoolManager::Get()->GetPool(tmpl)->TakeFromPool(parent);
 }
 
-engine::GameObject* ObjectPool::Take(engine::GameObject* tmpl, engine::Vector3 position, engine::Quaternion orientation,
-                                     engine::GameObject* parent) {
+engine::SceneObject* ObjectPool::Take(engine::SceneObject* tmpl, engine::Vector3 position, engine::Quaternion orientation,
+                                     engine::SceneObject* parent) {
   return ObjectPoolManager::Get()->GetPool(tmpl)->TakeFromPool(position, orientation, parent);
 }
 
-void ObjectPool::ReturnOrDestroy(engine::GameObject* obj) {
+void ObjectPool::ReturnOrDestroy(engine::SceneObject* obj) {
   if (!obj || obj->isDestroyed()) return;
-  if (auto* poolable = obj->GetComponent<PoolableObject>()) {
+  if (auto* poolable = obj->FindComponent<PoolableObject>()) {
     poolable->ReturnToPool();
     return;
   }
   obj->SetParent(nullptr);
-  engine::GameObject::Destroy(obj);
+  engine::SceneObject::Destroy(obj);
 }
 
-void ObjectPool::ReturnOrDestroy(engine::GameObject* obj, float delay) {
+void ObjectPool::ReturnOrDestroy(engine::SceneObject* obj, float delay) {
   if (!obj) return;
   if (_objectsWaitingForDelayedReturn.count(obj)) {
     Logg::LogError("[ObjectPool] Attempt to call ReturnOrDestroy with delay on " + obj->name() +
@@ -58,21 +58,21 @@ void ObjectPool::ReturnOrDestroy(engine::GameObject* obj, float delay) {
   Merovint::Utils::CoroutinesHost::StartCoroutine(DelayedReturnOrDestroy(obj->weak(), obj, delay));
 }
 
-engine::Routine ObjectPool::DelayedReturnOrDestroy(engine::Weak<engine::GameObject> obj, engine::GameObject* key, float delay) {
-  co_await engine::WaitForSeconds(delay);
-  if (engine::GameObject* o = obj.get(); o && !o->isDestroyed()) ReturnOrDestroy(o);
+engine::Routine ObjectPool::DelayedReturnOrDestroy(engine::Weak<engine::SceneObject> obj, engine::SceneObject* key, float delay) {
+  co_await engine::WaitSeconds(delay);
+  if (engine::SceneObject* o = obj.get(); o && !o->isDestroyed()) ReturnOrDestroy(o);
   _objectsWaitingForDelayedReturn.erase(key);
 }
 
 // ---- instances
 
 PoolableObject* ObjectPool::InstantiateObject(const std::string& name) {
-  engine::GameObject* tmpl = _template.get();
+  engine::SceneObject* tmpl = _template.get();
   if (!tmpl) throw std::invalid_argument("template");
-  engine::GameObject* made = engine::Instantiate(tmpl, nullptr);
+  engine::SceneObject* made = engine::Instantiate(tmpl, nullptr);
   made->SetName(name);
-  auto* poolable = made->GetComponent<PoolableObject>();
-  if (!poolable) poolable = made->AddComponent<PoolableObject>();
+  auto* poolable = made->FindComponent<PoolableObject>();
+  if (!poolable) poolable = made->MakeComponent<PoolableObject>();
   Stash(poolable);
   poolable->Init(shared_from_this());
   std::weak_ptr<ObjectPool> self = weak_from_this();
@@ -85,7 +85,7 @@ PoolableObject* ObjectPool::InstantiateObject(const std::string& name) {
 }
 
 void ObjectPool::Stash(PoolableObject* poolable) {
-  poolable->gameObject()->SetActive(false);
+  poolable->sceneObject()->SetActive(false);
   if (_hideObjectsInHierarchy) poolable->hideInHierarchy = true;
 }
 
@@ -94,7 +94,7 @@ void ObjectPool::GrowPoolTo(int targetTotal) {
 }
 
 void ObjectPool::GrowPool(int incAmount) {
-  engine::GameObject* tmpl = _template.get();
+  engine::SceneObject* tmpl = _template.get();
   if (!tmpl) throw std::invalid_argument("template");
   for (int i = 0; i < incAmount; ++i) {
     PoolableObject* made = InstantiateObject(tmpl->name() + " " + std::to_string(_nextObjectId + i));
@@ -108,7 +108,7 @@ void ObjectPool::ShrinkPool(int decAmount) {
   for (int i = 0; i < n; ++i) {
     engine::Weak<PoolableObject> entry = _availableQueue.front();
     _availableQueue.pop_front();
-    if (PoolableObject* p = entry.get(); p && !p->isDestroyed()) engine::GameObject::Destroy(p->gameObject());
+    if (PoolableObject* p = entry.get(); p && !p->isDestroyed()) engine::SceneObject::Destroy(p->sceneObject());
   }
 }
 
@@ -142,39 +142,39 @@ void ObjectPool::ActivateTaken(PoolableObject* poolable, bool resetTransform) {
   }
   poolable->IsTaken = true;
   poolable->IsDirty = true;
-  poolable->gameObject()->SetActive(true);
+  poolable->sceneObject()->SetActive(true);
   poolable->hideInHierarchy = false;
 }
 
-engine::GameObject* ObjectPool::TakeFromPool(engine::GameObject* parent) {
+engine::SceneObject* ObjectPool::TakeFromPool(engine::SceneObject* parent) {
   PoolableObject* p = GrowAndTake();
   // Keeps its local coordinates under the new parent.
-  p->gameObject()->SetParent(parent);
+  p->sceneObject()->SetParent(parent);
   ActivateTaken(p, true);
-  return p->gameObject();
+  return p->sceneObject();
 }
 
-engine::GameObject* ObjectPool::TakeFromPool(engine::Vector3 position, engine::Quaternion orientation,
-                                             engine::GameObject* parent) {
+engine::SceneObject* ObjectPool::TakeFromPool(engine::Vector3 position, engine::Quaternion orientation,
+                                             engine::SceneObject* parent) {
   PoolableObject* p = GrowAndTake();
-  p->gameObject()->SetParent(parent);
-  if (auto* rt = engine::RectTransform::Of(p->gameObject())) {
+  p->sceneObject()->SetParent(parent);
+  if (auto* rt = engine::RectTransform::Of(p->sceneObject())) {
     rt->SetPosition(position);
     rt->SetWorldEulerZ(orientation.zDegrees());
   }
   ActivateTaken(p, false);
-  return p->gameObject();
+  return p->sceneObject();
 }
 
 void ObjectPool::ReturnToPool(PoolableObject* poolable) {
   if (!poolable) return;
   if (!poolable->IsTaken) {
-    Logg::LogError("[ObjectPool] Attempt to return object " + poolable->gameObject()->name() +
+    Logg::LogError("[ObjectPool] Attempt to return object " + poolable->sceneObject()->name() +
                    " to pool that is already in the pool.");
     return;
   }
   poolable->IsTaken = false;
-  poolable->gameObject()->SetParent(nullptr);
+  poolable->sceneObject()->SetParent(nullptr);
   Stash(poolable);
   _availableQueue.push_back(poolable->weak<PoolableObject>());
   --_numObjectsTaken;

@@ -11,14 +11,14 @@ ObjectPoolManager::~ObjectPoolManager() = default;
 
 ObjectPoolManager* ObjectPoolManager::Get() {
   if (hasInstance()) return instance();
-  if (auto* found = engine::Scene::FindObjectOfType<ObjectPoolManager>(true)) return found;
-  auto* object = engine::GameObject::Create("ObjectPoolManager");
-  return object->AddComponent<ObjectPoolManager>();
+  if (auto* found = engine::Scene::FindFirstOfType<ObjectPoolManager>(true)) return found;
+  auto* object = engine::SceneObject::Create("ObjectPoolManager");
+  return object->MakeComponent<ObjectPoolManager>();
 }
 
-void ObjectPoolManager::Awake() {
-  SingletonComponent<ObjectPoolManager>::Awake();
-  gameObject()->dontDestroyOnLoad = true;
+void ObjectPoolManager::OnCreated() {
+  SingletonComponent<ObjectPoolManager>::OnCreated();
+  sceneObject()->keepAcrossLoads = true;
 }
 
 void ObjectPoolManager::OnEnable() {
@@ -33,7 +33,7 @@ void ObjectPoolManager::OnDisable() {
   _sceneListener = 0;
 }
 
-std::shared_ptr<ObjectPool> ObjectPoolManager::GetPool(engine::GameObject* tmpl) {
+std::shared_ptr<ObjectPool> ObjectPoolManager::GetPool(engine::SceneObject* tmpl) {
   if (!tmpl || tmpl->isDestroyed()) throw std::invalid_argument("template");
   auto& pool = _poolsByTemplate[tmpl->lifeToken()];
   if (!pool) {

@@ -18,7 +18,7 @@ class ObjectPoolManager : public Merovint::Utils::SingletonComponent<ObjectPoolM
   // The scene's manager; made on an object of its own (kept across scenes) when there is none.
   static ObjectPoolManager* Get();
   // A missing template throws std::invalid_argument.
-  std::shared_ptr<ObjectPool> GetPool(engine::GameObject* tmpl);
+  std::shared_ptr<ObjectPool> GetPool(engine::SceneObject* tmpl);
   void ClearAllPools();
   void HandleSceneUnloaded(const std::string& currentScene);
   // Keyed by the template's life, not its address: a template made where a destroyed one was
@@ -27,7 +27,7 @@ class ObjectPoolManager : public Merovint::Utils::SingletonComponent<ObjectPoolM
   const PoolMap& PoolsByTemplate() const { return _poolsByTemplate; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -26,7 +26,7 @@ void PoolableObject::TearDown() {
   } else {
     list.reserve(8);
   }
-  gameObject()->GetComponentsInChildren<ITearDown>(list, true);
+  sceneObject()->FindComponentsInChildren<ITearDown>(list, true);
   // A teardown may return other objects: they take lists of their own from the queue.
   for (ITearDown* t : list) t->TearDown();
   list.clear();
@@ -34,13 +34,13 @@ void PoolableObject::TearDown() {
 }
 
 void PoolableObject::ResetComponents() {
-  gameObject()->GetComponentsInChildren<IStateReset>(STATE_RESET_BUFFER, true);
+  sceneObject()->FindComponentsInChildren<IStateReset>(STATE_RESET_BUFFER, true);
   for (IStateReset* r : STATE_RESET_BUFFER) r->ResetState();
   STATE_RESET_BUFFER.clear();
 }
 
 void PoolableObject::RememberLocalTransform() {
-  auto* rt = engine::RectTransform::Of(gameObject());
+  auto* rt = engine::RectTransform::Of(sceneObject());
   _hasTransform = rt != nullptr;
   if (!rt) return;
   _initialPosition = rt->localPosition();
@@ -49,7 +49,7 @@ void PoolableObject::RememberLocalTransform() {
 }
 
 void PoolableObject::ResetLocalTransform() {
-  auto* rt = engine::RectTransform::Of(gameObject());
+  auto* rt = engine::RectTransform::Of(sceneObject());
   if (!rt || !_hasTransform) return;
   rt->SetLocalPosition(_initialPosition);
   rt->SetLocalRotation(_initialRotation);
@@ -62,7 +62,7 @@ void PoolableObject::ReturnToPoolSingleObject() {
 
 void PoolableObject::ReturnToPool() {
   TearDown();
-  gameObject()->GetComponentsInChildren<PoolableObject>(POOLABLE_OBJECTS_BUFFER, true);
+  sceneObject()->FindComponentsInChildren<PoolableObject>(POOLABLE_OBJECTS_BUFFER, true);
   // The object's own component comes first; each goes to its own pool.
   auto buffer = POOLABLE_OBJECTS_BUFFER;
   POOLABLE_OBJECTS_BUFFER.clear();

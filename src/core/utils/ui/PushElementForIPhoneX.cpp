@@ -4,7 +4,7 @@
 
 namespace Vorl::Utils {
 
-void PushElementForIPhoneX::Awake() {
+void PushElementForIPhoneX::OnCreated() {
   if (!SystemInfoEx::IsIPhoneX()) return;
 }
 

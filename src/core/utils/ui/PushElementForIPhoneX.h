@@ -7,7 +7,7 @@ namespace Vorl::Utils {
 // so it leaves the element where the layout put it.
 class PushElementForIPhoneX : public engine::Component {
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Utils

@@ -6,7 +6,7 @@
 namespace Vorl::Utils {
 
 void RepeatGraphic::LateUpdate() {
-  if (!_thisGraphic) _thisGraphic = gameObject()->GetComponent<engine::Graphic>();
+  if (!_thisGraphic) _thisGraphic = sceneObject()->FindComponent<engine::Graphic>();
   if (!_thisGraphic || !repeatingGraphic || repeatingGraphic->isDestroyed()) return;
   auto* from = _thisGraphic->rectTransform();
   auto* to = repeatingGraphic->rectTransform();

@@ -7,12 +7,12 @@
 namespace Merovint::Utils::UI {
 
 engine::RectTransform* ScreenRect::rectTransform() {
-  if (!_rectTransform) _rectTransform = engine::RectTransform::Of(gameObject());
+  if (!_rectTransform) _rectTransform = engine::RectTransform::Of(sceneObject());
   return _rectTransform;
 }
 
 engine::RectTransform* ScreenRect::screenRectTransform() {
-  ScreenRect* screen = hasInstance() ? instance() : engine::Scene::FindObjectOfType<ScreenRect>();
+  ScreenRect* screen = hasInstance() ? instance() : engine::Scene::FindFirstOfType<ScreenRect>();
   if (screen && screen->rectTransform()) return screen->rectTransform();
   return engine::RectTransform::Of(engine::Ui::canvas());
 }

@@ -80,11 +80,11 @@ engine::Routine TutorialRoomAdapter::ProcessTutorial2Step() {
   _screen->TryShowChanceButton();
   _screen->HideChanceTimer();
   _screen->SpinBottle();
-  co_await engine::WaitForSeconds(_screen->timeoutSpinning());
+  co_await engine::WaitSeconds(_screen->timeoutSpinning());
   _screen->MovePlayersToAnswers();
   _screen->HideRoundTimer();
   _screen->ShadowTable(true);
-  co_await engine::WaitForSeconds(1);
+  co_await engine::WaitSeconds(1);
   _screen->ShowHand(TutorialHand::YesAnswer, TutorialHandTarget::None, 0);
 }
 
@@ -104,7 +104,7 @@ engine::Routine TutorialRoomAdapter::ProcessTutorial3Step() {
   _screen->MovePlayersToPlaces();
   _screen->HideRoundTimer();
   _screen->ShadowTable(false);
-  co_await engine::WaitForSeconds(2);
+  co_await engine::WaitSeconds(2);
 }
 
 engine::Routine TutorialRoomAdapter::ProcessTutorial4_1Step() {
@@ -129,7 +129,7 @@ engine::Routine TutorialRoomAdapter::ProcessTutorial4_2Step() {
   };
   co_await engine::WaitWhile(beforeSpin);
   _screen->SpinBottle();
-  co_await engine::WaitForSeconds(_screen->timeoutSpinning());
+  co_await engine::WaitSeconds(_screen->timeoutSpinning());
   _screen->MovePlayersToAnswers();
   _screen->HideRoundTimer();
   _screen->ShadowTable(true);
@@ -146,10 +146,10 @@ engine::Routine TutorialRoomAdapter::ProcessTutorial4_3Step() {
   Statistic::SendTutorialPhoto(answer == PlayerAnswer::Yes ? "step_4_yes_button_clicked" : "step_4_no_button_clicked", photo);
   _screen->SetAnswerButtonsVisible(false);
   _screen->HideRoundTimeout();
-  co_await engine::WaitForSeconds(_screen->timeoutAfterAnswer());
+  co_await engine::WaitSeconds(_screen->timeoutAfterAnswer());
   _screen->MovePlayersToPlaces();
   _screen->ShadowTable(false);
-  co_await engine::WaitForSeconds(2);
+  co_await engine::WaitSeconds(2);
 }
 
 engine::Routine TutorialRoomAdapter::ProcessTutorial5Step() {
@@ -191,13 +191,13 @@ engine::Routine TutorialRoomAdapter::ProcessTutorial6_1Step(uint64_t userId, boo
   _screen->ShadowTable(true);
   _screen->LiftSeat(-1, false);
   if (*seat) _screen->LiftSeat(**seat, false);
-  co_await engine::WaitForSeconds(2);
+  co_await engine::WaitSeconds(2);
   if (*seat) _screen->ShowHand(TutorialHand::ProfileSlot, TutorialHandTarget::Seat, **seat);
 }
 
 engine::Routine TutorialRoomAdapter::ProcessTutorial6_2Step(uint64_t userId, bool inExperiment) {
   LockSeatsAndHideWaiting();
-  co_await engine::WaitForSeconds(1);
+  co_await engine::WaitSeconds(1);
   auto seat = std::make_shared<std::optional<int>>();
   co_await FindSeat(userId, seat);
   if (*seat) {
@@ -230,7 +230,7 @@ engine::Routine TutorialRoomAdapter::ProcessTutorial6_3Step(uint64_t userId, std
                     TutorialRoomAdapterReplace(T("tutorial_step_7_description", "{name} received gift"), "{name}", name),
                     T("tutorial_step_7_button_caption", "Next"), [next] { next->Continue(); });
   _screen->ShowHand(TutorialHand::Next, TutorialHandTarget::None, 0);
-  co_await engine::WaitForSeconds(1.5);
+  co_await engine::WaitSeconds(1.5);
   _screen->HideCard();
   _screen->PullBack();
   if (!sentGifts.empty() && *seat) _screen->ShowSeatGift(**seat, sentGifts.back().giftId);
@@ -256,7 +256,7 @@ engine::Routine TutorialRoomAdapter::ProcessTutorialNGift_1Step(uint64_t userId,
   _screen->ShadowTable(true);
   _screen->LiftSeat(-1, false);
   if (*seat) _screen->LiftSeat(**seat, false);
-  co_await engine::WaitForSeconds(2);
+  co_await engine::WaitSeconds(2);
   if (*seat) _screen->ShowHand(TutorialHand::ProfileSlot, TutorialHandTarget::Seat, **seat);
 }
 
@@ -265,7 +265,7 @@ engine::Routine TutorialRoomAdapter::ProcessTutorialNGift_2Step(uint64_t userId,
                                                                 std::function<void()> statisticLongTapAction,
                                                                 bool showGiftArrow) {
   LockSeatsAndHideWaiting();
-  co_await engine::WaitForSeconds(1);
+  co_await engine::WaitSeconds(1);
   auto seat = std::make_shared<std::optional<int>>();
   co_await FindSeat(userId, seat);
   if (showGiftArrow && *seat) {
@@ -366,9 +366,9 @@ engine::Routine TutorialRoomAdapter::ProcessTutorialMultiGiftPanel_4Step() {
   _screen->HideGiftArrow();
   _screen->SetParticlesVisible(true);
   _screen->ShowMultiGiftBubble(1, T("tutorial_step_6_3_3_tool_tip_1", "Thank!"));
-  co_await engine::WaitForSeconds(0.7);
+  co_await engine::WaitSeconds(0.7);
   _screen->ShowMultiGiftBubble(2, T("tutorial_step_6_3_3_tool_tip_2", "Oh, what a bounty!"));
-  co_await engine::WaitForSeconds(0.7);
+  co_await engine::WaitSeconds(0.7);
   _screen->ShowMultiGiftBubble(3, T("tutorial_step_6_3_3_tool_tip_3", "Thank you))"));
   co_await CardWithNext(8, "tutorial_step_6_3_2_title", "You are in the spotlight!", "tutorial_step_6_3_description",
                         "Give gifts to everyone in the room to get attention and start talking.",

@@ -261,7 +261,7 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
     const uint64_t botId = playingUser->userId;
     _botAnswer = CoroutinesHost::StartCoroutine([](TutorialRoomController* self, std::weak_ptr<char> life, uint64_t botId,
                                                    uint64_t userId) -> engine::Routine {
-      co_await engine::WaitForSeconds(3);
+      co_await engine::WaitSeconds(3);
       if (life.expired() || !self->_roomState->isTutorial || self->_roomState->roomId != 0) co_return;
       self->_roomState->roomLoopContainer().OnPlayerAnswered(Wire(self->_playerAnswer), 0, botId, userId, botId, userId, 0,
                                                              "tutorial");
@@ -333,7 +333,7 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
     _userSendedGiftSync->Reset();
     SendStepStatistic(TutorialStep::Step_6_1);
     co_await adapter()->ProcessTutorial6_1Step(playingUser->userId, CheckNGiftStep());
-    co_await engine::WaitForSeconds(1);
+    co_await engine::WaitSeconds(1);
     _roomState->OnGiftsReceived(playingUser->userId, nullptr, {giftFor()}, {});
     if (!adapter()) co_return;
     co_await adapter()->ProcessTutorial6_2Step(playingUser->userId, CheckNGiftStep());
@@ -355,7 +355,7 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
     SendStepStatistic(TutorialStep::Step_6_NGift_1);
     co_await adapter()->ProcessTutorialNGift_1Step(playingGiftUser->userId, userGender, false);
     if (CheckReceiveNGiftStepAndSkipGiftReceive()) {
-      co_await engine::WaitForSeconds(1);
+      co_await engine::WaitSeconds(1);
       _roomState->OnGiftsReceived(playingGiftUser->userId, nullptr, {giftFor()}, {});
       SendStepStatistic(TutorialStep::Step_6_NGift_2);
     }
@@ -371,7 +371,7 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
                                                    CheckReceiveNGiftStepAndSkipGiftReceive());
     co_await engine::WaitFor(*_userSendedGiftSync);
     SendStepStatistic(TutorialStep::Step_6_NGift_5);
-    co_await engine::WaitForSeconds(3.5);
+    co_await engine::WaitSeconds(3.5);
     if (!adapter()) co_return;
     co_await adapter()->ProcessTutorialNGift_3Step(playingGiftUser->userId, userGender, false);
     OnStepCompleted(CheckMultiGiftStep() ? TutorialStep::Step_6_MultiGift : TutorialStep::Step_7);
@@ -389,7 +389,7 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
     SendStepStatistic(TutorialStep::Step_6_MultiGift_3);
     if (!adapter()) co_return;
     co_await adapter()->ProcessTutorialMultiGiftPanel_3Step();
-    co_await engine::WaitForSeconds(3.5);
+    co_await engine::WaitSeconds(3.5);
     if (!adapter()) co_return;
     co_await adapter()->ProcessTutorialMultiGiftPanel_4Step();
     OnStepCompleted(TutorialStep::Step_7);

@@ -83,7 +83,7 @@ engine::Routine SocialLinkFlow::ConnectSocialNetworkAsync(SocnetType type, Progr
   while (login->isFailed() && retries < connectRetryCount) {
     ++retries;
     Logg::LogError("Failed to login social network, retrying...");
-    co_await engine::WaitForSeconds(static_cast<float>(connectRetryDelay.empty() ? 1 : connectRetryDelay[0]));
+    co_await engine::WaitSeconds(static_cast<float>(connectRetryDelay.empty() ? 1 : connectRetryDelay[0]));
     login = std::make_shared<Merovint::Utils::ProgressState>();
     if (AccountLinks::loginAsync) co_await AccountLinks::loginAsync(type, login);
     else login->OnFailed("no login provider");
@@ -98,7 +98,7 @@ engine::Routine SocialLinkFlow::ConnectSocialNetworkAsync(SocnetType type, Progr
 
 engine::Routine SocialLinkFlow::RequestLink(ProgressStatePtr state, SocnetType type) {
   auto keep = shared_from_this();
-  co_await engine::WaitForSeconds(0.1f);
+  co_await engine::WaitSeconds(0.1f);
   std::string result;
   auto merge = state->SeparateSubProgress(1);
   co_await SendMergeRequest(merge, "", &result);
@@ -184,10 +184,10 @@ void LinkSocnetDialogView::BindTemplateParts(const engine::TemplateParts& parts)
   parts.Bind(_okBtn, "_okBtn");
   parts.Bind(_ggBtn, "_ggBtn");
   parts.Bind(_aiButton, "_aiButton");
-  BindClick(_vkBtn->GetComponent<engine::Button>(), [this] { if (auto* m = _model()) m->vkLogin(); });
-  BindClick(_okBtn->GetComponent<engine::Button>(), [this] { if (auto* m = _model()) m->okLogin(); });
-  BindClick(_ggBtn->GetComponent<engine::Button>(), [this] { if (auto* m = _model()) m->ggLogin(); });
-  BindClick(_aiButton->GetComponent<engine::Button>(), [this] { if (auto* m = _model()) m->AiLogin(); });
+  BindClick(_vkBtn->FindComponent<engine::Button>(), [this] { if (auto* m = _model()) m->vkLogin(); });
+  BindClick(_okBtn->FindComponent<engine::Button>(), [this] { if (auto* m = _model()) m->okLogin(); });
+  BindClick(_ggBtn->FindComponent<engine::Button>(), [this] { if (auto* m = _model()) m->ggLogin(); });
+  BindClick(_aiButton->FindComponent<engine::Button>(), [this] { if (auto* m = _model()) m->AiLogin(); });
   BindButton(parts, "_closeButton", [this] { if (auto* m = _model()) m->Close(); });
   BindButton(parts, "_termsButton", [] { if (AccountLinks::openTermsAndConditions) AccountLinks::openTermsAndConditions(); });
   BindButton(parts, "_policyButton", [] { if (AccountLinks::openConfidentialityPolicy) AccountLinks::openConfidentialityPolicy(); });

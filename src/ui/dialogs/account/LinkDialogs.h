@@ -66,10 +66,10 @@ class LinkSocnetDialogView : public AnimatedAppearDialogView<LinkSocnetDialog> {
   std::vector<int32_t> connectRetryDelay{1, 2, 5, 10, 15, 20};
 
  private:
-  engine::GameObject* _vkBtn = nullptr;
-  engine::GameObject* _okBtn = nullptr;
-  engine::GameObject* _ggBtn = nullptr;
-  engine::GameObject* _aiButton = nullptr;
+  engine::SceneObject* _vkBtn = nullptr;
+  engine::SceneObject* _okBtn = nullptr;
+  engine::SceneObject* _ggBtn = nullptr;
+  engine::SceneObject* _aiButton = nullptr;
 };
 
 // ---- MergeConflictDialog

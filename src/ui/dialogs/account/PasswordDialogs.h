@@ -46,7 +46,7 @@ class RecoveryPasswordDialogView : public KeyboardMoveDialogView<RecoveryPasswor
   void SetLoading(bool loading);
   engine::InputField* _inputLogin = nullptr;
   engine::Button* _continueButton = nullptr;
-  engine::GameObject* _continueSpinner = nullptr;
+  engine::SceneObject* _continueSpinner = nullptr;
   engine::Text* _errorText = nullptr;
   engine::CanvasGroup* _errorCanvasGroup = nullptr;
   int _inputToken = 0;

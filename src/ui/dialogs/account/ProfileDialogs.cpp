@@ -24,7 +24,7 @@ namespace {
 constexpr int64_t kSecondsPerYear = 31556926;
 
 
-PlayerStats* Stats() { return engine::Scene::FindObjectOfType<PlayerStats>(true); }
+PlayerStats* Stats() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 
 void ShowAccordingError(SettingsErrorKind kind) {
   if (AccountLinks::showAccordingError) AccountLinks::showAccordingError(static_cast<int>(kind));
@@ -214,17 +214,17 @@ void PersonalDataDialogView::BindTemplateParts(const engine::TemplateParts& part
   parts.Bind(_okBtn, "_okBtn");
   _startBtn = BindButton(parts, "_startBtn", [this] { OnPlayButtonPressed(); });
   _photoButton = BindButton(parts, "_photoButton", [this] { OnUpdatePhotoButtonPressed(); });
-  BindClick(_closeBtn->GetComponent<engine::Button>(), [this] { OnExitButtonPressed(); });
+  BindClick(_closeBtn->FindComponent<engine::Button>(), [this] { OnExitButtonPressed(); });
   auto provider = [this](SocnetType type, const char* value) {
     return [this, type, value] {
       Statistic::Send("md_auth_login_click", value, "");
       if (auto* model = _model()) model->LinkSocialNetwork(type);
     };
   };
-  BindClick(_vkBtn->GetComponent<engine::Button>(), provider(SocnetType::VKontakte, "vk"));
-  BindClick(_okBtn->GetComponent<engine::Button>(), provider(SocnetType::Odnoklassninki, "ok"));
-  BindClick(_ggBtn->GetComponent<engine::Button>(), provider(SocnetType::Google, "gg"));
-  BindClick(_aiButton->GetComponent<engine::Button>(), provider(SocnetType::Apple, "ai"));
+  BindClick(_vkBtn->FindComponent<engine::Button>(), provider(SocnetType::VKontakte, "vk"));
+  BindClick(_okBtn->FindComponent<engine::Button>(), provider(SocnetType::Odnoklassninki, "ok"));
+  BindClick(_ggBtn->FindComponent<engine::Button>(), provider(SocnetType::Google, "gg"));
+  BindClick(_aiButton->FindComponent<engine::Button>(), provider(SocnetType::Apple, "ai"));
   BindButton(parts, "_termsButton", [] { if (AccountLinks::openTermsAndConditions) AccountLinks::openTermsAndConditions(); });
   BindButton(parts, "_policyButton", [] { if (AccountLinks::openConfidentialityPolicy) AccountLinks::openConfidentialityPolicy(); });
 }
@@ -345,19 +345,19 @@ void PersonalDataDialogView::ShowErrors(SettingsErrorKind type) {
   const bool nameError = type == SettingsErrorKind::nameLength;
   _nameTitle->SetColor(nameError ? _errorColor : _commentColor);
   _nameUnderline->SetColor(nameError ? _errorColor : _commentColor);
-  if (auto* rect = engine::RectTransform::Of(_nameUnderline->gameObject()))
+  if (auto* rect = engine::RectTransform::Of(_nameUnderline->sceneObject()))
     rect->SetSizeDelta({rect->sizeDelta().x, nameError ? _heigthUnderlineError : _heigthUnderlineNormal});
   _ageTitle->SetColor(type == SettingsErrorKind::cantBaby ? _errorColor : _commentColor);
   StartCoroutine(HideErrors());
 }
 
 engine::Routine PersonalDataDialogView::HideErrors() {
-  co_await engine::WaitForSeconds(_delayHiding);
+  co_await engine::WaitSeconds(_delayHiding);
   _avatarBorder->SetSprite(_avatarBorderStandart);
   _nameTitle->SetColor(_commentColor);
   _nameUnderline->SetColor(_commentColor);
   _ageTitle->SetColor(_commentColor);
-  if (auto* rect = engine::RectTransform::Of(_nameUnderline->gameObject()))
+  if (auto* rect = engine::RectTransform::Of(_nameUnderline->sceneObject()))
     rect->SetSizeDelta({rect->sizeDelta().x, _heigthUnderlineNormal});
 }
 
@@ -447,7 +447,7 @@ void SexSelectDialogView::BindTemplateParts(const engine::TemplateParts& parts) 
   parts.Bind(_closeBtn, "_closeBtn");
   _maleButton = BindButton(parts, "_maleButton", [this] { OnMaleButtonPressed(); });
   _femaleButton = BindButton(parts, "_femaleButton", [this] { OnFemaleButtonPressed(); });
-  BindClick(_closeBtn->GetComponent<engine::Button>(), [this] { OnExitButtonPressed(); });
+  BindClick(_closeBtn->FindComponent<engine::Button>(), [this] { OnExitButtonPressed(); });
 }
 
 void SexSelectDialogView::OnShow() {

@@ -105,17 +105,17 @@ class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialo
   engine::Dropdown* _dropdownAge = nullptr;
   engine::Image* _changeLabel = nullptr;
   engine::Text* _changeLabelTxt = nullptr;
-  engine::GameObject* _loadingSpinner = nullptr;
+  engine::SceneObject* _loadingSpinner = nullptr;
   engine::Button* _startBtn = nullptr;
   engine::Text* _startBtnText = nullptr;
   engine::Text* _dialogTitle = nullptr;
-  engine::GameObject* _dialogDescription = nullptr;
-  engine::GameObject* _authPanel = nullptr;
-  engine::GameObject* _closeBtn = nullptr;
-  engine::GameObject* _ggBtn = nullptr;
-  engine::GameObject* _vkBtn = nullptr;
-  engine::GameObject* _aiButton = nullptr;
-  engine::GameObject* _okBtn = nullptr;
+  engine::SceneObject* _dialogDescription = nullptr;
+  engine::SceneObject* _authPanel = nullptr;
+  engine::SceneObject* _closeBtn = nullptr;
+  engine::SceneObject* _ggBtn = nullptr;
+  engine::SceneObject* _vkBtn = nullptr;
+  engine::SceneObject* _aiButton = nullptr;
+  engine::SceneObject* _okBtn = nullptr;
   Vorl::PersonalData _personalData;
   CheckErrorFields _checkErrorFields;
   int _nameToken = 0;
@@ -160,7 +160,7 @@ class SexSelectDialogView : public AnimatedAppearDialogView<SexSelectDialog> {
   void SetBusy(bool busy);
 
  private:
-  engine::GameObject* _closeBtn = nullptr;
+  engine::SceneObject* _closeBtn = nullptr;
   engine::Button* _maleButton = nullptr;
   engine::Button* _femaleButton = nullptr;
 };

@@ -166,7 +166,7 @@ void BindDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.BindOptional(_moveContainer, "_dialogBack");
   _lineNormalColor = _lineImage->color();
   _bindButton = BindButton(parts, "_bindButton", [this] { OnSendPressed(); });
-  BindClick(_declineButton->GetComponent<engine::Button>(), [this] { OnDeclinePressed(); });
+  BindClick(_declineButton->FindComponent<engine::Button>(), [this] { OnDeclinePressed(); });
   engine::Button* reward = nullptr;
   parts.BindOptional(reward, "_getRewardButton");
   BindClick(reward, [this] { OnGetRewardPressed(); });
@@ -263,12 +263,12 @@ void ValidateCodeDialogView::BindTemplateParts(const engine::TemplateParts& part
   parts.Bind(_button, "_button");
   parts.BindOptional(_moveContainer, "_dialogBack");
   for (auto* child : _inputsPanel->children())
-    if (auto* cell = child->GetComponent<engine::InputField>()) _cells.push_back(cell);
-  BindClick(_sendCodeButton->GetComponent<engine::Button>(), [this] { OnSendCodePressed(); });
-  BindClick(_button->GetComponent<engine::Button>(), [this] { OnButtonPressed(); });
-  BindClick(_closeButton->GetComponent<engine::Button>(), [this] { HideClick(); });
-  BindClick(_confirmLaterButton->GetComponent<engine::Button>(), [this] { HideClick(); });
-  BindClick(_isFatalButton->GetComponent<engine::Button>(), [this] { HideClick(); });
+    if (auto* cell = child->FindComponent<engine::InputField>()) _cells.push_back(cell);
+  BindClick(_sendCodeButton->FindComponent<engine::Button>(), [this] { OnSendCodePressed(); });
+  BindClick(_button->FindComponent<engine::Button>(), [this] { OnButtonPressed(); });
+  BindClick(_closeButton->FindComponent<engine::Button>(), [this] { HideClick(); });
+  BindClick(_confirmLaterButton->FindComponent<engine::Button>(), [this] { HideClick(); });
+  BindClick(_isFatalButton->FindComponent<engine::Button>(), [this] { HideClick(); });
   engine::Button* confirm = nullptr;
   parts.BindOptional(confirm, "_confirmButton");
   BindClick(confirm, [this] { OnConfirmPressed(); });

@@ -194,8 +194,8 @@ void UserInactivityDialogView::BindTemplateParts(const engine::TemplateParts& pa
   parts.Bind(_yesButton, "_yesButton");
   parts.Bind(_noButton, "_noButton");
   parts.Bind(_timer, "_timer");
-  BindClick(_yesButton->GetComponent<engine::Button>(), [this] { OnPressed(true); });
-  BindClick(_noButton->GetComponent<engine::Button>(), [this] { OnPressed(false); });
+  BindClick(_yesButton->FindComponent<engine::Button>(), [this] { OnPressed(true); });
+  BindClick(_noButton->FindComponent<engine::Button>(), [this] { OnPressed(false); });
 }
 
 void UserInactivityDialogView::Initialize(const UserInactivityDialog::ShowParameters& parameters) {
@@ -341,8 +341,8 @@ void TroublesDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.Bind(_closeButton, "_closeButton");
   parts.Bind(_closeArea, "_closeArea");
   for (auto* button : {_googleButton, _standardButton, _iosButton})
-    BindClick(button->GetComponent<engine::Button>(), [this] { ButtonPressed(); });
-  BindClick(_closeButton->GetComponent<engine::Button>(), [this] { if (auto* m = _model(); m && m->canClose()) HideClick(); });
+    BindClick(button->FindComponent<engine::Button>(), [this] { ButtonPressed(); });
+  BindClick(_closeButton->FindComponent<engine::Button>(), [this] { if (auto* m = _model(); m && m->canClose()) HideClick(); });
   BindClick(_closeArea, [this] { if (auto* m = _model(); m && m->canClose()) Hide(); });
 }
 

@@ -67,7 +67,7 @@ class BackendConnectionErrorDialogView : public AnimatedAppearDialogView<Backend
   engine::Text* _description = nullptr;
   engine::Button* _sendReportButton = nullptr;
   engine::InputField* _fieldEmail = nullptr;
-  engine::GameObject* _emailContainer = nullptr;
+  engine::SceneObject* _emailContainer = nullptr;
 };
 
 // ---- NoInternetDialog
@@ -172,9 +172,9 @@ class UserInactivityDialogView : public AnimatedAppearDialogView<UserInactivityD
 
  private:
   void TimerEnded();
-  engine::GameObject* _buttonsLayout = nullptr;
-  engine::GameObject* _yesButton = nullptr;
-  engine::GameObject* _noButton = nullptr;
+  engine::SceneObject* _buttonsLayout = nullptr;
+  engine::SceneObject* _yesButton = nullptr;
+  engine::SceneObject* _noButton = nullptr;
   engine::Text* _timer = nullptr;
   std::function<void(bool)> _onPressed;
   float _timeLeft = 0;
@@ -270,10 +270,10 @@ class TroublesDialogView : public AnimatedAppearDialogView<TroublesDialog> {
   engine::Text* _descriptionText = nullptr;
   engine::Text* _buttonText = nullptr;
   engine::Image* _rawImage = nullptr;
-  engine::GameObject* _googleButton = nullptr;
-  engine::GameObject* _standardButton = nullptr;
-  engine::GameObject* _iosButton = nullptr;
-  engine::GameObject* _closeButton = nullptr;
+  engine::SceneObject* _googleButton = nullptr;
+  engine::SceneObject* _standardButton = nullptr;
+  engine::SceneObject* _iosButton = nullptr;
+  engine::SceneObject* _closeButton = nullptr;
   engine::Button* _closeArea = nullptr;
 };
 

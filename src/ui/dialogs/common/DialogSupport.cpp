@@ -13,19 +13,19 @@ namespace Vorl::UI::Dialogs {
 
 Network::BackendConnection* Backend() {
   if (auto* connection = Statistic::backendConnection()) return connection;
-  return engine::Scene::FindObjectOfType<Network::BackendConnection>(true);
+  return engine::Scene::FindFirstOfType<Network::BackendConnection>(true);
 }
 
 std::string Loc(const std::string& key, const std::string& defaultText) {
   return LocalizationData::instance().GetString(key, defaultText);
 }
 
-void SetShown(engine::GameObject* object, bool shown) {
+void SetShown(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
 void SetShown(engine::Component* part, bool shown) {
-  if (part) part->gameObject()->SetActive(shown);
+  if (part) part->sceneObject()->SetActive(shown);
 }
 
 void SetText(engine::Text* text, const std::string& value) {
@@ -43,8 +43,8 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 void LoadRemoteImage(engine::Component* image, const std::string& url) {
   if (!image || url.empty()) return;
-  auto* web = image->gameObject()->GetComponent<WebImage>();
-  if (!web) web = image->gameObject()->AddComponent<WebImage>();
+  auto* web = image->sceneObject()->FindComponent<WebImage>();
+  if (!web) web = image->sceneObject()->MakeComponent<WebImage>();
   web->SetImageWithURL(url, nullptr, WebImageOptions::MemoryCache | WebImageOptions::DiskCache);
 }
 

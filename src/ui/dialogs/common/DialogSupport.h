@@ -27,7 +27,7 @@ Network::BackendConnection* Backend();
 std::string Loc(const std::string& key, const std::string& defaultText);
 
 // Switches a part's object on or off; a missing part is skipped.
-void SetShown(engine::GameObject* object, bool shown);
+void SetShown(engine::SceneObject* object, bool shown);
 void SetShown(engine::Component* part, bool shown);
 void SetText(engine::Text* text, const std::string& value);
 

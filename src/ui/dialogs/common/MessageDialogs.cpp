@@ -233,7 +233,7 @@ bool MessageConfirmationToggleDialogView::Initialize(const MessageConfirmationTo
   Colour(_backgroundFrame, data.colorFrameBackground);
   if (_toggleGraphics)
     for (auto* child : _toggleGraphics->children())
-      if (auto* graphic = child->GetComponent<engine::Graphic>()) graphic->SetColor(data.colorToggle);
+      if (auto* graphic = child->FindComponent<engine::Graphic>()) graphic->SetColor(data.colorToggle);
   _title->SetText(data.title);
   _toggleDescription->SetText(data.toggleDescription.empty() ? Loc("dont_show_again", "Dont show again")
                                                               : data.toggleDescription);

@@ -79,7 +79,7 @@ class MessageInfoDialogView : public AnimatedAppearDialogView<MessageInfoDialog>
   engine::Text* _description = nullptr;
   engine::Text* _buttonText = nullptr;
   engine::Text* _rewardAmount = nullptr;
-  engine::GameObject* _rewardPanel = nullptr;
+  engine::SceneObject* _rewardPanel = nullptr;
   std::function<void()> _onButtonPressed;
 };
 
@@ -198,7 +198,7 @@ class MessageConfirmationToggleDialogView : public AnimatedAppearDialogView<Mess
   engine::Text* _toggleDescription = nullptr;
   engine::Text* _buttonYesTxt = nullptr;
   engine::Text* _buttonNoTxt = nullptr;
-  engine::GameObject* _toggleGraphics = nullptr;
+  engine::SceneObject* _toggleGraphics = nullptr;
   engine::Image* _yesButtonImage = nullptr;
   engine::Image* _noButtonImage = nullptr;
   engine::Image* _background = nullptr;
@@ -232,7 +232,7 @@ class MessageConfirmationDialogExtendedView : public AnimatedAppearDialogView<Me
   void Initialize(const MessageConfirmationDialogExtendedData& data);
 
  private:
-  engine::GameObject* _rewardIconWithText = nullptr;
+  engine::SceneObject* _rewardIconWithText = nullptr;
   engine::Image* _rewardIcon = nullptr;
   engine::Text* _rewardText = nullptr;
   ConfirmationPanel _dialogView;

@@ -108,7 +108,7 @@ void PushNotificationsSmallDialogView::OnYesPressed() {
 engine::Routine PushNotificationsGenderedDialog::OnShow(ProgressStatePtr state, std::any parameter) {
   co_await ADialogWithStatistics<PushNotificationsGenderedDialogView>::OnShow(state, parameter);
   if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    auto* stats = engine::Scene::FindObjectOfType<PlayerStats>(true);
+    auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
     const Gender gender = stats ? stats->profile().gender : Gender::Unknown;
     if (auto* view = _view()) view->Initialize(gender, parameters->titleText, parameters->descriptionText);
   }

@@ -23,7 +23,7 @@ void RateUsLinks::ResetForTests() {
 namespace {
 
 engine::Routine ShowRateUsDialogWithDelay(UiTypePtr type) {
-  co_await engine::WaitForSeconds(RateUsRules::showingDelay);
+  co_await engine::WaitSeconds(RateUsRules::showingDelay);
   if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately(type, std::any(), false, false);
   else if (auto* manager = UIManager::instance()) manager->ShowDialog(type, std::any());
 }
@@ -60,7 +60,7 @@ void RateUsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
     engine::Image* star = nullptr;
     parts.Bind(star, "_star" + std::to_string(i));
     _starButtonImg.push_back(star);
-    BindClick(star->gameObject()->GetComponent<engine::Button>(), [this, i] { OnRatePressed(i); });
+    BindClick(star->sceneObject()->FindComponent<engine::Button>(), [this, i] { OnRatePressed(i); });
   }
   parts.Bind(_title, "_title");
   parts.Bind(_stateB, "_stateB");
@@ -175,7 +175,7 @@ void RateUsSexyDialogView::InitImages() {
   const auto info = RateUsLinks::imageInfo ? RateUsLinks::imageInfo() : std::nullopt;
   const std::string type = info && !info->first.empty() ? info->first : "control2";
   const int height = info ? info->second : 100;
-  if (auto* rect = engine::RectTransform::Of(_rateImage->gameObject()))
+  if (auto* rect = engine::RectTransform::Of(_rateImage->sceneObject()))
     rect->SetSizeDelta({rect->sizeDelta().x, static_cast<float>(height)});
   if (RateUsLinks::rateUsImageUrl) LoadRemoteImage(_rateImage, RateUsLinks::rateUsImageUrl(type, "1"));
   const bool story = RateUsLinks::storySceneEnabled && RateUsLinks::storySceneEnabled();

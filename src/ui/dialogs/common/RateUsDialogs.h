@@ -64,7 +64,7 @@ class RateUsDialogView : public AnimatedAppearDialogView<RateUsDialog> {
  private:
   std::vector<engine::Image*> _starButtonImg;
   engine::Animator* _stateBAnimator = nullptr;
-  engine::GameObject* _stateB = nullptr;
+  engine::SceneObject* _stateB = nullptr;
   std::string _activeStarSprite = "Sprites/star_active";
   std::string _normalStarSprite = "Sprites/star_normal";
   engine::Text* _title = nullptr;

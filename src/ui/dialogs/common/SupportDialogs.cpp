@@ -138,9 +138,9 @@ void PhotoGalleryDialogView::BindTemplateParts(const engine::TemplateParts& part
 
 void PhotoGalleryDialogView::Initialize(const std::vector<UserPhoto>& photos, int index) {
   for (const UserPhoto& photo : photos) {
-    engine::GameObject* page = Vorl::Utils::Pooling::ObjectPool::Take(_photoPrefab, _content);
+    engine::SceneObject* page = Vorl::Utils::Pooling::ObjectPool::Take(_photoPrefab, _content);
     page->SetActive(false);
-    if (auto* image = page->GetComponent<engine::Image>()) LoadRemoteImage(image, photo.GetPhoto(600, false));
+    if (auto* image = page->FindComponent<engine::Image>()) LoadRemoteImage(image, photo.GetPhoto(600, false));
     _photoComponents.push_back(page);
   }
   _currentPage = -1;

@@ -73,7 +73,7 @@ class ContactSupportDialogView : public KeyboardMoveDialogView<ContactSupportDia
   engine::Text* _title = nullptr;
   engine::Text* _buttonText = nullptr;
   engine::Button* _button = nullptr;
-  engine::GameObject* _messageSentPanel = nullptr;
+  engine::SceneObject* _messageSentPanel = nullptr;
   bool _isMessageSent = false;
 };
 
@@ -103,15 +103,15 @@ class PhotoGalleryDialogView : public AnimatedAppearDialogView<PhotoGalleryDialo
   int currentPage() const { return _currentPage; }
   // Moves the pager by a page (its arrows and swipes).
   void ScrollBy(int pages);
-  const std::vector<engine::GameObject*>& photoComponents() const { return _photoComponents; }
+  const std::vector<engine::SceneObject*>& photoComponents() const { return _photoComponents; }
 
  private:
   engine::Routine ScrollToPhotoRoutine(int index);
   void SetPage(int index);
-  engine::GameObject* _content = nullptr;
-  engine::GameObject* _photoPrefab = nullptr;
-  engine::GameObject* _pager = nullptr;
-  std::vector<engine::GameObject*> _photoComponents;
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _photoPrefab = nullptr;
+  engine::SceneObject* _pager = nullptr;
+  std::vector<engine::SceneObject*> _photoComponents;
   int _currentPage = -1;
   int _pendingIndex = -1;
   bool _pageChangeSubscribed = false;
@@ -178,7 +178,7 @@ class RewardPreviewDialogView : public AnimatedAppearDialogView<RewardPreviewDia
   engine::Image* _headerImage = nullptr;
   engine::Text* _title = nullptr;
   engine::Text* _description = nullptr;
-  engine::GameObject* _bottom = nullptr;
+  engine::SceneObject* _bottom = nullptr;
   engine::Button* _button = nullptr;
 };
 

@@ -25,7 +25,7 @@ engine::Routine ToastDialog::OnShow(ProgressStatePtr state, std::any parameter) 
 }
 
 engine::Routine ToastDialog::Hide(std::weak_ptr<IDialogViewModel> toast, float delay) {
-  co_await engine::WaitForSeconds(delay);
+  co_await engine::WaitSeconds(delay);
   auto model = toast.lock();
   if (!model || !model->isVisible()) co_return;
   if (auto* view = model->view()) view->Hide();

@@ -26,8 +26,8 @@ const bool kItemRegistered = [] {
 
 // ---- Item
 
-void AccountSelectItem::Awake() {
-  engine::TemplateParts parts(gameObject());
+void AccountSelectItem::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_playerIconRoot, "_playerIcon");
   parts.Bind(_playerName, "_playerName");
   parts.Bind(_leagueName, "_leagueName");
@@ -44,8 +44,8 @@ void AccountSelectItem::Initialize(const Network::UserProfile& userProfile, bool
   _onItemPressed = std::move(onItemPressed);
   if (_playerIconRoot && !_playerIcon) {
     if (auto* icon = engine::Prefabs::Instantiate(kPlayerIconPrefab, _playerIconRoot)) {
-      if (auto* rect = icon->GetComponent<engine::RectTransform>()) rect->FillParent();
-      _playerIcon = icon->GetComponent<Widgets::PlayerIcon>();
+      if (auto* rect = icon->FindComponent<engine::RectTransform>()) rect->FillParent();
+      _playerIcon = icon->FindComponent<Widgets::PlayerIcon>();
     }
   }
   if (_playerIcon) {
@@ -117,17 +117,17 @@ void AccountSelectDialogView::BindTemplateParts(const engine::TemplateParts& par
 
 void AccountSelectDialogView::Initialize(const std::vector<Network::UserProfile>& users) {
   for (auto& item : _accountSelectItems)
-    if (item) engine::GameObject::Destroy(item->gameObject());
+    if (item) engine::SceneObject::Destroy(item->sceneObject());
   _accountSelectItems.clear();
   const bool none = users.empty();
   _noAccountsError->SetActive(none);
   _scrollView->SetActive(!none);
-  _authButton->gameObject()->SetActive(!none);
+  _authButton->sceneObject()->SetActive(!none);
   if (none) return;
   auto* model = _model();
   for (size_t i = 0; i < users.size(); ++i) {
-    engine::GameObject* object = engine::Prefabs::Instantiate(kItemPrefab, _content);
-    auto* item = object ? object->GetComponent<AccountSelectItem>() : nullptr;
+    engine::SceneObject* object = engine::Prefabs::Instantiate(kItemPrefab, _content);
+    auto* item = object ? object->FindComponent<AccountSelectItem>() : nullptr;
     if (!item) continue;
     item->Initialize(users[i], i == 0, [this] { OnItemSelected(); }, model ? model->GetCupUrl(users[i].leagueId) : "");
     _accountSelectItems.push_back(item->weak<AccountSelectItem>());

@@ -32,16 +32,16 @@ class AccountSelectItem : public Vorl::Utils::ValidateComponent {
   const std::string& accessToken() const { return _userProfile.accessToken; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   // The player picture is made from its widget prefab inside this holder.
-  engine::GameObject* _playerIconRoot = nullptr;
+  engine::SceneObject* _playerIconRoot = nullptr;
   Vorl::Widgets::PlayerIcon* _playerIcon = nullptr;
   engine::Text* _playerName = nullptr;
   engine::Text* _leagueName = nullptr;
   engine::RawImage* _leagueCup = nullptr;
-  engine::GameObject* _selected = nullptr;
+  engine::SceneObject* _selected = nullptr;
   Network::UserProfile _userProfile;
   bool _isSelected = false;
   std::function<void()> _onItemPressed;
@@ -81,11 +81,11 @@ class AccountSelectDialogView : public AnimatedAppearDialogView<AccountSelectDia
   const std::vector<engine::Weak<AccountSelectItem>>& items() const { return _accountSelectItems; }
 
  private:
-  engine::GameObject* _noAccountsError = nullptr;
-  engine::GameObject* _scrollView = nullptr;
+  engine::SceneObject* _noAccountsError = nullptr;
+  engine::SceneObject* _scrollView = nullptr;
   engine::Button* _authButton = nullptr;
-  engine::GameObject* _scrollBottomSpacer = nullptr;
-  engine::GameObject* _content = nullptr;
+  engine::SceneObject* _scrollBottomSpacer = nullptr;
+  engine::SceneObject* _content = nullptr;
   engine::LayoutElement* _layout = nullptr;
   std::vector<engine::Weak<AccountSelectItem>> _accountSelectItems;
 };

@@ -69,7 +69,7 @@ void ChangePasswordDialogView::OnError(const std::string& error) { ShowError(_ol
 
 void ChangePasswordDialogView::ShowError(engine::Text* label, const std::string& error) {
   label->SetText(error);
-  label->gameObject()->SetActive(!error.empty());
+  label->sceneObject()->SetActive(!error.empty());
 }
 
 VORL_DIALOG_RESOURCE(ChangePasswordDialog, "ChangePasswordDlg", ChangePasswordDialogView)

@@ -41,9 +41,9 @@ void ZoomImageDialogView::Load(const std::string& url) {
     Hide();
     return;
   }
-  auto* web = _image->gameObject()->GetComponent<WebImage>();
+  auto* web = _image->sceneObject()->FindComponent<WebImage>();
   if (!web) {
-    web = _image->gameObject()->AddComponent<WebImage>();
+    web = _image->sceneObject()->MakeComponent<WebImage>();
     // A picture that cannot be shown closes the dialog.
     web->OnLoadingError.Add([weak = weak<ZoomImageDialogView>()](const WebImageDownloaderError&) {
       if (auto* self = weak.get()) self->Hide();

@@ -20,21 +20,21 @@ using Merovint::Utils::CoroutinesHost;
 
 // ---- AnimatedMoveTaskBase
 
-void AnimatedMoveTaskBase::Awake() { Widgets::BindPart(_animatedContainer, gameObject(), "_animatedContainer"); }
+void AnimatedMoveTaskBase::OnCreated() { Widgets::BindPart(_animatedContainer, sceneObject(), "_animatedContainer"); }
 
 void AnimatedMoveTaskBase::OnDestroy() {
   CoroutinesHost::StopCoroutine(_delayed);
   _moveTween.Kill();
 }
 
-void AnimatedMoveTaskBase::SetActive(bool value) { gameObject()->SetActive(value); }
+void AnimatedMoveTaskBase::SetActive(bool value) { sceneObject()->SetActive(value); }
 
 void AnimatedMoveTaskBase::SetToDefaultState() {
   if (_animatedContainer) _animatedContainer->SetLocalPosition({0, 0, 0});
 }
 
 void AnimatedMoveTaskBase::PrepareFlyingAnimation() {
-  auto* animator = engine::Scene::FindObjectOfType<Widgets::FlyingPrizesAnimator>(true);
+  auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true);
   if (!animator) return;
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   for (const ProductView& view : GetProductsView()) {
@@ -54,7 +54,7 @@ void AnimatedMoveTaskBase::PlayRewardRemoveAnimation(std::function<void()> onCom
     });
   };
   PrepareFlyingAnimation();
-  if (auto* animator = engine::Scene::FindObjectOfType<Widgets::FlyingPrizesAnimator>(true)) animator->Flush(slideOut, nullptr);
+  if (auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true)) animator->Flush(slideOut, nullptr);
   else slideOut();
 }
 
@@ -74,21 +74,21 @@ void AnimatedMoveTaskBase::PlayRewardRemoveAnimationDelay() {
   auto self = weak<AnimatedMoveTaskBase>();
   CoroutinesHost::StopCoroutine(_delayed);
   _delayed = CoroutinesHost::StartCoroutine([](engine::Weak<AnimatedMoveTaskBase> item) -> engine::Routine {
-    co_await engine::WaitForSeconds(2.0);
+    co_await engine::WaitSeconds(2.0);
     if (auto* task = item.get()) task->PlayRewardRemoveAnimation(nullptr);
   }(self));
 }
 
 // ---- AnimatedMoveTextView
 
-void AnimatedMoveTextView::Awake() {
-  Widgets::BindPart(_textRt, gameObject(), "_textRt");
-  Widgets::BindPart(_rt, gameObject(), "_rt");
+void AnimatedMoveTextView::OnCreated() {
+  Widgets::BindPart(_textRt, sceneObject(), "_textRt");
+  Widgets::BindPart(_rt, sceneObject(), "_rt");
 }
 
 void AnimatedMoveTextView::Initialize() {
   Clear();
-  if (!_rt) _rt = engine::RectTransform::Of(gameObject());
+  if (!_rt) _rt = engine::RectTransform::Of(sceneObject());
   if (!_textRt || !_rt) return;
   _textDefPos = _textRt->anchoredPosition();
   if (_textRt->width() > _rt->width()) {
@@ -107,7 +107,7 @@ void AnimatedMoveTextView::Clear() {
 engine::Routine AnimatedMoveTextView::Move() {
   auto self = weak<AnimatedMoveTextView>();
   while (true) {
-    co_await engine::WaitForSeconds(3.0);
+    co_await engine::WaitSeconds(3.0);
     while (true) {
       AnimatedMoveTextView* view = self.get();
       if (!view || !view->_textRt || !view->_rt) co_return;
@@ -117,9 +117,9 @@ engine::Routine AnimatedMoveTextView::Move() {
       if (p.x < end) break;
       p.x -= view->_speed;
       view->_textRt->SetAnchoredPosition(p);
-      co_await engine::WaitForSeconds(0.05);
+      co_await engine::WaitSeconds(0.05);
     }
-    co_await engine::WaitForSeconds(3.0);
+    co_await engine::WaitSeconds(3.0);
     AnimatedMoveTextView* view = self.get();
     if (!view) co_return;
     if (view->_textDefPos && view->_textRt) view->_textRt->SetAnchoredPosition(*view->_textDefPos);
@@ -128,22 +128,22 @@ engine::Routine AnimatedMoveTextView::Move() {
 
 // ---- BackgroundSwitchHelper
 
-void BackgroundSwitchHelper::Awake() {
-  engine::GameObject* root = gameObject();
+void BackgroundSwitchHelper::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   Widgets::BindPart(left, root, "left");
   Widgets::BindPart(right, root, "right");
   Widgets::BindPart(center1, root, "center1");
   Widgets::BindPart(center2, root, "center2");
-  if (!fades) fades = root->GetComponentInChildren<Vorl::Utils::UI::FadeGroup>(true);
+  if (!fades) fades = root->FindComponentInChildren<Vorl::Utils::UI::FadeGroup>(true);
 }
 
 void BackgroundSwitchHelper::SetBackground(int index) {
-  engine::GameObject* all[] = {left, center1, center2, right};
-  const bool anyActive = std::any_of(std::begin(all), std::end(all), [](engine::GameObject* o) { return o && o->activeSelf(); });
+  engine::SceneObject* all[] = {left, center1, center2, right};
+  const bool anyActive = std::any_of(std::begin(all), std::end(all), [](engine::SceneObject* o) { return o && o->isActive(); });
   for (int i = 0; i < 4; ++i) {
     if (!all[i]) continue;
     all[i]->SetActive(index == i + 1);
-    if (auto* group = all[i]->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
+    if (auto* group = all[i]->FindComponent<engine::CanvasGroup>()) group->SetAlpha(1);
   }
   if (!anyActive && fades) fades->Show();
 }
@@ -172,8 +172,8 @@ engine::Color ColorChanger::Step(engine::Color current, engine::Color target, fl
   return {channel(current.r, target.r), channel(current.g, target.g), channel(current.b, target.b), channel(current.a, target.a)};
 }
 
-void ColorChanger::Awake() {
-  _img = gameObject()->GetComponent<engine::Image>();
+void ColorChanger::OnCreated() {
+  _img = sceneObject()->FindComponent<engine::Image>();
   if (_img) _img->SetColor(_startColor);
 }
 
@@ -185,7 +185,7 @@ void ColorChanger::ShowColor(bool isStartColor) {
 
 engine::Routine ColorChanger::Drift(engine::Color target) {
   while (_img) {
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
     const engine::Color current = _img->color();
     if (SameColor(current, target)) break;
     _img->SetColor(Step(current, target, std::clamp(engine::Time::deltaTime() * _swapColorSpeed, 0.0f, 1.0f)));
@@ -195,8 +195,8 @@ engine::Routine ColorChanger::Drift(engine::Color target) {
 
 // ---- ExpandableComponent
 
-void ExpandableComponent::Awake() {
-  if (!_rect) _rect = engine::RectTransform::Of(gameObject());
+void ExpandableComponent::OnCreated() {
+  if (!_rect) _rect = engine::RectTransform::Of(sceneObject());
 }
 
 void ExpandableComponent::Start() {
@@ -228,7 +228,7 @@ engine::Routine ExpandableComponent::Move(ExpandType type) {
   const double wait = _steps > 0 ? _duration / static_cast<double>(_steps) : 0.0;
   for (float t : StepParameters()) {
     Apply(type, t);
-    co_await engine::WaitForSeconds(wait);
+    co_await engine::WaitSeconds(wait);
   }
 }
 
@@ -245,8 +245,8 @@ engine::Routine ExpandableComponent::Loop() {
 
 // ---- ScaleFadeComponent
 
-void ScaleFadeComponent::Awake() {
-  if (!_rt) _rt = engine::RectTransform::Of(gameObject());
+void ScaleFadeComponent::OnCreated() {
+  if (!_rt) _rt = engine::RectTransform::Of(sceneObject());
 }
 
 void ScaleFadeComponent::Show(engine::Vector3 position) {
@@ -254,7 +254,7 @@ void ScaleFadeComponent::Show(engine::Vector3 position) {
   if (!_rt) return;
   _rt->SetPosition(position);
   _rt->SetLocalScale({0, 0, 0});
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   _activeTween = engine::Tweens::Scale(_rt, 1.0f, _fadeDuration).SetLink(this);
 }
 
@@ -264,14 +264,14 @@ void ScaleFadeComponent::Hide() {
   if (!_rt) return;
   auto self = weak<ScaleFadeComponent>();
   _activeTween = engine::Tweens::Scale(_rt, 0.0f, _fadeDuration).SetLink(this).OnComplete([self] {
-    if (auto* c = self.get()) c->gameObject()->SetActive(false);
+    if (auto* c = self.get()) c->sceneObject()->SetActive(false);
   });
 }
 
 void ScaleFadeComponent::Dispose() {
   _activeTween.Kill();
   if (_rt) _rt->SetLocalScale({0, 0, 0});
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
 }
 
 void ScaleFadeComponent::Update() {

@@ -10,7 +10,7 @@
 #include "engine/ui/Tween.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Image;
 class RectTransform;
 }  // namespace engine
@@ -43,7 +43,7 @@ class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent {
 
  protected:
   virtual std::vector<ProductView> GetProductsView() = 0;
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:
@@ -66,7 +66,7 @@ class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent {
   bool isMoving() const { return _moving; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override { Clear(); }
 
  private:
@@ -78,17 +78,17 @@ class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent {
 // Four backgrounds of which at most one shows, faded in when none showed before.
 class BackgroundSwitchHelper : public Vorl::Utils::ValidateComponent {
  public:
-  engine::GameObject* left = nullptr;
-  engine::GameObject* right = nullptr;
-  engine::GameObject* center1 = nullptr;
-  engine::GameObject* center2 = nullptr;
+  engine::SceneObject* left = nullptr;
+  engine::SceneObject* right = nullptr;
+  engine::SceneObject* center1 = nullptr;
+  engine::SceneObject* center2 = nullptr;
   Vorl::Utils::UI::FadeGroup* fades = nullptr;
 
   void SetBackground(int index);
   void FadeBackground();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // An image whose colour drifts, frame by frame, towards its start or end colour.
@@ -104,7 +104,7 @@ class ColorChanger : public Vorl::Utils::ValidateComponent {
   static engine::Color Step(engine::Color current, engine::Color target, float fraction);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Routine Drift(engine::Color target);
@@ -137,7 +137,7 @@ class ExpandableComponent : public Vorl::Utils::ValidateComponent {
   std::vector<float> StepParameters() const;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
 
  private:
@@ -158,7 +158,7 @@ class ScaleFadeComponent : public Vorl::Utils::ValidateComponent {
   void Dispose();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
   void OnDestroy() override { _activeTween.Kill(); }
 

@@ -10,17 +10,17 @@
 namespace Vorl::UI {
 
 void BonusesStatHudPanel::BindParts() {
-  const engine::TemplateParts parts(gameObject());
+  const engine::TemplateParts parts(sceneObject());
   if (!_chancesCount) parts.BindOptional(_chancesCount, "_chancesCount");
   if (!_kicksCount) parts.BindOptional(_kicksCount, "_kicksCount");
   if (!_wheelsCount) parts.BindOptional(_wheelsCount, "_wheelsCount");
 }
 
-void BonusesStatHudPanel::SetActive(bool value) { gameObject()->SetActive(value); }
+void BonusesStatHudPanel::SetActive(bool value) { sceneObject()->SetActive(value); }
 
 void BonusesStatHudPanel::OnEnable() {
   BindParts();
-  PlayerStats* player = engine::Scene::FindObjectOfType<PlayerStats>(true);
+  PlayerStats* player = engine::Scene::FindFirstOfType<PlayerStats>(true);
   auto show = [player](engine::Text* text, ProductType type) {
     if (!text) return;
     const uint64_t amount = player ? player->profile().GetProductsAmount(type) : 0;

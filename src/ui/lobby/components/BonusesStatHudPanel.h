@@ -18,7 +18,7 @@ class BonusesStatHudPanel : public engine::Component {
   void SetActive(bool value);
 
  protected:
-  void Awake() override { BindParts(); }
+  void OnCreated() override { BindParts(); }
   void OnEnable() override;
 
  private:

@@ -10,9 +10,9 @@
 namespace Vorl::UI {
 
 void EffectsPanel::BindParts() {
-  if (!_effectTemplate) _effectTemplate = engine::Prefabs::FindTemplate(gameObject(), "_effectTemplate");
-  if (!_content) _content = engine::TemplateParts(gameObject()).FindObject("_content");
-  if (!_content) _content = gameObject();
+  if (!_effectTemplate) _effectTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_effectTemplate");
+  if (!_content) _content = engine::TemplateParts(sceneObject()).FindObject("_content");
+  if (!_content) _content = sceneObject();
 }
 
 void EffectsPanel::Initialize(const PrizesBasic& prizes) { InitializeEffects(prizes.effects); }
@@ -23,9 +23,9 @@ void EffectsPanel::InitializeEffects(const EffectsList& effectsList) {
   if (!_effectTemplate) return;
   EffectsList list = effectsList;
   for (const EffectItem& effect : list.allEffects()) {
-    engine::GameObject* made = engine::Instantiate(_effectTemplate, _content);
+    engine::SceneObject* made = engine::Instantiate(_effectTemplate, _content);
     made->SetActive(true);
-    auto* view = made->GetComponent<EffectPrizeViewWithDuration>();
+    auto* view = made->FindComponent<EffectPrizeViewWithDuration>();
     if (!view) continue;
     view->Initialize(effect);
     _effectsViews.push_back(view);
@@ -33,7 +33,7 @@ void EffectsPanel::InitializeEffects(const EffectsList& effectsList) {
 }
 
 void EffectsPanel::AddToAnimateRewards() {
-  auto* animator = engine::Scene::FindObjectOfType<Widgets::FlyingPrizesAnimator>(true);
+  auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true);
   for (EffectPrizeViewWithDuration* view : _effectsViews) {
     GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
     if (!config || !config->effects) return;

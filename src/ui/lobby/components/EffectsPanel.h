@@ -16,8 +16,8 @@ namespace Vorl::UI {
 class EffectsPanel : public engine::Component {
  public:
   // Template part "_effectTemplate"; the views go under "_content".
-  engine::GameObject* _effectTemplate = nullptr;
-  engine::GameObject* _content = nullptr;
+  engine::SceneObject* _effectTemplate = nullptr;
+  engine::SceneObject* _content = nullptr;
 
   void Initialize(const PrizesBasic& prizes);
   // A new list of views, one per effect in order; views of an earlier call stay where they are.
@@ -27,7 +27,7 @@ class EffectsPanel : public engine::Component {
   const std::vector<EffectPrizeViewWithDuration*>& effectsViews() const { return _effectsViews; }
 
  protected:
-  void Awake() override { BindParts(); }
+  void OnCreated() override { BindParts(); }
 
  private:
   void BindParts();

@@ -31,7 +31,7 @@ void ButtonWithLongTap::OnPointerDown(engine::Vector2 position) {
 }
 
 engine::Routine ButtonWithLongTap::Hold() {
-  co_await engine::WaitForSeconds(_holdTime);
+  co_await engine::WaitSeconds(_holdTime);
   _holdRoutine = {};
   OnLongTap();
 }
@@ -52,7 +52,7 @@ void ButtonWithLongTap::OnPointerExit() {
 }
 
 void ButtonWithLongTap::Update() {
-  auto* rt = engine::RectTransform::Of(gameObject());
+  auto* rt = engine::RectTransform::Of(sceneObject());
   if (!rt) return;
   const engine::Vector2 p = engine::Input::pointerPosition();
   const bool inside = Vorl::Utils::Extensions::GetScreenRect(rt).Contains(p);
@@ -71,8 +71,8 @@ void ButtonWithLongTap::Update() {
 // ---- MobileKeyboardListener
 
 void MobileKeyboardListener::Start() {
-  if (!_uiRectangle) Widgets::BindPart(_uiRectangle, gameObject(), "_uiRectangle");
-  if (!_uiRectangle) _uiRectangle = engine::RectTransform::Of(gameObject());
+  if (!_uiRectangle) Widgets::BindPart(_uiRectangle, sceneObject(), "_uiRectangle");
+  if (!_uiRectangle) _uiRectangle = engine::RectTransform::Of(sceneObject());
   if (_uiRectangle) _startY = _uiRectangle->height();
   const int screenHeight = engine::Ui::windowHeight();
   _canvasAspect = screenHeight > 0 ? engine::Ui::canvasHeight() / static_cast<float>(screenHeight) : 1.0f;
@@ -101,7 +101,7 @@ void MobileKeyboardListener::CancelManualChanging() { _isManuallyChange = false;
 
 // ---- VerticalGridLayout
 
-void VerticalGridLayout::Initialize(const std::vector<engine::GameObject*>& childs) {
+void VerticalGridLayout::Initialize(const std::vector<engine::SceneObject*>& childs) {
   if (_columnCount <= 0) return;
   for (size_t i = 0; i < childs.size(); ++i) {
     const size_t row = i / static_cast<size_t>(_columnCount);
@@ -115,10 +115,10 @@ void VerticalGridLayout::Initialize(const std::vector<engine::GameObject*>& chil
 // ---- ScrollHeightResizer
 
 void ScrollHeightResizer::Start() {
-  if (!_horizontalPager) _horizontalPager = gameObject()->GetComponentInChildren<Widgets::HorizontalPager>(true);
+  if (!_horizontalPager) _horizontalPager = sceneObject()->FindComponentInChildren<Widgets::HorizontalPager>(true);
   if (!_horizontalPager || !_horizontalPager->scrollRect()) return;
   _horizontalPager->onPageChanged.Add({this, &ScrollHeightResizer::OnPageChanged});
-  _scrollRT = engine::RectTransform::Of(_horizontalPager->scrollRect()->gameObject());
+  _scrollRT = engine::RectTransform::Of(_horizontalPager->scrollRect()->sceneObject());
   const auto pages = Widgets::ContentChildren(_horizontalPager->scrollRect());
   _pageRT = pages.empty() ? nullptr : engine::RectTransform::Of(pages.front());
   if (_scrollRT && _pageRT) _scrollRT->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _pageRT->height());

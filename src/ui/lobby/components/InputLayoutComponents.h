@@ -8,7 +8,7 @@
 #include "engine/ui/Geometry.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class RectTransform;
 }  // namespace engine
 
@@ -76,7 +76,7 @@ class VerticalGridLayout : public Vorl::Utils::ValidateComponent {
   int _columnCount = 1;
   std::vector<engine::RectTransform*> _horizontalContainers;
 
-  void Initialize(const std::vector<engine::GameObject*>& childs);
+  void Initialize(const std::vector<engine::SceneObject*>& childs);
 };
 
 // Animates a pager's height to the height of its current page.

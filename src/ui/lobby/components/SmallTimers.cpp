@@ -17,7 +17,7 @@ using Merovint::Utils::CoroutinesHost;
 
 // ---- FindMatchTimer
 
-void FindMatchTimer::Awake() { Widgets::BindPart(_timerText, gameObject(), "_timerText"); }
+void FindMatchTimer::OnCreated() { Widgets::BindPart(_timerText, sceneObject(), "_timerText"); }
 
 void FindMatchTimer::StartTimer() {
   StopTimer();
@@ -38,7 +38,7 @@ engine::Routine FindMatchTimer::Tick() {
   // The host outlives the timer: the routine checks that its timer is still there at each tick.
   auto self = weak<FindMatchTimer>();
   while (true) {
-    co_await engine::WaitForSeconds(_tick);
+    co_await engine::WaitSeconds(_tick);
     FindMatchTimer* timer = self.get();
     if (!timer) co_return;
     timer->_timePassed = Widgets::TimerBase::Now() - timer->_startTime;
@@ -49,12 +49,12 @@ engine::Routine FindMatchTimer::Tick() {
 
 // ---- EventBannerWithTimer
 
-void EventBannerWithTimer::Awake() {
-  engine::GameObject* root = gameObject();
+void EventBannerWithTimer::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   if (!_timer)
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_timer")) _timer = o->GetComponent<Widgets::TimerBase>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_timer")) _timer = o->FindComponent<Widgets::TimerBase>();
   Widgets::BindPart(_alertIcon, root, "_alertIcon");
-  if (auto* button = root->GetComponent<engine::Button>()) {
+  if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<EventBannerWithTimer>();
     button->onClick.AddListener([self] {
       if (auto* banner = self.get()) banner->OnPressed();
@@ -74,10 +74,10 @@ void EventBannerWithTimer::OnPressed() {
 
 // ---- ProgressWithText
 
-void ProgressWithText::Awake() {
-  engine::GameObject* root = gameObject();
+void ProgressWithText::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   if (!_progressBar)
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_progressBar")) _progressBar = o->GetComponent<Widgets::ProgressBar>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_progressBar")) _progressBar = o->FindComponent<Widgets::ProgressBar>();
   Widgets::BindPart(_progressText, root, "_progressText");
 }
 
@@ -95,9 +95,9 @@ void ProgressWithText::Init(int minValue, int maxValue, int currentValue) {
 
 // ---- CrossDateWidget
 
-void CrossDateWidget::Awake() {
-  AScrollElementWidget::Awake();
-  Widgets::BindPart(_dateTxt, gameObject(), "_dateTxt");
+void CrossDateWidget::OnCreated() {
+  AScrollElementWidget::OnCreated();
+  Widgets::BindPart(_dateTxt, sceneObject(), "_dateTxt");
 }
 
 void CrossDateWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {

@@ -12,7 +12,7 @@
 #include "ui/widgets/paging/ScrollUtilities.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Text;
 }  // namespace engine
 
@@ -37,7 +37,7 @@ class FindMatchTimer : public Vorl::Utils::ValidateComponent {
   bool isRunning() const { return _running; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override { StopTimer(); }
 
  private:
@@ -52,14 +52,14 @@ class FindMatchTimer : public Vorl::Utils::ValidateComponent {
 class EventBannerWithTimer : public Vorl::Utils::ValidateComponent {
  public:
   Vorl::Widgets::TimerBase* _timer = nullptr;
-  engine::GameObject* _alertIcon = nullptr;
+  engine::SceneObject* _alertIcon = nullptr;
 
   void Initialize(Vorl::Utils::DateTime endTime, std::function<void()> onPressed, bool showAlertIcon);
   // Bound to the banner's button.
   void OnPressed();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::function<void()> _onPressed;
@@ -76,7 +76,7 @@ class ProgressWithText : public Vorl::Utils::ValidateComponent {
   static float Fill(int minValue, int maxValue, int currentValue);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // The date line between messages of different days.
@@ -93,7 +93,7 @@ class CrossDateWidget : public Vorl::Widgets::AScrollElementWidget {
   void SetupData(const std::shared_ptr<Vorl::Widgets::AScrollElementData>& data) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::UI

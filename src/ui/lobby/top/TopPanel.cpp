@@ -171,7 +171,7 @@ std::vector<Vorl::Utils::ValidatedField> TopPanel::ValidatedFields() const {
           Field("_contestPanel", _contestPanel), Field("_eventcontestPanel", _eventcontestPanel)};
 }
 
-void TopPanel::Awake() {
+void TopPanel::OnCreated() {
   BindPanels();
   BackendConnection::AddEventsListener<ChangeWidget>({this, &TopPanel::OnChangeWidget});
   _pushListener = true;
@@ -180,11 +180,11 @@ void TopPanel::Awake() {
 // A prefab adds its panels' components after the top panel's own, so the panels are looked up
 // again when the panel is enabled and when it starts; true when one was found only now.
 bool TopPanel::BindPanels() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   const bool before = _coinsPanel && _leaguePanel && _clubLeaguePanel && _contestPanel && _eventcontestPanel;
   auto find = [root]<class T>(T*& field, const char* name) {
     if (field) return;
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject(name)) field = o->GetComponent<T>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject(name)) field = o->FindComponent<T>();
   };
   find(_coinsPanel, "_coinsPanel");
   find(_leaguePanel, "_leaguePanel");
@@ -365,7 +365,7 @@ void TopPanel::CheckContestWidgetVisible() {
     _contestPanel->SetEndTime(Vorl::Utils::DateUtils::ConvertToDateTime(contest->contest()->finishTime));
     if (configured) _contestPanel->SetLeftImageUrl(config->contests->GetContestImageUrl(contest->contest()->id));
   }
-  _contestPanel->gameObject()->SetActive(results || running);
+  _contestPanel->sceneObject()->SetActive(results || running);
   ProfileReadOnly* profile = player->profile();
   const bool disabled = !results && (!profile || profile->vorlesCount() < (config ? config->minVorlesForContest : 0));
   _contestPanel->SetDisabled(disabled);
@@ -433,7 +433,7 @@ void TopPanel::OnContestPressed() {
   if (contest && !contest->rewards().empty()) {
     TopPanelOpen::Open("ContestRewards");
     if (isEventContestWidgetActive()) return;
-    if (_contestPanel) _contestPanel->gameObject()->SetActive(false);
+    if (_contestPanel) _contestPanel->sceneObject()->SetActive(false);
     CheckEventContestWidget();
     return;
   }
@@ -466,7 +466,7 @@ void TopPanel::PullBack() {
 
 // ---- TopPanelPartial
 
-void TopPanelPartial::Awake() { BindPanels(); }
+void TopPanelPartial::OnCreated() { BindPanels(); }
 
 void TopPanelPartial::Start() {
   const bool had = _leaguePanel != nullptr;
@@ -478,12 +478,12 @@ void TopPanelPartial::Start() {
 }
 
 void TopPanelPartial::BindPanels() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   if (!_coinsPanel)
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_coinsPanel")) _coinsPanel = o->GetComponent<CoinsPanel>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_coinsPanel")) _coinsPanel = o->FindComponent<CoinsPanel>();
   if (!_leaguePanel)
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_leaguePanel"))
-      _leaguePanel = o->GetComponent<LeagueStatPanelWithSuperVip>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_leaguePanel"))
+      _leaguePanel = o->FindComponent<LeagueStatPanelWithSuperVip>();
 }
 
 void TopPanelPartial::OnEnable() {
@@ -552,9 +552,9 @@ void TopPanelPartial::UpdateX2League() {
 void TopPanelPartial::OnLeaguePressed() { PressLeague(eneabledClickOnleagueWidget, _statisticPlace); }
 
 void TopPanelPartial::SetActiveAll(bool value) {
-  gameObject()->SetActive(value);
-  if (_coinsPanel) _coinsPanel->gameObject()->SetActive(value);
-  if (_leaguePanel) _leaguePanel->gameObject()->SetActive(value);
+  sceneObject()->SetActive(value);
+  if (_coinsPanel) _coinsPanel->sceneObject()->SetActive(value);
+  if (_leaguePanel) _leaguePanel->sceneObject()->SetActive(value);
 }
 
 void TopPanelPartial::BringToFront() {
@@ -569,12 +569,12 @@ void TopPanelPartial::PullBack() {
 
 // ---- TopPanelSwitcher
 
-void TopPanelSwitcher::Awake() { BindPanels(); }
+void TopPanelSwitcher::OnCreated() { BindPanels(); }
 
 void TopPanelSwitcher::BindPanels() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   if (!_topPanel)
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_topPanel")) _topPanel = o->GetComponent<TopPanel>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_topPanel")) _topPanel = o->FindComponent<TopPanel>();
   Widgets::BindPart(_voiceGameTopPanel, root, "_voiceGameTopPanel");
 }
 
@@ -585,7 +585,7 @@ void TopPanelSwitcher::Initialize(bool isVoiceGameEnabled) {
 }
 
 void TopPanelSwitcher::SetPanelActive(bool value) {
-  if (_topPanel) _topPanel->gameObject()->SetActive(value && !_isVoiceGameEnabled);
+  if (_topPanel) _topPanel->sceneObject()->SetActive(value && !_isVoiceGameEnabled);
   if (_voiceGameTopPanel) _voiceGameTopPanel->SetActive(value && _isVoiceGameEnabled);
 }
 

@@ -6,7 +6,7 @@
 #include "core/utils/common/ValidateComponent.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Vorl {
@@ -61,7 +61,7 @@ class TopPanel : public Vorl::Utils::ValidateComponent {
   std::vector<Vorl::Utils::ValidatedField> ValidatedFields() const override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -101,7 +101,7 @@ class TopPanelPartial : public Vorl::Utils::ValidateComponent {
   void OnLeaguePressed();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -120,7 +120,7 @@ class TopPanelPartial : public Vorl::Utils::ValidateComponent {
 class TopPanelSwitcher : public Vorl::Utils::ValidateComponent {
  public:
   TopPanel* _topPanel = nullptr;
-  engine::GameObject* _voiceGameTopPanel = nullptr;
+  engine::SceneObject* _voiceGameTopPanel = nullptr;
 
   TopPanel* topPanel() const { return _topPanel; }
   void Initialize(bool isVoiceGameEnabled);
@@ -129,7 +129,7 @@ class TopPanelSwitcher : public Vorl::Utils::ValidateComponent {
   bool isVoiceGameEnabled() const { return _isVoiceGameEnabled; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void BindPanels();

@@ -39,8 +39,8 @@ std::string FormatPanelValue(int64_t value, ValueFormat format) {
 
 // ---- ValuePanel
 
-void ValuePanel::Awake() {
-  Vorl::Widgets::BindPart(_valueText, gameObject(), "_valueText");
+void ValuePanel::OnCreated() {
+  Vorl::Widgets::BindPart(_valueText, sceneObject(), "_valueText");
   BindTarget();
 }
 
@@ -48,7 +48,7 @@ void ValuePanel::Start() { BindTarget(); }
 
 // The reward flights count this panel up through the target placed on it.
 void ValuePanel::BindTarget() {
-  if (auto* target = gameObject()->GetComponentInChildren<Vorl::Widgets::FlyingItemsTarget>(true))
+  if (auto* target = sceneObject()->FindComponentInChildren<Vorl::Widgets::FlyingItemsTarget>(true))
     if (!target->_valuePanel) target->_valuePanel = this;
 }
 
@@ -112,12 +112,12 @@ void ValuePanel::OnDestroy() { OnDisable(); }
 
 // ---- ValuePanelWithTimer
 
-void ValuePanelWithTimer::Awake() {
-  ValuePanel::Awake();
+void ValuePanelWithTimer::OnCreated() {
+  ValuePanel::OnCreated();
   BindParts();
   // The panel's own button raises onPressed.
-  engine::GameObject* root = gameObject();
-  engine::Button* button = root->GetComponent<engine::Button>();
+  engine::SceneObject* root = sceneObject();
+  engine::Button* button = root->FindComponent<engine::Button>();
   if (!button) Vorl::Widgets::BindPart(button, root, "_button");
   if (button && !_buttonBound) {
     auto self = weak<ValuePanelWithTimer>();
@@ -131,14 +131,14 @@ void ValuePanelWithTimer::Awake() {
 // A prefab adds the components of its parts after those of their panel, so the parts that are
 // components of their own are looked up again until they are found.
 void ValuePanelWithTimer::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   if (!root) return;
   if (!_leftImage)
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_leftImage")) _leftImage = o->GetComponent<RemoteRawImage>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_leftImage")) _leftImage = o->FindComponent<RemoteRawImage>();
   Vorl::Widgets::BindPart(_rightImage, root, "_rightImage");
   if (!_timerComponent)
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_timerComponent")) {
-      _timerComponent = o->GetComponent<Vorl::Widgets::TimerBase>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_timerComponent")) {
+      _timerComponent = o->FindComponent<Vorl::Widgets::TimerBase>();
       // A header pill has room for the short form only ("05:12").
       if (auto* timer = dynamic_cast<Vorl::Widgets::Timer*>(_timerComponent)) timer->_isShort = true;
     }
@@ -146,7 +146,7 @@ void ValuePanelWithTimer::BindParts() {
   Vorl::Widgets::BindPart(_additionalInfoText, root, "_additionalInfoText");
   if (!_canvas) _canvas = engine::RectTransform::Of(root);
   if (_rightImage && !_flyeinFlyingItemsTarget) {
-    _flyeinFlyingItemsTarget = _rightImage->gameObject()->GetComponent<Vorl::Widgets::FlyingItemsTarget>();
+    _flyeinFlyingItemsTarget = _rightImage->sceneObject()->FindComponent<Vorl::Widgets::FlyingItemsTarget>();
     if (_flyeinFlyingItemsTarget && !_flyeinFlyingItemsTarget->_valuePanel) _flyeinFlyingItemsTarget->_valuePanel = this;
   }
 }
@@ -214,7 +214,7 @@ void ValuePanelWithTimer::SetDisabled(bool disabled) {
   BindParts();
   _isDisabled = disabled;
   if (_valueText) _valueText->SetColor(disabled ? _disabledTextColor : _normalTextColor);
-  if (_timerComponent) _timerComponent->gameObject()->SetActive(!disabled);
+  if (_timerComponent) _timerComponent->sceneObject()->SetActive(!disabled);
   const engine::Color tint = disabled ? _grayscaleMaterial : engine::Color::white();
   if (_leftImage)
     if (engine::RawImage* raw = _leftImage->rawImage()) {
@@ -227,7 +227,7 @@ void ValuePanelWithTimer::SetDisabled(bool disabled) {
 
 void ValuePanelWithTimer::HideLeftImage(bool hidden) {
   BindParts();
-  if (_leftImage) _leftImage->gameObject()->SetActive(!hidden);
+  if (_leftImage) _leftImage->sceneObject()->SetActive(!hidden);
 }
 
 void ValuePanelWithTimer::OnPressed() { onPressed.Invoke(); }

@@ -9,7 +9,7 @@
 #include "engine/ui/Geometry.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Image;
 class RectTransform;
 class Text;
@@ -57,7 +57,7 @@ class ValuePanel : public Vorl::Utils::ValidateComponent {
   virtual void OnCancelledManuallyChange() {}
   virtual void OnValueUpdatedFromSource() {}
 
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -82,7 +82,7 @@ class ValuePanelWithTimer : public ValuePanel {
   engine::Color _grayscaleMaterial{0.55f, 0.55f, 0.58f, 1.0f};
   engine::Image* _rightImage = nullptr;
   Vorl::Widgets::TimerBase* _timerComponent = nullptr;
-  engine::GameObject* _additionalInfoContainer = nullptr;
+  engine::SceneObject* _additionalInfoContainer = nullptr;
   engine::Text* _additionalInfoText = nullptr;
   engine::Color _normalTextColor = engine::Color::white();
   engine::Color _disabledTextColor{0.75f, 0.72f, 0.8f, 1.0f};
@@ -107,7 +107,7 @@ class ValuePanelWithTimer : public ValuePanel {
   Vorl::Widgets::FlyingItemsTarget* flyingItemsTarget() const { return _flyeinFlyingItemsTarget; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnEnable() override;
   void OnWillManuallyChanged() override;

@@ -27,21 +27,21 @@ namespace Vorl::UI {
 
 namespace {
 template <class T>
-void BindComponent(T*& field, engine::GameObject* root, const char* name) {
+void BindComponent(T*& field, engine::SceneObject* root, const char* name) {
   if (field) return;
-  if (engine::GameObject* o = engine::TemplateParts(root).FindObject(name)) field = o->GetComponent<T>();
+  if (engine::SceneObject* o = engine::TemplateParts(root).FindObject(name)) field = o->FindComponent<T>();
 }
 }  // namespace
 
 // ---- LobbyButton
 
 void LobbyButton::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_icon, root, "_icon");
   BindComponent(_counter, root, "_counter");
   BindComponent(_timer, root, "_timer");
   Widgets::BindPart(_sticker, root, "_sticker");
-  if (!_disableButtonComponent) _disableButtonComponent = root->GetComponentInChildren<Widgets::DisableButtonComponent>(true);
+  if (!_disableButtonComponent) _disableButtonComponent = root->FindComponentInChildren<Widgets::DisableButtonComponent>(true);
 }
 
 void LobbyButton::UpdateCount(int count) {
@@ -49,7 +49,7 @@ void LobbyButton::UpdateCount(int count) {
   _count = count;
   if (!_counter) return;
   // A badge that starts hidden has not bound its text yet: it wakes first, then hides itself at 0.
-  _counter->gameObject()->SetActive(true);
+  _counter->sceneObject()->SetActive(true);
   _counter->SetCount(count);
 }
 
@@ -60,7 +60,7 @@ void LobbyButton::UpdateTimer(Vorl::Utils::DateTime endTime) {
 
 void LobbyButton::TimerVisible(bool value) {
   BindParts();
-  if (_timer) _timer->gameObject()->SetActive(value);
+  if (_timer) _timer->sceneObject()->SetActive(value);
 }
 
 void LobbyButton::StickerVisible(bool value) {
@@ -69,7 +69,7 @@ void LobbyButton::StickerVisible(bool value) {
 }
 
 engine::Rect LobbyButton::hintRect() const {
-  const engine::RectTransform* rt = engine::RectTransform::Of(_icon ? _icon->gameObject() : gameObject());
+  const engine::RectTransform* rt = engine::RectTransform::Of(_icon ? _icon->sceneObject() : sceneObject());
   return rt ? Vorl::Utils::Extensions::GetScreenRect(rt) : engine::Rect{};
 }
 
@@ -92,21 +92,21 @@ void ContactsLobbyButton::OnEnable() {
 
 void InventoryLobbyButton::BindParts() {
   LobbyButton::BindParts();
-  Widgets::BindPart(_retroStoreIcon, gameObject(), "_retroStoreIcon");
+  Widgets::BindPart(_retroStoreIcon, sceneObject(), "_retroStoreIcon");
 }
 
 void InventoryLobbyButton::OnEnable() {
   BindParts();
   const bool retro = GameConfig::ModuleEnabled<Config::RetroStoreConfig>();
   if (_retroStoreIcon) _retroStoreIcon->SetActive(retro);
-  if (_icon && _retroStoreIcon) _icon->gameObject()->SetActive(!retro);
+  if (_icon && _retroStoreIcon) _icon->sceneObject()->SetActive(!retro);
 }
 
 // ---- VipLobbyButton
 
 void VipLobbyButton::BindParts() {
   LobbyButton::BindParts();
-  Widgets::BindPart(_vipSubscriptionIcon, gameObject(), "_vipSubscriptionIcon");
+  Widgets::BindPart(_vipSubscriptionIcon, sceneObject(), "_vipSubscriptionIcon");
 }
 
 bool VipLobbyButton::IsActiveSale() {
@@ -122,7 +122,7 @@ void VipLobbyButton::OnEnable() {
   BindParts();
   const bool subscription = GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>();
   if (_vipSubscriptionIcon) _vipSubscriptionIcon->SetActive(subscription);
-  if (_icon && _vipSubscriptionIcon) _icon->gameObject()->SetActive(!subscription);
+  if (_icon && _vipSubscriptionIcon) _icon->sceneObject()->SetActive(!subscription);
   StickerVisible(IsActiveSale());
 }
 
@@ -130,7 +130,7 @@ void VipLobbyButton::OnEnable() {
 
 void WeddingLobbyButton::BindParts() {
   LobbyButton::BindParts();
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_heartIcon, root, "_heartIcon");
   Widgets::BindPart(_waitingIcon, root, "_waitingIcon");
   BindComponent(_hint, root, "_hint");
@@ -144,7 +144,7 @@ void WeddingLobbyButton::SetupWeddingState(Config::WeddingState state) {
       _hint->Show(hintRect(), Shell::LocalizationData::instance().GetString("ostrel_wedding_hint_1", "Weddings are available"), false,
                   false, nullptr);
   }
-  auto show = [](engine::GameObject* o, bool on) {
+  auto show = [](engine::SceneObject* o, bool on) {
     if (o) o->SetActive(on);
   };
   switch (state) {
@@ -170,33 +170,33 @@ void WeddingLobbyButton::SetupWeddingState(Config::WeddingState state) {
 
 void HallOfFameLobbyButton::BindParts() {
   LobbyButton::BindParts();
-  BindComponent(_playerAvatar, gameObject(), "_playerAvatar");
+  BindComponent(_playerAvatar, sceneObject(), "_playerAvatar");
 }
 
 void HallOfFameLobbyButton::Initialize(const std::shared_ptr<const ShortProfile>& profile) {
   BindParts();
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
   LoadUser(profile);
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
 }
 
 void HallOfFameLobbyButton::LoadUser(const std::shared_ptr<const ShortProfile>& shortProfile) {
   BindParts();
   if (!_playerAvatar) return;
   if (!shortProfile) {
-    _playerAvatar->gameObject()->SetActive(false);
+    _playerAvatar->sceneObject()->SetActive(false);
     return;
   }
-  _playerAvatar->gameObject()->SetActive(true);
+  _playerAvatar->sceneObject()->SetActive(true);
   _playerAvatar->LoadAvatar(shortProfile->photo, false);
 }
 
 // ---- LobbyTopPanelButtonsPanel
 
-void LobbyTopPanelButtonsPanel::Awake() { BindParts(); }
+void LobbyTopPanelButtonsPanel::OnCreated() { BindParts(); }
 
 void LobbyTopPanelButtonsPanel::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   BindComponent(_ratingButton, root, "_ratingButton");
   BindComponent(_hallOfFameButton, root, "_hallOfFameButton");
   BindComponent(_hallOfFameShortButton, root, "_hallOfFameShortButton");
@@ -204,7 +204,7 @@ void LobbyTopPanelButtonsPanel::BindParts() {
   BindComponent(_relationsButton, root, "_relationsButton");
   if (_buttonsBound) return;
   auto bind = [this](LobbyButton* button, void (LobbyTopPanelButtonsPanel::*handler)()) {
-    auto* b = button ? button->gameObject()->GetComponent<engine::Button>() : nullptr;
+    auto* b = button ? button->sceneObject()->FindComponent<engine::Button>() : nullptr;
     if (!b) return false;
     auto self = weak<LobbyTopPanelButtonsPanel>();
     b->onClick.AddListener([self, handler] {
@@ -227,7 +227,7 @@ void LobbyTopPanelButtonsPanel::Initialize(const std::shared_ptr<const ShortProf
   _onButtonPressed = std::move(onButtonPressed);
   auto show = [](LobbyButton* b, bool on) {
     if (!b) return;
-    b->gameObject()->SetActive(on);
+    b->sceneObject()->SetActive(on);
     // A button shown for the first time lays out its badge again: no count, no badge.
     if (on) b->UpdateCount(b->count());
   };

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Button;
-class GameObject;
+class SceneObject;
 class Image;
 }  // namespace engine
 
@@ -35,7 +35,7 @@ class LobbyButton : public Vorl::Utils::ValidateComponent {
   engine::Image* _icon = nullptr;
   Vorl::Widgets::Counter* _counter = nullptr;
   Vorl::Widgets::TimerBase* _timer = nullptr;
-  engine::GameObject* _sticker = nullptr;
+  engine::SceneObject* _sticker = nullptr;
   Vorl::Widgets::DisableButtonComponent* _disableButtonComponent = nullptr;
 
   void SetCount(int count) { UpdateCount(count); }
@@ -53,7 +53,7 @@ class LobbyButton : public Vorl::Utils::ValidateComponent {
   void SetDisabled(bool isDisabled);
 
  protected:
-  void Awake() override { BindParts(); }
+  void OnCreated() override { BindParts(); }
   void Start() override { BindParts(); }
   virtual void BindParts();
 
@@ -74,7 +74,7 @@ class ContactsLobbyButton : public LobbyButton {
 // The inventory button: the retro store's icon while that store is on.
 class InventoryLobbyButton : public LobbyButton {
  public:
-  engine::GameObject* _retroStoreIcon = nullptr;
+  engine::SceneObject* _retroStoreIcon = nullptr;
 
  protected:
   void BindParts() override;
@@ -85,7 +85,7 @@ class InventoryLobbyButton : public LobbyButton {
 // super-VIP sale.
 class VipLobbyButton : public LobbyButton {
  public:
-  engine::GameObject* _vipSubscriptionIcon = nullptr;
+  engine::SceneObject* _vipSubscriptionIcon = nullptr;
 
   // The super-VIP sale is on, the player is not super-VIP and the server time lies inside it.
   static bool IsActiveSale();
@@ -99,8 +99,8 @@ class VipLobbyButton : public LobbyButton {
 // and a one-time hint when weddings first appear.
 class WeddingLobbyButton : public LobbyButton {
  public:
-  engine::GameObject* _heartIcon = nullptr;
-  engine::GameObject* _waitingIcon = nullptr;
+  engine::SceneObject* _heartIcon = nullptr;
+  engine::SceneObject* _waitingIcon = nullptr;
   Vorl::Widgets::PopupWithText* _hint = nullptr;
   static constexpr const char* kHintShownKey = "weddingLobbyButtonHintShown";
 
@@ -142,7 +142,7 @@ class LobbyTopPanelButtonsPanel : public Vorl::Utils::ValidateComponent {
   void OnRelationsPressed() { Raise(ButtonType::Relations); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override { BindParts(); }
 
  private:

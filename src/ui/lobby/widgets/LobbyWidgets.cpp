@@ -20,26 +20,26 @@ namespace {
 constexpr const char* kWidgetPlace = "fromMetaWidget";
 
 template <class T>
-void LobbyWidgetsBindComponent(T*& field, engine::GameObject* root, const char* name) {
+void LobbyWidgetsBindComponent(T*& field, engine::SceneObject* root, const char* name) {
   if (field) return;
-  if (engine::GameObject* o = engine::TemplateParts(root).FindObject(name)) field = o->GetComponent<T>();
+  if (engine::SceneObject* o = engine::TemplateParts(root).FindObject(name)) field = o->FindComponent<T>();
 }
 }  // namespace
 
 // ---- LobbyWidget
 
 void LobbyWidget::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_back, root, "_back");
   Widgets::BindPart(_titleText, root, "_titleText");
   LobbyWidgetsBindComponent(_timer, root, "_timer");
   Widgets::BindPart(_titleOutline, root, "_titleOutline");
 }
 
-void LobbyWidget::Awake() {
+void LobbyWidget::OnCreated() {
   BindParts();
-  engine::GameObject* root = gameObject();
-  if (auto* button = root->GetComponent<engine::Button>()) {
+  engine::SceneObject* root = sceneObject();
+  if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<LobbyWidget>();
     button->onClick.AddListener([self] {
       if (auto* widget = self.get()) widget->OnPress();
@@ -87,7 +87,7 @@ void LobbyWidget::SetOutline(bool on) {
 
 void LobbyCompetitionWidget::BindParts() {
   LobbyWidget::BindParts();
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   LobbyWidgetsBindComponent(_icon, root, "_icon");
   Widgets::BindPart(_additionalInfoDetailsText, root, "_additionalInfoDetailsText");
   Widgets::BindPart(_x2Image, root, "_x2Image");
@@ -95,7 +95,7 @@ void LobbyCompetitionWidget::BindParts() {
 
 void LobbyCompetitionWidget::ShowCup(const std::string& url) {
   if (!_icon) return;
-  _icon->gameObject()->SetActive(!url.empty());
+  _icon->sceneObject()->SetActive(!url.empty());
   if (!url.empty()) _icon->Load(url, 0.3f, nullptr, nullptr, 1.0f);
 }
 
@@ -121,7 +121,7 @@ void LobbyCompetitionWidget::SetX2Active(bool value) {
 void LobbyCompetitionWidget::SetTimerActive(bool value) {
   BindParts();
   _isTimerActive = value;
-  if (_timer) _timer->gameObject()->SetActive(value);
+  if (_timer) _timer->sceneObject()->SetActive(value);
 }
 
 void LobbyCompetitionWidget::Initialize(const std::string& cupImageUrl, const std::string& title, Vorl::Utils::DateTime endDate) {
@@ -151,7 +151,7 @@ void LobbyCompetitionWidget::InitializeResultsState(const std::string& cupImageU
     _titleText->SetColor(_titleRewardColor);
   }
   if (_additionalInfoDetailsText) {
-    _additionalInfoDetailsText->gameObject()->SetActive(false);
+    _additionalInfoDetailsText->sceneObject()->SetActive(false);
     _additionalInfoDetailsText->SetColor(_infoRewardColor);
   }
   SetTimerActive(false);
@@ -163,7 +163,7 @@ void LobbyCompetitionWidget::UpdateAdditionalInfo(const std::string& additionalI
   if (_titleText) _titleText->SetText(additionalInfoTitle.empty() ? _title : additionalInfoTitle);
   if (_additionalInfoDetailsText) {
     _additionalInfoDetailsText->SetText(additionalInfoDetails);
-    _additionalInfoDetailsText->gameObject()->SetActive(!additionalInfoTitle.empty());
+    _additionalInfoDetailsText->sceneObject()->SetActive(!additionalInfoTitle.empty());
   }
 }
 
@@ -179,7 +179,7 @@ void OpenLeagueRewards() { TopPanelOpen::Open("LeagueRewards"); }
 
 void LeagueLobbyWidget::BindParts() {
   LobbyCompetitionWidget::BindParts();
-  Widgets::BindPart(_sVipImage, gameObject(), "_sVipImage");
+  Widgets::BindPart(_sVipImage, sceneObject(), "_sVipImage");
 }
 
 void LeagueLobbyWidget::Initialize(const std::string& cupImageUrl, const std::string& title, Vorl::Utils::DateTime endDate) {
@@ -199,7 +199,7 @@ void LeagueLobbyWidget::ActivateSVipIcon(std::function<void()> disableSVipIcon) 
   _disableSVipIcon = std::move(disableSVipIcon);
   _sVipShown = true;
   if (_sVipImage) _sVipImage->SetActive(true);
-  if (isX2Active() && _x2Image && _x2Image->activeSelf()) {
+  if (isX2Active() && _x2Image && _x2Image->isActive()) {
     _x2Image->SetActive(false);
     _x2HiddenBySVip = true;
   }
@@ -239,7 +239,7 @@ void ContestLobbyWidget::InitializeResultsState(const std::string& cupImageUrl, 
 
 void ClubLeagueLobbyWidget::BindParts() {
   LobbyCompetitionWidget::BindParts();
-  Widgets::BindPart(_placeholder, gameObject(), "_placeholder");
+  Widgets::BindPart(_placeholder, sceneObject(), "_placeholder");
 }
 
 void ClubLeagueLobbyWidget::Initialize(const std::string& cupImageUrl, const std::string& title, Vorl::Utils::DateTime endDate) {

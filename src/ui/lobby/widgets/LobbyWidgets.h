@@ -8,7 +8,7 @@
 #include "engine/ui/Geometry.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -30,7 +30,7 @@ class LobbyWidget : public Vorl::Utils::ValidateComponent {
   engine::Text* _titleText = nullptr;
   Vorl::Widgets::TimerBase* _timer = nullptr;
   // The title's outline, drawn by an object of its own.
-  engine::GameObject* _titleOutline = nullptr;
+  engine::SceneObject* _titleOutline = nullptr;
 
   // The handler run when the countdown ends; replaces the one set before (none: no handler).
   void SetOnTimerEnd(std::function<void()> action);
@@ -38,7 +38,7 @@ class LobbyWidget : public Vorl::Utils::ValidateComponent {
   virtual void ResetOnPress();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override { BindParts(); }
   void OnDestroy() override;
   // A prefab adds its parts' own components after the widget's, so parts that are components
@@ -67,7 +67,7 @@ class LobbyCompetitionWidget : public LobbyWidget {
   engine::Color _titleRewardColor = engine::Color::FromBytes(255, 201, 64);
   engine::Color _infoOriginalColor = engine::Color::FromBytes(217, 200, 236);
   engine::Color _infoRewardColor = engine::Color::white();
-  engine::GameObject* _x2Image = nullptr;
+  engine::SceneObject* _x2Image = nullptr;
 
   virtual void SetActive(bool active);
   bool isX2Active() const { return _isX2Active; }
@@ -96,7 +96,7 @@ class LobbyCompetitionWidget : public LobbyWidget {
 
 class LeagueLobbyWidget : public LobbyCompetitionWidget {
  public:
-  engine::GameObject* _sVipImage = nullptr;
+  engine::SceneObject* _sVipImage = nullptr;
 
   void Initialize(const std::string& cupImageUrl, const std::string& title, Vorl::Utils::DateTime endDate) override;
   void InitializeResultsState(const std::string& cupImageUrl, const std::string& title) override;
@@ -123,7 +123,7 @@ class ContestLobbyWidget : public LobbyCompetitionWidget {
 
 class ClubLeagueLobbyWidget : public LobbyCompetitionWidget {
  public:
-  engine::GameObject* _placeholder = nullptr;
+  engine::SceneObject* _placeholder = nullptr;
 
   void Initialize(const std::string& cupImageUrl, const std::string& title, Vorl::Utils::DateTime endDate) override;
   void InitializeResultsState(const std::string& cupImageUrl, const std::string& title) override;

@@ -23,9 +23,9 @@ namespace Vorl::UI {
 
 namespace {
 template <class T>
-void ProfilePanelBindComponent(T*& field, engine::GameObject* root, const char* name) {
+void ProfilePanelBindComponent(T*& field, engine::SceneObject* root, const char* name) {
   if (field) return;
-  if (engine::GameObject* o = engine::TemplateParts(root).FindObject(name)) field = o->GetComponent<T>();
+  if (engine::SceneObject* o = engine::TemplateParts(root).FindObject(name)) field = o->FindComponent<T>();
 }
 
 struct HintRow {
@@ -47,9 +47,9 @@ constexpr HintRow kHints[] = {
 
 // ---- StatPanel
 
-void StatPanel::Awake() {
-  Widgets::BindPart(_icon, gameObject(), "_icon");
-  Widgets::BindPart(_countText, gameObject(), "_countText");
+void StatPanel::OnCreated() {
+  Widgets::BindPart(_icon, sceneObject(), "_icon");
+  Widgets::BindPart(_countText, sceneObject(), "_countText");
 }
 
 void StatPanel::SetCount(uint64_t count) {
@@ -60,7 +60,7 @@ void StatPanel::SetCount(uint64_t count) {
 // ---- ProfilePanel
 
 void ProfilePanel::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   ProfilePanelBindComponent(_playerIcon, root, "_playerIcon");
   ProfilePanelBindComponent(_nameText, root, "_nameText");
   ProfilePanelBindComponent(_vorlesStatsPanel, root, "_vorlesStatsPanel");
@@ -73,11 +73,11 @@ void ProfilePanel::BindParts() {
   ProfilePanelBindComponent(_hint, root, "_hint");
 }
 
-void ProfilePanel::Awake() {
+void ProfilePanel::OnCreated() {
   BindParts();
   auto bindEvent = [this](const char* name, Vorl::Utils::Event<> ProfilePanel::*event) {
     engine::Button* button = nullptr;
-    Widgets::BindPart(button, gameObject(), name);
+    Widgets::BindPart(button, sceneObject(), name);
     if (!button) return;
     auto self = weak<ProfilePanel>();
     button->onClick.AddListener([self, event] {
@@ -90,7 +90,7 @@ void ProfilePanel::Awake() {
 
 void ProfilePanel::Initialize() {
   BindParts();
-  if (_robberStatsPanel) _robberStatsPanel->gameObject()->SetActive(GameConfig::ModuleEnabled<Config::RobberConfig>());
+  if (_robberStatsPanel) _robberStatsPanel->sceneObject()->SetActive(GameConfig::ModuleEnabled<Config::RobberConfig>());
 }
 
 void ProfilePanel::Start() {
@@ -114,7 +114,7 @@ void ProfilePanel::OnProductChanged(const ProductType&, const uint64_t&) { Updat
 void ProfilePanel::SetupHints() {
   for (const HintRow& row : kHints) {
     StatPanel* panel = this->*row.panel;
-    auto* button = panel ? panel->gameObject()->GetComponent<engine::Button>() : nullptr;
+    auto* button = panel ? panel->sceneObject()->FindComponent<engine::Button>() : nullptr;
     if (!button) continue;
     button->onClick.RemoveAllListeners();
     auto self = weak<ProfilePanel>();
@@ -130,7 +130,7 @@ void ProfilePanel::ShowHint(StatPanel* panel) {
   if (!_hint || !panel) return;
   for (const HintRow& row : kHints)
     if (this->*row.panel == panel) {
-      _hint->Show(panel->gameObject(), Shell::LocalizationData::instance().GetString(row.key, row.text), row.reward);
+      _hint->Show(panel->sceneObject(), Shell::LocalizationData::instance().GetString(row.key, row.text), row.reward);
       return;
     }
 }
@@ -155,8 +155,8 @@ void ProfilePanel::UpdateStats() {
     _nameText->SetNameWithIcons(&data, false);
   }
   const bool todEdition = GameConfig::IsEdition(Config::Edition::Party);
-  if (_todPointsStatsPanel) _todPointsStatsPanel->gameObject()->SetActive(todEdition);
-  if (_vorlesStatsPanel) _vorlesStatsPanel->gameObject()->SetActive(!todEdition);
+  if (_todPointsStatsPanel) _todPointsStatsPanel->sceneObject()->SetActive(todEdition);
+  if (_vorlesStatsPanel) _vorlesStatsPanel->sceneObject()->SetActive(!todEdition);
   set(todEdition ? _todPointsStatsPanel : _vorlesStatsPanel, todEdition ? profile->todPointsCount() : profile->vorlesCount());
   set(_giftsStatsPanel, profile->giftsCount());
   set(_kickStatsPanel, profile->GetProductsAmount(ProductType::Kick));

@@ -6,7 +6,7 @@
 #include "core/utils/common/ValidateComponent.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -33,7 +33,7 @@ class StatPanel : public Vorl::Utils::ValidateComponent {
   uint64_t count() const { return _count; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   uint64_t _count = 0;
@@ -66,7 +66,7 @@ class ProfilePanel : public Vorl::Utils::ValidateComponent {
   void ShowHint(StatPanel* panel);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnDestroy() override;
 

@@ -21,9 +21,9 @@ namespace Vorl::UI {
 
 namespace {
 template <class T>
-void SaleSlidesBindComponent(T*& field, engine::GameObject* root, const char* name) {
+void SaleSlidesBindComponent(T*& field, engine::SceneObject* root, const char* name) {
   if (field) return;
-  if (engine::GameObject* o = engine::TemplateParts(root).FindObject(name)) field = o->GetComponent<T>();
+  if (engine::SceneObject* o = engine::TemplateParts(root).FindObject(name)) field = o->FindComponent<T>();
 }
 
 Vorl::Offers::OffersController* Offers() {
@@ -39,13 +39,13 @@ Vorl::Utils::DateTime NearestOfferEnd() {
 // ---- SaleSlidesItem
 
 void SaleSlidesItem::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   SaleSlidesBindComponent(_remoteRawImage, root, "_remoteRawImage");
   Widgets::BindPart(_titleWithImage, root, "_titleWithImage");
   SaleSlidesBindComponent(_timer, root, "_timer");
   Widgets::BindPart(_saleSticker, root, "_saleSticker");
   Widgets::BindPart(_saleAdsX2, root, "_saleAdsX2");
-  if (!_button) _button = root->GetComponent<engine::Button>();
+  if (!_button) _button = root->FindComponent<engine::Button>();
   if (!_button) Widgets::BindPart(_button, root, "_button");
   if (_button && !_buttonBound) {
     auto self = weak<SaleSlidesItem>();
@@ -117,13 +117,13 @@ void SaleSlidesItem::SetEndTimer(Vorl::Utils::DateTime time) {
 // ---- SaleSlidesScroll
 
 void SaleSlidesScroll::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   if (!_itemTemplate) _itemTemplate = engine::Prefabs::FindTemplate(root, "_itemTemplate");
   if (!_eventContestItemTemplate) _eventContestItemTemplate = engine::Prefabs::FindTemplate(root, "_eventContestItemTemplate");
   Widgets::BindPart(_saleContainer, root, "_saleContainer");
   Widgets::BindPart(_back, root, "_back");
   Widgets::BindPart(_backDefault, root, "_backDefault");
-  if (!_pager) _pager = root->GetComponent<Widgets::HorizontalPager>();
+  if (!_pager) _pager = root->FindComponent<Widgets::HorizontalPager>();
 }
 
 void SaleSlidesScroll::Initialize() {
@@ -133,7 +133,7 @@ void SaleSlidesScroll::Initialize() {
   const size_t wanted = slides ? slides->size() : 0;
   // Surplus items go at once, so the pager never lays out a page that has no slide.
   while (_saleSlides.size() > wanted) {
-    if (SaleSlidesItem* last = _saleSlides.back()) engine::GameObject::Destroy(last->gameObject());
+    if (SaleSlidesItem* last = _saleSlides.back()) engine::SceneObject::Destroy(last->sceneObject());
     _saleSlides.pop_back();
   }
   if (!slides) return;
@@ -143,10 +143,10 @@ void SaleSlidesScroll::Initialize() {
   for (size_t i = 0; i < slides->size(); ++i) {
     const Config::SaleSlide& slide = (*slides)[i];
     if (i >= _saleSlides.size()) {
-      engine::GameObject* templ = slide.type == SaleSlidesTypes::eventContest && _eventContestItemTemplate ? _eventContestItemTemplate : _itemTemplate;
-      engine::GameObject* made = templ ? engine::Instantiate(templ, _saleContainer ? _saleContainer : gameObject()) : nullptr;
+      engine::SceneObject* templ = slide.type == SaleSlidesTypes::eventContest && _eventContestItemTemplate ? _eventContestItemTemplate : _itemTemplate;
+      engine::SceneObject* made = templ ? engine::Instantiate(templ, _saleContainer ? _saleContainer : sceneObject()) : nullptr;
       if (made) made->SetActive(true);
-      SaleSlidesItem* item = made ? made->GetComponent<SaleSlidesItem>() : nullptr;
+      SaleSlidesItem* item = made ? made->FindComponent<SaleSlidesItem>() : nullptr;
       if (!item) break;  // a layout without an item template shows no slides
       _saleSlides.push_back(item);
     }
@@ -158,7 +158,7 @@ void SaleSlidesScroll::Initialize() {
     if (item->CheckForRemove()) removeIndex = i;
   }
   if (removeIndex && *removeIndex < _saleSlides.size()) {
-    engine::GameObject::Destroy(_saleSlides[*removeIndex]->gameObject());
+    engine::SceneObject::Destroy(_saleSlides[*removeIndex]->sceneObject());
     _saleSlides.erase(_saleSlides.begin() + static_cast<std::ptrdiff_t>(*removeIndex));
   }
   if (_pager) {

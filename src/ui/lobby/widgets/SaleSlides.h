@@ -9,7 +9,7 @@
 
 namespace engine {
 class Button;
-class GameObject;
+class SceneObject;
 class Text;
 }  // namespace engine
 
@@ -54,8 +54,8 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent {
   engine::Button* _button = nullptr;
   engine::Text* _titleWithImage = nullptr;
   Vorl::Widgets::TimerBase* _timer = nullptr;
-  engine::GameObject* _saleSticker = nullptr;
-  engine::GameObject* _saleAdsX2 = nullptr;
+  engine::SceneObject* _saleSticker = nullptr;
+  engine::SceneObject* _saleAdsX2 = nullptr;
 
   void Init(const Config::SaleSlide& sale, std::function<void(const Config::SaleSlide&)> onSaleSlidePressed);
   // An offers slide while no offer is active has nothing to show.
@@ -64,7 +64,7 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent {
   const Config::SaleSlide& sale() const { return _sale; }
 
  protected:
-  void Awake() override { BindParts(); }
+  void OnCreated() override { BindParts(); }
   void Start() override { BindParts(); }
   void OnEnable() override;
   void OnDisable() override;
@@ -84,11 +84,11 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent {
 // between initialisations.
 class SaleSlidesScroll : public Vorl::Utils::ValidateComponent {
  public:
-  engine::GameObject* _itemTemplate = nullptr;
-  engine::GameObject* _eventContestItemTemplate = nullptr;
-  engine::GameObject* _saleContainer = nullptr;
-  engine::GameObject* _back = nullptr;
-  engine::GameObject* _backDefault = nullptr;
+  engine::SceneObject* _itemTemplate = nullptr;
+  engine::SceneObject* _eventContestItemTemplate = nullptr;
+  engine::SceneObject* _saleContainer = nullptr;
+  engine::SceneObject* _back = nullptr;
+  engine::SceneObject* _backDefault = nullptr;
   Vorl::Utils::Event<Config::SaleSlide> onSaleSlidePressed;
 
   Vorl::Widgets::HorizontalPager* pager() const { return _pager; }
@@ -97,7 +97,7 @@ class SaleSlidesScroll : public Vorl::Utils::ValidateComponent {
   const std::vector<SaleSlidesItem*>& items() const { return _saleSlides; }
 
  protected:
-  void Awake() override { BindParts(); }
+  void OnCreated() override { BindParts(); }
   void Start() override { BindParts(); }
 
  private:

@@ -11,7 +11,7 @@ namespace Vorl::UI {
 // The dating-routes card: a call to action that follows the routes' progress.
 class DatingRoutesLobbyWidget : public LobbyWidget {
  public:
-  engine::GameObject* _alertIcon = nullptr;
+  engine::SceneObject* _alertIcon = nullptr;
   DatingRoutesController* _datingRoutesController = nullptr;
 
   void Initialize(DatingRoutesController* datingRoutesController);
@@ -24,7 +24,7 @@ class DatingRoutesLobbyWidget : public LobbyWidget {
 // The save-the-girl card.
 class SaveTheGirlLobbyWidget : public LobbyWidget {
  public:
-  engine::GameObject* _alertIcon = nullptr;
+  engine::SceneObject* _alertIcon = nullptr;
   SaveTheGirlController* _stgController = nullptr;
 
   void Initialize(SaveTheGirlController* stgController);

@@ -13,7 +13,7 @@ namespace Vorl::UI {
 // ---- VoiceGameRatingLobbyTopAvatarView
 
 void VoiceGameRatingLobbyTopAvatarView::BindParts() {
-  if (!_playerAvatar) _playerAvatar = gameObject()->GetComponentInChildren<Widgets::PlayerAvatar>(true);
+  if (!_playerAvatar) _playerAvatar = sceneObject()->FindComponentInChildren<Widgets::PlayerAvatar>(true);
 }
 
 Config::RatingTopInterval VoiceGameRatingLobbyTopAvatarView::interval() const {
@@ -25,20 +25,20 @@ void VoiceGameRatingLobbyTopAvatarView::Initialize(const Config::RatingTopUser* 
   const bool withPhoto = ratingTopUser && ratingTopUser->profile && ratingTopUser->profile->photo;
   if (!withPhoto) {
     if (_playerAvatar) _playerAvatar->Reset();
-    gameObject()->SetActive(false);
+    sceneObject()->SetActive(false);
     return;
   }
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   if (_playerAvatar) _playerAvatar->LoadAvatar(ratingTopUser->profile->photo, false);
 }
 
 // ---- VoiceGameRatingLobbyTopLineView
 
 void VoiceGameRatingLobbyTopLineView::BindParts() {
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_animatedContainer, root, "_animatedContainer");
   Widgets::BindPart(_animatedImage, root, "_animatedImage");
-  if (_topAvatarViews.empty()) root->GetComponentsInChildren(_topAvatarViews, true);
+  if (_topAvatarViews.empty()) root->FindComponentsInChildren(_topAvatarViews, true);
 }
 
 void VoiceGameRatingLobbyTopLineView::OnDestroy() {
@@ -63,8 +63,8 @@ void VoiceGameRatingLobbyTopLineView::SetActive(bool value, bool withResetPos) {
     if (_animatedContainer) _animatedContainer->SetAnchoredPosition({OffsetX, OffsetY});
     if (_animatedImage) _animatedImage->SetAnchoredPosition({ImageOffset, 0});
   }
-  gameObject()->SetActive(value);
-  if (_animatedImage) _animatedImage->gameObject()->SetActive(value);
+  sceneObject()->SetActive(value);
+  if (_animatedImage) _animatedImage->sceneObject()->SetActive(value);
 }
 
 void VoiceGameRatingLobbyTopLineView::Show() {
@@ -75,13 +75,13 @@ void VoiceGameRatingLobbyTopLineView::Show() {
     engine::Vector2 p = _animatedContainer->anchoredPosition();
     _animatedContainer->SetAnchoredPosition({-PanelWight, p.y});
   }
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   if (_animatedContainer)
     _containerTween = engine::Tweens::MoveX(_animatedContainer, OffsetX, Duration).SetEase(engine::Ease::OutQuart).SetLink(this);
   if (_animatedImage) {
     engine::Vector2 p = _animatedImage->anchoredPosition();
     _animatedImage->SetAnchoredPosition({ImageOffset + ImageWight, p.y});
-    _animatedImage->gameObject()->SetActive(true);
+    _animatedImage->sceneObject()->SetActive(true);
     _imageTween = engine::Tweens::MoveX(_animatedImage, ImageOffset, Duration).SetEase(engine::Ease::OutQuart).SetLink(this);
   }
 }
@@ -96,10 +96,10 @@ void VoiceGameRatingLobbyTopLineView::Hide() {
                           .SetEase(engine::Ease::OutQuart)
                           .SetLink(this)
                           .OnComplete([self] {
-                            if (auto* line = self.get()) line->gameObject()->SetActive(false);
+                            if (auto* line = self.get()) line->sceneObject()->SetActive(false);
                           });
   if (_animatedImage) {
-    auto image = _animatedImage->gameObject()->weak();
+    auto image = _animatedImage->sceneObject()->weak();
     _imageTween = engine::Tweens::MoveX(_animatedImage, ImageOffset + ImageWight, Duration)
                       .SetEase(engine::Ease::OutQuart)
                       .SetLink(this)

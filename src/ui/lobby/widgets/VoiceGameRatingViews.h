@@ -5,7 +5,7 @@
 #include "engine/ui/Tween.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class RectTransform;
 }  // namespace engine
 
@@ -34,7 +34,7 @@ class VoiceGameRatingLobbyTopAvatarView : public Vorl::Utils::ValidateComponent 
   void Initialize(const Config::RatingTopUser* ratingTopUser);
 
  protected:
-  void Awake() override { BindParts(); }
+  void OnCreated() override { BindParts(); }
   void Start() override { BindParts(); }
 
  private:
@@ -62,7 +62,7 @@ class VoiceGameRatingLobbyTopLineView : public Vorl::Utils::ValidateComponent {
   void Hide();
 
  protected:
-  void Awake() override { BindParts(); }
+  void OnCreated() override { BindParts(); }
   void Start() override { BindParts(); }
   void OnDestroy() override;
 

@@ -32,17 +32,17 @@ int64_t ToSigned(uint64_t v) {
 
 void VorlPassLobbyWidget::BindParts() {
   LobbyWidget::BindParts();
-  engine::GameObject* root = gameObject();
+  engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_rewardButton, root, "_rewardButton");
   Widgets::BindPart(_buyPremiumButton, root, "_buyPremiumButton");
   Widgets::BindPart(_timerBack, root, "_timerBack");
   Widgets::BindPart(_saleSticker, root, "_saleSticker");
   Widgets::BindPart(_blinkAnimator, root, "_blinkAnimator");
   if (!_vorlPassLevelProgress)
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_vorlPassLevelProgress"))
-      _vorlPassLevelProgress = o->GetComponent<VorlPassLevelProgress>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_vorlPassLevelProgress"))
+      _vorlPassLevelProgress = o->FindComponent<VorlPassLevelProgress>();
   if (!_seasonIcon)
-    if (engine::GameObject* o = engine::TemplateParts(root).FindObject("_seasonIcon")) _seasonIcon = o->GetComponent<RemoteRawImage>();
+    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_seasonIcon")) _seasonIcon = o->FindComponent<RemoteRawImage>();
 }
 
 std::vector<VpWidgetState> VorlPassLobbyWidget::States(const Config::VorlPassSeasonInfo& season,

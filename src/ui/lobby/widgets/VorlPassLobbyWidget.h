@@ -29,8 +29,8 @@ class VorlPassLobbyWidget : public LobbyWidget {
   std::string _warningBackSprite;
   std::string _defaultTimerSprite;
   std::string _warningTimerSprite;
-  engine::GameObject* _rewardButton = nullptr;
-  engine::GameObject* _buyPremiumButton = nullptr;
+  engine::SceneObject* _rewardButton = nullptr;
+  engine::SceneObject* _buyPremiumButton = nullptr;
   engine::Color _rewardTextColor = engine::Color::FromBytes(255, 247, 214);
   engine::Color _warningTimerColor = engine::Color::white();
   // Where a layout gives no timer sprites, the timer's background takes these colours.
@@ -40,7 +40,7 @@ class VorlPassLobbyWidget : public LobbyWidget {
   RemoteRawImage* _seasonIcon = nullptr;
   engine::Image* _timerBack = nullptr;
   engine::Animator* _blinkAnimator = nullptr;
-  engine::GameObject* _saleSticker = nullptr;
+  engine::SceneObject* _saleSticker = nullptr;
 
   void Initialize();
   VpWidgetState currentState() const { return _currentState; }

@@ -9,8 +9,8 @@
 
 namespace Vorl::Widgets {
 
-void AButtonElementView::Awake() {
-  if (auto type = engine::TemplateValue(gameObject(), "buttonType")) try {
+void AButtonElementView::OnCreated() {
+  if (auto type = engine::TemplateValue(sceneObject(), "buttonType")) try {
       _buttonTypeSetting = static_cast<ButtonTypes>(std::stoi(*type));
     } catch (const std::exception&) {
     }
@@ -23,7 +23,7 @@ void AButtonElementView::UpdateButton() {
   else _buttonPanel->DeactivateButton(buttonType());
 }
 
-void AButtonElementView::ShowCounter(engine::GameObject* counter, engine::Text* text, int count) {
+void AButtonElementView::ShowCounter(engine::SceneObject* counter, engine::Text* text, int count) {
   if (text) text->SetText(std::to_string(count));
   if (counter) counter->SetActive(count > 0);
 }

@@ -5,7 +5,7 @@
 #include "ui/widgets/effects/ButtonPanelElementData.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Text;
 }  // namespace engine
 
@@ -25,12 +25,12 @@ class AButtonElementView : public engine::Component {
   const std::shared_ptr<ButtonPanelElementData>& data() const { return _baseData; }
 
  protected:
-  void Awake() override;
-  // Takes the view's parts (from Awake, and again from Init: a view on a hidden button may be
+  void OnCreated() override;
+  // Takes the view's parts (from OnCreated, and again from Init: a view on a hidden button may be
   // initialised before it first woke).
   virtual void BindParts() {}
   // A badge with a number: hidden at 0.
-  static void ShowCounter(engine::GameObject* counter, engine::Text* text, int count);
+  static void ShowCounter(engine::SceneObject* counter, engine::Text* text, int count);
 
   std::shared_ptr<ButtonPanelElementData> _baseData;
   RoomButtonPanel* _buttonPanel = nullptr;

@@ -10,15 +10,15 @@ namespace Vorl::Widgets {
 
 ARoomBanner::~ARoomBanner() = default;
 
-void ARoomBanner::Awake() {
-  BindPart(_animatedContainer, gameObject(), "_animatedContainer");
-  BindPart(_canvasGroup, gameObject(), "_canvasGroup");
+void ARoomBanner::OnCreated() {
+  BindPart(_animatedContainer, sceneObject(), "_animatedContainer");
+  BindPart(_canvasGroup, sceneObject(), "_canvasGroup");
   if (!_canvasGroup && _animatedContainer) {
-    _canvasGroup = _animatedContainer->gameObject()->GetComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = _animatedContainer->gameObject()->AddComponent<engine::CanvasGroup>();
+    _canvasGroup = _animatedContainer->sceneObject()->FindComponent<engine::CanvasGroup>();
+    if (!_canvasGroup) _canvasGroup = _animatedContainer->sceneObject()->MakeComponent<engine::CanvasGroup>();
   }
   engine::Button* button = nullptr;
-  BindPart(button, gameObject(), "_button");
+  BindPart(button, sceneObject(), "_button");
   if (button) {
     auto self = weak<ARoomBanner>();
     button->onClick.AddListener([self] {
@@ -40,10 +40,10 @@ void ARoomBanner::CompleteRunning() {
 
 void ARoomBanner::Show() {
   CompleteRunning();
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   engine::Sequence sequence;
   if (_animatedContainer) {
-    _animatedContainer->SetAsLastSibling();
+    _animatedContainer->MoveToFront();
     const engine::Vector2 at = _animatedContainer->anchoredPosition();
     _animatedContainer->SetAnchoredPosition({START_OFFSET, at.y});
     sequence.Insert(0, engine::Tweens::MoveX(_animatedContainer, 0, DURATION).SetEase(engine::Ease::InOutCubic));
@@ -65,14 +65,14 @@ void ARoomBanner::Hide() {
   engine::Tween move = _animatedContainer ? engine::Tweens::MoveX(_animatedContainer, -OFFSET, DURATION)
                                           : engine::Tweens::Value(0, 1, DURATION, [](float) {});
   move.SetEase(engine::Ease::InOutCubic).OnComplete([self] {
-    if (auto* b = self.get()) b->gameObject()->SetActive(false);
+    if (auto* b = self.get()) b->sceneObject()->SetActive(false);
   });
   sequence.Insert(HIDE_DURATION, move);
   sequence.SetLink(this);
   _sequence = sequence;
 }
 
-void ARoomBanner::SetActive(bool value) { gameObject()->SetActive(value); }
+void ARoomBanner::SetActive(bool value) { sceneObject()->SetActive(value); }
 
 void ARoomBanner::OnDestroy() { _sequence.Kill(); }
 

@@ -31,7 +31,7 @@ class ARoomBanner : public engine::Component {
   void SetActive(bool value);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

@@ -146,7 +146,7 @@ void GraphicFlyingItem::Free() {
   _graphic = {};
   if (!g) return;
   if (_freeItemFunc) _freeItemFunc(g);
-  else engine::GameObject::Destroy(g->gameObject());
+  else engine::SceneObject::Destroy(g->sceneObject());
 }
 
 // ---- ParticleFlyingItem

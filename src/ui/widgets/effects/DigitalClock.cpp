@@ -42,12 +42,12 @@ std::array<bool, 7> DigitalNumberConverter::ConvertIntToBoolValues(int value) {
   return it->second;
 }
 
-void DigitalNumber::Awake() {
+void DigitalNumber::OnCreated() {
   if (!_images.empty()) return;
   static const char* kSegments[] = {"a", "b", "c", "d", "e", "f", "g"};
   for (const char* s : kSegments) {
-    engine::GameObject* part = gameObject()->FindChild(s);
-    _images.push_back(part ? part->GetComponent<engine::Image>() : nullptr);
+    engine::SceneObject* part = sceneObject()->FindChild(s);
+    _images.push_back(part ? part->FindComponent<engine::Image>() : nullptr);
   }
 }
 
@@ -62,12 +62,12 @@ void DigitalNumber::SetValue(int value) {
   }
 }
 
-void DigitalClock::Awake() { CollectDigits(); }
+void DigitalClock::OnCreated() { CollectDigits(); }
 
 void DigitalClock::CollectDigits() {
   // A prefab makes the digits' components after the clock's own: looked up again on first use.
   if (_digitalNumbers.empty()) {
-    gameObject()->GetComponentsInChildren(_digitalNumbers, true);
+    sceneObject()->FindComponentsInChildren(_digitalNumbers, true);
     // The template places digits left to right; the clock counts them units first.
     std::reverse(_digitalNumbers.begin(), _digitalNumbers.end());
   }
@@ -95,7 +95,7 @@ engine::Routine DigitalClock::Countdown() {
   auto self = weak<DigitalClock>();
   while (self && _currentTime >= 0) {
     SetTimeValue(_currentTime);
-    co_await engine::WaitForSeconds(timeInterval);
+    co_await engine::WaitSeconds(timeInterval);
     if (!self) co_return;
     --_currentTime;
   }

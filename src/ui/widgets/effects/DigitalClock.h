@@ -43,7 +43,7 @@ class DigitalNumber : public engine::Component {
   int value() const { return _value; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   int _value = -1;
@@ -60,7 +60,7 @@ class DigitalClock : public engine::Component {
   int currentTime() const { return _currentTime; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override { Clear(); }
 
  private:

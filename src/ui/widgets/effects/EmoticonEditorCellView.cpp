@@ -14,23 +14,23 @@
 namespace Vorl::Widgets {
 
 namespace {
-void Show(engine::GameObject* object, bool on) {
+void Show(engine::SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 engine::Graphic* PictureOf(RemoteRawImage* image) {
-  return image ? image->gameObject()->GetComponent<engine::Graphic>() : nullptr;
+  return image ? image->sceneObject()->FindComponent<engine::Graphic>() : nullptr;
 }
 }  // namespace
 
-void EmoticonEditorCellView::Awake() {
-  engine::GameObject* root = gameObject();
-  if (!_rt) _rt = root->GetComponent<engine::RectTransform>();
+void EmoticonEditorCellView::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  if (!_rt) _rt = root->FindComponent<engine::RectTransform>();
   BindPart(_editBack, root, "_editBack");
   BindPart(_lockedIcon, root, "_lockedIcon");
   BindPart(_emoticonImage, root, "_emoticonImage");
-  if (!_canvasGroup) _canvasGroup = root->GetComponent<engine::CanvasGroup>();
-  if (!_animation) _animation = root->GetComponentInChildren<EmoticonsAnimationComponent>(true);
-  if (auto* button = root->GetComponent<engine::Button>()) {
+  if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::CanvasGroup>();
+  if (!_animation) _animation = root->FindComponentInChildren<EmoticonsAnimationComponent>(true);
+  if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<EmoticonEditorCellView>();
     button->onClick.AddListener([self] {
       if (auto* v = self.get()) v->OnItemPressed();

@@ -37,8 +37,8 @@ class EmoticonEditorCellView : public engine::Component {
   static constexpr float APPEAR_DURATION = 0.3f;
 
   engine::RectTransform* _rt = nullptr;
-  engine::GameObject* _editBack = nullptr;
-  engine::GameObject* _lockedIcon = nullptr;
+  engine::SceneObject* _editBack = nullptr;
+  engine::SceneObject* _lockedIcon = nullptr;
   RemoteRawImage* _emoticonImage = nullptr;
   engine::CanvasGroup* _canvasGroup = nullptr;
   EmoticonsAnimationComponent* _animation = nullptr;
@@ -58,7 +58,7 @@ class EmoticonEditorCellView : public engine::Component {
   void PlayAnimation(const EmoticonDataAsset& asset);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

@@ -11,8 +11,8 @@ namespace Vorl::Widgets {
 
 using Vorl::Utils::Pooling::ObjectPool;
 
-void EmoticonEditorGridGroupView::Awake() {
-  engine::GameObject* root = gameObject();
+void EmoticonEditorGridGroupView::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   if (!_cellTemplate) _cellTemplate = engine::TemplateParts(root).GetTemplate("_cellTemplate");
   BindPart(_container, root, "_container");
 }
@@ -21,20 +21,20 @@ void EmoticonEditorGridGroupView::ReturnCells() {
   for (EmoticonEditorCellView* cell : _cellInstances) {
     if (!cell || cell->isDestroyed()) continue;
     cell->Dispose();
-    ObjectPool::ReturnOrDestroy(cell->gameObject());
+    ObjectPool::ReturnOrDestroy(cell->sceneObject());
   }
   _cellInstances.clear();
 }
 
 void EmoticonEditorGridGroupView::Initialize(const EmoticonOsaGridData& data) {
   // A list row's inner parts may arrive after the row woke.
-  if (!_cellTemplate || !_container) Awake();
+  if (!_cellTemplate || !_container) OnCreated();
   ReturnCells();
   if (!_cellTemplate) return;
-  engine::GameObject* container = _container ? _container : gameObject();
+  engine::SceneObject* container = _container ? _container : sceneObject();
   for (const EmoticonModel& emoticon : data.emoticons) {
-    engine::GameObject* made = ObjectPool::Take(_cellTemplate, container);
-    auto* cell = made ? made->GetComponent<EmoticonEditorCellView>() : nullptr;
+    engine::SceneObject* made = ObjectPool::Take(_cellTemplate, container);
+    auto* cell = made ? made->FindComponent<EmoticonEditorCellView>() : nullptr;
     if (!cell) continue;
     made->SetActive(true);
     cell->Setup(emoticon, data.onCellPressed, data.emoticonAnimations);

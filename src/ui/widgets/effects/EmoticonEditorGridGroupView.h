@@ -18,8 +18,8 @@ namespace Vorl::Widgets {
 
 class EmoticonEditorGridGroupView : public engine::Component {
  public:
-  engine::GameObject* _cellTemplate = nullptr;
-  engine::GameObject* _container = nullptr;
+  engine::SceneObject* _cellTemplate = nullptr;
+  engine::SceneObject* _container = nullptr;
 
   // Returns the cells shown so far to the pool and shows the group's emoticons in order.
   virtual void Initialize(const EmoticonOsaGridData& data);
@@ -29,7 +29,7 @@ class EmoticonEditorGridGroupView : public engine::Component {
   const std::vector<EmoticonEditorCellView*>& cells() const { return _cellInstances; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

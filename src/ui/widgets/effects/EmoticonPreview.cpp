@@ -7,11 +7,11 @@
 
 namespace Vorl::Widgets {
 
-void EmoticonPreview::Awake() {
-  engine::GameObject* root = gameObject();
+void EmoticonPreview::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   BindPart(_image, root, "_image");
   BindPart(_lockedIcon, root, "_lockedIcon");
-  if (auto* button = root->GetComponent<engine::Button>()) {
+  if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<EmoticonPreview>();
     button->onClick.AddListener([self] {
       if (auto* v = self.get()) v->OnButtonPressed();

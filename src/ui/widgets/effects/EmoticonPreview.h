@@ -12,13 +12,13 @@ namespace Vorl::Widgets {
 class EmoticonPreview : public engine::Component {
  public:
   RemoteRawImage* _image = nullptr;
-  engine::GameObject* _lockedIcon = nullptr;
+  engine::SceneObject* _lockedIcon = nullptr;
 
   void Init(int id, const std::string& url, bool isAvailable, std::function<void(int, bool)> onButtonPressed);
   void OnButtonPressed();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   int _id = 0;

@@ -12,21 +12,21 @@
 namespace Vorl::Widgets {
 
 namespace {
-void EmoticonSlotViewShow(engine::GameObject* object, bool on) {
+void EmoticonSlotViewShow(engine::SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 }  // namespace
 
-void EmoticonSlotView::Awake() {
-  engine::GameObject* root = gameObject();
-  if (!_rt) _rt = root->GetComponent<engine::RectTransform>();
+void EmoticonSlotView::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  if (!_rt) _rt = root->FindComponent<engine::RectTransform>();
   BindPart(_editorBack, root, "_editorBack");
   BindPart(_rejectBadge, root, "_rejectBadge");
   BindPart(_editBadge, root, "_editBadge");
   BindPart(_lockIcon, root, "_lockIcon");
   BindPart(_emoticonImage, root, "_emoticonImage");
-  if (!_canvasGroup) _canvasGroup = root->GetComponent<engine::CanvasGroup>();
-  if (auto* button = root->GetComponent<engine::Button>()) {
+  if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::CanvasGroup>();
+  if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<EmoticonSlotView>();
     button->onClick.AddListener([self] {
       if (auto* v = self.get()) v->OnPressed();

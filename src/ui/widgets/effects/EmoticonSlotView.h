@@ -27,10 +27,10 @@ class EmoticonSlotView : public engine::Component {
   static constexpr float ALPHA_HALF = 0.5f;
 
   engine::RectTransform* _rt = nullptr;
-  engine::GameObject* _editorBack = nullptr;
-  engine::GameObject* _rejectBadge = nullptr;
-  engine::GameObject* _editBadge = nullptr;
-  engine::GameObject* _lockIcon = nullptr;
+  engine::SceneObject* _editorBack = nullptr;
+  engine::SceneObject* _rejectBadge = nullptr;
+  engine::SceneObject* _editBadge = nullptr;
+  engine::SceneObject* _lockIcon = nullptr;
   RemoteRawImage* _emoticonImage = nullptr;
   engine::CanvasGroup* _canvasGroup = nullptr;
 
@@ -50,7 +50,7 @@ class EmoticonSlotView : public engine::Component {
   bool isAvailable() const { return _isAvailable; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void SetAlpha(float alpha);

@@ -13,8 +13,8 @@ engine::RectTransform* RectOf(engine::Text* text) { return text ? text->rectTran
 engine::Tween Nothing(float duration) { return engine::Tweens::Value(0, 1, duration, [](float) {}); }
 }  // namespace
 
-void EmoticonsDialogAnimator::Awake() {
-  engine::GameObject* root = gameObject();
+void EmoticonsDialogAnimator::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   BindPart(_editorCaption, root, "_editorCaption");
   BindPart(_editorTitle, root, "_editorTitle");
   BindPart(_editorBack, root, "_editorBack");
@@ -86,7 +86,7 @@ void EmoticonsDialogAnimator::PlayEditorModeClose(std::function<void()> onComple
 void EmoticonsDialogAnimator::PlayEditSelectionModeOpen() {
   engine::Sequence sequence = Restart();
   const float d = _editSelectionOpenDuration;
-  if (_editorTitle) _editorTitle->gameObject()->SetActive(true);
+  if (_editorTitle) _editorTitle->sceneObject()->SetActive(true);
   sequence.Insert(0, Height(_editorCaption, 0, d / 2));
   if (_editorTitle) sequence.Insert(0, engine::Tweens::Size(_editorTitle->rectTransform(), _editorTitleDefaultSize, d / 2));
   if (_editorCaption) sequence.Insert(0, engine::Tweens::Fade(_editorCaption, 0, d));

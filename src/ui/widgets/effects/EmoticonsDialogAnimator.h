@@ -37,7 +37,7 @@ class EmoticonsDialogAnimator : public engine::Component {
   bool isPlaying() const { return _playableSequence.IsActive(); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnDestroy() override;
 

@@ -8,13 +8,13 @@
 
 namespace Vorl::Widgets {
 
-void EventContestAnimator::Awake() { _startRectTransform = engine::RectTransform::Of(gameObject()); }
+void EventContestAnimator::OnCreated() { _startRectTransform = engine::RectTransform::Of(sceneObject()); }
 
 void EventContestAnimator::SetupDependencies(EventContestController* eventContestController) {
   const bool listening = _subscription != 0;
   OnDisable();
   _eventContestController = eventContestController;
-  if (listening || isActiveAndEnabled()) OnEnable();
+  if (listening || isEnabledInTree()) OnEnable();
 }
 
 void EventContestAnimator::OnEnable() {
@@ -32,7 +32,7 @@ void EventContestAnimator::OnDisable() {
 
 void EventContestAnimator::OnAddCurrency(const ProductBasic& product) {
   FlyingPrizesAnimator* prizes = FlyingPrizesAnimator::hasInstance() ? FlyingPrizesAnimator::instance()
-                                                                     : engine::Scene::FindObjectOfType<FlyingPrizesAnimator>();
+                                                                     : engine::Scene::FindFirstOfType<FlyingPrizesAnimator>();
   if (!prizes) return;
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   const std::string url = config ? config->GetProductImageUrl(static_cast<int>(product.id), ProductSize::small) : std::string();

@@ -24,7 +24,7 @@ class EventContestAnimator : public engine::Component {
   engine::RectTransform* startRectTransform() const { return _startRectTransform; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override { OnDisable(); }

@@ -65,7 +65,7 @@ FlyingItemsAnimator::~FlyingItemsAnimator() = default;
 
 FlyingItemsAnimator* FlyingItemsAnimator::instance() { return Instance().get(); }
 
-void FlyingItemsAnimator::Awake() { Instance() = weak<FlyingItemsAnimator>(); }
+void FlyingItemsAnimator::OnCreated() { Instance() = weak<FlyingItemsAnimator>(); }
 
 std::vector<AnimationParameters> FlyingItemsAnimator::DefaultTransitions() {
   // An arc: ahead fast, slowing at the end, bent to one side by up to `bend` of the distance.
@@ -151,7 +151,7 @@ void FlyingItemsAnimator::StartGraphicItem(const AnimationParameters* params, co
     Vorl::Logg::LogError("[FlyingItemsAnimator] No transition \"" + transitionType + "\" or nothing to fly");
     if (graphic) {
       if (freeGraphicFunc) freeGraphicFunc(graphic);
-      else engine::GameObject::Destroy(graphic->gameObject());
+      else engine::SceneObject::Destroy(graphic->sceneObject());
     }
     if (onMovementCompleted) onMovementCompleted();
     return;
@@ -191,7 +191,7 @@ void FlyingItemsAnimator::Complete(GraphicFlyingItem* item) {
 
 // ---- Particle items
 
-void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container,
+void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engine::SceneObject* container,
                                                GiftAnimationType giftAnimationType, const std::string& transitionType,
                                                engine::RectTransform* begin, engine::RectTransform* end,
                                                std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
@@ -205,7 +205,7 @@ void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engi
                     std::move(onMovementCompleted));
 }
 
-void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container,
+void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engine::SceneObject* container,
                                                GiftAnimationType giftAnimationType, const std::string& transitionType,
                                                engine::Vector2 beginPoint, engine::Vector2 endPoint,
                                                std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
@@ -215,7 +215,7 @@ void FlyingItemsAnimator::AnimateWithParticles(const std::string& imageUrl, engi
                     std::move(onMovementCompleted));
 }
 
-void FlyingItemsAnimator::StartParticleItem(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
+void FlyingItemsAnimator::StartParticleItem(const std::string& imageUrl, engine::SceneObject* container, GiftAnimationType type,
                                             const std::string& transitionType, const BaseFlyingItem::Places& places,
                                             std::function<void(float)> onMoved, std::function<void()> onMovementCompleted) {
   const AnimationParameters* params = GetMoveParams(transitionType);
@@ -227,13 +227,13 @@ void FlyingItemsAnimator::StartParticleItem(const std::string& imageUrl, engine:
   GroupPtr group;
   for (auto& entry : _particleGroups)
     if (entry.first == key) group = entry.second;  // a live batch stays under the container it was made for
-  if (!group) group = GetParticleGroup(imageUrl, container ? container : gameObject(), type, *params);
+  if (!group) group = GetParticleGroup(imageUrl, container ? container : sceneObject(), type, *params);
   if (!group) return;
   group->ParticleItems.push_back(std::make_unique<ParticleFlyingItem>(places, *params, std::move(onMoved),
                                                                       std::move(onMovementCompleted), _random, group.get()));
 }
 
-FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::GetParticleGroup(const std::string& imageUrl, engine::GameObject* container,
+FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::GetParticleGroup(const std::string& imageUrl, engine::SceneObject* container,
                                                                     GiftAnimationType type, const AnimationParameters& parameters) {
   GroupPtr group = GetParticleGroupInstance(container, imageUrl, type, parameters);
   if (!group) return nullptr;
@@ -249,15 +249,15 @@ void FlyingItemsAnimator::RemoveDeletedGroups() {
     if (!_particlesGroupsPool[i] || !_particlesGroupsPool[i]->System) _particlesGroupsPool.erase(_particlesGroupsPool.begin() + static_cast<long>(i));
 }
 
-FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::GetParticleGroupInstance(engine::GameObject* container, const std::string& imageUrl,
+FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::GetParticleGroupInstance(engine::SceneObject* container, const std::string& imageUrl,
                                                                             GiftAnimationType type,
                                                                             const AnimationParameters& parameters) {
   RemoveDeletedGroups();
   if (_particlesGroupsPool.empty()) return CreateParticleGroup(imageUrl, container, type, parameters);
   GroupPtr group = std::move(_particlesGroupsPool.back());
   _particlesGroupsPool.pop_back();
-  engine::GameObject* object = group->System->gameObject();
-  if (auto* rt = object->GetComponent<engine::RectTransform>()) rt->SetParent(container, false);
+  engine::SceneObject* object = group->System->sceneObject();
+  if (auto* rt = object->FindComponent<engine::RectTransform>()) rt->SetParent(container, false);
   else object->SetParent(container);
   object->SetActive(true);
   group->ImgRef = Vorl::Utils::RemoteTexture::GetTexture(imageUrl, object);
@@ -267,17 +267,17 @@ FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::GetParticleGroupInstance(engi
   return group;
 }
 
-FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::CreateParticleGroup(const std::string& imageUrl, engine::GameObject* container,
+FlyingItemsAnimator::GroupPtr FlyingItemsAnimator::CreateParticleGroup(const std::string& imageUrl, engine::SceneObject* container,
                                                                        GiftAnimationType type, const AnimationParameters& parameters) {
-  engine::GameObject* object = particlesTemplate ? engine::Instantiate(particlesTemplate, container)
-                                                 : engine::GameObject::Create("Particles", container);
+  engine::SceneObject* object = particlesTemplate ? engine::Instantiate(particlesTemplate, container)
+                                                 : engine::SceneObject::Create("Particles", container);
   if (!object) return nullptr;
   object->SetActive(true);
-  auto* rt = object->GetComponent<engine::RectTransform>();
-  if (!rt) rt = object->AddComponent<engine::RectTransform>();
+  auto* rt = object->FindComponent<engine::RectTransform>();
+  if (!rt) rt = object->MakeComponent<engine::RectTransform>();
   rt->SetLocalScale({1, 1, 1});
-  auto* batch = object->GetComponent<engine::ParticleBatch>();
-  if (!batch) batch = object->AddComponent<engine::ParticleBatch>();
+  auto* batch = object->FindComponent<engine::ParticleBatch>();
+  if (!batch) batch = object->MakeComponent<engine::ParticleBatch>();
   auto group = std::make_shared<AnimatedParticlesGroup>();
   group->Key = std::string(GiftAnimationTypeName(type)) + imageUrl;
   group->System = batch->weak<engine::ParticleBatch>();
@@ -294,13 +294,13 @@ int FlyingItemsAnimator::MaxSortingOrder() const {
   return order;
 }
 
-void FlyingItemsAnimator::SetupParticlesGroup(AnimatedParticlesGroup& group, engine::GameObject* container,
+void FlyingItemsAnimator::SetupParticlesGroup(AnimatedParticlesGroup& group, engine::SceneObject* container,
                                               const AnimationParameters& parameters) {
   engine::ParticleBatch* batch = group.System.get();
-  auto* containerRect = container->GetComponent<engine::RectTransform>();
-  auto* ownRect = gameObject()->GetComponent<engine::RectTransform>();
+  auto* containerRect = container->FindComponent<engine::RectTransform>();
+  auto* ownRect = sceneObject()->FindComponent<engine::RectTransform>();
   const int containerLayer = containerRect ? containerRect->layer() : 0;
-  if (auto* rt = batch->gameObject()->GetComponent<engine::RectTransform>()) rt->SetLayer(containerLayer);
+  if (auto* rt = batch->sceneObject()->FindComponent<engine::RectTransform>()) rt->SetLayer(containerLayer);
   batch->SetSortingLayerName(containerLayer == (ownRect ? ownRect->layer() : 0) ? "Effects" : "GameField");
   group.SortingOrder = MaxSortingOrder() + 1;
   batch->SetSortingOrder(group.SortingOrder);
@@ -365,7 +365,7 @@ void FlyingItemsAnimator::ParticlePass(float dt) {
   for (size_t i = 0; i < _particleGroups.size(); ++i) {
     AnimatedParticlesGroup& group = *_particleGroups[i].second;
     engine::ParticleBatch* batch = group.System.get();
-    const bool usable = !group.ParticleItems.empty() && batch && batch->gameObject()->activeInHierarchy() && group.ImgRef &&
+    const bool usable = !group.ParticleItems.empty() && batch && batch->sceneObject()->isActiveInTree() && group.ImgRef &&
                         !group.ImgRef->isFailed();
     if (!usable) _toDeleteGroups.push_back(_particleGroups[i].first);
     else if (group.ImgRef->isReady()) UpdateParticleGroup(group, dt);
@@ -421,12 +421,12 @@ void FlyingItemsAnimator::DestroyParticleGroup(GroupPtr group) {
   if (!batch) return;
   // The pool holds at most MaxPoolSize batches; one more is destroyed.
   if (static_cast<int>(_particlesGroupsPool.size()) >= MaxPoolSize) {
-    engine::GameObject::Destroy(batch->gameObject());
+    engine::SceneObject::Destroy(batch->sceneObject());
     return;
   }
-  engine::GameObject* object = batch->gameObject();
-  if (auto* rt = object->GetComponent<engine::RectTransform>()) rt->SetParent(gameObject(), true);
-  else object->SetParent(gameObject());
+  engine::SceneObject* object = batch->sceneObject();
+  if (auto* rt = object->FindComponent<engine::RectTransform>()) rt->SetParent(sceneObject(), true);
+  else object->SetParent(sceneObject());
   object->SetActive(false);
   _particlesGroupsPool.push_back(std::move(group));
 }

@@ -47,7 +47,7 @@ class FlyingItemsAnimator : public engine::Component {
   // Seconds added to a transition's time for the lifetime of particles and for keeping freed items.
   float safeDestroyDelay = 5;
   // The batch object copied for each picture; a plain batch when none is set.
-  engine::GameObject* particlesTemplate = nullptr;
+  engine::SceneObject* particlesTemplate = nullptr;
   static constexpr int MaxPoolSize = 10;
   static constexpr int kParticlesBufferSize = 1000;
 
@@ -72,11 +72,11 @@ class FlyingItemsAnimator : public engine::Component {
                std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder = nullptr);
   // Flies the picture at `imageUrl` as one particle of the batch shared by every flight of that
   // picture and gift type; a new batch is made (or taken from the pool) under `container`.
-  void AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType giftAnimationType,
+  void AnimateWithParticles(const std::string& imageUrl, engine::SceneObject* container, GiftAnimationType giftAnimationType,
                             const std::string& transitionType, engine::RectTransform* begin, engine::RectTransform* end,
                             std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
                             Merovint::Utils::WaitCallbackPtr disappearHolder = nullptr);
-  void AnimateWithParticles(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType giftAnimationType,
+  void AnimateWithParticles(const std::string& imageUrl, engine::SceneObject* container, GiftAnimationType giftAnimationType,
                             const std::string& transitionType, engine::Vector2 beginPoint, engine::Vector2 endPoint,
                             std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
                             Merovint::Utils::WaitCallbackPtr disappearHolder = nullptr);
@@ -102,7 +102,7 @@ class FlyingItemsAnimator : public engine::Component {
   int freeingCount() const { return static_cast<int>(_freeingItems.size()); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -112,19 +112,19 @@ class FlyingItemsAnimator : public engine::Component {
                         const BaseFlyingItem::Places& places, AlphaSetter setAlphaFunc, FreeGraphic freeGraphicFunc,
                         std::function<void(float)> onMoved, std::function<void()> onMovementCompleted,
                         Merovint::Utils::WaitCallbackPtr disappearHolder);
-  void StartParticleItem(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
+  void StartParticleItem(const std::string& imageUrl, engine::SceneObject* container, GiftAnimationType type,
                          const std::string& transitionType, const BaseFlyingItem::Places& places, std::function<void(float)> onMoved,
                          std::function<void()> onMovementCompleted);
   void FreeAnimatingItem(std::unique_ptr<GraphicFlyingItem> item);
   engine::Routine WaitForHolder(GraphicFlyingItem* item);
   void Complete(GraphicFlyingItem* item);
-  GroupPtr GetParticleGroup(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
+  GroupPtr GetParticleGroup(const std::string& imageUrl, engine::SceneObject* container, GiftAnimationType type,
                             const AnimationParameters& parameters);
-  GroupPtr GetParticleGroupInstance(engine::GameObject* container, const std::string& imageUrl, GiftAnimationType type,
+  GroupPtr GetParticleGroupInstance(engine::SceneObject* container, const std::string& imageUrl, GiftAnimationType type,
                                     const AnimationParameters& parameters);
-  GroupPtr CreateParticleGroup(const std::string& imageUrl, engine::GameObject* container, GiftAnimationType type,
+  GroupPtr CreateParticleGroup(const std::string& imageUrl, engine::SceneObject* container, GiftAnimationType type,
                                const AnimationParameters& parameters);
-  void SetupParticlesGroup(AnimatedParticlesGroup& group, engine::GameObject* container, const AnimationParameters& parameters);
+  void SetupParticlesGroup(AnimatedParticlesGroup& group, engine::SceneObject* container, const AnimationParameters& parameters);
   engine::Routine WaitForTexture(std::weak_ptr<AnimatedParticlesGroup> group, int generation);
   void RemoveDeletedGroups();
   int MaxSortingOrder() const;

@@ -25,9 +25,9 @@ std::map<std::string, engine::Weak<FlyingItemsTarget>>& FlyingItemsTarget::allTa
   return targets;
 }
 
-void FlyingItemsTarget::Awake() {
-  _rectTransform = engine::RectTransform::Of(gameObject());
-  if (auto name = engine::TemplateValue(gameObject(), "itemsType"); name && !name->empty()) _itemsType = *name;
+void FlyingItemsTarget::OnCreated() {
+  _rectTransform = engine::RectTransform::Of(sceneObject());
+  if (auto name = engine::TemplateValue(sceneObject(), "itemsType"); name && !name->empty()) _itemsType = *name;
 }
 
 void FlyingItemsTarget::OnEnable() {
@@ -54,7 +54,7 @@ void FlyingItemsTarget::Unregister() {
 }
 
 void FlyingItemsTarget::SetItemsType(std::string type) {
-  const bool registered = isActiveAndEnabled();
+  const bool registered = isEnabledInTree();
   if (registered) Unregister();
   _itemsType = std::move(type);
   if (registered) Register();
@@ -89,7 +89,7 @@ void FlyingItemsTarget::Animate() {
 }
 
 void FlyingItemsTarget::Update() {
-  if (!_rectTransform) _rectTransform = engine::RectTransform::Of(gameObject());
+  if (!_rectTransform) _rectTransform = engine::RectTransform::Of(sceneObject());
   if (!_rectTransform) return;
   if (_time < _growTime + _narrowTime) {
     _time += engine::Time::deltaTime();
@@ -107,7 +107,7 @@ void FlyingItemsTarget::Update() {
 void MiniPulseAnimator::Animate() { _time = RestartedPulseTime(_time, _growTime, _narrowTime); }
 
 void MiniPulseAnimator::Reset() {
-  if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SetLocalScale({1, 1, 1});
+  if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLocalScale({1, 1, 1});
   _time = _growTime + _narrowTime;
 }
 

@@ -51,7 +51,7 @@ class FlyingItemsTarget : public engine::Component {
   int64_t addedTotal() const { return _added; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

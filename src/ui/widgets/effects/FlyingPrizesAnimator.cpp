@@ -32,26 +32,26 @@ std::vector<int64_t> PrizeCfg::Split(int64_t value) const {
   return parts;
 }
 
-void FlyingPrizesAnimator::Awake() {
-  SingletonComponent::Awake();
+void FlyingPrizesAnimator::OnCreated() {
+  SingletonComponent::OnCreated();
   BindParts();
 }
 
 // A prefab's parts get their components after the root woke: taken again at the start.
 void FlyingPrizesAnimator::BindParts() {
-  engine::TemplateParts parts(gameObject());
+  engine::TemplateParts parts(sceneObject());
   if (!_imageItemTemplate) _imageItemTemplate = parts.Find<ImageFlyingItem>("_imageItemTemplate");
   if (!_remoteImageItemTemplate) _remoteImageItemTemplate = parts.Find<RemoteImageFlyingItem>("_remoteImageItemTemplate");
   if (!cachedImages) cachedImages = parts.FindObject("cachedImages");
   if (!_productCenterPlace) _productCenterPlace = parts.Find<engine::RectTransform>("_productCenterPlace");
   for (IFlyingItem* t : {static_cast<IFlyingItem*>(_imageItemTemplate), static_cast<IFlyingItem*>(_remoteImageItemTemplate)})
-    if (t) t->gameObject()->SetActive(false);
+    if (t) t->sceneObject()->SetActive(false);
   // A prefab's product pictures name the product and the target they fly to.
   if (_productsConfigs.empty() && cachedImages)
-    for (engine::GameObject* picture : cachedImages->children()) {
+    for (engine::SceneObject* picture : cachedImages->children()) {
       const auto product = engine::TemplateValue(picture, "productType");
       const auto target = engine::TemplateValue(picture, "targetType");
-      auto* image = picture->GetComponent<engine::Image>();
+      auto* image = picture->FindComponent<engine::Image>();
       if (!product || !target || !image) continue;
       ProductCfg config;
       try {
@@ -167,7 +167,7 @@ FlyingFreeItem FlyingPrizesAnimator::GetFlyingItemByType(const std::shared_ptr<I
     };
     factory.freeAction = [self](engine::Graphic* g) {
       if (auto* a = self.get()) a->FreeCommonItem(g);
-      else if (g) engine::GameObject::Destroy(g->gameObject());
+      else if (g) engine::SceneObject::Destroy(g->sceneObject());
     };
   } else if (auto* local = dynamic_cast<ProductsSequence*>(sequence.get())) {
     engine::Image* image = local->image.get();
@@ -177,7 +177,7 @@ FlyingFreeItem FlyingPrizesAnimator::GetFlyingItemByType(const std::shared_ptr<I
     };
     factory.freeAction = [self](engine::Graphic* g) {
       if (auto* a = self.get()) a->FreeProductItem(g);
-      else if (g) engine::GameObject::Destroy(g->gameObject());
+      else if (g) engine::SceneObject::Destroy(g->sceneObject());
     };
   } else if (auto* remote = dynamic_cast<RemoteProductsSequence*>(sequence.get())) {
     const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
@@ -189,7 +189,7 @@ FlyingFreeItem FlyingPrizesAnimator::GetFlyingItemByType(const std::shared_ptr<I
     };
     factory.freeAction = [self](engine::Graphic* g) {
       if (auto* a = self.get()) a->FreeCommonItem(g);
-      else if (g) engine::GameObject::Destroy(g->gameObject());
+      else if (g) engine::SceneObject::Destroy(g->sceneObject());
     };
   }
   return factory;
@@ -259,7 +259,7 @@ engine::Routine FlyingPrizesAnimator::RunSequence(std::shared_ptr<ISequence> seq
     };
     if (last) flight->launchedAll = true;
     mover->Animate(transition, graphic, begin, target->rectTransform(), setAlpha, factory.freeAction, fade, landed, nullptr);
-    co_await engine::WaitForSeconds(delay);
+    co_await engine::WaitSeconds(delay);
   }
   flight->launchedAll = true;
   flight->TryFinish();
@@ -268,9 +268,9 @@ engine::Routine FlyingPrizesAnimator::RunSequence(std::shared_ptr<ISequence> seq
 
 template <class T>
 T* FlyingPrizesAnimator::NewPiece(T* itemTemplate) {
-  engine::GameObject* object = nullptr;
+  engine::SceneObject* object = nullptr;
   if (itemTemplate) {
-    object = engine::Instantiate(itemTemplate->gameObject(), gameObject());
+    object = engine::Instantiate(itemTemplate->sceneObject(), sceneObject());
     if (object) {
       object->SetName("FlyingPiece");
       // A copy of the hidden template starts hidden whatever its flag says.
@@ -279,17 +279,17 @@ T* FlyingPrizesAnimator::NewPiece(T* itemTemplate) {
     }
   }
   if (!object) {
-    object = engine::GameObject::Create("FlyingPiece", gameObject());
-    object->AddComponent<engine::RectTransform>()->SetSize({48, 48});
+    object = engine::SceneObject::Create("FlyingPiece", sceneObject());
+    object->MakeComponent<engine::RectTransform>()->SetSize({48, 48});
     if constexpr (std::is_same_v<T, ImageFlyingItem>) {
-      object->AddComponent<engine::Image>();
+      object->MakeComponent<engine::Image>();
     } else {
-      object->AddComponent<engine::RawImage>();
-      object->AddComponent<RemoteRawImage>();
+      object->MakeComponent<engine::RawImage>();
+      object->MakeComponent<RemoteRawImage>();
     }
   }
-  T* item = object->GetComponent<T>();
-  if (!item) item = object->AddComponent<T>();
+  T* item = object->FindComponent<T>();
+  if (!item) item = object->MakeComponent<T>();
   return item;
 }
 
@@ -300,7 +300,7 @@ T* FlyingPrizesAnimator::TakePooled(std::vector<engine::Weak<T>>& pool) {
     T* piece = pool.front().get();
     pool.erase(pool.begin());
     if (piece) {
-      piece->gameObject()->SetActive(true);
+      piece->sceneObject()->SetActive(true);
       return piece;
     }
   }
@@ -310,17 +310,17 @@ T* FlyingPrizesAnimator::TakePooled(std::vector<engine::Weak<T>>& pool) {
 template <class T>
 void FlyingPrizesAnimator::ReturnToPool(std::vector<engine::Weak<T>>& pool, engine::Graphic* graphic) {
   if (!graphic) return;
-  T* piece = graphic->gameObject()->GetComponent<T>();
+  T* piece = graphic->sceneObject()->FindComponent<T>();
   if (!piece) {
-    engine::GameObject::Destroy(graphic->gameObject());
+    engine::SceneObject::Destroy(graphic->sceneObject());
     return;
   }
   std::erase_if(pool, [](const auto& p) { return !p; });
   if (pool.size() >= kMaxPooledPieces) {
-    engine::GameObject::Destroy(piece->gameObject());
+    engine::SceneObject::Destroy(piece->sceneObject());
     return;
   }
-  piece->gameObject()->SetActive(false);
+  piece->sceneObject()->SetActive(false);
   pool.push_back(piece->template weak<T>());
 }
 
@@ -353,11 +353,11 @@ void FlyingPrizesAnimator::Clear() {
   _imageItemsPool.clear();
   _remoteImageItemsPool.clear();
   // Pooled and flying pieces go; the piece templates and the picture holder stay for later flights.
-  for (engine::GameObject* child : gameObject()->children()) {
+  for (engine::SceneObject* child : sceneObject()->children()) {
     if (child == cachedImages) continue;
-    if (_imageItemTemplate && child == _imageItemTemplate->gameObject()) continue;
-    if (_remoteImageItemTemplate && child == _remoteImageItemTemplate->gameObject()) continue;
-    engine::GameObject::Destroy(child);
+    if (_imageItemTemplate && child == _imageItemTemplate->sceneObject()) continue;
+    if (_remoteImageItemTemplate && child == _remoteImageItemTemplate->sceneObject()) continue;
+    engine::SceneObject::Destroy(child);
   }
 }
 

@@ -101,7 +101,7 @@ class FlyingPrizesAnimator : public Merovint::Utils::SingletonComponent<FlyingPr
   PrizeCfg _commonPrizeConfig;
   std::string animationType = "regular";
   // Pictures kept loaded for the pieces; hidden once the animator starts.
-  engine::GameObject* cachedImages = nullptr;
+  engine::SceneObject* cachedImages = nullptr;
   engine::RectTransform* _productCenterPlace = nullptr;
   // Idle pieces kept for reuse, at most this many of each kind.
   static constexpr size_t kMaxPooledPieces = 10;
@@ -126,7 +126,7 @@ class FlyingPrizesAnimator : public Merovint::Utils::SingletonComponent<FlyingPr
   size_t pooledPieces() const { return _imageItemsPool.size() + _remoteImageItemsPool.size(); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
 
  private:

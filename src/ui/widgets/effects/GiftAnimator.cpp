@@ -19,7 +19,7 @@ namespace {
 Vorl::GameConfig* Config() { return Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance() : nullptr; }
 
 RemoteRawImage* RemoteImageOn(engine::RectTransform* rect) {
-  return rect ? rect->gameObject()->GetComponent<RemoteRawImage>() : nullptr;
+  return rect ? rect->sceneObject()->FindComponent<RemoteRawImage>() : nullptr;
 }
 
 // Where a gift lands and whose picture it replaces: the seat icon's gift picture when there is
@@ -31,7 +31,7 @@ struct Landing {
 
 Landing LandingFor(engine::RectTransform* end, PlayerIcon* endIcon) {
   if (endIcon && endIcon->_staticGiftImage)
-    return {endIcon->_staticGiftImage, endIcon->gameObject()->GetComponent<engine::RectTransform>()};
+    return {endIcon->_staticGiftImage, endIcon->sceneObject()->FindComponent<engine::RectTransform>()};
   if (end) return {RemoteImageOn(end), end};
   return {};
 }
@@ -66,7 +66,7 @@ EndPictureHandling HandleEndPicture(RemoteRawImage* picture, uint32_t giftId, fl
   return out;
 }
 
-engine::GameObject* ParentOf(engine::GameObject* container) {
+engine::SceneObject* ParentOf(engine::SceneObject* container) {
   return container && container->parent() ? container->parent() : container;
 }
 
@@ -85,7 +85,7 @@ std::string IGiftAnimator::GiftImageUrl(uint32_t giftId) {
 
 // ---- GiftAnimatorCommon
 
-void GiftAnimatorCommon::CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+void GiftAnimatorCommon::CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container, engine::RectTransform* begin,
                                                     engine::RectTransform* end, GiftAnimationType type,
                                                     std::function<void()> onMovementCompleted,
                                                     Merovint::Utils::WaitCallbackPtr disappearHolder, PlayerIcon*) {
@@ -104,7 +104,7 @@ bool GiftAnimatorRandomOffset::CheckCurrentAnimator(uint32_t) {
   return config && config->giftCustomAnimateEnabled();
 }
 
-void GiftAnimatorRandomOffset::CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container,
+void GiftAnimatorRandomOffset::CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container,
                                                           engine::RectTransform* begin, engine::RectTransform* end,
                                                           GiftAnimationType type, std::function<void()> onMovementCompleted,
                                                           Merovint::Utils::WaitCallbackPtr disappearHolder, PlayerIcon* endIcon) {
@@ -129,7 +129,7 @@ void GiftAnimatorRandomOffset::CreateGiftAnimationElement(uint32_t giftId, engin
 
 // ---- GiftAnimatorMultiVorl
 
-void GiftAnimatorMultiVorl::CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+void GiftAnimatorMultiVorl::CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container, engine::RectTransform* begin,
                                                        engine::RectTransform* end, GiftAnimationType,
                                                        std::function<void()> onMovementCompleted,
                                                        Merovint::Utils::WaitCallbackPtr disappearHolder, PlayerIcon* endIcon) {
@@ -164,7 +164,7 @@ void GiftAnimatorMultiVorl::CreateGiftAnimationElement(uint32_t giftId, engine::
       "animatedVorlGift", image, GiftAnimatorFlat(begin->position()), {to.x + dx, to.y + dy}, setAlpha,
       [self](engine::Graphic* g) {
         if (auto* a = self.get()) a->FreeGiftImage(g);
-        else if (g) engine::GameObject::Destroy(g->gameObject());
+        else if (g) engine::SceneObject::Destroy(g->sceneObject());
       },
       std::move(onMoved), std::move(landing.onLanded), landing.holder ? landing.holder : disappearHolder);
 }
@@ -176,19 +176,19 @@ engine::Image* GiftAnimatorMultiVorl::CreateGiftImage(const std::string& picture
     _imagesPool.pop_back();
   }
   if (image) {
-    image->gameObject()->SetActive(true);
+    image->sceneObject()->SetActive(true);
     image->SetSprite(picture);
   } else {
-    engine::GameObject* object = engine::GameObject::Create("AnimatedGift");
-    auto* rt = object->AddComponent<engine::RectTransform>();
-    rt->SetParent(gameObject(), false);
+    engine::SceneObject* object = engine::SceneObject::Create("AnimatedGift");
+    auto* rt = object->MakeComponent<engine::RectTransform>();
+    rt->SetParent(sceneObject(), false);
     rt->SetLocalScale({1, 1, 1});
-    image = object->AddComponent<engine::Image>();
+    image = object->MakeComponent<engine::Image>();
     image->SetSprite(picture);
     image->SetColor(engine::Color(1, 1, 1, 0));
     image->SetRaycastTarget(false);
   }
-  if (auto* rt = image->rectTransform()) rt->SetAsFirstSibling();
+  if (auto* rt = image->rectTransform()) rt->MoveToBack();
   return image;
 }
 
@@ -198,29 +198,29 @@ void GiftAnimatorMultiVorl::FreeGiftImage(engine::Graphic* graphic) {
     Vorl::Logg::LogError("Gifts animator free object is null!!!");
     return;
   }
-  image->gameObject()->SetActive(false);
+  image->sceneObject()->SetActive(false);
   image->SetAlpha(0);
-  if (auto* rt = image->rectTransform()) rt->SetParent(gameObject(), true);
+  if (auto* rt = image->rectTransform()) rt->SetParent(sceneObject(), true);
   _imagesPool.push_back(image->weak<engine::Image>());
 }
 
 void GiftAnimatorMultiVorl::Reset() {
   for (auto& weakImage : _imagesPool)
-    if (engine::Image* image = weakImage.get()) engine::GameObject::Destroy(image->gameObject());
+    if (engine::Image* image = weakImage.get()) engine::SceneObject::Destroy(image->sceneObject());
   _imagesPool.clear();
 }
 
 // ---- GiftAnimator
 
-void GiftAnimator::Awake() {
-  Merovint::Utils::SingletonComponent<GiftAnimator>::Awake();
-  _giftAnimatorCommon = gameObject()->GetComponent<GiftAnimatorCommon>();
+void GiftAnimator::OnCreated() {
+  Merovint::Utils::SingletonComponent<GiftAnimator>::OnCreated();
+  _giftAnimatorCommon = sceneObject()->FindComponent<GiftAnimatorCommon>();
   _customGiftAnimators.clear();
-  if (auto* multi = gameObject()->GetComponent<GiftAnimatorMultiVorl>()) _customGiftAnimators.push_back(multi);
-  if (auto* offset = gameObject()->GetComponent<GiftAnimatorRandomOffset>()) _customGiftAnimators.push_back(offset);
+  if (auto* multi = sceneObject()->FindComponent<GiftAnimatorMultiVorl>()) _customGiftAnimators.push_back(multi);
+  if (auto* offset = sceneObject()->FindComponent<GiftAnimatorRandomOffset>()) _customGiftAnimators.push_back(offset);
 }
 
-void GiftAnimator::CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+void GiftAnimator::CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container, engine::RectTransform* begin,
                                               engine::RectTransform* end, GiftAnimationType type,
                                               std::function<void()> onMovementCompleted,
                                               Merovint::Utils::WaitCallbackPtr disappearHolder, PlayerIcon* endIcon) {
@@ -278,15 +278,15 @@ void SimpleGiftAnimator::Cancel(std::vector<GiftInfo>& queue, uint32_t giftId, u
 engine::Routine SimpleGiftAnimator::QueueLoop(std::vector<GiftInfo>* queue) {
   while (true) {
     if (queue->empty()) {
-      co_await engine::WaitForEndOfFrame();
+      co_await engine::WaitForFrameEnd();
       continue;
     }
     GiftInfo info = queue->front();
     queue->erase(queue->begin());
-    if (GiftAnimator* animator = GiftAnimator::hasInstance() ? GiftAnimator::instance() : engine::Scene::FindObjectOfType<GiftAnimator>())
-      animator->CreateGiftAnimationElement(info.giftId, gameObject(), info.beginPlace, info.targetPlace, info.giftAnimationType,
+    if (GiftAnimator* animator = GiftAnimator::hasInstance() ? GiftAnimator::instance() : engine::Scene::FindFirstOfType<GiftAnimator>())
+      animator->CreateGiftAnimationElement(info.giftId, sceneObject(), info.beginPlace, info.targetPlace, info.giftAnimationType,
                                            info.onMovementCompleted, info.disappearHolder, info.targetPlaceIcon);
-    co_await engine::WaitForSeconds(_giftsDelay);
+    co_await engine::WaitSeconds(_giftsDelay);
   }
 }
 

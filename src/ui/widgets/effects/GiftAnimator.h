@@ -32,7 +32,7 @@ class IGiftAnimator {
   virtual ~IGiftAnimator() = default;
   // Flies one copy of the gift from `begin` to `end` (or to `endIcon`'s seat); particle batches go
   // under `container`'s parent. `disappearHolder` keeps a graphic flight on screen until released.
-  virtual void CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+  virtual void CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container, engine::RectTransform* begin,
                                           engine::RectTransform* end, GiftAnimationType giftAnimationType,
                                           std::function<void()> onMovementCompleted,
                                           Merovint::Utils::WaitCallbackPtr disappearHolder, PlayerIcon* endIcon) = 0;
@@ -55,7 +55,7 @@ class GiftAnimatorCommon : public engine::Component, public IGiftAnimator {
       {GiftAnimationType::RegularSlowerGift, "regular"},
   };
 
-  void CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+  void CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container, engine::RectTransform* begin,
                                   engine::RectTransform* end, GiftAnimationType giftAnimationType,
                                   std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder,
                                   PlayerIcon* endIcon) override;
@@ -80,7 +80,7 @@ class GiftAnimatorRandomOffset : public engine::Component, public IGiftAnimator 
   // Canvas units of one world unit (a seat is about 0.9 world units wide).
   static inline float unitsPerWorldUnit = 100.0f;
 
-  void CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+  void CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container, engine::RectTransform* begin,
                                   engine::RectTransform* end, GiftAnimationType giftAnimationType,
                                   std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder,
                                   PlayerIcon* endIcon) override;
@@ -97,7 +97,7 @@ class GiftAnimatorMultiVorl : public engine::Component, public IGiftAnimator {
   std::vector<std::string> _spriteCollection336;
   float _staticImageFadeOffCoef = 0.8f;
 
-  void CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+  void CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container, engine::RectTransform* begin,
                                   engine::RectTransform* end, GiftAnimationType giftAnimationType,
                                   std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder,
                                   PlayerIcon* endIcon) override;
@@ -118,7 +118,7 @@ class GiftAnimator : public Merovint::Utils::SingletonComponent<GiftAnimator>, p
  public:
   static constexpr int MaxGiftsAmount = 500;
 
-  void CreateGiftAnimationElement(uint32_t giftId, engine::GameObject* container, engine::RectTransform* begin,
+  void CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container, engine::RectTransform* begin,
                                   engine::RectTransform* end, GiftAnimationType giftAnimationType,
                                   std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder,
                                   PlayerIcon* endIcon) override;
@@ -126,7 +126,7 @@ class GiftAnimator : public Merovint::Utils::SingletonComponent<GiftAnimator>, p
   void Reset() override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   IGiftAnimator* _giftAnimatorCommon = nullptr;

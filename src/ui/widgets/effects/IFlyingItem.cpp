@@ -7,8 +7,8 @@
 namespace Vorl::Widgets {
 
 void IFlyingItem::OnEnable() {
-  _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
 }
 
 float IFlyingItem::alpha() const { return _canvasGroup ? _canvasGroup->alpha() : 1.0f; }
@@ -19,8 +19,8 @@ void IFlyingItem::SetAlpha(float alpha) {
 }
 
 // A copy of a piece keeps the picture of its own object, not the one it was copied from.
-void ImageFlyingItem::Awake() {
-  if (!_image || _image->gameObject() != gameObject()) _image = gameObject()->GetComponent<engine::Image>();
+void ImageFlyingItem::OnCreated() {
+  if (!_image || _image->sceneObject() != sceneObject()) _image = sceneObject()->FindComponent<engine::Image>();
 }
 
 const std::string& ImageFlyingItem::sprite() const {
@@ -34,8 +34,8 @@ void ImageFlyingItem::SetSprite(const std::string& sprite) {
 
 engine::Graphic* ImageFlyingItem::graphic() const { return _image; }
 
-void RemoteImageFlyingItem::Awake() {
-  if (!_image || _image->gameObject() != gameObject()) _image = gameObject()->GetComponent<RemoteRawImage>();
+void RemoteImageFlyingItem::OnCreated() {
+  if (!_image || _image->sceneObject() != sceneObject()) _image = sceneObject()->FindComponent<RemoteRawImage>();
 }
 
 std::string RemoteImageFlyingItem::url() const { return _image ? _image->url() : std::string(); }

@@ -37,7 +37,7 @@ class ImageFlyingItem : public IFlyingItem {
   engine::Graphic* graphic() const override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // A piece showing a picture of the content server.
@@ -50,7 +50,7 @@ class RemoteImageFlyingItem : public IFlyingItem {
   engine::Graphic* graphic() const override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Widgets

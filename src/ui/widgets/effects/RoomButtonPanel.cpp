@@ -9,15 +9,15 @@
 
 namespace Vorl::Widgets {
 
-void RoomButtonPanel::Awake() {
-  BindPart(_vipIcon, gameObject(), "_vipIcon");
+void RoomButtonPanel::OnCreated() {
+  BindPart(_vipIcon, sceneObject(), "_vipIcon");
   // A prefab lists its buttons as children that give their type and priority.
   if (_roomButtons.empty()) {
-    std::vector<engine::GameObject*> pending{gameObject()};
+    std::vector<engine::SceneObject*> pending{sceneObject()};
     while (!pending.empty()) {
-      engine::GameObject* o = pending.back();
+      engine::SceneObject* o = pending.back();
       pending.pop_back();
-      for (engine::GameObject* child : o->children()) {
+      for (engine::SceneObject* child : o->children()) {
         const auto type = engine::TemplateValue(child, "buttonType");
         const auto priority = engine::TemplateValue(child, "priority");
         if (type && priority) {
@@ -55,7 +55,7 @@ void RoomButtonPanel::ActivateButton(ButtonTypes type) {
   }
   const RoomButton* button = Configured(type);
   // An object shown by other means is not listed.
-  if (!button || !button->buttonObj || button->buttonObj->activeSelf()) return;
+  if (!button || !button->buttonObj || button->buttonObj->isActive()) return;
   button->buttonObj->SetActive(true);
   _activatedButtons.push_back(*button);
 }

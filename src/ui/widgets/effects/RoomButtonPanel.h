@@ -15,7 +15,7 @@ namespace Vorl::Widgets {
 
 struct RoomButton {
   ButtonTypes type = ButtonTypes::tasks;
-  engine::GameObject* buttonObj = nullptr;
+  engine::SceneObject* buttonObj = nullptr;
   // Higher is more important.
   uint32_t priority = 0;
 };
@@ -38,7 +38,7 @@ class RoomButtonPanel : public engine::Component {
   void HideAll();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void TrySwapButtons(ButtonTypes type);

@@ -15,11 +15,11 @@ const ValidateAndErrorColorsData& ColorsOf(const std::shared_ptr<ValidateAndErro
 }
 }  // namespace
 
-void AdvancedInputFieldPassword::Awake() {
-  BindPart(_inputField, gameObject(), "_inputField");
-  BindPart(_showPasswordButton, gameObject(), "_showPasswordButton");
-  BindPart(_validateText, gameObject(), "_validateText");
-  BindPart(_lineImage, gameObject(), "_lineImage");
+void AdvancedInputFieldPassword::OnCreated() {
+  BindPart(_inputField, sceneObject(), "_inputField");
+  BindPart(_showPasswordButton, sceneObject(), "_showPasswordButton");
+  BindPart(_validateText, sceneObject(), "_validateText");
+  BindPart(_lineImage, sceneObject(), "_lineImage");
 }
 
 void AdvancedInputFieldPassword::OnEnable() {
@@ -33,8 +33,8 @@ void AdvancedInputFieldPassword::OnEnable() {
 
 void AdvancedInputFieldPassword::WireEye() {
   // The eye's component is added after this one first wakes: it is found on first use.
-  BindPart(_showPasswordButton, gameObject(), "_showPasswordButton");
-  if (!_showPasswordButton || _eyeRegistration || !isActiveAndEnabled()) return;
+  BindPart(_showPasswordButton, sceneObject(), "_showPasswordButton");
+  if (!_showPasswordButton || _eyeRegistration || !isEnabledInTree()) return;
   auto self = weak<AdvancedInputFieldPassword>();
   _eyeRegistration = _showPasswordButton->onChanged.Add([self](const bool& show) {
     if (auto* f = self.get()) f->OnShowPasswordChanged(show);
@@ -82,15 +82,15 @@ void AdvancedInputFieldPassword::SetLocalizedError(const std::string& error) {
 
 void AdvancedInputFieldPassword::SetActiveError(bool value) {
   WireEye();
-  if (_validateText) _validateText->gameObject()->SetActive(value);
+  if (_validateText) _validateText->sceneObject()->SetActive(value);
   const engine::Color color = ColorsOf(_colors).GetColor(value);
   if (_showPasswordButton) _showPasswordButton->SetColor(color);
   if (_lineImage) _lineImage->SetColor(color);
 }
 
-void AdvancedInputFieldText::Awake() {
-  BindPart(_inputField, gameObject(), "_inputField");
-  BindPart(_lineImage, gameObject(), "_lineImage");
+void AdvancedInputFieldText::OnCreated() {
+  BindPart(_inputField, sceneObject(), "_inputField");
+  BindPart(_lineImage, sceneObject(), "_lineImage");
 }
 
 void AdvancedInputFieldText::OnEnable() {

@@ -43,7 +43,7 @@ class AdvancedInputFieldPassword : public engine::Component {
   void SetActiveError(bool value);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void Start() override { WireEye(); }
   void OnDisable() override;
@@ -69,7 +69,7 @@ class AdvancedInputFieldText : public engine::Component {
   void SetPlaceholderText(const std::string& value);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
 

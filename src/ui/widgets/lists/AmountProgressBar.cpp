@@ -10,9 +10,9 @@
 
 namespace Vorl::Widgets {
 
-void AmountProgressBar::Awake() {
-  BindPart(_bar, gameObject(), "_bar");
-  if (!_bar) _bar = gameObject()->GetComponent<engine::Image>();
+void AmountProgressBar::OnCreated() {
+  BindPart(_bar, sceneObject(), "_bar");
+  if (!_bar) _bar = sceneObject()->FindComponent<engine::Image>();
 }
 
 void AmountProgressBar::Show(float value) {
@@ -70,9 +70,9 @@ std::string AmountIntTextProgressBar::Caption(int max, float value, ProgressBarT
                                                         : std::to_string(current);
 }
 
-void AmountIntTextProgressBar::Awake() {
-  AmountProgressBar::Awake();
-  BindPart(_text, gameObject(), "_text");
+void AmountIntTextProgressBar::OnCreated() {
+  AmountProgressBar::OnCreated();
+  BindPart(_text, sceneObject(), "_text");
 }
 
 void AmountIntTextProgressBar::Clear() {

@@ -27,7 +27,7 @@ class AmountProgressBar : public engine::Component {
   float currentValue() const { return _currentValue; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override { Stop(); }
   void Show(float value);
 
@@ -54,7 +54,7 @@ class AmountIntTextProgressBar : public AmountProgressBar {
   static std::string Caption(int max, float value, ProgressBarTextFormat format);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void OnValueChanged(float value);

@@ -17,9 +17,9 @@ std::string AnimatedAutoSlider::Caption(float duration, float value) {
   return buffer;
 }
 
-void AnimatedAutoSlider::Awake() {
-  BindPart(_slider, gameObject(), "_slider");
-  BindPart(_text, gameObject(), "_text");
+void AnimatedAutoSlider::OnCreated() {
+  BindPart(_slider, sceneObject(), "_slider");
+  BindPart(_text, sceneObject(), "_text");
   if (!_slider) return;
   auto self = weak<AnimatedAutoSlider>();
   _token = _slider->onValueChanged.AddListener([self](float v) {

@@ -27,7 +27,7 @@ class AnimatedAutoSlider : public engine::Component {
   static std::string Caption(float duration, float value);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override { _animateTween.Kill(); }
 
  private:

@@ -7,16 +7,16 @@
 
 namespace Vorl::Widgets {
 
-void AnimatedNameWithIcons::Awake() {
-  BindPart(_nameWithIcons, gameObject(), "_nameWithIcons");
-  if (!_nameWithIcons) _nameWithIcons = gameObject()->GetComponentInChildren<NameWithIcons>(true);
-  if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+void AnimatedNameWithIcons::OnCreated() {
+  BindPart(_nameWithIcons, sceneObject(), "_nameWithIcons");
+  if (!_nameWithIcons) _nameWithIcons = sceneObject()->FindComponentInChildren<NameWithIcons>(true);
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
 }
 
 void AnimatedNameWithIcons::SetName(const Vorl::NameWithIconsData* data, bool isShowVipBadge) {
   _sequence.Kill();
   // Components of inner objects are added after this one wakes: found on first use.
-  BindPart(_nameWithIcons, gameObject(), "_nameWithIcons");
+  BindPart(_nameWithIcons, sceneObject(), "_nameWithIcons");
   if (_canvasGroup) _canvasGroup->SetAlpha(0);
   if (_nameWithIcons) _nameWithIcons->SetNameWithIcons(data, isShowVipBadge);
   if (!_canvasGroup) return;

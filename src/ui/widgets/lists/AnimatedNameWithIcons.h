@@ -24,7 +24,7 @@ class AnimatedNameWithIcons : public engine::Component {
   void SetName(const Vorl::NameWithIconsData* data, bool isShowVipBadge);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override { _sequence.Kill(); }
 
  private:

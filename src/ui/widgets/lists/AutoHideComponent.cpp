@@ -13,19 +13,19 @@ void AutoHideComponent::OnEnable() {
   auto self = weak<AutoHideComponent>();
   engine::Sequence delay;
   delay.AppendInterval(_showDuration).AppendCallback([self] {
-    if (auto* c = self.get()) c->gameObject()->SetActive(false);
+    if (auto* c = self.get()) c->sceneObject()->SetActive(false);
   });
   _hideTween = delay.SetUpdate(true).SetLink(this);
 }
 
 void AutoHideComponent::OnDisable() { _hideTween.Kill(); }
 
-void AnimatedAutoHideComponent::Awake() {
-  _canvas = engine::RectTransform::Of(gameObject());
-  if (!_canvas) _canvas = gameObject()->AddComponent<engine::RectTransform>();
+void AnimatedAutoHideComponent::OnCreated() {
+  _canvas = engine::RectTransform::Of(sceneObject());
+  if (!_canvas) _canvas = sceneObject()->MakeComponent<engine::RectTransform>();
   _canvas->SetDrawOrder(kSortingOrder);
-  _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
   _canvasGroup->SetAlpha(0);
 }
 
@@ -44,27 +44,27 @@ void AnimatedAutoHideComponent::OnEnable() {
       .AppendInterval(activeDuration)
       .Append(engine::Tweens::Fade(_canvasGroup, 0, fadeOutDuration))
       .AppendCallback([self] {
-        if (auto* c = self.get()) c->gameObject()->SetActive(false);
+        if (auto* c = self.get()) c->sceneObject()->SetActive(false);
       });
   _hideSequence.SetLink(this);
 }
 
 void AnimatedAutoHideComponent::OnDisable() { _hideSequence.Kill(); }
 
-void AnimatedAutoHideText::Awake() {
-  AnimatedAutoHideComponent::Awake();
-  BindPart(_text, gameObject(), "_text");
+void AnimatedAutoHideText::OnCreated() {
+  AnimatedAutoHideComponent::OnCreated();
+  BindPart(_text, sceneObject(), "_text");
 }
 
 void AnimatedAutoHideText::Show(const std::string& text) {
   // A notice that starts hidden has not woken yet: its text is found on first use.
-  BindPart(_text, gameObject(), "_text");
+  BindPart(_text, sceneObject(), "_text");
   if (_text) _text->SetText(text);
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
 }
 
 void MoveLeftRightComponent::Start() {
-  _rectTransform = engine::RectTransform::Of(gameObject());
+  _rectTransform = engine::RectTransform::Of(sceneObject());
   if (_rectTransform) Leg(1);
 }
 

@@ -37,7 +37,7 @@ class AnimatedAutoHideComponent : public engine::Component {
   float activeDuration = 0.8f;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -54,7 +54,7 @@ class AnimatedAutoHideText : public AnimatedAutoHideComponent {
   void Show(const std::string& text);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // Moves its rectangle by `_moveDistance` and back, for ever, with a sine ease.

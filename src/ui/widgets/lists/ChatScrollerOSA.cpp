@@ -28,7 +28,7 @@ bool FromUser(const ChatScrollerOSA::Data& d, uint64_t userId) {
 }  // namespace
 
 ChatScrollerOSA::ChatScrollerOSA(VerticalScrollerOsaAdapter* scroller) : _scroller(scroller) {
-  if (_scroller) _rt = _scroller->gameObject()->GetComponent<engine::RectTransform>();
+  if (_scroller) _rt = _scroller->sceneObject()->FindComponent<engine::RectTransform>();
 }
 
 const std::vector<ChatScrollerOSA::Data>& ChatScrollerOSA::data() const { return _scroller->data(); }
@@ -148,8 +148,8 @@ namespace {
 
 // Delivers to every handler of the nearest ancestor that has one.
 template <class Handler>
-void PassUp(engine::GameObject* from, void (Handler::*method)(engine::PointerEventData&), engine::PointerEventData& e) {
-  for (engine::GameObject* at = from ? from->parent() : nullptr; at; at = at->parent()) {
+void PassUp(engine::SceneObject* from, void (Handler::*method)(engine::PointerEventData&), engine::PointerEventData& e) {
+  for (engine::SceneObject* at = from ? from->parent() : nullptr; at; at = at->parent()) {
     std::vector<Handler*> handlers;
     for (engine::Component* c : at->components())
       if (auto* h = dynamic_cast<Handler*>(c)) handlers.push_back(h);
@@ -163,19 +163,19 @@ void PassUp(engine::GameObject* from, void (Handler::*method)(engine::PointerEve
 
 void TransparentDragBase::OnInitializePotentialDrag(engine::PointerEventData& e) {
   if (!OnInitializePotentialDragImpl(e))
-    PassUp(gameObject(), &engine::IInitializePotentialDragHandler::OnInitializePotentialDrag, e);
+    PassUp(sceneObject(), &engine::IInitializePotentialDragHandler::OnInitializePotentialDrag, e);
 }
 void TransparentDragBase::OnBeginDrag(engine::PointerEventData& e) {
-  if (!OnBeginDragImpl(e)) PassUp(gameObject(), &engine::IBeginDragHandler::OnBeginDrag, e);
+  if (!OnBeginDragImpl(e)) PassUp(sceneObject(), &engine::IBeginDragHandler::OnBeginDrag, e);
 }
 void TransparentDragBase::OnEndDrag(engine::PointerEventData& e) {
-  if (!OnEndDragImpl(e)) PassUp(gameObject(), &engine::IEndDragHandler::OnEndDrag, e);
+  if (!OnEndDragImpl(e)) PassUp(sceneObject(), &engine::IEndDragHandler::OnEndDrag, e);
 }
 void TransparentDragBase::OnDrag(engine::PointerEventData& e) {
-  if (!OnDragImpl(e)) PassUp(gameObject(), &engine::IDragHandler::OnDrag, e);
+  if (!OnDragImpl(e)) PassUp(sceneObject(), &engine::IDragHandler::OnDrag, e);
 }
 void TransparentDragBase::OnScroll(engine::PointerEventData& e) {
-  if (!OnScrollImpl(e)) PassUp(gameObject(), &engine::IScrollHandler::OnScroll, e);
+  if (!OnScrollImpl(e)) PassUp(sceneObject(), &engine::IScrollHandler::OnScroll, e);
 }
 
 // ---- RoomMessageHint
@@ -183,20 +183,20 @@ void TransparentDragBase::OnScroll(engine::PointerEventData& e) {
 RoomMessageHint::~RoomMessageHint() = default;
 
 void RoomMessageHint::EnsureCanvasGroup() {
-  if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
 }
 
-void RoomMessageHint::Awake() {
+void RoomMessageHint::OnCreated() {
   EnsureCanvasGroup();
   auto self = weak<RoomMessageHint>();
   engine::Button* button = nullptr;
-  BindPart(button, gameObject(), "_button");
+  BindPart(button, sceneObject(), "_button");
   if (button) button->onClick.AddListener([self] {
       if (auto* h = self.get()) h->OnButtonPressed();
     });
   engine::Button* close = nullptr;
-  BindPart(close, gameObject(), "_closeButton");
+  BindPart(close, sceneObject(), "_closeButton");
   if (close) close->onClick.AddListener([self] {
       if (auto* h = self.get()) h->OnCloseButtonPressed();
     });
@@ -212,7 +212,7 @@ void RoomMessageHint::Show(int hideDelay, std::function<void()> onButtonPressed,
   _canvasGroup->SetAlpha(0);
   _canvasGroup->SetInteractable(false);
   SetLayer();
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   _sequence = engine::Sequence();
   auto self = weak<RoomMessageHint>();
   // The fade is its own tween: a later show or hide cancels the pending wait, not a running fade.
@@ -237,7 +237,7 @@ void RoomMessageHint::Hide(bool force) {
       auto* hint = self.get();
       if (!hint) return;
       hint->_canvasGroup->SetAlpha(0);
-      hint->gameObject()->SetActive(false);
+      hint->sceneObject()->SetActive(false);
     });
   });
   sequence.SetLink(this);
@@ -255,7 +255,7 @@ void RoomMessageHint::OnCloseButtonPressed() {
 }
 
 void RoomMessageHint::SetLayer() {
-  if (auto* rt = gameObject()->GetComponent<engine::RectTransform>()) {
+  if (auto* rt = sceneObject()->FindComponent<engine::RectTransform>()) {
     rt->SetLayer(engine::Ui::NameToLayer("TopUI"));
     rt->SetDrawOrder(10);
   }

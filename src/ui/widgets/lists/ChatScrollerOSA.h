@@ -162,10 +162,10 @@ class RoomMessageHint : public engine::Component {
   void OnButtonPressed();
   void OnCloseButtonPressed();
   void SetLayer();
-  void SetActive(bool isActive) { gameObject()->SetActive(isActive); }
+  void SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

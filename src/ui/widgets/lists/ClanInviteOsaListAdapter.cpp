@@ -10,17 +10,17 @@
 
 namespace Vorl::Widgets {
 
-void ClanInviteOsaListAdapter::Awake() {
-  SimpleBaseOsaListAdapterWithFitter::Awake();
-  if (!_layoutElement) _layoutElement = gameObject()->GetComponent<engine::LayoutElement>();
+void ClanInviteOsaListAdapter::OnCreated() {
+  SimpleBaseOsaListAdapterWithFitter::OnCreated();
+  if (!_layoutElement) _layoutElement = sceneObject()->FindComponent<engine::LayoutElement>();
 }
 
 float ClanInviteOsaListAdapter::ContentHeight(int n) {
   if (!_itemTemplate)
-    if (engine::GameObject* t = ListItemTemplate(gameObject(), "_itemTemplate"))
-      _itemTemplate = t->GetComponent<PlayerInviteScrollItemView>();
+    if (engine::SceneObject* t = ListItemTemplate(sceneObject(), "_itemTemplate"))
+      _itemTemplate = t->FindComponent<PlayerInviteScrollItemView>();
   float h = _minHeight;
-  const engine::RectTransform* rt = _itemTemplate ? engine::RectTransform::Of(_itemTemplate->gameObject()) : nullptr;
+  const engine::RectTransform* rt = _itemTemplate ? engine::RectTransform::Of(_itemTemplate->sceneObject()) : nullptr;
   if (rt) {
     const ListInsets insets = InsetsOf(_list);
     h = rt->rect().height * static_cast<float>(n) + insets.spacing * static_cast<float>(n - 1) + insets.bottom + insets.top;

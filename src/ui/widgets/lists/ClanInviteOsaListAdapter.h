@@ -28,7 +28,7 @@ class ClanInviteOsaListAdapter : public SimpleBaseOsaListAdapterWithFitter<Invit
   float ContentHeight(int n);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   PlayerInviteScrollItemView* _itemTemplate = nullptr;

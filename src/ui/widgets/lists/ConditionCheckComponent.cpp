@@ -8,14 +8,14 @@
 
 namespace Vorl::Widgets {
 
-void ConditionCheckComponentBase::Awake() {
-  BindPart(_background, gameObject(), "_background");
-  BindPart(_icon, gameObject(), "_icon");
+void ConditionCheckComponentBase::OnCreated() {
+  BindPart(_background, sceneObject(), "_background");
+  BindPart(_icon, sceneObject(), "_icon");
 }
 
 void ConditionCheckComponentBase::Initialize(bool isSuccess) {
   // A row that starts hidden has not woken yet: its parts are found on first use.
-  ConditionCheckComponentBase::Awake();
+  ConditionCheckComponentBase::OnCreated();
   _look = (isSuccess ? _successData : _unSuccessData).get();
   if (!_look) return;
   if (_background) _background->SetColor(_look->backgroundColor);
@@ -23,33 +23,33 @@ void ConditionCheckComponentBase::Initialize(bool isSuccess) {
   if (_icon) _icon->SetColor(_look->iconColor);
 }
 
-void ConditionCheckComponent::Awake() {
-  ConditionCheckComponentBase::Awake();
-  BindPart(_text, gameObject(), "_text");
+void ConditionCheckComponent::OnCreated() {
+  ConditionCheckComponentBase::OnCreated();
+  BindPart(_text, sceneObject(), "_text");
 }
 
 void ConditionCheckComponent::Initialize(const std::string& text, bool isCompleted) {
-  BindPart(_text, gameObject(), "_text");
+  BindPart(_text, sceneObject(), "_text");
   ConditionCheckComponentBase::Initialize(isCompleted);
   if (!_text) return;
   _text->SetText(text);
   if (_look) _text->SetColor(_look->textColor);
 }
 
-void ConditionCheckTextsComponent::Awake() {
-  ConditionCheckComponentBase::Awake();
+void ConditionCheckTextsComponent::OnCreated() {
+  ConditionCheckComponentBase::OnCreated();
   if (!_texts.empty()) return;
   // The prefab names its fields _text0, _text1, ... in order.
   for (int i = 0;; ++i) {
     engine::Text* text = nullptr;
-    BindPart(text, gameObject(), "_text" + std::to_string(i));
+    BindPart(text, sceneObject(), "_text" + std::to_string(i));
     if (!text) break;
     _texts.push_back(text);
   }
 }
 
 void ConditionCheckTextsComponent::Initialize(const std::vector<std::string>& texts, bool isCompleted) {
-  ConditionCheckTextsComponent::Awake();
+  ConditionCheckTextsComponent::OnCreated();
   ConditionCheckComponentBase::Initialize(isCompleted);
   if (texts.size() > _texts.size())
     Vorl::Logg::LogError("Texts count is less than texts count in the list. Texts count: " + std::to_string(_texts.size()) +

@@ -36,7 +36,7 @@ class ConditionCheckComponentBase : public engine::Component {
   const std::shared_ptr<ConditionCheckComponentData>& unSuccessData() const { return _unSuccessData; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   // The look of the last Initialize; none before it or without looks.
   ConditionCheckComponentData* _look = nullptr;
 };
@@ -48,7 +48,7 @@ class ConditionCheckComponent : public ConditionCheckComponentBase {
   void Initialize(const std::string& text, bool isCompleted);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // A condition row with several texts, filled in order.
@@ -60,7 +60,7 @@ class ConditionCheckTextsComponent : public ConditionCheckComponentBase {
   void Initialize(const std::vector<std::string>& texts, bool isCompleted);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Widgets

@@ -11,7 +11,7 @@
 namespace Vorl::Widgets {
 
 namespace {
-float Setting(const engine::GameObject* object, const char* property) {
+float Setting(const engine::SceneObject* object, const char* property) {
   const std::optional<std::string> text = engine::TemplateValue(object, property);
   return text ? std::strtof(text->c_str(), nullptr) : 0.0f;
 }
@@ -19,13 +19,13 @@ float Setting(const engine::GameObject* object, const char* property) {
 
 ListInsets InsetsOf(const engine::VirtualList* list) {
   if (!list) return {};
-  const engine::GameObject* object = list->gameObject();
+  const engine::SceneObject* object = list->sceneObject();
   return {Setting(object, "spacing"), Setting(object, "topMargin"), Setting(object, "bottomMargin")};
 }
 
-engine::GameObject* ListItemTemplate(engine::GameObject* owner, const char* name) {
+engine::SceneObject* ListItemTemplate(engine::SceneObject* owner, const char* name) {
   if (!owner) return nullptr;
-  for (engine::GameObject* child : owner->children())
+  for (engine::SceneObject* child : owner->children())
     if (child->name() == name) return child;
   return engine::TemplateParts(owner).GetTemplate(name);
 }

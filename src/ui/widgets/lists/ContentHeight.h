@@ -2,7 +2,7 @@
 // How tall a list whose rows all have one template's height wants to be, from the list's own
 // settings (its row spacing and top and bottom margins).
 namespace engine {
-class GameObject;
+class SceneObject;
 class VirtualList;
 }  // namespace engine
 
@@ -16,6 +16,6 @@ struct ListInsets {
 
 ListInsets InsetsOf(const engine::VirtualList* list);
 // The template part `name` of the list's object (made once, kept inactive); none when absent.
-engine::GameObject* ListItemTemplate(engine::GameObject* owner, const char* name);
+engine::SceneObject* ListItemTemplate(engine::SceneObject* owner, const char* name);
 
 }  // namespace Vorl::Widgets

@@ -12,7 +12,7 @@ const bool kDatingAppUsersOsaGridAdapterRegistered = [] {
   return true;
 }();
 
-IMatchedProfileCell* CellOf(engine::GameObject* object) {
+IMatchedProfileCell* CellOf(engine::SceneObject* object) {
   for (engine::Component* component : object->components())
     if (auto* cell = dynamic_cast<IMatchedProfileCell*>(component)) return cell;
   return nullptr;
@@ -20,19 +20,19 @@ IMatchedProfileCell* CellOf(engine::GameObject* object) {
 }  // namespace
 
 void DatingAppUsersOsaGridAdapter::ClearData() {
-  for (engine::GameObject* cell : _cells) engine::GameObject::Destroy(cell);
+  for (engine::SceneObject* cell : _cells) engine::SceneObject::Destroy(cell);
   _cells.clear();
 }
 
 void DatingAppUsersOsaGridAdapter::SetItems(const std::vector<Network::MatchedProfileData>& profiles) {
   ClearData();
-  engine::GameObject* cellTemplate = engine::Prefabs::FindTemplate(gameObject(), "_cellPrefab");
+  engine::SceneObject* cellTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_cellPrefab");
   if (!cellTemplate) {
     Logg::LogError("[DatingAppUsersOsaGridAdapter] The grid has no cell template \"_cellPrefab\"");
     return;
   }
   for (const auto& profile : profiles) {
-    engine::GameObject* object = engine::Instantiate(cellTemplate, gameObject());
+    engine::SceneObject* object = engine::Instantiate(cellTemplate, sceneObject());
     if (!object) continue;
     object->SetActive(true);
     if (IMatchedProfileCell* cell = CellOf(object)) cell->Init(profile, _onItemPressed);

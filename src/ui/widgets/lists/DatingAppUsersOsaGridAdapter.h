@@ -25,11 +25,11 @@ class DatingAppUsersOsaGridAdapter : public engine::Component {
   void ClearData();
   void SetItems(const std::vector<Network::MatchedProfileData>& profiles);
   int count() const { return static_cast<int>(_cells.size()); }
-  const std::vector<engine::GameObject*>& cells() const { return _cells; }
+  const std::vector<engine::SceneObject*>& cells() const { return _cells; }
 
  private:
   OnItemPressed _onItemPressed;
-  std::vector<engine::GameObject*> _cells;
+  std::vector<engine::SceneObject*> _cells;
 };
 
 }  // namespace Vorl::Widgets

@@ -22,7 +22,7 @@ std::vector<EmoticonEditorGridGroupView*> EmoticonsOsaListAdapter::VisibleGroups
   return groups;
 }
 
-void EmoticonsOsaListAdapter::BindRow(engine::GameObject* row, int index) {
+void EmoticonsOsaListAdapter::BindRow(engine::SceneObject* row, int index) {
   SimpleBaseOsaListAdapter::BindRow(row, index);
   auto* group = FindOnRoot<EmoticonEditorGridGroupView>(row);
   if (!group) return;

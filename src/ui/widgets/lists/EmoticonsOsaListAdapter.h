@@ -34,7 +34,7 @@ class EmoticonsOsaListAdapter : public SimpleBaseOsaListAdapter<EmoticonOsaGridD
   EmoticonDialogViewState currentState() const { return _currentState; }
 
  protected:
-  void BindRow(engine::GameObject* row, int index) override;
+  void BindRow(engine::SceneObject* row, int index) override;
 
  private:
   std::vector<EmoticonEditorGridGroupView*> VisibleGroups() const;

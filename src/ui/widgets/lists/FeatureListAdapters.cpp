@@ -35,10 +35,10 @@ void GeneratedAvatarsAdapter::SelectElement(const std::string& elem) {
   _list->SmoothScrollTo(std::clamp(row, 0, ListCount() - 1), 0.1f, 0.5f, 0.5f);
 }
 
-void RemoteImageListItem::Awake() { BindPart(_image, gameObject(), "_image"); }
+void RemoteImageListItem::OnCreated() { BindPart(_image, sceneObject(), "_image"); }
 
 void RemoteImageListItem::Initialize(const std::string& url, std::function<void(const std::string&)> onImagePressed) {
-  if (!_image) Awake();
+  if (!_image) OnCreated();
   _url = url;
   if (_image) {
     if (url.empty()) _image->Reset();
@@ -51,13 +51,13 @@ void RemoteImageListItem::OnImagePressed() {
   if (_onImagePressed) _onImagePressed(_url);
 }
 
-void MatchedProfileView::Awake() {
-  BindPart(_button, gameObject(), "_button");
-  if (!_avatar) _avatar = gameObject()->GetComponentInChildren<PlayerAvatar>(true);
+void MatchedProfileView::OnCreated() {
+  BindPart(_button, sceneObject(), "_button");
+  if (!_avatar) _avatar = sceneObject()->FindComponentInChildren<PlayerAvatar>(true);
 }
 
 void MatchedProfileView::Initialize(const MatchedProfile& data, std::function<void(const MatchedProfile&)> itemPressed) {
-  if (!_button || !_avatar) Awake();
+  if (!_button || !_avatar) OnCreated();
   if (_button) {
     _button->onClick.RemoveAllListeners();
     if (itemPressed) _button->onClick.AddListener([itemPressed, data] { itemPressed(data); });
@@ -65,13 +65,13 @@ void MatchedProfileView::Initialize(const MatchedProfile& data, std::function<vo
   if (_avatar && data && data->profile) _avatar->LoadAvatar(data->profile->photo, false);
 }
 
-void LootBoxPreviewGridElement::Awake() {
-  if (!_goodView) _goodView = gameObject()->GetComponentInChildren<GoodView>(true);
+void LootBoxPreviewGridElement::OnCreated() {
+  if (!_goodView) _goodView = sceneObject()->FindComponentInChildren<GoodView>(true);
 }
 
 void LootBoxPreviewGridElement::Initialize(const LootBoxPreview& data, std::function<void(const LootBoxPreview&)>) {
   // A list row's inner parts may arrive after the row woke.
-  if (!_goodView) Awake();
+  if (!_goodView) OnCreated();
   if (_goodView && data) _goodView->Initialize(data->good, data->isSelectable);
 }
 

@@ -40,7 +40,7 @@ class RemoteImageListItem : public engine::Component, public IItemViewWithGetter
   void OnImagePressed();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::string _url;
@@ -56,7 +56,7 @@ class MatchedProfileView : public engine::Component, public IItemView<MatchedPro
   void Initialize(const MatchedProfile& data, std::function<void(const MatchedProfile&)> itemPressed) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 struct LootBoxPreviewData {
@@ -72,7 +72,7 @@ class LootBoxPreviewGridElement : public engine::Component, public IItemView<Loo
   void Initialize(const LootBoxPreview& data, std::function<void(const LootBoxPreview&)> itemPressed) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 class LootBoxPreviewOsaGridAdapter : public SimpleOsaGridAdapter<LootBoxPreview> {};

@@ -15,13 +15,13 @@
 
 namespace Vorl::Widgets {
 
-void HintWithText::Awake() { BindPart(_text, gameObject(), "_text"); }
+void HintWithText::OnCreated() { BindPart(_text, sceneObject(), "_text"); }
 
 CanvasGroupAppearController* HintWithText::AppearController() {
   if (!_lookedUp) {
     _lookedUp = true;
-    _appearControllerRef = gameObject()->GetComponent<CanvasGroupAppearController>();
-    _animatorRef = gameObject()->GetComponent<engine::Animator>();
+    _appearControllerRef = sceneObject()->FindComponent<CanvasGroupAppearController>();
+    _animatorRef = sceneObject()->FindComponent<engine::Animator>();
   }
   return _appearControllerRef;
 }
@@ -33,7 +33,7 @@ engine::Animator* HintWithText::AnimatorRef() {
 
 void HintWithText::Show(const std::string& text, bool isPlayAnim) {
   // A hint that starts hidden has not woken yet: its text is found on first use.
-  BindPart(_text, gameObject(), "_text");
+  BindPart(_text, sceneObject(), "_text");
   if (_text) _text->SetText(text);
   if (auto* appear = AppearController(); appear && appear->isAnimating()) return;
   SetActive(true);
@@ -45,19 +45,19 @@ void HintWithText::Show(const std::string& text, bool isPlayAnim) {
 
 void HintWithText::SetActive(bool value) {
   if (auto* appear = AppearController()) appear->SetVisible(value);
-  else gameObject()->SetActive(value);
+  else sceneObject()->SetActive(value);
 }
 
 void HintWithAutoHide::Update() {
   if (engine::Input::GetPointerDown()) SetActive(false);
 }
 
-void HintWithButton::Awake() {
-  BindPart(_hintText, gameObject(), "_hintText");
-  if (!_canvas) _canvas = engine::RectTransform::Of(gameObject());
+void HintWithButton::OnCreated() {
+  BindPart(_hintText, sceneObject(), "_hintText");
+  if (!_canvas) _canvas = engine::RectTransform::Of(sceneObject());
   engine::Button* button = nullptr;
-  BindPart(button, gameObject(), "_button");
-  if (!button) button = gameObject()->GetComponent<engine::Button>();
+  BindPart(button, sceneObject(), "_button");
+  if (!button) button = sceneObject()->FindComponent<engine::Button>();
   if (!button) return;
   auto self = weak<HintWithButton>();
   button->onClick.AddListener([self] {
@@ -66,8 +66,8 @@ void HintWithButton::Awake() {
 }
 
 void HintWithButton::Init(const std::string& text, std::function<void()> onButtonPressed) {
-  BindPart(_hintText, gameObject(), "_hintText");
-  if (!_canvas) _canvas = engine::RectTransform::Of(gameObject());
+  BindPart(_hintText, sceneObject(), "_hintText");
+  if (!_canvas) _canvas = engine::RectTransform::Of(sceneObject());
   if (_hintText) _hintText->SetText(text);
   _onButtonPressed = std::move(onButtonPressed);
   // The top layer is the one drawn above every screen and dialog.
@@ -75,31 +75,31 @@ void HintWithButton::Init(const std::string& text, std::function<void()> onButto
   if (_canvas) _canvas->SetLayer(layer >= 0 ? layer : engine::Ui::kTopUILayer);
 }
 
-void HintWithButton::SwitchState() { gameObject()->SetActive(!gameObject()->activeSelf()); }
+void HintWithButton::SwitchState() { sceneObject()->SetActive(!sceneObject()->isActive()); }
 
 void HintWithButton::OnButtonPressed() {
   if (_onButtonPressed) _onButtonPressed();
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
 }
 
-void HintWithButtons::Awake() {
-  BindPart(_buttonsContainer, gameObject(), "_buttonsContainer");
-  if (!_buttonsContainer) _buttonsContainer = gameObject();
+void HintWithButtons::OnCreated() {
+  BindPart(_buttonsContainer, sceneObject(), "_buttonsContainer");
+  if (!_buttonsContainer) _buttonsContainer = sceneObject();
 }
 
 void HintWithButtons::Show(std::function<void(int)> onButtonPressed, bool isExtended) {
-  BindPart(_buttonsContainer, gameObject(), "_buttonsContainer");
-  if (!_buttonsContainer) _buttonsContainer = gameObject();
+  BindPart(_buttonsContainer, sceneObject(), "_buttonsContainer");
+  if (!_buttonsContainer) _buttonsContainer = sceneObject();
   if (_createdButtons.empty()) CreateButtons(onButtonPressed, isExtended);
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
 }
 
-void HintWithButtons::Hide() { gameObject()->SetActive(false); }
+void HintWithButtons::Hide() { sceneObject()->SetActive(false); }
 
 void HintWithButtons::CreateButtons(const std::function<void(int)>& onButtonPressed, bool isExtended) {
   if (!_buttonTemplate)
-    if (engine::GameObject* t = engine::Prefabs::FindTemplate(gameObject(), "_buttonTemplate"))
-      _buttonTemplate = t->GetComponent<ButtonWithIdSpriteAndText>();
+    if (engine::SceneObject* t = engine::Prefabs::FindTemplate(sceneObject(), "_buttonTemplate"))
+      _buttonTemplate = t->FindComponent<ButtonWithIdSpriteAndText>();
   if (!_buttonTemplate) return;
   for (HintButtonSettings& settings : _buttonSettings) {
     const std::string& key = isExtended && !settings.overrideKey.empty() ? settings.overrideKey : settings.textLocKey;
@@ -107,14 +107,14 @@ void HintWithButtons::CreateButtons(const std::function<void(int)>& onButtonPres
     if (!button) continue;
     button->Init(settings.buttonId, Vorl::LocalizationData::instance().GetString(key, "Button text"), settings.buttonIcon,
                  onButtonPressed);
-    button->gameObject()->SetActive(true);
+    button->sceneObject()->SetActive(true);
     _createdButtons.push_back(button);
   }
 }
 
 void HintWithButtons::OnDestroy() {
   for (ButtonWithIdSpriteAndText* button : _createdButtons)
-    if (button && !button->isDestroyed()) Vorl::Utils::Pooling::ObjectPool::ReturnOrDestroy(button->gameObject());
+    if (button && !button->isDestroyed()) Vorl::Utils::Pooling::ObjectPool::ReturnOrDestroy(button->sceneObject());
   _createdButtons.clear();
 }
 

@@ -30,7 +30,7 @@ class HintWithText : public engine::Component {
   void SetActive(bool value);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   CanvasGroupAppearController* AppearController();
   engine::Animator* AnimatorRef();
 
@@ -59,7 +59,7 @@ class HintWithButton : public engine::Component {
   void OnButtonPressed();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::function<void()> _onButtonPressed;
@@ -78,7 +78,7 @@ struct HintButtonSettings {
 class HintWithButtons : public engine::Component {
  public:
   ButtonWithIdSpriteAndText* _buttonTemplate = nullptr;
-  engine::GameObject* _buttonsContainer = nullptr;
+  engine::SceneObject* _buttonsContainer = nullptr;
   std::vector<HintButtonSettings> _buttonSettings;
 
   // The buttons are made once: later calls keep the first handler and the first choice of texts.
@@ -87,7 +87,7 @@ class HintWithButtons : public engine::Component {
   const std::vector<ButtonWithIdSpriteAndText*>& createdButtons() const { return _createdButtons; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

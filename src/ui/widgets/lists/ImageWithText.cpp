@@ -9,47 +9,47 @@
 
 namespace Vorl::Widgets {
 
-void ImageWithText::Awake() {
-  BindPart(_image, gameObject(), "_image");
-  BindPart(_text, gameObject(), "_text");
+void ImageWithText::OnCreated() {
+  BindPart(_image, sceneObject(), "_image");
+  BindPart(_text, sceneObject(), "_text");
 }
 
 // Each of these may be set up while it starts hidden and has not woken yet: its parts are found
 // on first use.
 void ImageWithText::Init(const std::string& text) {
-  Awake();
+  OnCreated();
   if (_text) _text->SetText(text);
 }
 
-void CroppedText::Awake() {
-  BindPart(_text, gameObject(), "_text");
-  if (!_text) _text = gameObject()->GetComponent<engine::Text>();
+void CroppedText::OnCreated() {
+  BindPart(_text, sceneObject(), "_text");
+  if (!_text) _text = sceneObject()->FindComponent<engine::Text>();
 }
 
 void CroppedText::Init(const std::string& text) {
-  Awake();
+  OnCreated();
   if (_text) _text->SetText(Vorl::Utils::Extensions::GetShortString(text, _maxCharacterCount));
 }
 
-void RemoteImageWithCount::Awake() {
-  BindPart(_image, gameObject(), "_image");
-  BindPart(_countText, gameObject(), "_countText");
+void RemoteImageWithCount::OnCreated() {
+  BindPart(_image, sceneObject(), "_image");
+  BindPart(_countText, sceneObject(), "_countText");
 }
 
 void RemoteImageWithCount::Init(const std::string& url, int amount, const std::string& prefix) {
-  Awake();
+  OnCreated();
   if (_image) _image->Load(url, 0.3f, {}, {}, 1.0f);
   if (_countText) _countText->SetText(prefix + std::to_string(amount));
 }
 
-void GiftWithText::Awake() {
-  BindPart(_text, gameObject(), "_text");
-  BindPart(_imageWithCount, gameObject(), "_imageWithCount");
+void GiftWithText::OnCreated() {
+  BindPart(_text, sceneObject(), "_text");
+  BindPart(_imageWithCount, sceneObject(), "_imageWithCount");
 }
 
 void GiftWithText::Init(uint32_t giftId, int amount, const std::string& text) {
   // Components of inner objects are added after this one wakes: found on first use.
-  Awake();
+  OnCreated();
   if (_imageWithCount) _imageWithCount->Init(Vorl::Config::Gift::GetUrl(giftId), amount, "x ");
   if (_text) _text->SetText(text);
 }

@@ -23,7 +23,7 @@ class ImageWithText : public engine::Component {
   void Init(const std::string& text);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // A text cut to `_maxCharacterCount` characters: longer ones end in "..".
@@ -34,7 +34,7 @@ class CroppedText : public engine::Component {
   void Init(const std::string& text);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 class RemoteImageWithCount : public engine::Component {
@@ -45,7 +45,7 @@ class RemoteImageWithCount : public engine::Component {
   void Init(const std::string& url, int amount, const std::string& prefix);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 class GiftWithText : public engine::Component {
@@ -56,7 +56,7 @@ class GiftWithText : public engine::Component {
   void Init(uint32_t giftId, int amount, const std::string& text);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // One gift-amount choice of the multiple-gift selector, set in the scene.

@@ -17,14 +17,14 @@ void ImagesPool::Start() {
 }
 
 RemoteRawImage* ImagesPool::CreateImage() {
-  engine::GameObject* object = engine::GameObject::Create("PooledImage");
-  auto* rt = object->AddComponent<engine::RectTransform>();
-  rt->SetParent(gameObject(), false);
+  engine::SceneObject* object = engine::SceneObject::Create("PooledImage");
+  auto* rt = object->MakeComponent<engine::RectTransform>();
+  rt->SetParent(sceneObject(), false);
   rt->SetLocalScale(engine::Vector3(1, 1, 1));
-  auto* raw = object->AddComponent<engine::RawImage>();
+  auto* raw = object->MakeComponent<engine::RawImage>();
   raw->SetColor(engine::Color(1, 1, 1, 0));
   raw->SetRaycastTarget(false);
-  auto* image = object->AddComponent<RemoteRawImage>();
+  auto* image = object->MakeComponent<RemoteRawImage>();
   image->autoAdjustSize = true;
   return image;
 }
@@ -35,19 +35,19 @@ RemoteRawImage* ImagesPool::GetAndLoad(const std::string& url) {
     image = _imagesPool.back().get();
     _imagesPool.pop_back();
   }
-  if (image) image->gameObject()->SetActive(true);
+  if (image) image->sceneObject()->SetActive(true);
   else image = CreateImage();
   image->Load(url, 0.0f, nullptr, nullptr, 1.0f);
   return image;
 }
 
 void ImagesPool::Free(engine::Graphic* graphic) {
-  if (!graphic || graphic->isDestroyed() || !graphic->gameObject() || graphic->gameObject()->isDestroyed()) {
+  if (!graphic || graphic->isDestroyed() || !graphic->sceneObject() || graphic->sceneObject()->isDestroyed()) {
     Vorl::Logg::LogError("Freeing null object");
     return;
   }
   graphic->SetAlpha(0);
-  Return(graphic->gameObject()->GetComponent<RemoteRawImage>());
+  Return(graphic->sceneObject()->FindComponent<RemoteRawImage>());
 }
 
 void ImagesPool::Free(RemoteRawImage* image) { Return(image); }
@@ -55,12 +55,12 @@ void ImagesPool::Free(RemoteRawImage* image) { Return(image); }
 void ImagesPool::Return(RemoteRawImage* image) {
   if (!image || image->isDestroyed()) return;
   if (static_cast<int>(_imagesPool.size()) > _maxSize) {
-    engine::GameObject::Destroy(image->gameObject());
+    engine::SceneObject::Destroy(image->sceneObject());
     return;
   }
-  image->gameObject()->SetActive(false);
-  if (auto* rt = image->gameObject()->GetComponent<engine::RectTransform>()) rt->SetParent(gameObject(), true);
-  else image->gameObject()->SetParent(gameObject());
+  image->sceneObject()->SetActive(false);
+  if (auto* rt = image->sceneObject()->FindComponent<engine::RectTransform>()) rt->SetParent(sceneObject(), true);
+  else image->sceneObject()->SetParent(sceneObject());
   _imagesPool.push_back(image->weak<RemoteRawImage>());
 }
 
@@ -68,13 +68,13 @@ void ImagesPool::Shrink() {
   while (static_cast<int>(_imagesPool.size()) > _targetSize) {
     RemoteRawImage* image = _imagesPool.back().get();
     _imagesPool.pop_back();
-    if (image) engine::GameObject::Destroy(image->gameObject());
+    if (image) engine::SceneObject::Destroy(image->sceneObject());
   }
 }
 
 void ImagesPool::Reset() {
   for (auto& weakImage : _imagesPool)
-    if (RemoteRawImage* image = weakImage.get()) engine::GameObject::Destroy(image->gameObject());
+    if (RemoteRawImage* image = weakImage.get()) engine::SceneObject::Destroy(image->sceneObject());
   _imagesPool.clear();
 }
 

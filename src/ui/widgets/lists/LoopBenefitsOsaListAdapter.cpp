@@ -24,7 +24,7 @@ const LoopBenefitData* LoopBenefitsOsaListAdapter::ItemAt(int row) const {
   return &_data[static_cast<size_t>(row % count())];
 }
 
-void LoopBenefitsOsaListAdapter::BindRow(engine::GameObject* row, int index) {
+void LoopBenefitsOsaListAdapter::BindRow(engine::SceneObject* row, int index) {
   if (auto* item = FindOnRoot<IItemView<LoopBenefitData>>(row))
     if (const LoopBenefitData* data = ItemAt(index)) item->Initialize(*data, _onElementPressed);
 }

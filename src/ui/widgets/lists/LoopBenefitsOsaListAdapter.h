@@ -26,7 +26,7 @@ class LoopBenefitsOsaListAdapter : public SimpleBaseOsaListAdapterWithFitter<Loo
 
  protected:
   int ListCount() const override { return _data.empty() ? 0 : count() * kLoopRepeats; }
-  void BindRow(engine::GameObject* row, int index) override;
+  void BindRow(engine::SceneObject* row, int index) override;
   void Update() override;
 
  private:

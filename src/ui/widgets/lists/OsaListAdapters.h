@@ -43,11 +43,11 @@ class OsaAdapterCore : public engine::Component {
   engine::VirtualList* list() const { return _list; }
 
  protected:
-  void Awake() override {
-    _list = gameObject()->template GetComponent<engine::VirtualList>();
+  void OnCreated() override {
+    _list = sceneObject()->template FindComponent<engine::VirtualList>();
     if (!_list) return;
     auto self = this->template weak<OsaAdapterCore>();
-    _list->SetBinder([self](engine::GameObject* row, int index) {
+    _list->SetBinder([self](engine::SceneObject* row, int index) {
       auto* a = self.get();
       if (a && row && index >= 0 && index < a->ListCount()) a->BindRow(row, index);
     });
@@ -62,9 +62,9 @@ class OsaAdapterCore : public engine::Component {
   }
   // The list's row count; a looping list shows more rows than items.
   virtual int ListCount() const { return count(); }
-  virtual void BindRow(engine::GameObject* row, int index) = 0;
+  virtual void BindRow(engine::SceneObject* row, int index) = 0;
   // The holder of a row, made with its views collected the first time the row is seen.
-  THolder* HolderFor(engine::GameObject* row, int index) { return _holders.For(row, index); }
+  THolder* HolderFor(engine::SceneObject* row, int index) { return _holders.For(row, index); }
   // Rows that size themselves are measured in a second pass after binding, once the row's own
   // bindings have given it its content size; the fitter runs for that pass only.
   void MeasureRow(THolder* holder) {
@@ -83,13 +83,13 @@ template <class T, class THolder = SimpleBaseViewsHolder<T>>
 class BaseOsaListAdapter : public OsaAdapterCore<T, std::function<void(const T&)>, THolder> {
  protected:
   // The bases bind nothing; the simple adapters do.
-  void BindRow(engine::GameObject*, int) override {}
+  void BindRow(engine::SceneObject*, int) override {}
 };
 
 template <class T, class E, class THolder = SimpleBaseViewsHolderWithEnum<T, E>>
 class OsaListWithEnumAdapter : public OsaAdapterCore<T, std::function<void(const T&, E)>, THolder> {
  protected:
-  void BindRow(engine::GameObject*, int) override {}
+  void BindRow(engine::SceneObject*, int) override {}
 };
 
 template <class T, class THolder = SimpleGridViewsHolder<T>>
@@ -103,7 +103,7 @@ class BaseOsaGridAdapter : public OsaAdapterCore<T, std::function<void(const T&)
   }
 
  protected:
-  void BindRow(engine::GameObject*, int) override {}
+  void BindRow(engine::SceneObject*, int) override {}
 };
 
 template <class T, class THolder = SimpleBaseViewsHolder<T>>
@@ -113,7 +113,7 @@ class SimpleBaseOsaListAdapter : public BaseOsaListAdapter<T, THolder> {
   void InsertItemsAtEnd(const std::vector<T>& items) { this->InsertAtEnd(items); }
 
  protected:
-  void BindRow(engine::GameObject* row, int index) override {
+  void BindRow(engine::SceneObject* row, int index) override {
     THolder* holder = this->HolderFor(row, index);
     if (holder->item) holder->item->Initialize(this->_data[static_cast<size_t>(index)], this->_onElementPressed);
     this->MeasureRow(holder);
@@ -130,7 +130,7 @@ class SimpleBaseOsaWithActionAdapter : public OsaListWithEnumAdapter<T, E, THold
   bool isEmpty() const { return this->count() == 0; }
 
  protected:
-  void BindRow(engine::GameObject* row, int index) override {
+  void BindRow(engine::SceneObject* row, int index) override {
     THolder* holder = this->HolderFor(row, index);
     if (holder->item) holder->item->Initialize(this->_data[static_cast<size_t>(index)], this->_onElementPressed);
     this->MeasureRow(holder);
@@ -143,7 +143,7 @@ class ListAdapterWithFitterAndEnum : public SimpleBaseOsaWithActionAdapter<T, E,
 template <class T>
 class SimpleOsaGridAdapter : public BaseOsaGridAdapter<T> {
  protected:
-  void BindRow(engine::GameObject* row, int index) override {
+  void BindRow(engine::SceneObject* row, int index) override {
     SimpleGridViewsHolder<T>* holder = this->HolderFor(row, index);
     if (holder->item) holder->item->Initialize(this->_data[static_cast<size_t>(index)], this->_onElementPressed);
   }
@@ -178,7 +178,7 @@ class SimpleOsaLoopedAdapter : public BaseOsaListAdapter<T, BaseItemViewsHolder>
 
  protected:
   int ListCount() const override { return this->_data.empty() ? 0 : this->count() * kLoopRepeats; }
-  void BindRow(engine::GameObject* row, int index) override {
+  void BindRow(engine::SceneObject* row, int index) override {
     this->HolderFor(row, index);
     if (auto* item = FindOnRoot<IItemViewWithGetter<T>>(row))
       if (const T* data = ItemAt(index)) item->Initialize(*data, this->_onElementPressed);
@@ -189,7 +189,7 @@ class SimpleOsaLoopedAdapter : public BaseOsaListAdapter<T, BaseItemViewsHolder>
     const int at = selectedViewHolderIndex();
     if (at < 0 || at >= static_cast<int>(visible.size())) return;
     const int row = visible[static_cast<size_t>(at)];
-    engine::GameObject* view = this->_list->ViewForIndex(row);
+    engine::SceneObject* view = this->_list->ViewForIndex(row);
     if (!view) return;
     BaseItemViewsHolder* holder = this->HolderFor(view, row);
     // A recycled holder that reaches the position with another item counts as another holder.
@@ -221,7 +221,7 @@ class BaseOsaListAdapterPanel : public engine::Component {
   // The list below the panel. In a prefab the list's component is added after the panel's wakes,
   // so it is found on first use.
   TAdapter* List() {
-    if (!_osaList) _osaList = gameObject()->template GetComponentInChildren<TAdapter>(true);
+    if (!_osaList) _osaList = sceneObject()->template FindComponentInChildren<TAdapter>(true);
     return _osaList;
   }
 };
@@ -229,7 +229,7 @@ class BaseOsaListAdapterPanel : public engine::Component {
 template <class TAdapter, class T>
 class OsaListWithEmptyPanel : public BaseOsaListAdapterPanel<TAdapter, T> {
  public:
-  engine::GameObject* _emptyStubPanel = nullptr;
+  engine::SceneObject* _emptyStubPanel = nullptr;
   Vorl::UI::LoadingSpinner* _loadingSpinner = nullptr;
 
   virtual void SetData(const std::vector<T>* data) {
@@ -250,7 +250,7 @@ class OsaListWithEmptyPanel : public BaseOsaListAdapterPanel<TAdapter, T> {
 template <class TAdapter, class T>
 class OsaListWithSearchPanel : public OsaListWithEmptyPanel<TAdapter, T> {
  public:
-  engine::GameObject* _searchStubPanel = nullptr;
+  engine::SceneObject* _searchStubPanel = nullptr;
   void SetSearchStubActive(bool isActive) {
     if (_searchStubPanel) _searchStubPanel->SetActive(isActive);
   }

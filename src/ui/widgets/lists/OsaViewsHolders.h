@@ -38,7 +38,7 @@ class IItemViewWithGetter : public IItemView<T> {
 
 // The component of a row root that implements an interface; none without one.
 template <class I>
-I* FindOnRoot(engine::GameObject* root) {
+I* FindOnRoot(engine::SceneObject* root) {
   if (!root) return nullptr;
   for (engine::Component* c : root->components())
     if (auto* i = dynamic_cast<I*>(c)) return i;
@@ -49,10 +49,10 @@ I* FindOnRoot(engine::GameObject* root) {
 class BaseItemViewsHolder {
  public:
   virtual ~BaseItemViewsHolder() = default;
-  engine::GameObject* root = nullptr;
+  engine::SceneObject* root = nullptr;
   int itemIndex = -1;
 
-  void Init(engine::GameObject* rowRoot, int index) {
+  void Init(engine::SceneObject* rowRoot, int index) {
     root = rowRoot;
     itemIndex = index;
     CollectViews();
@@ -75,7 +75,7 @@ class FitterViewsHolderBase : public BaseItemViewsHolder {
  public:
   engine::ContentSizeFitter* _contentSizeFitter = nullptr;
   void CollectViews() override {
-    _contentSizeFitter = root ? root->GetComponent<engine::ContentSizeFitter>() : nullptr;
+    _contentSizeFitter = root ? root->FindComponent<engine::ContentSizeFitter>() : nullptr;
     if (_contentSizeFitter) _contentSizeFitter->SetEnabled(false);
   }
   void MarkForRebuild() override {
@@ -183,7 +183,7 @@ template <class THolder>
 class ViewsHolders {
  public:
   // The holder of `row`, made (and its views collected) the first time the row is seen.
-  THolder* For(engine::GameObject* row, int index) {
+  THolder* For(engine::SceneObject* row, int index) {
     for (Entry& e : _entries)
       if (e.row.get() == row) {
         e.holder->itemIndex = index;
@@ -219,7 +219,7 @@ class ViewsHolders {
 
  private:
   struct Entry {
-    engine::Weak<engine::GameObject> row;
+    engine::Weak<engine::SceneObject> row;
     std::unique_ptr<THolder> holder;
     bool measure = false;
   };

@@ -29,7 +29,7 @@ class PoolItemBase : public engine::Component {
  public:
   virtual void Initialize(const std::shared_ptr<T>& data, PoolPressed onPressed) = 0;
   virtual void SetToDefaultState() { SetActive(true); }
-  void SetActive(bool value) { gameObject()->SetActive(value); }
+  void SetActive(bool value) { sceneObject()->SetActive(value); }
 };
 
 template <class TItem, class TData>
@@ -38,7 +38,7 @@ class PoolPanelBase : public engine::Component {
   using DataList = std::vector<std::shared_ptr<TData>>;
 
   // Settings: the parent of new views and the view they copy.
-  engine::GameObject* _content = nullptr;
+  engine::SceneObject* _content = nullptr;
   TItem* _template = nullptr;
 
   virtual void Initialize(const DataList* dataList, PoolPressed onPressed) {
@@ -52,7 +52,7 @@ class PoolPanelBase : public engine::Component {
     if (view) view->Initialize(data, std::move(onPressed));
     return view;
   }
-  void SetActive(bool value) { gameObject()->SetActive(value); }
+  void SetActive(bool value) { sceneObject()->SetActive(value); }
 
   const std::vector<engine::Weak<TItem>>& items() const { return _items; }
   const std::vector<engine::Weak<TItem>>& pool() const { return _pool; }
@@ -65,8 +65,8 @@ class PoolPanelBase : public engine::Component {
       if (view) return view;  // a view destroyed from outside is skipped
     }
     if (!_template) return nullptr;
-    engine::GameObject* made = engine::Instantiate(_template->gameObject(), _content ? _content : gameObject());
-    return made ? made->GetComponent<TItem>() : nullptr;
+    engine::SceneObject* made = engine::Instantiate(_template->sceneObject(), _content ? _content : sceneObject());
+    return made ? made->FindComponent<TItem>() : nullptr;
   }
   void MoveToPool() {
     for (auto& weakView : _items)

@@ -10,15 +10,15 @@
 
 namespace Vorl::Widgets {
 
-void RelationProgressListAdapter::Awake() {
-  SimpleBaseOsaListAdapterWithFitter::Awake();
-  if (!_layoutElement) _layoutElement = gameObject()->GetComponent<engine::LayoutElement>();
+void RelationProgressListAdapter::OnCreated() {
+  SimpleBaseOsaListAdapterWithFitter::OnCreated();
+  if (!_layoutElement) _layoutElement = sceneObject()->FindComponent<engine::LayoutElement>();
 }
 
 float RelationProgressListAdapter::ContentHeight(const Relations::RelationsProgressListItemModel& progressData) {
   if (!_itemTemplate)
-    if (engine::GameObject* t = ListItemTemplate(gameObject(), "_itemTemplate"))
-      _itemTemplate = t->GetComponent<Relations::RelationProgressScrollItemView>();
+    if (engine::SceneObject* t = ListItemTemplate(sceneObject(), "_itemTemplate"))
+      _itemTemplate = t->FindComponent<Relations::RelationProgressScrollItemView>();
   float h = _minHeight;
   if (_itemTemplate) {
     if (!progressData.newRelations.empty()) h += _itemTemplate->newRtSize().y;

@@ -30,7 +30,7 @@ class RelationProgressListAdapter : public SimpleBaseOsaListAdapterWithFitter<Re
   float ContentHeight(const Relations::RelationsProgressListItemModel& progressData);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   Relations::RelationProgressScrollItemView* _itemTemplate = nullptr;

@@ -25,12 +25,12 @@ float VerticalScrollbar::PositionRatio(float contentY, float maxContent, float v
   return span == 0 ? 1.0f : contentY / span;
 }
 
-void VerticalScrollbar::Awake() {
-  if (!_scrollRect) _scrollRect = gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
+void VerticalScrollbar::OnCreated() {
+  if (!_scrollRect) _scrollRect = sceneObject()->FindComponentInChildren<engine::ScrollRect>(true);
   // A bar beside its scroll view follows the one next to it.
-  if (!_scrollRect && gameObject()->parent()) _scrollRect = gameObject()->parent()->GetComponentInChildren<engine::ScrollRect>(true);
-  BindPart(_handleRect, gameObject(), "_handleRect");
-  _animator = gameObject()->GetComponent<engine::Animator>();
+  if (!_scrollRect && sceneObject()->parent()) _scrollRect = sceneObject()->parent()->FindComponentInChildren<engine::ScrollRect>(true);
+  BindPart(_handleRect, sceneObject(), "_handleRect");
+  _animator = sceneObject()->FindComponent<engine::Animator>();
   if (_handleRect) {
     const float y = direction == Direction::ToBottom ? 1.0f : 0.0f;
     _handleRect->SetAnchorMin({_handleRect->anchorMin().x, y});
@@ -38,7 +38,7 @@ void VerticalScrollbar::Awake() {
     _handleRect->SetPivot({_handleRect->pivot().x, y});
   }
   if (!_scrollRect) return;
-  _viewportRect = engine::RectTransform::Of(_scrollRect->gameObject());
+  _viewportRect = engine::RectTransform::Of(_scrollRect->sceneObject());
   _contentRect = _scrollRect->content();
   _maxContentHeight = _scrollRect->contentSize().y;
   auto self = weak<VerticalScrollbar>();
@@ -62,7 +62,7 @@ engine::Routine VerticalScrollbar::HideWatcher() {
       if (_animator) _animator->SetBool("Show", false);
       co_return;
     }
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForFrameEnd();
   }
 }
 
@@ -91,8 +91,8 @@ float ScrollRectAutoScroll::PositionFor(int index, int count) {
   return 1.0f - static_cast<float>(index) / static_cast<float>(count - 1);
 }
 
-void ScrollRectAutoScroll::Awake() {
-  if (!m_ScrollRect) m_ScrollRect = gameObject()->GetComponent<engine::ScrollRect>();
+void ScrollRectAutoScroll::OnCreated() {
+  if (!m_ScrollRect) m_ScrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
 }
 
 void ScrollRectAutoScroll::Start() {
@@ -103,19 +103,19 @@ void ScrollRectAutoScroll::Start() {
 void ScrollRectAutoScroll::FillSelectables() {
   if (!m_ScrollRect) return;
   m_Selectables.clear();
-  for (engine::GameObject* child : ContentChildren(m_ScrollRect)) child->GetComponentsInChildren(m_Selectables);
+  for (engine::SceneObject* child : ContentChildren(m_ScrollRect)) child->FindComponentsInChildren(m_Selectables);
 }
 
 void ScrollRectAutoScroll::ScrollToSelected(bool quickScroll) {
-  engine::GameObject* selected = engine::EventSystem::currentSelectedGameObject();
-  auto* control = selected ? selected->GetComponent<engine::UiControl>() : nullptr;
+  engine::SceneObject* selected = engine::EventSystem::currentSelectedSceneObject();
+  auto* control = selected ? selected->FindComponent<engine::UiControl>() : nullptr;
   const auto at = std::find(m_Selectables.begin(), m_Selectables.end(), control);
   if (!control || at == m_Selectables.end() || !quickScroll || !m_ScrollRect) return;
   m_ScrollRect->SetNormalizedPosition(
       {0, PositionFor(static_cast<int>(at - m_Selectables.begin()), static_cast<int>(m_Selectables.size()))});
 }
 
-void SlidingMenuPanelBase::Awake() { _rt = engine::RectTransform::Of(gameObject()); }
+void SlidingMenuPanelBase::OnCreated() { _rt = engine::RectTransform::Of(sceneObject()); }
 
 void SlidingMenuPanelBase::ShowBase(std::function<void()> onShowEnd) {
   if (!_rt) return;

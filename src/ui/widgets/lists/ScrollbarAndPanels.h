@@ -32,7 +32,7 @@ class VerticalScrollbar : public engine::Component {
   static float PositionRatio(float contentY, float maxContent, float viewport);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
 
  private:
@@ -56,7 +56,7 @@ class ScrollRectAutoScroll : public engine::Component {
   void ScrollToSelected(bool quickScroll);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override { FillSelectables(); }
   void Start() override;
 
@@ -68,14 +68,14 @@ class ScrollRectAutoScroll : public engine::Component {
 class SlidingMenuPanelBase : public engine::Component {
  public:
   static constexpr float ANIM_DURATION = 0.2f;
-  engine::GameObject* _closeField = nullptr;
+  engine::SceneObject* _closeField = nullptr;
 
   void ShowBase(std::function<void()> onShowEnd);
   void HideBase(std::function<void()> onHideEnd);
   bool isHidden() const { return _isHide; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   virtual float ShownY(float height) const { return height; }
   virtual float HiddenY(float height) const {
     (void)height;

@@ -14,7 +14,7 @@ void ShowSprite(engine::Image* image, SpriteRef& sprite) {
 }
 
 void OnClickOf(engine::Component* owner, std::function<void()> pressed) {
-  auto* button = owner->gameObject()->GetComponent<engine::Button>();
+  auto* button = owner->sceneObject()->FindComponent<engine::Button>();
   if (!button) return;
   button->onClick.AddListener(std::move(pressed));
 }
@@ -30,13 +30,13 @@ void ForwardClicks(T* owner) {
 }
 }  // namespace
 
-void ButtonWithText::Awake() {
-  BindPart(_text, gameObject(), "_text");
+void ButtonWithText::OnCreated() {
+  BindPart(_text, sceneObject(), "_text");
   ForwardClicks(this);
 }
 
 void ButtonWithText::Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed) {
-  BindPart(_text, gameObject(), "_text");
+  BindPart(_text, sceneObject(), "_text");
   _buttonId = buttonId;
   _onButtonPressed = std::move(onButtonPressed);
   if (_text) _text->SetText(text);
@@ -46,9 +46,9 @@ void ButtonWithText::OnButtonPressed() {
   if (_onButtonPressed) _onButtonPressed(_buttonId);
 }
 
-void ButtonWithIdSpriteAndText::Awake() {
-  BindPart(_image, gameObject(), "_image");
-  BindPart(_text, gameObject(), "_text");
+void ButtonWithIdSpriteAndText::OnCreated() {
+  BindPart(_image, sceneObject(), "_image");
+  BindPart(_text, sceneObject(), "_text");
   ForwardClicks(this);
 }
 
@@ -56,8 +56,8 @@ void ButtonWithIdSpriteAndText::Init(int buttonId, const std::string& text, Spri
                                      std::function<void(int)> onButtonPressed) {
   // A button that starts hidden (or a copy of a template) has not woken yet: its parts are found
   // on first use, here and in the components below.
-  BindPart(_image, gameObject(), "_image");
-  BindPart(_text, gameObject(), "_text");
+  BindPart(_image, sceneObject(), "_image");
+  BindPart(_text, sceneObject(), "_text");
   _buttonId = buttonId;
   _onButtonPressed = std::move(onButtonPressed);
   if (_text) _text->SetText(text);
@@ -68,20 +68,20 @@ void ButtonWithIdSpriteAndText::OnButtonPressed() {
   if (_onButtonPressed) _onButtonPressed(_buttonId);
 }
 
-void SelectableButton::Awake() {
-  BindPart(_selectableItem, gameObject(), "_selectableItem");
+void SelectableButton::OnCreated() {
+  BindPart(_selectableItem, sceneObject(), "_selectableItem");
   ForwardClicks(this);
 }
 
 void SelectableButton::Init(int buttonId, std::function<void(int, bool)> onButtonPressed) {
-  BindPart(_selectableItem, gameObject(), "_selectableItem");
+  BindPart(_selectableItem, sceneObject(), "_selectableItem");
   _buttonId = buttonId;
   _onButtonPressed = std::move(onButtonPressed);
   if (_selectableItem) _selectableItem->SetActive(false);
 }
 
 void SelectableButton::SetSelected(bool isSelected) {
-  BindPart(_selectableItem, gameObject(), "_selectableItem");
+  BindPart(_selectableItem, sceneObject(), "_selectableItem");
   if (_selectableItem) _selectableItem->SetActive(isSelected);
   _isSelected = isSelected;
 }
@@ -91,15 +91,15 @@ void SelectableButton::OnButtonPressed() {
   if (_onButtonPressed) _onButtonPressed(_buttonId, _isSelected);
 }
 
-void SelectableButtonWithIdAndText::Awake() {
-  BindPart(_selectableItem, gameObject(), "_selectableItem");
-  if (!_buttonWithIdAndText) _buttonWithIdAndText = gameObject()->GetComponentInChildren<ButtonWithText>(true);
+void SelectableButtonWithIdAndText::OnCreated() {
+  BindPart(_selectableItem, sceneObject(), "_selectableItem");
+  if (!_buttonWithIdAndText) _buttonWithIdAndText = sceneObject()->FindComponentInChildren<ButtonWithText>(true);
 }
 
 void SelectableButtonWithIdAndText::Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed) {
   // Components of inner objects are added after this one wakes: found on first use.
-  if (!_buttonWithIdAndText) _buttonWithIdAndText = gameObject()->GetComponentInChildren<ButtonWithText>(true);
-  BindPart(_selectableItem, gameObject(), "_selectableItem");
+  if (!_buttonWithIdAndText) _buttonWithIdAndText = sceneObject()->FindComponentInChildren<ButtonWithText>(true);
+  BindPart(_selectableItem, sceneObject(), "_selectableItem");
   SetSelected(false);
   _onButtonPressed = std::move(onButtonPressed);
   if (!_buttonWithIdAndText) return;
@@ -118,13 +118,13 @@ void SelectableButtonWithIdAndText::OnButtonPressed(int buttonId) {
   if (_onButtonPressed) _onButtonPressed(buttonId);
 }
 
-void FaqCategoryComponent::Awake() {
-  BindPart(_buttonText, gameObject(), "_buttonText");
+void FaqCategoryComponent::OnCreated() {
+  BindPart(_buttonText, sceneObject(), "_buttonText");
   ForwardClicks(this);
 }
 
 void FaqCategoryComponent::Init(int idx, const std::string& text, std::function<void(int)> onButtonPressed) {
-  BindPart(_buttonText, gameObject(), "_buttonText");
+  BindPart(_buttonText, sceneObject(), "_buttonText");
   _index = idx;
   _onButtonPressed = std::move(onButtonPressed);
   if (_buttonText) _buttonText->SetText(text);

@@ -23,7 +23,7 @@ class ButtonWithText : public engine::Component {
   int buttonId() const { return _buttonId; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::function<void(int)> _onButtonPressed;
@@ -41,7 +41,7 @@ class ButtonWithIdSpriteAndText : public engine::Component {
   int buttonId() const { return _buttonId; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::function<void(int)> _onButtonPressed;
@@ -51,7 +51,7 @@ class ButtonWithIdSpriteAndText : public engine::Component {
 // A button with a selection mark that flips with each press and reports (id, selected).
 class SelectableButton : public engine::Component {
  public:
-  engine::GameObject* _selectableItem = nullptr;
+  engine::SceneObject* _selectableItem = nullptr;
 
   // Hides the mark; the stored selection is left as it was.
   void Init(int buttonId, std::function<void(int, bool)> onButtonPressed);
@@ -60,7 +60,7 @@ class SelectableButton : public engine::Component {
   bool isSelected() const { return _isSelected; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::function<void(int, bool)> _onButtonPressed;
@@ -73,13 +73,13 @@ class SelectableButton : public engine::Component {
 class SelectableButtonWithIdAndText : public engine::Component {
  public:
   ButtonWithText* _buttonWithIdAndText = nullptr;
-  engine::GameObject* _selectableItem = nullptr;
+  engine::SceneObject* _selectableItem = nullptr;
 
   void Init(int buttonId, const std::string& text, std::function<void(int)> onButtonPressed);
   void SetSelected(bool isSelected);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void OnButtonPressed(int buttonId);
@@ -95,7 +95,7 @@ class FaqCategoryComponent : public engine::Component {
   void OnButtonPressed();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   int _index = 0;

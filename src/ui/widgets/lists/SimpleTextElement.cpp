@@ -7,9 +7,9 @@
 
 namespace Vorl::Widgets {
 
-void SimpleTextElementWidget::Awake() {
-  AScrollElementWidget::Awake();
-  BindPart(_text, gameObject(), "_text");
+void SimpleTextElementWidget::OnCreated() {
+  AScrollElementWidget::OnCreated();
+  BindPart(_text, sceneObject(), "_text");
 }
 
 void SimpleTextElementWidget::SetupData(const std::shared_ptr<AScrollElementData>& data) {

@@ -27,7 +27,7 @@ class SimpleTextElementWidget : public AScrollElementWidget {
   void SetupData(const std::shared_ptr<AScrollElementData>& data) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Widgets

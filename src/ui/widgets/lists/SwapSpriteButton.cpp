@@ -8,8 +8,8 @@
 
 namespace Vorl::Widgets {
 
-void SwapSpriteButton::Awake() {
-  BindPart(_icon, gameObject(), "_icon");
+void SwapSpriteButton::OnCreated() {
+  BindPart(_icon, sceneObject(), "_icon");
   auto self = weak<SwapSpriteButton>();
   OnClickOf(this, [self] {
     if (auto* b = self.get()) b->OnPressed();
@@ -17,7 +17,7 @@ void SwapSpriteButton::Awake() {
 }
 
 engine::RectTransform* SwapSpriteButton::RectTransform() {
-  if (!_rectTransform) _rectTransform = engine::RectTransform::Of(gameObject());
+  if (!_rectTransform) _rectTransform = engine::RectTransform::Of(sceneObject());
   return _rectTransform;
 }
 
@@ -26,19 +26,19 @@ void SwapSpriteButton::SetActiveWithFade(bool value) {
   _isActive = value;
   engine::RectTransform* rect = RectTransform();
   if (value) {
-    gameObject()->SetActive(true);
+    sceneObject()->SetActive(true);
     _tweener.Kill();
     if (rect) _tweener = engine::Tweens::Scale(rect, 1.0f, ANIMATION_DURATION);
     return;
   }
   _tweener.Kill();
   if (!rect) {
-    gameObject()->SetActive(false);
+    sceneObject()->SetActive(false);
     return;
   }
   auto self = weak<SwapSpriteButton>();
   _tweener = engine::Tweens::Scale(rect, 0.0f, ANIMATION_DURATION).OnComplete([self] {
-    if (auto* b = self.get()) b->gameObject()->SetActive(false);
+    if (auto* b = self.get()) b->sceneObject()->SetActive(false);
   });
 }
 
@@ -50,16 +50,16 @@ void SwapSpriteButton::OnPressed() {
 
 void SwapSpriteButton::SetMode(bool enabledButton) {
   // A button that starts hidden has not woken yet: its icon is found on first use.
-  BindPart(_icon, gameObject(), "_icon");
+  BindPart(_icon, sceneObject(), "_icon");
   if (_icon) _icon->SetSprite(enabledButton ? _enabledIcon : _disabledIcon);
 }
 
 void SwapSpriteButton::SetColor(engine::Color color) {
-  BindPart(_icon, gameObject(), "_icon");
+  BindPart(_icon, sceneObject(), "_icon");
   if (_icon) _icon->SetColor(color);
 }
 
-void SwapSpriteButton::SetActive(bool value) { gameObject()->SetActive(value); }
+void SwapSpriteButton::SetActive(bool value) { sceneObject()->SetActive(value); }
 
 }  // namespace Vorl::Widgets
 

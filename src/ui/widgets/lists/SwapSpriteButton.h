@@ -33,7 +33,7 @@ class SwapSpriteButton : public engine::Component {
   bool isActive() const { return _isActive; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override { _tweener.Kill(); }
 
  private:

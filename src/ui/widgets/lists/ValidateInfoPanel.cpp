@@ -8,9 +8,9 @@ namespace Vorl::Widgets {
 
 using Vorl::UI::SettingsErrorType;
 
-void ValidateInfoPanel::Awake() {
-  BindPart(_icon, gameObject(), "_icon");
-  BindPart(_hintWithText, gameObject(), "_hintWithText");
+void ValidateInfoPanel::OnCreated() {
+  BindPart(_icon, sceneObject(), "_icon");
+  BindPart(_hintWithText, sceneObject(), "_hintWithText");
 }
 
 void ValidateInfoPanel::ShowTextError(const std::string& message, std::function<void()> onHide) {
@@ -37,10 +37,10 @@ void ValidateInfoPanel::ShowError(SettingsErrorType errorType, std::function<voi
 
 void ValidateInfoPanel::Show(FooterInfoType type, const std::string& message) {
   if (type == FooterInfoType::positive) return;
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   // Components of inner objects are added after this one wakes: found on first use.
-  BindPart(_hintWithText, gameObject(), "_hintWithText");
-  BindPart(_icon, gameObject(), "_icon");
+  BindPart(_hintWithText, sceneObject(), "_hintWithText");
+  BindPart(_icon, sceneObject(), "_icon");
   StopAllCoroutines();
   StartCoroutine(HideLater());
   if (_icon) _icon->SetActive(true);
@@ -48,12 +48,12 @@ void ValidateInfoPanel::Show(FooterInfoType type, const std::string& message) {
 }
 
 engine::Routine ValidateInfoPanel::HideLater() {
-  co_await engine::WaitForSeconds(_timeToHide);
+  co_await engine::WaitSeconds(_timeToHide);
   Hide();
 }
 
 void ValidateInfoPanel::Hide() {
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
   if (_icon) _icon->SetActive(false);
   if (_hintWithText) _hintWithText->SetActive(false);
   if (_onHide) _onHide();

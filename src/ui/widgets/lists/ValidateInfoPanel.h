@@ -15,7 +15,7 @@ enum class FooterInfoType { positive = 0, negative = 1 };
 // The settings screens' error line: an icon and a text hint that show an error for a few seconds.
 class ValidateInfoPanel : public engine::Component {
  public:
-  engine::GameObject* _icon = nullptr;
+  engine::SceneObject* _icon = nullptr;
   HintWithText* _hintWithText = nullptr;
   float _timeToHide = 3.0f;
 
@@ -27,7 +27,7 @@ class ValidateInfoPanel : public engine::Component {
   void Hide();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Routine HideLater();

@@ -14,17 +14,17 @@
 namespace Vorl::Widgets {
 namespace {
 
-AScrollElementWidget* WidgetOf(engine::GameObject* row) {
+AScrollElementWidget* WidgetOf(engine::SceneObject* row) {
   if (!row) return nullptr;
-  auto* widget = row->GetComponent<AScrollElementWidget>();
-  return widget ? widget : row->GetComponentInChildren<AScrollElementWidget>(true);
+  auto* widget = row->FindComponent<AScrollElementWidget>();
+  return widget ? widget : row->FindComponentInChildren<AScrollElementWidget>(true);
 }
 
 }  // namespace
 
 void VerticalScrollerViewsHolder::CollectViews() {
   OnBeforeDestroy();
-  contentSizeFitter = root ? root->GetComponent<engine::ContentSizeFitter>() : nullptr;
+  contentSizeFitter = root ? root->FindComponent<engine::ContentSizeFitter>() : nullptr;
   if (contentSizeFitter) contentSizeFitter->SetEnabled(false);
   widget = WidgetOf(root);
   if (!widget) return;
@@ -37,10 +37,10 @@ void VerticalScrollerViewsHolder::OnBeforeDestroy() {
   _wired = {};
 }
 
-void VerticalScrollerOsaAdapter::Awake() {
-  _list = gameObject()->GetComponent<engine::VirtualList>();
+void VerticalScrollerOsaAdapter::OnCreated() {
+  _list = sceneObject()->FindComponent<engine::VirtualList>();
   if (!_list) return;
-  if (auto kinds = engine::TemplateValue(gameObject(), "elementTemplates")) {
+  if (auto kinds = engine::TemplateValue(sceneObject(), "elementTemplates")) {
     std::stringstream in(*kinds);
     for (std::string kind; std::getline(in, kind, ',');)
       if (!kind.empty()) _params.elementTemplates.push_back(kind);
@@ -52,14 +52,14 @@ void VerticalScrollerOsaAdapter::Awake() {
     // A kind without a template gets no row.
     return d && a->_params.HasTemplateFor(d->type()) ? d->type() : std::string();
   });
-  _list->SetBinder([self](engine::GameObject* row, int i) {
+  _list->SetBinder([self](engine::SceneObject* row, int i) {
     if (auto* a = self.get()) a->Bind(row, i);
   });
 }
 
-bool VerticalScrollerOsaAdapter::active() const { return _list && isActiveAndEnabled(); }
+bool VerticalScrollerOsaAdapter::active() const { return _list && isEnabledInTree(); }
 
-void VerticalScrollerOsaAdapter::Bind(engine::GameObject* row, int index) {
+void VerticalScrollerOsaAdapter::Bind(engine::SceneObject* row, int index) {
   if (!row || !GetItem(index)) return;
   UpdateViewsHolder(*_holders.For(row, index));
 }
@@ -75,7 +75,7 @@ void VerticalScrollerOsaAdapter::UpdateViewsHolder(VerticalScrollerViewsHolder& 
     }
     widget->index = holder.itemIndex;
     if (_preferredWidth != 0)
-      if (auto* layout = holder.root->GetComponent<engine::LayoutElement>()) layout->SetPreferredWidth(_preferredWidth);
+      if (auto* layout = holder.root->FindComponent<engine::LayoutElement>()) layout->SetPreferredWidth(_preferredWidth);
     widget->SetupData(data);
     // A recycled row drops the forwarder of its last binding: each bound holder carries one.
     holder.onClicked.RemoveRegistration(holder.adapterForwarder);

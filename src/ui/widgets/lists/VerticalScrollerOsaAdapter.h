@@ -90,14 +90,14 @@ class VerticalScrollerOsaAdapter : public engine::Component {
   engine::VirtualList* list() const { return _list; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
   void LateUpdate() override;
 
  private:
-  void Bind(engine::GameObject* row, int index);
+  void Bind(engine::SceneObject* row, int index);
   void UpdateViewsHolder(VerticalScrollerViewsHolder& holder);
   void Insert(int at, const std::vector<Data>& items, bool keepEndEdge);
   void OnScrollPositionChanged(double p);

@@ -27,7 +27,7 @@ double NowMs() { return engine::Time::unscaledTime() * 1000.0; }
 int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 void SetButtonShown(engine::Button* b, bool shown) {
-  if (b) b->gameObject()->SetActive(shown);
+  if (b) b->sceneObject()->SetActive(shown);
 }
 
 // The previous and next buttons move one place from the current one, each as its button's only
@@ -66,9 +66,9 @@ int HorizontalPager::SnapPage(float position, float start, float speed, float pa
   return std::clamp(PageIndex(position, pageWidth), 0, last);
 }
 
-void HorizontalPager::Awake() {
+void HorizontalPager::OnCreated() {
   ResolveParts();
-  _scrollRect = gameObject()->GetComponent<engine::ScrollRect>();
+  _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
   if (_scrollRect) {
     const engine::Vector2 size = _scrollRect->viewportSize();
     _pageWidth = size.x;
@@ -89,10 +89,10 @@ void HorizontalPager::Awake() {
 void HorizontalPager::ResolveParts() {
   // The arrows and the indicator sit beside the scroll area, not on its moving content; a prefab
   // makes the indicator's component after the pager's, so this runs again on the first frame.
-  engine::GameObject* around = gameObject()->parent() ? gameObject()->parent() : gameObject();
+  engine::SceneObject* around = sceneObject()->parent() ? sceneObject()->parent() : sceneObject();
   BindPart(nextButton, around, "nextButton");
   BindPart(prevButton, around, "prevButton");
-  if (!pageIndexView) pageIndexView = around->GetComponentInChildren<IPagerIndexView>(true);
+  if (!pageIndexView) pageIndexView = around->FindComponentInChildren<IPagerIndexView>(true);
 }
 
 void HorizontalPager::OnDestroy() {
@@ -195,8 +195,8 @@ void HorizontalPager::Layout(bool visibleOnly) {
   if (!content) return;
   int count = 0;
   float contentHeight = verticalFitter ? _pageHeight : content->height();
-  for (engine::GameObject* child : ContentChildren(_scrollRect)) {
-    if (visibleOnly && !child->activeSelf()) continue;
+  for (engine::SceneObject* child : ContentChildren(_scrollRect)) {
+    if (visibleOnly && !child->isActive()) continue;
     engine::RectTransform* rt = engine::RectTransform::Of(child);
     if (!rt) continue;
     rt->SetAnchorMin({0, rt->anchorMin().y});
@@ -225,13 +225,13 @@ void HorizontalPager::UpdateClipping() {
   engine::RectTransform* content = _scrollRect->content();
   if (!content) return;
   const engine::Rect view = Vorl::Utils::Extensions::GetWorldRect(_scrollRect->rectTransform());
-  for (engine::GameObject* child : ContentChildren(_scrollRect)) {
+  for (engine::SceneObject* child : ContentChildren(_scrollRect)) {
     engine::RectTransform* rt = engine::RectTransform::Of(child);
     if (!rt) continue;
     const engine::Rect r = Vorl::Utils::Extensions::GetWorldRect(rt);
     const bool visible = r.xMax() > view.xMin() + 0.01f && r.xMin() < view.xMax() - 0.01f &&
                          r.yMax() > view.yMin() + 0.01f && r.yMin() < view.yMax() - 0.01f;
-    if (child->activeSelf() != visible) child->SetActive(visible);
+    if (child->isActive() != visible) child->SetActive(visible);
   }
 }
 
@@ -256,7 +256,7 @@ void HorizontalPager::Start() {
 
 engine::Routine HorizontalPager::ClippingActivation() {
   auto self = weak<HorizontalPager>();
-  co_await engine::WaitForSeconds(0.1);
+  co_await engine::WaitSeconds(0.1);
   if (!self || !enableClipping || !_scrollRect) co_return;
   _scrollRect->onValueChanged.RemoveListener(_clippingToken);
   _clippingToken = _scrollRect->onValueChanged.AddListener([self](engine::Vector2) {
@@ -293,11 +293,11 @@ void HorizontalPager::OnDisable() {
 
 // ---- HorizontalScroller
 
-void HorizontalScroller::Awake() {
-  _scrollRect = gameObject()->GetComponent<engine::ScrollRect>();
+void HorizontalScroller::OnCreated() {
+  _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
   if (!_scrollRect) return;
   if (engine::RectTransform* content = _scrollRect->content())
-    if (auto* group = content->gameObject()->GetComponent<engine::LayoutGroup>()) _spacing = group->spacing();
+    if (auto* group = content->sceneObject()->FindComponent<engine::LayoutGroup>()) _spacing = group->spacing();
   auto self = weak<HorizontalScroller>();
   _scrollRect->onBeginDrag.AddListener([self] {
     if (auto* s = self.get()) s->OnBeginDrag();
@@ -318,9 +318,9 @@ void HorizontalScroller::UpdatePagesLayout() {
   int count = 0;
   engine::RectTransform* first = nullptr;
   engine::RectTransform* last = nullptr;
-  for (engine::GameObject* child : ContentChildren(_scrollRect)) {
+  for (engine::SceneObject* child : ContentChildren(_scrollRect)) {
     last = engine::RectTransform::Of(child);
-    if (!child->activeSelf()) continue;
+    if (!child->isActive()) continue;
     if (!first) first = last;
     ++count;
   }
@@ -459,7 +459,7 @@ void PagerAutoScroller::StopTicking() {
 engine::Routine PagerAutoScroller::Tick() {
   auto self = weak<PagerAutoScroller>();
   while (true) {
-    co_await engine::WaitForSeconds(_scrollInterval);
+    co_await engine::WaitSeconds(_scrollInterval);
     if (!self || !_pager) co_return;
     _isAutoScrollActive = true;
     if (_pager->currentPage() >= _pager->pagesCount() - 1) _scrollToIndex = 0;
@@ -474,12 +474,12 @@ void PagerAutoScroller::OnPointerUp() { StartTicking(); }
 // ---- LineGroup
 
 void LineGroup::Initialize() {
-  if (!_groupRect) _groupRect = engine::RectTransform::Of(gameObject());
-  if (!_layout) _layout = gameObject()->GetComponent<engine::LayoutElement>();
+  if (!_groupRect) _groupRect = engine::RectTransform::Of(sceneObject());
+  if (!_layout) _layout = sceneObject()->FindComponent<engine::LayoutElement>();
   _pages.clear();
   if (!_groupRect) return;
   int i = 0;
-  for (engine::GameObject* child : gameObject()->children()) {
+  for (engine::SceneObject* child : sceneObject()->children()) {
     engine::RectTransform* rt = engine::RectTransform::Of(child);
     if (!rt) continue;
     _pages.push_back(rt);
@@ -502,7 +502,7 @@ void LineGroup::Update() {
     if (std::abs(target - p.x) > dt * _swapSpeed) page->SetAnchoredPosition({p.x + (target - p.x) * swap, p.y});
   }
   engine::RectTransform* current = _pages[std::min<size_t>(_currentPage, _pages.size() - 1)];
-  const float targetHeight = current->gameObject()->activeInHierarchy() ? current->height() : 0.0f;
+  const float targetHeight = current->sceneObject()->isActiveInTree() ? current->height() : 0.0f;
   const float h = _groupRect->height();
   if (std::abs(h - targetHeight) > dt * _resizeSpeed) {
     const float next = h + (targetHeight - h) * std::clamp(dt * _resizeSpeed, 0.0f, 1.0f);

@@ -59,7 +59,7 @@ class HorizontalPager : public engine::Component {
   static int SnapPage(float position, float start, float speed, float pageWidth, int pageCount, float velocityThreshold);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
@@ -117,7 +117,7 @@ class HorizontalScroller : public engine::Component {
   void OnEndDrag();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;

@@ -9,8 +9,8 @@
 
 namespace Vorl::Widgets {
 
-void PagerToggle::Awake() {
-  _sourceImage = gameObject()->GetComponent<engine::Image>();
+void PagerToggle::OnCreated() {
+  _sourceImage = sceneObject()->FindComponent<engine::Image>();
   if (_sourceImage && !_offSprite.empty()) _sourceImage->SetSprite(_offSprite);
 }
 
@@ -24,21 +24,21 @@ void PagerToggleColor::SetOn(bool on) {
   if (_sourceImage) _sourceImage->SetColor(on ? _onColor : _offColor);
 }
 
-void PagerTogglePanel::Awake() {
-  if (!_pagerToggleTemplate) _pagerToggleTemplate = engine::Prefabs::FindTemplate(gameObject(), "_pagerToggleTemplate");
+void PagerTogglePanel::OnCreated() {
+  if (!_pagerToggleTemplate) _pagerToggleTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_pagerToggleTemplate");
 }
 
 void PagerTogglePanel::SetPagesCount(int count) {
   if (count <= 1) return;
   while (static_cast<int>(_toggles.size()) < count && _pagerToggleTemplate) {
-    engine::GameObject* made = engine::Instantiate(_pagerToggleTemplate, gameObject());
-    if (auto* rt = engine::RectTransform::Of(made)) rt->SetParent(gameObject(), false);
+    engine::SceneObject* made = engine::Instantiate(_pagerToggleTemplate, sceneObject());
+    if (auto* rt = engine::RectTransform::Of(made)) rt->SetParent(sceneObject(), false);
     made->SetActive(true);
-    auto* toggle = made->GetComponent<PagerToggle>();
-    if (!toggle) toggle = made->AddComponent<PagerToggle>();
+    auto* toggle = made->FindComponent<PagerToggle>();
+    if (!toggle) toggle = made->MakeComponent<PagerToggle>();
     _toggles.push_back(toggle);
-    auto* button = made->GetComponent<engine::Button>();
-    if (!button) button = made->AddComponent<engine::Button>();
+    auto* button = made->FindComponent<engine::Button>();
+    if (!button) button = made->MakeComponent<engine::Button>();
     auto self = weak<PagerTogglePanel>();
     auto dot = toggle->weak<PagerToggle>();
     button->onClick.AddListener([self, dot] {
@@ -50,13 +50,13 @@ void PagerTogglePanel::SetPagesCount(int count) {
   }
   if (static_cast<int>(_toggles.size()) > count) {
     while (static_cast<int>(_toggles.size()) > count) {
-      engine::GameObject::Destroy(_toggles.back()->gameObject());
+      engine::SceneObject::Destroy(_toggles.back()->sceneObject());
       _toggles.pop_back();
     }
     SetCurrentPage(0);
   }
   if (!_toggles.empty()) _toggles.front()->SetOn(true);
-  if (auto* layout = gameObject()->GetComponent<engine::LayoutGroup>()) layout->ForceRebuild();
+  if (auto* layout = sceneObject()->FindComponent<engine::LayoutGroup>()) layout->ForceRebuild();
 }
 
 void PagerTogglePanel::SetCurrentPage(int index) {
@@ -81,7 +81,7 @@ void ArrowButtonsIndexView::OnEnable() {
 void SetActiveAmongActive(const std::vector<engine::Animator*>& animators, int index, const std::string& parameter) {
   int k = 0;
   for (engine::Animator* a : animators) {
-    if (!a || !a->gameObject()->activeInHierarchy()) continue;
+    if (!a || !a->sceneObject()->isActiveInTree()) continue;
     a->SetBool(parameter, k == index);
     ++k;
   }
@@ -98,15 +98,15 @@ void AnimatorCustomPageIndexView::SetCurrentPage(int index) { SetActiveAmongActi
 void AppearControllerPageIndexView::SetCurrentPage(int index) {
   int k = 0;
   for (auto* tab : tabs) {
-    if (!tab || !tab->gameObject()->activeInHierarchy()) continue;
+    if (!tab || !tab->sceneObject()->isActiveInTree()) continue;
     tab->SetVisible(k == index);
     ++k;
   }
 }
 
 engine::CanvasGroup* CanvasGroupAppearController::Group() {
-  if (!_canvasGroupRef) _canvasGroupRef = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!_canvasGroupRef) _canvasGroupRef = gameObject()->AddComponent<engine::CanvasGroup>();
+  if (!_canvasGroupRef) _canvasGroupRef = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroupRef) _canvasGroupRef = sceneObject()->MakeComponent<engine::CanvasGroup>();
   return _canvasGroupRef;
 }
 

@@ -34,7 +34,7 @@ class PagerToggle : public engine::Component {
   engine::Image* sourceImage() const { return _sourceImage; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   engine::Image* _sourceImage = nullptr;
   bool _on = false;
 };
@@ -54,7 +54,7 @@ class PagerToggleColor : public PagerToggle {
 // A row of dots made from a template, one per page; pressing one reports its index.
 class PagerTogglePanel : public IPagerIndexView {
  public:
-  engine::GameObject* _pagerToggleTemplate = nullptr;
+  engine::SceneObject* _pagerToggleTemplate = nullptr;
   Vorl::Utils::Event<int> onTogglePressed;
 
   void SetPagesCount(int count) override;
@@ -62,7 +62,7 @@ class PagerTogglePanel : public IPagerIndexView {
   const std::vector<PagerToggle*>& toggles() const { return _toggles; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::vector<PagerToggle*> _toggles;
@@ -102,7 +102,7 @@ class AnimatorCustomPageIndexView : public IPagerIndexView {
   void SetCurrentPage(int index) override;
 
  protected:
-  void Awake() override { _currentAnimatorTabs = &animatorTabsStandart; }
+  void OnCreated() override { _currentAnimatorTabs = &animatorTabsStandart; }
 
  private:
   std::vector<engine::Animator*>* _currentAnimatorTabs = &animatorTabsStandart;

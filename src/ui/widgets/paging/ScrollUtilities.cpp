@@ -15,20 +15,20 @@
 namespace Vorl::Widgets {
 
 engine::RectTransform* AScrollElementWidget::rectTransform() {
-  if (!_rectTransform) _rectTransform = engine::RectTransform::Of(gameObject());
+  if (!_rectTransform) _rectTransform = engine::RectTransform::Of(sceneObject());
   return _rectTransform;
 }
 
 float AScrollElementWidget::GetHeight() {
-  if (auto* layout = gameObject()->GetComponent<engine::LayoutGroup>()) layout->ForceRebuild();
+  if (auto* layout = sceneObject()->FindComponent<engine::LayoutGroup>()) layout->ForceRebuild();
   engine::RectTransform* rt = rectTransform();
   return rt ? rt->height() : 0.0f;
 }
 
 // ---- ScrollRectClippingHelper
 
-void ScrollRectClippingHelper::Awake() {
-  _scrollRect = gameObject()->GetComponent<engine::ScrollRect>();
+void ScrollRectClippingHelper::OnCreated() {
+  _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
   // The Flickable is its own viewport; its content moves inside it.
   _viewPortTransform = _scrollRect ? _scrollRect->rectTransform() : nullptr;
 }
@@ -41,7 +41,7 @@ void ScrollRectClippingHelper::StartUpdateClipping() {
     });
   }
   std::vector<ScrollRectClippingHelper*> inner;
-  gameObject()->GetComponentsInChildren(inner);
+  sceneObject()->FindComponentsInChildren(inner);
   for (auto* h : inner)
     if (h != this) h->StartUpdateClipping();
 }
@@ -49,9 +49,9 @@ void ScrollRectClippingHelper::StartUpdateClipping() {
 void ScrollRectClippingHelper::StopUpdateClipping() {
   if (_scrollRect && _clippingAction) _scrollRect->onValueChanged.RemoveListener(_clippingAction);
   _clippingAction = 0;
-  if (!gameObject()) return;
+  if (!sceneObject()) return;
   std::vector<ScrollRectClippingHelper*> inner;
-  gameObject()->GetComponentsInChildren(inner);
+  sceneObject()->FindComponentsInChildren(inner);
   for (auto* h : inner)
     if (h != this) h->StopUpdateClipping();
 }
@@ -63,30 +63,30 @@ void ScrollRectClippingHelper::UpdateClipping() {
   _viewPortWorldRect.width -= 0.5f;
   _viewPortWorldRect.height -= 0.5f;
   // Level 1 is the content (the viewport's child); its children are level 2.
-  for (engine::GameObject* child : ContentChildren(_scrollRect)) Walk(child, startingDepth + 1, _viewPortWorldRect, false);
+  for (engine::SceneObject* child : ContentChildren(_scrollRect)) Walk(child, startingDepth + 1, _viewPortWorldRect, false);
 }
 
 void ScrollRectClippingHelper::ResetClipping() {
-  for (engine::GameObject* child : ContentChildren(_scrollRect)) Walk(child, startingDepth + 1, {}, true);
+  for (engine::SceneObject* child : ContentChildren(_scrollRect)) Walk(child, startingDepth + 1, {}, true);
   std::vector<ScrollRectClippingHelper*> inner;
-  gameObject()->GetComponentsInChildren(inner, true);
+  sceneObject()->FindComponentsInChildren(inner, true);
   for (auto* h : inner)
     if (h != this) h->ResetClipping();
 }
 
-void ScrollRectClippingHelper::Walk(engine::GameObject* object, int depth, const engine::Rect& view, bool reset) {
+void ScrollRectClippingHelper::Walk(engine::SceneObject* object, int depth, const engine::Rect& view, bool reset) {
   if (depth > startingDepth) {
     if (reset) {
-      if (!object->activeSelf()) object->SetActive(true);
+      if (!object->isActive()) object->SetActive(true);
     } else if (engine::RectTransform* rt = engine::RectTransform::Of(object)) {
       const engine::Rect r = Vorl::Utils::Extensions::GetWorldRect(rt);
       const bool overlaps = r.xMin() < view.xMax() && r.xMax() > view.xMin() && r.yMin() < view.yMax() && r.yMax() > view.yMin();
-      if (object->activeSelf() != overlaps) object->SetActive(overlaps);
+      if (object->isActive() != overlaps) object->SetActive(overlaps);
     }
   }
   if (depth >= maxDepth) return;
-  if (depth > startingDepth && object->GetComponent<ScrollRectClippingHelper>()) return;
-  for (engine::GameObject* child : object->children()) Walk(child, depth + 1, view, reset);
+  if (depth > startingDepth && object->FindComponent<ScrollRectClippingHelper>()) return;
+  for (engine::SceneObject* child : object->children()) Walk(child, depth + 1, view, reset);
 }
 
 // ---- sizers
@@ -95,24 +95,24 @@ float VerticalContentSizerFixer::offsetSize() const {
   return Vorl::Utils::SystemInfoEx::IsIPhoneX() ? _offsetSize - 44.0f : _offsetSize;
 }
 
-void VerticalContentSizer::Awake() { _scrollRect = gameObject()->GetComponent<engine::ScrollRect>(); }
+void VerticalContentSizer::OnCreated() { _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>(); }
 
 void VerticalContentSizer::Start() {
   if (!_scrollRect) return;
   const float h = _scrollRect->viewportSize().y;
   engine::RectTransform* content = _scrollRect->content();
   if (!content) return;
-  for (engine::GameObject* child : ContentChildren(_scrollRect)) {
+  for (engine::SceneObject* child : ContentChildren(_scrollRect)) {
     engine::RectTransform* rt = engine::RectTransform::Of(child);
     if (!rt) continue;
-    auto* fixer = child->GetComponent<VerticalContentSizerFixer>();
+    auto* fixer = child->FindComponent<VerticalContentSizerFixer>();
     rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, h + (fixer ? fixer->offsetSize() : 0.0f));
   }
   _scrollRect->SetContentSize({_scrollRect->contentSize().x, h});
 }
 
-void VerticalScrollSizerByContent::Awake() {
-  _scrollRect = gameObject()->GetComponent<engine::ScrollRect>();
+void VerticalScrollSizerByContent::OnCreated() {
+  _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
   if (!_horizontalPager) return;
   auto self = weak<VerticalScrollSizerByContent>();
   _token = _horizontalPager->onPageChanged.Add([self](const int& page) {
@@ -128,7 +128,7 @@ void VerticalScrollSizerByContent::PageChanged(int page) {
   engine::RectTransform* content = _scrollRect ? _scrollRect->content() : nullptr;
   if (!content) return;
   int i = 0;
-  for (engine::GameObject* child : ContentChildren(_scrollRect)) child->SetActive(i++ == page);
+  for (engine::SceneObject* child : ContentChildren(_scrollRect)) child->SetActive(i++ == page);
   Fit();
 }
 
@@ -141,7 +141,7 @@ void VerticalScrollSizerByContent::Fit() {
 
 void ContentOptimizer::EnableAllLayouts(bool enable) {
   std::vector<engine::LayoutGroup*> groups;
-  gameObject()->GetComponentsInChildren(groups);
+  sceneObject()->FindComponentsInChildren(groups);
   for (auto* g : groups) g->SetEnabled(enable);
 }
 
@@ -149,7 +149,7 @@ int AdaptiveEventSystemDragThreshold::Threshold(float dpi, float inches, int min
   return std::max(static_cast<int>(std::ceil(dpi * inches)), minPixels);
 }
 
-void AdaptiveEventSystemDragThreshold::Awake() {
+void AdaptiveEventSystemDragThreshold::OnCreated() {
   const float dpi = engine::Ui::screenDpi();
   Vorl::Logg::Log("DPI: " + std::to_string(dpi));
   _pixels = Threshold(dpi, dragThresholdInInches, minDragThresholdInPixels);

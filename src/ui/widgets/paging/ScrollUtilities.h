@@ -37,7 +37,7 @@ class AScrollElementWidget : public Vorl::Utils::ValidateComponent {
   void SetRectTransform(engine::RectTransform* rt) { _rectTransform = rt; }
 
  protected:
-  void Awake() override { rectTransform(); }
+  void OnCreated() override { rectTransform(); }
 
  private:
   engine::RectTransform* _rectTransform = nullptr;
@@ -56,11 +56,11 @@ class ScrollRectClippingHelper : public engine::Component {
   void UpdateClipping();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override { StopUpdateClipping(); }
 
  private:
-  void Walk(engine::GameObject* object, int depth, const engine::Rect& view, bool reset);
+  void Walk(engine::SceneObject* object, int depth, const engine::Rect& view, bool reset);
   engine::ScrollRect* _scrollRect = nullptr;
   engine::Rect _viewPortWorldRect;
   engine::RectTransform* _viewPortTransform = nullptr;
@@ -77,7 +77,7 @@ class VerticalContentSizerFixer : public engine::Component {
 // Makes every page of a vertical list as tall as the viewport.
 class VerticalContentSizer : public engine::Component {
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
 
  private:
@@ -91,7 +91,7 @@ class VerticalScrollSizerByContent : public engine::Component {
   void Fit();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override { Fit(); }
   void OnDestroy() override;
 
@@ -118,7 +118,7 @@ class AdaptiveEventSystemDragThreshold : public engine::Component {
   int pixelDragThreshold() const { return _pixels; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   int _pixels = 0;

@@ -8,16 +8,16 @@
 
 namespace Vorl::Widgets {
 
-void TabChangerElementBase::Awake() {
-  BindPart(_btn, gameObject(), "_btn");
-  if (!_btn) _btn = gameObject()->GetComponent<engine::Button>();
+void TabChangerElementBase::OnCreated() {
+  BindPart(_btn, sceneObject(), "_btn");
+  if (!_btn) _btn = sceneObject()->FindComponent<engine::Button>();
 }
 
-void TabPairColors::Awake() {
-  TabChangerElementBase::Awake();
-  BindPart(_bg, gameObject(), "_bg");
-  BindPart(_text, gameObject(), "_text");
-  if (!_bg) _bg = gameObject()->GetComponent<engine::Image>();
+void TabPairColors::OnCreated() {
+  TabChangerElementBase::OnCreated();
+  BindPart(_bg, sceneObject(), "_bg");
+  BindPart(_text, sceneObject(), "_text");
+  if (!_bg) _bg = sceneObject()->FindComponent<engine::Image>();
 }
 
 void TabColors::SetOn(const TabParams* p) {
@@ -46,12 +46,12 @@ void TabCustomSpritesWithText::SetOn(const TabParams* p) {
   if (_text) _text->SetColor(c->textColor);
 }
 
-void TabChanger::Awake() { BindTabs(); }
+void TabChanger::OnCreated() { BindTabs(); }
 
 void TabChanger::Start() {
   // A prefab makes the headers' components after the row's own.
   if (_tabs.empty()) {
-    gameObject()->GetComponentsInChildren(_tabs, true);
+    sceneObject()->FindComponentsInChildren(_tabs, true);
     BindTabs();
   }
 }
@@ -105,7 +105,7 @@ void TabView::OnDestroy() {
 void TabView::Apply(int i) {
   engine::Toggle* toggle = _toggles[static_cast<size_t>(i)];
   const bool on = toggle->isOn();
-  if (auto* animator = toggle->gameObject()->GetComponent<engine::Animator>()) animator->SetBool("Hide", !on);
+  if (auto* animator = toggle->sceneObject()->FindComponent<engine::Animator>()) animator->SetBool("Hide", !on);
   if (static_cast<size_t>(i) < _containers.size() && _containers[static_cast<size_t>(i)])
     _containers[static_cast<size_t>(i)]->SetActive(on);
   if (on) onTabChanged.Invoke(i);
@@ -116,8 +116,8 @@ void TabView::SelectTab(int tab) {
   _toggles[static_cast<size_t>(tab)]->SetIsOn(true);
 }
 
-engine::Button* AnimatedTabButton::button() const { return gameObject()->GetComponent<engine::Button>(); }
-engine::Animator* AnimatedTabButton::animator() const { return gameObject()->GetComponent<engine::Animator>(); }
+engine::Button* AnimatedTabButton::button() const { return sceneObject()->FindComponent<engine::Button>(); }
+engine::Animator* AnimatedTabButton::animator() const { return sceneObject()->FindComponent<engine::Animator>(); }
 std::string AnimatedTabButton::caption() const { return _caption ? _caption->text() : std::string(); }
 void AnimatedTabButton::SetCaption(const std::string& text) {
   if (_caption) _caption->SetText(text);

@@ -48,7 +48,7 @@ class TabChangerElementBase : public engine::Component {
   virtual void SetOn(const TabParams* parameters) = 0;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 class TabColors : public TabChangerElementBase {
@@ -64,7 +64,7 @@ class TabPairColors : public TabChangerElementBase {
   void SetOn(const TabParams* parameters) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 class TabTrioColors : public TabChangerElementBase {
@@ -98,7 +98,7 @@ class TabChanger : public IPagerIndexView {
   void SetCurrentPage(int pageIdx) override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
 
  private:
@@ -110,7 +110,7 @@ class TabChanger : public IPagerIndexView {
 class TabView : public engine::Component {
  public:
   std::vector<engine::Toggle*> _toggles;
-  std::vector<engine::GameObject*> _containers;
+  std::vector<engine::SceneObject*> _containers;
   Vorl::Utils::Event<int> onTabChanged;
 
   void SelectTab(int tab);

@@ -37,7 +37,7 @@ void RadioButtonBlockable::OnDestroy() {
 
 void RadioButtonBlockable::LockToggleByIdx(int idx) {
   if (idx < 0 || idx >= static_cast<int>(_toggles.size())) return;
-  if (engine::GameObject* block = _toggles[static_cast<size_t>(idx)].block) block->SetActive(true);
+  if (engine::SceneObject* block = _toggles[static_cast<size_t>(idx)].block) block->SetActive(true);
 }
 
 void RadioButtonBlockablePanel::Clear() {
@@ -48,7 +48,7 @@ void RadioButtonBlockablePanel::Clear() {
 void RadioButtonBlockablePanel::Initialize(const Vorl::PrivacyData* data) {
   Clear();
   if (!data) {
-    gameObject()->SetActive(false);
+    sceneObject()->SetActive(false);
     return;
   }
   if (!_privacyReceiveMsg) return;
@@ -63,9 +63,9 @@ void RadioButtonBlockablePanel::Initialize(const Vorl::PrivacyData* data) {
     if (data->settings[i].isLocked && static_cast<int>(i) != data->currentId) _privacyReceiveMsg->LockToggleByIdx(static_cast<int>(i));
 }
 
-void Switch::Awake() {
-  if (!_toggle) _toggle = gameObject()->GetComponent<engine::Toggle>();
-  if (!_animator) _animator = gameObject()->GetComponent<engine::Animator>();
+void Switch::OnCreated() {
+  if (!_toggle) _toggle = sceneObject()->FindComponent<engine::Toggle>();
+  if (!_animator) _animator = sceneObject()->FindComponent<engine::Animator>();
   if (!_toggle) return;
   auto self = weak<Switch>();
   _toggle->onValueChanged.AddListener([self](bool on) {
@@ -78,10 +78,10 @@ void Switch::SetIsOn(bool isOn) {
   if (_animator) _animator->SetBool("isOn", isOn);
 }
 
-void TogglePlus::Awake() {
-  engine::Toggle::Awake();
-  for (engine::GameObject* child : gameObject()->children())
-    if (auto* t = child->GetComponentInChildren<engine::Text>(true)) {
+void TogglePlus::OnCreated() {
+  engine::Toggle::OnCreated();
+  for (engine::SceneObject* child : sceneObject()->children())
+    if (auto* t = child->FindComponentInChildren<engine::Text>(true)) {
       _label = t;
       break;
     }

@@ -18,7 +18,7 @@ namespace Vorl::Widgets {
 struct ToggleBlockable {
   engine::Toggle* toggle = nullptr;
   // Laid over the toggle to show it locked (optional).
-  engine::GameObject* block = nullptr;
+  engine::SceneObject* block = nullptr;
 };
 
 // A radio group whose options can be shown as locked.
@@ -65,7 +65,7 @@ class Switch : public engine::Component {
   void SetIsOn(bool isOn);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Toggle* _toggle = nullptr;
@@ -80,7 +80,7 @@ class TogglePlus : public engine::Toggle {
   void SetLabel(engine::Text* t) { _label = t; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Text* _label = nullptr;

@@ -12,20 +12,20 @@
 
 namespace Vorl::Widgets {
 
-void PlayerAvatarWithCanvasGroup::Awake() {
-  if (!_playerAvatar) _playerAvatar = gameObject()->GetComponentInChildren<PlayerAvatar>(true);
-  if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+void PlayerAvatarWithCanvasGroup::OnCreated() {
+  if (!_playerAvatar) _playerAvatar = sceneObject()->FindComponentInChildren<PlayerAvatar>(true);
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
 }
 
 void PlayerAvatarWithCanvasGroup::LoadAvatar(const std::shared_ptr<Vorl::UserPhoto>& userPhoto, bool isInBlackList, float delay,
                                              bool isAnimated) {
-  if (!_playerAvatar) _playerAvatar = gameObject()->GetComponentInChildren<PlayerAvatar>(true);
+  if (!_playerAvatar) _playerAvatar = sceneObject()->FindComponentInChildren<PlayerAvatar>(true);
   if (_playerAvatar) _playerAvatar->LoadAvatar(userPhoto, isInBlackList);
   if (isAnimated && _canvasGroup) engine::Tweens::Fade(_canvasGroup, 1, _duration).SetDelay(delay).SetLink(this);
 }
 
 void PlayerAvatarWithCanvasGroup::ResetAvatar(bool isAnimated) {
-  if (!_playerAvatar) _playerAvatar = gameObject()->GetComponentInChildren<PlayerAvatar>(true);
+  if (!_playerAvatar) _playerAvatar = sceneObject()->FindComponentInChildren<PlayerAvatar>(true);
   if (isAnimated && _canvasGroup) {
     auto self = weak<PlayerAvatarWithCanvasGroup>();
     engine::Tweens::Fade(_canvasGroup, 0, _duration).SetLink(this).OnComplete([self] {
@@ -37,10 +37,10 @@ void PlayerAvatarWithCanvasGroup::ResetAvatar(bool isAnimated) {
   if (_canvasGroup) _canvasGroup->SetAlpha(0);
 }
 
-void OriginalSizeAvatarImage::Awake() {
-  BindPart(_rawImage, gameObject(), "_rawImage");
-  if (!_rawImage) _rawImage = gameObject()->GetComponentInChildren<RemoteRawImage>(true);
-  if (!_animatedImage) _animatedImage = gameObject()->GetComponentInChildren<AnimatedImage>(true);
+void OriginalSizeAvatarImage::OnCreated() {
+  BindPart(_rawImage, sceneObject(), "_rawImage");
+  if (!_rawImage) _rawImage = sceneObject()->FindComponentInChildren<RemoteRawImage>(true);
+  if (!_animatedImage) _animatedImage = sceneObject()->FindComponentInChildren<AnimatedImage>(true);
 }
 
 void OriginalSizeAvatarImage::StopListening() {
@@ -59,7 +59,7 @@ void OriginalSizeAvatarImage::OnDestroy() { StopListening(); }
 
 void OriginalSizeAvatarImage::Initialize(const std::shared_ptr<Vorl::UserPhoto>& photo, std::function<void()> onFailedToShow) {
   _onFailedToShow = std::move(onFailedToShow);
-  Awake();  // the pictures' components are made after this one's
+  OnCreated();  // the pictures' components are made after this one's
   if (!photo) return;
   if (photo->isGifContains() && _animatedImage) {
     StopListening();
@@ -80,11 +80,11 @@ void OriginalSizeAvatarImage::Initialize(const std::shared_ptr<Vorl::UserPhoto>&
 }
 
 void PhotoGalleryItemView::Start() {
-  if (!_image) _image = gameObject()->GetComponentInChildren<OriginalSizeAvatarImage>(true);
+  if (!_image) _image = sceneObject()->FindComponentInChildren<OriginalSizeAvatarImage>(true);
 }
 
 void PhotoGalleryItemView::Initialize(const std::shared_ptr<Vorl::UserPhoto>& photo) {
-  if (!_image) _image = gameObject()->GetComponentInChildren<OriginalSizeAvatarImage>(true);
+  if (!_image) _image = sceneObject()->FindComponentInChildren<OriginalSizeAvatarImage>(true);
   if (_image) _image->Initialize(photo, nullptr);
 }
 

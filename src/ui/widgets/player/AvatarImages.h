@@ -33,9 +33,9 @@ class PlayerAvatarWithCanvasGroup : public engine::Component {
   void ResetAvatar(bool isAnimated);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   // The avatar's component is made after this one's.
-  void Start() override { Awake(); }
+  void Start() override { OnCreated(); }
 };
 
 class OriginalSizeAvatarImage : public engine::Component {
@@ -47,7 +47,7 @@ class OriginalSizeAvatarImage : public engine::Component {
   void Initialize(const std::shared_ptr<Vorl::UserPhoto>& photo, std::function<void()> onFailedToShow);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDisable() override;
   void OnDestroy() override;
 

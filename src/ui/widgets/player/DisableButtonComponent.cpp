@@ -6,9 +6,9 @@
 
 namespace Vorl::Widgets {
 
-void DisableButtonComponent::Awake() {
-  if (!_button) _button = gameObject()->GetComponent<engine::Button>();
-  if (!_targetGraphic) _targetGraphic = gameObject()->GetComponent<engine::Graphic>();
+void DisableButtonComponent::OnCreated() {
+  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+  if (!_targetGraphic) _targetGraphic = sceneObject()->FindComponent<engine::Graphic>();
 }
 
 void DisableButtonComponent::SetDisabledState(bool isDisabled) {

@@ -23,7 +23,7 @@ class DisableButtonComponent : public engine::Component {
   bool isDisabled() const { return _isDisabled; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   bool _isDisabled = false;

@@ -17,9 +17,9 @@
 
 namespace Vorl::Widgets {
 
-void RaritySticker::Awake() {
-  BindPart(_rarityBg, gameObject(), "_rarityBg");
-  BindPart(_rarityText, gameObject(), "_rarityText");
+void RaritySticker::OnCreated() {
+  BindPart(_rarityBg, sceneObject(), "_rarityBg");
+  BindPart(_rarityText, sceneObject(), "_rarityText");
 }
 
 void RaritySticker::Initialize(uint32_t rarity) {
@@ -38,19 +38,19 @@ void RaritySticker::Initialize(uint32_t rarity) {
         named = &config;
         break;
       }
-  _rarityText->gameObject()->SetActive(named != nullptr);
+  _rarityText->sceneObject()->SetActive(named != nullptr);
   if (!named) return;
   std::string upper = named->name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   _rarityText->SetText(upper);
 }
 
-void GoodView::Awake() {
-  BindPart(_goodIconImage, gameObject(), "_goodIconImage");
-  BindPart(_rarityBg, gameObject(), "_rarityBg");
-  BindPart(_levelText, gameObject(), "_levelText");
+void GoodView::OnCreated() {
+  BindPart(_goodIconImage, sceneObject(), "_goodIconImage");
+  BindPart(_rarityBg, sceneObject(), "_rarityBg");
+  BindPart(_levelText, sceneObject(), "_levelText");
   if (!_selectedCheckmark)
-    if (engine::GameObject* mark = gameObject()->FindChild("_selectedCheckmark")) _selectedCheckmark = mark;
+    if (engine::SceneObject* mark = sceneObject()->FindChild("_selectedCheckmark")) _selectedCheckmark = mark;
 }
 
 void GoodView::Initialize(const Vorl::ExpiredGood& good, bool isSelectable) {
@@ -64,14 +64,14 @@ void GoodView::Initialize(const Vorl::ExpiredGood& good, bool isSelectable) {
   if (_rarityBg) {
     const uint32_t rarity = FrameRarityData::GetRarityOfGood(&good);
     if (rarity == 0) {
-      _rarityBg->gameObject()->SetActive(false);
+      _rarityBg->sceneObject()->SetActive(false);
     } else if (const FrameRarityData* table = FrameRarityData::instance()) {
       // A rarity the table does not know keeps the card as it was.
       if (const RarityInfo* info = table->Find(rarity)) _rarityBg->SetSprite(info->frame);
     }
   }
   if (_levelText) {
-    _levelText->gameObject()->SetActive(good.type == Vorl::Artifact::Type::Frames);
+    _levelText->sceneObject()->SetActive(good.type == Vorl::Artifact::Type::Frames);
     std::string text = Vorl::LocalizationData::instance().GetString("ostrel_level_abb_title", "{amount} lvl.");
     const std::string amount = std::to_string(good.displayLevel);
     if (size_t at = text.find("{amount}"); at != std::string::npos) text.replace(at, 8, amount);

@@ -25,21 +25,21 @@ class RaritySticker : public engine::Component {
   void Initialize(uint32_t rarity);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // The small card of one good: its picture on the rarity background, its level and a selection mark.
 class GoodView : public engine::Component {
  public:
   RemoteRawImage* _goodIconImage = nullptr;
-  engine::GameObject* _selectedCheckmark = nullptr;
+  engine::SceneObject* _selectedCheckmark = nullptr;
   engine::Image* _rarityBg = nullptr;
   engine::Text* _levelText = nullptr;
 
   void Initialize(const Vorl::ExpiredGood& good, bool isSelectable);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Widgets

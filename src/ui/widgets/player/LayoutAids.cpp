@@ -9,8 +9,8 @@
 namespace Vorl::Widgets {
 
 void LayoutCanvasGroup::Parts() {
-  if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!_layoutElement) _layoutElement = gameObject()->GetComponent<engine::LayoutElement>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_layoutElement) _layoutElement = sceneObject()->FindComponent<engine::LayoutElement>();
 }
 
 void LayoutCanvasGroup::Show() {
@@ -25,10 +25,10 @@ void LayoutCanvasGroup::Hide() {
   if (_layoutElement) _layoutElement->SetIgnoreLayout(true);
 }
 
-void ImageExLayoutElement::Awake() {
-  BindPart(_imageEx, gameObject(), "_imageEx");
-  if (!_imageEx) _imageEx = gameObject()->GetComponent<engine::Image>();
-  if (!_layoutElement) _layoutElement = gameObject()->GetComponent<engine::LayoutElement>();
+void ImageExLayoutElement::OnCreated() {
+  BindPart(_imageEx, sceneObject(), "_imageEx");
+  if (!_imageEx) _imageEx = sceneObject()->FindComponent<engine::Image>();
+  if (!_layoutElement) _layoutElement = sceneObject()->FindComponent<engine::LayoutElement>();
 }
 
 void ImageExLayoutElement::Initialize(const std::string& sprite, engine::Vector2 imageSize) {
@@ -39,13 +39,13 @@ void ImageExLayoutElement::Initialize(const std::string& sprite, engine::Vector2
   if (_imageEx) _imageEx->SetSprite(sprite);
 }
 
-void ImageExLayoutElement::SetActive(bool active) { gameObject()->SetActive(active); }
+void ImageExLayoutElement::SetActive(bool active) { sceneObject()->SetActive(active); }
 
-void SpriteAnimatorImageEx::Awake() {
-  _targetImage = gameObject()->GetComponent<engine::Image>();
+void SpriteAnimatorImageEx::OnCreated() {
+  _targetImage = sceneObject()->FindComponent<engine::Image>();
   // A prefab lists the pictures in the item's `sprites` ("emoji:🌕,emoji:🌖").
   if (_sprites.empty())
-    if (auto list = engine::TemplateValue(gameObject(), "sprites"))
+    if (auto list = engine::TemplateValue(sceneObject(), "sprites"))
       for (size_t at = 0; at <= list->size();) {
         const size_t end = std::min(list->find(',', at), list->size());
         if (end > at) _sprites.push_back(list->substr(at, end - at));
@@ -64,7 +64,7 @@ engine::Routine SpriteAnimatorImageEx::Animate() {
   if (_sprites.empty() || !_targetImage) co_return;
   for (size_t index = 0;; index = (index + 1) % _sprites.size()) {
     _targetImage->SetSprite(_sprites[index]);
-    co_await engine::WaitForSeconds(_interval);
+    co_await engine::WaitSeconds(_interval);
   }
 }
 

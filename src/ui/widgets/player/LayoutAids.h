@@ -37,7 +37,7 @@ class ImageExLayoutElement : public engine::Component {
   void SetActive(bool active);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // Shows its sprites one after another, each for the interval, from the first again each time it
@@ -48,7 +48,7 @@ class SpriteAnimatorImageEx : public engine::Component {
   float _interval = 1.0f;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
 

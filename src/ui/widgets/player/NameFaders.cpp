@@ -19,13 +19,13 @@ float LeftInParent(const engine::RectTransform* rt) { return Vorl::Utils::Extens
 
 void ShowIcon(RemoteRawImage* image, const std::string* url) {
   if (!image) return;
-  image->gameObject()->SetActive(true);
+  image->sceneObject()->SetActive(true);
   if (url) image->Load(*url, 0.3f, nullptr, nullptr, 1.0f);
 }
 
 template <class Widget>
 void BindFaderParts(Widget* widget) {
-  engine::GameObject* root = widget->gameObject();
+  engine::SceneObject* root = widget->sceneObject();
   BindPart(widget->_leftImage, root, "_leftImage");
   BindPart(widget->_rightImage, root, "_rightImage");
   BindPart(widget->_fader, root, "_fader");
@@ -38,12 +38,12 @@ bool NameFaderChecks::FaderShown(const engine::Text* name, const RemoteRawImage*
   const engine::RectTransform* container = name && name->rectTransform() ? name->rectTransform()->parentRect() : nullptr;
   if (!container) return false;
   float margin = _delta;
-  if (leftImage && leftImage->gameObject()->activeSelf() && leftImage->rectTransform())
+  if (leftImage && leftImage->sceneObject()->isActive() && leftImage->rectTransform())
     margin = leftImage->rectTransform()->width() + _delta;
   return margin >= LeftInParent(container);
 }
 
-bool NameFaderChecks::SplitterShown(const engine::GameObject* widget, const RemoteRawImage* rightImage) {
+bool NameFaderChecks::SplitterShown(const engine::SceneObject* widget, const RemoteRawImage* rightImage) {
   const engine::RectTransform* own = widget ? engine::RectTransform::Of(widget) : nullptr;
   const engine::RectTransform* right = rightImage ? rightImage->rectTransform() : nullptr;
   if (!own || !right) return false;
@@ -75,8 +75,8 @@ void NameFaderChecks::SetIcons(RemoteRawImage* left, RemoteRawImage* right, cons
 
 // ---- NameFader
 
-void NameFader::Awake() {
-  BindPart(_nameText, gameObject(), "_nameText");
+void NameFader::OnCreated() {
+  BindPart(_nameText, sceneObject(), "_nameText");
   BindFaderParts(this);
 }
 
@@ -88,7 +88,7 @@ void NameFader::SetNameWithFader(const std::string& name, const Vorl::ExpiredGoo
   BindFaderParts(this);  // the pictures' components are made after the widget's
   SetName(name);
   NameFaderChecks::SetIcons(_leftImage, _rightImage, iconGood, size);
-  const bool active = gameObject()->activeInHierarchy();
+  const bool active = sceneObject()->isActiveInTree();
   if (_splitter && active) StartCoroutine(CheckSplitter());
   if (_fader && active) StartCoroutine(CheckFader());
 }
@@ -100,13 +100,13 @@ engine::Routine NameFader::CheckFader() {
 
 engine::Routine NameFader::CheckSplitter() {
   co_await engine::NextFrame();
-  if (_splitter) _splitter->SetActive(NameFaderChecks::SplitterShown(gameObject(), _rightImage));
+  if (_splitter) _splitter->SetActive(NameFaderChecks::SplitterShown(sceneObject(), _rightImage));
 }
 
 // ---- NameFaderTMP
 
-void NameFaderTMP::Awake() {
-  NameWithColor::Awake();
+void NameFaderTMP::OnCreated() {
+  NameWithColor::OnCreated();
   BindFaderParts(this);
 }
 
@@ -120,7 +120,7 @@ void NameFaderTMP::SetNameWithFader(const std::string& name, const Vorl::Expired
   BindFaderParts(this);  // the pictures' components are made after the widget's
   SetName(name);
   NameFaderChecks::SetIcons(_leftImage, _rightImage, iconGood, size);
-  const bool active = gameObject()->activeInHierarchy();
+  const bool active = sceneObject()->isActiveInTree();
   if (active) SetColoredName(colorGradient);
   // The host outlives the widget: the checks hold it weakly and end when it is gone.
   auto self = weak<NameFaderTMP>();
@@ -129,7 +129,7 @@ void NameFaderTMP::SetNameWithFader(const std::string& name, const Vorl::Expired
     _splitterCheck = Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<NameFaderTMP> w) -> engine::Routine {
       co_await engine::NextFrame();
       if (NameFaderTMP* me = w.get(); me && me->_splitter)
-        me->_splitter->SetActive(NameFaderChecks::SplitterShown(me->gameObject(), me->_rightImage));
+        me->_splitter->SetActive(NameFaderChecks::SplitterShown(me->sceneObject(), me->_rightImage));
     }(self));
   }
   if (_fader) {

@@ -28,7 +28,7 @@ struct NameFaderChecks {
   // Whether the fade shows: the left icon's room (or just the margin) reaches the name's container.
   static bool FaderShown(const engine::Text* name, const RemoteRawImage* leftImage);
   // Whether the splitter shows: the widget is narrower than the right icon's right edge.
-  static bool SplitterShown(const engine::GameObject* widget, const RemoteRawImage* rightImage);
+  static bool SplitterShown(const engine::SceneObject* widget, const RemoteRawImage* rightImage);
   // The icon good on both sides of the name at `size`.
   static void SetIcons(RemoteRawImage* leftImage, RemoteRawImage* rightImage, const Vorl::ExpiredGood* iconGood, Vorl::IconSize size);
 };
@@ -39,8 +39,8 @@ class NameFader : public engine::Component {
   engine::Text* _nameText = nullptr;
   RemoteRawImage* _leftImage = nullptr;
   RemoteRawImage* _rightImage = nullptr;
-  engine::GameObject* _fader = nullptr;
-  engine::GameObject* _splitter = nullptr;
+  engine::SceneObject* _fader = nullptr;
+  engine::SceneObject* _splitter = nullptr;
   static constexpr float _delta = NameFaderChecks::_delta;
 
   void SetNameWithFader(const std::string& name, const Vorl::ExpiredGood* iconGood, Vorl::IconSize size);
@@ -48,7 +48,7 @@ class NameFader : public engine::Component {
   void SetName(const std::string& name);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   engine::Routine CheckFader();
@@ -60,15 +60,15 @@ class NameFaderTMP : public NameWithColor {
  public:
   RemoteRawImage* _leftImage = nullptr;
   RemoteRawImage* _rightImage = nullptr;
-  engine::GameObject* _fader = nullptr;
-  engine::GameObject* _splitter = nullptr;
+  engine::SceneObject* _fader = nullptr;
+  engine::SceneObject* _splitter = nullptr;
   static constexpr float _delta = NameFaderChecks::_delta;
 
   void SetNameWithFader(const std::string& name, const Vorl::ExpiredGood* iconGood,
                         const std::shared_ptr<Vorl::ColorGradient>& colorGradient, Vorl::IconSize size);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

@@ -6,11 +6,11 @@
 
 namespace Vorl::Widgets {
 
-void NameWithAdditionInfo::Awake() { Parts(); }
+void NameWithAdditionInfo::OnCreated() { Parts(); }
 
 void NameWithAdditionInfo::Parts() {
-  if (!_nameWithIcons) _nameWithIcons = gameObject()->GetComponentInChildren<NameWithIcons>(true);
-  if (!_achievementMedalsPanel) _achievementMedalsPanel = gameObject()->GetComponentInChildren<Vorl::Medals::AchievementMedalsPanel>(true);
+  if (!_nameWithIcons) _nameWithIcons = sceneObject()->FindComponentInChildren<NameWithIcons>(true);
+  if (!_achievementMedalsPanel) _achievementMedalsPanel = sceneObject()->FindComponentInChildren<Vorl::Medals::AchievementMedalsPanel>(true);
 }
 
 engine::Text* NameWithAdditionInfo::nameText() const { return _nameWithIcons ? _nameWithIcons->nameText() : nullptr; }

@@ -32,7 +32,7 @@ class NameWithAdditionInfo : public engine::Component {
   engine::Text* nameText() const;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override { Parts(); }
 
  private:

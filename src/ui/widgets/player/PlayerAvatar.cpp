@@ -21,11 +21,11 @@ int PlayerAvatar::RequestedSize(float rectWidth, int screenHeight) {
   return static_cast<int>(rectWidth / (960.0f / static_cast<float>(screenHeight)));
 }
 
-void PlayerAvatar::Awake() {
-  BindPart(_rawImage, gameObject(), "_rawImage");
-  if (!_rawImage) _rawImage = gameObject()->GetComponent<engine::RawImage>();
-  if (!_loadingAnimatorReceiver) _loadingAnimatorReceiver = gameObject()->GetComponent<engine::Animator>();
-  if (!_animatedImage) _animatedImage = gameObject()->GetComponentInChildren<AnimatedImage>(true);
+void PlayerAvatar::OnCreated() {
+  BindPart(_rawImage, sceneObject(), "_rawImage");
+  if (!_rawImage) _rawImage = sceneObject()->FindComponent<engine::RawImage>();
+  if (!_loadingAnimatorReceiver) _loadingAnimatorReceiver = sceneObject()->FindComponent<engine::Animator>();
+  if (!_animatedImage) _animatedImage = sceneObject()->FindComponentInChildren<AnimatedImage>(true);
   if (!_unknownAvatarTexture) {
     // The placeholder: a soft lilac square until a picture arrives.
     _unknownAvatarTexture = engine::Texture::Create(4, 4);
@@ -73,7 +73,7 @@ void PlayerAvatar::LoadAvatar(const std::shared_ptr<Vorl::UserPhoto>& userPhoto,
     StopLoad();
     _userPhoto = userPhoto;
     _isInBlackList = isInBlackList;
-    if (!unloadWhenDisabling || isActiveAndEnabled()) StartLoad(true);
+    if (!unloadWhenDisabling || isEnabledInTree()) StartLoad(true);
     return;
   }
   SetLoaded(true);
@@ -88,7 +88,7 @@ engine::Routine PlayerAvatar::LoadRoutine(bool isGifAllow) {
   SetLoaded(false);
   SetTexture(_unknownAvatarTexture);
   if (!_userPhoto) co_return;
-  engine::RectTransform* rt = engine::RectTransform::Of(gameObject());
+  engine::RectTransform* rt = engine::RectTransform::Of(sceneObject());
   const auto screen = Vorl::Utils::Resolution::Size(Vorl::Utils::Resolution::currentName());
   const int size = RequestedSize(rt ? rt->width() : 100.0f, static_cast<int>(screen.height));
   if (!_animatedImage) isGifAllow = false;
@@ -124,7 +124,7 @@ engine::Routine PlayerAvatar::LoadRoutine(bool isGifAllow) {
     _animatedImage->SetAnimatedImageWithURL(url);
     co_return;
   }
-  _textureRef = Vorl::Utils::RemoteTexture::GetTexture(url, gameObject());
+  _textureRef = Vorl::Utils::RemoteTexture::GetTexture(url, sceneObject());
   Vorl::Utils::RemoteTexture::Reference* ref = _textureRef.get();
   co_await engine::WaitFor(*ref);
   if (!self) co_return;

@@ -38,7 +38,7 @@ class PlayerAvatar : public Vorl::Utils::ValidateComponent {
   static int RequestedSize(float rectWidth, int screenHeight);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

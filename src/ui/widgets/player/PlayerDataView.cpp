@@ -14,8 +14,8 @@
 
 namespace Vorl::Widgets {
 
-void PlayerDataView::Awake() {
-  engine::GameObject* root = gameObject();
+void PlayerDataView::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   BindPart(_playerButton, root, "_playerButton");
   BindPart(_nameButton, root, "_nameButton");
   BindPart(_deleteButton, root, "_deleteButton");
@@ -28,8 +28,8 @@ void PlayerDataView::Awake() {
 }
 
 void PlayerDataView::Parts() {
-  if (!_avatar) _avatar = gameObject()->GetComponentInChildren<PlayerAvatar>(true);
-  if (!_name) _name = gameObject()->GetComponentInChildren<NameWithAdditionInfo>(true);
+  if (!_avatar) _avatar = sceneObject()->FindComponentInChildren<PlayerAvatar>(true);
+  if (!_name) _name = sceneObject()->FindComponentInChildren<NameWithAdditionInfo>(true);
 }
 
 void PlayerDataView::Initialize(int number) {
@@ -37,7 +37,7 @@ void PlayerDataView::Initialize(int number) {
 }
 
 void PlayerDataView::Initialize(int number, std::shared_ptr<const Vorl::Profile> user, bool isOwner, bool isCanDelete) {
-  if (_deleteButton) _deleteButton->gameObject()->SetActive(isCanDelete && !isOwner);
+  if (_deleteButton) _deleteButton->sceneObject()->SetActive(isCanDelete && !isOwner);
   Initialize(number, std::move(user), isOwner);
 }
 

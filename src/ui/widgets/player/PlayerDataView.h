@@ -31,7 +31,7 @@ class PlayerDataView : public Vorl::Utils::ValidateComponent {
   engine::Text* _number = nullptr;
   PlayerAvatar* _avatar = nullptr;
   NameWithAdditionInfo* _name = nullptr;
-  engine::GameObject* _owner = nullptr;
+  engine::SceneObject* _owner = nullptr;
   engine::Text* _points = nullptr;
   engine::RectTransform* _pointsRect = nullptr;
   engine::Button* _pointsButton = nullptr;
@@ -49,7 +49,7 @@ class PlayerDataView : public Vorl::Utils::ValidateComponent {
   const Vorl::Profile* user() const { return _user.get(); }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override { Parts(); }
 
  private:

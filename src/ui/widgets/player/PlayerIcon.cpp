@@ -59,7 +59,7 @@ Vorl::GameConfig* PlayerIconConfig() { return Vorl::GameConfig::hasInstance() ? 
 
 void DestroyChildren(engine::RectTransform* layer) {
   if (!layer) return;
-  for (engine::GameObject* child : layer->gameObject()->children()) engine::GameObject::Destroy(child);
+  for (engine::SceneObject* child : layer->sceneObject()->children()) engine::SceneObject::Destroy(child);
 }
 
 void Stop(engine::RoutineHandle& handle) {
@@ -67,8 +67,8 @@ void Stop(engine::RoutineHandle& handle) {
   handle = {};
 }
 
-void DestroyObject(engine::Weak<engine::GameObject>& object) {
-  if (engine::GameObject* o = object.get()) engine::GameObject::Destroy(o);
+void DestroyObject(engine::Weak<engine::SceneObject>& object) {
+  if (engine::SceneObject* o = object.get()) engine::SceneObject::Destroy(o);
   object = {};
 }
 
@@ -93,19 +93,19 @@ int PlayerIcon::StaticFrameLevel(int level, int minAnimated, int maxLevel) {
   return std::min({level, minAnimated - 1, maxLevel});
 }
 
-void PlayerIcon::Awake() {
-  engine::GameObject* root = gameObject();
+void PlayerIcon::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   BindPart(_frameRoot, root, "_frameRoot");
   BindPart(_hatRoot, root, "_hatRoot");
   BindPart(_giftRoot, root, "_giftRoot");
   BindPart(_rotationRoot, root, "_rotationRoot");
   BindPart(_effectRoot, root, "_effectRoot");
   BindPart(_staticGiftImage, root, "_staticGiftImage");
-  if (!_avatar) _avatar = root->GetComponentInChildren<PlayerAvatar>(true);
+  if (!_avatar) _avatar = root->FindComponentInChildren<PlayerAvatar>(true);
   auto group = [](engine::RectTransform* layer) {
     if (!layer) return static_cast<engine::CanvasGroup*>(nullptr);
-    auto* g = layer->gameObject()->GetComponent<engine::CanvasGroup>();
-    return g ? g : layer->gameObject()->AddComponent<engine::CanvasGroup>();
+    auto* g = layer->sceneObject()->FindComponent<engine::CanvasGroup>();
+    return g ? g : layer->sceneObject()->MakeComponent<engine::CanvasGroup>();
   };
   _hatCanvasGroup = group(_hatRoot);
   _frameCanvasGroup = group(_frameRoot);
@@ -156,7 +156,7 @@ void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile, const Vorl::Ex
   const bool customGiftAnimation = config && config->giftCustomAnimateEnabled();
   if (_staticGiftImage && customGiftAnimation) {
     // The flying gifts land around the seat instead: the seat's own gift picture steps aside.
-    _staticGiftImage->gameObject()->SetActive(false);
+    _staticGiftImage->sceneObject()->SetActive(false);
     if (engine::RectTransform* rt = _staticGiftImage->rectTransform()) rt->SetAnchoredPosition({50, 50});
   }
   _profile = profile;
@@ -202,7 +202,7 @@ engine::Routine PlayerIcon::EffectLoad(int32_t effectId) {
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<PlayerIconEffectAnimation*>>();
   co_await Vorl::VorlAddressableResourcesProvider::instance()->InstantiateAsset<PlayerIconEffectAnimation>(state, key);
   if (!self) {
-    if (PlayerIconEffectAnimation* made = state->result()) engine::GameObject::Destroy(made->gameObject());
+    if (PlayerIconEffectAnimation* made = state->result()) engine::SceneObject::Destroy(made->sceneObject());
     co_return;
   }
   _effectLoad = {};
@@ -217,7 +217,7 @@ engine::Routine PlayerIcon::EffectLoad(int32_t effectId) {
 
 void PlayerIcon::DestroyEffectNow() {
   Stop(_effectLoad);
-  if (PlayerIconEffectAnimation* shown = _effectInstance.get()) engine::GameObject::Destroy(shown->gameObject());
+  if (PlayerIconEffectAnimation* shown = _effectInstance.get()) engine::SceneObject::Destroy(shown->sceneObject());
   _effectInstance = {};
 }
 
@@ -249,14 +249,14 @@ bool HasOwnLoop(const Vorl::Config::AnimationFixConfig& fix, const std::string& 
 void PlayerIcon::CheckSpecialLoop() {
   const Vorl::Config::AnimationFixConfig* fix = AnimationFix();
   if (!fix || !_frameExpiredGood || !HasOwnLoop(*fix, _frameExpiredGood->id) || static_cast<int32_t>(_frameExpiredGood->level) != fix->special) return;
-  if (!isActiveAndEnabled()) return;
+  if (!isEnabledInTree()) return;
   StopSpecialLoop();
   _specialLoop = StartCoroutine(SpecialLoop(static_cast<float>(fix->specialStartCooldown)));
 }
 
 engine::Routine PlayerIcon::SpecialLoop(float cooldown) {
   while (true) {
-    co_await engine::WaitForSeconds(cooldown);
+    co_await engine::WaitSeconds(cooldown);
     PlaySpecialAnimation();
   }
 }
@@ -303,9 +303,9 @@ std::shared_ptr<const Vorl::InventoryItem> PlayerIcon::Copy(const Vorl::Inventor
   return item ? std::make_shared<const Vorl::InventoryItem>(*item) : nullptr;
 }
 
-engine::Weak<engine::GameObject> PlayerIcon::MakeLayerChild(engine::RectTransform* layer, const std::string& name, bool fillLayer) {
-  engine::GameObject* child = engine::GameObject::Create(name, layer->gameObject());
-  auto* rt = child->AddComponent<engine::RectTransform>();
+engine::Weak<engine::SceneObject> PlayerIcon::MakeLayerChild(engine::RectTransform* layer, const std::string& name, bool fillLayer) {
+  engine::SceneObject* child = engine::SceneObject::Create(name, layer->sceneObject());
+  auto* rt = child->MakeComponent<engine::RectTransform>();
   if (fillLayer) rt->FillParent();
   return child->weak();
 }
@@ -330,7 +330,7 @@ void PlayerIcon::ClearLayers() {
 }
 
 void PlayerIcon::LoadFrame() {
-  if (!isActiveAndEnabled() || !_frameRoot) return;
+  if (!isEnabledInTree() || !_frameRoot) return;
   DestroyChildren(_frameRoot);
   _frameStatic = _frameAnimated = {};
   _animatedFrameAnimator = nullptr;
@@ -383,7 +383,7 @@ engine::Routine PlayerIcon::AnimatedFrameLoad(bool preloadStatic) {
     const int level = std::min(static_cast<int>(_frameExpiredGood->level), settings.maxAvailableFramesLevel);
     co_await LoadGood(true, _frameExpiredGood->id, std::to_string(level), SexText(item.get()), item->languages, _frameAnimated, false);
     if (!self) co_return;
-    if (engine::GameObject* animated = _frameAnimated.get()) _animatedFrameAnimator = animated->GetComponentInChildren<engine::Animator>(true);
+    if (engine::SceneObject* animated = _frameAnimated.get()) _animatedFrameAnimator = animated->FindComponentInChildren<engine::Animator>(true);
     CheckSpecialLoop();
     if (preloadStatic) {
       DestroyObject(_frameStatic);
@@ -401,7 +401,7 @@ void PlayerIcon::CallHatLoaded() {
 }
 
 void PlayerIcon::LoadHat() {
-  if (!isActiveAndEnabled() || !_hatRoot) return;
+  if (!isEnabledInTree() || !_hatRoot) return;
   DestroyChildren(_hatRoot);
   _hatStatic = _hatAnimated = {};
   Stop(_staticHatLoad);
@@ -466,7 +466,7 @@ engine::Routine PlayerIcon::AnimatedHatLoad(bool preloadStatic) {
 }
 
 engine::Routine PlayerIcon::LoadGood(bool isFrame, std::string id, std::string levelOrType, std::string sex,
-                                     std::vector<std::string> languages, engine::Weak<engine::GameObject> parent,
+                                     std::vector<std::string> languages, engine::Weak<engine::SceneObject> parent,
                                      bool isStatic) {
   auto self = weak<PlayerIcon>();
   Vorl::GameConfig* config = PlayerIconConfig();
@@ -477,7 +477,7 @@ engine::Routine PlayerIcon::LoadGood(bool isFrame, std::string id, std::string l
   UrlParts parts{id, levelOrType, sex, &languages, engine::DeviceInfo::platform() == "IPhonePlayer",
                  Vorl::Utils::Resolution::currentName()};
   const std::string url = BuildUrl(isFrame ? config->framesTemplate : config->hatsTemplate, isFrame, parts);
-  auto reference = Vorl::Utils::RemoteAssetBundle::GetAssetBundle(url, gameObject());
+  auto reference = Vorl::Utils::RemoteAssetBundle::GetAssetBundle(url, sceneObject());
   Vorl::Utils::RemoteAssetBundle::Reference* ref = reference.get();
   auto& slot = isFrame ? (isStatic ? _staticFrameBundle : _animatedFrameBundle) : (isStatic ? _staticHatBundle : _animatedHatBundle);
   slot = std::move(reference);
@@ -500,11 +500,11 @@ engine::Routine PlayerIcon::LoadGood(bool isFrame, std::string id, std::string l
     Vorl::Logg::LogError(std::string(prefix) + url + ", " + (picture ? "the picture is too large" : "no picture in the bundle"));
     co_return;
   }
-  engine::GameObject* holder = parent.get();
+  engine::SceneObject* holder = parent.get();
   if (!holder) co_return;
-  engine::GameObject* copy = engine::GameObject::Create(isFrame ? "Frame" : "Hat", holder);
-  auto* rt = copy->AddComponent<engine::RectTransform>();
-  auto* image = copy->AddComponent<engine::RawImage>();
+  engine::SceneObject* copy = engine::SceneObject::Create(isFrame ? "Frame" : "Hat", holder);
+  auto* rt = copy->MakeComponent<engine::RectTransform>();
+  auto* image = copy->MakeComponent<engine::RawImage>();
   image->SetTexture(picture);
   if (isFrame) {
     rt->FillParent();
@@ -537,7 +537,7 @@ engine::Routine PlayerIcon::DebugFrameLoad() {
   co_await LoadGood(true, id, "3", item ? SexText(item) : "all", item ? item->languages : std::vector<std::string>{},
                     _frameAnimated, false);
   if (!self) co_return;
-  if (engine::GameObject* animated = _frameAnimated.get()) _animatedFrameAnimator = animated->GetComponentInChildren<engine::Animator>(true);
+  if (engine::SceneObject* animated = _frameAnimated.get()) _animatedFrameAnimator = animated->FindComponentInChildren<engine::Animator>(true);
   _animatedFrameLoad = {};
 }
 
@@ -549,7 +549,7 @@ engine::Routine PlayerIcon::DebugHatLoad() {
   const std::string id = std::to_string(RandomId(1, 21));
   const Vorl::InventoryItem* item = FindItem(Vorl::Artifact::Type::Hats, id, kHatMissing);
   _hatAnimated = MakeLayerChild(_hatRoot, "Animated", false);
-  if (engine::GameObject* holder = _hatAnimated.get()) holder->GetComponent<engine::RectTransform>()->SetSize({0, 0});
+  if (engine::SceneObject* holder = _hatAnimated.get()) holder->FindComponent<engine::RectTransform>()->SetSize({0, 0});
   co_await LoadGood(false, id, "animated", item ? SexText(item) : "all", item ? item->languages : std::vector<std::string>{},
                     _hatAnimated, false);
   if (!self) co_return;

@@ -82,10 +82,10 @@ class PlayerIcon : public engine::Component {
   engine::RectTransform* hatRoot() const { return _hatRoot; }
   const Vorl::ExpiredGood* frame() const { return _frameExpiredGood ? &*_frameExpiredGood : nullptr; }
   const Vorl::ExpiredGood* hat() const { return _hatExpiredGood ? &*_hatExpiredGood : nullptr; }
-  engine::GameObject* frameStatic() const { return _frameStatic.get(); }
-  engine::GameObject* frameAnimated() const { return _frameAnimated.get(); }
-  engine::GameObject* hatStatic() const { return _hatStatic.get(); }
-  engine::GameObject* hatAnimated() const { return _hatAnimated.get(); }
+  engine::SceneObject* frameStatic() const { return _frameStatic.get(); }
+  engine::SceneObject* frameAnimated() const { return _frameAnimated.get(); }
+  engine::SceneObject* hatStatic() const { return _hatStatic.get(); }
+  engine::SceneObject* hatAnimated() const { return _hatAnimated.get(); }
   std::shared_ptr<engine::Texture> avatarTexture() const;
 
   struct UrlParts {
@@ -102,7 +102,7 @@ class PlayerIcon : public engine::Component {
   static int StaticFrameLevel(int level, int minAnimated, int maxLevel);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -131,12 +131,12 @@ class PlayerIcon : public engine::Component {
   engine::Routine DebugFrameLoad();
   engine::Routine DebugHatLoad();
   engine::Routine LoadGood(bool isFrame, std::string id, std::string levelOrType, std::string sex,
-                           std::vector<std::string> languages, engine::Weak<engine::GameObject> parent, bool isStatic);
+                           std::vector<std::string> languages, engine::Weak<engine::SceneObject> parent, bool isStatic);
   std::string SexText(const Vorl::InventoryItem* item) const;
   // The catalogue entry, logged with `missingText` and the id when a catalogue with entries lacks it.
   const Vorl::InventoryItem* FindItem(Vorl::Artifact::Type type, const std::string& id, const char* missingText) const;
   static std::shared_ptr<const Vorl::InventoryItem> Copy(const Vorl::InventoryItem* item);
-  engine::Weak<engine::GameObject> MakeLayerChild(engine::RectTransform* layer, const std::string& name, bool fillLayer);
+  engine::Weak<engine::SceneObject> MakeLayerChild(engine::RectTransform* layer, const std::string& name, bool fillLayer);
   void CallHatLoaded();
 
   const Vorl::ProfileReadOnly* _profile = nullptr;
@@ -154,7 +154,7 @@ class PlayerIcon : public engine::Component {
   std::shared_ptr<const Vorl::InventoryItem> _profileFrameInventoryItem;
   std::shared_ptr<const Vorl::InventoryItem> _profileHatInventoryItem;
   std::optional<Vorl::ExpiredGood> _hatExpiredGood;
-  engine::Weak<engine::GameObject> _frameStatic, _frameAnimated, _hatStatic, _hatAnimated;
+  engine::Weak<engine::SceneObject> _frameStatic, _frameAnimated, _hatStatic, _hatAnimated;
   engine::Animator* _animatedFrameAnimator = nullptr;
   Merovint::Utils::WaitCallbackPtr _hatLoadingHolder;
   Merovint::Utils::WaitCallbackPtr _routineHatLoadingHolder;

@@ -16,14 +16,14 @@
 
 namespace Vorl::Widgets {
 
-void PlayerIconEffectAnimation::Awake() {
-  if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::CanvasGroup>();
-  if (!_skeletonGraphic) _skeletonGraphic = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+void PlayerIconEffectAnimation::OnCreated() {
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
+  if (!_skeletonGraphic) _skeletonGraphic = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
 }
 
 void PlayerIconEffectAnimation::Initialize(engine::RectTransform* parent) {
-  if (auto* rt = gameObject()->GetComponent<engine::RectTransform>(); rt && parent) rt->SetParent(parent, false);
+  if (auto* rt = sceneObject()->FindComponent<engine::RectTransform>(); rt && parent) rt->SetParent(parent, false);
   if (_skeletonGraphic) {
     // From its first frame again, whatever it played before it was moved.
     const std::string playing = _skeletonGraphic->currentAnimation();
@@ -40,30 +40,30 @@ engine::Routine PlayerIconEffectAnimation::Destroy() {
   auto self = weak<PlayerIconEffectAnimation>();
   if (_canvasGroup) {
     engine::Tweens::Fade(_canvasGroup, 0, _fadeDuration).SetLink(this).OnComplete([self] {
-      if (auto* effect = self.get()) engine::GameObject::Destroy(effect->gameObject());
+      if (auto* effect = self.get()) engine::SceneObject::Destroy(effect->sceneObject());
     });
   } else {
-    engine::GameObject::Destroy(gameObject());
+    engine::SceneObject::Destroy(sceneObject());
   }
   co_await engine::NextFrame();
 }
 
-void PlayerIconWithAvatarBorder::Awake() {
-  if (!_playerIcon) _playerIcon = gameObject()->GetComponentInChildren<PlayerIcon>(true);
-  if (!_avatarBorderView) _avatarBorderView = gameObject()->GetComponentInChildren<Vorl::Room::PlayerAvatarBorderView>(true);
+void PlayerIconWithAvatarBorder::OnCreated() {
+  if (!_playerIcon) _playerIcon = sceneObject()->FindComponentInChildren<PlayerIcon>(true);
+  if (!_avatarBorderView) _avatarBorderView = sceneObject()->FindComponentInChildren<Vorl::Room::PlayerAvatarBorderView>(true);
 }
 
 void PlayerIconWithAvatarBorder::Initialize(const Vorl::ShortProfile& profile) {
-  Awake();  // the inner components are made after this one's
+  OnCreated();  // the inner components are made after this one's
   if (_playerIcon) _playerIcon->Initialize(profile.photo, profile.gender, profile.GetActiveFrame(), profile.GetActiveHat());
   if (!_avatarBorderView) return;
   _avatarBorderView->Clear();
   if (profile.avatarBorderId != 0) _avatarBorderView->Initialize(profile.avatarBorderId);
 }
 
-void PlayerIconWithName::Awake() {
-  if (!_playerIcon) _playerIcon = gameObject()->GetComponentInChildren<PlayerIcon>(true);
-  if (!_nameWithIcons) _nameWithIcons = gameObject()->GetComponentInChildren<NameWithIcons>(true);
+void PlayerIconWithName::OnCreated() {
+  if (!_playerIcon) _playerIcon = sceneObject()->FindComponentInChildren<PlayerIcon>(true);
+  if (!_nameWithIcons) _nameWithIcons = sceneObject()->FindComponentInChildren<NameWithIcons>(true);
 }
 
 void PlayerIconWithName::Initialize(const Vorl::ShortProfileReadOnly* profile) {
@@ -75,8 +75,8 @@ void PlayerIconWithName::Initialize(const Vorl::ShortProfileReadOnly* profile) {
   }
 }
 
-void PlayerIconGoodView::Awake() {
-  if (!_playerIcon) _playerIcon = gameObject()->GetComponentInChildren<PlayerIcon>(true);
+void PlayerIconGoodView::OnCreated() {
+  if (!_playerIcon) _playerIcon = sceneObject()->FindComponentInChildren<PlayerIcon>(true);
 }
 
 void PlayerIconGoodView::Initialize(const Vorl::ExpiredGood& good) {

@@ -37,7 +37,7 @@ class PlayerIconEffectAnimation : public engine::Component {
   engine::Routine Destroy();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // A player icon with the hall-of-fame border of the player.
@@ -48,7 +48,7 @@ class PlayerIconWithAvatarBorder : public engine::Component {
   void Initialize(const Vorl::ShortProfile& profile);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // A player icon with the player's name line under it.
@@ -59,7 +59,7 @@ class PlayerIconWithName : public engine::Component {
   void Initialize(const Vorl::ShortProfileReadOnly* profile);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // The signed-in player's icon wearing a frame from a shop or a prize.
@@ -69,7 +69,7 @@ class PlayerIconGoodView : public engine::Component {
   void Initialize(const Vorl::ExpiredGood& good);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Widgets

@@ -19,9 +19,9 @@ namespace {
 
 void ShowPicture(RemoteRawImage* image, const std::string& url, float size) {
   if (!image) return;
-  image->gameObject()->SetActive(true);
+  image->sceneObject()->SetActive(true);
   image->maxSize = size;
-  if (auto* layout = image->gameObject()->GetComponent<engine::LayoutElement>()) {
+  if (auto* layout = image->sceneObject()->FindComponent<engine::LayoutElement>()) {
     layout->SetPreferredWidth(size);
     layout->SetPreferredHeight(size);
   }
@@ -39,14 +39,14 @@ bool VipSystemEnabled() { return Vorl::GameConfig::hasInstance() && Vorl::GameCo
 void HidePicture(RemoteRawImage* image) {
   if (!image) return;
   image->Reset();
-  image->gameObject()->SetActive(false);
+  image->sceneObject()->SetActive(false);
 }
 
 // ---- NameWithColor
 
-void NameWithColor::Awake() {
-  BindPart(_nameText, gameObject(), "_nameText");
-  if (!_nameText) _nameText = gameObject()->GetComponent<engine::Text>();
+void NameWithColor::OnCreated() {
+  BindPart(_nameText, sceneObject(), "_nameText");
+  if (!_nameText) _nameText = sceneObject()->FindComponent<engine::Text>();
   if (_nameText) _defaultNameColor = _nameText->color();
 }
 
@@ -74,7 +74,7 @@ void NameWithColor::SetupGradient(const std::string& first, const std::string& s
   }
   // The label is tinted white and the gradient laid over it where the label carries one.
   _nameText->SetColor(engine::Color::white());
-  if (auto* g = _nameText->gameObject()->GetComponent<engine::UiGradient>()) {
+  if (auto* g = _nameText->sceneObject()->FindComponent<engine::UiGradient>()) {
     engine::Gradient gradient;
     gradient.colorKeys = {{*a, 0}, {*b, 1}};
     g->SetDirection(vertical ? engine::UiGradient::Direction::Vertical : engine::UiGradient::Direction::Horizontal);
@@ -93,22 +93,22 @@ void NameWithColor::Reset() {
   _gradientOn = false;
   if (!_nameText) return;
   _nameText->SetColor(_defaultNameColor);
-  if (auto* g = _nameText->gameObject()->GetComponent<engine::UiGradient>()) g->SetEffectGradient({});
+  if (auto* g = _nameText->sceneObject()->FindComponent<engine::UiGradient>()) g->SetEffectGradient({});
 }
 
 // ---- NameWithIcons
 
-void NameWithIcons::Awake() {
-  NameWithColor::Awake();
+void NameWithIcons::OnCreated() {
+  NameWithColor::OnCreated();
   BindPictures();
-  BindPart(_vipSystemBadge, gameObject(), "_vipSystemBadge");
+  BindPart(_vipSystemBadge, sceneObject(), "_vipSystemBadge");
 }
 
 void NameWithIcons::BindPictures() {
   // The pictures' components are made after the widget's: looked for again until found.
-  BindPart(_clanImage, gameObject(), "_clanImage");
-  BindPart(_leftImage, gameObject(), "_leftImage");
-  BindPart(_rightImage, gameObject(), "_rightImage");
+  BindPart(_clanImage, sceneObject(), "_clanImage");
+  BindPart(_leftImage, sceneObject(), "_leftImage");
+  BindPart(_rightImage, sceneObject(), "_rightImage");
 }
 
 void NameWithIcons::SetNameWithIcons(const Vorl::NameWithIconsData* data, bool isShowVipBadge) {
@@ -131,18 +131,18 @@ void NameWithIcons::SetNameWithIcons(const Vorl::NameWithIconsData* data, bool i
   if (data->urlClan.empty()) HidePicture(_clanImage);
   else ShowPicture(_clanImage, data->urlClan, s);
   // The badge shows from VIP level 2 while the VIP system is on.
-  auto* badge = _vipSystemBadge ? _vipSystemBadge->GetComponent<Vorl::Room::VipSystemBadgePanelExtendedUi>() : nullptr;
+  auto* badge = _vipSystemBadge ? _vipSystemBadge->FindComponent<Vorl::Room::VipSystemBadgePanelExtendedUi>() : nullptr;
   if (badge && isShowVipBadge) badge->Initialize(data->vipSystemLevelId, VipSystemBadgeSize::Small);
   else if (_vipSystemBadge) _vipSystemBadge->SetActive(isShowVipBadge && data->vipSystemLevelId >= 2 && VipSystemEnabled());
 }
 
 // ---- NameAge
 
-void NameAge::Awake() {
-  NameWithColor::Awake();
-  BindPart(_ageText, gameObject(), "_ageText");
-  BindPart(_leftImage, gameObject(), "_leftImage");
-  BindPart(_rightImage, gameObject(), "_rightImage");
+void NameAge::OnCreated() {
+  NameWithColor::OnCreated();
+  BindPart(_ageText, sceneObject(), "_ageText");
+  BindPart(_leftImage, sceneObject(), "_leftImage");
+  BindPart(_rightImage, sceneObject(), "_rightImage");
 }
 
 void NameAge::SetAge(int age, bool isMe, bool isHide) {

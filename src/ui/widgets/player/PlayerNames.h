@@ -33,7 +33,7 @@ class NameWithColor : public engine::Component {
   bool gradientOn() const { return _gradientOn; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void SetupGradient(const std::string& first, const std::string& second, bool vertical);
   // The name as set, before anything is appended to the label.
   std::string _name;
@@ -49,12 +49,12 @@ class NameWithIcons : public NameWithColor {
   RemoteRawImage* _clanImage = nullptr;
   RemoteRawImage* _leftImage = nullptr;
   RemoteRawImage* _rightImage = nullptr;
-  engine::GameObject* _vipSystemBadge = nullptr;
+  engine::SceneObject* _vipSystemBadge = nullptr;
 
   void SetNameWithIcons(const Vorl::NameWithIconsData* data, bool isShowVipBadge);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void BindPictures();
@@ -71,7 +71,7 @@ class NameAge : public NameWithColor {
   void SetIcon(const Vorl::ExpiredGood* iconGood);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // Resets and hides a remote picture (null is ignored).

@@ -38,31 +38,31 @@ void ButtonWithCount::OnButtonPressed() {
 }
 
 engine::RectTransform* ButtonWithCount::rt() {
-  if (!_rt) _rt = engine::RectTransform::Of(gameObject());
+  if (!_rt) _rt = engine::RectTransform::Of(sceneObject());
   return _rt;
 }
 
 // ---- ButtonWithSpinner
 
-void ButtonWithSpinner::Awake() {
-  engine::GameObject* root = gameObject();
+void ButtonWithSpinner::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   BindPart(_completePanel, root, "_completePanel");
   BindPart(_button, root, "_button");
-  if (!_button) _button = root->GetComponent<engine::Button>();
+  if (!_button) _button = root->FindComponent<engine::Button>();
   if (_disableOnLoadItems.empty())
-    if (engine::GameObject* items = root->FindChild("_disableOnLoadItems"))
-      for (engine::GameObject* child : items->children()) _disableOnLoadItems.push_back(child);
+    if (engine::SceneObject* items = root->FindChild("_disableOnLoadItems"))
+      for (engine::SceneObject* child : items->children()) _disableOnLoadItems.push_back(child);
 }
 
 void ButtonWithSpinner::Start() {
   // The spinner's component is made after this one's.
-  if (!_spinner) _spinner = gameObject()->GetComponentInChildren<Vorl::UI::LoadingSpinner>(true);
+  if (!_spinner) _spinner = sceneObject()->FindComponentInChildren<Vorl::UI::LoadingSpinner>(true);
 }
 
 void ButtonWithSpinner::SetToLoadingState() {
   Start();
   if (_button) _button->SetInteractable(false);
-  for (engine::GameObject* item : _disableOnLoadItems)
+  for (engine::SceneObject* item : _disableOnLoadItems)
     if (item) item->SetActive(false);
   if (_spinner) _spinner->Show();
 }
@@ -78,18 +78,18 @@ void ButtonWithSpinner::SetToDefaultState(const std::string&) {
   if (_spinner) _spinner->Hide();
   if (_button) _button->SetInteractable(true);
   if (_completePanel) _completePanel->SetActive(false);
-  for (engine::GameObject* item : _disableOnLoadItems)
+  for (engine::SceneObject* item : _disableOnLoadItems)
     if (item) item->SetActive(true);
 }
 
-void ButtonWithSpinner::SetActive(bool active) { gameObject()->SetActive(active); }
+void ButtonWithSpinner::SetActive(bool active) { sceneObject()->SetActive(active); }
 
 // ---- ButtonWithEventChangeableImageAndText
 
-void ButtonWithEventChangeableImageAndText::Awake() {
-  engine::GameObject* root = gameObject();
+void ButtonWithEventChangeableImageAndText::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   BindPart(_button, root, "_button");
-  if (!_button) _button = root->GetComponent<engine::Button>();
+  if (!_button) _button = root->FindComponent<engine::Button>();
   BindPart(_imageRaw, root, "_imageRaw");
   BindPart(_image, root, "_image");
   BindPart(_text, root, "_text");
@@ -100,8 +100,8 @@ void ButtonWithEventChangeableImageAndText::Initialize() {
     _button->onClick.RemoveAllListeners();
     _button->onClick.AddListener([this] { OnClick(); });
   }
-  if (_image) _image->gameObject()->SetActive(true);
-  if (_text) _text->gameObject()->SetActive(false);
+  if (_image) _image->sceneObject()->SetActive(true);
+  if (_text) _text->sceneObject()->SetActive(false);
 }
 
 void ButtonWithEventChangeableImageAndText::Initialize(const std::string& url, const std::string& clanName) {
@@ -112,17 +112,17 @@ void ButtonWithEventChangeableImageAndText::Initialize(const std::string& url, c
 }
 
 void ButtonWithEventChangeableImageAndText::UpdateImage(const std::string& url) {
-  BindPart(_imageRaw, gameObject(), "_imageRaw");  // its component is made after the button's
+  BindPart(_imageRaw, sceneObject(), "_imageRaw");  // its component is made after the button's
   if (!_imageRaw) return;
   // No address is no picture: the built-in one stays.
   if (url.empty()) {
     _imageRaw->Reset();
-    if (_image) _image->gameObject()->SetActive(true);
+    if (_image) _image->sceneObject()->SetActive(true);
     return;
   }
   auto self = weak<ButtonWithEventChangeableImageAndText>();
   _imageRaw->Load(url, 0.3f, [self] {
-    if (auto* me = self.get(); me && me->_image) me->_image->gameObject()->SetActive(false);
+    if (auto* me = self.get(); me && me->_image) me->_image->sceneObject()->SetActive(false);
   }, nullptr, 1.0f);
 }
 
@@ -131,20 +131,20 @@ void ButtonWithEventChangeableImageAndText::UpdateText(const std::string& text) 
 }
 
 void ButtonWithEventChangeableImageAndText::OnClick() {
-  Vorl::Statistic::Send("click_button", gameObject()->name(), "");
+  Vorl::Statistic::Send("click_button", sceneObject()->name(), "");
   if (onButtonClick) onButtonClick();
 }
 
 // ---- GenderSpriteChanger
 
-void GenderSpriteChanger::Awake() {
-  BindPart(_targetImage, gameObject(), "_targetImage");
-  if (!_targetImage) _targetImage = gameObject()->GetComponent<engine::Image>();
+void GenderSpriteChanger::OnCreated() {
+  BindPart(_targetImage, sceneObject(), "_targetImage");
+  if (!_targetImage) _targetImage = sceneObject()->FindComponent<engine::Image>();
   // A prefab gives the two pictures as the item's `manSprite` and `womanSprite`.
   if (_manSprite.empty())
-    if (auto sprite = engine::TemplateValue(gameObject(), "manSprite")) _manSprite = *sprite;
+    if (auto sprite = engine::TemplateValue(sceneObject(), "manSprite")) _manSprite = *sprite;
   if (_womanSprite.empty())
-    if (auto sprite = engine::TemplateValue(gameObject(), "womanSprite")) _womanSprite = *sprite;
+    if (auto sprite = engine::TemplateValue(sceneObject(), "womanSprite")) _womanSprite = *sprite;
   Apply();
 }
 
@@ -158,18 +158,18 @@ void GenderSpriteChanger::Apply() {
 
 // ---- HandAnimView
 
-void HandAnimView::Awake() {
-  BindPart(_handHelp, gameObject(), "_handHelp");
-  if (!_handHelp) _handHelp = gameObject()->GetComponentInChildren<engine::Animator>(true);
+void HandAnimView::OnCreated() {
+  BindPart(_handHelp, sceneObject(), "_handHelp");
+  if (!_handHelp) _handHelp = sceneObject()->FindComponentInChildren<engine::Animator>(true);
 }
 
 void HandAnimView::SetActive(bool active) {
-  gameObject()->SetActive(active);
+  sceneObject()->SetActive(active);
   if (_handHelp) _handHelp->SetBool(VisibleId, active);
 }
 
 void CityCountry::Setup(const std::string& city, const std::string& country, bool isMe, bool isHide) {
-  gameObject()->SetActive((!city.empty() || !country.empty()) && !(isMe && isHide));
+  sceneObject()->SetActive((!city.empty() || !country.empty()) && !(isMe && isHide));
   if (_city) _city->SetText(city.empty() ? std::string() : country.empty() ? city : city + ", ");
   if (_country) _country->SetText(country);
 }

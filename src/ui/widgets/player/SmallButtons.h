@@ -46,9 +46,9 @@ class ButtonWithCount : public engine::Component {
 // A button that turns into a spinner while its action runs, and into a done mark after.
 class ButtonWithSpinner : public engine::Component {
  public:
-  engine::GameObject* _completePanel = nullptr;
+  engine::SceneObject* _completePanel = nullptr;
   // Hidden while loading.
-  std::vector<engine::GameObject*> _disableOnLoadItems;
+  std::vector<engine::SceneObject*> _disableOnLoadItems;
   Vorl::UI::LoadingSpinner* _spinner = nullptr;
   engine::Button* _button = nullptr;
 
@@ -60,7 +60,7 @@ class ButtonWithSpinner : public engine::Component {
   engine::Button* button() const { return _button; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
 };
 
@@ -80,7 +80,7 @@ class ButtonWithEventChangeableImageAndText : public engine::Component {
   void UpdateText(const std::string& text);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   void OnClick();
@@ -94,7 +94,7 @@ class GenderSpriteChanger : public engine::Component {
   std::string _womanSprite;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnEnable() override;
 
  private:
@@ -110,7 +110,7 @@ class HandAnimView : public engine::Component {
   void SetActive(bool active);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // "City, Country" under a name.

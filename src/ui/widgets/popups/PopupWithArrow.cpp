@@ -65,10 +65,10 @@ PopupWithArrow::Placement PopupWithArrow::Place(engine::Rect bounds, engine::Vec
   return out;
 }
 
-void PopupWithArrow::Awake() { BindPart(_arrow, gameObject(), "_arrow"); }
+void PopupWithArrow::OnCreated() { BindPart(_arrow, sceneObject(), "_arrow"); }
 
-void TutorialShadowHole::Awake() {
-  engine::GameObject* root = gameObject();
+void TutorialShadowHole::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   BindPart(shadowHole, root, "shadowHole");
   BindPart(leftShadow, root, "leftShadow");
   BindPart(rightShadow, root, "rightShadow");
@@ -76,8 +76,8 @@ void TutorialShadowHole::Awake() {
   BindPart(bottomShadow, root, "bottomShadow");
 }
 
-void TutorialPanel::Awake() {
-  engine::GameObject* root = gameObject();
+void TutorialPanel::OnCreated() {
+  engine::SceneObject* root = sceneObject();
   BindPart(_stepNumber, root, "_stepNumber");
   BindPart(_stepName, root, "_stepName");
   BindPart(_stepDescription, root, "_stepDescription");
@@ -90,14 +90,14 @@ void TutorialPanel::Start() { hole(); }
 
 TutorialShadowHole* TutorialPanel::hole() {
   // The shadow's component is made after the panel's own.
-  if (!_hole) _hole = gameObject()->GetComponentInChildren<TutorialShadowHole>(true);
+  if (!_hole) _hole = sceneObject()->FindComponentInChildren<TutorialShadowHole>(true);
   return _hole;
 }
 
 CanvasGroupAppearController* PopupWithArrow::AppearController() {
-  if (!_appearControllerRef) _appearControllerRef = gameObject()->GetComponent<CanvasGroupAppearController>();
+  if (!_appearControllerRef) _appearControllerRef = sceneObject()->FindComponent<CanvasGroupAppearController>();
   if (!_appearControllerRef) {
-    _appearControllerRef = gameObject()->AddComponent<CanvasGroupAppearController>();
+    _appearControllerRef = sceneObject()->MakeComponent<CanvasGroupAppearController>();
     _appearControllerRef->appearTime = 0.2f;
     _appearControllerRef->disappearTime = 0.2f;
   }
@@ -108,10 +108,10 @@ bool PopupWithArrow::isVisible() { return AppearController()->visible(); }
 
 void PopupWithArrow::Show(engine::Rect pointRect, bool iShowFromBottom) {
   AppearController()->SetVisible(true);
-  gameObject()->SetActive(true);
-  if (auto* layout = gameObject()->GetComponent<engine::LayoutGroup>()) layout->ForceRebuild();
+  sceneObject()->SetActive(true);
+  if (auto* layout = sceneObject()->FindComponent<engine::LayoutGroup>()) layout->ForceRebuild();
   engine::RectTransform* screen = ScreenSpace();
-  engine::RectTransform* self = engine::RectTransform::Of(gameObject());
+  engine::RectTransform* self = engine::RectTransform::Of(sceneObject());
   if (!screen || !self) return;
   const engine::Vector2 screenSize = screen->size();
   _bounds = engine::Rect(_screenBorder, _screenBorder, screenSize.x - 2 * _screenBorder, screenSize.y - 2 * _screenBorder);
@@ -172,10 +172,10 @@ void TutorialShadowHole::Layout() {
 
 void TutorialPanel::Fill(int number, const std::string& name, const std::string& description, const std::string& caption,
                          std::function<void()> action) {
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   if (_panel) _panel->SetActive(true);
   if (_stepNumber) {
-    _stepNumber->gameObject()->SetActive(number > 0);
+    _stepNumber->sceneObject()->SetActive(number > 0);
     if (number > 0) _stepNumber->SetText(std::to_string(number) + ".");
   }
   if (_stepName) _stepName->SetText(name);
@@ -183,7 +183,7 @@ void TutorialPanel::Fill(int number, const std::string& name, const std::string&
   if (_nextButtonText && !caption.empty()) _nextButtonText->SetText(caption);
   if (_nextButton) {
     _nextButton->onClick.RemoveAllListeners();
-    _nextButton->gameObject()->SetActive(static_cast<bool>(action));
+    _nextButton->sceneObject()->SetActive(static_cast<bool>(action));
     if (action) _nextButton->onClick.AddListener(std::move(action));
   }
 }
@@ -200,13 +200,13 @@ void TutorialPanel::Setup(int number, const std::string& name, const std::string
 }
 
 void TutorialPanel::Setup(const engine::RectTransform* shadowHole) {
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   if (_panel) _panel->SetActive(false);
   if (hole()) _hole->SetRect(shadowHole);
 }
 
-void TutorialPanel::Hide() { gameObject()->SetActive(false); }
-bool TutorialPanel::isVisible() const { return gameObject()->activeInHierarchy(); }
+void TutorialPanel::Hide() { sceneObject()->SetActive(false); }
+bool TutorialPanel::isVisible() const { return sceneObject()->isActiveInTree(); }
 
 }  // namespace Vorl::Widgets
 

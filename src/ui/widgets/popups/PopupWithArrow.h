@@ -40,7 +40,7 @@ class PopupWithArrow : public engine::Component {
   static Placement Place(engine::Rect bounds, engine::Vector2 bubbleSize, engine::Rect point, float arrowSize, bool fromBottom);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
   CanvasGroupAppearController* AppearController();
 
@@ -67,7 +67,7 @@ class TutorialShadowHole : public engine::Component {
   engine::Rect currentRect() const { return _currentSmoothRect; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
 
  private:
@@ -85,7 +85,7 @@ class TutorialPanel : public engine::Component {
   engine::Button* _nextButton = nullptr;
   engine::Text* _nextButtonText = nullptr;
   TutorialShadowHole* _hole = nullptr;
-  engine::GameObject* _panel = nullptr;
+  engine::SceneObject* _panel = nullptr;
 
   void Setup(int number, const std::string& name, const std::string& description, const engine::RectTransform* shadowHole,
              const std::string& nextButtonCaption, std::function<void()> nextButtonAction);
@@ -97,7 +97,7 @@ class TutorialPanel : public engine::Component {
   TutorialShadowHole* hole();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
 
  private:

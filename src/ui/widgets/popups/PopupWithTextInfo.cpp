@@ -62,9 +62,9 @@ bool PopupWithTextInfoData::Parse(const std::string& text, PopupWithTextInfoData
   return true;
 }
 
-void PopupWithTextInfo::Awake() {
-  PopupWithText::Awake();
-  engine::GameObject* root = gameObject();
+void PopupWithTextInfo::OnCreated() {
+  PopupWithText::OnCreated();
+  engine::SceneObject* root = sceneObject();
   BindPart(_title, root, "_title");
   BindPart(_closeButton, root, "_closeButton");
   BindPart(_icon, root, "_icon");
@@ -80,15 +80,15 @@ void PopupWithTextInfo::Show(const PopupWithTextInfoDataInfo& data, engine::Rect
   // The icon and the title, once hidden, stay hidden for the later entries of this bubble.
   if (_icon) {
     if (!data.spriteRef.empty()) _icon->SetSprite(data.spriteRef);
-    else _icon->gameObject()->SetActive(false);
+    else _icon->sceneObject()->SetActive(false);
   }
   if (_title) {
-    if (data.titleKey.empty()) _title->gameObject()->SetActive(false);
+    if (data.titleKey.empty()) _title->sceneObject()->SetActive(false);
     else _title->SetText(localization.GetString(data.titleKey, data.titleDefault));
   }
   if (_skeletonGraphic) {
     const bool animated = !data.skeletonDataAsset.empty();
-    _skeletonGraphic->gameObject()->SetActive(animated);
+    _skeletonGraphic->sceneObject()->SetActive(animated);
     if (animated) {
       _skeletonGraphic->ClearTracks();
       _skeletonGraphic->SetAnimations(data.skeletonDataAsset);
@@ -96,7 +96,7 @@ void PopupWithTextInfo::Show(const PopupWithTextInfoDataInfo& data, engine::Rect
       _skeletonGraphic->SetAnimation(0, "animation", true);
     }
   }
-  if (_closeButton) _closeButton->gameObject()->SetActive(data.isShowCloseButton);
+  if (_closeButton) _closeButton->sceneObject()->SetActive(data.isShowCloseButton);
   if (_graphicContainer) _graphicContainer->SetActive(!data.skeletonDataAsset.empty() || !data.spriteRef.empty());
   PopupWithText::Show(point, localization.GetString(data.descriptionKey, data.descriptionDefault), showTop, isShowFromBottom,
                       std::move(onHideCallback));
@@ -113,15 +113,15 @@ void PopupWithTextInfo::HideWithoutCallback() {
   PopupWithArrow::Hide();
 }
 
-void PopupWithTextInfoRemoteImage::Awake() {
-  PopupWithTextInfo::Awake();
-  BindPart(_remoteIcon, gameObject(), "_remoteIcon");
+void PopupWithTextInfoRemoteImage::OnCreated() {
+  PopupWithTextInfo::OnCreated();
+  BindPart(_remoteIcon, sceneObject(), "_remoteIcon");
 }
 
 void PopupWithTextInfoRemoteImage::Show(const PopupWithTextInfoDataInfo& data, engine::Rect point, const std::string& imageUrl,
                                         bool showTop, bool isShowFromBottom, std::function<void()> onHideCallback) {
   PopupWithTextInfo::Show(data, point, showTop, isShowFromBottom, std::move(onHideCallback));
-  BindPart(_remoteIcon, gameObject(), "_remoteIcon");  // its component is made after the bubble's
+  BindPart(_remoteIcon, sceneObject(), "_remoteIcon");  // its component is made after the bubble's
   if (_remoteIcon) _remoteIcon->Load(imageUrl, 0.3f);
   if (_graphicContainer && !imageUrl.empty()) _graphicContainer->SetActive(true);
 }

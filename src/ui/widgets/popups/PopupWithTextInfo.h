@@ -52,7 +52,7 @@ class PopupWithTextInfo : public PopupWithText {
   engine::Button* _closeButton = nullptr;
   engine::Image* _icon = nullptr;
   engine::SkeletonAnimation* _skeletonGraphic = nullptr;
-  engine::GameObject* _graphicContainer = nullptr;
+  engine::SceneObject* _graphicContainer = nullptr;
 
   void Show(const PopupWithTextInfoDataInfo& data, engine::Rect point, bool showTop, bool isShowFromBottom,
             std::function<void()> onHideCallback);
@@ -62,7 +62,7 @@ class PopupWithTextInfo : public PopupWithText {
   const std::optional<PopupWithTextInfoDataInfo>& data() const { return _data; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   // Closes on a tap only when the shown entry asks for it.
   void Update() override;
 
@@ -80,7 +80,7 @@ class PopupWithTextInfoRemoteImage : public PopupWithTextInfo {
             bool isShowFromBottom, std::function<void()> onHideCallback);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 }  // namespace Vorl::Widgets

@@ -9,13 +9,13 @@
 
 namespace Vorl::Widgets {
 namespace {
-Vorl::UI::UIManager* TextPopupsManager() { return engine::Scene::FindObjectOfType<Vorl::UI::UIManager>(true); }
+Vorl::UI::UIManager* TextPopupsManager() { return engine::Scene::FindFirstOfType<Vorl::UI::UIManager>(true); }
 }  // namespace
 
-void PopupWithText::Awake() {
-  PopupWithArrow::Awake();
-  BindPart(_description, gameObject(), "_description");
-  if (!_description) BindPart(_description, gameObject(), "_text");
+void PopupWithText::OnCreated() {
+  PopupWithArrow::OnCreated();
+  BindPart(_description, sceneObject(), "_description");
+  if (!_description) BindPart(_description, sceneObject(), "_text");
 }
 
 std::string PopupWithText::FormatWithPlayerText(const std::string& pattern, const std::string& playerText) {
@@ -29,7 +29,7 @@ void PopupWithText::Show(engine::Rect point, const std::string& text, bool showT
                          std::function<void()> onHideCallback) {
   if (showTop)
     if (auto* manager = TextPopupsManager()) {
-      manager->BringUIToTop(gameObject(), true, true, true);
+      manager->BringUIToTop(sceneObject(), true, true, true);
       _lifted = true;
     }
   UpdateText(text);
@@ -39,14 +39,14 @@ void PopupWithText::Show(engine::Rect point, const std::string& text, bool showT
 
 void PopupWithText::UpdateText(const std::string& text) {
   // A bubble that starts hidden has not woken yet when its first text arrives.
-  BindPart(_description, gameObject(), "_description");
-  if (!_description) BindPart(_description, gameObject(), "_text");
+  BindPart(_description, sceneObject(), "_description");
+  if (!_description) BindPart(_description, sceneObject(), "_text");
   if (_description) _description->SetText(text);
 }
 
 void PopupWithText::PullBack() {
   if (_lifted)
-    if (auto* manager = TextPopupsManager()) manager->PullUIBack(gameObject());
+    if (auto* manager = TextPopupsManager()) manager->PullUIBack(sceneObject());
   _lifted = false;
 }
 
@@ -60,15 +60,15 @@ void PopupWithText::Hide() {
   PopupWithArrow::Hide();
 }
 
-void PopupColorWithText::Awake() {
-  PopupWithText::Awake();
-  BindPart(_bg, gameObject(), "_bg");
-  if (!_bg) _bg = gameObject()->GetComponent<engine::Image>();
+void PopupColorWithText::OnCreated() {
+  PopupWithText::OnCreated();
+  BindPart(_bg, sceneObject(), "_bg");
+  if (!_bg) _bg = sceneObject()->FindComponent<engine::Image>();
 }
 
 void PopupColorWithText::Show(engine::Rect point, const std::string& text, PopupColor color, bool showTop,
                               std::function<void()> onHideCallback) {
-  engine::Image* arrow = _arrow ? _arrow->gameObject()->GetComponent<engine::Image>() : nullptr;
+  engine::Image* arrow = _arrow ? _arrow->sceneObject()->FindComponent<engine::Image>() : nullptr;
   auto paint = [&](engine::Color back, engine::Color ink) {
     if (_bg) _bg->SetColor(back);
     if (arrow) arrow->SetColor(back);
@@ -79,10 +79,10 @@ void PopupColorWithText::Show(engine::Rect point, const std::string& text, Popup
   PopupWithText::Show(point, text, showTop, false, std::move(onHideCallback));
 }
 
-void PopupWithImage::Awake() { BindPart(_image, gameObject(), "_image"); }
+void PopupWithImage::OnCreated() { BindPart(_image, sceneObject(), "_image"); }
 
 PopupWithText* PopupWithImage::hint() {
-  if (!_hint) _hint = gameObject()->GetComponentInChildren<PopupWithText>(true);
+  if (!_hint) _hint = sceneObject()->FindComponentInChildren<PopupWithText>(true);
   return _hint;
 }
 
@@ -103,7 +103,7 @@ void PopupWithImage::Hide() {
 void PopupWithButton::Show(engine::Rect point, const std::string& text, std::function<void()> onButtonPressed,
                            std::function<void()> onHide) {
   _onButtonPressed = std::move(onButtonPressed);
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   PopupWithText::Show(point, text, false, false, std::move(onHide));
 }
 
@@ -112,9 +112,9 @@ void PopupWithButton::OnButtonPressed() {
   Hide();
 }
 
-void PopupWithTextAndTitle::Awake() {
-  PopupWithText::Awake();
-  BindPart(_title, gameObject(), "_title");
+void PopupWithTextAndTitle::OnCreated() {
+  PopupWithText::OnCreated();
+  BindPart(_title, sceneObject(), "_title");
 }
 
 void PopupWithTextAndTitle::Show(engine::Rect point, const std::string& title, const std::string& text, bool showTop,

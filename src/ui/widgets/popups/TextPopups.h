@@ -25,7 +25,7 @@ class PopupWithText : public PopupWithArrow {
   static std::string FormatWithPlayerText(const std::string& pattern, const std::string& playerText);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   // Back from the top layer when it was lifted there.
   void PullBack();
 
@@ -45,7 +45,7 @@ class PopupColorWithText : public PopupWithText {
   void Show(engine::Rect point, const std::string& text, PopupColor color, bool showTop, std::function<void()> onHideCallback);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // Stays until code or its button hides it.
@@ -69,7 +69,7 @@ class PopupWithTextAndTitle : public PopupWithText {
   void Show(engine::Rect point, const std::string& title, const std::string& text, bool showTop, std::function<void()> onHideCallback);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // A picture beside an element that opens a text bubble about it.
@@ -84,7 +84,7 @@ class PopupWithImage : public engine::Component {
   void Hide();
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override { hint(); }
 
  private:

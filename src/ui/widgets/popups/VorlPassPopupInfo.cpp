@@ -10,7 +10,7 @@
 
 namespace Vorl::Widgets {
 namespace {
-Vorl::UI::UIManager* VorlPassPopupInfoManager() { return engine::Scene::FindObjectOfType<Vorl::UI::UIManager>(true); }
+Vorl::UI::UIManager* VorlPassPopupInfoManager() { return engine::Scene::FindFirstOfType<Vorl::UI::UIManager>(true); }
 
 VorlPassInfoLineType ParseType(const std::string& name) {
   for (int i = 0; i <= static_cast<int>(VorlPassInfoLineType::bonus50); ++i)
@@ -47,7 +47,7 @@ std::string VorlPassPopupInfoLine::DefaultTitle(VorlPassInfoLineType type) {
   return {};
 }
 
-void VorlPassPopupInfoLine::Awake() { ReadSettings(); }
+void VorlPassPopupInfoLine::OnCreated() { ReadSettings(); }
 
 VorlPassInfoLineType VorlPassPopupInfoLine::vorlPassInfoLineType() {
   ReadSettings();
@@ -57,15 +57,15 @@ VorlPassInfoLineType VorlPassPopupInfoLine::vorlPassInfoLineType() {
 void VorlPassPopupInfoLine::ReadSettings() {
   if (_settingsRead) return;
   _settingsRead = true;
-  BindPart(_amountText, gameObject(), "_amountText");
-  BindPart(_titleText, gameObject(), "_titleText");
+  BindPart(_amountText, sceneObject(), "_amountText");
+  BindPart(_titleText, sceneObject(), "_titleText");
   // A prefab names the kind of its line in the item's `vorlPassInfoLineType` ("frames").
-  if (auto kind = engine::TemplateValue(gameObject(), "vorlPassInfoLineType")) _type = ParseType(*kind);
+  if (auto kind = engine::TemplateValue(sceneObject(), "vorlPassInfoLineType")) _type = ParseType(*kind);
 }
 
 void VorlPassPopupInfoLine::Initialize(int amount) {
   ReadSettings();
-  gameObject()->SetActive(amount != 0);
+  sceneObject()->SetActive(amount != 0);
   if (_amountText) _amountText->SetText(std::to_string(amount));
   if (_titleText)
     _titleText->SetText(Vorl::LocalizationData::instance().GetString(_textMask + TypeName(_type), DefaultTitle(_type)));
@@ -84,17 +84,17 @@ int VorlPassPopupInfo::AmountOf(const Vorl::Config::VorlPassPromoInfo& info, Vor
   }
 }
 
-void VorlPassPopupInfo::Awake() {
-  PopupWithArrow::Awake();
-  BindPart(_bannerText, gameObject(), "_bannerText");
-  BindPart(_banner, gameObject(), "_banner");
+void VorlPassPopupInfo::OnCreated() {
+  PopupWithArrow::OnCreated();
+  BindPart(_bannerText, sceneObject(), "_bannerText");
+  BindPart(_banner, sceneObject(), "_banner");
 }
 
 void VorlPassPopupInfo::Start() { FindLines(); }
 
 void VorlPassPopupInfo::FindLines() {
   // The lines' components are made after the bubble's own.
-  if (_vorlPassPopupInfoLines.empty()) gameObject()->GetComponentsInChildren<VorlPassPopupInfoLine>(_vorlPassPopupInfoLines, true);
+  if (_vorlPassPopupInfoLines.empty()) sceneObject()->FindComponentsInChildren<VorlPassPopupInfoLine>(_vorlPassPopupInfoLines, true);
 }
 
 void VorlPassPopupInfo::Show(engine::Rect point, const Vorl::Config::VorlPassPromoInfo& promoInfo, int levelCount, bool showTop,
@@ -102,7 +102,7 @@ void VorlPassPopupInfo::Show(engine::Rect point, const Vorl::Config::VorlPassPro
   _vorlPassPromoInfo = promoInfo;
   if (showTop)
     if (auto* manager = VorlPassPopupInfoManager()) {
-      manager->BringUIToTop(gameObject(), true, true, true);
+      manager->BringUIToTop(sceneObject(), true, true, true);
       _lifted = true;
     }
   if (_banner) _banner->SetActive(levelCount > 0);
@@ -122,7 +122,7 @@ void VorlPassPopupInfo::Show(engine::Rect point, const Vorl::Config::VorlPassPro
 
 void VorlPassPopupInfo::Hide() {
   if (_lifted)
-    if (auto* manager = VorlPassPopupInfoManager()) manager->PullUIBack(gameObject());
+    if (auto* manager = VorlPassPopupInfoManager()) manager->PullUIBack(sceneObject());
   _lifted = false;
   if (_onHideCallBack) {
     auto callback = _onHideCallBack;

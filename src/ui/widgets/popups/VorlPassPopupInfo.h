@@ -26,7 +26,7 @@ class VorlPassPopupInfoLine : public engine::Component {
   static std::string DefaultTitle(VorlPassInfoLineType type);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   // A hidden line has not woken yet when the bubble asks its kind.
@@ -37,7 +37,7 @@ class VorlPassPopupInfoLine : public engine::Component {
 class VorlPassPopupInfo : public PopupWithArrow {
  public:
   engine::Text* _bannerText = nullptr;
-  engine::GameObject* _banner = nullptr;
+  engine::SceneObject* _banner = nullptr;
   std::vector<VorlPassPopupInfoLine*> _vorlPassPopupInfoLines;
 
   void Show(engine::Rect point, const Vorl::Config::VorlPassPromoInfo& promoInfo, int levelCount, bool showTop,
@@ -47,7 +47,7 @@ class VorlPassPopupInfo : public PopupWithArrow {
   static int AmountOf(const Vorl::Config::VorlPassPromoInfo& promoInfo, VorlPassInfoLineType type);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
 
  private:

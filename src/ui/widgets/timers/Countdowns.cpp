@@ -45,9 +45,9 @@ std::string TimerSticker::Convert(Vorl::Utils::TimeSpan left) {
 
 // ---- SecondsCountdownTimer
 
-void SecondsCountdownTimer::Awake() {
-  BindPart(_timerText, gameObject(), "_timerText");
-  if (!_timerText) _timerText = gameObject()->GetComponentInChildren<engine::Text>(true);
+void SecondsCountdownTimer::OnCreated() {
+  BindPart(_timerText, sceneObject(), "_timerText");
+  if (!_timerText) _timerText = sceneObject()->FindComponentInChildren<engine::Text>(true);
 }
 
 void SecondsCountdownTimer::SetTime(int value) {
@@ -65,7 +65,7 @@ engine::Routine SecondsCountdownTimer::Countdown() {
       co_return;
     }
     if (_timerText) _timerText->SetText(SecondsText(_currentTime, _postFix));
-    co_await engine::WaitForSeconds(_timeInterval);
+    co_await engine::WaitSeconds(_timeInterval);
     if (!self) co_return;
     --_currentTime;
   }
@@ -93,11 +93,11 @@ void SecCountdownTimerBack::SetTime(int value, const engine::Gradient& gradient)
   if (_backgroundGradient) _backgroundGradient->SetEffectGradient(gradient);
   if (value < 1) {
     Clear();
-    gameObject()->SetActive(false);
+    sceneObject()->SetActive(false);
     return;
   }
   _timerRoutine = CoroutinesHost::StartCoroutine(Countdown());
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
 }
 
 engine::Routine SecCountdownTimerBack::Countdown() {
@@ -123,7 +123,7 @@ engine::Routine SecCountdownTimerBack::Countdown() {
       _isAlert = true;
       _gradientRoutine = CoroutinesHost::StartCoroutine(GradientRoutine());
     }
-    co_await engine::WaitForSeconds(_timeInterval);
+    co_await engine::WaitSeconds(_timeInterval);
     if (!self) co_return;
     --_currentTime;
   }

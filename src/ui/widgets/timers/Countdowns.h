@@ -55,7 +55,7 @@ class SecondsCountdownTimer : public engine::Component {
   int currentTime() const { return _currentTime; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDisable() override;
   void OnDestroy() override { OnDisable(); }
 

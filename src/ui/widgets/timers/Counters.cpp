@@ -11,14 +11,14 @@
 
 namespace Vorl::Widgets {
 
-void Counter::Awake() {
-  BindPart(_counterText, gameObject(), "_counterText");
-  if (!_counterText) _counterText = gameObject()->GetComponentInChildren<engine::Text>(true);
+void Counter::OnCreated() {
+  BindPart(_counterText, sceneObject(), "_counterText");
+  if (!_counterText) _counterText = sceneObject()->FindComponentInChildren<engine::Text>(true);
 }
 
 void Counter::UpdateCount(int count, const std::string& prefix, const std::string& postfix) {
   if (_counterText) _counterText->SetText(prefix + std::to_string(count) + postfix);
-  gameObject()->SetActive(count != 0);
+  sceneObject()->SetActive(count != 0);
 }
 
 void CounterWithLimit::SetCount(int count) {
@@ -26,9 +26,9 @@ void CounterWithLimit::SetCount(int count) {
   else Counter::SetCount(count);
 }
 
-void VerticalProgressBar::Awake() {
-  BindPart(_back, gameObject(), "_back");
-  BindPart(_progress, gameObject(), "_progress");
+void VerticalProgressBar::OnCreated() {
+  BindPart(_back, sceneObject(), "_back");
+  BindPart(_progress, sceneObject(), "_progress");
 }
 
 void VerticalProgressBar::SetProgress(float progress, bool force) {
@@ -53,8 +53,8 @@ void VerticalProgressBar::Update() {
   if (_animTime > 1) _isAnimated = false;
 }
 
-void TextMeshProLinkRaycaster::Awake() {
-  _textLabel = gameObject()->GetComponent<engine::Text>();
+void TextMeshProLinkRaycaster::OnCreated() {
+  _textLabel = sceneObject()->FindComponent<engine::Text>();
   if (!_textLabel) return;
   auto self = weak<TextMeshProLinkRaycaster>();
   _token = _textLabel->onLinkClicked.AddListener([self](const std::string& link) {

@@ -20,7 +20,7 @@ class Counter : public engine::Component {
   void UpdateCount(int count, const std::string& prefix, const std::string& postfix);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
 };
 
 // Shows the limit and a plus beyond it ("99+").
@@ -41,7 +41,7 @@ class VerticalProgressBar : public engine::Component {
   bool isAnimated() const { return _isAnimated; }
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
 
  private:
@@ -60,7 +60,7 @@ class TextMeshProLinkRaycaster : public engine::Component {
   void OnPointerClick(engine::Vector2 canvasPoint);
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void OnDestroy() override;
 
  private:

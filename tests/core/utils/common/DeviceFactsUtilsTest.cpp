@@ -113,23 +113,23 @@ TEST_F(DeviceFactsUtilsTest, AndroidApiLevelFromTheSystemText) {
 
 TEST_F(DeviceFactsUtilsTest, OutdatedSystemHidesItsElement) {
   engine::DeviceInfo::SetOperatingSystemForTests("Android OS 4 / API-19 (x)");
-  auto* oldButton = engine::GameObject::Create("Voice");
-  oldButton->AddComponent<Vorl::Utils::HideElementForOutdatedSystem>();
-  EXPECT_FALSE(oldButton->activeSelf());
+  auto* oldButton = engine::SceneObject::Create("Voice");
+  oldButton->MakeComponent<Vorl::Utils::HideElementForOutdatedSystem>();
+  EXPECT_FALSE(oldButton->isActive());
   SystemInfoEx::ResetForTests();
   engine::DeviceInfo::SetOperatingSystemForTests("Android OS 13 / API-33 (x)");
-  auto* button = engine::GameObject::Create("Voice");
-  button->AddComponent<Vorl::Utils::HideElementForOutdatedSystem>();
-  EXPECT_TRUE(button->activeSelf());
+  auto* button = engine::SceneObject::Create("Voice");
+  button->MakeComponent<Vorl::Utils::HideElementForOutdatedSystem>();
+  EXPECT_TRUE(button->isActive());
 }
 
 TEST_F(DeviceFactsUtilsTest, NotchPatchHidesTakesTheInsetHeightAndFollowsTheScreen) {
-  auto* object = engine::GameObject::Create("CutoffPatch", engine::Ui::canvas());
-  auto* rect = object->AddComponent<engine::RectTransform>();
+  auto* object = engine::SceneObject::Create("CutoffPatch", engine::Ui::canvas());
+  auto* rect = object->MakeComponent<engine::RectTransform>();
   rect->SetSizeDelta({540, 10});
-  auto* image = object->AddComponent<engine::Image>();
-  auto* patch = object->AddComponent<Vorl::Utils::CutoffPatch>();
-  EXPECT_FALSE(object->activeSelf());
+  auto* image = object->MakeComponent<engine::Image>();
+  auto* patch = object->MakeComponent<Vorl::Utils::CutoffPatch>();
+  EXPECT_FALSE(object->isActive());
   EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{540, SystemInfoEx::deltaCutoff}));
   struct Row {
     const char* screen;

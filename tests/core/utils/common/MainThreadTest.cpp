@@ -102,7 +102,7 @@ TEST_F(MainThreadTest, ThrowingActionIsLoggedAndTheRestOfTheBatchRuns) {
 
 TEST_F(MainThreadTest, InstanceIsOneObjectNamedAfterItAndInitRunsOnce) {
   EXPECT_EQ(MainThread::instance(), dispatcher);
-  EXPECT_EQ(dispatcher->gameObject()->name(), "MainThread");
+  EXPECT_EQ(dispatcher->sceneObject()->name(), "MainThread");
   dispatcher->Init();  // a second Init must not drain twice per frame
   int runs = 0;
   MainThread::Execute([&] { ++runs; });

@@ -178,7 +178,7 @@ TEST_F(ParsingCollectionsTest, Easing) {
 }
 
 TEST_F(ParsingCollectionsTest, EngineObjectHelpers) {
-  auto* object = engine::GameObject::Create("Panel");
+  auto* object = engine::SceneObject::Create("Panel");
   auto* added = Ext::TryGetOrAddComponent<sample::Marker>(object);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(Ext::TryGetOrAddComponent<sample::Marker>(object), added);
@@ -186,8 +186,8 @@ TEST_F(ParsingCollectionsTest, EngineObjectHelpers) {
 
   auto weak = added->weak<sample::Marker>();
   EXPECT_TRUE(Ext::IsExist(added));
-  EXPECT_FALSE(Ext::IsExist(static_cast<engine::GameObject*>(nullptr)));
-  engine::GameObject::Destroy(object);
+  EXPECT_FALSE(Ext::IsExist(static_cast<engine::SceneObject*>(nullptr)));
+  engine::SceneObject::Destroy(object);
   EXPECT_FALSE(Ext::IsExist(object)) << "being destroyed";
   Step();
   EXPECT_FALSE(Ext::IsExist(weak));

@@ -15,7 +15,7 @@ class SceneService : public Merovint::Utils::SingletonComponent<SceneService> {}
 
 class QuietService : public Merovint::Utils::SingletonComponent<QuietService> {
  protected:
-  void Awake() override {}
+  void OnCreated() override {}
 };
 
 class SelfMade : public Singleton<SelfMade> {
@@ -23,8 +23,8 @@ class SelfMade : public Singleton<SelfMade> {
   int wakes = 0;
 
  protected:
-  void Awake() override {
-    Singleton<SelfMade>::Awake();
+  void OnCreated() override {
+    Singleton<SelfMade>::OnCreated();
     ++wakes;
   }
 };
@@ -65,12 +65,12 @@ TEST_F(SingletonTest, SceneSingletonIsFoundByWakeOrSearchAndReadsAbsentWhenMissi
     EXPECT_FALSE(SceneService::hasInstance());
     EXPECT_TRUE(log.Contains("Failed to get singleton instance: SceneService", engine::LogLevel::Error));
   }
-  auto* object = engine::GameObject::Create("Services");
-  auto* service = object->AddComponent<SceneService>();
+  auto* object = engine::SceneObject::Create("Services");
+  auto* service = object->MakeComponent<SceneService>();
   EXPECT_TRUE(SceneService::hasInstance()) << "the wake step stores it";
   EXPECT_EQ(SceneService::instance(), service);
 
-  engine::GameObject::Destroy(object);
+  engine::SceneObject::Destroy(object);
   EXPECT_FALSE(SceneService::hasInstance()) << "a component being destroyed reads absent";
   Step();
   vorltest::LogCapture log;
@@ -80,7 +80,7 @@ TEST_F(SingletonTest, SceneSingletonIsFoundByWakeOrSearchAndReadsAbsentWhenMissi
 
 // A subclass whose wake step skips the base's is not stored on waking; the search finds it.
 TEST_F(SingletonTest, SceneSingletonThatSkipsTheBaseWakeIsFoundBySearch) {
-  auto* settings = engine::GameObject::Create("Settings")->AddComponent<sample::QuietService>();
+  auto* settings = engine::SceneObject::Create("Settings")->MakeComponent<sample::QuietService>();
   EXPECT_FALSE(sample::QuietService::hasInstance());
   EXPECT_EQ(sample::QuietService::instance(), settings);
   EXPECT_TRUE(sample::QuietService::hasInstance());
@@ -89,13 +89,13 @@ TEST_F(SingletonTest, SceneSingletonThatSkipsTheBaseWakeIsFoundBySearch) {
 TEST_F(SingletonTest, SelfMakingSingletonCreatesItsObjectAndDuplicatesRemoveThemselves) {
   SelfMade* first = SelfMade::instance();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->gameObject()->name(), "SelfMade");
-  EXPECT_TRUE(first->gameObject()->dontDestroyOnLoad);
+  EXPECT_EQ(first->sceneObject()->name(), "SelfMade");
+  EXPECT_TRUE(first->sceneObject()->keepAcrossLoads);
   EXPECT_EQ(SelfMade::instance(), first);
 
-  auto* duplicateObject = engine::GameObject::Create("Duplicate");
+  auto* duplicateObject = engine::SceneObject::Create("Duplicate");
   auto weakDuplicate = duplicateObject->weak();
-  duplicateObject->AddComponent<SelfMade>();
+  duplicateObject->MakeComponent<SelfMade>();
   Step();
   EXPECT_FALSE(weakDuplicate) << "the duplicate's whole object is gone";
   EXPECT_EQ(SelfMade::instance(), first);
@@ -104,12 +104,12 @@ TEST_F(SingletonTest, SelfMakingSingletonCreatesItsObjectAndDuplicatesRemoveThem
 
 TEST_F(SingletonTest, SelfMakingSingletonIsMadeAgainAfterItsObjectWasDestroyed) {
   auto* first = SelfMade::instance();
-  engine::GameObject::Destroy(first->gameObject());
+  engine::SceneObject::Destroy(first->sceneObject());
   Step();
   auto* second = SelfMade::instance();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->wakes, 1);
-  EXPECT_EQ(second->gameObject()->name(), "SelfMade");
+  EXPECT_EQ(second->sceneObject()->name(), "SelfMade");
 }
 
 TEST_F(SingletonTest, ReadOnlyViewIsKeptUntilTheComponentWakesAgain) {
@@ -122,20 +122,20 @@ TEST_F(SingletonTest, ReadOnlyViewIsKeptUntilTheComponentWakesAgain) {
     EXPECT_STREQ(e.what(), "Failed to get singleton instance: Stats");
   }
 
-  auto* object = engine::GameObject::Create("PlayerStats");
-  auto* stats = object->AddComponent<Stats>();
+  auto* object = engine::SceneObject::Create("PlayerStats");
+  auto* stats = object->MakeComponent<Stats>();
   auto view = Stats::readOnly();
   EXPECT_TRUE(Stats::hasInstance());
   EXPECT_EQ(Stats::readOnly(), view);
   EXPECT_EQ(Stats::Get(), stats);
 
-  engine::GameObject::Destroy(object);
+  engine::SceneObject::Destroy(object);
   Step();
   EXPECT_TRUE(Stats::hasInstance()) << "the view stays after the component is gone";
   EXPECT_FALSE(view->alive()) << "and knows its component is gone";
   EXPECT_THROW(Stats::Get(), std::runtime_error);
 
-  engine::GameObject::Create("Again")->AddComponent<Stats>();
+  engine::SceneObject::Create("Again")->MakeComponent<Stats>();
   EXPECT_NE(Stats::readOnly(), view) << "waking again replaces the view";
   EXPECT_TRUE(Stats::readOnly()->alive());
 }

@@ -46,9 +46,9 @@ class AnimatedImageTest : public imagetest::ImageTest {
 
   std::unique_ptr<View> MakeView(bool loop = true, bool autoPlay = true) {
     auto view = std::make_unique<View>();
-    auto* object = engine::GameObject::Create("AnimatedAvatar");
-    view->target = object->AddComponent<engine::RawImage>();
-    view->image = object->AddComponent<AnimatedImage>();
+    auto* object = engine::SceneObject::Create("AnimatedAvatar");
+    view->target = object->MakeComponent<engine::RawImage>();
+    view->image = object->MakeComponent<AnimatedImage>();
     view->image->loop = loop;
     view->image->autoPlay = autoPlay;
     View* v = view.get();
@@ -231,14 +231,14 @@ TEST_F(AnimatedImageTest, DestroyedComponentLeavesNoThreadAndIgnoresLateResults)
   ASSERT_TRUE(WaitForState(*v, [&] { return v->target->texture() != nullptr; }));
   ASSERT_TRUE(v->image->decoderThreadRunning());
   EXPECT_EQ(AnimatedImage::runningDecoderThreads(), threadsBefore + 1);
-  engine::GameObject::Destroy(v->image->gameObject());
+  engine::SceneObject::Destroy(v->image->sceneObject());
   engine::Engine::Step(1);
   // Joined as the component went: no thread is left running.
   EXPECT_EQ(AnimatedImage::runningDecoderThreads(), threadsBefore);
 
   auto late = MakeView();
   late->image->SetAnimatedImageWithURL(Url("content/gif/late.gif?delayMs=200"));
-  engine::GameObject::Destroy(late->image->gameObject());
+  engine::SceneObject::Destroy(late->image->sceneObject());
   engine::Engine::StepUntil([] { return false; }, 40, engine::Engine::kFrameTime, 10);
   EXPECT_TRUE(late->sizes.empty());
   EXPECT_TRUE(late->loadingErrors.empty());
@@ -268,15 +268,15 @@ TEST_F(AnimatedImageTest, ANewImageSetAsTheDecoderThreadEndsStillShows) {
     ASSERT_NE(v->target->texture(), nullptr);
     v->image->SetAnimatedImageWithURL(Url("two.gif"));
     ASSERT_TRUE(WaitForState(*v, [&] { return Shown(*v) == secondFrame; }));
-    engine::GameObject::Destroy(v->image->gameObject());
+    engine::SceneObject::Destroy(v->image->sceneObject());
     engine::Engine::Step(1);
   }
 }
 
 TEST_F(AnimatedImageTest, WebImageShowsTheFirstFrameOfWhatTheChainDelivers) {
-  auto* object = engine::GameObject::Create("Banner");
-  auto* target = object->AddComponent<engine::Image>();
-  auto* web = object->AddComponent<WebImage>();
+  auto* object = engine::SceneObject::Create("Banner");
+  auto* target = object->MakeComponent<engine::Image>();
+  auto* web = object->MakeComponent<WebImage>();
   web->imageURL = Url("content/gif/banner.gif?w=20&h=10");
   std::vector<engine::Vector2> sizes;
   web->OnImageSizeReady.Add([&](const engine::Vector2& s) { sizes.push_back(s); });

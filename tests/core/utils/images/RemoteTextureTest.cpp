@@ -43,7 +43,7 @@ class RemoteTextureTest : public imagetest::ImageTest {
 
 TEST_F(RemoteTextureTest, RequestsForOneUrlShareOneContainer) {
   const std::string url = Url("content/image/share.png?w=12&h=8");
-  auto owner = engine::GameObject::Create("Avatar");
+  auto owner = engine::SceneObject::Create("Avatar");
   auto a = RemoteTexture::GetTexture(url, owner);
   auto b = RemoteTexture::GetTexture(url, nullptr);
   EXPECT_FALSE(a->isReady());
@@ -166,14 +166,14 @@ struct WaitingHolder : engine::Component {
   std::unique_ptr<RemoteTexture::Reference> ref;
   bool resumed = false;
   engine::Routine Show(std::string url) {
-    ref = RemoteTexture::GetTexture(url, gameObject());
+    ref = RemoteTexture::GetTexture(url, sceneObject());
     co_await engine::WaitFor(*ref);
     resumed = true;
   }
 };
 
 TEST_F(RemoteTextureTest, RoutinesWaitOnTheHandleUntilLoadingEnds) {
-  auto* holder = engine::GameObject::Create("Holder")->AddComponent<WaitingHolder>();
+  auto* holder = engine::SceneObject::Create("Holder")->MakeComponent<WaitingHolder>();
   holder->StartCoroutine(holder->Show(Url("content/image/wait.png")));
   EXPECT_FALSE(holder->resumed);
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return holder->resumed; }, 3000, engine::Engine::kFrameTime, 5));
@@ -181,7 +181,7 @@ TEST_F(RemoteTextureTest, RoutinesWaitOnTheHandleUntilLoadingEnds) {
 }
 
 TEST_F(RemoteTextureTest, RevisorSwitchesInformationalLogging) {
-  auto* revisor = engine::GameObject::Create("Revisor")->AddComponent<RemoteTexturesRevisor>();
+  auto* revisor = engine::SceneObject::Create("Revisor")->MakeComponent<RemoteTexturesRevisor>();
   ASSERT_EQ(revisor->containers, &RemoteTexture::containers());
   vorltest::LogCapture log;
   auto quiet = RemoteTexture::GetTexture(Url("content/image/quiet.png"), nullptr);

@@ -30,7 +30,7 @@ class SpriteRefTest : public imagetest::ImageTest {
 };
 
 TEST_F(SpriteRefTest, PathsSplitIntoAtlasGroupAndName) {
-  auto* config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
   config->shortAppName = "ed2";
   struct Case {
     const char* path;
@@ -79,7 +79,7 @@ TEST_F(SpriteRefTest, LoadsFromTheAtlasKeyOnceTheContentGroupIsReady) {
 }
 
 TEST_F(SpriteRefTest, EditionFoldersUseTheEditionsAtlas) {
-  auto* config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
   config->shortAppName = "ed2";
   SpriteRef::isBundleReady = true;
   auto expected = Register("Assets/SpriteAtlases/ed2_Lobby" + upper + ".spriteatlas[logo]");

@@ -176,7 +176,7 @@ TEST_F(FormattingTest, ProductTagsAndNames) {
       {"no name", [] { return Ext::ProductToLocalizedString(ProductType::ContestPoints); }, ""},
   });
 
-  auto* config = engine::GameObject::Create("GameConfig")->AddComponent<Vorl::GameConfig>();
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
   ASSERT_NE(config, nullptr);
   auto& modules = Vorl::Config::ModulesConfig::instance();
   modules.Setup();

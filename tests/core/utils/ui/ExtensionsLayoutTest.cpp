@@ -18,7 +18,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Rect;
 using engine::RectTransform;
 namespace Ext = Vorl::Utils::Extensions;
@@ -32,9 +32,9 @@ void ExpectRect(const Rect& a, const Rect& b) {
 
 class ExtensionsLayoutTest : public vorltest::EngineTest {
  protected:
-  RectTransform* Make(const char* name, GameObject* parent, engine::Vector2 size, engine::Vector2 at) {
-    GameObject* go = GameObject::Create(name, parent ? parent : engine::Ui::canvas());
-    auto* rt = go->AddComponent<RectTransform>();
+  RectTransform* Make(const char* name, SceneObject* parent, engine::Vector2 size, engine::Vector2 at) {
+    SceneObject* go = SceneObject::Create(name, parent ? parent : engine::Ui::canvas());
+    auto* rt = go->MakeComponent<RectTransform>();
     rt->SetSize(size);
     rt->SetAnchoredPosition(at);
     return rt;
@@ -44,7 +44,7 @@ class ExtensionsLayoutTest : public vorltest::EngineTest {
 // Disabled: the rectangle set relative to the parent reads back wrong (-330 for 0, 350x530 for 300x200); to be fixed.
 TEST_F(ExtensionsLayoutTest, RelativeAndScreenRectangles) {
   RectTransform* panel = Make("Panel", nullptr, {300, 200}, {0, 0});
-  RectTransform* child = Make("Child", panel->gameObject(), {100, 50}, {20, 10});
+  RectTransform* child = Make("Child", panel->sceneObject(), {100, 50}, {20, 10});
   // Against itself: its own rectangle from (0, 0).
   ExpectRect(Ext::GetRelativeRect(panel, panel), Rect(0, 0, 300, 200));
   // The child's lower-left corner from the panel's: centre (150, 100) + (20, 10) - half its size.
@@ -125,16 +125,16 @@ TEST_F(ExtensionsLayoutTest, TextureSizesOnAnXxhdpiDisplay) {
 }
 
 TEST_F(ExtensionsLayoutTest, ObjectOperations) {
-  GameObject* root = GameObject::Create("Root", engine::Ui::canvas());
-  root->AddComponent<RectTransform>();
-  GameObject* a = GameObject::Create("A", root);
-  GameObject* b = GameObject::Create("B", a);
+  SceneObject* root = SceneObject::Create("Root", engine::Ui::canvas());
+  root->MakeComponent<RectTransform>();
+  SceneObject* a = SceneObject::Create("A", root);
+  SceneObject* b = SceneObject::Create("B", a);
   b->SetActive(false);
-  GameObject* c = GameObject::Create("C", b);
-  auto* skeleton = c->AddComponent<engine::SkeletonAnimation>();
-  root->AddComponent<engine::SkeletonAnimation>();
+  SceneObject* c = SceneObject::Create("C", b);
+  auto* skeleton = c->MakeComponent<engine::SkeletonAnimation>();
+  root->MakeComponent<engine::SkeletonAnimation>();
   // Found on an inactive grandchild's child; the object's own component is not looked at.
-  EXPECT_EQ(Ext::GetComponentInChildrenWithDisabled<engine::SkeletonAnimation>(root), skeleton);
+  EXPECT_EQ(Ext::FindComponentInChildrenWithDisabled<engine::SkeletonAnimation>(root), skeleton);
 
   EXPECT_FLOAT_EQ(Vorl::Utils::SpineUtils::GetAnimationDuration(skeleton, "win"), 0.0f);
   skeleton->AddAnimationData("win", 2.5f);
@@ -155,7 +155,7 @@ TEST_F(ExtensionsLayoutTest, BlockerCoversItsPlaceholderAndRunsTheActionOnATap) 
   RectTransform* holder = Make("Holder", nullptr, {200, 200}, {0, 0});
   int taps = 0;
   Ext::CreateBlocker(holder, nullptr, [&] { ++taps; });
-  GameObject* blocker = holder->gameObject()->FindChild("Blocker");
+  SceneObject* blocker = holder->sceneObject()->FindChild("Blocker");
   ASSERT_NE(blocker, nullptr);
   ExpectRect(Ext::GetScreenRect(RectTransform::Of(blocker)), Ext::GetScreenRect(holder));
   engine::Ui::TapAt({engine::Ui::canvasWidth() / 2 + 80, engine::Ui::canvasHeight() / 2 - 80});
@@ -167,7 +167,7 @@ TEST_F(ExtensionsLayoutTest, BlockerCoversItsPlaceholderAndRunsTheActionOnATap) 
 TEST_F(ExtensionsLayoutTest, FollowerAndFullScreenFitter) {
   RectTransform* target = Make("Target", nullptr, {10, 10}, {50, 60});
   RectTransform* follower = Make("Follower", nullptr, {10, 10}, {0, 0});
-  auto* follow = follower->gameObject()->AddComponent<Vorl::Utils::FollowTransform>();
+  auto* follow = follower->sceneObject()->MakeComponent<Vorl::Utils::FollowTransform>();
   follow->followTransform = target;
   follow->offset = {5, -5, 0};
   Step();
@@ -181,22 +181,22 @@ TEST_F(ExtensionsLayoutTest, FollowerAndFullScreenFitter) {
   for (const auto& c : std::vector<Case>{{1080, 1920, engine::AspectRatioFitter::AspectMode::HeightControlsWidth},
                                          {1080, 1800, engine::AspectRatioFitter::AspectMode::EnvelopeParent}}) {
     engine::DeviceInfo::SetScreenSize(c.w, c.h);
-    GameObject* go = GameObject::Create("Background", engine::Ui::canvas());
-    go->AddComponent<RectTransform>();
-    auto* fitter = go->AddComponent<engine::AspectRatioFitter>();
-    go->AddComponent<Vorl::Utils::AspectRatioFitterFullScreenHelper>();
+    SceneObject* go = SceneObject::Create("Background", engine::Ui::canvas());
+    go->MakeComponent<RectTransform>();
+    auto* fitter = go->MakeComponent<engine::AspectRatioFitter>();
+    go->MakeComponent<Vorl::Utils::AspectRatioFitterFullScreenHelper>();
     EXPECT_EQ(fitter->aspectMode(), c.mode);
   }
 }
 
 TEST_F(ExtensionsLayoutTest, RawImageFitterTakesTheAspectOfWhatItsImagesReport) {
-  GameObject* photo = GameObject::Create("Photo", engine::Ui::canvas());
-  photo->AddComponent<RectTransform>()->SetSize({100, 100});
-  photo->AddComponent<engine::RawImage>();
-  auto* remote = photo->AddComponent<RemoteRawImage>();
-  auto* animated = photo->AddComponent<AnimatedImage>();
-  auto* fitter = photo->AddComponent<engine::AspectRatioFitter>();
-  auto* follower = photo->AddComponent<Vorl::Utils::AspectRatioFitterRawImage>();
+  SceneObject* photo = SceneObject::Create("Photo", engine::Ui::canvas());
+  photo->MakeComponent<RectTransform>()->SetSize({100, 100});
+  photo->MakeComponent<engine::RawImage>();
+  auto* remote = photo->MakeComponent<RemoteRawImage>();
+  auto* animated = photo->MakeComponent<AnimatedImage>();
+  auto* fitter = photo->MakeComponent<engine::AspectRatioFitter>();
+  auto* follower = photo->MakeComponent<Vorl::Utils::AspectRatioFitterRawImage>();
   remote->onImageSizeReady.Invoke({200, 100});
   EXPECT_FLOAT_EQ(fitter->aspectRatio(), 2.0f);
   animated->OnImageSizeReady.Invoke({30, 60});
@@ -209,16 +209,16 @@ TEST_F(ExtensionsLayoutTest, RawImageFitterTakesTheAspectOfWhatItsImagesReport) 
   EXPECT_TRUE(animated->OnImageSizeReady.empty());
 
   // Images that go first leave the fitter nothing to reach when it goes.
-  GameObject* avatar = GameObject::Create("Avatar", engine::Ui::canvas());
-  avatar->AddComponent<RectTransform>();
-  auto* avatarRemote = avatar->AddComponent<RemoteRawImage>();
-  auto* avatarAnimated = avatar->AddComponent<AnimatedImage>();
-  avatar->AddComponent<Vorl::Utils::AspectRatioFitterRawImage>();
+  SceneObject* avatar = SceneObject::Create("Avatar", engine::Ui::canvas());
+  avatar->MakeComponent<RectTransform>();
+  auto* avatarRemote = avatar->MakeComponent<RemoteRawImage>();
+  auto* avatarAnimated = avatar->MakeComponent<AnimatedImage>();
+  avatar->MakeComponent<Vorl::Utils::AspectRatioFitterRawImage>();
   EXPECT_EQ(avatarRemote->onImageSizeReady.size(), 1u);
   engine::Component::Destroy(avatarRemote);
   engine::Component::Destroy(avatarAnimated);
   Step();
-  GameObject::Destroy(avatar);
+  SceneObject::Destroy(avatar);
   Step();
 }
 

@@ -19,7 +19,7 @@
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::SceneObject;
 using Merovint::Utils::ColorThemes;
 using Vorl::Utils::ColorType;
 
@@ -42,21 +42,21 @@ class RecordingFade : public Vorl::Utils::UI::IFadeComponent {
 
 class FadesAndThemesTest : public vorltest::EngineTest {
  protected:
-  GameObject* UiObject(const char* name) {
-    GameObject* go = GameObject::Create(name, engine::Ui::canvas());
-    go->AddComponent<engine::RectTransform>()->SetSize({100, 100});
+  SceneObject* UiObject(const char* name) {
+    SceneObject* go = SceneObject::Create(name, engine::Ui::canvas());
+    go->MakeComponent<engine::RectTransform>()->SetSize({100, 100});
     return go;
   }
   Vorl::BuildConfig& Build() {
-    GameObject* go = GameObject::Create("Config");
-    auto* config = go->AddComponent<Vorl::GameConfig>();
+    SceneObject* go = SceneObject::Create("Config");
+    auto* config = go->MakeComponent<Vorl::GameConfig>();
     config->buildConfig = std::make_shared<Vorl::BuildConfig>();
     return *config->buildConfig;
   }
 };
 
 TEST_F(FadesAndThemesTest, SteppedFadeWritesItsStepsEndsDisabledAndIgnoresRequestsMeanwhile) {
-  auto* fade = GameObject::Create("Panel")->AddComponent<RecordingFade>();
+  auto* fade = SceneObject::Create("Panel")->MakeComponent<RecordingFade>();
   fade->Fade();
   fade->Fade();  // ignored: one fade at a time
   fade->Show();
@@ -77,13 +77,13 @@ TEST_F(FadesAndThemesTest, SteppedFadeWritesItsStepsEndsDisabledAndIgnoresReques
 }
 
 TEST_F(FadesAndThemesTest, GroupFadesItsActiveMembersAndCanvasGroupFadeSwitchesTheObject) {
-  GameObject* a = UiObject("A");
-  a->AddComponent<engine::CanvasGroup>();
-  auto* fa = a->AddComponent<Vorl::Utils::UI::CanvasGroupFadeComponent>();
-  GameObject* b = UiObject("B");
-  b->AddComponent<engine::Image>();
-  auto* fb = b->AddComponent<Vorl::Utils::UI::GraphicFadeComponent>();
-  auto* group = GameObject::Create("Group")->AddComponent<Vorl::Utils::UI::FadeGroup>();
+  SceneObject* a = UiObject("A");
+  a->MakeComponent<engine::CanvasGroup>();
+  auto* fa = a->MakeComponent<Vorl::Utils::UI::CanvasGroupFadeComponent>();
+  SceneObject* b = UiObject("B");
+  b->MakeComponent<engine::Image>();
+  auto* fb = b->MakeComponent<Vorl::Utils::UI::GraphicFadeComponent>();
+  auto* group = SceneObject::Create("Group")->MakeComponent<Vorl::Utils::UI::FadeGroup>();
   group->fades = {fa, fb};
   group->overrideFadeDuration = true;
   group->_duration = 0.5f;
@@ -91,29 +91,29 @@ TEST_F(FadesAndThemesTest, GroupFadesItsActiveMembersAndCanvasGroupFadeSwitchesT
   EXPECT_TRUE(group->inProgress());
   Step(30, 0.04f);
   EXPECT_FALSE(group->inProgress());
-  EXPECT_FALSE(a->activeSelf());
+  EXPECT_FALSE(a->isActive());
   EXPECT_FALSE(fb->graphic->enabled());
   group->RemoveFade(fa);
   EXPECT_EQ(group->GetFades().size(), 1u);
 }
 
 TEST_F(FadesAndThemesTest, AlphaMultiplierAndAppearController) {
-  GameObject* go = UiObject("Group");
-  auto* cg = go->AddComponent<engine::CanvasGroup>();
-  auto* mul = go->AddComponent<Vorl::Utils::UI::CanvasGroupAlphaMultiplier>();
+  SceneObject* go = UiObject("Group");
+  auto* cg = go->MakeComponent<engine::CanvasGroup>();
+  auto* mul = go->MakeComponent<Vorl::Utils::UI::CanvasGroupAlphaMultiplier>();
   mul->alpha1 = 0.5f;
   mul->alpha3 = 0.5f;
   Step();
   EXPECT_FLOAT_EQ(cg->alpha(), 0.25f);
 
-  GameObject* imageObject = UiObject("Hint");
-  auto* image = imageObject->AddComponent<engine::Image>();
+  SceneObject* imageObject = UiObject("Hint");
+  auto* image = imageObject->MakeComponent<engine::Image>();
   imageObject->SetActive(false);
-  auto* appear = imageObject->AddComponent<Vorl::Utils::ImageAppearController>();
+  auto* appear = imageObject->MakeComponent<Vorl::Utils::ImageAppearController>();
   appear->appearTime = 0.5f;
   appear->disappearTime = 0.25f;
   appear->SetVisible(true);
-  EXPECT_TRUE(imageObject->activeSelf());
+  EXPECT_TRUE(imageObject->isActive());
   EXPECT_FLOAT_EQ(image->alpha(), 0.0f);
   Step(3, 0.1f);
   EXPECT_NEAR(image->alpha(), 0.6f, 1e-4);  // Start runs first, then the updates
@@ -122,7 +122,7 @@ TEST_F(FadesAndThemesTest, AlphaMultiplierAndAppearController) {
   EXPECT_FLOAT_EQ(image->alpha(), 1.0f);
   appear->SetVisible(false);
   Step(3, 0.1f);
-  EXPECT_FALSE(imageObject->activeSelf());
+  EXPECT_FALSE(imageObject->isActive());
 }
 
 TEST_F(FadesAndThemesTest, ColourTypesFollowTheReferenceTableInOrder) {
@@ -166,8 +166,8 @@ TEST_F(FadesAndThemesTest, GradientsFromColourCodes) {
   EXPECT_EQ(bad.colorKeys[1].color, Color::white());
   EXPECT_TRUE(log.Contains("Failed to parse colors so default colors are used", engine::LogLevel::Error));
 
-  GameObject* go = UiObject("Name");
-  auto* effect = go->AddComponent<engine::UiGradient>();
+  SceneObject* go = UiObject("Name");
+  auto* effect = go->MakeComponent<engine::UiGradient>();
   Vorl::ColorGradient record;
   record.topColorCode = "#FF0000";
   Util::GradientUtils::SetupGradient(effect, &record);  // top without bottom: neither form

@@ -16,7 +16,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::RectTransform;
 using Vorl::Utils::Pooling::IStateReset;
 using Vorl::Utils::Pooling::ITearDown;
@@ -40,30 +40,30 @@ class Counter : public engine::Component, public IStateReset, public ITearDown {
 
 class ObjectPoolTest : public vorltest::EngineTest {
  protected:
-  GameObject* MakeTemplate(const char* name = "Cell") {
-    GameObject* t = GameObject::Create(name, engine::Ui::canvas());
-    t->AddComponent<RectTransform>()->SetSize({80, 40});
-    t->AddComponent<Counter>();
+  SceneObject* MakeTemplate(const char* name = "Cell") {
+    SceneObject* t = SceneObject::Create(name, engine::Ui::canvas());
+    t->MakeComponent<RectTransform>()->SetSize({80, 40});
+    t->MakeComponent<Counter>();
     t->SetActive(false);
     return t;
   }
-  GameObject* Parent() {
-    GameObject* p = GameObject::Create("Parent", engine::Ui::canvas());
-    p->AddComponent<RectTransform>()->SetSize({400, 400});
+  SceneObject* Parent() {
+    SceneObject* p = SceneObject::Create("Parent", engine::Ui::canvas());
+    p->MakeComponent<RectTransform>()->SetSize({400, 400});
     return p;
   }
-  std::shared_ptr<ObjectPool> PoolOf(GameObject* t) { return ObjectPoolManager::Get()->GetPool(t); }
+  std::shared_ptr<ObjectPool> PoolOf(SceneObject* t) { return ObjectPoolManager::Get()->GetPool(t); }
 };
 
 TEST_F(ObjectPoolTest, FirstTakeMakesInstanceZeroAndReturnAndTakeGiveItBackReset) {
-  GameObject* tmpl = MakeTemplate();
-  GameObject* parent = Parent();
-  GameObject* first = ObjectPool::Take(tmpl, parent);
+  SceneObject* tmpl = MakeTemplate();
+  SceneObject* parent = Parent();
+  SceneObject* first = ObjectPool::Take(tmpl, parent);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->name(), "Cell 0");
-  EXPECT_TRUE(first->activeSelf());
+  EXPECT_TRUE(first->isActive());
   EXPECT_EQ(first->parent(), parent);
-  EXPECT_EQ(first->GetComponent<Counter>()->resets, 0);
+  EXPECT_EQ(first->FindComponent<Counter>()->resets, 0);
   auto pool = PoolOf(tmpl);
   EXPECT_EQ(pool->NumTotal(), 1);
   EXPECT_EQ(pool->NumAvailable(), 0);
@@ -74,14 +74,14 @@ TEST_F(ObjectPoolTest, FirstTakeMakesInstanceZeroAndReturnAndTakeGiveItBackReset
   rt->SetLocalScale({2, 2, 1});
   rt->SetLocalEulerZ(30);
   ObjectPool::ReturnOrDestroy(first);
-  EXPECT_FALSE(first->activeSelf());
+  EXPECT_FALSE(first->isActive());
   EXPECT_EQ(first->parent(), nullptr);
   EXPECT_EQ(pool->NumAvailable(), 1);
-  EXPECT_EQ(first->GetComponent<Counter>()->teardowns, 1);
+  EXPECT_EQ(first->FindComponent<Counter>()->teardowns, 1);
 
-  GameObject* again = ObjectPool::Take(tmpl, parent);
+  SceneObject* again = ObjectPool::Take(tmpl, parent);
   EXPECT_EQ(again, first);
-  EXPECT_EQ(again->GetComponent<Counter>()->resets, 1);
+  EXPECT_EQ(again->FindComponent<Counter>()->resets, 1);
   EXPECT_NEAR(rt->localPosition().x, madeAt.x, 0.01f);
   EXPECT_NEAR(rt->localPosition().y, madeAt.y, 0.01f);
   EXPECT_FLOAT_EQ(rt->localScale().x, 1.0f);
@@ -90,7 +90,7 @@ TEST_F(ObjectPoolTest, FirstTakeMakesInstanceZeroAndReturnAndTakeGiveItBackReset
   // Placed with a position, it keeps the scale of its previous use.
   rt->SetLocalScale({3, 3, 1});
   ObjectPool::ReturnOrDestroy(again);
-  GameObject* placed = ObjectPool::Take(tmpl, {100, 200, 0}, engine::Quaternion{}, parent);
+  SceneObject* placed = ObjectPool::Take(tmpl, {100, 200, 0}, engine::Quaternion{}, parent);
   EXPECT_EQ(placed, first);
   EXPECT_FLOAT_EQ(rt->localScale().x, 3.0f);
   EXPECT_NEAR(rt->position().x, 100, 0.01f);
@@ -98,8 +98,8 @@ TEST_F(ObjectPoolTest, FirstTakeMakesInstanceZeroAndReturnAndTakeGiveItBackReset
 }
 
 TEST_F(ObjectPoolTest, ReturningTwiceLogsOnceAndChangesNothing) {
-  GameObject* tmpl = MakeTemplate();
-  GameObject* obj = ObjectPool::Take(tmpl, Parent());
+  SceneObject* tmpl = MakeTemplate();
+  SceneObject* obj = ObjectPool::Take(tmpl, Parent());
   vorltest::LogCapture log;
   ObjectPool::ReturnOrDestroy(obj);
   ObjectPool::ReturnOrDestroy(obj);
@@ -111,29 +111,29 @@ TEST_F(ObjectPoolTest, ReturningTwiceLogsOnceAndChangesNothing) {
 }
 
 TEST_F(ObjectPoolTest, DestroyedInstancesLeaveTheCountsAndAreSkipped) {
-  GameObject* tmpl = MakeTemplate();
-  GameObject* parent = Parent();
-  GameObject* a = ObjectPool::Take(tmpl, parent);
-  GameObject* b = ObjectPool::Take(tmpl, parent);
+  SceneObject* tmpl = MakeTemplate();
+  SceneObject* parent = Parent();
+  SceneObject* a = ObjectPool::Take(tmpl, parent);
+  SceneObject* b = ObjectPool::Take(tmpl, parent);
   auto pool = PoolOf(tmpl);
   EXPECT_EQ(pool->NumTotal(), 2);
-  GameObject::Destroy(a);  // taken
+  SceneObject::Destroy(a);  // taken
   Step();
   EXPECT_EQ(pool->NumTotal(), 1);
   ObjectPool::ReturnOrDestroy(b);
-  GameObject::Destroy(b);  // available: a dead entry stays until a take skips it
+  SceneObject::Destroy(b);  // available: a dead entry stays until a take skips it
   Step();
   EXPECT_EQ(pool->NumAvailable(), 1);
-  GameObject* c = ObjectPool::Take(tmpl, parent);
+  SceneObject* c = ObjectPool::Take(tmpl, parent);
   EXPECT_EQ(c->name(), "Cell 2");
   EXPECT_EQ(pool->NumAvailable(), 0);
 }
 
 TEST_F(ObjectPoolTest, GrowShrinkAndClear) {
-  GameObject* tmpl = MakeTemplate();
+  SceneObject* tmpl = MakeTemplate();
   auto pool = PoolOf(tmpl);
   pool->GrowPool(3);
-  GameObject* taken = pool->TakeFromPool(Parent());
+  SceneObject* taken = pool->TakeFromPool(Parent());
   EXPECT_EQ(taken->name(), "Cell 0");
   EXPECT_EQ(pool->NumAvailable(), 2);
   pool->GrowPoolTo(5);
@@ -148,20 +148,20 @@ TEST_F(ObjectPoolTest, GrowShrinkAndClear) {
 }
 
 TEST_F(ObjectPoolTest, NonPooledObjectsAreDestroyedAndNestedPooledOnesGoBackParentFirst) {
-  GameObject* plain = GameObject::Create("Plain", Parent());
+  SceneObject* plain = SceneObject::Create("Plain", Parent());
   ObjectPool::ReturnOrDestroy(plain);
   EXPECT_EQ(plain->parent(), nullptr);
   Step();
   EXPECT_EQ(engine::Scene::Find("Plain"), nullptr);
 
-  GameObject* rowTmpl = MakeTemplate("Row");
-  GameObject* iconTmpl = MakeTemplate("Icon");
-  GameObject* row = ObjectPool::Take(rowTmpl, Parent());
-  GameObject* i1 = ObjectPool::Take(iconTmpl, row);
-  GameObject* i2 = ObjectPool::Take(iconTmpl, row);
+  SceneObject* rowTmpl = MakeTemplate("Row");
+  SceneObject* iconTmpl = MakeTemplate("Icon");
+  SceneObject* row = ObjectPool::Take(rowTmpl, Parent());
+  SceneObject* i1 = ObjectPool::Take(iconTmpl, row);
+  SceneObject* i2 = ObjectPool::Take(iconTmpl, row);
   std::vector<std::string> order;
-  for (GameObject* o : {row, i1, i2})
-    o->GetComponent<Counter>()->onTearDown = [&order, o] { order.push_back(o->name()); };
+  for (SceneObject* o : {row, i1, i2})
+    o->FindComponent<Counter>()->onTearDown = [&order, o] { order.push_back(o->name()); };
   ObjectPool::ReturnOrDestroy(row);
   EXPECT_EQ(order, (std::vector<std::string>{"Row 0", "Icon 0", "Icon 1"}));
   EXPECT_EQ(PoolOf(rowTmpl)->NumAvailable(), 1);
@@ -170,10 +170,10 @@ TEST_F(ObjectPoolTest, NonPooledObjectsAreDestroyedAndNestedPooledOnesGoBackPare
 }
 
 TEST_F(ObjectPoolTest, TakeByComponentAndMissingArguments) {
-  GameObject* tmpl = MakeTemplate();
-  Counter* copy = ObjectPool::Take(tmpl->GetComponent<Counter>(), Parent());
+  SceneObject* tmpl = MakeTemplate();
+  Counter* copy = ObjectPool::Take(tmpl->FindComponent<Counter>(), Parent());
   ASSERT_NE(copy, nullptr);
-  EXPECT_NE(copy->gameObject(), tmpl);
+  EXPECT_NE(copy->sceneObject(), tmpl);
   try {
     ObjectPool::Take(static_cast<Counter*>(nullptr), nullptr);
     FAIL();
@@ -184,19 +184,19 @@ TEST_F(ObjectPoolTest, TakeByComponentAndMissingArguments) {
 }
 
 TEST_F(ObjectPoolTest, PrefabTemplatesArePooledAsNewInstancesOfTheirPrefab) {
-  GameObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleRewardDlg", engine::Ui::canvas());
-  GameObject* tmpl = engine::TemplateParts(dialog).GetTemplate("_cellPrefab");
-  GameObject* grid = engine::TemplateParts(dialog).GetObject("_rewardsGrid");
-  GameObject* cell = ObjectPool::Take(tmpl, grid);
+  SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleRewardDlg", engine::Ui::canvas());
+  SceneObject* tmpl = engine::TemplateParts(dialog).GetTemplate("_cellPrefab");
+  SceneObject* grid = engine::TemplateParts(dialog).GetObject("_rewardsGrid");
+  SceneObject* cell = ObjectPool::Take(tmpl, grid);
   EXPECT_EQ(cell->name(), "_cellPrefab 0");
-  EXPECT_TRUE(cell->activeInHierarchy());
-  EXPECT_NE(cell->GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_TRUE(cell->isActiveInTree());
+  EXPECT_NE(cell->FindComponent<engine::CanvasGroup>(), nullptr);
 }
 
 TEST_F(ObjectPoolTest, SceneUnloadForgetsEmptiedPoolsSoNumberingStartsAgain) {
-  GameObject* tmpl = MakeTemplate();
-  GameObject* taken = ObjectPool::Take(tmpl, Parent());
-  GameObject::Destroy(taken);
+  SceneObject* tmpl = MakeTemplate();
+  SceneObject* taken = ObjectPool::Take(tmpl, Parent());
+  SceneObject::Destroy(taken);
   Step();
   ObjectPoolManager::Get()->HandleSceneUnloaded("Scenes/hdpi/Room");
   EXPECT_TRUE(ObjectPoolManager::Get()->PoolsByTemplate().empty());
@@ -204,16 +204,16 @@ TEST_F(ObjectPoolTest, SceneUnloadForgetsEmptiedPoolsSoNumberingStartsAgain) {
 }
 
 TEST_F(ObjectPoolTest, ATemplateMadeWhereADestroyedOneWasGetsAPoolOfItsOwn) {
-  GameObject* old = MakeTemplate();
+  SceneObject* old = MakeTemplate();
   ObjectPool::Take(old, Parent());
   const std::shared_ptr<ObjectPool> oldPool = PoolOf(old);
   const auto* oldAddress = reinterpret_cast<std::uintptr_t*>(old);
-  GameObject::Destroy(old);
+  SceneObject::Destroy(old);
   Step();
   // The allocator hands a freed place to the next object of its size, most of the time.
-  GameObject* same = nullptr;
+  SceneObject* same = nullptr;
   for (int i = 0; i < 64 && !same; ++i) {
-    GameObject* t = MakeTemplate("Other");
+    SceneObject* t = MakeTemplate("Other");
     if (reinterpret_cast<std::uintptr_t*>(t) == oldAddress) same = t;
   }
   if (!same) GTEST_SKIP() << "no object was made where the destroyed template was";
@@ -224,8 +224,8 @@ TEST_F(ObjectPoolTest, ATemplateMadeWhereADestroyedOneWasGetsAPoolOfItsOwn) {
 }
 
 TEST_F(ObjectPoolTest, DelayedReturnsAndDestroyAfterDelay) {
-  GameObject* tmpl = MakeTemplate();
-  GameObject* obj = ObjectPool::Take(tmpl, Parent());
+  SceneObject* tmpl = MakeTemplate();
+  SceneObject* obj = ObjectPool::Take(tmpl, Parent());
   vorltest::LogCapture log;
   ObjectPool::ReturnOrDestroy(obj, 0.5f);
   ObjectPool::ReturnOrDestroy(obj, 0.1f);
@@ -233,25 +233,25 @@ TEST_F(ObjectPoolTest, DelayedReturnsAndDestroyAfterDelay) {
                            "for delayed ReturnOrDestroy.",
                            engine::LogLevel::Error));
   Step(20, 0.02f);
-  EXPECT_TRUE(obj->activeSelf());
+  EXPECT_TRUE(obj->isActive());
   Step(6, 0.02f);
-  EXPECT_FALSE(obj->activeSelf());
+  EXPECT_FALSE(obj->isActive());
   ObjectPool::ReturnOrDestroy(ObjectPool::Take(tmpl, Parent()), 0.1f);  // waiting again is allowed
 
-  GameObject* fxTmpl = MakeTemplate("Sparkle");
-  fxTmpl->AddComponent<Vorl::Utils::DestroyAfterDelay>();
-  GameObject* fx = ObjectPool::Take(fxTmpl, Parent());
+  SceneObject* fxTmpl = MakeTemplate("Sparkle");
+  fxTmpl->MakeComponent<Vorl::Utils::DestroyAfterDelay>();
+  SceneObject* fx = ObjectPool::Take(fxTmpl, Parent());
   auto pool = PoolOf(fxTmpl);
   Step(45, 0.02f);
-  EXPECT_TRUE(fx->activeSelf());
+  EXPECT_TRUE(fx->isActive());
   Step(6, 0.02f);  // 1 s after its activation
-  EXPECT_FALSE(fx->activeSelf());
+  EXPECT_FALSE(fx->isActive());
   EXPECT_EQ(pool->NumAvailable(), 1);
   EXPECT_EQ(ObjectPool::Take(fxTmpl, Parent()), fx);  // its timer starts again
   Step(45, 0.02f);
-  EXPECT_TRUE(fx->activeSelf());
+  EXPECT_TRUE(fx->isActive());
   Step(6, 0.02f);
-  EXPECT_FALSE(fx->activeSelf());
+  EXPECT_FALSE(fx->isActive());
 }
 
 }  // namespace

@@ -34,22 +34,22 @@ class SharedComponentsTest : public vorltest::EngineTest {
     Vorl::Widgets::TimerBase::SetClockForTests(nullptr);
     EngineTest::TearDown();
   }
-  static engine::RectTransform* Rect(const char* name, engine::GameObject* parent, engine::Vector2 size) {
-    auto* o = engine::GameObject::Create(name, parent ? parent : engine::Ui::canvas());
-    auto* rt = o->AddComponent<engine::RectTransform>();
+  static engine::RectTransform* Rect(const char* name, engine::SceneObject* parent, engine::Vector2 size) {
+    auto* o = engine::SceneObject::Create(name, parent ? parent : engine::Ui::canvas());
+    auto* rt = o->MakeComponent<engine::RectTransform>();
     rt->SetSize(size);
     return rt;
   }
   template <class T>
   static T* With(engine::RectTransform* rt) {
-    return rt->gameObject()->AddComponent<T>();
+    return rt->sceneObject()->MakeComponent<T>();
   }
   DateTime start;
 };
 
 TEST_F(SharedComponentsTest, MatchmakingTimerTicksEverySecondAndStopsToZero) {
   auto* rt = Rect("Timer", nullptr, {200, 40});
-  auto* textRt = Rect("_timerText", rt->gameObject(), {200, 40});
+  auto* textRt = Rect("_timerText", rt->sceneObject(), {200, 40});
   auto* text = With<engine::Text>(textRt);
   text->SetText("--:--");
   auto* timer = With<FindMatchTimer>(rt);
@@ -74,7 +74,7 @@ TEST_F(SharedComponentsTest, MatchmakingTimerTicksEverySecondAndStopsToZero) {
     EXPECT_EQ(text->text(), c.text) << c.seconds;
   }
   EXPECT_EQ(ticks, 3700);
-  rt->gameObject()->SetActive(false);
+  rt->sceneObject()->SetActive(false);
   Step(1, 1.0f);
   EXPECT_EQ(ticks, 3701) << "it keeps counting while hidden";
   timer->StopTimer();
@@ -90,7 +90,7 @@ TEST_F(SharedComponentsTest, ProgressTextReadsCurrentOfMaximumAndFillsToTheEnd) 
   const Case cases[] = {{0, 10, 10, 1, "10/10"}, {0, 10, 12, 1, "12/10"}, {5, 15, 10, 0.5f, "10/15"},
                         {0, 10, 0, 0, "0/10"},   {3, 3, 1, 0, "1/3"}};
   auto* rt = Rect("Progress", nullptr, {300, 40});
-  auto* textRt = Rect("_progressText", rt->gameObject(), {300, 40});
+  auto* textRt = Rect("_progressText", rt->sceneObject(), {300, 40});
   auto* text = With<engine::Text>(textRt);
   auto* widget = With<ProgressWithText>(rt);
   for (const auto& c : cases) {
@@ -102,7 +102,7 @@ TEST_F(SharedComponentsTest, ProgressTextReadsCurrentOfMaximumAndFillsToTheEnd) 
 
 TEST_F(SharedComponentsTest, ADateWidgetShowsOnlyDateLines) {
   auto* rt = Rect("Date", nullptr, {300, 40});
-  auto* text = With<engine::Text>(Rect("_dateTxt", rt->gameObject(), {300, 40}));
+  auto* text = With<engine::Text>(Rect("_dateTxt", rt->sceneObject(), {300, 40}));
   auto* widget = With<CrossDateWidget>(rt);
   widget->SetupData(std::make_shared<CrossDateData>("12 May"));
   EXPECT_EQ(text->text(), "12 May");
@@ -117,17 +117,17 @@ TEST_F(SharedComponentsTest, ADateWidgetShowsOnlyDateLines) {
 
 TEST_F(SharedComponentsTest, AnEventBannerRunsItsActionAndShowsItsMarker) {
   auto* rt = Rect("Banner", nullptr, {300, 100});
-  auto* alert = Rect("_alertIcon", rt->gameObject(), {20, 20})->gameObject();
+  auto* alert = Rect("_alertIcon", rt->sceneObject(), {20, 20})->sceneObject();
   auto* banner = With<EventBannerWithTimer>(rt);
   int pressed = 0;
   banner->OnPressed();
   banner->Initialize(start.AddSeconds(60), [&] { ++pressed; }, false);
-  EXPECT_FALSE(alert->activeSelf());
+  EXPECT_FALSE(alert->isActive());
   banner->OnPressed();
   banner->Initialize(start.AddSeconds(60), nullptr, true);
   banner->OnPressed();
   EXPECT_EQ(pressed, 1);
-  EXPECT_TRUE(alert->activeSelf());
+  EXPECT_TRUE(alert->isActive());
 }
 
 TEST_F(SharedComponentsTest, ExpansionReachesItsEndForAnyStepCount) {
@@ -170,12 +170,12 @@ TEST_F(SharedComponentsTest, ColourDriftStepsInWholeChannelValues) {
 
   auto* rt = Rect("Tint", nullptr, {10, 10});
   auto* image = With<engine::Image>(rt);
-  rt->gameObject()->SetActive(false);
+  rt->sceneObject()->SetActive(false);
   auto* changer = With<ColorChanger>(rt);
   changer->_startColor = c(100, 0, 0);
   changer->_endColor = c(101, 0, 0);
   changer->_swapColorSpeed = 1;
-  rt->gameObject()->SetActive(true);
+  rt->sceneObject()->SetActive(true);
   changer->ShowColor(false);
   Step(30, 0.1f);
   EXPECT_EQ(image->color(), c(100, 0, 0));
@@ -187,7 +187,7 @@ TEST_F(SharedComponentsTest, ColourDriftStepsInWholeChannelValues) {
 
 TEST_F(SharedComponentsTest, SideScrollingTextPausesAtBothEnds) {
   auto* frame = Rect("Frame", nullptr, {100, 30});
-  auto* textRt = Rect("_textRt", frame->gameObject(), {100, 30});
+  auto* textRt = Rect("_textRt", frame->sceneObject(), {100, 30});
   textRt->SetAnchoredPosition({0, 0});
   auto* view = With<AnimatedMoveTextView>(frame);
   view->Initialize();
@@ -211,18 +211,18 @@ TEST_F(SharedComponentsTest, SideScrollingTextPausesAtBothEnds) {
 
 TEST_F(SharedComponentsTest, BackgroundSwitchShowsOneOfFour) {
   auto* root = Rect("Backs", nullptr, {100, 100});
-  engine::GameObject* backs[4];
+  engine::SceneObject* backs[4];
   const char* names[] = {"left", "center1", "center2", "right"};
   for (int i = 0; i < 4; ++i) {
-    backs[i] = Rect(names[i], root->gameObject(), {100, 100})->gameObject();
-    backs[i]->AddComponent<engine::CanvasGroup>()->SetAlpha(0.2f);
+    backs[i] = Rect(names[i], root->sceneObject(), {100, 100})->sceneObject();
+    backs[i]->MakeComponent<engine::CanvasGroup>()->SetAlpha(0.2f);
   }
   auto* helper = With<BackgroundSwitchHelper>(root);
   for (int index : {1, 2, 3, 4, 0, 7}) {
     helper->SetBackground(index);
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(backs[i]->activeSelf(), index == i + 1) << index << " " << names[i];
-      EXPECT_FLOAT_EQ(backs[i]->GetComponent<engine::CanvasGroup>()->alpha(), 1);
+      EXPECT_EQ(backs[i]->isActive(), index == i + 1) << index << " " << names[i];
+      EXPECT_FLOAT_EQ(backs[i]->FindComponent<engine::CanvasGroup>()->alpha(), 1);
     }
   }
 }
@@ -236,15 +236,15 @@ TEST_F(SharedComponentsTest, APopUpHidesAtTheFirstTouchThenIgnoresTouches) {
   pop->_isHideOnClick = true;
   engine::Ui::TapAt({400, 400});
   Step(30, 0.02f);
-  EXPECT_FALSE(rt->gameObject()->activeSelf());
+  EXPECT_FALSE(rt->sceneObject()->isActive());
   EXPECT_FALSE(pop->_isHideOnClick);
   pop->Show({100, 100, 0});
   Step(30, 0.02f);
   engine::Ui::TapAt({400, 400});
   Step(5, 0.02f);
-  EXPECT_TRUE(rt->gameObject()->activeSelf()) << "no longer hidden by touches";
+  EXPECT_TRUE(rt->sceneObject()->isActive()) << "no longer hidden by touches";
   pop->Dispose();
-  EXPECT_FALSE(rt->gameObject()->activeSelf());
+  EXPECT_FALSE(rt->sceneObject()->isActive());
 }
 
 TEST_F(SharedComponentsTest, LongPressTapAndMovedPress) {
@@ -300,16 +300,16 @@ TEST_F(SharedComponentsTest, GridFillsRowsAndLeavesTheRestWhereTheyAre) {
   auto* root = Rect("Grid", nullptr, {300, 300});
   auto* grid = With<VerticalGridLayout>(root);
   grid->_columnCount = 3;
-  grid->_horizontalContainers = {Rect("row0", root->gameObject(), {300, 50}), Rect("row1", root->gameObject(), {300, 50})};
-  auto* pool = Rect("pool", nullptr, {10, 10})->gameObject();
-  std::vector<engine::GameObject*> children;
-  for (int i = 0; i < 8; ++i) children.push_back(Rect("c", pool, {10, 10})->gameObject());
+  grid->_horizontalContainers = {Rect("row0", root->sceneObject(), {300, 50}), Rect("row1", root->sceneObject(), {300, 50})};
+  auto* pool = Rect("pool", nullptr, {10, 10})->sceneObject();
+  std::vector<engine::SceneObject*> children;
+  for (int i = 0; i < 8; ++i) children.push_back(Rect("c", pool, {10, 10})->sceneObject());
   grid->Initialize(children);
-  EXPECT_EQ(grid->_horizontalContainers[0]->gameObject()->children().size(), 3u);
-  EXPECT_EQ(grid->_horizontalContainers[1]->gameObject()->children().size(), 3u);
+  EXPECT_EQ(grid->_horizontalContainers[0]->sceneObject()->children().size(), 3u);
+  EXPECT_EQ(grid->_horizontalContainers[1]->sceneObject()->children().size(), 3u);
   EXPECT_EQ(children[6]->parent(), pool);
   EXPECT_EQ(children[7]->parent(), pool);
-  EXPECT_EQ(children[3]->parent(), grid->_horizontalContainers[1]->gameObject());
+  EXPECT_EQ(children[3]->parent(), grid->_horizontalContainers[1]->sceneObject());
 }
 
 }  // namespace
@@ -323,11 +323,11 @@ class TaskItem : public Vorl::UI::AnimatedMoveTaskBase {
 
 TEST_F(SharedComponentsTest, ATaskItemWithoutRewardsSlidesOutAtOnceAndHides) {
   auto* root = Rect("Task", nullptr, {300, 80});
-  auto* container = Rect("_animatedContainer", root->gameObject(), {300, 80});
+  auto* container = Rect("_animatedContainer", root->sceneObject(), {300, 80});
   container->SetAnchoredPosition({0, 0});
-  auto* animatorObject = engine::GameObject::Create("Prizes", engine::Ui::canvas());
-  animatorObject->AddComponent<engine::RectTransform>();
-  animatorObject->AddComponent<Vorl::Widgets::FlyingPrizesAnimator>();
+  auto* animatorObject = engine::SceneObject::Create("Prizes", engine::Ui::canvas());
+  animatorObject->MakeComponent<engine::RectTransform>();
+  animatorObject->MakeComponent<Vorl::Widgets::FlyingPrizesAnimator>();
   auto* item = With<TaskItem>(root);
   int completed = 0;
   item->PlayRewardRemoveAnimation([&] { ++completed; });
@@ -335,7 +335,7 @@ TEST_F(SharedComponentsTest, ATaskItemWithoutRewardsSlidesOutAtOnceAndHides) {
   EXPECT_LT(container->anchoredPosition().x, 0.0f) << "the slide started without waiting for flights";
   Step(40, 0.02f);
   EXPECT_FLOAT_EQ(container->anchoredPosition().x, -300);
-  EXPECT_FALSE(root->gameObject()->activeSelf());
+  EXPECT_FALSE(root->sceneObject()->isActive());
   EXPECT_EQ(completed, 1);
   item->SetToDefaultState();
   EXPECT_FLOAT_EQ(container->localPosition().x, 0);
@@ -346,14 +346,14 @@ TEST_F(SharedComponentsTest, ATaskItemWithoutRewardsSlidesOutAtOnceAndHides) {
 namespace {
 
 TEST_F(SharedComponentsTest, APagerTakesItsPagesHeightAndStopsResizingThere) {
-  engine::GameObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/HorizontalPager", engine::Ui::canvas());
+  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/HorizontalPager", engine::Ui::canvas());
   Step();
-  auto* pager = root->FindChild("_pager")->GetComponent<Vorl::Widgets::HorizontalPager>();
+  auto* pager = root->FindChild("_pager")->FindComponent<Vorl::Widgets::HorizontalPager>();
   ASSERT_NE(pager, nullptr);
   auto* scroll = engine::RectTransform::Of(root->FindChild("_pager"));
   const float pageHeight = engine::RectTransform::Of(root->FindChild("page1"))->height();
   ASSERT_NE(scroll->height(), pageHeight) << "the sample's pages are shorter than their viewport";
-  auto* resizer = root->AddComponent<Vorl::UI::ScrollHeightResizer>();
+  auto* resizer = root->MakeComponent<Vorl::UI::ScrollHeightResizer>();
   resizer->_horizontalPager = pager;
   Step();
   EXPECT_FLOAT_EQ(scroll->height(), pageHeight) << "the first page's height at once";
