@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "engine/device/Log.h"
+#include "engine/ui/WebView.h"
 
 namespace platform {
 namespace {
@@ -14,12 +15,7 @@ std::vector<std::string>& Opened() {
 }
 }  // namespace
 
-bool UrlOpener::IsWebAddress(const std::string& url) {
-  const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
-  if (!parsed.isValid() || parsed.host().isEmpty()) return false;
-  const QString scheme = parsed.scheme().toLower();
-  return scheme == "http" || scheme == "https";
-}
+bool UrlOpener::IsWebAddress(const std::string& url) { return engine::WebView::IsWebAddress(url); }
 
 bool UrlOpener::Open(const std::string& url) {
   if (!IsWebAddress(url)) {

@@ -13,6 +13,29 @@ void InstallWebPageRoutes(Sandbox& server) {
                                 "<script>window.addEventListener('load', function() { setTimeout(function() { window.close(); }, 50); });"
                                 "</script></body></html>",
                                 200, "text/html; charset=utf-8"));
+  // Pages that try to leave for other addresses once loaded: a link tapped, a script moving the
+  // page, a new window, and a redirect; "{to}" in the query names where to (it stays this page
+  // when the move is refused).
+  auto leaving = [](const std::string& how) {
+    return [how](const ReceivedRequest& r) {
+      const std::string to = r.Query("to").value_or("");
+      std::string script;
+      if (how == "link") script = "var a = document.createElement('a'); a.href = target; document.body.appendChild(a); a.click();";
+      else if (how == "script") script = "location.href = target;";
+      else script = "window.open(target);";
+      return Answer::Text("<!doctype html><html><head><title>Leaving page</title></head><body>Leaving<script>"
+                          "var target = " + nlohmann::json(to).dump() + ";"
+                          "window.addEventListener('load', function() { setTimeout(function() { " + script + " }, 50); });"
+                          "</script></body></html>",
+                          200, "text/html; charset=utf-8");
+    };
+  };
+  for (const char* how : {"link", "script", "window"}) server.SetHandler(std::string("web/leave-by-") + how, leaving(how));
+  server.SetHandler("web/redirect", [](const ReceivedRequest& r) {
+    Answer a = Answer::Text("", 302);
+    a.headers.push_back({"Location", r.Query("to").value_or("")});
+    return a;
+  });
 }
 
 }  // namespace sandbox

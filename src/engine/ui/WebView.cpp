@@ -12,20 +12,40 @@ namespace engine {
 namespace {
 
 // The page's load state and close request as plain signals of the item, so the engine's signal
-// helpers can follow them.
-constexpr const char* kWebViewQml = R"(import QtQuick
+// helpers can follow them. Every navigation the page makes (a link, a redirect, a script moving
+// the page, a new window) goes through the same check as the first address: only http and https
+// open, a new window opens in this view, and anything else is refused and reported, never handed
+// to the desktop.
+constexpr const char* kWebViewQml = R"qml(import QtQuick
 import QtWebEngine
 WebEngineView {
   anchors.fill: parent
   property int vorlStatus: 0
   signal vorlCloseRequested()
+  signal vorlRefused(string what)
+  // Addresses the browser engine cannot show itself would go to the desktop; this way they come
+  // to the navigation check below like any other, which refuses and reports them.
+  settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+  function vorlIsWebAddress(address) { return /^https?:\/\/[^\/?#]+/i.test(address.toString()) }
+  function vorlScheme(address) { var s = address.toString(); var colon = s.indexOf(":"); return colon > 0 ? s.substring(0, colon).toLowerCase() : "(none)" }
+  onNavigationRequested: function(request) {
+    if (vorlIsWebAddress(request.url)) return
+    request.reject()
+    var kind = request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation ? "link"
+             : request.navigationType === WebEngineNavigationRequest.RedirectNavigation ? "redirect" : "navigation"
+    vorlRefused(kind + " to a " + vorlScheme(request.url) + ": address")
+  }
+  onNewWindowRequested: function(request) {
+    if (vorlIsWebAddress(request.requestedUrl)) url = request.requestedUrl
+    else vorlRefused("new window with a " + vorlScheme(request.requestedUrl) + ": address")
+  }
   onLoadingChanged: function(info) {
     if (info.status === WebEngineView.LoadStartedStatus) vorlStatus = 1
     else if (info.status === WebEngineView.LoadSucceededStatus) vorlStatus = 2
     else if (info.status === WebEngineView.LoadFailedStatus) vorlStatus = 3
   }
   onWindowCloseRequested: vorlCloseRequested()
-})";
+})qml";
 
 }  // namespace
 
@@ -44,8 +64,19 @@ bool WebView::IsAvailable() {
 #endif
 }
 
+bool WebView::IsWebAddress(const std::string& url) {
+  const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+  if (!parsed.isValid() || parsed.host().isEmpty()) return false;
+  const QString scheme = parsed.scheme().toLower();
+  return scheme == "http" || scheme == "https";
+}
+
 bool WebView::Load(const std::string& url) {
   _requestedUrl = url;
+  if (!IsWebAddress(url)) {
+    Log::Write(LogLevel::Warning, "[WebView] Refused to open an address that is not http or https");
+    return false;
+  }
   if (!IsAvailable()) {
     Log::Write(LogLevel::Warning, "[WebView] No web engine in this build");
     return false;
@@ -71,6 +102,9 @@ bool WebView::Load(const std::string& url) {
         auto handler = self->onLoadFinished;
         handler(status == 2);
       }
+    });
+    ui::OnStringSignal(_impl->item, "vorlRefused(QString)", [](const QString& what) {
+      Log::Write(LogLevel::Warning, "[WebView] Refused a " + what.toStdString());
     });
     ui::OnSignal(_impl->item, "vorlCloseRequested()", [weakSelf] {
       auto* self = weakSelf.get();

@@ -19,9 +19,12 @@ class WebView : public Component {
   ~WebView() override;
 
   static bool IsAvailable();
+  // Whether the view opens an address: http or https with a host. The page's own links,
+  // redirects and new windows are held to the same rule; a refused one is logged.
+  static bool IsWebAddress(const std::string& url);
 
-  // Starts loading `url`; false (logged) when the view cannot be made. The object needs a
-  // RectTransform.
+  // Starts loading `url`; false (logged) when the address is refused or the view cannot be made.
+  // The object needs a RectTransform.
   bool Load(const std::string& url);
   // The address last asked for, and the one the page shows now (after redirects).
   const std::string& requestedUrl() const { return _requestedUrl; }

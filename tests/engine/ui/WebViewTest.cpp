@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/WebView.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/WebPageRoutes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -19,6 +21,9 @@ class WebViewTest : public vorltest::EngineTest {};
 
 TEST_F(WebViewTest, ALoadedPageLivesThroughFramesLayoutPassesAndPointerLookups) {
   if (!WebView::IsAvailable()) GTEST_SKIP() << "this build has no web engine";
+  sandbox::Sandbox server;
+  sandbox::InstallWebPageRoutes(server);
+  ASSERT_TRUE(server.Start());
   SceneObject* object = SceneObject::Create("Page", engine::Ui::canvas());
   object->MakeComponent<engine::RectTransform>()->FillParent();
   auto* view = object->MakeComponent<WebView>();
@@ -27,12 +32,12 @@ TEST_F(WebViewTest, ALoadedPageLivesThroughFramesLayoutPassesAndPointerLookups) 
     finished = true;
     succeeded = ok;
   };
-  ASSERT_TRUE(view->Load("data:text/html,<title>Local page</title><p>Hello</p>"));
+  ASSERT_TRUE(view->Load(server.baseUrl() + "web/page"));
   // The browser engine starts its processes with the first page: it gets real seconds.
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return finished; }, 3000, 1.0f / 60, 10));
   EXPECT_TRUE(succeeded);
   EXPECT_EQ(view->loadStatus(), WebView::LoadStatus::Succeeded);
-  EXPECT_EQ(view->title(), "Local page");
+  EXPECT_EQ(view->title(), "Sandbox page");
 
   // The page has drawn by now; frames, layout passes and lookups go on around it.
   engine::Engine::StepUntil([] { return false; }, 20, 1.0f / 60, 10);

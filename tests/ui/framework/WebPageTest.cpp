@@ -1,5 +1,6 @@
 // The embedded web view with pages from the sandbox: load, back key, the page's own close request,
-// a page that cannot load, and addresses refused before anything is made.
+// a page that cannot load, addresses refused before anything is made, and the page's own moves
+// to other addresses.
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
@@ -89,6 +90,43 @@ TEST_F(EmbeddedWebPageTest, APageThatCannotLoadStaysUntilClosedAndBadAddressesMa
     EXPECT_EQ(page->webView(), nullptr) << bad;
   }
   EXPECT_TRUE(log.Contains("[WebPage] Refused to open an address that is not http or https"));
+}
+
+TEST_F(EmbeddedWebPageTest, EveryMoveInsideThePageIsHeldToWebAddresses) {
+  struct Case {
+    const char* name;
+    const char* page;
+    std::string to;  // a path on the sandbox, or a whole address
+    bool opens;
+  };
+  const Case cases[] = {
+      {"a tapped link to another scheme", "web/leave-by-link", "vorltest://link", false},
+      {"a script moving the page to another scheme", "web/leave-by-script", "mailto:someone@example.org", false},
+      {"a new window for another scheme", "web/leave-by-window", "vorltest://window", false},
+      {"a redirect to another scheme", "web/redirect", "vorltest://redirect", false},
+      {"a tapped link to a web page", "web/leave-by-link", "web/page", true},
+      {"a new window for a web page opens in the view", "web/leave-by-window", "web/page", true},
+      {"a redirect to a web page", "web/redirect", "web/page", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->ClearRequests();
+    LogCapture log;
+    const std::string to = c.to.find(':') == std::string::npos ? server->baseUrl() + c.to : c.to;
+    ASSERT_TRUE(page->Show(server->baseUrl() + c.page + "?to=" + to));
+    if (c.opens) {
+      ASSERT_TRUE(WaitFor([&] { return page->webView()->title() == "Sandbox page"; }));
+      EXPECT_EQ(server->RequestCount("web/page"), 1);
+      EXPECT_FALSE(log.Contains("[WebView] Refused"));
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return log.Contains("[WebView] Refused a"); }));
+      Step(10);
+      EXPECT_TRUE(page->isShown()) << "the page stays until the player closes it";
+      EXPECT_EQ(page->webView()->url().rfind(server->baseUrl() + c.page, 0), 0u) << page->webView()->url();
+    }
+    EXPECT_TRUE(platform::UrlOpener::openedForTests().empty()) << "nothing went to the system browser";
+    page->Hide();
+  }
 }
 
 }  // namespace
