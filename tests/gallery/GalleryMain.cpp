@@ -78,7 +78,10 @@ int main(int argc, char** argv) {
     for (const GallerySample& sample : Gallery::samples()) {
       const std::string name = sample.type->name() + "_" + sample.caseName;
       if (!only.empty() && name.find(only) == std::string::npos) continue;
-      const std::string failure = Render(sample, out / (name + ".png"));
+      const int warningsBefore = engine::Ui::qmlWarningCount();
+      std::string failure = Render(sample, out / (name + ".png"));
+      if (failure.empty() && engine::Ui::qmlWarningCount() != warningsBefore)
+        failure = std::to_string(engine::Ui::qmlWarningCount() - warningsBefore) + " QML warnings (logged above)";
       if (failure.empty()) {
         ++written;
         std::cout << "ok    " << name << "\n";
@@ -87,7 +90,12 @@ int main(int argc, char** argv) {
         std::cout << "FAIL  " << name << ": " << failure << "\n";
       }
     }
+    const int warningsBefore = engine::Ui::qmlWarningCount();
     engine::Engine::ResetForTests();
+    if (engine::Ui::qmlWarningCount() != warningsBefore) {
+      ++failures;
+      std::cout << "FAIL  the last picture's teardown: QML warnings (logged above)\n";
+    }
   }
   std::error_code ec;
   std::filesystem::remove_all(tmpl, ec);

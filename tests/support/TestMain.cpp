@@ -7,6 +7,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
     engine::Time::UseManualClock(true);
     // The sample prefabs the engine's and pools' tests instantiate live with the tests.
     engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
+    // A QML warning is a fault of the prefab or the code that drives it: it fails the test that
+    // meets it.
+    engine::Ui::SetQmlWarningHandler([](const std::string& warning) { ADD_FAILURE() << "QML warning: " << warning; });
     code = RUN_ALL_TESTS();
   }
   std::error_code ec;

@@ -33,7 +33,8 @@ Column {
                     }
                 }
                 Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26
-                        x: container.x + container.width + 4; anchors.verticalCenter: parent.verticalCenter; visible: false }
+                        // The delegate goes piece by piece when the list is rebuilt.
+                        x: container ? container.x + container.width + 4 : 0; anchors.verticalCenter: parent.verticalCenter; visible: false }
                 Rectangle {
                     objectName: "_fader"
                     visible: false

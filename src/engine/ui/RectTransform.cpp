@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlListReference>
@@ -117,6 +118,34 @@ RectTransform::RectTransform() : _impl(std::make_unique<Impl>()) {
   }
 }
 
+namespace {
+// Items whose scene objects went, freed together once the destruction that took them is over.
+// The scene frees children before their parents; freeing a prefab's inner item first would make
+// the bindings of the items around it read a vanished id. Freed outermost first, a QML tree goes
+// as one, its bindings switched off before any child goes.
+std::vector<QPointer<QQuickItem>>& ItemsToFree() {
+  static std::vector<QPointer<QQuickItem>> items;
+  return items;
+}
+
+void FreeLater(QQuickItem* item) {
+  auto& items = ItemsToFree();
+  if (items.empty())
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+          auto batch = std::move(ItemsToFree());
+          ItemsToFree().clear();
+          // Posted in reverse, so the deferred deletes run parents first; an item that went with
+          // its parent drops out of the queue by itself.
+          for (auto it = batch.rbegin(); it != batch.rend(); ++it)
+            if (*it) (*it)->deleteLater();
+        },
+        Qt::QueuedConnection);
+  items.push_back(item);
+}
+}  // namespace
+
 RectTransform::~RectTransform() {
   auto& d = *_impl;
   QObject::disconnect(d.parentW);
@@ -128,7 +157,8 @@ RectTransform::~RectTransform() {
       // still be delivering signals from it. It stays in its parent meanwhile, so its bindings to
       // the parent keep resolving.
       d.item->setVisible(false);
-      d.item->deleteLater();
+      if (QCoreApplication::instance()) FreeLater(d.item);
+      else d.item->deleteLater();
     }
   }
 }

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
 #include <QScreen>
 #include <QSGRendererInterface>
 #include <cstdlib>
@@ -130,6 +132,15 @@ class PointerWatcher : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+struct QmlWarningState {
+  int count = 0;
+  std::function<void(const std::string&)> handler;
+};
+QmlWarningState& QmlWarnings() {
+  static QmlWarningState state;
+  return state;
+}
+
 bool Init() {
   auto& s = U();
   if (s.window) return true;
@@ -147,6 +158,17 @@ bool Init() {
   QGuiApplication::setFont(font);
 
   s.qml = new QQmlEngine();
+  // A binding that fails leaves its part unplaced or unfilled: every QML warning is an error of
+  // ours, logged and counted, and handed to whoever watches for them (the tests fail on one).
+  s.qml->setOutputWarningsToStandardError(false);
+  QObject::connect(s.qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+    for (const QQmlError& w : warnings) {
+      const std::string text = w.toString().toStdString();
+      ++QmlWarnings().count;
+      Log::Write(LogLevel::Error, "[Qml] " + text);
+      if (QmlWarnings().handler) QmlWarnings().handler(text);
+    }
+  });
   s.qml->addImportPath(QString::fromStdString(Ui::assetsRoot()));
   TextureImageProvider::InstallInto(s.qml);
 
@@ -444,6 +466,12 @@ std::string Ui::assetsRoot() {
   if (QFileInfo::exists(VORL_SOURCE_ASSETS_DIR)) return VORL_SOURCE_ASSETS_DIR;
 #endif
   return (QCoreApplication::applicationDirPath() + "/assets").toStdString();
+}
+
+int Ui::qmlWarningCount() { return QmlWarnings().count; }
+
+void Ui::SetQmlWarningHandler(std::function<void(const std::string&)> handler) {
+  QmlWarnings().handler = std::move(handler);
 }
 
 void Ui::ProcessPendingUiWork() {

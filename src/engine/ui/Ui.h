@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/ui/Geometry.h"
@@ -65,6 +66,12 @@ class Ui {
   static std::string assetsRoot();
   // Lets the QML side settle: runs pending layout and binding work without stepping a frame.
   static void ProcessPendingUiWork();
+
+  // QML warnings (a failed binding, a missing file, a type error) seen since start-up; each is
+  // also logged as an error.
+  static int qmlWarningCount();
+  // Called with each QML warning as it is reported (tests turn one into a failure).
+  static void SetQmlWarningHandler(std::function<void(const std::string&)> handler);
 };
 
 }  // namespace engine

@@ -49,8 +49,8 @@ TEST_F(RateUsDialogsTest, ThreeStarsWaitForTheReviewButtonThenOpenTheReviewForm)
   Step();
   EXPECT_TRUE(Shown(dialog, "_stateB"));
   EXPECT_NE(Visible<RateUsDialog>(), nullptr) << "three stars only switch to the second state";
-  EXPECT_EQ(Part<engine::Image>(dialog, "_star3")->sprite(), "Sprites/star_active");
-  EXPECT_EQ(Part<engine::Image>(dialog, "_star4")->sprite(), "Sprites/star_normal");
+  EXPECT_EQ(Part<engine::Image>(dialog, "_star3")->sprite(), "emoji:⭐");
+  EXPECT_EQ(Part<engine::Image>(dialog, "_star4")->sprite(), "emoji:☆");
   Click(dialog, "_giveReviewButton");
   Step(90);  // the review form waits in the queue until the rating dialog has gone
   auto* review = Review();

@@ -85,8 +85,8 @@ class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialo
   engine::Color _commentColor{0.74f, 0.74f, 0.74f, 1};
   float _heigthUnderlineNormal = 1;
   float _heigthUnderlineError = 2;
-  std::string _avatarBorderStandart = "Sprites/avatar_border";
-  std::string _avatarBorderError = "Sprites/avatar_border_error";
+  std::string _avatarBorderStandart = "Sprites/avatar_border.png";
+  std::string _avatarBorderError = "Sprites/avatar_border_error.png";
   int32_t connectRetryCount = 5;
   std::vector<int32_t> connectRetryDelay{1, 2, 5, 10, 15, 20};
 

@@ -91,8 +91,8 @@ class PushNotificationsSmallDialogView : public AnimatedAppearDialogView<PushNot
 
 // A picture per sex: the male one for Male, the female one for every other value.
 struct SpritesByGenderSettings {
-  std::string _maleSprite = "Sprites/push_gendered_male";
-  std::string _femaleSprite = "Sprites/push_gendered_female";
+  std::string _maleSprite = "emoji:👨";
+  std::string _femaleSprite = "emoji:👩";
   const std::string& GetSpriteByGender(Gender gender) const {
     return gender == Gender::Male ? _maleSprite : _femaleSprite;
   }

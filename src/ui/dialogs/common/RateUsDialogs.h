@@ -65,8 +65,8 @@ class RateUsDialogView : public AnimatedAppearDialogView<RateUsDialog> {
   std::vector<engine::Image*> _starButtonImg;
   engine::Animator* _stateBAnimator = nullptr;
   engine::SceneObject* _stateB = nullptr;
-  std::string _activeStarSprite = "Sprites/star_active";
-  std::string _normalStarSprite = "Sprites/star_normal";
+  std::string _activeStarSprite = "emoji:⭐";
+  std::string _normalStarSprite = "emoji:☆";
   engine::Text* _title = nullptr;
 };
 
@@ -120,8 +120,8 @@ class RateUsSexyDialogView : public AnimatedAppearDialogView<RateUsSexyDialog> {
   void OnRatePressed(int amount);
   void OnDontShowAgainPressed();
   void OnClosePressed();
-  std::string _dsGirl = "Sprites/rate_us_ds_girl";
-  std::string _stgGirl = "Sprites/rate_us_stg_girl";
+  std::string _dsGirl = "emoji:👩";
+  std::string _stgGirl = "emoji:💃";
 
  private:
   engine::Image* _rateImage = nullptr;

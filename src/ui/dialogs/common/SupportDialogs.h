@@ -171,8 +171,8 @@ class RewardPreviewDialogView : public AnimatedAppearDialogView<RewardPreviewDia
   // The picture of the first pair of that type; empty when none matches.
   const ProductImage* GetProductSprite(ProductType productType) const;
   // The pictures the template sets, by product type.
-  std::vector<ProductImage> _productImages{{ProductType::PrivateMessagePhoto, "Sprites/reward_private_photo"},
-                                           {ProductType::PersonalDialogBg, "Sprites/reward_dialog_background"}};
+  std::vector<ProductImage> _productImages{{ProductType::PrivateMessagePhoto, "emoji:📷"},
+                                           {ProductType::PersonalDialogBg, "emoji:🖼️"}};
 
  private:
   engine::Image* _headerImage = nullptr;
