@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/device/Log.h"
+#include "gallery/GalleryLeastForms.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
@@ -25,6 +26,7 @@ using Vorl::UI::Gallery;
 using Vorl::UI::GallerySample;
 using Vorl::UI::UIManager;
 using Vorl::UI::UiKind;
+using Vorl::UI::UiTypePtr;
 
 bool Ended(const Vorl::UI::AsyncTaskPtr& task) {
   return task->state() == AsyncTask::State::Processed || task->state() == AsyncTask::State::Failed;
@@ -53,6 +55,38 @@ std::string Render(const GallerySample& sample, const std::filesystem::path& fil
   return {};
 }
 
+// Every registered screen and dialog has a sample or is a listed least form; a listed one has
+// none and is registered. Returns the number of faults, each printed.
+int CheckCoverage() {
+  int faults = 0;
+  const auto listed = [](const std::string& name) {
+    for (const auto& entry : vorlgallery::kLeastForms)
+      if (entry[0] == name) return true;
+    return false;
+  };
+  const auto sampled = [](UiTypePtr type) {
+    for (const GallerySample& sample : Gallery::samples())
+      if (sample.type == type) return true;
+    return false;
+  };
+  for (UiKind kind : {UiKind::Screen, UiKind::Dialog})
+    for (UiTypePtr type : Vorl::UI::UiTypes::All(kind)) {
+      if (sampled(type) && listed(type->name())) {
+        std::cout << "FAIL  " << type->name() << " has a sample: take it off the least forms' list\n";
+        ++faults;
+      } else if (!sampled(type) && !listed(type->name())) {
+        std::cout << "FAIL  " << type->name() << " has no sample: register one beside its model\n";
+        ++faults;
+      }
+    }
+  for (const auto& entry : vorlgallery::kLeastForms)
+    if (!Vorl::UI::UiTypes::FindByName(std::string(entry[0]))) {
+      std::cout << "FAIL  " << entry[0] << " is on the least forms' list but not registered\n";
+      ++faults;
+    }
+  return faults;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +104,7 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   int written = 0;
+  failures += CheckCoverage();
   {
     engine::Application app(argc, argv);
     engine::Time::UseManualClock(true);

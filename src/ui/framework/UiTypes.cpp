@@ -1,6 +1,8 @@
 #include "ui/framework/UiTypes.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <typeindex>
 
@@ -13,6 +15,8 @@ namespace {
 struct Registry {
   std::map<std::type_index, std::unique_ptr<UiType>> byType;
   std::map<std::string, const UiType*> byName;
+  std::map<std::string, const UiType*> standIns;
+  std::vector<std::string> clashes;
 };
 // Filled during static initialisation, so it must exist before its first use.
 Registry& R() {
@@ -46,6 +50,7 @@ UiTypePtr UiTypes::Find(const std::type_info& type) {
 }
 
 UiTypePtr UiTypes::FindByName(const std::string& name) {
+  if (auto standIn = R().standIns.find(name); standIn != R().standIns.end()) return standIn->second;
   auto it = R().byName.find(name);
   return it == R().byName.end() ? nullptr : it->second;
 }
@@ -61,14 +66,34 @@ const UiType& UiTypes::Register(UiType::Definition definition) {
   const std::type_index key(*definition.typeId);
   auto& r = R();
   if (auto it = r.byType.find(key); it != r.byType.end()) return *it->second;
+  const bool standIn = definition.standIn;
   auto type = std::make_unique<UiType>(std::move(definition));
   const UiType* raw = type.get();
   // Two model types of one short name in different namespaces would share statistics and saved
-  // references; the first keeps the name.
-  if (!r.byName.emplace(raw->name(), raw).second)
+  // references, and navigation by name would reach whichever registered first.
+  if (!standIn && !r.byName.emplace(raw->name(), raw).second) {
+    r.clashes.push_back(raw->name());
     Logg::LogError("[UiTypes] Two model types are named " + raw->name() + "; rename one");
+#ifndef NDEBUG
+    std::fprintf(stderr, "Two screen or dialog model types are named %s; rename one\n", raw->name().c_str());
+    std::abort();
+#endif
+  }
   r.byType.emplace(key, std::move(type));
   return *raw;
+}
+
+std::vector<std::string> UiTypes::Clashes() { return R().clashes; }
+
+UiTypes::StandInScope::StandInScope(const UiType& standIn) : _name(standIn.name()) {
+  auto& map = R().standIns;
+  if (auto it = map.find(_name); it != map.end()) _previous = it->second;
+  map[_name] = &standIn;
+}
+
+UiTypes::StandInScope::~StandInScope() {
+  if (_previous) R().standIns[_name] = _previous;
+  else R().standIns.erase(_name);
 }
 
 }  // namespace Vorl::UI

@@ -63,6 +63,9 @@ class UiType {
     std::function<bool(const engine::Component*)> isView;
     std::function<std::shared_ptr<IScreenViewModel>()> createScreen;
     std::function<std::shared_ptr<IDialogViewModel>()> createDialog;
+    // A test's stand-in for a product type of the same name: found by name only while a
+    // StandInScope holds it, so it never clashes with the type it stands in for.
+    bool standIn = false;
   };
   explicit UiType(Definition d);
 
@@ -96,10 +99,28 @@ class UiTypes {
     return T::StaticUiType();
   }
 
+  // Names that two registered types share (the first registered keeps the name). A debug build
+  // stops at start-up on the first one; the tests assert there are none.
+  static std::vector<std::string> Clashes();
+
+  // While alive, FindByName answers the stand-in for its name (tests of the rules that look for a
+  // product screen by name).
+  class StandInScope {
+   public:
+    explicit StandInScope(const UiType& standIn);
+    ~StandInScope();
+    StandInScope(const StandInScope&) = delete;
+    StandInScope& operator=(const StandInScope&) = delete;
+
+   private:
+    std::string _name;
+    UiTypePtr _previous = nullptr;
+  };
+
   // Registration (through the macros).
   static const UiType& Register(UiType::Definition definition);
   template <class TModel, class TView>
-  static const UiType& DefineScreen(const std::string& sceneName);
+  static const UiType& DefineScreen(const std::string& sceneName, bool standIn = false);
   template <class TModel, class TView>
   static const UiType& DefineDialog(const std::string& templateName);
   // A model type that takes its resource from its base (resources are read with inheritance).
@@ -110,7 +131,7 @@ class UiTypes {
 std::string ShortName(const std::type_info& type);
 
 template <class TModel, class TView>
-const UiType& UiTypes::DefineScreen(const std::string& sceneName) {
+const UiType& UiTypes::DefineScreen(const std::string& sceneName, bool standIn) {
   const std::string viewName = ShortName(typeid(TView));
   if (!engine::ComponentRegistry::Has(viewName)) engine::ComponentRegistry::Register<TView>(viewName);
   UiType::Definition d;
@@ -121,6 +142,7 @@ const UiType& UiTypes::DefineScreen(const std::string& sceneName) {
   d.viewTypeName = viewName;
   d.isView = [](const engine::Component* c) { return dynamic_cast<const TView*>(c) != nullptr; };
   d.createScreen = []() -> std::shared_ptr<IScreenViewModel> { return std::make_shared<TModel>(); };
+  d.standIn = standIn;
   return Register(std::move(d));
 }
 
@@ -189,6 +211,16 @@ const UiType& UiTypes::DefineInherited() {
   }                                                                                                      \
   namespace {                                                                                            \
   [[maybe_unused]] const ::Vorl::UI::UiType& VORL_UI_UNIQUE_NAME(vorlUiType_) = Class::StaticUiType(); \
+  }
+
+// A test's stand-in for the product screen of the same short name (see UiTypes::StandInScope).
+#define VORL_SCREEN_STAND_IN(Class, sceneName, ViewClass)                                                      \
+  const ::Vorl::UI::UiType& Class::StaticUiType() {                                                            \
+    static const ::Vorl::UI::UiType& t = ::Vorl::UI::UiTypes::DefineScreen<Class, ViewClass>(sceneName, true); \
+    return t;                                                                                                  \
+  }                                                                                                            \
+  namespace {                                                                                                  \
+  [[maybe_unused]] const ::Vorl::UI::UiType& VORL_UI_UNIQUE_NAME(vorlUiType_) = Class::StaticUiType();       \
   }
 
 #define VORL_DIALOG_RESOURCE(Class, templateName, ViewClass)                                                \

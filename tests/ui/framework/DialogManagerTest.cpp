@@ -220,6 +220,29 @@ TEST_F(DialogManagerTest, LookupsCompareExactTypesAndSubclassesTakeTheirBaseTemp
   EXPECT_EQ(UiTypes::FindByName("DerivedDefaultDialog"), &UiTypes::Of<DerivedDefaultDialog>());
 }
 
+// This program links every product screen and dialog and the facade's stand-ins: no two of them
+// may share a name, or navigation by name would reach whichever registered first.
+TEST_F(DialogManagerTest, NoTwoRegisteredTypesShareANameAndAStandInAnswersOnlyWhileHeld) {
+  EXPECT_THAT(UiTypes::Clashes(), ::testing::IsEmpty());
+  UiTypePtr product = UiTypes::FindByName("LobbyScreen");
+  ASSERT_NE(product, nullptr);
+  {
+    UiTypes::StandInScope scope(UiTypes::Of<DerivedDefaultDialog>());
+    EXPECT_EQ(UiTypes::FindByName("DerivedDefaultDialog"), &UiTypes::Of<DerivedDefaultDialog>());
+  }
+  EXPECT_EQ(UiTypes::FindByName("LobbyScreen"), product);
+#ifdef NDEBUG
+  // A second type of a taken name is refused the name and reported (a debug build stops here).
+  struct ClashingScreen {};
+  UiType::Definition clash;
+  clash.name = "LobbyScreen";
+  clash.typeId = &typeid(ClashingScreen);
+  UiTypes::Register(std::move(clash));
+  EXPECT_EQ(UiTypes::FindByName("LobbyScreen"), product);
+  EXPECT_THAT(UiTypes::Clashes(), ::testing::ElementsAre("LobbyScreen"));
+#endif
+}
+
 TEST_F(DialogManagerTest, PreloadedKeptDialogIsOffUntilShownAndThenReused) {
   manager->PreloadDialog<KeptDialog>();
   auto* cached = manager->FindCachedDialog(&UiTypes::Of<KeptDialog>());

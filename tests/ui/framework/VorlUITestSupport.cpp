@@ -4,15 +4,18 @@
 
 namespace vorltest::facade {
 
-VORL_SCREEN_RESOURCE(LobbyScreen, "FacadeTestLobby", framework::FrameworkTestScreenView)
-VORL_SCREEN_RESOURCE(RoomScreen, "FacadeTestRoom", framework::FrameworkTestScreenView)
-VORL_SCREEN_RESOURCE(DatingRoutesScreen, "FacadeTestDatingRoutes", framework::FrameworkTestScreenView)
-VORL_SCREEN_RESOURCE(CarromScreen, "FacadeTestCarrom", framework::FrameworkTestScreenView)
-VORL_SCREEN_RESOURCE(ProfileScreen, "FacadeTestProfile", framework::FrameworkTestScreenView)
-VORL_SCREEN_RESOURCE(SettingsScreen, "FacadeTestOther", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(LobbyScreen, "FacadeTestLobby", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(RoomScreen, "FacadeTestRoom", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(DatingRoutesScreen, "FacadeTestDatingRoutes", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(CarromScreen, "FacadeTestCarrom", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(ProfileScreen, "FacadeTestProfile", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(SettingsScreen, "FacadeTestOther", framework::FrameworkTestScreenView)
 
 void VorlUITest::SetUp() {
   EngineTest::SetUp();
+  for (const UiType* standIn : {&UiTypes::Of<LobbyScreen>(), &UiTypes::Of<RoomScreen>(), &UiTypes::Of<DatingRoutesScreen>(),
+                                &UiTypes::Of<CarromScreen>(), &UiTypes::Of<ProfileScreen>(), &UiTypes::Of<SettingsScreen>()})
+    standIns.push_back(std::make_unique<UiTypes::StandInScope>(*standIn));
   VorlUILinks::Reset();
   engine::Preferences::DeleteAll();
   platform::BackKey::ResetForTests();
@@ -35,6 +38,7 @@ void VorlUITest::TearDown() {
   engine::Preferences::DeleteAll();
   platform::BackKey::ResetForTests();
   EngineTest::TearDown();
+  standIns.clear();
 }
 
 }  // namespace vorltest::facade

@@ -1,6 +1,6 @@
 #pragma once
 // The facade's fixture: a UIManager and a VorlUI on the stepped clock, every dialog the facade
-// releases recorded by type name, and screens named as the facade knows them.
+// releases recorded by type name, and stand-ins answering to the names the facade looks for.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -75,6 +75,8 @@ class VorlUITest : public vorltest::EngineTest {
   VorlUILinks& links = VorlUILinks::Get();
   std::vector<std::string> released;
   std::vector<std::any> parameters;
+  // The screens above answer to the product screens' names while the test runs.
+  std::vector<std::unique_ptr<UiTypes::StandInScope>> standIns;
 };
 
 }  // namespace vorltest::facade
