@@ -14,10 +14,11 @@ Rectangle {
         GradientStop { position: 1; color: Theme.backgroundBottom }
     }
 
-    // A feature button: the lobby button tile at the feature grid's size.
+    // A feature button: the lobby button tile at the feature grid's size. Up to six shown buttons
+    // make rows of three large tiles, more make rows of four, so every caption fits whole.
     component FeatureTile: LobbyButtonTile {
-        width: (root.width - 2 * Theme.spacingLarge - 4 * Theme.spacingSmall) / 5
-        height: 92
+        width: (features.width - (features.columns - 1) * features.spacing) / features.columns
+        height: features.columns === 3 ? 116 : 96
     }
 
     // ---- Top bar: the value panels and the conversations button
@@ -92,6 +93,13 @@ Rectangle {
     // ---- Feature buttons (hidden ones leave no gap)
     Flow {
         id: features
+        readonly property int shown: {
+            let n = 0;
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].visible) ++n;
+            return n;
+        }
+        readonly property int columns: shown <= 6 ? 3 : 4
         anchors { left: parent.left; right: parent.right; top: slides.bottom; topMargin: Theme.spacing; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
         spacing: Theme.spacingSmall
         FeatureTile {

@@ -100,9 +100,14 @@ Item {
         }
     }
 
+    // The pills shrink together when the competitions shown do not fit the bar, rather than the
+    // last one being cut off.
     Row {
+        id: pills
         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
         spacing: 6
+        transformOrigin: Item.Left
+        scale: implicitWidth > 0 ? Math.min(1, (bar.width - 12) / implicitWidth) : 1
 
         Rectangle {
             objectName: "_coinsPanel"
