@@ -42,6 +42,9 @@ struct BundleAsset {
 uint32_t ContentSeed(const std::string& name);
 std::string MakePng(int width, int height, uint32_t seed);
 std::string MakeJpeg(int width, int height, uint32_t seed);
+// The "content/image/<name>" answer: a drawn picture of what the name says (a photo, a cup, a
+// clan's emblem), PNG, or JPEG for a name ending ".jpg".
+std::string MakePicture(int width, int height, const std::string& name);
 std::string MakeGif(const GifSpec& spec);
 // The client's bundle format ("VRLBNDL1", see engine/media/AssetBundle.h), written independently.
 std::string MakeBundle(const std::vector<BundleAsset>& assets);

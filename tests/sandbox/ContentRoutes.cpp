@@ -1,5 +1,7 @@
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <array>
 #include <charconv>
 #include <unordered_map>
@@ -22,6 +24,92 @@ QImage Picture(int width, int height, uint32_t seed) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       image.setPixelColor(x, y, QColor((x * 7 + seed) % 256, (y * 11 + seed * 3) % 256, (seed * 13) % 256));
+  return image;
+}
+
+// What a picture's name says it shows: a player's photo, a league's cup, a clan's emblem, or
+// something else (gifts, items, slides).
+enum class Motif { Person, Cup, Emblem, Gem };
+
+Motif MotifOf(const std::string& name) {
+  const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+  if (has("photo") || has("avatar") || has("user") || has("face")) return Motif::Person;
+  if (has("cup") || has("league") || has("trophy") || has("contest")) return Motif::Cup;
+  if (has("clan") || has("club") || has("emblem")) return Motif::Emblem;
+  return Motif::Gem;
+}
+
+// A picture that reads as what it stands for, in the app's soft colours: a gradient backdrop
+// chosen by the seed and a simple drawn motif, so screens look right with the sandbox's content.
+QImage DrawnPicture(int width, int height, uint32_t seed, Motif motif) {
+  static const std::array<std::array<QColor, 2>, 6> kBackdrops{{{QColor("#ffd6e7"), QColor("#ff8fb8")},
+                                                                {QColor("#d9ccff"), QColor("#9b7bff")},
+                                                                {QColor("#c8f2e6"), QColor("#5cc9a7")},
+                                                                {QColor("#ffe3c2"), QColor("#ffa86b")},
+                                                                {QColor("#cfe7ff"), QColor("#6aa8ff")},
+                                                                {QColor("#fff1b8"), QColor("#f5c542")}}};
+  const auto& backdrop = kBackdrops[seed % kBackdrops.size()];
+  QImage image(width, height, QImage::Format_RGBA8888);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient fill(0, 0, 0, height);
+  fill.setColorAt(0, backdrop[0]);
+  fill.setColorAt(1, backdrop[1]);
+  const qreal w = width, h = height, u = std::min(w, h);
+  if (motif != Motif::Cup && motif != Motif::Emblem) p.fillRect(QRectF(0, 0, w, h), fill);
+  p.setPen(Qt::NoPen);
+  switch (motif) {
+    case Motif::Person: {
+      static const std::array<QColor, 4> kSkins{QColor("#f6d2b0"), QColor("#e0ac85"), QColor("#b97a55"), QColor("#8a5a3c")};
+      static const std::array<QColor, 4> kShirts{QColor("#7a3fd0"), QColor("#ff4f8b"), QColor("#2bb38a"), QColor("#3f7ad0")};
+      p.setBrush(kShirts[(seed / 4) % kShirts.size()]);
+      p.drawEllipse(QPointF(w / 2, h * 1.02), u * 0.42, u * 0.34);
+      p.setBrush(kSkins[seed % kSkins.size()]);
+      p.drawEllipse(QPointF(w / 2, h * 0.42), u * 0.2, u * 0.22);
+      break;
+    }
+    case Motif::Cup: {
+      const QColor gold = seed % 3 == 0 ? QColor("#d7dde6") : (seed % 3 == 1 ? QColor("#f5c542") : QColor("#e0915a"));
+      p.setBrush(gold);
+      QPainterPath bowl;
+      bowl.moveTo(w * 0.26, h * 0.18);
+      bowl.lineTo(w * 0.74, h * 0.18);
+      bowl.cubicTo(w * 0.74, h * 0.55, w * 0.6, h * 0.62, w * 0.5, h * 0.62);
+      bowl.cubicTo(w * 0.4, h * 0.62, w * 0.26, h * 0.55, w * 0.26, h * 0.18);
+      p.drawPath(bowl);
+      p.drawRect(QRectF(w * 0.46, h * 0.6, w * 0.08, h * 0.16));
+      p.drawRoundedRect(QRectF(w * 0.32, h * 0.74, w * 0.36, h * 0.1), u * 0.03, u * 0.03);
+      p.setBrush(gold.darker(125));
+      p.drawRoundedRect(QRectF(w * 0.28, h * 0.82, w * 0.44, h * 0.06), u * 0.03, u * 0.03);
+      break;
+    }
+    case Motif::Emblem: {
+      QPainterPath shield;
+      shield.moveTo(w * 0.5, h * 0.1);
+      shield.lineTo(w * 0.82, h * 0.22);
+      shield.cubicTo(w * 0.82, h * 0.62, w * 0.66, h * 0.8, w * 0.5, h * 0.9);
+      shield.cubicTo(w * 0.34, h * 0.8, w * 0.18, h * 0.62, w * 0.18, h * 0.22);
+      shield.closeSubpath();
+      p.setBrush(fill);
+      p.drawPath(shield);
+      p.setBrush(QColor(255, 255, 255, 170));
+      p.drawEllipse(QPointF(w * 0.5, h * 0.45), u * 0.12, u * 0.12);
+      break;
+    }
+    case Motif::Gem: {
+      p.setBrush(QColor(255, 255, 255, 150));
+      QPainterPath gem;
+      gem.moveTo(w * 0.5, h * 0.2);
+      gem.lineTo(w * 0.78, h * 0.45);
+      gem.lineTo(w * 0.5, h * 0.82);
+      gem.lineTo(w * 0.22, h * 0.45);
+      gem.closeSubpath();
+      p.drawPath(gem);
+      break;
+    }
+  }
+  p.end();
   return image;
 }
 
@@ -119,6 +207,11 @@ uint32_t ContentSeed(const std::string& name) {
 
 std::string MakePng(int width, int height, uint32_t seed) { return Encode(Picture(width, height, seed), "PNG"); }
 std::string MakeJpeg(int width, int height, uint32_t seed) { return Encode(Picture(width, height, seed), "JPEG"); }
+std::string MakePicture(int width, int height, const std::string& name) {
+  const bool jpeg = name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
+  const QImage image = DrawnPicture(width, height, ContentSeed(name), MotifOf(name));
+  return jpeg ? Encode(image.convertToFormat(QImage::Format_RGB888), "JPEG") : Encode(image, "PNG");
+}
 
 std::string MakeGif(const GifSpec& spec) {
   std::string out = "GIF89a";
@@ -182,7 +275,7 @@ std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
   Answer answer;
   if (kind == "image") {
     const bool jpeg = name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
-    answer = jpeg ? Answer::Text(MakeJpeg(w, h, seed), 200, "image/jpeg") : Answer::Text(MakePng(w, h, seed), 200, "image/png");
+    answer = Answer::Text(MakePicture(w, h, name), 200, jpeg ? "image/jpeg" : "image/png");
   } else if (kind == "gif") {
     GifSpec spec{w, h, QueryInt(request, "frames", 5, 1, 500), QueryInt(request, "delay", 10, 0, 6000), seed};
     answer = Answer::Text(MakeGif(spec), 200, "image/gif");

@@ -23,7 +23,7 @@ TEST_F(ContentRoutesTest, ServesPicturesAnimationsAndBundlesTheClientReads) {
   auto texture = engine::Texture::FromImageBytes(png->data());
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->width(), 20);
-  EXPECT_EQ(std::string(png->data()), sandbox::MakePng(20, 10, sandbox::ContentSeed("avatar.png")));
+  EXPECT_EQ(std::string(png->data()), sandbox::MakePicture(20, 10, "avatar.png"));
 
   auto jpeg = Fetch("content/image/photo.jpg?w=16&h=16");
   ASSERT_NE(engine::Texture::FromImageBytes(jpeg->data()), nullptr);
