@@ -188,10 +188,13 @@ Rectangle {
     }
 
     // ---- Bottom widgets: the competition cards and the season pass, shown by the view's rules
+    // The cards shrink together when more are shown than the width holds.
     Row {
         objectName: "_bottomPanel"
         spacing: Theme.spacingSmall
         anchors { horizontalCenter: parent.horizontalCenter; bottom: playPanel.top; bottomMargin: 12 }
+        transformOrigin: Item.Bottom
+        scale: implicitWidth > 0 ? Math.min(1, (root.width - 2 * Theme.spacing) / implicitWidth) : 1
         LeagueLobbyWidget { objectName: "_leagueWidget"; width: 110; height: 112 }
         ClubLeagueLobbyWidget { objectName: "_clubLeagueWidget"; width: 110; height: 112 }
         ContestLobbyWidget { objectName: "_contestWidget"; width: 110; height: 112 }

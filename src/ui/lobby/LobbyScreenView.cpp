@@ -152,6 +152,11 @@ engine::Rect LobbyScreenViewBase<T>::HintRectOf(const LobbyButton* button) {
 }
 
 template <class T>
+bool LobbyScreenViewBase<T>::IsOnScreen(const LobbyButton* button) {
+  return button && button->sceneObject()->isActiveInTree();
+}
+
+template <class T>
 void LobbyScreenViewBase<T>::OnShow() {
   Bind(_clanButton, [this] { OnClanScreenShow(); });
   for (auto& undo : _showSubscriptions) undo();
@@ -678,9 +683,11 @@ void LobbyScreenView::OnSaleSlidePressed(const std::string& type) {
 void LobbyScreenView::TryShowTodButtonHint() {
   if (_isTodHintShown || engine::Preferences::GetInt("todLobbyBtnHintShown", 0) != 0) return;
   if (!GameConfig::ModuleEnabled<ToDConfig>() || GameConfig::IsEdition(Edition::Party)) return;
+  engine::SceneObject* point = _playButtonsPanel ? _playButtonsPanel->toDButtonHintPoint() : nullptr;
+  if (!point || !point->isActiveInTree()) return;
   Statistic::Send("hint_show", "tod_lobby_btn_hint", "");
   ShowHint(LobbyScreenViewLocalized("ostrel_tod_lobby_button_hint", "New game available: Truth or Dare"),
-           ScreenRectOf(_playButtonsPanel ? _playButtonsPanel->toDButtonHintPoint() : nullptr), false);
+           ScreenRectOf(point), false);
   _isTodHintShown = true;
 }
 
@@ -692,7 +699,7 @@ void LobbyScreenView::TryShowRelationsProgress() {
 
 void LobbyScreenView::TryShowMentorHint() {
   auto* m = model();
-  if (!m || !m->IsShowMentorHint()) return;
+  if (!m || !m->IsShowMentorHint() || !IsOnScreen(_freeMentorsButton)) return;
   auto self = weak<LobbyScreenView>();
   Merovint::Utils::CoroutinesHost::DelayedInvoke(0.1f, [self] {
     if (auto* view = self.get())
@@ -704,7 +711,8 @@ void LobbyScreenView::TryShowMentorHint() {
 void LobbyScreenView::CheckMastersTutorial() {
   auto record = GameConfig::ModuleConfig<MastersConfig>();
   auto* m = model();
-  if (m && !m->IsRelationsLobbyButtonAvailable() && record && record->showLobbyButton &&
+  // A hint points at its button: while the button is not on the screen the tutorial waits.
+  if (m && !m->IsRelationsLobbyButtonAvailable() && record && record->showLobbyButton && IsOnScreen(_mastersButton) &&
       !engine::Preferences::HasKey("mastersLobbyTutorialShown")) {
     // Stored before it shows: the tutorial is offered once per installation.
     engine::Preferences::SetInt("mastersLobbyTutorialShown", 1);

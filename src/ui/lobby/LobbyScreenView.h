@@ -155,6 +155,8 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   // The hint bubble of the lobby hints at a part's place.
   void ShowHint(const std::string& text, const engine::Rect& at, bool isShowFromBottom);
   static engine::Rect HintRectOf(const LobbyButton* button);
+  // Whether the button shows (a hint that points at a hidden button would point at nothing).
+  static bool IsOnScreen(const LobbyButton* button);
   void ApplyButtons();
 
   void UpdateTasksButton();

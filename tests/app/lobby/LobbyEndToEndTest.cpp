@@ -1,6 +1,6 @@
 // The lobby against the sandbox, as the app runs it: start-up reaches the lobby with the
 // sandbox's player, play enters the sandbox's bottle table, leaving returns to the lobby. The
-// lobby's picture is kept in the build folder (lobby.png).
+// lobby's pictures are kept in the build folder (lobby-after-room.png, lobby.png).
 #include <filesystem>
 
 #include "app/startup/StartupTestSupport.h"
@@ -90,6 +90,13 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   Room()->LeaveRoom();
   ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "current " << CurrentScreen();
   EXPECT_EQ(Shown(Lobby()->nameText()), name);
+  Step(90);
+  engine::Ui::SaveScreenshot("lobby-after-room.png");
+  // The sandbox's options offer the truth-or-dare and masters hints, but neither button is shown
+  // here: a bubble pointing at nothing must not cover the tiles.
+  auto* hint = Lobby()->sceneObject()->FindChild("_hint");
+  ASSERT_TRUE(hint);
+  EXPECT_FALSE(hint->isActiveInTree()) << "a hint shows for a button that is not on the screen";
   // The season-pass slide tells the server of the tap, without waiting for the answer.
   Lobby()->OnSaleSlidePressed("vorl_pass");
   EXPECT_TRUE(StepUntil([&] { return server.RequestCount("api/vorlPass/metaSliderClicked") == 1; }, 300));

@@ -21,16 +21,39 @@ int PlayerAvatar::RequestedSize(float rectWidth, int screenHeight) {
   return static_cast<int>(rectWidth / (960.0f / static_cast<float>(screenHeight)));
 }
 
+// The placeholder until a picture arrives, or where there is none: a head and shoulders on a soft
+// lilac backdrop.
+std::shared_ptr<engine::Texture> PlayerAvatar::UnknownAvatarTexture() {
+  constexpr int kSize = 64;
+  std::string pixels(static_cast<size_t>(kSize * kSize * 4), '\0');
+  for (int row = 0; row < kSize; ++row) {
+    const float y = kSize - 1 - row + 0.5f;  // raw data runs bottom row first
+    for (int col = 0; col < kSize; ++col) {
+      const float x = col + 0.5f;
+      const float t = y / kSize;
+      int r = static_cast<int>(214 - 30 * t), g = static_cast<int>(196 - 34 * t), b = static_cast<int>(238 - 18 * t);
+      const float hx = (x - 32) / 12.5f, hy = (y - 26) / 13.5f;
+      const float sx = (x - 32) / 25.0f, sy = (y - 66) / 22.0f;
+      if (hx * hx + hy * hy <= 1 || sx * sx + sy * sy <= 1) r = 247, g = 240, b = 252;
+      const size_t i = static_cast<size_t>((row * kSize + col) * 4);
+      pixels[i] = static_cast<char>(r);
+      pixels[i + 1] = static_cast<char>(g);
+      pixels[i + 2] = static_cast<char>(b);
+      pixels[i + 3] = static_cast<char>(255);
+    }
+  }
+  auto made = engine::Texture::Create(kSize, kSize);
+  made->LoadRawTextureData(pixels);
+  made->Apply();
+  return made;
+}
+
 void PlayerAvatar::OnCreated() {
   BindPart(_rawImage, sceneObject(), "_rawImage");
   if (!_rawImage) _rawImage = sceneObject()->FindComponent<engine::RawImage>();
   if (!_loadingAnimatorReceiver) _loadingAnimatorReceiver = sceneObject()->FindComponent<engine::Animator>();
   if (!_animatedImage) _animatedImage = sceneObject()->FindComponentInChildren<AnimatedImage>(true);
-  if (!_unknownAvatarTexture) {
-    // The placeholder: a soft lilac square until a picture arrives.
-    _unknownAvatarTexture = engine::Texture::Create(4, 4);
-    _unknownAvatarTexture->Fill({201, 180, 228, 255});
-  }
+  if (!_unknownAvatarTexture) _unknownAvatarTexture = UnknownAvatarTexture();
 }
 
 std::shared_ptr<engine::Texture> PlayerAvatar::avatarTexture() const { return _rawImage ? _rawImage->texture() : nullptr; }
