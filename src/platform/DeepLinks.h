@@ -29,10 +29,14 @@ class DeepLinks {
   static Activation Parse(const std::string& url);
 
   // A link opened while the app already runs starts a second process (the desktop entry); that
-  // one hands the link to the running app and ends. Links arriving on `channel` are activated
-  // here; false when another app already listens on it.
+  // one hands the link to the running app and ends. Links arriving on `channel` from this user's
+  // processes are activated here (others' are refused); false, with a log line, when another app
+  // already listens on it or it cannot be opened.
   static bool ListenForForwardedLinks(const std::string& channel);
-  // True when a running app on `channel` took the link.
+  // The channel's socket: in the user's runtime folder, or else in a folder of the user's own in
+  // the temporary folder; none when no such folder is the user's alone.
+  static std::optional<std::string> ChannelPath(const std::string& channel);
+  // True when a running app of this user's on `channel` took the link.
   static bool ForwardToRunningInstance(const std::string& channel, const std::string& url);
   static void StopListening();
 
