@@ -28,9 +28,6 @@ namespace Vorl {
 namespace {
 
 constexpr const char* kLevelNames[] = {"trace", "debug", "information", "warning", "error", "critical", "none"};
-// The credentials kept in protected storage under their preference names.
-constexpr const char* kCredentialKeys[] = {"authToken", "adAuthToken", "mobileDeviceToken", "appleLastLoggedCredential",
-                                           "facebookLastLoggedMeUser"};
 
 constexpr const char* kReadoutsPrefab = "Widgets/hdpi/DebugReadouts";
 
@@ -174,7 +171,7 @@ void DebugUtils::ClearPlayerPrefs() {
   const std::string authUrl = engine::Preferences::GetString(kAuthUrl, "");
   engine::Preferences::DeleteAll();
   // The credentials live apart from the preferences; a cleared start must not sign in with them.
-  for (const char* key : kCredentialKeys) Merovint::Socnet::CredentialPrefs::Delete(key);
+  for (auto key : Merovint::Socnet::CredentialPrefs::kSecretKeys) Merovint::Socnet::CredentialPrefs::Delete(std::string(key));
   engine::Preferences::SetString(kAuthUrl, authUrl);
   engine::Preferences::Save();
   Logg::Log("Clear player prefs");

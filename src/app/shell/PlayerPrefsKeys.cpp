@@ -1,17 +1,10 @@
 #include "app/shell/PlayerPrefsKeys.h"
 
-#include <algorithm>
-
 #include "engine/device/Preferences.h"
-#include "platform/SecretStore.h"
 
 namespace Vorl {
 
-bool PlayerPrefsKeys::IsSecret(const std::string& key) {
-  static const char* const kSecrets[] = {authToken, adAuthToken, mobileDeviceToken, appleLastLoggedCredential,
-                                         facebookLastLoggedMeUser};
-  return std::any_of(std::begin(kSecrets), std::end(kSecrets), [&](const char* s) { return key == s; });
-}
+bool PlayerPrefsKeys::IsSecret(const std::string& key) { return Merovint::Socnet::CredentialPrefs::IsSecret(key); }
 
 const std::vector<std::string>& PlayerPrefsKeys::OutdatedKeys() {
   static const std::vector<std::string> keys{taskRewardAdsRepeatTime, magicBoxEnableTime,      magicalVorlShownDate,
@@ -46,53 +39,36 @@ std::string PlayerPrefsKeys::RewardTrackLevel(const std::string& eventType) {
 
 // ---- PlayerPrefs
 
+using Merovint::Socnet::CredentialPrefs;
+
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  if (PlayerPrefsKeys::IsSecret(key)) return platform::SecretStore::Get(key).value_or(defaultValue);
+  if (PlayerPrefsKeys::IsSecret(key)) return CredentialPrefs::Get(key).value_or(defaultValue);
   return engine::Preferences::GetString(key, defaultValue);
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-  if (PlayerPrefsKeys::IsSecret(key)) {
-    platform::SecretStore::Set(key, value);
-    return;
-  }
-  engine::Preferences::SetString(key, value);
+  if (PlayerPrefsKeys::IsSecret(key)) CredentialPrefs::Set(key, value);
+  else engine::Preferences::SetString(key, value);
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-  if (PlayerPrefsKeys::IsSecret(key)) {
-    const auto text = platform::SecretStore::Get(key);
-    if (!text) return defaultValue;
-    try {
-      return std::stoi(*text);
-    } catch (...) {
-      return defaultValue;
-    }
+  if (!PlayerPrefsKeys::IsSecret(key)) return engine::Preferences::GetInt(key, defaultValue);
+  const auto text = CredentialPrefs::Get(key);
+  if (!text) return defaultValue;
+  try {
+    return std::stoi(*text);
+  } catch (...) {
+    return defaultValue;
   }
-  return engine::Preferences::GetInt(key, defaultValue);
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-  if (PlayerPrefsKeys::IsSecret(key)) {
-    platform::SecretStore::Set(key, std::to_string(value));
-    return;
-  }
-  engine::Preferences::SetInt(key, value);
+  if (PlayerPrefsKeys::IsSecret(key)) CredentialPrefs::Set(key, std::to_string(value));
+  else engine::Preferences::SetInt(key, value);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
-  if (PlayerPrefsKeys::IsSecret(key)) return platform::SecretStore::Has(key);
-  return engine::Preferences::HasKey(key);
-}
+bool PlayerPrefs::HasKey(const std::string& key) { return CredentialPrefs::Has(key); }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
-  if (PlayerPrefsKeys::IsSecret(key)) {
-    platform::SecretStore::Delete(key);
-    // A value an older release left in the plain preferences goes too.
-    engine::Preferences::DeleteKey(key);
-    return;
-  }
-  engine::Preferences::DeleteKey(key);
-}
+void PlayerPrefs::DeleteKey(const std::string& key) { CredentialPrefs::Delete(key); }
 
 }  // namespace Vorl

@@ -1,12 +1,14 @@
 #pragma once
 // The preference keys that more than one place reads or writes, one constant per key; the stored
-// key is the field's name except where the constant says otherwise. Login secrets (authToken,
-// adAuthToken, mobileDeviceToken, appleLastLoggedCredential, facebookLastLoggedMeUser) are kept in
-// the protected credential store under the same names, never in the preferences file: read and
-// write every key through PlayerPrefs, which routes them.
+// key is the field's name except where the constant says otherwise. The login's keys come from
+// the login's own table, with its one list of credentials (kept in the protected credential store
+// under the same names, never in the preferences file): read and write every key through
+// PlayerPrefs, which routes them.
 
 #include <string>
 #include <vector>
+
+#include "auth/providers/CredentialPrefs.h"
 
 namespace Vorl {
 
@@ -27,14 +29,14 @@ struct PlayerPrefsKeys {
   static constexpr const char* adsEnabled = "adsEnabled";
   static constexpr const char* popupsOnStartEnabled = "popupsOnStartEnabled";
   static constexpr const char* lastUsedSocnetPrefsKey = "lastUsedNetwork";
-  static constexpr const char* mobileDeviceToken = "mobileDeviceToken";
+  static constexpr const char* mobileDeviceToken = Merovint::Socnet::CredentialPrefs::kMobileDeviceToken;
   static constexpr const char* mobileDeviceLinked = "mobileDeviceLinked";
-  static constexpr const char* authToken = "authToken";
-  static constexpr const char* authSocialId = "authSocialId";
-  static constexpr const char* adAuthToken = "adAuthToken";
-  static constexpr const char* adAuthSocialId = "adAuthSocialId";
-  static constexpr const char* appleLastLoggedCredential = "appleLastLoggedCredential";
-  static constexpr const char* facebookLastLoggedMeUser = "facebookLastLoggedMeUser";
+  static constexpr const char* authToken = Merovint::Socnet::CredentialPrefs::kAuthToken;
+  static constexpr const char* authSocialId = Merovint::Socnet::CredentialPrefs::kAuthSocialId;
+  static constexpr const char* adAuthToken = Merovint::Socnet::CredentialPrefs::kAdAuthToken;
+  static constexpr const char* adAuthSocialId = Merovint::Socnet::CredentialPrefs::kAdAuthSocialId;
+  static constexpr const char* appleLastLoggedCredential = Merovint::Socnet::CredentialPrefs::kAppleLastLoggedCredential;
+  static constexpr const char* facebookLastLoggedMeUser = Merovint::Socnet::CredentialPrefs::kFacebookLastLoggedMeUser;
   static constexpr const char* userId = "userId";
   static constexpr const char* pushToken = "pushToken";
   static constexpr const char* pushRequestPopupShown = "pushRequestPopupShown";

@@ -121,8 +121,8 @@ std::string AuthorizationController::GetLeagueCupImageUrl(uint32_t leagueId) con
 }
 
 void AuthorizationController::SetAuthDataPrefs(const std::string& socialId, const std::string& token) {
-  CredentialPrefs::Set("adAuthSocialId", socialId);
-  CredentialPrefs::Set("adAuthToken", token);
+  CredentialPrefs::Set(CredentialPrefs::kAdAuthSocialId, socialId);
+  CredentialPrefs::Set(CredentialPrefs::kAdAuthToken, token);
 }
 
 }  // namespace Vorl::Auth

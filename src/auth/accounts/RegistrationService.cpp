@@ -99,15 +99,17 @@ void RegistrationService::SendAuthToServer(const std::string& login, const std::
       Logg::LogError("[RegistrationService] The account answer carried no access token; no login");
       return;
     }
-    SetAuthDataPrefs(login, done.result()->accessToken);
+    if (!SetAuthDataPrefs(login, done.result()->accessToken)) {
+      Logg::LogError("[RegistrationService] The access token could not be stored; no login");
+      return;
+    }
     if (_loginAction) _loginAction();
     ClearCredentials();
   });
 }
 
-void RegistrationService::SetAuthDataPrefs(const std::string& login, const std::string& token) {
-  CredentialPrefs::Set("authSocialId", login);
-  CredentialPrefs::Set("authToken", token);
+bool RegistrationService::SetAuthDataPrefs(const std::string& login, const std::string& token) {
+  return CredentialPrefs::SetOwnAccount(login, token);
 }
 
 void RegistrationService::ClearCredentials() {

@@ -31,7 +31,8 @@ class RegistrationService {
   void ConfirmRegistration(const std::string& code, std::function<void()> onComplete,
                            std::function<void(int, const std::string&, bool)> onFailed);
   void SendAuthToServer(const std::string& login, const std::string& password);
-  void SetAuthDataPrefs(const std::string& login, const std::string& token);
+  // False when the token could not be stored.
+  bool SetAuthDataPrefs(const std::string& login, const std::string& token);
   void ClearCredentials();
 
  private:

@@ -83,7 +83,11 @@ void RestorePasswordService::PasswordRecovery(const std::string& password, std::
       if (onFailed) onFailed("no access token");
       return;
     }
-    SetAuthDataPrefs(*_login, done.result()->accessToken);
+    if (!SetAuthDataPrefs(*_login, done.result()->accessToken)) {
+      Logg::LogError("[RestorePasswordService] The access token could not be stored; no login");
+      if (onFailed) onFailed("the access token could not be stored");
+      return;
+    }
     if (onComplete) onComplete();
     if (_loginAction) _loginAction();
     _login.reset();
@@ -104,9 +108,8 @@ void RestorePasswordService::ShowCompleteChangePasswordDialog(const std::string&
   AccountDialogs::Get().ShowMessageInfoDialog(parameters);
 }
 
-void RestorePasswordService::SetAuthDataPrefs(const std::string& login, const std::string& token) {
-  CredentialPrefs::Set("authSocialId", login);
-  CredentialPrefs::Set("authToken", token);
+bool RestorePasswordService::SetAuthDataPrefs(const std::string& login, const std::string& token) {
+  return CredentialPrefs::SetOwnAccount(login, token);
 }
 
 }  // namespace Vorl::Auth

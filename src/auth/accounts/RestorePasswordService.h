@@ -33,7 +33,8 @@ class RestorePasswordService {
                         std::function<void(const std::string&)> onFailed);
   void ShowCreateNewPasswordDialog();
   void ShowCompleteChangePasswordDialog(const std::string& fromPlc);
-  void SetAuthDataPrefs(const std::string& login, const std::string& token);
+  // False when the token could not be stored.
+  bool SetAuthDataPrefs(const std::string& login, const std::string& token);
 
   const std::optional<std::string>& login() const { return _login; }
 

@@ -19,8 +19,8 @@ engine::Routine ASocialNetwork::LoginAsync(ProgressStatePtr state) {
     co_await LoginSdkAsync(state);
     co_return;
   }
-  const auto token = CredentialPrefs::Get("adAuthToken");
-  const auto socialId = CredentialPrefs::Get("adAuthSocialId");
+  const auto token = CredentialPrefs::Get(CredentialPrefs::kAdAuthToken);
+  const auto socialId = CredentialPrefs::Get(CredentialPrefs::kAdAuthSocialId);
   if (!token || !socialId) {
     state->SetError("Login failed: no adAuthToken or adAuthSocialId");
     co_return;

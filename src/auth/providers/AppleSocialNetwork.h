@@ -4,6 +4,7 @@
 #include <string>
 
 #include "auth/providers/ASocialNetwork.h"
+#include "auth/providers/CredentialPrefs.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 
@@ -43,7 +44,7 @@ class AppleSocialNetwork : public ASocialNetwork {
   void OnUpdate();
   void Clear();
 
-  static constexpr const char* kCredentialKey = "appleLastLoggedCredential";
+  static constexpr const char* kCredentialKey = CredentialPrefs::kAppleLastLoggedCredential;
 
  private:
   // A sign-in answer, kept apart from the provider so a late answer reaches no freed provider.

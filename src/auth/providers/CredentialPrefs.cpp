@@ -1,18 +1,9 @@
 #include "auth/providers/CredentialPrefs.h"
 
-#include <array>
-#include <string_view>
-
 #include "analytics/Logg.h"
 #include "engine/device/Preferences.h"
-#include "platform/SecretStore.h"
 
 namespace Merovint::Socnet {
-
-namespace {
-constexpr std::array<std::string_view, 5> kSecretKeys{"authToken", "adAuthToken", "mobileDeviceToken",
-                                                      "appleLastLoggedCredential", "facebookLastLoggedMeUser"};
-}
 
 bool CredentialPrefs::IsSecret(const std::string& key) {
   for (auto secret : kSecretKeys)
@@ -24,11 +15,13 @@ bool CredentialPrefs::Has(const std::string& key) {
   return IsSecret(key) ? platform::SecretStore::Has(key) : engine::Preferences::HasKey(key);
 }
 
-std::optional<std::string> CredentialPrefs::Get(const std::string& key) {
+platform::SecretRead CredentialPrefs::Read(const std::string& key) {
   if (IsSecret(key)) return platform::SecretStore::Get(key);
-  if (!engine::Preferences::HasKey(key)) return std::nullopt;
-  return engine::Preferences::GetString(key);
+  if (!engine::Preferences::HasKey(key)) return {platform::SecretRead::Status::Absent, ""};
+  return {platform::SecretRead::Status::Value, engine::Preferences::GetString(key)};
 }
+
+std::optional<std::string> CredentialPrefs::Get(const std::string& key) { return Read(key).valueIfAny(); }
 
 bool CredentialPrefs::Set(const std::string& key, const std::string& value) {
   if (!IsSecret(key)) {
@@ -41,8 +34,19 @@ bool CredentialPrefs::Set(const std::string& key, const std::string& value) {
 }
 
 void CredentialPrefs::Delete(const std::string& key) {
-  if (IsSecret(key)) platform::SecretStore::Delete(key);
-  else engine::Preferences::DeleteKey(key);
+  if (IsSecret(key)) {
+    platform::SecretStore::Delete(key);
+    // A value an older release left in the plain preferences goes too.
+    engine::Preferences::DeleteKey(key);
+  } else {
+    engine::Preferences::DeleteKey(key);
+  }
+}
+
+bool CredentialPrefs::SetOwnAccount(const std::string& login, const std::string& token) {
+  // The token first: a login stored beside an old token would sign into the old account.
+  if (!Set(kAuthToken, token)) return false;
+  return Set(kAuthSocialId, login);
 }
 
 }  // namespace Merovint::Socnet

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "auth/providers/ASocialNetwork.h"
+#include "auth/providers/CredentialPrefs.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 
@@ -43,7 +44,7 @@ class FacebookSocialNetwork : public ASocialNetwork {
   // Whole years since a month/day/year date, by the device's local clock; 0 when incomplete.
   static int32_t GetAge(const std::string& birthday);
 
-  static constexpr const char* kMeUserKey = "facebookLastLoggedMeUser";
+  static constexpr const char* kMeUserKey = CredentialPrefs::kFacebookLastLoggedMeUser;
 };
 
 }  // namespace Merovint::Socnet

@@ -36,13 +36,21 @@ std::string MobileDeviceNetwork::GenerateAuthToken(int length) {
 }
 
 engine::Routine MobileDeviceNetwork::LoginAsync(ProgressStatePtr state) {
-  std::string token;
-  if (auto stored = CredentialPrefs::Get(kTokenKey)) {
-    token = *stored;
-  } else {
+  const platform::SecretRead stored = CredentialPrefs::Read(kTokenKey);
+  if (stored.unavailable()) {
+    // No answer is not "no token": a new token would be stored over the account the store holds.
+    state->SetError(kUnreadableError);
+    co_return;
+  }
+  std::string token = stored.value;
+  if (!stored.hasValue()) {
     token = GenerateAuthToken(64);
-    // Stored before anything else happens with it, so a crash after this login cannot lose it.
-    CredentialPrefs::Set(kTokenKey, token);
+    // Stored before anything else happens with it: a token the next run cannot find would be a
+    // new account each run.
+    if (token.empty() || !CredentialPrefs::Set(kTokenKey, token)) {
+      state->SetError(kUnwritableError);
+      co_return;
+    }
   }
   meUser = MeUser(Vorl::ChannelUtils::deviceUid(), token, "", "", Gender::Male, 0, "");
   _isLogged = true;

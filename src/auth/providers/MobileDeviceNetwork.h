@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "auth/providers/CredentialPrefs.h"
 #include "auth/providers/ISocialNetworkImpl.h"
 
 namespace Merovint::Socnet {
@@ -14,7 +15,8 @@ class MobileDeviceNetwork : public ISocialNetworkImpl {
   SocnetType socnetType() const override { return SocnetType::MobileDevice; }
   const char* className() const override { return "MobileDeviceNetwork"; }
 
-  // Reads or makes the token, sets `meUser`, completes after one frame. Cannot fail.
+  // Reads or makes the token, sets `meUser`, completes after one frame. Fails, with `meUser` and
+  // the stored token untouched, only when the credential store cannot be read or written.
   engine::Routine LoginAsync(ProgressStatePtr state) override;
   // Keeps the token; ends after one frame without progress.
   engine::Routine LogoutAsync(ProgressStatePtr state) override;
@@ -25,7 +27,9 @@ class MobileDeviceNetwork : public ISocialNetworkImpl {
   // below 1 byte.
   static std::string GenerateAuthToken(int length);
 
-  static constexpr const char* kTokenKey = "mobileDeviceToken";
+  static constexpr const char* kTokenKey = CredentialPrefs::kMobileDeviceToken;
+  static constexpr const char* kUnreadableError = "Login failed: the device's credentials cannot be read";
+  static constexpr const char* kUnwritableError = "Login failed: the device's credentials cannot be stored";
 
  private:
   bool _isLogged = false;

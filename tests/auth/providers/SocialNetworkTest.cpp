@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -44,7 +45,7 @@ TEST_F(SocialNetworkTest, DeviceLoginMakesOneTokenKeepsItOutOfThePreferencesAndS
   EXPECT_EQ(facade->meUser()->socialId, Vorl::ChannelUtils::deviceUid());
   EXPECT_EQ(facade->currentPlatformId(), "md");
   EXPECT_EQ(engine::Preferences::GetString("lastUsedNetwork"), "MobileDeviceNetwork");
-  EXPECT_EQ(platform::SecretStore::Get("mobileDeviceToken"), token);
+  EXPECT_EQ(platform::SecretStore::Get("mobileDeviceToken").valueIfAny(), token);
   EXPECT_EQ(PreferencesText().find(token), std::string::npos);
 
   // A restart, and even a full clearing of the preferences, keeps the anonymous account.
@@ -73,6 +74,32 @@ TEST_F(SocialNetworkTest, DeviceTokenFormat) {
     EXPECT_LE(token.size(), 90u + escaped);
   }
   EXPECT_NE(MobileDeviceNetwork::GenerateAuthToken(64), MobileDeviceNetwork::GenerateAuthToken(64));
+}
+
+// A store that cannot be read may still hold the account: no token is made over it. One that
+// cannot be written would lose a new token by the next run: no account is started on it.
+TEST_F(SocialNetworkTest, TheDeviceLoginFailsWhenTheCredentialStoreCannotBeReadOrWritten) {
+  namespace fs = std::filesystem;
+  const std::string file = platform::SecretStore::fallbackFilePath();
+  struct Case {
+    const char* name;
+    std::string blocked;  // a directory in this file's place
+    const char* error;
+  };
+  for (const Case& c : {Case{"unreadable", file, MobileDeviceNetwork::kUnreadableError},
+                        Case{"unwritable", file + ".tmp", MobileDeviceNetwork::kUnwritableError}}) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(c.blocked);
+    platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
+    auto state = Login(SocnetType::MobileDevice);
+    EXPECT_TRUE(state->isFailed());
+    EXPECT_EQ(state->error(), c.error);
+    EXPECT_FALSE(facade->meUser());
+    EXPECT_EQ(PreferencesText().find("mobileDeviceToken"), std::string::npos);
+    fs::remove_all(c.blocked);
+    platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
+    EXPECT_FALSE(platform::SecretStore::Has("mobileDeviceToken")) << "no token was stored";
+  }
 }
 
 TEST_F(SocialNetworkTest, AStoredDeviceTokenIsUsedUnchanged) {

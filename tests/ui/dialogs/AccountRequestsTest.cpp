@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "auth/providers/AuthNetwork.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/WaitCallback.h"
 #include "core/utils/images/PhotoUtils.h"
@@ -30,7 +31,7 @@ class AccountRequestsTest : public DialogTest {
     std::error_code ec;
     std::filesystem::remove(platform::SecretStore::fallbackFilePath(), ec);
     platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
-    for (const char* key : {"mobileDeviceLinked", "lastUsedNetwork", "authToken"}) engine::Preferences::DeleteKey(key);
+    for (const char* key : {"mobileDeviceLinked", "lastUsedNetwork", "authToken", "authSocialId"}) engine::Preferences::DeleteKey(key);
     StartBackend();
     sandbox::InstallDialogsRoutes(*server);
   }
@@ -64,10 +65,19 @@ TEST_F(AccountRequestsTest, SignInStoresTheTokenOnceAndShowsTheCaptionOnAWrongPa
   ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; }));
   Settle();
   EXPECT_EQ(server->RequestCount("api/session/auth"), 2) << "the double press sent one request";
-  EXPECT_EQ(platform::SecretStore::Get("authToken").value_or(""), sandbox::kDialogsAccessToken);
-  EXPECT_EQ(platform::SecretStore::Get("authSocialId").value_or(""), sandbox::kDialogsLogin);
+  EXPECT_EQ(platform::SecretStore::Get("authToken").value, sandbox::kDialogsAccessToken);
   EXPECT_EQ(engine::Preferences::GetString("authToken"), "") << "never in the plain preferences";
   EXPECT_EQ(Visible<AuthDialog>(), nullptr);
+
+  // The own-account provider signs in with what the dialog stored.
+  Merovint::Socnet::AuthNetwork provider;
+  auto login = std::make_shared<Merovint::Utils::ProgressState>();
+  engine::RoutineHandle handle = engine::Routines::Start(nullptr, provider.LoginAsync(login));
+  ASSERT_TRUE(StepUntil([&] { return !handle.IsRunning(); }));
+  ASSERT_TRUE(login->isSuccess()) << login->error();
+  ASSERT_TRUE(provider.meUser);
+  EXPECT_EQ(provider.meUser->socialId, sandbox::kDialogsLogin);
+  EXPECT_EQ(provider.meUser->tokenId, sandbox::kDialogsAccessToken);
 }
 
 class LinkFlowTest : public AccountRequestsTest {

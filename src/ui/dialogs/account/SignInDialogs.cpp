@@ -1,9 +1,9 @@
 #include "ui/dialogs/account/SignInDialogs.h"
 
+#include "auth/providers/CredentialPrefs.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/AgreementsAccountsRecords.h"
-#include "platform/SecretStore.h"
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/framework/VorlUI.h"
 
@@ -22,10 +22,8 @@ engine::Routine AuthDialog::OnShow(ProgressStatePtr state, std::any parameter) {
   co_await ADialogWithStatistics<AuthDialogView>::OnShow(state, parameter);
 }
 
-void AuthDialog::SetAuthDataPrefs(const std::string& login, const std::string& token) {
-  // Sign-in data lives in the protected credential storage, never in the plain preferences.
-  platform::SecretStore::Set("authSocialId", login);
-  platform::SecretStore::Set("authToken", token);
+bool AuthDialog::SetAuthDataPrefs(const std::string& login, const std::string& token) {
+  return Merovint::Socnet::CredentialPrefs::SetOwnAccount(login, token);
 }
 
 bool AuthDialog::Login(const std::string& login, const std::string& password) {
@@ -83,7 +81,10 @@ engine::Routine AuthDialog::RequestAuth(ProgressStatePtr state, std::string logi
     state->OnFailed("no access token");
     co_return;
   }
-  SetAuthDataPrefs(login, response->accessToken);
+  if (!SetAuthDataPrefs(login, response->accessToken)) {
+    state->OnFailed("the access token could not be stored");
+    co_return;
+  }
   state->Complete();
 }
 

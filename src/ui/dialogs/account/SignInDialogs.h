@@ -32,8 +32,9 @@ class AuthDialog : public ADialogWithStatistics<AuthDialogView> {
   bool Login(const std::string& login, const std::string& password);
   void Registration();
   void ShowRecoveryDialog();
-  // The sign-in pair under the protected credential keys "authSocialId" and "authToken".
-  static void SetAuthDataPrefs(const std::string& login, const std::string& token);
+  // Stores the sign-in pair where the own-account provider reads it; false when the token could
+  // not be stored.
+  static bool SetAuthDataPrefs(const std::string& login, const std::string& token);
 
  private:
   engine::Routine RequestAuth(ProgressStatePtr state, std::string login, std::string password);
