@@ -10,6 +10,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/LocalTimeZone.h"
 #include "engine/device/Preferences.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/DeviceMemory.h"
 
 namespace Vorl {
@@ -99,7 +100,7 @@ std::string ChannelUtils::DeviceUidFrom(const std::string& platformId) {
 
 const std::string& ChannelUtils::deviceUid() {
   static const std::string uid = [] {
-    std::string id = DeviceUidFrom(engine::DeviceInfo::deviceUniqueIdentifier());
+    std::string id = DeviceUidFrom(platform::DeviceIdentity::uniqueIdentifier());
     LogHandler::AddSecretValue(id);
     return id;
   }();

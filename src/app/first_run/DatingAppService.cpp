@@ -5,10 +5,10 @@
 #include "core/reactive/FunctionalTask.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "engine/device/DeviceInfo.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/ClansContactsRecords.h"
 #include "net/records/OwnProfileModulesRecords.h"
+#include "platform/DeviceIdentity.h"
 
 namespace Vorl::DatingApp {
 
@@ -38,7 +38,7 @@ engine::Routine DatingAppService::SendPageAnswer(ProgressStatePtr state, int32_t
   request.stepId = stepId;
   request.stepName = std::move(stepName);
   request.buttonId = buttonId;
-  request.deviceId = engine::DeviceInfo::deviceUniqueIdentifier();
+  request.deviceId = platform::DeviceIdentity::uniqueIdentifier();
   request.eventType = std::move(eventType);
   request.optionDetails = std::move(details);
   auto child = state->SubProgressWithResult<std::shared_ptr<Network::PageAnswerResponse>>(1.0f);

@@ -11,8 +11,8 @@
 #include "data/config/ModulesConfig.h"
 #include "data/config/PetsConfig.h"
 #include "data/config/SaveTheGirlRecords.h"
-#include "engine/device/DeviceInfo.h"
 #include "platform/ContentGroupService.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/NativeProxy.h"
 
 namespace Vorl {
@@ -82,7 +82,7 @@ engine::Routine AddressableLoader::CheckAndDownloadResources(ProgressStatePtr st
   auto& service = Service();
   auto size = service.GetDownloadSize(groupName);
   co_await Poll(size, static_cast<ProgressState*>(nullptr));
-  const std::string uid = engine::DeviceInfo::deviceUniqueIdentifier();
+  const std::string uid = platform::DeviceIdentity::uniqueIdentifier();
   if (!size->error.empty()) {
     state->OnFailed(size->error);
     Statistic::Send("bundle_download_error", size->error, "getDownloadSize", uid);

@@ -26,7 +26,7 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
-#include "engine/device/DeviceInfo.h"
+#include "platform/DeviceIdentity.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
 #include "games/minigames/MiniGamesController.h"
@@ -152,7 +152,7 @@ void GameInitializer::Mark(const std::string& point) {
 void GameInitializer::SendLoadingProgress(LoadingProgressPhases phase) {
   const bool isNew = _game->playerStats && _game->playerStats->isNewPlayer;
   Statistic::Send("loading_progress", Records::EnumName(phase), isNew ? "1" : "0",
-                  engine::DeviceInfo::deviceUniqueIdentifier());
+                  platform::DeviceIdentity::uniqueIdentifier());
 }
 
 void GameInitializer::SetHelpText(Network::HelpTextType type) {

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/DeviceIdentity.h"
+#include "platform/SecretStore.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using platform::DeviceIdentity;
+using platform::SecretStore;
+namespace fs = std::filesystem;
+
+class DeviceIdentityTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    fs::remove(SecretStore::fallbackFilePath());
+    SecretStore::ResetForTests(SecretStore::Backend::UserFile);
+  }
+  void TearDown() override {
+    DeviceIdentity::ResetForTests();
+    fs::remove(SecretStore::fallbackFilePath());
+    SecretStore::ResetForTests();
+    EngineTest::TearDown();
+  }
+  // A restart of the app on the same device.
+  static std::string IdAfterRestart(const std::string& machineId) {
+    SecretStore::ResetForTests(SecretStore::Backend::UserFile);
+    DeviceIdentity::ResetForTests(machineId);
+    return DeviceIdentity::uniqueIdentifier();
+  }
+};
+
+TEST_F(DeviceIdentityTest, TheSystemsMachineIdIsUsedAsItIs) {
+  EXPECT_EQ(IdAfterRestart("3d1219c7c4c5404aaa1f6d2a48adfda4"), "3d1219c7c4c5404aaa1f6d2a48adfda4");
+  EXPECT_FALSE(SecretStore::Has(DeviceIdentity::kStoredIdKey)) << "nothing to keep";
+}
+
+TEST_F(DeviceIdentityTest, WithoutAMachineIdEachDeviceMakesAnIdOnceAndKeepsIt) {
+  const std::string first = IdAfterRestart("");
+  EXPECT_EQ(first.size(), 32u);
+  EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
+  EXPECT_EQ(IdAfterRestart(""), first) << "the same device keeps its id";
+
+  // Another device without a machine id (a fresh credential store) gets an id of its own.
+  fs::remove(SecretStore::fallbackFilePath());
+  EXPECT_NE(IdAfterRestart(""), first);
+}
+
+}  // namespace
