@@ -50,7 +50,16 @@ std::string JsonText(const QJsonObject& object) {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+#ifdef NDEBUG
+bool g_scripted = false;
+#else
+bool g_scripted = true;
+#endif
+
 }  // namespace
+
+bool SocialSdks::scripted() { return g_scripted; }
+void SocialSdks::UseScriptedAnswers(bool scripted) { g_scripted = scripted; }
 
 // ---- Apple
 
@@ -74,6 +83,10 @@ void AppleSignIn::Update() {
 
 void AppleSignIn::QuickLogin(CredentialHandler onSuccess, ErrorHandler onError) {
   ++Apple().quickLoginCalls;
+  if (!SocialSdks::scripted()) {
+    _pending.push_back([onError] { onError(Error{1003, "NotHandled", SocialSdks::kUnavailableText}); });
+    return;
+  }
   const auto credential = Apple().script.deviceCredential;
   if (credential) _pending.push_back([onSuccess, credential] { onSuccess(*credential); });
   else _pending.push_back([onError] { onError(Error{1001, "Unknown", "No credentials available"}); });
@@ -81,6 +94,10 @@ void AppleSignIn::QuickLogin(CredentialHandler onSuccess, ErrorHandler onError) 
 
 void AppleSignIn::LoginWithAppleId(CredentialHandler onSuccess, ErrorHandler onError) {
   ++Apple().loginCalls;
+  if (!SocialSdks::scripted()) {
+    _pending.push_back([onError] { onError(Error{1003, "NotHandled", SocialSdks::kUnavailableText}); });
+    return;
+  }
   const Script script = Apple().script;
   switch (script.login) {
     case SdkOutcome::Success:
@@ -142,7 +159,7 @@ void GoogleSignIn::SignIn(std::function<void(const Result&)> continuation) {
     std::lock_guard lock(Google().mutex);
     ++Google().signInCalls;
     const Script& script = Google().script;
-    switch (script.outcome) {
+    switch (SocialSdks::scripted() ? script.outcome : SdkOutcome::Fail) {
       case SdkOutcome::Success:
         result.status = Result::Status::Completed;
         result.account = script.account;
@@ -153,7 +170,13 @@ void GoogleSignIn::SignIn(std::function<void(const Result&)> continuation) {
         result.status = Result::Status::Faulted;
         result.statusCode = 8;
         result.statusName = "InternalError";
-        if (script.withInnerFailure) result.innerMessage = "The sign-in service is unavailable";
+        if (!SocialSdks::scripted()) {
+          result.statusCode = 17;
+          result.statusName = "ApiNotConnected";
+          result.innerMessage = SocialSdks::kUnavailableText;
+        } else if (script.withInnerFailure) {
+          result.innerMessage = "The sign-in service is unavailable";
+        }
         result.failureText = "Sign-in faulted";
         break;
     }
@@ -238,7 +261,9 @@ void FacebookClient::LogInWithReadPermissions(std::vector<std::string> permissio
   Later([callback] {
     LoginResult result;
     const Script& script = Facebook().script;
-    if (script.login == SdkOutcome::Success) {
+    if (!SocialSdks::scripted()) {
+      result.error = SocialSdks::kUnavailableText;
+    } else if (script.login == SdkOutcome::Success) {
       Facebook().loggedIn = true;
       Facebook().token = script.account.token;
     } else if (script.login == SdkOutcome::Cancel) {
@@ -318,7 +343,7 @@ bool OkClient::isLoggedIn() const { return Ok().loggedIn; }
 void OkClient::Authorize(std::function<void(bool)> callback) {
   ++Ok().authorizeCalls;
   Later([callback] {
-    const bool success = Ok().script.authorize == SdkOutcome::Success;
+    const bool success = SocialSdks::scripted() && Ok().script.authorize == SdkOutcome::Success;
     if (success) Ok().loggedIn = true;
     callback(success);
   });
@@ -458,7 +483,9 @@ void VkClient::Login() {
   ++Vk().loginCalls;
   Later([] {
     const Script& script = Vk().script;
-    if (script.login == SdkOutcome::Success) {
+    if (!SocialSdks::scripted()) {
+      RaiseAll(Vk().accessDeniedHandlers, Error{SocialSdks::kUnavailableText, R"({"error":"unavailable"})"});
+    } else if (script.login == SdkOutcome::Success) {
       Vk().loggedIn = true;
       Vk().token = script.account.token;
       RaiseAll(Vk().loggedInHandlers);

@@ -1,9 +1,11 @@
 #pragma once
 // Stand-ins for the social sign-in SDKs (Sign in with Apple, Google sign-in, the Facebook,
-// Odnoklassniki and VK clients). A desktop has none of them. Each stand-in answers as its SDK
-// does — signed-in account, cancel or failure — from a script that tests (and the debug run) set,
-// and delivers its answers where the real SDK does: Apple from inside its per-frame update, Google
-// on a worker thread, Facebook, Odnoklassniki and VK on the main thread a frame after the call.
+// Odnoklassniki and VK clients). A desktop has none of them. In tests and debug builds each
+// stand-in answers as its SDK does — signed-in account, cancel or failure — from a script that
+// tests (and the debug run) set; elsewhere every sign-in answers that it is unavailable, as an SDK
+// does on a device without its service, so a release build never signs anyone in as a test account.
+// Answers arrive where the real SDK delivers them: Apple from inside its per-frame update, Google on
+// a worker thread, Facebook, Odnoklassniki and VK on the main thread a frame after the call.
 // The scripted account stands for the one the device's SDK would hold; its values are test data.
 
 #include <cstdint>
@@ -18,6 +20,17 @@ namespace platform {
 
 // How the next interactive sign-in of a stand-in ends.
 enum class SdkOutcome { Success, Cancel, Fail };
+
+// Whether the stand-ins answer from their scripts (tests and debug builds) or answer that sign-in
+// is unavailable (release builds).
+class SocialSdks {
+ public:
+  static bool scripted();
+  // Tests turn the scripts on whatever the build; a test of the release behaviour turns them off.
+  static void UseScriptedAnswers(bool scripted);
+  // The failure text of an unavailable sign-in.
+  static constexpr const char* kUnavailableText = "Sign-in with this service is unavailable on this device";
+};
 
 // ---- Sign in with Apple
 

@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "platform/SocialSdk.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
   {
     engine::Application app(argc, argv);
     engine::Time::UseManualClock(true);
+    // The sign-in stand-ins answer from the tests' scripts in every build.
+    platform::SocialSdks::UseScriptedAnswers(true);
     // The sample prefabs the engine's and pools' tests instantiate live with the tests.
     engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
     // A QML warning is a fault of the prefab or the code that drives it: it fails the test that

@@ -4,6 +4,7 @@
 #include "analytics/LogKeys.h"
 #include "analytics/Statistic.h"
 #include "auth/accounts/AccountDialogs.h"
+#include "core/utils/text/LocalizationData.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/device/Culture.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "platform/SocialSdk.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/framework/Gallery.h"
 
@@ -99,8 +101,28 @@ void AuthorizationScreen::LoginAuth(const std::string& plc) {
 void AuthorizationScreen::OnRestorePressed() { AccountDialogs::Get().OpenAccountRestoreDialog(); }
 void AuthorizationScreen::LoginSocialNetwork(SocnetType type) { LoginSocialNetworkFunc(type); }
 void AuthorizationScreen::LoginSocialNetworkFunc(SocnetType type) {
+  if (NeedsSignInSdk(type) && !platform::SocialSdks::scripted()) {
+    // The player learns at once that this way is closed, instead of waiting through retries.
+    ShowSignInUnavailable();
+    return;
+  }
   if (UI::Dialogs::AccountLinks::loginSocialNetwork) UI::Dialogs::AccountLinks::loginSocialNetwork(type, false);
   else Logg::LogError("[AuthorizationScreen] No login controller to start a login");
+}
+
+bool AuthorizationScreen::NeedsSignInSdk(SocnetType type) {
+  return type != SocnetType::MobileDevice && type != SocnetType::Auth && type != SocnetType::Disconnected;
+}
+
+void AuthorizationScreen::ShowSignInUnavailable() {
+  auto& texts = Vorl::LocalizationData::instance();
+  MessageInfoParameters parameters;
+  parameters.title = texts.GetString("ostrel_socnet_unavailable_title", "Sign-in unavailable");
+  parameters.description = texts.GetString("ostrel_socnet_unavailable_description",
+                                           "This way of signing in is not available on this device. Please choose another one.");
+  parameters.buttonText = texts.GetString("ok", "ok");
+  parameters.statPlc = "socnet_unavailable";
+  AccountDialogs::Get().ShowMessageInfoDialog(parameters);
 }
 
 // ---- Buttons panel

@@ -53,6 +53,9 @@ class AuthorizationScreen : public UI::AScreenViewModel<AuthorizationScreenView>
 
  private:
   void SendLoginClick(const std::string& code, const std::string& plc);
+  // Providers that sign in through a device SDK, which a release build of the desktop lacks.
+  static bool NeedsSignInSdk(Vorl::SocnetType type);
+  static void ShowSignInUnavailable();
 };
 
 // Which provider buttons the screen shows, by region, platform and build settings.

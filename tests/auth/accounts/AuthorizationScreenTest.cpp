@@ -7,8 +7,12 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "platform/SocialSdk.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/account/AccountLinks.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/VorlUI.h"
 
 namespace {
 
@@ -69,6 +73,53 @@ TEST_F(AuthorizationScreenTest, TheButtonsFollowRegionPlatformAndBuild) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Shown(c.inputs), c.shown);
   }
+}
+
+// A release build has no social sign-in SDKs: their buttons say so on the screen instead of signing
+// in as a stand-in's test account; the device and own-account ways go on. Tests and debug builds
+// keep the scripted answers.
+TEST_F(AuthorizationScreenTest, WithoutScriptedSdksTheirButtonsSayTheSignInIsUnavailable) {
+  using namespace Vorl::UI;
+  AuthExpButtonsPanel::inputsSource = [] { return AuthExpButtonsPanel::Inputs{true, false, true, false, false, false}; };
+  auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+  engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>()->SetupDependencies(nullptr);
+  Step();
+  auto task = manager->ShowScreen<Vorl::Auth::AuthorizationScreen>();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && manager->currentScreen()->view(); }, 600));
+  Step(5);
+  engine::TemplateParts parts(manager->currentScreen()->view()->sceneObject());
+  const auto press = [&](const char* name) {
+    auto* object = parts.FindObject(name);
+    ASSERT_TRUE(object && object->isActiveInTree()) << name;
+    object->FindComponent<engine::Button>()->Click();
+    Step(2);
+  };
+  const auto shownMessage = [&]() -> std::string {
+    for (auto* dialog : manager->visibleDialogs())
+      if (UiTypes::Of<Dialogs::MessageInfoDialog>().IsExactTypeOf(dialog)) {
+        auto* text = engine::TemplateParts(dialog->view()->sceneObject()).Find<engine::Text>("_description");
+        return text ? text->text() : "<no text>";
+      }
+    return "";
+  };
+
+  platform::SocialSdks::UseScriptedAnswers(false);
+  for (const char* button : {"_btnVkLong", "_btnOkLong", "_btnGgShort"}) {
+    SCOPED_TRACE(button);
+    press(button);
+    EXPECT_EQ(shownMessage(), "This way of signing in is not available on this device. Please choose another one.");
+    EXPECT_TRUE(logins.empty()) << "no sign-in started";
+    for (auto* dialog : manager->visibleDialogs()) manager->HideDialog(dialog, false);
+    Step(30);
+  }
+  press("_btnMdLong");
+  EXPECT_EQ(logins, std::vector<SocnetType>{SocnetType::MobileDevice});
+
+  platform::SocialSdks::UseScriptedAnswers(true);
+  logins.clear();
+  press("_btnVkLong");
+  EXPECT_EQ(logins, std::vector<SocnetType>{SocnetType::VKontakte});
+  EXPECT_EQ(shownMessage(), "");
 }
 
 }  // namespace

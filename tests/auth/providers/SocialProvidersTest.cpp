@@ -288,4 +288,22 @@ TEST_F(SocialProvidersTest, AppleQuickLoginWithAWholeCredentialSkipsTheInteracti
   EXPECT_FALSE(facade->current());
 }
 
+// ---- Builds without scripts
+
+// A release build's stand-ins sign nobody in: every SDK provider fails, with none of the scripted
+// test accounts taken for the player's.
+TEST_F(SocialProvidersTest, WithoutScriptsEverySdkSignInFailsAndNoTestAccountIsUsed) {
+  platform::SocialSdks::UseScriptedAnswers(false);
+  for (SocnetType type : {SocnetType::Google, SocnetType::Apple, SocnetType::Facebook, SocnetType::Odnoklassninki,
+                          SocnetType::VKontakte}) {
+    SCOPED_TRACE(Merovint::Socnet::SocnetTypeName(type));
+    auto state = Login(type);
+    EXPECT_TRUE(state->isFailed());
+    EXPECT_FALSE(facade->current());
+    EXPECT_FALSE(facade->meUser());
+    EXPECT_EQ(facade->GetLastLoggedNetwork(), SocnetType::Disconnected);
+  }
+  platform::SocialSdks::UseScriptedAnswers(true);
+}
+
 }  // namespace
