@@ -175,28 +175,45 @@ ContentGroupService::OperationPtr ContentGroupService::DownloadDependencies(cons
     QNetworkRequest request(QUrl(QString::fromStdString(base) + run->group + "/" + file.name));
     request.setTransferTimeout(kTransferTimeoutMs);
     QNetworkReply* reply = impl->network.get(request);
+    // The body is taken as it arrives and never past the manifest's size: a server that sends more
+    // is cut off at once, not read to its end first.
+    auto body = std::make_shared<QByteArray>();
+    auto oversized = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, oversized, file] {
+      if (*oversized) return;
+      body->append(reply->readAll());
+      if (body->size() > file.size) {
+        *oversized = true;
+        body->clear();
+        reply->abort();
+      }
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [run, op](qint64 received, qint64) {
       if (run->total > 0) op->percent = static_cast<float>(run->finished + received) / static_cast<float>(run->total);
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, run, op, file] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, run, op, file, body, oversized] {
       reply->deleteLater();
       auto fail = [&](std::string error) {
         op->error = std::move(error);
         op->done = true;
         run->step = nullptr;
       };
+      if (*oversized) {
+        fail("Content file " + file.name.toStdString() + " is larger than its manifest says");
+        return;
+      }
       if (reply->error() != QNetworkReply::NoError) {
         fail(reply->errorString().toStdString());
         return;
       }
-      const QByteArray body = reply->readAll();
-      if (body.size() != file.size ||
-          QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() != file.sha256) {
+      body->append(reply->readAll());
+      if (body->size() != file.size ||
+          QCryptographicHash::hash(*body, QCryptographicHash::Sha256).toHex() != file.sha256) {
         fail("Content file " + file.name.toStdString() + " does not match its checksum");
         return;
       }
       QSaveFile out(GroupFolder(run->group) + "/" + file.name);
-      if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
+      if (!out.open(QIODevice::WriteOnly) || out.write(*body) != body->size() || !out.commit()) {
         fail("Cannot write content file " + file.name.toStdString());
         return;
       }

@@ -120,6 +120,24 @@ TEST_F(ContentGroupsTest, AFileThatDoesNotMatchItsChecksumIsNotKept) {
   EXPECT_FALSE(ContentGroupService::instance().LoadAsset("rich_effects/atlas.png"));
 }
 
+// A server that sends more than the manifest's size is cut off as soon as it passes it, not read
+// to the end first: here the body never ends, so only the cut ends the download.
+TEST_F(ContentGroupsTest, AFileLargerThanItsManifestSizeIsCutOffOnceItPassesIt) {
+  server.SetHandler("content/groups/manifest.json", [](const sandbox::ReceivedRequest&) {
+    return sandbox::Answer::Json(
+        {{"groups", {{"rich_effects", {{{"name", "atlas.png"}, {"size", 8}, {"sha256", std::string(64, 'a')}}}}}}});
+  });
+  server.SetAnswer("content/groups/rich_effects/atlas.png",
+                   sandbox::Answer::OnWire({"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                            "10\r\n0123456789abcdef\r\n"},
+                                           sandbox::Answer::AfterWire::Hang));
+  ContentGroupService::instance().Reset();
+  auto state = Download("rich_effects");
+  EXPECT_TRUE(state->isFailed());
+  EXPECT_NE(state->error().find("larger than its manifest"), std::string::npos) << state->error();
+  EXPECT_FALSE(ContentGroupService::instance().LoadAsset("rich_effects/atlas.png"));
+}
+
 TEST_F(ContentGroupsTest, TheLadderAsksAfterFourFailuresAgainAfterTwoAndGivesUpBounded) {
   server.SetHandler("content/groups/manifest.json",
                     [](const sandbox::ReceivedRequest&) { return sandbox::Answer::Error(500, 500, "down"); });
