@@ -49,15 +49,16 @@ std::optional<std::string> LoadTextResource(const std::string& path) {
 }
 
 // Runs `work` on a thread of its own and ends when the thread has, checking each end of frame;
-// the result is read only after that.
+// the result is read only after that. A routine stopped meanwhile (at exit) joins the thread as
+// its frame goes: `work` owns what it touches, and a joinable thread left there would end the
+// process.
 engine::Routine OnWorker(std::function<void()> work) {
   auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread worker([work = std::move(work), finished] {
+  std::jthread worker([work = std::move(work), finished] {
     work();
     finished->store(true);
   });
   while (!finished->load()) co_await engine::WaitForFrameEnd();
-  worker.join();
 }
 
 bool IsFacebookOrOwn(SocnetType t) { return t == SocnetType::Facebook || t == SocnetType::Auth; }

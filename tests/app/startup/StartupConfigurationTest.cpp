@@ -134,5 +134,19 @@ TEST_F(StartupConfigurationTest, TheLogoutResetOfTheConfigurationForgetsTheAttri
   EXPECT_EQ(Vorl::AppsFlyerStatistic::GetConversionData(), "");
 }
 
+// The app's exit stops every routine: a template read whose worker thread is still joinable then
+// (running, or ended but not yet seen) goes with its routine instead of ending the process.
+TEST_F(StartupConfigurationTest, AStartUpTemplateReadStoppedAtExitEndsQuietly) {
+  StartApp(false);
+  for (auto read : {&Vorl::GameInitializer::GetFakeUser, &Vorl::GameInitializer::GetFakeOptions}) {
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    auto handle = engine::Routines::Start(initializer, (initializer->*read)(state));
+    ASSERT_TRUE(handle.IsRunning()) << "the read waits for its worker";
+    engine::Routines::Stop(handle);
+    EXPECT_FALSE(handle.IsRunning());
+  }
+  StopApp();
+}
+
 }  // namespace
 }  // namespace startup_test
