@@ -1,7 +1,7 @@
 // Cold start: from an empty data folder to the lobby on screen, through the app's own boot object
 // and start-up chain against the sandbox (served from a thread of its own), next to the same
 // requests sent bare with Qt Network in the same run. The client's own share is the difference;
-// goal: under 300 ms on this machine.
+// goal: under 200 ms on this machine.
 //
 //   build/bench/StartupBench
 //

@@ -32,9 +32,9 @@ Item {
             text: root.emoji
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 4
-            font.pixelSize: 200
+            // Sized from the box at once: fitting by search lays an emoji out at many sizes, and
+            // each size decodes the colour glyph afresh.
+            font.pixelSize: Math.max(4, Math.min(width, height) * 0.78)
         }
     }
 }

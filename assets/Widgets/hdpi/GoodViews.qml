@@ -33,7 +33,7 @@ Column {
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 }
                     width: 80; height: 80
                     text: "🎁"; opacity: 0.55
-                    fontSizeMode: Text.Fit; font.pixelSize: 64; minimumPixelSize: 8
+                    font.pixelSize: 64
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                 }
                 Image {

@@ -360,7 +360,7 @@ void Image::SetSprite(const std::string& sprite) {
     }
     auto* glyph = static_cast<QQuickItem*>(EnsureItem(
         "import QtQuick\nText { anchors.fill: parent; horizontalAlignment: Text.AlignHCenter;"
-        " verticalAlignment: Text.AlignVCenter; fontSizeMode: Text.Fit; font.pixelSize: 200; minimumPixelSize: 4 }",
+        " verticalAlignment: Text.AlignVCenter; font.pixelSize: Math.max(4, Math.min(width, height) * 0.78) }",
         "QQuickText"));
     if (glyph) glyph->setProperty("text", QString::fromStdString(sprite.substr(6)));
     return;

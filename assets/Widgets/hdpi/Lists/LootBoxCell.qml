@@ -27,7 +27,7 @@ ListRow {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
             width: 70; height: 70
             text: "🎁"; opacity: 0.55
-            fontSizeMode: Text.Fit; font.pixelSize: 56; minimumPixelSize: 8
+            font.pixelSize: 56
             horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
         }
         Image {
