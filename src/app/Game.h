@@ -182,6 +182,11 @@ class Game {
   // Hands the remote settings the switches of the layers above the configuration.
   void SetupRemoteSettings(Config::RemoteSettings& remoteSettings);
 
+  // Expires when the record is gone: screens and dialogs that may outlive it (the screen manager
+  // is torn down after it at exit) drop what they registered with its controllers only while it
+  // lives. Declared first, so it goes last.
+  std::shared_ptr<char> lifetime = std::make_shared<char>(0);
+
   // Not part of the record: what the root makes for the wiring, kept only because the objects it
   // wired hold on to them (the room state to the channel factory, the party-game and friend
   // controllers to the procedural router and storage). Declared first, so they go last.

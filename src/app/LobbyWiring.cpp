@@ -1,17 +1,12 @@
 #include "app/LobbyWiring.h"
 
 #include "app/Game.h"
-#include "room/screen/RoomScreen.h"
-#include "ui/framework/VorlUILinks.h"
-#include "ui/lobby/LobbyControllers.h"
-#include "ui/lobby/LobbyLinks.h"
 #include "room/game/RoomController.h"
+#include "room/screen/RoomScreen.h"
+#include "shop/payments/LandingPageController.h"
+#include "ui/lobby/LobbyControllers.h"
 
 namespace Vorl {
-
-namespace {
-UI::VorlUILinks& UL() { return UI::VorlUILinks::Get(); }
-}  // namespace
 
 void WireLobby(Game& game) {
   // The room screen enters rooms through the room controller the root has set up.
@@ -19,21 +14,8 @@ void WireLobby(Game& game) {
   // The bottom panel's story widgets open their controllers' scenes.
   UI::LobbyControllers::Get().datingRoutes = game.datingRoutesController.get();
   UI::LobbyControllers::Get().saveTheGirl = game.saveTheGirlController.get();
-
-  // ---- The lobby's questions that the facade's links already answer.
-  auto& l = UI::LobbyLinks::Get();
-  l.purchasesInitialized = [] { return UI::VorlUILinks::Ask(UL().paymentsInitialized); };
-  l.magicVorlSaleActive = [] { return UI::VorlUILinks::Ask(UL().magicVorlActive); };
-  l.magicBoxesAvailable = [] { return UI::VorlUILinks::Ask(UL().magicBoxesExists); };
-  l.showMagicBoxDialog = [](const std::string& place, bool needUpdateTime) {
-    UI::VorlUILinks::Do(UL().showMagicBoxesDialog, place, needUpdateTime, false);
-  };
-  l.leaguePassDialog = [](const std::string& place) { UI::VorlUILinks::Ask(UL().showLeaguePassDialog, place); };
-  l.tripleOfferCheckAndShow = [](const std::string& place) { UI::VorlUILinks::Do(UL().tripleOfferCheck, place); };
-  l.valueOffersCheckAndShow = [](const std::string& place) { UI::VorlUILinks::Ask(UL().valueOffersCheckAndShow, place); };
-  l.popupsControllerEnabled = [] { return UI::VorlUILinks::Ask(UL().startPopupsEnabled); };
-  l.winStreakTryShow = [](const std::string& place) { UI::VorlUILinks::Do(UL().winStreakStart, place); };
-  l.albumsControllerEnabled = [] { return UI::VorlUILinks::Ask(UL().albumsEnabled); };
+  // A landing page by store currency asks the purchase facade for it.
+  game.landingPageController->mobilePayments = game.mobilePayments.get();
 }
 
 }  // namespace Vorl

@@ -29,6 +29,9 @@ class PopupsController {
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // The start popups are configured and switched on (the popups module's start record).
+  bool enabled() const;
+
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   ToDController* _toDController = nullptr;

@@ -3,7 +3,9 @@
 // and its game's channel connection (the subscription; the game state is still to come).
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "net/backend/AChannelConnection.h"
 
@@ -39,6 +41,14 @@ class SpyController : public Network::AChannelConnection {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Runs the user-info tutorial at the place (missing name, age, photo) and then `onComplete`;
+  // the tutorial's steps come with the profile feature, so nothing runs yet.
+  void CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete) {
+    (void)onComplete;
+    tutorialCheckPlaces.push_back(place);
+  }
+  std::vector<std::string> tutorialCheckPlaces;
 
  protected:
   void SendSocketsMessage(const std::string& text) override;

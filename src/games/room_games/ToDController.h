@@ -3,7 +3,9 @@
 // and its game's channel connection (the subscription; the game state is still to come).
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/player/IProfileUpdateListener.h"
 #include "net/backend/AChannelConnection.h"
@@ -40,6 +42,19 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Runs the user-info tutorial at the place (missing name, age, photo) and then `onComplete`;
+  // the tutorial's steps come with the profile feature, so nothing runs yet.
+  void CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete) {
+    (void)onComplete;
+    tutorialCheckPlaces.push_back(place);
+  }
+  std::vector<std::string> tutorialCheckPlaces;
+
+  // The truth-or-dare tutorial's hint of that type is done; told to the server by the game.
+  void SendTutorialCompleted(int hintType) { (void)hintType; }
+  // Matches the player has not looked at yet.
+  int unwatchedMatchingCount() const { return 0; }
 
  protected:
   void SendSocketsMessage(const std::string& text) override;

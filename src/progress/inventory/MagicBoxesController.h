@@ -5,6 +5,11 @@
 
 #include "engine/loop/Scene.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
 class Game;
@@ -16,6 +21,25 @@ class MagicBoxesController : public engine::Component {
   // Logout starts it afresh.
   void Reset() { ++resetCount; }
   size_t resetCount = 0;
+
+  // What the lobby and the facade call until the magic-boxes feature fills them: no packs, so
+  // nothing is offered and no dialog opens.
+  bool isBoxesAvailable() const { return boxesAvailable; }
+  bool canShowAuto() const { return boxesAvailable && showAuto; }
+  // Kept until the magic-boxes dialog exists: place and needUpdateTime of each request.
+  void ShowMagicBoxesDialog(const std::string& fromPlace, bool needUpdateTime, bool isForce) {
+    (void)isForce;
+    if (boxesAvailable) dialogRequests.emplace_back(fromPlace, needUpdateTime);
+  }
+  bool boxesAvailable = false;
+  bool showAuto = false;
+  std::vector<std::pair<std::string, bool>> dialogRequests;
+  // True when the league-pass packs were shown.
+  bool ShowLeaguePassDialog(const std::string& fromPlace) {
+    (void)fromPlace;
+    return false;
+  }
+  Utils::Event<> initialized;
 
  private:
   Game* _game = nullptr;

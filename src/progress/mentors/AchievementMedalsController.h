@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
 class PlayerStats;
@@ -32,6 +34,9 @@ class AchievementMedalsController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  void CheckPromoDialog() {}
+  Utils::Event<> onSlotsUpdated;
 
  private:
   PlayerStats* _playerStats = nullptr;

@@ -3,6 +3,9 @@
 
 #include <cstddef>
 
+#include <optional>
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
 class PlayerStats;
@@ -28,6 +31,14 @@ class MastersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Off until the masters feature reads its module; the count is none without its daily tasks.
+  bool isEnabled() const { return enabled; }
+  bool enabled = false;
+  // The masters' daily-task list count; none without that list.
+  std::optional<int> dailyTaskCount() const { return dailyTasks; }
+  std::optional<int> dailyTasks;
+  Utils::Event<int> onQuestsCountChanged;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "core/reactive/ReactiveProperty.h"
 #include "data/config/ModuleConfigStandIns.h"
 
 namespace Vorl {
@@ -15,7 +16,9 @@ class MentorsService {
   MentorsController* mentorsController = nullptr;
   void Initialize(std::shared_ptr<Config::MentorsConfig> config) {
     Clear();
-    (void)config;
+    _config = std::move(config);
+    _initialNewWards = _config && _config->statisticsData ? _config->statisticsData->newWardsAmount : 0;
+    newWardsAmount.SetValue(_initialNewWards);
     ++initializeCount;
     initialized = true;
   }
@@ -24,6 +27,15 @@ class MentorsService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The mentors configuration exists and has statistics data.
+  bool IsStatisticEnabled() const { return _config && _config->statisticsData; }
+  int initialNewWardsCount() const { return _initialNewWards; }
+  RX::ReactiveProperty<int> newWardsAmount{0};
+
+ private:
+  std::shared_ptr<Config::MentorsConfig> _config;
+  int _initialNewWards = 0;
 };
 
 }  // namespace Vorl

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
 class DatingRoutesController;
@@ -32,6 +34,12 @@ class VorlPassController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The promo shows from the pass feature's own counters; nothing until it is built.
+  void CheckPromoDialog() { ++promoChecks; }
+  size_t promoChecks = 0;
+  Utils::Event<> onPointsChanged;
+  Utils::Event<> onLevelChanged;
 
   // What the room's season-pass button shows, kept by the season pass.
   bool hasReward = false;

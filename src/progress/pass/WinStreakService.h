@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include <string>
+
 namespace Vorl {
 
 class PlayerStats;
@@ -34,6 +36,10 @@ class WinStreakService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The streak's dialogs follow its state, which the win-streak feature reads; none until then.
+  void ShowWinStreakStartDialog(const std::string& plc) { (void)plc; }
+  void CheckPreviousTourDialog() {}
 
  private:
   PlayerStats* _playerStats = nullptr;

@@ -29,6 +29,9 @@ class Advertising : public engine::Component {
     return false;
   }
   bool IsRewardedLoaded() const { return rewardedLoaded; }
+  // Shows a rewarded video for the point; the advert service records the request until it plays.
+  void ShowRewarded(const std::string& point) { rewardedRequests.push_back(point); }
+  std::vector<std::string> rewardedRequests;
 
  private:
   Game* _game = nullptr;

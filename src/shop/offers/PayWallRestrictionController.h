@@ -23,6 +23,10 @@ class PayWallRestrictionController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Shows the room-restriction popup and answers true while a restriction runs; none runs until
+  // the pay-wall feature is built.
+  bool TryToShowRoomRestrictionPopup() { return false; }
 };
 
 }  // namespace Vorl

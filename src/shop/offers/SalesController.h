@@ -47,6 +47,8 @@ class SalesController {
   SaleTimer x2League;
   SaleTimer x2Contest;
   SaleTimer x2ClanLeague;
+  // The double-action sale the lobby's promo opens.
+  SaleTimer magicVorl;
 
  private:
   Game* _game = nullptr;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <functional>
 
+#include <string>
+
 namespace Vorl {
 
 namespace Config {
@@ -32,6 +34,12 @@ class TripleOfferController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Opens the triple offer's dialog; true when it did (none runs until the offers feature).
+  bool CheckAndShowOfferDialog(const std::string& fromPlc) {
+    (void)fromPlc;
+    return false;
+  }
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

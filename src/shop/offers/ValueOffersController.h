@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <functional>
 
+#include <string>
+#include <vector>
+
 namespace Vorl {
 
 class PlayerStats;
@@ -30,6 +33,13 @@ class ValueOffersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Opens the running offer's dialog; true when it did (none runs until the offers feature).
+  bool CheckAndShowActiveOfferDialog(const std::string& fromPlc) {
+    checkedPlaces.push_back(fromPlc);
+    return false;
+  }
+  std::vector<std::string> checkedPlaces;
 
  private:
   PlayerStats* _playerStats = nullptr;

@@ -8,11 +8,14 @@ namespace Vorl {
 namespace Network {
 class BackendConnection;
 }
+class MobilePayments;
 
 class LandingPageController {
  public:
   // Set directly by the composition root.
   Network::BackendConnection* backendConnection = nullptr;
+  // The purchase facade whose store currency a landing page by currency depends on.
+  MobilePayments* mobilePayments = nullptr;
   void Initialize() {
     Clear();
     ++initializeCount;
@@ -23,6 +26,10 @@ class LandingPageController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The bank's landing-page record says so: status Enable, or ByCurrencyCode with the store
+  // initialised and its currency listed. False without the record.
+  bool IsLandingPageEnabled() const;
 };
 
 }  // namespace Vorl

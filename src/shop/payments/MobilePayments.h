@@ -2,6 +2,8 @@
 // The purchase facade. Holds only what the configuration asks of it so far: the coin-pack reload
 // that a finished sale waits for, and the event that tells the store views.
 
+#include <string>
+
 #include "core/reactive/Event.h"
 #include "engine/loop/Routine.h"
 
@@ -26,6 +28,15 @@ class MobilePayments {
   engine::Routine UpdatePacks();
 
   Utils::Event<> onPacksUpdated;
+
+  // The store back-end exists and can sell. This platform has no store back-end yet, so the
+  // facade stays uninitialised: the bank shows its "not initialised" notice and no price.
+  bool isInitialized() const { return storeInitialized; }
+  bool storeInitialized = false;
+  // Initialised and some coin pack has a sale bonus.
+  bool isSaleActive() const { return false; }
+  // The store's currency code; empty without a back-end.
+  std::string storeCurrencyCode() const { return {}; }
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

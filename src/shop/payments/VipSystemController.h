@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
 class PlayerStats;
@@ -28,6 +30,15 @@ class VipSystemController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Off until the VIP-system feature reads its module: no level, no hints.
+  bool isEnabled() const { return enabled; }
+  int currentLevelNumber() const { return levelNumber; }
+  bool enabled = false;
+  int levelNumber = 0;
+  bool IsShowHint() const { return false; }
+  bool IsNewLevelHint() const { return false; }
+  Utils::Event<> onLevelUpdated;
 
  private:
   PlayerStats* _playerStats = nullptr;

@@ -3,6 +3,10 @@
 
 #include <cstddef>
 
+#include <cstdint>
+
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
 class PlayerStats;
@@ -34,6 +38,11 @@ class RelationshipController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Raised when the wedding's state changes (the relationship feature reads its pushes).
+  Utils::Event<int32_t> onWeddingStateChanged;  // the new WeddingState
+  void CheckShowWeddingAvailableDialog() {}
+  void CheckShowFlirtationAvailableDialog() {}
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -66,7 +66,8 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void SetupDependencies(Vorl::Game* game);
   // At logout: only the gift shop is reset; the lists and the back-key handler stay.
   void Reset();
-  Vorl::Game* gameForTestOnly() const { return _game; }
+  // The record the root handed the facade; the components of a screen reach features through it.
+  Vorl::Game* game() const { return _game; }
   NotificationManager* notificationManager() const { return _notificationManager.get(); }
   WebPage* webPage() const;
   void SetWebPage(WebPage* page);

@@ -15,7 +15,9 @@
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "platform/UrlOpener.h"
-#include "ui/lobby/LobbyLinks.h"
+#include "app/Game.h"
+#include "shop/payments/LandingPageController.h"
+#include "ui/framework/VorlUI.h"
 
 namespace Vorl::UI {
 
@@ -118,7 +120,8 @@ CharacterLimitLiveFilter::EditState CharacterLimitLiveFilter::Filter(const EditS
 bool LandingPagePanel::IsAllowedUrl(const std::string& url) { return url.rfind("https://", 0) == 0 && url.size() > 8; }
 
 void LandingPagePanel::Initialize() {
-  sceneObject()->SetActive(LobbyLinks::Ask(LobbyLinks::Get().landingPageEnabled));
+  Game* game = VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr;
+  sceneObject()->SetActive(game && game->landingPageController && game->landingPageController->IsLandingPageEnabled());
 }
 
 void LandingPagePanel::OnVorlButtonPressed() {

@@ -1,6 +1,32 @@
 #include "ui/lobby/LobbyScreen.h"
 
 #include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "games/room_games/SpyController.h"
+#include "games/room_games/ToDController.h"
+#include "net/records/OffersRecords.h"
+#include "notifications/PopupsController.h"
+#include "progress/events/EventContestController.h"
+#include "progress/inventory/AlbumsController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "progress/leagues/ClansService.h"
+#include "progress/mentors/AchievementMedalsController.h"
+#include "progress/mentors/FreeMentorsController.h"
+#include "progress/mentors/MastersController.h"
+#include "progress/mentors/MentorsService.h"
+#include "progress/pass/VorlPassController.h"
+#include "progress/pass/WinStreakService.h"
+#include "room/game/UserPresenceController.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/PayWallRestrictionController.h"
+#include "shop/offers/SalesController.h"
+#include "shop/offers/SalesSliderController.h"
+#include "shop/offers/TripleOfferController.h"
+#include "shop/offers/ValueOffersController.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/VipSystemController.h"
+#include "social/relations/RelationsService.h"
+#include "social/relations/RelationshipController.h"
 #include "core/reactive/FunctionalTask.h"
 #include "analytics/Logg.h"
 #include "data/config/DatingRecords.h"
@@ -17,8 +43,7 @@
 #include "room/screen/RoomShowParameter.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/VorlUI.h"
-#include "ui/framework/VorlUILinks.h"
-#include "ui/lobby/LobbyLinks.h"
+#include "ui/lobby/LobbyNavigation.h"
 #include "ui/lobby/LobbyScreenView.h"
 
 namespace Vorl::UI {
@@ -39,8 +64,7 @@ VORL_GALLERY_SAMPLE(LobbyScreen, "player", [] {
 using namespace Vorl::Config;
 
 namespace {
-LobbyLinks& L() { return LobbyLinks::Get(); }
-VorlUILinks& UL() { return VorlUILinks::Get(); }
+LobbyNavigation& Nav() { return LobbyNavigation::Get(); }
 VorlUI* LobbyScreenFacade() { return VorlUI::hasInstance() ? VorlUI::instance() : nullptr; }
 PlayerStats* LobbyScreenPlayer() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 uint64_t OwnUserId() {
@@ -51,12 +75,12 @@ uint64_t OwnUserId() {
 }  // namespace
 
 void LobbyScreenModel::OpenScreenNamed(const std::string& name, std::any parameter) {
-  if (L().openScreen) L().openScreen(name, std::move(parameter));
+  if (Nav().openScreen) Nav().openScreen(name, std::move(parameter));
   else if (auto* ui = LobbyScreenFacade()) ui->ShowScreenNamed(name, std::move(parameter));
 }
 void LobbyScreenModel::OpenDialogNamed(const std::string& name, std::any parameter) {
-  if (L().openDialog) {
-    L().openDialog(name, std::move(parameter));
+  if (Nav().openDialog) {
+    Nav().openDialog(name, std::move(parameter));
     return;
   }
   UiTypePtr type = UiTypes::FindByName(name);
@@ -76,17 +100,32 @@ bool ModuleOn(bool enabled, bool hasRecord) { return enabled && hasRecord; }
 
 // ---- Availability
 
-bool LobbyScreenModel::IsRelationsLobbyButtonAvailable() const { return LobbyLinks::Ask(L().relationsLobbyButtonShown); }
+// The record's controllers, none without a record (the gallery).
+#define VORL_LOBBY_PART(field) (lobbyGame() ? lobbyGame()->field.get() : nullptr)
 
-bool LobbyScreenModel::IsRelationsWidgetAvailable() const {
-  return LobbyLinks::Ask(L().relationsServiceAvailable) && !IsRelationsLobbyButtonAvailable();
+bool LobbyScreenModel::IsRelationsLobbyButtonAvailable() const {
+  auto* relations = VORL_LOBBY_PART(relationsService);
+  return relations && relations->IsRelationsLobbyButtonShown();
 }
 
-bool LobbyScreenModel::IsMentorsLobbyButtonAvailable() const { return LobbyLinks::Ask(L().freeMentorsButtonAllowed); }
+bool LobbyScreenModel::IsRelationsWidgetAvailable() const {
+  auto* relations = VORL_LOBBY_PART(relationsService);
+  return relations && relations->IsAvailable() && !IsRelationsLobbyButtonAvailable();
+}
+
+bool LobbyScreenModel::IsMentorsLobbyButtonAvailable() const {
+  auto* freeMentors = VORL_LOBBY_PART(freeMentorsController);
+  return freeMentors && freeMentors->IsMentorButtonAllowed();
+}
+
+bool LobbyScreenModel::IsMentorsStatisticEnabled() const {
+  auto* mentors = VORL_LOBBY_PART(mentorsService);
+  return mentors && mentors->IsStatisticEnabled();
+}
 
 bool LobbyScreenModel::IsShowMentorHint() const {
-  return IsMentorsLobbyButtonAvailable() && !_isMentorsHintWasShown && VorlUILinks::Ask(UL().mentorsStatisticEnabled) &&
-         LobbyLinks::Ask(L().mentorsInitialNewWards) > 0;
+  return IsMentorsLobbyButtonAvailable() && !_isMentorsHintWasShown && IsMentorsStatisticEnabled() &&
+         VORL_LOBBY_PART(mentorsService)->initialNewWardsCount() > 0;
 }
 
 void LobbyScreenModel::SetMentorsHintShown() {
@@ -156,7 +195,7 @@ void LobbyScreenModel::GoToVipScreen() {
 void LobbyScreenModel::GoToAlbumsScreen() { OpenScreen("AlbumScreen", std::string("from_meta_widget")); }
 
 void LobbyScreenModel::GoToFreeMentorsScreen() {
-  OpenScreen(VorlUILinks::Ask(UL().mentorsStatisticEnabled) ? "MentorsScreen" : "FreeMentorsScreen");
+  OpenScreen(IsMentorsStatisticEnabled() ? "MentorsScreen" : "FreeMentorsScreen");
 }
 
 void LobbyScreenModel::GoToMastersScreen() {
@@ -194,14 +233,15 @@ void LobbyScreenModel::GoToPets(const std::string& place) {
 
 void LobbyScreenModel::GoToCoinsShop(const std::string& fromPlace) {
   // The bank never opens before the store can sell.
-  if (LobbyLinks::Ask(L().purchasesInitialized)) OpenDialog("BankDialog", fromPlace);
+  auto* payments = VORL_LOBBY_PART(mobilePayments);
+  if (payments && payments->isInitialized()) OpenDialog("BankDialog", fromPlace);
   else OpenDialog("IapsNotInitializedDialog");
 }
 
 void LobbyScreenModel::GoToVipSystemScreen(const std::string& placeFrom) {
-  const auto level = LobbyLinks::Ask(L().vipSystemLevel);
-  if (!level) return;
-  Stat("vip_system_screen_click", std::to_string(*level), placeFrom);
+  auto* vipSystem = VORL_LOBBY_PART(vipSystemController);
+  if (!vipSystem || !vipSystem->isEnabled()) return;
+  Stat("vip_system_screen_click", std::to_string(vipSystem->currentLevelNumber()), placeFrom);
   OpenScreen("VipSystemScreen");
 }
 
@@ -211,8 +251,9 @@ void LobbyScreenModel::GoToClanScreen(const std::string& placeFrom) {
 }
 
 void LobbyScreenModel::ShowMagicBoxDialog(const std::string& place, bool needUpdateTime) {
-  if (!LobbyLinks::Ask(L().magicBoxesAvailable)) return;
-  LobbyLinks::Do(L().showMagicBoxDialog, place.empty() ? std::string(_placeStatistic) : place, needUpdateTime);
+  auto* boxes = lobbyGame() ? lobbyGame()->magicBoxesController : nullptr;
+  if (!boxes || !boxes->isBoxesAvailable()) return;
+  boxes->ShowMagicBoxesDialog(place.empty() ? std::string(_placeStatistic) : place, needUpdateTime, false);
 }
 
 void LobbyScreenModel::OpenTasksList(std::any buttonCanvas) {
@@ -220,10 +261,13 @@ void LobbyScreenModel::OpenTasksList(std::any buttonCanvas) {
   if (auto* ui = LobbyScreenFacade()) ui->ShowTaskListDialog(std::move(buttonCanvas), _placeStatistic, kTabNone, 1);
 }
 
-void LobbyScreenModel::SendToDTutorialCompleted(int hintType) { LobbyLinks::Do(L().sendToDTutorialCompleted, hintType); }
+void LobbyScreenModel::SendToDTutorialCompleted(int hintType) {
+  if (auto* tod = VORL_LOBBY_PART(toDController)) tod->SendTutorialCompleted(hintType);
+}
 
 void LobbyScreenModel::GoToRoom(bool bottleVoiceRoom, RoomPlayTypeEnum roomPlayType) {
-  if (LobbyLinks::Ask(L().payWallShowsRoomRestriction)) return;
+  auto* payWall = VORL_LOBBY_PART(payWallRestrictionController);
+  if (payWall && payWall->TryToShowRoomRestrictionPopup()) return;
   auto* ui = LobbyScreenFacade();
   if (roomPlayType == RoomPlayTypeEnum::todRoom && !bottleVoiceRoom && IsTodIntroTutorialAvailable()) {
     if (ui) ui->CheckTodIntroDialogOrOpenRoom(_placeStatistic);
@@ -240,7 +284,8 @@ void LobbyScreenModel::GoToRoom(bool bottleVoiceRoom, RoomPlayTypeEnum roomPlayT
 void LobbyScreenModel::RunShowing() {
   IScreenLobbyView* view = lobbyView();
   if (view) view->UpdateMessengerButton();
-  const auto mastersTasks = LobbyLinks::Ask(L().mastersTaskCount);
+  auto* masters = VORL_LOBBY_PART(mastersController);
+  const auto mastersTasks = masters ? masters->dailyTaskCount() : std::nullopt;
   if (view) view->UpdateMastersButton(mastersTasks.value_or(0));
   CheckAlbumsBtn();
   if (view) {
@@ -248,18 +293,21 @@ void LobbyScreenModel::RunShowing() {
     view->UpdateContactsButtonCounter();
   }
   if (auto* ui = LobbyScreenFacade()) ui->CheckTroublesDialog();
-  LobbyLinks::Do(L().freeMentorsInviteCheck);
-  LobbyLinks::Do(L().userPresenceCheck);
+  if (auto* freeMentors = VORL_LOBBY_PART(freeMentorsController)) freeMentors->CheckInviteDialog();
+  if (auto* presence = VORL_LOBBY_PART(userPresenceController)) presence->CheckShowWhyLeaveRoomDialog();
   const bool spyGame = ModuleOn(GameConfig::ModuleEnabled<SpyGameConfig>(), GameConfig::ModuleConfig<SpyGameConfig>() != nullptr);
-  if (!GameConfig::ModuleEnabled<DatingAppModuleConfig>() && !spyGame)
-    LobbyLinks::Do(L().todTutorialCheck, std::string("LobbyScreen"), std::function<void()>([this] { CheckTodIntroAndProfileUpdate(); }));
-  if (spyGame)
-    LobbyLinks::Do(L().spyTutorialCheck, std::string("LobbyScreen"), std::function<void()>([this] {
+  auto* tod = VORL_LOBBY_PART(toDController);
+  if (tod && !GameConfig::ModuleEnabled<DatingAppModuleConfig>() && !spyGame)
+    tod->CheckUserInfoTutorial("LobbyScreen", [this] { CheckTodIntroAndProfileUpdate(); });
+  auto* spy = VORL_LOBBY_PART(spyController);
+  if (spy && spyGame)
+    spy->CheckUserInfoTutorial("LobbyScreen", [this] {
       if (auto* v = lobbyView()) v->UpdateProfilePanel();
-    }));
-  if (!LobbyLinks::Ask(L().popupsControllerEnabled)) {
-    LobbyLinks::Do(L().vorlPassPromoCheck);
-    LobbyLinks::Do(L().valueOffersCheckAndShow, std::string("auto"));
+    });
+  auto* popups = VORL_LOBBY_PART(popupsController);
+  if (lobbyGame() && !(popups && popups->enabled())) {
+    if (auto* pass = VORL_LOBBY_PART(vorlPassController)) pass->CheckPromoDialog();
+    if (auto* offers = VORL_LOBBY_PART(valueOffersController)) offers->CheckAndShowActiveOfferDialog("auto");
   }
 
   // Registrations of this show; a hide removes each, so a hidden lobby hears nothing.
@@ -267,35 +315,61 @@ void LobbyScreenModel::RunShowing() {
   Network::BackendEventDispatch::AddEventsListener<Network::Events::ChangeWidget>(
       Network::BackendEventDispatch::Listener<Network::Events::ChangeWidget>(this, &LobbyScreenModel::OnChangeWidgetReceived));
   _widgetChangeListening = true;
-  auto follow = [this](const LobbyLinks::Watch& watch, std::function<void(int64_t)> handler) {
-    if (!watch) return;
-    if (auto undo = watch(std::move(handler))) _subscriptions.push_back(std::move(undo));
-  };
+  Game* game = lobbyGame();
+  if (!game) return;
+  _gameLife = game->lifetime;
   auto onView = [this](void (IScreenLobbyView::*update)()) {
-    return [this, update](int64_t) {
+    return [this, update] {
       if (auto* v = lobbyView()) (v->*update)();
     };
   };
-  follow(L().onAlbumsCollectionsUpdated, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
-  follow(L().onAlbumsDisabled, [this](int64_t) { DisableAlbums(); });
-  follow(L().onAlbumsInitialized, [this](int64_t) { CheckAlbumsBtn(); });
-  follow(L().onAlbumsInitialized, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
-  follow(L().onVipSystemLevelUpdated, onView(&IScreenLobbyView::UpdateVipSystemBadgePanel));
-  follow(L().onClanUserLeft, [this](int64_t userId) { TryUpdateClanButton(userId); });
-  follow(L().onClanUserJoined, [this](int64_t userId) { TryUpdateClanButton(userId); });
-  follow(L().onVorlPassPointsChanged, onView(&IScreenLobbyView::UpdateVorlPassWidget));
-  follow(L().onVorlPassLevelChanged, onView(&IScreenLobbyView::UpdateVorlPassWidget));
-  follow(L().onMedalsSlotsUpdated, onView(&IScreenLobbyView::UpdateAchievementMedalsPanel));
-  follow(L().onWeddingStateChanged, [this](int64_t state) {
-    if (auto* v = lobbyView()) v->UpdateWeddingButton(static_cast<WeddingState>(state));
-  });
-  follow(L().newRelationsCount, [this](int64_t count) { UpdateRelationsCount(static_cast<int>(count)); });
-  follow(L().vorlesToUnlockAmount, [this](int64_t amount) { UpdateRelationButtonState(static_cast<int>(amount)); });
-  follow(L().newWardsAmount, [this](int64_t amount) { UpdateMentorsButton(static_cast<int>(amount)); });
-  if (mastersTasks)
-    follow(L().onMastersQuestsCountChanged, [this](int64_t count) {
-      if (auto* v = lobbyView()) v->UpdateMastersButton(static_cast<int>(count));
+  if (auto* albums = game->albumsController.get()) {
+    Follow(albums->onCollectionsUpdated, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
+    Follow(albums->onDisabled, [this] { DisableAlbums(); });
+    Follow(albums->initializedEvent, [this] { CheckAlbumsBtn(); });
+    Follow(albums->initializedEvent, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
+  }
+  if (auto* vipSystem = game->vipSystemController.get())
+    Follow(vipSystem->onLevelUpdated, onView(&IScreenLobbyView::UpdateVipSystemBadgePanel));
+  if (auto* clans = game->clansService.get()) {
+    Follow(clans->onUserLeftClan, [this](const int64_t& userId) { TryUpdateClanButton(userId); });
+    Follow(clans->onUserJoinedClan, [this](const int64_t& userId) { TryUpdateClanButton(userId); });
+  }
+  if (auto* pass = game->vorlPassController.get()) {
+    Follow(pass->onPointsChanged, onView(&IScreenLobbyView::UpdateVorlPassWidget));
+    Follow(pass->onLevelChanged, onView(&IScreenLobbyView::UpdateVorlPassWidget));
+  }
+  if (auto* medals = game->achievementMedalsController.get())
+    Follow(medals->onSlotsUpdated, onView(&IScreenLobbyView::UpdateAchievementMedalsPanel));
+  if (auto* relationship = game->relationshipController.get())
+    Follow(relationship->onWeddingStateChanged, [this](const int32_t& state) {
+      if (auto* v = lobbyView()) v->UpdateWeddingButton(static_cast<WeddingState>(state));
     });
+  if (auto* relations = game->relationsService.get()) {
+    Observe(relations->newRelationsCount, [this](const int& count) { UpdateRelationsCount(count); });
+    Observe(relations->vorlesToUnlockAmount, [this](const int& amount) { UpdateRelationButtonState(amount); });
+  }
+  if (auto* mentors = game->mentorsService.get())
+    Observe(mentors->newWardsAmount, [this](const int& amount) { UpdateMentorsButton(amount); });
+  if (mastersTasks)
+    Follow(masters->onQuestsCountChanged, [this](const int& count) {
+      if (auto* v = lobbyView()) v->UpdateMastersButton(count);
+    });
+}
+
+template <class... A, class F>
+void LobbyScreenModel::Follow(Utils::Event<A...>& event, F handler) {
+  const uint64_t id = event.Add(typename Utils::Event<A...>::Handler(std::move(handler)));
+  _subscriptions.push_back([&event, id, life = _gameLife] {
+    if (!life.expired()) event.RemoveRegistration(id);
+  });
+}
+
+void LobbyScreenModel::Observe(const RX::ReadOnlyReactiveProperty<int>& value, std::function<void(const int&)> handler) {
+  auto subscription = value.Subscribe(typename RX::ReadOnlyReactiveProperty<int>::ChangeHandler(std::move(handler)));
+  _subscriptions.push_back([subscription, life = _gameLife] {
+    if (subscription && !life.expired()) subscription->Dispose();
+  });
 }
 
 void LobbyScreenModel::RunHiding() {
@@ -319,9 +393,11 @@ void LobbyScreenModel::DisableAlbums() {
 
 void LobbyScreenModel::CheckAlbumsBtn() {
   const std::string stored = engine::Preferences::GetString("albumsControlSum", "");
-  const auto controlSum = LobbyLinks::Ask(L().albumsControlSum);
+  // The albums record of the options is not read yet, so no album counts as new.
+  const std::optional<std::string> controlSum;
   const bool isNew = controlSum && *controlSum != stored;
-  if (auto* view = lobbyView()) view->UpdateAlbumsButton(LobbyLinks::Ask(L().albumsControllerEnabled), isNew);
+  auto* albums = VORL_LOBBY_PART(albumsController);
+  if (auto* view = lobbyView()) view->UpdateAlbumsButton(albums && albums->isEnabled(), isNew);
 }
 
 void LobbyScreenModel::TryUpdateClanButton(int64_t userId) {
@@ -335,12 +411,13 @@ void LobbyScreenModel::UpdateRelationsCount(int count) {
 }
 
 void LobbyScreenModel::UpdateRelationButtonState(int amountToUnlock) {
-  const bool disabled = amountToUnlock >= 1 && LobbyLinks::Ask(L().relationsButtonDisabledFlag);
+  auto* relations = VORL_LOBBY_PART(relationsService);
+  const bool disabled = amountToUnlock >= 1 && relations && relations->IsRelationsButtonDisabled();
   if (auto* view = lobbyView()) view->UpdateRelationsButtonState(disabled);
 }
 
 void LobbyScreenModel::UpdateMentorsButton(int amount) {
-  if (!VorlUILinks::Ask(UL().mentorsStatisticEnabled)) return;
+  if (!IsMentorsStatisticEnabled()) return;
   if (auto* view = lobbyView()) view->UpdateWardsButton(amount);
 }
 
@@ -413,15 +490,23 @@ engine::Routine LobbyScreen::OnHiding(ProgressStatePtr state) {
   co_await LobbyScreenBase<LobbyScreenView>::OnHiding(std::move(state));
 }
 
-void LobbyScreen::ShowEventContestDialog() { LobbyLinks::Do(L().eventContestDialog, std::string("from_meta_slider_banner")); }
+void LobbyScreen::ShowEventContestDialog() {
+  if (auto* contest = VORL_LOBBY_PART(eventContestController)) contest->ShowEventContestDialog("from_meta_slider_banner");
+}
 
-void LobbyScreen::ShowWinStreakDialog(const std::string& plc) { LobbyLinks::Do(L().winStreakTryShow, plc); }
+void LobbyScreen::ShowWinStreakDialog(const std::string& plc) {
+  if (auto* streak = VORL_LOBBY_PART(winStreakService)) streak->ShowWinStreakStartDialog(plc);
+}
 
 void LobbyScreen::ShowEventGallery(const std::string& plc) { OpenDialog("EventGalleryDialog", EventGalleryDialogParameters{plc}); }
 
-void LobbyScreen::ShowLeaguePass(const std::string& place) { LobbyLinks::Do(L().leaguePassDialog, place); }
+void LobbyScreen::ShowLeaguePass(const std::string& place) {
+  if (auto* boxes = lobbyGame() ? lobbyGame()->magicBoxesController : nullptr) boxes->ShowLeaguePassDialog(place);
+}
 
-void LobbyScreen::GoToTripleOffer(const std::string& place) { LobbyLinks::Do(L().tripleOfferCheckAndShow, place); }
+void LobbyScreen::GoToTripleOffer(const std::string& place) {
+  if (auto* offer = VORL_LOBBY_PART(tripleOfferController)) offer->CheckAndShowOfferDialog(place);
+}
 
 void LobbyScreen::ShowGiftsAndCollectionsShopForUsers(const std::string& placeFrom) {
   auto* ui = LobbyScreenFacade();
@@ -441,7 +526,8 @@ void LobbyScreen::GoToContestScreen(const std::string& placeFrom) {
 }
 
 void LobbyScreen::ShowMagicVorlPromo() {
-  if (LobbyLinks::Ask(L().magicVorlSaleActive)) OpenDialog("MagicalVorlDialog", std::string(_placeStatistic));
+  auto* sales = VORL_LOBBY_PART(salesController);
+  if (sales && sales->magicVorl.isActive) OpenDialog("MagicalVorlDialog", std::string(_placeStatistic));
 }
 
 void LobbyScreen::GoToVipScreen(const std::string& place) {
@@ -457,25 +543,29 @@ void LobbyScreen::GoToVorlPass(const std::string& placeFrom, bool fromSlider) {
 void LobbyScreen::GoToSpeakersRoomSelection() { OpenScreen("SpeakersRoomSelectionScreen", std::string(_placeStatistic)); }
 
 void LobbyScreen::ShowRewardedAds() {
-  if (!LobbyLinks::Ask(L().hasAdPoint, std::string("meta_slider"))) return;
-  LobbyLinks::Do(L().showRewardedVideo, std::string("meta_slider"));
+  Game* game = lobbyGame();
+  if (!game || !game->advertising || !game->gameConfig) return;
+  const auto& points = game->gameConfig->adPoints;
+  if (std::none_of(points.begin(), points.end(), [](const AdPoint& p) { return p.point == "meta_slider"; })) return;
+  game->advertising->ShowRewarded("meta_slider");
 }
 
 void LobbyScreen::OnSaleSlideScroll(int tab) {
-  const auto slides = LobbyLinks::Ask(L().saleSlideTypes);
-  if (tab < 0 || static_cast<size_t>(tab) >= slides.size()) return;
-  Stat("meta_sale_sliding", slides[static_cast<size_t>(tab)], "");
+  auto* slider = VORL_LOBBY_PART(salesSliderController);
+  const auto& config = slider ? slider->saleSlidesConfig : nullptr;
+  if (!config || tab < 0 || static_cast<size_t>(tab) >= config->sales.size()) return;
+  Stat("meta_sale_sliding", config->sales[static_cast<size_t>(tab)].type, "");
 }
 
-void LobbyScreen::ShowRelationsSummary() { LobbyLinks::Do(L().showRelationsSummary); }
-
-// ---- Links
-
-LobbyLinks& LobbyLinks::Get() {
-  static LobbyLinks links;
-  return links;
+void LobbyScreen::ShowRelationsSummary() {
+  if (auto* relations = VORL_LOBBY_PART(relationsService)) relations->ShowRelationsSummary();
 }
 
-void LobbyLinks::Reset() { Get() = LobbyLinks{}; }
+#undef VORL_LOBBY_PART
+
+LobbyNavigation& LobbyNavigation::Get() {
+  static LobbyNavigation navigation;
+  return navigation;
+}
 
 }  // namespace Vorl::UI

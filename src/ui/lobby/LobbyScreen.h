@@ -8,11 +8,18 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
 #include "net/records/RoomStateRecords.h"
 #include "ui/framework/Framework.h"
+
+namespace Vorl::RX {
+template <class T>
+class ReadOnlyReactiveProperty;
+}
 
 namespace Vorl::Network::Events {
 struct ChangeWidget;
@@ -141,9 +148,15 @@ class LobbyScreenModel : public IScreenLobbyViewModel {
   static void OpenDialogNamed(const std::string& name, std::any parameter = {});
 
   bool IsShowMentorHint() const;
+  // The mentors service has statistics: the mentor screens and counts use them.
+  bool IsMentorsStatisticEnabled() const;
   void SetMentorsHintShown();
   bool IsTodIntroTutorialAvailable() const;
   void GoToRoom(bool bottleVoiceRoom, RoomPlayTypeEnum roomPlayType);
+
+  // The shared record the screen framework hands the model; none in the gallery, where the
+  // lobby shows its sample without features.
+  virtual Vorl::Game* lobbyGame() const = 0;
 
   // Live registrations of the show (tests).
   size_t subscriptionCount() const { return _subscriptions.size(); }
@@ -164,8 +177,15 @@ class LobbyScreenModel : public IScreenLobbyViewModel {
   void UpdateMentorsButton(int amount);
   void CheckTodIntroAndProfileUpdate();
   void OnChangeWidgetReceived(const Network::Events::ChangeWidget& data);
+  // A registration of this show, removed by the hide.
+  template <class... A, class F>
+  void Follow(Utils::Event<A...>& event, F handler);
+  // Calls at once with the current value, then on each change, until the hide.
+  void Observe(const RX::ReadOnlyReactiveProperty<int>& value, std::function<void(const int&)> handler);
 
   std::vector<std::function<void()>> _subscriptions;
+  // The record's lifetime: its controllers' events are left alone once it is gone.
+  std::weak_ptr<char> _gameLife;
   bool _widgetChangeListening = false;
   bool _isMentorsHintWasShown = false;
 };
@@ -182,6 +202,9 @@ class LobbyScreenBase : public AScreenViewModel<T>, public LobbyScreenModel {
     RunHiding();
     co_return;
   }
+
+ public:
+  Vorl::Game* lobbyGame() const override { return this->_game; }
 
  protected:
   IScreenLobbyView* lobbyView() const override { return this->_view(); }

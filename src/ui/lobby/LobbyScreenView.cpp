@@ -23,7 +23,13 @@
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/VorlUILinks.h"
-#include "ui/lobby/LobbyLinks.h"
+#include "app/Game.h"
+#include "games/room_games/ToDController.h"
+#include "progress/inventory/AlbumsController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "progress/mentors/MastersController.h"
+#include "shop/payments/VipSystemController.h"
+#include "social/relations/RelationsService.h"
 #include "ui/lobby/LobbyOverlays.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/RelationsLobbyWidget.h"
@@ -45,7 +51,12 @@ using namespace Vorl::Config;
 using Shell::LocalizationData;
 
 namespace {
-LobbyLinks& L() { return LobbyLinks::Get(); }
+// A controller of the record the view's model was handed; none without one (the gallery).
+template <class M, class P>
+auto LobbyPart(const M* model, P Game::*field) -> decltype((std::declval<Game&>().*field).get()) {
+  Game* game = model ? model->lobbyGame() : nullptr;
+  return game ? (game->*field).get() : nullptr;
+}
 PlayerStats* LobbyScreenViewPlayer() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 GameConfig* LobbyScreenViewConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindFirstOfType<GameConfig>(true); }
 std::string LobbyScreenViewLocalized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
@@ -215,7 +226,7 @@ void LobbyScreenViewBase<T>::OnShow() {
     // The hall of fame's first place is not kept on this client yet: the button shows no photo.
     _lobbyTopPanelButtonsPanel->Initialize(
         nullptr, [this](LobbyTopPanelButtonsPanel::ButtonType type) { OnTopButtonPressed(static_cast<int>(type)); },
-        LobbyLinks::Ask(L().relationsServiceAvailable));
+        LobbyPart(model(), &Game::relationsService) && LobbyPart(model(), &Game::relationsService)->IsAvailable());
   }
   AScreenView<T>::OnShow();
 }
@@ -306,10 +317,12 @@ void LobbyScreenViewBase<T>::InitializeWeddingButton() {
 template <class T>
 void LobbyScreenViewBase<T>::UpdateAlbumsTimer() {
   // Without the albums record the timer stays as it was.
-  if (!LobbyLinks::Ask(L().albumsTimerEnabled).has_value()) return;
-  const int64_t remaining = LobbyLinks::Ask(L().albumsRemainingSeconds);
+  auto* albums = LobbyPart(model(), &Game::albumsController);
+  const std::optional<bool> timerEnabled = albums ? albums->isTimerEnabled() : std::nullopt;
+  if (!timerEnabled) return;
+  const int64_t remaining = albums->remainingSeconds();
   auto& b = _buttons.albums;
-  b.showTimer = *LobbyLinks::Ask(L().albumsTimerEnabled) && remaining > 0;
+  b.showTimer = *timerEnabled && remaining > 0;
   if (b.showTimer) {
     b.endTime = LobbyScreenViewLocalNow() + remaining;
     if (auto* timer = _albumsButton ? _albumsButton->GetTimer() : nullptr) {
@@ -330,7 +343,8 @@ void LobbyScreenViewBase<T>::UpdateFreeMentorsButton() {
 template <class T>
 void LobbyScreenViewBase<T>::UpdateMastersButtonVisibility() {
   auto& b = _buttons.masters;
-  if ((model() && model()->IsRelationsLobbyButtonAvailable()) || !LobbyLinks::Ask(L().mastersControllerEnabled)) {
+  if ((model() && model()->IsRelationsLobbyButtonAvailable()) || !LobbyPart(model(), &Game::mastersController) ||
+      !LobbyPart(model(), &Game::mastersController)->isEnabled()) {
     b.visible = false;
   } else {
     auto record = GameConfig::ModuleConfig<MastersConfig>();
@@ -342,12 +356,13 @@ void LobbyScreenViewBase<T>::UpdateMastersButtonVisibility() {
 template <class T>
 void LobbyScreenViewBase<T>::UpdateVipSystemBadge() {
   UpdateVipSystemBadgePanel();
-  const bool enabled = LobbyLinks::Ask(L().vipSystemLevel).has_value();
-  if (enabled && LobbyLinks::Ask(L().vipSystemShowHint)) {
+  auto* vipSystem = LobbyPart(model(), &Game::vipSystemController);
+  const bool enabled = vipSystem && vipSystem->isEnabled();
+  if (enabled && vipSystem->IsShowHint()) {
     ShowHint(LobbyScreenViewLocalized("ostrel_vip_system_lobby_hint", "new function"), ScreenRectOf(_vipSystemBadgePanel), false);
     Statistic::Send("hint_show", "vip_new_function", "");
   }
-  if (enabled && LobbyLinks::Ask(L().vipSystemNewLevelHint)) {
+  if (enabled && vipSystem->IsNewLevelHint()) {
     ShowHint(LobbyScreenViewLocalized("ostrel_vip_system_new_lvl_available_hint_title", "New VIP level available"), ScreenRectOf(_vipSystemBadgePanel), false);
     Statistic::Send("hint_show", "vip_new_level", "");
   }
@@ -355,7 +370,9 @@ void LobbyScreenViewBase<T>::UpdateVipSystemBadge() {
 
 template <class T>
 void LobbyScreenViewBase<T>::CheckChestDialog() {
-  if (LobbyLinks::Ask(L().magicBoxesCanAutoShow) && model()) model()->ShowMagicBoxDialog(STATISTIC_PLACE, true);
+  Game* game = model() ? model()->lobbyGame() : nullptr;
+  if (game && game->magicBoxesController && game->magicBoxesController->canShowAuto())
+    model()->ShowMagicBoxDialog(STATISTIC_PLACE, true);
 }
 
 template <class T>
@@ -389,7 +406,8 @@ void LobbyScreenViewBase<T>::UpdateVorlPassWidget() {}
 template <class T>
 void LobbyScreenViewBase<T>::UpdateAlbumsButtonCounter() {
   if (!_albumsButton) return;
-  _buttons.albums.count = LobbyLinks::Ask(L().collectedCollections);
+  auto* albums = LobbyPart(model(), &Game::albumsController);
+  _buttons.albums.count = albums ? albums->collectedCollectionsCount() : 0;
   ApplyButtons();
 }
 
@@ -398,14 +416,16 @@ void LobbyScreenViewBase<T>::UpdateContactsButtonCounter() {
   if (!_contactsButton) return;
   auto record = GameConfig::ModuleConfig<ToDConfig>();
   const bool listed = record && record->matching && record->matching->isListEnabled;
-  _buttons.contacts.count = listed ? LobbyLinks::Ask(L().unwatchedMatchingCount) : 0;
+  auto* tod = LobbyPart(model(), &Game::toDController);
+  _buttons.contacts.count = listed && tod ? tod->unwatchedMatchingCount() : 0;
   _buttons.contacts.visible = true;
   ApplyButtons();
 }
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateVipSystemBadgePanel() {
-  if (_vipSystemBadgePanel) _vipSystemBadgePanel->SetActive(LobbyLinks::Ask(L().vipSystemLevel).has_value());
+  auto* vipSystem = LobbyPart(model(), &Game::vipSystemController);
+  if (_vipSystemBadgePanel) _vipSystemBadgePanel->SetActive(vipSystem && vipSystem->isEnabled());
 }
 
 template <class T>
@@ -548,8 +568,9 @@ void LobbyScreenViewBase<T>::OnContactsButtonPressed() {
 }
 template <class T>
 void LobbyScreenViewBase<T>::OnRelationsButtonPressed() {
-  const int amount = LobbyLinks::Ask(L().relationsVorlesToUnlock);
-  const bool disabled = amount >= 1 && LobbyLinks::Ask(L().relationsButtonDisabledFlag);
+  auto* relations = LobbyPart(model(), &Game::relationsService);
+  const int amount = relations ? relations->vorlesToUnlockAmount.value() : 0;
+  const bool disabled = amount >= 1 && relations->IsRelationsButtonDisabled();
   Statistic::Send("relations_button_click", disabled ? "True" : "False", STAT_PLC);
   if (disabled) {
     std::string text = LobbyScreenViewLocalized(RELATIONS_DISABLED_KEY,

@@ -15,6 +15,7 @@
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/LobbyScreenView.h"
+#include "ui/framework/UiTypes.h"
 
 namespace startup_test {
 namespace {
@@ -104,6 +105,23 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   // The picture once the loading cover has faded out.
   Step(90);
   engine::Ui::SaveScreenshot("lobby.png");
+}
+
+TEST_F(LobbyEndToEndTest, TakenOutOfATableWithTheExitBannerTheLobbySaysWhy) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "no lobby";
+  const Vorl::UI::UiTypePtr why = Vorl::UI::UiTypes::FindByName("WhyLeaveRoomInfoDialog");
+  ASSERT_TRUE(why);
+  auto* play = Lobby()->playButtonsPanel() ? Lobby()->playButtonsPanel()->vorlRoomButton() : nullptr;
+  ASSERT_TRUE(play);
+  play->Click();
+  ASSERT_TRUE(StepUntil([&] { return Room() && Room()->isEntered() && !LoadingVisible(); }, 1500)) << CurrentScreen();
+  EXPECT_FALSE(uiManager->IsDialogVisible(why));
+
+  // The server takes the idle player out and sends the lobby back with its banner.
+  table->Push("room.exitToMeta", {{"roomId", table->roomId()}, {"isForceChangeScreen", true}, {"isShowExitBanner", true}});
+  ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "current " << CurrentScreen();
+  EXPECT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(why); }, 300)) << "the lobby's show did not say why";
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // the text theme that recolours a text and its outline.
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
+#include "shop/payments/LandingPageController.h"
+#include "shop/payments/MobilePayments.h"
+#include "ui/framework/VorlUI.h"
+
 #include "core/utils/ui/ColorThemes.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
@@ -21,7 +26,6 @@
 #include "platform/UrlOpener.h"
 #include "support/TestSupport.h"
 #include "ui/lobby/LobbyComponents.h"
-#include "ui/lobby/LobbyLinks.h"
 #include "ui/lobby/LobbyOverlays.h"
 
 namespace {
@@ -66,14 +70,12 @@ class LandingPageTest : public vorltest::EngineTest {
     EngineTest::SetUp();
     modules.Setup();
     modules.Reset();
-    LobbyLinks::Reset();
     platform::UrlOpener::ResetForTests();
     engine::Preferences::DeleteKey("landingPageNeedCheck");
     panel = engine::SceneObject::Create("LandingPage")->MakeComponent<LandingPagePanel>();
   }
   void TearDown() override {
     modules.Reset();
-    LobbyLinks::Reset();
     platform::UrlOpener::ResetForTests();
     engine::Scene::Clear();
     EngineTest::TearDown();
@@ -103,11 +105,32 @@ TEST_F(LandingPageTest, OpensOnlyAnHttpsAddressFromTheBankRecord) {
 }
 
 TEST_F(LandingPageTest, HidesUnlessTheLandingPageIsEnabled) {
-  panel->Initialize();
-  EXPECT_FALSE(panel->sceneObject()->isActive());
-  LobbyLinks::Get().landingPageEnabled = [] { return true; };
-  panel->Initialize();
-  EXPECT_TRUE(panel->sceneObject()->isActive());
+  // The panel asks the app's landing-page controller, which reads the bank record and the store.
+  Vorl::Game game;
+  game.landingPageController->mobilePayments = game.mobilePayments.get();
+  auto* ui = engine::SceneObject::Create("VorlUI")->MakeComponent<Vorl::UI::VorlUI>();
+  ui->SetupDependencies(&game);
+  struct Row {
+    const char* name;
+    const char* landingPage;  // none: no bank record
+    bool storeInitialized;
+    bool shown;
+  };
+  const std::vector<Row> rows = {
+      {"no bank record", nullptr, true, false},
+      {"disabled", R"({"status":0})", true, false},
+      {"enabled", R"({"status":1})", false, true},
+      {"by currency before the store", R"({"status":2,"currencyList":["EUR"]})", false, false},
+      {"by currency without the store's currency", R"({"status":2,"currencyList":["EUR"]})", true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    modules.Reset();
+    if (row.landingPage) modules.UpdateModules({{"bank", true, {std::string(R"({"landingPage":)") + row.landingPage + "}"}}});
+    game.mobilePayments->storeInitialized = row.storeInitialized;
+    panel->Initialize();
+    EXPECT_EQ(panel->sceneObject()->isActive(), row.shown);
+  }
 }
 
 class HintPopupTest : public vorltest::EngineTest {

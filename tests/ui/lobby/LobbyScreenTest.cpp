@@ -13,7 +13,24 @@
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "support/TestSupport.h"
-#include "ui/lobby/LobbyLinks.h"
+#include "app/Game.h"
+#include "data/config/RelationsConfigRecords.h"
+#include "games/room_games/SpyController.h"
+#include "games/room_games/ToDController.h"
+#include "progress/inventory/AlbumsController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "progress/mentors/FreeMentorsController.h"
+#include "progress/mentors/MastersController.h"
+#include "progress/pass/VorlPassController.h"
+#include "progress/leagues/ClansService.h"
+#include "progress/mentors/AchievementMedalsController.h"
+#include "social/relations/RelationshipController.h"
+#include "shop/offers/SalesSliderController.h"
+#include "shop/offers/ValueOffersController.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/VipSystemController.h"
+#include "social/relations/RelationsService.h"
+#include "ui/lobby/LobbyNavigation.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
@@ -45,25 +62,34 @@ class LobbyTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LobbyLinks::Reset();
+    LobbyNavigation::Reset();
     modules.Setup();
     modules.Reset();
     Network::BackendEventDispatch::ClearAllListenersForTests();
     stats = std::make_shared<StatLog>();
     Statistic::AddChannel(stats);
     Statistic::SetDebugStatisticsEnabled(true);
-    auto& l = LobbyLinks::Get();
-    l.openScreen = [this](const std::string& name, std::any) { opened.push_back("screen " + name); };
-    l.openDialog = [this](const std::string& name, std::any) { opened.push_back("dialog " + name); };
+    auto& n = LobbyNavigation::Get();
+    n.openScreen = [this](const std::string& name, std::any) { opened.push_back("screen " + name); };
+    n.openDialog = [this](const std::string& name, std::any) { opened.push_back("dialog " + name); };
+    game = std::make_unique<Game>();
+    game->magicBoxesController = engine::SceneObject::Create("Boot")->MakeComponent<MagicBoxesController>();
   }
   void TearDown() override {
     Statistic::ClearChannels();
-    LobbyLinks::Reset();
+    game.reset();
+    LobbyNavigation::Reset();
     modules.Reset();
     Network::BackendEventDispatch::ClearAllListenersForTests();
     EngineTest::TearDown();
   }
   void Modules(const std::vector<Module>& list) { modules.UpdateModules(list); }
+  // A lobby model handed the test's record, as the screen framework hands it the app's.
+  std::shared_ptr<LobbyScreen> Lobby(IScreenView* view = nullptr) {
+    auto model = std::make_shared<LobbyScreen>();
+    model->Initialize(view, game.get());
+    return model;
+  }
   // Runs the model's show routine to its end, without a view.
   void Show(LobbyScreen& model) {
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
@@ -79,6 +105,7 @@ class LobbyTest : public vorltest::EngineTest {
   Config::ModulesConfig& modules = Config::ModulesConfig::instance();
   std::shared_ptr<StatLog> stats;
   std::vector<std::string> opened;
+  std::unique_ptr<Game> game;
 };
 
 TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
@@ -120,7 +147,7 @@ TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
     SCOPED_TRACE(row.name);
     opened.clear();
     stats->sent.clear();
-    auto model = std::make_shared<LobbyScreen>();
+    auto model = Lobby();
     row.call(*model);
     EXPECT_EQ(opened, row.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.opens});
     EXPECT_EQ(stats->sent, row.statistic.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.statistic});
@@ -128,24 +155,24 @@ TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
 }
 
 TEST_F(LobbyTest, FeatureStatesChooseWhatTheNavigationOpens) {
-  auto model = std::make_shared<LobbyScreen>();
-  auto& l = LobbyLinks::Get();
-  l.purchasesInitialized = [] { return true; };
+  auto model = Lobby();
+  game->mobilePayments->storeInitialized = true;
   model->GoToCoinsShop("fromMetaBanner");
-  l.vipSystemLevel = [] { return std::optional<int>(3); };
+  game->vipSystemController->enabled = true;
+  game->vipSystemController->levelNumber = 3;
   model->GoToVipSystemScreen("fromMetaWidget");
-  std::vector<std::pair<std::string, bool>> boxes;
-  l.magicBoxesAvailable = [] { return true; };
-  l.showMagicBoxDialog = [&](const std::string& place, bool update) { boxes.emplace_back(place, update); };
+  game->magicBoxesController->boxesAvailable = true;
   model->ShowMagicBoxDialog("", true);
   model->ShowMagicBoxDialog("fromMetaBanner", false);
   EXPECT_EQ(opened, (std::vector<std::string>{"dialog BankDialog", "screen VipSystemScreen"}));
   EXPECT_EQ(stats->sent, (std::vector<std::string>{"vip_system_screen_click|3|fromMetaWidget"}));
-  EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"fromMeta", true}, {"fromMetaBanner", false}}));
+  EXPECT_EQ(game->magicBoxesController->dialogRequests,
+            (std::vector<std::pair<std::string, bool>>{{"fromMeta", true}, {"fromMetaBanner", false}}));
 
   // Slide scrolls report the slide's type only for a real index.
   stats->sent.clear();
-  l.saleSlideTypes = [] { return std::vector<std::string>{"coins", "league"}; };
+  game->salesSliderController->Initialize(std::make_shared<Config::SaleSlidesConfig>(
+      "", std::vector<Config::SaleSlide>{{"coins", "", ""}, {"league", "", ""}}));
   for (int tab : {-1, 0, 1, 2}) model->OnSaleSlideScroll(tab);
   EXPECT_EQ(stats->sent, (std::vector<std::string>{"meta_sale_sliding|coins|", "meta_sale_sliding|league|"}));
 }
@@ -158,32 +185,33 @@ TEST_F(LobbyTest, ShowTimeChecksFollowTheModules) {
     std::vector<std::string> checks;
   };
   const std::vector<Row> rows = {
-      {"plain", {}, false, {"presence", "mentors", "tod", "pass promo", "value offers auto"}},
+      {"plain", {}, false, {"presence", "mentors", "tod LobbyScreen", "pass promo", "value offers auto"}},
       {"dating on, spy off", {{"dating", true, {"{}"}}}, false, {"presence", "mentors", "pass promo", "value offers auto"}},
-      {"spy on", {{"dating", true, {"{}"}}, {"spy_game", true, {"{}"}}}, false, {"presence", "mentors", "spy", "pass promo", "value offers auto"}},
-      {"popups controller on", {}, true, {"presence", "mentors", "tod"}},
+      {"spy on", {{"dating", true, {"{}"}}, {"spy_game", true, {"{}"}}}, false,
+       {"presence", "mentors", "spy LobbyScreen", "pass promo", "value offers auto"}},
+      {"popups controller on", {}, true, {"presence", "mentors", "tod LobbyScreen"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     modules.Reset();
-    Modules(row.modules);
+    auto modulesOfRow = row.modules;
+    if (row.popupsController) modulesOfRow.push_back({"popups", true, {R"({"startConfig":{"enabled":true}})"}});
+    Modules(modulesOfRow);
+    game = std::make_unique<Game>();
+    // The presence check shows the reason for leaving the last room once a room exit set it.
     std::vector<std::string> ran;
-    auto& l = LobbyLinks::Get();
-    l.freeMentorsInviteCheck = [&] { ran.push_back("mentors"); };
-    l.userPresenceCheck = [&] { ran.push_back("presence"); };
-    l.todTutorialCheck = [&](const std::string& place, std::function<void()>) {
-      EXPECT_EQ(place, "LobbyScreen");
-      ran.push_back("tod");
-    };
-    l.spyTutorialCheck = [&](const std::string& place, std::function<void()>) {
-      EXPECT_EQ(place, "LobbyScreen");
-      ran.push_back("spy");
-    };
-    l.popupsControllerEnabled = [&] { return row.popupsController; };
-    l.vorlPassPromoCheck = [&] { ran.push_back("pass promo"); };
-    l.valueOffersCheckAndShow = [&](const std::string& place) { ran.push_back("value offers " + place); };
-    auto model = std::make_shared<LobbyScreen>();
+    UserPresenceController::Ui presenceUi;
+    presenceUi.showWhyLeaveRoomInfoDialog = [&](const RoomInfoParameters&) { ran.push_back("presence"); };
+    game->userPresenceController->SetUi(presenceUi);
+    game->userPresenceController->SetupEnableRoomDialog(false, RoomPlayTypeEnum::bottleRoom);
+    auto model = Lobby();
     Show(*model);
+    auto addRuns = [&](size_t count, const std::string& name) { ran.insert(ran.end(), count, name); };
+    addRuns(game->freeMentorsController->inviteChecks, "mentors");
+    for (const auto& place : game->toDController->tutorialCheckPlaces) ran.push_back("tod " + place);
+    for (const auto& place : game->spyController->tutorialCheckPlaces) ran.push_back("spy " + place);
+    addRuns(game->vorlPassController->promoChecks, "pass promo");
+    for (const auto& place : game->valueOffersController->checkedPlaces) ran.push_back("value offers " + place);
     std::sort(ran.begin(), ran.end());
     auto expected = row.checks;
     std::sort(expected.begin(), expected.end());
@@ -193,34 +221,36 @@ TEST_F(LobbyTest, ShowTimeChecksFollowTheModules) {
 }
 
 TEST_F(LobbyTest, EveryFollowUpOfAShowEndsWithItsHide) {
-  int live = 0;
-  std::vector<std::function<void(int64_t)>> handlers;
-  LobbyLinks::Watch watch = [&](std::function<void(int64_t)> handler) -> LobbyLinks::Unsubscribe {
-    ++live;
-    handlers.push_back(handler);
-    return [&] { --live; };
+  // Counts the live registrations on the controller events the lobby follows.
+  game->mastersController->dailyTasks = 2;
+  auto live = [&] {
+    Game& g = *game;
+    return g.albumsController->initializedEvent.size() + g.albumsController->onCollectionsUpdated.size() +
+           g.albumsController->onDisabled.size() + g.vipSystemController->onLevelUpdated.size() +
+           g.clansService->onUserLeftClan.size() + g.clansService->onUserJoinedClan.size() +
+           g.vorlPassController->onPointsChanged.size() + g.vorlPassController->onLevelChanged.size() +
+           g.achievementMedalsController->onSlotsUpdated.size() + g.relationshipController->onWeddingStateChanged.size() +
+           g.mastersController->onQuestsCountChanged.size();
   };
-  auto& l = LobbyLinks::Get();
-  l.onAlbumsInitialized = l.onVipSystemLevelUpdated = l.onClanUserLeft = l.newRelationsCount = watch;
-  l.mastersTaskCount = [] { return std::optional<int>(2); };
-  l.onMastersQuestsCountChanged = watch;
   Network::BackendEventDispatch dispatch;
   dispatch.RegisterEvent<Network::Events::ChangeWidget>("widget.change");
   auto push = [&] { dispatch.OnSocketsRecieved(R"({"version":1,"id":"w","method":"widget.change","data":{"widgetType":"supervip"}})"); };
 
-  auto model = std::make_shared<LobbyScreen>();
+  auto model = Lobby();
   Show(*model);
-  EXPECT_EQ(live, 6) << "albums initialised twice, VIP level, clan leave, relations count, masters quests";
+  EXPECT_EQ(live(), 12u) << "albums four (initialised twice), VIP level, clan two, pass two, medals, wedding, masters quests";
+  EXPECT_EQ(model->subscriptionCount(), 15u) << "and the three observed values";
   EXPECT_TRUE(model->isFollowingWidgetChange());
   Hide(*model);
-  EXPECT_EQ(live, 0);
+  EXPECT_EQ(live(), 0u);
+  EXPECT_EQ(model->subscriptionCount(), 0u);
   EXPECT_FALSE(model->isFollowingWidgetChange());
   push();  // a hidden lobby hears nothing (and nothing is left to call)
   Show(*model);
   Show(*model);  // a second show without a hide still leaves one registration each
-  EXPECT_EQ(live, 6);
+  EXPECT_EQ(live(), 12u);
   Hide(*model);
-  EXPECT_EQ(live, 0);
+  EXPECT_EQ(live(), 0u);
   model.reset();
   push();  // the model is gone: its listener went with it
 }
@@ -292,8 +322,7 @@ TEST_F(LobbyViewTest, PlayButtonsFollowTheModules) {
 }
 
 TEST_F(LobbyViewTest, ButtonVisibilityFollowsTheModulesAndAMissingRecordShowsTheDefault) {
-  auto model = std::make_shared<LobbyScreen>();
-  model->Initialize(view, nullptr);
+  auto model = Lobby(view);
   view->InitializeViewModel(model.get());
   // No module record has arrived yet: the default buttons, nothing crashes.
   view->Show();
@@ -309,10 +338,12 @@ TEST_F(LobbyViewTest, ButtonVisibilityFollowsTheModulesAndAMissingRecordShowsThe
   EXPECT_TRUE(view->buttons().wedding.visible);
   EXPECT_EQ(view->buttons().weddingState, 2);
   EXPECT_FALSE(view->buttons().masters.visible) << "the masters controller is off";
-  LobbyLinks::Get().mastersControllerEnabled = [] { return true; };
+  game->mastersController->enabled = true;
   view->Show();
   EXPECT_TRUE(view->buttons().masters.visible);
-  LobbyLinks::Get().relationsLobbyButtonShown = [] { return true; };
+  auto relations = std::make_shared<Config::RelationsConfig>();
+  relations->isShowLobbyButton = true;
+  game->relationsService->Initialize(relations);
   view->Show();
   EXPECT_FALSE(view->buttons().masters.visible) << "the relations button takes the masters button's place";
 
@@ -323,8 +354,7 @@ TEST_F(LobbyViewTest, ButtonVisibilityFollowsTheModulesAndAMissingRecordShowsThe
 }
 
 TEST_F(LobbyViewTest, TheSuperVipPushLightsTheLeagueCardOnlyWhereSuperVipIsOffered) {
-  auto model = std::make_shared<LobbyScreen>();
-  model->Initialize(view, nullptr);
+  auto model = Lobby(view);
   view->InitializeViewModel(model.get());
   view->Show();
   ASSERT_NE(view->leagueWidget(), nullptr);
@@ -340,16 +370,16 @@ TEST_F(LobbyViewTest, TheSuperVipPushLightsTheLeagueCardOnlyWhereSuperVipIsOffer
 }
 
 TEST_F(LobbyViewTest, ARelationsPressWhileLockedShowsTheAmountAndOpensNothing) {
-  auto model = std::make_shared<LobbyScreen>();
-  model->Initialize(view, nullptr);
+  auto model = Lobby(view);
   view->InitializeViewModel(model.get());
-  auto& l = LobbyLinks::Get();
-  l.relationsButtonDisabledFlag = [] { return true; };
-  l.relationsVorlesToUnlock = [] { return 1; };
+  auto relations = std::make_shared<Config::RelationsConfig>();
+  relations->isRelationsDisabled = true;
+  relations->vorlesToUnlockAmount = 1;
+  game->relationsService->Initialize(relations);
   view->OnRelationsButtonPressed();
   EXPECT_EQ(stats->sent, (std::vector<std::string>{"relations_button_click|True|Lobby"}));
   EXPECT_NE(view->shownHint().find("1 more vorles"), std::string::npos) << view->shownHint();
-  l.relationsVorlesToUnlock = [] { return 0; };
+  game->relationsService->vorlesToUnlockAmount.SetValue(0);
   stats->sent.clear();
   view->OnRelationsButtonPressed();
   EXPECT_EQ(stats->sent, (std::vector<std::string>{"relations_button_click|False|Lobby"}));
@@ -358,8 +388,7 @@ TEST_F(LobbyViewTest, ARelationsPressWhileLockedShowsTheAmountAndOpensNothing) {
 TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
   auto* player = engine::SceneObject::Create("Player")->MakeComponent<PlayerStats>();
   player->profile().firstName = "Alina";
-  auto model = std::make_shared<LobbyScreen>();
-  model->Initialize(view, nullptr);
+  auto model = Lobby(view);
   view->InitializeViewModel(model.get());
   view->Show();
   Step();
@@ -411,8 +440,7 @@ TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
 TEST_F(LobbyViewTest, ThePlayerStateMayGoBeforeTheLobby) {
   // A sign-out or a new start replaces the player state while the lobby scene still exists.
   auto* player = engine::SceneObject::Create("Player")->MakeComponent<PlayerStats>();
-  auto model = std::make_shared<LobbyScreen>();
-  model->Initialize(view, nullptr);
+  auto model = Lobby(view);
   view->InitializeViewModel(model.get());
   view->Show();
   Step();
@@ -428,8 +456,7 @@ TEST_F(LobbyViewTest, ThePlayerStateMayGoBeforeTheLobby) {
 }
 
 TEST_F(LobbyViewTest, TheStoryCardsFollowTheirModulesAndTakeTheClubLeaguesPlace) {
-  auto model = std::make_shared<LobbyScreen>();
-  model->Initialize(view, nullptr);
+  auto model = Lobby(view);
   view->InitializeViewModel(model.get());
   struct Row {
     const char* name;
