@@ -1,0 +1,32 @@
+// A start whose credential store cannot be read: the device login stops with its error shown to
+// the player, no session starts with a token made over the one the store may hold, and the start
+// goes on once the store answers again.
+#include <filesystem>
+
+#include "app/startup/StartupTestSupport.h"
+#include "auth/providers/MobileDeviceNetwork.h"
+
+namespace startup_test {
+namespace {
+
+TEST_F(StartupTest, AnUnreadableCredentialStoreStopsTheDeviceLoginUntilItAnswersAgain) {
+  namespace fs = std::filesystem;
+  const std::string blocked = platform::SecretStore::fallbackFilePath();  // a directory in the file's place
+  fs::create_directories(blocked);
+  platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
+  StartApp();
+  const std::string shown =
+      std::string("SocnetConnectionErrorDialog: ") + Merovint::Socnet::MobileDeviceNetwork::kUnreadableError;
+  ASSERT_TRUE(StepUntil([&] { return Seen(shown); }, 2400, 0.05f)) << (seen.empty() ? "nothing shown" : seen.back());
+  EXPECT_EQ(server.RequestCount("api/session"), 0) << "no session with a new device token";
+
+  fs::remove_all(blocked);
+  auto lobby = [this] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); };
+  ASSERT_TRUE(StepUntil(lobby, 2400, 0.05f));
+  EXPECT_TRUE(Seen("hide SocnetConnectionErrorDialog"));
+  EXPECT_TRUE(platform::SecretStore::Has("mobileDeviceToken"));
+  StopApp();
+}
+
+}  // namespace
+}  // namespace startup_test
