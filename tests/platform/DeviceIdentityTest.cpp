@@ -3,8 +3,7 @@
 #include <filesystem>
 
 #include "platform/DeviceIdentity.h"
-#include "platform/SecretStore.h"
-#include "support/TestSupport.h"
+#include "platform/SecretStoreFileTest.h"
 
 namespace {
 
@@ -12,18 +11,11 @@ using platform::DeviceIdentity;
 using platform::SecretStore;
 namespace fs = std::filesystem;
 
-class DeviceIdentityTest : public vorltest::EngineTest {
+class DeviceIdentityTest : public vorltest::SecretStoreFileTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    fs::remove(SecretStore::fallbackFilePath());
-    SecretStore::ResetForTests(SecretStore::Backend::UserFile);
-  }
   void TearDown() override {
     DeviceIdentity::ResetForTests();
-    fs::remove(SecretStore::fallbackFilePath());
-    SecretStore::ResetForTests();
-    EngineTest::TearDown();
+    SecretStoreFileTest::TearDown();
   }
   // A restart of the app on the same device.
   static std::string IdAfterRestart(const std::string& machineId) {

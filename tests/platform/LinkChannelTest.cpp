@@ -89,8 +89,9 @@ TEST_F(LinkChannelTest, ALinkFromAnotherUsersProcessIsRefused) {
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
+    // The app may refuse the connection before the line goes: a failed send is its answer too.
     const char line[] = "vorlroom://bank\n";
-    if (::write(fd, line, sizeof line - 1) < 0) ::_exit(4);
+    (void)::send(fd, line, sizeof line - 1, MSG_NOSIGNAL);
     ::close(fd);
     ::_exit(0);
   }

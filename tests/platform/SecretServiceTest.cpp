@@ -4,13 +4,13 @@
 
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/loop/Engine.h"
@@ -49,7 +49,15 @@ class SecretServiceTest : public vorltest::EngineTest {
     fs::create_directories(root / "run");
     fs::create_directories(root / "data");
     ::chmod((root / "run").c_str(), 0700);
-    const std::string bus = Shell("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null");
+    // A bus of the test's own, without service activation: nothing but the daemon started here
+    // answers as the secret service.
+    const fs::path config = root / "bus.conf";
+    std::ofstream(config) << "<busconfig><type>session</type><listen>unix:tmpdir=" << root.string()
+                          << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                             "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                             "<allow own=\"*\"/></policy></busconfig>";
+    const std::string bus =
+        Shell("dbus-daemon --config-file='" + config.string() + "' --fork --print-address=1 --print-pid=1 2>/dev/null");
     const auto newline = bus.find('\n');
     if (newline == std::string::npos) GTEST_SKIP() << "no private session bus could start";
     _address = bus.substr(0, newline);
@@ -62,6 +70,10 @@ class SecretServiceTest : public vorltest::EngineTest {
         Shell(env + "sh -c 'printf vorltest | gnome-keyring-daemon --foreground --unlock --components=secrets "
                   ">/dev/null 2>&1 & echo $!'")
             .c_str());
+    // The bus outlives this process by a moment: a session-bus connection whose bus goes away ends
+    // its process, so a watcher ends the bus (and the keyring) once the test process has ended.
+    Shell("sh -c 'while kill -0 " + std::to_string(::getpid()) + " 2>/dev/null; do sleep 0.2; done; kill " +
+          std::to_string(_busPid) + " " + std::to_string(_keyringPid) + "' >/dev/null 2>&1 &");
     const std::string ask = env + "dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus "
                                   "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null";
     // The daemon starts on its own time; this waits for a process, not for the code under test.
@@ -79,12 +91,10 @@ class SecretServiceTest : public vorltest::EngineTest {
   void TearDown() override {
     SecretStore::SetServiceTimeoutForTests(0);
     SecretStore::ResetForTests();
-    for (pid_t pid : {_keyringPid, _busPid}) {
-      if (pid <= 0) continue;
-      ::kill(pid, SIGCONT);
-      ::kill(pid, SIGTERM);
+    if (_keyringPid > 0) {
+      ::kill(_keyringPid, SIGCONT);
+      ::kill(_keyringPid, SIGTERM);
     }
-    if (_keyringPid > 0) ::waitpid(_keyringPid, nullptr, WNOHANG);
     EngineTest::TearDown();
   }
   std::string _address;
@@ -123,7 +133,7 @@ TEST_F(SecretServiceTest, AServiceThatStopsAnsweringIsUnavailableAndItsLateAnswe
   EXPECT_TRUE(SecretStore::Get("mobileDeviceToken").hasValue()) << "answers again once the service does";
 
   ::kill(_keyringPid, SIGTERM);
-  ::waitpid(_keyringPid, nullptr, 0);
+  for (int i = 0; i < 100 && ::kill(_keyringPid, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   _keyringPid = 0;
   EXPECT_EQ(SecretStore::Get("mobileDeviceToken").status, SecretRead::Status::Unavailable) << "a service gone away";
 }

@@ -9,8 +9,7 @@
 
 #include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
-#include "platform/SecretStore.h"
-#include "support/TestSupport.h"
+#include "platform/SecretStoreFileTest.h"
 
 namespace {
 
@@ -25,20 +24,7 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-// The fallback file as every machine without a secret service uses it.
-class SecretStoreFileTest : public vorltest::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    fs::remove(SecretStore::fallbackFilePath());
-    SecretStore::ResetForTests(SecretStore::Backend::UserFile);
-  }
-  void TearDown() override {
-    fs::remove(SecretStore::fallbackFilePath());
-    SecretStore::ResetForTests();
-    EngineTest::TearDown();
-  }
-};
+using vorltest::SecretStoreFileTest;
 
 TEST_F(SecretStoreFileTest, ATokenSurvivesARestartAndNeverReachesThePreferences) {
   const std::string token = "device-token+/%=with\"quotes\"\n\x01";
