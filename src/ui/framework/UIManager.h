@@ -22,11 +22,13 @@ namespace Vorl::UI {
 using Merovint::Utils::AsyncTask;
 using Merovint::Utils::ProgressState;
 
-// A dialog waiting for the queue: made and bound already, shown later with its parameter.
+// A dialog waiting for the queue: its model is made, its template is instantiated and bound only
+// when it comes up, so a burst of requests costs no view each.
 struct QueuedDialog {
   std::shared_ptr<IDialogViewModel> dialog;
   std::any parameter;
   int32_t weight = 1;
+  UiTypePtr type = nullptr;
 };
 
 // Where a lifted object came from.
@@ -180,7 +182,8 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   static void ReleaseUnusedAssets();
 
   // Dialogs
-  DialogViewAndModel LoadDialog(UiTypePtr dialogType);
+  // Instantiates the template and binds it to `model` (a new model when none is given).
+  DialogViewAndModel LoadDialog(UiTypePtr dialogType, std::shared_ptr<IDialogViewModel> model = nullptr);
   engine::Routine InternalShow(std::shared_ptr<IDialogViewModel> model, ProgressStatePtr state, std::any parameter);
   engine::Routine QueuePoll();
   void DestroyLater(engine::SceneObject* object);

@@ -57,7 +57,7 @@ bool UIManager::isShadowEnabled() const {
   return shadow && shadow->isActive();
 }
 
-DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType) {
+DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType, std::shared_ptr<IDialogViewModel> model) {
   if (!dialogType || dialogType->kind() != UiKind::Dialog) throw std::runtime_error("not a declared dialog model type");
   const std::string path = dialogType->resourcePath();
   engine::SceneObject* object = engine::Prefabs::Instantiate(path, _dialogsContainer.get());
@@ -76,7 +76,7 @@ DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType) {
     engine::SceneObject::Destroy(object);
     throw;
   }
-  std::shared_ptr<IDialogViewModel> model = dialogType->CreateDialog();
+  if (!model) model = dialogType->CreateDialog();
   model->Initialize(view, _game);
   view->Initialize(model.get());
   model->OnInitialized();
@@ -113,27 +113,27 @@ engine::Routine UIManager::ShowDialogAsync(ProgressStatePtr state, UiTypePtr dia
 
   intervalId += "_first";
   FrameworkStatistics::StartInterval(intervalId);
-  DialogViewAndModel loaded;
-  try {
-    loaded = LoadDialog(dialogType);
-  } catch (const std::exception& e) {
-    Logg::LogError("[UIManager] " + dialogType->name() + ": " + e.what());
-    state->SetError(std::string("Exception: ") + e.what());
-    co_return;
-  }
+  std::shared_ptr<IDialogViewModel> model = dialogType->CreateDialog();
   const bool anyQueuedVisible =
       std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(), [](auto& m) { return m->queued(); });
   // Waiting entries are served in weight order: a new queued dialog joins them rather than
   // opening ahead of them in the gap before the next poll.
-  if (loaded.model->queued() && (anyQueuedVisible || !_queuedDialogs.empty())) {
-    if (auto* object = loaded.view->sceneObject()) object->SetActive(false);
-    QueuedDialog entry{loaded.model, parameter, loaded.model->queueWeight()};
+  if (model->queued() && (anyQueuedVisible || !_queuedDialogs.empty())) {
+    QueuedDialog entry{model, parameter, model->queueWeight(), dialogType};
     // Heaviest first; equal weights keep the order they were requested in.
     auto at = std::upper_bound(_queuedDialogs.begin(), _queuedDialogs.end(), entry.weight,
                                [](int32_t w, const QueuedDialog& q) { return w > q.weight; });
     _queuedDialogs.insert(at, std::move(entry));
     FrameworkStatistics::CompleteInterval(intervalId);
     state->Complete();
+    co_return;
+  }
+  DialogViewAndModel loaded;
+  try {
+    loaded = LoadDialog(dialogType, model);
+  } catch (const std::exception& e) {
+    Logg::LogError("[UIManager] " + dialogType->name() + ": " + e.what());
+    state->SetError(std::string("Exception: ") + e.what());
     co_return;
   }
   co_await InternalShow(loaded.model, state->SubProgress(0.5f), parameter);
@@ -165,9 +165,26 @@ engine::Routine UIManager::QueuePoll() {
     if (!anyQueuedVisible && !_queuedDialogs.empty() && _showingDialogs == 0) {
       std::shared_ptr<IDialogViewModel> dialog = _queuedDialogs.front().dialog;
       std::any parameter = _queuedDialogs.front().parameter;
-      co_await InternalShow(dialog, std::make_shared<ProgressState>(), parameter);
-      auto it = std::find_if(_queuedDialogs.begin(), _queuedDialogs.end(), [&](auto& q) { return q.dialog == dialog; });
-      if (it != _queuedDialogs.end()) _queuedDialogs.erase(it);
+      UiTypePtr type = _queuedDialogs.front().type;
+      auto leaveQueue = [&] {
+        auto it = std::find_if(_queuedDialogs.begin(), _queuedDialogs.end(), [&](auto& q) { return q.dialog == dialog; });
+        if (it != _queuedDialogs.end()) _queuedDialogs.erase(it);
+      };
+      bool ready = dialog->view() != nullptr;
+      if (!ready) {
+        try {
+          LoadDialog(type, dialog);
+          ready = true;
+        } catch (const std::exception& e) {
+          // The request that queued it has ended: the failure can only be logged.
+          Logg::LogError("[UIManager] " + (type ? type->name() : dialog->typeName()) + ": " + e.what());
+          leaveQueue();
+        }
+      }
+      if (ready) {
+        co_await InternalShow(dialog, std::make_shared<ProgressState>(), parameter);
+        leaveQueue();
+      }
     }
     co_await engine::WaitSeconds(1.0);
   }

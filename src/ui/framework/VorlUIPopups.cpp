@@ -30,11 +30,32 @@ VorlUILinks& VorlUIPopupsLinks() { return VorlUILinks::Get(); }
 UIManager* VorlUIPopupsManager() {
   return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
 }
+// A server can push popups far faster than a player reads them: beyond this many of one kind on
+// display or waiting in the queue, a new one is dropped, so a burst cannot pile up dialogs.
+constexpr size_t kServerPopupsWaiting = 5;
+
+size_t VorlUIPopupsWaiting(const UIManager& manager, UiTypePtr type) {
+  size_t count = 0;
+  for (auto* m : manager.visibleDialogs()) count += type->IsExactTypeOf(m) ? 1 : 0;
+  for (auto& q : manager.queuedDialogs()) count += type->IsExactTypeOf(q.dialog.get()) ? 1 : 0;
+  return count;
+}
+
 // A direct show bypasses the facade's lists and its barred-dialog rule.
 void VorlUIPopupsShowDirect(UiTypePtr type, std::any parameter) {
   if (!type) return;
-  if (VorlUI::releaseDialog) VorlUI::releaseDialog(type, parameter);
-  else if (auto* manager = VorlUIPopupsManager()) manager->ShowDialog(type, std::move(parameter));
+  if (VorlUI::releaseDialog) {
+    VorlUI::releaseDialog(type, parameter);
+    return;
+  }
+  auto* manager = VorlUIPopupsManager();
+  if (!manager) return;
+  if (VorlUIPopupsWaiting(*manager, type) >= kServerPopupsWaiting) {
+    Logg::LogWarning("[VorlUI] " + type->name() + " dropped: " + std::to_string(kServerPopupsWaiting) +
+                     " server popups of its kind are already waiting");
+    return;
+  }
+  manager->ShowDialog(type, std::move(parameter));
 }
 bool BankIsAnimating() {
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;

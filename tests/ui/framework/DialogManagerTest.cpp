@@ -85,8 +85,8 @@ TEST_F(DialogManagerTest, QueueShowsByWeightWithEqualWeightsInRequestOrderOnePer
   Show<Weight3Dialog>();
   EXPECT_EQ(QueueNames(), (std::vector<std::string>{"Weight5Dialog", "Weight3Dialog", "Weight1bDialog", "DefaultDialog"}));
   EXPECT_EQ(manager->visibleDialogs().size(), 1u) << "queued dialogs wait while a queued dialog is visible";
-  auto* waiting = manager->queuedDialogs().front().dialog->view();
-  EXPECT_FALSE(waiting->sceneObject()->isActive()) << "a waiting dialog is not on display";
+  EXPECT_EQ(manager->queuedDialogs().front().dialog->view(), nullptr) << "a waiting dialog is built when it comes up";
+  EXPECT_EQ(manager->dialogsContainer()->children().size(), 1u);
 
   std::vector<std::string> order;
   for (int round = 0; round < 4; ++round) {

@@ -2,6 +2,8 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
 #include "net/backend/BackendTestSupport.h"
 #include "net/records/PopupsProfileEventsRecords.h"
 #include "room/screen/RoomShowParameter.h"
@@ -114,6 +116,46 @@ TEST_F(PopupPushTest, PushesOfAMissingModuleAreIgnoredAndDuplicateOffersDropped)
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !released.empty(); }, 600));
   Step(30);
   EXPECT_EQ(released, (std::vector<std::string>{"SpecialOfferDialog"}));
+}
+
+// A burst of server popups, as a broken or hostile server sends it, on the real dialog manager
+// and the real popup template: one dialog is built and shown, a few wait unbuilt, the rest are
+// dropped, and the player reads them one after the other.
+TEST_F(PopupPushTest, ABurstOfServerPopupsBuildsOneDialogAndKeepsAFewWaiting) {
+  VorlUI::releaseDialog = nullptr;
+  auto* manager = UIManager::instance();
+  int arrived = 0;
+  BackendEventDispatch::AddEventsListener<Vorl::Network::Events::PopupSimpleShow>(
+      [&arrived](const Vorl::Network::Events::PopupSimpleShow&) { ++arrived; });
+  sandbox::SessionSocket socket;
+  ASSERT_TRUE(socket.Start());
+  ASSERT_TRUE(Connect(socket));
+  constexpr int kPushes = 2000;
+  for (int i = 0; i < kPushes; ++i) {
+    const auto push = pushes::UniversalPopup("News " + std::to_string(i));
+    socket.Push(push.first, push.second);
+  }
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return arrived == kPushes; }, 3000)) << arrived << " arrived";
+  Step(5);
+  auto title = [&] {
+    auto* shown = manager->visibleDialogs().empty() ? nullptr : manager->visibleDialogs().front();
+    if (!shown || !shown->view()) return std::string("<none>");
+    auto* text = engine::TemplateParts(shown->view()->sceneObject()).Find<engine::Text>("titleText");
+    return text ? text->text() : std::string("<no title>");
+  };
+  ASSERT_EQ(manager->visibleDialogs().size(), 1u);
+  EXPECT_EQ(title(), "News 0");
+  EXPECT_EQ(manager->dialogsContainer()->children().size(), 1u) << "only the dialog on display is built";
+  EXPECT_EQ(manager->queuedDialogs().size(), 4u) << "a few wait, the rest are dropped";
+
+  for (const char* next : {"News 1", "News 2", "News 3", "News 4"}) {
+    manager->visibleDialogs().front()->view()->Hide();
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return title() == next; }, 200)) << next << ", shown " << title();
+  }
+  manager->visibleDialogs().front()->view()->Hide();
+  Step(200);
+  EXPECT_FALSE(manager->hasVisibleDialogs());
+  EXPECT_TRUE(manager->dialogsContainer()->children().empty());
 }
 
 class InternalLinkTest : public VorlUITest {};
