@@ -98,6 +98,15 @@ void BackendEventDispatch::OnSocketsRecieved(const std::string& msg) {
     if (root.get(frame)) throw MessageFailure("The message is not a JSON object");
     std::string_view methodView;
     if (!frame["method"].get(methodView)) method = std::string(methodView);
+    // An id that is not text can match no request's id: its JSON text keeps it apart.
+    std::string id;
+    if (simdjson::dom::element idValue; !frame["id"].get(idValue))
+      id = idValue.is_string() ? std::string(std::string_view(idValue)) : simdjson::minify(idValue);
+    if (_hooks.isStrayReply && _hooks.isStrayReply(method, id)) {
+      Logg::LogWarning("[BackendConnection] Dropped a " + LogMask::Text(method) + " reply that answers no waiting request (id \"" +
+                       LogMask::Text(id) + "\")");
+      return;
+    }
     simdjson::dom::element error;
     if (!frame["error"].get(error)) {
       sample("2");

@@ -29,6 +29,9 @@ class BackendEventDispatch {
     std::function<double()> statisticsProbability;            // sampling of "socket_received"
     std::function<void(const std::string& method, const std::string& place, double p)> sampledStatistic;
     std::function<void(const std::string& key, const std::string& value)> sendError;
+    // True for a reply (method and "id" of the frame) that answers no request now waiting: it is
+    // logged and dropped, error frames included, before anything reads it.
+    std::function<bool(const std::string& method, const std::string& id)> isStrayReply;
     bool testSocketMessageFail = false;
     bool verboseSocketLogging = false;
   };

@@ -63,6 +63,13 @@ BackendSession::BackendSession() {
   hooks.disconnect = [this] { Disconnect(); };
   hooks.socketError = [this](const std::string& e) { _socketConnectionError = e; };
   hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
+  // A session start is confirmed only by the reply to the start now waiting: a reply carrying
+  // another start's id, or any reply once the start has ended, confirms nothing. A reply without
+  // an id is the waiting start's, the only one there is.
+  hooks.isStrayReply = [this](const std::string& method, const std::string& id) {
+    if (method != SessionStart::kMethodName) return false;
+    return _sessionStartId.empty() || (!id.empty() && id != _sessionStartId);
+  };
   hooks.statisticsProbability = [this] { return _env.statisticsProbability ? _env.statisticsProbability() : 0.0; };
   hooks.sampledStatistic = [](const std::string& method, const std::string& place, double p) {
     std::ostringstream probability;
@@ -295,10 +302,19 @@ engine::Routine BackendSession::SocketsStartSession(ProgressStatePtr state) {
     d.becomeId = settings->requestsAdditionalHeaderValue;
   _socketsConnectionWaiter = std::make_shared<Merovint::Utils::WaitCallback>();
   _socketConnectionError.clear();
+  _sessionStartId = message.id;
   SendSocketsMessage(Records::ToJson(message).dump());
 
   double waited = 0;
   auto waiter = _socketsConnectionWaiter;
+  // However the wait ends, a later reply answers nothing; a newer start has its own id.
+  struct EndWait {
+    BackendSession* self;
+    std::string id;
+    ~EndWait() {
+      if (self->_sessionStartId == id) self->_sessionStartId.clear();
+    }
+  } endWait{this, message.id};
   while (waiter->keepWaiting() && waited < 60.0) {
     co_await engine::WaitForFrameEnd();
     waited += engine::Time::deltaTime();
@@ -318,6 +334,8 @@ engine::Routine BackendSession::SocketsStartSession(ProgressStatePtr state) {
 }
 
 void BackendSession::OnSocketSessionStartReceived(const SessionStart& data) {
+  // The reply answers the waiting start (strays never get here); a second reply to it is a stray.
+  _sessionStartId.clear();
   if (data.response) _sessionId = data.response->sessionId;
   if (_socketsConnectionWaiter) _socketsConnectionWaiter->Continue();
   if (data.response) engine::Preferences::SetString("userId", std::to_string(data.response->userId));

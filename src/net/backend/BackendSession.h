@@ -152,6 +152,8 @@ class BackendSession {
   std::unique_ptr<engine::WebSocket> _socket;
   std::shared_ptr<Merovint::Utils::WaitCallback> _socketsConnectionWaiter;
   std::string _socketConnectionError;
+  // The id of the "session.start" now waiting for its reply; empty while none waits.
+  std::string _sessionStartId;
   engine::RoutineHandle _pingSocketsCoroutine;
   engine::RoutineHandle _checkSocketsCoroutine;
   std::vector<std::string> _queuedMessages;

@@ -163,6 +163,44 @@ TEST_F(SessionTest, ErrorFrameEndsTheWaitAtOnce) {
   EXPECT_EQ(statistics->errors.back().key, "can_not_start_socket_session");
 }
 
+// Only the reply to the start now waiting confirms it: a reply with another start's id, an error
+// frame of another start, and any reply once the start has ended are logged and dropped.
+TEST_F(SessionTest, OnlyTheReplyToTheWaitingSessionStartConfirmsIt) {
+  socket.SetAnswering(false);
+  auto reply = [](const nlohmann::json& id, const std::string& sid, unsigned long long userId) {
+    nlohmann::json frame{{"version", 1}, {"method", "session.start"},
+                         {"data", {{"response", {{"sid", sid}, {"userId", userId}}}}}};
+    if (!id.is_null()) frame["id"] = id;
+    return frame.dump();
+  };
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !Sent("session.start").empty(); }));
+  const std::string id = Sent("session.start").at(0)["id"];
+  const std::string storedUser = engine::Preferences::GetString("userId", "");
+  vorltest::LogCapture log;
+  socket.PushRaw(reply("3f2b6c0e-0000-4000-8000-000000000000", "sid-foreign", 1));
+  socket.PushRaw(reply(17, "sid-number", 2));
+  socket.PushRaw(nlohmann::json{{"id", "session.start"}, {"method", "session.start"}, {"error", {{"code", 5}}}}.dump());
+  Step(30);
+  EXPECT_TRUE(h.IsRunning()) << "still waiting for its own reply";
+  EXPECT_TRUE(backend->sessionId().empty());
+  EXPECT_EQ(engine::Preferences::GetString("userId", ""), storedUser);
+  EXPECT_TRUE(log.Contains("Dropped a session.start reply"));
+
+  socket.PushRaw(reply(id, "sid-own", 4242));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }));
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  EXPECT_EQ(backend->sessionId(), "sid-own");
+
+  // Later replies, the same one again among them, answer nothing.
+  for (const nlohmann::json& later : {nlohmann::json(id), nlohmann::json("another-id"), nlohmann::json()})
+    socket.PushRaw(reply(later, "sid-later", 9));
+  Step(30);
+  EXPECT_EQ(backend->sessionId(), "sid-own");
+  EXPECT_EQ(engine::Preferences::GetString("userId", ""), "4242");
+}
+
 TEST_F(SessionTest, BadPushesAreDroppedAndLaterOnesStillArrive) {
   std::vector<int> answers;
   BackendConnection::AddEventsListener<session_test::Answered>([&](const session_test::Answered& a) { answers.push_back(a.answer); });
