@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace engine {
 class SceneObject;
 class TemplateParts;
+class UiControl;
 }  // namespace engine
 
 namespace Vorl {
@@ -26,6 +28,9 @@ namespace Vorl::UI {
 using Merovint::Utils::ProgressStatePtr;
 
 class IDialogView;
+
+// The routine a control starts; it fails its state when the request failed.
+using RequestRoutine = std::function<engine::Routine(ProgressStatePtr)>;
 
 // The model half of a dialog: a plain object made by UIManager with its parameterless
 // constructor, bound once to the view on its template, then shown and hidden (again and again
@@ -96,8 +101,25 @@ class IDialogView : public Vorl::Utils::ValidateComponent {
   virtual void OnShow() {}
   virtual void OnHide() {}
 
+  // The one way a control of the view starts a request. The press switches the control off at
+  // once; the routine runs on the dialog manager and holds the model until it ends (a hide, or the
+  // model's own code after it, cannot free it); the control takes presses again when the routine
+  // ends with the dialog still on display (a failure, or a success that leaves it up), otherwise
+  // at the dialog's next show. A press while the control is off, or while the dialog hides, does
+  // nothing and answers false.
+  bool StartRequest(engine::UiControl* control, RequestRoutine routine);
+  // The same for an action done at once (a caller's yes, which may start a request of its own).
+  bool RunOnce(engine::UiControl* control, std::function<void()> action);
+  // The manager calls it as a show begins: controls left off by an earlier show take presses again.
+  void RestoreRequestControls();
+
  private:
+  struct RequestControl {
+    engine::Weak<engine::UiControl> control;
+    std::shared_ptr<bool> running;
+  };
   std::weak_ptr<IDialogViewModel> _boundModel;
+  std::vector<RequestControl> _requestControls;
 };
 
 // A dialog model that knows its view type.

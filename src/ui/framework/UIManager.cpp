@@ -253,6 +253,7 @@ engine::Routine UIManager::ChangeScreen(std::shared_ptr<IScreenViewModel> newScr
     state->Complete();
     co_return;
   }
+  ++_screenVisit;
   FrameworkStatistics::SetCustomKey("currentScreen", TypeNameOf(newScreen.get()));
   FrameworkStatistics::SetCustomKey("previousScreen", current ? TypeNameOf(current.get()) : "null");
 

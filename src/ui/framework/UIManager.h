@@ -91,6 +91,8 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
 
   // The back action; true when it was taken (by the screen itself or by a step back).
   bool TryShowPreviousScreen();
+  // Counts the changes of the current screen: a show of the screen already current is no new visit.
+  uint64_t screenVisit() const { return _screenVisit; }
   AsyncTaskPtr ShowPreviousScreen(std::function<void()> onShown);
   AsyncTaskPtr ShowPreviousScreen(int deep, std::function<void()> onShown);
   engine::Routine ShowPreviousScreen(ProgressStatePtr state, int deep = 1);
@@ -140,7 +142,16 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
     return IsDialogVisible(&UiTypes::Of<T>());
   }
   bool IsDialogVisible(UiTypePtr dialogType) const;
+  // A dialog of exactly this type is on display, still opening or waiting in the queue: a
+  // request for it now would show it twice.
+  template <class T>
+  bool IsDialogPresent() const {
+    return IsDialogPresent(&UiTypes::Of<T>());
+  }
+  bool IsDialogPresent(UiTypePtr dialogType) const;
   bool hasVisibleDialogs() const { return !_visibleDialogs.empty(); }
+  // Hidden dialogs whose views are still on their way out (their models are held until then).
+  size_t hidingDialogCount() const { return _hidingDialogs.size(); }
   // Instantiates and binds dialog T now with its view switched off.
   template <class T>
   void PreloadDialog() {
@@ -187,6 +198,7 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   engine::Routine InternalShow(std::shared_ptr<IDialogViewModel> model, ProgressStatePtr state, std::any parameter);
   engine::Routine QueuePoll();
   void DestroyLater(engine::SceneObject* object);
+  static void SetDialogInput(IDialogView* view, bool takesInput);
   void ApplyBlur();
 
   // Screen side, in declaration order.
@@ -199,6 +211,7 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   std::vector<UiTypePtr> _currentLoadingScreens;
   std::vector<ScreenStackElement> _shownScreenHistory;
   bool _mainCameraActive = true;
+  uint64_t _screenVisit = 0;
 
   // Dialog side, in declaration order.
   engine::Weak<engine::SceneObject> _layers;  // the parent of the four below
@@ -209,6 +222,9 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   std::vector<std::shared_ptr<IDialogViewModel>> _visibleDialogs;
   std::vector<std::shared_ptr<IDialogViewModel>> _loadingDialogs;
   std::vector<QueuedDialog> _queuedDialogs;
+  // Hidden models that left the cache, held until their views are destroyed: model code that runs
+  // on after its own hide, and the view's animation, still find the model.
+  std::vector<std::pair<std::shared_ptr<IDialogViewModel>, engine::Weak<IDialogView>>> _hidingDialogs;
   // Show requests in progress: a count, so that one request ending does not open the queue while
   // another is still under way.
   int _showingDialogs = 0;

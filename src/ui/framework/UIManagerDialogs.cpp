@@ -8,6 +8,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl::UI {
@@ -146,6 +147,7 @@ engine::Routine UIManager::InternalShow(std::shared_ptr<IDialogViewModel> model,
   // A kept dialog shown again while it is up is listed once.
   if (!Contains(_visibleDialogs, model.get())) _visibleDialogs.push_back(model);
   if (!Contains(_loadingDialogs, model.get())) _loadingDialogs.push_back(model);
+  if (IDialogView* view = model->view()) view->RestoreRequestControls();
   co_await state->SafeContinue(model->OnShow(state, parameter));
   // A dialog hidden while its OnShow ran stays hidden: its view is not brought up after the fact.
   IDialogView* view = model->view();
@@ -153,6 +155,7 @@ engine::Routine UIManager::InternalShow(std::shared_ptr<IDialogViewModel> model,
     // Switched off while it waited in the queue or after a preload; the standard views animate
     // from here.
     if (auto* object = view->sceneObject(); object && !object->isActive()) object->SetActive(true);
+    SetDialogInput(view, true);
     view->OnShow();
   }
   Remove(_loadingDialogs, model.get());
@@ -194,6 +197,11 @@ void UIManager::HideDialog(IDialogViewModel* dialog, bool isCrossHide) {
   if (!dialog) return;
   IDialogView* view = dialog->view();
   if (!view || view->isDestroyed()) return;
+  // A second hide (a double tap on a close control, a caller's action that hides as well) finds
+  // the dialog gone from the lists: its hide hooks ran once already.
+  if (!Contains(_visibleDialogs, dialog) && !Contains(_loadingDialogs, dialog)) return;
+  // The player sees the dialog go at once: its controls take no press during the hide animation.
+  SetDialogInput(view, false);
   // Keeps the model alive through its own hide hooks.
   std::shared_ptr<IDialogViewModel> keep = dialog->shared_from_this();
   if (isCrossHide) dialog->OnHideClick();
@@ -203,17 +211,33 @@ void UIManager::HideDialog(IDialogViewModel* dialog, bool isCrossHide) {
   Remove(_loadingDialogs, dialog);
   if (dialog->destroyingOnHide()) {
     std::erase_if(_dialogs, [&](auto& entry) { return entry.first.get() == dialog; });
+    _hidingDialogs.emplace_back(keep, view->weak<IDialogView>());
     DestroyLater(view->sceneObject());
   }
+}
+
+void UIManager::SetDialogInput(IDialogView* view, bool takesInput) {
+  engine::SceneObject* object = view ? view->sceneObject() : nullptr;
+  if (!object) return;
+  auto* group = object->FindComponent<engine::CanvasGroup>();
+  if (!group) {
+    if (takesInput) return;
+    group = object->MakeComponent<engine::CanvasGroup>();
+  }
+  group->SetInteractable(takesInput);
 }
 
 void UIManager::DestroyLater(engine::SceneObject* object) {
   if (!object) return;
   engine::Weak<engine::SceneObject> target = object->weak();
-  StartCoroutine([](engine::Weak<engine::SceneObject> target) -> engine::Routine {
+  StartCoroutine([](UIManager* self, engine::Weak<engine::SceneObject> target) -> engine::Routine {
     co_await engine::WaitSeconds(2.0);
     if (auto* o = target.get(); o && !o->isDestroyed()) engine::SceneObject::Destroy(o);
-  }(target));
+    // The view goes at the end of this frame; its model (and any other whose view is gone) goes
+    // after it.
+    co_await engine::NextFrame{};
+    std::erase_if(self->_hidingDialogs, [](auto& entry) { return !entry.second || entry.second->isDestroyed(); });
+  }(this, target));
 }
 
 void UIManager::HideDialog(UiTypePtr dialogType) {
@@ -239,6 +263,14 @@ bool UIManager::TryHideDialog() {
   if (!newest->canClose() || Contains(_loadingDialogs, newest)) return false;
   HideDialog(newest, false);
   return true;
+}
+
+bool UIManager::IsDialogPresent(UiTypePtr dialogType) const {
+  if (!dialogType) return false;
+  auto of = [&](auto& m) { return dialogType->IsExactTypeOf(m.get()); };
+  return std::any_of(_visibleDialogs.begin(), _visibleDialogs.end(), of) ||
+         std::any_of(_loadingDialogs.begin(), _loadingDialogs.end(), of) ||
+         std::any_of(_queuedDialogs.begin(), _queuedDialogs.end(), [&](auto& q) { return dialogType->IsExactTypeOf(q.dialog.get()); });
 }
 
 bool UIManager::IsDialogVisible(UiTypePtr dialogType) const {

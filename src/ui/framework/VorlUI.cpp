@@ -124,9 +124,27 @@ void VorlUI::Reset() { VorlUILinks::Do(VorlUILinks::Get().giftShopReset); }
 
 // ---- Requests
 
-bool VorlUI::IsDialogVisible(UiTypePtr dialogType) {
+bool VorlUI::IsDialogPresent(UiTypePtr dialogType) {
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
-  return manager && manager->IsDialogVisible(dialogType);
+  return manager && manager->IsDialogPresent(dialogType);
+}
+
+void VorlUI::ShowDirect(UiTypePtr dialogType, std::any parameter, bool allowDuplicate) {
+  if (!dialogType) return;
+  if (releaseDialog) {
+    releaseDialog(dialogType, parameter);
+    return;
+  }
+  auto* manager = VorlUIManager();
+  if (!manager) {
+    Logg::LogError("[VorlUI] No UIManager to show " + dialogType->name());
+    return;
+  }
+  if (!allowDuplicate && manager->IsDialogPresent(dialogType)) {
+    IDialogViewModel* cached = manager->FindCachedDialog(dialogType);
+    if (!cached || cached->destroyingOnHide()) return;
+  }
+  manager->ShowDialog(dialogType, std::move(parameter));
 }
 
 UiTypePtr VorlUI::DialogTypeNamed(const std::string& name) {
@@ -145,22 +163,22 @@ void VorlUI::ShowDialogWhenPossible(UiTypePtr dialogType, std::any parameter, bo
 
 void VorlUI::ShowDialogImmediately(UiTypePtr dialogType, std::any parameter, bool forceShow, bool isAllowDuplicate) {
   if (!dialogType) return;
-  if (!isAllowDuplicate && IsDialogVisible(dialogType)) return;
+  if (!isAllowDuplicate && IsDialogPresent(dialogType)) return;
   if (!forceShow && !IsAllowedDialog(dialogType)) return;
   if (!isAllowDuplicate &&
       std::any_of(_requiredToShowDialogsImmediately.begin(), _requiredToShowDialogsImmediately.end(),
                   [&](const DialogShowInfo& i) { return i.dialogType == dialogType; }))
     return;
-  _requiredToShowDialogsImmediately.push_back({dialogType, std::move(parameter)});
+  _requiredToShowDialogsImmediately.push_back({dialogType, std::move(parameter), isAllowDuplicate});
 }
 
 void VorlUI::ShowDialogRepeatImmediately(UiTypePtr dialogType, std::any parameter, bool forceShow) {
   if (!dialogType || (!forceShow && !IsAllowedDialog(dialogType))) return;
-  _requiredToShowDialogsImmediately.push_back({dialogType, std::move(parameter)});
+  _requiredToShowDialogsImmediately.push_back({dialogType, std::move(parameter), true});
 }
 
 void VorlUI::ShowDialogAfterExitScreen(UiTypePtr dialogType, std::any parameter, bool forceShow) {
-  if (!dialogType || IsDialogVisible(dialogType)) return;
+  if (!dialogType || IsDialogPresent(dialogType)) return;
   if (!forceShow && !IsAllowedDialog(dialogType)) return;
   if (std::any_of(_requiredToShowDialogsAfterExitScreen.begin(), _requiredToShowDialogsAfterExitScreen.end(),
                   [&](const DialogShowInfo& i) { return i.dialogType == dialogType; }))
@@ -169,13 +187,13 @@ void VorlUI::ShowDialogAfterExitScreen(UiTypePtr dialogType, std::any parameter,
 }
 
 void VorlUI::ShowDialogOverOthers(UiTypePtr dialogType, std::any parameter, bool forceShow) {
-  if (!dialogType || IsDialogVisible(dialogType)) return;
+  if (!dialogType || IsDialogPresent(dialogType)) return;
   if (!forceShow && !IsAllowedDialog(dialogType)) return;
   Release({dialogType, std::move(parameter)});
 }
 
 void VorlUI::HideDialog(UiTypePtr dialogType) {
-  if (!dialogType || !IsDialogVisible(dialogType)) return;
+  if (!dialogType || !IsDialogPresent(dialogType)) return;
   UIManager::instance()->HideDialog(dialogType);
 }
 
@@ -200,15 +218,7 @@ bool VorlUI::IsAllowedDialog(UiTypePtr dialogType) const {
   return true;
 }
 
-void VorlUI::Release(const DialogShowInfo& info) {
-  if (!info.dialogType) return;
-  if (releaseDialog) {
-    releaseDialog(info.dialogType, info.parameter);
-    return;
-  }
-  if (auto* manager = VorlUIManager()) manager->ShowDialog(info.dialogType, info.parameter);
-  else Logg::LogError("[VorlUI] No UIManager to show " + info.dialogType->name());
-}
+void VorlUI::Release(const DialogShowInfo& info) { ShowDirect(info.dialogType, info.parameter, info.allowDuplicate); }
 
 // ---- The frame and the screen changes
 
@@ -235,12 +245,13 @@ void VorlUI::Update() {
 
 void VorlUI::OnScreenChanged(UiTypePtr screenType) {
   if (IsScreenNamed(screenType, {"LobbyScreen", "MiniGamesLobbyScreen", "VoiceGameLobbyScreen", "RoomScreen"})) {
-    // A second report of the same change in one frame is the same visit: it must not release a
-    // second queued dialog.
-    const int64_t frame = engine::Time::frameCount();
-    if (!(_lastVisitType == screenType && _lastVisitFrame == frame)) {
-      _lastVisitType = screenType;
-      _lastVisitFrame = frame;
+    // A second report of one visit (the same change reported twice, a show of the screen that is
+    // already current) must not release a second queued dialog.
+    auto* manager = VorlUIManager();
+    const uint64_t visit = manager ? manager->screenVisit() : 0;
+    if (!manager || !_visited || visit != _lastVisit) {
+      _visited = true;
+      _lastVisit = visit;
       _isShowPopup = true;
       ReleaseDatingSimPopups();
     }

@@ -54,6 +54,8 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   struct DialogShowInfo {
     UiTypePtr dialogType = nullptr;
     std::any parameter;
+    // Shown even while a dialog of the type is present (the repeat forms).
+    bool allowDuplicate = false;
   };
 
   VorlUI();
@@ -125,6 +127,12 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   // Every dialog that leaves the facade goes through this: UIManager::ShowDialog by default.
   // Tests replace it to see what was released.
   static inline std::function<void(UiTypePtr, const std::any&)> releaseDialog;
+  // The one way a dialog leaves the facade (its lists and its direct shows): a type that is
+  // present already (visible, opening or queued) is not shown a second time unless the request
+  // allows it; a kept dialog on display takes the new parameter.
+  static void ShowDirect(UiTypePtr dialogType, std::any parameter = {}, bool allowDuplicate = false);
+  // A dialog of exactly this type is visible, opening or waiting in the manager's queue.
+  static bool IsDialogPresent(UiTypePtr dialogType);
 
   // The screen-change hook (subscribed to UIManager::onScreenChanged).
   void OnScreenChanged(UiTypePtr screenType);
@@ -363,7 +371,6 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
 
  private:
   void Release(const DialogShowInfo& info);
-  static bool IsDialogVisible(UiTypePtr dialogType);
   void ReleaseDatingSimPopups();
 
   Vorl::Game* _game = nullptr;
@@ -377,8 +384,10 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   std::vector<UiTypePtr> _vorlTrashDialogs;
   std::vector<UiTypePtr> _carromScreenTrashDialogs;
   std::unique_ptr<NotificationManager> _notificationManager;
-  UiTypePtr _lastVisitType = nullptr;
-  int64_t _lastVisitFrame = -1;
+  // The manager's screen visit that last set `_isShowPopup`: a second report of one visit (a show
+  // of the screen already current) releases nothing more.
+  uint64_t _lastVisit = 0;
+  bool _visited = false;
   int _pauseToken = 0;
   bool _taskUpdatesSubscribed = false;
 };

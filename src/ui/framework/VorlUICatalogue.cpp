@@ -26,11 +26,6 @@ using L = VorlUILinks;
 namespace {
 VorlUILinks& Links() { return VorlUILinks::Get(); }
 bool Offerable() { return L::Ask(Links().superVipOfferable) && !L::Ask(Links().isSuperVip); }
-void ShowDirect(UiTypePtr type, std::any parameter = {}) {
-  if (!type) return;
-  if (VorlUI::releaseDialog) VorlUI::releaseDialog(type, parameter);
-  else if (auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr) manager->ShowDialog(type, std::move(parameter));
-}
 std::string VorlUICatalogueText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 }  // namespace
 
@@ -152,7 +147,7 @@ void VorlUI::ShowTaskListDialog(std::any buttonCanvas, const std::string& placeS
     ShowScreenNamed("VoiceGameTasksScreen", std::pair<int32_t, std::string>(screenPage, placeStatistic));
     return;
   }
-  if (IsDialogVisible(&UiTypes::Of<DailyTasksListDialog>()) || IsDialogVisible(&UiTypes::Of<TasksListDialog>())) return;
+  if (IsDialogPresent(&UiTypes::Of<DailyTasksListDialog>()) || IsDialogPresent(&UiTypes::Of<TasksListDialog>())) return;
   FrameworkStatistics::Send("tasks_popup_click", "show", placeStatistic);
   if (!L::Ask(l.rewardTrackWithQuests) && !L::Ask(l.dailyTasksEnabled))
     ShowDialogImmediately<TasksListDialog>(std::move(buttonCanvas));

@@ -20,8 +20,7 @@ std::string VorlUIMessagesReplace(std::string text, const std::string& what, con
 }
 template <class T, class P>
 void Direct(P parameter) {
-  if (VorlUI::releaseDialog) VorlUI::releaseDialog(&UiTypes::Of<T>(), parameter);
-  else if (auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr) manager->ShowDialog<T>(std::move(parameter));
+  VorlUI::ShowDirect(&UiTypes::Of<T>(), std::move(parameter));
 }
 void Message(const std::string& title, const std::string& description, const std::string& button,
              std::function<void()> onPressed = nullptr, bool sameForHide = false) {

@@ -255,9 +255,8 @@ engine::Routine VorlUI::CheckSexDialog() {
   // Shown directly: the choice cannot wait in a list.
   const std::any parameter = wait;
   UiTypePtr type = &UiTypes::Of<Vorl::UI::Dialogs::SexSelectDialog>();
-  if (releaseDialog) releaseDialog(type, parameter);
-  else if (auto* manager = VorlUINavigationManager()) manager->ShowDialog(type, parameter);
-  else co_return;
+  if (!releaseDialog && !VorlUINavigationManager()) co_return;
+  ShowDirect(type, parameter);
   co_await engine::WaitFor(*wait);
 }
 

@@ -27,9 +27,6 @@ namespace Events = Vorl::Network::Events;
 
 namespace {
 VorlUILinks& VorlUIPopupsLinks() { return VorlUILinks::Get(); }
-UIManager* VorlUIPopupsManager() {
-  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
-}
 // A server can push popups far faster than a player reads them: beyond this many of one kind on
 // display or waiting in the queue, a new one is dropped, so a burst cannot pile up dialogs.
 constexpr size_t kServerPopupsWaiting = 5;
@@ -41,21 +38,17 @@ size_t VorlUIPopupsWaiting(const UIManager& manager, UiTypePtr type) {
   return count;
 }
 
-// A direct show bypasses the facade's lists and its barred-dialog rule.
+// A direct show bypasses the facade's lists and its barred-dialog rule. Server popups of one kind
+// carry different texts: several may wait, up to the cap.
 void VorlUIPopupsShowDirect(UiTypePtr type, std::any parameter) {
   if (!type) return;
-  if (VorlUI::releaseDialog) {
-    VorlUI::releaseDialog(type, parameter);
-    return;
-  }
-  auto* manager = VorlUIPopupsManager();
-  if (!manager) return;
-  if (VorlUIPopupsWaiting(*manager, type) >= kServerPopupsWaiting) {
+  auto* manager = UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
+  if (!VorlUI::releaseDialog && manager && VorlUIPopupsWaiting(*manager, type) >= kServerPopupsWaiting) {
     Logg::LogWarning("[VorlUI] " + type->name() + " dropped: " + std::to_string(kServerPopupsWaiting) +
                      " server popups of its kind are already waiting");
     return;
   }
-  manager->ShowDialog(type, std::move(parameter));
+  VorlUI::ShowDirect(type, std::move(parameter), true);
 }
 bool BankIsAnimating() {
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;

@@ -44,7 +44,12 @@ void VorlUI::CheckBackButtonPressed() {
   if (!platform::BackKey::ConsumePress()) return;
   if (L::Ask(VorlUIStartupLinks().isTutorialRoom)) return;
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
-  if (manager && manager->TryHideDialog()) return;
+  // The newest dialog takes the press whether it closes or refuses: a refused press is used up,
+  // never passed on to the screen behind it (nor to a second quit dialog).
+  if (manager && manager->hasVisibleDialogs()) {
+    manager->TryHideDialog();
+    return;
+  }
   if (_backButtonHandler) {
     auto handler = std::move(_backButtonHandler);
     _backButtonHandler = nullptr;
@@ -56,7 +61,7 @@ void VorlUI::CheckBackButtonPressed() {
     return;
   }
   if (manager && manager->TryShowPreviousScreen()) return;
-  if (manager) manager->ShowDialog<Vorl::UI::Dialogs::QuitDialog>();
+  if (manager) ShowDirect(&UiTypes::Of<Vorl::UI::Dialogs::QuitDialog>());
 }
 
 // ---- Start-up
@@ -185,7 +190,7 @@ void VorlUI::SubscribeAndCheckChestDialog(bool fromTutorial) {
 }
 
 void VorlUI::MagicBoxesInitialized() {
-  if (IsDialogVisible(&UiTypes::Of<MagicBoxesDialog>()) || !L::Ask(VorlUIStartupLinks().magicBoxesExists)) return;
+  if (IsDialogPresent(&UiTypes::Of<MagicBoxesDialog>()) || !L::Ask(VorlUIStartupLinks().magicBoxesExists)) return;
   L::Do(VorlUIStartupLinks().showMagicBoxesDialog, std::string("fromInitialize"), true, false);
 }
 

@@ -76,6 +76,68 @@ TEST_F(DialogManagerTest, DefaultDialogIsQueuedClosableBlurredAndDestroyedTwoSec
   EXPECT_FALSE(object) << "destroyed 2 s after the hide";
 }
 
+TEST_F(DialogManagerTest, AHideStopsInputAtOnceAndTheModelLivesUntilItsViewIsGone) {
+  Show<SelfHidingDialog>();
+  auto* model = Visible<SelfHidingDialog>();
+  ASSERT_NE(model, nullptr);
+  std::weak_ptr<IDialogViewModel> weak = model->weak_from_this();
+  engine::Weak<engine::SceneObject> object = model->view()->sceneObject()->weak();
+  auto* ok = engine::TemplateParts(object.get()).Find<engine::Button>("_okButton");
+  ASSERT_NE(ok, nullptr);
+  int presses = 0;
+  ok->onClick.AddListener([&] {
+    ++presses;
+    if (auto m = weak.lock()) static_cast<SelfHidingDialog*>(m.get())->Close();
+  });
+
+  ok->Click();
+  ok->Click();  // the second tap of a double tap, during the hide animation
+  EXPECT_EQ(presses, 1) << "the hidden dialog takes no second press";
+  ASSERT_FALSE(weak.expired()) << "the model outlives its own hide";
+  EXPECT_EQ(static_cast<SelfHidingDialog*>(weak.lock().get())->closes, 1);
+  EXPECT_EQ(DialogJournal().back(), "closed SelfHidingDialog");
+  EXPECT_EQ(manager->hidingDialogCount(), 1u);
+
+  Step(60);
+  EXPECT_FALSE(weak.expired()) << "held while the view animates out";
+  Step(70);
+  EXPECT_FALSE(object);
+  EXPECT_TRUE(weak.expired()) << "released once the view is gone";
+  EXPECT_EQ(manager->hidingDialogCount(), 0u);
+}
+
+TEST_F(DialogManagerTest, AKeptDialogTakesInputAgainWhenShownAgain) {
+  Show<KeptDialog>();
+  auto* kept = Visible<KeptDialog>();
+  ASSERT_NE(kept, nullptr);
+  auto* ok = engine::TemplateParts(kept->view()->sceneObject()).Find<engine::Button>("_okButton");
+  int presses = 0;
+  ok->onClick.AddListener([&] { ++presses; });
+  kept->view()->Hide();
+  ok->Click();
+  EXPECT_EQ(presses, 0);
+  Step(130);
+  Show<KeptDialog>();
+  ok->Click();
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(DialogManagerTest, AQueuedOrOpeningTypeIsPresent) {
+  Show<DefaultDialog>();
+  manager->ShowDialog<Weight1Dialog>();
+  Step(2);
+  SlowDialog::release = false;
+  manager->ShowDialog<SlowDialog>();
+  Step(2);
+  EXPECT_TRUE(manager->IsDialogPresent<DefaultDialog>());
+  EXPECT_FALSE(manager->IsDialogVisible<Weight1Dialog>());
+  EXPECT_TRUE(manager->IsDialogPresent<Weight1Dialog>()) << "waiting in the queue";
+  EXPECT_TRUE(manager->IsDialogPresent<SlowDialog>()) << "still opening";
+  EXPECT_FALSE(manager->IsDialogPresent<Weight3Dialog>());
+  SlowDialog::release = true;
+  Step(2);
+}
+
 TEST_F(DialogManagerTest, QueueShowsByWeightWithEqualWeightsInRequestOrderOnePerSecond) {
   Show<Weight1Dialog>();
   ASSERT_NE(Visible<Weight1Dialog>(), nullptr);

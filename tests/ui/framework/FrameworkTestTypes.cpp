@@ -52,6 +52,13 @@ engine::Routine ThrowingDialog::OnShow(ProgressStatePtr state, std::any paramete
   co_return;
 }
 
+void SelfHidingDialog::Close() {
+  if (auto* v = view()) v->Hide();
+  ++closes;
+  DialogJournal().push_back("closed " + typeName());
+}
+
+VORL_DIALOG_RESOURCE(SelfHidingDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(DefaultDialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(Weight1Dialog, "FrameworkTestDlg", FrameworkTestDialogView)
 VORL_DIALOG_RESOURCE(Weight1bDialog, "FrameworkTestDlg", FrameworkTestDialogView)

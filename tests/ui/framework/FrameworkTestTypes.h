@@ -96,6 +96,13 @@ class BrokenPartsDialog : public ADialog<FrameworkTestBrokenDialogView> {
  public:
   VORL_UI_MODEL(BrokenPartsDialog)
 };
+// Its Close hides the dialog and then goes on with its own fields.
+class SelfHidingDialog : public TestDialogBase {
+ public:
+  VORL_UI_MODEL(SelfHidingDialog)
+  void Close();
+  int closes = 0;
+};
 // A subclass with its base's template.
 class DerivedDefaultDialog : public DefaultDialog {
  public:

@@ -2,6 +2,7 @@
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/Prefab.h"
+#include "ui/framework/FrameworkTestTypes.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/VorlUITestSupport.h"
 
@@ -83,6 +84,41 @@ TEST_F(VorlUITest, ARepeatedScreenChangeOfOneVisitReleasesOnce) {
   ui->OnScreenChanged(lobby);  // the same change reported twice
   Step(2);
   EXPECT_EQ(released, (std::vector<std::string>{"LeaguePromoDialog"}));
+}
+
+TEST_F(VorlUITest, AShowOfTheScreenAlreadyCurrentIsNoNewVisit) {
+  ui->ShowDialogWhenPossible<LeaguePromoDialog>();
+  ui->ShowDialogWhenPossible<ClanLeaguePromoDialog>();
+  Visit<LobbyScreen>();
+  Step(3);
+  Visit<LobbyScreen>();  // shown again a few frames later without a change
+  Step(2);
+  EXPECT_EQ(released, (std::vector<std::string>{"LeaguePromoDialog"}));
+  Visit<RoomScreen>();
+  EXPECT_EQ(released, (std::vector<std::string>{"LeaguePromoDialog", "ClanLeaguePromoDialog"}));
+}
+
+TEST_F(VorlUITest, ATypeWaitingInTheManagersQueueIsNotRequestedAgain) {
+  using framework::DefaultDialog;
+  using framework::Weight1Dialog;
+  VorlUI::releaseDialog = nullptr;
+  manager->ShowDialog<DefaultDialog>();
+  manager->ShowDialog<Weight1Dialog>();
+  Step(2);
+  ASSERT_EQ(manager->queuedDialogs().size(), 1u);
+  ui->ShowDialogImmediately<Weight1Dialog>();
+  ui->ShowDialogAfterExitScreen<Weight1Dialog>();
+  EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty());
+  EXPECT_TRUE(ui->requiredToShowDialogsAfterExitScreen().empty());
+  ui->ShowDialogOverOthers<Weight1Dialog>();
+  // A request listed before the type was queued is dropped when it is released.
+  ui->ShowDialogWhenPossible<Weight1Dialog>();
+  Visit<LobbyScreen>();
+  Step(2);
+  EXPECT_EQ(manager->queuedDialogs().size(), 1u) << "the queued dialog is not queued a second time";
+  ui->ShowDialogRepeatImmediately<Weight1Dialog>();
+  Step(2);
+  EXPECT_EQ(manager->queuedDialogs().size(), 2u) << "the repeat form asks for a second one";
 }
 
 TEST_F(VorlUITest, AVisitWithAnEmptyQueueClearsTheFlag) {

@@ -47,13 +47,15 @@ TEST_F(BackKeyTest, ThePressTakesTheFirstOfFiveOutcomes) {
   EXPECT_FALSE(manager->IsDialogVisible<framework::DefaultDialog>()) << "a closable dialog takes the press";
 
   ShowReal<framework::UnclosableDialog>();
-  EXPECT_EQ(Press(), "handler") << "a dialog that refuses passes the press on";
+  EXPECT_EQ(Press(), "nothing") << "a dialog that refuses uses the press up";
+  EXPECT_EQ(Press(), "nothing");
   EXPECT_TRUE(manager->IsDialogVisible<framework::UnclosableDialog>());
+  manager->HideDialog<framework::UnclosableDialog>();
+  Step();
+  EXPECT_EQ(Press(), "handler");
   EXPECT_EQ(Press(), "gift shop hidden") << "the handler was one-shot";
 
   links.giftShopVisible = nullptr;
-  manager->HideDialog<framework::UnclosableDialog>();  // a visible queued dialog would hold the quit dialog back
-  Step();
   Press();
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && UiTypes::Of<LobbyScreen>().IsExactTypeOf(manager->currentScreen()); }, 600))
       << "back a screen";
@@ -61,6 +63,33 @@ TEST_F(BackKeyTest, ThePressTakesTheFirstOfFiveOutcomes) {
 
   Press();  // the lobby cannot go back
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->IsDialogVisible<Vorl::UI::Dialogs::QuitDialog>(); }, 120)) << "the quit dialog opens";
+}
+
+TEST_F(BackKeyTest, PressesBehindARefusingDialogQueueNoQuitDialog) {
+  using Vorl::UI::Dialogs::QuitDialog;
+  Visit<LobbyScreen>();  // the lobby cannot go back: a free press asks to quit
+  ShowReal<framework::UnclosableDialog>();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Press(), "nothing");
+  Step(130);
+  EXPECT_FALSE(manager->IsDialogPresent<QuitDialog>()) << "each refused press was used up";
+  EXPECT_TRUE(manager->IsDialogVisible<framework::UnclosableDialog>());
+}
+
+TEST_F(BackKeyTest, TheQuitDialogIsNeverQueuedTwice) {
+  using Vorl::UI::Dialogs::QuitDialog;
+  Visit<LobbyScreen>();
+  ShowReal<framework::DefaultDialog>();
+  manager->ShowDialog<framework::Weight1Dialog>();
+  Step(2);
+  ASSERT_EQ(manager->queuedDialogs().size(), 1u);
+  manager->HideDialog<framework::DefaultDialog>();
+  // Until the queue's next look nothing is on display: every press finds the lobby.
+  Press();
+  Press();
+  Step(2);
+  size_t quits = 0;
+  for (auto& q : manager->queuedDialogs()) quits += UiTypes::Of<QuitDialog>().IsExactTypeOf(q.dialog.get());
+  EXPECT_EQ(quits, 1u);
 }
 
 class StartupTest : public VorlUITest {

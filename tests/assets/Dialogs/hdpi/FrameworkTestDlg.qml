@@ -12,4 +12,9 @@ AnimatedDialog {
         anchors.centerIn: parent
         font { pixelSize: Theme.fontTitle; bold: true }
     }
+    PillButton {
+        objectName: "_okButton"
+        width: 200
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+    }
 }
