@@ -44,14 +44,26 @@ void IDialogView::HideClick() {
   if (auto* manager = UIManager::instance()) manager->HideDialog(model(), true);
 }
 
+// One press's request: it holds the model until the request ends, then gives the control back
+// when the dialog is still on display.
+struct IDialogView::RequestRun {
+  std::shared_ptr<IDialogViewModel> model;
+  engine::Weak<engine::UiControl> control;
+  std::shared_ptr<bool> running;
+  void End() {
+    if (!*running) return;
+    *running = false;
+    if (auto* c = control.get(); c && model && model->isVisible()) c->SetInteractable(true);
+    model.reset();
+  }
+};
+
 namespace {
 
-engine::Routine RunRequest(std::shared_ptr<IDialogViewModel> model, RequestRoutine routine,
-                           engine::Weak<engine::UiControl> control, std::shared_ptr<bool> running) {
+engine::Routine RunRequest(std::shared_ptr<IDialogView::RequestRun> run, RequestRoutine routine) {
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
   co_await state->SafeContinue(routine(state));
-  *running = false;
-  if (auto* c = control.get(); c && model && model->isVisible()) c->SetInteractable(true);
+  run->End();
 }
 
 engine::Routine RunAction(std::function<void()> action, ProgressStatePtr state) {
@@ -62,19 +74,34 @@ engine::Routine RunAction(std::function<void()> action, ProgressStatePtr state) 
 
 }  // namespace
 
-bool IDialogView::StartRequest(engine::UiControl* control, RequestRoutine routine) {
-  if (!routine) return false;
-  if (control && !control->interactable()) return false;
-  std::shared_ptr<IDialogViewModel> model = _boundModel.lock();
-  auto running = std::make_shared<bool>(true);
+std::shared_ptr<IDialogView::RequestRun> IDialogView::BeginRequest(engine::UiControl* control) {
+  if (control && !control->interactable()) return nullptr;
+  auto run = std::make_shared<RequestRun>();
+  run->model = _boundModel.lock();
+  run->running = std::make_shared<bool>(true);
   if (control) {
     control->SetInteractable(false);
+    run->control = control->weak<engine::UiControl>();
     std::erase_if(_requestControls, [&](const RequestControl& r) { return !r.control || r.control.get() == control; });
-    _requestControls.push_back({control->weak<engine::UiControl>(), running});
+    _requestControls.push_back({run->control, run->running});
   }
-  engine::Weak<engine::UiControl> weakControl = control ? control->weak<engine::UiControl>() : engine::Weak<engine::UiControl>();
+  return run;
+}
+
+bool IDialogView::StartRequest(engine::UiControl* control, RequestRoutine routine) {
+  if (!routine) return false;
+  auto run = BeginRequest(control);
+  if (!run) return false;
   UIManager* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
-  engine::Routines::Start(manager, RunRequest(std::move(model), std::move(routine), weakControl, running));
+  engine::Routines::Start(manager, RunRequest(run, std::move(routine)));
+  return true;
+}
+
+bool IDialogView::StartCallbackRequest(engine::UiControl* control, CallbackRequest send) {
+  if (!send) return false;
+  auto run = BeginRequest(control);
+  if (!run) return false;
+  send([run] { run->End(); }, [run](const std::string&) { run->End(); });
   return true;
 }
 
@@ -87,6 +114,12 @@ void IDialogView::RestoreRequestControls() {
   for (auto& r : _requestControls)
     if (auto* c = r.control.get(); c && !*r.running) c->SetInteractable(true);
   std::erase_if(_requestControls, [](const RequestControl& r) { return !r.control || !*r.running; });
+}
+
+std::function<void()> HideWhileVisible(IDialogViewModel* model) {
+  return WhileAlive(model, [](IDialogViewModel& m) {
+    if (auto* view = m.view(); view && m.isVisible()) view->Hide();
+  });
 }
 
 // ---- ADialogContent

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/reactive/Event.h"
@@ -10,6 +12,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/loop/Routine.h"
 #include "analytics/LogKeys.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/UiTypes.h"
 
@@ -31,6 +34,8 @@ class IDialogView;
 
 // The routine a control starts; it fails its state when the request failed.
 using RequestRoutine = std::function<engine::Routine(ProgressStatePtr)>;
+// A request that answers through callbacks: `send` starts it and calls `done` or `failed` once.
+using CallbackRequest = std::function<void(std::function<void()> done, std::function<void(const std::string&)> failed)>;
 
 // The model half of a dialog: a plain object made by UIManager with its parameterless
 // constructor, bound once to the view on its template, then shown and hidden (again and again
@@ -83,7 +88,7 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
 };
 
 // The view half of a dialog: the component on the root object of the dialog's template.
-class IDialogView : public Vorl::Utils::ValidateComponent {
+class IDialogView : public Vorl::Utils::ValidateComponent, public DeclaredParts {
  public:
   IDialogViewModel* model() const { return _boundModel.lock().get(); }
   void Initialize(IDialogViewModel* model);
@@ -108,16 +113,22 @@ class IDialogView : public Vorl::Utils::ValidateComponent {
   // at the dialog's next show. A press while the control is off, or while the dialog hides, does
   // nothing and answers false.
   bool StartRequest(engine::UiControl* control, RequestRoutine routine);
+  // The same for a request that answers through callbacks; the control is back as the answer
+  // arrives.
+  bool StartCallbackRequest(engine::UiControl* control, CallbackRequest send);
   // The same for an action done at once (a caller's yes, which may start a request of its own).
   bool RunOnce(engine::UiControl* control, std::function<void()> action);
   // The manager calls it as a show begins: controls left off by an earlier show take presses again.
   void RestoreRequestControls();
+  // One press's request (the helper's own record).
+  struct RequestRun;
 
  private:
   struct RequestControl {
     engine::Weak<engine::UiControl> control;
     std::shared_ptr<bool> running;
   };
+  std::shared_ptr<RequestRun> BeginRequest(engine::UiControl* control);
   std::weak_ptr<IDialogViewModel> _boundModel;
   std::vector<RequestControl> _requestControls;
 };
@@ -164,6 +175,26 @@ class ADialogWithStatistics : public ADialog<TView> {
   std::string _customStatVal;
   std::string _customStatPlc;
   std::string _customStatRef;
+};
+
+// A dialog model shown with a TParameter: the base reads the show parameter, lets the model take
+// what it keeps (OnParameter) and hands it to the view's Fill(const TParameter&), then runs the
+// base's show. A show without a TParameter leaves the view as the template has it.
+template <class TParameter, class TView, class TBase = ADialogWithStatistics<TView>>
+class ADialogWith : public TBase {
+ public:
+  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
+    if (auto* given = std::any_cast<TParameter>(&parameter)) {
+      _parameter = *given;
+      OnParameter(_parameter);
+      if (auto* view = this->_view()) view->Fill(_parameter);
+    }
+    co_await TBase::OnShow(std::move(state), std::move(parameter));
+  }
+
+ protected:
+  virtual void OnParameter(const TParameter& parameter) { (void)parameter; }
+  TParameter _parameter{};
 };
 
 // ---- Multi-content dialogs
@@ -266,5 +297,27 @@ class AMultiDialogWithStatistics : public ADialog<TView> {
     else FrameworkStatistics::Send(key, this->typeName(), statisticPlc(), _customStatRef);
   }
 };
+
+// ---- Callbacks that outlive their owner
+
+// `fn(self, args...)` as a callback that runs only while `self` lives: a model is held for the
+// call, a component (a view) is checked. The one form of the weak-self lock.
+template <class T, class F>
+auto WhileAlive(T* self, F fn) {
+  if constexpr (std::is_base_of_v<IDialogViewModel, T>) {
+    std::weak_ptr<IDialogViewModel> weak = self->weak_from_this();
+    return [weak, fn = std::move(fn)](auto&&... args) {
+      if (auto held = weak.lock()) fn(*static_cast<T*>(held.get()), std::forward<decltype(args)>(args)...);
+    };
+  } else {
+    engine::Weak<T> weak = self->template weak<T>();
+    return [weak, fn = std::move(fn)](auto&&... args) {
+      if (T* alive = weak.get()) fn(*alive, std::forward<decltype(args)>(args)...);
+    };
+  }
+}
+
+// A callback that hides the model's dialog when it is still on display (it keeps nothing alive).
+std::function<void()> HideWhileVisible(IDialogViewModel* model);
 
 }  // namespace Vorl::UI

@@ -3,44 +3,63 @@
 //
 // ---- How to add a dialog
 //
-// 1. The model (a plain object) and its view (a component), e.g. in src/dialogs/shop/:
+// 1. The parameter record, the model on the typed base and its view, e.g. in src/dialogs/shop/:
+//
+//      struct BankDialogData { std::string title; std::function<void()> onBuy; };
 //
 //      class BankDialogView;
-//      class BankDialog : public ADialogWithStatistics<BankDialogView> {   // or ADialog<...>
+//      class BankDialog : public ADialogWith<BankDialogData, BankDialogView> {
 //       public:
 //        VORL_UI_MODEL(BankDialog)                       // first in the public part
-//        bool destroyingOnHide() const override { return false; }   // only the overrides the dialog needs
-//        engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
-//          if (auto* data = std::any_cast<BankDialogData>(&parameter)) _data = *data;  // read it first
-//          co_await ADialogWithStatistics<BankDialogView>::OnShow(state, parameter);   // then the base
-//        }
+//        bool destroyingOnHide() const override { return false; }   // only the overrides it needs
+//       protected:
+//        // Optional: what the model keeps of the parameter (statistics keys, canClose).
+//        void OnParameter(const BankDialogData& data) override { _customStatPlc = data.title; }
 //      };
 //      class BankDialogView : public AnimatedAppearDialogView<BankDialog> {
 //       public:
-//        void BindTemplateParts(const engine::TemplateParts& parts) override {
-//          AnimatedAppearDialogView<BankDialog>::BindTemplateParts(parts);
-//          parts.Bind(_titleText, "_titleText");         // required: a missing part fails the load
-//          parts.BindOptional(_badge, "_badge");         // may be absent
-//        }
-//        void OnShow() override { /* fill from _model() */ AnimatedAppearDialogView<BankDialog>::OnShow(); }
+//        void Fill(const BankDialogData& data);         // called at every show with its parameter
+//       private:
+//        VORL_PART(engine::Text, _titleText);            // the field, its binding and its objectName
+//        VORL_OPTIONAL_PART(engine::Image, _badge);      // may be absent: null then
+//        VORL_BUTTON(_closeButton, HideClick());          // a button and what its press does
+//        VORL_BUTTON(_buyButton, OnBuyPressed());
+//        void OnBuyPressed();
 //      };
 //
-// 2. In the model's .cpp, in its namespace, the resource and at least one gallery sample:
+//    A dialog without a parameter derives from ADialogWithStatistics<View> (or ADialog<View>).
+//    BindTemplateParts is overridden only for what a declaration cannot say (parts found under
+//    a content, a panel shared by two views); the declared parts are bound before it runs.
+//
+// 2. A control that starts a request goes through the view's request helper, never a flag of
+//    its own: the control is off from the press until the request ends, the model is held while
+//    it runs, and a hide stops every press at once.
+//
+//      void BankDialogView::OnBuyPressed() {
+//        StartRequest(_buyButton, [model = _model()](ProgressStatePtr state) { return model->Buy(state); });
+//      }
+//
+//    StartCallbackRequest takes a request that answers through callbacks; RunOnce an action
+//    done at once (a caller's yes). A callback that may arrive after its owner is gone is made
+//    with WhileAlive(this, [](BankDialogView& self) { ... }).
+//
+// 3. In the model's .cpp, in its namespace, the resource and at least one gallery sample:
 //
 //      VORL_DIALOG_RESOURCE(BankDialog, "BankDlg", BankDialogView)
 //      VORL_GALLERY_SAMPLE(BankDialog, "default", [] { return std::any(BankDialogData{...}); })
 //
 //    A subclass that keeps its base's template: VORL_INHERITED_RESOURCE(SubDialog, BankDialog).
 //
-// 3. The prefab assets/Dialogs/hdpi/BankDlg.qml: root `AnimatedDialog` (assets/Common) with
+// 4. The prefab assets/Dialogs/hdpi/BankDlg.qml: root `AnimatedDialog` (assets/Common) with
 //      property var components: ["Animator", "BankDialogView"]
 //    and one item per template part with objectName equal to the field name. Layout and look only,
 //    from Theme and the Common components; the root's Animator drives "visible".
 //
-// 4. Open it by type: UIManager::instance()->ShowDialog<BankDialog>(parameter) (features go
-//    through VorlUI). Close it from the view with Hide() or, for the close control, HideClick().
+// 5. Open it by type through VorlUI (its request lists, or VorlUI::ShowDirect for a dialog that
+//    cannot wait): a type that is visible, opening or queued is not shown a second time. Close it
+//    from the view with Hide() or, for the close control, HideClick().
 //
-// 5. Run the gallery (README) and look at build/gallery/BankDialog_default.png next to
+// 6. Run the gallery (README) and look at build/gallery/BankDialog_default.png next to
 //    shared/look/reference.png.
 //
 // ---- How to add a screen
@@ -52,7 +71,7 @@
 //        engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override;  // fast data
 //        engine::Routine OnPostShowing(ProgressStatePtr state) override;                  // slow data
 //      };
-//      class LobbyScreenView : public SpinnerLoadingScreen<LobbyScreen> { ... BindTemplateParts ... };
+//      class LobbyScreenView : public SpinnerLoadingScreen<LobbyScreen> { ... VORL_PART(...) ... };
 //
 //      VORL_SCREEN_RESOURCE(LobbyScreen, "LobbyScreen", LobbyScreenView)     // in the .cpp
 //      VORL_GALLERY_SAMPLE(LobbyScreen, "default", [] { return std::any(); })
@@ -63,10 +82,11 @@
 //    in the back history as it is.
 //
 // ---- Rules
-// - Main thread only. Models are held by the manager (shared pointers); views and their objects
-//   belong to the scene. Never keep a raw model pointer past a hide.
-// - A view's BindTemplateParts runs once, before the model is bound; OnCreated may not find parts of
-//   a hidden subtree.
+// - Main thread only. Models are held by the manager (shared pointers) until their views are
+//   destroyed; views and their objects belong to the scene. A raw model pointer is safe only
+//   while a request the helper runs holds it, or inside the model's own code.
+// - A view's declared parts, then its BindTemplateParts, are bound once, before the model is
+//   bound; OnCreated may not find parts of a hidden subtree.
 // - Every screen and dialog registers a gallery sample, and its picture is checked before it is
 //   called done.
 

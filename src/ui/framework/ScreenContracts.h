@@ -8,6 +8,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/loop/Routine.h"
 #include "analytics/LogKeys.h"
+#include "ui/framework/DeclaredParts.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/UiTypes.h"
 
@@ -66,7 +67,7 @@ class IScreenViewModel : public std::enable_shared_from_this<IScreenViewModel> {
 };
 
 // The view half of a screen: a component in the screen's scene that holds its template parts.
-class IScreenView : public Vorl::Utils::ValidateComponent {
+class IScreenView : public Vorl::Utils::ValidateComponent, public DeclaredParts {
  public:
   IScreenViewModel* viewModel() const { return _boundModel.lock().get(); }
   bool isVisible() const { return _isVisible; }

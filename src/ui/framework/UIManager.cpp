@@ -198,7 +198,9 @@ engine::Routine UIManager::LoadScreenAsync(ProgressStatePtr state, UiTypePtr scr
     co_return;
   }
   try {
-    view->BindTemplateParts(engine::TemplateParts(root));
+    const engine::TemplateParts parts(root);
+    view->BindDeclaredParts(parts);
+    view->BindTemplateParts(parts);
   } catch (...) {
     engine::SceneLoader::UnloadSceneAsync(path);
     throw;

@@ -72,7 +72,9 @@ DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType, std::shared_ptr<I
                              " on its root (name it in the root's components)");
   }
   try {
-    view->BindTemplateParts(engine::TemplateParts(object));
+    const engine::TemplateParts parts(object);
+    view->BindDeclaredParts(parts);
+    view->BindTemplateParts(parts);
   } catch (...) {
     engine::SceneObject::Destroy(object);
     throw;

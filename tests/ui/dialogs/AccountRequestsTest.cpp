@@ -16,6 +16,7 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/account/SignInDialogs.h"
+#include "ui/dialogs/common/MessageDialogs.h"
 
 namespace vorltest::dialogs {
 namespace {
@@ -148,6 +149,44 @@ TEST_F(LinkFlowTest, ConflictOpensTheMergeDialogAndAFailedMergeGivesTheRemembere
   EXPECT_TRUE(StepUntil([] { return engine::Preferences::GetString("lastUsedNetwork") == "MobileDeviceNetwork"; }))
       << "the next start signs in with the device account again";
   EXPECT_NE(Visible<LinkSocnetDialog>(), nullptr) << "the dialog stays open";
+}
+
+TEST_F(LinkFlowTest, DoubleTapsStartOneLinkAndSendOneMergeAnswer) {
+  using Vorl::UI::Dialogs::MessageConfirmationDialog;
+  socialId = "conflict-1";
+  auto* dialog = Show<LinkSocnetDialog>();
+  ASSERT_NE(dialog, nullptr);
+  Click(dialog, "_ggBtn");
+  Click(dialog, "_ggBtn");
+  ASSERT_TRUE(StepUntil([&] { return manager->IsDialogVisible<MergeConflictDialog>(); }));
+  Settle();
+  EXPECT_EQ(server->RequestCount("api/session/merge_account"), 1) << "one link flow for the double tap";
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "login:4"), 1);
+
+  auto* conflict = Visible<MergeConflictDialog>();
+  Click(conflict, "_switchButton");
+  Click(conflict, "_switchButton");
+  Step(2);
+  auto* confirm = Visible<MessageConfirmationDialog>();
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(manager->visibleDialogs().size(), 1u) << "one confirmation, and the conflict dialog gone";
+  Click(confirm, "_yesButton");
+  Click(confirm, "_yesButton");
+  ASSERT_TRUE(WaitForRequests("api/session/merge_account", 2));
+  Settle();
+  EXPECT_EQ(server->RequestCount("api/session/merge_account"), 2) << "the double tap on yes sent one merge answer";
+}
+
+TEST_F(LinkFlowTest, ADoubleTapOnStayRestoresTheDeviceAccountOnce) {
+  auto* conflict = Show<MergeConflictDialog>();
+  ASSERT_NE(conflict, nullptr);
+  Click(conflict, "_stayButton");
+  Click(conflict, "_stayButton");
+  Click(conflict, "_switchButton");
+  ASSERT_TRUE(StepUntil([&] { return Visible<MergeConflictDialog>() == nullptr; }));
+  Step(130);
+  EXPECT_EQ(calls, (std::vector<std::string>{"logout", "login:5"}));
+  EXPECT_FALSE(manager->hasVisibleDialogs()) << "staying opened no confirmation";
 }
 
 TEST_F(LinkFlowTest, LoginRetriesOnceAfterASecondAndACancelRestoresTheDeviceAccount) {

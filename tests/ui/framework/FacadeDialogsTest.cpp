@@ -214,6 +214,42 @@ TEST_F(FacadeDialogsTest, AShortNewPasswordShowsTheLengthErrorAndSendsNothing) {
   EXPECT_TRUE(manager->IsDialogVisible<ChangePasswordDialog>()) << "a failed change keeps the dialog";
 }
 
+TEST_F(FacadeDialogsTest, ANewPasswordCountsCharactersAndOneSaveIsSentAtATime) {
+  std::vector<std::string> sent;
+  std::function<void(const std::string&)> fail;
+  VorlUILinks::Get().changePassword = [&](const std::string& old, const std::string& password, std::function<void()>,
+                                          std::function<void(const std::string&)> onError) {
+    sent.push_back(old + "/" + password);
+    fail = onError;
+  };
+  auto* dialog = Show<ChangePasswordDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<ChangePasswordDialogView*>(dialog->view());
+  engine::TemplateParts parts(view->sceneObject());
+  auto type = [&](const std::string& password) {
+    parts.Get<engine::InputField>("_oldPassword")->SetText("old-secret");
+    parts.Get<engine::InputField>("_password")->SetText(password);
+    parts.Get<engine::InputField>("_confirmedPassword")->SetText(password);
+  };
+  type("пароль7");  // seven characters in fourteen bytes
+  view->OnSavePressed();
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(parts.GetObject("_passwordError")->isActive());
+
+  type("пароль78");
+  auto* save = parts.Get<engine::Button>("_saveButton");
+  save->Click();
+  save->Click();
+  ASSERT_EQ(sent, (std::vector<std::string>{"old-secret/пароль78"})) << "one change while it is under way";
+  EXPECT_FALSE(save->interactable()) << "the save shows it is busy";
+  for (const char* field : {"_oldPassword", "_password", "_confirmedPassword"})
+    EXPECT_EQ(parts.Get<engine::InputField>(field)->text(), "") << field << " keeps no sent password";
+  fail("Wrong password");
+  Step(2);
+  EXPECT_TRUE(save->interactable()) << "a failed change may be sent again";
+  EXPECT_EQ(parts.Get<engine::Text>("_oldPasswordError")->text(), "Wrong password");
+}
+
 TEST_F(FacadeDialogsTest, AZoomPictureThatCannotBeShownClosesTheDialog) {
   server.SetAnswer("missing.png", sandbox::Answer::Text("no such picture", 404));
   auto* dialog = Show<ZoomImageDialog>(ZoomImageDialog::ShowParametersImage{server.baseUrl() + "missing.png", 42, "chat"});

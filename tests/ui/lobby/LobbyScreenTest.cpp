@@ -266,7 +266,9 @@ class LobbyViewTest : public LobbyTest {
     view = root->FindComponent<LobbyScreenView>();
     ASSERT_TRUE(view);
     // The screen manager binds a loaded scene's parts; here the test does.
-    view->BindTemplateParts(engine::TemplateParts(root));
+    const engine::TemplateParts parts(root);
+    view->BindDeclaredParts(parts);
+    view->BindTemplateParts(parts);
     panel = view->playButtonsPanel();
     ASSERT_TRUE(panel);
   }

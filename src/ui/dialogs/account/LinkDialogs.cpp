@@ -8,6 +8,7 @@
 #include "engine/device/Preferences.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/framework/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -151,32 +152,38 @@ void LinkSocnetDialog::Close() {
   if (auto* view = _view()) view->Hide();
 }
 
-void LinkSocnetDialog::ProviderPressed(SocnetType type, const std::string& value) {
-  Statistic::Send("md_auth_login_click", value, "");
-  LinkSocialNetwork(type);
+void LinkSocnetDialog::PressProvider(SocnetType type) {
+  if (auto* view = _view()) view->PressProvider(type);
 }
 
-void LinkSocnetDialog::LinkSocialNetwork(SocnetType type) {
+engine::Routine LinkSocnetDialog::LinkSocialNetwork(ProgressStatePtr state, SocnetType type) {
   if (AccountLinks::checkAdAuth && AccountLinks::checkAdAuth(type)) {
     if (AccountLinks::loginSocialNetwork) AccountLinks::loginSocialNetwork(type, true);
     if (auto* view = _view()) view->Hide();
-    return;
+    state->Complete();
+    co_return;
   }
   auto flow = std::make_shared<SocialLinkFlow>();
   if (auto* view = _view()) {
     flow->connectRetryCount = view->connectRetryCount;
     flow->connectRetryDelay = view->connectRetryDelay;
   }
-  flow->onConflict = [] {
-    if (auto* manager = UIManager::instance()) manager->ShowDialog<MergeConflictDialog>();
-  };
-  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
-  flow->hideDialog = [weak] {
-    if (auto self = weak.lock(); self && self->isVisible())
-      if (auto* view = self->view()) view->Hide();
-  };
-  flow->Start(type);
+  flow->onConflict = [] { VorlUI::ShowDirect(&UiTypes::Of<MergeConflictDialog>()); };
+  flow->hideDialog = HideWhileVisible(this);
+  co_await flow->ConnectSocialNetworkAsync(type, state);
 }
+
+namespace {
+struct Provider {
+  SocnetType type;
+  const char* part;
+  const char* value;
+};
+constexpr Provider kProviders[] = {{SocnetType::VKontakte, "_vkBtn", "vk"},
+                                   {SocnetType::Odnoklassninki, "_okBtn", "ok"},
+                                   {SocnetType::Google, "_ggBtn", "gg"},
+                                   {SocnetType::Apple, "_aiButton", "ai"}};
+}  // namespace
 
 void LinkSocnetDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView<LinkSocnetDialog>::BindTemplateParts(parts);
@@ -184,13 +191,27 @@ void LinkSocnetDialogView::BindTemplateParts(const engine::TemplateParts& parts)
   parts.Bind(_okBtn, "_okBtn");
   parts.Bind(_ggBtn, "_ggBtn");
   parts.Bind(_aiButton, "_aiButton");
-  BindClick(_vkBtn->FindComponent<engine::Button>(), [this] { if (auto* m = _model()) m->vkLogin(); });
-  BindClick(_okBtn->FindComponent<engine::Button>(), [this] { if (auto* m = _model()) m->okLogin(); });
-  BindClick(_ggBtn->FindComponent<engine::Button>(), [this] { if (auto* m = _model()) m->ggLogin(); });
-  BindClick(_aiButton->FindComponent<engine::Button>(), [this] { if (auto* m = _model()) m->AiLogin(); });
+  for (const Provider& provider : kProviders)
+    BindClick(parts.Get<engine::Button>(provider.part), [this, type = provider.type] { PressProvider(type); });
   BindButton(parts, "_closeButton", [this] { if (auto* m = _model()) m->Close(); });
   BindButton(parts, "_termsButton", [] { if (AccountLinks::openTermsAndConditions) AccountLinks::openTermsAndConditions(); });
   BindButton(parts, "_policyButton", [] { if (AccountLinks::openConfidentialityPolicy) AccountLinks::openConfidentialityPolicy(); });
+}
+
+void LinkSocnetDialogView::PressProvider(SocnetType type) {
+  auto* model = _model();
+  for (const Provider& provider : kProviders) {
+    if (provider.type != type || !model) continue;
+    engine::Button* button = engine::TemplateParts(sceneObject()).Find<engine::Button>(provider.part);
+    // Every provider button starts the same flow: while one runs, none takes a press.
+    for (const Provider& other : kProviders)
+      if (auto* b = engine::TemplateParts(sceneObject()).Find<engine::Button>(other.part); b && b != button && !b->interactable())
+        return;
+    StartRequest(button, [model, type, value = std::string(provider.value)](ProgressStatePtr state) {
+      Statistic::Send("md_auth_login_click", value, "");
+      return model->LinkSocialNetwork(state, type);
+    });
+  }
 }
 
 void LinkSocnetDialogView::OnShow() {
@@ -220,7 +241,7 @@ void MergeConflictDialog::ShowMergeConfirmDialog() {
     auto flow = std::make_shared<SocialLinkFlow>();
     flow->StartRestoreMD();
   };
-  if (auto* manager = UIManager::instance()) manager->ShowDialog<MessageConfirmationDialog>(data);
+  VorlUI::ShowDirect(&UiTypes::Of<MessageConfirmationDialog>(), data);
   if (auto* view = _view()) view->Hide();
 }
 
@@ -242,28 +263,26 @@ engine::Routine MergeConflictDialog::SendMergeAnswerProcess(ProgressStatePtr sta
   state->Complete();
 }
 
-void MergeConflictDialog::CancelMerge() {
+engine::Routine MergeConflictDialog::CancelMerge(ProgressStatePtr state) {
   auto flow = std::make_shared<SocialLinkFlow>();
-  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
-  flow->hideDialog = [weak] {
-    if (auto self = weak.lock(); self && self->isVisible())
-      if (auto* view = self->view()) view->Hide();
-  };
-  flow->StartRestoreMD();
+  flow->hideDialog = HideWhileVisible(this);
+  co_await flow->RestoreMD(state);
 }
 
 void MergeConflictDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView<MergeConflictDialog>::BindTemplateParts(parts);
-  BindButton(parts, "_switchButton", [this] { ShowMergeConfirmDialog(); });
-  BindButton(parts, "_stayButton", [this] { CancelMerging(); });
+  _switchButton = BindButton(parts, "_switchButton", [this] { ShowMergeConfirmDialog(); });
+  _stayButton = BindButton(parts, "_stayButton", [this] { CancelMerging(); });
 }
 
 void MergeConflictDialogView::ShowMergeConfirmDialog() {
-  if (auto* model = _model()) model->ShowMergeConfirmDialog();
+  if (auto* model = _model()) RunOnce(_switchButton, [model] { model->ShowMergeConfirmDialog(); });
 }
 
 void MergeConflictDialogView::CancelMerging() {
-  if (auto* model = _model()) model->CancelMerge();
+  // Staying and switching both end the choice: while one runs, the other takes no press.
+  if (_switchButton && !_switchButton->interactable()) return;
+  if (auto* model = _model()) StartRequest(_stayButton, [model](ProgressStatePtr state) { return model->CancelMerge(state); });
 }
 
 VORL_DIALOG_RESOURCE(LinkSocnetDialog, "LinkSocnetDlg", LinkSocnetDialogView)

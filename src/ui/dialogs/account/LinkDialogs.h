@@ -48,20 +48,24 @@ class LinkSocnetDialog : public ADialogWithStatistics<LinkSocnetDialogView> {
   VORL_UI_MODEL(LinkSocnetDialog)
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void Close();
-  void vkLogin() { ProviderPressed(SocnetType::VKontakte, "vk"); }
-  void okLogin() { ProviderPressed(SocnetType::Odnoklassninki, "ok"); }
-  void ggLogin() { ProviderPressed(SocnetType::Google, "gg"); }
-  void AiLogin() { ProviderPressed(SocnetType::Apple, "ai"); }
-  void LinkSocialNetwork(SocnetType type);
+  // A press of the provider's button (one flow per press; the button is off while it runs).
+  void vkLogin() { PressProvider(SocnetType::VKontakte); }
+  void okLogin() { PressProvider(SocnetType::Odnoklassninki); }
+  void ggLogin() { PressProvider(SocnetType::Google); }
+  void AiLogin() { PressProvider(SocnetType::Apple); }
+  // The sign-in and link flow of one press; the dialog hides when it ends with the link made,
+  // a conflict or the device account restored.
+  engine::Routine LinkSocialNetwork(ProgressStatePtr state, SocnetType type);
 
  private:
-  void ProviderPressed(SocnetType type, const std::string& value);
+  void PressProvider(SocnetType type);
 };
 
 class LinkSocnetDialogView : public AnimatedAppearDialogView<LinkSocnetDialog> {
  public:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnShow() override;
+  void PressProvider(SocnetType type);
   int32_t connectRetryCount = 5;
   std::vector<int32_t> connectRetryDelay{1, 2, 5, 10, 15, 20};
 
@@ -80,7 +84,8 @@ class MergeConflictDialog : public ADialogWithStatistics<MergeConflictDialogView
   VORL_UI_MODEL(MergeConflictDialog)
   void ShowMergeConfirmDialog();
   void SendMergeAnswer(const std::string& answer);
-  void CancelMerge();
+  // Stays with the device account: restores its sign-in, then hides.
+  engine::Routine CancelMerge(ProgressStatePtr state);
   static engine::Routine SendMergeAnswerProcess(Merovint::Utils::ProgressStatePtr state, std::string answer);
   // The answer's task, which outlives the dialog.
   static void SendMergeAnswerStatic(const std::string& answer);
@@ -91,6 +96,10 @@ class MergeConflictDialogView : public AnimatedAppearDialogView<MergeConflictDia
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void ShowMergeConfirmDialog();
   void CancelMerging();
+
+ private:
+  engine::Button* _switchButton = nullptr;
+  engine::Button* _stayButton = nullptr;
 };
 
 }  // namespace Vorl::UI::Dialogs

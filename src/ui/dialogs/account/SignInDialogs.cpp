@@ -26,33 +26,32 @@ bool AuthDialog::SetAuthDataPrefs(const std::string& login, const std::string& t
   return Merovint::Socnet::CredentialPrefs::SetOwnAccount(login, token);
 }
 
-bool AuthDialog::Login(const std::string& login, const std::string& password) {
-  if (_inFlight) return false;
-  _inFlight = true;
+void AuthDialog::Login(const std::string& login, const std::string& password, std::function<void()> done,
+                       std::function<void(const std::string&)> failed) {
   SendPopupButtonClick("login");
-  SendAuthToServer(login, password);
-  return true;
+  SendAuthToServer(login, password, std::move(done), std::move(failed));
 }
 
-void AuthDialog::SendAuthToServer(const std::string& login, const std::string& password) {
+void AuthDialog::SendAuthToServer(const std::string& login, const std::string& password, std::function<void()> done,
+                                  std::function<void(const std::string&)> failed) {
   auto self = std::static_pointer_cast<AuthDialog>(shared_from_this());
   auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithParameters<>>(
       [self, login, password](ProgressStatePtr state) { return self->RequestAuth(state, login, password); });
   std::weak_ptr<AuthDialog> weak = self;
   // The credentials go with the request and are not kept: the completion reads them from the
   // task's own copy only to hand them to the platform's autofill.
-  auto onCompleted = [weak, login, password] {
+  auto onCompleted = [weak, login, password, done] {
+    if (done) done();
     auto dialog = weak.lock();
     if (!dialog) return;
-    dialog->_inFlight = false;
     if (AccountLinks::saveCredentials) AccountLinks::saveCredentials(login, password);
     if (dialog->_loginAction) dialog->_loginAction();
     if (auto* view = dialog->_view()) view->OnLoginSucceeded();
   };
-  auto onFailed = [weak](const std::string&) {
+  auto onFailed = [weak, failed](const std::string& error) {
+    if (failed) failed(error);
     auto dialog = weak.lock();
     if (!dialog) return;
-    dialog->_inFlight = false;
     if (auto* view = dialog->_view()) view->OnShowError();
   };
   task->onCompleted.Set(onCompleted);
@@ -111,7 +110,6 @@ void AuthDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
 void AuthDialogView::Initialize() {
   _validateText->SetAlpha(0);
   ClearSecret(_inputPassword);
-  _loginButton->SetInteractable(true);
 }
 
 void AuthDialogView::OnLoginPressed() {
@@ -119,22 +117,20 @@ void AuthDialogView::OnLoginPressed() {
   std::string password = _inputPassword->text();
   if (login.empty() || password.empty()) {
     _validateText->SetAlpha(1);
-    _loginButton->SetInteractable(true);
     return;
   }
   auto* model = _model();
   if (!model) return;
-  _loginButton->SetInteractable(false);
+  const bool started = StartCallbackRequest(_loginButton, [model, login, password](auto done, auto failed) {
+    model->Login(login, password, std::move(done), std::move(failed));
+  });
+  if (!started) return;
   _validateText->SetAlpha(0);
-  model->Login(login, password);
   ClearSecret(_inputPassword);
   password.assign(password.size(), '\0');
 }
 
-void AuthDialogView::OnShowError() {
-  _validateText->SetAlpha(1);
-  _loginButton->SetInteractable(true);
-}
+void AuthDialogView::OnShowError() { _validateText->SetAlpha(1); }
 
 void AuthDialogView::OnLoginSucceeded() { Hide(); }
 

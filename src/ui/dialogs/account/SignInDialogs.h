@@ -28,8 +28,9 @@ class AuthDialog : public ADialogWithStatistics<AuthDialogView> {
   };
   bool queued() const override { return false; }
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
-  // Starts the sign-in; false while one is already in flight.
-  bool Login(const std::string& login, const std::string& password);
+  // Starts the sign-in; `done` or `failed` runs once it has answered.
+  void Login(const std::string& login, const std::string& password, std::function<void()> done,
+             std::function<void(const std::string&)> failed);
   void Registration();
   void ShowRecoveryDialog();
   // Stores the sign-in pair where the own-account provider reads it; false when the token could
@@ -38,9 +39,9 @@ class AuthDialog : public ADialogWithStatistics<AuthDialogView> {
 
  private:
   engine::Routine RequestAuth(ProgressStatePtr state, std::string login, std::string password);
-  void SendAuthToServer(const std::string& login, const std::string& password);
+  void SendAuthToServer(const std::string& login, const std::string& password, std::function<void()> done,
+                        std::function<void(const std::string&)> failed);
   std::function<void()> _loginAction;
-  bool _inFlight = false;
 };
 
 class AuthDialogView : public KeyboardMoveDialogView<AuthDialog> {

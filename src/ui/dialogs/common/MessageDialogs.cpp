@@ -22,23 +22,7 @@ void Colour(engine::Graphic* graphic, engine::Color color) {
 
 // ---- MessageDialog
 
-engine::Routine MessageDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<MessageDialogView>::OnShow(state, parameter);
-  if (auto* data = std::any_cast<MessageDialogData>(&parameter))
-    if (auto* view = _view()) view->Initialize(*data);
-}
-
-void MessageDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<MessageDialog>::BindTemplateParts(parts);
-  parts.Bind(_title, "_title");
-  parts.Bind(_description, "_description");
-  parts.Bind(_buttonTxt, "_buttonTxt");
-  parts.Bind(_button, "_button");
-  parts.Bind(_backButton, "_backButton");
-  parts.Bind(_closeButton, "_closeButton");
-}
-
-void MessageDialogView::Initialize(const MessageDialogData& data) {
+void MessageDialogView::Fill(const MessageDialogData& data) {
   _title->SetText(data.title);
   _description->SetText(data.description);
   _buttonTxt->SetText(data.button);
@@ -62,30 +46,7 @@ void MessageDialogView::Initialize(const MessageDialogData& data) {
 
 // ---- MessageInfoDialog
 
-engine::Routine MessageInfoDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    _customStatPlc = parameters->statPlc;
-    if (auto* view = _view()) view->Initialize(*parameters);
-  }
-  co_await ADialogWithStatistics<MessageInfoDialogView>::OnShow(state, parameter);
-}
-
-void MessageInfoDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<MessageInfoDialog>::BindTemplateParts(parts);
-  parts.Bind(_title, "_title");
-  parts.Bind(_description, "_description");
-  parts.Bind(_buttonText, "_buttonText");
-  parts.Bind(_rewardAmount, "_rewardAmount");
-  parts.Bind(_rewardPanel, "_rewardPanel");
-  engine::Button* button = nullptr;
-  parts.BindOptional(button, "_button");
-  BindClick(button, [this] { OnButtonPressed(); });
-  engine::Button* close = nullptr;
-  parts.BindOptional(close, "_closeButton");
-  BindClick(close, [this] { HideClick(); });
-}
-
-void MessageInfoDialogView::Initialize(const MessageInfoDialog::ShowParameters& parameters) {
+void MessageInfoDialogView::Fill(const MessageInfoDialog::ShowParameters& parameters) {
   _onButtonPressed = parameters.onButtonPressed;
   _title->SetText(parameters.title);
   _description->SetText(parameters.description);
@@ -97,26 +58,20 @@ void MessageInfoDialogView::Initialize(const MessageInfoDialog::ShowParameters& 
 }
 
 void MessageInfoDialogView::OnButtonPressed() {
-  if (_onButtonPressed) _onButtonPressed();
-  Hide();
+  RunOnce(_button, [this] {
+    if (_onButtonPressed) _onButtonPressed();
+    Hide();
+  });
 }
 
 // ---- Confirmation
 
 void ConfirmationPanel::Bind(const engine::TemplateParts& parts) {
-  parts.Bind(_title, "_title");
-  parts.Bind(_description, "_description");
-  parts.Bind(_buttonYesTxt, "_buttonYesTxt");
-  parts.Bind(_buttonNoTxt, "_buttonNoTxt");
-  parts.Bind(_backImage, "_backImage");
-  parts.Bind(_yesButtonImage, "_yesButtonImage");
-  parts.Bind(_noButtonImage, "_noButtonImage");
-  parts.Bind(_yesButton, "_yesButton");
-  parts.Bind(_noButton, "_noButton");
+  BindDeclaredParts(parts);
   _defaultBackSprite = _backImage->sprite();
 }
 
-void ConfirmationPanel::Setup(const MessageConfirmationDialogData& data, std::function<void()> hide) {
+void ConfirmationPanel::Setup(const MessageConfirmationDialogData& data, IDialogView& view, std::function<void()> hide) {
   if (!data.onButtonYesPressed) {
     Logg::LogError(kYesActionMissing);
     return;
@@ -141,43 +96,35 @@ void ConfirmationPanel::Setup(const MessageConfirmationDialogData& data, std::fu
     *hidden = true;
     if (hide) hide();
   };
-  _listeners.Add(_yesButton, [yes = data.onButtonYesPressed, hideOnce] {
-    yes();
-    hideOnce();
-  });
-  _listeners.Add(_noButton, [no = data.onButtonNoPressed, hideAnyway = data.hideAnyway, hideOnce] {
-    if (no) {
-      no();
-      if (hideAnyway) hideOnce();
-    } else {
+  engine::Button* yesButton = _yesButton;
+  engine::Button* noButton = _noButton;
+  _listeners.Add(_yesButton, [&view, yesButton, yes = data.onButtonYesPressed, hideOnce] {
+    view.RunOnce(yesButton, [yes, hideOnce] {
+      yes();
       hideOnce();
-    }
+    });
+  });
+  _listeners.Add(_noButton, [&view, noButton, no = data.onButtonNoPressed, hideAnyway = data.hideAnyway, hideOnce] {
+    view.RunOnce(noButton, [no, hideAnyway, hideOnce] {
+      if (no) {
+        no();
+        if (hideAnyway) hideOnce();
+      } else {
+        hideOnce();
+      }
+    });
   });
 }
 
-engine::Routine MessageConfirmationDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<MessageConfirmationDialogView>::OnShow(state, parameter);
-  auto* data = std::any_cast<MessageConfirmationDialogData>(&parameter);
-  if (!data) co_return;
+void MessageConfirmationDialog::OnParameter(const MessageConfirmationDialogData& data) {
   // A kept model shown again replaces its hide action instead of adding a second one.
   onHide.RemoveRegistration(_onHideRegistration);
-  _onHideRegistration = data->onHide ? onHide.Add(data->onHide) : 0;
-  SetCanClose(!data->blockHideFromBackClick);
-  if (auto* view = _view()) view->Initialize(*data);
+  _onHideRegistration = data.onHide ? onHide.Add(data.onHide) : 0;
+  SetCanClose(!data.blockHideFromBackClick);
 }
 
-void MessageConfirmationDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<MessageConfirmationDialog>::BindTemplateParts(parts);
-  _panel.Bind(parts);
-  engine::Button* background = nullptr;
-  parts.BindOptional(background, "_backgroundButton");
-  BindClick(background, [this] { OnBackgroundPressed(); });
-}
-
-void MessageConfirmationDialogView::Initialize(const MessageConfirmationDialogData& data) {
-  _panel.Setup(data, [weak = weak<MessageConfirmationDialogView>()] {
-    if (auto* self = weak.get()) self->Hide();
-  });
+void MessageConfirmationDialogView::Fill(const MessageConfirmationDialogData& data) {
+  _panel.Setup(data, *this, WhileAlive(this, [](MessageConfirmationDialogView& self) { self.Hide(); }));
 }
 
 void MessageConfirmationDialogView::OnBackgroundPressed() {
@@ -186,43 +133,12 @@ void MessageConfirmationDialogView::OnBackgroundPressed() {
 
 // ---- Toggle confirmation
 
-engine::Routine MessageConfirmationToggleDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* data = std::any_cast<MessageConfirmationToggleDialogData>(&parameter)) {
-    if (auto* view = _view()) view->Initialize(*data);
-    _customStatRef = data->onShownStatisticKey;
-  }
-  co_await ADialogWithStatistics<MessageConfirmationToggleDialogView>::OnShow(state, parameter);
-}
-
 void MessageConfirmationToggleDialog::OnYesPressed(bool value) { SendPopupButtonClick(value ? "True" : "False", _customStatRef); }
 
-void MessageConfirmationToggleDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<MessageConfirmationToggleDialog>::BindTemplateParts(parts);
-  parts.Bind(_toggle, "_toggle");
-  parts.Bind(_title, "_title");
-  parts.Bind(_toggleDescription, "_toggleDescription");
-  parts.Bind(_buttonYesTxt, "_buttonYesTxt");
-  parts.Bind(_buttonNoTxt, "_buttonNoTxt");
-  parts.BindOptional(_toggleGraphics, "_toggleGraphics");
-  parts.Bind(_yesButtonImage, "_yesButtonImage");
-  parts.Bind(_noButtonImage, "_noButtonImage");
-  parts.Bind(_background, "_background");
-  parts.Bind(_backgroundFrame, "_backgroundFrame");
-  engine::Button* yes = nullptr;
-  engine::Button* no = nullptr;
-  engine::Button* background = nullptr;
-  parts.Bind(yes, "_yesButton");
-  parts.Bind(no, "_noButton");
-  parts.BindOptional(background, "_backgroundButton");
-  BindClick(yes, [this] { OnYesPressed(); });
-  BindClick(no, [this] { OnNoButtonPressed(); });
-  BindClick(background, [this] { OnBackgroundPressed(); });
-}
-
-bool MessageConfirmationToggleDialogView::Initialize(const MessageConfirmationToggleDialogData& data) {
+void MessageConfirmationToggleDialogView::Fill(const MessageConfirmationToggleDialogData& data) {
   if (!data.onButtonYesPressed) {
     Logg::LogError(kYesActionMissing);
-    return false;
+    return;
   }
   _onButtonYesPressed = data.onButtonYesPressed;
   Colour(_yesButtonImage, data.colorYesButton);
@@ -241,17 +157,16 @@ bool MessageConfirmationToggleDialogView::Initialize(const MessageConfirmationTo
   _buttonNoTxt->SetText(data.buttonTextNo.empty() ? Loc("no", "No") : data.buttonTextNo);
   _toggle->SetIsOnWithoutNotify(data.toggleValue);
   _blockHideFromBackClick = data.blockHideFromBackClick;
-  return true;
 }
 
 void MessageConfirmationToggleDialogView::OnYesPressed() {
-  const bool value = _toggle->isOn();
-  if (_onButtonYesPressed) _onButtonYesPressed(value);
-  if (auto* model = _model()) model->OnYesPressed(value);
-  Hide();
+  RunOnce(_yesButton, [this] {
+    const bool value = _toggle->isOn();
+    if (_onButtonYesPressed) _onButtonYesPressed(value);
+    if (auto* model = _model()) model->OnYesPressed(value);
+    Hide();
+  });
 }
-
-void MessageConfirmationToggleDialogView::OnNoButtonPressed() { HideClick(); }
 
 void MessageConfirmationToggleDialogView::OnBackgroundPressed() {
   if (!_blockHideFromBackClick) Hide();
@@ -259,31 +174,17 @@ void MessageConfirmationToggleDialogView::OnBackgroundPressed() {
 
 // ---- Extended confirmation
 
-engine::Routine MessageConfirmationDialogExtended::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<MessageConfirmationDialogExtendedView>::OnShow(state, parameter);
-  auto* data = std::any_cast<MessageConfirmationDialogExtendedData>(&parameter);
-  if (!data) co_return;
-  SetCanClose(!data->dialogData.blockHideFromBackClick);
+void MessageConfirmationDialogExtended::OnParameter(const MessageConfirmationDialogExtendedData& data) {
+  SetCanClose(!data.dialogData.blockHideFromBackClick);
   onHide.RemoveRegistration(_onHideRegistration);
-  _onHideRegistration = data->dialogData.onHide ? onHide.Add(data->dialogData.onHide) : 0;
-  if (auto* view = _view()) view->Initialize(*data);
+  _onHideRegistration = data.dialogData.onHide ? onHide.Add(data.dialogData.onHide) : 0;
 }
 
-void MessageConfirmationDialogExtendedView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<MessageConfirmationDialogExtended>::BindTemplateParts(parts);
-  parts.Bind(_rewardIconWithText, "_rewardIconWithText");
-  parts.Bind(_rewardIcon, "_rewardIcon");
-  parts.Bind(_rewardText, "_rewardText");
-  _dialogView.Bind(parts);
-}
-
-void MessageConfirmationDialogExtendedView::Initialize(const MessageConfirmationDialogExtendedData& data) {
+void MessageConfirmationDialogExtendedView::Fill(const MessageConfirmationDialogExtendedData& data) {
   // The caller's record stays as it was: the hides are appended to a copy, so a caller that
   // shows the same record again does not hide twice (or hide a dialog that is gone).
   MessageConfirmationDialogData copy = data.dialogData;
-  auto hide = [weak = weak<MessageConfirmationDialogExtendedView>()] {
-    if (auto* self = weak.get()) self->Hide();
-  };
+  std::function<void()> hide = WhileAlive(this, [](MessageConfirmationDialogExtendedView& self) { self.Hide(); });
   if (copy.onButtonYesPressed)
     copy.onButtonYesPressed = [yes = copy.onButtonYesPressed, hide] {
       yes();
@@ -294,38 +195,18 @@ void MessageConfirmationDialogExtendedView::Initialize(const MessageConfirmation
     hide();
   };
   // The embedded panel has no dialog of its own: every hide goes through the actions above.
-  _dialogView.Setup(copy, nullptr);
+  _dialogView.Setup(copy, *this, nullptr);
   if (!data.sprite.empty()) _rewardIcon->SetSprite(data.sprite);
   _rewardText->SetText(data.extText);
 }
 
 // ---- UniversalDialog
 
-engine::Routine UniversalDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<UniversalDialogView>::OnShow(state, parameter);
-  auto* popup = std::any_cast<PopupSimpleShow>(&parameter);
-  if (!popup) co_return;
-  if (popup->type == PopupSimpleShow::Types::notClosed) BlockClosing();
-  if (auto* view = _view()) view->Initialize(*popup);
+void UniversalDialog::OnParameter(const PopupSimpleShow& popup) {
+  if (popup.type == PopupSimpleShow::Types::notClosed) BlockClosing();
 }
 
-void UniversalDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<UniversalDialog>::BindTemplateParts(parts);
-  parts.Bind(titleText, "titleText");
-  parts.Bind(descriptionText, "descriptionText");
-  parts.Bind(buttonText, "buttonText");
-  parts.Bind(titleImg, "titleImg");
-  parts.Bind(bodyImg, "bodyImg");
-  parts.Bind(exitBtn, "exitBtn");
-  parts.Bind(backBtn, "backBtn");
-  parts.Bind(actionBtn, "actionBtn");
-  // The template's own bindings: the exit cross closes as a close click, the dimmed back area
-  // closes while it is enabled.
-  BindClick(exitBtn, [this] { HideClick(); });
-  BindClick(backBtn, [this] { Hide(); });
-}
-
-void UniversalDialogView::Initialize(const PopupSimpleShow& popup) {
+void UniversalDialogView::Fill(const PopupSimpleShow& popup) {
   titleText->SetText(popup.headerText);
   descriptionText->SetText(popup.bodyText);
   buttonText->SetText(popup.buttonText);

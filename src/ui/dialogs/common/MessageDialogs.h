@@ -27,59 +27,62 @@ struct MessageDialogData {
 };
 
 class MessageDialogView;
-class MessageDialog : public ADialogWithStatistics<MessageDialogView> {
+class MessageDialog : public ADialogWith<MessageDialogData, MessageDialogView> {
  public:
   VORL_UI_MODEL(MessageDialog)
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
 };
 
 class MessageDialogView : public AnimatedAppearDialogView<MessageDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const MessageDialogData& data);
+  void Fill(const MessageDialogData& data);
 
  private:
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _buttonTxt = nullptr;
-  engine::Button* _button = nullptr;
-  engine::Button* _backButton = nullptr;
-  engine::Button* _closeButton = nullptr;
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::Text, _description);
+  VORL_PART(engine::Text, _buttonTxt);
+  VORL_PART(engine::Button, _button);
+  VORL_PART(engine::Button, _backButton);
+  VORL_PART(engine::Button, _closeButton);
   CodeListeners _listeners;
 };
 
 // ---- MessageInfoDialog
 
+struct MessageInfoDialogParameters {
+  std::string title;
+  std::string description;
+  std::string buttonText;
+  std::string statPlc;
+  std::function<void()> onButtonPressed;
+  // 0 shows no reward line.
+  uint64_t rewardCoins = 0;
+};
+
 class MessageInfoDialogView;
-class MessageInfoDialog : public ADialogWithStatistics<MessageInfoDialogView> {
+class MessageInfoDialog : public ADialogWith<MessageInfoDialogParameters, MessageInfoDialogView> {
  public:
   VORL_UI_MODEL(MessageInfoDialog)
-  struct ShowParameters {
-    std::string title;
-    std::string description;
-    std::string buttonText;
-    std::string statPlc;
-    std::function<void()> onButtonPressed;
-    // 0 shows no reward line.
-    uint64_t rewardCoins = 0;
-  };
+  using ShowParameters = MessageInfoDialogParameters;
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+
+ protected:
+  void OnParameter(const ShowParameters& parameters) override { _customStatPlc = parameters.statPlc; }
 };
 
 class MessageInfoDialogView : public AnimatedAppearDialogView<MessageInfoDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const MessageInfoDialog::ShowParameters& parameters);
+  void Fill(const MessageInfoDialog::ShowParameters& parameters);
   void OnButtonPressed();
 
  private:
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _buttonText = nullptr;
-  engine::Text* _rewardAmount = nullptr;
-  engine::SceneObject* _rewardPanel = nullptr;
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::Text, _description);
+  VORL_PART(engine::Text, _buttonText);
+  VORL_PART(engine::Text, _rewardAmount);
+  VORL_PART(engine::SceneObject, _rewardPanel);
+  VORL_OPTIONAL_BUTTON(_button, OnButtonPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   std::function<void()> _onButtonPressed;
 };
 
@@ -109,34 +112,37 @@ struct MessageConfirmationDialogData {
 
 // The parts and set-up of a confirmation: the confirmation dialog's view uses it, and the
 // extended confirmation embeds one in its own template.
-class ConfirmationPanel {
+class ConfirmationPanel : public DeclaredParts {
  public:
   void Bind(const engine::TemplateParts& parts);
-  // `hide` is how a button hides the dialog that holds the panel.
-  void Setup(const MessageConfirmationDialogData& data, std::function<void()> hide);
+  // `hide` is how a button hides the dialog that holds the panel; `view` is that dialog's view,
+  // through which each button's press runs once.
+  void Setup(const MessageConfirmationDialogData& data, IDialogView& view, std::function<void()> hide);
   bool blockHideFromBackClick() const { return _blockHideFromBackClick; }
 
  private:
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _buttonYesTxt = nullptr;
-  engine::Text* _buttonNoTxt = nullptr;
-  engine::Image* _backImage = nullptr;
-  engine::Image* _yesButtonImage = nullptr;
-  engine::Image* _noButtonImage = nullptr;
-  engine::Button* _yesButton = nullptr;
-  engine::Button* _noButton = nullptr;
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::Text, _description);
+  VORL_PART(engine::Text, _buttonYesTxt);
+  VORL_PART(engine::Text, _buttonNoTxt);
+  VORL_PART(engine::Image, _backImage);
+  VORL_PART(engine::Image, _yesButtonImage);
+  VORL_PART(engine::Image, _noButtonImage);
+  VORL_PART(engine::Button, _yesButton);
+  VORL_PART(engine::Button, _noButton);
   std::string _defaultBackSprite;
   bool _blockHideFromBackClick = false;
   CodeListeners _listeners;
 };
 
 class MessageConfirmationDialogView;
-class MessageConfirmationDialog : public ADialogWithStatistics<MessageConfirmationDialogView> {
+class MessageConfirmationDialog : public ADialogWith<MessageConfirmationDialogData, MessageConfirmationDialogView> {
  public:
   VORL_UI_MODEL(MessageConfirmationDialog)
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+
+ protected:
+  void OnParameter(const MessageConfirmationDialogData& data) override;
 
  private:
   uint64_t _onHideRegistration = 0;
@@ -144,12 +150,13 @@ class MessageConfirmationDialog : public ADialogWithStatistics<MessageConfirmati
 
 class MessageConfirmationDialogView : public AnimatedAppearDialogView<MessageConfirmationDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const MessageConfirmationDialogData& data);
+  void BindTemplateParts(const engine::TemplateParts& parts) override { _panel.Bind(parts); }
+  void Fill(const MessageConfirmationDialogData& data);
   void OnBackgroundPressed();
 
  private:
   ConfirmationPanel _panel;
+  VORL_OPTIONAL_BUTTON(_backgroundButton, OnBackgroundPressed());
 };
 
 // ---- MessageConfirmationToggleDialog
@@ -175,34 +182,39 @@ struct MessageConfirmationToggleDialogData {
 };
 
 class MessageConfirmationToggleDialogView;
-class MessageConfirmationToggleDialog : public ADialogWithStatistics<MessageConfirmationToggleDialogView> {
+class MessageConfirmationToggleDialog
+    : public ADialogWith<MessageConfirmationToggleDialogData, MessageConfirmationToggleDialogView> {
  public:
   VORL_UI_MODEL(MessageConfirmationToggleDialog)
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void OnYesPressed(bool value);
+
+ protected:
+  void OnParameter(const MessageConfirmationToggleDialogData& data) override { _customStatRef = data.onShownStatisticKey; }
 };
 
 class MessageConfirmationToggleDialogView : public AnimatedAppearDialogView<MessageConfirmationToggleDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  // False when the record has no yes action (the template stays as it is).
-  bool Initialize(const MessageConfirmationToggleDialogData& data);
+  // Without a yes action the template stays as it is.
+  void Fill(const MessageConfirmationToggleDialogData& data);
   void OnYesPressed();
-  void OnNoButtonPressed();
+  void OnNoButtonPressed() { HideClick(); }
   void OnBackgroundPressed();
 
  private:
-  engine::Toggle* _toggle = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _toggleDescription = nullptr;
-  engine::Text* _buttonYesTxt = nullptr;
-  engine::Text* _buttonNoTxt = nullptr;
-  engine::SceneObject* _toggleGraphics = nullptr;
-  engine::Image* _yesButtonImage = nullptr;
-  engine::Image* _noButtonImage = nullptr;
-  engine::Image* _background = nullptr;
-  engine::Image* _backgroundFrame = nullptr;
+  VORL_PART(engine::Toggle, _toggle);
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::Text, _toggleDescription);
+  VORL_PART(engine::Text, _buttonYesTxt);
+  VORL_PART(engine::Text, _buttonNoTxt);
+  VORL_OPTIONAL_PART(engine::SceneObject, _toggleGraphics);
+  VORL_PART(engine::Image, _yesButtonImage);
+  VORL_PART(engine::Image, _noButtonImage);
+  VORL_PART(engine::Image, _background);
+  VORL_PART(engine::Image, _backgroundFrame);
+  VORL_BUTTON(_yesButton, OnYesPressed());
+  VORL_BUTTON(_noButton, OnNoButtonPressed());
+  VORL_OPTIONAL_BUTTON(_backgroundButton, OnBackgroundPressed());
   bool _blockHideFromBackClick = false;
   std::function<void(bool)> _onButtonYesPressed;
 };
@@ -216,11 +228,14 @@ struct MessageConfirmationDialogExtendedData {
 };
 
 class MessageConfirmationDialogExtendedView;
-class MessageConfirmationDialogExtended : public ADialogWithStatistics<MessageConfirmationDialogExtendedView> {
+class MessageConfirmationDialogExtended
+    : public ADialogWith<MessageConfirmationDialogExtendedData, MessageConfirmationDialogExtendedView> {
  public:
   VORL_UI_MODEL(MessageConfirmationDialogExtended)
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+
+ protected:
+  void OnParameter(const MessageConfirmationDialogExtendedData& data) override;
 
  private:
   uint64_t _onHideRegistration = 0;
@@ -228,41 +243,44 @@ class MessageConfirmationDialogExtended : public ADialogWithStatistics<MessageCo
 
 class MessageConfirmationDialogExtendedView : public AnimatedAppearDialogView<MessageConfirmationDialogExtended> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const MessageConfirmationDialogExtendedData& data);
+  void BindTemplateParts(const engine::TemplateParts& parts) override { _dialogView.Bind(parts); }
+  void Fill(const MessageConfirmationDialogExtendedData& data);
 
  private:
-  engine::SceneObject* _rewardIconWithText = nullptr;
-  engine::Image* _rewardIcon = nullptr;
-  engine::Text* _rewardText = nullptr;
+  VORL_PART(engine::SceneObject, _rewardIconWithText);
+  VORL_PART(engine::Image, _rewardIcon);
+  VORL_PART(engine::Text, _rewardText);
   ConfirmationPanel _dialogView;
 };
 
 // ---- UniversalDialog
 
 class UniversalDialogView;
-class UniversalDialog : public ADialogWithStatistics<UniversalDialogView> {
+class UniversalDialog : public ADialogWith<Network::Events::PopupSimpleShow, UniversalDialogView> {
  public:
   VORL_UI_MODEL(UniversalDialog)
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void BlockClosing() { SetCanClose(false); }
+
+ protected:
+  void OnParameter(const Network::Events::PopupSimpleShow& popup) override;
 };
 
 class UniversalDialogView : public AnimatedAppearDialogView<UniversalDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const Network::Events::PopupSimpleShow& popup);
+  void Fill(const Network::Events::PopupSimpleShow& popup);
   void OpenAppInStore();
 
  private:
-  engine::Text* titleText = nullptr;
-  engine::Text* descriptionText = nullptr;
-  engine::Text* buttonText = nullptr;
-  engine::Image* titleImg = nullptr;
-  engine::Image* bodyImg = nullptr;
-  engine::Button* exitBtn = nullptr;
-  engine::Button* backBtn = nullptr;
-  engine::Button* actionBtn = nullptr;
+  VORL_PART(engine::Text, titleText);
+  VORL_PART(engine::Text, descriptionText);
+  VORL_PART(engine::Text, buttonText);
+  VORL_PART(engine::Image, titleImg);
+  VORL_PART(engine::Image, bodyImg);
+  // The template's own bindings: the exit cross closes as a close click, the dimmed back area
+  // closes while it is enabled.
+  VORL_BUTTON(exitBtn, HideClick());
+  VORL_BUTTON(backBtn, Hide());
+  VORL_PART(engine::Button, actionBtn);
   CodeListeners _listeners;
 };
 

@@ -26,8 +26,8 @@ engine::Routine ContactSupportDialog::OnShow(ProgressStatePtr state, std::any pa
   co_await ADialogWithStatistics<ContactSupportDialogView>::OnShow(state, parameter);
 }
 
-bool ContactSupportDialog::SendRequest(const std::string& email, const std::string& comment) {
-  if (_sending) return false;
+void ContactSupportDialog::SendRequest(const std::string& email, const std::string& comment, std::function<void()> done,
+                                       std::function<void(const std::string&)> failed) {
   SendPopupButtonClick("send");
   SupportService fallback;
   SupportService* service = SupportLinks::supportService;
@@ -35,25 +35,16 @@ bool ContactSupportDialog::SendRequest(const std::string& email, const std::stri
     fallback.backendConnection = Backend();
     service = &fallback;
   }
-  _sending = true;
-  auto weak = std::weak_ptr<IDialogViewModel>(weak_from_this());
-  service->SendSupportRequest(
-      email, comment,
-      [weak] {
-        if (auto self = std::static_pointer_cast<ContactSupportDialog>(weak.lock())) self->OnRequestComplete();
-      },
-      // The form stays as it was and can be sent again.
-      [weak](const std::string&) {
-        auto self = std::static_pointer_cast<ContactSupportDialog>(weak.lock());
-        if (!self) return;
-        self->_sending = false;
-        if (auto* view = self->_view()) view->OnSendFailed();
-      });
-  return true;
+  // The form stays as it was after a failure and can be sent again.
+  service->SendSupportRequest(email, comment,
+                              [done, self = WhileAlive(this, [](ContactSupportDialog& d) { d.OnRequestComplete(); })] {
+                                self();
+                                done();
+                              },
+                              failed);
 }
 
 void ContactSupportDialog::OnRequestComplete() {
-  _sending = false;
   if (auto* view = _view()) view->SetMessageSentState();
 }
 
@@ -85,7 +76,6 @@ void ContactSupportDialogView::Initialize(const std::string& login) {
   _login->SetText(login);
   _title->SetText(Loc(KEY_DEFAULT_TITLE, "Contact support"));
   _buttonText->SetText(Loc(KEY_BTN_SEND, "Send"));
-  _button->SetInteractable(true);
 }
 
 void ContactSupportDialogView::SetMessageSentState() {
@@ -95,7 +85,6 @@ void ContactSupportDialogView::SetMessageSentState() {
   SetShown(_messageSentPanel, true);
   _title->SetText(Loc(KEY_MSG_SENT_TITLE, "Message sent successfully"));
   _buttonText->SetText(Loc(KEY_BTN_OK, "Ok"));
-  _button->SetInteractable(true);
 }
 
 void ContactSupportDialogView::OnSendButton() {
@@ -107,11 +96,10 @@ void ContactSupportDialogView::OnSendButton() {
     return;
   }
   if (_login->text().empty()) return;
-  // One message per press: the button waits for the answer.
-  if (model->SendRequest(_login->text(), _comments->text())) _button->SetInteractable(false);
+  StartCallbackRequest(_button, [model, email = _login->text(), comment = _comments->text()](auto done, auto failed) {
+    model->SendRequest(email, comment, std::move(done), std::move(failed));
+  });
 }
-
-void ContactSupportDialogView::OnSendFailed() { _button->SetInteractable(true); }
 
 // ---- PhotoGalleryDialog
 

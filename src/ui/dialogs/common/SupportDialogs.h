@@ -44,14 +44,14 @@ class ContactSupportDialog : public ADialogWithStatistics<ContactSupportDialogVi
   };
   bool canClose() const override { return false; }
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
-  // False when a send is still in flight (the second press sends nothing).
-  bool SendRequest(const std::string& email, const std::string& comment);
+  // Sends the message; `done` or `failed` runs once it has answered.
+  void SendRequest(const std::string& email, const std::string& comment, std::function<void()> done,
+                   std::function<void(const std::string&)> failed);
   void ReturnToInitialScreen();
   void OnRequestComplete();
 
  private:
   ShowParameters _showParameters;
-  bool _sending = false;
 };
 
 class ContactSupportDialogView : public KeyboardMoveDialogView<ContactSupportDialog> {
@@ -64,8 +64,6 @@ class ContactSupportDialogView : public KeyboardMoveDialogView<ContactSupportDia
   void Initialize(const std::string& login);
   void SetMessageSentState();
   void OnSendButton();
-  // The send ended without success: the form can be sent again.
-  void OnSendFailed();
 
  private:
   engine::InputField* _login = nullptr;

@@ -37,11 +37,6 @@ void ToastDialog::OnHide() {
   _isVisible = false;
 }
 
-void ToastDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<ToastDialog>::BindTemplateParts(parts);
-  parts.Bind(_description, "_description");
-}
-
 void ToastDialogView::Initialize(const std::string& descriptionMsg) { _description->SetText(descriptionMsg); }
 
 VORL_DIALOG_RESOURCE(ToastDialog, "ToastDlg", ToastDialogView)

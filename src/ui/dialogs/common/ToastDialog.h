@@ -31,14 +31,13 @@ class ToastDialog : public ADialogWithStatistics<ToastDialogView> {
 
 class ToastDialogView : public AnimatedAppearDialogView<ToastDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void Initialize(const std::string& descriptionMsg);
   float GetShowingTime() const { return _showingTime; }
   // How long the toast stays; the template may set another value.
   float _showingTime = 2;
 
  private:
-  engine::Text* _description = nullptr;
+  VORL_PART(engine::Text, _description);
 };
 
 }  // namespace Vorl::UI::Dialogs

@@ -1,5 +1,6 @@
 #include "ui/framework/dialogs/ChangePasswordDialog.h"
 
+#include "core/utils/text/Utf8.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -17,33 +18,25 @@ void ChangePasswordDialog::SavePassword(const std::string& oldPassword, const st
 }
 
 void ChangePasswordDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  // The keyboard's lift is the base's field, not a declaration.
   KeyboardMoveDialogView<ChangePasswordDialog>::BindTemplateParts(parts);
-  parts.Bind(_oldPassword, "_oldPassword");
-  parts.Bind(_password, "_password");
-  parts.Bind(_confirmedPassword, "_confirmedPassword");
-  parts.Bind(_oldPasswordError, "_oldPasswordError");
-  parts.Bind(_passwordError, "_passwordError");
-  parts.Bind(_confirmedPasswordError, "_confirmedPasswordError");
-  engine::Button* save = nullptr;
-  parts.Bind(save, "_saveButton");
-  save->onClick.AddListener([this] { OnSavePressed(); });
   parts.BindOptional(_moveContainer, "_moveContainer");
 }
 
 void ChangePasswordDialogView::OnShow() {
-  for (auto* field : {_oldPassword, _password, _confirmedPassword}) field->SetTextWithoutNotify("");
-  for (auto* label : {_oldPasswordError, _passwordError, _confirmedPasswordError}) ShowError(label, "");
+  for (engine::InputField* field : {_oldPassword.get(), _password.get(), _confirmedPassword.get()}) field->SetTextWithoutNotify("");
+  for (engine::Text* label : {_oldPasswordError.get(), _passwordError.get(), _confirmedPasswordError.get()}) ShowError(label, "");
   KeyboardMoveDialogView<ChangePasswordDialog>::OnShow();
 }
 
 std::optional<std::string> ChangePasswordDialogView::ValidatePassword() const {
-  if (_password->text().size() < kMinPasswordLength)
+  if (Vorl::Utils::Utf8::Length(_password->text()) < kMinPasswordLength)
     return Dialogs::Loc("ostrel_password_length_error", "The password must be at least 8 characters long");
   return std::nullopt;
 }
 
 void ChangePasswordDialogView::OnSavePressed() {
-  for (auto* label : {_oldPasswordError, _passwordError, _confirmedPasswordError}) ShowError(label, "");
+  for (engine::Text* label : {_oldPasswordError.get(), _passwordError.get(), _confirmedPasswordError.get()}) ShowError(label, "");
   if (auto error = ValidatePassword()) {
     ShowError(_passwordError, *error);
     return;
@@ -54,15 +47,24 @@ void ChangePasswordDialogView::OnSavePressed() {
   }
   auto* model = _model();
   if (!model) return;
+  const std::string oldPassword = _oldPassword->text();
+  const std::string password = _password->text();
   auto weak = this->weak<ChangePasswordDialogView>();
-  model->SavePassword(
-      _oldPassword->text(), _password->text(),
-      [weak] {
-        if (auto* self = weak.get()) self->Hide();
-      },
-      [weak](const std::string& error) {
-        if (auto* self = weak.get()) self->OnError(error);
-      });
+  const bool started = StartCallbackRequest(_saveButton, [model, oldPassword, password, weak](auto done, auto failed) {
+    model->SavePassword(
+        oldPassword, password,
+        [done, weak] {
+          done();
+          if (auto* self = weak.get()) self->Hide();
+        },
+        [failed, weak](const std::string& error) {
+          failed(error);
+          if (auto* self = weak.get()) self->OnError(error);
+        });
+  });
+  // What was sent does not stay on the screen; a failed change is typed again.
+  if (started)
+    for (engine::InputField* field : {_oldPassword.get(), _password.get(), _confirmedPassword.get()}) field->SetTextWithoutNotify("");
 }
 
 void ChangePasswordDialogView::OnError(const std::string& error) { ShowError(_oldPasswordError, error); }

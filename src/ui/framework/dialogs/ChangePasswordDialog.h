@@ -6,6 +6,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 
 namespace engine {
+class Button;
 class InputField;
 class Text;
 }  // namespace engine
@@ -25,6 +26,7 @@ class ChangePasswordDialog : public ADialogWithStatistics<ChangePasswordDialogVi
 
 class ChangePasswordDialogView : public KeyboardMoveDialogView<ChangePasswordDialog> {
  public:
+  // Characters, not bytes.
   static constexpr size_t kMinPasswordLength = 8;
 
   void BindTemplateParts(const engine::TemplateParts& parts) override;
@@ -36,12 +38,13 @@ class ChangePasswordDialogView : public KeyboardMoveDialogView<ChangePasswordDia
 
  private:
   void ShowError(engine::Text* label, const std::string& error);
-  engine::InputField* _oldPassword = nullptr;
-  engine::InputField* _password = nullptr;
-  engine::InputField* _confirmedPassword = nullptr;
-  engine::Text* _oldPasswordError = nullptr;
-  engine::Text* _passwordError = nullptr;
-  engine::Text* _confirmedPasswordError = nullptr;
+  VORL_PART(engine::InputField, _oldPassword);
+  VORL_PART(engine::InputField, _password);
+  VORL_PART(engine::InputField, _confirmedPassword);
+  VORL_PART(engine::Text, _oldPasswordError);
+  VORL_PART(engine::Text, _passwordError);
+  VORL_PART(engine::Text, _confirmedPasswordError);
+  VORL_BUTTON(_saveButton, OnSavePressed());
 };
 
 }  // namespace Vorl::UI
