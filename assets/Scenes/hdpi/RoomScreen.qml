@@ -1,48 +1,206 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 
-// The table in its first form: the room's number, who sits at it, and the way back to the lobby.
+// The bottle table: twelve seats around a wooden round table with the bottle in its middle, the
+// centre where the round's pair answers, and the room's chat below (the lower part is kept free
+// for it).
 Rectangle {
+    id: screen
     property var components: ["RoomScreenView"]
     anchors.fill: parent
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.backgroundTop }
         GradientStop { position: 1; color: Theme.backgroundBottom }
     }
+    readonly property real tableX: width / 2
+    readonly property real tableY: 352
+    readonly property real ringX: Math.min(width / 2 - 52, 220)
+    readonly property real ringY: 232
+
     Rectangle {
         objectName: "_leaveButton"
         property var components: ["Button"]
         signal clicked()
-        width: 56; height: 56; radius: 28; color: "#33000000"
-        anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
-        Text { anchors.centerIn: parent; text: "🏠"; font.pixelSize: 28 }
+        x: 12; y: 10; width: 48; height: 48; radius: 24; color: "#40000000"
+        Text { anchors.centerIn: parent; text: "🏠"; font.pixelSize: 24 }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
-    VText {
-        objectName: "_roomTitleText"
-        text: "Finding a table…"
-        color: Theme.textOnDark
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }
-        font { pixelSize: Theme.fontHeadline; bold: true }
+    Rectangle {
+        x: 70; y: 14; height: 40; width: title.implicitWidth + 32; radius: 20; color: "#40000000"
+        Text {
+            id: title
+            objectName: "_roomTitleText"
+            anchors.centerIn: parent
+            text: "Finding a table…"
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: 18; bold: true }
+        }
     }
+
+    // The wooden table.
     Rectangle {
         id: table
-        width: Math.min(parent.width - 80, 560); height: width; radius: width / 2
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 170 }
-        color: "#b8773e"; border { color: "#e6a866"; width: 12 }
-        Rectangle { anchors.centerIn: parent; width: parent.width * 0.72; height: width; radius: width / 2; color: "#00000000"
-                    border { color: "#33000000"; width: 3 } }
-        Text { anchors.centerIn: parent; text: "🍾"; font.pixelSize: 150; rotation: -30 }
-    }
-    Card {
-        anchors { left: parent.left; right: parent.right; top: table.bottom; bottom: parent.bottom; margins: Theme.spacingLarge }
-        radius: Theme.radiusLarge
-        VText {
-            objectName: "_playersText"
-            text: ""
-            color: Theme.textOnDark
-            anchors { fill: parent; margins: Theme.spacingLarge }
-            wrapMode: Text.WordWrap
+        width: 330; height: 330; radius: 165
+        x: screen.tableX - 165; y: screen.tableY - 165
+        color: "#c07a3f"
+        border { color: "#e9a565"; width: 10 }
+        SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.35 }
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#c98647" }
+            GradientStop { position: 1; color: "#a9652f" }
         }
+        Rectangle { anchors.centerIn: parent; width: parent.width * 0.76; height: width; radius: width / 2
+                    color: "transparent"; border { color: "#24000000"; width: 3 } }
+    }
+
+    // The point the seats' directions are measured from: the table's middle.
+    Item {
+        objectName: "_playersContainer"
+        x: screen.tableX - 1; y: screen.tableY - 1; width: 2; height: 2
+    }
+
+    // The bottle points up at rest; the view turns it.
+    Item {
+        objectName: "_bottle"
+        property var components: ["Bottle"]
+        x: screen.tableX - 30; y: screen.tableY - 95; width: 60; height: 190
+        Rectangle { x: 23; y: 0; width: 14; height: 10; radius: 3; color: "#e2b23c" }
+        Rectangle { x: 21; y: 8; width: 18; height: 52; radius: 6; color: "#23995f" }
+        Rectangle {
+            x: 4; y: 52; width: 52; height: 138; radius: 20
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#1c8a55" }
+                GradientStop { position: 0.45; color: "#35c27f" }
+                GradientStop { position: 1; color: "#167246" }
+            }
+            Rectangle { x: 6; y: 46; width: 40; height: 46; radius: 4; color: "#f6eadb"
+                        Text { anchors.centerIn: parent; text: "❤"; color: Theme.accent; font.pixelSize: 26 } }
+        }
+    }
+
+    // Twelve seats on a ring round the table, the first at the top, clockwise.
+    Repeater {
+        model: 12
+        PlayerSlot {
+            objectName: "_playerSlot" + index
+            readonly property real angle: index * Math.PI / 6
+            tint: ["#f7e07a", "#f3a6a0", "#a9e3a1", "#a9c6f5", "#f2a7dc", "#f6ef9a",
+                   "#c4b1f3", "#f7c08a", "#9fe0d6", "#a8e39b", "#a9c6f5", "#f3a6c8"][index]
+            x: screen.tableX + screen.ringX * Math.sin(angle) - width / 2
+            y: screen.tableY - screen.ringY * Math.cos(angle) - 40
+        }
+    }
+
+    // The centre: the answer places of the pair, the round timer, the answer buttons.
+    Item {
+        objectName: "_centralZone"
+        property var components: ["CentralZone"]
+        x: table.x; y: table.y; width: table.width; height: table.height
+        Item {
+            objectName: "_answerZone"
+            anchors.fill: parent
+            Repeater {
+                model: ["_answerSpinnedPlace", "_answerSpinnedToPlace"]
+                Item {
+                    objectName: modelData
+                    property var components: ["PlayerAnswerPlace"]
+                    x: index === 0 ? 58 : parent.width - 58 - width; y: 110; width: 86; height: 104
+                    Item { objectName: "_slotPlace"; anchors.fill: parent }
+                    Rectangle {
+                        objectName: "_yesMark"; visible: false
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
+                        width: 56; height: 34; radius: 17; color: Theme.positive; border { color: "white"; width: 2 }
+                        Text { anchors.centerIn: parent; text: "Yes"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                    }
+                    Rectangle {
+                        objectName: "_noMark"; visible: false
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
+                        width: 56; height: 34; radius: 17; color: "#8a7f99"; border { color: "white"; width: 2 }
+                        Text { anchors.centerIn: parent; text: "No"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                    }
+                    Rectangle {
+                        objectName: "_silentMark"; visible: false
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
+                        width: 56; height: 34; radius: 17; color: "#5c4d70"; border { color: "white"; width: 2 }
+                        Text { anchors.centerIn: parent; text: "…"; color: "white"; font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+                    }
+                    Text {
+                        objectName: "_vorlMark"; visible: false
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -44 }
+                        text: "💞"; font.pixelSize: 40
+                    }
+                }
+            }
+        }
+        Item {
+            objectName: "_roundTimer"
+            property var components: ["RoundTimer"]
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 44 }
+            width: 200; height: 60
+            Rectangle {
+                anchors.centerIn: parent
+                width: Math.max(caption.implicitWidth, 60) + 70; height: Math.max(caption.implicitHeight + 14, 42); radius: 21
+                color: "#80241035"
+                Text {
+                    id: caption
+                    objectName: "_caption"
+                    anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14 }
+                    horizontalAlignment: Text.AlignHCenter
+                    color: "white"
+                    font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                }
+                Text {
+                    objectName: "_timeoutCaption"
+                    anchors { verticalCenter: parent.verticalCenter; right: parent.right; rightMargin: 16 }
+                    color: "white"
+                    font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                    Rectangle { z: -1; anchors.centerIn: parent; width: 32; height: 32; radius: 16; color: Theme.accent }
+                }
+            }
+        }
+        Rectangle {
+            objectName: "_waitingIcon"
+            property var components: ["WaitingIcon"]
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+            width: 44; height: 44; radius: 22; color: "#66241035"
+            Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 22 }
+        }
+        Row {
+            objectName: "_answerButtons"
+            property var components: ["AnswerButtons"]
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
+            spacing: 14
+            Rectangle {
+                objectName: "_noButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 104; height: 52; radius: 26; color: "#8a7f99"
+                border { color: "white"; width: 3 }
+                Text { anchors.centerIn: parent; text: "No"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+            Rectangle {
+                objectName: "_yesButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 104; height: 52; radius: 26; color: Theme.positive
+                border { color: "white"; width: 3 }
+                Text { anchors.centerIn: parent; text: "Yes ❤"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+        }
+    }
+
+    // The room's chat goes here.
+    Rectangle {
+        objectName: "_chatPlace"
+        x: 0; y: 652; width: parent.width; height: parent.height - y + 30
+        radius: Theme.radiusLarge
+        color: "#26ffffff"
     }
 }

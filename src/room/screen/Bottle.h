@@ -1,0 +1,56 @@
+#pragma once
+// The bottle in the middle of the table. Told the seat the server chose, it turns several whole
+// turns clockwise along an ease curve, stops pointing at that seat, pauses and raises
+// onSpinFinished; when the chosen seat changes while it turns, it turns on to the new seat.
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/Signal.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Vorl::Room {
+
+class RoomScreenView;
+
+class Bottle : public engine::Component {
+ public:
+  engine::Signal<> onSpinFinished;
+
+  float _spinTime = 2;
+  float _spinPauseTime = 2;
+  int _rotatesInSpin = 3;
+  engine::Ease _easeFunc = engine::Ease::OutCubic;
+
+  void SetView(RoomScreenView* view) { _view = view; }
+  // Turns to the seat so that the whole sequence, the pause included, lasts `spinningTime`.
+  void Rotate(int targetPosition, float spinningTime);
+  void CheckTargetDirection(int targetPosition);
+  void Reset();
+  // Points at the seat at once (a table entered after the spin).
+  void PointAt(int targetPosition);
+
+  int currentTargetPosition() const { return _currentTargetPosition; }
+  float angle() const;
+  // The counter-clockwise angle in [0, 360) from straight up to the seat, seen from the seats'
+  // container.
+  float DirectionTo(int targetPosition) const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Routine Spin(float startAngle);
+  void SetAngle(float degrees);
+
+  RoomScreenView* _view = nullptr;
+  engine::RectTransform* _rect = nullptr;
+  engine::RectTransform* _shadow = nullptr;
+  int _currentTargetPosition = -1;
+  float _targetAngle = 0;
+};
+
+}  // namespace Vorl::Room

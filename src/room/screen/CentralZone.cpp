@@ -1,0 +1,258 @@
+#include "room/screen/CentralZone.h"
+
+#include "analytics/Logg.h"
+#include "core/mapping/RecordMapping.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
+#include "room/screen/AnswerButtons.h"
+#include "room/screen/Bottle.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreenView.h"
+#include "room/screen/RoundTimer.h"
+
+namespace Vorl::Room {
+
+namespace {
+void ShowCentrePart(engine::SceneObject* part, bool shown) {
+  if (part) part->SetActive(shown);
+}
+float ChanceTimeLeft(int timeout, int offset) { return static_cast<float>(std::min(timeout, std::max(0, timeout - offset))); }
+}  // namespace
+
+// ---- Answer places
+
+void PlayerAnswerPlace::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_slotPlace, "_slotPlace");
+  parts.BindOptional(_yesMark, "_yesMark");
+  parts.BindOptional(_noMark, "_noMark");
+  parts.BindOptional(_silentMark, "_silentMark");
+  parts.BindOptional(_vorlMark, "_vorlMark");
+  if (!_slotPlace) _slotPlace = engine::RectTransform::Of(sceneObject());
+  ShowMarks();
+}
+
+void PlayerAnswerPlace::PlayerAnswered(PlayerAnswer answer) {
+  if (!_playerSlot) return;
+  _shown = true;
+  _shownAnswer = answer;
+  _vorling = false;
+  ShowMarks();
+}
+
+void PlayerAnswerPlace::PlayerVorling() {
+  if (!_playerSlot) return;
+  _vorling = true;
+  ShowMarks();
+}
+
+void PlayerAnswerPlace::PlayerBack() {
+  _playerSlot = nullptr;
+  _shown = false;
+  _shownAnswer = PlayerAnswer::Nothing;
+  _vorling = false;
+  ShowMarks();
+}
+
+void PlayerAnswerPlace::ShowMarks() {
+  ShowCentrePart(_yesMark, _shown && _shownAnswer == PlayerAnswer::Yes && !_vorling);
+  ShowCentrePart(_noMark, _shown && _shownAnswer == PlayerAnswer::No);
+  ShowCentrePart(_silentMark, _shown && _shownAnswer == PlayerAnswer::Nothing);
+  ShowCentrePart(_vorlMark, _vorling);
+}
+
+bool WaitingIcon::isVisible() const { return sceneObject()->isActive(); }
+void WaitingIcon::SetVisible(bool visible) { sceneObject()->SetActive(visible); }
+
+// ---- Centre zone
+
+void CentralZone::OnCreated() { BindParts(); }
+
+void CentralZone::BindParts() {
+  // The parts' own components are added after this one; a part found without them is taken
+  // again once the view is set up.
+  if (_answerButtons && _roundTimer && _answerSpinnedPlace) return;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_answerSpinnedPlace, "_answerSpinnedPlace");
+  parts.BindOptional(_answerSpinnedToPlace, "_answerSpinnedToPlace");
+  parts.BindOptional(_waitingIcon, "_waitingIcon");
+  parts.BindOptional(_roundTimer, "_roundTimer");
+  parts.BindOptional(_answerButtons, "_answerButtons");
+  parts.BindOptional(_answerPlayersZone, "_answerPlayersZone");
+  parts.BindOptional(_answerZone, "_answerZone");
+  if (_answerButtons && !_buttonsBound) {
+    _buttonsBound = true;
+    _answerButtons->onYesPressed.AddListener([this](const std::string& place) { OnAnswerPressed(PlayerAnswer::Yes, place); });
+    _answerButtons->onNoPressed.AddListener([this](const std::string& place) { OnAnswerPressed(PlayerAnswer::No, place); });
+  }
+}
+
+void CentralZone::Initialize(RoomScreenView* roomScreenView) {
+  _roomScreenView = roomScreenView;
+  BindParts();
+}
+
+bool CentralZone::ViewVisible() const { return _roomScreenView && _roomScreenView->isVisible(); }
+
+bool CentralZone::IsMe(const ProfileReadOnly* profile) const { return _roomScreenView && _roomScreenView->IsMe(profile); }
+
+void CentralZone::ResetSeatPositions() {
+  if (!_roomScreenView) return;
+  for (PlayerSlot* slot : _roomScreenView->playerSlots())
+    if (slot) slot->ResetPosition();
+}
+
+PlayerAnswerPlace* CentralZone::MyAnswerPlace() const {
+  if (!_roomScreenView) return nullptr;
+  if (IsMe(_roomScreenView->GetSpinningPlayer())) return _answerSpinnedPlace;
+  if (IsMe(_roomScreenView->GetSpinnedToPlayer())) return _answerSpinnedToPlace;
+  return nullptr;
+}
+
+void CentralZone::OnRoundStarted() {
+  if (!ViewVisible()) return;
+  ResetSeatPositions();
+  StartRound();
+  if (_waitingIcon) _waitingIcon->SetVisible(false);
+  if (_answerButtons) _answerButtons->SetVisible(false);
+  if (IsMe(_roomScreenView->GetSpinningPlayer()))
+    _roomScreenView->LockExitFromRoom(static_cast<float>(_roomScreenView->timeoutChance + _roomScreenView->timeoutSpinning +
+                                                         _roomScreenView->timeoutAnswer));
+}
+
+void CentralZone::StartRound() {
+  _roomScreenView->UpdateSelectedUser();
+  SetTimerChanceWaiting();
+}
+
+void CentralZone::SetTimerChanceWaiting() {
+  if (_waitingIcon) _waitingIcon->SetVisible(false);
+  RoomState* room = _roomScreenView->room();
+  const float timeout = ChanceTimeLeft(_roomScreenView->timeoutChance, room ? room->roundState().timeOffset() : 0);
+  if (!_roundTimer) return;
+  const ProfileReadOnly* spinner = _roomScreenView->GetSpinningPlayer();
+  if (IsMe(spinner)) _roundTimer->ShowMeUserNextMove(timeout);
+  else if (spinner) _roundTimer->ShowOtherUserNextMove(spinner->firstName(), spinner->gender(), timeout);
+}
+
+void CentralZone::OnChanceTimeout() {
+  if (!ViewVisible()) return;
+  HideChanceTimer();
+  if (_waitingIcon) _waitingIcon->SetVisible(false);
+}
+
+void CentralZone::OnRoundSpinBottle() {
+  if (!ViewVisible()) return;
+  if (IsMe(_roomScreenView->GetSpinnedToPlayer()))
+    _roomScreenView->LockExitFromRoom(static_cast<float>(_roomScreenView->timeoutSpinning + _roomScreenView->timeoutAnswer));
+  _roomScreenView->SpinBottle();
+  if (_waitingIcon) _waitingIcon->SetVisible(false);
+  if (_answerButtons) _answerButtons->SetVisible(false);
+}
+
+void CentralZone::OnRoundSpinEnd() {
+  if (!ViewVisible()) return;
+  _roomScreenView->MovePlayersToAnswers();
+  if (_waitingIcon) _waitingIcon->SetVisible(false);
+}
+
+void CentralZone::OnRoundAnsweringEnd() {
+  if (!ViewVisible()) return;
+  _roomScreenView->CheckAnswers();
+  if (_waitingIcon) _waitingIcon->SetVisible(false);
+}
+
+void CentralZone::OnRoundFinished() {
+  if (!ViewVisible()) return;
+  _roomScreenView->MovePlayersToPlaces();
+  _roomScreenView->ResetRound();
+  if (_roundTimer) _roundTimer->Hide();
+  if (_waitingIcon) _waitingIcon->SetVisible(true);
+}
+
+void CentralZone::OnRoundPlayerAnswered(int position, PlayerAnswer answer) {
+  if (!_roomScreenView) return;
+  PlayerSlot* mine = _roomScreenView->mySlot();
+  const auto& slots = _roomScreenView->playerSlots();
+  if (!mine || position < 0 || position >= static_cast<int>(slots.size()) || slots[position] != mine) return;
+  if (_answerButtons) _answerButtons->SetVisible(false);
+  if (PlayerAnswerPlace* place = MyAnswerPlace()) place->PlayerAnswered(answer);
+}
+
+void CentralZone::OnAnswerPressed(PlayerAnswer answer, const std::string& placeFrom) {
+  if (!ViewVisible()) return;
+  if (_answerButtons) _answerButtons->SetVisible(false);
+  if (answer == PlayerAnswer::Yes) onYesPressed.Invoke(answer, placeFrom);
+  else onNoPressed.Invoke(answer, placeFrom);
+  if (PlayerAnswerPlace* place = MyAnswerPlace()) place->PlayerAnswered(answer);
+}
+
+void CentralZone::ShowCurrentState() {
+  RoomState* room = _roomScreenView ? _roomScreenView->room() : nullptr;
+  if (!room) {
+    Logg::LogError("RoundState in room is null");
+    return;
+  }
+  const RoundStateEnum state = room->roundState().roundState();
+  Logg::Log(std::string("__Show current state: ") + Records::EnumName(state));
+  ResetSeatPositions();
+  switch (state) {
+    case RoundStateEnum::Begin:
+      OnRoundStarted();
+      break;
+    case RoundStateEnum::Spin:
+      OnRoundSpinBottle();
+      break;
+    case RoundStateEnum::WaitingAnswers:
+      _roomScreenView->UpdateSelectedUser();
+      // After the spin the bottle already points at the chosen player.
+      if (room->spinnedToPlayer() && _roomScreenView->bottle())
+        _roomScreenView->bottle()->PointAt(room->spinnedToPlayer()->position);
+      _roomScreenView->MovePlayersToAnswers();
+      break;
+    default:
+      _roomScreenView->MovePlayersToPlaces();
+      if (_waitingIcon) _waitingIcon->SetVisible(true);
+      if (_answerButtons) _answerButtons->SetVisible(false);
+      break;
+  }
+}
+
+void CentralZone::ResetRound() {
+  _incrementChanceStep = 0;
+  if (_answerSpinnedPlace) _answerSpinnedPlace->Reset();
+  if (_answerSpinnedToPlace) _answerSpinnedToPlace->Reset();
+  if (_roundTimer) _roundTimer->Hide();
+  if (_answerButtons) _answerButtons->SetVisible(false);
+}
+
+void CentralZone::HideCenterRoom() {
+  if (_answerButtons) _answerButtons->SetVisible(false);
+  if (_roundTimer) _roundTimer->Hide();
+  HideChanceTimer();
+  SetAnswerZoneAnimator(false);
+}
+
+void CentralZone::HideChanceTimer() {
+  if (_roundTimer) _roundTimer->HideTimeout();
+}
+
+void CentralZone::SetAnswerZoneAnimator(bool visible) { ShowCentrePart(_answerZone, visible); }
+
+void CentralZone::PlayVorlingAnimation() {
+  if (_answerSpinnedPlace) _answerSpinnedPlace->PlayerVorling();
+  if (_answerSpinnedToPlace) _answerSpinnedToPlace->PlayerVorling();
+}
+
+}  // namespace Vorl::Room
+
+namespace {
+[[maybe_unused]] const bool kCentralZoneRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Room::CentralZone>("CentralZone");
+  engine::ComponentRegistry::Register<Vorl::Room::PlayerAnswerPlace>("PlayerAnswerPlace");
+  engine::ComponentRegistry::Register<Vorl::Room::WaitingIcon>("WaitingIcon");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,128 @@
+#pragma once
+// The middle of the bottle table: the round loop's listener for the room screen. It turns each
+// phase into what the centre shows (the waiting icon between rounds, the round timer, the two
+// answer places the pair moves into, the yes/no buttons) and calls the room screen view for the
+// seats and the bottle. The answer places and the waiting icon live here too: they exist only
+// inside the centre.
+
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "engine/loop/Signal.h"
+#include "room/game/RoomListeners.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+class ProfileReadOnly;
+}
+
+namespace Vorl::Room {
+
+class AnswerButtons;
+class PlayerSlot;
+class RoomScreenView;
+class RoundTimer;
+
+// A place in the centre that one seat of the pair moves into, with that player's answer on it.
+class PlayerAnswerPlace : public engine::Component {
+ public:
+  engine::RectTransform* slotPlace() const { return _slotPlace; }
+  void SetupSlot(PlayerSlot* slot) { _playerSlot = slot; }
+  PlayerSlot* playerSlot() const { return _playerSlot; }
+  // Shows yes or no; `Nothing` shows that the player gave no answer.
+  void PlayerAnswered(PlayerAnswer answer);
+  void PlayerVorling();
+  void PlayerBack();
+  void Reset() { PlayerBack(); }
+  // What the place shows: the answer, or none before one was revealed.
+  bool hasShownAnswer() const { return _shown; }
+  PlayerAnswer shownAnswer() const { return _shownAnswer; }
+  bool isVorling() const { return _vorling; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void ShowMarks();
+
+  engine::RectTransform* _slotPlace = nullptr;
+  engine::SceneObject* _yesMark = nullptr;
+  engine::SceneObject* _noMark = nullptr;
+  engine::SceneObject* _silentMark = nullptr;
+  engine::SceneObject* _vorlMark = nullptr;
+  PlayerSlot* _playerSlot = nullptr;
+  bool _shown = false;
+  PlayerAnswer _shownAnswer = PlayerAnswer::Nothing;
+  bool _vorling = false;
+};
+
+// The centre's "waiting for the next round" sign.
+class WaitingIcon : public engine::Component {
+ public:
+  bool isVisible() const;
+  void SetVisible(bool visible);
+};
+
+class CentralZone : public engine::Component, public IRoomLoopEvents {
+ public:
+  // Raised with the answer and the place the press came from.
+  engine::Signal<PlayerAnswer, const std::string&> onYesPressed;
+  engine::Signal<PlayerAnswer, const std::string&> onNoPressed;
+
+  void Initialize(RoomScreenView* roomScreenView);
+
+  // ---- Round loop
+  void OnRoundStarted() override;
+  void OnChanceTimeout() override;
+  void OnRoundSpinBottle() override;
+  void OnRoundSpinEnd() override;
+  void OnRoundFinished() override;
+  void OnRoundAnsweringEnd() override;
+  void OnRoundPlayerAnswered(int position, PlayerAnswer answer) override;
+
+  // Replays the phase in progress when a room is entered.
+  void ShowCurrentState();
+  void ResetRound();
+  void HideCenterRoom();
+  void HideChanceTimer();
+  void SetAnswerZoneAnimator(bool visible);
+  void PlayVorlingAnimation();
+  void StartRound();
+  void SetTimerChanceWaiting();
+  bool IsMe(const ProfileReadOnly* profile) const;
+
+  PlayerAnswerPlace* answerSpinnedPlace() const { return _answerSpinnedPlace; }
+  PlayerAnswerPlace* answerSpinnedToPlace() const { return _answerSpinnedToPlace; }
+  AnswerButtons* answerButtons() const { return _answerButtons; }
+  RoundTimer* roundTimer() const { return _roundTimer; }
+  WaitingIcon* waitingIcon() const { return _waitingIcon; }
+  engine::RectTransform* answerPlayersZone() const { return _answerPlayersZone; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  bool ViewVisible() const;
+  void ResetSeatPositions();
+  // The answer place of the local player in this round's pair, none when not in it.
+  PlayerAnswerPlace* MyAnswerPlace() const;
+  void OnAnswerPressed(PlayerAnswer answer, const std::string& placeFrom);
+
+  RoomScreenView* _roomScreenView = nullptr;
+  PlayerAnswerPlace* _answerSpinnedPlace = nullptr;
+  PlayerAnswerPlace* _answerSpinnedToPlace = nullptr;
+  WaitingIcon* _waitingIcon = nullptr;
+  RoundTimer* _roundTimer = nullptr;
+  AnswerButtons* _answerButtons = nullptr;
+  engine::RectTransform* _answerPlayersZone = nullptr;
+  engine::SceneObject* _answerZone = nullptr;
+  int _incrementChanceStep = 0;
+  bool _buttonsBound = false;
+};
+
+}  // namespace Vorl::Room

@@ -1,0 +1,48 @@
+#include "room/screen/RoomScreenGallery.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/player/PlayerStats.h"
+#include "data/player/RoomStatus.h"
+#include "engine/loop/Scene.h"
+#include "room/game/RoomState.h"
+#include "room/screen/RoomShowParameter.h"
+
+namespace Vorl::Room {
+
+std::any MakeFullTableMidRoundSample() {
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+  Profile& own = stats->profile();
+  own.userId = 4242;
+  own.firstName = "You";
+  own.gender = Gender::Male;
+  auto* room = engine::Scene::FindFirstOfType<RoomState>(true);
+  if (!room) room = engine::SceneObject::Create("RoomState")->MakeComponent<RoomState>();
+  room->SetupDependencies(stats, nullptr);
+  // A name that looks like markup shows as typed.
+  const std::vector<std::string> names = {"Tom", "Mia", "Leo", "Noor", "You", "Ivy", "<b>Zed</b>", "Sam", "Аня", "Kai", "Zoe", "Eve"};
+  std::vector<std::shared_ptr<Profile>> players;
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto profile = std::make_shared<Profile>();
+    profile->userId = names[i] == "You" ? own.userId : 9000 + i;
+    profile->firstName = names[i];
+    profile->gender = i % 2 ? Gender::Female : Gender::Male;
+    profile->vorlesCount = (i * 7) % 13;
+    players.push_back(profile);
+  }
+  RoomStartState::GameSettings settings = RoomState::LocalSettings();
+  settings.timeoutAnswer = 30;
+  auto snapshot = RoomState::LocalSnapshot(settings, players);
+  snapshot->roomId = 12;
+  // Played by hand, without the round loop: the sample stands still mid-round.
+  room->InitializeRoom(snapshot, true, false);
+  room->roomLoopContainer().OnRoundStarted(9001, 12, "sample", nullptr, nullptr);
+  room->roomLoopContainer().OnRoundSpinned(12, "sample", 9001, own.userId, 0, 0);
+  room->roundState().SetRoundState(RoundStateEnum::WaitingAnswers);
+  return std::any(RoomShowParameter{});
+}
+
+}  // namespace Vorl::Room

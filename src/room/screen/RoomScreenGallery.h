@@ -1,0 +1,12 @@
+#pragma once
+// The gallery's room: a full table of twelve in the middle of a round, the local player chosen.
+
+#include <any>
+
+namespace Vorl::Room {
+
+// Seats the sample table in the scene's room state (made when there is none) and returns the
+// screen's parameter.
+std::any MakeFullTableMidRoundSample();
+
+}  // namespace Vorl::Room

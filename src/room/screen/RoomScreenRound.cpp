@@ -1,0 +1,169 @@
+// The round on the table: the spinner's mark, the bottle's turn, the pair in the centre, the
+// answers revealed and the vorl, and the exit lock while the local player is in the round.
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "app/shell/GameAudio.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "engine/ui/RectTransform.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
+#include "room/screen/AnswerButtons.h"
+#include "room/screen/Bottle.h"
+#include "room/screen/CentralZone.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+#include "room/screen/RoundTimer.h"
+
+namespace Vorl::Room {
+
+namespace {
+// The time left of a phase of `timeout` seconds, `offset` seconds in: never negative, never more
+// than the whole phase (a device clock behind the phase's start gives the whole phase).
+float RemainingPhaseTime(int timeout, int offset) {
+  return static_cast<float>(std::min(timeout, std::max(0, timeout - offset)));
+}
+int PhaseOffset(RoomState* room) { return room ? room->roundState().timeOffset() : 0; }
+}  // namespace
+
+const ProfileReadOnly* RoomScreenView::GetSpinningPlayer() const {
+  PlayerSlot* slot = GetSpinningSlot();
+  return slot && !slot->isEmpty() ? slot->player().profile() : nullptr;
+}
+
+const ProfileReadOnly* RoomScreenView::GetSpinnedToPlayer() const {
+  PlayerSlot* slot = GetSpinnedToSlot();
+  return slot && !slot->isEmpty() ? slot->player().profile() : nullptr;
+}
+
+PlayerSlot* RoomScreenView::GetSpinningSlot() const {
+  RoomState* r = room();
+  return r && r->spinningPlayer() ? SlotAt(r->spinningPlayer()->position) : nullptr;
+}
+
+PlayerSlot* RoomScreenView::GetSpinnedToSlot() const {
+  RoomState* r = room();
+  return r && r->spinnedToPlayer() ? SlotAt(r->spinnedToPlayer()->position) : nullptr;
+}
+
+bool RoomScreenView::IsMe(const ProfileReadOnly* profile) const {
+  RoomState* r = room();
+  const uint64_t own = r ? r->OwnUserId() : 0;
+  return own && profile && profile->userId() == own;
+}
+
+bool RoomScreenView::CheckMeInCenter() const {
+  RoomState* r = room();
+  if (!r) return false;
+  const std::shared_ptr<Player>& spinner = r->spinningPlayer();
+  const std::shared_ptr<Player>& chosen = r->spinnedToPlayer();
+  const std::shared_ptr<Player>& first = spinner && spinner->profile ? spinner : chosen;
+  return first && first->profile && IsMe(first->profile->readOnly());
+}
+
+void RoomScreenView::UpdateSelectedUser() {
+  RoomState* r = room();
+  if (!r || !r->spinningPlayer()) return;
+  const int spinner = r->spinningPlayer()->position;
+  for (size_t i = 0; i < _playerSlots.size(); ++i)
+    if (_playerSlots[i]) _playerSlots[i]->SetSelected(static_cast<int>(i) == spinner);
+}
+
+void RoomScreenView::SpinBottle() {
+  MovePlayersToPlaces();
+  if (_centralZone && _centralZone->roundTimer()) _centralZone->roundTimer()->Hide();
+  RoomState* r = room();
+  if (!r || !r->spinnedToPlayer() || !_bottle) return;
+  // Whoever comes in during the spin sees the bottle finish in the time that is left.
+  _bottle->Rotate(r->spinnedToPlayer()->position, RemainingPhaseTime(timeoutSpinning, PhaseOffset(r)));
+}
+
+void RoomScreenView::MovePlayersToAnswers() {
+  ResetChances();
+  if (verboseLogging) Logg::LogTrace("[DEBUG RoomScreenView] MovePlayersToAnswers");
+  RoomState* r = room();
+  const float t = RemainingPhaseTime(timeoutAnswer, PhaseOffset(r));
+  const bool meSpinning = IsMe(GetSpinningPlayer());
+  const bool meChosen = IsMe(GetSpinnedToPlayer());
+  RoundTimer* timer = _centralZone ? _centralZone->roundTimer() : nullptr;
+  if (meSpinning || meChosen) {
+    if (timer) timer->ShowMeUserWaitingAnswer(t);
+    const std::shared_ptr<Player>& me = meSpinning ? r->spinningPlayer() : r->spinnedToPlayer();
+    // A player back on the table after answering gets no buttons again.
+    AnswerButtons* buttons = _centralZone ? _centralZone->answerButtons() : nullptr;
+    if (buttons && me && me->answer == PlayerAnswer::Nothing) _answerButtonsDelay = StartCoroutine(buttons->ShowWithDelay(0.5f));
+    if (auto* zone = _centralZone->answerPlayersZone()) zone->SetAnchoredPosition({0, 0});
+    PlaySound(static_cast<int>(Audio::GameAudio::SoundTypes::bottle));
+    PlaySound(static_cast<int>(Audio::GameAudio::SoundTypes::deadline));
+  } else {
+    if (timer) _timerDelay = Merovint::Utils::CoroutinesHost::StartCoroutine(timer->ShowUsersWaitingAnswersWithDelay(t, 1));
+    if (_centralZone && _centralZone->answerPlayersZone()) _centralZone->answerPlayersZone()->SetAnchoredPosition({0, -24});
+  }
+  const int id = r ? r->moveCenterAnimationId() : 0;
+  if (!_centralZone) return;
+  if (PlayerSlot* slot = GetSpinningSlot()) slot->MoveToAnswerPlace(_centralZone->answerSpinnedPlace(), id > 0);
+  if (PlayerSlot* slot = GetSpinnedToSlot()) slot->MoveToAnswerPlace(_centralZone->answerSpinnedToPlace(), id > 0);
+}
+
+void RoomScreenView::CheckAnswers() {
+  if (!_centralZone) return;
+  if (auto* buttons = _centralZone->answerButtons()) buttons->SetVisible(false);
+  if (auto* timer = _centralZone->roundTimer()) timer->HideTimeout();
+  RoomState* r = room();
+  const std::shared_ptr<Player> spinner = r ? r->spinningPlayer() : nullptr;
+  const std::shared_ptr<Player> chosen = r ? r->spinnedToPlayer() : nullptr;
+  const PlayerAnswer a1 = spinner ? spinner->answer : PlayerAnswer::Nothing;
+  const PlayerAnswer a2 = chosen ? chosen->answer : PlayerAnswer::Nothing;
+  // The local player's own yes or no is on screen since the press; only silence is added to it.
+  auto reveal = [this](PlayerAnswerPlace* place, const std::shared_ptr<Player>& player, PlayerAnswer answer) {
+    if (!place) return;
+    const bool mine = player && player->profile && IsMe(player->profile->readOnly());
+    if (!mine || answer == PlayerAnswer::Nothing) place->PlayerAnswered(answer);
+  };
+  reveal(_centralZone->answerSpinnedPlace(), spinner, a1);
+  reveal(_centralZone->answerSpinnedToPlace(), chosen, a2);
+  if (a1 == PlayerAnswer::Yes && a2 == PlayerAnswer::Yes) {
+    _centralZone->PlayVorlingAnimation();
+    onMutualVorlHappened.Invoke();
+  }
+}
+
+void RoomScreenView::ResetRound() {
+  ResetChances();
+  if (_centralZone) _centralZone->ResetRound();
+  if (_bottle) _bottle->Reset();
+  if (verboseLogging) {
+    RoomState* r = room();
+    const int spinning = r && r->spinningPlayer() ? r->spinningPlayer()->position : -1;
+    const int chosen = r && r->spinnedToPlayer() ? r->spinnedToPlayer()->position : -1;
+    Logg::LogTrace("Room view: reset round. Spinning: " + std::to_string(spinning) + ", spinned to: " + std::to_string(chosen));
+  }
+}
+
+void RoomScreenView::MovePlayersToPlaces() {
+  for (PlayerSlot* slot : _playerSlots)
+    if (slot) slot->MoveBackFromAnswerPlace();
+}
+
+void RoomScreenView::ResetChances() {
+  for (PlayerSlot* slot : _playerSlots)
+    if (slot) slot->ResetChance();
+}
+
+void RoomScreenView::LockExitFromRoom(float lockTime) {
+  if (auto* model = _viewModel()) model->canExitRoom = false;
+  if (!_exitUnlock.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_exitUnlock);
+  auto self = weak<RoomScreenView>();
+  // On the persistent host: a lock ends even when the table is hidden meanwhile.
+  _exitUnlock = Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<RoomScreenView> view, float time) -> engine::Routine {
+    co_await engine::WaitSeconds(time);
+    if (view && view->_viewModel()) view->_viewModel()->canExitRoom = true;
+  }(self, lockTime));
+}
+
+void RoomScreenView::UnlockExitFromRoom() {
+  if (auto* model = _viewModel()) model->canExitRoom = true;
+}
+
+}  // namespace Vorl::Room

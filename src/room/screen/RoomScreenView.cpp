@@ -1,0 +1,183 @@
+#include "room/screen/RoomScreenView.h"
+
+#include "analytics/Logg.h"
+#include "app/shell/GameAudio.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
+#include "room/screen/AnswerButtons.h"
+#include "room/screen/Bottle.h"
+#include "room/screen/CentralZone.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreen.h"
+#include "ui/dialogs/common/DialogSupport.h"
+
+namespace Vorl::Room {
+
+void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
+  parts.Bind(_playersContainer, "_playersContainer");
+  parts.Bind(_bottle, "_bottle");
+  parts.Bind(_centralZone, "_centralZone");
+  parts.BindOptional(_roomTitleText, "_roomTitleText");
+  _playerSlots.clear();
+  for (int i = 0; i < kSeats; ++i) {
+    PlayerSlot* slot = nullptr;
+    parts.Bind(slot, "_playerSlot" + std::to_string(i));
+    _playerSlots.push_back(slot);
+  }
+  UI::Dialogs::BindButton(parts, "_leaveButton", [this] {
+    if (auto* model = _viewModel()) model->LeaveRoom();
+  });
+}
+
+void RoomScreenView::OnInitialized() {
+  if (_bottle) _bottle->SetView(this);
+  if (_centralZone) {
+    _centralZone->Initialize(this);
+    auto answered = [this](PlayerAnswer answer, const std::string& place) {
+      if (auto* model = _viewModel()) model->OnUserAnswered(answer, place);
+    };
+    _centralZone->onYesPressed.AddListener(answered);
+    _centralZone->onNoPressed.AddListener(answered);
+  }
+}
+
+void RoomScreenView::OnShow() { UI::AScreenView<RoomScreen>::OnShow(); }
+
+void RoomScreenView::OnHide() {
+  // Back through the exit button counts as a fresh arrival next time; another screen does not.
+  _firstRoomEnter = false;
+  UI::AScreenView<RoomScreen>::OnHide();
+}
+
+RoomState* RoomScreenView::room() const { return engine::Scene::FindFirstOfType<RoomState>(true); }
+
+PlayerSlot* RoomScreenView::SlotAt(int position) const {
+  if (position < 0 || position >= static_cast<int>(_playerSlots.size())) return nullptr;
+  return _playerSlots[static_cast<size_t>(position)];
+}
+
+PlayerSlot* RoomScreenView::FindPlayerSlot(uint64_t userId) const {
+  for (PlayerSlot* slot : _playerSlots)
+    if (slot && !slot->isEmpty() && slot->userId() == userId) return slot;
+  return nullptr;
+}
+
+PlayerSlot* RoomScreenView::mySlot() const {
+  RoomState* r = room();
+  const uint64_t own = r ? r->OwnUserId() : 0;
+  return own ? FindPlayerSlot(own) : nullptr;
+}
+
+void RoomScreenView::PlaySound(int type) const {
+  if (Audio::GameAudio::hasInstance()) Audio::GameAudio::instance()->PlaySound(static_cast<Audio::GameAudio::SoundTypes>(type));
+}
+
+// ---- Entering and leaving
+
+void RoomScreenView::OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int chance, int spinning, int answer,
+                                 int afterAnswer, int, bool isResuming, const std::string& roomLabel, int roomPlayType) {
+  if (RoomState* r = room(); r && _viewModel()) _viewModel()->EnterRoom(r->roomId);
+  timeoutChance = chance;
+  timeoutSpinning = spinning;
+  timeoutAnswer = answer;
+  timeoutAfterAnswer = afterAnswer;
+  if (!_entering.empty() && _entering.IsRunning()) StopCoroutine(_entering);
+  _entering = StartCoroutine(EnterRoom(players, isResuming, roomLabel, roomPlayType));
+}
+
+engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> players, bool isResuming, std::string roomLabel,
+                                          int roomPlayType) {
+  HideCenterRoom();
+  ResetView();
+  // The seats first, so that a round already under way finds its pair seated.
+  for (size_t i = 0; i < _playerSlots.size(); ++i) {
+    PlayerSlot* slot = _playerSlots[i];
+    if (!slot) continue;
+    try {
+      const std::shared_ptr<Player>& player = i < players.size() ? players[i] : nullptr;
+      slot->Initialize(player ? player->readOnly() : PlayerReadOnly());
+    } catch (const std::exception& e) {
+      Logg::LogError("Player slot " + std::to_string(i) + " initializing error:" + e.what());
+    }
+  }
+  RoomState* r = room();
+  if (_roomTitleText) _roomTitleText->SetText(roomLabel.empty() && r ? UI::Dialogs::Loc("room_title", "Room") + " " + std::to_string(r->roomId) : roomLabel);
+  const bool bottleRoom = roomPlayType == static_cast<int>(RoomPlayTypeEnum::bottleRoom);
+  if (_centralZone) {
+    _centralZone->sceneObject()->SetActive(bottleRoom);
+    if (bottleRoom && r && !r->isTutorial) _centralZone->ShowCurrentState();
+    if (bottleRoom) _centralZone->SetAnswerZoneAnimator(true);
+  }
+  (void)isResuming;
+  _firstRoomEnter = false;
+  _roomChanging = false;
+  co_return;
+}
+
+void RoomScreenView::HideCenterRoom() {
+  if (_bottle) _bottle->Reset();
+  if (_centralZone) _centralZone->HideCenterRoom();
+}
+
+void RoomScreenView::ResetView() {
+  if (_centralZone) {
+    if (auto* place = _centralZone->answerSpinnedPlace()) place->Reset();
+    if (auto* place = _centralZone->answerSpinnedToPlace()) place->Reset();
+  }
+  for (PlayerSlot* slot : _playerSlots)
+    if (slot) slot->Reset();
+}
+
+void RoomScreenView::OnRoomExit() {
+  // The seats stay as they were until the next entry rebuilds them.
+  if (auto* model = _viewModel()) model->OnRoomExit();
+}
+
+// ---- Room events
+
+void RoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>& player) {
+  if (!isVisible()) return;
+  if (PlayerSlot* slot = SlotAt(position)) slot->OnUserEnter(player ? player->readOnly() : PlayerReadOnly());
+}
+
+void RoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>&) {
+  if (!isVisible()) return;
+  if (PlayerSlot* slot = SlotAt(position)) slot->OnUserExit();
+}
+
+void RoomScreenView::OnSpinnedToUserChanged(int position, const std::shared_ptr<Player>&) {
+  if (!isVisible()) return;
+  if (_bottle) _bottle->CheckTargetDirection(position);
+}
+
+void RoomScreenView::OnUserIncrementChance(int position, int percent) {
+  if (!isVisible()) return;
+  if (PlayerSlot* slot = SlotAt(position)) slot->IncrementChance(percent);
+}
+
+void RoomScreenView::OnUserMatchChanged(int position) {
+  if (!isVisible()) return;
+  if (PlayerSlot* slot = SlotAt(position)) slot->CheckStatus();
+}
+
+void RoomScreenView::OnUserKick(int, int receiverId, bool isGoldenKick) {
+  if (!isVisible()) return;
+  // Despite the name the receiver is the kicked player's seat position.
+  PlayerSlot* slot = SlotAt(receiverId);
+  if (slot) slot->Kick(isGoldenKick);
+  PlaySound(static_cast<int>(Audio::GameAudio::SoundTypes::beat));
+  if (slot && slot == mySlot()) _roomChanging = true;
+}
+
+void RoomScreenView::OnUserKickSaved(int position) {
+  if (!isVisible()) return;
+  PlayerSlot* slot = SlotAt(position);
+  if (!slot) return;
+  slot->SaveKick();
+  if (slot == mySlot()) _roomChanging = false;
+}
+
+}  // namespace Vorl::Room

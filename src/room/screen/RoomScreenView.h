@@ -1,0 +1,121 @@
+#pragma once
+// The view half of the room screen: the table as the player sees it. It keeps no game state of
+// its own: it reads the room from the room state, turns the room's events into seat changes and
+// the round into what the table shows (the spinner's mark, the bottle's turn, the pair in the
+// centre, the answers and the vorl), and hands every player action to the model.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Signal.h"
+#include "room/game/RoomListeners.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+class ProfileReadOnly;
+class RoomState;
+}  // namespace Vorl
+
+namespace Vorl::Room {
+
+class Bottle;
+class CentralZone;
+class PlayerSlot;
+class RoomScreen;
+
+class RoomScreenView : public UI::AScreenView<RoomScreen>,
+                       public IRoomTransportEvents,
+                       public IRoomUserEvents,
+                       public IRoomKickEvents {
+ public:
+  static constexpr int kSeats = 12;
+
+  // Both players of the round said yes.
+  engine::Signal<> onMutualVorlHappened;
+
+  // The room's four round timeouts, copied on each entry; whole seconds.
+  int timeoutChance = 0;
+  int timeoutSpinning = 0;
+  int timeoutAnswer = 0;
+  int timeoutAfterAnswer = 0;
+  bool verboseLogging = false;
+
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnInitialized() override;
+  void OnShow() override;
+  void OnHide() override;
+
+  // ---- Room transport
+  void OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int timeoutChance, int timeoutSpinning,
+                   int timeoutAnswer, int timeoutAfterAnswer, int bottleId, bool isResuming, const std::string& roomLabel,
+                   int roomPlayType) override;
+  void OnRoomExit() override;
+  void OnUserEnter(int position, const std::shared_ptr<Player>& player) override;
+  void OnUserExit(int position, const std::shared_ptr<Player>& player) override;
+  // ---- Seats of the round
+  void OnSpinningUserChanged(int, const std::shared_ptr<Player>&) override {}
+  void OnSpinnedToUserChanged(int position, const std::shared_ptr<Player>& player) override;
+  void OnUserIncrementChance(int position, int percent) override;
+  void OnUserMatchChanged(int position) override;
+  // ---- Kicks
+  void OnUserKick(int senderId, int receiverId, bool isGoldenKick) override;
+  void OnUserKickSaved(int position) override;
+
+  // ---- The round on the table
+  const ProfileReadOnly* GetSpinningPlayer() const;
+  const ProfileReadOnly* GetSpinnedToPlayer() const;
+  PlayerSlot* GetSpinningSlot() const;
+  PlayerSlot* GetSpinnedToSlot() const;
+  bool IsMe(const ProfileReadOnly* profile) const;
+  bool CheckMeInCenter() const;
+  void UpdateSelectedUser();
+  void SpinBottle();
+  void MovePlayersToAnswers();
+  void CheckAnswers();
+  void ResetRound();
+  void ResetChances();
+  void MovePlayersToPlaces();
+  void LockExitFromRoom(float lockTime);
+  void UnlockExitFromRoom();
+
+  // ---- Parts and lookups
+  const std::vector<PlayerSlot*>& playerSlots() const { return _playerSlots; }
+  engine::RectTransform* playersContainer() const { return _playersContainer; }
+  CentralZone* centralZone() const { return _centralZone; }
+  Bottle* bottle() const { return _bottle; }
+  // The seat of the local player, none when the player has no seat or no profile.
+  PlayerSlot* mySlot() const;
+  PlayerSlot* FindPlayerSlot(uint64_t userId) const;
+  // The room state the table shows; none outside the app's scene (a bare test).
+  RoomState* room() const;
+  bool isEntering() const { return !_entering.empty() && _entering.IsRunning(); }
+
+ private:
+  engine::Routine EnterRoom(std::vector<std::shared_ptr<Player>> players, bool isResuming, std::string roomLabel,
+                            int roomPlayType);
+  void HideCenterRoom();
+  void ResetView();
+  PlayerSlot* SlotAt(int position) const;
+  void PlaySound(int type) const;
+
+  std::vector<PlayerSlot*> _playerSlots;
+  engine::RectTransform* _playersContainer = nullptr;
+  Bottle* _bottle = nullptr;
+  CentralZone* _centralZone = nullptr;
+  engine::Text* _roomTitleText = nullptr;
+  engine::RoutineHandle _entering;
+  engine::RoutineHandle _answerButtonsDelay;
+  engine::RoutineHandle _exitUnlock;
+  engine::RoutineHandle _timerDelay;
+  bool _firstRoomEnter = true;
+  bool _roomChanging = true;
+};
+
+}  // namespace Vorl::Room
