@@ -1,0 +1,158 @@
+// The room screen against the sandbox's table, as the app runs it: Play seats the player at a
+// full table whose seats show who sits there, and a round plays on screen: the spinner is marked,
+// the bottle turns to the chosen player, the pair moves to the centre, the player's yes goes out
+// once however often it is pressed, and the partner's yes makes a vorl. The table's picture is
+// kept in the build folder (room-round.png).
+#include <cmath>
+
+#include "app/startup/StartupTestSupport.h"
+#include "engine/device/Folders.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/UiControls.h"
+#include "room/game/RoomState.h"
+#include "room/screen/AnswerButtons.h"
+#include "room/screen/Bottle.h"
+#include "room/screen/CentralZone.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+#include "room/screen/RoundTimer.h"
+#include "sandbox/LobbyRoutes.h"
+#include "sandbox/RoomTable.h"
+#include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::Room::RoomScreenView;
+
+class RoomScreenEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    sandbox::InstallLobbyRoutes(server);
+    sandbox::RoomTable::Options options;
+    options.ownUserId = world.player.userId;
+    options.ownName = world.player.profile.value("firstName", std::string());
+    // The test plays the round move by move; the pair's bot answers only when the test says so.
+    options.botAnswerDelay = 1000;
+    options.timeoutAnswer = 6;
+    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
+    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
+  }
+  void TearDown() override {
+    StopApp();
+    engine::Engine::RemoveFrameHook(hook);
+    table.reset();
+    std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
+    StartupTest::TearDown();
+  }
+  RoomScreenView* View() const {
+    auto* screen = dynamic_cast<Vorl::Room::RoomScreen*>(uiManager->currentScreen());
+    return screen ? dynamic_cast<RoomScreenView*>(screen->view()) : nullptr;
+  }
+  void EnterTable() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
+    lobby->playButtonsPanel()->vorlRoomButton()->Click();
+    ASSERT_TRUE(StepUntil([&] { return View() && table->ownPlayerSeated() && !LoadingVisible() && !View()->isEntering(); }, 1500))
+        << "current " << CurrentScreen();
+    Step(30);
+  }
+  // Every seat of the screen shows the sandbox's player of that seat, or an empty seat.
+  void ExpectSeatsMatchTable() const {
+    const auto& seats = table->seats();
+    const auto& slots = View()->playerSlots();
+    ASSERT_EQ(slots.size(), 12u);
+    for (size_t i = 0; i < 12; ++i) {
+      SCOPED_TRACE("seat " + std::to_string(i));
+      ASSERT_TRUE(slots[i]);
+      if (i < seats.size() && seats[i]) {
+        EXPECT_EQ(slots[i]->userId(), seats[i]->userId);
+        EXPECT_EQ(slots[i]->shownName(), seats[i]->firstName);
+      } else {
+        EXPECT_TRUE(slots[i]->isEmpty());
+        EXPECT_EQ(slots[i]->shownName(), "");
+      }
+    }
+  }
+  uint64_t SomeBot() const {
+    for (const auto& s : table->seats())
+      if (s && s->isBot) return s->userId;
+    return 0;
+  }
+
+  std::unique_ptr<sandbox::RoomTable> table;
+  int hook = 0;
+};
+
+TEST_F(RoomScreenEndToEndTest, ARoundPlaysOnTheTableAndThePlayersYesGoesOutOnce) {
+  EnterTable();
+  ExpectSeatsMatchTable();
+  const uint64_t own = world.player.userId;
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  const int ownSeat = table->SeatOf(own);
+  const int botSeat = table->SeatOf(bot);
+  RoomScreenView* view = View();
+
+  // The bot spins: its seat is marked and the timer names it.
+  table->StartRound(bot);
+  ASSERT_TRUE(StepUntil([&] { return view->playerSlots()[botSeat]->isSelected(); }, 120)) << "the spinner is not marked";
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(view->playerSlots()[i]->isSelected(), i == botSeat) << "seat " << i;
+  EXPECT_NE(view->centralZone()->roundTimer()->caption().find(table->FindSeat(bot)->firstName), std::string::npos)
+      << view->centralZone()->roundTimer()->caption();
+
+  // The bottle turns to the player and stops pointing at the player's seat.
+  table->Spin(own);
+  auto* bottle = view->bottle();
+  ASSERT_TRUE(StepUntil([&] { return bottle->currentTargetPosition() == ownSeat; }, 120)) << "the bottle never turned";
+  ASSERT_TRUE(StepUntil([&] { return bottle->currentTargetPosition() == -1; }, 600)) << "the spin never ended";
+  const float pointing = std::fmod(bottle->angle() - bottle->DirectionTo(ownSeat) + 720.0f, 360.0f);
+  EXPECT_TRUE(pointing < 1.0f || pointing > 359.0f) << "the bottle stopped at " << bottle->angle() << ", the seat is at "
+                                                     << bottle->DirectionTo(ownSeat);
+
+  // The pair in the centre, the player's buttons up; a double tap on yes answers once.
+  auto* buttons = view->centralZone()->answerButtons();
+  ASSERT_TRUE(StepUntil([&] { return buttons->isVisible(); }, 300)) << "no answer buttons";
+  EXPECT_TRUE(view->playerSlots()[ownSeat]->isInAnswerPlace());
+  EXPECT_TRUE(view->playerSlots()[botSeat]->isInAnswerPlace());
+  buttons->yesButton()->Click();
+  buttons->yesButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return table->FindSeat(own)->answer != 0; }, 300)) << "the answer never reached the table";
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/room/answer"), 1) << "the double tap answered twice";
+  EXPECT_EQ(table->FindSeat(own)->answer, 2) << "the press was yes";
+  EXPECT_FALSE(buttons->isVisible());
+  auto* myPlace = view->centralZone()->answerSpinnedToPlace();
+  EXPECT_TRUE(myPlace->hasShownAnswer());
+  EXPECT_EQ(myPlace->shownAnswer(), Vorl::PlayerAnswer::Yes);
+  engine::Ui::SaveScreenshot("room-round.png");
+
+  // The bot says yes too: both places show the vorl once the answers are in.
+  table->Answer(bot, 2);
+  ASSERT_TRUE(StepUntil([&] { return myPlace->isVorling(); }, 300)) << "no vorl shown";
+  EXPECT_TRUE(view->centralZone()->answerSpinnedPlace()->isVorling());
+  // The round ends: everybody back in their seats, and the table still matches the sandbox's.
+  ASSERT_TRUE(StepUntil([&] { return !view->playerSlots()[ownSeat]->isInAnswerPlace(); }, 600));
+  Step(60);
+  ExpectSeatsMatchTable();
+}
+
+TEST_F(RoomScreenEndToEndTest, SeatsFollowPlayersComingAndGoing) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  const int seat = table->SeatOf(bot);
+  table->BotLeaves(bot);
+  ASSERT_TRUE(StepUntil([&] { return View()->playerSlots()[seat]->isEmpty(); }, 300)) << "the left seat still shows a player";
+  ExpectSeatsMatchTable();
+  table->BotEnters(seat, 0);
+  ASSERT_TRUE(StepUntil([&] { return !View()->playerSlots()[seat]->isEmpty(); }, 300)) << "the new player is not shown";
+  ExpectSeatsMatchTable();
+}
+
+}  // namespace
+}  // namespace startup_test
