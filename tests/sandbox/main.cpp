@@ -65,7 +65,14 @@ int main(int argc, char** argv) {
     socket.SetSession(player.userId, "sandbox-sid");
     sandbox::RoomTable::Options room;
     room.ownUserId = player.userId;
+    // The table plays by itself at a pace a person can follow and answer.
     room.autoPlay = true;
+    room.timeoutChance = 4;
+    room.timeoutSpinning = 5;
+    room.timeoutAnswer = 8;
+    room.timeoutAfterAnswer = 3;
+    room.pauseBetweenRounds = 2;
+    room.botAnswerDelay = 2;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
     table->RunRealTime();
     if (socketPortFile) {

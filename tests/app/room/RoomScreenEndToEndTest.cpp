@@ -156,3 +156,58 @@ TEST_F(RoomScreenEndToEndTest, SeatsFollowPlayersComingAndGoing) {
 
 }  // namespace
 }  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The run command's table: rounds start, spin and end by themselves, and when the bottle brings
+// the player into a round the buttons come up and the answer reaches the table.
+class PlayingTableEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    sandbox::InstallLobbyRoutes(server);
+    sandbox::RoomTable::Options options;
+    options.ownUserId = world.player.userId;
+    options.ownName = world.player.profile.value("firstName", std::string());
+    options.autoPlay = true;
+    options.botLeaveChance = 0;
+    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
+    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
+  }
+  void TearDown() override {
+    StopApp();
+    engine::Engine::RemoveFrameHook(hook);
+    table.reset();
+    std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
+    StartupTest::TearDown();
+  }
+  std::unique_ptr<sandbox::RoomTable> table;
+  int hook = 0;
+};
+
+TEST_F(PlayingTableEndToEndTest, RoundsGoOnByThemselvesAndThePlayerAnswersWhenBroughtIn) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
+  lobby->playButtonsPanel()->vorlRoomButton()->Click();
+  auto view = [&]() -> RoomScreenView* {
+    auto* screen = dynamic_cast<Vorl::Room::RoomScreen*>(uiManager->currentScreen());
+    return screen ? dynamic_cast<RoomScreenView*>(screen->view()) : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return view() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500));
+  const std::string firstRound = table->roundId();
+  auto* buttons = view()->centralZone()->answerButtons();
+  // Rounds go by until one brings the player in.
+  ASSERT_TRUE(StepUntil([&] { return buttons->isVisible(); }, 60 * 120)) << "no round brought the player in";
+  EXPECT_NE(table->roundId(), firstRound) << "the table did not play on by itself";
+  const uint64_t own = world.player.userId;
+  EXPECT_TRUE(table->spinnerId() == own || table->chosenId() == own);
+  buttons->noButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return table->FindSeat(own)->answer != 0; }, 300)) << "the answer never reached the table";
+  EXPECT_EQ(table->FindSeat(own)->answer, 1) << "the press was no";
+}
+
+}  // namespace
+}  // namespace startup_test
