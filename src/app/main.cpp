@@ -2,35 +2,12 @@
 #include <cstring>
 #include <string>
 
-#include "analytics/AppsFlyerInit.h"
-#include "analytics/HangStatistics.h"
-#include "analytics/LogHandler.h"
 #include "analytics/Logg.h"
-#include "analytics/MerovintEventLogger.h"
-#include "analytics/PerformanceStatistics.h"
-#include "analytics/SessionStatsHandler.h"
-#include "app/OstrelDeeplinks.h"
-#include "app/shell/ConsoleCommandsHelper.h"
-#include "app/shell/DebugUtils.h"
-#include "app/shell/LoggSettings.h"
-#include "app/shell/PushNotifications.h"
-#include "app/startup/GameInitializer.h"
-#include "app/startup/IdfaConfirmationController.h"
-#include "auth/providers/SocialNetwork.h"
-#include "data/config/GameConfig.h"
-#include "data/config/RemoteSettings.h"
-#include "data/player/PlayerStats.h"
+#include "app/AppBoot.h"
+#include "app/shell/NativeSharing.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/Scene.h"
-#include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
-#include "net/backend/BackendConnection.h"
-#include "net/backend/BackendConnectionSettings.h"
 #include "platform/DeepLinks.h"
-#include "room/game/RoomState.h"
-#include "ui/framework/LoadingScreen.h"
-#include "ui/framework/UIManager.h"
-#include "ui/framework/VorlUI.h"
 
 // The client. `--server URL` points it at a backend that speaks the protocol (VORL_SERVER_URL
 // does the same) and `--socket URL` at its socket (VORL_SOCKET_URL); `--frames N` runs N frames
@@ -63,43 +40,7 @@ int main(int argc, char** argv) {
   if (!launchLink.empty()) platform::DeepLinks::SetLaunchLink(launchLink);
   platform::DeepLinks::ListenForForwardedLinks(kLinkChannel);
   Vorl::Logg::Log("[GameInitializer] Starting");
-  // The log file, the event log and the measurements run from the first frame on.
-  auto* analytics = engine::SceneObject::Create("Analytics");
-  analytics->keepAcrossLoads = true;
-  analytics->MakeComponent<Vorl::LogHandler>();
-  Vorl::MerovintEventLogger::Settings events;
-  events.Domain = "vorlroom";
-  if (const char* domain = std::getenv("VORL_EVENT_LOG_DOMAIN"); domain && *domain) events.Domain = domain;
-  analytics->MakeComponent<Vorl::MerovintEventLogger>(events);
-  analytics->MakeComponent<Vorl::PerformanceStatistics>();
-  analytics->MakeComponent<Vorl::HangStatistics>();
-  analytics->MakeComponent<Vorl::AppsFlyerInit>();
-  engine::Ui::ShowWindow("vorlroom");
-
-  // The boot object: the components start-up finds, then the boot component itself, which wakes
-  // last and builds and wires the rest.
-  auto* boot = engine::SceneObject::Create("Boot");
-  boot->keepAcrossLoads = true;
-  boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
-  boot->MakeComponent<Vorl::PlayerStats>();
-  auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
-  boot->MakeComponent<Vorl::GameConfig>();
-  boot->MakeComponent<Vorl::UI::UIManager>();
-  boot->MakeComponent<Vorl::RoomState>();
-  boot->MakeComponent<Vorl::UI::VorlUI>();
-  boot->MakeComponent<Vorl::Notifications::PushNotifications>();
-  boot->MakeComponent<Vorl::SessionStatsHandler>();
-  boot->MakeComponent<Merovint::Socnet::SocialNetwork>();
-  boot->MakeComponent<Vorl::IdfaConfirmationController>();
-  boot->MakeComponent<Vorl::OstrelDeeplinks>();
-  boot->MakeComponent<Vorl::LoggSettings>();
-  auto* debugUtils = boot->MakeComponent<Vorl::DebugUtils>();
-  boot->MakeComponent<Vorl::ConsoleCommandsHelper>()->bc = backend;
-  if (console) debugUtils->ShowConsole();
-  engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
-  boot->MakeComponent<Vorl::GameInitializer>();
-  // Starts after the boot component, which hands it its targets first.
-  boot->MakeComponent<Vorl::Config::RemoteSettings>();
+  Vorl::AppBoot::Create(console);
 
   int code = app.Run(maxFrames);
   if (!screenshot.empty()) engine::Ui::SaveScreenshot(screenshot);

@@ -370,6 +370,7 @@ void Sandbox::Impl::Handle(ReceivedRequest request, QHttpServerResponder respond
   } else {
     answer = Answer::Error(404, 404, "Unknown path: " + request.path);
   }
+  if (answerFilter) answerFilter(request, answer);
   auto shared = std::make_shared<QHttpServerResponder>(std::move(responder));
   // Watched from now: the server deletes the socket when the client goes, and the responder
   // would still point at it when a delayed answer is written.
@@ -435,7 +436,7 @@ void Sandbox::Impl::SendWire(const Answer& answer, size_t piece, const std::shar
     if (piece == 0) pending.push_back(responder);  // the connection is ours until the last piece
     socket->write(Bytes(answer.wirePieces[piece]));
     socket->flush();
-    QTimer::singleShot(1, &server,
+    QTimer::singleShot(std::max(answer.wireGapMs, 1), &server,
                        [this, answer, piece, responder, socket] { SendWire(answer, piece + 1, responder, socket); });
     return;
   }
@@ -517,6 +518,8 @@ Answer Sandbox::BuiltInAnswer(const ReceivedRequest& request) {
   if (it == _impl->builtIn.end()) return Answer::Error(404, 404, "Unknown path: " + request.path);
   return it->second(request);
 }
+
+void Sandbox::SetAnswerFilter(AnswerFilter filter) { _impl->answerFilter = std::move(filter); }
 
 int Sandbox::PendingCount() const { return static_cast<int>(_impl->pending.size()); }
 

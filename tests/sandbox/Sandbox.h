@@ -72,6 +72,7 @@ struct Answer {
   // client sees them arrive apart.
   std::vector<std::string> wirePieces;
   AfterWire afterWire = AfterWire::Keep;
+  int wireGapMs = 1;  // between two pieces (wall clock): a slow drip waits longer
 
   // The same answer with its body held once: an answer a handler keeps and returns for many
   // requests then costs no copy of its body per request, neither here nor on the way to the socket.
@@ -143,6 +144,11 @@ class Sandbox {
 
   // Requests received and not answered yet (stalled or slow).
   int PendingCount() const;
+
+  // Sees every answer before it goes and may change it (the damaging mode); none: answers go as
+  // their handlers made them.
+  using AnswerFilter = std::function<void(const ReceivedRequest& request, Answer& answer)>;
+  void SetAnswerFilter(AnswerFilter filter);
 
   struct Impl;
   Impl& impl() { return *_impl; }

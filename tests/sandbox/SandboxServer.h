@@ -43,6 +43,7 @@ struct Sandbox::Impl {
   uint64_t nextUserId = 100001;
   // Answers held back (stalled or slow), kept so their connections stay open.
   std::vector<std::shared_ptr<QHttpServerResponder>> pending;
+  Sandbox::AnswerFilter answerFilter;
 
   void InstallBuiltIns();
   void Handle(ReceivedRequest request, QHttpServerResponder responder);

@@ -25,7 +25,21 @@ struct SessionSocket::Impl {
   std::vector<std::string> cookies;
   std::map<std::string, MessageHandler> handlers;
 
-  void Send(QWebSocket* s, const nlohmann::json& frame) { s->sendTextMessage(QString::fromStdString(frame.dump())); }
+  FrameFilter frameFilter;
+
+  void Send(QWebSocket* s, const nlohmann::json& frame) { SendText(s, frame.dump()); }
+  void SendText(QWebSocket* s, const std::string& text) {
+    if (!frameFilter) {
+      s->sendTextMessage(QString::fromStdString(text));
+      return;
+    }
+    for (const Frame& f : frameFilter(text)) {
+      const QByteArray bytes(f.data.data(), static_cast<qsizetype>(f.data.size()));
+      if (f.binary) s->sendBinaryMessage(bytes);
+      // fromUtf8 keeps what it cannot decode as replacement characters: invalid bytes stay visible.
+      else s->sendTextMessage(QString::fromUtf8(bytes));
+    }
+  }
 
   void OnMessage(QWebSocket* s, const QString& text) {
     messages.push_back(text.toStdString());
@@ -129,12 +143,14 @@ void SessionSocket::SetChannelSnapshot(const std::string& kind, const std::strin
 void SessionSocket::Push(const std::string& method, const std::string& dataJson) {
   nlohmann::json frame{{"version", 1}, {"id", method}, {"method", method}};
   frame["data"] = nlohmann::json::parse(dataJson, nullptr, false);
-  for (auto* s : _impl->sockets) _impl->Send(s, frame);
+  for (auto* s : std::vector<QWebSocket*>(_impl->sockets)) _impl->Send(s, frame);
 }
 
 void SessionSocket::PushRaw(const std::string& text) {
-  for (auto* s : _impl->sockets) s->sendTextMessage(QString::fromStdString(text));
+  for (auto* s : _impl->sockets) _impl->SendText(s, text);
 }
+
+void SessionSocket::SetFrameFilter(FrameFilter filter) { _impl->frameFilter = std::move(filter); }
 
 void SessionSocket::SetMessageHandler(const std::string& key, MessageHandler handler) {
   if (handler) _impl->handlers[key] = std::move(handler);

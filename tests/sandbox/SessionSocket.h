@@ -49,6 +49,15 @@ class SessionSocket {
   using MessageHandler = std::function<std::optional<std::string>(const std::string& method, const std::string& dataJson)>;
   void SetMessageHandler(const std::string& key, MessageHandler handler);
 
+  // Sees every frame before it goes and says what goes instead (the damaging mode): none of them,
+  // or any number of text and binary frames. Without one, each frame goes as it is.
+  struct Frame {
+    std::string data;
+    bool binary = false;
+  };
+  using FrameFilter = std::function<std::vector<Frame>(const std::string& text)>;
+  void SetFrameFilter(FrameFilter filter);
+
   int openSockets() const;
   int connectionsAccepted() const;
   // Every text message received, in order.

@@ -7,6 +7,7 @@
 #include "sandbox/DialogsRoutes.h"
 #include "sandbox/FirstRunRoutes.h"
 #include "sandbox/AccountWorld.h"
+#include "sandbox/Damage.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/PlayerWorld.h"
@@ -25,19 +26,22 @@
 // session socket's own port. The socket, whose bottle table plays rounds with bots in real time,
 // is also served on the backend's port at "v1" (the address a client derives from the server's).
 // `--first-run` makes the pre-login answer carry the generated first-run flow, which a fresh data
-// folder then shows before signing in.
+// folder then shows before signing in. `--damage SEED` answers as a broken or hostile server would,
+// damaging some answers and frames as that seed picks (each damage is logged).
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int port = 0;
   const char* portFile = nullptr;
   const char* socketPortFile = nullptr;
   bool firstRun = false;
+  long long damageSeed = -1;
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--port-file") == 0) portFile = argv[i + 1];
     if (std::strcmp(argv[i], "--socket-port-file") == 0) socketPortFile = argv[i + 1];
+    if (std::strcmp(argv[i], "--damage") == 0) damageSeed = std::atoll(argv[i + 1]);
   }
   sandbox::Sandbox sb;
   // The start-up world: its player is the one the player routes and the table know.
@@ -92,6 +96,9 @@ int main(int argc, char** argv) {
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);
+  std::unique_ptr<sandbox::Damage> damage;
+  if (damageSeed >= 0)
+    damage = std::make_unique<sandbox::Damage>(sb, socket, sandbox::Damage::Options{static_cast<uint64_t>(damageSeed)});
   std::fprintf(stderr, "sandbox: listening on %s\n", sb.baseUrl().c_str());
   if (portFile) {
     QFile f(portFile);

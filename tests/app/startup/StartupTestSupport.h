@@ -73,6 +73,18 @@ class StartupTest : public vorltest::EngineTest {
  public:
   void SetUp() override {
     EngineTest::SetUp();
+    ForgetStoredState();
+    ASSERT_TRUE(server.Start());
+    sandbox::InstallStartupRoutes(server, socket, world);
+    statistics = std::make_shared<StatisticsLog>();
+    Vorl::Statistic::AddChannel(statistics);
+    Vorl::Statistic::SetDebugStatisticsEnabled(true);
+    Vorl::Statistic::enabledErrorsLogging = true;
+    setenv("VORL_CONTENT_URL", (server.baseUrl() + "content/groups/").c_str(), 1);
+  }
+
+  // What a run leaves for the next one on the device: a start after this is a first start.
+  static void ForgetStoredState() {
     engine::Preferences::DeleteAll();
     // The scheduled local notifications outlive a run, as the preferences do.
     std::filesystem::remove(Vorl::Notifications::PushNotifications::FilePath());
@@ -81,13 +93,6 @@ class StartupTest : public vorltest::EngineTest {
     Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
     engine::WebRequest::ClearCookies();
     Vorl::Shell::LocalizationData::ResetForTests();
-    ASSERT_TRUE(server.Start());
-    sandbox::InstallStartupRoutes(server, socket, world);
-    statistics = std::make_shared<StatisticsLog>();
-    Vorl::Statistic::AddChannel(statistics);
-    Vorl::Statistic::SetDebugStatisticsEnabled(true);
-    Vorl::Statistic::enabledErrorsLogging = true;
-    setenv("VORL_CONTENT_URL", (server.baseUrl() + "content/groups/").c_str(), 1);
   }
 
   void TearDown() override {
