@@ -1,6 +1,8 @@
 #include "room/screen/RoomScreen.h"
 
 #include "analytics/Logg.h"
+#include "net/records/ReportsStoreTrackRecords.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "room/game/IRoomController.h"
 #include "room/game/Player.h"
@@ -122,6 +124,18 @@ void RoomScreen::OnUserAnswered(PlayerAnswer answer, const std::string& placeFro
   }
   _answeredRoundId = roundId;
   roomController->AnswerMePlayer(answer);
+}
+
+}  // namespace Vorl::Room
+
+namespace Vorl::Room {
+
+void RoomScreen::SendFakePositiveAnswer(uint64_t userId) {
+  // Without a partner there is nobody whose silence could count.
+  if (userId == 0) return;
+  Network::FakePositiveAnswerRequest request;
+  request.otherUserId = userId;
+  UI::Dialogs::SendWithoutCallbacks(std::move(request));
 }
 
 }  // namespace Vorl::Room

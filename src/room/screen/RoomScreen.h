@@ -36,6 +36,8 @@ class RoomScreen : public UI::AScreenViewModel<RoomScreenView> {
   void LeaveRoom();
   // The local player's answer from the answer buttons; a round is answered once.
   void OnUserAnswered(PlayerAnswer answer, const std::string& placeFrom);
+  // Tells the server that the silent partner `userId` counts as a yes.
+  void SendFakePositiveAnswer(uint64_t userId);
   // The view entered room `roomId`.
   void EnterRoom(int roomId) { _previousRoomId = roomId; }
   void OnRoomExit() {}

@@ -5,6 +5,7 @@
 #include "analytics/Logg.h"
 #include "app/shell/GameAudio.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
 #include "engine/ui/RectTransform.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
@@ -113,8 +114,21 @@ void RoomScreenView::CheckAnswers() {
   RoomState* r = room();
   const std::shared_ptr<Player> spinner = r ? r->spinningPlayer() : nullptr;
   const std::shared_ptr<Player> chosen = r ? r->spinnedToPlayer() : nullptr;
-  const PlayerAnswer a1 = spinner ? spinner->answer : PlayerAnswer::Nothing;
-  const PlayerAnswer a2 = chosen ? chosen->answer : PlayerAnswer::Nothing;
+  PlayerAnswer a1 = spinner ? spinner->answer : PlayerAnswer::Nothing;
+  PlayerAnswer a2 = chosen ? chosen->answer : PlayerAnswer::Nothing;
+  // Where the configuration allows it a silent partner of the local player counts as a yes, and
+  // the server is told so. A partner who is not there is nobody's yes: nothing is sent for them.
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config && config->fakePositiveAnswerEnabled()) {
+    auto isMe = [this](const std::shared_ptr<Player>& p) { return p && p->profile && IsMe(p->profile->readOnly()); };
+    auto silentPartner = [this](const std::shared_ptr<Player>& partner, PlayerAnswer& answer) {
+      if (answer != PlayerAnswer::Nothing || !partner || !partner->profile || !partner->userId()) return;
+      if (auto* model = _viewModel()) model->SendFakePositiveAnswer(partner->userId());
+      answer = PlayerAnswer::Yes;
+    };
+    if (isMe(spinner)) silentPartner(chosen, a2);
+    else if (isMe(chosen)) silentPartner(spinner, a1);
+  }
   // The local player's own yes or no is on screen since the press; only silence is added to it.
   auto reveal = [this](PlayerAnswerPlace* place, const std::shared_ptr<Player>& player, PlayerAnswer answer) {
     if (!place) return;

@@ -1,0 +1,199 @@
+// The room screen's table in its prefab, entered while a round is under way: each phase is shown
+// where it stands, with the time left of the phase clamped to the phase's timeout.
+#include <gtest/gtest.h>
+
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/RoomStatus.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "room/game/RoomState.h"
+#include "room/screen/AnswerButtons.h"
+#include "room/screen/Bottle.h"
+#include "room/screen/CentralZone.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreenView.h"
+#include "room/screen/RoundTimer.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace Vorl;
+using Vorl::Room::RoomScreenView;
+
+uint64_t gRoomViewClock = 1000;
+uint64_t RoomViewClock() { return gRoomViewClock; }
+
+class RoomScreenViewTest : public vorltest::EngineTest {
+ protected:
+  static constexpr uint64_t kOwn = 4242;
+  static constexpr uint64_t kSpinner = 9001;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    previousClock = RoundState::deviceSeconds;
+    RoundState::deviceSeconds = &RoomViewClock;
+    gRoomViewClock = 1000;
+    stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+    stats->profile().userId = kOwn;
+    stats->profile().firstName = "Own";
+    room = engine::SceneObject::Create("RoomState")->MakeComponent<RoomState>();
+    room->SetupDependencies(stats, nullptr);
+    std::vector<std::shared_ptr<Profile>> players;
+    for (uint64_t i = 0; i < 12; ++i) {
+      auto p = std::make_shared<Profile>();
+      p->userId = i == 4 ? kOwn : 9000 + i;
+      p->firstName = i == 4 ? "Own" : "Bot " + std::to_string(i);
+      p->gender = i % 2 ? Gender::Female : Gender::Male;
+      // A seat left free.
+      players.push_back(i == 7 ? nullptr : p);
+    }
+    RoomStartState::GameSettings settings;
+    settings.timeoutChance = 10;
+    settings.timeoutSpinning = 5;
+    settings.timeoutAnswer = 8;
+    settings.timeoutAfterAnswer = 3;
+    snapshot = RoomState::LocalSnapshot(settings, players);
+    snapshot->roomId = 5;
+    room->InitializeRoom(snapshot, true, false);
+    root = engine::Prefabs::Instantiate("Scenes/hdpi/RoomScreen", engine::Ui::canvas());
+    ASSERT_TRUE(root);
+    view = root->FindComponent<RoomScreenView>();
+    ASSERT_TRUE(view);
+    view->BindTemplateParts(engine::TemplateParts(root));
+    view->OnInitialized();
+    view->Show();
+    room->AddTransportEventsDelegate(view);
+    room->AddRoomLoopEventsDelegate(view->centralZone());
+  }
+  void TearDown() override {
+    room->RemoveTransportEventsDelegate(view);
+    room->RemoveRoomLoopEventsDelegate(view->centralZone());
+    RoundState::deviceSeconds = previousClock;
+  }
+  // The round at `phase`, entered `offset` seconds into it; the local player is chosen.
+  void EnterAt(RoundStateEnum phase, int offset) {
+    room->roomLoopContainer().OnRoundStarted(kSpinner, 5, "r", nullptr, nullptr);
+    if (phase != RoundStateEnum::Begin) room->roomLoopContainer().OnRoundSpinned(5, "r", kSpinner, kOwn, 0, 0);
+    room->roundState().SetRoundState(phase);
+    gRoomViewClock += static_cast<uint64_t>(offset);
+    room->InitializeRoom(snapshot, true, true);
+  }
+  Room::RoundTimer* timer() const { return view->centralZone()->roundTimer(); }
+
+  uint64_t (*previousClock)() = nullptr;
+  PlayerStats* stats = nullptr;
+  RoomState* room = nullptr;
+  std::shared_ptr<RoomStartState> snapshot;
+  engine::SceneObject* root = nullptr;
+  RoomScreenView* view = nullptr;
+};
+
+TEST_F(RoomScreenViewTest, SeatsShowThePlayersAndTheFreeSeat) {
+  EnterAt(RoundStateEnum::WaitingNextRound, 0);
+  for (int i = 0; i < 12; ++i) {
+    Room::PlayerSlot* slot = view->playerSlots()[i];
+    if (i == 7) EXPECT_TRUE(slot->isEmpty());
+    else EXPECT_EQ(slot->shownName(), i == 4 ? "Own" : "Bot " + std::to_string(i)) << "seat " << i;
+  }
+  EXPECT_EQ(view->mySlot(), view->playerSlots()[4]);
+  EXPECT_TRUE(view->centralZone()->waitingIcon()->isVisible()) << "between rounds the centre waits";
+}
+
+struct ClampCase {
+  const char* name;
+  RoundStateEnum phase;
+  int offset;
+  // The seconds the timer shows a few frames in ("" for none), and the seconds the bottle turns
+  // and pauses in all (negative: it does not spin).
+  std::string seconds;
+  float spinSeconds;
+};
+
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
+class RoomScreenEntryClampTest : public RoomScreenViewTest, public ::testing::WithParamInterface<ClampCase> {};
+
+TEST_P(RoomScreenEntryClampTest, ThePhaseIsShownWithTheTimeLeft) {
+  const ClampCase& c = GetParam();
+  EnterAt(c.phase, c.offset);
+  Room::Bottle* bottle = view->bottle();
+  if (c.spinSeconds >= 0) {
+    ASSERT_EQ(bottle->currentTargetPosition(), 4) << "the bottle is not turning to the chosen seat";
+    int frames = 0;
+    while (bottle->currentTargetPosition() != -1 && frames < 60 * 20) {
+      Step();
+      ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0f, c.spinSeconds, 0.1f) << "the spin with its pause took the wrong time";
+    const float off = std::fmod(bottle->angle() - bottle->DirectionTo(4) + 720.0f, 360.0f);
+    EXPECT_TRUE(off < 1 || off > 359) << "the bottle stopped off the chosen seat";
+  } else {
+    Step(5);
+    EXPECT_EQ(timer()->shownSeconds(), c.seconds);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, RoomScreenEntryClampTest,
+    ::testing::Values(ClampCase{"ChanceThreeSecondsIn", RoundStateEnum::Begin, 3, "7", -1},
+                      ClampCase{"ChanceOver", RoundStateEnum::Begin, 14, "", -1},
+                      ClampCase{"SpinTwoSecondsIn", RoundStateEnum::Spin, 2, "", 3},
+                      ClampCase{"SpinOver", RoundStateEnum::Spin, 9, "", 2},
+                      ClampCase{"AnswersThreeSecondsIn", RoundStateEnum::WaitingAnswers, 3, "5", -1},
+                      ClampCase{"AnswersOver", RoundStateEnum::WaitingAnswers, 30, "", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoomScreenViewTest, TheChosenPlayerEnteringDuringTheAnswersGetsTheButtonsUnlessAnswered) {
+  EnterAt(RoundStateEnum::WaitingAnswers, 1);
+  Step(40);
+  EXPECT_TRUE(view->centralZone()->answerButtons()->isVisible());
+  EXPECT_TRUE(view->playerSlots()[4]->isInAnswerPlace());
+  EXPECT_TRUE(view->playerSlots()[1]->isInAnswerPlace()) << "the spinner's seat is in the centre too";
+  EXPECT_TRUE(view->playerSlots()[1]->isSelected());
+
+  // Back after answering: the answer stands, the buttons stay away.
+  room->spinnedToPlayer()->OnAnswered(PlayerAnswer::Yes);
+  room->InitializeRoom(snapshot, true, true);
+  Step(40);
+  EXPECT_FALSE(view->centralZone()->answerButtons()->isVisible());
+}
+
+TEST_F(RoomScreenViewTest, AnOthersRoundShowsNoButtonsAndTheTimerASecondLater) {
+  room->roomLoopContainer().OnRoundStarted(kSpinner, 5, "r", nullptr, nullptr);
+  room->roomLoopContainer().OnRoundSpinned(5, "r", kSpinner, 9002, 0, 0);
+  room->roundState().SetRoundState(RoundStateEnum::WaitingAnswers);
+  room->InitializeRoom(snapshot, true, true);
+  Step(30);
+  EXPECT_FALSE(timer()->isShown());
+  Step(40);
+  EXPECT_TRUE(timer()->isShown());
+  EXPECT_FALSE(view->centralZone()->answerButtons()->isVisible());
+}
+
+// With the fake-positive module a silent partner of the local player counts as a yes; a
+// partner who left the seat is nobody's yes.
+TEST_F(RoomScreenViewTest, ASilentPartnerCountsAsYesOnlyWhenThereIsOne) {
+  auto& modules = Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.Reset();
+  engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  modules.UpdateModules({{"fake_positive_answer", true, {"{}"}}});
+  ASSERT_TRUE(GameConfig::instance()->fakePositiveAnswerEnabled());
+  for (bool partnerLeft : {false, true}) {
+    SCOPED_TRACE(partnerLeft ? "the partner left" : "the partner is silent");
+    EnterAt(RoundStateEnum::WaitingAnswers, 0);
+    room->spinnedToPlayer()->OnAnswered(PlayerAnswer::Yes);
+    if (partnerLeft) room->spinningPlayer()->profile.reset();
+    view->CheckAnswers();
+    auto* partnerPlace = view->centralZone()->answerSpinnedPlace();
+    EXPECT_EQ(partnerPlace->shownAnswer(), partnerLeft ? PlayerAnswer::Nothing : PlayerAnswer::Yes);
+    EXPECT_EQ(view->centralZone()->answerSpinnedToPlace()->isVorling(), !partnerLeft);
+    view->ResetRound();
+    room->roomLoopContainer().OnCompleteRound();
+  }
+  modules.Reset();
+}
+
+}  // namespace
