@@ -138,7 +138,7 @@ Rectangle {
             objectName: "_roundTimer"
             property var components: ["RoundTimer"]
             visible: false
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 44 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
             width: 200; height: 60
             Rectangle {
                 anchors.centerIn: parent

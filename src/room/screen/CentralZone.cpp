@@ -3,6 +3,7 @@
 #include "analytics/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "engine/ui/Prefab.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "engine/ui/RectTransform.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
@@ -15,9 +16,6 @@
 namespace Vorl::Room {
 
 namespace {
-void ShowCentrePart(engine::SceneObject* part, bool shown) {
-  if (part) part->SetActive(shown);
-}
 float ChanceTimeLeft(int timeout, int offset) { return static_cast<float>(std::min(timeout, std::max(0, timeout - offset))); }
 }  // namespace
 
@@ -57,10 +55,10 @@ void PlayerAnswerPlace::PlayerBack() {
 }
 
 void PlayerAnswerPlace::ShowMarks() {
-  ShowCentrePart(_yesMark, _shown && _shownAnswer == PlayerAnswer::Yes && !_vorling);
-  ShowCentrePart(_noMark, _shown && _shownAnswer == PlayerAnswer::No);
-  ShowCentrePart(_silentMark, _shown && _shownAnswer == PlayerAnswer::Nothing);
-  ShowCentrePart(_vorlMark, _vorling);
+  UI::Dialogs::SetShown(_yesMark, _shown && _shownAnswer == PlayerAnswer::Yes && !_vorling);
+  UI::Dialogs::SetShown(_noMark, _shown && _shownAnswer == PlayerAnswer::No);
+  UI::Dialogs::SetShown(_silentMark, _shown && _shownAnswer == PlayerAnswer::Nothing);
+  UI::Dialogs::SetShown(_vorlMark, _vorling);
 }
 
 bool WaitingIcon::isVisible() const { return sceneObject()->isActive(); }
@@ -239,7 +237,7 @@ void CentralZone::HideChanceTimer() {
   if (_roundTimer) _roundTimer->HideTimeout();
 }
 
-void CentralZone::SetAnswerZoneAnimator(bool visible) { ShowCentrePart(_answerZone, visible); }
+void CentralZone::SetAnswerZoneAnimator(bool visible) { UI::Dialogs::SetShown(_answerZone, visible); }
 
 void CentralZone::PlayVorlingAnimation() {
   if (_answerSpinnedPlace) _answerSpinnedPlace->PlayerVorling();

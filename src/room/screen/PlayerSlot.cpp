@@ -1,6 +1,7 @@
 #include "room/screen/PlayerSlot.h"
 
 #include "engine/ui/Prefab.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiElements.h"
@@ -8,12 +9,6 @@
 #include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl::Room {
-
-namespace {
-void ShowSeatPart(engine::SceneObject* part, bool shown) {
-  if (part) part->SetActive(shown);
-}
-}  // namespace
 
 void PlayerSlot::OnCreated() {
   engine::TemplateParts parts(sceneObject());
@@ -74,24 +69,24 @@ void PlayerSlot::ResetChance() {
   ShowMarks();
 }
 
-void PlayerSlot::Kick(bool) { ShowSeatPart(_kickedMark, true); }
+void PlayerSlot::Kick(bool) { UI::Dialogs::SetShown(_kickedMark, true); }
 
-void PlayerSlot::SaveKick() { ShowSeatPart(_kickedMark, _player.isGoldenKicked()); }
+void PlayerSlot::SaveKick() { UI::Dialogs::SetShown(_kickedMark, _player.isGoldenKicked()); }
 
 void PlayerSlot::CheckStatus() { ShowMarks(); }
 
 void PlayerSlot::ShowMarks() {
   const bool empty = isEmpty();
-  ShowSeatPart(_emptyMark, empty);
-  ShowSeatPart(_seatedRoot, !empty);
-  ShowSeatPart(_selectedMark, !empty && _isSelected);
-  ShowSeatPart(_kickedMark, !empty && (_player.kicked() || _player.isGoldenKicked()));
-  if (_vorlesText) ShowSeatPart(_vorlesText->sceneObject(), !empty && !_vorlesText->text().empty());
+  UI::Dialogs::SetShown(_emptyMark, empty);
+  UI::Dialogs::SetShown(_seatedRoot, !empty);
+  UI::Dialogs::SetShown(_selectedMark, !empty && _isSelected);
+  UI::Dialogs::SetShown(_kickedMark, !empty && (_player.kicked() || _player.isGoldenKicked()));
+  if (_vorlesText) UI::Dialogs::SetShown(_vorlesText->sceneObject(), !empty && !_vorlesText->text().empty());
   if (_chanceText) {
     // A bought chance shows as its multiplier: 10 percent is "x1.1".
     const int tenths = 10 + _chancePercent / 10;
     _chanceText->SetText("x" + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
-    ShowSeatPart(_chanceText->sceneObject(), !empty && _chancePercent > 0);
+    UI::Dialogs::SetShown(_chanceText->sceneObject(), !empty && _chancePercent > 0);
   }
 }
 

@@ -47,8 +47,8 @@ void RoomScreenView::OnInitialized() {
 void RoomScreenView::OnShow() { UI::AScreenView<RoomScreen>::OnShow(); }
 
 void RoomScreenView::OnHide() {
-  // Back through the exit button counts as a fresh arrival next time; another screen does not.
-  _firstRoomEnter = false;
+  // Nothing of the round waits for a hidden table: the next entry rebuilds it from the room.
+  if (_centralZone) _centralZone->HideCenterRoom();
   UI::AScreenView<RoomScreen>::OnHide();
 }
 
@@ -112,7 +112,7 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
     if (bottleRoom) _centralZone->SetAnswerZoneAnimator(true);
   }
   (void)isResuming;
-  _firstRoomEnter = false;
+  // A room change, a kick of the local player or a friend's table ends with the entry.
   _roomChanging = false;
   co_return;
 }

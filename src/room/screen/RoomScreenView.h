@@ -114,7 +114,6 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _answerButtonsDelay;
   engine::RoutineHandle _exitUnlock;
   engine::RoutineHandle _timerDelay;
-  bool _firstRoomEnter = true;
   bool _roomChanging = true;
 };
 

@@ -3,7 +3,7 @@
 // lobby's pictures are kept in the build folder (lobby-after-room.png, lobby.png).
 #include <filesystem>
 
-#include "app/startup/StartupTestSupport.h"
+#include "app/room/TableTestSupport.h"
 #include "engine/device/Folders.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiControls.h"
@@ -20,26 +20,8 @@
 namespace startup_test {
 namespace {
 
-class LobbyEndToEndTest : public StartupTest {
+class LobbyEndToEndTest : public TableStartupTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    sandbox::InstallLobbyRoutes(server);
-    sandbox::RoomTable::Options options;
-    options.ownUserId = world.player.userId;
-    options.ownName = world.player.profile.value("firstName", std::string());
-    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
-    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
-  }
-  void TearDown() override {
-    StopApp();
-    engine::Engine::RemoveFrameHook(hook);
-    table.reset();
-    // A new player's run schedules the newbie reminder in the data folder; a later test of this
-    // process expects to schedule it itself.
-    std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
-    StartupTest::TearDown();
-  }
   Vorl::UI::LobbyScreenView* Lobby() const {
     auto* screen = uiManager->currentScreen();
     return screen ? dynamic_cast<Vorl::UI::LobbyScreenView*>(screen->view()) : nullptr;
@@ -48,8 +30,6 @@ class LobbyEndToEndTest : public StartupTest {
   bool AtLobby() const { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }
   static std::string Shown(const engine::Text* text) { return text ? text->text() : std::string(); }
 
-  std::unique_ptr<sandbox::RoomTable> table;
-  int hook = 0;
 };
 
 TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesBack) {

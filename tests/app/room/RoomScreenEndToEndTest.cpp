@@ -5,7 +5,7 @@
 // kept in the build folder (room-round.png).
 #include <cmath>
 
-#include "app/startup/StartupTestSupport.h"
+#include "app/room/TableTestSupport.h"
 #include "engine/device/Folders.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiControls.h"
@@ -27,26 +27,12 @@ namespace {
 
 using Vorl::Room::RoomScreenView;
 
-class RoomScreenEndToEndTest : public StartupTest {
+class RoomScreenEndToEndTest : public TableStartupTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    sandbox::InstallLobbyRoutes(server);
-    sandbox::RoomTable::Options options;
-    options.ownUserId = world.player.userId;
-    options.ownName = world.player.profile.value("firstName", std::string());
-    // The test plays the round move by move; the pair's bot answers only when the test says so.
+  // The test plays the round move by move; the pair's bot answers only when the test says so.
+  void Configure(sandbox::RoomTable::Options& options) override {
     options.botAnswerDelay = 1000;
     options.timeoutAnswer = 6;
-    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
-    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
-  }
-  void TearDown() override {
-    StopApp();
-    engine::Engine::RemoveFrameHook(hook);
-    table.reset();
-    std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
-    StartupTest::TearDown();
   }
   RoomScreenView* View() const {
     auto* screen = dynamic_cast<Vorl::Room::RoomScreen*>(uiManager->currentScreen());
@@ -85,8 +71,6 @@ class RoomScreenEndToEndTest : public StartupTest {
     return 0;
   }
 
-  std::unique_ptr<sandbox::RoomTable> table;
-  int hook = 0;
 };
 
 TEST_F(RoomScreenEndToEndTest, ARoundPlaysOnTheTableAndThePlayersYesGoesOutOnce) {
@@ -154,51 +138,20 @@ TEST_F(RoomScreenEndToEndTest, SeatsFollowPlayersComingAndGoing) {
   ExpectSeatsMatchTable();
 }
 
-}  // namespace
-}  // namespace startup_test
-
-namespace startup_test {
-namespace {
-
 // The run command's table: rounds start, spin and end by themselves, and when the bottle brings
 // the player into a round the buttons come up and the answer reaches the table.
-class PlayingTableEndToEndTest : public StartupTest {
+class PlayingTableEndToEndTest : public RoomScreenEndToEndTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    sandbox::InstallLobbyRoutes(server);
-    sandbox::RoomTable::Options options;
-    options.ownUserId = world.player.userId;
-    options.ownName = world.player.profile.value("firstName", std::string());
+  void Configure(sandbox::RoomTable::Options& options) override {
     options.autoPlay = true;
     options.botLeaveChance = 0;
-    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
-    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
   }
-  void TearDown() override {
-    StopApp();
-    engine::Engine::RemoveFrameHook(hook);
-    table.reset();
-    std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
-    StartupTest::TearDown();
-  }
-  std::unique_ptr<sandbox::RoomTable> table;
-  int hook = 0;
 };
 
 TEST_F(PlayingTableEndToEndTest, RoundsGoOnByThemselvesAndThePlayerAnswersWhenBroughtIn) {
-  StartApp();
-  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-  auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
-  ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
-  lobby->playButtonsPanel()->vorlRoomButton()->Click();
-  auto view = [&]() -> RoomScreenView* {
-    auto* screen = dynamic_cast<Vorl::Room::RoomScreen*>(uiManager->currentScreen());
-    return screen ? dynamic_cast<RoomScreenView*>(screen->view()) : nullptr;
-  };
-  ASSERT_TRUE(StepUntil([&] { return view() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500));
+  EnterTable();
   const std::string firstRound = table->roundId();
-  auto* buttons = view()->centralZone()->answerButtons();
+  auto* buttons = View()->centralZone()->answerButtons();
   // Rounds go by until one brings the player in.
   ASSERT_TRUE(StepUntil([&] { return buttons->isVisible(); }, 60 * 120)) << "no round brought the player in";
   EXPECT_NE(table->roundId(), firstRound) << "the table did not play on by itself";

@@ -1,0 +1,43 @@
+#pragma once
+// The app as main builds it, against the sandbox's start-up world with its bottle table and the
+// lobby's routes; the table's clock goes with the engine's frames.
+#include <filesystem>
+#include <memory>
+
+#include "app/startup/StartupTestSupport.h"
+#include "engine/device/Folders.h"
+#include "engine/loop/Engine.h"
+#include "sandbox/LobbyRoutes.h"
+#include "sandbox/RoomTable.h"
+
+namespace startup_test {
+
+class TableStartupTest : public StartupTest {
+ protected:
+  // The test's own table settings, on top of the world's player.
+  virtual void Configure(sandbox::RoomTable::Options&) {}
+  void SetUp() override {
+    StartupTest::SetUp();
+    sandbox::InstallLobbyRoutes(server);
+    sandbox::RoomTable::Options options;
+    options.ownUserId = world.player.userId;
+    options.ownName = world.player.profile.value("firstName", std::string());
+    Configure(options);
+    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
+    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
+  }
+  void TearDown() override {
+    StopApp();
+    engine::Engine::RemoveFrameHook(hook);
+    table.reset();
+    // A new player's run schedules the newbie reminder in the data folder; a later test of this
+    // process expects to schedule it itself.
+    std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
+    StartupTest::TearDown();
+  }
+
+  std::unique_ptr<sandbox::RoomTable> table;
+  int hook = 0;
+};
+
+}  // namespace startup_test
