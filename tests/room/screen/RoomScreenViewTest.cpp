@@ -12,7 +12,9 @@
 #include "room/screen/AnswerButtons.h"
 #include "room/screen/Bottle.h"
 #include "room/screen/CentralZone.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoundTimer.h"
 #include "support/TestSupport.h"
@@ -194,6 +196,47 @@ TEST_F(RoomScreenViewTest, ASilentPartnerCountsAsYesOnlyWhenThereIsOne) {
     room->roomLoopContainer().OnCompleteRound();
   }
   modules.Reset();
+}
+
+// The model makes the view and its centre the room's listeners at show and takes them off at
+// hide: seat, kick and round events after a hide never reach the table.
+TEST_F(RoomScreenViewTest, TheTableHearsTheRoomOnlyWhileTheScreenIsShown) {
+  room->RemoveTransportEventsDelegate(view);
+  room->RemoveRoomLoopEventsDelegate(view->centralZone());
+  auto model = std::make_shared<Room::RoomScreen>();
+  model->Initialize(view, nullptr);
+  view->InitializeViewModel(model.get());
+  auto run = [](engine::Routine routine) {
+    auto h = Merovint::Utils::CoroutinesHost::StartCoroutine(std::move(routine));
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 10));
+  };
+  // The local player is chosen and in the centre when the screen shows.
+  room->roomLoopContainer().OnRoundStarted(kSpinner, 5, "r", nullptr, nullptr);
+  room->roomLoopContainer().OnRoundSpinned(5, "r", kSpinner, kOwn, 0, 0);
+  room->roundState().SetRoundState(RoundStateEnum::WaitingAnswers);
+  run(model->OnShowing(std::make_shared<Merovint::Utils::ProgressState>(), std::any(Room::RoomShowParameter{})));
+  ASSERT_TRUE(view->playerSlots()[4]->isInAnswerPlace());
+  EXPECT_EQ(view->playerSlots()[2]->shownName(), "Bot 2") << "the show did not bring the room to the table";
+  struct Event {
+    const char* name;
+    std::function<void()> fire;
+    std::function<bool()> reached;
+  };
+  const std::vector<Event> events = {
+      {"a player sits down", [&] { room->OnUserEnter(std::make_shared<Profile>(Profile{}), 7); },
+       [&] { return !view->playerSlots()[7]->isEmpty(); }},
+      {"a player leaves", [&] { room->OnUserExit(9003); }, [&] { return view->playerSlots()[3]->isEmpty(); }},
+      {"the player's answer comes back", [&] { room->roomLoopContainer().OnPlayerAnswered(2, 0, kSpinner, kSpinner, kOwn, kOwn, 5, "r"); },
+       [&] { return view->centralZone()->answerSpinnedToPlace()->hasShownAnswer(); }},
+  };
+  view->Show();
+  run(model->OnHiding(std::make_shared<Merovint::Utils::ProgressState>()));
+  for (const Event& e : events) {
+    SCOPED_TRACE(e.name);
+    e.fire();
+    Step(5);
+    EXPECT_FALSE(e.reached()) << "a hidden screen's table still hears the room";
+  }
 }
 
 }  // namespace
