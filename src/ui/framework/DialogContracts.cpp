@@ -110,6 +110,12 @@ bool IDialogView::RunOnce(engine::UiControl* control, std::function<void()> acti
   return StartRequest(control, [action = std::move(action)](ProgressStatePtr state) { return RunAction(action, state); });
 }
 
+bool IDialogView::IsRequestRunning(const engine::UiControl* control) const {
+  for (const auto& r : _requestControls)
+    if (r.control.get() == control && *r.running) return true;
+  return false;
+}
+
 void IDialogView::RestoreRequestControls() {
   for (auto& r : _requestControls)
     if (auto* c = r.control.get(); c && !*r.running) c->SetInteractable(true);

@@ -120,6 +120,8 @@ class IDialogView : public Vorl::Utils::ValidateComponent, public DeclaredParts 
   bool RunOnce(engine::UiControl* control, std::function<void()> action);
   // The manager calls it as a show begins: controls left off by an earlier show take presses again.
   void RestoreRequestControls();
+  // A request started from this control has not ended yet.
+  bool IsRequestRunning(const engine::UiControl* control) const;
   // One press's request (the helper's own record).
   struct RequestRun;
 

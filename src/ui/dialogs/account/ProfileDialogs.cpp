@@ -142,12 +142,8 @@ engine::Routine PersonalDataDialog::SendPersonalData(Vorl::PersonalData data) {
     co_await backend->SendServerRequestAsync<Network::ProfileUpdateRequest, Network::ProfileUpdateResponse>(
         answer, Network::ProfileUpdateRequest(data));
   else answer->OnFailed("no backend connection");
-  auto release = [this] {
-    if (auto* v = _view()) v->_sending = false;
-  };
   if (answer->isFailed() || !answer->result()) {
     Logg::LogError("Send personal data error!");
-    release();
     co_return;
   }
   const std::string& error = answer->result()->error;
@@ -155,12 +151,10 @@ engine::Routine PersonalDataDialog::SendPersonalData(Vorl::PersonalData data) {
     Logg::LogError("Send personal data error: " + error);
     if (error == Network::BackendResponseErrors::moderationNameError)
       if (auto* v = _view()) v->ShowErrors(SettingsErrorKind::moderationTitle);
-    release();
     co_return;
   }
   auto reload = std::make_shared<Merovint::Utils::ProgressState>();
   co_await ReloadUser(reload);
-  release();
   if (reload->isFailed()) {
     if (auto* v = _view()) v->ShowErrors(SettingsErrorKind::other);
     co_return;
@@ -279,7 +273,7 @@ void PersonalDataDialogView::InitDropDownAge() {
 
 void PersonalDataDialogView::Update() {
   AnimatedAppearDialogView<PersonalDataDialog>::Update();
-  if (_startBtn) _startBtn->SetInteractable(_checkErrorFields.IsAllOk() && !_sending);
+  if (_startBtn) _startBtn->SetInteractable(_checkErrorFields.IsAllOk() && !IsRequestRunning(_startBtn));
 }
 
 void PersonalDataDialogView::OnNameInputEndEditing(const std::string& name) {
@@ -326,12 +320,10 @@ void PersonalDataDialogView::OnUpdatePhotoButtonPressed() {
 }
 
 void PersonalDataDialogView::OnPlayButtonPressed() {
-  if (_sending || !_checkErrorFields.IsAllOk()) return;
+  if (!_checkErrorFields.IsAllOk()) return;
   auto* model = _model();
   if (!model) return;
-  _sending = true;
-  _startBtn->SetInteractable(false);
-  StartCoroutine(model->SendPersonalData(_personalData));
+  StartRequest(_startBtn, [model, data = _personalData](ProgressStatePtr) { return model->SendPersonalData(data); });
 }
 
 void PersonalDataDialogView::OnExitButtonPressed() {
@@ -394,13 +386,7 @@ engine::Routine SexSelectDialog::OnShow(ProgressStatePtr state, std::any paramet
   co_await ADialogWithStatistics<SexSelectDialogView>::OnShow(state, parameter);
 }
 
-bool SexSelectDialog::SendSelectedSex(int32_t sex) {
-  if (_inFlight) return false;
-  _inFlight = true;
-  if (auto* view = _view()) view->SetBusy(true);
-  Merovint::Utils::CoroutinesHost::StartCoroutine(SendSex(weak_from_this(), sex));
-  return true;
-}
+engine::Routine SexSelectDialog::SendSelectedSex(int32_t sex) { return SendSex(weak_from_this(), sex); }
 
 engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog, int32_t sex) {
   auto* backend = Backend();
@@ -409,15 +395,8 @@ engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog,
   request.sex = sex;
   if (backend) co_await backend->SendServerRequestAsync<Network::SexUpdateRequest, Network::SexUpdateResponse>(answer, request);
   else answer->OnFailed("no backend connection");
-  auto done = [dialog] {
-    if (auto self = Lock<SexSelectDialog>(dialog)) {
-      self->_inFlight = false;
-      if (auto* view = self->_view()) view->SetBusy(false);
-    }
-  };
   if (answer->isFailed()) {
     Logg::LogError("Send sex error!");
-    done();
     co_return;
   }
   if (const auto& response = answer->result()) {
@@ -428,7 +407,6 @@ engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog,
   }
   auto reload = std::make_shared<Merovint::Utils::ProgressState>();
   co_await ReloadUser(reload);
-  done();
   if (reload->isFailed()) co_return;
   Statistic::Send("google_sex_selected");
   auto self = Lock<SexSelectDialog>(dialog);
@@ -455,21 +433,19 @@ void SexSelectDialogView::OnShow() {
   AnimatedAppearDialogView<SexSelectDialog>::OnShow();
 }
 
-void SexSelectDialogView::OnMaleButtonPressed() {
-  if (auto* model = _model()) model->SendSelectedSex(static_cast<int32_t>(Gender::Male));
-}
+void SexSelectDialogView::OnMaleButtonPressed() { Choose(_maleButton, static_cast<int32_t>(Gender::Male)); }
 
-void SexSelectDialogView::OnFemaleButtonPressed() {
-  if (auto* model = _model()) model->SendSelectedSex(static_cast<int32_t>(Gender::Female));
+void SexSelectDialogView::OnFemaleButtonPressed() { Choose(_femaleButton, static_cast<int32_t>(Gender::Female)); }
+
+void SexSelectDialogView::Choose(engine::Button* button, int32_t sex) {
+  // One choice at a time: while either is sent, neither button takes a press.
+  auto* model = _model();
+  if (!model || IsRequestRunning(_maleButton) || IsRequestRunning(_femaleButton)) return;
+  StartRequest(button, [model, sex](ProgressStatePtr) { return model->SendSelectedSex(sex); });
 }
 
 void SexSelectDialogView::OnExitButtonPressed() {
   if (auto* model = _model()) model->Logout();
-}
-
-void SexSelectDialogView::SetBusy(bool busy) {
-  _maleButton->SetInteractable(!busy);
-  _femaleButton->SetInteractable(!busy);
 }
 
 VORL_DIALOG_RESOURCE(PersonalDataDialog, "PersonalDataDlg", PersonalDataDialogView)

@@ -124,8 +124,6 @@ class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialo
   bool _logAgeSended = false;
   bool _logPhotoSended = false;
   bool _photoLimited = false;
-  // The start button's request is in flight: it stays disabled until the answer.
-  bool _sending = false;
 
   friend class PersonalDataDialog;
 };
@@ -140,14 +138,13 @@ class SexSelectDialog : public ADialogWithStatistics<SexSelectDialogView> {
   bool canClose() const override { return false; }
   // The parameter is the opener's std::shared_ptr<Merovint::Utils::WaitCallback>.
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
-  // False while a choice is in flight: a second press sends nothing.
-  bool SendSelectedSex(int32_t sex);
+  // Sends the choice; the dialog hides once the server took it.
+  engine::Routine SendSelectedSex(int32_t sex);
   void Logout();
 
  private:
   static engine::Routine SendSex(std::weak_ptr<IDialogViewModel> dialog, int32_t sex);
   std::shared_ptr<Merovint::Utils::WaitCallback> _tutorialCb;
-  bool _inFlight = false;
 };
 
 class SexSelectDialogView : public AnimatedAppearDialogView<SexSelectDialog> {
@@ -157,9 +154,9 @@ class SexSelectDialogView : public AnimatedAppearDialogView<SexSelectDialog> {
   void OnMaleButtonPressed();
   void OnFemaleButtonPressed();
   void OnExitButtonPressed();
-  void SetBusy(bool busy);
 
  private:
+  void Choose(engine::Button* button, int32_t sex);
   engine::SceneObject* _closeBtn = nullptr;
   engine::Button* _maleButton = nullptr;
   engine::Button* _femaleButton = nullptr;

@@ -269,9 +269,8 @@ void ValidateCodeDialogView::BindTemplateParts(const engine::TemplateParts& part
   BindClick(_closeButton->FindComponent<engine::Button>(), [this] { HideClick(); });
   BindClick(_confirmLaterButton->FindComponent<engine::Button>(), [this] { HideClick(); });
   BindClick(_isFatalButton->FindComponent<engine::Button>(), [this] { HideClick(); });
-  engine::Button* confirm = nullptr;
-  parts.BindOptional(confirm, "_confirmButton");
-  BindClick(confirm, [this] { OnConfirmPressed(); });
+  parts.BindOptional(_confirmButton, "_confirmButton");
+  BindClick(_confirmButton, [this] { OnConfirmPressed(); });
 }
 
 std::string ValidateCodeDialogView::GetCode() const {
@@ -337,17 +336,21 @@ void ValidateCodeDialogView::ValidateCodePanelOnTimerEnd() {
 }
 
 void ValidateCodeDialogView::OnSendCodePressed() {
-  if (_sendInFlight) return;
   if (_onSendCodePressed) {
-    _sendInFlight = true;
     auto self_ = this->template weak<ValidateCodeDialogView>();
-    _onSendCodePressed(
-        [self_](int timeout) {
-          if (auto* self = self_.get()) self->OnCompleted(timeout);
-        },
-        [self_](int timeout, const std::string& error) {
-          if (auto* self = self_.get()) self->OnValidateError(timeout, error);
+    const bool started = StartCallbackRequest(
+        _sendCodeButton->FindComponent<engine::Button>(), [send = _onSendCodePressed, self_](auto done, auto failed) {
+          send(
+              [done, self_](int timeout) {
+                done();
+                if (auto* self = self_.get()) self->OnCompleted(timeout);
+              },
+              [failed, self_](int timeout, const std::string& error) {
+                failed(error);
+                if (auto* self = self_.get()) self->OnValidateError(timeout, error);
+              });
         });
+    if (!started) return;
   }
   if (auto* model = _model()) model->SendStat("send");
   SetShown(_errorText, false);
@@ -361,40 +364,37 @@ void ValidateCodeDialogView::OnConfirmPressed() {
     Logg::LogError("Cant OnSendCodePressed _inputsPanel is not valid");
     return;
   }
-  if (_confirmInFlight) return;
   if (_onConfirmPressed) {
-    _confirmInFlight = true;
     auto self_ = this->template weak<ValidateCodeDialogView>();
-    _onConfirmPressed(
-        code,
-        [self_] {
-          if (auto* self = self_.get()) self->OnValidateComplete();
-        },
-        [self_](int timeout, const std::string& error, bool isFatal) {
-          if (auto* self = self_.get()) self->OnValidateErrorFatal(timeout, error, isFatal);
-        });
+    // The last cell confirms by itself when it is typed into: it is the control without a button.
+    engine::UiControl* control = _confirmButton ? static_cast<engine::UiControl*>(_confirmButton) : _cells.back();
+    const bool started = StartCallbackRequest(control, [confirm = _onConfirmPressed, code, self_](auto done, auto failed) {
+      confirm(
+          code,
+          [done, self_] {
+            done();
+            if (auto* self = self_.get()) self->OnValidateComplete();
+          },
+          [failed, self_](int timeout, const std::string& error, bool isFatal) {
+            failed(error);
+            if (auto* self = self_.get()) self->OnValidateErrorFatal(timeout, error, isFatal);
+          });
+    });
+    if (!started) return;
   }
   if (auto* model = _model()) model->SendStat("confirm");
 }
 
-void ValidateCodeDialogView::OnValidateComplete() {
-  _confirmInFlight = false;
-  Hide();
-}
+void ValidateCodeDialogView::OnValidateComplete() { Hide(); }
 
-void ValidateCodeDialogView::OnCompleted(int timeout) {
-  _sendInFlight = false;
-  SetTimeout(timeout);
-}
+void ValidateCodeDialogView::OnCompleted(int timeout) { SetTimeout(timeout); }
 
 void ValidateCodeDialogView::OnValidateError(int timeout, const std::string& error) {
-  _sendInFlight = false;
   SetTimeout(timeout);
   OnError(error);
 }
 
 void ValidateCodeDialogView::OnValidateErrorFatal(int timeout, const std::string& error, bool isFatal) {
-  _confirmInFlight = false;
   SetTimeout(timeout);
   OnError(error);
   if (isFatal) {

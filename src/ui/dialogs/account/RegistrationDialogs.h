@@ -194,9 +194,7 @@ class ValidateCodeDialogView : public KeyboardMoveDialogView<ValidateCodeDialog>
   int _lastCellToken = 0;
   float _timeLeft = 0;
   bool _counting = false;
-  // One confirmation or code request at a time: a second press waits for the answer.
-  bool _confirmInFlight = false;
-  bool _sendInFlight = false;
+  engine::Button* _confirmButton = nullptr;
 };
 
 }  // namespace Vorl::UI::Dialogs

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "social/profile/SupportService.h"
+#include "ui/framework/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -59,13 +60,7 @@ void ContactSupportDialog::ReturnToInitialScreen() {
 
 void ContactSupportDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   KeyboardMoveDialogView<ContactSupportDialog>::BindTemplateParts(parts);
-  parts.Bind(_login, "_login");
-  parts.Bind(_comments, "_comments");
-  parts.Bind(_title, "_title");
-  parts.Bind(_buttonText, "_buttonText");
-  parts.Bind(_messageSentPanel, "_messageSentPanel");
   parts.BindOptional(_moveContainer, "_dialogBack");
-  _button = BindButton(parts, "_button", [this] { OnSendButton(); });
 }
 
 void ContactSupportDialogView::Initialize(const std::string& login) {
@@ -103,36 +98,27 @@ void ContactSupportDialogView::OnSendButton() {
 
 // ---- PhotoGalleryDialog
 
-engine::Routine PhotoGalleryDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    _customStatRef = parameters->userId;
-    _customStatPlc = std::to_string(parameters->photoIndex);
-    if (auto* view = _view()) view->Initialize(parameters->photos, parameters->photoIndex);
-  }
-  co_await ADialogWithStatistics<PhotoGalleryDialogView>::OnShow(state, parameter);
+void PhotoGalleryDialog::OnParameter(const ShowParameters& parameters) {
+  _customStatRef = parameters.userId;
+  _customStatPlc = std::to_string(parameters.photoIndex);
 }
 
 void PhotoGalleryDialog::OnPhotoChanged(int index) { SendPopupButtonClick(std::to_string(index), _customStatRef); }
 
 void PhotoGalleryDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<PhotoGalleryDialog>::BindTemplateParts(parts);
-  parts.Bind(_content, "_content");
-  parts.Bind(_pager, "_pager");
+  // A page template is taken out of the layout, not bound as a part.
   _photoPrefab = parts.GetTemplate("_photoPrefab");
-  BindButton(parts, "_nextButton", [this] { ScrollBy(1); });
-  BindButton(parts, "_previousButton", [this] { ScrollBy(-1); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
 }
 
-void PhotoGalleryDialogView::Initialize(const std::vector<UserPhoto>& photos, int index) {
-  for (const UserPhoto& photo : photos) {
+void PhotoGalleryDialogView::Fill(const PhotoGalleryDialogParameters& parameters) {
+  for (const UserPhoto& photo : parameters.photos) {
     engine::SceneObject* page = Vorl::Utils::Pooling::ObjectPool::Take(_photoPrefab, _content);
     page->SetActive(false);
     if (auto* image = page->FindComponent<engine::Image>()) LoadRemoteImage(image, photo.GetPhoto(600, false));
     _photoComponents.push_back(page);
   }
   _currentPage = -1;
-  _pendingIndex = index;
+  _pendingIndex = parameters.photoIndex;
 }
 
 void PhotoGalleryDialogView::OnShow() {
@@ -177,27 +163,12 @@ void PhotoGalleryDialogView::OnHide() {
 
 // ---- PhotoSelectDialog
 
-engine::Routine PhotoSelectDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<PhotoSelectDialogView>::OnShow(state, parameter);
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    _socialNetworkAction = parameters->socialNetworkAction;
-    _nativeGalleryAction = parameters->nativeGalleryAction;
-  }
-}
-
 void PhotoSelectDialog::LoadFromSocialNetwork() {
-  if (_socialNetworkAction) _socialNetworkAction();
+  if (_parameter.socialNetworkAction) _parameter.socialNetworkAction();
 }
 
 void PhotoSelectDialog::LoadFromNativeGallery() {
-  if (_nativeGalleryAction) _nativeGalleryAction();
-}
-
-void PhotoSelectDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<PhotoSelectDialog>::BindTemplateParts(parts);
-  BindButton(parts, "_socialNetworkButton", [this] { LoadFromSocialNetworkPressed(); });
-  BindButton(parts, "_nativeGalleryButton", [this] { LoadFromNativeGalleryPressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
+  if (_parameter.nativeGalleryAction) _parameter.nativeGalleryAction();
 }
 
 void PhotoSelectDialogView::LoadFromSocialNetworkPressed() {
@@ -212,38 +183,18 @@ void PhotoSelectDialogView::LoadFromNativeGalleryPressed() {
 
 // ---- RewardPreviewDialog
 
-engine::Routine RewardPreviewDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    if (auto* view = _view())
-      view->Initialize(parameters->productType, parameters->title, parameters->description, parameters->isShowHideButton);
-    _customStatPlc = parameters->customPlc;
-  }
-  co_await ADialogWithStatistics<RewardPreviewDialogView>::OnShow(state, parameter);
-}
-
-void RewardPreviewDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<RewardPreviewDialog>::BindTemplateParts(parts);
-  parts.Bind(_headerImage, "_headerImage");
-  parts.Bind(_title, "_title");
-  parts.Bind(_description, "_description");
-  parts.Bind(_bottom, "_bottom");
-  _button = BindButton(parts, "_button", [this] { Hide(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
-}
-
 const ProductImage* RewardPreviewDialogView::GetProductSprite(ProductType productType) const {
   for (const auto& image : _productImages)
     if (image.productType == productType) return &image;
   return nullptr;
 }
 
-void RewardPreviewDialogView::Initialize(ProductType productType, const std::string& title,
-                                         const std::string& description, bool isShowButton) {
-  _title->SetText(title);
-  _description->SetText(description);
-  SetShown(_button, isShowButton);
-  SetShown(_bottom, !isShowButton);
-  const ProductImage* image = GetProductSprite(productType);
+void RewardPreviewDialogView::Fill(const RewardPreviewDialogParameters& parameters) {
+  _title->SetText(parameters.title);
+  _description->SetText(parameters.description);
+  SetShown(_button, parameters.isShowHideButton);
+  SetShown(_bottom, !parameters.isShowHideButton);
+  const ProductImage* image = GetProductSprite(parameters.productType);
   if (image) _headerImage->SetSprite(image->sprite);
   SetShown(_headerImage, image != nullptr);
 }
@@ -269,16 +220,8 @@ bool DialogsSimpleShowerDialog::ShowDialog(const std::string& dialogClassName) {
     Logg::LogError(">>>>>>>>>>>>>>> This type dialog not found!");
     return false;
   }
-  if (auto* manager = UIManager::instance()) manager->ShowDialog(type, std::any());
+  VorlUI::ShowDirect(type);
   return true;
-}
-
-void DialogsSimpleShowerDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<DialogsSimpleShowerDialog>::BindTemplateParts(parts);
-  parts.Bind(_dialogClassName, "_dialogClassName");
-  parts.Bind(_dialogDropdown, "_dialogDropdown");
-  BindButton(parts, "_showButton", [this] { OnShowButtonPressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
 }
 
 void DialogsSimpleShowerDialogView::Init() {

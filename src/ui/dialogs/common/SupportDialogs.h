@@ -66,34 +66,38 @@ class ContactSupportDialogView : public KeyboardMoveDialogView<ContactSupportDia
   void OnSendButton();
 
  private:
-  engine::InputField* _login = nullptr;
-  engine::InputField* _comments = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _buttonText = nullptr;
-  engine::Button* _button = nullptr;
-  engine::SceneObject* _messageSentPanel = nullptr;
+  VORL_PART(engine::InputField, _login);
+  VORL_PART(engine::InputField, _comments);
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::Text, _buttonText);
+  VORL_BUTTON(_button, OnSendButton());
+  VORL_PART(engine::SceneObject, _messageSentPanel);
   bool _isMessageSent = false;
 };
 
 // ---- PhotoGalleryDialog
 
+struct PhotoGalleryDialogParameters {
+  std::vector<UserPhoto> photos;
+  std::string userId;
+  int photoIndex = 0;
+};
+
 class PhotoGalleryDialogView;
-class PhotoGalleryDialog : public ADialogWithStatistics<PhotoGalleryDialogView> {
+class PhotoGalleryDialog : public ADialogWith<PhotoGalleryDialogParameters, PhotoGalleryDialogView> {
  public:
   VORL_UI_MODEL(PhotoGalleryDialog)
-  struct ShowParameters {
-    std::vector<UserPhoto> photos;
-    std::string userId;
-    int photoIndex = 0;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = PhotoGalleryDialogParameters;
   void OnPhotoChanged(int index);
+
+ protected:
+  void OnParameter(const ShowParameters& parameters) override;
 };
 
 class PhotoGalleryDialogView : public AnimatedAppearDialogView<PhotoGalleryDialog> {
  public:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const std::vector<UserPhoto>& photos, int index);
+  void Fill(const PhotoGalleryDialogParameters& parameters);
   void OnPageChanged(int index);
   void OnShow() override;
   void OnHide() override;
@@ -106,9 +110,12 @@ class PhotoGalleryDialogView : public AnimatedAppearDialogView<PhotoGalleryDialo
  private:
   engine::Routine ScrollToPhotoRoutine(int index);
   void SetPage(int index);
-  engine::SceneObject* _content = nullptr;
+  VORL_PART(engine::SceneObject, _content);
+  VORL_PART(engine::SceneObject, _pager);
+  VORL_BUTTON(_nextButton, ScrollBy(1));
+  VORL_BUTTON(_previousButton, ScrollBy(-1));
+  VORL_BUTTON(_closeButton, HideClick());
   engine::SceneObject* _photoPrefab = nullptr;
-  engine::SceneObject* _pager = nullptr;
   std::vector<engine::SceneObject*> _photoComponents;
   int _currentPage = -1;
   int _pendingIndex = -1;
@@ -117,28 +124,30 @@ class PhotoGalleryDialogView : public AnimatedAppearDialogView<PhotoGalleryDialo
 
 // ---- PhotoSelectDialog
 
+struct PhotoSelectDialogParameters {
+  std::function<void()> socialNetworkAction;
+  std::function<void()> nativeGalleryAction;
+};
+
 class PhotoSelectDialogView;
-class PhotoSelectDialog : public ADialogWithStatistics<PhotoSelectDialogView> {
+class PhotoSelectDialog : public ADialogWith<PhotoSelectDialogParameters, PhotoSelectDialogView> {
  public:
   VORL_UI_MODEL(PhotoSelectDialog)
-  struct ShowParameters {
-    std::function<void()> socialNetworkAction;
-    std::function<void()> nativeGalleryAction;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = PhotoSelectDialogParameters;
   void LoadFromSocialNetwork();
   void LoadFromNativeGallery();
-
- private:
-  std::function<void()> _socialNetworkAction;
-  std::function<void()> _nativeGalleryAction;
 };
 
 class PhotoSelectDialogView : public AnimatedAppearDialogView<PhotoSelectDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const PhotoSelectDialogParameters&) {}
   void LoadFromSocialNetworkPressed();
   void LoadFromNativeGalleryPressed();
+
+ private:
+  VORL_BUTTON(_socialNetworkButton, LoadFromSocialNetworkPressed());
+  VORL_BUTTON(_nativeGalleryButton, LoadFromNativeGalleryPressed());
+  VORL_BUTTON(_closeButton, HideClick());
 };
 
 // ---- RewardPreviewDialog
@@ -148,24 +157,27 @@ struct ProductImage {
   std::string sprite;
 };
 
+struct RewardPreviewDialogParameters {
+  ProductType productType = ProductType::Unknown;
+  std::string title;
+  std::string description;
+  bool isShowHideButton = false;
+  std::string customPlc;
+};
+
 class RewardPreviewDialogView;
-class RewardPreviewDialog : public ADialogWithStatistics<RewardPreviewDialogView> {
+class RewardPreviewDialog : public ADialogWith<RewardPreviewDialogParameters, RewardPreviewDialogView> {
  public:
   VORL_UI_MODEL(RewardPreviewDialog)
-  struct ShowParameters {
-    ProductType productType = ProductType::Unknown;
-    std::string title;
-    std::string description;
-    bool isShowHideButton = false;
-    std::string customPlc;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = RewardPreviewDialogParameters;
+
+ protected:
+  void OnParameter(const ShowParameters& parameters) override { _customStatPlc = parameters.customPlc; }
 };
 
 class RewardPreviewDialogView : public AnimatedAppearDialogView<RewardPreviewDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(ProductType productType, const std::string& title, const std::string& description, bool isShowButton);
+  void Fill(const RewardPreviewDialogParameters& parameters);
   // The picture of the first pair of that type; empty when none matches.
   const ProductImage* GetProductSprite(ProductType productType) const;
   // The pictures the template sets, by product type.
@@ -173,11 +185,12 @@ class RewardPreviewDialogView : public AnimatedAppearDialogView<RewardPreviewDia
                                            {ProductType::PersonalDialogBg, "emoji:🖼️"}};
 
  private:
-  engine::Image* _headerImage = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::SceneObject* _bottom = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_PART(engine::Image, _headerImage);
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::Text, _description);
+  VORL_PART(engine::SceneObject, _bottom);
+  VORL_BUTTON(_button, Hide());
+  VORL_BUTTON(_closeButton, HideClick());
 };
 
 // ---- DialogsSimpleShowerDialog
@@ -193,13 +206,14 @@ class DialogsSimpleShowerDialog : public ADialogWithStatistics<DialogsSimpleShow
 
 class DialogsSimpleShowerDialogView : public AnimatedAppearDialogView<DialogsSimpleShowerDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void Init();
   void OnShowButtonPressed();
 
  private:
-  engine::InputField* _dialogClassName = nullptr;
-  engine::Dropdown* _dialogDropdown = nullptr;
+  VORL_PART(engine::InputField, _dialogClassName);
+  VORL_PART(engine::Dropdown, _dialogDropdown);
+  VORL_BUTTON(_showButton, OnShowButtonPressed());
+  VORL_BUTTON(_closeButton, HideClick());
   int _dropdownToken = 0;
 };
 
