@@ -40,12 +40,6 @@ void PushNotificationsDialog::OnHide() {
   ADialogWithStatistics<PushNotificationsDialogView>::OnHide();
 }
 
-void PushNotificationsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<PushNotificationsDialog>::BindTemplateParts(parts);
-  BindButton(parts, "_yesButton", [this] { OnYesPressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
-}
-
 void PushNotificationsDialogView::OnYesPressed() {
   if (auto* model = _model()) model->YesSelect();
   Hide();
@@ -60,14 +54,9 @@ std::pair<std::string, std::string> PushNotificationsSmallDialog::GetTextByCount
   return {Loc(NO_MESSAGES_TITLE_KEY, DEFAULT_TITLE), Loc(NO_MESSAGES_TEXT_KEY, DEFAULT_TEXT)};
 }
 
-engine::Routine PushNotificationsSmallDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    _onButtonPressed = parameters->onButtonPressed;
-    _customStatRef = std::to_string(parameters->unreadMessageCount);
-    if (auto* view = _view())
-      view->Initialize(parameters->unreadMessageCount, GetTextByCounter(parameters->unreadMessageCount));
-  }
-  co_await ADialogWithStatistics<PushNotificationsSmallDialogView>::OnShow(state, parameter);
+void PushNotificationsSmallDialog::OnParameter(const ShowParameters& parameters) {
+  _onButtonPressed = parameters.onButtonPressed;
+  _customStatRef = std::to_string(parameters.unreadMessageCount);
 }
 
 void PushNotificationsSmallDialog::YesSelect() {
@@ -81,16 +70,9 @@ void PushNotificationsSmallDialog::OnHide() {
   ADialogWithStatistics<PushNotificationsSmallDialogView>::OnHide();
 }
 
-void PushNotificationsSmallDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<PushNotificationsSmallDialog>::BindTemplateParts(parts);
-  parts.Bind(_counter, "_counter");
-  parts.Bind(_titleText, "_titleText");
-  parts.Bind(_descriptionText, "_descriptionText");
-  BindButton(parts, "_yesButton", [this] { OnYesPressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
-}
-
-void PushNotificationsSmallDialogView::Initialize(int unreadMessageCount, const std::pair<std::string, std::string>& text) {
+void PushNotificationsSmallDialogView::Fill(const PushNotificationsSmallDialogParameters& parameters) {
+  const int unreadMessageCount = parameters.unreadMessageCount;
+  const auto text = PushNotificationsSmallDialog::GetTextByCounter(unreadMessageCount);
   // The counter shows itself only for a count.
   SetShown(_counter, unreadMessageCount != 0);
   _counter->SetText(std::to_string(unreadMessageCount));
@@ -105,34 +87,16 @@ void PushNotificationsSmallDialogView::OnYesPressed() {
 
 // ---- PushNotificationsGenderedDialog
 
-engine::Routine PushNotificationsGenderedDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<PushNotificationsGenderedDialogView>::OnShow(state, parameter);
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
-    const Gender gender = stats ? stats->profile().gender : Gender::Unknown;
-    if (auto* view = _view()) view->Initialize(gender, parameters->titleText, parameters->descriptionText);
-  }
-}
-
 void PushNotificationsGenderedDialog::YesSelect() {
   SendPopupButtonClick("Yes");
   OpenNotificationSettings();
 }
 
-void PushNotificationsGenderedDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<PushNotificationsGenderedDialog>::BindTemplateParts(parts);
-  parts.Bind(_genderedImage, "_genderedImage");
-  parts.Bind(_titleText, "_titleText");
-  parts.Bind(_descriptionText, "_descriptionText");
-  BindButton(parts, "_yesButton", [this] { OnYesPressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
-}
-
-void PushNotificationsGenderedDialogView::Initialize(Gender playerGender, const std::string& titleText,
-                                                     const std::string& descriptionText) {
-  _genderedImage->SetSprite(_settings.GetSpriteByGender(playerGender));
-  _titleText->SetText(titleText);
-  _descriptionText->SetText(descriptionText);
+void PushNotificationsGenderedDialogView::Fill(const PushNotificationsGenderedDialogParameters& parameters) {
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  _genderedImage->SetSprite(_settings.GetSpriteByGender(stats ? stats->profile().gender : Gender::Unknown));
+  _titleText->SetText(parameters.titleText);
+  _descriptionText->SetText(parameters.descriptionText);
 }
 
 void PushNotificationsGenderedDialogView::OnYesPressed() {

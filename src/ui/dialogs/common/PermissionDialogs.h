@@ -45,31 +45,39 @@ class PushNotificationsDialog : public ADialogWithStatistics<PushNotificationsDi
 
 class PushNotificationsDialogView : public AnimatedAppearDialogView<PushNotificationsDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnYesPressed();
+
+ private:
+  VORL_BUTTON(_yesButton, OnYesPressed());
+  VORL_BUTTON(_closeButton, HideClick());
 };
 
 // ---- PushNotificationsSmallDialog
 
+struct PushNotificationsSmallDialogParameters {
+  int unreadMessageCount = 0;
+  std::function<void()> onButtonPressed;
+};
+
 class PushNotificationsSmallDialogView;
-class PushNotificationsSmallDialog : public ADialogWithStatistics<PushNotificationsSmallDialogView> {
+class PushNotificationsSmallDialog
+    : public ADialogWith<PushNotificationsSmallDialogParameters, PushNotificationsSmallDialogView> {
  public:
   VORL_UI_MODEL(PushNotificationsSmallDialog)
+  using ShowParameters = PushNotificationsSmallDialogParameters;
   static constexpr const char* NO_MESSAGES_TITLE_KEY = "ostrel_push_notification_small_title";
   static constexpr const char* NO_MESSAGES_TEXT_KEY = "ostrel_push_notification_small_text";
   static constexpr const char* MESSAGES_TITLE_KEY = "ostrel_push_notification_small_count_title";
   static constexpr const char* MESSAGES_TEXT_KEY = "ostrel_push_notification_small_count_text";
   static constexpr const char* DEFAULT_TITLE = "Don't miss important messages!";
   static constexpr const char* DEFAULT_TEXT = "Turn on notifications";
-  struct ShowParameters {
-    int unreadMessageCount = 0;
-    std::function<void()> onButtonPressed;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void YesSelect();
   void OnHide() override;
   // The title and the text for the unread count.
   static std::pair<std::string, std::string> GetTextByCounter(int counterValue);
+
+ protected:
+  void OnParameter(const ShowParameters& parameters) override;
 
  private:
   std::function<void()> _onButtonPressed;
@@ -77,14 +85,15 @@ class PushNotificationsSmallDialog : public ADialogWithStatistics<PushNotificati
 
 class PushNotificationsSmallDialogView : public AnimatedAppearDialogView<PushNotificationsSmallDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(int unreadMessageCount, const std::pair<std::string, std::string>& text);
+  void Fill(const PushNotificationsSmallDialogParameters& parameters);
   void OnYesPressed();
 
  private:
-  engine::Text* _counter = nullptr;
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
+  VORL_PART(engine::Text, _counter);
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_BUTTON(_yesButton, OnYesPressed());
+  VORL_BUTTON(_closeButton, HideClick());
 };
 
 // ---- PushNotificationsGenderedDialog
@@ -98,29 +107,33 @@ struct SpritesByGenderSettings {
   }
 };
 
+struct PushNotificationsGenderedDialogParameters {
+  std::string titleText;
+  std::string descriptionText;
+};
+
 class PushNotificationsGenderedDialogView;
-class PushNotificationsGenderedDialog : public ADialogWithStatistics<PushNotificationsGenderedDialogView> {
+class PushNotificationsGenderedDialog
+    : public ADialogWith<PushNotificationsGenderedDialogParameters, PushNotificationsGenderedDialogView> {
  public:
   VORL_UI_MODEL(PushNotificationsGenderedDialog)
-  struct ShowParameters {
-    std::string titleText;
-    std::string descriptionText;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = PushNotificationsGenderedDialogParameters;
   void YesSelect();
 };
 
 class PushNotificationsGenderedDialogView : public AnimatedAppearDialogView<PushNotificationsGenderedDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(Gender playerGender, const std::string& titleText, const std::string& descriptionText);
+  // The picture follows the player's sex.
+  void Fill(const PushNotificationsGenderedDialogParameters& parameters);
   void OnYesPressed();
   SpritesByGenderSettings _settings;
 
  private:
-  engine::Image* _genderedImage = nullptr;
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
+  VORL_PART(engine::Image, _genderedImage);
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_BUTTON(_yesButton, OnYesPressed());
+  VORL_BUTTON(_closeButton, HideClick());
 };
 
 // ---- MicAccessDialog
