@@ -7,12 +7,19 @@
 //
 // Frames run back to back (the frame clock still advances 1/60 s per frame, so the loading
 // screen's fades take their 30 frames each); the sandbox's thread answers meanwhile.
+//
+// The counters "trace N <milestone>" trace where the time goes: the milliseconds from the previous
+// start-up milestone (the start, for the first) to this one, on average; "trace lobby shown" is
+// the rest, to the lobby on screen.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
+#include "analytics/PerformanceStatistics.h"
 #include "app/startup/GameInitializer.h"
 #include "app/shell/LocalizationData.h"
 #include "auth/providers/SocialNetwork.h"
@@ -22,6 +29,7 @@
 #include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
@@ -64,10 +72,27 @@ void ForgetEverything() {
   Vorl::Platform::ContentGroupService::instance().Reset();
 }
 
+// Milliseconds spent before each milestone, summed over the runs, in the order first met.
+std::vector<std::pair<std::string, double>>& Trace() {
+  static std::vector<std::pair<std::string, double>> trace;
+  return trace;
+}
+
+void AddToTrace(const std::string& milestone, double ms) {
+  auto& trace = Trace();
+  auto it = std::find_if(trace.begin(), trace.end(), [&](auto& entry) { return entry.first == milestone; });
+  if (it == trace.end()) trace.emplace_back(milestone, ms);
+  else it->second += ms;
+}
+
 // One cold start; the seconds from the first frame to the lobby shown.
 double ColdStart(benchmark::State& state) {
   ForgetEverything();
   const auto begin = std::chrono::steady_clock::now();
+  // The app's own milestones, as main's analytics object records them.
+  auto* performance = engine::SceneObject::Create("Analytics")->MakeComponent<Vorl::PerformanceStatistics>();
+  performance->logLoadingPerformance = true;
+  const double startedAt = engine::Time::realtimeSinceStartup();
   auto* boot = engine::SceneObject::Create("Boot");
   auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
   const std::string base = Server().baseUrl();
@@ -93,6 +118,14 @@ double ColdStart(benchmark::State& state) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   state.counters["frames"] = frames;
+  double previous = startedAt;
+  for (const auto& point : performance->loadingTimePoints) {
+    // The recorded name ends with its own delta, measured from the process's start.
+    const std::string milestone = point.name.substr(0, point.name.rfind(' '));
+    AddToTrace(milestone, 1000 * (point.time - previous));
+    previous = point.time;
+  }
+  AddToTrace("lobby shown", 1000 * (engine::Time::realtimeSinceStartup() - previous));
   engine::Routines::StopAll();
   engine::Scene::Clear();
   return seconds;
@@ -117,6 +150,12 @@ void BM_ColdStartToLobby(benchmark::State& state) {
   if (runs == 0) return;
   state.counters["bare_requests_ms"] = 1000 * bare / runs;
   state.counters["client_own_ms"] = 1000 * (client - bare) / runs;
+  int n = 0;
+  for (const auto& [milestone, ms] : Trace()) {
+    char order[8];
+    std::snprintf(order, sizeof order, "%02d", n++);
+    state.counters[std::string("trace ") + order + " " + milestone] = ms / runs;
+  }
 }
 BENCHMARK(BM_ColdStartToLobby)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
