@@ -25,42 +25,19 @@ constexpr int kFrameDamages = 7;
 
 constexpr int kBurstPushes = 2000;
 
-const char* Name(ValueDamage d) {
-  switch (d) {
-    case ValueDamage::WrongType: return "a value of the wrong type";
-    case ValueDamage::HugeNumber: return "a huge number";
-    case ValueDamage::NegativeNumber: return "a negative number";
-    case ValueDamage::MegaString: return "a 1 MB string";
-    case ValueDamage::InvalidUtf8: return "an invalid UTF-8 string";
-    case ValueDamage::HugeArray: return "an array of 100,000 elements";
-    case ValueDamage::DeepNesting: return "nesting 5,000 deep";
-  }
-  return "?";
-}
+// The names the log gives each damage, in the order of its enumeration.
+constexpr const char* kValueNames[kValueDamages] = {
+    "a value of the wrong type", "a huge number", "a negative number", "a 1 MB string",
+    "an invalid UTF-8 string",   "an array of 100,000 elements", "nesting 5,000 deep"};
+constexpr const char* kBodyNames[kBodyDamages] = {"a truncated body", "an empty body", "an HTML 5xx page",
+                                                  "a reset mid-body", "a slow drip"};
+constexpr const char* kFrameNames[kFrameDamages] = {
+    "a truncated frame", "an empty frame", "a frame that is not JSON", "a binary frame",
+    "a frame of an unknown method first", "a reply with an unknown id first", "a burst of 2,000 pushes after it"};
 
-const char* Name(BodyDamage d) {
-  switch (d) {
-    case BodyDamage::Truncated: return "a truncated body";
-    case BodyDamage::Empty: return "an empty body";
-    case BodyDamage::Html5xx: return "an HTML 5xx page";
-    case BodyDamage::ResetMidBody: return "a reset mid-body";
-    case BodyDamage::SlowDrip: return "a slow drip";
-  }
-  return "?";
-}
-
-const char* Name(FrameDamage d) {
-  switch (d) {
-    case FrameDamage::Truncated: return "a truncated frame";
-    case FrameDamage::Empty: return "an empty frame";
-    case FrameDamage::NonJson: return "a frame that is not JSON";
-    case FrameDamage::Binary: return "a binary frame";
-    case FrameDamage::UnknownMethod: return "a frame of an unknown method first";
-    case FrameDamage::UnknownReplyId: return "a reply with an unknown id first";
-    case FrameDamage::Burst: return "a burst of 2,000 pushes after it";
-  }
-  return "?";
-}
+const char* Name(ValueDamage d) { return kValueNames[static_cast<int>(d)]; }
+const char* Name(BodyDamage d) { return kBodyNames[static_cast<int>(d)]; }
+const char* Name(FrameDamage d) { return kFrameNames[static_cast<int>(d)]; }
 
 // A small, fixed generator: the same seed gives the same numbers on every machine and library.
 struct Random {
