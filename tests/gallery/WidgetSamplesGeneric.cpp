@@ -59,8 +59,10 @@ WidgetSample Counters() {
             }
             if (auto* bar = Find<VerticalProgressBar>(made[0], "_bar")) bar->SetProgress(0.65f, true);
             if (auto* text = made[0]->FindChild("_agreement")->FindComponent<engine::Text>())
-              text->SetText("I accept the " + RichText::Link("<b>terms</b>", "terms") + " and the " +
-                            RichText::Link("<b>privacy policy</b>", "privacy") + " of " + RichText::Escape("<Vorl:Room>"));
+              text->SetMarkup(engine::Markup::Format("I accept the {terms} and the {privacy} of {name}",
+                                                     {{"{terms}", RichText::Link(engine::Markup("<b>terms</b>"), "terms")},
+                                                      {"{privacy}", RichText::Link(engine::Markup("<b>privacy policy</b>"), "privacy")},
+                                                      {"{name}", "<Vorl:Room>"}}));
           }};
 }
 

@@ -46,11 +46,11 @@ WidgetSample Schemes() {
             auto* withImage = made[0]->FindChild("_popupWithImage")->FindComponent<PopupWithImage>();
             engine::RectTransform* screen = OntoScreen(made[0]);
             if (!colour || !withImage || !screen) return;
-            colour->Show({30, 820, 60, 40}, "Only friends can see your guests", PopupColor::black, false, nullptr);
+            colour->Show({30, 820, 60, 40}, engine::Markup("Only friends can see your guests"), PopupColor::black, false, nullptr);
             const engine::Rect rose =
                 Vorl::Utils::Extensions::GetRelativeRect(engine::RectTransform::Of(withImage->_image->sceneObject()), screen);
             withImage->Show(rose, "emoji:🌹",
-                            PopupWithText::FormatWithPlayerText("<b>{name}</b> sent you a rose", "Mia <3"), false, false, nullptr);
+                            engine::Markup::Format("<b>{name}</b> sent you a rose", {{"{name}", "Mia <3"}}), false, false, nullptr);
           }};
 }
 

@@ -238,12 +238,27 @@ uint64_t RoomTable::BotEnters(int position, int gender) {
   return id;
 }
 
+std::vector<std::string> RoomTable::HostileNames(const std::string& sandboxBaseUrl) {
+  return {
+      "<url=\"" + sandboxBaseUrl + "hostile/name.png\" y=-5 xInv=true>Eve",
+      "<size=77>Huge</size>",
+      "<color=#13579B>Blue</color>",
+      "<b>Bold</b> <i>Slant</i> <br> next",
+      "<link=\"steal\">Tap</link> <sprite name=\"coin\"> :coin:",
+      std::string(120, 'W') + " Longname",
+      "\u202Eolleh \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627",
+      "\U0001F37E\U0001F525 Ola \U0001F469\u200D\u2764\uFE0F\u200D\U0001F468",
+  };
+}
+
 uint64_t RoomTable::SeatBot(int position, int gender) {
   if (position < 0 || position >= 12 || _seats[static_cast<size_t>(position)]) return 0;
   Seat bot;
   bot.userId = ++_nextBotId;
+  // Every other bot takes a name a hostile player could pick.
   const auto& names = gender ? kMaleNames : kFemaleNames;
-  bot.firstName = names[bot.userId % 8];
+  const auto hostile = HostileNames(_http.baseUrl());
+  bot.firstName = bot.userId % 2 ? hostile[(bot.userId / 2 + (gender ? 4u : 0u)) % hostile.size()] : names[bot.userId % 8];
   bot.gender = gender;
   bot.vorles = bot.userId % 40;
   _seats[static_cast<size_t>(position)] = bot;

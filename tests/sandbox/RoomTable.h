@@ -94,6 +94,11 @@ class RoomTable {
   // The host's label push, as the server sends it after an accepted label request.
   void Push(const std::string& method, const nlohmann::json& data);
 
+  // Names a hostile player could pick: markup of every kind the client's texts know (a picture
+  // on this sandbox, sizes, colours, links, sprites), a very long name, right-to-left text and
+  // emoji. Every other bot carries one; the client shows each as typed and loads nothing for it.
+  static std::vector<std::string> HostileNames(const std::string& sandboxBaseUrl);
+
   // ---- What the table holds
   int roomId() const { return _roomId; }
   const std::vector<std::optional<Seat>>& seats() const { return _seats; }

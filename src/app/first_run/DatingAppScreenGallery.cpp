@@ -65,7 +65,7 @@ std::any DatingAppScreenGalleryShow(std::function<void(Config::DatingAppConfig&)
 VORL_GALLERY_SAMPLE(DatingAppScreen, "single_button", [] {
   return DatingAppScreenGalleryShow([](Config::DatingAppConfig& c) {
     auto step = Base<Config::SingleButtonData>(1);
-    step.titleText = "Meet someone <b>tonight</b>";
+    step.titleText = "Meet someone tonight";
     step.buttons = {Button(1, "Let's go")};
     c.singleButtonPages = std::make_shared<Config::SingleButtonPages>();
     c.singleButtonPages->steps = {step};

@@ -54,7 +54,8 @@ void LocalizeText::UpdateText() {
   }
   std::string text = LocalizationData::instance().GetString(key, _text->text());
   if (_isUpperCase) text = engine::Unicode::ToUpper(text);
-  _text->SetText(text);
+  // Localised texts are our own, and some carry sprites or formatting.
+  _text->SetMarkup(engine::Markup(text));
 }
 
 std::string LocalizeText::FixedKey(const std::string& camelCase) {

@@ -38,6 +38,7 @@
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/ProfileUpdateService.h"
+#include "engine/ui/Markup.h"
 #include "engine/device/Culture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -245,9 +246,11 @@ void GameInitializer::InitializeDependencies() {
     };
     dependencies.setRemoteLoadPath = [](const std::string& path) { AddressableLoader::SetRemoteLoadPath(path); };
     dependencies.forgetAttributionData = [] { AppsFlyerStatistic::Clear(); };
-    // The deployment names the hosts the options may move code-free content to.
+    // The deployment names the hosts the options may move code-free content to, and the only
+    // hosts whose pictures our markup's picture tags show.
     if (Network::BackendConnectionSettings::hasInstance())
       dependencies.contentHosts = Network::BackendConnectionSettings::instance()->contentHosts;
+    engine::Markup::SetImageHosts(dependencies.contentHosts);
     // Every pre-login answer builds the flow afresh; the saved progress carries over into it.
     dependencies.setFirstRunFlow = [service = game.datingAppService.get()](const std::shared_ptr<Config::DatingAppConfig>& config) {
       service->SetModel(std::make_shared<DatingApp::DatingAppModel>(config));

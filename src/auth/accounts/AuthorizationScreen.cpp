@@ -202,7 +202,7 @@ void AuthorizationScreenView::BindTemplateParts(const engine::TemplateParts& par
   parts.BindOptional(_customPanel, "_customPanel");
   parts.Bind(_linkText, "_textMeshProLink");
   // The prefab writes the links in the rich-text form; setting it makes them tappable.
-  _linkText->SetText(_linkText->text());
+  _linkText->SetMarkup(engine::Markup(_linkText->text()));
   if (auto* title = parts.Find<engine::Text>("_titleText")) _textToChangeColor.push_back(title);
   _expButtonsPanel = parts.root()->MakeComponent<AuthExpButtonsPanel>();
   _expButtonsPanel->Bind(parts);

@@ -12,6 +12,7 @@
 #include "data/config/ProfileConfigRecords.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/NameWithIconsData.h"
+#include "engine/ui/Markup.h"
 #include "data/player/ProfileSubRecords.h"
 #include "data/player/RecordEvents.h"
 #include "data/player/RoomStatus.h"
@@ -215,17 +216,18 @@ class ShortProfile : public Network::IOnDeserialized, public Utils::ReadOnlyProv
   void UnlockMessengerDialog();
   void ActivateVoiceMessaging(float maxDuration);
 
-  // ---- Display names. The player's name is escaped before it goes into the markup, so a name
-  // cannot add tags of its own. 0 as the limit: no cut.
+  // ---- Display names. The name data and GetNameWithAge are plain text; the name with icons is
+  // markup with the name in it as a value, so a name cannot add tags of its own. 0 as the limit:
+  // no cut.
   NameWithIconsData GetNameWithIconsData(IconSize size, int32_t maxCharInName) const;
   NameWithIconsData GetNameWithIconsAndClanEmblemData(IconSize size, int32_t maxCharInName) const;
   NameWithIconsData GetNameWithClanEmblemData(IconSize size, int32_t maxCharInName) const;
-  std::string GetNameWithIcons(IconSize size, int32_t maxCharInName) const;
-  std::string GetNameWithIconsAndClanEmblem(IconSize size, int32_t maxCharInName) const;
-  std::string GetNameWithClanEmblem(IconSize size, int32_t maxCharInName) const;
+  engine::Markup GetNameWithIcons(IconSize size, int32_t maxCharInName) const;
+  engine::Markup GetNameWithIconsAndClanEmblem(IconSize size, int32_t maxCharInName) const;
+  engine::Markup GetNameWithClanEmblem(IconSize size, int32_t maxCharInName) const;
   std::string GetNameWithAge(int32_t maxCharInName) const;
 
-  // The name shortened to the limit and escaped: every name text and name data carries it so.
+  // The name shortened to the limit.
   std::string ShortName(int32_t maxCharInName) const;
 };
 VORL_RECORD(ShortProfile, VORL_FIELD(userId), VORL_FIELD(firstName), VORL_FIELD(photo), VORL_FIELD(age),
@@ -241,8 +243,5 @@ VORL_RECORD(ShortProfile, VORL_FIELD(userId), VORL_FIELD(firstName), VORL_FIELD(
             VORL_FIELD(todActivities), VORL_FIELD(datingGoalsProgress), VORL_FIELD(datingGoalsAdvancedProgress),
             VORL_FIELD(profileCompletionState), VORL_FIELD(personalDialogSettings), VORL_FIELD(canUploadImage),
             VORL_FIELD(voiceMessageSettings), VORL_FIELD(isLockedMessengerDialog))
-
-// Rich-text markup characters of a player-given text made inert, so the text shows as typed.
-std::string EscapeRichText(const std::string& text);
 
 }  // namespace Vorl

@@ -34,10 +34,12 @@ void ReplaceAllInCard(std::string& text, const std::string& what, const std::str
     text.replace(pos, what.size(), with);
 }
 
-std::string ImageTag(const std::string& url, IconSize size, bool inverse = false) {
+engine::Markup ImageTag(const std::string& url, IconSize size, bool inverse = false) {
+  // The address comes from the server: a quote in it would end the tag early.
+  if (url.find_first_of("\"<>") != std::string::npos) return {};
   std::string tag = "<url=\"" + url + "\" y=-" + std::to_string(VerticalOffset(size));
   if (inverse) tag += " xInv=true";
-  return tag + ">";
+  return engine::Markup(tag + ">");
 }
 
 const InventoryItem* FindItem(const Config::InventoryGroup& group, const std::string& id) {
@@ -59,19 +61,6 @@ std::shared_ptr<ColorGradient> CopyGradient(const std::shared_ptr<ColorGradient>
 }
 
 }  // namespace
-
-std::string EscapeRichText(const std::string& text) {
-  // A zero-width space after each tag opener and sprite colon breaks every tag and sprite name
-  // the text renderer knows, while the text still reads as typed.
-  static const std::string kZeroWidthSpace = "\xE2\x80\x8B";
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    out += c;
-    if (c == '<' || c == ':') out += kZeroWidthSpace;
-  }
-  return out;
-}
 
 // ---- Copies
 
@@ -273,7 +262,7 @@ void ShortProfile::ActivateVoiceMessaging(float maxDuration) {
 
 std::string ShortProfile::ShortName(int32_t maxCharInName) const {
   if (firstName.empty()) return {};
-  return EscapeRichText(Utils::Extensions::GetShortString(firstName, maxCharInName));
+  return Utils::Extensions::GetShortString(firstName, maxCharInName);
 }
 
 std::string ShortProfile::GetNameWithAge(int32_t maxCharInName) const {
@@ -318,32 +307,32 @@ NameWithIconsData ShortProfile::GetNameWithClanEmblemData(IconSize size, int32_t
   return data;
 }
 
-std::string ShortProfile::GetNameWithIcons(IconSize size, int32_t maxCharInName) const {
-  const std::string name = ShortName(maxCharInName);
+engine::Markup ShortProfile::GetNameWithIcons(IconSize size, int32_t maxCharInName) const {
+  const auto name = engine::Markup::Plain(ShortName(maxCharInName));
   const ExpiredGood* icon = GetActiveIcon();
   if (!icon) return name;
   const Config::InventoryGroup* icons = PlayerConfigSource::Current().iconsGroup();
-  if (!icons) return " " + name;
+  if (!icons) return engine::Markup(" ") + name;
   if (icons->template_.empty()) return name;
   const std::string url = IconUrl(*icons, size, icon->id);
-  std::string text = ImageTag(url, size) + " " + name;
+  engine::Markup text = ImageTag(url, size) + engine::Markup(" ") + name;
   if (const InventoryItem* item = FindItem(*icons, icon->id)) text += ImageTag(url, size, item->isInverse);
   return text;
 }
 
-std::string ShortProfile::GetNameWithIconsAndClanEmblem(IconSize size, int32_t maxCharInName) const {
+engine::Markup ShortProfile::GetNameWithIconsAndClanEmblem(IconSize size, int32_t maxCharInName) const {
   if (clanId == 0) return GetNameWithIcons(size, maxCharInName);
   auto emblem = PlayerConfigSource::Current().GetClanEmblemUrl(clanIconId);
   if (!emblem) return GetNameWithIcons(size, maxCharInName);
-  return ImageTag(*emblem, size) + " " + GetNameWithIcons(size, maxCharInName);
+  return ImageTag(*emblem, size) + engine::Markup(" ") + GetNameWithIcons(size, maxCharInName);
 }
 
-std::string ShortProfile::GetNameWithClanEmblem(IconSize size, int32_t maxCharInName) const {
-  const std::string name = GetNameWithAge(maxCharInName);
+engine::Markup ShortProfile::GetNameWithClanEmblem(IconSize size, int32_t maxCharInName) const {
+  const auto name = engine::Markup::Plain(GetNameWithAge(maxCharInName));
   if (clanId == 0) return name;
   auto emblem = PlayerConfigSource::Current().GetClanEmblemUrl(clanIconId);
   if (!emblem) return name;
-  return ImageTag(*emblem, size) + " " + name;
+  return ImageTag(*emblem, size) + engine::Markup(" ") + name;
 }
 
 }  // namespace Vorl

@@ -16,25 +16,6 @@
 #include "engine/ui/UiInternal.h"
 
 namespace engine {
-namespace {
-
-QHash<QString, QString>& Sprites() {
-  static QHash<QString, QString> map;
-  return map;
-}
-
-QString HtmlEscape(const QString& s) { return s.toHtmlEscaped(); }
-
-QString SpriteMarkup(const QString& name, bool* known) {
-  auto it = Sprites().find(name);
-  *known = it != Sprites().end();
-  if (!*known) return {};
-  const QString& v = it.value();
-  if (v.contains("/") || v.startsWith("image:")) return "<img src=\"" + v.toHtmlEscaped() + "\" width=\"28\" height=\"28\">";
-  return HtmlEscape(v);
-}
-
-}  // namespace
 
 // ---- UiBehaviour
 
@@ -122,114 +103,6 @@ void Graphic::OnDisable() {
 
 // ---- Text
 
-void Text::RegisterInlineSprite(const std::string& name, const std::string& emojiOrImageSource) {
-  QString key = QString::fromStdString(name);
-  if (key.startsWith(':') && key.endsWith(':') && key.size() > 2) key = key.mid(1, key.size() - 2);
-  Sprites().insert(key, QString::fromStdString(emojiOrImageSource));
-}
-
-std::string Text::ToMarkup(const std::string& text, bool* isRich) {
-  const QString in = QString::fromStdString(text);
-  QString out;
-  bool rich = false;
-  static const QRegularExpression tag(R"re(^<(/?)(b|i|color|size|br|sprite|link|lt|colon)(?:\s*=\s*"?([^">]*)"?)?(?:\s+name\s*=\s*"?([^">]*)"?)?\s*/?>)re",
-                                      QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression sprite(R"re(^:([A-Za-z0-9_\-]+):)re");
-  // The inline image of a name line: <url="address" y=-5 xInv=true>. Only web and resource
-  // addresses become pictures; the offset lowers the picture onto the text's baseline.
-  static const QRegularExpression image(R"re(^<url="((?:https?|qrc|file|image):[^"<>]*)"(?:\s+y=(-?\d+))?(\s+xInv=true)?\s*>)re",
-                                        QRegularExpression::CaseInsensitiveOption);
-  int i = 0;
-  while (i < in.size()) {
-    const QChar c = in[i];
-    if (c == '<') {
-      auto img = image.match(in.mid(i));
-      if (img.hasMatch()) {
-        rich = true;
-        const int lower = std::abs(img.captured(2).toInt());
-        out += "<img src=\"" + img.captured(1).toHtmlEscaped() + "\" height=\"" + QString::number(16 + lower) +
-               "\"" + (img.captured(3).isEmpty() ? QString() : QString(" style=\"transform:scaleX(-1)\"")) + ">";
-        i += static_cast<int>(img.capturedLength(0));
-        continue;
-      }
-      auto m = tag.match(in.mid(i));
-      if (m.hasMatch()) {
-        rich = true;
-        const bool close = !m.captured(1).isEmpty();
-        const QString name = m.captured(2).toLower();
-        const QString value = m.captured(3).trimmed();
-        if (name == "b") out += close ? "</b>" : "<b>";
-        else if (name == "i") out += close ? "</i>" : "<i>";
-        else if (name == "br") out += "<br>";
-        else if (name == "lt") out += "&lt;";
-        else if (name == "colon") out += ":";
-        else if (name == "link") out += close ? QString("</a>") : "<a href=\"" + value.toHtmlEscaped() + "\">";
-        else if (name == "color") {
-          if (close) out += "</span>";
-          else {
-            auto parsed = Color::ParseHtml(value.toStdString());
-            const QString css = parsed ? QString::fromStdString("#" + parsed->ToHtmlRGB()) : QString("inherit");
-            out += "<span style=\"color:" + css + "\">";
-          }
-        } else if (name == "size") {
-          if (close) out += "</span>";
-          else {
-            QString v = value;
-            v.remove("px");
-            bool ok = false;
-            const double px = v.toDouble(&ok);
-            out += ok ? QString("<span style=\"font-size:%1px\">").arg(px) : QString("<span>");
-          }
-        } else if (name == "sprite") {
-          bool known = false;
-          const QString n = m.captured(4).isEmpty() ? value : m.captured(4);
-          out += SpriteMarkup(n, &known);
-        }
-        i += static_cast<int>(m.capturedLength(0));
-        continue;
-      }
-      out += "&lt;";
-      ++i;
-      continue;
-    }
-    if (c == ':') {
-      auto m = sprite.match(in.mid(i));
-      bool known = false;
-      if (m.hasMatch()) {
-        const QString markup = SpriteMarkup(m.captured(1), &known);
-        if (known) {
-          rich = true;
-          out += markup;
-          i += static_cast<int>(m.capturedLength(0));
-          continue;
-        }
-      }
-    }
-    if (c == '\n') {
-      out += "<br>";
-      ++i;
-      continue;
-    }
-    out += HtmlEscape(QString(c));
-    ++i;
-  }
-  if (isRich) *isRich = rich;
-  return out.toStdString();
-}
-
-std::string Text::Escape(const std::string& plain) {
-  std::string out;
-  out.reserve(plain.size());
-  for (char c : plain) {
-    // Every tag starts with '<' and every inline sprite with ':', so these two are all that
-    // player text needs to stay inert inside markup.
-    if (c == '<') out += "<lt>";
-    else if (c == ':') out += "<colon>";
-    else out += c;
-  }
-  return out;
-}
-
 void Text::OnCreated() {
   Graphic::OnCreated();
   auto self = weak<Text>();
@@ -257,16 +130,28 @@ const std::string& Text::text() const {
   return _text;
 }
 
-void Text::SetText(const std::string& value) {
+void Text::SetText(const std::string& plain) { Show(plain, false); }
+
+void Text::SetMarkup(const Markup& markup) {
+  bool rich = false;
+  const std::string shown = markup.ToRendererText(&rich);
+  Show(markup.str(), rich, shown);
+}
+
+void Text::Show(const std::string& source, bool rich, const std::string& rendered) {
   _textRead = true;
-  _text = value;
+  _text = source;
   QQuickItem* it = static_cast<QQuickItem*>(EnsureItem("import QtQuick\nText { anchors.fill: parent; color: \"white\" }", "QQuickText"));
   if (!it) return;
-  bool rich = false;
-  std::string markup = ToMarkup(value, &rich);
-  // 0 PlainText, 2 StyledText? Rich subset needs spans, so RichText (1).
+  // The rich subset needs spans, so rich text goes in the renderer's RichText form (1); anything
+  // else is PlainText (0), in which nothing is a tag.
   it->setProperty("textFormat", rich ? 1 : 0);
-  it->setProperty("text", rich ? QString::fromStdString(markup) : QString::fromStdString(value));
+  it->setProperty("text", QString::fromStdString(rich ? rendered : source));
+}
+
+bool Text::showsMarkup() const {
+  QQuickItem* it = ItemFor(this);
+  return it && it->property("textFormat").toInt() != 0;
 }
 
 float Text::fontSize() const {

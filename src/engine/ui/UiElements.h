@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Markup.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
 
@@ -46,27 +47,21 @@ class Graphic : public UiBehaviour {
 
 enum class TextAlignment { Left, Center, Right };
 
-// A text. Plain text shows as it is; text with the rich subset shows formatted:
-//   <b>…</b>, <i>…</i>, <color=#RRGGBB>…</color> (also "#RRGGBBAA" and quoted values),
-//   <size=30>…</size>, <br> or a line break, <link="id">…</link> (a tappable span), and inline
-// sprites :name: or <sprite name="name"> for the names registered with RegisterInlineSprite (an
-// emoji or a picture's source). <lt> and <colon> stand for a literal '<' and ':'.
+// A text: plain text shows exactly as it is; markup (engine::Markup, our own texts only) shows
+// formatted.
 class Text : public Graphic {
  public:
   // Raised with the link id when a tap lands on a <link> span.
   Signal<const std::string&> onLinkClicked;
 
-  static void RegisterInlineSprite(const std::string& name, const std::string& emojiOrImageSource);
-  // Text from players (names, chat lines, captions) made inert before it goes into markup: a
-  // typed tag or sprite token shows as typed and cannot restyle the text around it.
-  static std::string Escape(const std::string& plain);
   // The id of the link drawn at a canvas point (layout units, y up); empty when there is none.
   std::string LinkAt(Vector2 canvasPoint) const;
-  // The rich subset as the renderer's markup (exposed for tests).
-  static std::string ToMarkup(const std::string& text, bool* isRich = nullptr);
 
+  // What was set last: the plain text, or the markup as written.
   const std::string& text() const;
-  void SetText(const std::string& text);
+  // Shows `plain` as it is: names, chat, server texts and anything else from outside.
+  void SetText(const std::string& plain);
+  void SetMarkup(const Markup& markup);
   float fontSize() const;
   void SetFontSize(float size);
   bool bold() const;
@@ -77,13 +72,16 @@ class Text : public Graphic {
   float preferredWidth() const;
   float preferredHeight() const;
   int lineCount() const;
-  // What the renderer shows: the plain text, or the markup of rich text.
+  // What the renderer shows: the plain text, or the renderer's form of rich text.
   std::string renderedText() const;
+  // Whether the renderer formats the text (markup with formatting in it).
+  bool showsMarkup() const;
 
  protected:
   void OnCreated() override;
 
  private:
+  void Show(const std::string& source, bool rich, const std::string& rendered = {});
   mutable bool _textRead = false;
   mutable std::string _text;
 };

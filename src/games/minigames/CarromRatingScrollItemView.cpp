@@ -43,7 +43,7 @@ void CarromRatingScrollItemView::Initialize(const RatingProfile& data, std::func
   _itemPressed = std::move(itemPressed);
   if (_placeText) _placeText->SetText(std::to_string(data.place));
   // A name is player text: it shows as typed, never as markup.
-  if (_nameText) _nameText->SetText(engine::Text::Escape(data.profile ? data.profile->firstName : std::string()));
+  if (_nameText) _nameText->SetText(data.profile ? data.profile->firstName : std::string());
   if (_pointsText) _pointsText->SetText(Utils::Extensions::ToStringShort(data.points));
   for (size_t i = 0; i < _placeBgs.size(); ++i)
     if (_placeBgs[i]) _placeBgs[i]->SetActive(static_cast<int>(i) == data.place - 1);

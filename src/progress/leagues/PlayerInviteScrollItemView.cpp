@@ -33,7 +33,7 @@ void PlayerInviteScrollItemView::Initialize(const InvitePlayerProfile& data,
   _data = data;
   _itemPressed = std::move(itemPressed);
   // A name is player text: it shows as typed, never as markup.
-  if (_name) _name->SetText(engine::Text::Escape(data.profile ? data.profile->firstName : std::string()));
+  if (_name) _name->SetText(data.profile ? data.profile->firstName : std::string());
   SetButtonState(data.isInvited);
 }
 

@@ -59,7 +59,7 @@ void SimplePlayersListView::ShowPointsHint(engine::SceneObject* pointsRect) {
   if (!_hint || !pointsRect) return;
   const std::string text = Vorl::LocalizationData::instance().GetString(
       "clan_points_player_description", "The number of points of the club league that the player scored in the current round");
-  _hint->Show(Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(pointsRect)), text, false, false, nullptr);
+  _hint->Show(Vorl::Utils::Extensions::GetScreenRect(engine::RectTransform::Of(pointsRect)), engine::Markup(text), false, false, nullptr);
 }
 
 void SimplePlayersListView::Initialize(const Members& players, uint64_t ownerId, bool isCanDelete) {

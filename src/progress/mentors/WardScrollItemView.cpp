@@ -33,7 +33,7 @@ void WardScrollItemView::Initialize(const Item& ward, std::function<void(const I
   _onButtonPressed = std::move(onButtonPressed);
   // A name is player text: it shows as typed, never as markup.
   if (_nameText)
-    _nameText->SetText(engine::Text::Escape(ward && ward->profile ? ward->profile->firstName : std::string()));
+    _nameText->SetText(ward && ward->profile ? ward->profile->firstName : std::string());
 }
 
 }  // namespace Vorl

@@ -35,7 +35,7 @@ void PopupWithAds::Show(engine::SceneObject* point, const std::string& text, Ads
     }
   if (_adsButton) _adsButton->SetActive(offer);
   const engine::RectTransform* rt = point ? engine::RectTransform::Of(point) : nullptr;
-  PopupWithText::Show(rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{}, text, true, false, nullptr);
+  PopupWithText::Show(rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{}, engine::Markup(text), true, false, nullptr);
 }
 
 }  // namespace Vorl

@@ -18,7 +18,7 @@ void RelationProgressPlayerView::Initialize(const UserRelationProgress& entry, s
   // A list row's inner parts may arrive after the row woke.
   OnCreated();
   // A name is player text: it shows as typed, never as markup.
-  if (name) name->SetText(engine::Text::Escape(entry.profile ? entry.profile->firstName : std::string()));
+  if (name) name->SetText(entry.profile ? entry.profile->firstName : std::string());
   if (level) level->SetText(std::to_string(entry.level));
 }
 

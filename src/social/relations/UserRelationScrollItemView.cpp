@@ -33,7 +33,7 @@ void UserRelationScrollItemView::Initialize(const Item& item, std::function<void
   onButtonPressed = std::move(pressed);
   const std::shared_ptr<ShortProfile> profile = item ? item->GetProfile() : nullptr;
   // A name is player text: it shows as typed, never as markup.
-  if (name) name->SetText(engine::Text::Escape(profile ? profile->firstName : std::string()));
+  if (name) name->SetText(profile ? profile->firstName : std::string());
 }
 
 }  // namespace Vorl::Relations

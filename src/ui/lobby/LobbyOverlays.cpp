@@ -37,7 +37,7 @@ void HardLockTutorialPanel::Show(const ShowSettings& settings) {
   if (settings.isNeedToShowHint) {
     _hintText = Shell::LocalizationData::instance().GetString(settings.localizationKey, settings.defaultText);
     auto* point = settings.hintPoint ? settings.hintPoint->FindComponent<engine::RectTransform>() : nullptr;
-    if (_hint) _hint->Show(point ? point->rectInParent() : engine::Rect(), _hintText, false, false, nullptr);
+    if (_hint) _hint->Show(point ? point->rectInParent() : engine::Rect(), engine::Markup(_hintText), false, false, nullptr);
   }
   _shadowShown = settings.isNeedShadowOnBack;
   if (_shadow) _shadow->SetActive(_shadowShown);

@@ -381,7 +381,8 @@ void LobbyScreenViewBase<T>::ShowHint(const std::string& text, const engine::Rec
   if (!_hint) return;
   // A bubble that has never been shown takes its parts when it wakes: wake it before the text.
   _hint->sceneObject()->SetActive(true);
-  _hint->Show(at, text, false, isShowFromBottom, nullptr);
+  // Hints are our own localised texts, some with a sprite or a colour.
+  _hint->Show(at, engine::Markup(text), false, isShowFromBottom, nullptr);
 }
 
 // ---- IScreenLobbyView

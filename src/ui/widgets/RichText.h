@@ -1,20 +1,21 @@
 #pragma once
 #include <string>
 
+#include "engine/ui/Markup.h"
+
 namespace Vorl::Widgets {
 
-// Builders for the rich subset of the engine's texts. Player text always goes through Escape
-// (or the builders that take plain text) before it is joined into markup.
+// Builders for the widgets' markup. Text from players or the server goes in only as a value of
+// engine::Markup::Format (or through engine::Markup::Plain).
 class RichText {
  public:
   // The inline sprites the widgets' texts use (":vorlPassPoints:", ...); made once.
   static void RegisterSprites();
-  static std::string Escape(const std::string& playerText);
-  // "<color=#RRGGBB>…</color>" around already formed markup.
-  static std::string Color(const std::string& markup, const std::string& htmlColor);
-  static std::string Bold(const std::string& markup);
-  static std::string Size(const std::string& markup, int size);
-  static std::string Link(const std::string& markup, const std::string& id);
+  // "<color=#RRGGBB>…</color>" around `markup`.
+  static engine::Markup Color(const engine::Markup& markup, const std::string& htmlColor);
+  static engine::Markup Bold(const engine::Markup& markup);
+  static engine::Markup Size(const engine::Markup& markup, int size);
+  static engine::Markup Link(const engine::Markup& markup, const std::string& id);
 };
 
 }  // namespace Vorl::Widgets

@@ -29,13 +29,13 @@ TEST(ShortProfileNames, AgeIconsAndClanEmblem) {
   EXPECT_EQ(p.GetNameWithAge(3), "Mi.., 27");
 
   p.activeGoods.push_back(PlainGood("12", Artifact::Type::Icons));
-  EXPECT_EQ(p.GetNameWithIcons(IconSize::Small, 0), " Mira");  // no icons group configured
+  EXPECT_EQ(p.GetNameWithIcons(IconSize::Small, 0).str(), " Mira");  // no icons group configured
   config->hasIcons = true;
   config->icons.template_ = "http://c/{size}/{id}.png";
   // The icons group lacks the worn id: one tag before the name, none after it.
-  EXPECT_EQ(p.GetNameWithIcons(IconSize::Header, 0), "<url=\"http://c/header/12.png\" y=-10> Mira");
+  EXPECT_EQ(p.GetNameWithIcons(IconSize::Header, 0).str(), "<url=\"http://c/header/12.png\" y=-10> Mira");
   config->icons.items = {TestConfig::Item("12", Artifact::Type::Icons, false, true)};
-  EXPECT_EQ(p.GetNameWithIcons(IconSize::Large, 0),
+  EXPECT_EQ(p.GetNameWithIcons(IconSize::Large, 0).str(),
             "<url=\"http://c/large/12.png\" y=-15> Mira<url=\"http://c/large/12.png\" y=-15 xInv=true>");
   auto data = p.GetNameWithIconsData(IconSize::Small, 0);
   EXPECT_EQ(data.urlIcons, "http://c/small/12.png");
@@ -46,23 +46,23 @@ TEST(ShortProfileNames, AgeIconsAndClanEmblem) {
   EXPECT_EQ(p.GetNameWithIconsAndClanEmblemData(IconSize::Small, 0).urlClan, "");
   config->emblemTemplate = "http://e/";
   EXPECT_EQ(p.GetNameWithIconsAndClanEmblemData(IconSize::Small, 0).urlClan, "http://e/9");
-  EXPECT_EQ(p.GetNameWithClanEmblem(IconSize::Small, 0), "<url=\"http://e/9\" y=-5> Mira, 27");
+  EXPECT_EQ(p.GetNameWithClanEmblem(IconSize::Small, 0).str(), "<url=\"http://e/9\" y=-5> Mira, 27");
 }
 
 TEST(ShortProfileNames, APlayersNameCannotAddMarkup) {
   ScopedConfig config;
   ShortProfile p;
-  for (const char* name : {"<b>Boss</b>", "<url=\"http://x\" y=-5>", ":coins: rich", "<color=red>x"}) {
+  engine::Markup::SetImageHosts({"x"});
+  for (const char* name : {"<b>Boss</b>", "<url=\"https://x/p.png\" y=-5>", ":coins: rich", "<color=red>x"}) {
     SCOPED_TRACE(name);
     p.firstName = name;
-    const std::string text = p.GetNameWithIcons(IconSize::Small, 0);
-    // No tag opener or sprite colon is followed directly by a name character any more.
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-      if (text[i] == '<' || text[i] == ':') {
-        EXPECT_EQ(static_cast<unsigned char>(text[i + 1]), 0xE2u) << text;
-      }
-    }
+    EXPECT_EQ(p.ShortName(0), name) << "the name itself is plain text";
+    EXPECT_EQ(p.GetNameWithIconsData(IconSize::Small, 0).name, name);
+    // Inside the markup the name is a value: no tag of it reaches the renderer.
+    const std::string shown = p.GetNameWithIcons(IconSize::Small, 0).ToRendererText();
+    for (const char* applied : {"<b>", "<img", "color:"}) EXPECT_EQ(shown.find(applied), std::string::npos) << shown;
   }
+  engine::Markup::SetImageHosts({});
 }
 
 TEST(ShortProfileGoods, SwitchingKeepsOneGoodPerKind) {
@@ -226,15 +226,17 @@ namespace {
 TEST(ShortProfileNames, TheEngineTextDrawsTheIconAndShowsTheNameAsTyped) {
   ScopedConfig config;
   config->hasIcons = true;
-  config->icons.template_ = "http://c/{size}/{id}.png";
-  engine::Text::RegisterInlineSprite("coins", "🪙");
+  config->icons.template_ = "https://c/{size}/{id}.png";
+  engine::Markup::SetImageHosts({"c"});
+  engine::Markup::RegisterInlineSprite("coins", "🪙");
   ShortProfile p;
   p.firstName = "<b>Bo</b> :coins:";
   p.activeGoods.push_back(PlainGood("12", Artifact::Type::Icons));
   bool rich = false;
-  const std::string markup = engine::Text::ToMarkup(p.GetNameWithIcons(IconSize::Small, 0), &rich);
+  const std::string markup = p.GetNameWithIcons(IconSize::Small, 0).ToRendererText(&rich);
+  engine::Markup::SetImageHosts({});
   EXPECT_TRUE(rich);
-  EXPECT_NE(markup.find("<img src=\"http://c/small/12.png\""), std::string::npos) << markup;
+  EXPECT_NE(markup.find("<img src=\"https://c/small/12.png\""), std::string::npos) << markup;
   EXPECT_EQ(markup.find("<b>"), std::string::npos) << markup;
   EXPECT_NE(markup.find("&lt;"), std::string::npos) << markup;
   EXPECT_EQ(markup.find("🪙"), std::string::npos) << markup;

@@ -83,9 +83,9 @@ TEST_F(UiPrefabTest, HandlesShowWhatCodeSets) {
   title->SetText("You won");
   EXPECT_EQ(title->renderedText(), "You won");
 
-  engine::Text::RegisterInlineSprite(":coins:", "🪙");
+  engine::Markup::RegisterInlineSprite(":coins:", "🪙");
   auto* description = parts.Get<engine::Text>("_descriptionText");
-  description->SetText("Take <b>150</b> :coins:\n<color=#FF3D77>now</color>");
+  description->SetMarkup(engine::Markup("Take <b>150</b> :coins:\n<color=#FF3D77>now</color>"));
   const std::string shown = description->renderedText();
   EXPECT_NE(shown.find("<b>150</b>"), std::string::npos);
   EXPECT_NE(shown.find("🪙"), std::string::npos);

@@ -284,7 +284,8 @@ TEST_F(FeatureListAdaptersTest, RatingRowsMarkTheFirstPlacesAndShowNamesAsTyped)
   EXPECT_TRUE(first->_placeBgs[0]->isActive());
   EXPECT_FALSE(first->_placeBgs[1]->isActive());
   for (auto* bg : fifth->_placeBgs) EXPECT_FALSE(bg->isActive());
-  EXPECT_EQ(first->_nameText->renderedText().find("<b>"), std::string::npos) << first->_nameText->renderedText();
+  EXPECT_EQ(first->_nameText->renderedText(), "<b>Max</b>") << "shown as typed";
+  EXPECT_FALSE(first->_nameText->showsMarkup());
   EXPECT_EQ(first->_pointsText->text(), "1K");
 }
 

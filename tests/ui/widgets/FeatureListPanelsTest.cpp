@@ -151,7 +151,7 @@ TEST_F(FeatureListPanelsTest, SummaryBlocksListTheirRelations) {
   auto* line = FindOnRoot<Vorl::Relations::RelationProgressPlayerView>(block->adapter->list()->ViewForIndex(0));
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->level->text(), "3");
-  EXPECT_EQ(line->name->renderedText().find("<i>"), std::string::npos) << "a name shows as typed";
+  EXPECT_FALSE(line->name->showsMarkup()) << "a name shows as typed: " << line->name->renderedText();
 }
 
 }  // namespace

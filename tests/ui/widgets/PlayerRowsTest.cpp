@@ -100,7 +100,8 @@ TEST_F(PlayerRowsTest, ClanButtonReportsItsClickAndKeepsTheCaptionHidden) {
   button->Initialize("", "<b>Wolves");
   EXPECT_TRUE(button->_image->sceneObject()->isActive()) << "the built-in picture stays until a picture arrives";
   EXPECT_FALSE(button->_text->sceneObject()->isActive());
-  EXPECT_EQ(button->_text->text(), "<lt>b>Wolves") << "a clan name is player text";
+  EXPECT_EQ(button->_text->text(), "<b>Wolves") << "a clan name is player text";
+  EXPECT_FALSE(button->_text->showsMarkup());
   button->Initialize();
   button->_button->Click();
   EXPECT_EQ(clicks, 1) << "listeners are replaced, not added";
@@ -274,7 +275,8 @@ TEST_F(PlayerRowsTest, FaderAndSplitterFollowTheNameLength) {
   Step(3);  // the host's checks end quietly with the widget gone
   auto* left = Part<NameFader>(root, "_fader0");
   left->SetName("<i>Eve");
-  EXPECT_EQ(left->_nameText->text(), "<lt>i>Eve");
+  EXPECT_EQ(left->_nameText->text(), "<i>Eve");
+  EXPECT_FALSE(left->_nameText->showsMarkup());
 }
 
 TEST_F(PlayerRowsTest, FadingAvatar) {

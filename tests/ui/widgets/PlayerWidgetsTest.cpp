@@ -136,7 +136,8 @@ TEST_F(PlayerWidgetsTest, NamesAreEscapedAndTheAgeIsWrittenOnce) {
   auto* nameAge = root->FindChild("_nameAge")->FindComponent<NameAge>();
   Vorl::NameWithIconsData data("<color=#00000000>Max", nullptr, 0);
   withIcons->SetNameWithIcons(&data, true);
-  EXPECT_EQ(withIcons->nameText()->renderedText(), "&lt;color=#00000000&gt;Max") << "shown as typed";
+  EXPECT_EQ(withIcons->nameText()->renderedText(), "<color=#00000000>Max") << "shown as typed";
+  EXPECT_FALSE(withIcons->nameText()->showsMarkup());
   vorltest::LogCapture log;
   withIcons->SetNameWithIcons(nullptr, true);
   EXPECT_TRUE(log.Contains("SetNameWithIcons error!!"));
@@ -176,7 +177,7 @@ TEST_F(SmallWidgetsTest, CityLineFillBarAndPlayerTextInPopups) {
   bar->SetProgress(3, 0, "/");  // no guard in the old form: a defined empty bar here
   SUCCEED();
 
-  EXPECT_EQ(Vorl::Widgets::PopupWithText::FormatWithPlayerText("<b>{name}</b> sent you a gift", "<i>Eve"),
+  EXPECT_EQ(engine::Markup::Format("<b>{name}</b> sent you a gift", {{"{name}", "<i>Eve"}}).str(),
             "<b><lt>i>Eve</b> sent you a gift");
 }
 

@@ -32,7 +32,7 @@ TEST(RichTextTest, TagsBecomeEngineMarkup) {
   };
   for (const auto& c : cases) {
     bool rich = false;
-    EXPECT_EQ(engine::Text::ToMarkup(c.in, &rich), c.out) << c.name;
+    EXPECT_EQ(engine::Markup(c.in).ToRendererText(&rich), c.out) << c.name;
     EXPECT_EQ(rich, c.rich) << c.name;
   }
 }
@@ -52,13 +52,74 @@ TEST(RichTextTest, PlayerTextIsInertInsideMarkup) {
       {"a plain name", "Anna", "Anna"},
   };
   for (const auto& c : cases) {
-    const std::string markup = RichText::Bold(RichText::Escape(c.player));
-    EXPECT_EQ(engine::Text::ToMarkup(markup), "<b>" + c.shown + "</b>") << c.name;
+    const auto markup = RichText::Bold(engine::Markup::Plain(c.player));
+    EXPECT_EQ(markup.ToRendererText(), "<b>" + c.shown + "</b>") << c.name;
+    const auto formatted = engine::Markup::Format("<b>{name}</b> won {name}", {{"{name}", c.player}});
+    EXPECT_EQ(formatted.ToRendererText(), "<b>" + c.shown + "</b> won " + c.shown) << c.name;
   }
-  EXPECT_EQ(RichText::Color("x", "#FF0000\"><b"), "x") << "a colour is never taken from text";
+  EXPECT_EQ(RichText::Color(engine::Markup("x"), "#FF0000\"><b").str(), "x") << "a colour is never taken from text";
+}
+
+TEST(RichTextTest, FormatPutsEachValueInOnceAndAsTyped) {
+  using engine::Markup;
+  // A value that carries a placeholder of the template stays as typed: values are never read
+  // again as template.
+  const auto m = Markup::Format("{a} and {b}, {a}", {{"{a}", "{b}"}, {"{b}", Markup("<i>x</i>")}});
+  EXPECT_EQ(m.str(), "{b} and <i>x</i>, {b}");
+  EXPECT_EQ(Markup::Format("no placeholder", {{"{a}", "<b>"}}).str(), "no placeholder");
+  EXPECT_EQ(Markup::Format("{n}", {{"{n}", "a:b<c"}}).ToRendererText(), "a:b&lt;c");
+}
+
+TEST(RichTextTest, PicturesShowOnlyFromTheContentHosts) {
+  struct Case {
+    const char* name;
+    std::string url;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"https on a content host", "https://cdn.example.org/icons/1.png", true},
+      {"https on a content host with its port", "https://cdn2.example.org:8443/1.png", true},
+      {"the same host on another port", "https://cdn2.example.org:9000/1.png", false},
+      {"http on a content host", "http://cdn.example.org/icons/1.png", false},
+      {"another host", "https://tracker.example.net/p.png", false},
+      {"a host that only starts like one", "https://cdn.example.org.tracker.net/p.png", false},
+      {"a content host as user name", "https://cdn.example.org@tracker.net/p.png", false},
+      {"a local file", "file:///etc/passwd", false},
+      {"a resource", "qrc:/icons/1.png", false},
+      {"the machine's own host, configured, over http", "http://127.0.0.1:8088/c/1.png", true},
+      {"the machine's own host on another port", "http://127.0.0.1:9999/c/1.png", false},
+  };
+  engine::Markup::SetImageHosts({"cdn.example.org", "cdn2.example.org:8443", "127.0.0.1:8088"});
+  for (const auto& c : cases) {
+    bool rich = false;
+    const std::string shown = engine::Markup("<url=\"" + c.url + "\" y=-5>Anna").ToRendererText(&rich);
+    EXPECT_EQ(shown.find("<img") != std::string::npos, c.shown) << c.name << ": " << shown;
+    EXPECT_EQ(shown.find(c.url) != std::string::npos, c.shown) << c.name << ": " << shown;
+    EXPECT_NE(shown.find("Anna"), std::string::npos) << c.name;
+  }
+  engine::Markup::SetImageHosts({});
+  EXPECT_EQ(engine::Markup("<url=\"https://cdn.example.org/1.png\">").ToRendererText().find("<img"), std::string::npos)
+      << "no content hosts, no pictures";
 }
 
 class LinkTest : public vorltest::EngineTest {};
+
+TEST_F(LinkTest, SetTextShowsTheTextAsItIs) {
+  auto* object = engine::SceneObject::Create("Plain", engine::Ui::canvas());
+  object->MakeComponent<engine::RectTransform>();
+  auto* text = object->MakeComponent<engine::Text>();
+  for (std::string typed : {"<b>Boss</b>", "<size=90>big", "<url=\"https://cdn.example.org/1.png\">", ":coin: <br> a\nb"}) {
+    engine::Markup::SetImageHosts({"cdn.example.org"});
+    text->SetText(typed);
+    EXPECT_FALSE(text->showsMarkup()) << typed;
+    EXPECT_EQ(text->renderedText(), typed);
+    EXPECT_EQ(text->text(), typed);
+  }
+  engine::Markup::SetImageHosts({});
+  text->SetMarkup(engine::Markup("<b>ours</b>"));
+  EXPECT_TRUE(text->showsMarkup());
+  EXPECT_EQ(text->renderedText(), "<b>ours</b>");
+}
 
 TEST_F(LinkTest, TapOnALinkReportsItsIdAndPlainTextNothing) {
   auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/Counters", engine::Ui::canvas());
@@ -66,7 +127,7 @@ TEST_F(LinkTest, TapOnALinkReportsItsIdAndPlainTextNothing) {
   auto* text = object->FindComponent<engine::Text>();
   auto* caster = object->FindComponent<Vorl::Widgets::TextMeshProLinkRaycaster>();
   ASSERT_NE(caster, nullptr);
-  text->SetText(RichText::Link("<b>TERMS OF USE</b>", "terms") + " and more plain words after it");
+  text->SetMarkup(RichText::Link(engine::Markup("<b>TERMS OF USE</b>"), "terms") + engine::Markup(" and more plain words after it"));
   Step(2);
   std::vector<std::string> links;
   caster->onLinkPressed.Add([&](const std::string& l) { links.push_back(l); });

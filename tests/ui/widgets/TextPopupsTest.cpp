@@ -119,10 +119,10 @@ TEST_F(TextPopupsTest, PlainBubblesCallBackOnEveryHideAndButtonsStay) {
   ASSERT_NE(withImage->_hint, nullptr);
   ASSERT_NE(withImage->_hint->_description, nullptr);
   int hidden = 0;
-  withImage->Show({200, 300, 80, 80}, "emoji:🌹", "A rose from Mia", false, false, [&] { ++hidden; });
+  withImage->Show({200, 300, 80, 80}, "emoji:🌹", engine::Markup("A rose from Mia"), false, false, [&] { ++hidden; });
   EXPECT_EQ(withImage->_image->sprite(), "emoji:🌹");
   EXPECT_EQ(withImage->_hint->_description->text(), "A rose from Mia");
-  withImage->UpdateText("Two roses");
+  withImage->UpdateText(engine::Markup("Two roses"));
   EXPECT_EQ(withImage->_hint->_description->text(), "Two roses");
   Step(20);
   Tap();
@@ -134,7 +134,7 @@ TEST_F(TextPopupsTest, PlainBubblesCallBackOnEveryHideAndButtonsStay) {
   // A callback that shows the bubble again replaces itself while it runs.
   PopupWithText* hint = withImage->_hint;
   int again = 0;
-  hint->Show({200, 300, 80, 80}, "first", false, false, [&] { hint->Show({200, 300, 80, 80}, "second", false, false, [&] { ++again; }); });
+  hint->Show({200, 300, 80, 80}, engine::Markup("first"), false, false, [&] { hint->Show({200, 300, 80, 80}, engine::Markup("second"), false, false, [&] { ++again; }); });
   hint->Hide();
   hint->Hide();
   EXPECT_EQ(again, 1);
@@ -142,7 +142,7 @@ TEST_F(TextPopupsTest, PlainBubblesCallBackOnEveryHideAndButtonsStay) {
   auto* buttonObject = engine::SceneObject::Create("buttonPopup", engine::Ui::canvas());
   auto* withButton = buttonObject->MakeComponent<PopupWithButton>();
   int pressed = 0, closed = 0;
-  withButton->Show({200, 300, 80, 80}, "Join?", [&] { ++pressed; }, [&] { ++closed; });
+  withButton->Show({200, 300, 80, 80}, engine::Markup("Join?"), [&] { ++pressed; }, [&] { ++closed; });
   Step(20);
   Tap();
   EXPECT_TRUE(withButton->isVisible()) << "a bubble with a button ignores taps";
@@ -169,7 +169,7 @@ TEST_F(TextPopupsTest, ColourSchemesTable) {
       {"another value keeps the last scheme", static_cast<PopupColor>(5), engine::Color::white(), ink},
   };
   for (const auto& c : cases) {
-    popup->Show({200, 300, 80, 80}, "Hi", c.color, false, nullptr);
+    popup->Show({200, 300, 80, 80}, engine::Markup("Hi"), c.color, false, nullptr);
     EXPECT_EQ(popup->_bg->color(), c.back) << c.name;
     EXPECT_EQ(arrow->color(), c.back) << c.name;
     EXPECT_EQ(popup->_description->color(), c.text) << c.name;

@@ -2,9 +2,12 @@
 
 namespace Vorl::Utils {
 
-std::string TextUtils::MentionUserInChat(const std::string& message, const std::string& userName, const std::string& postFix) {
+engine::Markup TextUtils::MentionUserInChat(const std::string& message, const std::string& userName, const std::string& postFix) {
   const std::string mention = userName + postFix;
-  return ReplaceFirst(message, mention, "<color=#000000><mark=#007faa55>" + mention + "</mark></color>");
+  const size_t at = mention.empty() ? std::string::npos : message.find(mention);
+  if (at == std::string::npos) return engine::Markup::Plain(message);
+  return engine::Markup::Format("{before}<color=#000000><mark=#007faa55>{mention}</mark></color>{after}",
+                                {{"{before}", message.substr(0, at)}, {"{mention}", mention}, {"{after}", message.substr(at + mention.size())}});
 }
 
 std::string TextUtils::ReplaceFirst(const std::string& text, const std::string& search, const std::string& replace) {

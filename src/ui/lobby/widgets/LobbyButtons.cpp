@@ -141,7 +141,7 @@ void WeddingLobbyButton::SetupWeddingState(Config::WeddingState state) {
   if (!engine::Preferences::HasKey(kHintShownKey)) {
     engine::Preferences::SetInt(kHintShownKey, 1);
     if (_hint)
-      _hint->Show(hintRect(), Shell::LocalizationData::instance().GetString("ostrel_wedding_hint_1", "Weddings are available"), false,
+      _hint->Show(hintRect(), engine::Markup(Shell::LocalizationData::instance().GetString("ostrel_wedding_hint_1", "Weddings are available")), false,
                   false, nullptr);
   }
   auto show = [](engine::SceneObject* o, bool on) {

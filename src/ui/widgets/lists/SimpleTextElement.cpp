@@ -2,7 +2,6 @@
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
-#include "ui/widgets/RichText.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Widgets {
@@ -15,9 +14,10 @@ void SimpleTextElementWidget::OnCreated() {
 void SimpleTextElementWidget::SetupData(const std::shared_ptr<AScrollElementData>& data) {
   auto* line = dynamic_cast<SimpleTextElementData*>(data.get());
   if (!line || !_text) return;
-  // Both the author and the line are what a player typed.
-  _text->SetText(line->author.empty() ? RichText::Escape(line->text)
-                                      : RichText::Bold(RichText::Escape(line->author)) + "  " + RichText::Escape(line->text));
+  // Both the author and the line are what a player typed: the line alone is plain text, and
+  // beside the author it is a value of our markup.
+  if (line->author.empty()) _text->SetText(line->text);
+  else _text->SetMarkup(engine::Markup::Format("<b>{author}</b>  {text}", {{"{author}", line->author}, {"{text}", line->text}}));
 }
 
 }  // namespace Vorl::Widgets

@@ -81,7 +81,7 @@ void NameFader::OnCreated() {
 }
 
 void NameFader::SetName(const std::string& name) {
-  if (_nameText) _nameText->SetText(engine::Text::Escape(name));
+  if (_nameText) _nameText->SetText(name);
 }
 
 void NameFader::SetNameWithFader(const std::string& name, const Vorl::ExpiredGood* iconGood, Vorl::IconSize size) {

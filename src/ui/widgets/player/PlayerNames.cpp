@@ -52,7 +52,7 @@ void NameWithColor::OnCreated() {
 
 void NameWithColor::SetName(const std::string& name) {
   _name = name;
-  if (_nameText) _nameText->SetText(engine::Text::Escape(name));
+  if (_nameText) _nameText->SetText(name);
 }
 
 void NameWithColor::SetColoredName(const std::shared_ptr<Vorl::ColorGradient>& gradient) {
@@ -149,7 +149,7 @@ void NameAge::SetAge(int age, bool isMe, bool isHide) {
   const bool hidden = isMe ? isHide : age < 1;
   // The separator is written after the name as it was set, so a second call does not add
   // another one.
-  if (_nameText) _nameText->SetText(engine::Text::Escape(_name) + (hidden ? "" : ", "));
+  if (_nameText) _nameText->SetText(_name + (hidden ? "" : ", "));
   if (!_ageText) return;
   if (hidden) {
     _ageText->SetText("");

@@ -108,7 +108,7 @@ void ButtonWithEventChangeableImageAndText::Initialize(const std::string& url, c
   Initialize();
   UpdateImage(url);
   // A clan's name is player text.
-  if (_text) _text->SetText(engine::Text::Escape(clanName));
+  if (_text) _text->SetText(clanName);
 }
 
 void ButtonWithEventChangeableImageAndText::UpdateImage(const std::string& url) {

@@ -98,7 +98,7 @@ void PopupWithTextInfo::Show(const PopupWithTextInfoDataInfo& data, engine::Rect
   }
   if (_closeButton) _closeButton->sceneObject()->SetActive(data.isShowCloseButton);
   if (_graphicContainer) _graphicContainer->SetActive(!data.skeletonDataAsset.empty() || !data.spriteRef.empty());
-  PopupWithText::Show(point, localization.GetString(data.descriptionKey, data.descriptionDefault), showTop, isShowFromBottom,
+  PopupWithText::Show(point, engine::Markup(localization.GetString(data.descriptionKey, data.descriptionDefault)), showTop, isShowFromBottom,
                       std::move(onHideCallback));
 }
 

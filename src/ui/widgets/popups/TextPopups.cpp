@@ -18,14 +18,7 @@ void PopupWithText::OnCreated() {
   if (!_description) BindPart(_description, sceneObject(), "_text");
 }
 
-std::string PopupWithText::FormatWithPlayerText(const std::string& pattern, const std::string& playerText) {
-  std::string out = pattern;
-  const std::string safe = engine::Text::Escape(playerText);
-  for (size_t at = out.find("{name}"); at != std::string::npos; at = out.find("{name}", at + safe.size())) out.replace(at, 6, safe);
-  return out;
-}
-
-void PopupWithText::Show(engine::Rect point, const std::string& text, bool showTop, bool isShowFromBottom,
+void PopupWithText::Show(engine::Rect point, const engine::Markup& text, bool showTop, bool isShowFromBottom,
                          std::function<void()> onHideCallback) {
   if (showTop)
     if (auto* manager = TextPopupsManager()) {
@@ -37,11 +30,11 @@ void PopupWithText::Show(engine::Rect point, const std::string& text, bool showT
   _onHideCallBack = std::move(onHideCallback);
 }
 
-void PopupWithText::UpdateText(const std::string& text) {
+void PopupWithText::UpdateText(const engine::Markup& text) {
   // A bubble that starts hidden has not woken yet when its first text arrives.
   BindPart(_description, sceneObject(), "_description");
   if (!_description) BindPart(_description, sceneObject(), "_text");
-  if (_description) _description->SetText(text);
+  if (_description) _description->SetMarkup(text);
 }
 
 void PopupWithText::PullBack() {
@@ -66,7 +59,7 @@ void PopupColorWithText::OnCreated() {
   if (!_bg) _bg = sceneObject()->FindComponent<engine::Image>();
 }
 
-void PopupColorWithText::Show(engine::Rect point, const std::string& text, PopupColor color, bool showTop,
+void PopupColorWithText::Show(engine::Rect point, const engine::Markup& text, PopupColor color, bool showTop,
                               std::function<void()> onHideCallback) {
   engine::Image* arrow = _arrow ? _arrow->sceneObject()->FindComponent<engine::Image>() : nullptr;
   auto paint = [&](engine::Color back, engine::Color ink) {
@@ -86,13 +79,13 @@ PopupWithText* PopupWithImage::hint() {
   return _hint;
 }
 
-void PopupWithImage::Show(engine::Rect point, const std::string& sprite, const std::string& text, bool showTop,
+void PopupWithImage::Show(engine::Rect point, const std::string& sprite, const engine::Markup& text, bool showTop,
                           bool isShowFromBottom, std::function<void()> onHideCallback) {
   if (hint()) _hint->Show(point, text, showTop, isShowFromBottom, std::move(onHideCallback));
   if (_image) _image->SetSprite(sprite);
 }
 
-void PopupWithImage::UpdateText(const std::string& text) {
+void PopupWithImage::UpdateText(const engine::Markup& text) {
   if (hint()) _hint->UpdateText(text);
 }
 
@@ -100,7 +93,7 @@ void PopupWithImage::Hide() {
   if (hint()) _hint->Hide();
 }
 
-void PopupWithButton::Show(engine::Rect point, const std::string& text, std::function<void()> onButtonPressed,
+void PopupWithButton::Show(engine::Rect point, const engine::Markup& text, std::function<void()> onButtonPressed,
                            std::function<void()> onHide) {
   _onButtonPressed = std::move(onButtonPressed);
   sceneObject()->SetActive(true);
@@ -117,7 +110,7 @@ void PopupWithTextAndTitle::OnCreated() {
   BindPart(_title, sceneObject(), "_title");
 }
 
-void PopupWithTextAndTitle::Show(engine::Rect point, const std::string& title, const std::string& text, bool showTop,
+void PopupWithTextAndTitle::Show(engine::Rect point, const std::string& title, const engine::Markup& text, bool showTop,
                                  std::function<void()> onHideCallback) {
   if (_title) _title->SetText(title);
   PopupWithText::Show(point, text, showTop, false, std::move(onHideCallback));

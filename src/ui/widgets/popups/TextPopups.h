@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/Markup.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
@@ -12,17 +13,15 @@ class Text;
 
 namespace Vorl::Widgets {
 
-// A hint bubble with a text. Texts that carry player text are formed with FormatWithPlayerText,
-// which escapes what the player typed before it joins the markup.
+// A hint bubble with a text: our own markup, with player text in it only as a value of
+// engine::Markup::Format.
 class PopupWithText : public PopupWithArrow {
  public:
   engine::Text* _description = nullptr;
 
-  void Show(engine::Rect point, const std::string& text, bool showTop, bool isShowFromBottom, std::function<void()> onHideCallback);
-  void UpdateText(const std::string& text);
+  void Show(engine::Rect point, const engine::Markup& text, bool showTop, bool isShowFromBottom, std::function<void()> onHideCallback);
+  void UpdateText(const engine::Markup& text);
   void Hide() override;
-  // `pattern` with "{name}" replaced by the escaped player text.
-  static std::string FormatWithPlayerText(const std::string& pattern, const std::string& playerText);
 
  protected:
   void OnCreated() override;
@@ -42,7 +41,7 @@ class PopupColorWithText : public PopupWithText {
   engine::Image* _bg = nullptr;
 
   // Other colours than the two keep the colours the bubble has.
-  void Show(engine::Rect point, const std::string& text, PopupColor color, bool showTop, std::function<void()> onHideCallback);
+  void Show(engine::Rect point, const engine::Markup& text, PopupColor color, bool showTop, std::function<void()> onHideCallback);
 
  protected:
   void OnCreated() override;
@@ -56,7 +55,7 @@ class PopupWithTextWithoutAutoHide : public PopupWithText {
 
 class PopupWithButton : public PopupWithTextWithoutAutoHide {
  public:
-  void Show(engine::Rect point, const std::string& text, std::function<void()> onButtonPressed, std::function<void()> onHide);
+  void Show(engine::Rect point, const engine::Markup& text, std::function<void()> onButtonPressed, std::function<void()> onHide);
   void OnButtonPressed();
 
  private:
@@ -66,7 +65,7 @@ class PopupWithButton : public PopupWithTextWithoutAutoHide {
 class PopupWithTextAndTitle : public PopupWithText {
  public:
   engine::Text* _title = nullptr;
-  void Show(engine::Rect point, const std::string& title, const std::string& text, bool showTop, std::function<void()> onHideCallback);
+  void Show(engine::Rect point, const std::string& title, const engine::Markup& text, bool showTop, std::function<void()> onHideCallback);
 
  protected:
   void OnCreated() override;
@@ -78,9 +77,9 @@ class PopupWithImage : public engine::Component {
   engine::Image* _image = nullptr;
   PopupWithText* _hint = nullptr;
 
-  void Show(engine::Rect point, const std::string& sprite, const std::string& text, bool showTop, bool isShowFromBottom,
+  void Show(engine::Rect point, const std::string& sprite, const engine::Markup& text, bool showTop, bool isShowFromBottom,
             std::function<void()> onHideCallback);
-  void UpdateText(const std::string& text);
+  void UpdateText(const engine::Markup& text);
   void Hide();
 
  protected:

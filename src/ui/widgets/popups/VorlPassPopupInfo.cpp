@@ -68,7 +68,7 @@ void VorlPassPopupInfoLine::Initialize(int amount) {
   sceneObject()->SetActive(amount != 0);
   if (_amountText) _amountText->SetText(std::to_string(amount));
   if (_titleText)
-    _titleText->SetText(Vorl::LocalizationData::instance().GetString(_textMask + TypeName(_type), DefaultTitle(_type)));
+    _titleText->SetMarkup(engine::Markup(Vorl::LocalizationData::instance().GetString(_textMask + TypeName(_type), DefaultTitle(_type))));
 }
 
 int VorlPassPopupInfo::AmountOf(const Vorl::Config::VorlPassPromoInfo& info, VorlPassInfoLineType type) {
@@ -107,11 +107,10 @@ void VorlPassPopupInfo::Show(engine::Rect point, const Vorl::Config::VorlPassPro
     }
   if (_banner) _banner->SetActive(levelCount > 0);
   if (levelCount > 0 && _bannerText) {
-    std::string text = Vorl::LocalizationData::instance().GetString("ostrel_vorlpass_promo_info_benefits_banner",
-                                                                    "Prizes for the next {amount} levels now!");
-    const std::string amount = "<size=20><b>" + std::to_string(levelCount) + "</b></size>";
-    if (size_t at = text.find("{amount}"); at != std::string::npos) text.replace(at, 8, amount);
-    _bannerText->SetText(text);
+    const std::string text = Vorl::LocalizationData::instance().GetString("ostrel_vorlpass_promo_info_benefits_banner",
+                                                                          "Prizes for the next {amount} levels now!");
+    const auto amount = engine::Markup::Format("<size=20><b>{n}</b></size>", {{"{n}", std::to_string(levelCount)}});
+    _bannerText->SetMarkup(engine::Markup::Format(text, {{"{amount}", amount}}));
   }
   FindLines();
   for (VorlPassPopupInfoLine* line : _vorlPassPopupInfoLines)

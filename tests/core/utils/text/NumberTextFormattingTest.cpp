@@ -148,9 +148,11 @@ TEST_F(FormattingTest, CharacterRules) {
       {"lower first, excepted", [] { return Ext::LowerFirstSymbol("Hello", U'H'); }, "Hello"},
       {"lower first, already lower", [] { return Ext::LowerFirstSymbol("hello", U'#'); }, "hello"},
       {"lower first, empty", [] { return Ext::LowerFirstSymbol("", U'#'); }, ""},
-      {"mention", [] { return Vorl::Utils::TextUtils::MentionUserInChat("hi Bob, and Bob,", "Bob", ","); },
+      {"mention", [] { return Vorl::Utils::TextUtils::MentionUserInChat("hi Bob, and Bob,", "Bob", ",").str(); },
        "hi <color=#000000><mark=#007faa55>Bob,</mark></color> and Bob,"},
-      {"no mention", [] { return Vorl::Utils::TextUtils::MentionUserInChat("hi Bobby", "Bob", ","); }, "hi Bobby"},
+      {"mention in a line with markup typed", [] { return Vorl::Utils::TextUtils::MentionUserInChat("<b>Bob,</b>", "Bob", ",").str(); },
+       "<lt>b><color=#000000><mark=#007faa55>Bob,</mark></color><lt>/b>"},
+      {"no mention", [] { return Vorl::Utils::TextUtils::MentionUserInChat("hi Bobby", "Bob", ",").str(); }, "hi Bobby"},
       {"replace first, empty search", [] { return Vorl::Utils::TextUtils::ReplaceFirst("abc", "", "x"); }, "abc"},
       {"safe of none", [] { return Extentions::safe(static_cast<const char*>(nullptr)); }, ""},
   });
