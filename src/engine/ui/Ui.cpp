@@ -11,12 +11,15 @@
 #include <QHash>
 #include <QImage>
 #include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QScreen>
 #include <QSGRendererInterface>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 
@@ -36,6 +39,26 @@ void DeliverPointerEvent(QEvent* event);
 
 namespace engine {
 namespace {
+
+// What QML fetches over the network by itself is counted, so that tests can tell a text asked
+// for nothing. QML makes its managers on its loader threads.
+std::atomic<int> g_qmlNetworkRequests{0};
+
+class CountingAccessManager : public QNetworkAccessManager {
+ public:
+  using QNetworkAccessManager::QNetworkAccessManager;
+
+ protected:
+  QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
+    ++g_qmlNetworkRequests;
+    return QNetworkAccessManager::createRequest(op, request, data);
+  }
+};
+
+class CountingAccessManagerFactory : public QQmlNetworkAccessManagerFactory {
+ public:
+  QNetworkAccessManager* create(QObject* parent) override { return new CountingAccessManager(parent); }
+};
 
 // QML animations (transitions, states, particles) follow the engine clock, so a hand-stepped test
 // sees the same frames every run and the app's animations pause with the frame loop.
@@ -158,6 +181,8 @@ bool Init() {
   QGuiApplication::setFont(font);
 
   s.qml = new QQmlEngine();
+  static CountingAccessManagerFactory accessManagers;
+  s.qml->setNetworkAccessManagerFactory(&accessManagers);
   // A binding that fails leaves its part unplaced or unfilled: every QML warning is an error of
   // ours, logged and counted, and handed to whoever watches for them (the tests fail on one).
   s.qml->setOutputWarningsToStandardError(false);
@@ -469,6 +494,7 @@ std::string Ui::assetsRoot() {
 }
 
 int Ui::qmlWarningCount() { return QmlWarnings().count; }
+int Ui::qmlNetworkRequestCount() { return g_qmlNetworkRequests.load(); }
 
 void Ui::SetQmlWarningHandler(std::function<void(const std::string&)> handler) {
   QmlWarnings().handler = std::move(handler);

@@ -72,6 +72,8 @@ class Ui {
   static int qmlWarningCount();
   // Called with each QML warning as it is reported (tests turn one into a failure).
   static void SetQmlWarningHandler(std::function<void(const std::string&)> handler);
+  // Requests QML made over the network on its own (the pictures of rich text, say) since start-up.
+  static int qmlNetworkRequestCount();
 };
 
 }  // namespace engine

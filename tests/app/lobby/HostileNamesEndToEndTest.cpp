@@ -8,6 +8,7 @@
 #include "engine/device/Folders.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "room/game/RoomState.h"
@@ -74,6 +75,7 @@ class HostileNamesEndToEndTest : public StartupTest {
     }
     for (const auto& request : server.Requests())
       EXPECT_EQ(request.path.find("hostile"), std::string::npos) << where << ": the client asked for " << request.path;
+    EXPECT_EQ(engine::Ui::qmlNetworkRequestCount(), qmlRequestsBefore) << where << ": a text fetched something";
   }
   // Some text shows `name` as plain text, exactly as typed.
   static bool ShownAsTyped(const std::string& name) {
@@ -83,12 +85,14 @@ class HostileNamesEndToEndTest : public StartupTest {
   }
 
   std::vector<std::string> hostile;
+  int qmlRequestsBefore = 0;
   std::unique_ptr<sandbox::RoomTable> table;
   int hook = 0;
 };
 
 TEST_F(HostileNamesEndToEndTest, NamesShowAsTypedInTheLobbyTheRoomAndTheWidgets) {
   StartApp();
+  qmlRequestsBefore = engine::Ui::qmlNetworkRequestCount();
   ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "no lobby";
   ASSERT_TRUE(StepUntil([&] { return Lobby()->nameText() && Lobby()->nameText()->text().rfind("<url=", 0) == 0; }, 600))
       << "the player's name never arrived";
