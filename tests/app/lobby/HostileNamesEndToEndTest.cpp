@@ -2,19 +2,14 @@
 // such names. The lobby, the room screen and the name widgets show each as typed, apply none of
 // its markup and load nothing it names.
 #include <algorithm>
-#include <filesystem>
 
-#include "app/startup/StartupTestSupport.h"
-#include "engine/device/Folders.h"
-#include "engine/loop/Engine.h"
+#include "app/room/TableTestSupport.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
-#include "sandbox/LobbyRoutes.h"
-#include "sandbox/RoomTable.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -25,10 +20,9 @@
 namespace startup_test {
 namespace {
 
-class HostileNamesEndToEndTest : public StartupTest {
+class HostileNamesEndToEndTest : public TableStartupTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
+  void Configure(sandbox::RoomTable::Options& options) override {
     hostile = sandbox::RoomTable::HostileNames(server.baseUrl());
     // The own player is named like the worst of them and sits in a clan named like another.
     world.player.profile["firstName"] = hostile[0];
@@ -37,19 +31,7 @@ class HostileNamesEndToEndTest : public StartupTest {
     world.player.profile["clan_name"] = hostile[2];
     world.player.profile["city"] = hostile[1];
     world.player.profile["country"] = hostile[3];
-    sandbox::InstallLobbyRoutes(server);
-    sandbox::RoomTable::Options options;
-    options.ownUserId = world.player.userId;
     options.ownName = hostile[0];
-    table = std::make_unique<sandbox::RoomTable>(server, socket, options);
-    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
-  }
-  void TearDown() override {
-    StopApp();
-    engine::Engine::RemoveFrameHook(hook);
-    table.reset();
-    std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
-    StartupTest::TearDown();
   }
   Vorl::UI::LobbyScreenView* Lobby() const {
     auto* screen = uiManager->currentScreen();
@@ -86,8 +68,6 @@ class HostileNamesEndToEndTest : public StartupTest {
 
   std::vector<std::string> hostile;
   int qmlRequestsBefore = 0;
-  std::unique_ptr<sandbox::RoomTable> table;
-  int hook = 0;
 };
 
 TEST_F(HostileNamesEndToEndTest, NamesShowAsTypedInTheLobbyTheRoomAndTheWidgets) {
