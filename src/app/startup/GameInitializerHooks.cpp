@@ -26,6 +26,12 @@
 #include "ui/dialogs/common/PermissionDialogs.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "room/game/EntertainersController.h"
+#include "games/minigames/MiniGamesController.h"
+#include "games/story/SaveTheGirlController.h"
+#include "progress/events/EventContestController.h"
+#include "progress/pass/DailyTaskController.h"
+#include "progress/pets/PetsController.h"
+#include "room/extras/MessageStickersController.h"
 
 namespace Vorl::Composition {
 
@@ -194,6 +200,41 @@ class GamePlayerConfigSource : public PlayerConfigSource {
     return _game.entertainersController && _game.entertainersController->IsMeEntertainer();
   }
   bool isRoomScreenCurrent() const override { return CurrentScreenName(_game) == "RoomScreen"; }
+
+  // The feature counters a product change feeds; each feature ignores what arrives while off.
+  void AddPetFood(uint64_t amount) override {
+    if (_game.petsController) _game.petsController->AddFood(ProductBasic{amount, ProductType::Food});
+  }
+  void AddEventCurrency(uint64_t amount) override {
+    if (_game.eventContestController)
+      _game.eventContestController->AddCurrency(ProductBasic{amount, ProductType::EventCurrency});
+  }
+  void AddHelixTries(uint64_t amount) override {
+    if (_game.eventContestController)
+      _game.eventContestController->helixService.AddHelixTry(ProductBasic{amount, ProductType::HelixTry});
+  }
+  void AddStoryEnergy(uint64_t amount) override {
+    if (_game.saveTheGirlController) _game.saveTheGirlController->AddEnergy(amount);
+  }
+  std::optional<uint64_t> AddCarromTokens(uint64_t amount) override {
+    return _game.miniGamesController ? _game.miniGamesController->AddCarromTokens(amount) : std::nullopt;
+  }
+  void AddMessageStickers(const std::vector<int32_t>& stickers) override {
+    if (_game.messageStickersController) _game.messageStickersController->AddStickers(stickers);
+  }
+  void AddEventPiece(const PieceItem& piece) override {
+    if (_game.eventContestController) _game.eventContestController->AddPiece(piece);
+  }
+  int32_t dailyTasksCount() const override { return _game.dailyTaskController ? _game.dailyTaskController->dailyTasksCount : 0; }
+  void SetDailyTasksCount(int32_t count) override {
+    if (_game.dailyTaskController) _game.dailyTaskController->dailyTasksCount = count;
+  }
+  int32_t voiceGameDailyTasksCount() const override {
+    return _game.voiceGameController ? _game.voiceGameController->dailyTasksCount : 0;
+  }
+  void OpenGiftCollectionShop(const std::string& uiTarget) override {
+    if (_game.dailyTaskController) _game.dailyTaskController->OpenGiftCollectionShop(uiTarget);
+  }
   int32_t currentRoomId() const override { return _game.roomState ? _game.roomState->roomId : 0; }
 
  private:

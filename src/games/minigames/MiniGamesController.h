@@ -3,6 +3,9 @@
 
 #include <cstddef>
 
+#include <cstdint>
+#include <optional>
+
 namespace Vorl {
 
 class PlayerStats;
@@ -36,6 +39,16 @@ class MiniGamesController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The carrom bets' token amount; the mini-games feature switches it on with its module.
+  bool carromTokensEnabled = false;
+  uint64_t carromTokens = 0;
+  // The amount after the addition, or none while mini-games are off.
+  std::optional<uint64_t> AddCarromTokens(uint64_t amount) {
+    if (!carromTokensEnabled) return std::nullopt;
+    carromTokens += amount;
+    return carromTokens;
+  }
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

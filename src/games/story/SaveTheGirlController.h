@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include <cstdint>
+
 namespace Vorl {
 
 class PlayerStats;
@@ -34,6 +36,13 @@ class SaveTheGirlController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The story game's energy; its energy service is switched on with the story module.
+  bool energyEnabled = false;
+  uint64_t currentEnergy = 0;
+  void AddEnergy(uint64_t amount) {
+    if (energyEnabled) currentEnergy += amount;
+  }
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include <cstdint>
+
 namespace Vorl {
 
 class PlayerStats;
@@ -34,6 +36,9 @@ class VoiceGameController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The voice game's daily tasks the task buttons add.
+  int32_t dailyTasksCount = 0;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

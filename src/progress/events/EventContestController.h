@@ -10,6 +10,8 @@
 #include "core/reactive/Event.h"
 #include "data/player/ProductBasic.h"
 
+#include "data/config/ProfileConfigRecords.h"
+
 namespace Vorl {
 
 class PlayerStats;
@@ -65,6 +67,30 @@ class EventContestController {
     if (isEnabled && IsActive()) shownPlaces.push_back(place);
   }
   std::vector<std::string> shownPlaces;
+
+  // Adds an event-currency product while the event is on.
+  void AddCurrency(const ProductBasic& product) {
+    if (!isEnabled) return;
+    SetCurrency(currencyCount + static_cast<int64_t>(product.count));
+    onAddCurrency.Invoke(product);
+  }
+  // Adds a won piece to its collector; without collectors (the event's screens bring them) it is
+  // reported and kept aside.
+  void AddPiece(const PieceItem& piece);
+  std::vector<PieceItem> unplacedPieces;
+
+  // The helix game of the event: its tries, fed by helix-try products while it is on.
+  struct HelixService {
+    bool isEnabled = false;
+    uint64_t tries = 0;
+    Utils::Event<> onHelixTryChanged;
+    void AddHelixTry(const ProductBasic& product) {
+      if (!isEnabled) return;
+      tries += product.count;
+      onHelixTryChanged.Invoke();
+    }
+  };
+  HelixService helixService;
 
  private:
   PlayerStats* _playerStats = nullptr;

@@ -3,6 +3,10 @@
 
 #include <cstddef>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace Vorl {
 
 class EventContestController;
@@ -32,6 +36,13 @@ class DailyTaskController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The daily tasks the task buttons add to the player's own (written by the task list).
+  int32_t dailyTasksCount = 0;
+  // Opens the gift and collection shop for a task at a UI target; kept until the task screens
+  // that host the shop exist.
+  void OpenGiftCollectionShop(const std::string& uiTarget) { shopTargets.push_back(uiTarget); }
+  std::vector<std::string> shopTargets;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -3,6 +3,10 @@
 
 #include <cstddef>
 
+#include <cstdint>
+#include "core/reactive/Event.h"
+#include "data/player/ProductBasic.h"
+
 namespace Vorl {
 
 class InGameNotificationController;
@@ -38,6 +42,17 @@ class PetsController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Switched on with the pets module; the pets feature reads it.
+  bool isEnabled = false;
+  // Adds a food product to the food stock while the pets are on.
+  void AddFood(const ProductBasic& product) {
+    if (!isEnabled) return;
+    foodStock += product.count;
+    onFoodChanged.Invoke();
+  }
+  uint64_t foodStock = 0;
+  Utils::Event<> onFoodChanged;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

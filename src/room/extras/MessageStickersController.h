@@ -3,6 +3,9 @@
 
 #include <cstddef>
 
+#include <cstdint>
+#include <vector>
+
 namespace Vorl {
 
 namespace Network {
@@ -30,6 +33,13 @@ class MessageStickersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // Switched on with the sticker module; rewarded stickers are kept only while it is on.
+  bool isEnabled = false;
+  void AddStickers(const std::vector<int32_t>& rewarded) {
+    if (isEnabled) stickers.insert(stickers.end(), rewarded.begin(), rewarded.end());
+  }
+  std::vector<int32_t> stickers;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -12,6 +12,7 @@
 #include "room/extras/VoteService.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/PlayerConfigSource.h"
+#include "auth/accounts/AccountDialogs.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/framework/VorlUILinks.h"
 #include "ui/framework/WebPage.h"
@@ -23,6 +24,12 @@
 #include "progress/leagues/LeaguesService.h"
 #include "progress/mentors/MentorsService.h"
 #include "progress/pass/DailyTaskController.h"
+#include "progress/events/EventContestController.h"
+#include "progress/pets/PetsController.h"
+#include "games/minigames/MiniGamesController.h"
+#include "games/story/SaveTheGirlController.h"
+#include "room/extras/MessageStickersController.h"
+#include "data/player/Tasks.h"
 #include "room/extras/GiftsController.h"
 #include "room/extras/ReportService.h"
 #include "social/messages/DialogLockedService.h"
@@ -63,12 +70,37 @@ class StartupEndToEndTest : public StartupTest {
     // The account services answer the facade's account slots.
     EXPECT_TRUE(links.changePassword && links.checkShowEmailDialog && links.setAuthDataPrefs && links.leagueCupUrl);
     EXPECT_EQ(Vorl::UI::Dialogs::AccountLinks::authUser, game.authUserController.get());
+    EXPECT_TRUE(Vorl::Auth::AccountDialogs::isInstalled()) << "the account services' dialogs open through the facade";
     // The player state reads the catalogues the options load built.
     auto& source = Vorl::PlayerConfigSource::Current();
     ASSERT_TRUE(config->gifts && !config->gifts->listById.empty());
     const uint32_t giftId = config->gifts->listById.begin()->first;
     EXPECT_EQ(source.FindGift(giftId), config->gifts->Find(giftId));
     EXPECT_EQ(source.minVorlesForLeagues(), config->minVorlesForLeagues);
+    // Rewards that feed a feature's own counter reach that feature's controller.
+    game.petsController->isEnabled = true;
+    game.eventContestController->isEnabled = true;
+    game.eventContestController->helixService.isEnabled = true;
+    game.saveTheGirlController->energyEnabled = true;
+    game.miniGamesController->carromTokensEnabled = true;
+    game.messageStickersController->isEnabled = true;
+    const int64_t currency = game.eventContestController->currencyCount;
+    playerStats->AddProduct(Vorl::ProductType::Food, 3);
+    playerStats->AddProduct(Vorl::ProductType::EventCurrency, 4);
+    playerStats->AddProduct(Vorl::ProductType::HelixTry, 5);
+    playerStats->AddProduct(Vorl::ProductType::EnergyStg, 6);
+    playerStats->AddProduct(Vorl::ProductType::CarromToken, 7);
+    source.AddMessageStickers({11, 12});
+    source.SetDailyTasksCount(2);
+    source.OpenGiftCollectionShop("task_button");
+    EXPECT_EQ(game.petsController->foodStock, 3u);
+    EXPECT_EQ(game.eventContestController->currencyCount, currency + 4);
+    EXPECT_EQ(game.eventContestController->helixService.tries, 5u);
+    EXPECT_EQ(game.saveTheGirlController->currentEnergy, 6u);
+    EXPECT_EQ(game.miniGamesController->carromTokens, 7u);
+    EXPECT_EQ(game.messageStickersController->stickers, (std::vector<int32_t>{11, 12}));
+    EXPECT_EQ(game.dailyTaskController->dailyTasksCount, 2);
+    EXPECT_EQ(game.dailyTaskController->shopTargets, std::vector<std::string>{"task_button"});
     // The remote settings applied the options' record and kept it for the next start.
     EXPECT_TRUE(engine::Preferences::HasKey(Vorl::Config::RemoteSettings::LocalCacheKey));
     // Push messaging initialised after the loads; the sound player and the room are in the scene.
