@@ -1,8 +1,7 @@
 #pragma once
 // What the account services open: the account dialogs, the message dialog, the spinner and the
-// loading screen, each through VorlUI (not forced, no duplicate). One opener does it, so tests can
-// install their own and see what opens (AccountDialogs::Set). Without VorlUI in the scene nothing
-// opens, and the spinner and loading-screen steps just start their task.
+// loading screen. One installed opener does it (AccountDialogs::Set), so tests can install their own
+// and see what opens.
 
 #include <cstdint>
 #include <functional>
@@ -110,41 +109,18 @@ class IAccountDialogs {
   virtual void ShowLoadingScreen(Merovint::Utils::AsyncTaskPtr task, bool showProgress, bool showHelp) = 0;
 };
 
-// The installed opener: the VorlUI one unless a test set its own.
+// The installed opener: the composition root installs the facade's (UI::Dialogs::AccountDialogsOpener);
+// before that, or after a test cleared it, nothing opens and the task steps start themselves.
 class AccountDialogs {
  public:
-  // Null goes back to the VorlUI opener.
+  // Null: no opener.
   static void Set(std::shared_ptr<IAccountDialogs> dialogs);
   static IAccountDialogs& Get();
+  static bool isInstalled();
 
   // With no opener these start the task themselves.
   static void ShowLoadingSpinner(const Merovint::Utils::AsyncTaskPtr& task);
   static void ShowLoadingScreen(const Merovint::Utils::AsyncTaskPtr& task, bool showProgress, bool showHelp);
-};
-
-// The product's opener, through VorlUI.
-class VorlUIAccountDialogs : public IAccountDialogs {
- public:
-  void ShowAuthDialog(std::function<void()> loginAction) override;
-  void ShowRegistrationDialog(const std::string& fromParam) override;
-  void ShowEmailDialog(const std::optional<BindDialogParameters>& parameters) override;
-  void ShowPhoneNumberDialog(const std::optional<BindDialogParameters>& parameters) override;
-  void ShowValidateCodeDialog(const ValidateCodeParameters& parameters) override;
-  void ShowRecoveryPasswordDialog(const std::string& fromParam) override;
-  void ShowCreateNewPasswordDialog() override;
-  void ShowPasswordConfirmationDialog(AuthUserType authUserType) override;
-  void ShowChangePasswordDialog() override;
-  void ShowFbLoginWarningDialog(const FbLoginWarningParameters& parameters) override;
-  void ShowFbLoginRestrictedDialog(const FbLoginRestrictedParameters& parameters) override;
-  void ShowMessageInfoDialog(const MessageInfoParameters& parameters) override;
-  void ShowAccountSelectDialog(const AccountSelectParameters& parameters) override;
-  void OpenAccountRestoreDialog() override;
-  void OpenTermsAndConditions() override;
-  void OpenConfidentialityPolicy() override;
-  void OpenChildPolicy() override;
-  void ShowCodeError(const std::string& error) override;
-  void ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) override;
-  void ShowLoadingScreen(Merovint::Utils::AsyncTaskPtr task, bool showProgress, bool showHelp) override;
 };
 
 }  // namespace Vorl::Auth

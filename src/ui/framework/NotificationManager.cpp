@@ -1,5 +1,7 @@
 #include "ui/framework/NotificationManager.h"
 
+#include "notifications/FooterInfoMessage.h"
+#include "notifications/InGameNotificationController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "ui/framework/VorlUILinks.h"
 
@@ -72,7 +74,7 @@ std::string NotificationManager::MessageOf(SettingsErrorType type) {
 
 void NotificationManager::ShowAccordingError(SettingsErrorType type) {
   if (type == SettingsErrorType::none || type == SettingsErrorType::photoSuccess) {
-    VorlUILinks::Do(VorlUILinks::Get().showFooterMessage, static_cast<int>(type));
+    if (_footer) _footer->ShowAccordingMessage(static_cast<int>(type));
     return;
   }
   ShowErrorNotification(type);
@@ -85,7 +87,7 @@ void NotificationManager::ShowErrorNotification(const std::string& error) {
 }
 
 void NotificationManager::CreateNotification(const std::string& messageText) {
-  VorlUILinks::Do(VorlUILinks::Get().createToast, messageText);
+  if (_notificator) _notificator->CreateModerationErrorToast(messageText);
 }
 
 }  // namespace Vorl::UI

@@ -2,6 +2,11 @@
 #include <cstdint>
 #include <string>
 
+namespace Vorl {
+class FooterInfoMessage;
+class InGameNotificationController;
+}
+
 namespace Vorl::UI {
 
 // Error codes of profile, photo, clan and moderation operations.
@@ -13,10 +18,12 @@ enum class SettingsErrorType : int32_t {
 };
 
 // Turns error codes into localised messages: a toast of the in-game notification pipeline, or for
-// the two non-error codes the footer notice of the settings screens. The pipeline and the footer
-// are reached through VorlUILinks (createToast, showFooterMessage).
+// the two non-error codes the footer notice of the settings screens.
 class NotificationManager {
  public:
+  NotificationManager(InGameNotificationController* notificator, FooterInfoMessage* footer)
+      : _notificator(notificator), _footer(footer) {}
+
   void ShowAccordingError(SettingsErrorType type);
   void ShowErrorNotification(SettingsErrorType type);
   // The localised text of "ostrel_validate_error_" + error.
@@ -25,6 +32,10 @@ class NotificationManager {
 
   // The toast text of a code; empty for codes without a message.
   static std::string MessageOf(SettingsErrorType type);
+
+ private:
+  InGameNotificationController* _notificator;
+  FooterInfoMessage* _footer;
 };
 
 }  // namespace Vorl::UI

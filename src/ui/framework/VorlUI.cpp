@@ -1,5 +1,8 @@
 #include "ui/framework/VorlUI.h"
 
+#include "app/Game.h"
+#include "notifications/InGameNotificationController.h"
+
 #include "room/extras/GiftsAndCollectionsShop.h"
 
 #include <algorithm>
@@ -102,7 +105,7 @@ void VorlUI::SetupDependencies(Vorl::Game* game) {
   _game = game;
   giftsAndCollectionsShop = std::make_shared<Vorl::GiftsAndCollectionsShop>(_giftsAndCollectionsShopView);
   VorlUILinks::InstallConfigDefaults();
-  _notificationManager = std::make_unique<NotificationManager>();
+  _notificationManager = std::make_unique<NotificationManager>(game ? game->inGameNotificationController.get() : nullptr, &_footer);
   using Network::BackendEventDispatch;
   // In this order; the listeners stay for the whole run. They are bound to this component, so a
   // push after it is gone reaches nothing.

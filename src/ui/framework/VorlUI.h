@@ -12,6 +12,7 @@
 #include "core/reactive/ProgressState.h"
 #include "core/utils/common/SingletonComponent.h"
 #include "engine/loop/Routine.h"
+#include "notifications/FooterInfoMessage.h"
 #include "ui/framework/InternalLinkType.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/VorlUILinks.h"
@@ -388,6 +389,8 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   // of the screen already current) releases nothing more.
   uint64_t _lastVisit = 0;
   bool _visited = false;
+  // The settings screens' footer notice the error notices use.
+  FooterInfoMessage _footer;
   int _pauseToken = 0;
   bool _taskUpdatesSubscribed = false;
 };

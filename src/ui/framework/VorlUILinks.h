@@ -203,8 +203,6 @@ struct VorlUILinks {
   Query<> giftShopVisible;
   Action<> hideGiftShop;
   Action<> giftShopReset;
-  Action<const std::string&> createToast;        // a moderation-error toast with the text
-  Action<int> showFooterMessage;                 // SettingsErrorType code
   std::function<std::string(int)> banTimeLeft;   // 0 image, 1 message, 2 name
   Action<int> todVoteInfoNotification;
   // The text popup widget: hint, rectangle, text (on top, not from the bottom, no callback).

@@ -336,7 +336,9 @@ void VorlUI::ShowHelixReward(int helixScore, bool isWin) {
 }
 
 void VorlUI::ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) {
+  // Without the spinner in the scene the task still runs, only uncovered.
   if (auto* spinner = engine::Scene::FindFirstOfType<ScreenLoadingSpinner>(true)) spinner->Show(std::move(task));
+  else if (task) task->Start();
 }
 
 void VorlUI::HideLoadingSpinner() {

@@ -2,6 +2,8 @@
 // account service was asked at all.
 #include <gtest/gtest.h>
 
+#include "data/config/ModulesConfig.h"
+
 #include "ui/dialogs/AccountTestSupport.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/account/AccountDialogsOpener.h"
@@ -154,6 +156,24 @@ TEST_F(AccountFormsTest, BindingDialogWithoutPopupSettingsIsHardAndReportsTheOut
   Step();
   EXPECT_TRUE(HasStatistic("popup_button_click|EmailDialog_hard|0|success"));
   EXPECT_EQ(Visible<EmailDialog>(), nullptr);
+}
+
+TEST_F(AccountFormsTest, BindingDialogsTakeTheirFormFromThePopupSettings) {
+  auto& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.Reset();
+  modules.UpdateModules({{"popups", true, {R"({"emailDialog":{"canClose":true},"phoneNumberDialog":{"canClose":false}})"}}});
+  auto* email = Show<EmailDialog>(ABindDialog::ShowParameters{"", "", "", "lobby"});
+  ASSERT_NE(email, nullptr);
+  EXPECT_TRUE(Shown(email, "_declineButton")) << "the player may put the address off";
+  EXPECT_TRUE(HasStatistic("popup_show|EmailDialog|lobby|"));
+  Close(email);
+  auto* phone = Show<PhoneNumberDialog>(ABindDialog::ShowParameters{"", "", "", "lobby"});
+  ASSERT_NE(phone, nullptr);
+  EXPECT_FALSE(Shown(phone, "_declineButton"));
+  EXPECT_TRUE(HasStatistic("popup_show|PhoneNumberDialog_hard|lobby|"));
+  Close(phone);
+  modules.Reset();
 }
 
 TEST_F(AccountFormsTest, PasswordFormsValidateThenSaveWithTheirService) {

@@ -4,8 +4,14 @@
 
 #include <filesystem>
 
+#include "app/Game.h"
+#include "auth/providers/ASocialNetwork.h"
 #include "auth/providers/AuthNetwork.h"
+#include "auth/providers/SocialNetwork.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "notifications/InGameNotificationController.h"
+#include "platform/SocialSdk.h"
+#include "ui/framework/VorlUI.h"
 #include "core/reactive/WaitCallback.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "engine/device/Preferences.h"
@@ -43,6 +49,18 @@ class AccountRequestsTest : public DialogTest {
     DialogTest::TearDown();
   }
   bool StepUntil(const std::function<bool()>& done) { return engine::Engine::StepUntil(done, 900); }
+  // The facade with the app's notices; the moderation toasts the player was shown.
+  const std::vector<std::string>& Toasts() {
+    if (!facade) {
+      game = std::make_unique<Vorl::Game>();
+      game->inGameNotificationController = std::make_unique<Vorl::InGameNotificationController>();
+      facade = engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>();
+      facade->SetupDependencies(game.get());
+    }
+    return game->inGameNotificationController->moderationToasts;
+  }
+  std::unique_ptr<Vorl::Game> game;
+  VorlUI* facade = nullptr;
 };
 
 TEST_F(AccountRequestsTest, SignInStoresTheTokenOnceAndShowsTheCaptionOnAWrongPassword) {
@@ -81,37 +99,34 @@ TEST_F(AccountRequestsTest, SignInStoresTheTokenOnceAndShowsTheCaptionOnAWrongPa
   EXPECT_EQ(provider.meUser->tokenId, sandbox::kDialogsAccessToken);
 }
 
+// The link flow signs in through the app's login providers; the device's Google account is the
+// sign-in stand-in's.
 class LinkFlowTest : public AccountRequestsTest {
  protected:
   void SetUp() override {
     AccountRequestsTest::SetUp();
-    AccountLinks::logoutAsync = [this](ProgressStatePtr state) -> engine::Routine {
-      calls.push_back("logout");
-      state->Complete();
-      co_return;
-    };
-    AccountLinks::loginAsync = [this](Vorl::SocnetType type, ProgressStatePtr state) -> engine::Routine {
-      calls.push_back("login:" + std::to_string(static_cast<int>(type)));
-      if (type != Vorl::SocnetType::MobileDevice) engine::Preferences::SetString("lastUsedNetwork", "GoogleNetwork");
-      if (failLogins > 0 && type != Vorl::SocnetType::MobileDevice) {
-        --failLogins;
-        state->OnFailed(cancel ? "canceled" : "sdk error");
-      } else {
-        state->Complete();
-      }
-      co_return;
-    };
-    AccountLinks::currentIdentity = [this] { return LinkIdentity{socialId, "secret-merge-token", "gg"}; };
+    platform::ResetSocialSdksForTests();
+    Merovint::Socnet::ProviderEnvironment::Reset();
+    provider = engine::SceneObject::Create("SocialNetwork")->MakeComponent<Merovint::Socnet::SocialNetwork>();
+    GoogleAccount("g-100");
     AccountLinks::logout = [this](ProgressStatePtr state, std::optional<Vorl::SocnetType>) -> engine::Routine {
-      calls.push_back("gameLogout");
+      ++gameLogouts;
       state->Complete();
       co_return;
     };
   }
-  std::vector<std::string> calls;
-  std::string socialId = "g-100";
-  int failLogins = 0;
-  bool cancel = false;
+  void TearDown() override {
+    platform::GoogleSignIn::JoinWorkerForTests();
+    platform::ResetSocialSdksForTests();
+    AccountRequestsTest::TearDown();
+  }
+  static void GoogleAccount(const std::string& userId) {
+    auto& script = platform::GoogleSignIn::script();
+    script.account.userId = userId;
+    script.account.idToken = "secret-merge-token";
+  }
+  Merovint::Socnet::SocialNetwork* provider = nullptr;
+  int gameLogouts = 0;
 };
 
 TEST_F(LinkFlowTest, MergedLinkMarksTheDeviceLinkedAndLogsOutWithoutLoggingTheToken) {
@@ -126,14 +141,15 @@ TEST_F(LinkFlowTest, MergedLinkMarksTheDeviceLinkedAndLogsOutWithoutLoggingTheTo
   EXPECT_EQ(request.method, "GET");
   EXPECT_EQ(request.Query("mAccessToken").value_or(""), "secret-merge-token") << "the server reads it from the query";
   EXPECT_EQ(engine::Preferences::GetInt("mobileDeviceLinked"), 1);
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "gameLogout"), calls.end());
+  EXPECT_EQ(gameLogouts, 1);
+  EXPECT_EQ(provider->currentSocnet(), Vorl::SocnetType::Google);
   EXPECT_TRUE(HasStatistic("md_auth_login_click|gg||"));
   for (const auto& line : log.Lines()) EXPECT_EQ(line.find("secret-merge-token"), std::string::npos) << line;
 }
 
 TEST_F(LinkFlowTest, ConflictOpensTheMergeDialogAndAFailedMergeGivesTheRememberedProviderBack) {
   engine::Preferences::SetString("lastUsedNetwork", "MobileDeviceNetwork");
-  socialId = "conflict-1";
+  GoogleAccount("conflict-1");
   auto* dialog = Show<LinkSocnetDialog>();
   dialog->ggLogin();
   ASSERT_TRUE(StepUntil([&] { return manager->IsDialogVisible<MergeConflictDialog>(); }));
@@ -142,7 +158,7 @@ TEST_F(LinkFlowTest, ConflictOpensTheMergeDialogAndAFailedMergeGivesTheRemembere
   Step(200);
 
   engine::Preferences::SetString("lastUsedNetwork", "MobileDeviceNetwork");
-  socialId = "error-1";
+  GoogleAccount("error-1");
   dialog = Show<LinkSocnetDialog>();
   dialog->ggLogin();
   ASSERT_TRUE(WaitForRequests("api/session/merge_account", 2));
@@ -190,28 +206,32 @@ TEST_F(LinkFlowTest, ADoubleTapOnStayRestoresTheDeviceAccountOnce) {
 }
 
 TEST_F(LinkFlowTest, LoginRetriesOnceAfterASecondAndACancelRestoresTheDeviceAccount) {
-  failLogins = 1;
+  // The first sign-in fails; the retry a second later goes through.
+  provider->testLoginFail = true;
+  vorltest::LogCapture log;
   auto* dialog = Show<LinkSocnetDialog>();
   ASSERT_NE(dialog, nullptr);
   dialog->ggLogin();
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("Failed to login social network, retrying..."); }));
+  provider->testLoginFail = false;
   Step(30);
   EXPECT_EQ(server->RequestCount("api/session/merge_account"), 0);
   ASSERT_TRUE(WaitForRequests("api/session/merge_account", 1));
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "login:4"), 2);
+  EXPECT_EQ(provider->currentSocnet(), Vorl::SocnetType::Google);
+  const int signIns = platform::GoogleSignIn::signInCalls();
   // The merge answer comes over a real socket: the linked dialog closes only once it has arrived,
   // and a second dialog shown before that would be the closing one.
   ASSERT_TRUE(StepUntil([&] { return Visible<LinkSocnetDialog>() == nullptr; }));
   Settle();
   Step(200);
 
-  calls.clear();
-  failLogins = 1;
-  cancel = true;
+  platform::GoogleSignIn::script().outcome = platform::SdkOutcome::Cancel;
   dialog = Show<LinkSocnetDialog>();
   ASSERT_NE(dialog, nullptr);
   dialog->ggLogin();
   ASSERT_TRUE(StepUntil([&] { return Visible<LinkSocnetDialog>() == nullptr; }));
-  EXPECT_EQ(calls, (std::vector<std::string>{"logout", "login:4", "logout", "login:5"})) << "no retry after a cancel";
+  EXPECT_EQ(platform::GoogleSignIn::signInCalls(), signIns + 1) << "no retry after a cancel";
+  EXPECT_EQ(provider->currentSocnet(), Vorl::SocnetType::MobileDevice) << "the device account is back";
 }
 
 TEST_F(AccountRequestsTest, PersonalDataChecksNameAndAgeAndSendsOnePerPress) {
@@ -252,16 +272,16 @@ TEST_F(AccountRequestsTest, PersonalDataShowsTheModerationRefusalOfANameAndOnlyL
   struct Row {
     const char* name;
     const char* serverError;  // nullptr: the sandbox judges the name
-    std::vector<int> shown;
+    std::vector<std::string> shown;
   };
   const std::vector<Row> rows = {
-      {"bad name", nullptr, {static_cast<int>(SettingsErrorKind::moderationTitle)}},
+      {"bad name", nullptr, {"Invalid name."}},
       {"Robin", "description_too_long", {}},
   };
+  const std::vector<std::string>& toasts = Toasts();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::vector<int> errors;
-    AccountLinks::showAccordingError = [&](int kind) { errors.push_back(kind); };
+    std::vector<std::string> errors;
     if (row.serverError) server->SetAnswer("api/me/confirm_profile", sandbox::Answer::Envelope({{"error", row.serverError}}));
     int continued = 0;
     auto* dialog = Show<PersonalDataDialog>(PersonalDataDialog::ShowParameters{[&] { ++continued; }, nullptr});
@@ -276,9 +296,11 @@ TEST_F(AccountRequestsTest, PersonalDataShowsTheModerationRefusalOfANameAndOnlyL
     errors.clear();
     vorltest::LogCapture log;
     const int sent = server->RequestCount("api/me/confirm_profile");
+    const size_t before = toasts.size();
     Click(dialog, "_startBtn");
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Send personal data error: "); }));
     EXPECT_EQ(server->RequestCount("api/me/confirm_profile"), sent + 1);
+    errors.assign(toasts.begin() + static_cast<std::ptrdiff_t>(before), toasts.end());
     EXPECT_EQ(errors, row.shown);
     EXPECT_EQ(continued, 0);
     EXPECT_NE(Visible<PersonalDataDialog>(), nullptr) << "the player corrects the data and sends again";
@@ -288,8 +310,7 @@ TEST_F(AccountRequestsTest, PersonalDataShowsTheModerationRefusalOfANameAndOnlyL
 }
 
 TEST_F(AccountRequestsTest, PersonalDataPhotoUploadsAsAFormPartAndALimitStopsUploads) {
-  std::vector<int> errors;
-  AccountLinks::showAccordingError = [&](int kind) { errors.push_back(kind); };
+  const std::vector<std::string>& errors = Toasts();
   auto* dialog = Show<PersonalDataDialog>(PersonalDataDialog::ShowParameters{});
   ASSERT_NE(dialog, nullptr);
   auto* view = static_cast<PersonalDataDialogView*>(dialog->view());
@@ -299,7 +320,7 @@ TEST_F(AccountRequestsTest, PersonalDataPhotoUploadsAsAFormPartAndALimitStopsUpl
   const auto upload = *server->LastRequest("api/me/update_photo");
   ASSERT_NE(upload.Part("photo"), nullptr);
   EXPECT_EQ(upload.Part("photo")->fileName, "limit.jpg");
-  EXPECT_EQ(errors, std::vector<int>{static_cast<int>(SettingsErrorKind::photoLimit)});
+  EXPECT_EQ(errors, std::vector<std::string>{"You have reached all available photo upload attempts"});
   EXPECT_FALSE(Part<engine::Button>(dialog, "_photoButton")->interactable());
   EXPECT_TRUE(view->checkErrorFields().isPhotoOk);
 }

@@ -1,5 +1,7 @@
 // The named dialog-opening operations and the notification manager.
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "notifications/FooterInfoMessage.h"
+#include "notifications/InGameNotificationController.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/NotificationManager.h"
@@ -133,14 +135,15 @@ TEST_F(CatalogueTest, ConfirmationsCarryTheirFixedColoursAndKeys) {
 TEST(NotificationManagerTest, CodesGoToTheFooterOrAToastWithTheirBounds) {
   VorlUILinks::Reset();
   auto& links = VorlUILinks::Get();
-  std::vector<std::string> toasts;
-  std::vector<int> footers;
-  links.createToast = [&](const std::string& t) { toasts.push_back(t); };
-  links.showFooterMessage = [&](int code) { footers.push_back(code); };
+  // The notices pipeline and the settings footer the facade hands its error notices.
+  Vorl::InGameNotificationController notices;
+  Vorl::FooterInfoMessage footer;
+  const std::vector<std::string>& toasts = notices.moderationToasts;
+  const std::vector<int>& footers = footer.shownCodes;
   links.adultAge = [] { return 18; };
   links.minAge = [] { return 14; };
   links.banTimeLeft = [](int kind) { return kind == 1 ? std::string("2h") : std::string("?"); };
-  NotificationManager m;
+  NotificationManager m(&notices, &footer);
   m.ShowAccordingError(SettingsErrorType::photoSuccess);
   EXPECT_TRUE(toasts.empty());
   EXPECT_EQ(footers, (std::vector<int>{8}));

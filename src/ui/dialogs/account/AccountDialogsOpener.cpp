@@ -102,7 +102,8 @@ void AccountDialogsOpener::OpenChildPolicy() {
 }
 
 void AccountDialogsOpener::ShowCodeError(const std::string& error) {
-  if (VorlUI::hasInstance()) VorlUI::instance()->ShowErrorNotification(error);
+  // The settings footer is not part of this build; the toast shows the same text for as long.
+  if (VorlUI::hasInstance()) VorlUI::instance()->ShowToastDialog(error);
 }
 
 void AccountDialogsOpener::ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) {

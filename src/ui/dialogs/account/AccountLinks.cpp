@@ -6,24 +6,12 @@ namespace Vorl::UI::Dialogs {
 
 void AccountLinks::ResetForTests() {
   authUser = nullptr;
-  logoutAsync = nullptr;
-  loginAsync = nullptr;
-  currentIdentity = nullptr;
-  currentSocnet = nullptr;
   checkAdAuth = nullptr;
   loginSocialNetwork = nullptr;
   logout = nullptr;
-  updateUserProfile = nullptr;
   showAuthorizationScreen = nullptr;
   saveCredentials = nullptr;
   resetAutofill = nullptr;
-  setBackButtonHandler = nullptr;
-  openTermsAndConditions = nullptr;
-  openConfidentialityPolicy = nullptr;
-  showAccordingError = nullptr;
-  showMergeDeniedDialog = nullptr;
-  showLoadingSpinner = nullptr;
-  bindDialogCanClose = nullptr;
 }
 
 namespace PasswordRules {

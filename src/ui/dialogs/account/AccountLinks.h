@@ -60,18 +60,15 @@ struct LinkIdentity {
   std::string tokenId;
   std::string platformId;
 };
+// meUser's socialId and tokenId and currentPlatformId of the provider signed in last (empty
+// without one), and the kind of that provider.
+LinkIdentity CurrentLinkIdentity();
+SocnetType CurrentSocnet();
 
 struct AccountLinks {
   static inline IAuthUserActions* authUser = nullptr;
 
-  // ---- Login providers (SocialNetwork)
-  // LogoutAsync(state) and LoginAsync(type, state): the provider's sign-out and sign-in.
-  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> logoutAsync;
-  static inline std::function<engine::Routine(SocnetType, Merovint::Utils::ProgressStatePtr)> loginAsync;
-  // meUser.socialId, meUser.tokenId and currentPlatformId of the provider signed in last.
-  static inline std::function<LinkIdentity()> currentIdentity;
-  // SocialNetwork.currentSocnet.
-  static inline std::function<SocnetType()> currentSocnet;
+  // ---- The authorisation controller installs these when it is set up.
   // AuthorizationController.CheckAdAuth(type) and LoginSocialNetwork(type, isLogout).
   static inline std::function<bool(SocnetType)> checkAdAuth;
   static inline std::function<void(SocnetType, bool)> loginSocialNetwork;
@@ -79,24 +76,11 @@ struct AccountLinks {
   // ---- Start-up (GameInitializer) and shell
   // GameInitializer.Logout(state, type): resets the session and opens the sign-in screen.
   static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, std::optional<SocnetType>)> logout;
-  // RoomState.UpdateUserProfile().
-  static inline std::function<void()> updateUserProfile;
   // UIManager.ShowScreenAsync<AuthorizationScreen>.
   static inline TaskRoutine showAuthorizationScreen;
   // The input platform's autofill: save the entered credentials, reset the autofill state.
   static inline std::function<void(const std::string& login, const std::string& password)> saveCredentials;
   static inline std::function<void()> resetAutofill;
-  // VorlUI: the back-button handler, the terms pages, the error notices, the merge-denied message.
-  static inline std::function<void(std::function<void()>)> setBackButtonHandler;
-  static inline std::function<void()> openTermsAndConditions;
-  static inline std::function<void()> openConfidentialityPolicy;
-  static inline std::function<void(int settingsErrorType)> showAccordingError;
-  static inline std::function<void()> showMergeDeniedDialog;
-  // The full-screen spinner over a task (VorlUI.ShowLoadingSpinner); the task just runs without it.
-  static inline std::function<void(Merovint::Utils::AsyncTaskPtr)> showLoadingSpinner;
-  // GameConfig.popupsConfig's emailDialog / phoneNumberDialog canClose; none when the popup
-  // settings or that record are missing (the dialog then takes its hard form).
-  static inline std::function<std::optional<bool>(bool phone)> bindDialogCanClose;
 
   static void ResetForTests();
 };

@@ -1,6 +1,9 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 
+#include "room/game/RoomState.h"
+#include "ui/framework/VorlUI.h"
 #include "analytics/Logg.h"
+#include "auth/providers/SocialNetwork.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/BuildConfig.h"
@@ -36,11 +39,25 @@ std::string SocnetName(SocnetType type) {
   return "Disconnected";
 }
 
+Merovint::Socnet::SocialNetwork& Provider() { return *Merovint::Socnet::SocialNetwork::instance(); }
+
 void LogoutUnderLoadingScreen(std::optional<SocnetType> type) {
   if (!AccountLinks::logout) return;
   RunUnderLoadingScreen([type](ProgressStatePtr state) { return AccountLinks::logout(state, type); }, true, false);
 }
 }  // namespace
+
+LinkIdentity CurrentLinkIdentity() {
+  if (!Merovint::Socnet::SocialNetwork::hasInstance()) return {};
+  auto& provider = Provider();
+  const auto me = provider.meUser();
+  if (!me) return {};
+  return LinkIdentity{me->socialId, me->tokenId, provider.currentPlatformId()};
+}
+
+SocnetType CurrentSocnet() {
+  return Merovint::Socnet::SocialNetwork::hasInstance() ? Provider().currentSocnet() : SocnetType::Disconnected;
+}
 
 // ---- The link flow
 
@@ -50,7 +67,7 @@ engine::Routine SendMergeRequest(ProgressStatePtr state, std::string selected, s
     state->OnFailed("no backend connection");
     co_return;
   }
-  const LinkIdentity identity = AccountLinks::currentIdentity ? AccountLinks::currentIdentity() : LinkIdentity{};
+  const LinkIdentity identity = CurrentLinkIdentity();
   // The server takes the token in the query of this GET; the request's log lines mask it.
   Network::AccountMergeRequest request(identity.socialId, identity.tokenId, identity.platformId, std::move(selected));
   auto answer = state->SubProgressWithResult<std::shared_ptr<Network::AccountMergeResponse>>(1);
@@ -72,9 +89,8 @@ engine::Routine SocialLinkFlow::ConnectSocialNetworkAsync(SocnetType type, Progr
   _lastUsedNetwork = engine::Preferences::GetString(kLastUsedNetwork);
   auto login = state->SeparateSubProgress(1);
   Logg::Log("Choosing network: " + SocnetName(type));
-  if (AccountLinks::logoutAsync) co_await AccountLinks::logoutAsync(login);
-  if (AccountLinks::loginAsync) co_await AccountLinks::loginAsync(type, login);
-  else login->OnFailed("no login provider");
+  co_await Provider().LogoutAsync(login);
+  co_await Provider().LoginAsync(type, login);
   if (login->isCanceled()) {
     Logg::LogError("Cancel connecting social network! " + login->error());
     co_await RestoreMD(state);
@@ -86,8 +102,7 @@ engine::Routine SocialLinkFlow::ConnectSocialNetworkAsync(SocnetType type, Progr
     Logg::LogError("Failed to login social network, retrying...");
     co_await engine::WaitSeconds(static_cast<float>(connectRetryDelay.empty() ? 1 : connectRetryDelay[0]));
     login = std::make_shared<Merovint::Utils::ProgressState>();
-    if (AccountLinks::loginAsync) co_await AccountLinks::loginAsync(type, login);
-    else login->OnFailed("no login provider");
+    co_await Provider().LoginAsync(type, login);
   }
   if (login->isFailed()) {
     Logg::LogError("Failed to connect social network! " + login->error());
@@ -125,8 +140,8 @@ engine::Routine SocialLinkFlow::RestoreMD(ProgressStatePtr state) {
   auto keep = shared_from_this();
   auto restore = state->SeparateSubProgress(1);
   Logg::Log("Restore MD starting...");
-  if (AccountLinks::logoutAsync) co_await AccountLinks::logoutAsync(restore);
-  if (AccountLinks::loginAsync) co_await AccountLinks::loginAsync(SocnetType::MobileDevice, restore);
+  co_await Provider().LogoutAsync(restore);
+  co_await Provider().LoginAsync(SocnetType::MobileDevice, restore);
   Logg::Log("Restore MD complete...");
   if (hideDialog) hideDialog();
 }
@@ -140,8 +155,8 @@ void SocialLinkFlow::StartRestoreMD() {
 
 engine::Routine LinkSocnetDialog::OnShow(ProgressStatePtr state, std::any parameter) {
   std::weak_ptr<IDialogViewModel> weak = weak_from_this();
-  if (AccountLinks::setBackButtonHandler)
-    AccountLinks::setBackButtonHandler([weak] {
+  if (VorlUI::hasInstance())
+    VorlUI::instance()->SetBackButtonHandler([weak] {
       if (auto self = std::static_pointer_cast<LinkSocnetDialog>(weak.lock())) self->Close();
     });
   co_await ADialogWithStatistics<LinkSocnetDialogView>::OnShow(state, parameter);
@@ -194,8 +209,8 @@ void LinkSocnetDialogView::BindTemplateParts(const engine::TemplateParts& parts)
   for (const Provider& provider : kProviders)
     BindClick(parts.Get<engine::Button>(provider.part), [this, type = provider.type] { PressProvider(type); });
   BindButton(parts, "_closeButton", [this] { if (auto* m = _model()) m->Close(); });
-  BindButton(parts, "_termsButton", [] { if (AccountLinks::openTermsAndConditions) AccountLinks::openTermsAndConditions(); });
-  BindButton(parts, "_policyButton", [] { if (AccountLinks::openConfidentialityPolicy) AccountLinks::openConfidentialityPolicy(); });
+  BindButton(parts, "_termsButton", [] { if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions(); });
+  BindButton(parts, "_policyButton", [] { if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy(); });
 }
 
 void LinkSocnetDialogView::PressProvider(SocnetType type) {
@@ -257,9 +272,8 @@ engine::Routine MergeConflictDialog::SendMergeAnswerProcess(ProgressStatePtr sta
   co_await SendMergeRequest(merge, answer, &result);
   if (merge->isFailed() || result == "error" || result == "conflict") co_return;
   engine::Preferences::SetInt("mobileDeviceLinked", 1);
-  LogoutUnderLoadingScreen(AccountLinks::currentSocnet ? std::optional<SocnetType>(AccountLinks::currentSocnet())
-                                                       : std::nullopt);
-  if (AccountLinks::updateUserProfile) AccountLinks::updateUserProfile();
+  LogoutUnderLoadingScreen(CurrentSocnet());
+  if (auto* room = engine::Scene::FindFirstOfType<RoomState>(true)) room->UpdateUserProfile();
   state->Complete();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/account/ProfileDialogs.h"
 
+#include "room/game/RoomState.h"
+#include "ui/framework/VorlUI.h"
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -27,7 +29,7 @@ constexpr int64_t kSecondsPerYear = 31556926;
 PlayerStats* Stats() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 
 void ShowAccordingError(SettingsErrorKind kind) {
-  if (AccountLinks::showAccordingError) AccountLinks::showAccordingError(static_cast<int>(kind));
+  if (VorlUI::hasInstance()) VorlUI::instance()->ShowAccordingError(static_cast<int32_t>(kind));
 }
 
 void ProfileDialogsLogoutUnderLoadingScreen(std::optional<SocnetType> type) {
@@ -59,7 +61,7 @@ engine::Routine ReloadUser(ProgressStatePtr state) {
     state->OnFailed(error);
     co_return;
   }
-  if (AccountLinks::updateUserProfile) AccountLinks::updateUserProfile();
+  if (auto* room = engine::Scene::FindFirstOfType<RoomState>(true)) room->UpdateUserProfile();
   state->Complete();
 }
 
@@ -67,8 +69,8 @@ engine::Routine ReloadUser(ProgressStatePtr state) {
 
 engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any parameter) {
   std::weak_ptr<IDialogViewModel> weak = weak_from_this();
-  if (AccountLinks::setBackButtonHandler)
-    AccountLinks::setBackButtonHandler([weak] {
+  if (VorlUI::hasInstance())
+    VorlUI::instance()->SetBackButtonHandler([weak] {
       if (auto self = Lock<PersonalDataDialog>(weak)) self->Logout();
     });
   if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
@@ -134,7 +136,7 @@ engine::Routine PersonalDataDialog::SendPhoto(Network::FileVorl file) {
 
 engine::Routine PersonalDataDialog::SendPersonalData(Vorl::PersonalData data) {
   auto keep = shared_from_this();
-  if (AccountLinks::currentSocnet && AccountLinks::currentSocnet() == SocnetType::MobileDevice)
+  if (CurrentSocnet() == SocnetType::MobileDevice)
     Statistic::Send("md_register_click");
   auto* backend = Backend();
   auto answer = std::make_shared<Network::ResponseState<Network::ProfileUpdateResponse>>();
@@ -180,7 +182,7 @@ void PersonalDataDialog::LinkSocialNetwork(SocnetType type) {
   // A refused merge goes back to the device account and says so.
   flow->onConflict = [weakFlow] {
     if (auto f = weakFlow.lock()) f->StartRestoreMD();
-    if (AccountLinks::showMergeDeniedDialog) AccountLinks::showMergeDeniedDialog();
+    if (VorlUI::hasInstance()) VorlUI::instance()->ShowMergeDeniedDialog();
   };
   flow->Start(type);
 }
@@ -219,8 +221,8 @@ void PersonalDataDialogView::BindTemplateParts(const engine::TemplateParts& part
   BindClick(_okBtn->FindComponent<engine::Button>(), provider(SocnetType::Odnoklassninki, "ok"));
   BindClick(_ggBtn->FindComponent<engine::Button>(), provider(SocnetType::Google, "gg"));
   BindClick(_aiButton->FindComponent<engine::Button>(), provider(SocnetType::Apple, "ai"));
-  BindButton(parts, "_termsButton", [] { if (AccountLinks::openTermsAndConditions) AccountLinks::openTermsAndConditions(); });
-  BindButton(parts, "_policyButton", [] { if (AccountLinks::openConfidentialityPolicy) AccountLinks::openConfidentialityPolicy(); });
+  BindButton(parts, "_termsButton", [] { if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions(); });
+  BindButton(parts, "_policyButton", [] { if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy(); });
 }
 
 void PersonalDataDialogView::OnShow() {
@@ -250,7 +252,7 @@ void PersonalDataDialogView::OnShow() {
 }
 
 void PersonalDataDialogView::SetDialogMode() {
-  const bool device = AccountLinks::currentSocnet && AccountLinks::currentSocnet() == SocnetType::MobileDevice;
+  const bool device = CurrentSocnet() == SocnetType::MobileDevice;
   if (device) {
     _dialogTitle->SetText(Loc("ostrel_autoreg_do_registration", "Sign up"));
     _startBtnText->SetText(Loc("ostrel_autoreg_registration", "Registration"));

@@ -1,5 +1,7 @@
 #include "ui/dialogs/account/RegistrationDialogs.h"
 
+#include "data/config/GameConfig.h"
+#include "data/config/PopupsConfigRecords.h"
 #include <cmath>
 
 #include "analytics/Logg.h"
@@ -102,8 +104,10 @@ void RegistrationDialogView::OnError(const std::string& error) {
 // ---- Binding dialogs
 
 bool ABindDialog::canCloseDialog() const {
-  if (!AccountLinks::bindDialogCanClose) return false;
-  return AccountLinks::bindDialogCanClose(isPhone()).value_or(false);
+  // Without the popup settings or their record of this dialog it takes its hard form.
+  auto popups = GameConfig::ModuleConfig<Config::PopupsConfig>();
+  const auto& record = popups ? (isPhone() ? popups->phoneNumberDialog : popups->emailDialog) : nullptr;
+  return record && record->canClose;
 }
 
 engine::Routine ABindDialog::OnShow(ProgressStatePtr state, std::any parameter) {

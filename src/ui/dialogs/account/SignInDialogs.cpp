@@ -56,7 +56,7 @@ void AuthDialog::SendAuthToServer(const std::string& login, const std::string& p
   };
   task->onCompleted.Set(onCompleted);
   task->onFailed.Set(onFailed);
-  if (AccountLinks::showLoadingSpinner) AccountLinks::showLoadingSpinner(task);
+  if (VorlUI::hasInstance()) VorlUI::instance()->ShowLoadingSpinner(task);
   else task->Start();
 }
 

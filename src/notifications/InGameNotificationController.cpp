@@ -1,0 +1,13 @@
+#include "notifications/InGameNotificationController.h"
+
+#include "ui/framework/VorlUI.h"
+
+namespace Vorl {
+
+void InGameNotificationController::CreateModerationErrorToast(const std::string& text) {
+  moderationToasts.push_back(text);
+  if (text.empty() || !UI::VorlUI::hasInstance()) return;
+  UI::VorlUI::instance()->ShowToastDialog(text);
+}
+
+}  // namespace Vorl
