@@ -2,6 +2,9 @@
 // provider and authorisation screen, TryConnect, TryConnectGameServer and the first screen.
 #include "app/startup/GameInitializer.h"
 
+#include "ui/dialogs/common/SupportDialogs.h"
+#include "room/screen/RoomScreen.h"
+#include "auth/accounts/AccountDialogs.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
 #include "analytics/Logg.h"
@@ -82,6 +85,9 @@ void GameInitializer::OnDestroy() {
   UI::Dialogs::AppStateLinks::ResetForTests();
   UI::Dialogs::AccountLinks::showAuthorizationScreen = nullptr;
   UI::Dialogs::AccountLinks::logout = nullptr;
+  Auth::AccountDialogs::Set(nullptr);
+  UI::Dialogs::SupportLinks::ResetForTests();
+  Room::RoomScreen::roomController = nullptr;
   SessionStatsHandler::SetEnvironment({});
   ChannelUtils::SetEnvironment({});
   HangStatistics::SetEnvironment({});
@@ -295,6 +301,11 @@ engine::Routine GameInitializer::TryConnect(ProgressStatePtr state, SocnetType p
       const std::string error = server->error().empty() ? state->error() : server->error();
       Statistic::SendError("can_not_connect_game_server", error);
       Logg::LogError("Failed to connect game server: " + error);
+      // The maintenance screen or the forced update stays in front: it reconnects by itself.
+      if (_isMaintenance || _isShowedVersionUpdateDialog) {
+        state->Complete();
+        co_return;
+      }
       auto screen = state->SeparateSubProgress(0.1f);
       co_await state->SafeContinue(ShowAuthorization(screen, kInitializerNoSocnet));
       co_return;
@@ -323,6 +334,50 @@ engine::Routine GameInitializer::TryConnect(ProgressStatePtr state, SocnetType p
 // ---- TryConnectGameServer
 
 engine::Routine GameInitializer::TryConnectGameServer(ProgressStatePtr state, bool showErrors) {
+  if (auto running = _serverAttempt) {
+    Logg::Log("A game server attempt is running; joining it");
+    auto ended = [running] { return running->done; };
+    co_await engine::WaitUntil(ended);
+    if (running->error.empty()) state->Complete();
+    else state->OnFailed(running->error);
+    co_return;
+  }
+  auto attempt = std::make_shared<ServerAttempt>();
+  _serverAttempt = attempt;
+  // Ends the attempt however this routine ends, a stop included, so no joiner waits for ever.
+  struct AttemptEnd {
+    std::shared_ptr<ServerAttempt> attempt;
+    GameInitializer* owner;
+    std::weak_ptr<char> life;
+    ~AttemptEnd() {
+      attempt->done = true;
+      if (!life.expired() && owner->_serverAttempt == attempt) owner->_serverAttempt.reset();
+    }
+  } end{attempt, this, _life};
+  for (;;) {
+    _loadStepFailed = false;
+    auto run = state->SeparateSubProgress(1.0f);
+    std::exception_ptr escaped = co_await engine::Catch(run->SafeContinue(ConnectGameServerOnce(run, showErrors)));
+    if (escaped && run->isSuccess()) run->OnFailed("Game server attempt failed");
+    const bool offerRetry = run->isFailed() && _loadStepFailed && showErrors && screens.showBackendError &&
+                            !_isMaintenance && !_isShowedVersionUpdateDialog;
+    if (!offerRetry) {
+      if (run->isFailed()) state->OnFailed(run->error().empty() ? std::string("failed") : run->error());
+      else state->Complete();
+      break;
+    }
+    // The user or the options did not load: the player sees why and starts the loads again.
+    Logg::LogError("Failed to load the game data: " + run->error());
+    auto pressed = std::make_shared<bool>(false);
+    screens.showBackendError(run->error(), [pressed] { *pressed = true; }, true);
+    auto released = [pressed] { return *pressed; };
+    co_await engine::WaitUntil(released);
+    run->ResetCurrentProgressOnly();
+  }
+  attempt->error = !state->isFailed() ? std::string() : state->error().empty() ? std::string("failed") : state->error();
+}
+
+engine::Routine GameInitializer::ConnectGameServerOnce(ProgressStatePtr state, bool showErrors) {
   auto internet = state->SubProgress(0.001f);
   co_await state->SafeContinue(CheckInternet(internet, showErrors));
   if (state->isFailed()) {
@@ -345,6 +400,7 @@ engine::Routine GameInitializer::TryConnectGameServer(ProgressStatePtr state, bo
   auto game = state->SubProgress(0.1f);
   co_await state->SafeContinue(SelectGame(game));
   if (state->isFailed()) {
+    _loadStepFailed = true;
     Statistic::SendError("can_not_get_user", state->error());
     state->Complete();
     co_return;
@@ -370,6 +426,7 @@ engine::Routine GameInitializer::TryConnectGameServer(ProgressStatePtr state, bo
       {options, "can_not_get_options"}, {contest, "can_not_get_contest"}, {slides, "can_not_get_sale_slides"}};
   for (const auto& [task, key] : checks) {
     if (task->state() != Merovint::Utils::AsyncTask::State::Failed) continue;
+    _loadStepFailed = true;
     Statistic::SendError(key, task->error());
     state->SetError(task->error());
     state->Complete();

@@ -3,6 +3,7 @@
 // the loading screen, and answers maintenance, lost connection and forced updates for the rest of
 // the run. Main thread only.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -104,6 +105,8 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   engine::Routine ContinueInitialization(Merovint::Utils::ProgressStatePtr state);
   engine::Routine RunDatingApp(Merovint::Utils::ProgressStatePtr state);
   engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider) override;
+  // One attempt at a time: a call while one runs (a dialog's retry, a waiting screen) joins it and
+  // ends with its outcome.
   engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors);
   void OnSocialNetworkWasSelected() override { _socialNetworkWasSelected = true; }
   void OnServerSelected();
@@ -183,7 +186,8 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   void StartNotifications();
   void InitializeAdvertising();
   bool CheckLinkingToScreen();
-  engine::Routine OpenScreenByName(Merovint::Utils::ProgressStatePtr state, const std::string& screen);
+  engine::Routine OpenScreenByName(Merovint::Utils::ProgressStatePtr state, const std::string& screen,
+                                   std::any parameter = {});
   engine::Routine OpenRoomScreen(Merovint::Utils::ProgressStatePtr state);
   void CheckStartupDialogs();
   void InstallScreens();
@@ -203,6 +207,15 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   std::string _firstScreen;
   // One backend reconnect at a time: a dialog's retry waits for the attempt already running.
   bool _reconnecting = false;
+  // The game-server attempt that runs, shared with the calls that joined it.
+  struct ServerAttempt {
+    bool done = false;
+    std::string error = "The game server attempt was stopped";  // empty: it succeeded
+  };
+  std::shared_ptr<ServerAttempt> _serverAttempt;
+  // The last attempt failed at loading the user or the options (the backend answered).
+  bool _loadStepFailed = false;
+  engine::Routine ConnectGameServerOnce(Merovint::Utils::ProgressStatePtr state, bool showErrors);
   int _maintenanceNotices = 0;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

@@ -1,6 +1,7 @@
 // The three connection steps of start-up and their retries: the internet check, the provider
 // login and the backend session.
 #include "analytics/Logg.h"
+#include "engine/loop/Time.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "app/startup/GameInitializer.h"
@@ -239,16 +240,23 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
   }
   Logg::LogError("Failed to connect backend! " + lastError);
   auto retryPressed = std::make_shared<bool>(false);
-  // The dialog's retry starts a new TryConnectGameServer itself; the flag only stops this routine.
+  // The dialog's retry joins this attempt (one attempt at a time): it cuts the wait short and the
+  // next reconnect goes at once, whatever pressed it.
   if (showErrors && screens.showBackendError)
     screens.showBackendError(lastError, [retryPressed] { *retryPressed = true; }, true);
-  co_await engine::WaitSeconds(RetryDelay(0));
+  auto waitOrRetry = [retryPressed](double seconds) {
+    const double until = engine::Time::time() + seconds;
+    return [retryPressed, until] { return *retryPressed || engine::Time::time() >= until; };
+  };
+  auto firstWait = waitOrRetry(RetryDelay(0));
+  co_await engine::WaitUntil(firstWait);
   for (size_t r = 0;; r = std::min(r + 1, connectRetryDelay.size() - 1)) {
-    if (*retryPressed) {
-      state->SetError("Stopping retrying because user pressed retry");
+    if (_isMaintenance) {
+      state->SetError("Stopping retrying because isMaintenance");
       state->Complete();
       co_return;
     }
+    *retryPressed = false;
     auto retry = std::make_shared<ProgressState>();
     co_await ReconnectBackend(retry);
     if (retry->isSuccess()) {
@@ -257,7 +265,8 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
       co_return;
     }
     Logg::LogError("Still failed to connect backend, retrying...");
-    co_await engine::WaitSeconds(RetryDelay(r));
+    auto wait = waitOrRetry(RetryDelay(r));
+    co_await engine::WaitUntil(wait);
   }
 }
 

@@ -2,6 +2,8 @@
 // chain asks of features that are not built in full yet.
 #include <cstdlib>
 
+#include "auth/accounts/AccountDialogs.h"
+#include "ui/dialogs/common/SupportDialogs.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/FBStatisticService.h"
 #include "analytics/HangStatistics.h"
@@ -26,6 +28,7 @@
 #include "app/startup/GameInitializerHooks.h"
 #include "app/startup/GameInitializerParts.h"
 #include "auth/accounts/AuthUserController.h"
+#include "auth/accounts/AuthorizationScreen.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
@@ -112,10 +115,10 @@ void GameInitializer::InstallScreens() {
     if (UI::UiTypePtr type = UI::UiTypes::FindByName("SelectorGameDialog")) show(type, std::move(wait));
     else wait->Continue();
   };
+  // Preset to the provider a logout asked to sign into again; Disconnected leaves the choice open.
   defaults.showAuthorization = [this](ProgressStatePtr state, SocnetType target) -> engine::Routine {
-    (void)target;
     std::string name = "AuthorizationScreen";
-    co_await state->SafeContinue(OpenScreenByName(state, name));
+    co_await state->SafeContinue(OpenScreenByName(state, name, Auth::AuthSocnetParameter{target}));
   };
   if (!screens.showNoInternet) screens.showNoInternet = std::move(defaults.showNoInternet);
   if (!screens.hideNoInternet) screens.hideNoInternet = std::move(defaults.hideNoInternet);
@@ -154,6 +157,13 @@ void GameInitializer::InstallScreens() {
   UI::Dialogs::AccountLinks::showAuthorizationScreen = [this, life](ProgressStatePtr state) -> engine::Routine {
     if (life.expired()) return {};
     return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));
+  };
+  // The support form sends through the record's service and goes back to the sign-in screen or
+  // the restricted-login dialog it came from.
+  UI::Dialogs::SupportLinks::supportService = _game->supportService.get();
+  UI::Dialogs::SupportLinks::showAuthorizationScreen = UI::Dialogs::AccountLinks::showAuthorizationScreen;
+  UI::Dialogs::SupportLinks::reopenRestrictedLogin = [](const std::string& login, bool isPayingUser) {
+    Auth::AccountDialogs::Get().ShowFbLoginRestrictedDialog(Auth::FbLoginRestrictedParameters{login, "", isPayingUser});
   };
   UI::Dialogs::AccountLinks::logout = [this, life](ProgressStatePtr state, std::optional<SocnetType> relogin) -> engine::Routine {
     if (life.expired()) return {};
@@ -221,15 +231,14 @@ void GameInitializer::PreloadLobby() {
   if (_game->uiManager) _game->uiManager->PreloadScreen<UI::LobbyScreen>();
 }
 
-engine::Routine GameInitializer::OpenScreenByName(ProgressStatePtr state, const std::string& screen) {
+engine::Routine GameInitializer::OpenScreenByName(ProgressStatePtr state, const std::string& screen, std::any parameter) {
   const UI::UiTypePtr type = UI::UiTypes::FindByName(screen);
   if (!_game->uiManager || !type) {
     Logg::LogWarning("[GameInitializer] The screen " + screen + " is not available in this build");
     state->Complete();
     co_return;
   }
-  std::any none;
-  co_await state->SafeContinue(_game->uiManager->ShowScreenAsync(state, type, none, false));
+  co_await state->SafeContinue(_game->uiManager->ShowScreenAsync(state, type, parameter, false));
 }
 
 engine::Routine GameInitializer::OpenRoomScreen(ProgressStatePtr state) {

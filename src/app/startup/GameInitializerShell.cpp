@@ -1,6 +1,8 @@
 // What start-up answers for the rest of the run: maintenance, lost connection, forced updates,
 // and logout.
 #include "analytics/HangStatistics.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "shop/payments/MobilePayments.h"
 #include "analytics/Logg.h"
 #include "app/Game.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -74,9 +76,14 @@ void GameInitializer::OnNewVersionPopup(const Network::ServerResponseNewVersionP
 }
 
 engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType reloginType) {
+  // The account's session ends first: what it asked and is still on its way is applied nowhere.
+  if (_game->backendConnection) _game->backendConnection->EndSession();
   if (_game->gameConfig) _game->gameConfig->Reset();
   if (_game->playerStats) _game->playerStats->Reset();
+  _game->mobilePayments->Reset();
   ResetUi();
+  // A tutorial of the last account must not go on in the next one.
+  _game->tutorialRoomController->ClearForLogout();
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   _game->salesSliderController->Reset();
   _game->salesController->Clear();

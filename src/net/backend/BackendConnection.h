@@ -66,6 +66,12 @@ class BackendConnection : public engine::Component, public BackendSession {
 
   BackendRequestsCache& requestsCache();
 
+  // Ends the account's session (logout): an answer to a request sent before arrives as a failure
+  // with kSessionEndedError and is applied nowhere; a callback request's handlers are not called.
+  void EndSession() { ++_sessionGeneration; }
+  uint64_t sessionGeneration() const { return _sessionGeneration; }
+  static constexpr const char* kSessionEndedError = "The session that sent this request has ended";
+
   // The lost-connection check, also run by the socket watchdog.
   void OnErrorOccured();
 
@@ -87,6 +93,7 @@ class BackendConnection : public engine::Component, public BackendSession {
   void RaiseNewVersionPopup(const ServerResponseNewVersionPopup& popup);
 
   State _currentState = State::Disconnected;
+  uint64_t _sessionGeneration = 0;
   PlayerStats* _playerStats = nullptr;
   engine::Weak<engine::Component> _playerStatsLife;
   std::unique_ptr<BackendRequestsCache> _requestsCache;

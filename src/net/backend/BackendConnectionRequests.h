@@ -127,6 +127,7 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   // A maintenance or new-version handler may tear the client down (at once or at the frame's end).
   auto gone = [&self] { return !self || self->isDestroyed(); };
   BackendRequestObserver observer = HangStatistics::BackendRequestStarted();
+  const uint64_t session = _sessionGeneration;
   auto fail = [&](const std::string& error) {
     observer.SetFailed(error);
     state->SetError(error);
@@ -173,6 +174,14 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   auto child = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Envelope>>>(state, false, 1.0f);
   co_await child->SafeContinue(request->ProcessTask(child));
 
+  // The account that asked has logged out meanwhile: its answer, good or bad, is not applied.
+  if (!gone() && self->_sessionGeneration != session) {
+    observer.SetFailed(kSessionEndedError);
+    state->SetResult(nullptr);
+    state->SetError(kSessionEndedError);
+    state->Complete();
+    co_return;
+  }
   if (state->isFailed()) {
     Statistic::SendError(ErrorsKeys::failedServerRequest, parameters.requestName(), StatisticData{{"error", state->error()}});
     observer.SetFailed(state->error());
@@ -237,7 +246,7 @@ template <class TRequest, class TResponse>
 engine::Routine BackendConnection::SendServerRequestAsync(ResponseStatePtr<TResponse> state, TRequest parameters) {
   const engine::Weak<BackendConnection> self = weak<BackendConnection>();
   co_await state->SafeContinue(ProcessServerRequest<TRequest, TResponse>(state, std::move(parameters)));
-  if (state->isFailed() && self) self->OnErrorOccured();
+  if (state->isFailed() && self && state->error() != kSessionEndedError) self->OnErrorOccured();
 }
 
 template <class TRequest, class TResponse>
@@ -258,6 +267,8 @@ void BackendConnection::SendServerRequestAsync(TRequest parameters, SuccessHandl
       std::move(parameters));
   task->onCompletedResult.Add(std::move(onSuccess));
   task->onFailed.Add([self, onFailed](const std::string& error) {
+    // The asking account is gone: nothing of its answer reaches the next one.
+    if (error == kSessionEndedError) return;
     if (BackendConnection* backend = self.get()) backend->OnErrorOccured();
     if (onFailed) onFailed(error);
   });

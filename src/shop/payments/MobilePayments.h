@@ -33,6 +33,8 @@ class MobilePayments {
   // facade stays uninitialised: the bank shows its "not initialised" notice and no price.
   bool isInitialized() const { return storeInitialized; }
   bool storeInitialized = false;
+  // Logout: the store back-end starts afresh, so the next sign-in sets purchasing up again.
+  void Reset() { storeInitialized = false; }
   // Initialised and some coin pack has a sale bonus.
   bool isSaleActive() const { return false; }
   // The store's currency code; empty without a back-end.

@@ -74,9 +74,10 @@ engine::Routine WaitingConnectionScreen::OnShowing(ProgressStatePtr state, std::
       const int delay = StartupLinks::connectRetryDelay.empty() ? 1 : StartupLinks::connectRetryDelay.front();
       co_await engine::WaitSeconds(delay);
       if (!StartupLinks::tryConnectGameServer) co_return;
-      std::exception_ptr escaped =
-          co_await engine::Catch(StartupLinks::tryConnectGameServer(std::make_shared<ProgressState>(), false));
-      if (!escaped) co_return;
+      // Until an attempt succeeds: one that fails without throwing tries again after the delay.
+      auto attempt = std::make_shared<ProgressState>();
+      std::exception_ptr escaped = co_await engine::Catch(StartupLinks::tryConnectGameServer(attempt, false));
+      if (!escaped && attempt->isSuccess()) co_return;
     }
   }());
   co_return;

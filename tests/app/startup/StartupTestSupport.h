@@ -1,6 +1,7 @@
 #pragma once
 // The app's boot object as main builds it, against the sandbox's start-up world, on the stepped
-// clock. What start-up's dialogs and screens would show is recorded instead of opened.
+// clock. What start-up's dialogs and screens would show is recorded instead of opened, unless a
+// test asks for the app's own.
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ class StartupTest : public vorltest::EngineTest {
     boot->MakeComponent<Vorl::Config::RemoteSettings>();
     initializer->runOnStart = run;
     initializer->connectRetryDelay = {1, 2, 3, 4, 5};
-    Record(*initializer);
+    if (recordScreens) Record(*initializer);
     Step();
   }
 
@@ -195,6 +196,8 @@ class StartupTest : public vorltest::EngineTest {
   Vorl::GameConfig* config = nullptr;
   Vorl::UI::UIManager* uiManager = nullptr;
   Vorl::GameInitializer* initializer = nullptr;
+  // False: start-up shows the app's own screens and dialogs, as the player sees them.
+  bool recordScreens = true;
   std::vector<std::string> seen;
   std::function<void()> retryAction;
   std::function<void()> chooseAction;
