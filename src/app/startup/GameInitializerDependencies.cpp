@@ -2,6 +2,9 @@
 // its services; and the few questions the chain asks of features that are not built in full yet.
 #include <cstdlib>
 
+#include "app/startup/WiringReport.h"
+#include "auth/accounts/AccountDialogs.h"
+#include "ui/dialogs/account/AccountDialogsOpener.h"
 #include "analytics/AppsFlyerInit.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/FBStatisticService.h"
@@ -406,6 +409,14 @@ void GameInitializer::InitializeDependencies() {
 
   InstallScreens();
   WireLobby(game);
+  // The account services open their dialogs through the facade.
+  Auth::AccountDialogs::Set(std::make_shared<UI::Dialogs::AccountDialogsOpener>());
+#ifndef NDEBUG
+  // What the root left empty shows at once in a debug run, not as a feature that silently stays off.
+  std::string empty;
+  for (const auto& name : Composition::EmptyWiring(game)) empty += (empty.empty() ? "" : ", ") + name;
+  if (!empty.empty()) Logg::LogWarning("[Game] Left empty by the composition root: " + empty);
+#endif
   Statistic::SetBackendConnection(game.backendConnection);
   AddressableLoader::nativeProxy = game.nativeProxy.get();
 }
