@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "analytics/Statistic.h"
+#include "auth/accounts/AccountDialogs.h"
 #include "auth/accounts/AuthorizationScreen.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "platform/SocialSdk.h"
 #include "support/TestSupport.h"
+#include "ui/dialogs/account/AccountDialogsOpener.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/UIManager.h"
@@ -23,6 +25,8 @@ class AuthorizationScreenTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The account services open their dialogs through the facade, as the app installs them.
+    Vorl::Auth::AccountDialogs::Set(std::make_shared<Vorl::UI::Dialogs::AccountDialogsOpener>());
     Vorl::UI::Dialogs::AccountLinks::loginSocialNetwork = [this](SocnetType type, bool isLogout) {
       logins.push_back(type);
       EXPECT_FALSE(isLogout);
@@ -31,6 +35,7 @@ class AuthorizationScreenTest : public vorltest::EngineTest {
   void TearDown() override {
     AuthExpButtonsPanel::inputsSource = nullptr;
     Vorl::UI::Dialogs::AccountLinks::loginSocialNetwork = nullptr;
+    Vorl::Auth::AccountDialogs::Set(nullptr);
     EngineTest::TearDown();
   }
   // The buttons shown for the inputs, in the panel's order of SetupButton.
