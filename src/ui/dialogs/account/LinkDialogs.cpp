@@ -39,7 +39,7 @@ std::string SocnetName(SocnetType type) {
   return "Disconnected";
 }
 
-Merovint::Socnet::SocialNetwork& Provider() { return *Merovint::Socnet::SocialNetwork::instance(); }
+Merovint::Socnet::SocialNetwork& LoginProviders() { return *Merovint::Socnet::SocialNetwork::instance(); }
 
 void LogoutUnderLoadingScreen(std::optional<SocnetType> type) {
   if (!AccountLinks::logout) return;
@@ -49,14 +49,14 @@ void LogoutUnderLoadingScreen(std::optional<SocnetType> type) {
 
 LinkIdentity CurrentLinkIdentity() {
   if (!Merovint::Socnet::SocialNetwork::hasInstance()) return {};
-  auto& provider = Provider();
+  auto& provider = LoginProviders();
   const auto me = provider.meUser();
   if (!me) return {};
   return LinkIdentity{me->socialId, me->tokenId, provider.currentPlatformId()};
 }
 
 SocnetType CurrentSocnet() {
-  return Merovint::Socnet::SocialNetwork::hasInstance() ? Provider().currentSocnet() : SocnetType::Disconnected;
+  return Merovint::Socnet::SocialNetwork::hasInstance() ? LoginProviders().currentSocnet() : SocnetType::Disconnected;
 }
 
 // ---- The link flow
@@ -89,8 +89,8 @@ engine::Routine SocialLinkFlow::ConnectSocialNetworkAsync(SocnetType type, Progr
   _lastUsedNetwork = engine::Preferences::GetString(kLastUsedNetwork);
   auto login = state->SeparateSubProgress(1);
   Logg::Log("Choosing network: " + SocnetName(type));
-  co_await Provider().LogoutAsync(login);
-  co_await Provider().LoginAsync(type, login);
+  co_await LoginProviders().LogoutAsync(login);
+  co_await LoginProviders().LoginAsync(type, login);
   if (login->isCanceled()) {
     Logg::LogError("Cancel connecting social network! " + login->error());
     co_await RestoreMD(state);
@@ -102,7 +102,7 @@ engine::Routine SocialLinkFlow::ConnectSocialNetworkAsync(SocnetType type, Progr
     Logg::LogError("Failed to login social network, retrying...");
     co_await engine::WaitSeconds(static_cast<float>(connectRetryDelay.empty() ? 1 : connectRetryDelay[0]));
     login = std::make_shared<Merovint::Utils::ProgressState>();
-    co_await Provider().LoginAsync(type, login);
+    co_await LoginProviders().LoginAsync(type, login);
   }
   if (login->isFailed()) {
     Logg::LogError("Failed to connect social network! " + login->error());
@@ -140,8 +140,8 @@ engine::Routine SocialLinkFlow::RestoreMD(ProgressStatePtr state) {
   auto keep = shared_from_this();
   auto restore = state->SeparateSubProgress(1);
   Logg::Log("Restore MD starting...");
-  co_await Provider().LogoutAsync(restore);
-  co_await Provider().LoginAsync(SocnetType::MobileDevice, restore);
+  co_await LoginProviders().LogoutAsync(restore);
+  co_await LoginProviders().LoginAsync(SocnetType::MobileDevice, restore);
   Logg::Log("Restore MD complete...");
   if (hideDialog) hideDialog();
 }
