@@ -169,7 +169,7 @@ TEST_F(LinkFlowTest, ConflictOpensTheMergeDialogAndAFailedMergeGivesTheRemembere
 
 TEST_F(LinkFlowTest, DoubleTapsStartOneLinkAndSendOneMergeAnswer) {
   using Vorl::UI::Dialogs::MessageConfirmationDialog;
-  socialId = "conflict-1";
+  GoogleAccount("conflict-1");
   auto* dialog = Show<LinkSocnetDialog>();
   ASSERT_NE(dialog, nullptr);
   Click(dialog, "_ggBtn");
@@ -177,7 +177,7 @@ TEST_F(LinkFlowTest, DoubleTapsStartOneLinkAndSendOneMergeAnswer) {
   ASSERT_TRUE(StepUntil([&] { return manager->IsDialogVisible<MergeConflictDialog>(); }));
   Settle();
   EXPECT_EQ(server->RequestCount("api/session/merge_account"), 1) << "one link flow for the double tap";
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "login:4"), 1);
+  EXPECT_EQ(platform::GoogleSignIn::signInCalls(), 1);
 
   auto* conflict = Visible<MergeConflictDialog>();
   Click(conflict, "_switchButton");
@@ -194,6 +194,7 @@ TEST_F(LinkFlowTest, DoubleTapsStartOneLinkAndSendOneMergeAnswer) {
 }
 
 TEST_F(LinkFlowTest, ADoubleTapOnStayRestoresTheDeviceAccountOnce) {
+  vorltest::LogCapture log;
   auto* conflict = Show<MergeConflictDialog>();
   ASSERT_NE(conflict, nullptr);
   Click(conflict, "_stayButton");
@@ -201,7 +202,10 @@ TEST_F(LinkFlowTest, ADoubleTapOnStayRestoresTheDeviceAccountOnce) {
   Click(conflict, "_switchButton");
   ASSERT_TRUE(StepUntil([&] { return Visible<MergeConflictDialog>() == nullptr; }));
   Step(130);
-  EXPECT_EQ(calls, (std::vector<std::string>{"logout", "login:5"}));
+  int restores = 0;
+  for (const auto& line : log.Lines()) restores += line.find("Restore MD starting...") != std::string::npos;
+  EXPECT_EQ(restores, 1);
+  EXPECT_EQ(provider->currentSocnet(), Vorl::SocnetType::MobileDevice);
   EXPECT_FALSE(manager->hasVisibleDialogs()) << "staying opened no confirmation";
 }
 
