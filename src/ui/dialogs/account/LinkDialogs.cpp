@@ -290,6 +290,8 @@ void MergeConflictDialogView::BindTemplateParts(const engine::TemplateParts& par
 }
 
 void MergeConflictDialogView::ShowMergeConfirmDialog() {
+  // While staying runs (the device account signs in again over some frames) switching takes no press.
+  if (_stayButton && !_stayButton->interactable()) return;
   if (auto* model = _model()) RunOnce(_switchButton, [model] { model->ShowMergeConfirmDialog(); });
 }
 
