@@ -20,7 +20,7 @@ namespace {
 // What stays empty in the running app, each with what fills it.
 const std::map<std::string, std::string> kLeftEmpty = {
     {"relationPointsAnimation", "never filled: the relations screens make their own"},
-    {"speakersRoomController.voiceRoom", "voice rooms run without a voice-room object"},
+    {"speakersRoomController.voiceRoom()", "voice rooms run without a voice-room object"},
     // The facade's and the dialogs' slots of subsystems still to come; each goes when its
     // controller answers the facade itself.
     {"AccountLinks.resetAutofill", "the platform's credential autofill (none on a desktop yet)"},

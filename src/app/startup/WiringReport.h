@@ -13,7 +13,8 @@ class Game;
 
 namespace Vorl::Composition {
 
-// The names of what is still empty: "field", "field.collaborator", "VorlUILinks.slot", ...
+// The names of what is still empty: "field", "field.collaborator()" or "field.member",
+// "VorlUILinks.slot", ...
 std::vector<std::string> EmptyWiring(const Game& game);
 
 }  // namespace Vorl::Composition

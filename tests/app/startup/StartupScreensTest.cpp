@@ -74,11 +74,13 @@ TEST_F(StartupScreensTest, LogoutWithAProviderSignsIntoThatProvider) {
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
   const int signIns = platform::GoogleSignIn::signInCalls();
+  const uint64_t session = backend->sessionGeneration();
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
   engine::Routines::Start(nullptr, initializer->Logout(state, Vorl::SocnetType::Google));
   ASSERT_TRUE(StepUntil([&] { return platform::GoogleSignIn::signInCalls() > signIns; }, 900))
       << "current " << CurrentScreen();
   EXPECT_EQ(CurrentScreen(), "AuthorizationScreen");
+  EXPECT_EQ(backend->sessionGeneration(), session + 1) << "the last account's answers are dropped";
   platform::GoogleSignIn::JoinWorkerForTests();
 }
 
