@@ -3,6 +3,7 @@
 // screens, the copy constructors of profiles), and a copy must not carry the original's handlers:
 // a screen that listens to one card would otherwise hear changes of every card copied from it.
 
+#include <memory>
 #include <utility>
 
 #include "core/reactive/Event.h"
@@ -17,6 +18,11 @@ class RecordEvent : public Utils::Event<A...> {
   RecordEvent() = default;
   RecordEvent(const RecordEvent&) : Utils::Event<A...>() {}
   RecordEvent& operator=(const RecordEvent&) { return *this; }
+  // Expires with the record: a reader that outlives it can tell its handler is gone with it.
+  std::weak_ptr<const void> lifetime() const { return _alive; }
+
+ private:
+  std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 // The add-and-remove side of an event: readers attach and detach their own handlers, and can
@@ -26,6 +32,9 @@ class EventSlot {
  public:
   using Handler = typename Utils::Event<A...>::Handler;
   explicit EventSlot(Utils::Event<A...>& event) : _event(&event) {}
+  explicit EventSlot(RecordEvent<A...>& event) : _event(&event), _lifetime(event.lifetime()) {}
+  // Expires when the event's record goes (never set for an event that is not a record's).
+  const std::weak_ptr<const void>& lifetime() const { return _lifetime; }
   uint64_t Add(Handler handler) const { return _event->Add(std::move(handler)); }
   bool Remove(const Handler& handler) const { return _event->Remove(handler); }
   bool RemoveRegistration(uint64_t id) const { return _event->RemoveRegistration(id); }
@@ -41,6 +50,7 @@ class EventSlot {
 
  private:
   Utils::Event<A...>* _event;
+  std::weak_ptr<const void> _lifetime;
 };
 
 // A server-synced counter of a record. A copy holds the value without the history or handlers;

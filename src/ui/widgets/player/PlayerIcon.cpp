@@ -116,13 +116,15 @@ void PlayerIcon::OnCreated() {
 std::shared_ptr<engine::Texture> PlayerIcon::avatarTexture() const { return _avatar ? _avatar->avatarTexture() : nullptr; }
 
 void PlayerIcon::UnsubscribeFromActiveGoodsChanges() {
-  if (_followed && (!_followedIsOwn || _followedOwner.get())) {
+  // The profile may have gone with its seat while the icon still showed it: its events went too.
+  if (_followed && !_followedLifetime.expired() && (!_followedIsOwn || _followedOwner.get())) {
     _followed->onActiveFrameChanged().RemoveRegistration(_frameToken);
     _followed->onActiveHatChanged().RemoveRegistration(_hatToken);
   }
   _followed = nullptr;
   _followedIsOwn = false;
   _followedOwner = {};
+  _followedLifetime.reset();
   _frameToken = _hatToken = 0;
 }
 
@@ -130,6 +132,7 @@ void PlayerIcon::Follow() {
   UnsubscribeFromActiveGoodsChanges();
   if (!_profile) return;
   _followed = _profile;
+  _followedLifetime = _profile->onActiveFrameChanged().lifetime();
   if (Vorl::PlayerStats* own = Vorl::PlayerStats::Current(); own && own->profile().readOnly() == _profile) {
     _followedIsOwn = true;
     _followedOwner = own->weak<Vorl::PlayerStats>();

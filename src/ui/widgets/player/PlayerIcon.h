@@ -145,6 +145,7 @@ class PlayerIcon : public engine::Component {
   // once that state is gone (a sign-out, a new start).
   bool _followedIsOwn = false;
   engine::Weak<Vorl::PlayerStats> _followedOwner;
+  std::weak_ptr<const void> _followedLifetime;
   uint64_t _frameToken = 0;
   uint64_t _hatToken = 0;
   Vorl::Gender _gender{};
