@@ -251,8 +251,19 @@ engine::Routine GameInitializer::GetTranslationsNow(ProgressStatePtr state) {
   co_await state->SafeContinue(
       _game->backendConnection->SendServerRequestAsync<Network::GetTranslationsRequest, StartupRawAnswer>(answer, request));
   std::map<std::string, std::string> strings;
-  std::string error;
-  if (answer->isSuccess() && answer->result() && Records::ReadJson(answer->result()->json.text, strings, error)) {
+  // A text that is no text costs only its own key; the other translations load.
+  bool read = false;
+  if (answer->isSuccess() && answer->result()) {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    std::string error;
+    if (Records::ParseJsonText(answer->result()->json.text, parser, root, error)) {
+      std::vector<Records::ReadError> faults;
+      const size_t count = Records::ReadJsonElement(root, strings, faults);
+      read = Network::UrlRequestDetail::LogReadErrors(faults, count, {});
+    }
+  }
+  if (read) {
     Shell::LocalizationData::instance().LoadStrings(strings);
   } else {
     Statistic::SendError("can_not_get_translations", "");

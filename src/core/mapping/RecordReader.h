@@ -489,6 +489,19 @@ bool KeepsWhatWasRead(const Node& n) {
   return MappedRecord<V> && n.kind() == NodeKind::Object;
 }
 
+// Whether an enumeration value is one the enumeration names; any value of its underlying type
+// where it names none (it travels by number only, and its values are not known here).
+template <class E>
+bool EnumHolds(E value) {
+  if constexpr (EnumWithNames<E>) {
+    for (auto& [v, name] : VorlEnumNames(static_cast<E*>(nullptr)))
+      if (v == value) return true;
+    return false;
+  } else {
+    return true;
+  }
+}
+
 template <class Node>
 bool ReadInteger(const Node& n, NodeKind kind, int64_t& v, ReadContext& ctx, bool& isUnsignedBig, uint64_t& big) {
   isUnsignedBig = false;
@@ -680,7 +693,7 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
         U v{};
         auto s = n.string();
         auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size()) {
+        if (!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && detail::EnumHolds(static_cast<T>(v))) {
           out = static_cast<T>(v);
           return true;
         }
@@ -690,7 +703,15 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
       bool big = false;
       uint64_t bigv = 0;
       if (!detail::ReadInteger(n, k, v, ctx, big, bigv)) return false;
-      out = static_cast<T>(big ? static_cast<U>(bigv) : static_cast<U>(v));
+      // A number is checked as a name is: one the enumeration cannot hold keeps the member as it
+      // was, and is an error like an unknown name.
+      const bool fits = big ? std::is_unsigned_v<U> && sizeof(U) == 8
+                            : v >= static_cast<int64_t>(std::numeric_limits<U>::min()) &&
+                                  (v < 0 || static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<U>::max()));
+      const T value = static_cast<T>(big ? static_cast<U>(bigv) : static_cast<U>(v));
+      if (!fits || !detail::EnumHolds(value))
+        return ctx.Fail("enumeration", k, "Unknown value " + (big ? std::to_string(bigv) : std::to_string(v)));
+      out = value;
       return true;
     } else if constexpr (std::is_integral_v<T>) {
       int64_t v = 0;
@@ -788,8 +809,8 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
           if (!named) {
             std::underlying_type_t<K> raw{};
             auto r = std::from_chars(key.data(), key.data() + key.size(), raw);
-            keyOk = r.ec == std::errc() && r.ptr == key.data() + key.size();
             parsedKey = static_cast<K>(raw);
+            keyOk = r.ec == std::errc() && r.ptr == key.data() + key.size() && detail::EnumHolds(parsedKey);
           }
         }
         if (!keyOk) {
@@ -944,6 +965,22 @@ bool ReadMsgPackSpread(const char* data, size_t size, T& out, std::string& error
   ReadValue(root, out, ctx);
   error = ctx.error;
   return !ctx.failed();
+}
+
+// As ReadMsgPackSpread, every error met given (at most ReadContext::kMaxErrors) with the count of
+// all; `out` holds whatever could be read. False only where the bytes are no MessagePack value
+// within the reader's limits (`error` says why), and nothing was read.
+template <class T>
+bool ReadMsgPackSpread(const char* data, size_t size, T& out, std::vector<ReadError>& errors, size_t& count,
+                       std::string& error, ReadOptions options = {}) {
+  ReadContext ctx(options);
+  detail::SpreadScope spread(ctx);
+  MsgPackNode root;
+  if (!spread.OpenMsgPack(data, size, root, error)) return false;
+  ReadValue(root, out, ctx);
+  errors = std::move(ctx.errors);
+  count = ctx.errorCount;
+  return true;
 }
 
 // ---- Readers made once, in RecordMapping.cpp

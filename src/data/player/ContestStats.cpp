@@ -5,6 +5,7 @@
 #include "core/mapping/RecordReader.h"
 #include "core/utils/text/DateTime.h"
 #include "core/utils/text/DateUtils.h"
+#include "net/backend/UrlRequest.h"
 
 namespace Vorl {
 
@@ -46,22 +47,21 @@ bool ContestStats::UpdateFromJson(const std::string& json, std::string* error) {
     if (error) *error = std::string("Invalid JSON: ") + simdjson::error_message(e);
     return false;
   }
-  std::string readError;
-  simdjson::dom::element member;
   std::shared_ptr<Contest> newContest;
   std::vector<ContestUser> newUsers;
   std::vector<ContestReward> newRewards;
-  // Everything is read before anything is replaced, so a bad member changes nothing.
-  const bool hasContest = !root["contest"].get(member);
-  bool ok = !hasContest || Records::ReadJsonElement(member, newContest, readError);
-  const bool hasUsers = ok && !root["users"].get(member);
-  ok = ok && (!hasUsers || Records::ReadJsonElement(member, newUsers, readError));
-  const bool hasRewards = ok && !root["rewards"].get(member);
-  ok = ok && (!hasRewards || Records::ReadJsonElement(member, newRewards, readError));
-  if (!ok) {
-    if (error) *error = readError;
-    return false;
-  }
+  // A bad value costs only itself: it is logged and left out, the rest applies. A member that
+  // is not even of its kind changes nothing.
+  auto read = [&](const char* key, auto& into) {
+    simdjson::dom::element member;
+    if (root[key].get(member)) return false;
+    std::vector<Records::ReadError> faults;
+    const size_t count = Records::ReadJsonElement(member, into, faults);
+    return Network::UrlRequestDetail::LogReadErrors(faults, count, key);
+  };
+  const bool hasContest = read("contest", newContest);
+  const bool hasUsers = read("users", newUsers);
+  const bool hasRewards = read("rewards", newRewards);
   if (hasContest) contest = std::move(newContest);
   if (hasUsers) {
     users = std::move(newUsers);

@@ -95,8 +95,8 @@ class ContestStats {
 
   ContestStats() = default;
   explicit ContestStats(const std::string& json) { UpdateFromJson(json); }
-  // Each of "contest", "users" and "rewards" present replaces its member; false (nothing
-  // changed) when the text cannot be read.
+  // Each of "contest", "users" and "rewards" present (and of its kind) replaces its member, its
+  // bad values logged and left out; false (nothing changed) when the text is no JSON.
   bool UpdateFromJson(const std::string& json, std::string* error = nullptr);
   bool isActive() const { return contest && contest->isActive(); }
 };

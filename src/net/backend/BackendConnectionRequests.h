@@ -210,6 +210,12 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
     co_return;
   }
 
+  // A status with a value that could not be read would set the player's coins or room to its
+  // defaults: it is left out, and the next answer's status applies.
+  if (request->statusUnreadable() && envelope->status) {
+    Logg::LogError("The status of \"" + parameters.requestName() + "\" could not be read whole; it is not applied");
+    envelope->status.reset();
+  }
   auto response = std::make_shared<TResponse>(std::move(envelope->response));
   if constexpr (std::is_base_of_v<IOnDeserialized, TResponse>) response->OnDeserialized();
   state->SetResult(response);

@@ -1,5 +1,7 @@
 #include "net/backend/UrlRequest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -232,6 +234,33 @@ const AnswerReader* MakeEnvelopeReader(const Records::RecordOps& response, const
   return reader;
 }
 
+namespace {
+
+std::string Lowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Logs each reader error once. A wrong value costs only itself, except where callers tell a
+// refusal by it: a document of another kind than its record (an error object where a list was
+// asked for, a text where the envelope's response should be) and an error member that is no text.
+void NoteReadErrors(DecodeJobBase& job, bool envelope, const std::vector<Records::ReadError>& errors, size_t count) {
+  for (const auto& e : errors) {
+    job.errorLines.push_back(ParseErrorLine(e));
+    const std::string path = Lowered(e.path);
+    const bool refusal = path == "(root)" || (envelope ? path == "response" || path == "response.error" : path == "error");
+    if (refusal) job.error = e.message;
+    if (envelope && (path == "status" || path.rfind("status.", 0) == 0)) job.statusUnreadable = true;
+  }
+  if (count > errors.size()) {
+    job.errorLines.push_back(MoreParseErrorsLine(count - errors.size()));
+    if (envelope) job.statusUnreadable = true;
+  }
+}
+
+}  // namespace
+
 void ParseJson(DecodeJobBase& job, const AnswerReader& reader) {
   try {
     // An answer's bytes come with the parser's padding behind them and are read where they are;
@@ -248,9 +277,7 @@ void ParseJson(DecodeJobBase& job, const AnswerReader& reader) {
     Records::ReadOptions options;
     options.missingMemberIsError = job.missingMemberIsError;
     const size_t count = Records::ReadJsonTextSpread(text, answer, errors, options);
-    for (const auto& e : errors) job.errorLines.push_back(ParseErrorLine(e));
-    if (count > errors.size()) job.errorLines.push_back(MoreParseErrorsLine(count - errors.size()));
-    if (!errors.empty()) job.error = errors.back().message;
+    NoteReadErrors(job, reader.envelope, errors, count);
     job.EndRecord(true);
   } catch (const std::exception& e) {
     job.EndRecord(false);
@@ -262,10 +289,23 @@ void ParseJson(DecodeJobBase& job, const AnswerReader& reader) {
 void ParseMsgPack(DecodeJobBase& job, const AnswerReader& reader) {
   std::string error;
   try {
+    // A nil is no answer, as a JSON null is.
+    if (!job.body->empty() && static_cast<unsigned char>(job.body->front()) == 0xc0) return;
     AnswerRecord answer(reader, job.NewRecord());
-    if (Records::ReadMsgPackSpread(job.body->data(), job.body->size(), answer, error)) {
-      job.EndRecord(true);
-      return;
+    std::vector<Records::ReadError> errors;
+    size_t count = 0;
+    Records::ReadOptions options;
+    options.missingMemberIsError = job.missingMemberIsError;
+    if (Records::ReadMsgPackSpread(job.body->data(), job.body->size(), answer, errors, count, error, options)) {
+      // Bytes that are one value of another kind than the record are no MessagePack answer at
+      // all: a JSON text begins with a byte that reads as a small number.
+      auto atRoot = std::find_if(errors.begin(), errors.end(), [](const Records::ReadError& e) { return e.path == "(root)"; });
+      if (atRoot == errors.end()) {
+        NoteReadErrors(job, reader.envelope, errors, count);
+        job.EndRecord(true);
+        return;
+      }
+      error = atRoot->message;
     }
   } catch (const std::exception& e) {
     error = e.what();
@@ -277,6 +317,25 @@ void ParseMsgPack(DecodeJobBase& job, const AnswerReader& reader) {
 
 void LogErrorLines(const std::vector<std::string>& lines) {
   for (const auto& line : lines) Logg::LogError(line);
+}
+
+bool LogReadErrors(const std::vector<Records::ReadError>& errors, size_t count, std::string_view under,
+                   std::string* error) {
+  bool ofItsKind = true;
+  for (Records::ReadError e : errors) {
+    const bool atRoot = e.path == "(root)";
+    if (atRoot && ofItsKind) {
+      ofItsKind = false;
+      if (error) *error = e.message;
+    }
+    if (!under.empty()) {
+      if (atRoot) e.path = std::string(under);
+      else e.path = std::string(under) + (e.path.front() == '[' ? "" : ".") + e.path;
+    }
+    Logg::LogError(ParseErrorLine(e));
+  }
+  if (count > errors.size()) Logg::LogError(MoreParseErrorsLine(count - errors.size()));
+  return ofItsKind;
 }
 
 void LogTransportFailure(const std::string& url, const std::string& error) {

@@ -134,6 +134,9 @@ struct DecodeJobBase {
   bool missingMemberIsError = false;
   std::string error;
   std::vector<std::string> errorLines;
+  // The envelope's status held a value that could not be read (or may have: errors past the
+  // logged ones have no path): a status half read is not applied.
+  bool statusUnreadable = false;
   std::atomic<bool> done{false};
 
   virtual ~DecodeJobBase() = default;
@@ -171,12 +174,22 @@ std::string MoreParseErrorsLine(size_t count);
 std::string ParseExceptionLine(const std::string& text);
 std::string MsgPackFallbackLine(const std::string& text);
 void LogErrorLines(const std::vector<std::string>& lines);
+// For answers read outside the pipeline (raw start-up answers): logs each reader error once as the
+// pipeline does, its path put under `under` when given ("users" makes "[2].name" "users[2].name").
+// Whether the value read was of its record's kind at all (no error at its root); `error` then
+// gets that error's message.
+bool LogReadErrors(const std::vector<Records::ReadError>& errors, size_t count, std::string_view under,
+                   std::string* error = nullptr);
 
-// The JSON parse: the whole document read into a new record. A JSON null gives no result. Reader
-// errors are each logged and reading goes on: the result holds everything that could be read, and
-// the last error is the one the state keeps.
+// The JSON parse: the whole document read into a new record. A JSON null gives no result. Bad
+// values cost only themselves: each reader error is logged once with its record and path, the
+// member keeps its default (an element that cannot be read is left out) and the rest of the answer
+// is the result. Only what tells a refusal fails the answer (the state keeps the last such error):
+// a document that is not of its record's kind at all (the root, or the envelope's response), and
+// an error member that is no text.
 void ParseJson(DecodeJobBase& job, const AnswerReader& reader);
-// MessagePack first; bytes that do not read fall back to the JSON parse.
+// MessagePack first, read as the JSON parse reads (the same result, lines and error); bytes that
+// are no MessagePack value fall back to the JSON parse.
 void ParseMsgPack(DecodeJobBase& job, const AnswerReader& reader);
 
 template <class R>
@@ -214,6 +227,8 @@ class UrlRequest : public Merovint::Utils::AsyncTaskWithResult<T> {
 
   // The answer's headers; set only on a successful answer.
   const StringPairs& responseHeaders() const { return _responseHeaders; }
+  // Whether the envelope's status of the decoded answer could not be read whole.
+  bool statusUnreadable() const { return _statusUnreadable; }
   std::string ResponseHeader(std::string_view name) const;
   // The answer's bytes, when keepResponseBody was set and the answer was a record; shared with the
   // decoding worker, never changed.
@@ -235,6 +250,7 @@ class UrlRequest : public Merovint::Utils::AsyncTaskWithResult<T> {
   StringPairs _responseHeaders;
   std::shared_ptr<const std::string> _responseBody;
   bool _decodeStarted = false;
+  bool _statusUnreadable = false;
   std::shared_ptr<UrlRequestDetail::DecodeJobBase> _decodeJob;
   std::exception_ptr _decodeFailure;  // thrown where the wait for the decode begins
 };
@@ -383,6 +399,7 @@ engine::Routine UrlRequest<T>::AwaitDecode(std::shared_ptr<State> state) {
     while (!job->done.load(std::memory_order_acquire)) co_await engine::NextFrame();
     // Back on the main thread: only now does the result enter the state tree.
     UrlRequestDetail::LogErrorLines(job->errorLines);
+    _statusUnreadable = job->statusUnreadable;
     if (job->result) state->SetResult(job->result);
     if (!job->error.empty()) state->SetError(job->error);
   }

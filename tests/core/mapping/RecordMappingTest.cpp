@@ -51,7 +51,16 @@ VORL_RECORD_DERIVED(Sample, BaseRecord, VORL_FIELD_AS(userId, "user_id"), VORL_F
                     VORL_FIELD_FLAGS(computed, "computed", Vorl::Records::kReadOnly), VORL_FIELD(raw),
                     VORL_FIELD(blob))
 
-VORL_RECORD_IMPL(Inner, BaseRecord, Sample)
+// Enumerations read by number: a named one and one known only by its underlying type.
+enum class Small : uint8_t { Zero = 0 };
+struct Colored {
+  Color color = Color::Green;
+  Small small = Small::Zero;
+  std::map<Color, int> byColor;
+};
+VORL_RECORD(Colored, VORL_FIELD(color), VORL_FIELD(small), VORL_FIELD(byColor))
+
+VORL_RECORD_IMPL(Inner, BaseRecord, Sample, Colored)
 
 }  // namespace mapping_test
 
@@ -326,6 +335,62 @@ TEST(RecordMapping, MessagePackReadsThroughTheSameDeclaration) {
   const char garbage[] = "\xc1\xc1\xc1";
   EXPECT_FALSE(ReadMsgPack(garbage, 3, bad, error));
   EXPECT_NE(error.find("Invalid MessagePack"), std::string::npos);
+}
+
+// A number is checked as a name is: one the enumeration does not name (or cannot hold) keeps
+// the member as it was and is one error with its path, from JSON and MessagePack alike.
+TEST(RecordMapping, EnumerationsReadByNumberAreCheckedLikeNames) {
+  struct Case {
+    const char* json;
+    Color color;
+    uint8_t small;
+    std::vector<Color> keys;
+    const char* error;  // the only error's path, or none
+  };
+  const Case cases[] = {
+      {R"({"color":5,"small":200,"byColor":{"0":1}})", Color::Blue, 200, {Color::Red}, nullptr},
+      {R"({"color":"5"})", Color::Blue, 0, {}, nullptr},
+      {R"({"color":99})", Color::Green, 0, {}, "color"},
+      {R"({"color":-1})", Color::Green, 0, {}, "color"},
+      {R"({"color":"3"})", Color::Green, 0, {}, "color"},
+      {R"({"color":4294967297})", Color::Green, 0, {}, "color"},
+      {R"({"small":300})", Color::Green, 0, {}, "small"},
+      {R"({"byColor":{"5":1,"99":2}})", Color::Green, 0, {Color::Blue}, "byColor.99"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    const std::vector<uint8_t> packed = Json::to_msgpack(Json::parse(c.json));
+    for (bool msgPack : {false, true}) {
+      SCOPED_TRACE(msgPack ? "MessagePack" : "JSON");
+      Colored out;
+      std::vector<ReadError> errors;
+      size_t count = 0;
+      if (msgPack) {
+        MsgPackNode root;
+        std::string error;
+        ASSERT_TRUE(OpenMsgPack(reinterpret_cast<const char*>(packed.data()), packed.size(), root, error)) << error;
+        ReadContext ctx;
+        ReadValue(root, out, ctx);
+        errors = ctx.errors;
+        count = ctx.errorCount;
+      } else {
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        ASSERT_EQ(parser.parse(std::string(c.json)).get(root), simdjson::SUCCESS);
+        count = ReadJsonElement(root, out, errors);
+      }
+      EXPECT_EQ(out.color, c.color);
+      EXPECT_EQ(static_cast<uint8_t>(out.small), c.small);
+      std::vector<Color> keys;
+      for (const auto& [key, value] : out.byColor) keys.push_back(key);
+      EXPECT_EQ(keys, c.keys);
+      ASSERT_EQ(count, c.error ? 1u : 0u);
+      if (c.error) {
+        EXPECT_EQ(errors[0].path, c.error);
+        EXPECT_STREQ(errors[0].record, "Colored");
+      }
+    }
+  }
 }
 
 TEST(RecordMapping, Base64RejectsDamagedText) {

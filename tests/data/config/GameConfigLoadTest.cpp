@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,64 @@ TEST_F(OptionsLoadTest, MessagePackFirstWhenTheSettingsAllowIt) {
   EXPECT_EQ(server.LastRequest("api/SmartOptions/get")->Json().value("msgpack", ""), "enable");
   EXPECT_EQ(config->bottleId, 3);
   EXPECT_EQ(config->lastInitializations().size(), Vorl::GameConfig::ControllerOrder().size());
+}
+
+// Bad server data never aborts the load: each damage costs only its own value, logged once with
+// its path, and the rest of the snapshot applies on the first attempt, read as JSON or as
+// MessagePack.
+TEST_F(OptionsLoadTest, OneDamagedValueCostsOnlyItselfAndTheRestApplies) {
+  using Json = nlohmann::ordered_json;
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> damage;
+    const char* path;  // of the one logged error
+    int32_t bottleId;
+    size_t gifts;
+    size_t wheelSectors;
+  };
+  const Case cases[] = {
+      {"wrong-typed number", [](Json& o) { o["bottleId"] = "three"; }, "response.bottleId", 0, 300, 12},
+      {"element that cannot be read", [](Json& o) { o["giftsList"][5] = "broken"; }, "response.giftsList[5]", 3, 299, 12},
+      {"catalogue of another kind", [](Json& o) { o["wheelConfig"] = "soon"; }, "response.wheelConfig", 3, 300, 0},
+      {"unknown enumeration text",
+       [](Json& o) { o["inventory"][0]["items"][0]["type"] = "holograms"; }, "response.inventory[0].items[0].type", 3, 300, 12},
+      {"enumeration number out of range",
+       [](Json& o) { o["inventory"][1]["items"][2]["type"] = 99; }, "response.inventory[1].items[2].type", 3, 300, 12},
+      {"server time of another kind", [](Json& o) { o["server_time"] = {{"now", true}}; }, "response.server_time", 3, 300, 12},
+  };
+  for (bool msgPack : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (msgPack ? " (MessagePack)" : " (JSON)"));
+      backend->requestsCache().Clear();  // every row's snapshot comes whole
+      settings->enableMsgPack = msgPack;
+      Json snapshot = sandbox::MakeOptionsSnapshot({.gifts = 300, .inventoryGroups = 3, .inventoryItems = 30,
+                                                    .magicBoxes = 5, .userTasks = 4});
+      c.damage(snapshot);
+      sandbox::SetOptionsSnapshot(server, snapshot);
+      const int before = server.RequestCount("api/SmartOptions/get");
+      raised = 0;
+      state = std::make_shared<ProgressState>();
+      vorltest::LogCapture log;
+      Run(config->Load(state));
+      ASSERT_TRUE(state->isSuccess()) << state->error();
+      EXPECT_EQ(raised, 1);
+      EXPECT_EQ(server.RequestCount("api/SmartOptions/get") - before, 1) << "no second attempt";
+      EXPECT_EQ(config->bottleId, c.bottleId);
+      ASSERT_TRUE(config->gifts);
+      EXPECT_EQ(config->gifts->listById.size(), c.gifts);
+      EXPECT_EQ(config->wheelConfig.size(), c.wheelSectors);
+      ASSERT_TRUE(config->inventory);
+      EXPECT_EQ(config->inventory->groups.size(), 3u);
+      EXPECT_EQ(config->maxNameLength, 24) << "the rest of the snapshot applies";
+      size_t logged = 0;
+      for (const auto& line : log.Lines())
+        if (line.find("Json parsing error") != std::string::npos) {
+          ++logged;
+          EXPECT_NE(line.find(std::string("path: ") + c.path + ","), std::string::npos) << line;
+        }
+      EXPECT_EQ(logged, 1u) << "each damage is logged once";
+    }
+  }
 }
 
 TEST_F(OptionsLoadTest, WithoutMessagePackBothAttemptsAskForJson) {

@@ -148,8 +148,14 @@ TEST_F(SubStores, ContestStanding) {
   ASSERT_TRUE(stats.UpdateFromJson(R"({"users":[{"user":{"userId":3},"place":1}]})"));
   EXPECT_EQ(stats.contest->id, "a");
   EXPECT_EQ(stats.rewards.size(), 1u);
-  EXPECT_FALSE(stats.UpdateFromJson(R"({"users":"many"})"));
+  // A member not of its kind changes nothing; a bad element costs only itself.
+  EXPECT_TRUE(stats.UpdateFromJson(R"({"users":"many"})"));
   EXPECT_EQ(stats.users.size(), 1u);
+  EXPECT_TRUE(stats.UpdateFromJson(R"({"users":[{"user":{"userId":4},"place":1},7,{"user":{"userId":5},"place":"x"}]})"));
+  ASSERT_EQ(stats.users.size(), 2u);
+  EXPECT_EQ(stats.users[1].user->userId, 5u);
+  EXPECT_FALSE(stats.UpdateFromJson("{"));
+  EXPECT_TRUE(stats.UpdateFromJson(R"({"users":[{"user":{"userId":3},"place":1}]})"));
   ContestStatsReadOnly view(stats);
   EXPECT_EQ(view.users().at(0).user()->userId(), 3u);
   ASSERT_TRUE(stats.UpdateFromJson(R"({"contest":{"id":"b","finish_time":1000}})"));

@@ -61,9 +61,15 @@ Decoded ByReader(const std::string& json, bool missingMembers) {
   Records::ReadOptions options;
   options.missingMemberIsError = missingMembers;
   const size_t count = Records::ReadJsonElement(root, record, errors, options);
-  for (const auto& e : errors) d.lines.push_back(UrlRequestDetail::ParseErrorLine(e));
+  // Only what tells a refusal is the answer's error: a document not of its record's kind, and an
+  // error member that is no text. Every other error is a line of the log.
+  constexpr bool kEnvelope = !std::is_same_v<R, DecodedSample>;
+  for (const auto& e : errors) {
+    d.lines.push_back(UrlRequestDetail::ParseErrorLine(e));
+    if (e.path == "(root)" || (kEnvelope ? e.path == "response" || e.path == "response.error" : e.path == "error"))
+      d.error = e.message;
+  }
   if (count > errors.size()) d.lines.push_back(UrlRequestDetail::MoreParseErrorsLine(count - errors.size()));
-  if (!errors.empty()) d.error = errors.back().message;
   d.hasResult = true;
   d.json = Records::ToJson(record).dump();
   return d;
@@ -79,22 +85,34 @@ void ExpectSameAsReader(const std::string& json, bool missingMembers) {
   EXPECT_EQ(got.error, expected.error);
   EXPECT_EQ(got.lines, expected.lines);
 
-  // MessagePack: a document the reader takes whole is the result; any other falls back to JSON,
-  // which these bytes are not.
+  // MessagePack: the same document reads as its JSON form does, its bad values included; one of
+  // another kind than the record falls back to JSON (a JSON text reads as a small number), which
+  // these bytes are not.
   const std::vector<uint8_t> packed = Records::Json::to_msgpack(Records::Json::parse(json));
   const std::string bytes(packed.begin(), packed.end());
+  const Decoded fromBytes = OnWorker<R>(bytes, true, missingMembers);
+  const std::string rootError = "Error reading '(root)'";
+  if (expected.error.rfind(rootError, 0) == 0) {
+    ASSERT_FALSE(fromBytes.lines.empty());
+    EXPECT_EQ(fromBytes.lines.front(), UrlRequestDetail::MsgPackFallbackLine(expected.error));
+    EXPECT_FALSE(fromBytes.hasResult);
+  } else {
+    EXPECT_EQ(fromBytes.hasResult, expected.hasResult);
+    EXPECT_EQ(fromBytes.json, expected.json);
+    EXPECT_EQ(fromBytes.error, expected.error);
+    EXPECT_EQ(fromBytes.lines, expected.lines);
+  }
+
+  // Bytes that are no MessagePack value fall back to JSON, which these are not.
+  const std::string broken = bytes.substr(0, bytes.size() - 1);
+  if (broken.empty()) return;
   R record;
   std::string error;
-  const bool read = Records::ReadMsgPack(bytes.data(), bytes.size(), record, error);
-  const Decoded fromBytes = OnWorker<R>(bytes, true, missingMembers);
-  EXPECT_EQ(fromBytes.hasResult, read);
-  if (read) {
-    EXPECT_EQ(fromBytes.json, Records::ToJson(record).dump());
-    EXPECT_TRUE(fromBytes.lines.empty());
-  } else {
-    ASSERT_FALSE(fromBytes.lines.empty());
-    EXPECT_EQ(fromBytes.lines.front(), UrlRequestDetail::MsgPackFallbackLine(error));
-  }
+  if (Records::ReadMsgPack(broken.data(), broken.size(), record, error)) return;
+  if (error.find("Invalid MessagePack") == std::string::npos) return;
+  const Decoded fallback = OnWorker<R>(broken, true, missingMembers);
+  ASSERT_FALSE(fallback.lines.empty());
+  EXPECT_EQ(fallback.lines.front(), UrlRequestDetail::MsgPackFallbackLine(error));
 }
 
 struct DocumentCase {

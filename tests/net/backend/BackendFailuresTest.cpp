@@ -30,8 +30,9 @@ std::vector<FailureCase> Cases() {
       {"NonJsonBody", Answer::InvalidJson(), "Invalid JSON: ", true},
       {"EmptyBody", Answer::Text("", 200, "application/json"), "Response is empty!"},
       {"JsonNull", Answer::Text("null"), "Empty server response"},
-      {"WrongFieldType", Answer::Envelope({{"success", true}, {"value", "seven"}}),
-       "Error reading 'response.value': expected ", true},
+      {"ResponseOfAnotherKind", Answer::Json({{"response", "seven"}}), "Error reading 'response': expected object", true},
+      {"ErrorThatIsNoText", Answer::Envelope({{"success", true}, {"error", {{"code", 5}}}}),
+       "Error reading 'response.error': expected text", true},
       {"SuccessFalse", Answer::Envelope({{"success", false}}), "success is false", false, false},
       {"ErrorText", Answer::Envelope({{"success", true}, {"error", "moderation_name_error"}}), "moderation_name_error",
        false, false},
@@ -97,10 +98,26 @@ TEST_F(BackendTest, NonJsonBodyGivesOneReadableError) {
   EXPECT_FALSE(state->result());
 }
 
-TEST_F(BackendTest, WrongFieldTypeNamesTheField) {
-  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}, {"value", "seven"}}));
+// A bad value costs only itself: it is logged with its path, keeps its default, and the rest of
+// the answer applies. A status with a bad value is not applied at all (its defaults would zero
+// the player's coins).
+TEST_F(BackendTest, AWrongFieldKeepsItsDefaultTheRestAppliesAndAHalfReadStatusIsLeftOut) {
+  auto status = Answer::DefaultStatus();
+  status["money"] = 1000;
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}, {"value", "seven"}, {"name", "kept"}}, status));
+  ASSERT_TRUE(Send<ThingResponse>(ThingGetRequest{})->isSuccess());
+  ASSERT_EQ(playerStats->money().value(), 1000u);
+  vorltest::LogCapture log;
+  status["money"] = "lots";
+  server.SetAnswer("api/test/get", Answer::Envelope({{"success", true}, {"value", "seven"}, {"name", "kept"}}, status));
   auto state = Send<ThingResponse>(ThingGetRequest{});
-  EXPECT_NE(state->error().find("value"), std::string::npos) << state->error();
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  EXPECT_EQ(state->result()->value, 0);
+  EXPECT_EQ(state->result()->name, "kept");
+  EXPECT_TRUE(log.Contains("path: response.value, erMsg: Error reading 'response.value': expected integer"));
+  EXPECT_TRUE(log.Contains("path: status.money"));
+  EXPECT_EQ(playerStats->money().value(), 1000u) << "the half-read status is not applied";
+  EXPECT_EQ(FailedRequestStatistics(), 0);
 }
 
 TEST_F(BackendTest, ForcedFailureSettingFailsWithTest) {

@@ -67,8 +67,9 @@ TEST_F(UrlRequestReaderErrorsTest, EveryWrongMemberIsLoggedWithItsPathAndTheRest
   EXPECT_EQ(task->result()->n, 4);
   EXPECT_EQ(task->result()->s, "ok");
   EXPECT_EQ(task->result()->list, (std::vector<int>{1, 3}));
-  // The state keeps the last error (the sandbox writes keys in alphabetical order).
-  EXPECT_EQ(task->error(), "Error reading 'n': expected integer, got text");
+  // A bad value costs only itself: the answer is a success with the rest of it.
+  EXPECT_EQ(task->state(), Merovint::Utils::AsyncTask::State::Processed);
+  EXPECT_EQ(task->error(), "");
   EXPECT_TRUE(log.Contains("Json parsing error originalObj: Reading, path: n, erMsg: Error reading 'n': expected integer"));
   EXPECT_TRUE(log.Contains("Json parsing error originalObj: Reading, path: list[1], erMsg: "));
   EXPECT_FALSE(log.Contains("path: ,"));
