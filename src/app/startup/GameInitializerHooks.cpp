@@ -191,6 +191,10 @@ class GamePlayerConfigSource : public PlayerConfigSource {
     auto* c = Config();
     return c && c->interactionsTopConfig ? c->interactionsTopConfig->cooldownRequest : 0;
   }
+  int32_t maxNameLength() const override {
+    auto* c = Config();
+    return c ? c->maxNameLength : 0;
+  }
   // The league update shows the pending league rewards, automatically and without a callback.
   void CheckLeaguesReward() override {
     if (auto* ui = Facade()) ui->CheckLeaguesReward(true, nullptr);

@@ -11,6 +11,7 @@
 #include "core/utils/text/DateUtils.h"
 #include "data/player/PlayerConfigSource.h"
 #include "engine/device/Preferences.h"
+#include "net/backend/UrlRequest.h"
 
 namespace Vorl {
 
@@ -66,18 +67,31 @@ std::vector<std::string>* NewItemsConfig::GetNewItemsListByType(Artifact::Type t
   }
 }
 
-void NewItemsConfig::AddNewItem(Artifact::Type type, const std::string& id, bool locked) {
-  if (locked) return;
+bool NewItemsConfig::AddNewItem(Artifact::Type type, const std::string& id, bool locked) {
+  if (locked) return false;
   std::vector<std::string>* list = GetNewItemsListByType(type);
   if (!list) {
     Logg::DebugLog(std::string("Unknown inventory type: ") + Records::EnumText(type));
     Save();
-    return;
+    return false;
   }
+  bool entered = false;
   if (std::find(list->begin(), list->end(), id) == list->end()) {
     list->push_back(id);
     ++newItemsCount;
+    entered = true;
   }
+  Save();
+  return entered;
+}
+
+void NewItemsConfig::RemoveNewItem(Artifact::Type type, const std::string& id) {
+  std::vector<std::string>* list = GetNewItemsListByType(type);
+  if (!list) return;
+  auto it = std::find(list->begin(), list->end(), id);
+  if (it == list->end()) return;
+  list->erase(it);
+  if (newItemsCount > 0) --newItemsCount;
   Save();
 }
 
@@ -103,13 +117,25 @@ NewEffectItemsConfig NewEffectItemsConfig::Load() { return LoadStored<NewEffectI
 
 // ---- Bags
 
-void InventoryBag::AppendGood(const ExpiredGood& incoming) {
+GoodAddition InventoryBag::AppendGood(const ExpiredGood& incoming) {
+  GoodAddition done;
   ExpiredGood good = incoming;
-  if (inventory) inventory->newItemConfig.AddNewItem(good.type, good.id, good.isLocked);
+  if (inventory) done.markedNew = inventory->newItemConfig.AddNewItem(good.type, good.id, good.isLocked);
+  // Moves the goods `leaves` picks out of the bag, noting them.
+  auto displace = [&](auto leaves) {
+    for (auto it = goods.begin(); it != goods.end();) {
+      if (leaves(*it)) {
+        done.displaced.push_back(*it);
+        it = goods.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
   if (good.type == Artifact::Type::Hats) {
     const InventoryItem* known = FindHat(good.id);
     if (known && !known->isAnimated()) {
-      std::erase_if(goods, [](const ExpiredGood& g) {
+      displace([](const ExpiredGood& g) {
         const InventoryItem* item = FindHat(g.id);
         return item && !item->isAnimated();
       });
@@ -117,13 +143,20 @@ void InventoryBag::AppendGood(const ExpiredGood& incoming) {
   } else if (good.type == Artifact::Type::Frames) {
     const ExpiredGood* owned = FindGood(good.id);
     good.level = owned ? owned->level + 1 : 1;
-    std::erase_if(goods, [&](const ExpiredGood& g) { return g.id == good.id; });
+    displace([&](const ExpiredGood& g) { return g.id == good.id; });
   }
   auto same = std::find(goods.begin(), goods.end(), good);
-  if (same != goods.end()) same->isLocked = good.isLocked;
-  else goods.push_back(good);
+  if (same != goods.end()) {
+    done.lockedBefore = same->isLocked;
+    same->isLocked = good.isLocked;
+  } else {
+    goods.push_back(good);
+    done.pushed = true;
+  }
+  done.good = good;
   Sort();
   onBagChanged.Invoke();
+  return done;
 }
 
 ExpiredGood* InventoryBag::FindGood(const std::string& id) {
@@ -163,13 +196,16 @@ void Inventory::Load(const std::string& answerJson, const NewItemsConfig* config
   if (_expiryCheck.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_expiryCheck);
   _bags.clear();
   newItemConfig = NewItemsConfig{};
-  std::string error;
   simdjson::dom::parser parser;
   simdjson::dom::element root;
   if (!parser.parse(answerJson).get(root)) {
     simdjson::dom::element result;
-    if (!root["result"].get(result) && !Records::ReadJsonElement(result, _bags, error))
-      Logg::LogWarning("[Inventory] Bags answer unreadable: " + error);
+    if (!root["result"].get(result)) {
+      // A bad good costs only itself: logged with its path, the rest of the bags load.
+      std::vector<Records::ReadError> faults;
+      const size_t count = Records::ReadJsonElement(result, _bags, faults);
+      Network::UrlRequestDetail::LogReadErrors(faults, count, "result");
+    }
   }
   using T = Artifact::Type;
   const std::pair<T, InventoryBag*> order[] = {
@@ -230,12 +266,29 @@ InventoryBag* Inventory::GetBag(Artifact::Type type) {
   }
 }
 
-void Inventory::AddExpiredGood(const ExpiredGood& good) {
-  if (InventoryBag* bag = GetBag(good.type)) bag->AppendGood(good);
+std::optional<GoodAddition> Inventory::AddExpiredGood(const ExpiredGood& good) {
+  if (InventoryBag* bag = GetBag(good.type)) return bag->AppendGood(good);
+  return std::nullopt;
 }
 
-void Inventory::AddEstimatedGood(const EstimatedGood& good) {
-  AddExpiredGood(ExpiredGood(good, 1));
+std::optional<GoodAddition> Inventory::AddEstimatedGood(const EstimatedGood& good) {
+  return AddExpiredGood(ExpiredGood(good, 1));
+}
+
+void Inventory::TakeBack(const GoodAddition& addition) {
+  InventoryBag* bag = GetBag(addition.good.type);
+  if (!bag) return;
+  auto& goods = bag->goods;
+  auto own = std::find(goods.begin(), goods.end(), addition.good);
+  if (own != goods.end()) {
+    if (addition.pushed) goods.erase(own);
+    else if (addition.lockedBefore) own->isLocked = *addition.lockedBefore;
+  }
+  for (const auto& old : addition.displaced)
+    if (std::find(goods.begin(), goods.end(), old) == goods.end()) goods.push_back(old);
+  if (addition.markedNew) newItemConfig.RemoveNewItem(addition.good.type, addition.good.id);
+  bag->Sort();
+  bag->onBagChanged.Invoke();
 }
 
 void Inventory::ResetNewItemsConfig() {
@@ -286,10 +339,11 @@ EffectsInventory::EffectsInventory(const std::string& answerJson, const NewEffec
       for (auto& [key, list] : lists) {
         simdjson::dom::element member;
         if (result[key].get(member)) continue;
-        std::string error;
+        // A bad entry costs only itself; a list of another kind leaves the list as it was.
         std::vector<EffectInventoryItem> read;
-        if (Records::ReadJsonElement(member, read, error)) *list = std::move(read);
-        else Logg::LogWarning("[EffectsInventory] " + std::string(key) + " unreadable: " + error);
+        std::vector<Records::ReadError> faults;
+        const size_t count = Records::ReadJsonElement(member, read, faults);
+        if (Network::UrlRequestDetail::LogReadErrors(faults, count, std::string("result.") + key)) *list = std::move(read);
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,11 @@ struct NewItemsConfig {
   std::vector<std::string> newMutualVorlAnimationItemList;
 
   static constexpr const char* kPreferencesKey = "newItemsConfigJson";
-  // A locked good is not new. Saves the record after every call.
-  void AddNewItem(Artifact::Type type, const std::string& id, bool locked);
+  // A locked good is not new. Saves the record after every call. Whether the id entered the
+  // record (it was not there yet).
+  bool AddNewItem(Artifact::Type type, const std::string& id, bool locked);
+  // Takes an id back out of the record (the undo of the call above that entered it); saved.
+  void RemoveNewItem(Artifact::Type type, const std::string& id);
   std::vector<std::string>* GetNewItemsListByType(Artifact::Type type);
   void Save() const;
   // The stored record; an empty or unreadable text gives an empty record.
@@ -38,6 +42,16 @@ VORL_RECORD(NewItemsConfig, VORL_FIELD(newItemsCount), VORL_FIELD(newFramesItemL
             VORL_FIELD(newRoomBackgroundsItemList), VORL_FIELD(newMutualVorlAnimationItemList))
 
 class Inventory;
+
+// What adding one good did to its bag, so that exactly that can be taken back: later changes to
+// the bag stay.
+struct GoodAddition {
+  ExpiredGood good;                    // as it went into the bag
+  bool pushed = false;                 // it joined the bag (else an equal good was updated)
+  std::optional<bool> lockedBefore;    // the equal good's flag before the update
+  std::vector<ExpiredGood> displaced;  // the goods it took the place of
+  bool markedNew = false;              // its id entered the new-items record
+};
 
 // One bag, also the JSON form of a bag in the bags answer.
 class InventoryBagReadOnly;
@@ -53,7 +67,8 @@ class InventoryBag : public Utils::ReadOnlyProvider<InventoryBagReadOnly> {
   InventoryBag() = default;
   explicit InventoryBag(Artifact::Type bagType) : type(bagType) {}
 
-  void AppendGood(const ExpiredGood& good);
+  // Gives what the addition did (for an undo).
+  GoodAddition AppendGood(const ExpiredGood& good);
   ExpiredGood* FindGood(const std::string& id);
   void RemoveGoodById(const std::string& id);
   void Sort();
@@ -105,8 +120,12 @@ class Inventory : public Utils::ReadOnlyProvider<InventoryReadOnly> {
   void Load(const std::string& answerJson, const NewItemsConfig* config);
   // The bag of a type; none for types without a bag.
   InventoryBag* GetBag(Artifact::Type type);
-  void AddExpiredGood(const ExpiredGood& good);
-  void AddEstimatedGood(const EstimatedGood& good);
+  // Each gives what it did to the bag; nothing for a type without a bag.
+  std::optional<GoodAddition> AddExpiredGood(const ExpiredGood& good);
+  std::optional<GoodAddition> AddEstimatedGood(const EstimatedGood& good);
+  // Undoes exactly one addition: its good leaves, the goods it displaced come back where the bag
+  // lacks them, its new-items mark goes. Whatever else the bag got meanwhile stays.
+  void TakeBack(const GoodAddition& addition);
   void ResetNewItemsConfig();
   void Reset();
   int32_t newItemCount() const { return newItemConfig.newItemsCount; }

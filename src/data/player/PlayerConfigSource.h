@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/common/RevertAction.h"
 #include "data/player/RoomStatus.h"
 #include "data/config/GiftCatalogueRecords.h"
 #include "data/config/GiftCollectionRecords.h"
@@ -50,6 +51,8 @@ class PlayerConfigSource {
   virtual uint64_t minVorlesForLeagues() const { return 0; }
   // The interactions top's cooldown between requests, in seconds.
   virtual int32_t interactionsCooldownRequest() const { return 0; }
+  // The longest name, in characters, that the options let a screen show; 0: no limit.
+  virtual int32_t maxNameLength() const { return 0; }
 
   // ---- Feature counters fed by product changes; a feature that is off ignores the call.
   virtual void AddPetFood(uint64_t amount) {}
@@ -58,10 +61,15 @@ class PlayerConfigSource {
   virtual void AddStoryEnergy(uint64_t amount) {}
   // The carrom token amount after the addition, or none while mini-games are off.
   virtual std::optional<uint64_t> AddCarromTokens(uint64_t amount) { return std::nullopt; }
+  // Takes back an amount that one of the counters above was given (the counter never goes below
+  // zero): the undo of a change the server refused. The counter's amount after it where the
+  // feature tells it (carrom tokens), else none.
+  virtual std::optional<uint64_t> TakeBackCounter(ProductType type, uint64_t amount) { return std::nullopt; }
   // Message stickers of a reward (applied only while message stickers are on) and the first
-  // event piece of a reward.
-  virtual void AddMessageStickers(const std::vector<int32_t>& stickers) {}
-  virtual void AddEventPiece(const PieceItem& piece) {}
+  // event piece of a reward. Each gives the undo of exactly what it added: what the player
+  // already had stays when a refused change is undone.
+  virtual Utils::RevertAction AddMessageStickers(const std::vector<int32_t>& stickers) { return {}; }
+  virtual Utils::RevertAction AddEventPiece(const PieceItem& piece) { return {}; }
   // The daily and voice-game task counts the task buttons add.
   virtual int32_t dailyTasksCount() const { return 0; }
   virtual void SetDailyTasksCount(int32_t count) {}

@@ -21,6 +21,7 @@
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/ServerRecords.h"
+#include "net/backend/UrlRequest.h"
 #include "net/records/MessagesRecords.h"
 
 namespace Vorl {
@@ -126,10 +127,22 @@ void PlayerStats::SetupDependenciesLocal() {
 bool PlayerStats::Load(const std::string& profileJson, std::string* error) {
   _referenceTime = Utils::DateTime::Now();
   Profile fresh;
-  std::string readError;
-  if (!Records::ReadJson(profileJson, fresh, readError)) {
-    if (error) *error = readError;
-    return false;
+  {
+    // A bad value costs only itself (logged, the member keeps its default); a text that is no
+    // user record at all fails the load.
+    std::string readError;
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (!Records::ParseJsonText(profileJson, parser, root, readError)) {
+      if (error) *error = readError;
+      return false;
+    }
+    std::vector<Records::ReadError> faults;
+    const size_t count = Records::ReadJsonElement(root, fresh, faults);
+    if (!Network::UrlRequestDetail::LogReadErrors(faults, count, {}, &readError)) {
+      if (error) *error = readError;
+      return false;
+    }
   }
   try {
     fresh.OnDeserialized();
@@ -406,23 +419,16 @@ void PlayerStats::OnProfileCollectionCompleted(const Config::Collection& collect
   for (const auto& c : _profile->collections)
     if (c.id == collection.collectionId) level = c.count;
   const EstimatedGood reward = *collection.reward;
-  InventoryBag* bag = _inventory->GetBag(reward.type);
-  const std::vector<ExpiredGood> bagBefore = bag ? bag->goods : std::vector<ExpiredGood>{};
-  const NewItemsConfig newItemsBefore = _inventory->newItemConfig;
   std::optional<ExpiredGood> wornBefore;
   if (const ExpiredGood* worn = _profile->GetActiveItem(reward.type)) wornBefore = *worn;
 
-  _inventory->AddEstimatedGood(reward);
+  const std::optional<GoodAddition> added = _inventory->AddEstimatedGood(reward);
   _profile->SwitchActiveGood(ExpiredGood(reward, level));
 
-  // The set reward belongs to the booking that completed the set: its undo takes it back.
-  _profile->CollectUndo(Utils::RevertAction([this, type = reward.type, bagBefore, newItemsBefore, wornBefore, id = reward.id] {
-    if (InventoryBag* b = _inventory->GetBag(type)) {
-      b->goods = bagBefore;
-      b->onBagChanged.Invoke();
-    }
-    _inventory->newItemConfig = newItemsBefore;
-    _inventory->newItemConfig.Save();
+  // The set reward belongs to the booking that completed the set: its undo takes it back, and
+  // only it (goods the bag got meanwhile stay).
+  _profile->CollectUndo(Utils::RevertAction([this, type = reward.type, added, wornBefore, id = reward.id] {
+    if (added) _inventory->TakeBack(*added);
     const ExpiredGood* worn = _profile->GetActiveItem(type);
     if (!worn || worn->id != id) return;
     if (wornBefore) _profile->SwitchActiveGood(*wornBefore);
@@ -481,12 +487,17 @@ Utils::RevertAction PlayerStats::AddProduct(ProductType type, uint64_t amount) {
     products.push_back(Products{type, amount});
     onProductChanged.Invoke(type, amount);
   }
-  // The feature counters fed above are the features' own: they are reconciled by their own
-  // requests, so the undo takes the amount back from the list only.
-  return Utils::RevertAction([this, type, amount] {
+  // The feature counter fed above gives the amount back too: a refused change leaves neither
+  // the list nor the feature richer.
+  const bool counted = type == ProductType::Food || type == ProductType::EventCurrency ||
+                       type == ProductType::HelixTry || type == ProductType::EnergyStg ||
+                       type == ProductType::CarromToken;
+  return Utils::RevertAction([this, type, amount, counted] {
     auto& list = _profile->products;
     auto p = std::find_if(list.begin(), list.end(), [&](const Products& e) { return e.type == type; });
     if (p != list.end()) p->count = PlayerStatsMinus(p->count, amount);
+    if (!counted) return;
+    if (auto left = PlayerConfigSource::Current().TakeBackCounter(type, amount)) onProductChanged.Invoke(type, *left);
   });
 }
 

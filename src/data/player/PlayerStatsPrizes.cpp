@@ -20,43 +20,68 @@ namespace Vorl {
 
 namespace {
 
-// The bag of a good as it was, so an undo of a booked reward can put it back.
-struct BagSnapshot {
-  Artifact::Type type;
-  std::vector<ExpiredGood> goods;
-};
-
-Utils::RevertAction RestoreBags(PlayerStats* stats, std::vector<BagSnapshot> bags, NewItemsConfig newItems) {
-  return Utils::RevertAction([stats, bags = std::move(bags), newItems] {
-    for (auto it = bags.rbegin(); it != bags.rend(); ++it)
-      if (InventoryBag* bag = stats->inventory().GetBag(it->type)) {
-        bag->goods = it->goods;
-        bag->onBagChanged.Invoke();
-      }
-    stats->inventory().newItemConfig = newItems;
-    stats->inventory().newItemConfig.Save();
+// Exactly the goods a change added, taken back (the latest first): goods the bags got from other
+// changes meanwhile stay where they are.
+Utils::RevertAction TakeBackGoods(PlayerStats* stats, std::vector<GoodAddition> added) {
+  if (added.empty()) return Utils::RevertAction();
+  return Utils::RevertAction([stats, added = std::move(added)] {
+    for (auto it = added.rbegin(); it != added.rend(); ++it) stats->inventory().TakeBack(*it);
   });
 }
 
-void Snapshot(PlayerStats& stats, Artifact::Type type, std::vector<BagSnapshot>& out) {
-  if (InventoryBag* bag = stats.inventory().GetBag(type)) out.push_back(BagSnapshot{type, bag->goods});
+void Note(std::optional<GoodAddition> addition, std::vector<GoodAddition>& out) {
+  if (addition) out.push_back(std::move(*addition));
 }
 
 // A prize's effects go to the effects inventory, each for its duration from now, and are worn.
-void AddPrizeEffects(PlayerStats& stats, EffectsList effects) {
+// The undo takes out exactly those entries and puts back what was worn of each kind, where the
+// prize's effect is still the one worn.
+Utils::RevertAction AddPrizeEffects(PlayerStats& stats, EffectsList effects) {
   effects.CheckTypes();
+  std::vector<EffectInventoryItem> owned;
   for (const auto* list : {&effects.roomEnterEffects, &effects.roomExitEffects, &effects.moveToCenterEffects,
                            &effects.playerChooseEffects})
     for (const auto& item : *list) {
-      EffectInventoryItem owned;
-      owned.effectId = item.effectId;
-      owned.countUsages = item.countUsages;
-      owned.type = item.type;
-      owned.endTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()) + item.duration;
-      owned.isNew = true;
-      stats.effectsInventory().AddEffect(owned);
+      EffectInventoryItem entry;
+      entry.effectId = item.effectId;
+      entry.countUsages = item.countUsages;
+      entry.type = item.type;
+      entry.endTime = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()) + item.duration;
+      entry.isNew = true;
+      stats.effectsInventory().AddEffect(entry);
+      owned.push_back(entry);
     }
-  for (const auto& effect : effects.allEffects()) stats.ActivateEffect(effect);
+  struct Worn {
+    EffectType type;
+    std::optional<ActiveEffect> before;
+    int32_t prizeEffectId;
+  };
+  std::vector<Worn> worn;
+  for (const auto& effect : effects.allEffects()) {
+    std::optional<ActiveEffect> before;
+    if (const ActiveEffect* now = stats.profile().GetActiveEffect(effect.type)) before = *now;
+    worn.push_back(Worn{effect.type, before, effect.effectId});
+    stats.ActivateEffect(effect);
+  }
+  if (owned.empty() && worn.empty()) return Utils::RevertAction();
+  return Utils::RevertAction([&stats, owned = std::move(owned), worn = std::move(worn)] {
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+      std::vector<EffectInventoryItem>* bag = stats.effectsInventory().GetBag(it->type);
+      if (!bag) continue;
+      auto same = std::find_if(bag->rbegin(), bag->rend(), [&](const EffectInventoryItem& e) {
+        return e.effectId == it->effectId && e.endTime == it->endTime;
+      });
+      if (same != bag->rend()) bag->erase(std::next(same).base());
+    }
+    Profile& profile = stats.profile();
+    for (auto it = worn.rbegin(); it != worn.rend(); ++it) {
+      const ActiveEffect* now = profile.GetActiveEffect(it->type);
+      if (!now || now->effectId != it->prizeEffectId) continue;
+      profile.DeactivateEffect(it->type);
+      if (it->before) profile.activeEffects.push_back(*it->before);
+      profile.FireActiveEffectChangedEvent(it->type);
+    }
+  });
 }
 
 }  // namespace
@@ -67,51 +92,44 @@ Utils::RevertAction PlayerStats::AddPrizesBasic(const PrizesBasic* bundle) {
   if (!bundle) return Utils::RevertAction();
   std::vector<Utils::RevertAction> undo;
   for (const auto& p : bundle->products) undo.push_back(AddProduct(p.id, p.count));
-  std::vector<BagSnapshot> bags;
-  const NewItemsConfig newItems = _inventory->newItemConfig;
-  for (const auto& good : bundle->goods) {
-    Snapshot(*this, good.type, bags);
-    _inventory->AddExpiredGood(good);
-  }
-  if (!bundle->bottles.empty()) Snapshot(*this, Artifact::Type::Bottles, bags);
-  AddPrizeEffects(*this, bundle->effects);
-  PlayerConfigSource::Current().AddMessageStickers(bundle->messageStickers);
+  std::vector<GoodAddition> goods;
+  for (const auto& good : bundle->goods) Note(_inventory->AddExpiredGood(good), goods);
+  undo.push_back(AddPrizeEffects(*this, bundle->effects));
+  undo.push_back(PlayerConfigSource::Current().AddMessageStickers(bundle->messageStickers));
   for (int32_t bottle : bundle->bottles) {
     Artifact artifact;
     artifact.id = std::to_string(bottle);
     artifact.type = Artifact::Type::Bottles;
     EstimatedGood good(artifact);
     good.estimate = -1;
-    _inventory->AddEstimatedGood(good);
+    Note(_inventory->AddEstimatedGood(good), goods);
   }
-  if (!bundle->pieceItems.empty()) PlayerConfigSource::Current().AddEventPiece(bundle->pieceItems.front());
-  undo.push_back(RestoreBags(this, std::move(bags), newItems));
+  if (!bundle->pieceItems.empty()) undo.push_back(PlayerConfigSource::Current().AddEventPiece(bundle->pieceItems.front()));
+  undo.push_back(TakeBackGoods(this, std::move(goods)));
   return UndoInReverse(std::move(undo));
 }
 
 Utils::RevertAction PlayerStats::AddPrizes(const Basic::Prizes& prizes) {
   std::vector<Utils::RevertAction> undo;
   for (const auto& p : prizes.products) undo.push_back(AddProduct(p.productId, p.count));
-  std::vector<BagSnapshot> bags;
-  const NewItemsConfig newItems = _inventory->newItemConfig;
-  for (const auto& good : prizes.goods) {
-    Snapshot(*this, good.type, bags);
-    _inventory->AddEstimatedGood(good);
-  }
-  AddPrizeEffects(*this, prizes.effects);
-  undo.push_back(RestoreBags(this, std::move(bags), newItems));
+  std::vector<GoodAddition> goods;
+  for (const auto& good : prizes.goods) Note(_inventory->AddEstimatedGood(good), goods);
+  undo.push_back(TakeBackGoods(this, std::move(goods)));
+  undo.push_back(AddPrizeEffects(*this, prizes.effects));
   return UndoInReverse(std::move(undo));
 }
 
 Utils::RevertAction PlayerStats::AddContestPrizes(const ContestPrizes& prizes) {
-  Utils::RevertAction undo = AddPrizes(prizes);
+  std::vector<Utils::RevertAction> undo{AddPrizes(prizes)};
   for (const auto& pack : prizes.collectionGifts) {
     if (const Config::Gift* gift = PlayerConfigSource::Current().FindGift(pack.giftId))
-      undo = undo + _profile->AddGifts(*gift, static_cast<int32_t>(pack.count), 0, nullptr);
+      undo.push_back(_profile->AddGifts(*gift, static_cast<int32_t>(pack.count), 0, nullptr));
     else Logg::LogError("Cant add contest prizes gift: " + std::to_string(pack.giftId) + " - not found in config");
   }
-  for (const auto& good : prizes.GetAllGoods()) _inventory->AddExpiredGood(good);
-  return undo;
+  std::vector<GoodAddition> goods;
+  for (const auto& good : prizes.GetAllGoods()) Note(_inventory->AddExpiredGood(good), goods);
+  undo.push_back(TakeBackGoods(this, std::move(goods)));
+  return UndoInReverse(std::move(undo));
 }
 
 }  // namespace Vorl

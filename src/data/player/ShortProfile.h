@@ -229,6 +229,9 @@ class ShortProfile : public Network::IOnDeserialized, public Utils::ReadOnlyProv
 
   // The name shortened to the limit.
   std::string ShortName(int32_t maxCharInName) const;
+  // The name shortened to the limit, as plain text. Whatever the caller's limit (0: none), a
+  // name never runs past the longest the options let a screen show.
+  std::string PlainShortName(int32_t maxCharInName) const;
 };
 VORL_RECORD(ShortProfile, VORL_FIELD(userId), VORL_FIELD(firstName), VORL_FIELD(photo), VORL_FIELD(age),
             VORL_FIELD_AS(gender, "sex"), VORL_FIELD_AS(isOnline, "online"),

@@ -149,7 +149,7 @@ bool ShortProfile::isAnimatedActiveHat() const {
   const Config::InventoryGroup* hats = PlayerConfigSource::Current().hatsGroup();
   if (!hats) return false;
   for (const auto& item : hats->items)
-    if (item.id.find(hat->id) != std::string::npos) return item.isAnimated();
+    if (item.id == hat->id) return item.isAnimated();
   return false;
 }
 
@@ -262,7 +262,16 @@ void ShortProfile::ActivateVoiceMessaging(float maxDuration) {
 
 std::string ShortProfile::ShortName(int32_t maxCharInName) const {
   if (firstName.empty()) return {};
-  return Utils::Extensions::GetShortString(firstName, maxCharInName);
+  return PlainShortName(maxCharInName);
+}
+
+std::string ShortProfile::PlainShortName(int32_t maxCharInName) const {
+  // A name is the player's own text, as long as the server lets it be: the options' limit keeps
+  // a very long one from running across the screen (and from being laid out whole).
+  const int32_t configured = PlayerConfigSource::Current().maxNameLength();
+  int32_t limit = maxCharInName;
+  if (configured > 0 && (limit <= 0 || configured < limit)) limit = configured;
+  return Utils::Extensions::GetShortString(firstName, limit);
 }
 
 std::string ShortProfile::GetNameWithAge(int32_t maxCharInName) const {

@@ -1,5 +1,8 @@
 #include "shop/payments/CoinsPanel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +13,10 @@ namespace Vorl {
 
 int64_t CoinsPanel::GetValue() {
   if (!_player) _player = UI::PlayerView();
-  return _player ? static_cast<int64_t>(_player->money()) : 0;
+  if (!_player) return 0;
+  // The balance is unsigned and the panel's value signed: a balance past the signed range shows
+  // as the largest value the panel holds, never wrapped to a negative one.
+  return static_cast<int64_t>(std::min<uint64_t>(_player->money(), std::numeric_limits<int64_t>::max()));
 }
 
 void CoinsPanel::SubscribeToValueUpdates() {

@@ -438,7 +438,7 @@ LobbyScreen::Facts LobbyScreen::ReadPlayer() {
   PlayerStats* player = LobbyScreenPlayer();
   if (!player) return facts;
   const Profile& profile = player->profile();
-  facts.name = profile.firstName;
+  facts.name = profile.PlainShortName(0);
   facts.coins = player->money().value();
   facts.level = profile.leagueLevel;
   if (profile.photo) facts.photoUrl = profile.photo->x200.empty() ? profile.photo->x100 : profile.photo->x200;

@@ -44,6 +44,17 @@ void RemoteRawImage::Load(const std::string& newUrl, float appearTime, Callback 
                           float appearTargetAlpha) {
   engine::RawImage* image = rawImage();
   if (!image) return;
+  if (newUrl.empty()) {
+    // No address, no picture: what was loading stops, the picture hides, and the caller hears
+    // that nothing comes (never a success with no picture behind it).
+    CancelPendingLoad();
+    StopFades();
+    _onLoaded = nullptr;
+    _onLoadCancelled = nullptr;
+    image->SetAlpha(0);
+    if (onLoadCancelled) onLoadCancelled();
+    return;
+  }
   if (newUrl == url()) {
     if (_loadingRoutine.IsRunning()) {
       if (onLoaded) {
@@ -59,7 +70,7 @@ void RemoteRawImage::Load(const std::string& newUrl, float appearTime, Callback 
     } else if (onLoaded) {
       onLoaded();
     }
-    if (!newUrl.empty()) image->SetAlpha(appearTargetAlpha);
+    image->SetAlpha(appearTargetAlpha);
     return;
   }
   CancelPendingLoad();
@@ -69,7 +80,6 @@ void RemoteRawImage::Load(const std::string& newUrl, float appearTime, Callback 
   _onLoaded = std::move(onLoaded);
   _onLoadCancelled = std::move(onLoadCancelled);
   image->SetAlpha(0);
-  if (newUrl.empty()) return;
   _loaded = false;
   _loadingRoutine = CoroutinesHost::StartCoroutine(LoadRoutine(newUrl));
 }

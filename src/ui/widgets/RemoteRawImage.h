@@ -35,7 +35,8 @@ class RemoteRawImage : public engine::Component, public Vorl::Utils::IImageSizeR
   Vorl::Utils::Event<engine::Vector2> onImageSizeReady;
 
   // Shows the picture at `url`. `onLoaded` runs once when it is there; `onLoadCancelled` when the
-  // load is abandoned or fails (a failed address may be loaded again and is then fetched again).
+  // load is abandoned or fails (a failed address may be loaded again and is then fetched again),
+  // and at once for an empty address, which hides the picture.
   void Load(const std::string& url, float appearTime = 0.3f, Callback onLoaded = {}, Callback onLoadCancelled = {},
             float appearTargetAlpha = 1.0f);
   void Reset();

@@ -2,12 +2,17 @@
 // product changes with undo, loads and resets, and the read-only view across replacements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "data/player/ContestStats.h"
 #include "data/player/Inventory.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "data/player/PlayerTestConfig.h"
+#include "data/player/GiftPackRecords.h"
+#include "data/player/RewardRecords.h"
 #include "data/player/Profile.h"
 #include "data/player/SocialStores.h"
 #include "data/player/Tasks.h"
@@ -120,9 +125,12 @@ TEST_F(PlayerStatsTest, EveryProductKindAppliedAndUndoneLeavesTheStateAsBefore) 
     int productEvents;
   } cases[] = {{ProductType::Coins, 0},       {ProductType::LeaguePoints, 1}, {ProductType::ContestPoints, 1},
                {ProductType::ClanPoints, 1},  {ProductType::Kick, 1},         {ProductType::Food, 1},
-               {ProductType::EventCurrency, 1}, {ProductType::CarromToken, 2}, {ProductType::Crystals, 1}};
+               {ProductType::EventCurrency, 1}, {ProductType::CarromToken, 2}, {ProductType::Crystals, 1},
+               {ProductType::HelixTry, 1},    {ProductType::EnergyStg, 1}};
   config->carromTokens = 0;
   for (const auto& c : cases) {
+    const auto counters = config->counters;
+    const auto tokens = config->carromTokens;
     SCOPED_TRACE(static_cast<int>(c.type));
     const uint64_t money = stats->money().value();
     const uint64_t points = stats->profile().points;
@@ -140,13 +148,15 @@ TEST_F(PlayerStatsTest, EveryProductKindAppliedAndUndoneLeavesTheStateAsBefore) 
     EXPECT_EQ(stats->profile().contestPoints.value(), contest);
     EXPECT_FLOAT_EQ(stats->profile().clanPoints, clan);
     for (const auto& before : products) EXPECT_EQ(stats->profile().GetProductsAmount(before.type), before.count);
+    for (const auto& [type, amount] : config->counters) EXPECT_EQ(amount, counters.count(type) ? counters.at(type) : 0u);
+    EXPECT_EQ(config->carromTokens, tokens);
     EXPECT_EQ(stats->profile().GetProductsAmount(c.type) , [&] {
       for (const auto& b : products)
         if (b.type == c.type) return b.count;
       return uint64_t{0};
     }());
   }
-  EXPECT_EQ(config->petFood, std::vector<uint64_t>{40});
+  EXPECT_EQ(config->counters[ProductType::Food], 0u) << "the feature counters are undone with the change";
 }
 
 TEST_F(PlayerStatsTest, UndoAfterALaterChangeTakesOffOnlyItsOwnAmountAndNeverWraps) {
@@ -158,6 +168,93 @@ TEST_F(PlayerStatsTest, UndoAfterALaterChangeTakesOffOnlyItsOwnAmountAndNeverWra
   stats->money().SetRemote(10);  // spent meanwhile
   coins.ApplyRevert();
   EXPECT_EQ(stats->money().value(), 0u);
+}
+
+// A refused claim takes back exactly what its prize added: goods, counters, effects, stickers,
+// pieces and gifts; goods the bags got from other changes in between stay.
+TEST_F(PlayerStatsTest, APrizeAppliedAndUndoneLeavesTheStateAsBefore) {
+  config->hasHats = true;
+  config->hats.items = {TestConfig::Item("h0", Artifact::Type::Hats, false), TestConfig::Item("h1", Artifact::Type::Hats, false)};
+  config->gifts[4] = TestConfig::MakeGift(4, 0);
+  config->stickers = {7};
+  auto good = [](const std::string& id, Artifact::Type type) {
+    Artifact a;
+    a.id = id;
+    a.type = type;
+    return ExpiredGood(a);
+  };
+  auto ids = [&](Artifact::Type type) {
+    std::vector<std::string> out;
+    for (const auto& g : stats->inventory().GetBag(type)->goods) out.push_back(g.id + ":" + std::to_string(g.level));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  stats->inventory().AddExpiredGood(good("f", Artifact::Type::Frames));
+  stats->inventory().AddExpiredGood(good("h0", Artifact::Type::Hats));
+  stats->inventory().ResetNewItemsConfig();
+  EffectItem worn;
+  worn.effectId = 1;
+  worn.type = EffectType::RoomEnter;
+  stats->profile().SwitchActiveEffect(worn);
+
+  PrizesBasic bundle;
+  bundle.products = {ProductBasic{10, ProductType::Coins}, ProductBasic{5, ProductType::Food}};
+  bundle.goods = {good("f", Artifact::Type::Frames), good("h1", Artifact::Type::Hats)};
+  EffectItem effect;
+  effect.effectId = 3;
+  effect.duration = 60;
+  bundle.effects.roomEnterEffects = {effect};
+  bundle.messageStickers = {7, 8};
+  bundle.bottles = {9};
+  bundle.pieceItems = {PieceItem{}};
+  ContestPrizes contest;
+  contest.hats = {ContestHats{"h0", 0, 60, 1}};
+  contest.collectionGifts = {GiftPack{2, 4}};
+
+  struct Case {
+    const char* name;
+    std::function<Utils::RevertAction()> apply;
+  } cases[] = {{"bundle", [&] { return stats->AddPrizesBasic(&bundle); }},
+               {"contest", [&] { return stats->AddContestPrizes(contest); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto frames = ids(Artifact::Type::Frames), hats = ids(Artifact::Type::Hats);
+    const auto bottles = ids(Artifact::Type::Bottles);
+    const uint64_t money = stats->money().value();
+    const uint64_t food = config->counters[ProductType::Food];
+    const auto stickers = config->stickers;
+    const size_t pieces = config->pieces.size();
+    const size_t gifts = stats->profile().gifts.size();
+    Utils::RevertAction undo = c.apply();
+    // Another change meanwhile: its goods are none of the claim's business.
+    stats->inventory().AddExpiredGood(good("g", Artifact::Type::Frames));
+    stats->inventory().AddExpiredGood(good("b2", Artifact::Type::Bottles));
+    undo.ApplyRevert();
+
+    auto with = [](std::vector<std::string> list, const std::string& id) {
+      list.push_back(id);
+      std::sort(list.begin(), list.end());
+      return list;
+    };
+    EXPECT_EQ(ids(Artifact::Type::Frames), with(frames, "g:1"));
+    EXPECT_EQ(ids(Artifact::Type::Hats), hats);
+    EXPECT_EQ(ids(Artifact::Type::Bottles), with(bottles, "b2:1"));
+    const NewItemsConfig& seen = stats->inventory().newItemConfig;
+    EXPECT_EQ(seen.newHatsItemList, std::vector<std::string>{});
+    EXPECT_EQ(seen.newFramesItemList, std::vector<std::string>{"g"});
+    EXPECT_EQ(stats->money().value(), money);
+    EXPECT_EQ(config->counters[ProductType::Food], food);
+    EXPECT_EQ(config->stickers, stickers);
+    EXPECT_EQ(config->pieces.size(), pieces);
+    EXPECT_EQ(stats->profile().gifts.size(), gifts);
+    EXPECT_TRUE(stats->effectsInventory().roomEnterBag.empty());
+    ASSERT_NE(stats->profile().GetActiveEffect(EffectType::RoomEnter), nullptr);
+    EXPECT_EQ(stats->profile().GetActiveEffect(EffectType::RoomEnter)->effectId, 1);
+    // The other change's goods go before the next row.
+    stats->inventory().GetBag(Artifact::Type::Frames)->RemoveGoodById("g");
+    stats->inventory().GetBag(Artifact::Type::Bottles)->RemoveGoodById("b2");
+    stats->inventory().ResetNewItemsConfig();
+  }
 }
 
 TEST_F(PlayerStatsTest, SpendingListProducts) {

@@ -2,6 +2,7 @@
 // A configuration for the player-state tests: a few gifts, factors, one collection and the hats
 // and icons groups, installed for one test and taken away after it.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,8 +28,12 @@ struct TestConfig : PlayerConfigSource {
   bool roomScreen = false;
   int32_t roomId = 0;
   int32_t cooldown = 0;
-  std::vector<uint64_t> petFood;
+  int32_t nameLimit = 0;
+  // The feature counters, stickers and event pieces the product changes feed.
+  std::map<ProductType, uint64_t> counters;
   std::optional<uint64_t> carromTokens;
+  std::vector<int32_t> stickers;
+  std::vector<PieceItem> pieces;
 
   const Config::Gift* FindGift(uint32_t id) const override {
     auto it = gifts.find(id);
@@ -52,11 +57,37 @@ struct TestConfig : PlayerConfigSource {
   bool isRoomScreenCurrent() const override { return roomScreen; }
   int32_t currentRoomId() const override { return roomId; }
   int32_t interactionsCooldownRequest() const override { return cooldown; }
-  void AddPetFood(uint64_t amount) override { petFood.push_back(amount); }
+  int32_t maxNameLength() const override { return nameLimit; }
+  void AddPetFood(uint64_t amount) override { counters[ProductType::Food] += amount; }
+  void AddEventCurrency(uint64_t amount) override { counters[ProductType::EventCurrency] += amount; }
+  void AddHelixTries(uint64_t amount) override { counters[ProductType::HelixTry] += amount; }
+  void AddStoryEnergy(uint64_t amount) override { counters[ProductType::EnergyStg] += amount; }
   std::optional<uint64_t> AddCarromTokens(uint64_t amount) override {
     if (!carromTokens) return std::nullopt;
     *carromTokens += amount;
     return carromTokens;
+  }
+  std::optional<uint64_t> TakeBackCounter(ProductType type, uint64_t amount) override {
+    auto minus = [amount](uint64_t& held) { held = held > amount ? held - amount : 0; };
+    if (type != ProductType::CarromToken) {
+      minus(counters[type]);
+      return std::nullopt;
+    }
+    if (carromTokens) minus(*carromTokens);
+    return carromTokens;
+  }
+  Utils::RevertAction AddMessageStickers(const std::vector<int32_t>& added) override {
+    std::vector<int32_t> fresh;
+    for (int32_t id : added)
+      if (std::find(stickers.begin(), stickers.end(), id) == stickers.end()) fresh.push_back(id);
+    stickers.insert(stickers.end(), fresh.begin(), fresh.end());
+    return Utils::RevertAction([this, fresh] {
+      for (int32_t id : fresh) std::erase(stickers, id);
+    });
+  }
+  Utils::RevertAction AddEventPiece(const PieceItem& piece) override {
+    pieces.push_back(piece);
+    return Utils::RevertAction([this] { pieces.pop_back(); });
   }
 
   static Config::Gift MakeGift(uint32_t id, uint32_t points, bool contest = false, bool clan = false,

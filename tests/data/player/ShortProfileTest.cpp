@@ -65,6 +65,29 @@ TEST(ShortProfileNames, APlayersNameCannotAddMarkup) {
   engine::Markup::SetImageHosts({});
 }
 
+// The options' longest name holds for every name line, whatever limit the line asks for; a
+// shorter limit of the line's own still wins.
+TEST(ShortProfileNames, NamesNeverRunPastTheOptionsLimit) {
+  ScopedConfig config;
+  ShortProfile p;
+  p.firstName = std::string(1 << 20, 'x');
+  p.age = 27;
+  EXPECT_EQ(p.GetNameWithAge(0).size(), (size_t{1} << 20) + 4) << "no limit in the options: the name as it is";
+  config->nameLimit = 6;
+  struct Case {
+    int32_t lineLimit;
+    std::string name;
+  } cases[] = {{0, "xxxxx.."}, {40, "xxxxx.."}, {3, "xx.."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lineLimit);
+    EXPECT_EQ(p.PlainShortName(c.lineLimit), c.name);
+    EXPECT_EQ(p.GetNameWithAge(c.lineLimit), c.name + ", 27");
+    EXPECT_EQ(p.GetNameWithIconsData(IconSize::Small, c.lineLimit).name, c.name);
+  }
+  p.firstName = "Mira";
+  EXPECT_EQ(p.PlainShortName(0), "Mira") << "a name within the limit is not cut";
+}
+
 TEST(ShortProfileGoods, SwitchingKeepsOneGoodPerKind) {
   ShortProfile p;
   int background = 0, hat = 0, effect = 0;
@@ -102,6 +125,25 @@ TEST(ShortProfileGoods, SwitchingKeepsOneGoodPerKind) {
   EXPECT_EQ(effect, 3);
   p.DeactivateEffect(EffectType::RoomExit);
   EXPECT_EQ(p.GetActiveEffect(EffectType::RoomExit), nullptr);
+}
+
+// A worn hat is animated only by its own catalogue entry: ids that merely contain its id
+// ("15" holds "5") say nothing of it.
+TEST(ShortProfileGoods, TheWornHatIsAnimatedByItsOwnEntryOnly) {
+  ScopedConfig config;
+  config->hasHats = true;
+  config->hats.items = {TestConfig::Item("15", Artifact::Type::Hats, true),
+                        TestConfig::Item("5", Artifact::Type::Hats, false), TestConfig::Item("7", Artifact::Type::Hats, true)};
+  struct Case {
+    const char* worn;
+    bool animated;
+  } cases[] = {{"5", false}, {"7", true}, {"1", false}, {"157", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.worn);
+    ShortProfile p;
+    p.SwitchActiveGood(PlainGood(c.worn, Artifact::Type::Hats));
+    EXPECT_EQ(p.isAnimatedActiveHat(), c.animated);
+  }
 }
 
 TEST(ShortProfileCopies, ACopyHasWornGoodsAndHandlersOfItsOwn) {

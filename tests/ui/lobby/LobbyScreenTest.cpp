@@ -7,6 +7,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/PlayerTestConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
@@ -385,6 +386,20 @@ TEST_F(LobbyViewTest, ARelationsPressWhileLockedShowsTheAmountAndOpensNothing) {
   stats->sent.clear();
   view->OnRelationsButtonPressed();
   EXPECT_EQ(stats->sent, (std::vector<std::string>{"relations_button_click|False|Lobby"}));
+}
+
+TEST_F(LobbyViewTest, AVeryLongNameIsCutToTheOptionsLimit) {
+  playertest::ScopedConfig config;
+  config->nameLimit = 20;
+  auto* player = engine::SceneObject::Create("Player")->MakeComponent<PlayerStats>();
+  player->profile().firstName = std::string(1 << 20, 'n');
+  auto model = std::make_shared<LobbyScreen>();
+  model->Initialize(view, nullptr);
+  view->InitializeViewModel(model.get());
+  view->Show();
+  Step();
+  ASSERT_TRUE(view->nameText());
+  EXPECT_EQ(view->nameText()->text(), std::string(19, 'n') + "..");
 }
 
 TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {

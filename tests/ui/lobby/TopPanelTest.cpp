@@ -1,6 +1,7 @@
 // The header bar against a real player state: what each competition panel shows, where its tap
 // leads, the double-points shine, and the server's "widget.change" through the session socket.
 #include <any>
+#include <limits>
 
 #include "data/config/GameConfig.h"
 #include "data/player/ContestStats.h"
@@ -187,6 +188,21 @@ TEST_F(TopPanelTest, CoinsFollowTheMoneyAndAHeldPanelWaitsForTheFlights) {
   EXPECT_FALSE(panel->_coinsPanel->isInFront());
   playerStats->money().Replace(950);
   EXPECT_EQ(panel->_coinsPanel->value(), 950) << "it follows the money again";
+}
+
+TEST_F(TopPanelTest, ABalancePastTheSignedRangeShowsAsTheLargestValueNeverNegative) {
+  TopPanel* panel = MakePanel();
+  constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+  const struct {
+    uint64_t money;
+    int64_t shown;
+  } cases[] = {{uint64_t{1} << 63, kLargest}, {std::numeric_limits<uint64_t>::max(), kLargest},
+               {static_cast<uint64_t>(kLargest), kLargest}, {42, 42}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.money);
+    playerStats->money().Replace(c.money);
+    EXPECT_EQ(panel->_coinsPanel->value(), c.shown);
+  }
 }
 
 bool Connect(BackendTest& test, sandbox::SessionSocket& socket) {

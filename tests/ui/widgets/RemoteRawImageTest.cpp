@@ -79,6 +79,25 @@ TEST_F(RemoteRawImageTest, NewUrlCancelsThePendingLoadOnce) {
   EXPECT_FLOAT_EQ(image->alpha(), 0.0f) << "an empty address hides the picture";
 }
 
+// An empty address has no picture: never a success, on a fresh widget (whose address is empty
+// too) or after a picture was shown.
+TEST_F(RemoteRawImageTest, AnEmptyAddressIsNeverASuccess) {
+  int loaded = 0, cancelled = 0;
+  widget->Load("", 0.3f, [&] { ++loaded; }, [&] { ++cancelled; });
+  EXPECT_EQ(loaded, 0);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_FLOAT_EQ(image->alpha(), 0.0f);
+  EXPECT_FALSE(widget->isLoaded());
+
+  widget->Load(Url("content/image/gift.png"), 0);
+  ASSERT_TRUE(Settle());
+  widget->Load("", 0.3f, [&] { ++loaded; }, [&] { ++cancelled; });
+  engine::Engine::Step(30);
+  EXPECT_EQ(loaded, 0);
+  EXPECT_EQ(cancelled, 2);
+  EXPECT_FLOAT_EQ(image->alpha(), 0.0f);
+}
+
 TEST_F(RemoteRawImageTest, FailedDownloadIsReportedAndFetchedAgain) {
   const std::string url = Url("content/image/broken.png?status=404");
   int loaded = 0, failed = 0;
