@@ -489,11 +489,13 @@ bool KeepsWhatWasRead(const Node& n) {
   return MappedRecord<V> && n.kind() == NodeKind::Object;
 }
 
-// Whether an enumeration value is one the enumeration names; any value of its underlying type
+// Whether an enumeration value is one the enumeration names, or zero (what a member without a
+// named default holds, so that it reads back as it was written); any value of its underlying type
 // where it names none (it travels by number only, and its values are not known here).
 template <class E>
 bool EnumHolds(E value) {
   if constexpr (EnumWithNames<E>) {
+    if (value == E{}) return true;
     for (auto& [v, name] : VorlEnumNames(static_cast<E*>(nullptr)))
       if (v == value) return true;
     return false;

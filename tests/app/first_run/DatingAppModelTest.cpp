@@ -201,7 +201,12 @@ TEST_F(DatingAppModelTest, UrlTemplates) {
 
 TEST_F(DatingAppModelTest, ProfilesCountFollowsThePanelType) {
   for (auto [panelType, count] : {std::pair{10, 4}, std::pair{0, 5}, std::pair{3, 5}}) {
-    DatingAppModel model(Config({{"profilePages", Pages(json::array({At(1, {{"panelType", panelType}})}))}}));
+    // A type the client does not know keeps the default, and is a reader error.
+    auto config = std::make_shared<DatingAppConfig>();
+    std::string error;
+    const json questions = {{"profilePages", Pages(json::array({At(1, {{"panelType", panelType}})}))}};
+    EXPECT_EQ(Vorl::Records::ReadJson(questions.dump(), *config, error), panelType != 3) << error;
+    DatingAppModel model(config);
     auto page = std::dynamic_pointer_cast<ProfilesPageModel>(model.GetByStepId(1));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->GetProfilesCount(), count) << panelType;
