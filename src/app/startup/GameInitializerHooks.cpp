@@ -223,11 +223,15 @@ class GamePlayerConfigSource : public PlayerConfigSource {
   std::optional<uint64_t> AddCarromTokens(uint64_t amount) override {
     return _game.miniGamesController ? _game.miniGamesController->AddCarromTokens(amount) : std::nullopt;
   }
-  void AddMessageStickers(const std::vector<int32_t>& stickers) override {
+  // The two features keep no record of what one addition brought, so their undo is empty: a
+  // refused change leaves the stickers and the piece, and the features' own answers reconcile them.
+  Utils::RevertAction AddMessageStickers(const std::vector<int32_t>& stickers) override {
     if (_game.messageStickersController) _game.messageStickersController->AddStickers(stickers);
+    return {};
   }
-  void AddEventPiece(const PieceItem& piece) override {
+  Utils::RevertAction AddEventPiece(const PieceItem& piece) override {
     if (_game.eventContestController) _game.eventContestController->AddPiece(piece);
+    return {};
   }
   int32_t dailyTasksCount() const override { return _game.dailyTaskController ? _game.dailyTaskController->dailyTasksCount : 0; }
   void SetDailyTasksCount(int32_t count) override {
