@@ -1,5 +1,8 @@
 #include "app/startup/GameInitializerHooks.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "analytics/Logg.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
@@ -223,15 +226,61 @@ class GamePlayerConfigSource : public PlayerConfigSource {
   std::optional<uint64_t> AddCarromTokens(uint64_t amount) override {
     return _game.miniGamesController ? _game.miniGamesController->AddCarromTokens(amount) : std::nullopt;
   }
-  // The two features keep no record of what one addition brought, so their undo is empty: a
-  // refused change leaves the stickers and the piece, and the features' own answers reconcile them.
+  std::optional<uint64_t> TakeBackCounter(ProductType type, uint64_t amount) override {
+    const auto lessBy = [amount](auto& value) {
+      const int64_t left = static_cast<int64_t>(value) - static_cast<int64_t>(amount);
+      value = static_cast<std::remove_reference_t<decltype(value)>>(left > 0 ? left : 0);
+    };
+    switch (type) {
+      case ProductType::Food:
+        if (_game.petsController) lessBy(_game.petsController->foodStock);
+        break;
+      case ProductType::EventCurrency:
+        if (EventContestController* contest = _game.eventContestController.get()) {
+          int64_t count = contest->currencyCount;
+          lessBy(count);
+          contest->SetCurrency(count);
+        }
+        break;
+      case ProductType::HelixTry:
+        if (_game.eventContestController) lessBy(_game.eventContestController->helixService.tries);
+        break;
+      case ProductType::EnergyStg:
+        if (_game.saveTheGirlController) lessBy(_game.saveTheGirlController->currentEnergy);
+        break;
+      case ProductType::CarromToken:
+        if (!_game.miniGamesController) break;
+        lessBy(_game.miniGamesController->carromTokens);
+        return _game.miniGamesController->carromTokens;
+      default:
+        break;
+    }
+    return std::nullopt;
+  }
+  // Each undo takes back exactly what its addition added, so what the player already had stays.
   Utils::RevertAction AddMessageStickers(const std::vector<int32_t>& stickers) override {
-    if (_game.messageStickersController) _game.messageStickersController->AddStickers(stickers);
-    return {};
+    MessageStickersController* controller = _game.messageStickersController.get();
+    if (!controller) return {};
+    const size_t before = controller->stickers.size();
+    controller->AddStickers(stickers);
+    if (controller->stickers.size() <= before) return {};
+    std::vector<int32_t> added(controller->stickers.begin() + static_cast<std::ptrdiff_t>(before), controller->stickers.end());
+    return Utils::RevertAction(std::function<void()>([controller, added] {
+      for (int32_t id : added)
+        if (auto it = std::find(controller->stickers.begin(), controller->stickers.end(), id); it != controller->stickers.end())
+          controller->stickers.erase(it);
+    }));
   }
   Utils::RevertAction AddEventPiece(const PieceItem& piece) override {
-    if (_game.eventContestController) _game.eventContestController->AddPiece(piece);
-    return {};
+    EventContestController* controller = _game.eventContestController.get();
+    if (!controller) return {};
+    const size_t before = controller->unplacedPieces.size();
+    controller->AddPiece(piece);
+    if (controller->unplacedPieces.size() <= before) return {};
+    return Utils::RevertAction(std::function<void()>([controller, before] {
+      if (controller->unplacedPieces.size() > before)
+        controller->unplacedPieces.erase(controller->unplacedPieces.begin() + static_cast<std::ptrdiff_t>(before));
+    }));
   }
   int32_t dailyTasksCount() const override { return _game.dailyTaskController ? _game.dailyTaskController->dailyTasksCount : 0; }
   void SetDailyTasksCount(int32_t count) override {
