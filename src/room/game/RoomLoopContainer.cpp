@@ -89,6 +89,7 @@ void RoomLoopContainer::OnRoundStarted(uint64_t fromUserId, int roomId, const st
   _roomUserEventsContainer->CheckSpinningPlayer(fromUserId);
   _roomUserEventsContainer->CheckSpinnedToPlayer(0);
   _roundId = roundId;
+  _roundOpen = true;
   roundState.SetRoundState(RoundStateEnum::Begin);
   if (const auto& spinning = _roomUserEventsContainer->spinningPlayer())
     _roomState->LogVerbose("Room: round stared. Selected user: " + std::to_string(fromUserId) + "(" +
@@ -113,6 +114,7 @@ void RoomLoopContainer::OnRoundSpinned(int roomId, const std::string& roundId, u
   _roomUserEventsContainer->CheckSpinningPlayer(fromUserId);
   _roomUserEventsContainer->CheckSpinnedToPlayer(toUserId);
   _roundId = roundId;
+  _roundOpen = true;
   roundState.SetRoundState(RoundStateEnum::Spin);
   if (!_roomUserEventsContainer->spinningPlayer())
     Logg::LogError("Room: Bad round start operations - not found spinned user with id " + std::to_string(fromUserId));
@@ -130,10 +132,22 @@ void RoomLoopContainer::OnPlayerAnswered(int answer, int, uint64_t fromUserId, u
     _roomState->LogVerbose("Room: skipping user answered - room isn't ready");
     return;
   }
+  if (!IsAnswerOfCurrentRound(roundId)) {
+    Logg::LogError("Room: answer of round " + roundId + " from " + std::to_string(senderId) + " dropped; current round " +
+                   _roundId + (_roundOpen ? "" : " is over"));
+    return;
+  }
+  std::shared_ptr<Player> sender = _roomState->FindUserPlayer(senderId);
+  const bool roundPlayer = sender && (sender == _roomUserEventsContainer->spinningPlayer() ||
+                                      sender == _roomUserEventsContainer->spinnedToPlayer());
+  if (roundPlayer && sender->answer != PlayerAnswer::Nothing) {
+    Logg::LogError("Room: player " + std::to_string(senderId) + " already answered in round " + roundId + "; repeat dropped");
+    return;
+  }
   _roomUserEventsContainer->CheckSpinningPlayer(fromUserId);
   _roomUserEventsContainer->CheckSpinnedToPlayer(toUserId);
   _roundId = roundId;
-  std::shared_ptr<Player> sender = _roomState->FindUserPlayer(senderId);
+  _roundOpen = true;
   if (!sender || (sender != _roomUserEventsContainer->spinningPlayer() && sender != _roomUserEventsContainer->spinnedToPlayer())) {
     Logg::LogError("Room: wrong room answer ids. fromUserId:" + std::to_string(fromUserId) + ", senderId:" +
                    std::to_string(senderId) + ", toUserId:" + std::to_string(toUserId));
@@ -159,8 +173,21 @@ void RoomLoopContainer::OnCompleteRound() {
   _roomState->LogVerbose("__Reset__");
   _roomUserEventsContainer->TryResetAnswers();
   _roomUserEventsContainer->ResetPlayers();
+  _roundOpen = false;
   roundState.SetRoundState(RoundStateEnum::WaitingNextRound);
   _roomState->LogVerbose("Room: round " + _roundId + " completed");
+}
+
+bool RoomLoopContainer::IsAnswerOfCurrentRound(const std::string& roundId) const {
+  // Without a known round (a table just entered mid-round) the answer tells which round is on.
+  if (_roundId.empty()) return true;
+  return _roundOpen && roundId == _roundId;
+}
+
+void RoomLoopContainer::ResetRound(const std::string& roundInPlay) {
+  _roomUserEventsContainer->ResetPlayers();
+  _roundId = roundInPlay;
+  _roundOpen = !roundInPlay.empty();
 }
 
 }  // namespace Vorl

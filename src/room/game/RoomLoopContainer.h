@@ -35,6 +35,9 @@ class RoomLoopContainer {
   void OnPlayerAnswered(int answer, int answerBefore, uint64_t fromUserId, uint64_t receiverId, uint64_t senderId,
                         uint64_t toUserId, int roomId, const std::string& roundId);
   void OnCompleteRound();
+  // A new table (a snapshot, or leaving the room): the round in play there, if any, becomes the
+  // current round; the round players of the old seats are forgotten.
+  void ResetRound(const std::string& roundInPlay);
 
   const std::string& roundId() const { return _roundId; }
 
@@ -47,7 +50,13 @@ class RoomLoopContainer {
   template <class F>
   void TellLoop(F&& call);
 
+  // Answers only count for the current round while it is open: a late or repeated push of a
+  // finished round must neither count a vorl again nor bring back that round's players.
+  bool IsAnswerOfCurrentRound(const std::string& roundId) const;
+
   std::string _roundId;
+  // False once the current round is over; answers of it are then stale.
+  bool _roundOpen = false;
   RoomState* _roomState;
   RoomUserEventsContainer* _roomUserEventsContainer;
   ListenerSet<IRoomLoopEvents> _roomLoopEvents;

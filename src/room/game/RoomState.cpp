@@ -123,6 +123,10 @@ void RoomState::InitializeRoom(std::shared_ptr<const RoomStartState> data, bool 
       }
       players[static_cast<size_t>(position)] = std::make_shared<Player>(profile, static_cast<int>(position), kicked, golden);
     }
+    // The round players belong to the old seats: kept, they would answer for players who no
+    // longer sit there.
+    const bool roundInPlay = data->round && data->round->isStarted;
+    _roomLoopContainer->ResetRound(roundInPlay ? data->round->roundId : std::string());
     StopRoundLoop();
     _toDLoopContainer->StopSpinRoutine();
     LogVerbose("Room changed: " + std::to_string(roomId));
@@ -163,6 +167,13 @@ void RoomState::OnUserEnter(std::shared_ptr<Profile> user, int position) {
     if (std::find(askList.begin(), askList.end(), own) != askList.end()) user->isAskPhotoAvailable = true;
   }
   const uint64_t userId = user->userId;
+  // The server may announce a seated player again (at another seat): one player, one seat.
+  if (std::shared_ptr<Player> seated = FindUserPlayer(userId); seated && seated->position != position) {
+    const int oldSeat = seated->position;
+    players[static_cast<size_t>(oldSeat)] = nullptr;
+    _transportEvents.ForEach([&](IRoomTransportEvents& l) { l.OnUserExit(oldSeat, seated); });
+    LogVerbose("Room: user " + std::to_string(userId) + " left " + std::to_string(oldSeat) + " for another seat");
+  }
   players[static_cast<size_t>(position)] = std::make_shared<Player>(std::move(user), position);
   const std::shared_ptr<Player> seated = players[static_cast<size_t>(position)];
   _transportEvents.ForEach([&](IRoomTransportEvents& l) { l.OnUserEnter(position, seated); });
@@ -190,6 +201,11 @@ void RoomState::OnRoomExit() {
   _transportEvents.ForEach([](IRoomTransportEvents& l) { l.OnRoomExit(); });
   LogVerbose("Room exited");
   StopRoundLoop();
+  // Outside rooms now: the left table's pushes fail the room check and wait for no snapshot.
+  roomId = 0;
+  isRoomReady = false;
+  _roomLoopContainer->ResetRound(std::string());
+  roundState().SetRoundState(RoundStateEnum::Unknown);
 }
 
 std::shared_ptr<Player> RoomState::FindUserPlayer(uint64_t userId) const {

@@ -43,7 +43,8 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   int roomId = 0;
   std::optional<uint64_t> ownerId;
   std::string roomLabelText;
-  // False from an announced room change until the next snapshot: seat and round events wait.
+  // False from an announced room change until the next snapshot, and outside rooms: seat and
+  // round events wait. The room id is 0 outside rooms.
   bool isRoomReady = false;
   uint64_t refUserId = 0;
   // Indexed by seat position; an empty seat is a null entry.

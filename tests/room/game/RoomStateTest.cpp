@@ -162,6 +162,91 @@ TEST_F(RoomStateTest, AnswerValuesOnlyTwoIsYesAndOnlyRoundPlayersAnswer) {
   }
 }
 
+TEST_F(RoomStateTest, ARepeatedOrStaleAnswerNeitherCountsNorSwapsTheRoundPlayers) {
+  // Round "r1" is played by 3 and 4, then round "r2" by 5 and 6; every row sends its answers after
+  // 3 answered yes to 4 in the round it names.
+  struct Case {
+    const char* name;
+    bool secondRound;   // round r2 has begun before the answer comes
+    bool roundOver;     // the loop completed the round before the answer comes
+    const char* round;  // the round the answer names
+    uint64_t from, sender, receiver, to;
+    uint64_t vorlsOf3, vorlsOf4;
+    uint64_t spinner;  // the spinning player afterwards
+    bool heard;        // the loop listeners hear the answer
+  } cases[] = {
+      {"the same answer twice", false, false, "r1", 3, 3, 4, 4, 0, 1, 3, false},
+      {"the first round's answer during the second", true, false, "r1", 3, 3, 4, 4, 0, 1, 5, false},
+      {"an answer after its round ended", false, true, "r1", 3, 3, 4, 4, 0, 1, 0, false},
+      {"the partner's own answer still counts", false, false, "r1", 3, 4, 3, 4, 1, 1, 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    room->InitializeRoom(Snapshot(), false, false);
+    auto& loop = room->roomLoopContainer();
+    loop.OnRoundSpinned(7, "r1", 3, 4, 0, 0);
+    loop.OnPlayerAnswered(2, 0, 3, 4, 3, 4, 7, "r1");
+    if (c.roundOver) loop.OnCompleteRound();
+    if (c.secondRound) loop.OnRoundSpinned(7, "r2", 5, 6, 0, 0);
+    log.lines.clear();
+    loop.OnPlayerAnswered(2, 0, c.from, c.receiver, c.sender, c.to, 7, c.round);
+    EXPECT_EQ(room->FindUserPlayer(3)->profile->vorlesCount, c.vorlsOf3);
+    EXPECT_EQ(room->FindUserPlayer(4)->profile->vorlesCount, c.vorlsOf4);
+    EXPECT_EQ(room->spinningPlayer() ? room->spinningPlayer()->userId() : 0, c.spinner);
+    EXPECT_EQ(log.Count("answered 3 Yes"), c.heard ? 1 : 0);
+    EXPECT_EQ(log.Count("answered 2 Yes"), 0) << "a dropped answer tells no listener";
+    for (const auto& line : log.lines) EXPECT_EQ(line.rfind("spinner", 0), std::string::npos) << line;
+  }
+}
+
+TEST_F(RoomStateTest, NewSeatsAndLeavingForgetTheRoundPlayersAndTheRoom) {
+  room->InitializeRoom(Snapshot(), false, false);
+  room->roomLoopContainer().OnRoundSpinned(7, "r1", 3, 4, 0, 0);
+  ASSERT_TRUE(room->spinningPlayer() && room->spinnedToPlayer());
+  // A reload of the same room mid-round: the seat objects are new, and so must the round's be.
+  auto reload = Snapshot();
+  reload->round = std::make_shared<RoomStartState::Round>();
+  reload->round->isStarted = true;
+  reload->round->roundId = "r1";
+  room->InitializeRoom(reload, false, false);
+  EXPECT_FALSE(room->spinningPlayer());
+  EXPECT_FALSE(room->spinnedToPlayer());
+  // The round in play goes on: its answers still set its players, from the new seats.
+  room->roomLoopContainer().OnPlayerAnswered(2, 0, 3, 4, 3, 4, 7, "r1");
+  ASSERT_TRUE(room->spinningPlayer());
+  EXPECT_EQ(room->spinningPlayer(), room->players[2]);
+  EXPECT_EQ(room->FindUserPlayer(4)->profile->vorlesCount, 1u);
+  room->roomLoopContainer().OnPlayerAnswered(2, 0, 3, 4, 3, 4, 7, "r0");
+  EXPECT_EQ(room->FindUserPlayer(4)->profile->vorlesCount, 1u) << "another round's answer after the reload";
+
+  // Leaving: outside rooms, no round players, the left table's events wait for a new snapshot.
+  room->OnRoomExit();
+  EXPECT_FALSE(room->spinningPlayer());
+  EXPECT_FALSE(room->spinnedToPlayer());
+  EXPECT_EQ(room->roomId, 0);
+  EXPECT_FALSE(room->isRoomReady);
+  log.lines.clear();
+  room->OnUserExit(5);
+  room->roomLoopContainer().OnRoundStarted(5, 7, "r2", nullptr, nullptr);
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(room->FindUserPlayer(5)) << "the left table's seats are not touched";
+}
+
+TEST_F(RoomStateTest, ASeatedPlayerAnnouncedAgainMovesInsteadOfLeavingAGhost) {
+  room->InitializeRoom(Snapshot(4), false, false);
+  log.lines.clear();
+  room->OnUserEnter(MakeProfile(3), 9);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"userExit 2", "userEnter 9"}));
+  EXPECT_FALSE(room->players[2]);
+  int seats = 0;
+  for (const auto& p : room->players) seats += p && p->userId() == 3 ? 1 : 0;
+  EXPECT_EQ(seats, 1);
+  // The same seat again only renews the player there.
+  log.lines.clear();
+  room->OnUserEnter(MakeProfile(3), 9);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"userEnter 9"}));
+}
+
 TEST_F(RoomStateTest, RoundStartClearsTheChosenPlayerSilentlyAndSetsVorlsAndFactors) {
   room->InitializeRoom(Snapshot(), false, false);
   auto& loop = room->roomLoopContainer();
