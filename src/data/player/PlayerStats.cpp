@@ -260,6 +260,11 @@ void PlayerStats::UpdateState(const std::optional<Network::ServerResponseUserSta
   if (_superVipFinishTime != oldFinish) onVipTimeChanged.Invoke();
 }
 
+void PlayerStats::OnRoomLeft() {
+  _state = RoomStatus::Meta;
+  _roomId = 0;
+}
+
 void PlayerStats::UpdateVipState(bool isSuperVip, uint64_t finishTime) {
   _isSuperVip = isSuperVip;
   _superVipFinishTime = finishTime;

@@ -208,6 +208,9 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   void UpdateLeagueStatus();
   // Does nothing for an absent status.
   void UpdateState(const std::optional<Network::ServerResponseUserStatus>& status);
+  // The player left the room at once: outside rooms until the server says otherwise, so that the
+  // next entry searches a table instead of fetching the one left.
+  void OnRoomLeft();
 
   // ---- Presence, counters, settings, profile edits
   void RestartPresenceStatus();

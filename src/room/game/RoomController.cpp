@@ -39,6 +39,8 @@ void RoomController::Log(const std::string& text) const {
 
 bool RoomController::IsRoomCorrect(int roomId) const { return _roomState && _roomState->roomId == roomId; }
 
+bool RoomController::IsInRoom() const { return _roomState && (_roomState->roomId != 0 || _roomState->isTutorial); }
+
 void RoomController::UpdateRoomLabelText(const std::string& text) {
   if (_roomState) _roomState->UpdateRoomLabelText(text);
 }
@@ -134,6 +136,7 @@ void RoomController::OnUserExit(const RoomUserExit& event) {
 }
 
 void RoomController::OnGiftsReceived(const GiftsReceived& event) {
+  if (!IsInRoom()) return;
   static const std::vector<ChatGiftMessageData> kNone;
   _roomState->OnGiftsReceived(event.senderId, event.sender, event.receivers,
                               event.additional ? event.additional->adminMessages : kNone);
@@ -172,7 +175,9 @@ void RoomController::OnVipVorlLimitReached(const VipVorlLimit&) {
   if (_ui.showVipVorlLimitReachedDialog) _ui.showVipVorlLimitReachedDialog();
 }
 
-void RoomController::OnRobberStealing(const RobberStealing& event) { _roomState->OnRobberStealing(event.senderId, event.receiverId); }
+void RoomController::OnRobberStealing(const RobberStealing& event) {
+  if (IsInRoom()) _roomState->OnRobberStealing(event.senderId, event.receiverId);
+}
 
 void RoomController::OnFakePositiveAnswerStatus(const FakePositiveAnswerStatus& event) {
   if (event.module && _ui.applyModuleUpdate) _ui.applyModuleUpdate(*event.module);

@@ -93,6 +93,9 @@ class RoomController : public IRoomController {
 
   void UpdateRoomLabelText(const std::string& text);
   bool IsRoomCorrect(int roomId) const;
+  // False after leaving a room until the next one is announced: the pushes of a table that carry
+  // no room id are then the left table's.
+  bool IsInRoom() const;
 
   // How long an entry after a room search waits for the server's room change.
   double roomChangeTimeoutSeconds = 30;
@@ -106,7 +109,11 @@ class RoomController : public IRoomController {
  private:
   void Log(const std::string& text) const;
   void OnRoomGetted(const std::shared_ptr<RoomStartState>& snapshot);
-  engine::Routine FetchChangedRoom(int roomId, bool isVoice, int roomPlayType);
+  // Fetches the changed room's snapshot; a room change announced while a fetch runs is fetched
+  // once more after it, so a burst of announcements costs two requests, not one each.
+  void RequestChangedRoom(bool isVoice, int roomPlayType);
+  struct ChangedRoomFetch;
+  engine::Routine FetchChangedRoom(std::shared_ptr<ChangedRoomFetch> fetch);
   // Searches a room and waits for the server's room change; a failure is left on `state`.
   engine::Routine SearchAndAwaitRoomChange(State state, Merovint::Utils::WaitCallbackPtr waiting, bool isVoice,
                                            RoomPlayTypeEnum roomPlayType);
@@ -121,6 +128,7 @@ class RoomController : public IRoomController {
   RoomUiHooks _ui;
   RoomDecorController _roomDecorController;
   RoomKickController _roomKickController;
+  std::shared_ptr<ChangedRoomFetch> _changedRoomFetch;
   bool _registered = false;
   // Dropped from late callbacks once the controller is gone.
   std::shared_ptr<char> _life = std::make_shared<char>(0);

@@ -120,6 +120,7 @@ void RoomController::OnChatMessage(const ChatNew& event) {
 }
 
 void RoomController::OnQuizChatMessage(const RoomChatQuiz& event) {
+  if (!IsInRoom()) return;
   QuizMessageData quiz;
   quiz.quizType = event.type;
   quiz.titleText = event.titleText;
@@ -131,6 +132,7 @@ void RoomController::OnQuizChatMessage(const RoomChatQuiz& event) {
 }
 
 void RoomController::OnTopicChatMessage(const RoomChatTopic& event) {
+  if (!IsInRoom()) return;
   nlohmann::json topic{{"message", event.message}, {"characterImageId", event.characterImageId}};
   _roomState->OnTopicChatMessage(TopicMessageData{Records::RawJson{topic.dump()}});
 }

@@ -155,18 +155,47 @@ void RoomController::OnRoomChanged(const RoomChanged& event) {
     _ui.openRoomScreen(event.isVoice, static_cast<RoomPlayTypeEnum>(event.roomPlayType), "roomChanged");
   if (event.fromQueue && _playerStats) _playerStats->friendToJoin.reset();
   _roomState->OnRoomChanged(event.roomId);
-  CoroutinesHost::StartCoroutine(FetchChangedRoom(event.roomId, event.isVoice, event.roomPlayType));
+  RequestChangedRoom(event.isVoice, event.roomPlayType);
 }
 
-engine::Routine RoomController::FetchChangedRoom(int, bool isVoice, int roomPlayType) {
+struct RoomController::ChangedRoomFetch {
+  bool inFlight = false;
+  // Another announcement came while the fetch ran; its kind of room is the one asked next.
+  bool again = false;
+  bool isVoice = false;
+  int roomPlayType = 0;
+};
+
+void RoomController::RequestChangedRoom(bool isVoice, int roomPlayType) {
+  if (!_changedRoomFetch) _changedRoomFetch = std::make_shared<ChangedRoomFetch>();
+  ChangedRoomFetch& fetch = *_changedRoomFetch;
+  fetch.isVoice = isVoice;
+  fetch.roomPlayType = roomPlayType;
+  if (fetch.inFlight) {
+    fetch.again = true;
+    return;
+  }
+  fetch.inFlight = true;
+  CoroutinesHost::StartCoroutine(FetchChangedRoom(_changedRoomFetch));
+}
+
+engine::Routine RoomController::FetchChangedRoom(std::shared_ptr<ChangedRoomFetch> fetch) {
+  // Also when the routine is stopped: a fetch that never ends must not hold back every later one.
+  struct Done {
+    ChangedRoomFetch* fetch;
+    ~Done() { fetch->inFlight = fetch->again = false; }
+  } done{fetch.get()};
   std::weak_ptr<char> life = _life;
-  auto state = std::make_shared<ResponseState<RoomStartState>>();
-  RoomGetRequest request;
-  request.isVoice = isVoice;
-  request.roomPlayType = roomPlayType;
-  co_await RoomControllerRoomsSend<RoomGetRequest, RoomStartState>(_backendConnection, state, request);
-  if (life.expired()) co_return;
-  if (state->isSuccess() && state->result()) OnRoomGetted(state->result());
+  do {
+    fetch->again = false;
+    auto state = std::make_shared<ResponseState<RoomStartState>>();
+    RoomGetRequest request;
+    request.isVoice = fetch->isVoice;
+    request.roomPlayType = fetch->roomPlayType;
+    co_await RoomControllerRoomsSend<RoomGetRequest, RoomStartState>(_backendConnection, state, request);
+    if (life.expired()) co_return;
+    if (state->isSuccess() && state->result()) OnRoomGetted(state->result());
+  } while (fetch->again);
 }
 
 void RoomController::OnRoomGetted(const std::shared_ptr<RoomStartState>& snapshot) {
@@ -211,8 +240,12 @@ engine::Routine RoomController::ExitRoom(State, bool now, RoomExitReasonType rea
   std::optional<std::string> channel;
   if (_roomState->roomStartState()) channel = _roomState->channelName();
   _backendConnection->SendSocketsMessage(RoomExitData(now, reasonType, presence, channel));
-  if (now) _roomState->OnRoomExit();
-  else if (_playerStats) _playerStats->ClearPresenceStatus();
+  if (now) {
+    _roomState->OnRoomExit();
+    if (_playerStats) _playerStats->OnRoomLeft();
+  } else if (_playerStats) {
+    _playerStats->ClearPresenceStatus();
+  }
   co_return;
 }
 

@@ -3,6 +3,7 @@
 // dispatch, the relays' effects are read from the room state and its listeners.
 #include <nlohmann/json.hpp>
 
+#include "data/config/ModulesConfig.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/PushEventTable.h"
 #include "room/chat/QuizMessageData.h"
@@ -28,6 +29,13 @@ struct Everything : EventLog, IChatEvents, IRoomGiftsEvents {
   void OnFreeGiftDeactivated(int position) override { Put("freeGift " + std::to_string(position)); }
 };
 
+struct RoutedPush {
+  const char* method;
+  nlohmann::json data;  // without roomId
+  bool checked;
+  std::function<bool()> applied;
+};
+
 class RoomRoutingTest : public RoomStateTest {
  protected:
   void SetUp() override {
@@ -39,6 +47,14 @@ class RoomRoutingTest : public RoomStateTest {
     deps.playerStats = playerStats;
     deps.userPresenceController = &presence;
     controller.SetupDependencies(std::move(deps));
+    // The online check asks the player on the room screen.
+    Config::ModulesConfig::instance().Setup();
+    Config::ModulesConfig::instance().UpdateModules(
+        {Config::Module{"user_presence", true, Records::RawJson{R"({"allowedOnlineCheckScreens":["RoomScreen"]})"}}});
+    UserPresenceController::Ui ui;
+    ui.currentScreenName = [] { return std::string("RoomScreen"); };
+    ui.showUserInactivityDialog = [this](const UserInactivityDialogShowParameters&) { ++inactivityDialogs; };
+    presence.SetUi(ui);
     room->AddChatEventsDelegate(&all);
     room->AddRoomGiftsEventsDelegate(&all);
     room->AddKickEventsDelegate(&all);
@@ -55,9 +71,12 @@ class RoomRoutingTest : public RoomStateTest {
     room->RemoveTransportEventsDelegate(&all);
     room->RemoveRoomLoopEventsDelegate(&all);
     room->RemoveRoomUserEventsDelegate(&all);
+    Config::ModulesConfig::instance().Reset();
     Network::BackendEventDispatch::ClearAllListenersForTests();
     RoomStateTest::TearDown();
   }
+  // Every room push the controller routes, with what it changes when it is applied.
+  std::vector<RoutedPush> RoutedPushes();
   void Push(const std::string& method, const nlohmann::json& data) {
     dispatch.OnSocketsRecieved(nlohmann::json{{"version", 1}, {"id", method}, {"method", method}, {"data", data}}.dump());
   }
@@ -66,17 +85,12 @@ class RoomRoutingTest : public RoomStateTest {
   UserPresenceController presence;
   RoomController controller;
   Everything all;
+  int inactivityDialogs = 0;
 };
 
-TEST_F(RoomRoutingTest, RoomCheckedPushesApplyOnlyToTheCurrentRoom) {
-  struct Case {
-    const char* method;
-    nlohmann::json data;  // without roomId
-    bool checked;
-    std::function<bool()> applied;
-  };
+std::vector<RoutedPush> RoomRoutingTest::RoutedPushes() {
   const nlohmann::json user{{"userId", 60}, {"firstName", "New"}, {"gender", 0}};
-  std::vector<Case> cases = {
+  return {
       {"room.userEnter", {{"position", 11}, {"user", user}}, true, [this] { return room->FindUserPlayer(60) != nullptr; }},
       {"room.userExit", {{"userId", 9}}, true, [this] { return room->FindUserPlayer(9) == nullptr; }},
       {"room.started", {{"fromUserId", 3}, {"roundId", "a"}}, true, [this] { return room->spinningPlayer() != nullptr; }},
@@ -91,26 +105,44 @@ TEST_F(RoomRoutingTest, RoomCheckedPushesApplyOnlyToTheCurrentRoom) {
       {"kick.kicked", {{"senderId", 2}, {"receiverId", 10}, {"isGoldenKick", false}}, true,
        [this] { return room->FindUserPlayer(10)->kicked; }},
       {"room.setBackground", {{"backgroundId", 4}, {"user", user}}, true, [this] { return all.Has("background 4"); }},
-      {"room.userOnlineCheck", nlohmann::json::object(), true, [] { return true; }},
+      {"room.userOnlineCheck", nlohmann::json::object(), true, [this] { return inactivityDialogs > 0; }},
       {"room.quiz", {{"titleText", "Q"}}, false, [this] { return all.Has("quiz"); }},
       {"topic.new", {{"message", "T"}}, false, [this] { return all.Has("topic"); }},
       {"room.newMultipleGifts", {{"senderId", 3}, {"receivers", {{{"receiverId", 4}, {"gifts", nlohmann::json::array()}}}}}, false,
        [this] { return all.Has("gifts 1"); }},
   };
-  for (auto& c : cases) {
+}
+
+TEST_F(RoomRoutingTest, RoomCheckedPushesApplyOnlyToTheCurrentRoom) {
+  for (auto& c : RoutedPushes()) {
     SCOPED_TRACE(c.method);
     room->InitializeRoom(Snapshot(), false, false);
     all.lines.clear();
+    inactivityDialogs = 0;
     nlohmann::json elsewhere = c.data;
     elsewhere["roomId"] = 8;
     Push(c.method, elsewhere);
-    if (c.checked && std::string(c.method) != "room.userOnlineCheck") {
+    if (c.checked) {
       EXPECT_FALSE(c.applied()) << "another room's push must be dropped";
     }
     nlohmann::json here = c.data;
     here["roomId"] = 7;
     Push(c.method, here);
     EXPECT_TRUE(c.applied());
+  }
+}
+
+TEST_F(RoomRoutingTest, AfterLeavingNoPushOfTheLeftTableApplies) {
+  for (auto& c : RoutedPushes()) {
+    SCOPED_TRACE(c.method);
+    room->InitializeRoom(Snapshot(), false, false);
+    room->OnRoomExit();
+    all.lines.clear();
+    inactivityDialogs = 0;
+    nlohmann::json left = c.data;
+    left["roomId"] = 7;
+    Push(c.method, left);
+    EXPECT_FALSE(c.applied());
   }
 }
 
