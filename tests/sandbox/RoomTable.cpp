@@ -10,43 +10,25 @@
 namespace sandbox {
 
 namespace {
-
-// A field of a request: the query, a JSON body or a form part.
-std::string RoomField(const ReceivedRequest& r, const std::string& name) {
-  if (auto q = r.Query(name)) return *q;
-  nlohmann::json body = r.Json();
-  if (body.is_object() && body.contains(name)) {
-    const auto& v = body[name];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-  }
-  if (const FormPart* p = r.Part(name)) return p->data;
-  return {};
-}
-
-uint64_t FieldId(const ReceivedRequest& r, const std::string& name) {
-  const std::string text = RoomField(r, name);
-  try {
-    return text.empty() ? 0 : std::stoull(text);
-  } catch (...) {
-    return 0;
-  }
-}
-
 const char* const kFemaleNames[] = {"Alina", "Vera", "Mila", "Sofia", "Dasha", "Lena", "Katya", "Nika"};
 const char* const kMaleNames[] = {"Ivan", "Oleg", "Pavel", "Artem", "Denis", "Kirill", "Maxim", "Roman"};
-
 }  // namespace
 
+const char* RoomTable::BotName(int gender, uint64_t n) { return (gender ? kMaleNames : kFemaleNames)[n % 8]; }
+
 struct RoomTable::Impl {
-  std::map<std::string, int> failing;
   QTimer timer;
   std::chrono::steady_clock::time_point last;
 };
 
 RoomTable::RoomTable(Sandbox& http, SessionSocket& socket, Options options)
-    : _http(http), _socket(socket), _options(std::move(options)), _rng(_options.seed), _impl(std::make_unique<Impl>()) {
+    : _http(http),
+      _socket(socket),
+      _options(std::move(options)),
+      _rng(_options.seed),
+      _impl(std::make_unique<Impl>()) {
   _roomId = _options.roomId - 1;
-  NewTable();
+  NewTable(Kind{});
   // The player starts outside rooms; a search or a join seats the player at a table.
   _seats[0].reset();
   _roomsVisited = 0;
@@ -55,7 +37,9 @@ RoomTable::RoomTable(Sandbox& http, SessionSocket& socket, Options options)
 
 RoomTable::~RoomTable() { _socket.SetMessageHandler("room", nullptr); }
 
-void RoomTable::FailPath(const std::string& path, int times) { _impl->failing[path] += times; }
+void RoomTable::FailPath(const std::string& path, int times) { _failing[path] += times; }
+
+void RoomTable::Refuse(const std::string& path, const std::string& why) { _refusals.push_back(path + ": " + why); }
 
 void RoomTable::RunRealTime() {
   _impl->last = std::chrono::steady_clock::now();
@@ -67,9 +51,10 @@ void RoomTable::RunRealTime() {
   _impl->timer.start(50);
 }
 
-void RoomTable::NewTable() {
+void RoomTable::NewTable(Kind kind) {
   ++_roomId;
   ++_roomsVisited;
+  _kind = kind;
   _seats.assign(12, std::nullopt);
   _phase = Phase::Idle;
   _spinner = _chosen = 0;
@@ -126,13 +111,14 @@ nlohmann::json RoomTable::Snapshot() const {
                           {"playersPositions", positions},
                           {"additionalData", {{"kickedUsers", kicked}}},
                           {"roomLabel", _label},
-                          {"roomPlayType", 0},
+                          {"roomPlayType", _kind.roomPlayType},
                           {"maxSlotAmount", 12},
-                          {"channelName", ""},
+                          {"channelName", _kind.roomPlayType ? "party-" + std::to_string(_roomId) : std::string()},
                           {"isMusicRoom", false},
                           {"decorInfo", {{"backgroundId", 0}, {"isBackgroundChanged", false}}}};
   // The owner's whole id: a cut one could name another player.
   if (_options.ownerId != 0) snapshot["ownerId"] = _options.ownerId;
+  if (_kind.isVoice) snapshot["voiceCommunication"] = {{"channelName", "voice-" + std::to_string(_roomId)}, {"token", "sandbox"}};
   return snapshot;
 }
 
@@ -149,6 +135,10 @@ int RoomTable::SeatOf(uint64_t userId) const {
 }
 
 void RoomTable::Push(const std::string& method, const nlohmann::json& data) { _socket.Push(method, data.dump()); }
+
+void RoomTable::PushTable(const std::string& method, const nlohmann::json& data) {
+  if (ownPlayerSeated()) Push(method, data);
+}
 
 void RoomTable::PushToOtherRoom(const std::string& method, nlohmann::json data) {
   data["roomId"] = _roomId + 1000;
@@ -168,7 +158,7 @@ void RoomTable::StartRound(uint64_t spinnerId) {
     if (s) vorles[std::to_string(s->userId)] = s->vorles;
   _phase = Phase::Chance;
   _phaseEnds = _now + _options.timeoutChance;
-  Push("room.started", {{"fromUserId", spinnerId}, {"roomId", _roomId}, {"roundId", _roundId}, {"vorles", vorles},
+  PushTable("room.started", {{"fromUserId", spinnerId}, {"roomId", _roomId}, {"roundId", _roundId}, {"vorles", vorles},
                         {"increaseChanceFactor", nlohmann::json::object()}});
 }
 
@@ -188,7 +178,7 @@ void RoomTable::Spin(uint64_t toUserId) {
   _chosen = toUserId;
   _phase = Phase::Spin;
   _phaseEnds = _now + _options.timeoutSpinning;
-  Push("room.spinned", {{"roomId", _roomId}, {"roundId", _roundId}, {"fromUserId", _spinner}, {"toUserId", toUserId},
+  PushTable("room.spinned", {{"roomId", _roomId}, {"roundId", _roundId}, {"fromUserId", _spinner}, {"toUserId", toUserId},
                         {"mutualVorlAnimationId", 1}, {"moveCenterAnimationId", 2}});
   // The two round players' bots answer a while after the spin has ended.
   const double at = _now + _options.timeoutSpinning + _options.botAnswerDelay;
@@ -203,16 +193,21 @@ void RoomTable::Spin(uint64_t toUserId) {
   }
 }
 
-void RoomTable::Answer(uint64_t senderId, int value) {
+std::string RoomTable::Answer(uint64_t senderId, int value) {
   const int seat = SeatOf(senderId);
-  if (seat < 0 || (senderId != _spinner && senderId != _chosen) || _seats[static_cast<size_t>(seat)]->answer) return;
+  if (seat < 0) return "not seated";
+  if (senderId == 0 || (senderId != _spinner && senderId != _chosen)) return "not a player of this round";
+  if (_phase != Phase::Answers) return "not the answer phase";
+  if (value != 1 && value != 2) return "no such answer " + std::to_string(value);
+  if (_seats[static_cast<size_t>(seat)]->answer) return "already answered";
   _seats[static_cast<size_t>(seat)]->answer = value;
   const uint64_t receiver = senderId == _spinner ? _chosen : _spinner;
   if (value == 2)
     if (const int r = SeatOf(receiver); r >= 0) ++_seats[static_cast<size_t>(r)]->vorles;
-  Push("room.answered", {{"answer", value}, {"answerBefore", 0}, {"fromUserId", _spinner}, {"receiverId", receiver},
+  PushTable("room.answered", {{"answer", value}, {"answerBefore", 0}, {"fromUserId", _spinner}, {"receiverId", receiver},
                          {"senderId", senderId}, {"toUserId", _chosen}, {"roomId", _roomId}, {"roundId", _roundId},
                          {"timeoutAnswered", 0}});
+  return {};
 }
 
 void RoomTable::EndRound() {
@@ -227,13 +222,13 @@ void RoomTable::BotLeaves(uint64_t userId) {
   const int seat = SeatOf(userId);
   if (seat < 0) return;
   _seats[static_cast<size_t>(seat)].reset();
-  Push("room.userExit", {{"roomId", _roomId}, {"userId", userId}});
+  PushTable("room.userExit", {{"roomId", _roomId}, {"userId", userId}});
 }
 
 uint64_t RoomTable::BotEnters(int position, int gender) {
   const uint64_t id = SeatBot(position, gender);
   if (!id) return 0;
-  Push("room.userEnter", {{"position", position}, {"roomId", _roomId}, {"user", SeatProfile(*FindSeat(id))},
+  PushTable("room.userEnter", {{"position", position}, {"roomId", _roomId}, {"user", SeatProfile(*FindSeat(id))},
                           {"decorInfo", {{"backgroundId", 0}, {"isBackgroundChanged", false}}}});
   return id;
 }
@@ -256,24 +251,38 @@ uint64_t RoomTable::SeatBot(int position, int gender) {
   Seat bot;
   bot.userId = ++_nextBotId;
   // Every other bot takes a name a hostile player could pick.
-  const auto& names = gender ? kMaleNames : kFemaleNames;
   const auto hostile = HostileNames(_http.baseUrl());
-  bot.firstName = bot.userId % 2 ? hostile[(bot.userId / 2 + (gender ? 4u : 0u)) % hostile.size()] : names[bot.userId % 8];
+  bot.firstName = bot.userId % 2 ? hostile[(bot.userId / 2 + (gender ? 4u : 0u)) % hostile.size()] : BotName(gender, bot.userId);
   bot.gender = gender;
   bot.vorles = bot.userId % 40;
   _seats[static_cast<size_t>(position)] = bot;
   return bot.userId;
 }
 
-void RoomTable::Kick(uint64_t senderId, uint64_t receiverId, bool golden) {
+std::string RoomTable::Kick(uint64_t senderId, uint64_t receiverId, bool golden) {
   const int seat = SeatOf(receiverId);
-  if (seat >= 0) (golden ? _seats[static_cast<size_t>(seat)]->golden : _seats[static_cast<size_t>(seat)]->kicked) = true;
-  Push("kick.kicked", {{"senderId", senderId}, {"receiverId", receiverId}, {"roomId", _roomId}, {"isGoldenKick", golden}});
+  if (seat < 0) return "not seated";
+  if (receiverId == senderId) return "a player cannot kick themselves";
+  Seat& kicked = *_seats[static_cast<size_t>(seat)];
+  if (kicked.golden || (kicked.kicked && !golden)) return "already kicked";
+  (golden ? kicked.golden : kicked.kicked) = true;
+  PushTable("kick.kicked", {{"senderId", senderId}, {"receiverId", receiverId}, {"roomId", _roomId}, {"isGoldenKick", golden}});
+  // Unsaved when the delay is over (a golden kick cannot be saved), the player has to go.
+  _due.push_back({_now + _options.kickDelay, [this, receiverId] {
+                    const Seat* s = FindSeat(receiverId);
+                    if (s && (s->kicked || s->golden)) BotLeaves(receiverId);
+                  }});
+  return {};
 }
 
-void RoomTable::Save(uint64_t senderId, uint64_t receiverId) {
-  if (const int seat = SeatOf(receiverId); seat >= 0) _seats[static_cast<size_t>(seat)]->kicked = false;
-  Push("kick.saved", {{"senderId", senderId}, {"receiverId", receiverId}, {"roomId", _roomId}});
+std::string RoomTable::Save(uint64_t senderId, uint64_t receiverId) {
+  const int seat = SeatOf(receiverId);
+  if (seat < 0) return "not seated";
+  Seat& saved = *_seats[static_cast<size_t>(seat)];
+  if (!saved.kicked) return saved.golden ? "a golden kick cannot be saved" : "not kicked";
+  saved.kicked = false;
+  PushTable("kick.saved", {{"senderId", senderId}, {"receiverId", receiverId}, {"roomId", _roomId}});
+  return {};
 }
 
 void RoomTable::ChatLine(uint64_t fromUserId, const std::string& text) {
@@ -281,18 +290,28 @@ void RoomTable::ChatLine(uint64_t fromUserId, const std::string& text) {
   nlohmann::json line{{"id", "line-" + std::to_string(_chat.size() + 1)}, {"type", "ChatMessage"}, {"text", text},
                       {"user", s ? SeatProfile(*s) : nlohmann::json{{"userId", fromUserId}}}};
   _chat.push_back(line);
-  Push("chat.new", {{"chatMessage", line}, {"roomId", _roomId}});
+  PushTable("chat.new", {{"chatMessage", line}, {"roomId", _roomId}});
 }
 
 void RoomTable::SetBackground(uint64_t byUserId, int backgroundId) {
   const Seat* s = FindSeat(byUserId);
-  Push("room.setBackground", {{"roomId", _roomId}, {"backgroundId", backgroundId},
+  PushTable("room.setBackground", {{"roomId", _roomId}, {"backgroundId", backgroundId},
                               {"user", s ? SeatProfile(*s) : nlohmann::json(nullptr)}});
 }
 
-void RoomTable::MovePlayerToNewRoom(bool fromQueue) {
-  NewTable();
-  Push("room.changed", {{"roomId", _roomId}, {"fromQueue", fromQueue}, {"isVoice", false}, {"roomPlayType", 0}});
+void RoomTable::MovePlayerToNewRoom(bool fromQueue) { MovePlayerToNewRoom(_kind, fromQueue); }
+
+void RoomTable::MovePlayerToNewRoom(Kind kind, bool fromQueue) {
+  NewTable(kind);
+  Push("room.changed", {{"roomId", _roomId}, {"fromQueue", fromQueue}, {"isVoice", kind.isVoice}, {"roomPlayType", kind.roomPlayType}});
+}
+
+void RoomTable::PlayerLeaves() {
+  const int seat = SeatOf(_options.ownUserId);
+  if (seat < 0) return;
+  _seats[static_cast<size_t>(seat)].reset();
+  // What the table does from now on is no longer the player's business: nothing of it is pushed.
+  if (_spinner == _options.ownUserId || _chosen == _options.ownUserId) EndRound();
 }
 
 // ---- Clock
@@ -313,6 +332,8 @@ void RoomTable::Advance(double seconds) {
 }
 
 void RoomTable::AutoStep() {
+  // The table is played for the player: without the player it stands still.
+  if (!ownPlayerSeated()) return;
   if (_now < _phaseEnds && _phase != Phase::Answers) return;
   switch (_phase) {
     case Phase::Idle: {
@@ -357,129 +378,6 @@ void RoomTable::AutoStep() {
       break;
     }
   }
-}
-
-// ---- Routes
-
-void RoomTable::Install() {
-  auto route = [this](const std::string& path, std::function<nlohmann::json(const ReceivedRequest&)> answer) {
-    _http.SetHandler(path, [this, path, answer](const ReceivedRequest& r) {
-      if (auto it = _impl->failing.find(path); it != _impl->failing.end() && it->second > 0) {
-        --it->second;
-        return Answer::Error(500, 500, "sandbox: failing " + path);
-      }
-      return Answer::Envelope(answer(r), Status());
-    });
-  };
-  route("api/room/get", [this](const ReceivedRequest&) { return Snapshot(); });
-  route("api/room/search", [this](const ReceivedRequest&) {
-    _due.push_back({_now + 0.2, [this] { MovePlayerToNewRoom(false); }});
-    return nlohmann::json{{"result", true}};
-  });
-  route("api/room/answer", [this](const ReceivedRequest& r) {
-    int value = 1;
-    try {
-      value = std::stoi(RoomField(r, "answer"));
-    } catch (...) {
-    }
-    Answer(_options.ownUserId, value);
-    return nlohmann::json{{"result", true}};
-  });
-  route("api/room/incrementChance", [this](const ReceivedRequest&) {
-    if (const int seat = SeatOf(_options.ownUserId); seat >= 0) _seats[static_cast<size_t>(seat)]->chance = 1.5f;
-    Push("room.incrementedChance", {{"roundId", _roundId}, {"senderId", _options.ownUserId}, {"fromUserId", _options.ownUserId},
-                                    {"percent", 50}, {"roomId", _roomId}});
-    return nlohmann::json{{"result", true}};
-  });
-  route("api/room/sit_down_to_friend", [this](const ReceivedRequest&) {
-    nlohmann::json answer = nextJoinAnswer;
-    if (answer.value("result", false) && !answer.value("queue", false))
-      _due.push_back({_now + 0.2, [this] { MovePlayerToNewRoom(false); }});
-    return answer;
-  });
-  route("api/room/remove_from_queue", [](const ReceivedRequest&) { return nlohmann::json{{"result", true}}; });
-  route("api/room/onlineCheck", [](const ReceivedRequest&) { return nlohmann::json{{"success", true}}; });
-  route("api/products/use_robber", [this](const ReceivedRequest& r) {
-    Push("robber.stealing", {{"senderId", _options.ownUserId}, {"receiverId", FieldId(r, "receiverId")}, {"roomId", _roomId}});
-    return nlohmann::json{{"succes", true}};
-  });
-  route("api/chat/list", [this](const ReceivedRequest&) { return nlohmann::json{{"list", _chat}, {"topic", nullptr}}; });
-  route("api/chat/send", [this](const ReceivedRequest& r) {
-    const Seat* own = FindSeat(_options.ownUserId);
-    _chat.push_back({{"id", "line-" + std::to_string(_chat.size() + 1)}, {"type", "ChatMessage"}, {"text", RoomField(r, "message")},
-                     {"user", own ? SeatProfile(*own) : nlohmann::json{{"userId", _options.ownUserId}}}});
-    return nlohmann::json{{"result", true}, {"error", ""}};
-  });
-  route("api/kick/kick", [this](const ReceivedRequest& r) {
-    Kick(_options.ownUserId, FieldId(r, "receiverId"), false);
-    return nlohmann::json{{"success", true}, {"goldenKickCount", 2}, {"canGoldenKick", true}};
-  });
-  route("api/kick/save", [this](const ReceivedRequest& r) {
-    Save(_options.ownUserId, FieldId(r, "receiverId"));
-    return nlohmann::json{{"result", true}};
-  });
-  // Host tools: the server decides rights on whole 64-bit ids.
-  route("api/room/setAdminLabel", [this](const ReceivedRequest& r) {
-    if (_options.ownerId == 0 || _options.ownerId != _options.ownUserId) {
-      ++refusedHostRequests;
-      return nlohmann::json{{"success", false}};
-    }
-    _label = RoomField(r, "text");
-    Push("room.updateLabel", {{"text", _label}});
-    return nlohmann::json{{"success", true}};
-  });
-  route("api/entertainer/removeChatMessage", [this](const ReceivedRequest& r) {
-    if (_options.ownerId == 0 || _options.ownerId != _options.ownUserId) {
-      ++refusedHostRequests;
-      return nlohmann::json{{"success", false}};
-    }
-    const uint64_t author = FieldId(r, "userId");
-    const std::string text = RoomField(r, "text");
-    std::erase_if(_chat, [&](const nlohmann::json& l) { return l.value("text", "") == text && l["user"].value("userId", 0ull) == author; });
-    Push("room.removeChatMessage", {{"authorId", author}, {"text", text}});
-    return nlohmann::json{{"success", true}};
-  });
-  route("api/dating/getRoomUsers", [this](const ReceivedRequest& r) {
-    int count = 6;
-    try {
-      count = std::stoi(RoomField(r, "count"));
-    } catch (...) {
-    }
-    nlohmann::json users = nlohmann::json::array();
-    for (int i = 0; i < count; ++i) {
-      Seat s;
-      s.userId = 800000 + static_cast<uint64_t>(i);
-      s.firstName = kFemaleNames[i % 8];
-      users.push_back({{"profile", SeatProfile(s)}, {"roomId", 500 + i}, {"matchPercent", 90 - i}});
-    }
-    return nlohmann::json{{"success", true}, {"users", users}};
-  });
-  route("api/room/chooseRoom", [this](const ReceivedRequest&) {
-    _due.push_back({_now + 0.2, [this] { MovePlayerToNewRoom(false); }});
-    return nlohmann::json{{"success", true}};
-  });
-  route("api/tutorial/get", [this](const ReceivedRequest&) {
-    return tutorialData.is_null() ? nlohmann::json::object() : nlohmann::json{{"result", tutorialData}};
-  });
-  route("api/tutorial/set_state", [this](const ReceivedRequest& r) {
-    savedTutorialStates.push_back(static_cast<int>(FieldId(r, "state")));
-    return nlohmann::json{{"result", true}};
-  });
-  route("api/tutorial/sendStepStatistics", [this](const ReceivedRequest& r) {
-    tutorialStepStatistics.push_back(static_cast<int>(FieldId(r, "stepId")));
-    return nlohmann::json{{"result", true}};
-  });
-  _socket.SetMessageHandler("room", [this](const std::string& method, const std::string& dataJson) -> std::optional<std::string> {
-    auto data = nlohmann::json::parse(dataJson, nullptr, false);
-    if (method == "room.change") {
-      _due.push_back({_now + 0.2, [this] { MovePlayerToNewRoom(false); }});
-    } else if (method == "room.exit") {
-      if (data.is_object() && data.value("exit_now", data.value("now", false))) {
-        if (const int seat = SeatOf(_options.ownUserId); seat >= 0) _seats[static_cast<size_t>(seat)].reset();
-      }
-    }
-    return std::nullopt;
-  });
 }
 
 }  // namespace sandbox

@@ -5,15 +5,22 @@
 // routes and the session socket's pushes. Its clock is its own: a test steps it (Advance) or
 // scripts the room move by move; the run command lets it run in real time.
 //
-// Routes: api/room/get, api/room/search, api/room/answer, api/room/incrementChance,
-// api/room/sit_down_to_friend, api/room/remove_from_queue, api/room/onlineCheck,
-// api/products/use_robber, api/chat/list, api/chat/send, api/kick/kick, api/kick/save,
-// api/room/setAdminLabel, api/entertainer/removeChatMessage, api/dating/getRoomUsers,
-// api/room/chooseRoom, api/tutorial/get, api/tutorial/set_state, api/tutorial/sendStepStatistics.
-// Socket: "room.change" moves the player to another table, "room.exit" takes the player out.
+// Routes (RoomTableRoutes.cpp): api/room/get, api/room/search, api/room/answer,
+// api/room/incrementChance, api/room/sit_down_to_friend, api/room/remove_from_queue,
+// api/room/onlineCheck, api/products/use_robber, api/chat/list, api/chat/send, api/kick/kick,
+// api/kick/save, api/room/setAdminLabel, api/entertainer/removeChatMessage,
+// api/dating/getRoomUsers, api/room/chooseRoom, api/tutorial/get, api/tutorial/set_state,
+// api/tutorial/sendStepStatistics. Socket: "room.change" moves the player to another table,
+// "room.exit" with "exit_now" takes the player out.
+//
+// As strict as a server: a player without a seat gets no snapshot and no more pushes of the table
+// left; only the round's two players answer, once, in the answer phase, with 1 or 2; a snapshot
+// or a search is of the kind asked (voice or not, play type); a kick takes the player off the table
+// unless saved within the kick delay (a golden kick cannot be saved), and golden kicks are spent.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -64,6 +71,16 @@ class RoomTable {
     uint32_t seed = 7;
     // The room's owner (a 64-bit user id), 0: none.
     uint64_t ownerId = 0;
+    // Seconds a kicked player has to be saved before the table lets them go.
+    int kickDelay = 30;
+    // Golden kicks the own player holds (spent by kicks); while there are any, kicks are golden.
+    int goldenKicks = 0;
+  };
+  // What kind of table the player sits at: the search and the snapshot request name it.
+  struct Kind {
+    bool isVoice = false;
+    int roomPlayType = 0;
+    bool operator==(const Kind&) const = default;
   };
 
   RoomTable(Sandbox& http, SessionSocket& socket, Options options);
@@ -77,21 +94,27 @@ class RoomTable {
   void RunRealTime();
 
   // ---- Script moves (each pushes what a server pushes)
+  // A player's table pushes reach the player only while the player sits at this table.
   void StartRound(uint64_t spinnerId);
   void Spin(uint64_t toUserId);
-  void Answer(uint64_t senderId, int value);
+  // An empty text when the answer counts, else why the server refuses it.
+  std::string Answer(uint64_t senderId, int value);
   void BotLeaves(uint64_t userId);
   // A new bot sits at `position`; returns its id.
   uint64_t BotEnters(int position, int gender);
-  void Kick(uint64_t senderId, uint64_t receiverId, bool golden);
-  void Save(uint64_t senderId, uint64_t receiverId);
+  // An empty text when the kick stands, else why it is refused.
+  std::string Kick(uint64_t senderId, uint64_t receiverId, bool golden);
+  std::string Save(uint64_t senderId, uint64_t receiverId);
   void ChatLine(uint64_t fromUserId, const std::string& text);
   void SetBackground(uint64_t byUserId, int backgroundId);
   // The server moves the player to a fresh table (as after a search or "room.change").
   void MovePlayerToNewRoom(bool fromQueue = false);
+  void MovePlayerToNewRoom(Kind kind, bool fromQueue);
+  // The player leaves at once: the seat is freed and the table's round goes on without them.
+  void PlayerLeaves();
   // Pushes the same push again with a modified room id (the client must drop it).
   void PushToOtherRoom(const std::string& method, nlohmann::json data);
-  // The host's label push, as the server sends it after an accepted label request.
+  // A push sent as given, whether the player sits here or not (a test's own push).
   void Push(const std::string& method, const nlohmann::json& data);
 
   // Names a hostile player could pick: markup of every kind the client's texts know (a picture
@@ -110,6 +133,10 @@ class RoomTable {
   const std::string& roundId() const { return _roundId; }
   bool ownPlayerSeated() const { return SeatOf(_options.ownUserId) >= 0; }
   int roomsVisited() const { return _roomsVisited; }
+  const Kind& kind() const { return _kind; }
+  int goldenKicksLeft() const { return _options.goldenKicks; }
+  // Why each refused request was refused, in order ("api/room/answer: ...").
+  const std::vector<std::string>& refusals() const { return _refusals; }
   // The api/room/get answer of the current table.
   nlohmann::json Snapshot() const;
   // Which paths answer with an error status (a failing server), consumed one call at a time
@@ -128,10 +155,15 @@ class RoomTable {
  private:
   struct Impl;
   void Install();
-  void NewTable();
+  void InstallTableRoutes();
+  void NewTable(Kind kind);
+  // A table push: dropped while the player has no seat here.
+  void PushTable(const std::string& method, const nlohmann::json& data);
+  void Refuse(const std::string& path, const std::string& why);
   // Seats a bot without telling anybody (a table as the player finds it).
   uint64_t SeatBot(int position, int gender);
   nlohmann::json SeatProfile(const Seat& seat) const;
+  static const char* BotName(int gender, uint64_t n);
   nlohmann::json Status() const;
   void EndRound();
   uint64_t PickChosen(uint64_t spinner);
@@ -143,6 +175,10 @@ class RoomTable {
   std::mt19937 _rng;
   int _roomId = 0;
   int _roomsVisited = 0;
+  Kind _kind;
+  std::vector<std::string> _refusals;
+  // Paths answered with an error status, and how many more times.
+  std::map<std::string, int> _failing;
   uint64_t _nextBotId = 900000;
   std::vector<std::optional<Seat>> _seats;
   Phase _phase = Phase::Idle;

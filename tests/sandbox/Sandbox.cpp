@@ -379,6 +379,14 @@ void Sandbox::Impl::Handle(ReceivedRequest request, QHttpServerResponder respond
     pending.push_back(shared);
     return;
   }
+  if (auto h = held.find(request.path); h != held.end()) {
+    pending.push_back(shared);
+    h->second.push_back([this, answer, shared, socket] {
+      Execute(answer, shared, socket);
+      Release(shared);
+    });
+    return;
+  }
   if (answer.delayMs > 0) {
     pending.push_back(shared);
     QTimer::singleShot(answer.delayMs, &server, [this, answer, shared, socket] {
@@ -470,6 +478,7 @@ bool Sandbox::Start(int port) {
 }
 
 void Sandbox::Stop() {
+  _impl->held.clear();
   _impl->pending.clear();
   for (QTcpServer* s : _impl->server.servers()) s->close();
 }
@@ -522,5 +531,29 @@ Answer Sandbox::BuiltInAnswer(const ReceivedRequest& request) {
 void Sandbox::SetAnswerFilter(AnswerFilter filter) { _impl->answerFilter = std::move(filter); }
 
 int Sandbox::PendingCount() const { return static_cast<int>(_impl->pending.size()); }
+
+void Sandbox::HoldAnswers(const std::string& path) { _impl->held.try_emplace(path); }
+
+int Sandbox::HeldCount(const std::string& path) const {
+  auto it = _impl->held.find(path);
+  return it == _impl->held.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+bool Sandbox::ReleaseHeld(const std::string& path, size_t index) {
+  auto it = _impl->held.find(path);
+  if (it == _impl->held.end() || index >= it->second.size()) return false;
+  auto send = std::move(it->second[index]);
+  it->second.erase(it->second.begin() + static_cast<std::ptrdiff_t>(index));
+  send();
+  return true;
+}
+
+void Sandbox::StopHolding(const std::string& path) {
+  auto it = _impl->held.find(path);
+  if (it == _impl->held.end()) return;
+  auto answers = std::move(it->second);
+  _impl->held.erase(it);
+  for (auto& send : answers) send();
+}
 
 }  // namespace sandbox

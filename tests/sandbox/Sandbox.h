@@ -142,13 +142,23 @@ class Sandbox {
   std::vector<std::string> sessions() const;
   bool HasValidSession(const ReceivedRequest& request) const;
 
-  // Requests received and not answered yet (stalled or slow).
+  // Requests received and not answered yet (stalled, slow or held).
   int PendingCount() const;
 
   // Sees every answer before it goes and may change it (the damaging mode); none: answers go as
   // their handlers made them.
   using AnswerFilter = std::function<void(const ReceivedRequest& request, Answer& answer)>;
   void SetAnswerFilter(AnswerFilter filter);
+
+  // A server slow on one path while everything else goes on: the answers of `path` are worked
+  // out when their requests arrive (so they tell the world as it was then) and sent only when the
+  // test releases them, in the order it chooses.
+  void HoldAnswers(const std::string& path);
+  int HeldCount(const std::string& path) const;
+  // Sends the held answer at `index` (0 the oldest still held); false when there is none.
+  bool ReleaseHeld(const std::string& path, size_t index = 0);
+  // Sends every held answer of `path` in order and answers its later requests at once again.
+  void StopHolding(const std::string& path);
 
   struct Impl;
   Impl& impl() { return *_impl; }

@@ -41,9 +41,11 @@ struct Sandbox::Impl {
   std::vector<std::string> sessions;
   std::map<std::string, uint64_t> userIds;  // social id -> player id
   uint64_t nextUserId = 100001;
-  // Answers held back (stalled or slow), kept so their connections stay open.
+  // Answers held back (stalled, slow or held), kept so their connections stay open.
   std::vector<std::shared_ptr<QHttpServerResponder>> pending;
   Sandbox::AnswerFilter answerFilter;
+  // The paths whose answers wait for the test, and each one's answers still to send.
+  std::map<std::string, std::vector<std::function<void()>>> held;
 
   void InstallBuiltIns();
   void Handle(ReceivedRequest request, QHttpServerResponder responder);

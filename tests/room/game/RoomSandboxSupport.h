@@ -88,8 +88,10 @@ class RoomSandboxTest : public BackendTest {
 
   bool Until(const std::function<bool()>& done, int maxFrames = 1200) { return engine::Engine::StepUntil(done, maxFrames); }
 
-  // The client's room equals the table: room, seats with their players and kick marks, round players.
-  void ExpectSameTable(const std::string& when) {
+  // The client's room equals the table: room, seats with their players and kick marks, round
+  // players. `roundKnown` false: the client may not know the round's players yet (after a reload,
+  // which names no round players), but any it holds are this table's.
+  void ExpectSameTable(const std::string& when, bool roundKnown = true) {
     SCOPED_TRACE(when);
     ASSERT_EQ(room->roomId, table->roomId());
     ASSERT_TRUE(room->isRoomReady);
@@ -109,10 +111,19 @@ class RoomSandboxTest : public BackendTest {
         EXPECT_EQ(client->profile->vorlesCount, seats[i]->vorles) << "seat " << i;
       }
     }
-    if (table->phase() != sandbox::RoomTable::Phase::Idle) {
-      EXPECT_EQ(room->spinningPlayer() ? room->spinningPlayer()->userId() : 0, table->spinnerId());
-      if (table->chosenId()) {
-        EXPECT_EQ(room->spinnedToPlayer() ? room->spinnedToPlayer()->userId() : 0, table->chosenId());
+    // A round player is a seat of this table (an object of an earlier seat list would answer for
+    // a player who no longer sits there), and the table's round player.
+    const bool playing = table->phase() != sandbox::RoomTable::Phase::Idle;
+    const std::pair<const std::shared_ptr<Player>*, uint64_t> roundPlayers[] = {
+        {&room->spinningPlayer(), table->spinnerId()}, {&room->spinnedToPlayer(), table->chosenId()}};
+    for (const auto& [client, expected] : roundPlayers) {
+      if (!*client) {
+        EXPECT_FALSE(playing && roundKnown && expected) << "round player " << expected << " unknown";
+        continue;
+      }
+      EXPECT_EQ(client->get(), room->players[static_cast<size_t>((*client)->position)].get()) << "round player " << (*client)->userId();
+      if (playing && expected) {
+        EXPECT_EQ((*client)->userId(), expected);
       }
     }
   }

@@ -1,0 +1,189 @@
+// The table's HTTP routes and its socket messages.
+#include <algorithm>
+
+#include "sandbox/RoomTable.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+namespace {
+
+// A field of a request: the query, a JSON body or a form part.
+std::string RoomField(const ReceivedRequest& r, const std::string& name) {
+  if (auto q = r.Query(name)) return *q;
+  nlohmann::json body = r.Json();
+  if (body.is_object() && body.contains(name)) {
+    const auto& v = body[name];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+  }
+  if (const FormPart* p = r.Part(name)) return p->data;
+  return {};
+}
+
+uint64_t FieldId(const ReceivedRequest& r, const std::string& name) {
+  const std::string text = RoomField(r, name);
+  try {
+    return text.empty() ? 0 : std::stoull(text);
+  } catch (...) {
+    return 0;
+  }
+}
+
+int FieldInt(const ReceivedRequest& r, const std::string& name, int otherwise) {
+  try {
+    return std::stoi(RoomField(r, name));
+  } catch (...) {
+    return otherwise;
+  }
+}
+
+// The kind of table a search or a snapshot request asks for.
+RoomTable::Kind AskedKind(const ReceivedRequest& r) {
+  return RoomTable::Kind{RoomField(r, "isVoice") == "true", FieldInt(r, "roomPlayType", 0)};
+}
+
+}  // namespace
+
+void RoomTable::Install() {
+  InstallTableRoutes();
+  _socket.SetMessageHandler("room", [this](const std::string& method, const std::string& dataJson) -> std::optional<std::string> {
+    auto data = nlohmann::json::parse(dataJson, nullptr, false);
+    if (!data.is_object()) return std::nullopt;
+    if (method == "room.change") {
+      const Kind kind{data.value("isVoice", false), data.value("roomPlayType", 0)};
+      _due.push_back({_now + 0.2, [this, kind] { MovePlayerToNewRoom(kind, false); }});
+    } else if (method == "room.exit") {
+      // Only the socket's own key takes the player out; a passive exit keeps the seat.
+      const auto now = data.find("exit_now");
+      if (now != data.end() && now->is_boolean() && now->get<bool>()) PlayerLeaves();
+    }
+    return std::nullopt;
+  });
+}
+
+void RoomTable::InstallTableRoutes() {
+  using Reply = std::function<sandbox::Answer(const ReceivedRequest&)>;
+  auto route = [this](const std::string& path, Reply reply) {
+    _http.SetHandler(path, [this, path, reply](const ReceivedRequest& r) {
+      if (auto it = _failing.find(path); it != _failing.end() && it->second > 0) {
+        --it->second;
+        return Answer::Error(500, 500, "sandbox: failing " + path);
+      }
+      return reply(r);
+    });
+  };
+  auto ok = [this](const nlohmann::json& response) { return Answer::Envelope(response, Status()); };
+  // A server refuses with an error status: no record of the answer is read as if it were one.
+  auto refuse = [this](const std::string& path, const std::string& why) {
+    Refuse(path, why);
+    return Answer::Error(403, 403, "sandbox: " + why);
+  };
+  // Requests about the table from a player who sits at none.
+  auto seated = [this, refuse](const std::string& path, Reply reply) -> Reply {
+    return [this, refuse, path, reply](const ReceivedRequest& r) {
+      return ownPlayerSeated() ? reply(r) : refuse(path, "the player has no seat");
+    };
+  };
+
+  route("api/room/get", seated("api/room/get", [this, ok, refuse](const ReceivedRequest& r) {
+          if (AskedKind(r) != _kind) return refuse("api/room/get", "the player sits at a table of another kind");
+          return ok(Snapshot());
+        }));
+  route("api/room/search", [this, ok](const ReceivedRequest& r) {
+    const Kind kind = AskedKind(r);
+    _due.push_back({_now + 0.2, [this, kind] { MovePlayerToNewRoom(kind, false); }});
+    return ok({{"result", true}});
+  });
+  route("api/room/answer", seated("api/room/answer", [this, ok, refuse](const ReceivedRequest& r) {
+          const std::string why = Answer(_options.ownUserId, FieldInt(r, "answer", 0));
+          return why.empty() ? ok({{"result", true}}) : refuse("api/room/answer", why);
+        }));
+  route("api/room/incrementChance", seated("api/room/incrementChance", [this, ok](const ReceivedRequest&) {
+          _seats[static_cast<size_t>(SeatOf(_options.ownUserId))]->chance = 1.5f;
+          PushTable("room.incrementedChance", {{"roundId", _roundId}, {"senderId", _options.ownUserId},
+                                               {"fromUserId", _options.ownUserId}, {"percent", 50}, {"roomId", _roomId}});
+          return ok({{"result", true}});
+        }));
+  route("api/room/sit_down_to_friend", [this, ok](const ReceivedRequest&) {
+    nlohmann::json answer = nextJoinAnswer;
+    if (answer.value("result", false) && !answer.value("queue", false))
+      _due.push_back({_now + 0.2, [this] { MovePlayerToNewRoom(false); }});
+    return ok(answer);
+  });
+  route("api/room/remove_from_queue", [ok](const ReceivedRequest&) { return ok({{"result", true}}); });
+  route("api/room/onlineCheck", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
+  route("api/products/use_robber", seated("api/products/use_robber", [this, ok](const ReceivedRequest& r) {
+          PushTable("robber.stealing", {{"senderId", _options.ownUserId}, {"receiverId", FieldId(r, "receiverId")}, {"roomId", _roomId}});
+          return ok({{"succes", true}});
+        }));
+  route("api/chat/list", [this, ok](const ReceivedRequest&) { return ok({{"list", _chat}, {"topic", nullptr}}); });
+  route("api/chat/send", seated("api/chat/send", [this, ok](const ReceivedRequest& r) {
+          const Seat* own = FindSeat(_options.ownUserId);
+          _chat.push_back({{"id", "line-" + std::to_string(_chat.size() + 1)}, {"type", "ChatMessage"},
+                           {"text", RoomField(r, "message")}, {"user", SeatProfile(*own)}});
+          return ok({{"result", true}, {"error", ""}});
+        }));
+  route("api/kick/kick", seated("api/kick/kick", [this, ok, refuse](const ReceivedRequest& r) {
+          // While the player holds golden kicks, a kick is golden and spends one.
+          const bool golden = _options.goldenKicks > 0;
+          const std::string why = Kick(_options.ownUserId, FieldId(r, "receiverId"), golden);
+          if (!why.empty()) return refuse("api/kick/kick", why);
+          if (!golden) return ok({{"success", true}, {"canGoldenKick", false}});
+          --_options.goldenKicks;
+          return ok({{"success", true}, {"goldenKickCount", _options.goldenKicks}, {"canGoldenKick", _options.goldenKicks > 0}});
+        }));
+  route("api/kick/save", seated("api/kick/save", [this, ok, refuse](const ReceivedRequest& r) {
+          const std::string why = Save(_options.ownUserId, FieldId(r, "receiverId"));
+          return why.empty() ? ok({{"result", true}}) : refuse("api/kick/save", why);
+        }));
+  // Host tools: the server decides rights on whole 64-bit ids.
+  route("api/room/setAdminLabel", [this, ok](const ReceivedRequest& r) {
+    if (_options.ownerId == 0 || _options.ownerId != _options.ownUserId) {
+      ++refusedHostRequests;
+      return ok({{"success", false}});
+    }
+    _label = RoomField(r, "text");
+    Push("room.updateLabel", {{"text", _label}});
+    return ok({{"success", true}});
+  });
+  route("api/entertainer/removeChatMessage", [this, ok](const ReceivedRequest& r) {
+    if (_options.ownerId == 0 || _options.ownerId != _options.ownUserId) {
+      ++refusedHostRequests;
+      return ok({{"success", false}});
+    }
+    const uint64_t author = FieldId(r, "userId");
+    const std::string text = RoomField(r, "text");
+    std::erase_if(_chat, [&](const nlohmann::json& l) { return l.value("text", "") == text && l["user"].value("userId", 0ull) == author; });
+    Push("room.removeChatMessage", {{"authorId", author}, {"text", text}});
+    return ok({{"success", true}});
+  });
+  route("api/dating/getRoomUsers", [this, ok](const ReceivedRequest& r) {
+    const int count = FieldInt(r, "count", 6);
+    nlohmann::json users = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+      Seat s;
+      s.userId = 800000 + static_cast<uint64_t>(i);
+      s.firstName = BotName(0, static_cast<uint64_t>(i));
+      users.push_back({{"profile", SeatProfile(s)}, {"roomId", 500 + i}, {"matchPercent", 90 - i}});
+    }
+    return ok({{"success", true}, {"users", users}});
+  });
+  route("api/room/chooseRoom", [this, ok](const ReceivedRequest&) {
+    _due.push_back({_now + 0.2, [this] { MovePlayerToNewRoom(Kind{}, false); }});
+    return ok({{"success", true}});
+  });
+  route("api/tutorial/get", [this, ok](const ReceivedRequest&) {
+    return ok(tutorialData.is_null() ? nlohmann::json::object() : nlohmann::json{{"result", tutorialData}});
+  });
+  route("api/tutorial/set_state", [this, ok](const ReceivedRequest& r) {
+    savedTutorialStates.push_back(static_cast<int>(FieldId(r, "state")));
+    return ok({{"result", true}});
+  });
+  route("api/tutorial/sendStepStatistics", [this, ok](const ReceivedRequest& r) {
+    tutorialStepStatistics.push_back(static_cast<int>(FieldId(r, "stepId")));
+    return ok({{"result", true}});
+  });
+}
+
+}  // namespace sandbox
