@@ -6,6 +6,7 @@
 #include "app/room/TableTestSupport.h"
 #include "engine/device/Folders.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "room/game/RoomState.h"
@@ -67,8 +68,11 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   EXPECT_GE(seated, 2u) << "the player and at least one bot";
   EXPECT_TRUE(log.Contains("[RoomScreen] Entered room " + std::to_string(table->roomId())));
 
-  // Leaving returns to the lobby, which shows the player again.
-  Room()->LeaveRoom();
+  // The leave button returns to the lobby, which shows the player again.
+  auto* leave = engine::TemplateParts(Room()->view()->sceneObject()).Find<engine::Button>("_leaveButton");
+  ASSERT_TRUE(leave);
+  const int left = table->roomId();
+  leave->Click();
   ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "current " << CurrentScreen();
   EXPECT_EQ(Shown(Lobby()->nameText()), name);
   Step(90);
@@ -78,6 +82,24 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   auto* hint = Lobby()->sceneObject()->FindChild("_hint");
   ASSERT_TRUE(hint);
   EXPECT_FALSE(hint->isActiveInTree()) << "a hint shows for a button that is not on the screen";
+  ASSERT_TRUE(StepUntil([&] { return !table->ownPlayerSeated(); }, 300)) << "the table let the seat go";
+
+  // Playing again searches a table: the one left has no seat for the player any more.
+  lobby = Lobby();
+  play = lobby->playButtonsPanel() ? lobby->playButtonsPanel()->vorlRoomButton() : nullptr;
+  ASSERT_TRUE(play);
+  play->Click();
+  ASSERT_TRUE(StepUntil([&] { return Room() && Room()->isEntered() && !LoadingVisible(); }, 1500))
+      << "current " << CurrentScreen() << ", searches " << server.RequestCount("api/room/search");
+  EXPECT_EQ(server.RequestCount("api/room/search"), 2);
+  EXPECT_NE(table->roomId(), left);
+  EXPECT_EQ(room->roomId, table->roomId());
+  EXPECT_TRUE(table->ownPlayerSeated());
+  EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
+  leave = engine::TemplateParts(Room()->view()->sceneObject()).Find<engine::Button>("_leaveButton");
+  ASSERT_TRUE(leave);
+  leave->Click();
+  ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "current " << CurrentScreen();
   // The season-pass slide tells the server of the tap, without waiting for the answer.
   Lobby()->OnSaleSlidePressed("vorl_pass");
   EXPECT_TRUE(StepUntil([&] { return server.RequestCount("api/vorlPass/metaSliderClicked") == 1; }, 300));

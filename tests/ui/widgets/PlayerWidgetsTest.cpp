@@ -172,10 +172,23 @@ TEST_F(SmallWidgetsTest, CityLineFillBarAndPlayerTextInPopups) {
   line->Setup("Riga", "Latvia", true, true);
   EXPECT_FALSE(row->isActive()) << "the own hidden location stays hidden";
 
+  // The fill is the share of the maximum, held to a whole bar; a maximum of 0 is an empty bar.
   auto* barObject = engine::SceneObject::Create("bar", engine::Ui::canvas());
   auto* bar = barObject->MakeComponent<Vorl::Widgets::ImageFillProgressBar>();
-  bar->SetProgress(3, 0, "/");  // no guard in the old form: a defined empty bar here
-  SUCCEED();
+  bar->_progressImage = engine::SceneObject::Create("fill", barObject)->MakeComponent<engine::Image>();
+  bar->_progressText = engine::SceneObject::Create("text", barObject)->MakeComponent<engine::Text>();
+  bar->_progressMaskText = engine::SceneObject::Create("mask", barObject)->MakeComponent<engine::Text>();
+  struct Case {
+    int current, max;
+    float fill;
+    const char* text;
+  } cases[] = {{3, 0, 0, "3/0"}, {5, 10, 0.5f, "5/10"}, {12, 10, 1, "12/10"}, {0, 0, 0, "0/0"}};
+  for (const auto& c : cases) {
+    bar->SetProgress(c.current, c.max, "/");
+    EXPECT_FLOAT_EQ(bar->_progressImage->fillAmount(), c.fill) << c.text;
+    EXPECT_EQ(bar->_progressText->text(), c.text);
+    EXPECT_EQ(bar->_progressMaskText->text(), c.text);
+  }
 
   EXPECT_EQ(engine::Markup::Format("<b>{name}</b> sent you a gift", {{"{name}", "<i>Eve"}}).str(),
             "<b><lt>i>Eve</b> sent you a gift");
