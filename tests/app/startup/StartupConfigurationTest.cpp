@@ -138,13 +138,17 @@ TEST_F(StartupConfigurationTest, TheLogoutResetOfTheConfigurationForgetsTheAttri
 // (running, or ended but not yet seen) goes with its routine instead of ending the process.
 TEST_F(StartupConfigurationTest, AStartUpTemplateReadStoppedAtExitEndsQuietly) {
   StartApp(false);
-  for (auto read : {&Vorl::GameInitializer::GetFakeUser, &Vorl::GameInitializer::GetFakeOptions}) {
-    auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    auto handle = engine::Routines::Start(initializer, (initializer->*read)(state));
+  const auto stopMidway = [this](engine::Routine read, const char* name) {
+    SCOPED_TRACE(name);
+    auto handle = engine::Routines::Start(initializer, std::move(read));
     ASSERT_TRUE(handle.IsRunning()) << "the read waits for its worker";
     engine::Routines::Stop(handle);
     EXPECT_FALSE(handle.IsRunning());
-  }
+  };
+  auto userState = std::make_shared<Merovint::Utils::ProgressState>();
+  stopMidway(initializer->GetFakeUser(userState), "user");
+  auto optionsState = std::make_shared<Merovint::Utils::ProgressState>();
+  stopMidway(initializer->GetFakeOptions(optionsState), "options");
   StopApp();
 }
 
