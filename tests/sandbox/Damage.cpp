@@ -131,13 +131,19 @@ void Walk(json& node, std::string& path, Random& random, Pick& pick, int depth) 
   }
 }
 
+// One value of the document, chosen by the seed's stream (none when it holds no value).
+Pick PickValue(json& doc, Random& random) {
+  Pick pick;
+  std::string path;
+  Walk(doc, path, random, pick, 0);
+  return pick;
+}
+
 // Damages one value of a JSON text; false when the text is not JSON or holds no value to damage.
 bool DamageJsonText(std::string& text, Random& random, std::string& what) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) return false;
-  Pick pick;
-  std::string path;
-  Walk(doc, path, random, pick, 0);
+  const Pick pick = PickValue(doc, random);
   if (!pick.value) return false;
   const auto d = static_cast<ValueDamage>(random.Below(kValueDamages));
   const std::string damaged = DamageText(d, *pick.value, random);
@@ -153,9 +159,7 @@ bool DamageJsonText(std::string& text, Random& random, std::string& what) {
 bool DamageMsgPack(std::string& body, Random& random, std::string& what) {
   json doc = json::from_msgpack(body, true, false);
   if (doc.is_discarded()) return false;
-  Pick pick;
-  std::string path;
-  Walk(doc, path, random, pick, 0);
+  const Pick pick = PickValue(doc, random);
   if (!pick.value) return false;
   const auto d = static_cast<ValueDamage>(random.Below(kValueDamages));
   *pick.value = DamageValue(d, *pick.value, random);
