@@ -43,7 +43,7 @@
 #include "sandbox/StartupWorld.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "net/backend/BackendConnectionSettings.h"
 #include "room/game/RoomState.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 

@@ -14,7 +14,7 @@
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "platform/UrlOpener.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 namespace {

@@ -1,6 +1,6 @@
 #include "notifications/InGameNotificationController.h"
 
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 

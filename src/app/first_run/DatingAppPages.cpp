@@ -8,7 +8,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 

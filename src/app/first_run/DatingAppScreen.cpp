@@ -18,7 +18,7 @@
 #include "ui/dialogs/account/SignInDialogs.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::DatingAppScreen {
 

@@ -22,7 +22,7 @@
 #include "net/records/DatingMessengerRecords.h"
 #include "platform/DebugConsole.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::DebugCommands {
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/DeviceMemory.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 namespace {

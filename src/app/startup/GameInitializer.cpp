@@ -41,15 +41,15 @@
 #include "net/backend/BackendProxyController.h"
 #include "net/backend/ServerTime.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/framework/ServiceScreens.h"
-#include "ui/framework/StartupLinks.h"
+#include "ui/facade/ServiceScreens.h"
+#include "ui/facade/StartupLinks.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
-#include "ui/framework/VorlUILinks.h"
+#include "ui/facade/VorlUILinks.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 

@@ -73,11 +73,12 @@
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/account/SignInDialogs.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/framework/StartupLinks.h"
+#include "ui/facade/StartupLinks.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/framework/WebPage.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/LobbyScreen.h"
@@ -144,6 +145,13 @@ void GameInitializer::InitializeDependencies() {
   game.nativeSharing = std::make_unique<DeepLinks::NativeSharing>();
   game.magicBoxesController = BootComponent<MagicBoxesController>(sceneObject());
   game.offersController = Offers::OffersController::hasInstance() ? Offers::OffersController::instance() : nullptr;
+  // Closing offer dialogs fly to the offers button while it is on display.
+  UI::StandardDialogView::SetOffersTarget([]() -> engine::RectTransform* {
+    using Offers::OffersController;
+    OffersController* offers =
+        OffersController::hasInstance() ? OffersController::instance() : engine::Scene::FindFirstOfType<OffersController>(true);
+    return offers ? offers->customAnimationTransform : nullptr;
+  });
   game.advertising = BootComponent<Advertising>(sceneObject());
   game.giftsNewbieToPlayerController = BootComponent<GiftsNewbieToPlayerController>(sceneObject());
   game.proceduralUIController = std::make_unique<ProceduralUIController>();

@@ -9,13 +9,14 @@
 #include "app/startup/GameInitializer.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/GameConfig.h"
+#include "games/minigames/CarromScreen.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerRecords.h"
 #include "shop/offers/SalesController.h"
 #include "shop/offers/SalesSliderController.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/framework/ServiceScreens.h"
+#include "ui/facade/ServiceScreens.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl {
@@ -54,7 +55,7 @@ void GameInitializer::OnConnectionLost() {
   Logg::LogWarning("Backend connection lost!!");
   if (_game->backendConnection) _game->backendConnection->Disconnect();
   UI::UIManager* manager = _game->uiManager;
-  if (manager && manager->IsMiniGameScreenOpened()) {
+  if (manager && dynamic_cast<const MiniGames::CarromScreen*>(manager->currentScreen())) {
     Logg::LogWarning("MiniGameScreen is opened, ignoring connection lost");
     return;
   }

@@ -9,8 +9,8 @@
 #include "ui/dialogs/common/PermissionDialogs.h"
 #include "ui/dialogs/common/RateUsDialogs.h"
 #include "ui/dialogs/common/SupportDialogs.h"
-#include "ui/framework/StartupLinks.h"
-#include "ui/framework/VorlUILinks.h"
+#include "ui/facade/StartupLinks.h"
+#include "ui/facade/VorlUILinks.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "room/screen/RoomScreen.h"
 #include "app/first_run/DatingAppService.h"
@@ -110,7 +110,7 @@
 #include "social/relations/RelationshipController.h"
 #include "social/relations/ShowMatchedDialogService.h"
 #include "social/relations/UserSubscriptionsController.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/procedural/ProceduralUIController.h"
 
 namespace Vorl::Composition {

@@ -13,7 +13,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/ModuleConfigStandIns.h"
 #include "net/records/AgreementsAccountsRecords.h"
-#include "ui/framework/VorlUILinks.h"
+#include "ui/facade/VorlUILinks.h"
 
 namespace Vorl::Auth {
 

@@ -14,7 +14,7 @@
 #include "engine/loop/Scene.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/account/AccountLinks.h"
-#include "ui/framework/VorlUILinks.h"
+#include "ui/facade/VorlUILinks.h"
 
 namespace Vorl::Auth {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/effects/EmoticonSlotView.h"
 #include "ui/widgets/effects/EmoticonsDialogAnimator.h"
 

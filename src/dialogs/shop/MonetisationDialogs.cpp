@@ -1,6 +1,6 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 
-#include "ui/framework/VorlUILinks.h"
+#include "ui/facade/VorlUILinks.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {

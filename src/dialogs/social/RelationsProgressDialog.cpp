@@ -4,7 +4,7 @@
 #include "engine/ui/Prefab.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/lists/RelationListAdapters.h"
 
 namespace Vorl::FeatureDialogs {

@@ -10,7 +10,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/lobby/top/PlayerView.h"
 #include "ui/widgets/WidgetParts.h"
 

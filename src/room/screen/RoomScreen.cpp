@@ -10,7 +10,7 @@
 #include "room/screen/CentralZone.h"
 #include "room/screen/RoomScreenGallery.h"
 #include "room/screen/RoomScreenView.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::Room {
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/SoftKeyboard.h"
-#include "shop/offers/OffersController.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl::UI::StandardDialogView {
@@ -97,11 +96,15 @@ engine::Vector2 CentreOffset(const engine::RectTransform* target, const engine::
   return {(t.x + t.width * 0.5f) - (p.x + p.width * 0.5f), (t.y + t.height * 0.5f) - (p.y + p.height * 0.5f)};
 }
 
-engine::RectTransform* OffersTarget() {
-  using Vorl::Offers::OffersController;
-  OffersController* offers =
-      OffersController::hasInstance() ? OffersController::instance() : engine::Scene::FindFirstOfType<OffersController>(true);
-  return offers ? offers->customAnimationTransform : nullptr;
+namespace {
+std::function<engine::RectTransform*()>& OffersTargetSource() {
+  static std::function<engine::RectTransform*()> source;
+  return source;
 }
+}  // namespace
+
+void SetOffersTarget(std::function<engine::RectTransform*()> target) { OffersTargetSource() = std::move(target); }
+
+engine::RectTransform* OffersTarget() { return OffersTargetSource() ? OffersTargetSource()() : nullptr; }
 
 }  // namespace Vorl::UI::StandardDialogView

@@ -39,6 +39,9 @@ void UnsubscribeKeyboard(int token);
 engine::Tween MoveForKeyboard(engine::RectTransform* container, int keyboardHeight, float offset, float duration);
 // The offset between the centres of the target's and the panel's screen rectangles.
 engine::Vector2 CentreOffset(const engine::RectTransform* target, const engine::RectTransform* panel);
+// Where a closing dialog flies to reach the offers button; null while the button is not on
+// display. The offers' owner names it, so the dialogs know nothing of the offers.
+void SetOffersTarget(std::function<engine::RectTransform*()> target);
 engine::RectTransform* OffersTarget();
 }  // namespace StandardDialogView
 

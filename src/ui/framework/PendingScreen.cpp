@@ -3,7 +3,6 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/VorlUI.h"
 
 namespace Vorl::UI {
 
@@ -20,7 +19,7 @@ void PendingScreenView::OnBackPressed() {
   UIManager* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
   if (manager && manager->TryShowPreviousScreen()) return;
   // Opened without a history (a deep link at start): the lobby is the way out.
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenLobbyScreen();
+  if (manager) manager->ShowHomeScreen();
 }
 
 }  // namespace Vorl::UI

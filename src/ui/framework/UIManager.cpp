@@ -11,9 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
-#include "games/minigames/CarromScreen.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/framework/VorlUI.h"
 #include "ui/procedural/ProceduralScreen.h"
 
 namespace Vorl::UI {
@@ -53,6 +51,11 @@ struct LoadingMark {
     if (auto it = std::find(list->begin(), list->end(), type); it != list->end()) list->erase(it);
   }
 };
+
+UIManager::HomeScreenRoutine& HomeScreen() {
+  static UIManager::HomeScreenRoutine routine;
+  return routine;
+}
 
 }  // namespace
 
@@ -324,7 +327,7 @@ engine::Routine UIManager::ShowPreviousScreen(ProgressStatePtr state, int deep) 
   const int index = static_cast<int>(_shownScreenHistory.size()) - deep;
   if (index < 0) {
     Logg::LogWarning("UIManager: cant show previous screen - stack is empty");
-    co_await state->SafeContinue(VorlUI::OpenLobbyScreen(state, true));
+    if (const HomeScreenRoutine& home = HomeScreen()) co_await state->SafeContinue(home(state, true));
     co_return;
   }
   ScreenStackElement entry = _shownScreenHistory[static_cast<size_t>(index)];
@@ -338,7 +341,15 @@ bool UIManager::IsPreviousScreenCached(int deep) const {
   return IsScreenCached(_shownScreenHistory[static_cast<size_t>(index)].screenType);
 }
 
-bool UIManager::IsMiniGameScreenOpened() const { return dynamic_cast<const Vorl::MiniGames::CarromScreen*>(_currentScreen.get()) != nullptr; }
+void UIManager::SetHomeScreen(HomeScreenRoutine routine) { HomeScreen() = std::move(routine); }
+
+AsyncTaskPtr UIManager::ShowHomeScreen() {
+  auto task = std::make_shared<FunctionalTask>([](ProgressStatePtr state) -> engine::Routine {
+    if (const HomeScreenRoutine& home = HomeScreen()) co_await state->SafeContinue(home(state, true));
+  });
+  task->Start();
+  return task;
+}
 
 std::string UIManager::currentPlc() {
   if (!hasInstance() && !engine::Scene::FindFirstOfType<UIManager>(true)) return "NO_SCREEN";

@@ -99,8 +99,12 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   bool IsPreviousScreenCached(int deep) const;
   // Unloads every screen but the current one (logout).
   void UnloadAllScreens();
-  // The current screen is the mini-game screen or a subclass of it.
-  bool IsMiniGameScreenOpened() const;
+  // The way home when the back history is empty: the home screen depends on the edition and the
+  // modules, which the facade above knows, so the facade sets it; unset, the step back ends there.
+  using HomeScreenRoutine = std::function<engine::Routine(ProgressStatePtr state, bool storeInHistory)>;
+  static void SetHomeScreen(HomeScreenRoutine routine);
+  // Starts a task that opens the home screen into the history.
+  AsyncTaskPtr ShowHomeScreen();
 
   IScreenViewModel* currentScreen() const { return _currentScreen.get(); }
   UiTypePtr previousScreenType() const { return _previousScreenType; }

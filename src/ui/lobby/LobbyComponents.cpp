@@ -17,7 +17,7 @@
 #include "platform/UrlOpener.h"
 #include "app/Game.h"
 #include "shop/payments/LandingPageController.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI {
 

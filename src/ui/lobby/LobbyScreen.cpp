@@ -42,7 +42,7 @@
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "room/screen/RoomShowParameter.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyNavigation.h"
 #include "ui/lobby/LobbyScreenView.h"
 

@@ -22,7 +22,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/framework/VorlUILinks.h"
+#include "ui/facade/VorlUILinks.h"
 #include "app/Game.h"
 #include "games/room_games/ToDController.h"
 #include "progress/inventory/AlbumsController.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI {
 

@@ -28,7 +28,7 @@
 #include "support/TestSupport.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace {

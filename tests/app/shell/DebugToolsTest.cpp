@@ -40,7 +40,7 @@
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 #ifdef NDEBUG
 #define VORL_RELEASE_LIBRARY 1

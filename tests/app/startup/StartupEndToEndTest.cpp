@@ -14,7 +14,7 @@
 #include "data/player/PlayerConfigSource.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "ui/dialogs/account/AccountLinks.h"
-#include "ui/framework/VorlUILinks.h"
+#include "ui/facade/VorlUILinks.h"
 #include "ui/framework/WebPage.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/LobbyScreen.h"

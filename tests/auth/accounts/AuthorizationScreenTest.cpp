@@ -14,7 +14,7 @@
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace {
 

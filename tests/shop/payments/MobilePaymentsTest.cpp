@@ -14,7 +14,7 @@
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/framework/VorlUITestSupport.h"
+#include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest {
 namespace {

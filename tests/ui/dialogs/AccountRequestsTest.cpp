@@ -11,7 +11,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "notifications/InGameNotificationController.h"
 #include "platform/SocialSdk.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "core/reactive/WaitCallback.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "engine/device/Preferences.h"

@@ -4,7 +4,7 @@
 #include "sandbox/DialogsRoutes.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/common/RateUsDialogs.h"
-#include "ui/framework/VorlUILinks.h"
+#include "ui/facade/VorlUILinks.h"
 
 namespace vorltest::dialogs {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/Game.h"
 #include "shop/payments/LandingPageController.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 #include "core/utils/ui/ColorThemes.h"
 #include "data/config/BuildConfig.h"

@@ -211,7 +211,7 @@ TEST_F(GiftFlightsTest, EntryPointAsksTheSpecialAnimatorsFirstAndTheShopQueueCan
 }  // namespace
 
 #include "room/extras/GiftsAndCollectionsShop.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace {
 

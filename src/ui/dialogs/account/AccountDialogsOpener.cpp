@@ -6,10 +6,10 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/framework/VorlUI.h"
-#include "ui/framework/dialogs/AccountRestoreDialog.h"
-#include "ui/framework/dialogs/AccountSelectDialog.h"
-#include "ui/framework/dialogs/ChangePasswordDialog.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/facade/dialogs/AccountRestoreDialog.h"
+#include "ui/facade/dialogs/AccountSelectDialog.h"
+#include "ui/facade/dialogs/ChangePasswordDialog.h"
 
 namespace Vorl::UI::Dialogs {
 

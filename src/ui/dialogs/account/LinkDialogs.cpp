@@ -1,7 +1,7 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 
 #include "room/game/RoomState.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "analytics/Logg.h"
 #include "auth/providers/SocialNetwork.h"
 #include "analytics/Statistic.h"
@@ -11,7 +11,7 @@
 #include "engine/device/Preferences.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/MessageDialogs.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/account/ProfileDialogs.h"
 
 #include "room/game/RoomState.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"

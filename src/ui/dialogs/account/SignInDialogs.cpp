@@ -5,7 +5,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/SupportDialogs.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
 

@@ -9,7 +9,7 @@
 
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Framework.h"
-#include "ui/framework/dialogs/RateUsDialogBase.h"
+#include "ui/facade/dialogs/RateUsDialogBase.h"
 
 namespace engine {
 class Animator;

@@ -24,7 +24,7 @@
 #include "shop/offers/SalesController.h"
 #include "shop/payments/CoinsPanel.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/top/PlayerView.h"
 #include "ui/lobby/top/TopPanelOpen.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/effects/GiftAnimator.h"
 
 #include "room/extras/GiftsAndCollectionsShop.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 #include <algorithm>
 

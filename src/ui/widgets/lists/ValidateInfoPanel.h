@@ -4,7 +4,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
-#include "ui/framework/NotificationManager.h"
+#include "ui/facade/NotificationManager.h"
 
 namespace Vorl::Widgets {
 

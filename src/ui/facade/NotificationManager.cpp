@@ -1,0 +1,93 @@
+#include "ui/facade/NotificationManager.h"
+
+#include "notifications/FooterInfoMessage.h"
+#include "notifications/InGameNotificationController.h"
+#include "core/utils/text/LocalizationData.h"
+#include "ui/facade/VorlUILinks.h"
+
+namespace Vorl::UI {
+
+namespace {
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+std::string NotificationManagerText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+int32_t Value(const std::function<int32_t()>& f, int32_t fallback) { return f ? f() : fallback; }
+std::string BanTime(int kind) {
+  auto& links = VorlUILinks::Get();
+  return links.banTimeLeft ? links.banTimeLeft(kind) : std::string();
+}
+}  // namespace
+
+std::string NotificationManager::MessageOf(SettingsErrorType type) {
+  auto& links = VorlUILinks::Get();
+  switch (type) {
+    case SettingsErrorType::nameLength:
+      return Replace(NotificationManagerText("ostrel_settings_incorrect_name_length", "The name can not be longer than {value} characters"),
+                     "{value}", std::to_string(Value(links.maxNameLength, 20)));
+    case SettingsErrorType::nameOther: return NotificationManagerText("settings_incorrect_name", "Incorrectly entered name!");
+    case SettingsErrorType::cantOlder:
+      return Replace(Replace(NotificationManagerText("ostrel_settings_incorrect_age_extended",
+                                  "You can not set an age less than {min} or more than {max} years"),
+                             "{min}", std::to_string(Value(links.minAge, 18))),
+                     "{max}", std::to_string(Value(links.adultAge, 17) - 1));
+    case SettingsErrorType::cantYounger:
+      return Replace(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
+                     std::to_string(Value(links.adultAge, 17)));
+    case SettingsErrorType::cantBaby:
+      return Replace(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
+                     std::to_string(Value(links.minAge, 18)));
+    case SettingsErrorType::photoReject: return NotificationManagerText("ostrel_photo_incorrect", "Invalid photo, try again");
+    case SettingsErrorType::photoLimit:
+      return NotificationManagerText("ostrel_photo_limit", "You have reached all available photo upload attempts");
+    case SettingsErrorType::other: return NotificationManagerText("ostrel_settings_incorrect_other", "Saving profile error, please try later");
+    case SettingsErrorType::clanNameDublicate: return NotificationManagerText("clan_create_error_dublicate", "This name is already taken");
+    case SettingsErrorType::alreadyInClan: return NotificationManagerText("clan_create_error_already_in_clan", "You are already in the club");
+    case SettingsErrorType::clanCreateOther:
+      return NotificationManagerText("clan_create_error_failed", "An error occurred, please try again later");
+    case SettingsErrorType::banImage:
+      return Replace(NotificationManagerText("ostrel_ban_error_image",
+                          "Changing photos and sending images is temporarily blocked for violating the rules of the "
+                          "application. Remaining: {time}"),
+                     "{time}", BanTime(0));
+    case SettingsErrorType::banMessage:
+      return Replace(NotificationManagerText("ostrel_ban_error_message",
+                          "Sending messages is temporarily blocked for violating the rules of the application. "
+                          "Remaining: {time}"),
+                     "{time}", BanTime(1));
+    case SettingsErrorType::banName:
+      return Replace(NotificationManagerText("ostrel_ban_error_name",
+                          "Name change is temporarily blocked for violating application rules. Remaining: {time}"),
+                     "{time}", BanTime(2));
+    case SettingsErrorType::moderationTitle: return NotificationManagerText("ostrel_moderation_error_title", "Invalid name.");
+    case SettingsErrorType::moderationDescription: return NotificationManagerText("ostrel_moderation_error_description", "Invalid description.");
+    case SettingsErrorType::moderationName: return NotificationManagerText("ostrel_moderation_error_name", "Invalid name.");
+    case SettingsErrorType::weddingImpossible:
+      return NotificationManagerText("ostrel_wedding_notification_error", "This user cannot be offered");
+    case SettingsErrorType::none:
+    case SettingsErrorType::photoSuccess: break;
+  }
+  return "";
+}
+
+void NotificationManager::ShowAccordingError(SettingsErrorType type) {
+  if (type == SettingsErrorType::none || type == SettingsErrorType::photoSuccess) {
+    if (_footer) _footer->ShowAccordingMessage(static_cast<int>(type));
+    return;
+  }
+  ShowErrorNotification(type);
+}
+
+void NotificationManager::ShowErrorNotification(SettingsErrorType type) { CreateNotification(MessageOf(type)); }
+
+void NotificationManager::ShowErrorNotification(const std::string& error) {
+  CreateNotification(LocalizationData::instance().GetString("ostrel_validate_error_" + error, "Invalid image to send"));
+}
+
+void NotificationManager::CreateNotification(const std::string& messageText) {
+  if (_notificator) _notificator->CreateModerationErrorToast(messageText);
+}
+
+}  // namespace Vorl::UI

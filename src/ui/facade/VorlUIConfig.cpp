@@ -1,0 +1,249 @@
+// The facade's questions that the configuration answers, installed into every slot the
+// composition root left unset.
+
+#include <algorithm>
+
+#include "data/config/AccountRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MiniGameRecords.h"
+#include "data/config/NoviceBonusRecords.h"
+#include "data/config/PollRecords.h"
+#include "data/config/PopupsConfigRecords.h"
+#include "data/config/SalesConfigRecords.h"
+#include "data/config/SeasonPassRecords.h"
+#include "data/config/TruthOrDareRecords.h"
+#include "data/config/VipRecords.h"
+#include "data/config/VoiceRoomRecords.h"
+#include "data/player/ContestStats.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "data/player/Tasks.h"
+#include "ui/facade/VorlUILinks.h"
+
+namespace Vorl::UI {
+
+namespace {
+GameConfig* VorlUIConfigConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+PlayerStats* VorlUIConfigPlayer() { return PlayerStats::Current(); }
+template <class F, class V>
+void VorlUIConfigFill(F& slot, V value) {
+  if (!slot) slot = std::move(value);
+}
+Config::ModulesConfig& Modules() { return Config::ModulesConfig::instance(); }
+// The module's record while the module is on; none when it is off or has no record.
+template <class T>
+std::shared_ptr<T> EnabledRecord() {
+  return Modules().GetModuleEnabled<T>() ? Modules().GetModuleConfig<T>() : nullptr;
+}
+std::shared_ptr<Config::PopupsConfig> Popups() { return Modules().GetModuleConfig<Config::PopupsConfig>(); }
+}  // namespace
+
+void VorlUILinks::InstallConfigDefaults() {
+  auto& l = Get();
+  VorlUIConfigFill(l.popupsToShow, [] {
+    auto* c = VorlUIConfigConfig();
+    return c ? c->popupsToShow : std::vector<std::string>{};
+  });
+  VorlUIConfigFill(l.superVipConfigured, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->superVipEnabled && c->superVipConfig;
+  });
+  VorlUIConfigFill(l.superVipOfferable, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->superVipEnabled && c->superVipConfig && c->isVipPurchaseEnabled;
+  });
+  VorlUIConfigFill(l.referenceTime, [] {
+    auto* c = VorlUIConfigConfig();
+    return c ? c->referenceTime : int64_t{0};
+  });
+  VorlUIConfigFill(l.maxNameLength, [] {
+    auto* c = VorlUIConfigConfig();
+    return c ? c->maxNameLength : 20;
+  });
+  VorlUIConfigFill(l.adultAge, [] {
+    auto* c = VorlUIConfigConfig();
+    return c ? c->adultAge : 17;
+  });
+  VorlUIConfigFill(l.minAge, [] { return GameConfig::minAge; });
+  VorlUIConfigFill(l.restoreLink, [] {
+    auto* c = VorlUIConfigConfig();
+    return c ? c->restoreLink : std::string();
+  });
+  VorlUIConfigFill(l.interviewEnabled, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->interviewConfig() && c->interviewConfigEnabled();
+  });
+  VorlUIConfigFill(l.experimentAvailable, [](const std::string& name) {
+    auto* c = VorlUIConfigConfig();
+    return c && c->CheckAvailableExperiment(name);
+  });
+  VorlUIConfigFill(l.niceOffersEnabled, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->niceOffersEnabled;
+  });
+  VorlUIConfigFill(l.dailyTasksEnabled, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->dailyTaskEnabled() && c->dailyTaskConfig();
+  });
+  VorlUIConfigFill(l.vipSystemEnabled, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->vipSystemConfig() && c->vipSystemEnabled();
+  });
+  VorlUIConfigFill(l.storeUrl, [] {
+    auto* c = VorlUIConfigConfig();
+    return c ? c->GetStoreUrl() : std::string();
+  });
+  VorlUIConfigFill(l.freeNoviceBonusNeedToShow, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->freeNoviceBonusEnabled && c->freeNoviceBonusConfig && c->freeNoviceBonusConfig->needToShow;
+  });
+  VorlUIConfigFill(l.superVipShowTrial, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->superVipConfig && c->superVipConfig->showTrial;
+  });
+  VorlUIConfigFill(l.superVipHasReward, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->superVipConfig && c->superVipConfig->reward;
+  });
+
+  // The player state.
+  VorlUIConfigFill(l.isSuperVip, [] { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->isSuperVip(); });
+  VorlUIConfigFill(l.isNeedSex, [] { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->isNeedSex; });
+  VorlUIConfigFill(l.isBlackListed, [](uint64_t userId) { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->blackList().IsPlayerInBlackList(userId); });
+  VorlUIConfigFill(l.clearStoredConversations, [] {
+    if (VorlUIConfigPlayer()) VorlUIConfigPlayer()->dialogsContent().Reset();
+  });
+  VorlUIConfigFill(l.ownVorlesCount, [] { return VorlUIConfigPlayer() ? std::optional<uint64_t>(VorlUIConfigPlayer()->profile().vorlesCount) : std::nullopt; });
+  VorlUIConfigFill(l.league, []() -> std::optional<LeagueFacts> {
+    if (!VorlUIConfigPlayer() || VorlUIConfigPlayer()->league().leagueId == 0) return std::nullopt;
+    return LeagueFacts{VorlUIConfigPlayer()->league().lastPlace, static_cast<int64_t>(VorlUIConfigPlayer()->league().expire)};
+  });
+  VorlUIConfigFill(l.hasFinishedTask, [] {
+    if (!VorlUIConfigPlayer()) return false;
+    const auto& tasks = VorlUIConfigPlayer()->tasks().tasks;
+    return std::any_of(tasks.begin(), tasks.end(), [](const Task& t) { return t.isFinished; });
+  });
+  VorlUIConfigFill(l.subscribeTaskFinished, [](std::function<void(std::any)> handler) {
+    if (!VorlUIConfigPlayer()) return false;
+    VorlUIConfigPlayer()->tasks().onTaskFinished.Add([handler](const Task& task) { handler(std::any(task)); });
+    return true;
+  });
+  VorlUIConfigFill(l.pendingLeagueRewardCount, [] { return VorlUIConfigPlayer() ? static_cast<int>(VorlUIConfigPlayer()->league().rewards.size()) : 0; });
+  VorlUIConfigFill(l.pendingLeagueReward, [](int i) { return VorlUIConfigPlayer() ? std::any(VorlUIConfigPlayer()->league().rewards.at(i)) : std::any(); });
+  VorlUIConfigFill(l.pendingContestRewardCount, [] { return VorlUIConfigPlayer() ? static_cast<int>(VorlUIConfigPlayer()->contestStats().rewards.size()) : 0; });
+  VorlUIConfigFill(l.pendingContestReward, [](int i) { return VorlUIConfigPlayer() ? std::any(VorlUIConfigPlayer()->contestStats().rewards.at(i)) : std::any(); });
+
+  // The popups module: trouble notice, store rating, dating-sim list, start popups.
+  VorlUIConfigFill(l.popupsHasTrouble, [] {
+    auto popups = Popups();
+    return popups && popups->trouble;
+  });
+  VorlUIConfigFill(l.troubleIsNeedShow, [] {
+    auto popups = Popups();
+    return popups && popups->trouble && popups->trouble->isNeedShow;
+  });
+  VorlUIConfigFill(l.rateUsIsEmoji, [] {
+    auto popups = Popups();
+    return popups && popups->rateUs && popups->rateUs->popupType == Config::RateUsPopupType::Emoji;
+  });
+  VorlUIConfigFill(l.rateUs, []() -> std::optional<RateUsFacts> {
+    auto popups = Popups();
+    if (!popups || !popups->rateUs) return std::nullopt;
+    return RateUsFacts{popups->rateUs->isShowBySocket, popups->rateUs->minVorlesCount, popups->rateUs->cooldown};
+  });
+  VorlUIConfigFill(l.startPopupsEnabled, [] {
+    auto popups = Popups();
+    return popups && popups->startConfig && popups->startConfig->enabled;
+  });
+  VorlUIConfigFill(l.datingSimPopups, [] {
+    std::vector<DatingSimPopup> list;
+    auto popups = Popups();
+    if (!popups || !popups->datingSim) return list;
+    for (const auto& entry : popups->datingSim->popupList)
+      list.push_back({entry.isImmediatelyShow, entry.popupName, entry.questCompletedCount});
+    return list;
+  });
+  VorlUIConfigFill(l.removeDatingSimPopup, [](int index) {
+    auto popups = Popups();
+    if (!popups || !popups->datingSim) return;
+    auto& list = popups->datingSim->popupList;
+    if (index >= 0 && static_cast<size_t>(index) < list.size()) list.erase(list.begin() + index);
+  });
+  // The account module.
+  VorlUIConfigFill(l.authAccountLossWarning, [] {
+    auto auth = Modules().GetModuleConfig<Config::AuthConfig>();
+    return auth && auth->accountLossWarning;
+  });
+  // The VIP subscription module.
+  VorlUIConfigFill(l.vipSubscriptionEnabled, [] { return EnabledRecord<Config::VipSubscriptionConfig>() != nullptr; });
+  VorlUIConfigFill(l.vipSubscriptionRedesign, [] {
+    auto vip = Modules().GetModuleConfig<Config::VipSubscriptionConfig>();
+    return vip && vip->vipSubscriptionDesignType == Config::VipRedesignType::redesign;
+  });
+  VorlUIConfigFill(l.vipSubscriptionTrialInsteadOfScreen, [] {
+    auto vip = EnabledRecord<Config::VipSubscriptionConfig>();
+    return vip && vip->isShowTrialPopupInsteadOfScreen;
+  });
+  VorlUIConfigFill(l.vipSubscriptionTrialAvailable, []() -> std::optional<bool> {
+    auto vip = Modules().GetModuleConfig<Config::VipSubscriptionConfig>();
+    if (!vip) return std::nullopt;
+    return vip->isTrialAvailable;
+  });
+  // Truth or dare: the intro is shown once per load that asks for it; the play button override
+  // reads the record whether or not the module is on.
+  VorlUIConfigFill(l.todShowIntro, [] {
+    auto tod = EnabledRecord<Config::ToDConfig>();
+    return tod && tod->isNeedShowIntro;
+  });
+  VorlUIConfigFill(l.todMarkIntroShown, [] {
+    if (auto tod = Modules().GetModuleConfig<Config::ToDConfig>()) tod->SetupCompleteIntro();
+  });
+  VorlUIConfigFill(l.todOverridePlayButton, [] {
+    auto tod = Modules().GetModuleConfig<Config::ToDConfig>();
+    return tod && tod->overridePlayButton;
+  });
+  VorlUIConfigFill(l.voiceForNoviceEnabled, [] {
+    auto voice = EnabledRecord<Config::VoiceCommunicationConfig>();
+    return voice && voice->isVoiceForNoviceEnabled();
+  });
+  // The home screen's choice: the web edition's mini-games and the redesign module.
+  VorlUIConfigFill(l.isWebGame, [] { return GameConfig::IsWebGame(); });
+  VorlUIConfigFill(l.miniGamesWithGames, [] {
+    auto games = EnabledRecord<Config::MiniGamesConfig>();
+    return games && !games->miniGames.empty();
+  });
+  VorlUIConfigFill(l.redesignCarromMainScene, []() -> std::optional<bool> {
+    auto redesign = EnabledRecord<Config::RedesignConfig>();
+    if (!redesign) return std::nullopt;
+    return redesign->isCarromMainScene;
+  });
+
+  // Sales and the season pass.
+  VorlUIConfigFill(l.coinsSaleActive, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->sales && c->sales->coinsSale && c->sales->coinsSale->isActive();
+  });
+  VorlUIConfigFill(l.stickersSaleActive, [] {
+    auto* c = VorlUIConfigConfig();
+    return c && c->sales && c->sales->stickers && c->sales->stickers->isActive();
+  });
+  VorlUIConfigFill(l.vorlPassSeasonId, []() -> std::optional<int32_t> {
+    auto pass = EnabledRecord<Config::VorlPassConfig>();
+    if (!pass || !pass->seasonInfo) return std::nullopt;
+    return pass->seasonInfo->seasonId;
+  });
+  VorlUIConfigFill(l.vorlPassLeagueRewardExperiment, [] {
+    auto pass = Modules().GetModuleConfig<Config::VorlPassConfig>();
+    return pass && pass->experimentInfo && pass->experimentInfo->isVorlPassLeagueReward;
+  });
+  VorlUIConfigFill(l.christmasEnabled, [] { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->coinsBonusSaleEnabled; });
+
+  VorlUIConfigFill(l.datingSimLockPopups, [] {
+    auto* c = VorlUIConfigConfig();
+    auto popups = c ? c->popupsConfig() : nullptr;
+    return popups && popups->datingSim && popups->datingSim->lockPopups;
+  });
+}
+
+}  // namespace Vorl::UI

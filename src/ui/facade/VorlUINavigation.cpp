@@ -1,0 +1,355 @@
+// The screen-opening operations of the facade.
+
+#include "analytics/Logg.h"
+#include "core/reactive/FunctionalTask.h"
+#include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/social/SocialDialogs.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/SceneLoader.h"
+#include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/MiniGamesLobbyScreen.h"
+#include "room/screen/RoomShowParameter.h"
+#include "ui/dialogs/account/ProfileDialogs.h"
+#include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/Spinners.h"
+#include "ui/framework/UIManager.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl::UI {
+
+using namespace Vorl::FeatureDialogs;
+using Merovint::Utils::FunctionalTask;
+using Merovint::Utils::ProgressStatePtr;
+using Room::RoomShowParameter;
+using PlayType = Vorl::RoomPlayTypeEnum;
+
+namespace {
+UIManager* VorlUINavigationManager() {
+  return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
+}
+VorlUILinks& NavigationLinks() { return VorlUILinks::Get(); }
+
+UiTypePtr ScreenNamed(const std::string& name) {
+  UiTypePtr type = UiTypes::FindByName(name);
+  if (!type || type->kind() != UiKind::Screen) {
+    Logg::LogWarning("[VorlUI] The screen " + name + " is not available in this build");
+    return nullptr;
+  }
+  return type;
+}
+std::string CurrentScreenName() {
+  auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
+  if (!manager || !manager->currentScreen()) return "";
+  UiTypePtr type = UiTypes::Find(typeid(*manager->currentScreen()));
+  return type ? type->name() : "";
+}
+
+// The task runs under the loading screen, which starts it; without one in the scene it starts here.
+void BehindLoadingScreen(Merovint::Utils::AsyncTaskPtr task, bool showProgress) {
+  auto* loading = LoadingScreen::hasInstance() ? LoadingScreen::instance() : engine::Scene::FindFirstOfType<LoadingScreen>(true);
+  if (loading) loading->Show(std::move(task), showProgress, false);
+  else task->Start();
+}
+void ShowBehindLoadingScreen(UiTypePtr type, std::any parameter, bool progressAlways) {
+  auto* manager = VorlUINavigationManager();
+  if (!manager || !type) return;
+  auto task = std::make_shared<FunctionalTask>([manager, type, parameter](ProgressStatePtr state) {
+    return manager->ShowScreenAsync(state, type, parameter, true);
+  });
+  BehindLoadingScreen(task, progressAlways || !manager->IsScreenCached(type));
+}
+// The name is taken by value: a routine outlives the caller's temporary text.
+engine::Routine ShowNamedAsync(ProgressStatePtr state, std::string name, std::any parameter, bool storeInHistory) {
+  UiTypePtr type = ScreenNamed(name);
+  auto* manager = VorlUINavigationManager();
+  if (!type || !manager) {
+    if (state) state->Complete();
+    co_return;
+  }
+  co_await manager->ShowScreenAsync(state, type, std::move(parameter), storeInHistory);
+}
+RoomShowParameter RoomParameterOf(const std::any& parameter) {
+  if (auto* p = std::any_cast<RoomShowParameter>(&parameter)) return *p;
+  if (auto* p = std::any_cast<std::shared_ptr<RoomShowParameter>>(&parameter); p && *p) return **p;
+  return RoomShowParameter{};
+}
+bool IsCached(const char* name) {
+  auto* manager = VorlUINavigationManager();
+  UiTypePtr type = UiTypes::FindByName(name);
+  return manager && type && manager->IsScreenCached(type);
+}
+}  // namespace
+
+void VorlUI::ShowScreenNamed(const std::string& screenName, std::any parameter) {
+  ShowBehindLoadingScreen(ScreenNamed(screenName), std::move(parameter), false);
+}
+
+void VorlUI::ShowScreenNamedWithProgress(const std::string& screenName, std::any parameter) {
+  ShowBehindLoadingScreen(ScreenNamed(screenName), std::move(parameter), true);
+}
+
+void VorlUI::ShowPreviousScreen() {
+  auto* manager = VorlUINavigationManager();
+  if (!manager) return;
+  auto task = std::make_shared<FunctionalTask>([manager](ProgressStatePtr state) { return manager->ShowPreviousScreen(state, 1); });
+  BehindLoadingScreen(task, !manager->IsPreviousScreenCached(1));
+}
+
+// ---- Home screen
+
+namespace {
+// A step back from an empty history, and a pending screen opened without one, go home.
+[[maybe_unused]] const bool kHomeScreenSet = (UIManager::SetHomeScreen([](ProgressStatePtr state, bool storeInHistory) {
+  return VorlUI::OpenLobbyScreen(std::move(state), storeInHistory);
+}), true);
+}  // namespace
+
+void VorlUI::OpenLobbyScreen() {
+  auto& l = NavigationLinks();
+  if (VorlUILinks::Ask(l.isWebGame) && VorlUILinks::Ask(l.miniGamesWithGames)) {
+    const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
+    if (!carromMain) ShowScreenNamed("MiniGamesLobbyScreen", {});
+    else if (!*carromMain) OpenProceduralScreen("CarromLobby");
+    else if (VorlUILinks::Ask(l.carromHasBet)) OpenProceduralScreen("CarromBetsLobby");
+    return;
+  }
+  if (VorlUILinks::Ask(l.isVoiceChatEdition) && VorlUILinks::Ask(l.voiceGameEnabled)) {
+    ShowScreenNamed("VoiceGameLobbyScreen", {});
+    return;
+  }
+  ShowScreenNamed("LobbyScreen", {});
+}
+
+engine::Routine VorlUI::OpenLobbyScreen(ProgressStatePtr state, bool storeInHistory) {
+  auto& l = NavigationLinks();
+  auto open = [&](const char* name, std::any parameter) {
+    FrameworkStatistics::Send("screen_open", name, "start_game");
+    return ShowNamedAsync(state, name, std::move(parameter), storeInHistory);
+  };
+  if (VorlUILinks::Ask(l.isWebGame) && VorlUILinks::Ask(l.miniGamesWithGames)) {
+    const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
+    if (!carromMain) {
+      co_await open("MiniGamesLobbyScreen", {});
+    } else if (*carromMain) {
+      if (!VorlUILinks::Ask(l.carromHasBet)) {
+        if (state) state->Complete();
+        co_return;
+      }
+      if (VorlUILinks::Ask(l.carromIsEntertainer))
+        co_await open("CarromMatchmakingScreen", MiniGames::CarromMatchmakingScreen::BetShowParameters{
+                                                     l.carromCurrentBet ? l.carromCurrentBet() : std::any()});
+      else co_await OpenProceduralScreenAsync("CarromBetsLobby", state);
+    } else {
+      co_await OpenProceduralScreenAsync("CarromLobby", state);
+    }
+    co_return;
+  }
+  if (VorlUILinks::Ask(l.isVoiceChatEdition) && VorlUILinks::Ask(l.voiceGameEnabled)) {
+    co_await open("VoiceGameLobbyScreen", {});
+    co_return;
+  }
+  co_await open("LobbyScreen", {});
+}
+
+// ---- Procedural screens
+
+void VorlUI::OpenProceduralScreen(const std::string& screenName) {
+  FrameworkStatistics::Send("screen_open", screenName, UIManager::currentPlc());
+  auto task = std::make_shared<FunctionalTask>([screenName](ProgressStatePtr state) {
+    return ShowNamedAsync(state, "ProceduralScreen", screenName, true);
+  });
+  if (CurrentScreenName() == "ProceduralScreen") task->Start();
+  else BehindLoadingScreen(task, !IsCached("ProceduralScreen"));
+}
+
+engine::Routine VorlUI::OpenProceduralScreenAsync(std::string screenName, ProgressStatePtr state) {
+  FrameworkStatistics::Send("screen_open", screenName, UIManager::currentPlc());
+  co_await ShowNamedAsync(state, "ProceduralScreen", screenName, true);
+}
+
+// ---- Mini-games
+
+void VorlUI::OpenCarromBetsScreen(const std::string& plc) {
+  auto& l = NavigationLinks();
+  const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
+  if (!carromMain || !*carromMain) {
+    ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{plc, false});
+    return;
+  }
+  if (VorlUILinks::Ask(l.carromHasBet)) OpenProceduralScreen("CarromBetsLobby");
+}
+
+void VorlUI::OpenMiniGamesLobbyByInvite(uint64_t userId) {
+  auto task = std::make_shared<FunctionalTask>([userId](ProgressStatePtr state) { return OpenMiniGameLobbyScreenByUserId(state, userId); });
+  BehindLoadingScreen(task, !IsCached("MiniGamesLobbyScreen"));
+}
+
+engine::Routine VorlUI::OpenMiniGameLobbyScreenByUserId(ProgressStatePtr state, uint64_t friendUserId) {
+  co_await ShowNamedAsync(state, "MiniGamesLobbyScreen", MiniGames::MiniGamesLobbyScreen::ShowParameters{friendUserId}, true);
+}
+
+// ---- Rooms
+
+void VorlUI::OpenRoomScreen(std::any parameter, const std::string& from, const std::string& val) {
+  RoomShowParameter room = RoomParameterOf(parameter);
+  if (VorlUILinks::Ask(NavigationLinks().relationsOnboardingEnabled) && !engine::Preferences::HasKey("relations_tutorial_shown") &&
+      room.roomPlayType == PlayType::bottleRoom && !room.isVoiceRoom) {
+    ShowDialogImmediately<RelationsOnboardingDialog>();
+    engine::Preferences::SetInt("relations_tutorial_shown", 1);
+    engine::Preferences::Save();
+  }
+  auto task = std::make_shared<FunctionalTask>([room, from, val](ProgressStatePtr state) {
+    return OpenRoomScreenAsync(state, room, from, val);
+  });
+  BehindLoadingScreen(task, !IsCached("RoomScreen"));
+}
+
+engine::Routine VorlUI::OpenRoomScreenAsync(ProgressStatePtr state, std::any parameter, std::string from, std::string val) {
+  RoomShowParameter room = RoomParameterOf(parameter);
+  auto& l = NavigationLinks();
+  if (!room.isVoiceRoom) room.isVoiceRoom = VorlUILinks::Ask(l.voiceForNoviceEnabled);
+  // Spy rooms open only through their own operation.
+  if (room.roomPlayType != PlayType::todRoom)
+    room.roomPlayType = VorlUILinks::Ask(l.todOverridePlayButton) ? PlayType::todRoom : PlayType::bottleRoom;
+  FrameworkStatistics::Send("room_enter", val, from, room.isVoiceRoom ? ROOM_STAT_REFF_VOICE_CHAT : ROOM_STAT_REFF_CHAT);
+  co_await ShowNamedAsync(state, "RoomScreen", room, true);
+}
+
+void VorlUI::OpenSpyRoomScreen(std::any parameter, const std::string& from, const std::string& val) {
+  auto task = std::make_shared<FunctionalTask>([parameter, from, val](ProgressStatePtr state) {
+    return OpenSpyRoomScreenAsync(state, parameter, from, val);
+  });
+  BehindLoadingScreen(task, !IsCached("SpyRoomScreen"));
+}
+
+engine::Routine VorlUI::OpenSpyRoomScreenAsync(ProgressStatePtr state, std::any parameter, std::string from, std::string val) {
+  RoomShowParameter room = RoomParameterOf(parameter);
+  room.roomPlayType = PlayType::spyRoom;
+  FrameworkStatistics::Send("room_enter", val, from, room.isVoiceRoom ? ROOM_STAT_REFF_VOICE_CHAT : ROOM_STAT_REFF_CHAT);
+  co_await ShowNamedAsync(state, "SpyRoomScreen", room, true);
+}
+
+void VorlUI::CheckTodIntroDialogOrOpenRoom(const std::string& plc) {
+  auto& l = NavigationLinks();
+  if (VorlUILinks::Ask(l.todShowIntro)) {
+    VorlUILinks::Do(l.todMarkIntroShown);
+    ShowDialogImmediately<ToDFullScreenPromoDialog>();
+    return;
+  }
+  RoomShowParameter room;
+  room.roomPlayType = PlayType::todRoom;
+  OpenRoomScreen(room, plc, "");
+}
+
+bool VorlUI::IsDatingRoutesShowCondition() const {
+  return VorlUILinks::Ask(NavigationLinks().datingRoutesEnabled) && !VorlUILinks::Ask(NavigationLinks().datingRoutesIsMainScene);
+}
+
+engine::Routine VorlUI::OpenBottleOrDSScreen(ProgressStatePtr state, std::string from) {
+  (void)state;
+  co_await CheckSexDialog();
+  if (IsDatingRoutesShowCondition()) ShowScreenNamed("DatingRoutesScreen", {});
+  else OpenRoomScreen({}, from, "");
+}
+
+engine::Routine VorlUI::CheckSexDialog() {
+  auto& l = NavigationLinks();
+  if (!VorlUILinks::Ask(l.isNeedSex) || !VorlUILinks::Ask(l.experimentAvailable, std::string("auto_reg_carrom:target")))
+    co_return;
+  auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
+  // Shown directly: the choice cannot wait in a list.
+  const std::any parameter = wait;
+  UiTypePtr type = &UiTypes::Of<Vorl::UI::Dialogs::SexSelectDialog>();
+  if (!releaseDialog && !VorlUINavigationManager()) co_return;
+  ShowDirect(type, parameter);
+  co_await engine::WaitFor(*wait);
+}
+
+// ---- Profiles and feature screens
+
+void VorlUI::OpenProfileScreen(std::any profile, uint64_t userId) {
+  if (VorlUILinks::Ask(NavigationLinks().isBlackListed, userId)) return;
+  TryOpenProfileScreen(std::move(profile));
+}
+
+void VorlUI::TryOpenProfileScreen(std::any parameter) { ShowScreenNamedWithProgress("ProfileScreen", std::move(parameter)); }
+
+void VorlUI::OpenRetroStoreScreen(const std::string& plc) {
+  if (!VorlUILinks::Ask(NavigationLinks().retroStoreEnabled)) {
+    Logg::LogError("[VorlUI] Retro Store is not enabled, cannot open screen.");
+    return;
+  }
+  ShowScreenNamed("RetroStoreScreen", ScreenOpenParams(plc));
+}
+
+void VorlUI::OpenMentorStatsScreen() {
+  ShowScreenNamed(VorlUILinks::Ask(NavigationLinks().mentorsStatisticEnabled) ? "MentorsScreen" : "FreeMentorsScreen", {});
+}
+
+void VorlUI::OpenVorlPassScreen(const std::string& plc) {
+  if (CurrentScreenName() == "VorlPassScreen") return;
+  ShowScreenNamed("VorlPassScreen", plc);
+}
+
+void VorlUI::OpenRelationsScreen(const std::string& fromPlace) {
+  if (!NavigationLinks().relationsServiceType || NavigationLinks().relationsServiceType() != 1) return;
+  ShowScreenNamed("AdvancedRelationsScreen", ScreenOpenParams(fromPlace));
+}
+
+void VorlUI::TryOpenClanSearchScreen(const std::string& from) {
+  if (CurrentScreenName() == "ClanSearchScreen") return;
+  ShowScreenNamed("ClanSearchScreen", from);
+}
+
+void VorlUI::OpenSpeakersRoomTopRoom() { VorlUILinks::Do(NavigationLinks().openSpeakersTopRoom); }
+
+void VorlUI::ShowVipScreen(const std::string& fromPlace, const std::string& refStat) {
+  auto& l = NavigationLinks();
+  if (VorlUILinks::Ask(l.vipSubscriptionEnabled)) {
+    const bool superVip = VorlUILinks::Ask(l.isSuperVip);
+    if (VorlUILinks::Ask(l.vipSubscriptionTrialInsteadOfScreen) && !superVip) {
+      CheckVipTrialDialog(fromPlace);
+    } else if (superVip && VorlUILinks::Ask(l.vipSubscriptionRedesign)) {
+      ShowDialogImmediately<VipSubscriptionPaidDialog>(fromPlace);
+    } else {
+      const std::optional<bool> trial = l.vipSubscriptionTrialAvailable ? l.vipSubscriptionTrialAvailable() : std::nullopt;
+      const std::string value = !trial ? "" : (*trial ? "isTrialAvailable" : "isTrialNotAvailable");
+      FrameworkStatistics::Send("vip_subscription_screen_click", value, fromPlace, refStat);
+      ShowScreenNamed("VipSubscriptionScreen", fromPlace);
+    }
+    return;
+  }
+  FrameworkStatistics::Send("super_vip_screen_click", "", fromPlace, refStat);
+  ShowScreenNamed("SuperVipScreen", fromPlace);
+}
+
+// ---- The helix game and the spinner
+
+void VorlUI::HelixGameShow() {
+  engine::SceneLoader::LoadSceneAsync(std::string("Scenes/hdpi/") + HELIX_SCENE_NAME);
+  if (auto* manager = VorlUINavigationManager()) manager->SetMainCameraActive(false);
+}
+
+void VorlUI::HelixGameHideSilent() {
+  if (auto* manager = VorlUINavigationManager()) manager->SetMainCameraActive(true);
+  engine::SceneLoader::UnloadSceneAsync(std::string("Scenes/hdpi/") + HELIX_SCENE_NAME);
+}
+
+void VorlUI::ShowHelixReward(int helixScore, bool isWin) {
+  HelixGameHideSilent();
+  VorlUILinks::Do(NavigationLinks().helixShowReward, helixScore, isWin);
+}
+
+void VorlUI::ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) {
+  // Without the spinner in the scene the task still runs, only uncovered.
+  if (auto* spinner = engine::Scene::FindFirstOfType<ScreenLoadingSpinner>(true)) spinner->Show(std::move(task));
+  else if (task) task->Start();
+}
+
+void VorlUI::HideLoadingSpinner() {
+  if (auto* spinner = engine::Scene::FindFirstOfType<ScreenLoadingSpinner>(true)) spinner->Hide();
+}
+
+}  // namespace Vorl::UI

@@ -1,0 +1,38 @@
+#include "ui/facade/dialogs/AccountLossWarningDialog.h"
+
+#include "engine/ui/UiControls.h"
+#include "net/records/PopupSaveRecords.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/Gallery.h"
+#include "ui/facade/VorlUILinks.h"
+
+namespace Vorl::UI {
+
+engine::Routine AccountLossWarningDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  Network::ShownPopupSaveRequest request;
+  request.popup = "AccountLossWarningDialog";
+  Dialogs::SendWithoutCallbacks<Network::ShownPopupSaveRequest>(std::move(request));
+  co_await ADialogWithStatistics<AccountLossWarningDialogView>::OnShow(state, parameter);
+}
+
+void AccountLossWarningDialog::LinkPressed() {
+  VorlUILinks::Do(VorlUILinks::Get().checkShowEmailDialog, statsName());
+  SendPopupButtonClick("link");
+}
+
+void AccountLossWarningDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<AccountLossWarningDialog>::BindTemplateParts(parts);
+  engine::Button* link = nullptr;
+  parts.Bind(link, "_linkButton");
+  link->onClick.AddListener([this] { OnLinkPressed(); });
+}
+
+void AccountLossWarningDialogView::OnLinkPressed() {
+  if (auto* model = _model()) model->LinkPressed();
+  Hide();
+}
+
+VORL_DIALOG_RESOURCE(AccountLossWarningDialog, "AccountLossWarningDlg", AccountLossWarningDialogView)
+VORL_GALLERY_SAMPLE(AccountLossWarningDialog, "default", [] { return std::any(); })
+
+}  // namespace Vorl::UI

@@ -1,0 +1,31 @@
+#include "ui/facade/dialogs/AccountRestoreDialog.h"
+
+#include "engine/ui/UiControls.h"
+#include "platform/UrlOpener.h"
+#include "ui/framework/Gallery.h"
+#include "ui/facade/VorlUILinks.h"
+
+namespace Vorl::UI {
+
+bool AccountRestoreDialog::GotoForm() {
+  SendPopupButtonClick("goto_form_click");
+  auto& l = VorlUILinks::Get();
+  // The address comes with the pre-login data: only a web address is opened.
+  return l.restoreLink && platform::UrlOpener::Open(l.restoreLink());
+}
+
+void AccountRestoreDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<AccountRestoreDialog>::BindTemplateParts(parts);
+  engine::Button* form = nullptr;
+  parts.Bind(form, "_formButton");
+  form->onClick.AddListener([this] { OnGoToFormPressed(); });
+}
+
+void AccountRestoreDialogView::OnGoToFormPressed() {
+  if (auto* model = _model()) model->GotoForm();
+}
+
+VORL_DIALOG_RESOURCE(AccountRestoreDialog, "AccountRestoreDlg", AccountRestoreDialogView)
+VORL_GALLERY_SAMPLE(AccountRestoreDialog, "default", [] { return std::any(); })
+
+}  // namespace Vorl::UI

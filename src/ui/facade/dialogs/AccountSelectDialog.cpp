@@ -1,0 +1,169 @@
+#include "ui/facade/dialogs/AccountSelectDialog.h"
+
+#include <algorithm>
+
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/Gallery.h"
+#include "ui/facade/VorlUILinks.h"
+#include "ui/widgets/player/PlayerIcon.h"
+
+namespace Vorl::UI {
+
+namespace {
+const char* kItemPrefab = "Dialogs/hdpi/AccountSelectItem";
+const char* kPlayerIconPrefab = "Widgets/hdpi/PlayerIcon";
+const bool kItemRegistered = [] {
+  if (!engine::ComponentRegistry::Has("AccountSelectItem")) engine::ComponentRegistry::Register<AccountSelectItem>("AccountSelectItem");
+  return true;
+}();
+}  // namespace
+
+// ---- Item
+
+void AccountSelectItem::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_playerIconRoot, "_playerIcon");
+  parts.Bind(_playerName, "_playerName");
+  parts.Bind(_leagueName, "_leagueName");
+  parts.BindOptional(_leagueCup, "_leagueCup");
+  parts.Bind(_selected, "_selected");
+  engine::Button* button = nullptr;
+  parts.BindOptional(button, "_itemButton");
+  if (button) button->onClick.AddListener([this] { OnPressed(); });
+}
+
+void AccountSelectItem::Initialize(const Network::UserProfile& userProfile, bool selected, std::function<void()> onItemPressed,
+                                   const std::string& cupUrl) {
+  _userProfile = userProfile;
+  _onItemPressed = std::move(onItemPressed);
+  if (_playerIconRoot && !_playerIcon) {
+    if (auto* icon = engine::Prefabs::Instantiate(kPlayerIconPrefab, _playerIconRoot)) {
+      if (auto* rect = icon->FindComponent<engine::RectTransform>()) rect->FillParent();
+      _playerIcon = icon->FindComponent<Widgets::PlayerIcon>();
+    }
+  }
+  if (_playerIcon) {
+    if (userProfile.profile) _playerIcon->Initialize(userProfile.profile->readOnly());
+    else _playerIcon->Reset();
+  }
+  if (_playerName) _playerName->SetText(userProfile.profile ? userProfile.profile->firstName : std::string());
+  if (_leagueName) _leagueName->SetText(userProfile.leagueName);
+  if (_leagueCup && !cupUrl.empty()) Dialogs::LoadRemoteImage(_leagueCup, cupUrl);
+  SetSelected(selected);
+}
+
+void AccountSelectItem::SetSelected(bool value) {
+  _isSelected = value;
+  if (_selected) _selected->SetActive(value);
+}
+
+void AccountSelectItem::OnPressed() {
+  if (_onItemPressed) _onItemPressed();
+  SetSelected(true);
+}
+
+// ---- Model
+
+engine::Routine AccountSelectDialog::OnShow(ProgressStatePtr state, std::any parameter) {
+  std::vector<Network::UserProfile> users;
+  _loginAction = nullptr;
+  if (auto* p = std::any_cast<ShowParameters>(&parameter)) {
+    _loginAction = p->loginAction;
+    users = p->users;
+  }
+  if (auto* view = _view()) view->Initialize(users);
+  co_await ADialogWithStatistics<AccountSelectDialogView>::OnShow(state, parameter);
+}
+
+std::string AccountSelectDialog::GetCupUrl(uint32_t leagueId) const {
+  auto& l = VorlUILinks::Get();
+  return l.leagueCupUrl ? l.leagueCupUrl(leagueId) : std::string();
+}
+
+void AccountSelectDialog::GoToLogin(const std::string& socialId, const std::string& token) {
+  VorlUILinks::Do(VorlUILinks::Get().setAuthDataPrefs, socialId, token);
+  // The button is reported and the view taken first: the login action and the hiding can close
+  // the dialog and free this model (the view itself goes only at the end of the frame).
+  SendPopupButtonClick("goto_login_click");
+  auto* view = _view();
+  const auto loginAction = _loginAction;
+  if (loginAction) loginAction();
+  if (view) view->Hide();
+}
+
+// ---- View
+
+int AccountSelectDialogView::ListHeight(int count) {
+  if (count <= 0) return 0;
+  return std::min(count * ITEM_HEIGHT + (count - 1) * PADDING, MAX_SCROLL_PREFERRED_HEIGHT);
+}
+
+void AccountSelectDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView<AccountSelectDialog>::BindTemplateParts(parts);
+  parts.Bind(_noAccountsError, "_noAccountsError");
+  parts.Bind(_scrollView, "_scrollView");
+  parts.Bind(_authButton, "_authButton");
+  parts.Bind(_scrollBottomSpacer, "_scrollBottomSpacer");
+  parts.Bind(_content, "_content");
+  parts.Bind(_layout, "_layout");
+  _authButton->onClick.AddListener([this] { OnLogin(); });
+}
+
+void AccountSelectDialogView::Initialize(const std::vector<Network::UserProfile>& users) {
+  for (auto& item : _accountSelectItems)
+    if (item) engine::SceneObject::Destroy(item->sceneObject());
+  _accountSelectItems.clear();
+  const bool none = users.empty();
+  _noAccountsError->SetActive(none);
+  _scrollView->SetActive(!none);
+  _authButton->sceneObject()->SetActive(!none);
+  if (none) return;
+  auto* model = _model();
+  for (size_t i = 0; i < users.size(); ++i) {
+    engine::SceneObject* object = engine::Prefabs::Instantiate(kItemPrefab, _content);
+    auto* item = object ? object->FindComponent<AccountSelectItem>() : nullptr;
+    if (!item) continue;
+    item->Initialize(users[i], i == 0, [this] { OnItemSelected(); }, model ? model->GetCupUrl(users[i].leagueId) : "");
+    _accountSelectItems.push_back(item->weak<AccountSelectItem>());
+  }
+  const int height = ListHeight(static_cast<int>(users.size()));
+  _layout->SetPreferredHeight(static_cast<float>(height));
+  // Below the cap the list needs no scrolling, and the spacer keeps the button in its place.
+  _scrollBottomSpacer->SetActive(height < MAX_SCROLL_PREFERRED_HEIGHT);
+}
+
+void AccountSelectDialogView::OnItemSelected() {
+  for (auto& item : _accountSelectItems)
+    if (item) item->SetSelected(false);
+}
+
+void AccountSelectDialogView::OnLogin() {
+  for (auto& item : _accountSelectItems) {
+    if (item && item->isSelected()) {
+      if (auto* model = _model()) model->GoToLogin(item->socialId(), item->accessToken());
+      return;
+    }
+  }
+}
+
+VORL_DIALOG_RESOURCE(AccountSelectDialog, "AccountSelectDlg", AccountSelectDialogView)
+VORL_GALLERY_SAMPLE(AccountSelectDialog, "two_accounts", [] {
+  AccountSelectDialog::ShowParameters p;
+  for (const char* name : {"Alina", "Mark"}) {
+    Network::UserProfile u;
+    u.profile = std::make_shared<ShortProfile>();
+    u.profile->firstName = name;
+    u.leagueName = std::string(name) == "Alina" ? "Gold league" : "Silver league";
+    p.users.push_back(u);
+  }
+  return std::any(p);
+})
+VORL_GALLERY_SAMPLE(AccountSelectDialog, "empty", [] { return std::any(AccountSelectDialog::ShowParameters{}); })
+
+}  // namespace Vorl::UI

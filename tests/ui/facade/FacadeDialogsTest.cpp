@@ -1,0 +1,278 @@
+// The account, connection, password, rating and zoom dialogs against the sandbox.
+#include "data/player/ShortProfile.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "net/backend/BackendTestSupport.h"
+#include "platform/UrlOpener.h"
+#include "sandbox/DialogsRoutes.h"
+#include "sandbox/PopupRoutes.h"
+#include "ui/framework/UIManager.h"
+#include "ui/facade/VorlUILinks.h"
+#include "ui/facade/dialogs/AccountLossWarningDialog.h"
+#include "ui/facade/dialogs/AccountSelectDialog.h"
+#include "ui/facade/dialogs/ChangePasswordDialog.h"
+#include "ui/facade/dialogs/ConnectionProblemDialog.h"
+#include "ui/facade/dialogs/RateUsDialogBase.h"
+#include "ui/facade/dialogs/ZoomImageDialog.h"
+
+namespace vorltest::facade {
+
+// A concrete rating dialog as the shared-dialogs area writes them.
+class TestRateUsDialogView;
+class TestRateUsDialog : public Vorl::UI::RateUsDialogBase<TestRateUsDialogView> {
+ public:
+  VORL_UI_MODEL(TestRateUsDialog)
+  std::string place() const override { return "test_place"; }
+  std::string statisticVal() const override { return "rate_val"; }
+  std::string statisticPlc() const override { return "rate_plc"; }
+  // Kept outside the model: a review choice closes the dialog and frees it.
+  static inline std::vector<int> feedbackRequests;
+
+ protected:
+  void ShowSendReviewDialog(int32_t rating, const std::string&) override { feedbackRequests.push_back(rating); }
+};
+class TestRateUsDialogView : public Vorl::UI::AnimatedAppearDialogView<TestRateUsDialog> {};
+VORL_DIALOG_RESOURCE(TestRateUsDialog, "FacadeTestRateUsDlg", TestRateUsDialogView)
+
+namespace {
+
+using namespace backend_test;
+using namespace Vorl::UI;
+using engine::Preferences;
+
+class FacadeDialogsTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    BackendTest::SetUp();
+    VorlUILinks::Reset();
+    Preferences::DeleteAll();
+    platform::UrlOpener::ResetForTests();
+    sandbox::InstallDialogsRoutes(server);
+    sandbox::InstallPopupRoutes(server);
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+    Step();
+  }
+  void TearDown() override {
+    VorlUILinks::Reset();
+    Preferences::DeleteAll();
+    BackendTest::TearDown();
+  }
+  template <class T>
+  T* Show(std::any parameter = {}) {
+    auto task = manager->ShowDialog<T>(std::move(parameter));
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return manager->IsDialogVisible<T>(); }, 300)) << task->error();
+    for (auto* m : manager->visibleDialogs())
+      if (UiTypes::Of<T>().IsExactTypeOf(m)) return static_cast<T*>(m);
+    return nullptr;
+  }
+  UIManager* manager = nullptr;
+};
+
+TEST_F(FacadeDialogsTest, RatingRulesDecideWhetherThePromptMayShow) {
+  auto& links = VorlUILinks::Get();
+  struct Row {
+    const char* name;
+    std::optional<VorlUILinks::RateUsFacts> config;
+    std::optional<uint64_t> vorles;
+    int dontShow;
+    bool canShow;
+  };
+  const std::vector<Row> rows = {
+      {"nothing set", std::nullopt, std::nullopt, 0, true},
+      {"socket driven", VorlUILinks::RateUsFacts{true, 0, 0}, 50, 0, false},
+      {"vorls equal to the minimum", VorlUILinks::RateUsFacts{false, 10, 0}, 10, 0, false},
+      {"vorls above the minimum", VorlUILinks::RateUsFacts{false, 10, 0}, 11, 0, true},
+      {"never again", std::nullopt, std::nullopt, 1, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    links.rateUs = [&] { return row.config; };
+    links.ownVorlesCount = [&] { return row.vorles; };
+    Preferences::SetInt("rateUsDontShow", row.dontShow);
+    EXPECT_EQ(RateUsRules::CanShow(), row.canShow);
+  }
+  Preferences::DeleteKey("rateUsDontShow");
+  links.rateUs = nullptr;
+  links.ownVorlesCount = nullptr;
+  Preferences::SetString("rateUsShowedDate", std::to_string(std::time(nullptr) - 3600));
+  EXPECT_TRUE(RateUsRules::CanShow()) << "the date alone starts no cooldown";
+  Preferences::SetInt("rateUsCooldown", 1);
+  EXPECT_FALSE(RateUsRules::CanShow()) << "an hour into the default day";
+  Preferences::SetString("rateUsShowedDate", std::to_string(std::time(nullptr) - 86401));
+  EXPECT_TRUE(RateUsRules::CanShow());
+  links.rateUs = [] { return std::optional<VorlUILinks::RateUsFacts>(VorlUILinks::RateUsFacts{false, 0, 200000}); };
+  EXPECT_EQ(RateUsRules::GetCooldown(), 200000);
+  EXPECT_FALSE(RateUsRules::CanShow());
+}
+
+TEST_F(FacadeDialogsTest, FourStarsOpenTheStoreThreeStarsTheFeedback) {
+  VorlUILinks::Get().storeUrl = [] { return std::string("https://store.example.org/app"); };
+  TestRateUsDialog::feedbackRequests.clear();
+  auto* dialog = Show<TestRateUsDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->canClose());
+  dialog->SetUserRating(4);
+  dialog->ReviewSelect();
+  EXPECT_EQ(platform::UrlOpener::openedForTests(), (std::vector<std::string>{"https://store.example.org/app"}));
+  EXPECT_EQ(Preferences::GetInt("rateUsDontShow", 0), 1);
+  EXPECT_TRUE(TestRateUsDialog::feedbackRequests.empty());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server.RequestCount("api/popup/save_rate_us") == 1; }, 600));
+  EXPECT_EQ(server.LastRequest("api/popup/save_rate_us")->Json()["stars"], 4);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !manager->IsDialogVisible<TestRateUsDialog>(); }, 300));
+
+  Preferences::DeleteAll();
+  dialog = Show<TestRateUsDialog>();
+  dialog->SetUserRating(3);
+  dialog->ReviewSelect();
+  EXPECT_EQ(TestRateUsDialog::feedbackRequests, (std::vector<int>{3}));
+  EXPECT_EQ(Preferences::GetInt("rateUsCooldown", 0), 1);
+  EXPECT_FALSE(Preferences::HasKey("rateUsDontShow"));
+  EXPECT_EQ(platform::UrlOpener::openedForTests().size(), 1u);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server.RequestCount("api/popup/save_rate_us") == 2; }, 600));
+}
+
+TEST_F(FacadeDialogsTest, AccountLossWarningTellsTheServerAtEveryShow) {
+  auto* dialog = Show<AccountLossWarningDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->canClose());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server.RequestCount("api/popup/save_shown") == 1; }, 600));
+  const auto body = server.LastRequest("api/popup/save_shown")->Json();
+  EXPECT_EQ(body["popup"], "AccountLossWarningDialog");
+  EXPECT_TRUE(!body.contains("context") || body["context"].is_null());
+}
+
+TEST_F(FacadeDialogsTest, AccountChoiceSizesItsListAndLogsInWithTheSelectedAccount) {
+  EXPECT_EQ(AccountSelectDialogView::ListHeight(5), 480);
+  EXPECT_EQ(AccountSelectDialogView::ListHeight(2), 264);
+  EXPECT_EQ(AccountSelectDialogView::ListHeight(1), 124);
+
+  std::vector<std::pair<std::string, std::string>> stored;
+  int logins = 0;
+  VorlUILinks::Get().setAuthDataPrefs = [&](const std::string& s, const std::string& t) { stored.push_back({s, t}); };
+  AccountSelectDialog::ShowParameters p;
+  p.loginAction = [&] { ++logins; };
+  for (int i = 0; i < 2; ++i) {
+    Vorl::Network::UserProfile u;
+    u.profile = std::make_shared<Vorl::ShortProfile>();
+    u.socialId = "social-" + std::to_string(i);
+    u.accessToken = "token-" + std::to_string(i);
+    p.users.push_back(u);
+  }
+  auto* dialog = Show<AccountSelectDialog>(p);
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<AccountSelectDialogView*>(dialog->view());
+  ASSERT_EQ(view->items().size(), 2u);
+  EXPECT_TRUE(view->items()[0]->isSelected());
+  view->items()[1]->OnPressed();
+  EXPECT_FALSE(view->items()[0]->isSelected());
+  EXPECT_TRUE(view->items()[1]->isSelected());
+  engine::TemplateParts parts(view->sceneObject());
+  EXPECT_TRUE(parts.GetObject("_scrollBottomSpacer")->isActive()) << "two accounts need no scrolling";
+  EXPECT_FLOAT_EQ(parts.Get<engine::LayoutElement>("_layout")->preferredHeight(), 264);
+  view->OnLogin();
+  EXPECT_EQ(stored, (std::vector<std::pair<std::string, std::string>>{{"social-1", "token-1"}}));
+  EXPECT_EQ(logins, 1);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !manager->IsDialogVisible<AccountSelectDialog>(); }, 300));
+
+  dialog = Show<AccountSelectDialog>(AccountSelectDialog::ShowParameters{});
+  view = dynamic_cast<AccountSelectDialogView*>(dialog->view());
+  engine::TemplateParts empty(view->sceneObject());
+  EXPECT_TRUE(empty.GetObject("_noAccountsError")->isActive());
+  EXPECT_FALSE(empty.GetObject("_scrollView")->isActive());
+  EXPECT_FALSE(empty.GetObject("_authButton")->isActive());
+}
+
+TEST_F(FacadeDialogsTest, AShortNewPasswordShowsTheLengthErrorAndSendsNothing) {
+  int changes = 0;
+  std::function<void(const std::string&)> fail;
+  VorlUILinks::Get().changePassword = [&](const std::string&, const std::string&, std::function<void()>,
+                                          std::function<void(const std::string&)> onError) {
+    ++changes;
+    fail = onError;
+  };
+  auto* dialog = Show<ChangePasswordDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<ChangePasswordDialogView*>(dialog->view());
+  engine::TemplateParts parts(view->sceneObject());
+  parts.Get<engine::InputField>("_oldPassword")->SetText("old-secret");
+  parts.Get<engine::InputField>("_password")->SetText("1234567");
+  parts.Get<engine::InputField>("_confirmedPassword")->SetText("1234567");
+  view->OnSavePressed();
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(parts.GetObject("_passwordError")->isActive());
+  parts.Get<engine::InputField>("_password")->SetText("12345678");
+  view->OnSavePressed();
+  EXPECT_EQ(changes, 0) << "the confirmation differs";
+  EXPECT_TRUE(parts.GetObject("_confirmedPasswordError")->isActive());
+  parts.Get<engine::InputField>("_confirmedPassword")->SetText("12345678");
+  view->OnSavePressed();
+  ASSERT_EQ(changes, 1);
+  fail("Wrong password");
+  EXPECT_EQ(parts.Get<engine::Text>("_oldPasswordError")->text(), "Wrong password");
+  EXPECT_TRUE(manager->IsDialogVisible<ChangePasswordDialog>()) << "a failed change keeps the dialog";
+}
+
+TEST_F(FacadeDialogsTest, ANewPasswordCountsCharactersAndOneSaveIsSentAtATime) {
+  std::vector<std::string> sent;
+  std::function<void(const std::string&)> fail;
+  VorlUILinks::Get().changePassword = [&](const std::string& old, const std::string& password, std::function<void()>,
+                                          std::function<void(const std::string&)> onError) {
+    sent.push_back(old + "/" + password);
+    fail = onError;
+  };
+  auto* dialog = Show<ChangePasswordDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<ChangePasswordDialogView*>(dialog->view());
+  engine::TemplateParts parts(view->sceneObject());
+  auto type = [&](const std::string& password) {
+    parts.Get<engine::InputField>("_oldPassword")->SetText("old-secret");
+    parts.Get<engine::InputField>("_password")->SetText(password);
+    parts.Get<engine::InputField>("_confirmedPassword")->SetText(password);
+  };
+  type("пароль7");  // seven characters in fourteen bytes
+  view->OnSavePressed();
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(parts.GetObject("_passwordError")->isActive());
+
+  type("пароль78");
+  auto* save = parts.Get<engine::Button>("_saveButton");
+  save->Click();
+  save->Click();
+  ASSERT_EQ(sent, (std::vector<std::string>{"old-secret/пароль78"})) << "one change while it is under way";
+  EXPECT_FALSE(save->interactable()) << "the save shows it is busy";
+  for (const char* field : {"_oldPassword", "_password", "_confirmedPassword"})
+    EXPECT_EQ(parts.Get<engine::InputField>(field)->text(), "") << field << " keeps no sent password";
+  fail("Wrong password");
+  Step(2);
+  EXPECT_TRUE(save->interactable()) << "a failed change may be sent again";
+  EXPECT_EQ(parts.Get<engine::Text>("_oldPasswordError")->text(), "Wrong password");
+}
+
+TEST_F(FacadeDialogsTest, AZoomPictureThatCannotBeShownClosesTheDialog) {
+  server.SetAnswer("missing.png", sandbox::Answer::Text("no such picture", 404));
+  auto* dialog = Show<ZoomImageDialog>(ZoomImageDialog::ShowParametersImage{server.baseUrl() + "missing.png", 42, "chat"});
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !manager->IsDialogVisible<ZoomImageDialog>(); }, 600));
+  EXPECT_FALSE(Preferences::HasKey("zoomAvatarHintShown")) << "only avatar zooms mark the hint";
+  manager->ShowDialog<ZoomImageDialog>(ZoomImageDialog::ShowParametersPhoto{Vorl::UserPhoto(server.baseUrl() + "missing.png"), "42"});
+  Step(5);
+  EXPECT_EQ(Preferences::GetInt("zoomAvatarHintShown", 0), 1);
+}
+
+TEST_F(FacadeDialogsTest, ConnectionProblemButtonRunsTheCallbackAndHides) {
+  int pressed = 0;
+  auto* dialog = Show<ConnectionProblemDialog>(ConnectionProblemDialog::ShowParameters{"Oops", "Lost", "Retry", [&] { ++pressed; }});
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<ConnectionProblemDialogView*>(dialog->view());
+  engine::TemplateParts parts(view->sceneObject());
+  EXPECT_EQ(parts.Get<engine::Text>("_errorText")->text(), "Oops");
+  EXPECT_EQ(parts.Get<engine::Text>("_buttonName")->text(), "Retry");
+  view->OnButtonPressed();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(manager->IsDialogVisible<ConnectionProblemDialog>());
+}
+
+}  // namespace
+}  // namespace vorltest::facade

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/net/Reachability.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "support/TestSupport.h"
+#include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/FrameworkTestScreens.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/facade/ServiceScreens.h"
+#include "ui/facade/StartupLinks.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/TimerBase.h"
+
+namespace vorltest::framework {
+namespace {
+
+using Merovint::Utils::AsyncTask;
+using Merovint::Utils::ProgressStatePtr;
+
+class ServiceScreensTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    StartupLinks::Reset();
+    engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+    Step();
+  }
+  void TearDown() override {
+    StartupLinks::Reset();
+    engine::Reachability::ClearOverride();
+    FrameworkStatistics::SetListenerForTests(nullptr);
+    EngineTest::TearDown();
+  }
+  template <class T>
+  AsyncTaskPtr Show(std::any parameter = {}) {
+    auto task = manager->ShowScreen<T>(std::move(parameter));
+    engine::Engine::StepUntil(
+        [&] { return task->state() == AsyncTask::State::Processed || task->state() == AsyncTask::State::Failed; }, 120);
+    return task;
+  }
+  static int64_t SecondsLeft(const Vorl::Widgets::TimerBase* timer) {
+    return (timer->endTime() - Vorl::Utils::DateTime::Now()).ticks / Vorl::Utils::DateTime::kTicksPerSecond;
+  }
+  UIManager* manager = nullptr;
+};
+
+TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) {
+  std::vector<int> connects;
+  StartupLinks::getLastLoggedNetwork = [] { return 4; };
+  StartupLinks::tryConnect = [&](ProgressStatePtr state, int provider) -> engine::Routine {
+    connects.push_back(provider);
+    state->Complete();
+    co_return;
+  };
+  ASSERT_EQ(Show<MaintenanceScreen>(120)->state(), AsyncTask::State::Processed);
+  auto* view = dynamic_cast<MaintenanceScreenView*>(manager->currentScreen()->view());
+  ASSERT_NE(view, nullptr);
+  EXPECT_NEAR(SecondsLeft(view->timer()), 120, 2);
+
+  Step(60, 1.0f);  // a minute later a new notice of 120 s arrives
+  dynamic_cast<MaintenanceScreen*>(manager->currentScreen())->Initialize(120);
+  EXPECT_NEAR(SecondsLeft(view->timer()), 120, 2);
+  Step(65, 1.0f);
+  EXPECT_TRUE(connects.empty()) << "the first reconnect was moved";
+  Step(60, 1.0f);
+  ASSERT_EQ(connects, (std::vector<int>{4})) << "one reconnect, with the provider used last";
+  auto* loading = engine::Scene::FindFirstOfType<LoadingScreen>(true);
+  EXPECT_TRUE(loading->visible() || !loading->sceneObject()->isActive());
+}
+
+TEST_F(ServiceScreensTest, MaintenanceWithoutSecondsSchedulesNothingAndNeverEntersTheHistory) {
+  int connects = 0;
+  StartupLinks::tryConnect = [&](ProgressStatePtr, int) -> engine::Routine {
+    ++connects;
+    co_return;
+  };
+  Show<ScreenA>();
+  Show<MaintenanceScreen>(std::string("soon"));
+  Show<ScreenB>();
+  Step(300, 1.0f);
+  EXPECT_EQ(connects, 0);
+  ASSERT_EQ(manager->shownScreenHistory().size(), 1u);
+  EXPECT_EQ(manager->shownScreenHistory()[0].screenType, &UiTypes::Of<ScreenA>());
+}
+
+TEST_F(ServiceScreensTest, WaitingScreenRetriesUntilAnAttemptEndsAndShowsTheOfflineNotice) {
+  StartupLinks::connectRetryDelay = {2, 5};
+  int attempts = 0;
+  StartupLinks::tryConnectGameServer = [&](ProgressStatePtr, bool showErrors) -> engine::Routine {
+    EXPECT_FALSE(showErrors);
+    if (++attempts < 3) throw std::runtime_error("socket closed");
+    co_return;
+  };
+  engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+  Show<WaitingConnectionScreen>();
+  auto* view = dynamic_cast<WaitingConnectionScreenView*>(manager->currentScreen()->view());
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->noInternet()->isActive());
+  Step(62);
+  EXPECT_TRUE(view->noInternet()->isActive()) << "on within about a second";
+  engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Step(62);
+  EXPECT_FALSE(view->noInternet()->isActive()) << "off again within about a second";
+
+  Step(30, 1.0f);
+  EXPECT_EQ(attempts, 3) << "an attempt that ends without an exception ends the cycle";
+}
+
+TEST_F(ServiceScreensTest, LowAgeScreenReportsLogsOutAndOffersNoWayBack) {
+  std::vector<std::string> sent;
+  FrameworkStatistics::SetListenerForTests([&](const std::string& line) {
+    if (line.rfind("send|", 0) == 0) sent.push_back(line);
+  });
+  int logouts = 0;
+  StartupLinks::logoutAsync = [&](ProgressStatePtr state) -> engine::Routine {
+    ++logouts;
+    if (state) state->Complete();
+    co_return;
+  };
+  Show<ScreenA>();
+  ASSERT_EQ(Show<LowAgeScreen>()->state(), AsyncTask::State::Processed);
+  EXPECT_EQ(logouts, 1);
+  EXPECT_EQ(sent, (std::vector<std::string>{"send|low_age_screen_open|||"}));
+  EXPECT_FALSE(manager->TryShowPreviousScreen());
+  Step(10);
+  EXPECT_EQ(manager->currentScreen()->name(), "LowAgeScreen");
+}
+
+}  // namespace
+}  // namespace vorltest::framework

@@ -1,0 +1,163 @@
+// The named dialog-opening operations and the notification manager.
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "notifications/FooterInfoMessage.h"
+#include "notifications/InGameNotificationController.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/NotificationManager.h"
+#include "ui/facade/VorlUITestSupport.h"
+
+namespace vorltest::facade {
+namespace {
+
+using namespace Vorl::FeatureDialogs;
+
+class CatalogueTest : public VorlUITest {
+ protected:
+  template <class T>
+  const T* Next(size_t i = 0) const {
+    const auto& list = ui->requiredToShowDialogsImmediately();
+    return i < list.size() ? std::any_cast<T>(&list[i].parameter) : nullptr;
+  }
+};
+
+TEST_F(CatalogueTest, VipTrialContentKeyFollowsTheSubscriptionModule) {
+  struct Row {
+    bool subscription;
+    bool redesign;
+    const char* key;
+  };
+  for (const Row row : {Row{false, false, "superVip"}, Row{true, false, "vipSubscription"}, Row{true, true, "vipSubscriptionType3"}}) {
+    links.vipSubscriptionEnabled = [&] { return row.subscription; };
+    links.vipSubscriptionRedesign = [&] { return row.redesign; };
+    ui->ShowVipTrialDialog(false, "plc");
+    ASSERT_NE(Next<VipTrialDialogContentParams>(), nullptr);
+    EXPECT_EQ(Next<VipTrialDialogContentParams>()->contentKey, row.key);
+    EXPECT_EQ(Next<VipTrialDialogContentParams>()->fromPlace, "plc");
+    Step();
+  }
+  LogCapture log;
+  ui->ShowVipTrialDialogByContentKey("", "x");
+  EXPECT_TRUE(log.Contains("ShowVipTrialDialogByContentKey: Key is null or empty!"));
+  EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty());
+}
+
+TEST_F(CatalogueTest, SubscriptionAccessIsTrueOnlyForSuperVips) {
+  links.isSuperVip = [] { return true; };
+  EXPECT_TRUE(ui->CheckVipSubscriptionAccess(5));
+  EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty());
+  links.isSuperVip = [] { return false; };
+  EXPECT_FALSE(ui->CheckVipSubscriptionAccess(5));
+  EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"VipSubscriptionFeatureWallDialog"}));
+  EXPECT_EQ(*Next<int32_t>(), 5);
+  Step();
+  links.vipSubscriptionEnabled = [] { return true; };
+  links.vipSubscriptionRedesign = [] { return true; };
+  links.superVipConfigured = [] { return true; };
+  links.superVipShowTrial = [] { return true; };
+  EXPECT_FALSE(ui->CheckVipSubscriptionAccess(7));
+  EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"VipSubscriptionFeatureWithSlideDialog"}));
+}
+
+TEST_F(CatalogueTest, SeasonPassNeedsTheStoreAndTheFullScreenPromoComesOncePerSeason) {
+  ui->ShowVorlPassDialog(std::string("params"));
+  EXPECT_EQ(released, (std::vector<std::string>{"IapsNotInitializedDialog"})) << "direct, before the store is ready";
+  links.paymentsInitialized = [] { return true; };
+  ui->ShowVorlPassDialog(std::string("params"));
+  EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"VorlPassDialog"}));
+  Step();
+  int season = 12;
+  links.vorlPassSeasonId = [&] { return std::optional<int32_t>(season); };
+  ui->CheckFullscreenPromoDialog();
+  ASSERT_NE(Next<VpFullScreenOpenParams>(), nullptr);
+  EXPECT_FALSE(Next<VpFullScreenOpenParams>()->showCloseCross);
+  Step();
+  ui->CheckFullscreenPromoDialog();
+  EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty()) << "same season";
+  season = 13;
+  ui->CheckFullscreenPromoDialog();
+  EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 1u);
+}
+
+TEST_F(CatalogueTest, TaskListOpensTheDailyTabAndReportsTheClick) {
+  std::vector<std::string> stats;
+  FrameworkStatistics::SetListenerForTests([&](const std::string& line) { stats.push_back(line); });
+  links.dailyTasksEnabled = [] { return true; };
+  ui->ShowTaskListDialog({}, "auto", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
+  ASSERT_NE(Next<DailyTaskTabPanel>(), nullptr);
+  EXPECT_EQ(*Next<DailyTaskTabPanel>(), DailyTaskTabPanel::NoviceTasks);
+  EXPECT_EQ(stats.size(), 1u);
+  FrameworkStatistics::SetListenerForTests(nullptr);
+}
+
+TEST_F(CatalogueTest, NotEnoughMoneyFallsBackToThePlainMessageWithoutTheBank) {
+  ui->ShowNotEnoughMoneyDialog(4, 250);
+  ASSERT_EQ(released, (std::vector<std::string>{"MessageDialog"}));
+  const auto* data = ParameterAt<Vorl::UI::Dialogs::MessageDialogData>(0);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->title, "Buy coins");
+  EXPECT_EQ(data->description,
+            "You are short of 250 Coins\n\nSorry, but we can't show the coins store now, try later");
+  links.paymentsInitialized = [] { return true; };
+  ui->ShowNotEnoughMoneyDialog(4, 250);
+  ASSERT_EQ(released.size(), 2u);
+  EXPECT_EQ(Released(1), "NotEnoughMoneyDialog");
+  EXPECT_EQ(ParameterAt<NotEnoughMoneyDialog::Parameters>(1)->value, 250);
+  EXPECT_EQ(ParameterAt<NotEnoughMoneyDialog::Parameters>(1)->reason, NotEnoughMoneyReason::BuyGift);
+}
+
+TEST_F(CatalogueTest, BannedDialogQuitsFromTheButtonAndFromClosing) {
+  int quits = 0;
+  links.quitApp = [&] { ++quits; };
+  ui->ShowYouBannedDialog();
+  const auto* data = ParameterAt<Vorl::UI::Dialogs::MessageDialogData>(0);
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->isSameLogicForHideButton);
+  data->onButtonPressed();
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(CatalogueTest, ConfirmationsCarryTheirFixedColoursAndKeys) {
+  ui->ShowSubscriptionDeleteWarning("Mia", nullptr, nullptr, "ignored");
+  ui->ShowMiniGameLeaveMatchWarning("back.png", nullptr, nullptr, "carrom_leave");
+  const auto* unsubscribe = ParameterAt<Vorl::UI::Dialogs::MessageConfirmationDialogData>(0);
+  const auto* leave = ParameterAt<Vorl::UI::Dialogs::MessageConfirmationDialogData>(1);
+  ASSERT_TRUE(unsubscribe && leave);
+  EXPECT_EQ(unsubscribe->description, "Are you sure want to unsubscribe Mia?");
+  EXPECT_EQ(unsubscribe->onShownStatisticKey, "unsubscribe_warning_shown");
+  EXPECT_TRUE(unsubscribe->colorYesButton == engine::Color::FromBytes(245, 52, 98, 255));
+  EXPECT_TRUE(leave->colorTitle == engine::Color::FromBytes(255, 255, 255, 255));
+  EXPECT_TRUE(leave->blockHideFromBackClick);
+  EXPECT_EQ(leave->backSprite, "back.png");
+  EXPECT_EQ(leave->onShownStatisticKey, "carrom_leave");
+}
+
+TEST(NotificationManagerTest, CodesGoToTheFooterOrAToastWithTheirBounds) {
+  VorlUILinks::Reset();
+  auto& links = VorlUILinks::Get();
+  // The notices pipeline and the settings footer the facade hands its error notices.
+  Vorl::InGameNotificationController notices;
+  Vorl::FooterInfoMessage footer;
+  const std::vector<std::string>& toasts = notices.moderationToasts;
+  const std::vector<int>& footers = footer.shownCodes;
+  links.adultAge = [] { return 18; };
+  links.minAge = [] { return 14; };
+  links.banTimeLeft = [](int kind) { return kind == 1 ? std::string("2h") : std::string("?"); };
+  NotificationManager m(&notices, &footer);
+  m.ShowAccordingError(SettingsErrorType::photoSuccess);
+  EXPECT_TRUE(toasts.empty());
+  EXPECT_EQ(footers, (std::vector<int>{8}));
+  m.ShowAccordingError(SettingsErrorType::photoLimit);
+  m.ShowAccordingError(SettingsErrorType::cantOlder);
+  m.ShowAccordingError(SettingsErrorType::banMessage);
+  m.ShowErrorNotification("big_file");
+  ASSERT_EQ(toasts.size(), 4u);
+  EXPECT_EQ(toasts[0], "You have reached all available photo upload attempts");
+  EXPECT_EQ(toasts[1], "You can not set an age less than 14 or more than 17 years");
+  EXPECT_EQ(toasts[2], "Sending messages is temporarily blocked for violating the rules of the application. Remaining: 2h");
+  EXPECT_EQ(toasts[3], "Invalid image to send");
+  VorlUILinks::Reset();
+}
+
+}  // namespace
+}  // namespace vorltest::facade

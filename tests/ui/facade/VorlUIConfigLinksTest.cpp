@@ -1,0 +1,133 @@
+// The facade's configuration slots read the module records as the server sends them: one row per
+// module state (absent, off, on with the value that turns the slot on or off).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/config/ModulesConfig.h"
+#include "support/TestSupport.h"
+#include "ui/facade/VorlUILinks.h"
+
+namespace {
+
+using Vorl::Config::Module;
+using Vorl::UI::VorlUILinks;
+
+class VorlUIConfigLinksTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    modules.Setup();
+    modules.Reset();
+    VorlUILinks::Reset();
+    VorlUILinks::InstallConfigDefaults();
+  }
+  void TearDown() override {
+    modules.Reset();
+    VorlUILinks::Reset();
+    EngineTest::TearDown();
+  }
+  void Modules(const std::vector<Module>& list) {
+    modules.Reset();
+    modules.UpdateModules(list);
+  }
+  Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
+  VorlUILinks& l = VorlUILinks::Get();
+};
+
+TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
+  struct Row {
+    const char* what;
+    std::vector<Module> modules;
+    std::function<bool()> slot;
+    bool expected;
+  };
+  auto ask = [](const VorlUILinks::Query<>& q) { return [&q] { return VorlUILinks::Ask(q); }; };
+  const std::vector<Row> rows = {
+      {"no popups module: no trouble block", {}, ask(l.popupsHasTrouble), false},
+      {"trouble block", {{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}}, ask(l.popupsHasTrouble), true},
+      {"trouble not asked for", {{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}}, ask(l.troubleIsNeedShow), false},
+      {"trouble asked for", {{"popups", true, {R"({"trouble":{"isNeedShow":true}})"}}}, ask(l.troubleIsNeedShow), true},
+      {"stars prompt", {{"popups", true, {R"({"rateUs":{"popupType":0}})"}}}, ask(l.rateUsIsEmoji), false},
+      {"emoji prompt", {{"popups", true, {R"({"rateUs":{"popupType":1}})"}}}, ask(l.rateUsIsEmoji), true},
+      {"start popups off", {{"popups", true, {R"({"startConfig":{"enabled":false}})"}}}, ask(l.startPopupsEnabled), false},
+      {"start popups on", {{"popups", true, {R"({"startConfig":{"enabled":true}})"}}}, ask(l.startPopupsEnabled), true},
+      {"no account module", {}, ask(l.authAccountLossWarning), false},
+      {"account loss warning", {{"auth", true, {R"({"accountLossWarning":true})"}}}, ask(l.authAccountLossWarning), true},
+      {"subscription module off", {{"vip_subscription", false, {R"({"isTrialAvailable":true})"}}}, ask(l.vipSubscriptionEnabled), false},
+      {"subscription module on", {{"vip_subscription", true, {R"({"isTrialAvailable":true})"}}}, ask(l.vipSubscriptionEnabled), true},
+      {"subscription design", {{"vip_subscription", true, {R"({"vipSubscriptionDesignType":0})"}}}, ask(l.vipSubscriptionRedesign), false},
+      {"subscription redesign", {{"vip_subscription", true, {R"({"vipSubscriptionDesignType":1})"}}}, ask(l.vipSubscriptionRedesign), true},
+      {"trial popup instead of the screen", {{"vip_subscription", true, {R"({"isShowTrialPopupInsteadOfScreen":true})"}}},
+       ask(l.vipSubscriptionTrialInsteadOfScreen), true},
+      {"intro asked, module off", {{"truth_or_dare", false, {R"({"isNeedShowIntro":true})"}}}, ask(l.todShowIntro), false},
+      {"intro asked", {{"truth_or_dare", true, {R"({"isNeedShowIntro":true})"}}}, ask(l.todShowIntro), true},
+      {"play button override, module off", {{"truth_or_dare", false, {R"({"overridePlayButton":true})"}}}, ask(l.todOverridePlayButton), true},
+      {"voice for novices, interface off", {{"voice_communication", true, {R"({"voiceInterfaceType":2,"isVoiceInterfaceEnable":false})"}}},
+       ask(l.voiceForNoviceEnabled), false},
+      {"voice for novices", {{"voice_communication", true, {R"({"voiceInterfaceType":2,"isVoiceInterfaceEnable":true})"}}},
+       ask(l.voiceForNoviceEnabled), true},
+      {"voice improve, module off", {{"voice_communication", false, {R"({"voiceInterfaceType":3})"}}}, ask(l.voiceForNoviceEnabled), false},
+      {"mini-games without games", {{"mini_games", true, {R"({"miniGames":[]})"}}}, ask(l.miniGamesWithGames), false},
+      {"mini-games with a game", {{"mini_games", true, {R"({"miniGames":[{"gameType":"carrom"}]})"}}}, ask(l.miniGamesWithGames), true},
+  };
+  for (const Row& row : rows) {
+    Modules(row.modules);
+    EXPECT_EQ(row.slot(), row.expected) << row.what;
+  }
+}
+
+TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
+  EXPECT_FALSE(l.rateUs().has_value());
+  EXPECT_FALSE(l.vipSubscriptionTrialAvailable().has_value());
+  EXPECT_FALSE(l.redesignCarromMainScene().has_value());
+  EXPECT_TRUE(l.datingSimPopups().empty());
+  l.removeDatingSimPopup(0);  // nothing to remove, nothing breaks
+
+  Modules({{"popups", true, {R"({"rateUs":{"isShowBySocket":true,"minVorlesCount":12,"cooldown":3600},
+                                "datingSim":{"lockPopups":true,"popupList":[
+                                  {"popupName":"a","questCompletedCount":1},
+                                  {"popupName":"b","isImmediatelyShow":true,"questCompletedCount":2}]}})"}},
+           {"vip_subscription", true, {R"({"isTrialAvailable":false})"}},
+           {"redesign", true, {R"({"isCarromMainScene":true})"}},
+           {"truth_or_dare", true, {R"({"isNeedShowIntro":true})"}}});
+  const auto rateUs = l.rateUs();
+  ASSERT_TRUE(rateUs.has_value());
+  EXPECT_TRUE(rateUs->isShowBySocket);
+  EXPECT_EQ(rateUs->minVorlesCount, 12u);
+  EXPECT_EQ(rateUs->cooldown, 3600);
+  EXPECT_EQ(l.vipSubscriptionTrialAvailable(), std::optional<bool>(false));
+  EXPECT_EQ(l.redesignCarromMainScene(), std::optional<bool>(true));
+
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& p : l.datingSimPopups()) out.push_back(p.popupName + (p.isImmediatelyShow ? "!" : "") + std::to_string(p.questCompletedCount));
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"a1", "b!2"}));
+  l.removeDatingSimPopup(5);  // outside the list: kept whole
+  l.removeDatingSimPopup(0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"b!2"}));
+
+  // The intro shows once per load that asks for it.
+  EXPECT_TRUE(VorlUILinks::Ask(l.todShowIntro));
+  l.todMarkIntroShown();
+  EXPECT_FALSE(VorlUILinks::Ask(l.todShowIntro));
+
+  // The season pass: its season while the module is on, the league-reward experiment from its record.
+  EXPECT_FALSE(l.vorlPassSeasonId().has_value());
+  Modules({{"vorl_pass", true, {R"({"seasonInfo":{"seasonId":7},"experimentInfo":{"isVorlPassLeagueReward":true}})"}}});
+  EXPECT_EQ(l.vorlPassSeasonId(), std::optional<int32_t>(7));
+  EXPECT_TRUE(VorlUILinks::Ask(l.vorlPassLeagueRewardExperiment));
+  Modules({{"vorl_pass", false, {R"({"seasonInfo":{"seasonId":7}})"}}});
+  EXPECT_FALSE(l.vorlPassSeasonId().has_value());
+  EXPECT_FALSE(VorlUILinks::Ask(l.coinsSaleActive)) << "no configuration: no sale";
+
+  // Redesign off: no answer, whatever the record says.
+  Modules({{"redesign", false, {R"({"isCarromMainScene":true})"}}});
+  EXPECT_FALSE(l.redesignCarromMainScene().has_value());
+}
+
+}  // namespace

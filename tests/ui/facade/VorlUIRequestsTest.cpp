@@ -1,0 +1,246 @@
+// The facade's request lists and show policies on the stepped clock.
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "engine/ui/Prefab.h"
+#include "ui/framework/FrameworkTestTypes.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/facade/VorlUITestSupport.h"
+
+namespace vorltest::facade {
+namespace {
+
+using namespace Vorl::FeatureDialogs;
+
+TEST_F(VorlUITest, BarredDialogsDependOnTheScreenAtRequestTime) {
+  struct Row {
+    const char* name;
+    bool lockPopups;
+    bool webGame;
+    int screen;  // 0 lobby, 1 dating routes, 2 carrom, 3 none
+    UiTypePtr dialog;
+    bool admitted;
+  };
+  const std::vector<Row> rows = {
+      {"no screen admits all", true, true, 3, &UiTypes::Of<VipPromoDialog>(), true},
+      {"lobby admits a dating-sim barred one", true, true, 0, &UiTypes::Of<VipPromoDialog>(), true},
+      {"dating routes with the lock bars VIP promo", true, false, 1, &UiTypes::Of<VipPromoDialog>(), false},
+      {"dating routes without the lock admits it", false, false, 1, &UiTypes::Of<VipPromoDialog>(), true},
+      {"dating routes admits what its list lacks", true, false, 1, &UiTypes::Of<SalesX2Dialog>(), true},
+      {"carrom in the web game bars x2 sales", false, true, 2, &UiTypes::Of<SalesX2Dialog>(), false},
+      {"carrom outside the web game admits them", false, false, 2, &UiTypes::Of<SalesX2Dialog>(), true},
+      {"carrom admits what its list lacks", false, true, 2, &UiTypes::Of<MagicBoxesDialog>(), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    links.datingSimLockPopups = [&] { return row.lockPopups; };
+    links.isWebGame = [&] { return row.webGame; };
+    if (row.screen == 0) Visit<LobbyScreen>();
+    if (row.screen == 1) Visit<DatingRoutesScreen>();
+    if (row.screen == 2) Visit<CarromScreen>();
+    if (row.screen == 3) { ASSERT_EQ(manager->currentScreen(), nullptr); }
+    EXPECT_EQ(ui->IsAllowedDialog(row.dialog), row.admitted);
+    ui->ShowDialogImmediately(row.dialog, {}, false, false);
+    EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), row.admitted ? 1u : 0u);
+    ui->ShowDialogImmediately(row.dialog, {}, true, true);  // forced always passes
+    EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), row.admitted ? 2u : 1u);
+    Step();
+    EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty());
+    released.clear();
+  }
+}
+
+TEST_F(VorlUITest, AdmittedRequestIsShownLaterEvenOnAScreenThatBarsIt) {
+  links.datingSimLockPopups = [] { return true; };
+  Visit<LobbyScreen>();
+  ui->ShowDialogWhenPossible<VipPromoDialog>();
+  Visit<DatingRoutesScreen>();
+  EXPECT_TRUE(released.empty()) << "the dating-routes screen releases nothing from the queue";
+  Visit<LobbyScreen>();
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(Released(0), "VipPromoDialog");
+}
+
+TEST_F(VorlUITest, EachLobbyOrRoomVisitReleasesOneQueuedRequest) {
+  ui->ShowDialogWhenPossible<LeaguePromoDialog>(std::string("first"));
+  ui->ShowDialogWhenPossible<ClanLeaguePromoDialog>();
+  Step(3);
+  EXPECT_TRUE(released.empty()) << "nothing is released before a visit";
+  Visit<LobbyScreen>();
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(Released(0), "LeaguePromoDialog");
+  EXPECT_EQ(*ParameterAt<std::string>(0), "first");
+  Visit<SettingsScreen>();
+  EXPECT_EQ(released.size(), 1u) << "other screens release nothing";
+  Visit<RoomScreen>();
+  ASSERT_EQ(released.size(), 2u);
+  EXPECT_EQ(Released(1), "ClanLeaguePromoDialog");
+}
+
+TEST_F(VorlUITest, ARepeatedScreenChangeOfOneVisitReleasesOnce) {
+  ui->ShowDialogWhenPossible<LeaguePromoDialog>();
+  ui->ShowDialogWhenPossible<ClanLeaguePromoDialog>();
+  UiTypePtr lobby = &UiTypes::Of<LobbyScreen>();
+  ui->OnScreenChanged(lobby);
+  ui->OnScreenChanged(lobby);  // the same change reported twice
+  Step(2);
+  EXPECT_EQ(released, (std::vector<std::string>{"LeaguePromoDialog"}));
+}
+
+TEST_F(VorlUITest, AShowOfTheScreenAlreadyCurrentIsNoNewVisit) {
+  ui->ShowDialogWhenPossible<LeaguePromoDialog>();
+  ui->ShowDialogWhenPossible<ClanLeaguePromoDialog>();
+  Visit<LobbyScreen>();
+  Step(3);
+  Visit<LobbyScreen>();  // shown again a few frames later without a change
+  Step(2);
+  EXPECT_EQ(released, (std::vector<std::string>{"LeaguePromoDialog"}));
+  Visit<RoomScreen>();
+  EXPECT_EQ(released, (std::vector<std::string>{"LeaguePromoDialog", "ClanLeaguePromoDialog"}));
+}
+
+TEST_F(VorlUITest, ATypeWaitingInTheManagersQueueIsNotRequestedAgain) {
+  using framework::DefaultDialog;
+  using framework::Weight1Dialog;
+  VorlUI::releaseDialog = nullptr;
+  manager->ShowDialog<DefaultDialog>();
+  manager->ShowDialog<Weight1Dialog>();
+  Step(2);
+  ASSERT_EQ(manager->queuedDialogs().size(), 1u);
+  ui->ShowDialogImmediately<Weight1Dialog>();
+  ui->ShowDialogAfterExitScreen<Weight1Dialog>();
+  EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty());
+  EXPECT_TRUE(ui->requiredToShowDialogsAfterExitScreen().empty());
+  ui->ShowDialogOverOthers<Weight1Dialog>();
+  // A request listed before the type was queued is dropped when it is released.
+  ui->ShowDialogWhenPossible<Weight1Dialog>();
+  Visit<LobbyScreen>();
+  Step(2);
+  EXPECT_EQ(manager->queuedDialogs().size(), 1u) << "the queued dialog is not queued a second time";
+  ui->ShowDialogRepeatImmediately<Weight1Dialog>();
+  Step(2);
+  EXPECT_EQ(manager->queuedDialogs().size(), 2u) << "the repeat form asks for a second one";
+}
+
+TEST_F(VorlUITest, AVisitWithAnEmptyQueueClearsTheFlag) {
+  Visit<LobbyScreen>();
+  EXPECT_FALSE(ui->isShowPopup());
+  ui->ShowDialogWhenPossible<LeaguePromoDialog>();
+  Step(3);
+  EXPECT_TRUE(released.empty()) << "the request waits for the next visit";
+  Visit<RoomScreen>();
+  EXPECT_EQ(released, (std::vector<std::string>{"LeaguePromoDialog"}));
+}
+
+TEST_F(VorlUITest, TheDrainWaitsWhileTheLoadingScreenShows) {
+  auto* object = engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen");
+  ASSERT_NE(object, nullptr);
+  auto* loading = object->FindComponent<LoadingScreen>();
+  ASSERT_NE(loading, nullptr);
+  Step();
+  loading->Show(nullptr, false, false);
+  Step();
+  ASSERT_TRUE(loading->visible());
+  ui->ShowDialogWhenPossible<LeaguePromoDialog>();
+  ui->OnScreenChanged(&UiTypes::Of<LobbyScreen>());
+  ui->ShowDialogImmediately<X4PromoDialog>();
+  ui->ShowDialogAfterExitScreen<VipCongratsDialog>();
+  Step(5);
+  ui->ShowDialogImmediately<VipSystemSaleDialog>();
+  Step(5);
+  EXPECT_TRUE(released.empty());
+  EXPECT_TRUE(ui->isShowPopup()) << "the flag waits too";
+  EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 2u);
+  ui->OnScreenChanged(&UiTypes::Of<SettingsScreen>());
+  EXPECT_EQ(released, (std::vector<std::string>{"VipCongratsDialog"})) << "after-exit requests go even under the loading screen";
+  loading->Hide();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !loading->visible(); }, 600));
+  Step();
+  EXPECT_EQ(released, (std::vector<std::string>{"VipCongratsDialog", "LeaguePromoDialog", "X4PromoDialog", "VipSystemSaleDialog"}));
+}
+
+TEST_F(VorlUITest, NextFrameDuplicatesFollowTheirFlags) {
+  ui->ShowDialogImmediately<X4PromoDialog>(1);
+  ui->ShowDialogImmediately<X4PromoDialog>(2);
+  EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 1u) << "the first of a type stays";
+  ui->ShowDialogImmediately<X4PromoDialog>(3, false, true);
+  EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 2u);
+  ui->ShowDialogRepeatImmediately<X4PromoDialog>(4);
+  ui->ShowDialogRepeatImmediately<X4PromoDialog>(5);
+  EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 4u);
+  Step();
+  ASSERT_EQ(parameters.size(), 4u);
+  std::vector<int> order;
+  for (size_t i = 0; i < 4; ++i) order.push_back(*ParameterAt<int>(i));
+  EXPECT_EQ(order, (std::vector<int>{1, 3, 4, 5}));
+}
+
+TEST_F(VorlUITest, AfterExitRequestsGoAtTheVeryNextScreenChangeOncePerType) {
+  ui->ShowDialogAfterExitScreen<VipCongratsDialog>();
+  ui->ShowDialogAfterExitScreen<VipCongratsDialog>();
+  ui->ShowDialogAfterExitScreen<X4PromoDialog>();
+  EXPECT_EQ(Names(ui->requiredToShowDialogsAfterExitScreen()), (std::vector<std::string>{"VipCongratsDialog", "X4PromoDialog"}));
+  Visit<SettingsScreen>();
+  EXPECT_EQ(released, (std::vector<std::string>{"VipCongratsDialog", "X4PromoDialog"}));
+  EXPECT_TRUE(ui->requiredToShowDialogsAfterExitScreen().empty());
+}
+
+TEST_F(VorlUITest, RemoveFromQueueKeepsTheOthersInOrder) {
+  ui->ShowDialogWhenPossible<LeaguePromoDialog>();
+  ui->ShowDialogWhenPossible<SaleDialog>();
+  ui->ShowDialogWhenPossible<LeaguePromoDialog>();
+  ui->ShowDialogWhenPossible<AlbumsPromoDialog>();
+  ui->RemoveDialogFromQueue(&UiTypes::Of<LeaguePromoDialog>());
+  std::vector<std::string> names;
+  for (auto& i : ui->requiredToShowDialogs()) names.push_back(i.dialogType->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"SaleDialog", "AlbumsPromoDialog"}));
+}
+
+TEST_F(VorlUITest, DatingSimPopupsAreReleasedByQuestProgressLastFirstAndOnce) {
+  std::vector<VorlUILinks::DatingSimPopup> list = {{true, "VipPromoDialog", 0},
+                                                   {false, "FreeNoviceCoinsDialog", 2},
+                                                   {false, "MagicBoxesDialog", 5}};
+  int completed = 2;
+  std::vector<std::string> journal;
+  links.datingSimLockPopups = [] { return true; };
+  links.datingSimPopups = [&] { return list; };
+  links.removeDatingSimPopup = [&](int i) { list.erase(list.begin() + i); };
+  links.datingRoutesIsMainScene = [] { return true; };
+  links.datingRoutesCompletedQuests = [&] { return completed; };
+  links.freeNoviceBonusNeedToShow = [&] { journal.push_back("free coins"); return true; };
+  links.superVipOfferable = [&] { journal.push_back("vip promo"); return true; };
+  links.showMagicBoxesDialog = [&](const std::string& place, bool update, bool force) {
+    journal.push_back("magic boxes '" + place + "' " + std::to_string(update) + std::to_string(force));
+  };
+  Visit<LobbyScreen>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"free coins", "vip promo"})) << "the second entry, then the first";
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].popupName, "MagicBoxesDialog");
+  EXPECT_EQ(Released(0), "FreeNoviceCoinsDialog");
+  EXPECT_EQ(Released(1), "VipPromoDialog");
+  journal.clear();
+  Visit<RoomScreen>();
+  EXPECT_TRUE(journal.empty()) << "released entries are gone; the third still waits";
+  completed = 5;
+  Visit<LobbyScreen>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"magic boxes '' 01"}));
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(VorlUITest, OverOthersGoesAtOnceAndResumeChecksTheLandingPage) {
+  ui->ShowDialogOverOthers<NotEnoughMoneyDialog>();
+  EXPECT_EQ(released, (std::vector<std::string>{"NotEnoughMoneyDialog"}));
+  int checks = 0, cleared = 0;
+  links.isConnected = [] { return true; };
+  links.landingPageCheck = [&](bool fromStartup) { checks += fromStartup ? 100 : 1; };
+  links.clearStoredConversations = [&] { ++cleared; };
+  engine::Preferences::SetInt("landingPageNeedCheck", 1);
+  ui->OnApplicationPause(true);
+  EXPECT_EQ(cleared, 0) << "a pause does nothing";
+  ui->OnApplicationPause(false);
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_FALSE(engine::Preferences::HasKey("landingPageNeedCheck"));
+}
+
+}  // namespace
+}  // namespace vorltest::facade

@@ -1,0 +1,44 @@
+#include "ui/facade/VorlUITestSupport.h"
+
+#include "net/backend/BackendEventDispatch.h"
+
+namespace vorltest::facade {
+
+VORL_SCREEN_STAND_IN(LobbyScreen, "FacadeTestLobby", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(RoomScreen, "FacadeTestRoom", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(DatingRoutesScreen, "FacadeTestDatingRoutes", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(CarromScreen, "FacadeTestCarrom", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(ProfileScreen, "FacadeTestProfile", framework::FrameworkTestScreenView)
+VORL_SCREEN_STAND_IN(SettingsScreen, "FacadeTestOther", framework::FrameworkTestScreenView)
+
+void VorlUITest::SetUp() {
+  EngineTest::SetUp();
+  for (const UiType* standIn : {&UiTypes::Of<LobbyScreen>(), &UiTypes::Of<RoomScreen>(), &UiTypes::Of<DatingRoutesScreen>(),
+                                &UiTypes::Of<CarromScreen>(), &UiTypes::Of<ProfileScreen>(), &UiTypes::Of<SettingsScreen>()})
+    standIns.push_back(std::make_unique<UiTypes::StandInScope>(*standIn));
+  VorlUILinks::Reset();
+  engine::Preferences::DeleteAll();
+  platform::BackKey::ResetForTests();
+  platform::UrlOpener::ResetForTests();
+  Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
+  VorlUI::releaseDialog = [this](UiTypePtr type, const std::any& parameter) {
+    released.push_back(type->name());
+    parameters.push_back(parameter);
+  };
+  manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+  ui = engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>();
+  ui->SetupDependencies(nullptr);
+  Step();
+}
+
+void VorlUITest::TearDown() {
+  VorlUI::releaseDialog = nullptr;
+  VorlUILinks::Reset();
+  Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
+  engine::Preferences::DeleteAll();
+  platform::BackKey::ResetForTests();
+  EngineTest::TearDown();
+  standIns.clear();
+}
+
+}  // namespace vorltest::facade
