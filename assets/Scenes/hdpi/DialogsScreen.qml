@@ -1,9 +1,92 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/Messages"
 
-FeatureScreen {
+// The conversation list: the header, the page tabs and the two pages of rows.
+Rectangle {
+    id: screen
     property var components: ["DialogsScreenView"]
-    icon: "💬"
-    title: "Messages"
-    subtitle: "Your private conversations"
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.backgroundTop }
+        GradientStop { position: 1; color: Theme.backgroundBottom }
+    }
+    MouseArea { anchors.fill: parent }
+    Rectangle {
+        id: back
+        objectName: "_backButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "‹"; color: "white"; font { family: Theme.fontFamily; pixelSize: 44; bold: true }
+               anchors.verticalCenterOffset: -4 }
+        MouseArea { anchors.fill: parent; onClicked: back.clicked() }
+    }
+    VText {
+        text: "Messages"
+        color: Theme.textOnDark
+        wrapMode: Text.NoWrap
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+    Rectangle {
+        id: search
+        objectName: "_searchButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "🔍"; font.pixelSize: 26 }
+        MouseArea { anchors.fill: parent; onClicked: search.clicked() }
+    }
+    Row {
+        id: tabs
+        spacing: Theme.spacingSmall
+        anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: Theme.spacing }
+        Rectangle {
+            id: classicTab
+            objectName: "_classicTabButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 200; height: 48; radius: 24
+            color: Theme.accent
+            VText { anchors.centerIn: parent; text: "Chats"; color: "white"; font.bold: true }
+            MouseArea { anchors.fill: parent; onClicked: classicTab.clicked() }
+        }
+        Rectangle {
+            id: wardTab
+            objectName: "_wardButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 200; height: 48; radius: 24
+            color: Theme.surface
+            VText { anchors.centerIn: parent; text: "Wards"; color: "white"; font.bold: true }
+            MouseArea { anchors.fill: parent; onClicked: wardTab.clicked() }
+            Badge {
+                objectName: "_dialogCounter"
+                visible: false
+                anchors { right: parent.right; top: parent.top; margins: -8 }
+                Text { objectName: "_dialogCounterText"; anchors.centerIn: parent; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+            }
+        }
+    }
+    Item {
+        id: pages
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom
+                  margins: Theme.spacing }
+        DialogsPage { objectName: "_pageClassic"; anchors.fill: parent }
+        DialogsPage { objectName: "_pageWards"; anchors.fill: parent; visible: false }
+    }
+    Item {
+        objectName: "_loadingSpinner"
+        property var components: ["CanvasGroup", "LoadingSpinner"]
+        anchors.centerIn: pages
+        width: 80; height: 80
+        visible: false
+        Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 48 }
+    }
 }

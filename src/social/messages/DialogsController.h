@@ -1,7 +1,18 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The player's conversation list: loaded page by page into the player state, ordered for display,
+// kept current when messages arrive, and published as list items to the screens that show it.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
+#include "net/records/MessagesRecords.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
 
 namespace Vorl {
 
@@ -12,44 +23,76 @@ class RelationsController;
 class RelationsService;
 namespace Network {
 class BackendConnection;
+namespace Events {
+struct MessageData;
 }
+}  // namespace Network
+using Network::Events::MessageData;
+
+// One row of a conversation list.
+class DialogWardElementData : public Widgets::AScrollElementData {
+ public:
+  DialogWardElementData(Dialog dialog, std::function<void(uint64_t)> rewardHandler)
+      : dialog(std::move(dialog)), rewardHandler(std::move(rewardHandler)) {}
+  std::string type() const override { return "DialogWardView"; }
+  Dialog dialog;
+  std::function<void(uint64_t)> rewardHandler;
+};
+using DialogItem = std::shared_ptr<DialogWardElementData>;
 
 class DialogsController {
  public:
+  DialogsController();
+  ~DialogsController();
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
                          MessagesController* messagesController, MastersController* mastersController,
-                         RelationsController* relationsController, RelationsService* relationsService) {
-    _backendConnection = backendConnection;
-    _playerStats = playerStats;
-    _messagesController = messagesController;
-    _mastersController = mastersController;
-    _relationsController = relationsController;
-    _relationsService = relationsService;
-  }
+                         RelationsController* relationsController, RelationsService* relationsService);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   MessagesController* messagesController() const { return _messagesController; }
   MastersController* mastersController() const { return _mastersController; }
   RelationsController* relationsController() const { return _relationsController; }
   RelationsService* relationsService() const { return _relationsService; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+
+  void Initialize();
+  void Clear();
+
+  // (items, botReached): false replaces the list, true appends at the bottom.
+  Utils::Event<std::vector<DialogItem>, bool> onGetDialogs;
+  // (item, isNewDialog)
+  Utils::Event<DialogItem, bool> onDialogUpdated;
+  Utils::Event<> onWardDialogDeleted;
+
+  engine::Routine GetDialogs(Merovint::Utils::ProgressStatePtr state);
+  void LoadAdditionDialogs();
+  int32_t currentOffset() const;
+  bool showWardPage() const;
+  bool isLoadedDialogs() const { return _isLoadedDialogs; }
+  bool isLoadingAddition() const { return _dialogsLoadingTask.IsRunning(); }
+  void OnWardRewardButtonPressed(uint64_t wardId);
+  // The rows of entries, each with this controller's reward handler.
+  std::vector<DialogItem> GetElements(const std::vector<Dialog>& dialogs);
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
 
  private:
+  engine::Routine LoadDialogs(Merovint::Utils::ProgressStatePtr state, bool botReached);
+  std::vector<Dialog> TryAddDialogs(const std::vector<Dialog>& dialogs);
+  void ProcessDialogs(std::vector<Dialog> entries, bool botReached);
+  void OnMessageReceived(const std::shared_ptr<MessageData>& messageData, const bool& isNewDialog);
+
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   MessagesController* _messagesController = nullptr;
   MastersController* _mastersController = nullptr;
   RelationsController* _relationsController = nullptr;
   RelationsService* _relationsService = nullptr;
+  engine::RoutineHandle _dialogsLoadingTask;
+  uint64_t _messageSubscription = 0;
+  bool _isLoadedDialogs = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

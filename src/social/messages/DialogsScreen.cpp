@@ -1,10 +1,152 @@
 #include "social/messages/DialogsScreen.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "data/player/PlayerStats.h"
+#include "social/messages/DialogsScreenView.h"
+#include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/VorlUI.h"
 
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(DialogsScreen, "DialogsScreen", DialogsScreenView)
 VORL_GALLERY_SAMPLE(DialogsScreen, "default", [] { return std::any(); })
+
+namespace {
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+bool Blank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+}  // namespace
+
+DialogsController* DialogsScreen::controller() const { return _game ? _game->dialogsController.get() : nullptr; }
+
+bool DialogsScreen::showWardPage() const { return controller() && controller()->showWardPage(); }
+
+int32_t DialogsScreen::totalUnread() const {
+  return _game && _game->playerStats ? _game->playerStats->totalUnreadMessageCount() : 0;
+}
+int32_t DialogsScreen::totalUnreadWard() const {
+  return _game && _game->playerStats ? _game->playerStats->totalUnreadMessageCountWard() : 0;
+}
+
+engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  Unsubscribe();
+  if (auto* view = _view()) {
+    view->HideSearchStub();
+    view->DisableWardsTab(!showWardPage());
+  }
+  std::weak_ptr<char> life = _life;
+  if (DialogsController* c = controller()) {
+    const uint64_t got = c->onGetDialogs.Add([this, life](const std::vector<DialogItem>& items, const bool& botReached) {
+      if (!life.expired()) SetDialogs(items, botReached);
+    });
+    const uint64_t updated = c->onDialogUpdated.Add([this, life](const DialogItem& item, const bool& isNew) {
+      if (life.expired()) return;
+      if (auto* view = _view()) view->UpdateDialog(item, isNew);
+    });
+    const uint64_t deleted = c->onWardDialogDeleted.Add([this, life] {
+      if (!life.expired()) OnWardDialogDeleted();
+    });
+    _unsubscribe.push_back([c, got, updated, deleted] {
+      c->onGetDialogs.RemoveRegistration(got);
+      c->onDialogUpdated.RemoveRegistration(updated);
+      c->onWardDialogDeleted.RemoveRegistration(deleted);
+    });
+  }
+  if (_game && _game->playerStats) {
+    PlayerStats* stats = _game->playerStats;
+    const uint64_t unread = stats->onTotalUnreadMessagesChanged.Add([this, life] {
+      if (life.expired()) return;
+      if (auto* view = _view()) view->UpdateUnreadCounter();
+    });
+    _unsubscribe.push_back([stats, unread] { stats->onTotalUnreadMessagesChanged.RemoveRegistration(unread); });
+  }
+  co_await UI::AScreenViewModelWithStat<DialogsScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine DialogsScreen::OnPostShowing(UI::ProgressStatePtr state) {
+  if (DialogsController* c = controller()) co_await c->GetDialogs(state);
+  if (auto* view = _view()) view->UpdateUnreadCounter();
+  state->Complete();
+}
+
+engine::Routine DialogsScreen::OnHiding(UI::ProgressStatePtr state) {
+  Unsubscribe();
+  co_await UI::AScreenViewModelWithStat<DialogsScreenView>::OnHiding(std::move(state));
+}
+
+void DialogsScreen::Unsubscribe() {
+  for (auto& undo : _unsubscribe) undo();
+  _unsubscribe.clear();
+}
+
+void DialogsScreen::SetDialogs(const std::vector<DialogItem>& items, bool botReached) {
+  if (auto* view = _view()) view->SetDialogs(items, botReached);
+}
+
+void DialogsScreen::OnWardDialogDeleted() {
+  if (!_game || !_game->playerStats || !controller()) return;
+  SetDialogs(controller()->GetElements(_game->playerStats->dialogsInfo), false);
+}
+
+void DialogsScreen::ShowPreviousScreen() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+}
+
+void DialogsScreen::Search(const std::string& searchStr) {
+  if (!_game || !_game->playerStats || !controller()) return;
+  auto* view = _view();
+  const auto& all = _game->playerStats->dialogsInfo;
+  if (Blank(searchStr)) {
+    if (view) view->HideSearchStub();
+    SetDialogs(controller()->GetElements(all), false);
+    return;
+  }
+  const std::string needle = Lower(searchStr);
+  std::vector<Dialog> found;
+  for (const Dialog& d : all)
+    if (d.userInfo && Lower(d.userInfo->firstName).find(needle) != std::string::npos) found.push_back(d);
+  SetDialogs(controller()->GetElements(found), false);
+  if (view) view->ShowSearchStub(found.empty());
+}
+
+void DialogsScreen::SortWardDialogs(WardSortType sortType) {
+  if (!_game || !_game->playerStats || !controller()) return;
+  std::vector<Dialog> wards;
+  std::vector<Dialog> others;
+  for (const Dialog& d : _game->playerStats->dialogsInfo) (d.isWard ? wards : others).push_back(d);
+  auto time = [](const Dialog& d) { return d.lastMessage ? d.lastMessage->time : 0; };
+  auto progress = [](const Dialog& d) {
+    return d.wardData ? d.wardData->dailyVisitCount + d.wardData->dialogCount + 2 * d.wardData->leagueLevelReached : 0;
+  };
+  if (sortType == WardSortType::byDate)
+    std::stable_sort(wards.begin(), wards.end(), [&](const Dialog& a, const Dialog& b) { return time(a) > time(b); });
+  else
+    std::stable_sort(wards.begin(), wards.end(), [&](const Dialog& a, const Dialog& b) { return progress(a) > progress(b); });
+  wards.insert(wards.end(), others.begin(), others.end());
+  SetDialogs(controller()->GetElements(wards), false);
+}
+
+void DialogsScreen::ShowPersonalDialog(const std::shared_ptr<ShortProfile>& profile, bool isWard) {
+  if (!profile || !UI::VorlUI::hasInstance()) return;
+  PersonalDialogScreen::ScreenParams params;
+  params.profile = profile;
+  params.isWard = isWard;
+  UI::VorlUI::instance()->ShowScreenNamed("PersonalDialogScreen", params);
+}
+
+void DialogsScreen::LoadAdditionDialogs() {
+  if (DialogsController* c = controller()) c->LoadAdditionDialogs();
+}
+
+void DialogsScreen::SendPageChangedStat(int idx) { Statistic::Send("dialogs_screen_page_changed", std::to_string(idx), ""); }
 
 }  // namespace Vorl

@@ -1,10 +1,50 @@
 #pragma once
-// The messages screen in its least form: navigation opens it by name and its back button returns.
+// The conversation list screen: ordinary conversations and, for mentors, ward conversations on
+// two pages; rows show the partner, the last message and the unread count, follow received
+// messages live, search by name, load further pages at the end, and open the conversation.
 
-#include "ui/framework/PendingScreen.h"
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "social/messages/DialogsController.h"
+#include "ui/framework/Framework.h"
 
 namespace Vorl {
 
-VORL_PENDING_SCREEN(DialogsScreen)
+class DialogsScreenView;
+
+enum class WardSortType { byDate = 0, byProgress = 1 };
+
+class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
+ public:
+  VORL_UI_MODEL(DialogsScreen)
+  bool destroyingOnHide() const override { return false; }
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  void ShowPreviousScreen();
+  void Search(const std::string& searchStr);
+  void SortWardDialogs(WardSortType sortType);
+  void ShowPersonalDialog(const std::shared_ptr<ShortProfile>& profile, bool isWard);
+  void LoadAdditionDialogs();
+  void SendPageChangedStat(int idx);
+  bool showWardPage() const;
+  int32_t totalUnread() const;
+  int32_t totalUnreadWard() const;
+
+ private:
+  DialogsController* controller() const;
+  void SetDialogs(const std::vector<DialogItem>& items, bool botReached);
+  void OnWardDialogDeleted();
+  void Unsubscribe();
+
+  std::vector<std::function<void()>> _unsubscribe;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
 
 }  // namespace Vorl

@@ -1,30 +1,135 @@
 #pragma once
-// The private-message requests and pushes. Only what the composition root hands it so far.
+// The message side of private conversations: the conversation on screen, its pages in the message
+// cache, sending, read marks, clearing, the four pushes that change conversations, and the links
+// messages carry. Every received message passes through here before the screens hear of it.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "engine/loop/Routine.h"
+#include "net/records/InternalLinkType.h"
+#include "net/records/MessagesRecords.h"
 
 namespace Vorl {
 
 class PlayerStats;
+class ShortProfileReadOnly;
 class ToDController;
+struct PersonalDialogData;
 namespace Network {
 class BackendConnection;
-}
+struct FileVorl;
+struct PrivateMessageData;
+struct DialogSendMessageResponse;
+namespace Events {
+struct MessageData;
+struct DialogsReceiveMessage;
+struct GiftsReceived;
+struct DialogBgUpdated;
+struct ClanInviteStateUpdate;
+}  // namespace Events
+}  // namespace Network
+using Network::Events::MessageData;
+using Network::PrivateMessageData;
+using Network::DialogSendMessageResponse;
+
+// A recorded voice message ready to send: the Ogg file part, its id and length in seconds.
+struct VoiceFile {
+  std::shared_ptr<Network::FileVorl> fileVorl;
+  std::string guid;
+  float duration = 0;
+};
 
 class MessagesController {
  public:
+  using ProgressStatePtr = Merovint::Utils::ProgressStatePtr;
+  using SendState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<DialogSendMessageResponse>>>;
+
+  MessagesController();
+  ~MessagesController();
+  MessagesController(const MessagesController&) = delete;
+  MessagesController& operator=(const MessagesController&) = delete;
+
+  // Registers the push listeners once for the life of the app.
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                         ToDController* toDController) {
-    _backendConnection = backendConnection;
-    _playerStats = playerStats;
-    _toDController = toDController;
-  }
+                         ToDController* toDController);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   ToDController* toDController() const { return _toDController; }
 
+  // (message, isNewDialog)
+  Utils::Event<std::shared_ptr<MessageData>, bool> onMessageReceived;
+  // (messages added to the cache, an older page)
+  Utils::Event<std::vector<Message>, bool> onMessagesLoaded;
+  Utils::Event<int32_t> onDialogBackgroundChanged;
+  // (senderId, clanId, state)
+  Utils::Event<uint64_t, uint32_t, InviteState> onClanInviteUpdate;
+
+  const std::shared_ptr<PersonalDialogData>& dialogContent() const { return _dialogContent; }
+  uint64_t currentUserId() const;
+  bool isDialogOpen() const { return _isDialogOpen; }
+  void SetOpenDialog(bool value) { _isDialogOpen = value; }
+  bool isMessagesLoading() const { return _messagesLoadingTask.IsRunning(); }
+
+  void InitDialog(uint64_t userId);
+  void InitDialog(const ShortProfileReadOnly& profile);
+  void TryCheckMessages(Config::MessengerSource place);
+  engine::Routine CheckMessages(ProgressStatePtr state, Config::MessengerSource place);
+  void LoadAdditionMessages(Config::MessengerSource place);
+  engine::Routine LoadMessages(ProgressStatePtr state, Config::MessengerSource place);
+  engine::Routine SendPersonalMessage(SendState requestState, PrivateMessageData data);
+  engine::Routine SendVoiceMessage(SendState requestState, std::shared_ptr<ShortProfile> receiver, VoiceFile file);
+  engine::Routine MarkAsRead(ProgressStatePtr state);
+  engine::Routine ClearStory(ProgressStatePtr state);
+  bool IsVpRequestMessageLimitReached() const;
+  // Web addresses only: anything else a message names is refused.
+  void OpenLinkDataUrl(const std::string& linkDataUrl);
+  void OpenInternalLink(InternalLinkType linkType, const ShortProfileReadOnly* baseProfile, std::any parameter);
+
+  // The page as it goes into the cache: the page's messages the cache already holds are left
+  // out, so a page that overlaps the cached ones adds only what is new.
+  std::vector<Message> TryCacheMessages(std::vector<Message> messages, uint64_t userId, bool atStart, bool isNeedClear);
+  // Makes a sent message the last message of its conversation entry (adding the entry).
+  void AddLastMessageToPlayerDialogs(const std::shared_ptr<Message>& lastMessage, const std::shared_ptr<const ShortProfile>& profile);
+
+  void OnMessageReceived(const Network::Events::DialogsReceiveMessage& push);
+  void OnGiftsReceived(const Network::Events::GiftsReceived& push);
+  void OnDialogBgUpdated(const Network::Events::DialogBgUpdated& push);
+  void OnClanInviteUpdate(const Network::Events::ClanInviteStateUpdate& push);
+
  private:
+  Dialog* FindDialog(uint64_t userId) const;
+
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   ToDController* _toDController = nullptr;
+  std::shared_ptr<PersonalDialogData> _dialogContent;
+  engine::RoutineHandle _messagesLoadingTask;
+  bool _isDialogOpen = false;
+  bool _isMessagesLoaded = false;
+  bool _isTopReached = false;
+  bool _registered = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
+
+// Makes a local message of a kind: now, the translator's language, no link or attachment.
+struct MessageHelper {
+  static Message CreateMessageByType(const std::string& messageType, const std::string& msg, bool direction,
+                                     int32_t stickerId);
+};
+
+namespace MessageType {
+inline constexpr const char* personalDialogGiftMessage = "personal_dialog_gift_message";
+inline constexpr const char* WardInitialMessage = "PersonalDialogWardInitialMessage";
+inline constexpr const char* InitialMessage = "PersonalDialogInitialMessage";
+inline constexpr const char* SystemTextMessage = "PersonalSystemTextMessage";
+inline constexpr const char* ClanInvite = "ClanInvite";
+}  // namespace MessageType
 
 }  // namespace Vorl

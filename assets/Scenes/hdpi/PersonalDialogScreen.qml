@@ -1,0 +1,185 @@
+import QtQuick
+import "../../Common"
+import "../../Widgets/hdpi/Messages"
+
+// One conversation: the partner's header and menu, the messages and the input bar.
+Rectangle {
+    id: screen
+    property var components: ["PersonalDialogScreenView"]
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.backgroundTop }
+        GradientStop { position: 1; color: Theme.backgroundBottom }
+    }
+    MouseArea { anchors.fill: parent }
+    Item {
+        id: header
+        width: parent.width; height: 104
+        Rectangle {
+            id: back
+            objectName: "_backButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 56; height: 56; radius: 28
+            color: "#33000000"
+            anchors { left: parent.left; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+            Text { anchors.centerIn: parent; text: "‹"; color: "white"; font { family: Theme.fontFamily; pixelSize: 44; bold: true }
+                   anchors.verticalCenterOffset: -4 }
+            MouseArea { anchors.fill: parent; onClicked: back.clicked() }
+        }
+        Rectangle {
+            id: avatarFrame
+            width: 72; height: 72; radius: Theme.radiusMedium
+            color: "#ffd6e4"
+            anchors { left: back.right; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 }
+            Image {
+                objectName: "_avatar"
+                property var components: ["RawImage", "PlayerAvatar"]
+                anchors { fill: parent; margins: 4 }
+                fillMode: Image.PreserveAspectCrop
+            }
+        }
+        Column {
+            anchors { left: avatarFrame.right; leftMargin: Theme.spacing; right: more.left; rightMargin: Theme.spacing
+                      verticalCenter: parent.verticalCenter }
+            spacing: 2
+            Row {
+                spacing: 8
+                width: parent.width
+                VText {
+                    objectName: "_name"
+                    width: Math.min(implicitWidth, parent.width - 60)
+                    color: Theme.textOnDark
+                    wrapMode: Text.NoWrap; elide: Text.ElideRight
+                    font { pixelSize: Theme.fontTitle; bold: true }
+                }
+                Rectangle {
+                    objectName: "_badge"
+                    visible: false
+                    height: 26; width: badgeText.implicitWidth + 18; radius: 13
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.gold
+                    Text { id: badgeText; objectName: "_badgeText"; anchors.centerIn: parent
+                           color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                }
+            }
+            VText { objectName: "_status"; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontSmall }
+        }
+        Rectangle {
+            id: more
+            objectName: "_moreButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 56; height: 56; radius: 28
+            color: "#33000000"
+            anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+            Text { anchors.centerIn: parent; text: "⋯"; color: "white"; font { pixelSize: 34; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: more.clicked() }
+        }
+    }
+    Rectangle {
+        id: chat
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        radius: Theme.radiusLarge
+        color: Theme.panel
+        Rectangle { width: parent.width; height: Theme.radiusLarge; anchors.bottom: parent.bottom; color: Theme.panel }
+        MessageList {
+            objectName: "_verticalScroller"
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputBar.top
+                      leftMargin: Theme.spacing; rightMargin: Theme.spacing; topMargin: Theme.spacing }
+        }
+        Column {
+            objectName: "_dialogStub"
+            visible: false
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "👋"; font.pixelSize: 64 }
+            VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Say hello!"; color: Theme.textOnLight
+                    font { pixelSize: Theme.fontBody; bold: true } }
+        }
+        Row {
+            id: inputBar
+            spacing: Theme.spacingSmall
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
+            height: 60
+            VInputField {
+                objectName: "_inputField"
+                width: parent.width - 2 * (60 + Theme.spacingSmall)
+                height: 60
+                placeholderText: "Write a message"
+            }
+            Rectangle {
+                id: image
+                objectName: "_imageButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 60; height: 60; radius: 30
+                color: Theme.gold
+                Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 26 }
+                MouseArea { anchors.fill: parent; onClicked: image.clicked() }
+            }
+            Rectangle {
+                id: send
+                objectName: "_sendButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 60; height: 60; radius: 30
+                color: Theme.accent
+                Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 28 }
+                MouseArea { anchors.fill: parent; onClicked: send.clicked() }
+            }
+        }
+    }
+    Card {
+        objectName: "_dialogDropdown"
+        visible: false
+        width: 300; height: menu.height + 2 * Theme.spacing
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        anchors { right: parent.right; top: header.bottom; rightMargin: Theme.spacing; topMargin: -10 }
+        Column {
+            id: menu
+            width: parent.width - 2 * Theme.spacing
+            anchors.centerIn: parent
+            spacing: 4
+            MenuEntry { objectName: "_clearStoryButton"; label: "🧹  Clear history" }
+            Item {
+                objectName: "_blockUserBtnObj"
+                width: parent.width; height: 52
+                MenuEntry { objectName: "_blockUserButton"; label: "🚫  Block"; width: parent.width }
+            }
+            Item {
+                objectName: "_unblockUserBtnObj"
+                width: parent.width; height: 52
+                visible: false
+                MenuEntry { objectName: "_unblockUserButton"; label: "✅  Unblock"; width: parent.width }
+            }
+        }
+    }
+    Card {
+        objectName: "_errorMenu"
+        visible: false
+        width: 320; height: errors.height + 2 * Theme.spacing
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        anchors.centerIn: parent
+        Column {
+            id: errors
+            width: parent.width - 2 * Theme.spacing
+            anchors.centerIn: parent
+            spacing: 4
+            VText { text: "Message not sent"; color: Theme.textOnLight; font.bold: true }
+            MenuEntry { objectName: "_retryButton"; label: "🔁  Try again" }
+            MenuEntry { objectName: "_deleteButton"; label: "🗑️  Delete" }
+        }
+    }
+    Item {
+        objectName: "_loadingSpinner"
+        property var components: ["CanvasGroup", "LoadingSpinner"]
+        anchors.centerIn: parent
+        width: 80; height: 80
+        visible: false
+        Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 48 }
+    }
+}

@@ -1,0 +1,305 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import "../../../Common"
+
+// The message list of a conversation: one row template per message kind. The conversation
+// screen and the in-room messenger show the same list.
+ListView {
+    id: list
+    property var components: ["VerticalScrollerOsaAdapter"]
+    property string elementTemplates: "MyPersonalDialogMessage,YourPersonalDialogMessage,PersonalDialogGiftMessage,PersonalDialogInitialMessage,PersonalDialogWardInitialMessage,PersonalDialogSystemText,PersonalDialogLinkMessage,PersonalDialogWeddingMessage,MyPersonalDialogMessageImage,PersonalDialogMessageTechImage,VoiceMessage,MyPersonalDialogMessageSticker,ClanInvite,MsgDate"
+    clip: true
+    reuseItems: true
+    cacheBuffer: 0
+    spacing: 6
+    delegate: DelegateChooser {
+        role: "kind"
+        DelegateChoice {
+            roleValue: "MyPersonalDialogMessage"
+            VListItem {
+                property var components: ["PersonalDialogMyMessageWidget"]
+                width: ListView.view ? ListView.view.width : 0
+                height: mine.height
+                MessageBubble { id: mine; mine: true }
+                Rectangle {
+                    objectName: "_msgButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors.fill: mine; color: "transparent"
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+                Text { objectName: "_errorMark"; visible: false; text: "⚠️"; font.pixelSize: 24
+                       anchors { right: parent.right; rightMargin: mine.width * 0 + 4; bottom: parent.bottom } }
+            }
+        }
+        DelegateChoice {
+            roleValue: "YourPersonalDialogMessage"
+            VListItem {
+                property var components: ["PersonalDialogYourMessageWidget"]
+                width: ListView.view ? ListView.view.width : 0
+                height: yours.height
+                MessageBubble { id: yours; mine: false }
+            }
+        }
+        DelegateChoice {
+            roleValue: "PersonalDialogGiftMessage"
+            VListItem {
+                property var components: ["PersonalDialogGiftMessageView"]
+                width: ListView.view ? ListView.view.width : 0
+                height: gift.height
+                MessageBubble {
+                    id: gift; mine: false; bubbleColor: "#fff4d6"
+                    Text { text: "🎁"; font.pixelSize: 40 }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "PersonalDialogInitialMessage"
+            VListItem {
+                property var components: ["PersonalDialogInitialMessageView"]
+                width: ListView.view ? ListView.view.width : 0
+                height: 64
+                VText { anchors.centerIn: parent; text: "👋 Start the conversation with a kind word"; color: Theme.textOnLightDim }
+            }
+        }
+        DelegateChoice {
+            roleValue: "PersonalDialogWardInitialMessage"
+            VListItem {
+                property var components: ["PersonalDialogWardInitialMessageView"]
+                width: ListView.view ? ListView.view.width : 0
+                height: 64
+                VText { anchors.centerIn: parent; text: "🎓 Your ward is waiting for your advice"; color: Theme.textOnLightDim }
+            }
+        }
+        DelegateChoice {
+            roleValue: "PersonalDialogSystemText"
+            VListItem {
+                property var components: ["PersonalDialogSystemTextView"]
+                width: ListView.view ? ListView.view.width : 0
+                height: system.height + 12
+                Column {
+                    id: system
+                    width: parent.width * 0.8
+                    anchors.centerIn: parent
+                    Text { objectName: "_messageTxt"; width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                           horizontalAlignment: Text.AlignHCenter; color: Theme.textOnLightDim
+                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; italic: true } }
+                    Text { objectName: "_dateTxt"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText
+                           color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 13 } }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "PersonalDialogLinkMessage"
+            VListItem {
+                property var components: ["PersonalDialogLinkMessageWidget"]
+                width: ListView.view ? ListView.view.width : 0
+                height: link.height
+                MessageBubble {
+                    id: link; mine: false
+                    Rectangle {
+                        objectName: "_msgButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: Math.max(160, buttonText.implicitWidth + 32); height: 44; radius: 22
+                        color: Theme.accent
+                        Text { id: buttonText; objectName: "_buttonText"; anchors.centerIn: parent; color: "white"
+                               textFormat: Text.PlainText; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "PersonalDialogWeddingMessage"
+            VListItem {
+                property var components: ["PersonalDialogWeddingMessageWidget"]
+                width: ListView.view ? ListView.view.width : 0
+                height: wedding.height
+                MessageBubble {
+                    id: wedding; mine: false; bubbleColor: "#ffe3ef"
+                    Rectangle {
+                        objectName: "_msgButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: Math.max(160, weddingText.implicitWidth + 32); height: 44; radius: 22
+                        color: Theme.accent
+                        Text { id: weddingText; objectName: "_buttonText"; anchors.centerIn: parent; color: "white"
+                               textFormat: Text.PlainText; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "MyPersonalDialogMessageImage"
+            VListItem {
+                property var components: ["PersonalDialogImageMessageWidget"]
+                width: ListView.view ? ListView.view.width : 0
+                height: 236
+                Rectangle {
+                    objectName: "_mine"
+                    width: 240; height: 230; radius: Theme.radiusMedium; color: Theme.accent
+                    anchors.right: parent.right
+                    Image { objectName: "_myImage"; property var components: ["RawImage", "RemoteRawImage"]
+                            anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectCrop }
+                    Text { objectName: "_dateTxt"; anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+                           color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
+                }
+                Rectangle {
+                    objectName: "_yours"
+                    width: 240; height: 230; radius: Theme.radiusMedium; color: Theme.panelSoft
+                    Image { objectName: "_yourImage"; property var components: ["RawImage", "RemoteRawImage"]
+                            anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectCrop }
+                    Text { objectName: "_dateTxt"; anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+                           color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
+                }
+                Rectangle {
+                    objectName: "_msgButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors.fill: parent; color: "transparent"
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "PersonalDialogMessageTechImage"
+            VListItem {
+                property var components: ["PersonalDialogImageTechWidget"]
+                width: ListView.view ? ListView.view.width : 0
+                height: 56
+                Rectangle {
+                    width: 260; height: 50; radius: 25; color: Theme.panelSoft
+                    anchors.right: parent.right
+                    VText { objectName: "_uploadText"; anchors.centerIn: parent; text: "⏳ Sending the picture…"; color: Theme.textOnLightDim }
+                    VText { objectName: "_errorText"; anchors.centerIn: parent; text: "⚠️ The picture was not sent"; color: Theme.accentDark
+                            visible: false }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "VoiceMessage"
+            VListItem {
+                property var components: ["VoiceMessageView"]
+                width: ListView.view ? ListView.view.width : 0
+                height: 76
+                Rectangle {
+                    objectName: "_msgButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors.fill: parent; color: "transparent"
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+                Rectangle {
+                    objectName: "_mine"
+                    width: 240; height: 70; radius: 35; color: Theme.accent
+                    anchors.right: parent.right
+                    Row {
+                        anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
+                        spacing: 12
+                        Text { objectName: "_stateIcon"; text: "▶"; color: "white"; font.pixelSize: 26 }
+                        Text { objectName: "_messageTxt"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                        Text { objectName: "_dateTxt"; color: "#ffe0ea"; font { family: Theme.fontFamily; pixelSize: 14 }
+                               anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
+                Rectangle {
+                    objectName: "_yours"
+                    width: 240; height: 70; radius: 35; color: Theme.panelSoft
+                    Row {
+                        anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
+                        spacing: 12
+                        Text { text: "▶"; color: Theme.accent; font.pixelSize: 26 }
+                        Text { objectName: "_messageTxt"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                        Text { objectName: "_dateTxt"; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 14 }
+                               anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "MyPersonalDialogMessageSticker"
+            VListItem {
+                property var components: ["MessageStickerMessageWidget"]
+                width: ListView.view ? ListView.view.width : 0
+                height: 110
+                Column {
+                    objectName: "_mine"
+                    anchors.right: parent.right
+                    Text { objectName: "_messageTxt"; font.pixelSize: 72 }
+                    Text { objectName: "_dateTxt"; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 14 } }
+                }
+                Column {
+                    objectName: "_yours"
+                    Text { objectName: "_messageTxt"; font.pixelSize: 72 }
+                    Text { objectName: "_dateTxt"; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 14 } }
+                }
+                Rectangle {
+                    objectName: "_msgButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors.fill: parent; color: "transparent"
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "ClanInvite"
+            VListItem {
+                property var components: ["ClanInviteMessageView"]
+                width: ListView.view ? ListView.view.width : 0
+                height: invite.height
+                MessageBubble {
+                    id: invite; mine: false
+                    Column {
+                        width: 300
+                        spacing: 6
+                        Row {
+                            spacing: 8
+                            Text { text: "🛡️"; font.pixelSize: 28 }
+                            Text { objectName: "_clanName"; textFormat: Text.PlainText; color: Theme.textOnLight
+                                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                            Text { objectName: "_membersAmount"; textFormat: Text.PlainText; color: Theme.textOnLightDim
+                                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                        }
+                        Row {
+                            spacing: 8
+                            Rectangle { objectName: "_acceptButton"; property var components: ["Button"]; signal clicked()
+                                        width: 140; height: 44; radius: 22; color: Theme.positive
+                                        VText { anchors.centerIn: parent; text: "Join"; color: "white"; font.bold: true }
+                                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
+                            Rectangle { objectName: "_rejectButton"; property var components: ["Button"]; signal clicked()
+                                        width: 140; height: 44; radius: 22; color: Theme.textOnLightDim
+                                        VText { anchors.centerIn: parent; text: "Decline"; color: "white"; font.bold: true }
+                                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
+                        }
+                        Item {
+                            objectName: "_expiredPanel"
+                            visible: false
+                            width: 300; height: 30
+                            Text { objectName: "_expireText"; textFormat: Text.PlainText; color: Theme.textOnLightDim
+                                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; italic: true } }
+                        }
+                    }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "MsgDate"
+            VListItem {
+                property var components: ["CrossDateWidget"]
+                width: ListView.view ? ListView.view.width : 0
+                height: 44
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: dateText.implicitWidth + 28; height: 30; radius: 15
+                    color: Theme.panelSoft
+                    Text { id: dateText; objectName: "_dateTxt"; anchors.centerIn: parent; textFormat: Text.PlainText
+                           color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                }
+            }
+        }
+        DelegateChoice { VListItem { width: 0; height: 0; visible: false } }
+    }
+}

@@ -1,0 +1,141 @@
+#include "social/messages/DialogsController.h"
+
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/player/PlayerStats.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/DatingMessengerRecords.h"
+#include "net/records/MessengerRouletteEventsRecords.h"
+#include "progress/mentors/MastersController.h"
+#include "social/messages/MessagesController.h"
+
+namespace Vorl {
+
+using Merovint::Utils::CoroutinesHost;
+using namespace Network;
+
+DialogsController::DialogsController() = default;
+DialogsController::~DialogsController() { Clear(); }
+
+void DialogsController::SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
+                                          MessagesController* messagesController, MastersController* mastersController,
+                                          RelationsController* relationsController, RelationsService* relationsService) {
+  _backendConnection = backendConnection;
+  _playerStats = playerStats;
+  _messagesController = messagesController;
+  _mastersController = mastersController;
+  _relationsController = relationsController;
+  _relationsService = relationsService;
+}
+
+void DialogsController::Initialize() {
+  Clear();
+  ++initializeCount;
+  initialized = true;
+  if (!_messagesController) return;
+  std::weak_ptr<char> life = _life;
+  _messageSubscription = _messagesController->onMessageReceived.Add(
+      [this, life](const std::shared_ptr<MessageData>& data, const bool& isNew) {
+        if (!life.expired()) OnMessageReceived(data, isNew);
+      });
+}
+
+void DialogsController::Clear() {
+  initialized = false;
+  _isLoadedDialogs = false;
+  if (_messagesController && _messageSubscription) _messagesController->onMessageReceived.RemoveRegistration(_messageSubscription);
+  _messageSubscription = 0;
+}
+
+int32_t DialogsController::currentOffset() const {
+  return _playerStats ? static_cast<int32_t>(_playerStats->dialogsInfo.size()) : 0;
+}
+
+bool DialogsController::showWardPage() const { return _mastersController && _mastersController->isEnabled(); }
+
+std::vector<DialogItem> DialogsController::GetElements(const std::vector<Dialog>& dialogs) {
+  std::vector<DialogItem> items;
+  items.reserve(dialogs.size());
+  std::weak_ptr<char> life = _life;
+  for (const Dialog& d : dialogs)
+    items.push_back(std::make_shared<DialogWardElementData>(d, [this, life](uint64_t wardId) {
+      if (!life.expired()) OnWardRewardButtonPressed(wardId);
+    }));
+  return items;
+}
+
+engine::Routine DialogsController::GetDialogs(Merovint::Utils::ProgressStatePtr state) {
+  std::weak_ptr<char> life = _life;
+  if (_isLoadedDialogs && _playerStats && !_playerStats->dialogsInfo.empty()) {
+    ProcessDialogs(_playerStats->dialogsInfo, false);
+    state->Complete();
+    co_return;
+  }
+  co_await LoadDialogs(state, false);
+  if (life.expired()) co_return;
+  _isLoadedDialogs = true;
+  state->Complete();
+}
+
+void DialogsController::LoadAdditionDialogs() {
+  if (!_playerStats || _playerStats->dialogsInfo.empty() || _dialogsLoadingTask.IsRunning()) return;
+  _dialogsLoadingTask = CoroutinesHost::StartCoroutine(LoadDialogs(std::make_shared<Merovint::Utils::ProgressState>(), true));
+}
+
+engine::Routine DialogsController::LoadDialogs(Merovint::Utils::ProgressStatePtr state, bool botReached) {
+  std::weak_ptr<char> life = _life;
+  if (!_backendConnection || !_playerStats) co_return;
+  DialogListRequest request;
+  request.offset = _isLoadedDialogs ? currentOffset() : 0;
+  auto child = state->SubProgressWithResult<std::shared_ptr<DialogListResponse>>(1);
+  co_await _backendConnection->SendServerRequestAsync<DialogListRequest, DialogListResponse>(child, request);
+  if (life.expired() || child->isFailed() || !child->result()) co_return;
+  if (!botReached) _playerStats->dialogsInfo.clear();
+  ProcessDialogs(TryAddDialogs(child->result()->dialogs), botReached);
+}
+
+std::vector<Dialog> DialogsController::TryAddDialogs(const std::vector<Dialog>& dialogs) {
+  std::vector<Dialog> added;
+  auto& list = _playerStats->dialogsInfo;
+  for (const Dialog& d : dialogs) {
+    if (!d.userInfo) continue;
+    const uint64_t id = d.userInfo->userId;
+    if (std::any_of(list.begin(), list.end(), [&](const Dialog& e) { return e.userInfo && e.userInfo->userId == id; })) continue;
+    list.push_back(d);
+    added.push_back(d);
+  }
+  return added;
+}
+
+void DialogsController::ProcessDialogs(std::vector<Dialog> entries, bool botReached) {
+  if (entries.empty()) return;
+  std::stable_sort(entries.begin(), entries.end(), [](const Dialog& a, const Dialog& b) {
+    if (a.priorityIndex != b.priorityIndex) return a.priorityIndex > b.priorityIndex;
+    const uint64_t ta = a.lastMessage ? a.lastMessage->time : 0;
+    const uint64_t tb = b.lastMessage ? b.lastMessage->time : 0;
+    return ta > tb;
+  });
+  onGetDialogs.Invoke(GetElements(entries), botReached);
+}
+
+void DialogsController::OnMessageReceived(const std::shared_ptr<MessageData>& messageData, const bool& isNewDialog) {
+  if (!messageData || !messageData->sender || !_playerStats) return;
+  const uint64_t id = messageData->sender->userId;
+  for (const Dialog& entry : _playerStats->dialogsInfo) {
+    if (!entry.userInfo || entry.userInfo->userId != id) continue;
+    // A gift line is no unread message.
+    const bool isGiftLine = messageData->message && messageData->message->type == MessageType::personalDialogGiftMessage;
+    if (entry.isNeedCachedMessages && !isGiftLine) _playerStats->IncrementUnreadMessageCount(entry.isWard);
+    onDialogUpdated.Invoke(GetElements({entry}).front(), isNewDialog);
+    return;
+  }
+}
+
+void DialogsController::OnWardRewardButtonPressed(uint64_t wardId) {
+  // The free-mentor reward is collected by the mentors feature; until it answers, the row stays.
+  Logg::LogWarning("Error on free mentor reward getting: no mentor reward service for " + std::to_string(wardId));
+}
+
+}  // namespace Vorl

@@ -1,0 +1,131 @@
+#pragma once
+// The view of the conversation list: two pages of rows and the page tabs.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "social/messages/DialogsController.h"
+#include "ui/framework/Framework.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
+
+namespace engine {
+class Button;
+class InputField;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class PlayerAvatar;
+class VerticalScrollerOsaAdapter;
+}  // namespace Vorl::Widgets
+
+namespace Vorl {
+
+class DialogsScreen;
+
+// One row: the partner's avatar, name and age, online mark, last message, date and unread count.
+class DialogElementWidget : public Widgets::AScrollElementWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  const std::shared_ptr<DialogWardElementData>& data() const { return _data; }
+  // The last message line as the row shows it (plain text, player text kept as typed).
+  static std::string LastMessageText(const Dialog& dialog);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  engine::SceneObject* _statusIcon = nullptr;
+  engine::Text* _userName = nullptr;
+  engine::Text* _lastMessagePrefix = nullptr;
+  engine::Text* _lastMessage = nullptr;
+  engine::Text* _lastMessageDate = nullptr;
+  engine::SceneObject* _unreadMessagesCounter = nullptr;
+  engine::Text* _unreadMessagesCounterText = nullptr;
+  engine::SceneObject* _badge = nullptr;
+  engine::Text* _badgeText = nullptr;
+  engine::Button* _rowButton = nullptr;
+  std::shared_ptr<DialogWardElementData> _data;
+};
+
+// A ward row: the ordinary row (the ward's figures come with the mentors feature).
+class DialogWardElementWidget : public DialogElementWidget {};
+
+// One page of the list: its rows, the search field and the two stubs.
+class DialogsPageView : public engine::Component {
+ public:
+  using ClickHandler = std::function<void(const DialogItem&, bool isWardPage)>;
+  void Init(bool isWardPage, ClickHandler onClicked, std::function<void(const std::string&)> onSearch,
+            std::function<void()> onLastPageReached);
+  void SetDialogsList(const std::vector<DialogItem>& items);
+  void AddToBottomDialogsList(const std::vector<DialogItem>& items);
+  void UpdateDialog(const DialogItem& item, bool isNewDialog);
+  void CheckDialogsStub();
+  void ShowSearchStub(bool show);
+  void SetUnreadCounter(int32_t count);
+  void ToggleSearch();
+  void ClearSearch();
+  bool isWardPage() const { return _isWardPage; }
+  Widgets::VerticalScrollerOsaAdapter* scroller() const { return _verticalScroller; }
+  engine::InputField* searchInput() const { return _searchInputField; }
+  bool searchStubShown() const;
+  bool dialogStubShown() const;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  std::vector<DialogItem> OfKind(const std::vector<DialogItem>& items) const;
+  Widgets::VerticalScrollerOsaAdapter* _verticalScroller = nullptr;
+  engine::InputField* _searchInputField = nullptr;
+  engine::SceneObject* _searchBar = nullptr;
+  engine::SceneObject* _dialogStub = nullptr;
+  engine::SceneObject* _searchStub = nullptr;
+  engine::SceneObject* _unreadMessagesCounter = nullptr;
+  engine::Text* _unreadMessagesCounterText = nullptr;
+  bool _isWardPage = false;
+  ClickHandler _onClicked;
+  std::function<void(const std::string&)> _onSearch;
+  std::function<void()> _onLastPageReached;
+  uint64_t _clickToken = 0;
+  uint64_t _lastPageToken = 0;
+  int _searchToken = 0;
+};
+
+class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
+ public:
+  void OnInitialized() override;
+  void Show() override;
+
+  void SetDialogs(const std::vector<DialogItem>& items, bool botReached);
+  void UpdateDialog(const DialogItem& item, bool isNewDialog);
+  void UpdateUnreadCounter();
+  void HideSearchStub();
+  void ShowSearchStub(bool show);
+  void DisableWardsTab(bool disabled);
+  void SelectPage(int page);
+  int currentPage() const { return _page; }
+  DialogsPageView* classicPage() const { return _dialogsPageClassic; }
+  DialogsPageView* wardsPage() const { return _dialogsPageWards; }
+
+ private:
+  void OnBackButtonPressed();
+  void OnSearchButtonPressed();
+  VORL_PART(engine::SceneObject, _pageClassic);
+  VORL_PART(engine::SceneObject, _pageWards);
+  VORL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_BUTTON(_searchButton, OnSearchButtonPressed());
+  VORL_BUTTON(_classicTabButton, SelectPage(0));
+  VORL_BUTTON(_wardButton, SelectPage(1));
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogCounter);
+  VORL_OPTIONAL_PART(engine::Text, _dialogCounterText);
+  DialogsPageView* _dialogsPageClassic = nullptr;
+  DialogsPageView* _dialogsPageWards = nullptr;
+  int _page = 0;
+};
+
+}  // namespace Vorl

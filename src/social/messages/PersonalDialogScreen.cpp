@@ -1,0 +1,247 @@
+#include "social/messages/PersonalDialogScreen.h"
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "app/shell/LocalizationData.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "net/records/DatingMessengerRecords.h"
+#include "net/records/MessengerRouletteEventsRecords.h"
+#include "social/messages/MessagesController.h"
+#include "social/messages/MessagesViewHelpers.h"
+#include "social/messages/PersonalDialogScreenView.h"
+#include "ui/framework/Gallery.h"
+#include "ui/framework/VorlUI.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+namespace Vorl {
+
+using MessagesViews::Shown;
+using MessagesViews::Text;
+
+VORL_SCREEN_RESOURCE(PersonalDialogScreen, "PersonalDialogScreen", PersonalDialogScreenView)
+VORL_GALLERY_SAMPLE(PersonalDialogScreen, "conversation", [] { return PersonalDialogScreenView::GallerySample(); })
+
+using Merovint::Utils::CoroutinesHost;
+using Network::Events::MessageData;
+
+namespace {
+std::shared_ptr<ShortProfile> ProfileOf(const std::any& parameter, bool& isWard, std::string& startWithMessage) {
+  if (auto* params = std::any_cast<PersonalDialogScreen::ScreenParams>(&parameter)) {
+    isWard = params->isWard;
+    startWithMessage = params->startWithMessage;
+    return params->profile;
+  }
+  if (auto* shared = std::any_cast<std::shared_ptr<ShortProfile>>(&parameter)) return *shared;
+  if (auto* view = std::any_cast<ShortProfileReadOnly*>(&parameter); view && *view && (*view)->record())
+    return std::make_shared<ShortProfile>(*(*view)->record());
+  return nullptr;
+}
+}  // namespace
+
+MessagesController* PersonalDialogScreen::messagesController() const {
+  return _game ? _game->messagesController.get() : nullptr;
+}
+
+bool PersonalDialogScreen::isImageSendingAvailable() const {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return (config && config->chatImageEnabled()) || (_baseProfile && _baseProfile->canUploadImage);
+}
+
+engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  Unsubscribe();
+  bool isWard = false;
+  std::string startWithMessage;
+  auto profile = ProfileOf(parameter, isWard, startWithMessage);
+  MessagesController* messages = messagesController();
+  if (!profile) {
+    Back();
+    state->Complete();
+    co_return;
+  }
+  if (!messages) {
+    // No controller (the gallery): the conversation as the player state holds it.
+    ShowWithoutController(profile, isWard);
+    state->Complete();
+    co_return;
+  }
+  std::weak_ptr<char> life = _life;
+  const uint64_t received = messages->onMessageReceived.Add([this, life](const std::shared_ptr<MessageData>& d, const bool&) {
+    if (!life.expired()) OnMessageReceived(d);
+  });
+  const uint64_t loaded = messages->onMessagesLoaded.Add([this, life](const std::vector<Message>& m, const bool& atStart) {
+    if (!life.expired()) OnMessagesLoaded(m, atStart);
+  });
+  _unsubscribe.push_back([messages, received, loaded] {
+    messages->onMessageReceived.RemoveRegistration(received);
+    messages->onMessagesLoaded.RemoveRegistration(loaded);
+    messages->SetOpenDialog(false);
+  });
+  _shown = true;
+  InitProfile(profile, isWard, startWithMessage);
+  messages->SetOpenDialog(true);
+  state->Complete();
+}
+
+engine::Routine PersonalDialogScreen::OnHiding(UI::ProgressStatePtr state) {
+  Unsubscribe();
+  _shown = false;
+  co_await UI::AScreenViewModelWithStat<PersonalDialogScreenView>::OnHiding(std::move(state));
+}
+
+void PersonalDialogScreen::Unsubscribe() {
+  for (auto& undo : _unsubscribe) undo();
+  _unsubscribe.clear();
+}
+
+void PersonalDialogScreen::ShowWithoutController(const std::shared_ptr<ShortProfile>& profile, bool isWard) {
+  _baseProfile = profile;
+  _isWard = isWard;
+  auto* view = _view();
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!view || !stats) return;
+  view->InitProfile(*profile, isWard, false);
+  view->Initialize("");
+  view->SetDialogBadge("");
+  view->ShowBlockUserButtons(true);
+  auto entry = stats->dialogsContent().GetOrCreateDialogById(profile->userId, false).first;
+  view->InitCachedMessages(entry->messages);
+}
+
+void PersonalDialogScreen::InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard,
+                                       const std::string& startWithMessage) {
+  MessagesController* messages = messagesController();
+  _baseProfile = profile;
+  _isWard = isWard;
+  messages->InitDialog(profile->userId);
+  auto* view = _view();
+  if (view) {
+    view->InitProfile(*profile, isWard, IsPartnerBlocked());
+    view->Initialize(startWithMessage);
+    std::string badge;
+    if (_game && _game->playerStats)
+      for (const Dialog& d : _game->playerStats->dialogsInfo)
+        if (d.userInfo && d.userInfo->userId == profile->userId) {
+          if (d.dialogCustomization) badge = d.dialogCustomization->badgeText;
+          break;
+        }
+    view->SetDialogBadge(badge);
+    view->ShowBlockUserButtons(!IsPartnerBlocked());
+    view->InitCachedMessages(messages->dialogContent() ? messages->dialogContent()->messages : std::vector<Message>{});
+  }
+  const bool cachedEmpty = !messages->dialogContent() || messages->dialogContent()->messages.empty();
+  if (cachedEmpty) messages->TryCheckMessages(Config::MessengerSource::PersonalMessageScreen);
+}
+
+void PersonalDialogScreen::OnMessageReceived(const std::shared_ptr<MessageData>& data) {
+  if (!data || !data->sender || !data->message || !_baseProfile || data->sender->userId != _baseProfile->userId) return;
+  // A message that arrives while a page loads is shown now; the page, when it comes, shows the
+  // whole cache again, into which the controller merged both.
+  if (auto* view = _view()) view->AddNewMessages({*data->message}, false);
+}
+
+void PersonalDialogScreen::OnMessagesLoaded(const std::vector<Message>& messages, bool atStart) {
+  auto* view = _view();
+  MessagesController* controller = messagesController();
+  if (messages.empty() || !view || !controller) return;
+  if (atStart) view->AddUploadedMessages(messages);
+  else if (controller->dialogContent()) view->ShowFirstPage(controller->dialogContent()->messages);
+}
+
+void PersonalDialogScreen::Back() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+}
+
+void PersonalDialogScreen::LoadHistoryMessages() {
+  if (MessagesController* c = messagesController()) c->LoadAdditionMessages(Config::MessengerSource::PersonalMessageScreen);
+}
+
+engine::Routine PersonalDialogScreen::SendMessageInDialog(std::string msg, int32_t stickerId,
+                                                           std::shared_ptr<Network::FileVorl> image, bool isInvite) {
+  std::weak_ptr<char> life = _life;
+  MessagesController* messages = messagesController();
+  auto partner = _baseProfile;
+  auto* view = _view();
+  if (!messages || !partner || !view) co_return;
+  const bool isImage = image && image->hasData();
+  view->SetDialogsStubActive(false);
+  PersonalDialogMessageList::Element copy;
+  if (!isImage) copy = view->AddNewMessages({MessageHelper::CreateMessageByType("", msg, false, stickerId)}, false);
+  PrivateMessageData data;
+  data.userId = partner->userId;
+  data.profile = partner;
+  data.msg = msg;
+  data.stickerId = stickerId;
+  data.canAskGiftedVorlPass = messages->IsVpRequestMessageLimitReached();
+  if (isImage) data.image = *image;
+  data.place = Config::MessengerSource::PersonalMessageScreen;
+  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::DialogSendMessageResponse>>>();
+  co_await messages->SendPersonalMessage(state, data);
+  if (life.expired()) co_return;
+  view = _view();
+  if (!view) co_return;
+  const auto& answer = state->result();
+  const bool shownPartner = _baseProfile && _baseProfile->userId == partner->userId;
+  if (state->isSuccess() && answer && answer->message) {
+    if (isImage && shownPartner) view->AddNewMessages({*answer->message}, false);
+  } else if (state->isSuccess() && answer && answer->error.empty()) {
+    Logg::LogError("Failed to send message - " + state->error());
+    Statistic::Send("messageErrSend", "messenger", "");
+    if (shownPartner) view->MarkIncorrectMessage(copy, isImage);
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(Text("text_popup_chat_error", "Message could not be sent"));
+  } else {
+    const std::string error = answer ? answer->error : std::string();
+    Logg::LogError("Failed to send message error:" + error);
+    Statistic::Send("messageErrSend", "messenger", error);
+    if (shownPartner) view->MarkIncorrectMessage(copy, isImage);
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowErrorNotification(error);
+  }
+  (void)isInvite;
+}
+
+void PersonalDialogScreen::ClearStory() {
+  MessagesController* messages = messagesController();
+  if (!messages) return;
+  std::weak_ptr<char> life = _life;
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  CoroutinesHost::StartCoroutine([](MessagesController* m, UI::ProgressStatePtr s, std::weak_ptr<char> life,
+                                    PersonalDialogScreen* self) -> engine::Routine {
+    co_await m->ClearStory(s);
+    if (!life.expired() && s->isSuccess()) self->Back();
+  }(messages, state, life, this));
+}
+
+bool PersonalDialogScreen::IsPartnerBlocked() const {
+  if (!_baseProfile || !_game || !_game->playerStats) return false;
+  return _baseProfile->youBlocked || _game->playerStats->blackList().IsPlayerInBlackList(_baseProfile->userId);
+}
+
+void PersonalDialogScreen::AddInBlacklist() {
+  if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().AddToBlackList(_baseProfile->userId, FROM_PLC);
+}
+
+void PersonalDialogScreen::RemoveFromBlacklist() {
+  if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
+}
+
+void PersonalDialogScreen::OpenLinkDataUrl(const std::string& url) {
+  if (MessagesController* c = messagesController()) c->OpenLinkDataUrl(url);
+}
+
+void PersonalDialogScreen::OpenInternalLink(InternalLinkType linkType, std::any parameter) {
+  MessagesController* c = messagesController();
+  if (!c) return;
+  c->OpenInternalLink(linkType, _baseProfile ? _baseProfile->readOnly() : nullptr, std::move(parameter));
+}
+
+void PersonalDialogScreen::OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& sender) {
+  // Only a screen on show switches: a hidden one leaves the tap to whoever shows now.
+  if (!_shown || !sender || !messagesController()) return;
+  InitProfile(sender, _isWard, "");
+}
+
+}  // namespace Vorl

@@ -1,0 +1,78 @@
+#pragma once
+// The conversation screen's model: opens the partner's conversation in the messages controller,
+// follows its pushes and pages while shown, and turns the view's actions into sends, read marks,
+// clearing, black-list changes and link openings.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/backend/ServerRecords.h"
+#include "net/records/InternalLinkType.h"
+#include "net/records/MessagesRecords.h"
+#include "social/messages/PersonalDialogMessageData.h"
+#include "ui/framework/Framework.h"
+
+namespace Vorl {
+
+namespace Network::Events {
+struct MessageData;
+}
+class MessagesController;
+class PersonalDialogScreenView;
+
+class PersonalDialogScreen : public UI::AScreenViewModelWithStat<PersonalDialogScreenView> {
+ public:
+  VORL_UI_MODEL(PersonalDialogScreen)
+  static constexpr const char* FROM_PLC = "fromPersonalDialog";
+
+  // The opening parameter; a bare partner card (or its read-only view) opens as these with
+  // `isWard` false and no start message.
+  struct ScreenParams {
+    std::shared_ptr<ShortProfile> profile;
+    bool isWard = false;
+    std::string startWithMessage;
+  };
+
+  bool destroyingOnHide() const override { return false; }
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  void Back();
+  void LoadHistoryMessages();
+  // The view starts it on its own component; `isInvite`: the first send of a start message.
+  engine::Routine SendMessageInDialog(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
+                                      bool isInvite);
+  void ClearStory();
+  void AddInBlacklist();
+  void RemoveFromBlacklist();
+  bool IsPartnerBlocked() const;
+  void OpenLinkDataUrl(const std::string& url);
+  void OpenInternalLink(InternalLinkType linkType, std::any parameter);
+  // Switches to another partner in place (a message toast's tap).
+  void OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& sender);
+
+  const std::shared_ptr<ShortProfile>& partner() const { return _baseProfile; }
+  bool isWard() const { return _isWard; }
+  bool isShown() const { return _shown; }
+  MessagesController* messagesController() const;
+  bool isImageSendingAvailable() const;
+
+ private:
+  void InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard, const std::string& startWithMessage);
+  void ShowWithoutController(const std::shared_ptr<ShortProfile>& profile, bool isWard);
+  void OnMessageReceived(const std::shared_ptr<Network::Events::MessageData>& data);
+  void OnMessagesLoaded(const std::vector<Message>& messages, bool atStart);
+  void Unsubscribe();
+
+  std::shared_ptr<ShortProfile> _baseProfile;
+  bool _isWard = false;
+  bool _shown = false;
+  std::vector<std::function<void()>> _unsubscribe;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+}  // namespace Vorl

@@ -1,0 +1,227 @@
+#include "social/messages/PersonalDialogScreenView.h"
+
+#include "analytics/Statistic.h"
+#include "app/shell/LocalizationData.h"
+#include "core/utils/images/PhotoUtils.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "social/messages/MessagesController.h"
+#include "social/messages/MessagesViewHelpers.h"
+#include "social/messages/PersonalDialogScreen.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+namespace Vorl {
+
+using MessagesViews::Shown;
+using MessagesViews::Text;
+
+std::any PersonalDialogScreenView::GallerySample() {
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+  auto partner = std::make_shared<ShortProfile>();
+  partner->userId = 9101;
+  partner->firstName = "Mia";
+  partner->age = 24;
+  partner->isOnline = true;
+  const uint64_t day = 1767052800;  // a fixed day, so that the picture stays the same
+  auto line = [](uint64_t time, std::string text, bool incoming) {
+    return Message(time, std::move(text), incoming, "en", 0, nullptr, "", nullptr);
+  };
+  std::vector<Message> messages = {
+      line(day - 86400 + 3600 * 20, "Hi! Who spins next? 😊", true),
+      line(day - 86400 + 3600 * 20 + 60, "Me! Wish me luck 🍀", false),
+      line(day + 3600 * 9, "<b>Good</b> morning! Want a rematch today?", true),
+      line(day + 3600 * 9 + 120, "Sure, see you at the table at 8", false),
+  };
+  Message gift = MessageHelper::CreateMessageByType(MessageType::personalDialogGiftMessage, "", true, 0);
+  gift.time = day + 3600 * 10;
+  auto pack = std::make_shared<PersonalMessageGiftPack>();
+  pack->user = partner;
+  gift.SetGiftData(pack);
+  messages.push_back(gift);
+  stats->dialogsContent().AddMessagesInDialogById(partner->userId, messages, false, true);
+  PersonalDialogScreen::ScreenParams params;
+  params.profile = partner;
+  return params;
+}
+
+void PersonalDialogScreenView::OnInitialized() {
+  auto* scroller = _verticalScroller ? _verticalScroller->FindComponent<Widgets::VerticalScrollerOsaAdapter>() : nullptr;
+  auto self = weak<PersonalDialogScreenView>();
+  PersonalDialogListHandlers handlers;
+  handlers.onErrorPressed = [self](const std::shared_ptr<PersonalDialogMyMessageData>& e) {
+    if (auto* v = self.get()) v->OnErrorPressed(e);
+  };
+  handlers.onLinkPressed = [self](const std::shared_ptr<PersonalDialogLinkMessageData>& e) {
+    if (auto* v = self.get()) v->OnLinkMessagePressed(e);
+  };
+  handlers.onWeddingPressed = handlers.onLinkPressed;
+  handlers.onClanInviteAccepted = [](uint32_t, const ClanShortInfo&, const ClanShortInfo&) {};
+  handlers.onClanInviteRejected = [](uint32_t, int32_t) {};
+  _list = std::make_unique<PersonalDialogMessageList>(scroller, std::move(handlers));
+  if (scroller)
+    _topToken = scroller->onTopReached.Add([self] {
+      auto* v = self.get();
+      if (v && v->_viewModel()) v->_viewModel()->LoadHistoryMessages();
+    });
+  Shown(_dialogDropdown, false);
+  Shown(_errorMenu, false);
+}
+
+void PersonalDialogScreenView::OnHide() {
+  Shown(_dialogDropdown, false);
+  Shown(_errorMenu, false);
+}
+
+void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked) {
+  if (_avatar) {
+    if (isBlocked) _avatar->Reset();
+    else _avatar->LoadAvatar(profile.photo, false);
+  }
+  _name->SetText(profile.age >= 1 ? profile.firstName + ", " + std::to_string(profile.age) : profile.firstName);
+  _status->SetText(profile.isOnline ? Text("online", "Online") : Text("offline", "Offline"));
+  if (_list) _list->SetConversation(profile.userId, isWard);
+  Shown(_dialogDropdown, false);
+  Shown(_errorMenu, false);
+  if (_imageButton.get()) {
+    auto* model = _viewModel();
+    Shown(_imageButton->sceneObject(), model && model->isImageSendingAvailable());
+  }
+}
+
+void PersonalDialogScreenView::Initialize(const std::string& startMessage) {
+  if (!startMessage.empty()) {
+    _inputField->SetText(startMessage);
+    _isInviteMessage = true;
+  }
+  SetDialogsStubActive(!_list || _list->messagesCount() == 0);
+}
+
+void PersonalDialogScreenView::SetDialogBadge(const std::string& text) {
+  Shown(_badge, !text.empty());
+  if (_badgeText) _badgeText->SetText(text);
+}
+
+void PersonalDialogScreenView::ShowBlockUserButtons(bool isActive) {
+  Shown(_blockUserBtnObj, isActive);
+  Shown(_unblockUserBtnObj, !isActive);
+}
+
+void PersonalDialogScreenView::SetDialogsStubActive(bool isActive) { Shown(_dialogStub, isActive); }
+
+void PersonalDialogScreenView::InitCachedMessages(const std::vector<Message>& messages) {
+  if (!_list) return;
+  _list->Clear();
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto messenger = config ? config->messengerConfig() : nullptr;
+  const bool shown = _list->InitCachedMessages(messages, messenger && messenger->isShowComfortableMessage);
+  SetDialogsStubActive(!shown);
+}
+
+void PersonalDialogScreenView::ShowFirstPage(const std::vector<Message>& cached) { InitCachedMessages(cached); }
+
+PersonalDialogMessageList::Element PersonalDialogScreenView::AddNewMessages(const std::vector<Message>& messages,
+                                                                            bool isCheckPrepend) {
+  if (!_list) return nullptr;
+  auto element = _list->AddNewMessages(messages, isCheckPrepend);
+  SetDialogsStubActive(_list->messagesCount() == 0);
+  return element;
+}
+
+void PersonalDialogScreenView::AddUploadedMessages(const std::vector<Message>& messages) {
+  if (_list) _list->AddUploadedMessages(messages);
+  SetDialogsStubActive(!_list || _list->messagesCount() == 0);
+}
+
+void PersonalDialogScreenView::MarkIncorrectMessage(const PersonalDialogMessageList::Element& element, bool isImage) {
+  if (_list) _list->MarkIncorrectMessage(element, isImage);
+}
+
+void PersonalDialogScreenView::StartSend(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
+                                         bool isInvite) {
+  auto* model = _viewModel();
+  if (!model) return;
+  // Hosted by this view: a send that outlives the screen's scene ends with it.
+  StartCoroutine(model->SendMessageInDialog(std::move(msg), stickerId, std::move(image), isInvite));
+}
+
+void PersonalDialogScreenView::OnSendPressedFromInput(const std::string& msg) {
+  if (msg.empty()) return;
+  Statistic::Send("personal_chat_send_message_click");
+  StartSend(msg, 0, nullptr, _isInviteMessage);
+  _inputField->SetText("");
+  _isInviteMessage = false;
+}
+
+void PersonalDialogScreenView::OnImageButtonPressed() {
+  Statistic::Send("img_button_click", "True", "");
+  auto self = weak<PersonalDialogScreenView>();
+  Utils::PhotoUtils::GetPhoto([self](const Network::FileVorl& file, bool) {
+    if (auto* v = self.get()) v->SendMessageImage(file);
+  });
+}
+
+void PersonalDialogScreenView::SendMessageImage(const Network::FileVorl& image) {
+  if (!image.hasData()) return;
+  if (_list) _list->ShowSendImageTechMessage(false);
+  SetDialogsStubActive(false);
+  StartSend("image", 0, std::make_shared<Network::FileVorl>(image), false);
+}
+
+bool PersonalDialogScreenView::menuShown() const { return MessagesViews::IsShown(_dialogDropdown); }
+bool PersonalDialogScreenView::errorMenuShown() const { return MessagesViews::IsShown(_errorMenu); }
+
+void PersonalDialogScreenView::OnMoreButtonPressed() { Shown(_dialogDropdown, !menuShown()); }
+
+void PersonalDialogScreenView::OnClearStoryButtonPressed() {
+  if (auto* model = _viewModel()) model->ClearStory();
+}
+
+void PersonalDialogScreenView::OnBlacklistAddButtonPressed() {
+  if (auto* model = _viewModel()) model->AddInBlacklist();
+  ShowBlockUserButtons(false);
+}
+
+void PersonalDialogScreenView::OnBlacklistRemoveButtonPressed() {
+  if (auto* model = _viewModel()) model->RemoveFromBlacklist();
+  ShowBlockUserButtons(true);
+}
+
+void PersonalDialogScreenView::OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element) {
+  _currentErrorData = element;
+  Shown(_errorMenu, element != nullptr);
+}
+
+void PersonalDialogScreenView::OnRetryButtonPressed() {
+  Statistic::Send("chat_popup_menu_button_click", "retry", "private");
+  auto failed = _currentErrorData;
+  OnDeleteButtonPressed();
+  if (failed) StartSend(failed->message, 0, nullptr, false);
+}
+
+void PersonalDialogScreenView::OnDeleteButtonPressed() {
+  Shown(_errorMenu, false);
+  if (_list && _currentErrorData) _list->DeleteElement(_currentErrorData);
+  _currentErrorData = nullptr;
+  SetDialogsStubActive(!_list || _list->messagesCount() == 0);
+}
+
+void PersonalDialogScreenView::OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element) {
+  Statistic::Send("click_button", "linkMessage", "PersonalDialogScreen");
+  auto* model = _viewModel();
+  if (!model || !element || !element->linkData) return;
+  if (element->linkData->internalLink != InternalLinkType::Nothing) model->OpenInternalLink(element->linkData->internalLink, {});
+  else if (!element->linkData->uri.empty()) model->OpenLinkDataUrl(element->linkData->uri);
+}
+
+void PersonalDialogScreenView::OnBackButtonPressed() {
+  if (auto* model = _viewModel()) model->Back();
+}
+
+}  // namespace Vorl

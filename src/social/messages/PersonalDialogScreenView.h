@@ -1,0 +1,99 @@
+#pragma once
+// The conversation screen's view: the header with the partner's card and menu, the message list,
+// and the input bar with the send and picture buttons.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "social/messages/PersonalDialogMessageList.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class InputField;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class PlayerAvatar;
+class VerticalScrollerOsaAdapter;
+}  // namespace Vorl::Widgets
+
+namespace Vorl {
+
+class PersonalDialogScreen;
+class ShortProfile;
+
+class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogScreen> {
+ public:
+  static std::any GallerySample();
+
+  void OnInitialized() override;
+  void OnHide() override;
+
+  void InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked);
+  void Initialize(const std::string& startMessage);
+  void SetDialogBadge(const std::string& text);
+  void ShowBlockUserButtons(bool isActive);
+  void SetDialogsStubActive(bool isActive);
+  void InitCachedMessages(const std::vector<Message>& messages);
+  // A first page arrived: the list shows the whole cache again.
+  void ShowFirstPage(const std::vector<Message>& cached);
+  PersonalDialogMessageList::Element AddNewMessages(const std::vector<Message>& messages, bool isCheckPrepend);
+  void AddUploadedMessages(const std::vector<Message>& messages);
+  void MarkIncorrectMessage(const PersonalDialogMessageList::Element& element, bool isImage);
+
+  // The input bar and menu, as the player uses them.
+  void OnSendPressedFromInput(const std::string& msg);
+  void OnImageButtonPressed();
+  void SendMessageImage(const Network::FileVorl& image);
+  void OnMoreButtonPressed();
+  void OnClearStoryButtonPressed();
+  void OnBlacklistAddButtonPressed();
+  void OnBlacklistRemoveButtonPressed();
+  void OnRetryButtonPressed();
+  void OnDeleteButtonPressed();
+
+  PersonalDialogMessageList* messageList() const { return _list.get(); }
+  engine::InputField* inputField() const { return _inputField; }
+  engine::Text* nameText() const { return _name; }
+  bool menuShown() const;
+  bool errorMenuShown() const;
+
+ private:
+  void OnBackButtonPressed();
+  void OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element);
+  void OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
+  void StartSend(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image, bool isInvite);
+
+  VORL_PART(engine::SceneObject, _verticalScroller);
+  VORL_PART(engine::InputField, _inputField);
+  VORL_PART(engine::Text, _name);
+  VORL_PART(engine::Text, _status);
+  VORL_PART(engine::SceneObject, _dialogStub);
+  VORL_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _badge);
+  VORL_OPTIONAL_PART(engine::Text, _badgeText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogDropdown);
+  VORL_OPTIONAL_PART(engine::SceneObject, _errorMenu);
+  VORL_OPTIONAL_PART(engine::SceneObject, _blockUserBtnObj);
+  VORL_OPTIONAL_PART(engine::SceneObject, _unblockUserBtnObj);
+  VORL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_BUTTON(_sendButton, OnSendPressedFromInput(_inputField->text()));
+  VORL_OPTIONAL_BUTTON(_imageButton, OnImageButtonPressed());
+  VORL_OPTIONAL_BUTTON(_moreButton, OnMoreButtonPressed());
+  VORL_OPTIONAL_BUTTON(_clearStoryButton, OnClearStoryButtonPressed());
+  VORL_OPTIONAL_BUTTON(_blockUserButton, OnBlacklistAddButtonPressed());
+  VORL_OPTIONAL_BUTTON(_unblockUserButton, OnBlacklistRemoveButtonPressed());
+  VORL_OPTIONAL_BUTTON(_retryButton, OnRetryButtonPressed());
+  VORL_OPTIONAL_BUTTON(_deleteButton, OnDeleteButtonPressed());
+
+  std::unique_ptr<PersonalDialogMessageList> _list;
+  std::shared_ptr<PersonalDialogMyMessageData> _currentErrorData;
+  bool _isInviteMessage = false;
+  uint64_t _topToken = 0;
+};
+
+}  // namespace Vorl

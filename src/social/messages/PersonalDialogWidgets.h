@@ -1,0 +1,154 @@
+#pragma once
+// The row widgets of a conversation's message list, one per element kind. Every text a partner
+// or the server wrote is shown plain.
+
+#include <memory>
+
+#include "social/messages/PersonalDialogMessageData.h"
+#include "ui/widgets/lists/ChatScrollerOSA.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl {
+
+// The shared parts of a message row: a text, its date and a tap.
+class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase {
+ public:
+  engine::Text* messageText() const { return _messageTxt; }
+
+ protected:
+  void OnCreated() override;
+  void SetTexts(const std::string& text, uint64_t time);
+  engine::Text* _messageTxt = nullptr;
+  engine::Text* _dateTxt = nullptr;
+  engine::Button* _msgButton = nullptr;
+  engine::SceneObject* _mine = nullptr;
+  engine::SceneObject* _yours = nullptr;
+  std::shared_ptr<Widgets::AScrollElementData> _data;
+  // Shows the own or the partner's half of a row that serves both.
+  void ShowSide(bool mine);
+  virtual void OnTap() {}
+};
+
+class PersonalDialogMyMessageWidget : public PersonalDialogRowWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  bool showsError() const;
+
+ protected:
+  void OnCreated() override;
+  void OnTap() override;
+
+ private:
+  engine::SceneObject* _errorMark = nullptr;
+};
+
+class PersonalDialogYourMessageWidget : public PersonalDialogRowWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+};
+
+class PersonalDialogGiftMessageView : public PersonalDialogRowWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+};
+
+class PersonalDialogInitialMessageView : public PersonalDialogRowWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>&) override {}
+};
+
+class PersonalDialogWardInitialMessageView : public PersonalDialogInitialMessageView {};
+
+class PersonalDialogSystemTextView : public PersonalDialogRowWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+};
+
+class PersonalDialogLinkMessageWidget : public PersonalDialogRowWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+
+ protected:
+  void OnCreated() override;
+  void OnTap() override;
+
+ private:
+  engine::Text* _buttonText = nullptr;
+};
+
+class PersonalDialogWeddingMessageWidget : public PersonalDialogLinkMessageWidget {};
+
+class PersonalDialogImageMessageWidget : public PersonalDialogRowWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+
+ protected:
+  void OnCreated() override;
+  void OnTap() override;
+
+ private:
+  ::RemoteRawImage* _myImage = nullptr;
+  ::RemoteRawImage* _yourImage = nullptr;
+};
+
+class PersonalDialogImageTechWidget : public Widgets::ChatMessageWidgetBase {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _uploadText = nullptr;
+  engine::SceneObject* _errorText = nullptr;
+};
+
+class VoiceMessageView : public PersonalDialogRowWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  std::string GetVoiceRecordId() const;
+
+ protected:
+  void OnCreated() override;
+  void OnTap() override;
+
+ private:
+  engine::Text* _stateIcon = nullptr;
+};
+
+class MessageStickerMessageWidget : public PersonalDialogRowWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+
+ protected:
+  void OnTap() override;
+};
+
+class ClanInviteMessageView : public PersonalDialogRowWidget {
+ public:
+  static constexpr const char* LOC_KEY_EXPIRED = "ostrel_clan_invite_expired";
+  static constexpr const char* LOC_KEY_REJECTED = "ostrel_clan_invite_rejected";
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  void InitButtons(bool isExpired, InviteState state);
+  void OnAcceptInvitePressed();
+  void OnRejectInvitePressed();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _clanName = nullptr;
+  engine::Text* _membersAmount = nullptr;
+  engine::Text* _expireText = nullptr;
+  engine::SceneObject* _expiredPanel = nullptr;
+  engine::Button* _acceptButton = nullptr;
+  engine::Button* _rejectButton = nullptr;
+};
+
+}  // namespace Vorl
