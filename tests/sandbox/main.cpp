@@ -10,6 +10,7 @@
 #include "sandbox/Damage.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
+#include "sandbox/MessengerRoutes.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/PopupRoutes.h"
 #include "sandbox/LobbyRoutes.h"
@@ -89,6 +90,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;
   }
+  // The player's conversations with the world's players, whose answers run by the wall clock.
+  sandbox::Messenger messenger(sb, socket, sandbox::Messenger::Options{player.userId});
+  messenger.RunRealTime();
   // The options' pictures come from this sandbox's own content server.
   world.options.contentBase = sb.baseUrl();
   // The options, player and start-up routes, and the socket on this port at "v1".

@@ -45,7 +45,12 @@ void DialogElementWidget::OnCreated() {
   BindPart(_unreadMessagesCounterText, root, "_unreadMessagesCounterText");
   BindPart(_badge, root, "_badge");
   BindPart(_badgeText, root, "_badgeText");
-  BindPart(_rowButton, root, "_rowButton");
+  BindRowButton();
+}
+
+void DialogElementWidget::BindRowButton() {
+  if (_rowButton) return;
+  BindPart(_rowButton, sceneObject(), "_rowButton");
   if (_rowButton)
     _rowButton->onClick.AddListener([self = weak<DialogElementWidget>()] {
       auto* w = self.get();
@@ -70,6 +75,7 @@ std::string DialogElementWidget::LastMessageText(const Dialog& dialog) {
 
 void DialogElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = std::dynamic_pointer_cast<DialogWardElementData>(data);
+  BindRowButton();
   if (!_data || !_data->dialog.userInfo) return;
   const Dialog& dialog = _data->dialog;
   const ShortProfile& user = *dialog.userInfo;
@@ -100,11 +106,13 @@ void DialogElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElemen
 
 // ---- Page
 
-void DialogsPageView::OnCreated() {
+void DialogsPageView::OnCreated() { BindParts(); }
+
+void DialogsPageView::BindParts() {
   auto* root = sceneObject();
   engine::SceneObject* list = nullptr;
   BindPart(list, root, "_verticalScroller");
-  if (list) _verticalScroller = list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
+  if (list && !_verticalScroller) _verticalScroller = list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
   BindPart(_searchInputField, root, "_searchInputField");
   BindPart(_searchBar, root, "_searchBar");
   BindPart(_dialogStub, root, "_dialogStub");
@@ -125,6 +133,7 @@ void DialogsPageView::OnDestroy() {
 
 void DialogsPageView::Init(bool isWardPage, ClickHandler onClicked, std::function<void(const std::string&)> onSearch,
                            std::function<void()> onLastPageReached) {
+  BindParts();
   _isWardPage = isWardPage;
   _onClicked = std::move(onClicked);
   _onSearch = std::move(onSearch);

@@ -37,6 +37,7 @@ class DialogElementWidget : public Widgets::AScrollElementWidget {
   void OnCreated() override;
 
  private:
+  void BindRowButton();
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::SceneObject* _statusIcon = nullptr;
   engine::Text* _userName = nullptr;
@@ -79,6 +80,7 @@ class DialogsPageView : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void BindParts();
   std::vector<DialogItem> OfKind(const std::vector<DialogItem>& items) const;
   Widgets::VerticalScrollerOsaAdapter* _verticalScroller = nullptr;
   engine::InputField* _searchInputField = nullptr;

@@ -9,6 +9,7 @@
 
 #include "social/messages/PersonalDialogMessageList.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,6 @@ class Text;
 }  // namespace engine
 
 namespace Vorl::Widgets {
-class PlayerAvatar;
 class VerticalScrollerOsaAdapter;
 }  // namespace Vorl::Widgets
 

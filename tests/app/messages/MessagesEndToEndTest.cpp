@@ -1,0 +1,201 @@
+// Private conversations against the sandbox, as the app runs them: the lobby's messages button
+// opens the conversation list, a row opens its conversation, older pages load at the top, a text
+// and a picture go out and the partner's answer arrives as a push while the screen is open.
+#include <filesystem>
+#include <fstream>
+
+#include "app/startup/StartupTestSupport.h"
+#include "data/player/SocialStores.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "platform/GalleryPicker.h"
+#include "platform/UrlOpener.h"
+#include "sandbox/Content.h"
+#include "sandbox/MessengerRoutes.h"
+#include "sandbox/RoomTable.h"
+#include "social/messages/DialogsScreen.h"
+#include "social/messages/DialogsScreenView.h"
+#include "social/messages/PersonalDialogScreen.h"
+#include "social/messages/PersonalDialogScreenView.h"
+#include "social/messages/PersonalDialogWidgets.h"
+#include "ui/lobby/LobbyScreenView.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+
+class MessagesEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    messenger = std::make_unique<sandbox::Messenger>(server, socket, sandbox::Messenger::Options{world.player.userId});
+    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { messenger->Advance(engine::Time::deltaTime()); });
+    platform::GalleryPicker::ResetForTests();
+  }
+  void TearDown() override {
+    StopApp();
+    engine::Engine::RemoveFrameHook(hook);
+    messenger.reset();
+    platform::GalleryPicker::ResetForTests();
+    StartupTest::TearDown();
+  }
+  template <class T>
+  T* View() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<T*>(screen->view()) : nullptr;
+  }
+  bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
+  // The texts of the conversation's message rows, in list order.
+  static std::vector<std::string> Texts(const PersonalDialogScreenView* view) {
+    std::vector<std::string> out;
+    for (const auto& e : view->messageList()->elements())
+      if (auto* m = dynamic_cast<const PersonalDialogMessageData*>(e.get())) out.push_back(m->message);
+    return out;
+  }
+  void OpenListFromLobby() {
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && View<UI::LobbyScreenView>(); }, 900)) << "no lobby";
+    auto* button = View<UI::LobbyScreenView>()->sceneObject()->FindChild("_messangerButton");
+    ASSERT_TRUE(button);
+    button->FindComponent<engine::Button>()->Click();
+    ASSERT_TRUE(StepUntil([&] {
+      auto* list = View<DialogsScreenView>();
+      return At("DialogsScreen") && list && list->classicPage() && list->classicPage()->scroller() &&
+             list->classicPage()->scroller()->count() == 6;
+    }, 900)) << "the conversation list never showed the six conversations";
+  }
+  DialogWardElementData* Row(int index) const {
+    auto* page = View<DialogsScreenView>()->classicPage();
+    return dynamic_cast<DialogWardElementData*>(page->scroller()->GetItem(index).get());
+  }
+
+  std::unique_ptr<sandbox::Messenger> messenger;
+  int hook = 0;
+};
+
+TEST_F(MessagesEndToEndTest, FromTheLobbyAConversationLoadsPagesSendsAndHearsTheAnswer) {
+  StartApp();
+  OpenListFromLobby();
+  // Newest conversation first; every name shows as typed.
+  const auto hostile = sandbox::RoomTable::HostileNames(server.baseUrl());
+  EXPECT_EQ(Row(0)->dialog.userInfo->firstName, hostile[0]);
+  EXPECT_EQ(Row(1)->dialog.userInfo->firstName, "Leo");
+  EXPECT_EQ(DialogElementWidget::LastMessageText(Row(1)->dialog), "🖼️");
+
+  // Mia's row, wherever it stands.
+  auto* page = View<DialogsScreenView>()->classicPage();
+  int mia = -1;
+  for (int i = 0; i < page->scroller()->count(); ++i)
+    if (Row(i)->dialog.userInfo->firstName == "Mia") mia = i;
+  ASSERT_GE(mia, 0);
+  page->scroller()->ScrollToItem(mia, 0.5f, 0.5f);
+  Step(3);
+  DialogElementWidget* row = nullptr;
+  for (auto* w : page->scroller()->visibleWidgets())
+    if (auto* r = dynamic_cast<DialogElementWidget*>(w); r && r->data() && r->data()->dialog.userInfo->firstName == "Mia") row = r;
+  std::string seen;
+  for (auto* w : page->scroller()->visibleWidgets()) {
+    auto* r = dynamic_cast<DialogElementWidget*>(w);
+    seen += r ? (r->data() ? r->data()->dialog.userInfo->firstName.substr(0, 8) : "nodata") : "other";
+    seen += ";";
+  }
+  ASSERT_TRUE(row) << "Mia's row is in sight: " << seen << " at " << mia;
+  auto* rowButton = row->sceneObject()->FindChild("_rowButton")->FindComponent<engine::Button>();
+  ASSERT_TRUE(rowButton);
+  int clicks = 0;
+  rowButton->onClick.AddListener([&] { ++clicks; });
+  rowButton->Click();
+  EXPECT_EQ(clicks, 1);
+  ASSERT_TRUE(StepUntil([&] {
+    auto* v = View<PersonalDialogScreenView>();
+    return At("PersonalDialogScreen") && v && Texts(v).size() == 20;
+  }, 900)) << "the first page never showed: " << CurrentScreen() << " "
+             << (View<PersonalDialogScreenView>() ? Texts(View<PersonalDialogScreenView>()).size() : 999) << " "
+             << server.RequestCount("api/messenger/read_messages");
+  auto* view = View<PersonalDialogScreenView>();
+  EXPECT_EQ(view->nameText()->text(), "Mia, 24");
+  auto first = server.LastRequest("api/messenger/read_messages");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Json().value("offset", -1), 0);
+  EXPECT_EQ(first->Json().value("place", -1), 0);
+
+  // The top of the list asks for the older page; it goes above what is shown.
+  const std::string newestShown = Texts(view).back();
+  auto* scroller = view->sceneObject()->FindChild("_verticalScroller")->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
+  scroller->SetNormalizedPosition(1);
+  ASSERT_TRUE(StepUntil([&] { return Texts(view).size() == 40; }, 600)) << "no older page";
+  EXPECT_EQ(server.LastRequest("api/messenger/read_messages")->Json().value("offset", -1), 20);
+  EXPECT_EQ(Texts(view).back(), newestShown);
+
+  // A text: shown at once, sent, and the partner's answer arrives as a push while the screen is open.
+  scroller->SetNormalizedPosition(0);
+  view->inputField()->SetText("see you at 8 <b>sharp</b>");
+  view->sceneObject()->FindChild("_sendButton")->FindComponent<engine::Button>()->Click();
+  EXPECT_EQ(Texts(view).back(), "see you at 8 <b>sharp</b>");
+  EXPECT_EQ(view->inputField()->text(), "");
+  ASSERT_TRUE(StepUntil([&] { return Texts(view).back() == sandbox::Messenger::Answers()[0]; }, 600))
+      << "the partner's answer never showed";
+  EXPECT_EQ(server.LastRequest("api/messenger/send_message")->Json().value("text", ""), "see you at 8 <b>sharp</b>");
+
+  // A picture from the gallery goes as a multipart form and shows as the server's image message.
+  const auto path = std::filesystem::path(vorltest::TestDataRoot()) / "pick.png";
+  std::ofstream(path, std::ios::binary) << sandbox::MakePng(64, 48, 3);
+  platform::GalleryPicker::SetPermissionForTests(true, true);
+  platform::GalleryPicker::SetNextPickForTests(path.string());
+  auto* image = view->sceneObject()->FindChild("_imageButton");
+  ASSERT_TRUE(image && image->isActive()) << "pictures may be sent to this partner";
+  image->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] {
+    const auto& all = view->messageList()->elements();
+    return !all.empty() && dynamic_cast<const PersonalDialogImageMessageData*>(all.back().get());
+  }, 600)) << "the picture never showed";
+  auto sent = server.LastRequest("api/messenger/send_message");
+  ASSERT_TRUE(sent && sent->Part("image"));
+  EXPECT_FALSE(sent->Part("image")->data.empty());
+  for (const auto& e : view->messageList()->elements())
+    EXPECT_NE(e->type(), PersonalDialogMessageDataType::PersonalDialogMessageTechImage) << "the upload notice went";
+
+  // Back in the list, Mia's conversation is on top with the latest message.
+  view->sceneObject()->FindChild("_backButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("DialogsScreen"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return Row(0) && Row(0)->dialog.userInfo->firstName == "Mia"; }, 300));
+}
+
+TEST_F(MessagesEndToEndTest, APushFromAnotherPartnerStaysOutOfTheOpenConversationAndALinkOpensOnlyTheWeb) {
+  StartApp();
+  OpenListFromLobby();
+  const auto hostile = sandbox::RoomTable::HostileNames(server.baseUrl());
+  // The hostile partner's conversation holds a link to a local file.
+  auto profile = Row(0)->dialog.userInfo;
+  ASSERT_EQ(profile->firstName, hostile[0]);
+  PersonalDialogScreen::ScreenParams params;
+  params.profile = profile;
+  UI::VorlUI::instance()->ShowScreenNamed("PersonalDialogScreen", params);
+  ASSERT_TRUE(StepUntil([&] {
+    auto* v = View<PersonalDialogScreenView>();
+    return At("PersonalDialogScreen") && v && !Texts(v).empty();
+  }, 900));
+  auto* view = View<PersonalDialogScreenView>();
+  EXPECT_EQ(view->nameText()->text(), hostile[0] + ", 22");
+  EXPECT_FALSE(view->nameText()->showsMarkup());
+  std::shared_ptr<PersonalDialogLinkMessageData> link;
+  for (const auto& e : view->messageList()->elements())
+    if (auto l = std::dynamic_pointer_cast<PersonalDialogLinkMessageData>(e)) link = l;
+  ASSERT_TRUE(link && link->onMsgPressed);
+  const size_t opened = platform::UrlOpener::openedForTests().size();
+  link->onMsgPressed(link);
+  EXPECT_EQ(platform::UrlOpener::openedForTests().size(), opened) << "a file address is never handed on";
+
+  const size_t before = Texts(view).size();
+  messenger->PushFrom(7002, "from Leo");
+  messenger->PushFrom(profile->userId, "from this partner");
+  ASSERT_TRUE(StepUntil([&] { return Texts(view).back() == "from this partner"; }, 300));
+  EXPECT_EQ(Texts(view).size(), before + 1) << "Leo's message stays in Leo's conversation";
+  EXPECT_EQ(playerStats->dialogsContent().GetOrCreateDialogById(7002, false).first->messages.back().msg, "from Leo");
+}
+
+}  // namespace
+}  // namespace startup_test
