@@ -9,7 +9,7 @@
 #include "social/messages/DialogsScreenView.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/Gallery.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 

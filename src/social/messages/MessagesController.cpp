@@ -18,7 +18,7 @@
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 

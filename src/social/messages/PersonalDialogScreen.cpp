@@ -15,7 +15,7 @@
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreenView.h"
 #include "ui/framework/Gallery.h"
-#include "ui/framework/VorlUI.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {

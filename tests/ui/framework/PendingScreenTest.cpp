@@ -25,7 +25,6 @@
 #include "progress/pets/PetsScreen.h"
 #include "shop/offers/WheelOfFortuneScreen.h"
 #include "shop/payments/VipSystemScreen.h"
-#include "social/messages/DialogsScreen.h"
 #include "social/profile/ContactsScreen.h"
 #include "social/profile/GuestsScreen.h"
 #include "social/profile/ProfileSettingsScreen.h"
@@ -64,7 +63,7 @@ const std::vector<const UiType*> kScreens = {
     &Vorl::ClanScreen::StaticUiType(),        &Vorl::ContestScreen::StaticUiType(),
     &Vorl::RatingsScreen::StaticUiType(),     &Vorl::LeaguesScreen::StaticUiType(),
     &Vorl::ContactsScreen::StaticUiType(),    &Vorl::GuestsScreen::StaticUiType(),
-    &Vorl::ProfileSettingsScreen::StaticUiType(), &Vorl::DialogsScreen::StaticUiType(),
+    &Vorl::ProfileSettingsScreen::StaticUiType(),
     &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
