@@ -11,6 +11,7 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"BankDialog", "purchases, offers and sales"},
     {"BankGiftsDialog", "purchases, offers and sales"},
     {"BottleRoomIntroDialog", "room games"},
+    {"CantPurchaseDialog", "purchases, offers and sales"},
     {"ChangeAgeDialog", "profiles and social lists"},
     {"ChangeNameDialog", "profiles and social lists"},
     {"ChangePhotoDialog", "profiles and social lists"},

@@ -1,12 +1,77 @@
 #include "sandbox/PaymentRoutes.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+
 #include "sandbox/Sandbox.h"
 
 namespace sandbox {
 
-void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs) {
-  server.SetHandler("api/payment/get_coin_packs", [packs = std::move(packs)](const ReceivedRequest&) {
+namespace {
+
+bool SignatureValid(const std::string& key, const std::string& data, const std::string& signature) {
+  if (key.empty()) return false;
+  const QByteArray expected = QMessageAuthenticationCode::hash(QByteArray::fromStdString(data), QByteArray::fromStdString(key),
+                                                               QCryptographicHash::Sha256)
+                                  .toBase64();
+  return expected == QByteArray::fromStdString(signature);
+}
+
+Answer Refused(bool duplicate = false) { return Answer::Envelope(nlohmann::json{{"result", false}, {"duplicate", duplicate}}); }
+
+Answer Verify(PaymentWorld& world, const ReceivedRequest& request) {
+  ++world.verifications;
+  if (world.serverErrors > 0) {
+    --world.serverErrors;
+    return Answer::Error(500, 500, "payment service unavailable");
+  }
+  const nlohmann::json body = request.Json();
+  if (!body.is_object() || !body.contains("response") || !body["response"].is_string() || !body.contains("signature") ||
+      !body["signature"].is_string())
+    return Answer::Error(400, 400, "malformed purchase");
+  const std::string data = body["response"].get<std::string>();
+  if (!SignatureValid(world.signingKey, data, body["signature"].get<std::string>())) return Refused();
+  const nlohmann::json purchase = nlohmann::json::parse(data, nullptr, false);
+  if (!purchase.is_object() || purchase.value("packageName", "") != world.packageName || purchase.value("purchaseState", -1) != 0)
+    return Refused();
+  const std::string sku = purchase.value("productId", "");
+  const std::string token = purchase.value("purchaseToken", "");
+  const bool coins = world.coinsBySku.count(sku) > 0;
+  if (token.empty() || (!coins && !world.subscriptionSkus.count(sku))) return Refused();
+  // The payload names the product the client thinks it bought: it must be the signed one.
+  const nlohmann::json payload = nlohmann::json::parse(body.value("developerPayload", ""), nullptr, false);
+  if (!payload.is_object() || payload.value("realSku", "") != sku) return Refused();
+  if (world.creditedTokens.count(token)) return Refused(true);
+  world.creditedTokens.insert(token);
+  ++world.credits;
+  if (coins) Answer::SetStatusMoney(Answer::StatusMoney() + world.coinsBySku[sku]);
+  if (world.dropAfterCredit > 0) {
+    --world.dropAfterCredit;
+    return Answer::Dropped();
+  }
+  return Answer::Envelope(nlohmann::json{{"result", true}, {"duplicate", false}});
+}
+
+}  // namespace
+
+std::map<std::string, long long> CoinsOfPacks(const nlohmann::json& packs) {
+  std::map<std::string, long long> coins;
+  if (!packs.is_array()) return coins;
+  for (const auto& pack : packs)
+    if (pack.is_object() && pack.contains("sku") && pack["sku"].is_string())
+      coins[pack["sku"].get<std::string>()] = pack.value("count", 0LL);
+  return coins;
+}
+
+void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs, std::shared_ptr<PaymentWorld> world) {
+  server.SetHandler("api/payment/get_coin_packs", [packs](const ReceivedRequest&) {
     return Answer::Envelope(nlohmann::json{{"packs", packs}});
+  });
+  if (!world) return;
+  server.SetHandler("api/payment/googlePlay", [world](const ReceivedRequest& request) {
+    Answer answer = Verify(*world, request);
+    return world->slowMs > 0 ? answer.Slow(world->slowMs) : answer;
   });
 }
 

@@ -1,12 +1,46 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace sandbox {
 
 class Sandbox;
 
-// The payments world: "api/payment/get_coin_packs" answers the coin packs given (the server's
-// current prices after a sale ends).
-void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs);
+// The payments world: the store's signing key the server checks receipts with, what each product
+// credits, and the purchase tokens it has credited (a token is credited once, ever).
+struct PaymentWorld {
+  std::string signingKey;
+  std::string packageName = "vorlroom.app";
+  // Coins a product credits; a product in neither map is unknown to the server.
+  std::map<std::string, long long> coinsBySku;
+  // Subscriptions: accepted and credited without coins.
+  std::set<std::string> subscriptionSkus;
+  std::set<std::string> creditedTokens;
+  // The next verifications answer 500 (a server error), one per request.
+  int serverErrors = 0;
+  // The next verifications credit and then lose their answer (the connection drops): the
+  // client learns of the credit only when it asks again.
+  int dropAfterCredit = 0;
+  // Answers of the verification wait this long (wall clock); a test that steps holds them instead.
+  int slowMs = 0;
+  // Counts: every verification received, and those that credited.
+  int verifications = 0;
+  int credits = 0;
+};
+
+// "api/payment/get_coin_packs" answers the coin packs given (the server's current prices after a
+// sale ends). "api/payment/googlePlay" verifies a store receipt as a server does: the signature over
+// the purchase data with the store's key, a product it sells, the app's package and a purchase
+// token not credited before ({"result":false,"duplicate":true} for one that was). An accepted
+// purchase credits its coins to the world's balance, which the answer's status carries.
+void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs, std::shared_ptr<PaymentWorld> world = nullptr);
+
+// The coins of the packs given (their "count" by "sku").
+std::map<std::string, long long> CoinsOfPacks(const nlohmann::json& packs);
 
 }  // namespace sandbox

@@ -1,5 +1,7 @@
 #include "sandbox/Sandbox.h"
 
+#include <atomic>
+
 #include <QTcpServer>
 #include <QTimer>
 #include <QUrl>
@@ -132,9 +134,16 @@ nlohmann::json ReceivedRequest::Json() const {
 
 // ---- Answer
 
+namespace {
+std::atomic<long long> g_statusMoney{Answer::kStartMoney};
+}  // namespace
+
+long long Answer::StatusMoney() { return g_statusMoney.load(); }
+void Answer::SetStatusMoney(long long money) { g_statusMoney.store(money); }
+
 nlohmann::json Answer::DefaultStatus() {
   return {{"roomId", 0},
-          {"money", 1000},
+          {"money", g_statusMoney.load()},
           {"guestCount", 0},
           {"state", 1},
           {"super_vip", false},
@@ -466,7 +475,10 @@ void Sandbox::Impl::Release(const std::shared_ptr<QHttpServerResponder>& respond
 
 // ---- Sandbox
 
-Sandbox::Sandbox() : _impl(std::make_unique<Impl>()) { _impl->InstallBuiltIns(); }
+Sandbox::Sandbox() : _impl(std::make_unique<Impl>()) {
+  _impl->InstallBuiltIns();
+  Answer::SetStatusMoney(Answer::kStartMoney);
+}
 
 Sandbox::~Sandbox() { Stop(); }
 

@@ -97,6 +97,11 @@ struct Answer {
   Answer Slow(int ms) const;
 
   static nlohmann::json DefaultStatus();
+  // The player's coins that every answer's status reports: the world's balance, which the
+  // sandbox's own credits (verified purchases) change. A new sandbox starts at kStartMoney.
+  static constexpr long long kStartMoney = 1000;
+  static long long StatusMoney();
+  static void SetStatusMoney(long long money);
 };
 
 using Handler = std::function<Answer(const ReceivedRequest&)>;

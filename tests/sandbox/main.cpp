@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QUuid>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -26,6 +27,8 @@
 // `--port-file F` writes the chosen port to F once listening; `--socket-port-file F` writes the
 // session socket's own port. The socket, whose bottle table plays rounds with bots in real time,
 // is also served on the backend's port at "v1" (the address a client derives from the server's).
+// `--store-file F` writes the settings of the client's store stand-in to F: the coin and VIP
+// products priced in euros and the key this run's store signs purchases with.
 // `--first-run` makes the pre-login answer carry the generated first-run flow, which a fresh data
 // folder then shows before signing in. `--damage SEED` answers as a broken or hostile server would,
 // damaging some answers and frames as that seed picks (each damage is logged).
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
   int port = 0;
   const char* portFile = nullptr;
   const char* socketPortFile = nullptr;
+  const char* storeFile = nullptr;
   bool firstRun = false;
   long long damageSeed = -1;
   for (int i = 1; i < argc; ++i)
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--port-file") == 0) portFile = argv[i + 1];
     if (std::strcmp(argv[i], "--socket-port-file") == 0) socketPortFile = argv[i + 1];
     if (std::strcmp(argv[i], "--damage") == 0) damageSeed = std::atoll(argv[i + 1]);
+    if (std::strcmp(argv[i], "--store-file") == 0) storeFile = argv[i + 1];
   }
   sandbox::Sandbox sb;
   // The start-up world: its player is the one the player routes and the table know.
@@ -60,7 +65,32 @@ int main(int argc, char** argv) {
     nlohmann::json packs = nlohmann::json::array();
     if (snapshot.contains("products") && snapshot["products"].contains("coins"))
       packs = nlohmann::json::parse(snapshot["products"]["coins"].value("packs", nlohmann::ordered_json::array()).dump());
-    sandbox::InstallPaymentRoutes(sb, std::move(packs));
+    // The store's key is made afresh for each run and handed to the client's store only through
+    // the settings file: neither side carries one.
+    auto payments = std::make_shared<sandbox::PaymentWorld>();
+    payments->signingKey = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() +
+                           QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+    nlohmann::json storeProducts = nlohmann::json::array();
+    for (const auto& pack : packs)
+      storeProducts.push_back({{"id", pack.value("sku", "")}, {"price", pack.value("price", 0.0)},
+                               {"title", std::to_string(pack.value("count", 0)) + " coins"}});
+    if (snapshot.contains("products") && snapshot["products"].contains("vips"))
+      for (const auto& vip : snapshot["products"]["vips"]) {
+        payments->subscriptionSkus.insert(vip.value("sku", ""));
+        storeProducts.push_back({{"id", vip.value("sku", "")}, {"price", vip.value("price", 0.0)},
+                                 {"title", "VIP for " + std::to_string(vip.value("count", 0)) + " days"}});
+      }
+    if (storeFile) {
+      QFile f(storeFile);
+      const nlohmann::json settings{{"signingKey", payments->signingKey}, {"packageName", payments->packageName},
+                                    {"currency", "EUR"}, {"priceFormat", "{0} €"}, {"products", storeProducts}};
+      if (f.open(QIODevice::WriteOnly)) {
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.write(QByteArray::fromStdString(settings.dump()));
+      }
+    }
+    sandbox::InstallPaymentRoutes(sb, std::move(packs), payments);
   }
   // After the dialogs' routes: the account store answers every account request.
   sandbox::InstallAccountRoutes(sb, std::make_shared<sandbox::AccountWorld>());

@@ -193,7 +193,7 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   void InstallScreens();
   bool IsDatingAppEnabled() const;
   void UpdateRoomUserProfile();
-  void InitializePurchasing();
+  engine::Routine InitializePurchasing();
   void ResetUi();
 
   std::unique_ptr<Game> _game;

@@ -322,7 +322,7 @@ void GameInitializer::ProcessDelayedEvents() {
 
 engine::Routine GameInitializer::InitializeIap(ProgressStatePtr state) {
   co_await engine::WaitFor(*_optionsLoaded);
-  InitializePurchasing();
+  co_await InitializePurchasing();
   state->Complete();
 }
 

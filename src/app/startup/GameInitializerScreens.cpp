@@ -1,5 +1,7 @@
 // The composition root's screens and dialogs, the first-run flow and the questions the start-up
 // chain asks of features that are not built in full yet.
+#include "app/startup/PurchasingSkus.h"
+#include "shop/payments/MobilePayments.h"
 #include <cstdlib>
 
 #include "auth/accounts/AccountDialogs.h"
@@ -225,7 +227,12 @@ void GameInitializer::ResetUi() {
 void GameInitializer::UpdateRoomUserProfile() {
   if (_game->roomState) _game->roomState->UpdateUserProfile();
 }
-void GameInitializer::InitializePurchasing() {}
+// The product ids of every selling feature go to the store once per sign-in.
+engine::Routine GameInitializer::InitializePurchasing() {
+  if (!_game->mobilePayments || !GameConfig::hasInstance()) co_return;
+  co_await _game->mobilePayments->InitializePurchasing(
+      GatherPurchasingSkus(*GameConfig::instance(), _game->paymentOffersController.get()));
+}
 
 void GameInitializer::PreloadLobby() {
   if (_game->uiManager) _game->uiManager->PreloadScreen<UI::LobbyScreen>();

@@ -112,7 +112,7 @@ void WireLaterFeatures(Game& game) {
   InGameNotificationController* notices = game.inGameNotificationController.get();
   Procedural::ProceduralDataSourceStorage* storage = game.proceduralDataSourceStorage.get();
   // The purchase facade first: the sales' finish routines and the votes reach the store through it.
-  game.mobilePayments->SetupDependencies(backend);
+  game.mobilePayments->SetupDependencies(backend, game.uiManager, game.paymentOffersController.get());
   UserInfoTutorialController* userInfoTutorial = game.userInfoTutorialController.get();
   game.reportService->backendConnection = backend;
   game.giftsController->SetupDependencies(backend, player, notices);

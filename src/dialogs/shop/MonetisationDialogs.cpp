@@ -19,6 +19,7 @@ bool BankDialog::CanShow() { return UI::VorlUILinks::Ask(UI::VorlUILinks::Get().
 
 VORL_DIALOG_RESOURCE(BankDialog, "BankDlg", BankDialogView)
 VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)
+VORL_DIALOG_RESOURCE(CantPurchaseDialog, "CantPurchaseDlg", CantPurchaseDialogView)
 VORL_DIALOG_RESOURCE(CoinsBonusSalePromoDialog, "CoinsBonusSalePromoDlg", CoinsBonusSalePromoDialogView)
 VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
 VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotInitializedDialogView)

@@ -34,6 +34,8 @@ VORL_PENDING_DIALOG_BEGIN(BankDialog)
 VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG(BankGiftsDialog)
+// Told after repeated refused verifications of a purchase (its parameter: a FailedPurchaseInfo).
+VORL_PENDING_DIALOG(CantPurchaseDialog)
 VORL_PENDING_DIALOG(CoinsBonusSalePromoDialog)
 VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
 VORL_PENDING_DIALOG(IapsNotInitializedDialog)

@@ -15,7 +15,7 @@ bool LandingPageController::IsLandingPageEnabled() const {
   if (page.status == Config::LandingPageStatus::Enable) return true;
   if (page.status != Config::LandingPageStatus::ByCurrencyCode) return false;
   if (!mobilePayments || !mobilePayments->isInitialized()) return false;
-  const std::string currency = mobilePayments->storeCurrencyCode();
+  const std::string currency = mobilePayments->GetStoreCurrencyCode();
   return !currency.empty() && std::find(page.currencyList.begin(), page.currencyList.end(), currency) != page.currencyList.end();
 }
 

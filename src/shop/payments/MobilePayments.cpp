@@ -3,38 +3,189 @@
 #include <memory>
 
 #include "analytics/Logg.h"
+#include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SalesConfigRecords.h"
 #include "data/config/StoreProductRecords.h"
-#include "net/backend/BackendConnection.h"
-#include "net/records/PurchasesLeaguesRecords.h"
+#include "shop/payments/store/PaymentStore.h"
 
 namespace Vorl {
+
+using Payments::BankPackData;
+using Payments::StoreProductMetadata;
+using Payments::VipPackData;
+
+namespace {
+
+const GameConfig* CurrentConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+
+void ReportPackFault(const char* key, const std::string& detail, const std::string& prefix, const std::string& reason) {
+  Statistic::SendError(key, detail);
+  Logg::LogError("[MobilePayments] " + prefix + ": " + reason);
+}
+
+// Each entry with the store's data of its sku; an entry the store does not know keeps its place
+// as an empty record, so views keep their order.
+template <class Data, class Pack>
+std::vector<Data> JoinStoreData(const MobilePayments& payments, const std::vector<Pack>& packs, const char* key, const std::string& subject) {
+  std::vector<Data> list;
+  list.reserve(packs.size());
+  for (const auto& pack : packs) {
+    if (auto product = payments.GetStoreProductInfoById(pack.sku)) {
+      list.push_back(Data{pack, product->metadata});
+      continue;
+    }
+    Statistic::SendError(key, "null_store_product - " + pack.sku);
+    Logg::LogError("[MobilePayments] Failed getting " + subject + ", can not get store product info by id " + pack.sku);
+    list.push_back(Data{});
+  }
+  return list;
+}
+
+}  // namespace
 
 MobilePayments::~MobilePayments() {
   if (_installed) Config::SalesConfig::updatePacks = nullptr;
 }
 
-void MobilePayments::SetupDependencies(Network::BackendConnection* backendConnection) {
+void MobilePayments::SetupDependencies(Network::BackendConnection* backendConnection, UI::UIManager* uiManager,
+                                       PaymentOffersController* paymentOffersController) {
   _backendConnection = backendConnection;
+  _uiManager = uiManager;
+  _paymentOffersController = paymentOffersController;
   Config::SalesConfig::updatePacks = [this] { return UpdatePacks(); };
   _installed = true;
 }
 
-engine::Routine MobilePayments::UpdatePacks() {
-  if (!_backendConnection) co_return;
-  auto state = std::make_shared<Network::ResponseState<Network::GetCoinPacksResponse>>();
-  co_await _backendConnection->SendServerRequestAsync<Network::GetCoinPacksRequest, Network::GetCoinPacksResponse>(
-      state, Network::GetCoinPacksRequest{});
-  if (state->isFailed() || !state->result()) {
-    Logg::LogError("[MobilePayments] Failed to update coin packs: " + state->error());
+engine::Routine MobilePayments::InitializePurchasing(Payments::PurchasingSkus skus) {
+  const GameConfig* config = CurrentConfig();
+  if (config && config->privacyStoreEnabled() && config->privacyStoreConfig())
+    Logg::LogWarning("[MobilePayments] The payment page is not available in this client; the platform store sells instead");
+  // A new back-end per sign-in; the one before it was reset at the logout.
+  auto backend = std::make_shared<Payments::PaymentStore>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,
+                                                          &verboseLogging);
+  _currentPayments = backend;
+  backend->SetupDependencies(_backendConnection, _uiManager, _paymentOffersController);
+  co_await backend->InitializePurchasing(std::move(skus));
+}
+
+void MobilePayments::Reset() {
+  if (_currentPayments) _currentPayments->Reset();
+}
+
+bool MobilePayments::isInitialized() const { return _currentPayments && _currentPayments->isInitialized(); }
+
+bool MobilePayments::isSaleActive() const {
+  if (!isInitialized()) return false;
+  const GameConfig* config = CurrentConfig();
+  if (!config || !config->products || !config->products->productsIaps || !config->products->productsIaps->coinsPacks ||
+      !config->products->productsIaps->coinsPacks->packs)
+    return false;
+  for (const auto& pack : *config->products->productsIaps->coinsPacks->packs)
+    if (pack.saleBonus) return true;
+  return false;
+}
+
+Merovint::Utils::WaitCallbackPtr MobilePayments::storeInitialized() const {
+  return _currentPayments ? _currentPayments->storeInitialized() : nullptr;
+}
+
+std::optional<Payments::VorlPayProduct> MobilePayments::GetStoreProductInfoById(const std::string& skuId) const {
+  return _currentPayments ? _currentPayments->GetStoreProductInfoById(skuId) : std::nullopt;
+}
+
+std::string MobilePayments::GetStoreCurrencyCode() const {
+  return _currentPayments ? _currentPayments->GetStoreCurrencyCode() : std::string();
+}
+
+std::vector<BankPackData> MobilePayments::GetPacksData() const {
+  const char* key = "purchases_pack_error";
+  const std::string prefix = "Failed to get packs data";
+  const GameConfig* config = CurrentConfig();
+  if (!isInitialized()) return ReportPackFault(key, "not_initialized_iap", prefix, "not initialized in apps"), std::vector<BankPackData>{};
+  if (!config || !config->products) return ReportPackFault(key, "products", prefix, "products is null"), std::vector<BankPackData>{};
+  const auto& iaps = config->products->productsIaps;
+  if (!iaps) return ReportPackFault(key, "productsIaps", prefix, "products.productsIaps is null"), std::vector<BankPackData>{};
+  if (!iaps->coinsPacks)
+    return ReportPackFault(key, "coinsPacks", prefix, "products.productsIaps.coinsPacks is null"), std::vector<BankPackData>{};
+  if (!iaps->coinsPacks->packs)
+    return ReportPackFault(key, "coinsPacks.packs", prefix, "products.productsIaps.coinsPacks.packs is null"), std::vector<BankPackData>{};
+  return JoinStoreData<BankPackData>(*this, *iaps->coinsPacks->packs, key, "packs data");
+}
+
+namespace {
+using VipList = std::vector<Config::VipPacksInfo> Config::ProductsIaps::*;
+
+std::vector<VipPackData> VipPacks(const MobilePayments& payments, VipList list, const char* key, const std::string& prefix,
+                                  const std::string& subject) {
+  const GameConfig* config = CurrentConfig();
+  if (!payments.isInitialized()) return ReportPackFault(key, "not_initialized_iap", prefix, "not initialized in apps"), std::vector<VipPackData>{};
+  if (!config || !config->products) return ReportPackFault(key, "products", prefix, "products is null"), std::vector<VipPackData>{};
+  const auto& iaps = config->products->productsIaps;
+  if (!iaps) return ReportPackFault(key, "productsIaps", prefix, "products.productsIaps is null"), std::vector<VipPackData>{};
+  return JoinStoreData<VipPackData>(payments, (*iaps).*list, key, subject);
+}
+
+using VipSingle = std::shared_ptr<Config::VipPacksInfo> Config::ProductsIaps::*;
+
+VipPackData VipPack(const MobilePayments& payments, VipSingle single, const std::string& prefix, const std::string& subject) {
+  const char* key = "purchases_super_vip_trial_pack_error";
+  const GameConfig* config = CurrentConfig();
+  if (!payments.isInitialized()) return ReportPackFault(key, "not_initialized_iap", prefix, "not initialized in apps"), VipPackData{};
+  if (!config || !config->products) return ReportPackFault(key, "products", prefix, "products is null"), VipPackData{};
+  const auto& iaps = config->products->productsIaps;
+  if (!iaps) return ReportPackFault(key, "productsIaps", prefix, "products.productsIaps is null"), VipPackData{};
+  const auto& pack = (*iaps).*single;
+  if (!pack) return ReportPackFault(key, "vipPacks", prefix, "products.productsIaps." + subject + " is null"), VipPackData{};
+  auto joined = JoinStoreData<VipPackData>(payments, std::vector<Config::VipPacksInfo>{*pack}, key, subject);
+  return joined.front();
+}
+}  // namespace
+
+std::vector<VipPackData> MobilePayments::GetVipPacksData() const {
+  return VipPacks(*this, &Config::ProductsIaps::vipPacks, "purchases_vip_pack_error", "Failed to get vip packs", "vip packs data");
+}
+std::vector<VipPackData> MobilePayments::GetSuperVipPacksData() const {
+  return VipPacks(*this, &Config::ProductsIaps::superVipPacks, "purchases_super_vip_pack_error", "Failed to get super vip packs",
+                  "super vip packs data");
+}
+std::vector<VipPackData> MobilePayments::GetSuperVipSalePacksData() const {
+  return VipPacks(*this, &Config::ProductsIaps::superVipSalePacks, "purchases_super_vip_pack_error",
+                  "Failed to get super vip sale packs", "super vip sale packs data");
+}
+VipPackData MobilePayments::GetSuperVipTrialPackData() const {
+  return VipPack(*this, &Config::ProductsIaps::superVipTrialPack, "Failed to get super vip trial pack", "superVipTrialPack");
+}
+VipPackData MobilePayments::GetSuperVipSaleTrialPackData() const {
+  return VipPack(*this, &Config::ProductsIaps::superVipTrialSalePack, "Failed to get super vip trial sale pack",
+                 "superVipTrialSalePack");
+}
+
+engine::Routine MobilePayments::PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom) {
+  co_await PurchasePack(std::move(state), std::move(skuId), std::move(placeFrom), 0, std::string(), 0);
+}
+
+engine::Routine MobilePayments::PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,
+                                             std::string source) {
+  co_await PurchasePack(std::move(state), std::move(skuId), std::move(placeFrom), 0, std::move(source), 0);
+}
+
+engine::Routine MobilePayments::PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,
+                                             int32_t saleId, std::string source, uint64_t idUserTo) {
+  // The back-end is held for the whole purchase: a sign-in that replaces it meanwhile does not
+  // pull it from under the waiting buyer.
+  auto backend = _currentPayments;
+  if (!backend) {
+    state->OnFailed(Payments::PaymentStore::kNotInitializedText);
     co_return;
   }
-  auto* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  if (config && config->products && config->products->productsIaps && config->products->productsIaps->coinsPacks)
-    config->products->productsIaps->coinsPacks->SetPacks(
-        std::make_shared<std::vector<Config::ProductsPack>>(std::move(state->result()->packs)));
-  onPacksUpdated.Invoke();
+  co_await backend->PurchasePack(state, std::move(skuId), std::move(placeFrom), saleId, std::move(source), idUserTo);
+}
+
+engine::Routine MobilePayments::UpdatePacks() {
+  // Before the store is set up a finished sale still reloads the packs it priced.
+  if (_currentPayments) co_await _currentPayments->UpdatePacks();
+  else co_await Payments::PaymentStore::ReloadCoinPacks(_backendConnection, &packsUpdated, verboseLogging);
 }
 
 }  // namespace Vorl

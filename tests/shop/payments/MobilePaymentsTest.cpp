@@ -66,7 +66,7 @@ TEST_F(MobilePaymentsTest, AFinishedSaleReloadsTheCoinPacksFromTheServer) {
   payments = std::make_unique<Vorl::MobilePayments>();
   payments->SetupDependencies(backend);
   int updated = 0;
-  payments->onPacksUpdated += [&] { ++updated; };
+  payments->packsUpdated += [&] { ++updated; };
 
   auto iaps = std::make_shared<Vorl::Config::ProductsIaps>();
   iaps->coinsPacks = std::make_shared<Vorl::Config::Product>();
@@ -99,7 +99,7 @@ TEST_F(MobilePaymentsTest, AFailedReloadKeepsThePacksAndStillEndsTheSale) {
   payments = std::make_unique<Vorl::MobilePayments>();
   payments->SetupDependencies(Backend());
   int updated = 0;
-  payments->onPacksUpdated += [&] { ++updated; };
+  payments->packsUpdated += [&] { ++updated; };
   auto iaps = std::make_shared<Vorl::Config::ProductsIaps>();
   iaps->coinsPacks = std::make_shared<Vorl::Config::Product>();
   iaps->coinsPacks->packs = std::make_shared<std::vector<Vorl::Config::ProductsPack>>(3);

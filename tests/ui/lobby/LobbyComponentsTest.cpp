@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "shop/payments/LandingPageController.h"
 #include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
 #include "ui/facade/VorlUI.h"
 
 #include "core/utils/ui/ColorThemes.h"
@@ -127,7 +128,12 @@ TEST_F(LandingPageTest, HidesUnlessTheLandingPageIsEnabled) {
     SCOPED_TRACE(row.name);
     modules.Reset();
     if (row.landingPage) modules.UpdateModules({{"bank", true, {std::string(R"({"landingPage":)") + row.landingPage + "}"}}});
-    game.mobilePayments->storeInitialized = row.storeInitialized;
+    if (row.storeInitialized) {
+      paytest::UseStore();
+      ASSERT_TRUE(paytest::InitializeStore(*game.mobilePayments, {"coins.100"}));
+    } else {
+      game.mobilePayments->Reset();
+    }
     panel->Initialize();
     EXPECT_EQ(panel->sceneObject()->isActive(), row.shown);
   }

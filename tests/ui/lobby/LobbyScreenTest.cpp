@@ -29,6 +29,7 @@
 #include "shop/offers/SalesSliderController.h"
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/VipSystemController.h"
 #include "social/relations/RelationsService.h"
 #include "ui/lobby/LobbyNavigation.h"
@@ -157,7 +158,8 @@ TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
 
 TEST_F(LobbyTest, FeatureStatesChooseWhatTheNavigationOpens) {
   auto model = Lobby();
-  game->mobilePayments->storeInitialized = true;
+  paytest::UseStore();
+  ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
   model->GoToCoinsShop("fromMetaBanner");
   game->vipSystemController->enabled = true;
   game->vipSystemController->levelNumber = 3;

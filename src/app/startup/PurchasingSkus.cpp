@@ -1,0 +1,52 @@
+#include "app/startup/PurchasingSkus.h"
+
+#include "data/config/CompetitionRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/NiceOfferRecords.h"
+#include "data/config/OffersConfigRecords.h"
+#include "data/config/PetRecords.h"
+#include "data/config/StoreProductRecords.h"
+#include "progress/inventory/MagicBoxesConfig.h"
+#include "shop/offers/PaymentOffersController.h"
+
+namespace Vorl {
+
+namespace {
+template <class List>
+std::vector<std::string> Skus(const List& list, bool nonEmptyOnly = false) {
+  std::vector<std::string> skus;
+  for (const auto& entry : list)
+    if (!nonEmptyOnly || !entry.sku.empty()) skus.push_back(entry.sku);
+  return skus;
+}
+}  // namespace
+
+Payments::PurchasingSkus GatherPurchasingSkus(const GameConfig& config, const PaymentOffersController* paymentOffers) {
+  Payments::PurchasingSkus skus;
+  const auto iaps = config.products ? config.products->productsIaps : nullptr;
+  if (!config.purchasesSkus.empty()) skus.skuIds = config.purchasesSkus;
+  else if (iaps && iaps->coinsPacks && iaps->coinsPacks->packs) skus.skuIds = Skus(*iaps->coinsPacks->packs);
+  if (iaps) {
+    skus.skuVipIds = Skus(iaps->vipPacks);
+    skus.skuSuperVipIds = Skus(iaps->superVipPacks);
+    if (iaps->superVipTrialPack) skus.skuSuperTrialVipId = iaps->superVipTrialPack->sku;
+    skus.skuSuperVipSaleIds = Skus(iaps->superVipSalePacks);
+    if (iaps->superVipTrialSalePack) skus.skuSuperTrialSaleVipId = iaps->superVipTrialSalePack->sku;
+    if (iaps->vorlPassPremiumPack) skus.vorlPassPacks = Skus(iaps->vorlPassPremiumPack->packs);
+    if (iaps->vorlPassLevelPack && iaps->vorlPassLevelPack->packs) skus.vorlPassLevelsPacks = Skus(*iaps->vorlPassLevelPack->packs);
+    if (iaps->restrictionProduct) skus.skuRestrictions = Skus(iaps->restrictionProduct->packs);
+  }
+  if (!config.purchasesSkusMagicbox.empty()) skus.skuMagicBoxIds = config.purchasesSkusMagicbox;
+  else if (config.magicBoxesConfig) skus.skuMagicBoxIds = Skus(config.magicBoxesConfig->magicBoxPacks);
+  if (config.niceOffersConfig)
+    for (const auto& offer : config.niceOffersConfig->niceOffers)
+      for (const auto& item : offer.niceOfferItems) skus.niceOffers.push_back(item.sku);
+  if (auto value = config.valueOffersConfig(); value && value->activeOffer) skus.skuValueOffers = Skus(value->activeOffer->content);
+  if (auto triple = config.tripleOfferConfig()) skus.skuTripleOffers = Skus(triple->offers, true);
+  if (auto pets = config.petsConfig(); pets && pets->petOffers) skus.skuPetOffers = Skus(pets->petOffers->realOffers, true);
+  if (auto rich = config.richEffectsConfig(); rich && rich->offersConfig) skus.skuRichEffectOffers = Skus(rich->offersConfig->offersData, true);
+  (void)paymentOffers;  // its product ids arrive with the payment offers' content
+  return skus;
+}
+
+}  // namespace Vorl

@@ -1,0 +1,14 @@
+#pragma once
+// A VIP or super-VIP pack of the configuration joined with the store's data of its product.
+
+#include "data/config/StoreProductRecords.h"
+#include "shop/payments/store/IPayment.h"
+
+namespace Vorl::Payments {
+
+struct VipPackData {
+  Config::VipPacksInfo pack;
+  StoreProductMetadata storeMetadata;
+};
+
+}  // namespace Vorl::Payments

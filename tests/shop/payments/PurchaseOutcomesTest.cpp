@@ -1,0 +1,244 @@
+// A purchase through the facade, the platform store stand-in and the sandbox's verification, for
+// each way the store and the server can answer: what the buyer's task tells, how many coins the
+// server credits (exactly once), and what stays pending on disk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "data/config/GameConfig.h"
+#include "data/config/StoreProductRecords.h"
+#include "data/player/PlayerStats.h"
+#include "engine/device/Folders.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionSettings.h"
+#include "net/backend/ServerTime.h"
+#include "sandbox/PaymentRoutes.h"
+#include "sandbox/Sandbox.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
+#include "shop/payments/store/PaymentStore.h"
+#include "support/TestSupport.h"
+
+namespace vorltest {
+namespace {
+
+using platform::PlatformStore;
+using Vorl::Payments::PaymentStore;
+namespace fs = std::filesystem;
+
+int PendingFiles() {
+  const fs::path folder = fs::path(engine::Folders::persistentDataPath()) / "unreleasedPayments";
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) return 0;
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(folder, ec)) n += e.is_regular_file() ? 1 : 0;
+  return n;
+}
+
+class PurchaseOutcomesTest : public EngineTest {
+ public:
+  // A fresh world, server and app (the tables run several in one test).
+  void Begin() {
+    engine::Engine::ResetForTests();
+    succeeded = 0;
+    std::error_code ec;
+    fs::remove_all(engine::Folders::persistentDataPath(), ec);
+    Vorl::Network::ServerTime::Initialize(1'900'000'000);
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+    auto iaps = std::make_shared<Vorl::Config::ProductsIaps>();
+    iaps->coinsPacks = std::make_shared<Vorl::Config::Product>();
+    iaps->coinsPacks->packs = std::make_shared<std::vector<Vorl::Config::ProductsPack>>();
+    config->products = std::make_shared<Vorl::Config::ProductsConfig>(iaps);
+    packs = nlohmann::json::array({{{"price", 1.99}, {"count", 100}, {"sku", "coins.100"}},
+                                   {{"price", 4.99}, {"count", 300}, {"sku", "coins.300"}}});
+    world = std::make_shared<sandbox::PaymentWorld>();
+    world->signingKey = paytest::kSigningKey;
+    world->coinsBySku = sandbox::CoinsOfPacks(packs);
+    server = std::make_unique<sandbox::Sandbox>();
+    sandbox::InstallPaymentRoutes(*server, packs, world);
+    ASSERT_TRUE(server->Start());
+    paytest::UseStore();
+    StartApp();
+  }
+  void End() {
+    payments.reset();
+    paytest::ForgetStore();
+    if (server) server->Stop();
+    server.reset();
+  }
+  void TearDown() override {
+    End();
+    EngineTest::TearDown();
+  }
+
+  // The app as it starts: a backend, the player's state and the facade over the store.
+  void StartApp() {
+    auto* boot = engine::SceneObject::Create("Boot");
+    auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
+    std::string error;
+    ASSERT_TRUE(settings->LoadSettingsJson(
+        R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":2,"serversSettings":[{"name":"Sandbox","serverUrl":")" +
+            server->baseUrl() + R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
+        &error))
+        << error;
+    player = boot->MakeComponent<Vorl::PlayerStats>();
+    backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
+    backend->SetupDependencies(player);
+    Step();
+    payments = std::make_unique<Vorl::MobilePayments>();
+    payments->SetupDependencies(backend);
+    payments->onPurchaseSuccess += [this] { ++succeeded; };
+    ASSERT_TRUE(paytest::InitializeStore(*payments, {"coins.100", "coins.300"}));
+  }
+
+  // Buys and steps until the buyer's task has ended.
+  Merovint::Utils::ProgressStatePtr Buy(const std::string& sku) {
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    ended = false;
+    engine::Routines::Start(nullptr, [](Vorl::MobilePayments& p, Merovint::Utils::ProgressStatePtr s, std::string sku,
+                                        bool& done) -> engine::Routine {
+      co_await p.PurchasePack(s, sku, "bank");
+      done = true;
+    }(*payments, state, sku, ended));
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return ended; }, 4000, 1.0f / 20)) << "the buyer is never left waiting";
+    return state;
+  }
+  long long Credited() const { return sandbox::Answer::StatusMoney() - sandbox::Answer::kStartMoney; }
+  void Settle(int frames = 400) { Step(frames, 1.0f / 10); }
+
+  Vorl::GameConfig* config = nullptr;
+  Vorl::PlayerStats* player = nullptr;
+  Vorl::Network::BackendConnection* backend = nullptr;
+  std::unique_ptr<Vorl::MobilePayments> payments;
+  std::unique_ptr<sandbox::Sandbox> server;
+  std::shared_ptr<sandbox::PaymentWorld> world;
+  nlohmann::json packs;
+  int succeeded = 0;
+  bool ended = false;
+};
+
+TEST_F(PurchaseOutcomesTest, EachStoreAndServerAnswerEndsThePurchaseAsItHappenedAndCreditsOnce) {
+  struct Row {
+    const char* name;
+    std::function<void(PurchaseOutcomesTest&)> arrange;
+    bool succeeds;
+    std::string error;  // of a failed buyer's task
+    long long creditedAtEnd;
+    int pendingFilesAtEnd;
+  };
+  const std::vector<Row> rows = {
+      {"completed and verified", [](auto&) {}, true, "", 100, 0},
+      {"cancelled by the player", [](auto&) { PlatformStore::Script().next = {PlatformStore::Outcome::Cancel}; }, false,
+       "UserCancelled", 0, 0},
+      {"declined by the bank", [](auto&) { PlatformStore::Script().next = {PlatformStore::Outcome::Fail}; }, false,
+       "PaymentDeclined", 0, 0},
+      {"a server error, then a retry accepts it", [](auto& t) { t.world->serverErrors = 1; }, true, "", 100, 0},
+      {"credited but the answer lost: the retry hears Duplicate", [](auto& t) { t.world->dropAfterCredit = 1; }, true, "",
+       100, 0},
+      {"refused as invalid: kept pending, never credited",
+       [](auto& t) { t.world->signingKey = "another-key"; }, false, PaymentStore::kVerifyingText, 0, 1},
+      {"a product the store does not sell", [](auto&) {}, false, PaymentStore::kUnavailableText, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Begin();
+    if (HasFatalFailure()) return;
+    row.arrange(*this);
+    const std::string sku = std::string(row.name) == "a product the store does not sell" ? "coins.unknown" : "coins.100";
+    auto state = Buy(sku);
+    EXPECT_EQ(state->isSuccess(), row.succeeds) << state->error();
+    if (!row.succeeds) {
+      EXPECT_EQ(state->error(), row.error);
+    }
+    Settle();
+    EXPECT_EQ(Credited(), row.creditedAtEnd);
+    if (row.creditedAtEnd > 0) {
+      EXPECT_EQ(player->money().value(), static_cast<uint64_t>(sandbox::Answer::StatusMoney()))
+          << "the balance shown is the server's";
+    }
+    EXPECT_EQ(PendingFiles(), row.pendingFilesAtEnd);
+    EXPECT_EQ(PlatformStore::UnfinishedCount(), 0) << "the store finishes what the app has kept";
+    EXPECT_EQ(succeeded, row.creditedAtEnd > 0 ? 1 : 0);
+    End();
+  }
+}
+
+TEST_F(PurchaseOutcomesTest, ASlowServerIsAwaitedAndASecondPurchaseMeanwhileIsRefused) {
+  Begin();
+  server->HoldAnswers("api/payment/googlePlay");
+  auto first = std::make_shared<Merovint::Utils::ProgressState>();
+  bool firstEnded = false;
+  engine::Routines::Start(nullptr, [](Vorl::MobilePayments& p, Merovint::Utils::ProgressStatePtr s, bool& done) -> engine::Routine {
+    co_await p.PurchasePack(s, "coins.300", "bank");
+    done = true;
+  }(*payments, first, firstEnded));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server->HeldCount("api/payment/googlePlay") == 1; }, 600));
+  EXPECT_EQ(PendingFiles(), 1) << "the receipt is on disk before the server sees it";
+  auto second = Buy("coins.100");
+  EXPECT_EQ(second->error(), PaymentStore::kBusyText);
+  EXPECT_FALSE(firstEnded);
+  server->StopHolding("api/payment/googlePlay");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return firstEnded; }, 600));
+  EXPECT_TRUE(first->isSuccess()) << first->error();
+  EXPECT_EQ(Credited(), 300);
+  EXPECT_EQ(PendingFiles(), 0);
+}
+
+TEST_F(PurchaseOutcomesTest, APurchaseThatOutlivesTheAppIsVerifiedAtTheNextStart) {
+  struct Row {
+    const char* name;
+    std::function<void(PurchaseOutcomesTest&)> beforeRestart;
+  };
+  const std::vector<Row> rows = {
+      // The app goes while the server has not answered: the pending file carries the purchase.
+      {"closed during the verification",
+       [](auto& t) {
+         t.server->HoldAnswers("api/payment/googlePlay");
+         bool done = false;
+         auto state = std::make_shared<Merovint::Utils::ProgressState>();
+         engine::Routines::Start(nullptr, [](Vorl::MobilePayments& p, Merovint::Utils::ProgressStatePtr s, bool& d) -> engine::Routine {
+           co_await p.PurchasePack(s, "coins.100", "bank");
+           d = true;
+         }(*t.payments, state, done));
+         ASSERT_TRUE(engine::Engine::StepUntil([&] { return t.server->HeldCount("api/payment/googlePlay") == 1; }, 600));
+       }},
+      // Paid while the app was closed (a payment the bank approved later): the store delivers it.
+      {"paid while the app was closed", [](auto&) { PlatformStore::CompleteOutsideApp("coins.100"); }},
+      // A payment the store held back completes after the app went.
+      {"a deferred payment completes later",
+       [](auto& t) {
+         PlatformStore::Script().next = {PlatformStore::Outcome::Deferred};
+         auto state = t.Buy("coins.100");
+         EXPECT_EQ(state->error(), PaymentStore::kDeferredText);
+         t.payments.reset();
+         PlatformStore::CompleteDeferredPurchases();
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Begin();
+    if (HasFatalFailure()) return;
+    row.beforeRestart(*this);
+    if (HasFatalFailure()) return;
+    // The app goes away; the server answers what it held to nobody.
+    payments.reset();
+    auto settings = PlatformStore::Settings();
+    paytest::ForgetStore();
+    PlatformStore::Settings() = settings;
+    server->StopHolding("api/payment/googlePlay");
+    Settle(20);
+    engine::Engine::ResetForTests();
+    Vorl::Network::ServerTime::Initialize(1'900'000'000);
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+    StartApp();
+    Settle();
+    EXPECT_EQ(Credited(), 100) << "credited once";
+    EXPECT_EQ(PendingFiles(), 0);
+    EXPECT_EQ(PlatformStore::UnfinishedCount(), 0);
+    End();
+  }
+}
+
+}  // namespace
+}  // namespace vorltest

@@ -1,0 +1,52 @@
+#pragma once
+// The platform store stand-in for tests: a catalogue in the test's currency, a signing key the
+// test's sandbox shares, and a facade initialised over it.
+#include <string>
+#include <vector>
+
+#include "engine/loop/Engine.h"
+#include "engine/loop/Routine.h"
+#include "platform/PlatformStore.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/store/PaymentStore.h"
+
+namespace paytest {
+
+inline constexpr const char* kSigningKey = "test-store-key-7f3a";
+
+// Catalogue products: "coins.100" 1.99, "coins.300" 4.99, "coins.1000" 9.99, "vip.week" 2.99.
+inline std::vector<platform::PlatformStore::CatalogProduct> DefaultCatalog() {
+  return {{"coins.100", 1.99, "100 coins", ""},
+          {"coins.300", 4.99, "300 coins", ""},
+          {"coins.1000", 9.99, "1000 coins", ""},
+          {"vip.week", 2.99, "VIP for a week", ""}};
+}
+
+// The store sells the catalogue in euros; its transactions live in the test's data folder.
+inline void UseStore(std::vector<platform::PlatformStore::CatalogProduct> products = DefaultCatalog()) {
+  platform::PlatformStore::ResetForTests();
+  Vorl::Payments::PaymentStore::ForgetStoreForTests();
+  platform::PlatformStore::StoreSettings settings;
+  settings.signingKey = kSigningKey;
+  settings.currency = "EUR";
+  settings.priceFormat = "{0} €";
+  settings.products = std::move(products);
+  platform::PlatformStore::Settings() = settings;
+}
+
+inline void ForgetStore() {
+  platform::PlatformStore::ResetForTests();
+  Vorl::Payments::PaymentStore::ForgetStoreForTests();
+}
+
+// Starts the facade's store with these coin packs and steps until it can sell.
+inline bool InitializeStore(Vorl::MobilePayments& payments, std::vector<std::string> coinSkus,
+                            std::vector<std::string> vipSkus = {}) {
+  Vorl::Payments::PurchasingSkus skus;
+  skus.skuIds = std::move(coinSkus);
+  skus.skuVipIds = std::move(vipSkus);
+  engine::Routines::Start(nullptr, payments.InitializePurchasing(std::move(skus)));
+  return engine::Engine::StepUntil([&] { return payments.isInitialized(); }, 30);
+}
+
+}  // namespace paytest
