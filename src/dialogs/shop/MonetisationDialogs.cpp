@@ -15,9 +15,6 @@ const char* ToString(VipTrialDialogContentKeys key) {
   return "";
 }
 
-bool BankDialog::CanShow() { return UI::VorlUILinks::Ask(UI::VorlUILinks::Get().paymentsInitialized); }
-
-VORL_DIALOG_RESOURCE(BankDialog, "BankDlg", BankDialogView)
 VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)
 VORL_DIALOG_RESOURCE(CantPurchaseDialog, "CantPurchaseDlg", CantPurchaseDialogView)
 VORL_DIALOG_RESOURCE(CoinsBonusSalePromoDialog, "CoinsBonusSalePromoDlg", CoinsBonusSalePromoDialogView)

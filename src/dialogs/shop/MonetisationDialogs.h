@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/PendingDialog.h"
+#include "dialogs/shop/BankDialog.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -25,13 +26,6 @@ struct VipTrialDialogContentParams {
   std::string fromPlace;
 };
 
-// The coin bank: kept after a hide, so the instance preloaded at start-up serves every show.
-VORL_PENDING_DIALOG_BEGIN(BankDialog)
-  bool destroyingOnHide() const override { return false; }
-  // The purchase facade is initialised (the composition root answers).
-  static bool CanShow();
-  bool isCoinsAnimating = false;
-VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG(BankGiftsDialog)
 // Told after repeated refused verifications of a purchase (its parameter: a FailedPurchaseInfo).

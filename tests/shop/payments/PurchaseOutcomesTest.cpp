@@ -106,6 +106,11 @@ class PurchaseOutcomesTest : public EngineTest {
   }
   long long Credited() const { return sandbox::Answer::StatusMoney() - sandbox::Answer::kStartMoney; }
   void Settle(int frames = 400) { Step(frames, 1.0f / 10); }
+  // Steps (letting the network answer) until nothing is pending or the time is up, then a little more.
+  void SettleUntilNothingPending(int wanted = 0) {
+    engine::Engine::StepUntil([&] { return PendingFiles() == wanted && PlatformStore::UnfinishedCount() == 0; }, 2000, 1.0f / 10);
+    Settle(50);
+  }
 
   Vorl::GameConfig* config = nullptr;
   Vorl::PlayerStats* player = nullptr;
@@ -151,7 +156,7 @@ TEST_F(PurchaseOutcomesTest, EachStoreAndServerAnswerEndsThePurchaseAsItHappened
     if (!row.succeeds) {
       EXPECT_EQ(state->error(), row.error);
     }
-    Settle();
+    SettleUntilNothingPending(row.pendingFilesAtEnd);
     EXPECT_EQ(Credited(), row.creditedAtEnd);
     if (row.creditedAtEnd > 0) {
       EXPECT_EQ(player->money().value(), static_cast<uint64_t>(sandbox::Answer::StatusMoney()))
@@ -232,7 +237,7 @@ TEST_F(PurchaseOutcomesTest, APurchaseThatOutlivesTheAppIsVerifiedAtTheNextStart
     Vorl::Network::ServerTime::Initialize(1'900'000'000);
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     StartApp();
-    Settle();
+    SettleUntilNothingPending();
     EXPECT_EQ(Credited(), 100) << "credited once";
     EXPECT_EQ(PendingFiles(), 0);
     EXPECT_EQ(PlatformStore::UnfinishedCount(), 0);

@@ -122,7 +122,8 @@ TEST_F(LandingPageTest, HidesUnlessTheLandingPageIsEnabled) {
       {"disabled", R"({"status":0})", true, false},
       {"enabled", R"({"status":1})", false, true},
       {"by currency before the store", R"({"status":2,"currencyList":["EUR"]})", false, false},
-      {"by currency without the store's currency", R"({"status":2,"currencyList":["EUR"]})", true, false},
+      {"by currency without the store's currency", R"({"status":2,"currencyList":["USD"]})", true, false},
+      {"by currency with the store's currency", R"({"status":2,"currencyList":["EUR"]})", true, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
