@@ -9,7 +9,7 @@
 #include "shop/payments/bank/BankPack.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "ui/framework/Gallery.h"
-#include "ui/framework/VorlUILinks.h"
+#include "ui/facade/VorlUILinks.h"
 
 namespace Vorl::FeatureDialogs {
 
