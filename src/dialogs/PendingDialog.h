@@ -3,8 +3,6 @@
 // can file a real request for it today, with the standard view. The owning feature replaces the
 // declaration with its full model, view and prefab; the resource name stays.
 
-#include "engine/ui/Prefab.h"
-#include "engine/ui/UiControls.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 
@@ -13,17 +11,8 @@ namespace Vorl::FeatureDialogs {
 // The standard view with the close control a prefab may carry ("_closeButton").
 template <class T>
 class PendingDialogView : public ::Vorl::UI::AnimatedAppearDialogView<T> {
- public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override {
-    ::Vorl::UI::AnimatedAppearDialogView<T>::BindTemplateParts(parts);
-    engine::Button* close = nullptr;
-    parts.BindOptional(close, "_closeButton");
-    if (!close) return;
-    auto self = this->template weak<PendingDialogView<T>>();
-    close->onClick.AddListener([self] {
-      if (auto* view = self.get()) view->HideClick();
-    });
-  }
+ private:
+  VORL_OPTIONAL_BUTTON(_closeButton, this->HideClick());
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -3,7 +3,6 @@
 #include "app/shell/DebugUtils.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
-#include "ui/dialogs/common/DialogSupport.h"
 
 namespace Vorl {
 namespace {
@@ -19,56 +18,57 @@ DebugServerChoice* Choice() {
 
 }  // namespace
 
-engine::Routine SelectServerDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (auto* given = std::any_cast<ShowParameters>(&parameter)) {
-    _data = *given;
-  } else {
-    _data = {};
+SelectServerDialog::ShowParameters SelectServerDialog::CurrentChoice() {
+  ShowParameters data;
 #ifndef NDEBUG
-    if (DebugServerChoice* choice = Choice()) {
-      _data.serverNames = choice->serverNames;
-      _data.selectedServer = choice->selectedIndex;
-      _data.headerKey = choice->headerKey;
-      _data.headerValue = choice->headerValue;
-    }
-#endif
-    if (DebugUtils* utils = Panel()) {
-      _data.logLevelNames = utils->logLevelNames;
-      _data.selectedLogLevel = utils->selectedLogLevel;
-      _data.logColored = engine::Preferences::GetInt(DebugUtils::kLastColoredModeCondition, 1) != 0;
-    }
+  if (DebugServerChoice* choice = Choice()) {
+    data.serverNames = choice->serverNames;
+    data.selectedServer = choice->selectedIndex;
+    data.headerKey = choice->headerKey;
+    data.headerValue = choice->headerValue;
   }
-  co_await UI::ADialog<SelectServerDialogView>::OnShow(state, parameter);
+#endif
+  if (DebugUtils* utils = Panel()) {
+    data.logLevelNames = utils->logLevelNames;
+    data.selectedLogLevel = utils->selectedLogLevel;
+    data.logColored = engine::Preferences::GetInt(DebugUtils::kLastColoredModeCondition, 1) != 0;
+  }
+  return data;
+}
+
+engine::Routine SelectServerDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  if (!parameter.has_value()) parameter = CurrentChoice();
+  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
 }
 
 void SelectServerDialog::PickServer(int index) {
-  _data.selectedServer = index;
+  _parameter.selectedServer = index;
 #ifndef NDEBUG
   if (DebugServerChoice* choice = Choice()) choice->Pick(index);
 #endif
 }
 
 void SelectServerDialog::EditHeaderKey(const std::string& text) {
-  _data.headerKey = text;
+  _parameter.headerKey = text;
 #ifndef NDEBUG
   if (DebugServerChoice* choice = Choice()) choice->EditHeaderKey(text);
 #endif
 }
 
 void SelectServerDialog::EditHeaderValue(const std::string& text) {
-  _data.headerValue = text;
+  _parameter.headerValue = text;
 #ifndef NDEBUG
   if (DebugServerChoice* choice = Choice()) choice->EditHeaderValue(text);
 #endif
 }
 
 void SelectServerDialog::PickLogLevel(int index) {
-  _data.selectedLogLevel = index;
+  _parameter.selectedLogLevel = index;
   if (DebugUtils* utils = Panel()) utils->SelectLogLevel(index);
 }
 
 void SelectServerDialog::SetLogColored(bool on) {
-  _data.logColored = on;
+  _parameter.logColored = on;
   if (DebugUtils* utils = Panel()) utils->SetLoggColoredModeEnabled(on);
 }
 
@@ -78,15 +78,6 @@ void SelectServerDialog::Confirm() {
 
 void SelectServerDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AnimatedAppearDialogView<SelectServerDialog>::BindTemplateParts(parts);
-  parts.Bind(_serverDropdown, "_serverDropdown");
-  parts.Bind(_headerKeyInput, "_headerKeyInput");
-  parts.Bind(_headerValueInput, "_headerValueInput");
-  parts.Bind(_logLevelDropdown, "_logLevelDropdown");
-  parts.Bind(_logColorToggle, "_logColorToggle");
-  UI::Dialogs::BindButton(parts, "_startButton", [this] {
-    if (auto* model = _model()) model->Confirm();
-    Hide();
-  });
   _serverDropdown->onValueChanged.AddListener([this](int index) {
     if (auto* model = _model()) model->PickServer(index);
   });
@@ -104,18 +95,21 @@ void SelectServerDialogView::BindTemplateParts(const engine::TemplateParts& part
   });
 }
 
-void SelectServerDialogView::OnShow() {
-  if (auto* model = _model()) {
-    const auto& data = model->data();
-    _serverDropdown->SetOptions(data.serverNames);
-    _serverDropdown->SetValueWithoutNotify(data.selectedServer);
-    _headerKeyInput->SetTextWithoutNotify(data.headerKey);
-    _headerValueInput->SetTextWithoutNotify(data.headerValue);
-    _logLevelDropdown->SetOptions(data.logLevelNames);
-    _logLevelDropdown->SetValueWithoutNotify(data.selectedLogLevel);
-    _logColorToggle->SetIsOnWithoutNotify(data.logColored);
-  }
-  UI::AnimatedAppearDialogView<SelectServerDialog>::OnShow();
+void SelectServerDialogView::OnStartPressed() {
+  RunOnce(_startButton, [this] {
+    if (auto* model = _model()) model->Confirm();
+    Hide();
+  });
+}
+
+void SelectServerDialogView::Fill(const SelectServerDialogParameters& data) {
+  _serverDropdown->SetOptions(data.serverNames);
+  _serverDropdown->SetValueWithoutNotify(data.selectedServer);
+  _headerKeyInput->SetTextWithoutNotify(data.headerKey);
+  _headerValueInput->SetTextWithoutNotify(data.headerValue);
+  _logLevelDropdown->SetOptions(data.logLevelNames);
+  _logLevelDropdown->SetValueWithoutNotify(data.selectedLogLevel);
+  _logColorToggle->SetIsOnWithoutNotify(data.logColored);
 }
 
 VORL_DIALOG_RESOURCE(SelectServerDialog, "SelectServerDlg", SelectServerDialogView)

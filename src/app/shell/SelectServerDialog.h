@@ -17,25 +17,28 @@ class Text;
 
 namespace Vorl {
 
+// What the panel shows; read from the debug panel's server choice, or given (the gallery).
+struct SelectServerDialogParameters {
+  std::vector<std::string> serverNames;
+  int selectedServer = 0;
+  std::string headerKey;
+  std::string headerValue;
+  std::vector<std::string> logLevelNames;
+  int selectedLogLevel = 0;
+  bool logColored = true;
+};
+
 class SelectServerDialogView;
 
-class SelectServerDialog : public UI::ADialog<SelectServerDialogView> {
+class SelectServerDialog
+    : public UI::ADialogWith<SelectServerDialogParameters, SelectServerDialogView, UI::ADialog<SelectServerDialogView>> {
  public:
   VORL_UI_MODEL(SelectServerDialog)
+  using ShowParameters = SelectServerDialogParameters;
 
-  // What the panel shows; read from the debug panel's server choice, or given (the gallery).
-  struct ShowParameters {
-    std::vector<std::string> serverNames;
-    int selectedServer = 0;
-    std::string headerKey;
-    std::string headerValue;
-    std::vector<std::string> logLevelNames;
-    int selectedLogLevel = 0;
-    bool logColored = true;
-  };
-
+  // A show without a parameter shows the debug panel's own choice.
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
-  const ShowParameters& data() const { return _data; }
+  const ShowParameters& data() const { return _parameter; }
 
   void PickServer(int index);
   void EditHeaderKey(const std::string& text);
@@ -45,20 +48,23 @@ class SelectServerDialog : public UI::ADialog<SelectServerDialogView> {
   void Confirm();
 
  private:
-  ShowParameters _data;
+  static ShowParameters CurrentChoice();
 };
 
 class SelectServerDialogView : public UI::AnimatedAppearDialogView<SelectServerDialog> {
  public:
+  // The controls report each change to the model.
   void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void OnShow() override;
+  void Fill(const SelectServerDialogParameters& data);
 
  private:
-  engine::Dropdown* _serverDropdown = nullptr;
-  engine::InputField* _headerKeyInput = nullptr;
-  engine::InputField* _headerValueInput = nullptr;
-  engine::Dropdown* _logLevelDropdown = nullptr;
-  engine::Toggle* _logColorToggle = nullptr;
+  void OnStartPressed();
+  VORL_PART(engine::Dropdown, _serverDropdown);
+  VORL_PART(engine::InputField, _headerKeyInput);
+  VORL_PART(engine::InputField, _headerValueInput);
+  VORL_PART(engine::Dropdown, _logLevelDropdown);
+  VORL_PART(engine::Toggle, _logColorToggle);
+  VORL_OPTIONAL_BUTTON(_startButton, OnStartPressed());
 };
 
 }  // namespace Vorl

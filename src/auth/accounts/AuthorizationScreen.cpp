@@ -55,9 +55,11 @@ void AuthorizationScreen::OnInitialized() {
 
 engine::Routine AuthorizationScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   Statistic::Send(LogKeys::authScreenOpen);
-  if (auto* given = std::any_cast<AuthSocnetParameter>(&parameter); given && given->targetType != SocnetType::Disconnected)
-    LoginSocialNetworkFunc(given->targetType);
-  co_await UI::AScreenViewModel<AuthorizationScreenView>::OnShowing(state, parameter);
+  co_await UI::AScreenWith<AuthSocnetParameter, AuthorizationScreenView>::OnShowing(state, parameter);
+}
+
+void AuthorizationScreen::OnParameter(const AuthSocnetParameter& parameter) {
+  if (parameter.targetType != SocnetType::Disconnected) LoginSocialNetworkFunc(parameter.targetType);
 }
 
 engine::Routine AuthorizationScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -198,12 +200,9 @@ void OnClick(engine::SceneObject* object, std::function<void()> action) {
 }  // namespace
 
 void AuthorizationScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
-  parts.Bind(_defaultAuthPanel, "_defaultAuthPanel");
-  parts.BindOptional(_customPanel, "_customPanel");
-  parts.Bind(_linkText, "_textMeshProLink");
   // The prefab writes the links in the rich-text form; setting it makes them tappable.
-  _linkText->SetMarkup(engine::Markup(_linkText->text()));
-  if (auto* title = parts.Find<engine::Text>("_titleText")) _textToChangeColor.push_back(title);
+  _textMeshProLink->SetMarkup(engine::Markup(_textMeshProLink->text()));
+  if (_titleText) _textToChangeColor.push_back(_titleText);
   _expButtonsPanel = parts.root()->MakeComponent<AuthExpButtonsPanel>();
   _expButtonsPanel->Bind(parts);
   AuthExpButtonsPanel* p = _expButtonsPanel;
@@ -248,8 +247,8 @@ void AuthorizationScreenView::SetupExpButtonsPanel() {
   if (!_expButtonsPanel) return;
   _expButtonsPanel->sceneObject()->SetActive(true);
   _expButtonsPanel->Initialize();
-  if (_linkText && !_linkToken)
-    _linkToken = _linkText->onLinkClicked.AddListener([this](const std::string& id) { TextMeshProLinkOnLinkPressed(id); });
+  if (_textMeshProLink && !_linkToken)
+    _linkToken = _textMeshProLink->onLinkClicked.AddListener([this](const std::string& id) { TextMeshProLinkOnLinkPressed(id); });
 }
 
 void AuthorizationScreenView::ConfigureAuthView() {
@@ -270,7 +269,7 @@ void AuthorizationScreenView::TextMeshProLinkOnLinkPressed(const std::string& li
 }
 
 void AuthorizationScreenView::Clear() {
-  if (_linkText && _linkToken) _linkText->onLinkClicked.RemoveListener(_linkToken);
+  if (_textMeshProLink && _linkToken) _textMeshProLink->onLinkClicked.RemoveListener(_linkToken);
   _linkToken = 0;
 }
 

@@ -31,12 +31,13 @@ struct AuthSocnetParameter {
 // Where a player without a remembered provider, or after a logout, picks how to sign in. Every
 // choice ends in AuthorizationController::LoginSocialNetwork(type, false); the own account goes
 // through the sign-in dialog first. Unloaded when hidden: every showing is a fresh load.
-class AuthorizationScreen : public UI::AScreenViewModel<AuthorizationScreenView> {
+class AuthorizationScreen : public UI::AScreenWith<AuthSocnetParameter, AuthorizationScreenView> {
  public:
   VORL_UI_MODEL(AuthorizationScreen)
   bool destroyingOnHide() const override { return true; }
 
   void OnInitialized() override;
+  // Every showing reports the screen's opening, before a given provider's login starts.
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
@@ -50,6 +51,9 @@ class AuthorizationScreen : public UI::AScreenViewModel<AuthorizationScreenView>
   void LoginSocialNetwork(Vorl::SocnetType type);
   void LoginSocialNetworkFunc(Vorl::SocnetType type);
   void SendAuthClickStatistics(const std::string& reff);
+
+ protected:
+  void OnParameter(const AuthSocnetParameter& parameter) override;
 
  private:
   void SendLoginClick(const std::string& code, const std::string& plc);
@@ -100,7 +104,9 @@ class AuthExpButtonsPanel : public Vorl::Utils::ValidateComponent {
 
 class AuthorizationScreenView : public UI::AScreenView<AuthorizationScreen> {
  public:
+  // The provider buttons are the buttons panel's, which the view makes on its root.
   void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const AuthSocnetParameter&) {}
 
   void OnVKButtonPressed();
   void OnOKButtonPressed();
@@ -121,9 +127,10 @@ class AuthorizationScreenView : public UI::AScreenView<AuthorizationScreen> {
  private:
   AuthExpButtonsPanel* _expButtonsPanel = nullptr;
   std::vector<engine::Text*> _textToChangeColor;
-  engine::SceneObject* _defaultAuthPanel = nullptr;
-  engine::SceneObject* _customPanel = nullptr;
-  engine::Text* _linkText = nullptr;
+  VORL_PART(engine::SceneObject, _defaultAuthPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _customPanel);
+  VORL_PART(engine::Text, _textMeshProLink);
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
   int _linkToken = 0;
 };
 

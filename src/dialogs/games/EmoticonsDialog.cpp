@@ -24,18 +24,6 @@ std::string EmoticonsDialogText(const char* key, const char* fallback) { return 
 
 // ---- model
 
-engine::Routine EmoticonsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    _emoticonModels = parameters->emoticons;
-    _emoticonAnimations = parameters->emoticonAnimations;
-    _onEmoticonSelected = parameters->onEmoticonSelected;
-    // The editor changes copies only; the opener's list stays as it was given.
-    _emoticons = _emoticonModels;
-    if (auto* view = _view()) view->Initialize(static_cast<int>(_emoticons.size()));
-  }
-  co_await UI::ADialogWithStatistics<EmoticonsDialogView>::OnShow(state, parameter);
-}
-
 std::vector<EmoticonModel> EmoticonsDialog::GetSlotEmoticons() const {
   std::vector<EmoticonModel> out;
   for (const EmoticonModel& e : _emoticons)
@@ -77,7 +65,7 @@ bool EmoticonsDialog::TryEquipEmoticon(int emoticonId, int selectedSlotId, Emoti
   return true;
 }
 
-void EmoticonsDialog::DiscardEditorChanges() { _emoticons = _emoticonModels; }
+void EmoticonsDialog::DiscardEditorChanges() { _emoticons = _parameter.emoticons; }
 
 void EmoticonsDialog::GoToVorlPassScreen() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenVorlPassScreen(statsName());
@@ -85,23 +73,20 @@ void EmoticonsDialog::GoToVorlPassScreen() {
 }
 
 void EmoticonsDialog::OnEmoticonSelected(int id) {
-  if (_onEmoticonSelected) _onEmoticonSelected(id);
+  if (_parameter.onEmoticonSelected) _parameter.onEmoticonSelected(id);
 }
 
 // ---- view
 
 void EmoticonsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AnimatedAppearDialogView<EmoticonsDialog>::BindTemplateParts(parts);
-  parts.Bind(_title, "_title");
-  parts.Bind(_dialogAnimator, "_dialogAnimator");
-  parts.Bind(_slotsContainer, "_slotsContainer");
   _slotPrefab = parts.GetTemplate("_slotPrefab");
-  parts.Bind(_emoticonEditorOsa, "_emoticonEditorOsa");
-  _openEditorButton = UI::Dialogs::BindButton(parts, "_openEditorButton", [this] { OnEditorOpenPressed(); });
-  _goToVorlPassButton = UI::Dialogs::BindButton(parts, "_goToVorlPassButton", [this] {
+}
+
+void EmoticonsDialogView::OnGoToVorlPassPressed() {
+  RunOnce(_goToVorlPassButton, [this] {
     if (EmoticonsDialog* model = _model()) model->GoToVorlPassScreen();
   });
-  UI::Dialogs::BindButton(parts, "_closeButton", [this] { OnCrossButtonPressed(); });
 }
 
 Widgets::EmoticonSlotView* EmoticonsDialogView::SlotView(int slotKey) const {

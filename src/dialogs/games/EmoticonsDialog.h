@@ -24,23 +24,23 @@ class EmoticonsDialogAnimator;
 
 namespace Vorl::FeatureDialogs {
 
+struct EmoticonsDialogParameters {
+  std::vector<EmoticonModel> emoticons;
+  Widgets::EmoticonAnimations emoticonAnimations;
+  std::function<void(int)> onEmoticonSelected;
+};
+
 class EmoticonsDialogView;
 
-class EmoticonsDialog : public UI::ADialogWithStatistics<EmoticonsDialogView> {
+class EmoticonsDialog : public UI::ADialogWith<EmoticonsDialogParameters, EmoticonsDialogView> {
  public:
   VORL_UI_MODEL(EmoticonsDialog)
-  struct ShowParameters {
-    std::vector<EmoticonModel> emoticons;
-    Widgets::EmoticonAnimations emoticonAnimations;
-    std::function<void(int)> onEmoticonSelected;
-  };
-
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = EmoticonsDialogParameters;
 
   // The working copies in a slot (slot id above 0), in order, and the others.
   std::vector<EmoticonModel> GetSlotEmoticons() const;
   std::vector<EmoticonModel> GetUnequippedEmoticons() const;
-  const Widgets::EmoticonAnimations& GetEmoticonAnimations() const { return _emoticonAnimations; }
+  const Widgets::EmoticonAnimations& GetEmoticonAnimations() const { return _parameter.emoticonAnimations; }
   bool CheckEmoticonAvailable(int id) const;
   // Puts the emoticon into the slot; the one that sat there leaves it (slot 0) and is given back.
   bool TryEquipEmoticon(int emoticonId, int selectedSlotId, EmoticonModel& oldEquipped);
@@ -54,11 +54,12 @@ class EmoticonsDialog : public UI::ADialogWithStatistics<EmoticonsDialogView> {
   bool isZeroState() const { return GetSlotEmoticons().empty(); }
   const EmoticonModel* Find(int id) const;
 
+ protected:
+  // The editor changes copies only; the opener's list stays as it was given.
+  void OnParameter(const EmoticonsDialogParameters& parameters) override { _emoticons = parameters.emoticons; }
+
  private:
-  std::function<void(int)> _onEmoticonSelected;
   std::vector<EmoticonModel> _emoticons;
-  std::vector<EmoticonModel> _emoticonModels;
-  Widgets::EmoticonAnimations _emoticonAnimations;
 };
 
 class EmoticonsDialogView : public UI::AnimatedAppearDialogView<EmoticonsDialog> {
@@ -66,16 +67,20 @@ class EmoticonsDialogView : public UI::AnimatedAppearDialogView<EmoticonsDialog>
   static constexpr int MAX_GRID_SIZE = 8;
   static constexpr int MAX_SLOTS_COUNT = 6;
 
-  engine::Text* _title = nullptr;
-  Widgets::EmoticonsDialogAnimator* _dialogAnimator = nullptr;
-  engine::SceneObject* _slotsContainer = nullptr;
+  VORL_PART(engine::Text, _title);
+  VORL_PART(Widgets::EmoticonsDialogAnimator, _dialogAnimator);
+  VORL_PART(engine::SceneObject, _slotsContainer);
+  VORL_PART(Widgets::EmoticonsOsaListAdapter, _emoticonEditorOsa);
+  VORL_OPTIONAL_BUTTON(_openEditorButton, OnEditorOpenPressed());
+  VORL_OPTIONAL_BUTTON(_goToVorlPassButton, OnGoToVorlPassPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnCrossButtonPressed());
   engine::SceneObject* _slotPrefab = nullptr;
-  Widgets::EmoticonsOsaListAdapter* _emoticonEditorOsa = nullptr;
-  engine::Button* _openEditorButton = nullptr;
-  engine::Button* _goToVorlPassButton = nullptr;
 
+  // The slot template is no part but a template the view makes slots from.
   void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const EmoticonsDialogParameters& parameters) { Initialize(static_cast<int>(parameters.emoticons.size())); }
   void Initialize(int count);
+  void OnGoToVorlPassPressed();
   void OnSlotPressed(int id, int slotId, engine::Rect rect);
   void OnEditorOpenPressed();
   void OnCellPressed(int id, bool isAvailable, engine::Rect rect);

@@ -2,34 +2,15 @@
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
-#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
 
-engine::Routine LootBoxPreviewDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  // The view is filled and the statistics place set before the common show reports it.
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    _customStatPlc = parameters->lootBoxId;
-    if (auto* view = _view()) view->Initialize(parameters->lootBoxPreviewDataList, parameters->title, parameters->description);
-  }
-  co_await UI::ADialogWithStatistics<LootBoxPreviewDialogView>::OnShow(state, parameter);
-}
-
-void LootBoxPreviewDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  UI::AnimatedAppearDialogView<LootBoxPreviewDialog>::BindTemplateParts(parts);
-  parts.Bind(_goodsGrid, "_goodsGrid");
-  parts.Bind(_titleText, "_titleText");
-  parts.Bind(_descriptionText, "_descriptionText");
-  UI::Dialogs::BindButton(parts, "_closeButton", [this] { HideClick(); });
-}
-
-void LootBoxPreviewDialogView::Initialize(const std::vector<Widgets::LootBoxPreview>& lootBoxPreviewDataList,
-                                          const std::string& title, const std::string& description) {
-  _titleText->SetText(title);
-  _descriptionText->SetText(description);
+void LootBoxPreviewDialogView::Fill(const LootBoxPreviewDialogParameters& parameters) {
+  _titleText->SetText(parameters.title);
+  _descriptionText->SetText(parameters.description);
   _goodsGrid->Initialization(nullptr);
-  _goodsGrid->SetData(lootBoxPreviewDataList);
+  _goodsGrid->SetData(parameters.lootBoxPreviewDataList);
 }
 
 VORL_DIALOG_RESOURCE(LootBoxPreviewDialog, "LootBoxPreviewDlg", LootBoxPreviewDialogView)

@@ -13,30 +13,33 @@ class Text;
 
 namespace Vorl::FeatureDialogs {
 
+struct LootBoxPreviewDialogParameters {
+  std::vector<Widgets::LootBoxPreview> lootBoxPreviewDataList;
+  std::string title;
+  std::string description;
+  std::string lootBoxId;
+};
+
 class LootBoxPreviewDialogView;
 
-class LootBoxPreviewDialog : public UI::ADialogWithStatistics<LootBoxPreviewDialogView> {
+class LootBoxPreviewDialog : public UI::ADialogWith<LootBoxPreviewDialogParameters, LootBoxPreviewDialogView> {
  public:
   VORL_UI_MODEL(LootBoxPreviewDialog)
-  struct ShowParameters {
-    std::vector<Widgets::LootBoxPreview> lootBoxPreviewDataList;
-    std::string title;
-    std::string description;
-    std::string lootBoxId;
-  };
+  using ShowParameters = LootBoxPreviewDialogParameters;
 
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+ protected:
+  void OnParameter(const LootBoxPreviewDialogParameters& parameters) override { _customStatPlc = parameters.lootBoxId; }
 };
 
 class LootBoxPreviewDialogView : public UI::AnimatedAppearDialogView<LootBoxPreviewDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const std::vector<Widgets::LootBoxPreview>& lootBoxPreviewDataList, const std::string& title,
-                  const std::string& description);
+  void Fill(const LootBoxPreviewDialogParameters& parameters);
 
-  Widgets::LootBoxPreviewOsaGridAdapter* _goodsGrid = nullptr;
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
+ private:
+  VORL_PART(Widgets::LootBoxPreviewOsaGridAdapter, _goodsGrid);
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 }  // namespace Vorl::FeatureDialogs

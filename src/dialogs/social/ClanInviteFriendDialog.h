@@ -15,35 +15,33 @@ class AnimatedAutoHideText;
 
 namespace Vorl::FeatureDialogs {
 
+struct ClanInviteFriendDialogParameters {
+  std::vector<InvitePlayerProfile> players;
+  std::function<void(const InvitePlayerProfile&)> onInvitePressed;
+  std::function<void()> onHidePressed;
+};
+
 class ClanInviteFriendDialogView;
 
-class ClanInviteFriendDialog : public UI::ADialogWithStatistics<ClanInviteFriendDialogView> {
+class ClanInviteFriendDialog : public UI::ADialogWith<ClanInviteFriendDialogParameters, ClanInviteFriendDialogView> {
  public:
   VORL_UI_MODEL(ClanInviteFriendDialog)
-  struct ShowParameters {
-    std::vector<InvitePlayerProfile> players;
-    std::function<void(const InvitePlayerProfile&)> onInvitePressed;
-    std::function<void()> onHidePressed;
-  };
-
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = ClanInviteFriendDialogParameters;
   void OnButtonPressed(const InvitePlayerProfile& profile);
   void OnHideDialog();
-
- private:
-  std::function<void(const InvitePlayerProfile&)> _onInvitePressed;
-  std::function<void()> _onHidePressed;
 };
 
 class ClanInviteFriendDialogView : public UI::AnimatedAppearDialogView<ClanInviteFriendDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const std::vector<InvitePlayerProfile>& players, std::function<void(const InvitePlayerProfile&)> onButtonPressed);
+  void Fill(const ClanInviteFriendDialogParameters& parameters);
   void ShowModalPopup(const std::string& text);
   void OnInvitePressed(const InvitePlayerProfile& profile);
 
-  Widgets::ClanInviteOsaListAdapter* _scrollAdapter = nullptr;
-  Widgets::AnimatedAutoHideText* _modalPopup = nullptr;
+ private:
+  void OnClosePressed();
+  VORL_PART(Widgets::ClanInviteOsaListAdapter, _scrollAdapter);
+  VORL_OPTIONAL_PART(Widgets::AnimatedAutoHideText, _modalPopup);
+  VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
 };
 
 }  // namespace Vorl::FeatureDialogs

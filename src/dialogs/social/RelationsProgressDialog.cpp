@@ -9,30 +9,20 @@
 
 namespace Vorl::FeatureDialogs {
 
-engine::Routine RelationsProgressDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await UI::ADialogWithStatistics<RelationsProgressDialogView>::OnShow(state, parameter);
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter))
-    if (auto* view = _view()) view->Initialize(parameters->progressData);
-}
-
 void RelationsProgressDialog::OnButtonPressed() {
   if (auto* view = _view()) view->Hide();
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRelationsScreen("from_progress_dialog");
 }
 
-void RelationsProgressDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  UI::AnimatedAppearDialogView<RelationsProgressDialog>::BindTemplateParts(parts);
-  parts.Bind(_scrollAdapter, "_scrollAdapter");
-  UI::Dialogs::BindButton(parts, "_button", [this] {
+void RelationsProgressDialogView::OnButtonPressed() {
+  RunOnce(_button, [this] {
     if (auto* m = _model()) m->OnButtonPressed();
   });
 }
 
-// The list is as tall as the summary's blocks and holds the summary as its one item.
-void RelationsProgressDialogView::Initialize(const Relations::RelationsProgressListItemModel& progressData) {
-  if (!_scrollAdapter) return;
-  _scrollAdapter->Initialize(progressData, nullptr);
-  _scrollAdapter->SetData({progressData});
+void RelationsProgressDialogView::Fill(const RelationsProgressDialogParameters& parameters) {
+  _scrollAdapter->Initialize(parameters.progressData, nullptr);
+  _scrollAdapter->SetData({parameters.progressData});
 }
 
 VORL_DIALOG_RESOURCE(RelationsProgressDialog, "RelationsProgressDlg", RelationsProgressDialogView)

@@ -11,26 +11,29 @@ class RelationProgressListAdapter;
 
 namespace Vorl::FeatureDialogs {
 
+struct RelationsProgressDialogParameters {
+  Relations::RelationsProgressListItemModel progressData;
+};
+
 class RelationsProgressDialogView;
 
-class RelationsProgressDialog : public UI::ADialogWithStatistics<RelationsProgressDialogView> {
+class RelationsProgressDialog : public UI::ADialogWith<RelationsProgressDialogParameters, RelationsProgressDialogView> {
  public:
   VORL_UI_MODEL(RelationsProgressDialog)
-  struct ShowParameters {
-    Relations::RelationsProgressListItemModel progressData;
-  };
-
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = RelationsProgressDialogParameters;
   // Hides the dialog and opens the relations screen.
   void OnButtonPressed();
 };
 
 class RelationsProgressDialogView : public UI::AnimatedAppearDialogView<RelationsProgressDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const Relations::RelationsProgressListItemModel& progressData);
+  // The list is as tall as the summary's blocks and holds the summary as its one item.
+  void Fill(const RelationsProgressDialogParameters& parameters);
 
-  Widgets::RelationProgressListAdapter* _scrollAdapter = nullptr;
+ private:
+  void OnButtonPressed();
+  VORL_PART(Widgets::RelationProgressListAdapter, _scrollAdapter);
+  VORL_OPTIONAL_BUTTON(_button, OnButtonPressed());
 };
 
 }  // namespace Vorl::FeatureDialogs

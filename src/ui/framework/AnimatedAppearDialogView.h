@@ -140,10 +140,16 @@ class AutoHideAnimatedAppearDialogView : public ADialogView<T> {
   engine::RoutineHandle _autoHide;
 };
 
-// Lifts `_moveContainer` by `_offset` while the soft keyboard is open.
+// Lifts `_moveContainer` by `_offset` while the soft keyboard is open. The container is the
+// template's "_moveContainer", or else its "_dialogBack"; a template with neither stays put.
 template <class TBase>
 class KeyboardMoveViewOf : public TBase {
  public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override {
+    TBase::BindTemplateParts(parts);
+    parts.BindOptional(_moveContainer, "_moveContainer");
+    if (!_moveContainer) parts.BindOptional(_moveContainer, "_dialogBack");
+  }
   void OnKeyboardHeightChanged(int keyboardHeight) {
     _moveTween.Kill();
     _moveTween = StandardDialogView::MoveForKeyboard(_moveContainer, keyboardHeight, _offset, _animDuration);

@@ -111,6 +111,7 @@ bool IDialogView::RunOnce(engine::UiControl* control, std::function<void()> acti
 }
 
 bool IDialogView::IsRequestRunning(const engine::UiControl* control) const {
+  if (!control) return false;
   for (const auto& r : _requestControls)
     if (r.control.get() == control && *r.running) return true;
   return false;

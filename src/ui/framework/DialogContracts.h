@@ -190,12 +190,17 @@ class ADialogWith : public TBase {
       _parameter = *given;
       OnParameter(_parameter);
       if (auto* view = this->_view()) view->Fill(_parameter);
+      OnFilled(_parameter);
     }
     co_await TBase::OnShow(std::move(state), std::move(parameter));
   }
+  // The parameter of the latest show (a default one before the first).
+  const TParameter& parameter() const { return _parameter; }
 
  protected:
   virtual void OnParameter(const TParameter& parameter) { (void)parameter; }
+  // After the view's fill: the model drops what it must not keep (a password the form shows).
+  virtual void OnFilled(TParameter& kept) { (void)kept; }
   TParameter _parameter{};
 };
 

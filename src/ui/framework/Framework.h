@@ -28,6 +28,8 @@
 //      };
 //
 //    A dialog without a parameter derives from ADialogWithStatistics<View> (or ADialog<View>).
+//    A parameter that carries a secret (a password the form shows) is dropped from the model's
+//    copy in OnFilled, after the view's fill.
 //    BindTemplateParts is overridden only for what a declaration cannot say (parts found under
 //    a content, a panel shared by two views); the declared parts are bound before it runs.
 //
@@ -40,7 +42,8 @@
 //      }
 //
 //    StartCallbackRequest takes a request that answers through callbacks; RunOnce an action
-//    done at once (a caller's yes). A callback that may arrive after its owner is gone is made
+//    done at once (a caller's yes). IsRequestRunning tells whether a control's request has not
+//    ended (two buttons that start one flow check each other). A callback that may arrive after its owner is gone is made
 //    with WhileAlive(this, [](BankDialogView& self) { ... }).
 //
 // 3. In the model's .cpp, in its namespace, the resource and at least one gallery sample:
@@ -56,7 +59,8 @@
 //    from Theme and the Common components; the root's Animator drives "visible".
 //
 // 5. Open it by type through VorlUI (its request lists, or VorlUI::ShowDirect for a dialog that
-//    cannot wait): a type that is visible, opening or queued is not shown a second time. Close it
+//    cannot wait), or from code below the facade with UIManager::ShowDialogOnce: a type that is
+//    visible, opening or queued is not shown a second time. Close it
 //    from the view with Hide() or, for the close control, HideClick().
 //
 // 6. Run the gallery (README) and look at build/gallery/BankDialog_default.png next to
@@ -72,6 +76,10 @@
 //        engine::Routine OnPostShowing(ProgressStatePtr state) override;                  // slow data
 //      };
 //      class LobbyScreenView : public SpinnerLoadingScreen<LobbyScreen> { ... VORL_PART(...) ... };
+//
+//    A screen shown with a parameter record derives from AScreenWith<Parameter, View> (or with a
+//    third argument, the base it stands on): the base reads the parameter, calls OnParameter and
+//    the view's Fill, as ADialogWith does for a dialog.
 //
 //      VORL_SCREEN_RESOURCE(LobbyScreen, "LobbyScreen", LobbyScreenView)     // in the .cpp
 //      VORL_GALLERY_SAMPLE(LobbyScreen, "default", [] { return std::any(); })

@@ -110,6 +110,28 @@ class AScreenView : public IScreenView {
   TModel* _viewModel() const { return dynamic_cast<TModel*>(viewModel()); }
 };
 
+// A screen model shown with a TParameter: the base reads the show parameter, lets the model take
+// what it keeps (OnParameter) and hands it to the view's Fill(const TParameter&), then runs the
+// base's showing. A show without a TParameter leaves the screen as it was.
+template <class TParameter, class TView, class TBase = AScreenViewModel<TView>>
+class AScreenWith : public TBase {
+ public:
+  engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override {
+    if (auto* given = std::any_cast<TParameter>(&parameter)) {
+      _parameter = *given;
+      OnParameter(_parameter);
+      if (auto* view = this->_view()) view->Fill(_parameter);
+    }
+    co_await TBase::OnShowing(std::move(state), std::move(parameter));
+  }
+  // The parameter of the latest show (a default one before the first).
+  const TParameter& parameter() const { return _parameter; }
+
+ protected:
+  virtual void OnParameter(const TParameter& parameter) { (void)parameter; }
+  TParameter _parameter{};
+};
+
 // A screen parameter that names where the screen was opened from.
 class ScreenOpenParams {
  public:

@@ -126,6 +126,14 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
     return ShowDialog(&UiTypes::Of<T>(), std::move(parameter));
   }
   AsyncTaskPtr ShowDialog(UiTypePtr dialogType, std::any parameter = {});
+  // The show every caller outside the manager's own tests uses: a type that is present already
+  // (visible, opening or queued) is not shown a second time, except a kept dialog on display,
+  // which takes the new parameter. Null when nothing was shown.
+  template <class T>
+  AsyncTaskPtr ShowDialogOnce(std::any parameter = {}) {
+    return ShowDialogOnce(&UiTypes::Of<T>(), std::move(parameter));
+  }
+  AsyncTaskPtr ShowDialogOnce(UiTypePtr dialogType, std::any parameter = {});
   template <class T>
   engine::Routine ShowDialogAsync(ProgressStatePtr state, std::any parameter = {}) {
     return ShowDialogAsync(std::move(state), &UiTypes::Of<T>(), std::move(parameter));

@@ -95,6 +95,14 @@ AsyncTaskPtr UIManager::ShowDialog(UiTypePtr dialogType, std::any parameter) {
   return task;
 }
 
+AsyncTaskPtr UIManager::ShowDialogOnce(UiTypePtr dialogType, std::any parameter) {
+  if (IsDialogPresent(dialogType)) {
+    IDialogViewModel* cached = FindCachedDialog(dialogType);
+    if (!cached || cached->destroyingOnHide()) return nullptr;
+  }
+  return ShowDialog(dialogType, std::move(parameter));
+}
+
 engine::Routine UIManager::ShowDialogAsync(ProgressStatePtr state, UiTypePtr dialogType, std::any parameter) {
   if (!state) state = std::make_shared<ProgressState>();
   if (!dialogType || dialogType->kind() != UiKind::Dialog) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/device/Preferences.h"
 #include "sandbox/DialogsRoutes.h"
 #include "ui/dialogs/DialogTestSupport.h"
@@ -67,6 +69,26 @@ TEST_F(RateUsDialogsTest, ThreeStarsWaitForTheReviewButtonThenOpenTheReviewForm)
   EXPECT_TRUE(HasStatistic("popup_feedback_clicked|3|vorles_limit|agree"));
   Step(90);
   EXPECT_TRUE(manager->IsDialogVisible<ThanksForReviewDialog>());
+}
+
+TEST_F(RateUsDialogsTest, TheThanksAfterAReviewComeOnceWhenOneWaitsInTheQueueAlready) {
+  auto* review = Show<SendReviewDialog>(SendReviewDialogData{2, "vorles_limit"});
+  ASSERT_NE(review, nullptr);
+  manager->ShowDialog<ThanksForReviewDialog>();
+  auto queuedThanks = [&] {
+    return std::count_if(manager->queuedDialogs().begin(), manager->queuedDialogs().end(),
+                         [](const QueuedDialog& q) { return UiTypes::Of<ThanksForReviewDialog>().IsExactTypeOf(q.dialog.get()); });
+  };
+  ASSERT_EQ(queuedThanks(), 1) << "it waits behind the review form";
+  Type(review, "_inputField", "Nice");
+  Click(review, "_sendButton");
+  EXPECT_EQ(queuedThanks(), 1) << "the review's own thanks finds the queued one present";
+  Step(90);
+  auto* thanks = Visible<ThanksForReviewDialog>();
+  ASSERT_NE(thanks, nullptr);
+  Click(thanks, "_okButton");
+  Step(200);
+  EXPECT_FALSE(manager->IsDialogPresent<ThanksForReviewDialog>()) << "no second thanks follows";
 }
 
 TEST_F(RateUsDialogsTest, WomanDislikeOpensTheReviewWithOneStarAndTheCrossCanBeBlocked) {

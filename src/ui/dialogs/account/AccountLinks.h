@@ -110,5 +110,10 @@ std::string PhoneLength();
 
 // Clears a password field's text; the dialogs keep no password once it was used.
 void ClearSecret(engine::InputField* field);
+// Overwrites a kept password, then empties it.
+inline void ForgetSecret(std::string& secret) {
+  secret.assign(secret.size(), '\0');
+  secret.clear();
+}
 
 }  // namespace Vorl::UI::Dialogs

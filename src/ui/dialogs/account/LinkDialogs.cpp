@@ -188,45 +188,42 @@ engine::Routine LinkSocnetDialog::LinkSocialNetwork(ProgressStatePtr state, Socn
   co_await flow->ConnectSocialNetworkAsync(type, state);
 }
 
-namespace {
-struct Provider {
-  SocnetType type;
-  const char* part;
-  const char* value;
-};
-constexpr Provider kProviders[] = {{SocnetType::VKontakte, "_vkBtn", "vk"},
-                                   {SocnetType::Odnoklassninki, "_okBtn", "ok"},
-                                   {SocnetType::Google, "_ggBtn", "gg"},
-                                   {SocnetType::Apple, "_aiButton", "ai"}};
-}  // namespace
-
-void LinkSocnetDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<LinkSocnetDialog>::BindTemplateParts(parts);
-  parts.Bind(_vkBtn, "_vkBtn");
-  parts.Bind(_okBtn, "_okBtn");
-  parts.Bind(_ggBtn, "_ggBtn");
-  parts.Bind(_aiButton, "_aiButton");
-  for (const Provider& provider : kProviders)
-    BindClick(parts.Get<engine::Button>(provider.part), [this, type = provider.type] { PressProvider(type); });
-  BindButton(parts, "_closeButton", [this] { if (auto* m = _model()) m->Close(); });
-  BindButton(parts, "_termsButton", [] { if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions(); });
-  BindButton(parts, "_policyButton", [] { if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy(); });
+bool PressProviderButton(IDialogView& view, const std::vector<ProviderButton>& buttons, SocnetType type,
+                         std::function<engine::Routine(ProgressStatePtr, SocnetType)> link) {
+  // Every provider button starts the same flow: while one runs, none takes a press.
+  for (const ProviderButton& other : buttons)
+    if (view.IsRequestRunning(other.button)) return false;
+  for (const ProviderButton& provider : buttons) {
+    if (provider.type != type) continue;
+    return view.StartRequest(provider.button, [link, type, value = std::string(provider.value)](ProgressStatePtr state) {
+      Statistic::Send("md_auth_login_click", value, "");
+      return link(state, type);
+    });
+  }
+  return false;
 }
 
 void LinkSocnetDialogView::PressProvider(SocnetType type) {
   auto* model = _model();
-  for (const Provider& provider : kProviders) {
-    if (provider.type != type || !model) continue;
-    engine::Button* button = engine::TemplateParts(sceneObject()).Find<engine::Button>(provider.part);
-    // Every provider button starts the same flow: while one runs, none takes a press.
-    for (const Provider& other : kProviders)
-      if (auto* b = engine::TemplateParts(sceneObject()).Find<engine::Button>(other.part); b && b != button && !b->interactable())
-        return;
-    StartRequest(button, [model, type, value = std::string(provider.value)](ProgressStatePtr state) {
-      Statistic::Send("md_auth_login_click", value, "");
-      return model->LinkSocialNetwork(state, type);
-    });
-  }
+  if (!model) return;
+  PressProviderButton(*this,
+                      {{SocnetType::VKontakte, _vkBtn, "vk"},
+                       {SocnetType::Odnoklassninki, _okBtn, "ok"},
+                       {SocnetType::Google, _ggBtn, "gg"},
+                       {SocnetType::Apple, _aiButton, "ai"}},
+                      type, [model](ProgressStatePtr state, SocnetType chosen) { return model->LinkSocialNetwork(state, chosen); });
+}
+
+void LinkSocnetDialogView::OnClosePressed() {
+  if (auto* model = _model()) model->Close();
+}
+
+void LinkSocnetDialogView::OpenTerms() {
+  if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions();
+}
+
+void LinkSocnetDialogView::OpenPolicy() {
+  if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy();
 }
 
 void LinkSocnetDialogView::OnShow() {
@@ -283,21 +280,15 @@ engine::Routine MergeConflictDialog::CancelMerge(ProgressStatePtr state) {
   co_await flow->RestoreMD(state);
 }
 
-void MergeConflictDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<MergeConflictDialog>::BindTemplateParts(parts);
-  _switchButton = BindButton(parts, "_switchButton", [this] { ShowMergeConfirmDialog(); });
-  _stayButton = BindButton(parts, "_stayButton", [this] { CancelMerging(); });
-}
-
 void MergeConflictDialogView::ShowMergeConfirmDialog() {
   // While staying runs (the device account signs in again over some frames) switching takes no press.
-  if (_stayButton && !_stayButton->interactable()) return;
+  if (IsRequestRunning(_stayButton)) return;
   if (auto* model = _model()) RunOnce(_switchButton, [model] { model->ShowMergeConfirmDialog(); });
 }
 
 void MergeConflictDialogView::CancelMerging() {
   // Staying and switching both end the choice: while one runs, the other takes no press.
-  if (_switchButton && !_switchButton->interactable()) return;
+  if (IsRequestRunning(_switchButton)) return;
   if (auto* model = _model()) StartRequest(_stayButton, [model](ProgressStatePtr state) { return model->CancelMerge(state); });
 }
 

@@ -36,6 +36,16 @@ class SocialLinkFlow : public std::enable_shared_from_this<SocialLinkFlow> {
   std::string _lastUsedNetwork;
 };
 
+// The provider buttons of a sign-up view: one flow at a time, each press through the view's
+// request helper. `buttons` lists each provider with its button and statistics value.
+struct ProviderButton {
+  SocnetType type;
+  engine::Button* button;
+  const char* value;
+};
+bool PressProviderButton(IDialogView& view, const std::vector<ProviderButton>& buttons, SocnetType type,
+                         std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, SocnetType)> link);
+
 // The merge request with the identity of the provider signed in last; `selected` is empty for a
 // plain link. Fails the state when the request fails.
 engine::Routine SendMergeRequest(Merovint::Utils::ProgressStatePtr state, std::string selected, std::string* result);
@@ -63,17 +73,22 @@ class LinkSocnetDialog : public ADialogWithStatistics<LinkSocnetDialogView> {
 
 class LinkSocnetDialogView : public AnimatedAppearDialogView<LinkSocnetDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnShow() override;
   void PressProvider(SocnetType type);
   int32_t connectRetryCount = 5;
   std::vector<int32_t> connectRetryDelay{1, 2, 5, 10, 15, 20};
 
  private:
-  engine::SceneObject* _vkBtn = nullptr;
-  engine::SceneObject* _okBtn = nullptr;
-  engine::SceneObject* _ggBtn = nullptr;
-  engine::SceneObject* _aiButton = nullptr;
+  VORL_BUTTON(_vkBtn, PressProvider(SocnetType::VKontakte));
+  VORL_BUTTON(_okBtn, PressProvider(SocnetType::Odnoklassninki));
+  VORL_BUTTON(_ggBtn, PressProvider(SocnetType::Google));
+  VORL_BUTTON(_aiButton, PressProvider(SocnetType::Apple));
+  VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
+  VORL_OPTIONAL_BUTTON(_termsButton, OpenTerms());
+  VORL_OPTIONAL_BUTTON(_policyButton, OpenPolicy());
+  void OnClosePressed();
+  static void OpenTerms();
+  static void OpenPolicy();
 };
 
 // ---- MergeConflictDialog
@@ -93,13 +108,12 @@ class MergeConflictDialog : public ADialogWithStatistics<MergeConflictDialogView
 
 class MergeConflictDialogView : public AnimatedAppearDialogView<MergeConflictDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void ShowMergeConfirmDialog();
   void CancelMerging();
 
  private:
-  engine::Button* _switchButton = nullptr;
-  engine::Button* _stayButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_switchButton, ShowMergeConfirmDialog());
+  VORL_OPTIONAL_BUTTON(_stayButton, CancelMerging());
 };
 
 }  // namespace Vorl::UI::Dialogs

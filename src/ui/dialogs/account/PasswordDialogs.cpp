@@ -17,52 +17,42 @@ std::string TypeName(AuthUserType type) {
 
 // ---- RecoveryPasswordDialog
 
-engine::Routine RecoveryPasswordDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) _customStatPlc = parameters->fromParam;
-  if (auto* view = _view()) view->Init();
+void RecoveryPasswordDialog::OnParameter(const RecoveryPasswordDialogParameters& parameters) {
+  _customStatPlc = parameters.fromParam;
   if (AccountLinks::resetAutofill) AccountLinks::resetAutofill();
-  co_await ADialogWithStatistics<RecoveryPasswordDialogView>::OnShow(state, parameter);
 }
 
-void RecoveryPasswordDialog::CheckPassword(const std::string& login, ErrorHandler onError) {
+void RecoveryPasswordDialog::CheckPassword(const std::string& login, std::function<void()> done, ErrorHandler failed) {
   SendPopupButtonClick("continue");
-  auto* view = _view();
-  auto weakView = view ? view->weak<RecoveryPasswordDialogView>() : engine::Weak<RecoveryPasswordDialogView>();
-  auto onComplete = [weakView] {
-    if (auto* v = weakView.get()) v->Hide();
-  };
-  if (AccountLinks::authUser) AccountLinks::authUser->PasswordRecoveryCode(login, onComplete, std::move(onError));
+  if (!AccountLinks::authUser) {
+    failed("no account controller");
+    return;
+  }
+  AccountLinks::authUser->PasswordRecoveryCode(
+      login,
+      [done, hide = HideWhileVisible(this)] {
+        done();
+        hide();
+      },
+      std::move(failed));
 }
 
 void RecoveryPasswordDialog::OpenSupportDialog(const std::string& login) {
   SendPopupButtonClick("support");
   if (auto* manager = UIManager::instance())
-    manager->ShowDialog<ContactSupportDialog>(
+    manager->ShowDialogOnce<ContactSupportDialog>(
         ContactSupportDialog::ShowParameters{login, ContactSupportDialog::ReturnType::AuthScreen, false});
 }
 
-void RecoveryPasswordDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  KeyboardMoveDialogView<RecoveryPasswordDialog>::BindTemplateParts(parts);
-  parts.Bind(_inputLogin, "_inputLogin");
-  parts.Bind(_errorText, "_errorText");
-  parts.Bind(_errorCanvasGroup, "_errorCanvasGroup");
-  parts.BindOptional(_continueSpinner, "_continueSpinner");
-  parts.BindOptional(_moveContainer, "_dialogBack");
-  _continueButton = BindButton(parts, "_continueButton", [this] { OnContinuePressed(); });
-  BindButton(parts, "_supportButton", [this] { OnSupportPressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
-}
-
-void RecoveryPasswordDialogView::Init() {
+void RecoveryPasswordDialogView::Fill(const RecoveryPasswordDialogParameters&) {
   _inputLogin->onValueChanged.RemoveListener(_inputToken);
   _inputToken = _inputLogin->onValueChanged.AddListener([this](const std::string& text) { OnInputValueChanged(text); });
-  SetLoading(false);
-  _continueButton->SetInteractable(!_inputLogin->text().empty());
+  ShowLoading(false);
   ShowError("");
 }
 
 void RecoveryPasswordDialogView::OnInputValueChanged(const std::string& text) {
-  if (!_loading) _continueButton->SetInteractable(!text.empty());
+  if (!loading()) _continueButton->SetInteractable(!text.empty());
 }
 
 void RecoveryPasswordDialogView::ShowError(const std::string& text) {
@@ -70,53 +60,45 @@ void RecoveryPasswordDialogView::ShowError(const std::string& text) {
   _errorText->SetText(text);
 }
 
-void RecoveryPasswordDialogView::SetLoading(bool loading) {
-  _loading = loading;
-  SetShown(_continueSpinner, loading);
-  _continueButton->SetInteractable(!loading && !_inputLogin->text().empty());
+void RecoveryPasswordDialogView::ShowLoading(bool shown) {
+  SetShown(_continueSpinner, shown);
+  if (!shown) _continueButton->SetInteractable(!_inputLogin->text().empty());
 }
 
 void RecoveryPasswordDialogView::OnContinuePressed() {
   const std::string login = _inputLogin->text();
-  if (login.empty() || _loading) return;
+  if (login.empty()) return;
   auto* model = _model();
   if (!model) return;
-  SetLoading(true);
-  auto self = weak<RecoveryPasswordDialogView>();
-  model->CheckPassword(login, [self](const std::string& error) {
-    if (auto* view = self.get()) view->OnError(error);
-  });
+  auto onError = WhileAlive(this, [](RecoveryPasswordDialogView& view, const std::string& error) { view.OnError(error); });
+  if (StartCallbackRequest(_continueButton, [model, login, onError](auto done, auto failed) {
+        model->CheckPassword(login, std::move(done), [failed, onError](const std::string& error) {
+          failed(error);
+          onError(error);
+        });
+      }))
+    ShowLoading(true);
 }
 
 void RecoveryPasswordDialogView::OnError(const std::string& error) {
-  SetLoading(false);
+  ShowLoading(false);
   ShowError(error);
 }
 
 void RecoveryPasswordDialogView::OnSupportPressed() {
-  if (auto* model = _model()) model->OpenSupportDialog(_inputLogin->text());
-  HideClick();
+  RunOnce(_supportButton, [this] {
+    if (auto* model = _model()) model->OpenSupportDialog(_inputLogin->text());
+    HideClick();
+  });
 }
 
 // ---- Two-field forms
-
-void PasswordFormView::BindTemplateParts(const engine::TemplateParts& parts) {
-  KeyboardMoveDialogView<APasswordFormDialog>::BindTemplateParts(parts);
-  parts.Bind(_password, "_password");
-  parts.Bind(_confirmedPassword, "_confirmedPassword");
-  parts.Bind(_passwordError, "_passwordError");
-  parts.Bind(_confirmedPasswordError, "_confirmedPasswordError");
-  parts.BindOptional(_moveContainer, "_dialogBack");
-  _saveButton = BindButton(parts, "_saveButton", [this] { OnSavePressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
-}
 
 void PasswordFormView::OnShow() {
   ClearSecret(_password);
   ClearSecret(_confirmedPassword);
   ShowLine(_passwordError, "");
   ShowLine(_confirmedPasswordError, "");
-  _saveButton->SetInteractable(true);
   KeyboardMoveDialogView<APasswordFormDialog>::OnShow();
 }
 
@@ -129,37 +111,36 @@ void PasswordFormView::OnSavePressed() {
   if (!ValidatePassword()) return;
   auto* model = _model();
   if (!model) return;
-  _saveButton->SetInteractable(false);
-  auto self = weak<PasswordFormView>();
-  model->SavePassword(
-      _password->text(),
-      [self] {
-        if (auto* view = self.get()) view->Hide();
-      },
-      [self](const std::string& error) {
-        if (auto* view = self.get()) view->OnError(error);
+  auto onError = WhileAlive(this, [](PasswordFormView& view, const std::string& error) { view.OnError(error); });
+  const bool started = StartCallbackRequest(
+      _saveButton, [model, password = _password->text(), onError, hide = HideWhileVisible(model)](auto done, auto failed) {
+        model->SavePassword(
+            password,
+            [done, hide] {
+              done();
+              hide();
+            },
+            [failed, onError](const std::string& error) {
+              failed(error);
+              onError(error);
+            });
       });
+  if (!started) return;
   ClearSecret(_password);
   ClearSecret(_confirmedPassword);
 }
 
-void PasswordFormView::OnError(const std::string& error) {
-  _saveButton->SetInteractable(true);
-  ShowLine(_confirmedPasswordError, error);
-}
+void PasswordFormView::OnError(const std::string& error) { ShowLine(_confirmedPasswordError, error); }
 
 void CreateNewPasswordDialog::SavePassword(const std::string& password, std::function<void()> onComplete,
                                            ErrorHandler onError) {
   SendPopupButtonClick("save");
   if (AccountLinks::authUser) AccountLinks::authUser->PasswordRecovery(password, std::move(onComplete), std::move(onError));
+  else onError("no account controller");
 }
 
-engine::Routine PasswordConfirmationDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    _authUserType = parameters->authUserType;
-    _customStatRef = TypeName(_authUserType);
-  }
-  co_await APasswordFormDialog::OnShow(state, parameter);
+void PasswordConfirmationDialog::OnParameter(const PasswordConfirmationDialogParameters& parameters) {
+  _customStatRef = TypeName(parameters.authUserType);
 }
 
 void PasswordConfirmationDialog::OnHideClick() {
@@ -171,7 +152,8 @@ void PasswordConfirmationDialog::SavePassword(const std::string& password, std::
                                               ErrorHandler onError) {
   SendPopupButtonClick("save");
   if (AccountLinks::authUser)
-    AccountLinks::authUser->SavePassword(password, _authUserType, std::move(onComplete), std::move(onError));
+    AccountLinks::authUser->SavePassword(password, _parameter.authUserType, std::move(onComplete), std::move(onError));
+  else onError("no account controller");
 }
 
 VORL_DIALOG_RESOURCE(RecoveryPasswordDialog, "RecoveryPasswordDlg", RecoveryPasswordDialogView)

@@ -17,43 +17,52 @@ namespace Vorl::UI::Dialogs {
 
 // ---- RecoveryPasswordDialog
 
+struct RecoveryPasswordDialogParameters {
+  std::string fromParam;
+};
+
 class RecoveryPasswordDialogView;
-class RecoveryPasswordDialog : public ADialogWithStatistics<RecoveryPasswordDialogView> {
+class RecoveryPasswordDialog : public ADialogWith<RecoveryPasswordDialogParameters, RecoveryPasswordDialogView> {
  public:
   VORL_UI_MODEL(RecoveryPasswordDialog)
-  struct ShowParameters {
-    std::string fromParam;
-  };
+  using ShowParameters = RecoveryPasswordDialogParameters;
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
-  void CheckPassword(const std::string& login, ErrorHandler onError);
+  // Asks for the code; a success hides the dialog, and `done` or `failed` runs once it answered.
+  void CheckPassword(const std::string& login, std::function<void()> done, ErrorHandler failed);
   void OpenSupportDialog(const std::string& login);
+
+ protected:
+  void OnParameter(const RecoveryPasswordDialogParameters& parameters) override;
 };
 
 class RecoveryPasswordDialogView : public KeyboardMoveDialogView<RecoveryPasswordDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Init();
+  void Fill(const RecoveryPasswordDialogParameters&);
   void ShowError(const std::string& text);
   void OnContinuePressed();
   void OnSupportPressed();
   void OnError(const std::string& error);
   void OnInputValueChanged(const std::string& text);
-  // The continue button's loading state.
-  bool loading() const { return _loading; }
+  // The continue button's request is running.
+  bool loading() const { return IsRequestRunning(_continueButton); }
 
  private:
-  void SetLoading(bool loading);
-  engine::InputField* _inputLogin = nullptr;
-  engine::Button* _continueButton = nullptr;
-  engine::SceneObject* _continueSpinner = nullptr;
-  engine::Text* _errorText = nullptr;
-  engine::CanvasGroup* _errorCanvasGroup = nullptr;
+  void ShowLoading(bool loading);
+  VORL_PART(engine::InputField, _inputLogin);
+  VORL_PART(engine::Text, _errorText);
+  VORL_PART(engine::CanvasGroup, _errorCanvasGroup);
+  VORL_OPTIONAL_PART(engine::SceneObject, _continueSpinner);
+  VORL_BUTTON(_continueButton, OnContinuePressed());
+  VORL_OPTIONAL_BUTTON(_supportButton, OnSupportPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
   int _inputToken = 0;
-  bool _loading = false;
 };
 
 // ---- The two-field password forms
+
+struct PasswordConfirmationDialogParameters {
+  AuthUserType authUserType = AuthUserType::None;
+};
 
 class PasswordFormView;
 class APasswordFormDialog : public ADialogWithStatistics<PasswordFormView> {
@@ -64,18 +73,20 @@ class APasswordFormDialog : public ADialogWithStatistics<PasswordFormView> {
 
 class PasswordFormView : public KeyboardMoveDialogView<APasswordFormDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  // The fields are emptied at every show.
   void OnShow() override;
+  void Fill(const PasswordConfirmationDialogParameters&) {}
   void OnSavePressed();
   bool ValidatePassword();
   void OnError(const std::string& error);
 
  private:
-  engine::InputField* _password = nullptr;
-  engine::InputField* _confirmedPassword = nullptr;
-  engine::Text* _passwordError = nullptr;
-  engine::Text* _confirmedPasswordError = nullptr;
-  engine::Button* _saveButton = nullptr;
+  VORL_PART(engine::InputField, _password);
+  VORL_PART(engine::InputField, _confirmedPassword);
+  VORL_PART(engine::Text, _passwordError);
+  VORL_PART(engine::Text, _confirmedPasswordError);
+  VORL_BUTTON(_saveButton, OnSavePressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 class CreateNewPasswordDialogView : public PasswordFormView {};
@@ -87,20 +98,18 @@ class CreateNewPasswordDialog : public APasswordFormDialog {
   void SavePassword(const std::string& password, std::function<void()> onComplete, ErrorHandler onError) override;
 };
 
-class PasswordConfirmationDialog : public APasswordFormDialog {
+class PasswordConfirmationDialog
+    : public ADialogWith<PasswordConfirmationDialogParameters, PasswordFormView, APasswordFormDialog> {
  public:
   VORL_UI_MODEL(PasswordConfirmationDialog)
-  struct ShowParameters {
-    AuthUserType authUserType = AuthUserType::None;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = PasswordConfirmationDialogParameters;
   void SavePassword(const std::string& password, std::function<void()> onComplete, ErrorHandler onError) override;
-  AuthUserType authUserType() const { return _authUserType; }
+  AuthUserType authUserType() const { return _parameter.authUserType; }
   // Closed without a password: a start-up wait on the account flow goes on.
   void OnHideClick() override;
 
- private:
-  AuthUserType _authUserType = AuthUserType::None;
+ protected:
+  void OnParameter(const PasswordConfirmationDialogParameters& parameters) override;
 };
 
 }  // namespace Vorl::UI::Dialogs

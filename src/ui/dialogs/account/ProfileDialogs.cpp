@@ -68,30 +68,21 @@ engine::Routine ReloadUser(ProgressStatePtr state) {
 // ---- PersonalDataDialog
 
 engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
   if (VorlUI::hasInstance())
-    VorlUI::instance()->SetBackButtonHandler([weak] {
-      if (auto self = Lock<PersonalDataDialog>(weak)) self->Logout();
-    });
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    _tutorialContinue = parameters->tutorialContinue;
-    _tutorialBreak = parameters->tutorialBreak;
-  }
-  co_await ADialogWithStatistics<PersonalDataDialogView>::OnShow(state, parameter);
+    VorlUI::instance()->SetBackButtonHandler(WhileAlive(this, [](PersonalDataDialog& self) { self.Logout(); }));
+  co_await ADialogWith<PersonalDataDialogParameters, PersonalDataDialogView>::OnShow(state, parameter);
 }
 
 void PersonalDataDialog::Logout() {
-  if (_tutorialBreak) _tutorialBreak();
+  if (_parameter.tutorialBreak) _parameter.tutorialBreak();
   ProfileDialogsLogoutUnderLoadingScreen(std::nullopt);
   if (auto* view = _view()) view->Hide();
 }
 
 void PersonalDataDialog::GetPhoto() {
-  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
-  Utils::PhotoUtils::GetPhoto([weak](const Network::FileVorl& file, bool) {
-    if (auto self = Lock<PersonalDataDialog>(weak))
-      Merovint::Utils::CoroutinesHost::StartCoroutine(self->SendPhoto(file));
-  });
+  Utils::PhotoUtils::GetPhoto(WhileAlive(this, [](PersonalDataDialog& self, const Network::FileVorl& file, bool) {
+    Merovint::Utils::CoroutinesHost::StartCoroutine(self.SendPhoto(file));
+  }));
 }
 
 engine::Routine PersonalDataDialog::SendPhoto(Network::FileVorl file) {
@@ -162,67 +153,43 @@ engine::Routine PersonalDataDialog::SendPersonalData(Vorl::PersonalData data) {
     co_return;
   }
   Statistic::Send("google_other_data_selected");
-  if (_tutorialContinue) _tutorialContinue();
+  if (_parameter.tutorialContinue) _parameter.tutorialContinue();
   if (auto* v = _view()) v->Hide();
 }
 
-void PersonalDataDialog::LinkSocialNetwork(SocnetType type) {
+engine::Routine PersonalDataDialog::LinkSocialNetwork(ProgressStatePtr state, SocnetType type) {
   auto flow = std::make_shared<SocialLinkFlow>();
   if (auto* view = _view()) {
     flow->connectRetryCount = view->connectRetryCount;
     flow->connectRetryDelay = view->connectRetryDelay;
   }
-  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
-  auto hide = [weak] {
-    if (auto self = weak.lock(); self && self->isVisible())
-      if (auto* view = self->view()) view->Hide();
-  };
-  flow->hideDialog = hide;
+  flow->hideDialog = HideWhileVisible(this);
   std::weak_ptr<SocialLinkFlow> weakFlow = flow;
   // A refused merge goes back to the device account and says so.
   flow->onConflict = [weakFlow] {
     if (auto f = weakFlow.lock()) f->StartRestoreMD();
     if (VorlUI::hasInstance()) VorlUI::instance()->ShowMergeDeniedDialog();
   };
-  flow->Start(type);
+  co_await flow->ConnectSocialNetworkAsync(type, state);
 }
 
-void PersonalDataDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<PersonalDataDialog>::BindTemplateParts(parts);
-  parts.Bind(_avatar, "_avatar");
-  parts.Bind(_avatarBorder, "_avatarBorder");
-  parts.Bind(_nameInputField, "_nameInputField");
-  parts.Bind(_nameTitle, "_nameTitle");
-  parts.Bind(_nameUnderline, "_nameUnderline");
-  parts.Bind(_ageTitle, "_ageTitle");
-  parts.Bind(_dropdownAge, "_dropdownAge");
-  parts.Bind(_changeLabel, "_changeLabel");
-  parts.Bind(_changeLabelTxt, "_changeLabelTxt");
-  parts.Bind(_loadingSpinner, "_loadingSpinner");
-  parts.Bind(_startBtnText, "_startBtnText");
-  parts.Bind(_dialogTitle, "_dialogTitle");
-  parts.Bind(_dialogDescription, "_dialogDescription");
-  parts.Bind(_authPanel, "_authPanel");
-  parts.Bind(_closeBtn, "_closeBtn");
-  parts.Bind(_ggBtn, "_ggBtn");
-  parts.Bind(_vkBtn, "_vkBtn");
-  parts.Bind(_aiButton, "_aiButton");
-  parts.Bind(_okBtn, "_okBtn");
-  _startBtn = BindButton(parts, "_startBtn", [this] { OnPlayButtonPressed(); });
-  _photoButton = BindButton(parts, "_photoButton", [this] { OnUpdatePhotoButtonPressed(); });
-  BindClick(_closeBtn->FindComponent<engine::Button>(), [this] { OnExitButtonPressed(); });
-  auto provider = [this](SocnetType type, const char* value) {
-    return [this, type, value] {
-      Statistic::Send("md_auth_login_click", value, "");
-      if (auto* model = _model()) model->LinkSocialNetwork(type);
-    };
-  };
-  BindClick(_vkBtn->FindComponent<engine::Button>(), provider(SocnetType::VKontakte, "vk"));
-  BindClick(_okBtn->FindComponent<engine::Button>(), provider(SocnetType::Odnoklassninki, "ok"));
-  BindClick(_ggBtn->FindComponent<engine::Button>(), provider(SocnetType::Google, "gg"));
-  BindClick(_aiButton->FindComponent<engine::Button>(), provider(SocnetType::Apple, "ai"));
-  BindButton(parts, "_termsButton", [] { if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions(); });
-  BindButton(parts, "_policyButton", [] { if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy(); });
+void PersonalDataDialogView::PressProvider(SocnetType type) {
+  auto* model = _model();
+  if (!model) return;
+  PressProviderButton(*this,
+                      {{SocnetType::VKontakte, _vkBtn, "vk"},
+                       {SocnetType::Odnoklassninki, _okBtn, "ok"},
+                       {SocnetType::Google, _ggBtn, "gg"},
+                       {SocnetType::Apple, _aiButton, "ai"}},
+                      type, [model](ProgressStatePtr state, SocnetType chosen) { return model->LinkSocialNetwork(state, chosen); });
+}
+
+void PersonalDataDialogView::OpenTerms() {
+  if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions();
+}
+
+void PersonalDataDialogView::OpenPolicy() {
+  if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy();
 }
 
 void PersonalDataDialogView::OnShow() {
@@ -383,11 +350,6 @@ void PersonalDataDialogView::ShowPhoto() {
 
 // ---- SexSelectDialog
 
-engine::Routine SexSelectDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* wait = std::any_cast<std::shared_ptr<Merovint::Utils::WaitCallback>>(&parameter)) _tutorialCb = *wait;
-  co_await ADialogWithStatistics<SexSelectDialogView>::OnShow(state, parameter);
-}
-
 engine::Routine SexSelectDialog::SendSelectedSex(int32_t sex) { return SendSex(weak_from_this(), sex); }
 
 engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog, int32_t sex) {
@@ -413,21 +375,13 @@ engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog,
   Statistic::Send("google_sex_selected");
   auto self = Lock<SexSelectDialog>(dialog);
   if (!self) co_return;
-  if (self->_tutorialCb) self->_tutorialCb->Continue();
+  if (self->_parameter) self->_parameter->Continue();
   if (auto* view = self->_view()) view->Hide();
 }
 
 void SexSelectDialog::Logout() {
   ProfileDialogsLogoutUnderLoadingScreen(std::nullopt);
   if (auto* view = _view()) view->Hide();
-}
-
-void SexSelectDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<SexSelectDialog>::BindTemplateParts(parts);
-  parts.Bind(_closeBtn, "_closeBtn");
-  _maleButton = BindButton(parts, "_maleButton", [this] { OnMaleButtonPressed(); });
-  _femaleButton = BindButton(parts, "_femaleButton", [this] { OnFemaleButtonPressed(); });
-  BindClick(_closeBtn->FindComponent<engine::Button>(), [this] { OnExitButtonPressed(); });
 }
 
 void SexSelectDialogView::OnShow() {

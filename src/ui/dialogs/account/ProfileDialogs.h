@@ -34,27 +34,27 @@ engine::Routine ReloadUser(Merovint::Utils::ProgressStatePtr state);
 
 // ---- PersonalDataDialog
 
+struct PersonalDataDialogParameters {
+  std::function<void()> tutorialContinue;
+  std::function<void()> tutorialBreak;
+};
+
 class PersonalDataDialogView;
-class PersonalDataDialog : public ADialogWithStatistics<PersonalDataDialogView> {
+class PersonalDataDialog : public ADialogWith<PersonalDataDialogParameters, PersonalDataDialogView> {
  public:
   VORL_UI_MODEL(PersonalDataDialog)
-  struct ShowParameters {
-    std::function<void()> tutorialContinue;
-    std::function<void()> tutorialBreak;
-  };
+  using ShowParameters = PersonalDataDialogParameters;
   bool queued() const override { return false; }
   bool canClose() const override { return false; }
+  // The back key logs out while the dialog is up.
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void Logout();
   void GetPhoto();
   engine::Routine SendPersonalData(Vorl::PersonalData data);
   engine::Routine SendPhoto(Network::FileVorl file);
-  void LinkSocialNetwork(SocnetType type);
-  const std::function<void()>& tutorialContinue() const { return _tutorialContinue; }
-
- private:
-  std::function<void()> _tutorialContinue;
-  std::function<void()> _tutorialBreak;
+  // The sign-in and link flow of one provider press.
+  engine::Routine LinkSocialNetwork(ProgressStatePtr state, SocnetType type);
+  const std::function<void()>& tutorialContinue() const { return _parameter.tutorialContinue; }
 };
 
 class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialog> {
@@ -64,7 +64,7 @@ class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialo
   static constexpr float _shadowFillMin = 0.25f;
   static constexpr int _maxNameLengthDefault = 20;
 
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const PersonalDataDialogParameters&) {}
   void OnShow() override;
   void SetDialogMode();
   void InitDropDownAge();
@@ -95,27 +95,32 @@ class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialo
 
  private:
   engine::Routine HideErrors();
-  engine::Image* _avatar = nullptr;
-  engine::Image* _avatarBorder = nullptr;
-  engine::Button* _photoButton = nullptr;
-  engine::InputField* _nameInputField = nullptr;
-  engine::Text* _nameTitle = nullptr;
-  engine::Image* _nameUnderline = nullptr;
-  engine::Text* _ageTitle = nullptr;
-  engine::Dropdown* _dropdownAge = nullptr;
-  engine::Image* _changeLabel = nullptr;
-  engine::Text* _changeLabelTxt = nullptr;
-  engine::SceneObject* _loadingSpinner = nullptr;
-  engine::Button* _startBtn = nullptr;
-  engine::Text* _startBtnText = nullptr;
-  engine::Text* _dialogTitle = nullptr;
-  engine::SceneObject* _dialogDescription = nullptr;
-  engine::SceneObject* _authPanel = nullptr;
-  engine::SceneObject* _closeBtn = nullptr;
-  engine::SceneObject* _ggBtn = nullptr;
-  engine::SceneObject* _vkBtn = nullptr;
-  engine::SceneObject* _aiButton = nullptr;
-  engine::SceneObject* _okBtn = nullptr;
+  void PressProvider(SocnetType type);
+  static void OpenTerms();
+  static void OpenPolicy();
+  VORL_PART(engine::Image, _avatar);
+  VORL_PART(engine::Image, _avatarBorder);
+  VORL_OPTIONAL_BUTTON(_photoButton, OnUpdatePhotoButtonPressed());
+  VORL_PART(engine::InputField, _nameInputField);
+  VORL_PART(engine::Text, _nameTitle);
+  VORL_PART(engine::Image, _nameUnderline);
+  VORL_PART(engine::Text, _ageTitle);
+  VORL_PART(engine::Dropdown, _dropdownAge);
+  VORL_PART(engine::Image, _changeLabel);
+  VORL_PART(engine::Text, _changeLabelTxt);
+  VORL_PART(engine::SceneObject, _loadingSpinner);
+  VORL_OPTIONAL_BUTTON(_startBtn, OnPlayButtonPressed());
+  VORL_PART(engine::Text, _startBtnText);
+  VORL_PART(engine::Text, _dialogTitle);
+  VORL_PART(engine::SceneObject, _dialogDescription);
+  VORL_PART(engine::SceneObject, _authPanel);
+  VORL_BUTTON(_closeBtn, OnExitButtonPressed());
+  VORL_BUTTON(_ggBtn, PressProvider(SocnetType::Google));
+  VORL_BUTTON(_vkBtn, PressProvider(SocnetType::VKontakte));
+  VORL_BUTTON(_aiButton, PressProvider(SocnetType::Apple));
+  VORL_BUTTON(_okBtn, PressProvider(SocnetType::Odnoklassninki));
+  VORL_OPTIONAL_BUTTON(_termsButton, OpenTerms());
+  VORL_OPTIONAL_BUTTON(_policyButton, OpenPolicy());
   Vorl::PersonalData _personalData;
   CheckErrorFields _checkErrorFields;
   int _nameToken = 0;
@@ -131,25 +136,23 @@ class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialo
 // ---- SexSelectDialog
 
 class SexSelectDialogView;
-class SexSelectDialog : public ADialogWithStatistics<SexSelectDialogView> {
+// The parameter is the opener's wait, released once the choice is taken.
+class SexSelectDialog : public ADialogWith<std::shared_ptr<Merovint::Utils::WaitCallback>, SexSelectDialogView> {
  public:
   VORL_UI_MODEL(SexSelectDialog)
   bool queued() const override { return false; }
   bool canClose() const override { return false; }
-  // The parameter is the opener's std::shared_ptr<Merovint::Utils::WaitCallback>.
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   // Sends the choice; the dialog hides once the server took it.
   engine::Routine SendSelectedSex(int32_t sex);
   void Logout();
 
  private:
   static engine::Routine SendSex(std::weak_ptr<IDialogViewModel> dialog, int32_t sex);
-  std::shared_ptr<Merovint::Utils::WaitCallback> _tutorialCb;
 };
 
 class SexSelectDialogView : public AnimatedAppearDialogView<SexSelectDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const std::shared_ptr<Merovint::Utils::WaitCallback>&) {}
   void OnShow() override;
   void OnMaleButtonPressed();
   void OnFemaleButtonPressed();
@@ -157,9 +160,9 @@ class SexSelectDialogView : public AnimatedAppearDialogView<SexSelectDialog> {
 
  private:
   void Choose(engine::Button* button, int32_t sex);
-  engine::SceneObject* _closeBtn = nullptr;
-  engine::Button* _maleButton = nullptr;
-  engine::Button* _femaleButton = nullptr;
+  VORL_BUTTON(_closeBtn, OnExitButtonPressed());
+  VORL_OPTIONAL_BUTTON(_maleButton, OnMaleButtonPressed());
+  VORL_OPTIONAL_BUTTON(_femaleButton, OnFemaleButtonPressed());
 };
 
 }  // namespace Vorl::UI::Dialogs

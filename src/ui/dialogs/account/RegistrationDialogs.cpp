@@ -12,10 +12,6 @@
 namespace Vorl::UI::Dialogs {
 
 namespace {
-template <class T>
-std::weak_ptr<T> WeakOf(T* self) {
-  return std::static_pointer_cast<T>(self->shared_from_this());
-}
 std::string RegistrationDialogsTypeName(AuthUserType type) {
   switch (type) {
     case AuthUserType::Email: return "Email";
@@ -27,24 +23,28 @@ std::string RegistrationDialogsTypeName(AuthUserType type) {
 
 // ---- RegistrationDialog
 
-engine::Routine RegistrationDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) _customStatPlc = parameters->fromParam;
-  if (auto* view = _view()) view->Initialize(login());
-  co_await ADialogWithStatistics<RegistrationDialogView>::OnShow(state, parameter);
-}
-
-void RegistrationDialog::Registration(const std::string& login, const std::string& password) {
-  std::weak_ptr<RegistrationDialog> weak = WeakOf(this);
-  auto onComplete = [weak, login, password] {
-    if (auto self = weak.lock()) self->RegistrationSucceed(login, password);
-  };
-  auto onError = [weak](const std::string& error) {
-    if (auto self = weak.lock())
-      if (auto* view = self->_view()) view->OnError(error);
-  };
+void RegistrationDialog::Registration(const std::string& login, const std::string& password, std::function<void()> done,
+                                      ErrorHandler failed) {
+  auto succeeded = WhileAlive(this, [login, password](RegistrationDialog& self) { self.RegistrationSucceed(login, password); });
+  auto erred = WhileAlive(this, [](RegistrationDialog& self, const std::string& error) {
+    if (auto* view = self._view()) view->OnError(error);
+  });
   // Reported first: a registration that succeeds at once hides the dialog, and this model with it.
   SendPopupButtonClick("registration");
-  if (AccountLinks::authUser) AccountLinks::authUser->Registration(login, password, onComplete, onError);
+  if (!AccountLinks::authUser) {
+    failed("no account controller");
+    return;
+  }
+  AccountLinks::authUser->Registration(
+      login, password,
+      [done, succeeded] {
+        done();
+        succeeded();
+      },
+      [failed, erred](const std::string& error) {
+        failed(error);
+        erred(error);
+      });
 }
 
 void RegistrationDialog::RegistrationSucceed(const std::string& login, const std::string& password) {
@@ -52,27 +52,14 @@ void RegistrationDialog::RegistrationSucceed(const std::string& login, const std
   if (auto* view = _view()) view->Hide();
 }
 
-void RegistrationDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  KeyboardMoveDialogView<RegistrationDialog>::BindTemplateParts(parts);
-  parts.Bind(_login, "_login");
-  parts.Bind(_password, "_password");
-  parts.Bind(_confirmedPassword, "_confirmedPassword");
-  parts.Bind(_validateLoginText, "_validateLoginText");
-  parts.Bind(_passwordError, "_passwordError");
-  parts.Bind(_confirmedPasswordError, "_confirmedPasswordError");
-  parts.BindOptional(_moveContainer, "_dialogBack");
-  _registerButton = BindButton(parts, "_registerButton", [this] { OnRegisterPressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
-}
-
-void RegistrationDialogView::Initialize(const std::string& login) {
-  _login->SetText(login);
+void RegistrationDialogView::Fill(const RegistrationDialogParameters&) {
+  auto* model = _model();
+  _login->SetText(model ? model->login() : std::string());
   ClearSecret(_password);
   ClearSecret(_confirmedPassword);
   ShowLine(_validateLoginText, "");
   ShowLine(_passwordError, "");
   ShowLine(_confirmedPasswordError, "");
-  _registerButton->SetInteractable(true);
 }
 
 bool RegistrationDialogView::ValidatePassword() {
@@ -90,16 +77,15 @@ void RegistrationDialogView::OnRegisterPressed() {
   if (!ValidatePassword()) return;
   auto* model = _model();
   if (!model) return;
-  _registerButton->SetInteractable(false);
-  model->Registration(login, _password->text());
+  const bool started = StartCallbackRequest(_registerButton, [model, login, password = _password->text()](auto done, auto failed) {
+    model->Registration(login, password, std::move(done), std::move(failed));
+  });
+  if (!started) return;
   ClearSecret(_password);
   ClearSecret(_confirmedPassword);
 }
 
-void RegistrationDialogView::OnError(const std::string& error) {
-  _registerButton->SetInteractable(true);
-  ShowLine(_confirmedPasswordError, error);
-}
+void RegistrationDialogView::OnError(const std::string& error) { ShowLine(_confirmedPasswordError, error); }
 
 // ---- Binding dialogs
 
@@ -110,21 +96,9 @@ bool ABindDialog::canCloseDialog() const {
   return record && record->canClose;
 }
 
-engine::Routine ABindDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  std::optional<std::string> current;
-  if (AccountLinks::authUser) current = isPhone() ? AccountLinks::authUser->currentPhone() : AccountLinks::authUser->currentEmail();
+void ABindDialog::OnParameter(const BindDialogShowParameters& parameters) {
   if (!canCloseDialog()) _customStatVal = typeName() + "_hard";
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    ShowParameters filled = *parameters;
-    const ShowParameters defaults = Defaults();
-    if (filled.titleKey.empty()) filled.titleKey = defaults.titleKey;
-    if (filled.descriptionKey.empty()) filled.descriptionKey = defaults.descriptionKey;
-    if (filled.bindButtonKey.empty()) filled.bindButtonKey = defaults.bindButtonKey;
-    const uint64_t coins = AccountLinks::authUser ? AccountLinks::authUser->coins() : 0;
-    if (auto* view = _view()) view->Initialize(coins, filled, current.value_or(""));
-    _customStatPlc = filled.fromParam;
-  }
-  co_await ADialogWithStatistics<BindDialogView>::OnShow(state, parameter);
+  _customStatPlc = parameters.fromParam;
 }
 
 void ABindDialog::SendStat(const std::string& plc, const std::string& customRef) {
@@ -156,29 +130,22 @@ void PhoneNumberDialog::Decline() {
 
 void BindDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   KeyboardMoveDialogView<ABindDialog>::BindTemplateParts(parts);
-  parts.Bind(_titleText, "_titleText");
-  parts.Bind(_rewardText, "_rewardText");
-  parts.Bind(_descriptionText, "_descriptionText");
-  parts.Bind(_bindButtonText, "_bindButtonText");
-  parts.Bind(_coinsAmountText, "_coinsAmountText");
-  parts.Bind(_declineButtonText, "_declineButtonText");
-  parts.Bind(_input, "_input");
-  parts.Bind(_declineButton, "_declineButton");
-  parts.Bind(_rewardPanel, "_rewardPanel");
-  parts.Bind(_validateText, "_validateText");
-  parts.Bind(_lineImage, "_lineImage");
-  parts.BindOptional(_moveContainer, "_dialogBack");
   _lineNormalColor = _lineImage->color();
-  _bindButton = BindButton(parts, "_bindButton", [this] { OnSendPressed(); });
-  BindClick(_declineButton->FindComponent<engine::Button>(), [this] { OnDeclinePressed(); });
-  engine::Button* reward = nullptr;
-  parts.BindOptional(reward, "_getRewardButton");
-  BindClick(reward, [this] { OnGetRewardPressed(); });
 }
 
-void BindDialogView::Initialize(uint64_t coins, const ABindDialog::ShowParameters& parameters, const std::string& current) {
+void BindDialogView::Fill(const BindDialogShowParameters& given) {
   auto* model = _model();
   const bool phone = model && model->isPhone();
+  BindDialogShowParameters parameters = given;
+  if (model) {
+    const BindDialogShowParameters defaults = model->Defaults();
+    if (parameters.titleKey.empty()) parameters.titleKey = defaults.titleKey;
+    if (parameters.descriptionKey.empty()) parameters.descriptionKey = defaults.descriptionKey;
+    if (parameters.bindButtonKey.empty()) parameters.bindButtonKey = defaults.bindButtonKey;
+  }
+  auto* user = AccountLinks::authUser;
+  const uint64_t coins = user ? user->coins() : 0;
+  const std::string current = user ? (phone ? user->currentPhone() : user->currentEmail()).value_or("") : "";
   SetShown(_declineButton, model && model->canCloseDialog());
   SetShown(_rewardPanel, coins != 0);
   _coinsAmountText->SetText(std::to_string(coins));
@@ -195,7 +162,6 @@ void BindDialogView::Initialize(uint64_t coins, const ABindDialog::ShowParameter
   _input->SetText(current);
   ShowLine(_validateText, "");
   _lineImage->SetColor(_lineNormalColor);
-  _bindButton->SetInteractable(true);
 }
 
 void BindDialogView::OnSendPressed() {
@@ -209,16 +175,20 @@ void BindDialogView::OnSendPressed() {
     return;
   }
   ShowLine(_validateText, "");
-  _bindButton->SetInteractable(false);
-  auto self_ = this->template weak<BindDialogView>();
-  model->Send(
-      input,
-      [self_] {
-        if (auto* self = self_.get()) self->OnCompleted();
-      },
-      [self_](const std::string& error) {
-        if (auto* self = self_.get()) self->OnError(error);
-      });
+  auto completed = WhileAlive(this, [](BindDialogView& view) { view.OnCompleted(); });
+  auto erred = WhileAlive(this, [](BindDialogView& view, const std::string& error) { view.OnError(error); });
+  StartCallbackRequest(_bindButton, [model, input, completed, erred](auto done, auto failed) {
+    model->Send(
+        input,
+        [done, completed] {
+          done();
+          completed();
+        },
+        [failed, erred](const std::string& error) {
+          failed(error);
+          erred(error);
+        });
+  });
 }
 
 void BindDialogView::OnCompleted() {
@@ -227,7 +197,6 @@ void BindDialogView::OnCompleted() {
 }
 
 void BindDialogView::OnError(const std::string& error) {
-  _bindButton->SetInteractable(true);
   ShowLine(_validateText, error);
   _lineImage->SetColor(_lineErrorColor);
   if (auto* model = _model()) model->SendStat("0", "error");
@@ -236,45 +205,24 @@ void BindDialogView::OnError(const std::string& error) {
 void BindDialogView::OnGetRewardPressed() { Hide(); }
 
 void BindDialogView::OnDeclinePressed() {
-  if (auto* model = _model()) model->Decline();
-  HideClick();
+  RunOnce(_declineButton, [this] {
+    if (auto* model = _model()) model->Decline();
+    HideClick();
+  });
 }
 
 // ---- ValidateCodeDialog
 
-engine::Routine ValidateCodeDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) {
-    if (auto* view = _view()) view->Initialize(*parameters);
-    _customStatRef = RegistrationDialogsTypeName(parameters->authUserType);
-    _customStatPlc = parameters->isShowConfirmButton ? "from_dialog" : "from_setting";
-    if (!parameters->fromPlc.empty()) _customStatPlc = parameters->fromPlc;
-  }
-  co_await ADialogWithStatistics<ValidateCodeDialogView>::OnShow(state, parameter);
+void ValidateCodeDialog::OnParameter(const ValidateCodeDialogParameters& parameters) {
+  _customStatRef = RegistrationDialogsTypeName(parameters.authUserType);
+  _customStatPlc = parameters.isShowConfirmButton ? "from_dialog" : "from_setting";
+  if (!parameters.fromPlc.empty()) _customStatPlc = parameters.fromPlc;
 }
 
 void ValidateCodeDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   KeyboardMoveDialogView<ValidateCodeDialog>::BindTemplateParts(parts);
-  parts.Bind(_title, "_title");
-  parts.Bind(_description, "_description");
-  parts.Bind(_buttonText, "_buttonText");
-  parts.Bind(_errorText, "_errorText");
-  parts.Bind(_inputsPanel, "_inputsPanel");
-  parts.Bind(_validateCodePanel, "_validateCodePanel");
-  parts.Bind(_sendCodeButton, "_sendCodeButton");
-  parts.Bind(_closeButton, "_closeButton");
-  parts.Bind(_confirmLaterButton, "_confirmLaterButton");
-  parts.Bind(_isFatalButton, "_isFatalButton");
-  parts.Bind(_button, "_button");
-  parts.BindOptional(_moveContainer, "_dialogBack");
   for (auto* child : _inputsPanel->children())
     if (auto* cell = child->FindComponent<engine::InputField>()) _cells.push_back(cell);
-  BindClick(_sendCodeButton->FindComponent<engine::Button>(), [this] { OnSendCodePressed(); });
-  BindClick(_button->FindComponent<engine::Button>(), [this] { OnButtonPressed(); });
-  BindClick(_closeButton->FindComponent<engine::Button>(), [this] { HideClick(); });
-  BindClick(_confirmLaterButton->FindComponent<engine::Button>(), [this] { HideClick(); });
-  BindClick(_isFatalButton->FindComponent<engine::Button>(), [this] { HideClick(); });
-  parts.BindOptional(_confirmButton, "_confirmButton");
-  BindClick(_confirmButton, [this] { OnConfirmPressed(); });
 }
 
 std::string ValidateCodeDialogView::GetCode() const {
@@ -283,14 +231,11 @@ std::string ValidateCodeDialogView::GetCode() const {
   return code;
 }
 
-void ValidateCodeDialogView::Initialize(const ValidateCodeDialog::ShowParameters& parameters) {
+void ValidateCodeDialogView::Fill(const ValidateCodeDialogParameters& parameters) {
   if (!_cells.empty()) {
     _cells.back()->onValueChanged.RemoveListener(_lastCellToken);
     _lastCellToken = _cells.back()->onValueChanged.AddListener([this](const std::string&) { OnConfirmPressed(); });
   }
-  _onButtonPressed = parameters.onButtonPressed;
-  _onConfirmPressed = parameters.onConfirmPressed;
-  _onSendCodePressed = parameters.onSendCodePressed;
   SetShown(_closeButton, !parameters.isShowConfirmButton);
   SetShown(_confirmLaterButton, !parameters.isShowConfirmButton);
   SetShown(_isFatalButton, false);
@@ -340,23 +285,27 @@ void ValidateCodeDialogView::ValidateCodePanelOnTimerEnd() {
 }
 
 void ValidateCodeDialogView::OnSendCodePressed() {
-  if (_onSendCodePressed) {
-    auto self_ = this->template weak<ValidateCodeDialogView>();
-    const bool started = StartCallbackRequest(
-        _sendCodeButton->FindComponent<engine::Button>(), [send = _onSendCodePressed, self_](auto done, auto failed) {
-          send(
-              [done, self_](int timeout) {
-                done();
-                if (auto* self = self_.get()) self->OnCompleted(timeout);
-              },
-              [failed, self_](int timeout, const std::string& error) {
-                failed(error);
-                if (auto* self = self_.get()) self->OnValidateError(timeout, error);
-              });
-        });
+  auto* model = _model();
+  if (!model) return;
+  if (auto send = model->parameter().onSendCodePressed) {
+    auto sent = WhileAlive(this, [](ValidateCodeDialogView& view, int timeout) { view.OnCompleted(timeout); });
+    auto erred = WhileAlive(this, [](ValidateCodeDialogView& view, int timeout, const std::string& error) {
+      view.OnValidateError(timeout, error);
+    });
+    const bool started = StartCallbackRequest(_sendCodeButton, [send, sent, erred](auto done, auto failed) {
+      send(
+          [done, sent](int timeout) {
+            done();
+            sent(timeout);
+          },
+          [failed, erred](int timeout, const std::string& error) {
+            failed(error);
+            erred(timeout, error);
+          });
+    });
     if (!started) return;
   }
-  if (auto* model = _model()) model->SendStat("send");
+  model->SendStat("send");
   SetShown(_errorText, false);
 }
 
@@ -368,25 +317,30 @@ void ValidateCodeDialogView::OnConfirmPressed() {
     Logg::LogError("Cant OnSendCodePressed _inputsPanel is not valid");
     return;
   }
-  if (_onConfirmPressed) {
-    auto self_ = this->template weak<ValidateCodeDialogView>();
+  auto* model = _model();
+  if (!model) return;
+  if (auto confirm = model->parameter().onConfirmPressed) {
+    auto confirmed = WhileAlive(this, [](ValidateCodeDialogView& view) { view.OnValidateComplete(); });
+    auto erred = WhileAlive(this, [](ValidateCodeDialogView& view, int timeout, const std::string& error, bool isFatal) {
+      view.OnValidateErrorFatal(timeout, error, isFatal);
+    });
     // The last cell confirms by itself when it is typed into: it is the control without a button.
     engine::UiControl* control = _confirmButton ? static_cast<engine::UiControl*>(_confirmButton) : _cells.back();
-    const bool started = StartCallbackRequest(control, [confirm = _onConfirmPressed, code, self_](auto done, auto failed) {
+    const bool started = StartCallbackRequest(control, [confirm, code, confirmed, erred](auto done, auto failed) {
       confirm(
           code,
-          [done, self_] {
+          [done, confirmed] {
             done();
-            if (auto* self = self_.get()) self->OnValidateComplete();
+            confirmed();
           },
-          [failed, self_](int timeout, const std::string& error, bool isFatal) {
+          [failed, erred](int timeout, const std::string& error, bool isFatal) {
             failed(error);
-            if (auto* self = self_.get()) self->OnValidateErrorFatal(timeout, error, isFatal);
+            erred(timeout, error, isFatal);
           });
     });
     if (!started) return;
   }
-  if (auto* model = _model()) model->SendStat("confirm");
+  model->SendStat("confirm");
 }
 
 void ValidateCodeDialogView::OnValidateComplete() { Hide(); }
@@ -414,9 +368,13 @@ void ValidateCodeDialogView::OnError(const std::string& error) {
 }
 
 void ValidateCodeDialogView::OnButtonPressed() {
-  if (_onButtonPressed) _onButtonPressed();
-  if (auto* model = _model()) model->SendStat("change");
-  Hide();
+  RunOnce(_button, [this] {
+    auto* model = _model();
+    if (!model) return;
+    if (auto pressed = model->parameter().onButtonPressed) pressed();
+    model->SendStat("change");
+    Hide();
+  });
 }
 
 void ValidateCodeDialogView::OnHide() {

@@ -15,53 +15,60 @@ namespace Vorl::UI::Dialogs {
 
 // ---- RegistrationDialog
 
+struct RegistrationDialogParameters {
+  std::string fromParam;
+};
+
 class RegistrationDialogView;
-class RegistrationDialog : public ADialogWithStatistics<RegistrationDialogView> {
+class RegistrationDialog : public ADialogWith<RegistrationDialogParameters, RegistrationDialogView> {
  public:
   VORL_UI_MODEL(RegistrationDialog)
-  struct ShowParameters {
-    std::string fromParam;
-  };
+  using ShowParameters = RegistrationDialogParameters;
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
-  void Registration(const std::string& login, const std::string& password);
+  // Registers the pair; `done` or `failed` runs once it answered, a success hides the dialog.
+  void Registration(const std::string& login, const std::string& password, std::function<void()> done,
+                    ErrorHandler failed);
   void RegistrationSucceed(const std::string& login, const std::string& password);
   std::string login() const { return AccountLinks::authUser ? AccountLinks::authUser->login() : std::string(); }
+
+ protected:
+  void OnParameter(const RegistrationDialogParameters& parameters) override { _customStatPlc = parameters.fromParam; }
 };
 
 class RegistrationDialogView : public KeyboardMoveDialogView<RegistrationDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   // The login is filled in again; a password never is.
-  void Initialize(const std::string& login);
+  void Fill(const RegistrationDialogParameters&);
   void OnRegisterPressed();
   bool ValidatePassword();
   void OnError(const std::string& error);
 
  private:
-  engine::InputField* _login = nullptr;
-  engine::InputField* _password = nullptr;
-  engine::InputField* _confirmedPassword = nullptr;
-  engine::Text* _validateLoginText = nullptr;
-  engine::Text* _passwordError = nullptr;
-  engine::Text* _confirmedPasswordError = nullptr;
-  engine::Button* _registerButton = nullptr;
+  VORL_PART(engine::InputField, _login);
+  VORL_PART(engine::InputField, _password);
+  VORL_PART(engine::InputField, _confirmedPassword);
+  VORL_PART(engine::Text, _validateLoginText);
+  VORL_PART(engine::Text, _passwordError);
+  VORL_PART(engine::Text, _confirmedPasswordError);
+  VORL_BUTTON(_registerButton, OnRegisterPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 // ---- EmailDialog and PhoneNumberDialog
 
+struct BindDialogShowParameters {
+  std::string titleKey;
+  std::string descriptionKey;
+  std::string bindButtonKey;
+  std::string fromParam;
+};
+
 class BindDialogView;
 // The binding dialogs differ only in their texts, their check and their service call.
-class ABindDialog : public ADialogWithStatistics<BindDialogView> {
+class ABindDialog : public ADialogWith<BindDialogShowParameters, BindDialogView> {
  public:
-  struct ShowParameters {
-    std::string titleKey;
-    std::string descriptionKey;
-    std::string bindButtonKey;
-    std::string fromParam;
-  };
+  using ShowParameters = BindDialogShowParameters;
   bool canClose() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   bool canCloseDialog() const;
   virtual bool isPhone() const = 0;
   // The check's error text; empty when the input may be sent.
@@ -70,6 +77,9 @@ class ABindDialog : public ADialogWithStatistics<BindDialogView> {
   virtual void Decline() = 0;
   virtual ShowParameters Defaults() const = 0;
   void SendStat(const std::string& plc, const std::string& customRef);
+
+ protected:
+  void OnParameter(const BindDialogShowParameters& parameters) override;
 };
 
 class EmailDialog : public ABindDialog {
@@ -98,8 +108,10 @@ class PhoneNumberDialog : public ABindDialog {
 
 class BindDialogView : public KeyboardMoveDialogView<ABindDialog> {
  public:
+  // The line's own colour as the template has it.
   void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(uint64_t coins, const ABindDialog::ShowParameters& parameters, const std::string& current);
+  // Empty keys take the dialog's defaults; the field shows the address or number bound now.
+  void Fill(const BindDialogShowParameters& parameters);
   void OnSendPressed();
   void OnError(const std::string& error);
   void OnCompleted();
@@ -107,18 +119,19 @@ class BindDialogView : public KeyboardMoveDialogView<ABindDialog> {
   void OnDeclinePressed();
 
  private:
-  engine::Text* _titleText = nullptr;
-  engine::Text* _rewardText = nullptr;
-  engine::Text* _descriptionText = nullptr;
-  engine::Text* _bindButtonText = nullptr;
-  engine::Text* _coinsAmountText = nullptr;
-  engine::Text* _declineButtonText = nullptr;
-  engine::InputField* _input = nullptr;
-  engine::SceneObject* _declineButton = nullptr;
-  engine::SceneObject* _rewardPanel = nullptr;
-  engine::Button* _bindButton = nullptr;
-  engine::Text* _validateText = nullptr;
-  engine::Image* _lineImage = nullptr;
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _rewardText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_PART(engine::Text, _bindButtonText);
+  VORL_PART(engine::Text, _coinsAmountText);
+  VORL_PART(engine::Text, _declineButtonText);
+  VORL_PART(engine::InputField, _input);
+  VORL_BUTTON(_declineButton, OnDeclinePressed());
+  VORL_PART(engine::SceneObject, _rewardPanel);
+  VORL_BUTTON(_bindButton, OnSendPressed());
+  VORL_OPTIONAL_BUTTON(_getRewardButton, OnGetRewardPressed());
+  VORL_PART(engine::Text, _validateText);
+  VORL_PART(engine::Image, _lineImage);
   engine::Color _lineNormalColor;
   engine::Color _lineErrorColor = engine::Color::FromBytes(255, 61, 119);
 };
@@ -128,35 +141,40 @@ class PhoneNumberDialogView : public BindDialogView {};
 
 // ---- ValidateCodeDialog
 
+struct ValidateCodeDialogParameters {
+  // Localisation keys, each also its own default text.
+  std::string title;
+  std::string description;
+  std::string buttonText;
+  std::function<void()> onButtonPressed;
+  // (code, on success, on failure (timeout, error, fatal)).
+  std::function<void(const std::string&, std::function<void()>, std::function<void(int, const std::string&, bool)>)>
+      onConfirmPressed;
+  // (on success (timeout), on failure (timeout, error)).
+  std::function<void(std::function<void(int)>, std::function<void(int, const std::string&)>)> onSendCodePressed;
+  int32_t timeout = 0;
+  AuthUserType authUserType = AuthUserType::None;
+  bool isShowConfirmButton = false;
+  std::string fromPlc;
+};
+
 class ValidateCodeDialogView;
-class ValidateCodeDialog : public ADialogWithStatistics<ValidateCodeDialogView> {
+class ValidateCodeDialog : public ADialogWith<ValidateCodeDialogParameters, ValidateCodeDialogView> {
  public:
   VORL_UI_MODEL(ValidateCodeDialog)
-  struct ShowParameters {
-    // Localisation keys, each also its own default text.
-    std::string title;
-    std::string description;
-    std::string buttonText;
-    std::function<void()> onButtonPressed;
-    // (code, on success, on failure (timeout, error, fatal)).
-    std::function<void(const std::string&, std::function<void()>, std::function<void(int, const std::string&, bool)>)>
-        onConfirmPressed;
-    // (on success (timeout), on failure (timeout, error)).
-    std::function<void(std::function<void(int)>, std::function<void(int, const std::string&)>)> onSendCodePressed;
-    int32_t timeout = 0;
-    AuthUserType authUserType = AuthUserType::None;
-    bool isShowConfirmButton = false;
-    std::string fromPlc;
-  };
+  using ShowParameters = ValidateCodeDialogParameters;
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void SendStat(const std::string& plc) { SendPopupButtonClick(plc); }
+
+ protected:
+  void OnParameter(const ValidateCodeDialogParameters& parameters) override;
 };
 
 class ValidateCodeDialogView : public KeyboardMoveDialogView<ValidateCodeDialog> {
  public:
+  // The code cells are the input fields under "_inputsPanel".
   void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const ValidateCodeDialog::ShowParameters& parameters);
+  void Fill(const ValidateCodeDialogParameters& parameters);
   void SetTimeout(int timeout);
   void OnSendCodePressed();
   void OnConfirmPressed();
@@ -176,25 +194,22 @@ class ValidateCodeDialogView : public KeyboardMoveDialogView<ValidateCodeDialog>
   void Update() override;
 
  private:
-  engine::Text* _title = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _buttonText = nullptr;
-  engine::Text* _errorText = nullptr;
-  engine::SceneObject* _inputsPanel = nullptr;
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::Text, _description);
+  VORL_PART(engine::Text, _buttonText);
+  VORL_PART(engine::Text, _errorText);
+  VORL_PART(engine::SceneObject, _inputsPanel);
+  VORL_PART(engine::Text, _validateCodePanel);
+  VORL_BUTTON(_sendCodeButton, OnSendCodePressed());
+  VORL_BUTTON(_closeButton, HideClick());
+  VORL_BUTTON(_confirmLaterButton, HideClick());
+  VORL_BUTTON(_isFatalButton, HideClick());
+  VORL_BUTTON(_button, OnButtonPressed());
+  VORL_OPTIONAL_BUTTON(_confirmButton, OnConfirmPressed());
   std::vector<engine::InputField*> _cells;
-  engine::Text* _validateCodePanel = nullptr;
-  engine::SceneObject* _sendCodeButton = nullptr;
-  engine::SceneObject* _closeButton = nullptr;
-  engine::SceneObject* _confirmLaterButton = nullptr;
-  engine::SceneObject* _isFatalButton = nullptr;
-  engine::SceneObject* _button = nullptr;
-  std::function<void()> _onButtonPressed;
-  decltype(ValidateCodeDialog::ShowParameters::onConfirmPressed) _onConfirmPressed;
-  decltype(ValidateCodeDialog::ShowParameters::onSendCodePressed) _onSendCodePressed;
   int _lastCellToken = 0;
   float _timeLeft = 0;
   bool _counting = false;
-  engine::Button* _confirmButton = nullptr;
 };
 
 }  // namespace Vorl::UI::Dialogs

@@ -9,17 +9,10 @@
 
 namespace Vorl::UI::Dialogs {
 
-namespace {
-
-}  // namespace
-
 // ---- AuthDialog
 
-engine::Routine AuthDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter)) _loginAction = parameters->loginAction;
-  if (auto* view = _view()) view->Initialize();
+void AuthDialog::OnParameter(const AuthDialogParameters&) {
   if (AccountLinks::resetAutofill) AccountLinks::resetAutofill();
-  co_await ADialogWithStatistics<AuthDialogView>::OnShow(state, parameter);
 }
 
 bool AuthDialog::SetAuthDataPrefs(const std::string& login, const std::string& token) {
@@ -45,7 +38,7 @@ void AuthDialog::SendAuthToServer(const std::string& login, const std::string& p
     auto dialog = weak.lock();
     if (!dialog) return;
     if (AccountLinks::saveCredentials) AccountLinks::saveCredentials(login, password);
-    if (dialog->_loginAction) dialog->_loginAction();
+    if (dialog->_parameter.loginAction) dialog->_parameter.loginAction();
     if (auto* view = dialog->_view()) view->OnLoginSucceeded();
   };
   auto onFailed = [weak, failed](const std::string& error) {
@@ -95,19 +88,7 @@ void AuthDialog::ShowRecoveryDialog() {
   if (AccountLinks::authUser) AccountLinks::authUser->ShowRecoveryPasswordDialog("auth");
 }
 
-void AuthDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  KeyboardMoveDialogView<AuthDialog>::BindTemplateParts(parts);
-  parts.Bind(_inputLogin, "_inputLogin");
-  parts.Bind(_inputPassword, "_inputPassword");
-  parts.Bind(_validateText, "_validateText");
-  parts.BindOptional(_moveContainer, "_dialogBack");
-  _loginButton = BindButton(parts, "_loginButton", [this] { OnLoginPressed(); });
-  BindButton(parts, "_registrationButton", [this] { OnRegistrationPressed(); });
-  BindButton(parts, "_recoveryButton", [this] { OnRecoveryPressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
-}
-
-void AuthDialogView::Initialize() {
+void AuthDialogView::Fill(const AuthDialogParameters&) {
   _validateText->SetAlpha(0);
   ClearSecret(_inputPassword);
 }
@@ -135,65 +116,47 @@ void AuthDialogView::OnShowError() { _validateText->SetAlpha(1); }
 void AuthDialogView::OnLoginSucceeded() { Hide(); }
 
 void AuthDialogView::OnRegistrationPressed() {
-  if (auto* model = _model()) model->Registration();
-  Hide();
+  RunOnce(_registrationButton, [this] {
+    if (auto* model = _model()) model->Registration();
+    Hide();
+  });
 }
 
 void AuthDialogView::OnRecoveryPressed() {
-  if (auto* model = _model()) model->ShowRecoveryDialog();
-  Hide();
+  RunOnce(_recoveryButton, [this] {
+    if (auto* model = _model()) model->ShowRecoveryDialog();
+    Hide();
+  });
 }
 
 // ---- SocnetConnectionErrorDialog
 
-engine::Routine SocnetConnectionErrorDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialog<SocnetConnectionErrorDialogView>::OnShow(state, parameter);
-  auto* parameters = std::any_cast<ShowParameters>(&parameter);
-  _onChooseOtherSocnet = parameters ? parameters->onChooseOtherSocnet : nullptr;
-  if (parameters)
-    if (auto* view = _view()) view->SetDescriptionText(parameters->description);
-}
-
 void SocnetConnectionErrorDialog::ChooseOtherSocnet() {
   if (AccountLinks::showAuthorizationScreen) RunUnderLoadingScreen(AccountLinks::showAuthorizationScreen, true, false);
-  if (_onChooseOtherSocnet) _onChooseOtherSocnet();
+  if (_parameter.onChooseOtherSocnet) _parameter.onChooseOtherSocnet();
 }
 
-void SocnetConnectionErrorDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<SocnetConnectionErrorDialog>::BindTemplateParts(parts);
-  parts.Bind(_description, "_description");
-  BindButton(parts, "_chooseOtherButton", [this] { OnChooseOtherPressed(); });
-}
-
-void SocnetConnectionErrorDialogView::SetDescriptionText(const std::string& text) {
-  const bool shown = IsDevelopmentBuild();
-  SetShown(_description, shown);
-  if (shown) _description->SetText(text);
+void SocnetConnectionErrorDialogView::Fill(const SocnetConnectionErrorDialogParameters& parameters) {
+  ShowDevelopmentText(_description, parameters.description);
 }
 
 void SocnetConnectionErrorDialogView::OnChooseOtherPressed() {
-  if (auto* model = _model()) model->ChooseOtherSocnet();
-  Hide();
-}
-
-// ---- FbAuthUnavailableDialog
-
-void FbAuthUnavailableDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<FbAuthUnavailableDialog>::BindTemplateParts(parts);
-  BindButton(parts, "_okButton", [this] { Hide(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
+  RunOnce(_chooseOtherButton, [this] {
+    if (auto* model = _model()) model->ChooseOtherSocnet();
+    Hide();
+  });
 }
 
 // ---- The login data form
 
-void LoginDataForm::Bind(const engine::TemplateParts& parts) {
-  parts.Bind(_login, "_login");
-  parts.Bind(_password, "_password");
-  parts.Bind(_confirmedPassword, "_confirmedPassword");
-  parts.Bind(_validateLoginText, "_validateLoginText");
-  parts.Bind(_passwordError, "_passwordError");
-  parts.Bind(_confirmedPasswordError, "_confirmedPasswordError");
-  parts.Bind(_confirmButton, "_confirmButton");
+void LoginDataForm::Fill(const std::string& login, const std::string& password, bool isPayment) {
+  _login->SetText(login);
+  _password->SetText(password);
+  _confirmedPassword->SetText(password);
+  SetupPlaceholderText(isPayment);
+  ShowLine(_validateLoginText, "");
+  ShowLine(_passwordError, "");
+  ShowLine(_confirmedPasswordError, "");
 }
 
 void LoginDataForm::SetupPlaceholderText(bool isPayment) {
@@ -222,25 +185,38 @@ void LoginDataForm::ClearPasswords() {
 
 // ---- FbLoginWarningDialog
 
-engine::Routine FbLoginWarningDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  ShowParameters parameters;
-  if (auto* given = std::any_cast<ShowParameters>(&parameter)) parameters = *given;
-  if (auto* view = _view()) view->Initialize(parameters.login, parameters.password, parameters.daysLeft, parameters.isPayment);
-  parameters.password.assign(parameters.password.size(), '\0');
-  co_await ADialogWithStatistics<FbLoginWarningDialogView>::OnShow(state, parameter);
+namespace {
+// Saves the pair through the account controller: a success runs the dialog's own success, a
+// failure `onError` (the view's error line); `done` and `failed` end the press's request.
+template <class TDialog, class FError>
+void SaveLoginDataOf(TDialog* dialog, const std::string& login, const std::string& password,
+                     std::function<void()> done, std::function<void(const std::string&)> failed, FError onError) {
+  auto succeeded = WhileAlive(dialog, [login, password](TDialog& d) { d.SaveLoginDataSucceed(login, password); });
+  auto erred = WhileAlive(dialog, onError);
+  dialog->SendPopupButtonClick("confirm");
+  if (!AccountLinks::authUser) {
+    failed("no account controller");
+    return;
+  }
+  AccountLinks::authUser->SaveLoginData(
+      login, password,
+      [done, succeeded] {
+        done();
+        succeeded();
+      },
+      [failed, erred](const std::string& error) {
+        failed(error);
+        erred(error);
+      });
 }
+}  // namespace
 
-void FbLoginWarningDialog::SaveLoginData(const std::string& login, const std::string& password) {
-  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
-  auto onComplete = [weak, login, password] {
-    if (auto self = std::static_pointer_cast<FbLoginWarningDialog>(weak.lock())) self->SaveLoginDataSucceed(login, password);
-  };
-  auto onFailed = [weak](const std::string& error) {
-    if (auto self = std::static_pointer_cast<FbLoginWarningDialog>(weak.lock()))
-      if (auto* view = self->_view()) view->OnError(error);
-  };
-  SendPopupButtonClick("confirm");
-  if (AccountLinks::authUser) AccountLinks::authUser->SaveLoginData(login, password, onComplete, onFailed);
+void FbLoginWarningDialog::SaveLoginData(const std::string& login, const std::string& password,
+                                         std::function<void()> done, std::function<void(const std::string&)> failed) {
+  SaveLoginDataOf(this, login, password, std::move(done), std::move(failed),
+                  [](FbLoginWarningDialog& d, const std::string& error) {
+                    if (auto* view = d._view()) view->OnError(error);
+                  });
 }
 
 void FbLoginWarningDialog::SaveLoginDataSucceed(const std::string& login, const std::string& password) {
@@ -255,24 +231,13 @@ void FbLoginWarningDialog::OnHideClick() {
 
 void FbLoginWarningDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   KeyboardMoveDialogView<FbLoginWarningDialog>::BindTemplateParts(parts);
-  _form.Bind(parts);
-  parts.Bind(_daysLeftText, "_daysLeftText");
-  parts.BindOptional(_moveContainer, "_dialogBack");
+  _form.BindDeclaredParts(parts);
   BindClick(_form._confirmButton, [this] { OnConfirmedPressed(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
 }
 
-void FbLoginWarningDialogView::Initialize(const std::string& login, const std::string& password, int32_t daysLeft,
-                                          bool isPayment) {
-  _form._login->SetText(login);
-  _form._password->SetText(password);
-  _form._confirmedPassword->SetText(password);
-  _form.SetupPlaceholderText(isPayment);
-  ShowLine(_form._validateLoginText, "");
-  ShowLine(_form._passwordError, "");
-  ShowLine(_form._confirmedPasswordError, "");
-  SetupDaysLeft(daysLeft);
-  SetBusy(false);
+void FbLoginWarningDialogView::Fill(const FbLoginWarningDialogParameters& parameters) {
+  _form.Fill(parameters.login, parameters.password, parameters.isPayment);
+  SetupDaysLeft(parameters.daysLeft);
 }
 
 void FbLoginWarningDialogView::SetupDaysLeft(int32_t daysLeft) {
@@ -287,39 +252,22 @@ void FbLoginWarningDialogView::OnConfirmedPressed() {
   if (!_form.Validate()) return;
   auto* model = _model();
   if (!model) return;
-  SetBusy(true);
-  model->SaveLoginData(_form.login(), _form.password());
-  _form.ClearPasswords();
+  if (StartCallbackRequest(_form._confirmButton, [model, login = _form.login(), password = _form.password()](auto done, auto failed) {
+        model->SaveLoginData(login, password, std::move(done), std::move(failed));
+      }))
+    _form.ClearPasswords();
 }
 
-void FbLoginWarningDialogView::OnError(const std::string& error) {
-  SetBusy(false);
-  _form.OnError(error);
-}
-
-void FbLoginWarningDialogView::SetBusy(bool busy) { _form._confirmButton->SetInteractable(!busy); }
+void FbLoginWarningDialogView::OnError(const std::string& error) { _form.OnError(error); }
 
 // ---- FbLoginRestrictedDialog
 
-engine::Routine FbLoginRestrictedDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* given = std::any_cast<ShowParameters>(&parameter)) _showParameters = *given;
-  if (auto* view = _view()) view->Initialize(_showParameters.login, _showParameters.password, _showParameters.isPayingUser);
-  // The model keeps the login and the flag for the way back from support, not the password.
-  _showParameters.password.clear();
-  co_await ADialogWithStatistics<FbLoginRestrictedDialogView>::OnShow(state, parameter);
-}
-
-void FbLoginRestrictedDialog::SaveLoginData(const std::string& login, const std::string& password) {
-  std::weak_ptr<IDialogViewModel> weak = weak_from_this();
-  auto onComplete = [weak, login, password] {
-    if (auto self = std::static_pointer_cast<FbLoginRestrictedDialog>(weak.lock())) self->SaveLoginDataSucceed(login, password);
-  };
-  auto onFailed = [weak](const std::string& error) {
-    if (auto self = std::static_pointer_cast<FbLoginRestrictedDialog>(weak.lock()))
-      if (auto* view = self->_view()) view->OnError(error);
-  };
-  SendPopupButtonClick("confirm");
-  if (AccountLinks::authUser) AccountLinks::authUser->SaveLoginData(login, password, onComplete, onFailed);
+void FbLoginRestrictedDialog::SaveLoginData(const std::string& login, const std::string& password,
+                                            std::function<void()> done, std::function<void(const std::string&)> failed) {
+  SaveLoginDataOf(this, login, password, std::move(done), std::move(failed),
+                  [](FbLoginRestrictedDialog& d, const std::string& error) {
+                    if (auto* view = d._view()) view->OnError(error);
+                  });
 }
 
 void FbLoginRestrictedDialog::SaveLoginDataSucceed(const std::string& login, const std::string& password) {
@@ -334,35 +282,27 @@ void FbLoginRestrictedDialog::ShowSupportModal() {
     SupportLinks::reopenRestrictedLogin = [](const std::string& login, bool isPayingUser) {
       ShowParameters parameters{login, "", isPayingUser};
       if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately<FbLoginRestrictedDialog>(parameters, false, false);
-      else if (auto* manager = UIManager::instance()) manager->ShowDialog<FbLoginRestrictedDialog>(parameters);
+      else if (auto* manager = UIManager::instance()) manager->ShowDialogOnce<FbLoginRestrictedDialog>(parameters);
     };
   if (auto* manager = UIManager::instance())
-    manager->ShowDialog<ContactSupportDialog>(ContactSupportDialog::ShowParameters{
-        _showParameters.login, ContactSupportDialog::ReturnType::HardDialog, _showParameters.isPayingUser});
+    manager->ShowDialogOnce<ContactSupportDialog>(ContactSupportDialog::ShowParameters{
+        _parameter.login, ContactSupportDialog::ReturnType::HardDialog, _parameter.isPayingUser});
 }
 
 void FbLoginRestrictedDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   KeyboardMoveDialogView<FbLoginRestrictedDialog>::BindTemplateParts(parts);
-  _form.Bind(parts);
-  parts.BindOptional(_moveContainer, "_dialogBack");
+  _form.BindDeclaredParts(parts);
   BindClick(_form._confirmButton, [this] { OnConfirmedPressed(); });
-  _supportButton = BindButton(parts, "_supportButton", [this] { OnSupportPressed(); });
 }
 
-void FbLoginRestrictedDialogView::Initialize(const std::string& login, const std::string& password, bool isPayingUser) {
-  _form._login->SetText(login);
-  _form._password->SetText(password);
-  _form._confirmedPassword->SetText(password);
+void FbLoginRestrictedDialogView::Fill(const FbLoginRestrictedDialogParameters& parameters) {
+  const std::string& login = parameters.login;
+  _form.Fill(login, parameters.password, parameters.isPayingUser);
   SetShown(_supportButton, !login.empty());
   SetShown(_form._confirmedPassword, login.empty());
   // Back from support the known login comes without a password: the one entry is checked on its
   // own, so the player can save and leave instead of facing a check that cannot pass.
-  _singleEntry = !login.empty() && password.empty();
-  _form.SetupPlaceholderText(isPayingUser);
-  ShowLine(_form._validateLoginText, "");
-  ShowLine(_form._passwordError, "");
-  ShowLine(_form._confirmedPasswordError, "");
-  SetBusy(false);
+  _singleEntry = !login.empty() && parameters.password.empty();
 }
 
 void FbLoginRestrictedDialogView::OnConfirmedPressed() {
@@ -372,24 +312,24 @@ void FbLoginRestrictedDialogView::OnConfirmedPressed() {
   if (!valid) return;
   auto* model = _model();
   if (!model) return;
-  SetBusy(true);
-  model->SaveLoginData(_form.login(), _form.password());
-  _form.ClearPasswords();
+  if (StartCallbackRequest(_form._confirmButton, [model, login = _form.login(), password = _form.password()](auto done, auto failed) {
+        model->SaveLoginData(login, password, std::move(done), std::move(failed));
+      }))
+    _form.ClearPasswords();
 }
 
 void FbLoginRestrictedDialogView::OnSupportPressed() {
-  if (auto* model = _model()) model->ShowSupportModal();
-  Hide();
+  RunOnce(_supportButton, [this] {
+    if (auto* model = _model()) model->ShowSupportModal();
+    Hide();
+  });
 }
 
 void FbLoginRestrictedDialogView::OnError(const std::string& error) {
-  SetBusy(false);
   // The hidden confirmation field cannot show it: the password field does.
   if (_singleEntry) ShowLine(_form._passwordError, error);
   else _form.OnError(error);
 }
-
-void FbLoginRestrictedDialogView::SetBusy(bool busy) { _form._confirmButton->SetInteractable(!busy); }
 
 VORL_DIALOG_RESOURCE(AuthDialog, "AuthDlg", AuthDialogView)
 VORL_DIALOG_RESOURCE(SocnetConnectionErrorDialog, "SocnetConnectionErrorDlg", SocnetConnectionErrorDialogView)

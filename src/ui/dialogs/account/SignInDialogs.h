@@ -18,16 +18,17 @@ namespace Vorl::UI::Dialogs {
 
 // ---- AuthDialog
 
+struct AuthDialogParameters {
+  // Runs after a successful sign-in.
+  std::function<void()> loginAction;
+};
+
 class AuthDialogView;
-class AuthDialog : public ADialogWithStatistics<AuthDialogView> {
+class AuthDialog : public ADialogWith<AuthDialogParameters, AuthDialogView> {
  public:
   VORL_UI_MODEL(AuthDialog)
-  struct ShowParameters {
-    // Runs after a successful sign-in.
-    std::function<void()> loginAction;
-  };
+  using ShowParameters = AuthDialogParameters;
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   // Starts the sign-in; `done` or `failed` runs once it has answered.
   void Login(const std::string& login, const std::string& password, std::function<void()> done,
              std::function<void(const std::string&)> failed);
@@ -37,17 +38,18 @@ class AuthDialog : public ADialogWithStatistics<AuthDialogView> {
   // not be stored.
   static bool SetAuthDataPrefs(const std::string& login, const std::string& token);
 
+ protected:
+  void OnParameter(const AuthDialogParameters& parameters) override;
+
  private:
   engine::Routine RequestAuth(ProgressStatePtr state, std::string login, std::string password);
   void SendAuthToServer(const std::string& login, const std::string& password, std::function<void()> done,
                         std::function<void(const std::string&)> failed);
-  std::function<void()> _loginAction;
 };
 
 class AuthDialogView : public KeyboardMoveDialogView<AuthDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize();
+  void Fill(const AuthDialogParameters& parameters);
   void OnLoginPressed();
   void OnRegistrationPressed();
   void OnRecoveryPressed();
@@ -55,37 +57,40 @@ class AuthDialogView : public KeyboardMoveDialogView<AuthDialog> {
   void OnLoginSucceeded();
 
  private:
-  engine::InputField* _inputLogin = nullptr;
-  engine::InputField* _inputPassword = nullptr;
-  engine::CanvasGroup* _validateText = nullptr;
-  engine::Button* _loginButton = nullptr;
+  VORL_PART(engine::InputField, _inputLogin);
+  VORL_PART(engine::InputField, _inputPassword);
+  VORL_PART(engine::CanvasGroup, _validateText);
+  VORL_OPTIONAL_BUTTON(_loginButton, OnLoginPressed());
+  VORL_OPTIONAL_BUTTON(_registrationButton, OnRegistrationPressed());
+  VORL_OPTIONAL_BUTTON(_recoveryButton, OnRecoveryPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 // ---- SocnetConnectionErrorDialog
 
+struct SocnetConnectionErrorDialogParameters {
+  std::string description;
+  std::function<void()> onChooseOtherSocnet;
+};
+
 class SocnetConnectionErrorDialogView;
-class SocnetConnectionErrorDialog : public ADialog<SocnetConnectionErrorDialogView> {
+class SocnetConnectionErrorDialog
+    : public ADialogWith<SocnetConnectionErrorDialogParameters, SocnetConnectionErrorDialogView,
+                         ADialog<SocnetConnectionErrorDialogView>> {
  public:
   VORL_UI_MODEL(SocnetConnectionErrorDialog)
-  struct ShowParameters {
-    std::string description;
-    std::function<void()> onChooseOtherSocnet;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = SocnetConnectionErrorDialogParameters;
   void ChooseOtherSocnet();
-
- private:
-  std::function<void()> _onChooseOtherSocnet;
 };
 
 class SocnetConnectionErrorDialogView : public AnimatedAppearDialogView<SocnetConnectionErrorDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void SetDescriptionText(const std::string& text);
+  void Fill(const SocnetConnectionErrorDialogParameters& parameters);
   void OnChooseOtherPressed();
 
  private:
-  engine::Text* _description = nullptr;
+  VORL_PART(engine::Text, _description);
+  VORL_OPTIONAL_BUTTON(_chooseOtherButton, OnChooseOtherPressed());
 };
 
 // ---- FbAuthUnavailableDialog
@@ -97,17 +102,19 @@ class FbAuthUnavailableDialog : public ADialogWithStatistics<FbAuthUnavailableDi
 };
 
 class FbAuthUnavailableDialogView : public AnimatedAppearDialogView<FbAuthUnavailableDialog> {
- public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+ private:
+  VORL_OPTIONAL_BUTTON(_okButton, Hide());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 // ---- Facebook login warnings
 
 // The form both warnings share: a login and a password entered twice, checked, then saved.
-class LoginDataForm {
+class LoginDataForm : public DeclaredParts {
  public:
-  void Bind(const engine::TemplateParts& parts);
   void SetupPlaceholderText(bool isPayment);
+  // Fills the fields and clears the error lines.
+  void Fill(const std::string& login, const std::string& password, bool isPayment);
   // Empty when the input passes; the errors are shown on the fields.
   bool Validate();
   void OnError(const std::string& error);
@@ -116,78 +123,87 @@ class LoginDataForm {
   // The passwords leave the fields once they were sent.
   void ClearPasswords();
 
-  engine::InputField* _login = nullptr;
-  engine::InputField* _password = nullptr;
-  engine::InputField* _confirmedPassword = nullptr;
-  engine::Text* _validateLoginText = nullptr;
-  engine::Text* _passwordError = nullptr;
-  engine::Text* _confirmedPasswordError = nullptr;
-  engine::Button* _confirmButton = nullptr;
+  VORL_PART(engine::InputField, _login);
+  VORL_PART(engine::InputField, _password);
+  VORL_PART(engine::InputField, _confirmedPassword);
+  VORL_PART(engine::Text, _validateLoginText);
+  VORL_PART(engine::Text, _passwordError);
+  VORL_PART(engine::Text, _confirmedPasswordError);
+  VORL_PART(engine::Button, _confirmButton);
+};
+
+struct FbLoginWarningDialogParameters {
+  std::string login;
+  std::string password;
+  int32_t daysLeft = 0;
+  bool isPayment = false;
 };
 
 class FbLoginWarningDialogView;
-class FbLoginWarningDialog : public ADialogWithStatistics<FbLoginWarningDialogView> {
+class FbLoginWarningDialog : public ADialogWith<FbLoginWarningDialogParameters, FbLoginWarningDialogView> {
  public:
   VORL_UI_MODEL(FbLoginWarningDialog)
-  struct ShowParameters {
-    std::string login;
-    std::string password;
-    int32_t daysLeft = 0;
-    bool isPayment = false;
-  };
+  using ShowParameters = FbLoginWarningDialogParameters;
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
-  void SaveLoginData(const std::string& login, const std::string& password);
+  void SaveLoginData(const std::string& login, const std::string& password, std::function<void()> done,
+                     std::function<void(const std::string&)> failed);
   void SaveLoginDataSucceed(const std::string& login, const std::string& password);
   // Closed without saving: the start-up wait goes on.
   void OnHideClick() override;
+
+ protected:
+  void OnFilled(FbLoginWarningDialogParameters& kept) override { ForgetSecret(kept.password); }
 };
 
 class FbLoginWarningDialogView : public KeyboardMoveDialogView<FbLoginWarningDialog> {
  public:
+  // The shared form's parts.
   void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const std::string& login, const std::string& password, int32_t daysLeft, bool isPayment);
+  void Fill(const FbLoginWarningDialogParameters& parameters);
   void SetupDaysLeft(int32_t daysLeft);
   void OnConfirmedPressed();
   void OnError(const std::string& error);
-  void SetBusy(bool busy);
 
  private:
   LoginDataForm _form;
-  engine::Text* _daysLeftText = nullptr;
+  VORL_PART(engine::Text, _daysLeftText);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+struct FbLoginRestrictedDialogParameters {
+  std::string login;
+  std::string password;
+  bool isPayingUser = false;
 };
 
 class FbLoginRestrictedDialogView;
-class FbLoginRestrictedDialog : public ADialogWithStatistics<FbLoginRestrictedDialogView> {
+class FbLoginRestrictedDialog : public ADialogWith<FbLoginRestrictedDialogParameters, FbLoginRestrictedDialogView> {
  public:
   VORL_UI_MODEL(FbLoginRestrictedDialog)
-  struct ShowParameters {
-    std::string login;
-    std::string password;
-    bool isPayingUser = false;
-  };
+  using ShowParameters = FbLoginRestrictedDialogParameters;
   bool canClose() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
-  void SaveLoginData(const std::string& login, const std::string& password);
+  void SaveLoginData(const std::string& login, const std::string& password, std::function<void()> done,
+                     std::function<void(const std::string&)> failed);
   void SaveLoginDataSucceed(const std::string& login, const std::string& password);
   void ShowSupportModal();
 
- private:
-  ShowParameters _showParameters;
+ protected:
+  // The model keeps the login and the flag for the way back from support, not the password.
+  void OnFilled(FbLoginRestrictedDialogParameters& kept) override { ForgetSecret(kept.password); }
 };
 
 class FbLoginRestrictedDialogView : public KeyboardMoveDialogView<FbLoginRestrictedDialog> {
  public:
+  // The shared form's parts.
   void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const std::string& login, const std::string& password, bool isPayingUser);
+  void Fill(const FbLoginRestrictedDialogParameters& parameters);
   void OnConfirmedPressed();
   void OnSupportPressed();
   void OnError(const std::string& error);
-  void SetBusy(bool busy);
 
  private:
   LoginDataForm _form;
-  engine::Button* _supportButton = nullptr;
+  VORL_OPTIONAL_BUTTON(_supportButton, OnSupportPressed());
   // The player came back from support with a known login: the password is entered once.
   bool _singleEntry = false;
 };

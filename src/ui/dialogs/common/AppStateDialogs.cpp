@@ -33,98 +33,50 @@ void RetryWith(const TaskRoutine& attempt, const std::function<void()>& onRetry)
 
 // ---- BackendConnectionErrorDialog
 
-engine::Routine BackendConnectionErrorDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialog<BackendConnectionErrorDialogView>::OnShow(state, parameter);
-  auto* parameters = std::any_cast<ShowParameters>(&parameter);
-  _onRetry = parameters ? parameters->onRetry : nullptr;
-  if (parameters)
-    if (auto* view = _view()) view->Init(parameters->description, parameters->isAllowReportSending);
-}
-
-void BackendConnectionErrorDialog::RetryConnection() { RetryWith(AppStateLinks::tryConnectGameServer, _onRetry); }
+void BackendConnectionErrorDialog::RetryConnection() { RetryWith(AppStateLinks::tryConnectGameServer, _parameter.onRetry); }
 
 void BackendConnectionErrorDialog::SendReport(const std::string& email) {
   if (!AppStateLinks::sendReport) return;
   // The model may be gone when the report's send ends: the retry then runs from what it kept.
-  AppStateLinks::sendReport(email, [onRetry = _onRetry] { RetryWith(AppStateLinks::tryConnectGameServer, onRetry); });
+  AppStateLinks::sendReport(email, [onRetry = _parameter.onRetry] { RetryWith(AppStateLinks::tryConnectGameServer, onRetry); });
 }
 
-void BackendConnectionErrorDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<BackendConnectionErrorDialog>::BindTemplateParts(parts);
-  parts.Bind(_description, "_description");
-  parts.Bind(_sendReportButton, "_sendReportButton");
-  parts.Bind(_fieldEmail, "_fieldEmail");
-  parts.Bind(_emailContainer, "_emailContainer");
-  engine::Button* retry = nullptr;
-  parts.Bind(retry, "_retryButton");
-  BindClick(retry, [this] { OnRetryPressed(); });
-  BindClick(_sendReportButton, [this] { OnSendReportPressed(); });
-}
-
-void BackendConnectionErrorDialogView::Init(const std::string& text, bool isAllowReportSending) {
-  SetDescriptionText(text);
-  InitReportSection(isAllowReportSending);
-}
-
-void BackendConnectionErrorDialogView::SetDescriptionText(const std::string& text) {
-  const bool shown = IsDevelopmentBuild();
-  SetShown(_description, shown);
-  if (shown) _description->SetText(text);
-}
-
-void BackendConnectionErrorDialogView::InitReportSection(bool isActive) {
-  SetShown(_sendReportButton, isActive);
-  SetShown(_emailContainer, isActive);
+void BackendConnectionErrorDialogView::Fill(const BackendConnectionErrorDialogParameters& parameters) {
+  ShowDevelopmentText(_description, parameters.description);
+  SetShown(_sendReportButton, parameters.isAllowReportSending);
+  SetShown(_emailContainer, parameters.isAllowReportSending);
 }
 
 void BackendConnectionErrorDialogView::OnRetryPressed() {
-  if (auto* model = _model()) model->RetryConnection();
-  Hide();
+  RunOnce(_retryButton, [this] {
+    if (auto* model = _model()) model->RetryConnection();
+    Hide();
+  });
 }
 
 void BackendConnectionErrorDialogView::OnSendReportPressed() {
-  _sendReportButton->SetInteractable(false);
-  if (auto* model = _model()) model->SendReport(_fieldEmail->text());
-  Hide();
+  RunOnce(_sendReportButton, [this] {
+    if (auto* model = _model()) model->SendReport(_fieldEmail->text());
+    Hide();
+  });
 }
 
 // ---- NoInternetDialog
 
-engine::Routine NoInternetDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<NoInternetDialogView>::OnShow(state, parameter);
-  auto* parameters = std::any_cast<ShowParameters>(&parameter);
-  _onRetry = parameters ? parameters->onRetry : nullptr;
-  if (parameters)
-    if (auto* view = _view()) view->SetDescriptionText(parameters->description);
-}
+void NoInternetDialog::RetryConnection() { RetryWith(AppStateLinks::tryConnectLastProvider, _parameter.onRetry); }
 
-void NoInternetDialog::RetryConnection() { RetryWith(AppStateLinks::tryConnectLastProvider, _onRetry); }
-
-void NoInternetDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<NoInternetDialog>::BindTemplateParts(parts);
-  parts.Bind(_description, "_description");
-  engine::Button* retry = nullptr;
-  parts.Bind(retry, "_retryButton");
-  BindClick(retry, [this] { OnRetryPressed(); });
-}
-
-void NoInternetDialogView::SetDescriptionText(const std::string& text) {
-  const bool shown = IsDevelopmentBuild();
-  SetShown(_description, shown);
-  if (shown) _description->SetText(text);
+void NoInternetDialogView::Fill(const NoInternetDialogParameters& parameters) {
+  ShowDevelopmentText(_description, parameters.description);
 }
 
 void NoInternetDialogView::OnRetryPressed() {
-  if (auto* model = _model()) model->RetryConnection();
-  Hide();
+  RunOnce(_retryButton, [this] {
+    if (auto* model = _model()) model->RetryConnection();
+    Hide();
+  });
 }
 
 // ---- NoFreeSpaceDialog
-
-engine::Routine NoFreeSpaceDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* wait = std::any_cast<std::shared_ptr<Merovint::Utils::WaitCallback>>(&parameter)) _waitCallback = *wait;
-  co_await ADialogWithStatistics<NoFreeSpaceDialogView>::OnShow(state, parameter);
-}
 
 void NoFreeSpaceDialog::GoToSettings() {
   SendPopupButtonClick("setting");
@@ -133,17 +85,7 @@ void NoFreeSpaceDialog::GoToSettings() {
 
 void NoFreeSpaceDialog::Retry() {
   SendPopupButtonClick("retry");
-  if (_waitCallback) _waitCallback->Continue();
-}
-
-void NoFreeSpaceDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<NoFreeSpaceDialog>::BindTemplateParts(parts);
-  engine::Button* settings = nullptr;
-  engine::Button* retry = nullptr;
-  parts.Bind(settings, "_settingsButton");
-  parts.Bind(retry, "_retryButton");
-  BindClick(settings, [this] { OnSettingsButtonPressed(); });
-  BindClick(retry, [this] { OnRetryButtonPressed(); });
+  if (_parameter) _parameter->Continue();
 }
 
 void NoFreeSpaceDialogView::OnSettingsButtonPressed() {
@@ -151,57 +93,32 @@ void NoFreeSpaceDialogView::OnSettingsButtonPressed() {
 }
 
 void NoFreeSpaceDialogView::OnRetryButtonPressed() {
-  if (auto* model = _model()) model->Retry();
-  Hide();
+  RunOnce(_retryButton, [this] {
+    if (auto* model = _model()) model->Retry();
+    Hide();
+  });
 }
 
 // ---- NoResourcesDialog
 
-engine::Routine NoResourcesDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<NoResourcesDialogView>::OnShow(state, parameter);
-  auto* parameters = std::any_cast<ShowParameters>(&parameter);
-  _onRetry = parameters ? parameters->onRetry : nullptr;
-}
-
 void NoResourcesDialog::RetryDownload() {
   SendPopupButtonClick("retry");
-  if (_onRetry) _onRetry();
-}
-
-void NoResourcesDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<NoResourcesDialog>::BindTemplateParts(parts);
-  engine::Button* retry = nullptr;
-  parts.Bind(retry, "_retryButton");
-  BindClick(retry, [this] { OnRetryPressed(); });
+  if (_parameter.onRetry) _parameter.onRetry();
 }
 
 void NoResourcesDialogView::OnRetryPressed() {
-  if (auto* model = _model()) model->RetryDownload();
-  Hide();
+  RunOnce(_retryButton, [this] {
+    if (auto* model = _model()) model->RetryDownload();
+    Hide();
+  });
 }
 
 // ---- UserInactivityDialog
 
-engine::Routine UserInactivityDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<ShowParameters>(&parameter))
-    if (auto* view = _view()) view->Initialize(*parameters);
-  co_await ADialogWithStatistics<UserInactivityDialogView>::OnShow(state, parameter);
-}
-
-void UserInactivityDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<UserInactivityDialog>::BindTemplateParts(parts);
-  parts.Bind(_buttonsLayout, "_buttonsLayout");
-  parts.Bind(_yesButton, "_yesButton");
-  parts.Bind(_noButton, "_noButton");
-  parts.Bind(_timer, "_timer");
-  BindClick(_yesButton->FindComponent<engine::Button>(), [this] { OnPressed(true); });
-  BindClick(_noButton->FindComponent<engine::Button>(), [this] { OnPressed(false); });
-}
-
-void UserInactivityDialogView::Initialize(const UserInactivityDialog::ShowParameters& parameters) {
+void UserInactivityDialogView::Fill(const UserInactivityDialogParameters& parameters) {
   // The layout lists the buttons in child order: yes first normally, no first when reversed.
-  _yesButton->SetSiblingIndex(parameters.isButtonsReversed ? 1 : 0);
-  _noButton->SetSiblingIndex(parameters.isButtonsReversed ? 0 : 1);
+  _yesButton->sceneObject()->SetSiblingIndex(parameters.isButtonsReversed ? 1 : 0);
+  _noButton->sceneObject()->SetSiblingIndex(parameters.isButtonsReversed ? 0 : 1);
   _onPressed = parameters.onPressed;
   _timeLeft = static_cast<float>(parameters.showDuration);
   _timerRunning = true;
@@ -236,35 +153,9 @@ void UserInactivityDialogView::OnPressed(bool isYes) {
 
 // ---- VersionUpdateDialog
 
-bool VersionUpdateDialog::canClose() const {
-  auto* view = _view();
-  return view ? view->canClose() : true;
-}
-
-engine::Routine VersionUpdateDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* popup = std::any_cast<Network::ServerResponseNewVersionPopup>(&parameter)) {
-    if (auto* view = _view()) view->Initialize(*popup);
-    _customStatPlc = popup->type;
-  }
-  co_await ADialogWithStatistics<VersionUpdateDialogView>::OnShow(state, parameter);
-}
-
-void VersionUpdateDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<VersionUpdateDialog>::BindTemplateParts(parts);
-  parts.Bind(_titleText, "_titleText");
-  parts.Bind(_descriptionText, "_descriptionText");
-  parts.Bind(_buttonText, "_buttonText");
-  parts.Bind(_closeButton, "_closeButton");
-  engine::Button* button = nullptr;
-  parts.Bind(button, "_button");
-  BindClick(button, [this] { OnButtonPressed(); });
-  BindClick(_closeButton, [this] { OnClosePressed(); });
-}
-
-void VersionUpdateDialogView::Initialize(const Network::ServerResponseNewVersionPopup& popup) {
+void VersionUpdateDialogView::Fill(const Network::ServerResponseNewVersionPopup& popup) {
   _url = popup.url;
-  _canClose = popup.canClose;
-  SetShown(_closeButton, _canClose);
+  SetShown(_closeButton, popup.canClose);
   _titleText->SetText(popup.title);
   _descriptionText->SetText(popup.text);
   _buttonText->SetText(popup.buttonText);
@@ -276,7 +167,7 @@ void VersionUpdateDialogView::OnButtonPressed() {
 }
 
 void VersionUpdateDialogView::OnClosePressed() {
-  if (_canClose) HideClick();
+  if (auto* model = _model(); model && model->canClose()) HideClick();
 }
 
 // ---- QuitDialog
@@ -288,19 +179,11 @@ void QuitDialog::QuitApp() {
 
 void QuitDialog::CloseDialog() { SendPopupButtonClick("Cancel"); }
 
-void QuitDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<QuitDialog>::BindTemplateParts(parts);
-  engine::Button* quit = nullptr;
-  engine::Button* cancel = nullptr;
-  parts.Bind(quit, "_quitButton");
-  parts.Bind(cancel, "_cancelButton");
-  BindClick(quit, [this] { OnQuitButtonPressed(); });
-  BindClick(cancel, [this] { OnCancelButtonPressed(); });
-}
-
 void QuitDialogView::OnQuitButtonPressed() {
-  if (auto* model = _model()) model->QuitApp();
-  Hide();
+  RunOnce(_quitButton, [this] {
+    if (auto* model = _model()) model->QuitApp();
+    Hide();
+  });
 }
 
 void QuitDialogView::OnCancelButtonPressed() {
@@ -329,21 +212,11 @@ void TroublesDialog::OpenLinkDataUrl() {
   platform::UrlOpener::Open(notice->uri);
 }
 
-void TroublesDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<TroublesDialog>::BindTemplateParts(parts);
-  parts.Bind(_titleText, "_titleText");
-  parts.Bind(_descriptionText, "_descriptionText");
-  parts.Bind(_buttonText, "_buttonText");
-  parts.Bind(_rawImage, "_rawImage");
-  parts.Bind(_googleButton, "_googleButton");
-  parts.Bind(_standardButton, "_standardButton");
-  parts.Bind(_iosButton, "_iosButton");
-  parts.Bind(_closeButton, "_closeButton");
-  parts.Bind(_closeArea, "_closeArea");
-  for (auto* button : {_googleButton, _standardButton, _iosButton})
-    BindClick(button->FindComponent<engine::Button>(), [this] { ButtonPressed(); });
-  BindClick(_closeButton->FindComponent<engine::Button>(), [this] { if (auto* m = _model(); m && m->canClose()) HideClick(); });
-  BindClick(_closeArea, [this] { if (auto* m = _model(); m && m->canClose()) Hide(); });
+void TroublesDialogView::ClosePressed(bool asCloseClick) {
+  auto* model = _model();
+  if (!model || !model->canClose()) return;
+  if (asCloseClick) HideClick();
+  else Hide();
 }
 
 void TroublesDialogView::HideAllButtons() {

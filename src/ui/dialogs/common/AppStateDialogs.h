@@ -37,125 +37,124 @@ struct AppStateLinks {
 
 // ---- BackendConnectionErrorDialog
 
+struct BackendConnectionErrorDialogParameters {
+  std::string description;
+  std::function<void()> onRetry;
+  bool isAllowReportSending = false;
+};
+
 class BackendConnectionErrorDialogView;
-class BackendConnectionErrorDialog : public ADialog<BackendConnectionErrorDialogView> {
+class BackendConnectionErrorDialog
+    : public ADialogWith<BackendConnectionErrorDialogParameters, BackendConnectionErrorDialogView,
+                         ADialog<BackendConnectionErrorDialogView>> {
  public:
   VORL_UI_MODEL(BackendConnectionErrorDialog)
-  struct ShowParameters {
-    std::string description;
-    std::function<void()> onRetry;
-    bool isAllowReportSending = false;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = BackendConnectionErrorDialogParameters;
   void RetryConnection();
   void SendReport(const std::string& email);
-
- private:
-  std::function<void()> _onRetry;
 };
 
 class BackendConnectionErrorDialogView : public AnimatedAppearDialogView<BackendConnectionErrorDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Init(const std::string& text, bool isAllowReportSending);
-  void SetDescriptionText(const std::string& text);
-  void InitReportSection(bool isActive);
+  void Fill(const BackendConnectionErrorDialogParameters& parameters);
   void OnRetryPressed();
   void OnSendReportPressed();
 
  private:
-  engine::Text* _description = nullptr;
-  engine::Button* _sendReportButton = nullptr;
-  engine::InputField* _fieldEmail = nullptr;
-  engine::SceneObject* _emailContainer = nullptr;
+  VORL_PART(engine::Text, _description);
+  VORL_PART(engine::InputField, _fieldEmail);
+  VORL_PART(engine::SceneObject, _emailContainer);
+  VORL_BUTTON(_retryButton, OnRetryPressed());
+  VORL_BUTTON(_sendReportButton, OnSendReportPressed());
 };
 
 // ---- NoInternetDialog
 
+struct NoInternetDialogParameters {
+  std::string description;
+  std::function<void()> onRetry;
+};
+
 class NoInternetDialogView;
-class NoInternetDialog : public ADialogWithStatistics<NoInternetDialogView> {
+class NoInternetDialog : public ADialogWith<NoInternetDialogParameters, NoInternetDialogView> {
  public:
   VORL_UI_MODEL(NoInternetDialog)
-  struct ShowParameters {
-    std::string description;
-    std::function<void()> onRetry;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = NoInternetDialogParameters;
   void RetryConnection();
-
- private:
-  std::function<void()> _onRetry;
 };
 
 class NoInternetDialogView : public AnimatedAppearDialogView<NoInternetDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void SetDescriptionText(const std::string& text);
+  void Fill(const NoInternetDialogParameters& parameters);
   void OnRetryPressed();
 
  private:
-  engine::Text* _description = nullptr;
+  VORL_PART(engine::Text, _description);
+  VORL_BUTTON(_retryButton, OnRetryPressed());
 };
 
 // ---- NoFreeSpaceDialog
 
 class NoFreeSpaceDialogView;
-class NoFreeSpaceDialog : public ADialogWithStatistics<NoFreeSpaceDialogView> {
+// The parameter is the download's wait, which the retry releases.
+class NoFreeSpaceDialog
+    : public ADialogWith<std::shared_ptr<Merovint::Utils::WaitCallback>, NoFreeSpaceDialogView> {
  public:
   VORL_UI_MODEL(NoFreeSpaceDialog)
   bool canClose() const override { return false; }
-  // The parameter is the download's std::shared_ptr<Merovint::Utils::WaitCallback>.
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void GoToSettings();
   void Retry();
-
- private:
-  std::shared_ptr<Merovint::Utils::WaitCallback> _waitCallback;
 };
 
 class NoFreeSpaceDialogView : public AnimatedAppearDialogView<NoFreeSpaceDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const std::shared_ptr<Merovint::Utils::WaitCallback>&) {}
   void OnSettingsButtonPressed();
   void OnRetryButtonPressed();
+
+ private:
+  VORL_BUTTON(_settingsButton, OnSettingsButtonPressed());
+  VORL_BUTTON(_retryButton, OnRetryButtonPressed());
 };
 
 // ---- NoResourcesDialog
 
+struct NoResourcesDialogParameters {
+  std::function<void()> onRetry;
+};
+
 class NoResourcesDialogView;
-class NoResourcesDialog : public ADialogWithStatistics<NoResourcesDialogView> {
+class NoResourcesDialog : public ADialogWith<NoResourcesDialogParameters, NoResourcesDialogView> {
  public:
   VORL_UI_MODEL(NoResourcesDialog)
-  struct ShowParameters {
-    std::function<void()> onRetry;
-  };
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = NoResourcesDialogParameters;
   void RetryDownload();
-
- private:
-  std::function<void()> _onRetry;
 };
 
 class NoResourcesDialogView : public AnimatedAppearDialogView<NoResourcesDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const NoResourcesDialogParameters&) {}
   void OnRetryPressed();
+
+ private:
+  VORL_BUTTON(_retryButton, OnRetryPressed());
 };
 
 // ---- UserInactivityDialog
 
+struct UserInactivityDialogParameters {
+  // True for yes.
+  std::function<void(bool)> onPressed;
+  int showDuration = 10;
+  bool isButtonsReversed = false;
+};
+
 class UserInactivityDialogView;
-class UserInactivityDialog : public ADialogWithStatistics<UserInactivityDialogView> {
+class UserInactivityDialog : public ADialogWith<UserInactivityDialogParameters, UserInactivityDialogView> {
  public:
   VORL_UI_MODEL(UserInactivityDialog)
-  struct ShowParameters {
-    // True for yes.
-    std::function<void(bool)> onPressed;
-    int showDuration = 10;
-    bool isButtonsReversed = false;
-  };
+  using ShowParameters = UserInactivityDialogParameters;
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void SendPopupButtonClick(const std::string& reff) {
     ADialogWithStatistics<UserInactivityDialogView>::SendPopupButtonClick("UserInactivityDialog", reff);
   }
@@ -163,8 +162,7 @@ class UserInactivityDialog : public ADialogWithStatistics<UserInactivityDialogVi
 
 class UserInactivityDialogView : public AnimatedAppearDialogView<UserInactivityDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const UserInactivityDialog::ShowParameters& parameters);
+  void Fill(const UserInactivityDialogParameters& parameters);
   void OnPressed(bool isYes);
 
  protected:
@@ -172,10 +170,10 @@ class UserInactivityDialogView : public AnimatedAppearDialogView<UserInactivityD
 
  private:
   void TimerEnded();
-  engine::SceneObject* _buttonsLayout = nullptr;
-  engine::SceneObject* _yesButton = nullptr;
-  engine::SceneObject* _noButton = nullptr;
-  engine::Text* _timer = nullptr;
+  VORL_PART(engine::SceneObject, _buttonsLayout);
+  VORL_BUTTON(_yesButton, OnPressed(true));
+  VORL_BUTTON(_noButton, OnPressed(false));
+  VORL_PART(engine::Text, _timer);
   std::function<void(bool)> _onPressed;
   float _timeLeft = 0;
   bool _timerRunning = false;
@@ -184,30 +182,30 @@ class UserInactivityDialogView : public AnimatedAppearDialogView<UserInactivityD
 // ---- VersionUpdateDialog
 
 class VersionUpdateDialogView;
-class VersionUpdateDialog : public ADialogWithStatistics<VersionUpdateDialogView> {
+class VersionUpdateDialog : public ADialogWith<Network::ServerResponseNewVersionPopup, VersionUpdateDialogView> {
  public:
   VORL_UI_MODEL(VersionUpdateDialog)
   bool queued() const override { return false; }
-  // The view's: a popup that cannot be closed ignores the back key.
-  bool canClose() const override;
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  // A popup that cannot be closed ignores the back key.
+  bool canClose() const override { return _parameter.canClose; }
+
+ protected:
+  void OnParameter(const Network::ServerResponseNewVersionPopup& popup) override { _customStatPlc = popup.type; }
 };
 
 class VersionUpdateDialogView : public AnimatedAppearDialogView<VersionUpdateDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const Network::ServerResponseNewVersionPopup& popup);
+  void Fill(const Network::ServerResponseNewVersionPopup& popup);
   void OnButtonPressed();
   void OnClosePressed();
-  bool canClose() const { return _canClose; }
 
  private:
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
-  engine::Text* _buttonText = nullptr;
-  engine::Button* _closeButton = nullptr;
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_PART(engine::Text, _buttonText);
+  VORL_BUTTON(_button, OnButtonPressed());
+  VORL_BUTTON(_closeButton, OnClosePressed());
   std::string _url;
-  bool _canClose = true;
 };
 
 // ---- QuitDialog
@@ -222,9 +220,12 @@ class QuitDialog : public ADialogWithStatistics<QuitDialogView> {
 
 class QuitDialogView : public AnimatedAppearDialogView<QuitDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnQuitButtonPressed();
   void OnCancelButtonPressed();
+
+ private:
+  VORL_BUTTON(_quitButton, OnQuitButtonPressed());
+  VORL_BUTTON(_cancelButton, OnCancelButtonPressed());
 };
 
 // ---- TroublesDialog
@@ -260,21 +261,21 @@ class TroublesDialog : public ADialogWithStatistics<TroublesDialogView> {
 
 class TroublesDialogView : public AnimatedAppearDialogView<TroublesDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void Initialize();
   void HideAllButtons();
   void ButtonPressed();
+  void ClosePressed(bool asCloseClick);
 
  private:
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
-  engine::Text* _buttonText = nullptr;
-  engine::Image* _rawImage = nullptr;
-  engine::SceneObject* _googleButton = nullptr;
-  engine::SceneObject* _standardButton = nullptr;
-  engine::SceneObject* _iosButton = nullptr;
-  engine::SceneObject* _closeButton = nullptr;
-  engine::Button* _closeArea = nullptr;
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_PART(engine::Text, _buttonText);
+  VORL_PART(engine::Image, _rawImage);
+  VORL_BUTTON(_googleButton, ButtonPressed());
+  VORL_BUTTON(_standardButton, ButtonPressed());
+  VORL_BUTTON(_iosButton, ButtonPressed());
+  VORL_BUTTON(_closeButton, ClosePressed(true));
+  VORL_BUTTON(_closeArea, ClosePressed(false));
 };
 
 }  // namespace Vorl::UI::Dialogs

@@ -34,6 +34,12 @@ void SetText(engine::Text* text, const std::string& value) {
 
 bool IsDevelopmentBuild() { return Statistic::isDevelopmentBuild(); }
 
+void ShowDevelopmentText(engine::Text* line, const std::string& text) {
+  const bool shown = IsDevelopmentBuild();
+  SetShown(line, shown);
+  if (shown && line) line->SetText(text);
+}
+
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   if (from.empty()) return text;
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))

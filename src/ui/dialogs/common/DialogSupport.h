@@ -33,6 +33,8 @@ void SetText(engine::Text* text, const std::string& value);
 
 // Whether the connection error texts may be shown (development builds only).
 bool IsDevelopmentBuild();
+// Shows a connection error's own text on its line in development builds; hides the line otherwise.
+void ShowDevelopmentText(engine::Text* line, const std::string& text);
 
 // The text with every `from` replaced by `to`.
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);

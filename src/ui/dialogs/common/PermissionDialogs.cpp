@@ -41,8 +41,10 @@ void PushNotificationsDialog::OnHide() {
 }
 
 void PushNotificationsDialogView::OnYesPressed() {
-  if (auto* model = _model()) model->YesSelect();
-  Hide();
+  RunOnce(_yesButton, [this] {
+    if (auto* model = _model()) model->YesSelect();
+    Hide();
+  });
 }
 
 // ---- PushNotificationsSmallDialog
@@ -81,8 +83,10 @@ void PushNotificationsSmallDialogView::Fill(const PushNotificationsSmallDialogPa
 }
 
 void PushNotificationsSmallDialogView::OnYesPressed() {
-  if (auto* model = _model()) model->YesSelect();
-  Hide();
+  RunOnce(_yesButton, [this] {
+    if (auto* model = _model()) model->YesSelect();
+    Hide();
+  });
 }
 
 // ---- PushNotificationsGenderedDialog
@@ -100,106 +104,77 @@ void PushNotificationsGenderedDialogView::Fill(const PushNotificationsGenderedDi
 }
 
 void PushNotificationsGenderedDialogView::OnYesPressed() {
-  if (auto* model = _model()) model->YesSelect();
-  Hide();
+  RunOnce(_yesButton, [this] {
+    if (auto* model = _model()) model->YesSelect();
+    Hide();
+  });
 }
 
 // ---- MicAccessDialog
 
-engine::Routine MicAccessDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<MicAccessDialogParams>(&parameter)) {
-    _customStatPlc = parameters->fromPlace;
-    _onYesButton = parameters->onYesButton;
-    _onNoButton = parameters->onNoButton;
-  }
-  co_await ADialogWithStatistics<MicAccessDialogView>::OnShow(state, parameter);
-}
-
 void MicAccessDialog::OnYesButtonPressed() {
-  if (_onYesButton) _onYesButton();
+  if (_parameter.onYesButton) _parameter.onYesButton();
   SendPopupButtonClick("MicAccessDialog_Yes");
 }
 
 void MicAccessDialog::OnNoButtonPressed() {
-  if (_onNoButton) _onNoButton();
+  if (_parameter.onNoButton) _parameter.onNoButton();
   SendPopupButtonClick("MicAccessDialog_No");
 }
 
-void MicAccessDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<MicAccessDialog>::BindTemplateParts(parts);
-  BindButton(parts, "_yesButton", [this] { OnYesButtonPressed(); });
-  BindButton(parts, "_noButton", [this] { OnNoButtonPressed(); });
-}
-
 void MicAccessDialogView::OnYesButtonPressed() {
-  if (auto* model = _model()) model->OnYesButtonPressed();
-  Hide();
+  RunOnce(_yesButton, [this] {
+    if (auto* model = _model()) model->OnYesButtonPressed();
+    Hide();
+  });
 }
 
 void MicAccessDialogView::OnNoButtonPressed() {
-  if (auto* model = _model()) model->OnNoButtonPressed();
-  Hide();
+  RunOnce(_noButton, [this] {
+    if (auto* model = _model()) model->OnNoButtonPressed();
+    Hide();
+  });
 }
 
 // ---- IdfaConfirmationDialog
 
-engine::Routine IdfaConfirmationDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<IdfaConfirmationDialogParameters>(&parameter)) {
-    _acceptAction = parameters->acceptAction;
-    _dismissAction = parameters->dismissAction;
-  }
-  co_await ADialogWithStatistics<IdfaConfirmationDialogView>::OnShow(state, parameter);
-}
-
 void IdfaConfirmationDialog::Accept() {
   SendPopupButtonClick("accept");
-  if (_acceptAction) _acceptAction();
+  if (_parameter.acceptAction) _parameter.acceptAction();
 }
 
 void IdfaConfirmationDialog::Dismiss() {
   SendPopupButtonClick("dismiss");
-  if (_dismissAction) _dismissAction();
-}
-
-void IdfaConfirmationDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<IdfaConfirmationDialog>::BindTemplateParts(parts);
-  BindButton(parts, "_acceptButton", [this] { OnAcceptButtonPressed(); });
-  BindButton(parts, "_dismissButton", [this] { OnDismissButtonPressed(); });
+  if (_parameter.dismissAction) _parameter.dismissAction();
 }
 
 void IdfaConfirmationDialogView::OnAcceptButtonPressed() {
-  if (auto* model = _model()) model->Accept();
-  Hide();
+  RunOnce(_acceptButton, [this] {
+    if (auto* model = _model()) model->Accept();
+    Hide();
+  });
 }
 
 void IdfaConfirmationDialogView::OnDismissButtonPressed() {
-  if (auto* model = _model()) model->Dismiss();
-  Hide();
+  RunOnce(_dismissButton, [this] {
+    if (auto* model = _model()) model->Dismiss();
+    Hide();
+  });
 }
 
 // ---- TermsConfirmationDialog
 
-engine::Routine TermsConfirmationDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* parameters = std::any_cast<TermsDialogParameters>(&parameter)) openParams = *parameters;
-  co_await ADialogWithStatistics<TermsConfirmationDialogView>::OnShow(state, parameter);
-}
-
 void TermsConfirmationDialog::SendServerAccept() {
-  if (openParams.waitCallback) openParams.waitCallback->Continue();
+  if (_parameter.waitCallback) _parameter.waitCallback->Continue();
   SendWithoutCallbacks(Network::AgreementAcceptRequest{});
   SendStat();
 }
 
-void TermsConfirmationDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<TermsConfirmationDialog>::BindTemplateParts(parts);
-  BindButton(parts, "_acceptButton", [this] { OnAcceptButtonPressed(); });
-  BindButton(parts, "_termsButton", [this] { OnTermsButtonPressed(); });
-  BindButton(parts, "_policyButton", [this] { OnPolicyButtonPressed(); });
-}
-
 void TermsConfirmationDialogView::OnAcceptButtonPressed() {
-  if (auto* model = _model()) model->SendServerAccept();
-  Hide();
+  RunOnce(_acceptButton, [this] {
+    if (auto* model = _model()) model->SendServerAccept();
+    Hide();
+  });
 }
 
 void TermsConfirmationDialogView::OnTermsButtonPressed() {
@@ -228,7 +203,7 @@ VORL_GALLERY_SAMPLE(PushNotificationsSmallDialog, "right_to_left", [] {
 VORL_GALLERY_SAMPLE(PushNotificationsGenderedDialog, "default", [] {
   return std::any(PushNotificationsGenderedDialog::ShowParameters{"Mia sent you a message", "Turn on notifications to reply at once"});
 })
-VORL_GALLERY_SAMPLE(MicAccessDialog, "default", [] { return std::any(MicAccessDialog::MicAccessDialogParams{"MicButton", nullptr, nullptr}); })
+VORL_GALLERY_SAMPLE(MicAccessDialog, "default", [] { return std::any(MicAccessDialogParams{"MicButton", nullptr, nullptr}); })
 VORL_GALLERY_SAMPLE(IdfaConfirmationDialog, "default", [] { return std::any(IdfaConfirmationDialogParameters{}); })
 VORL_GALLERY_SAMPLE(TermsConfirmationDialog, "default", [] { return std::any(TermsDialogParameters{}); })
 

@@ -138,30 +138,34 @@ class PushNotificationsGenderedDialogView : public AnimatedAppearDialogView<Push
 
 // ---- MicAccessDialog
 
+struct MicAccessDialogParams {
+  std::string fromPlace;
+  std::function<void()> onYesButton;
+  std::function<void()> onNoButton;
+};
+
 class MicAccessDialogView;
-class MicAccessDialog : public ADialogWithStatistics<MicAccessDialogView> {
+class MicAccessDialog : public ADialogWith<MicAccessDialogParams, MicAccessDialogView> {
  public:
   VORL_UI_MODEL(MicAccessDialog)
-  struct MicAccessDialogParams {
-    std::string fromPlace;
-    std::function<void()> onYesButton;
-    std::function<void()> onNoButton;
-  };
+  using MicAccessDialogParams = Dialogs::MicAccessDialogParams;
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void OnYesButtonPressed();
   void OnNoButtonPressed();
 
- private:
-  std::function<void()> _onYesButton;
-  std::function<void()> _onNoButton;
+ protected:
+  void OnParameter(const MicAccessDialogParams& parameters) override { _customStatPlc = parameters.fromPlace; }
 };
 
 class MicAccessDialogView : public AnimatedAppearDialogView<MicAccessDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const MicAccessDialogParams&) {}
   void OnYesButtonPressed();
   void OnNoButtonPressed();
+
+ private:
+  VORL_OPTIONAL_BUTTON(_yesButton, OnYesButtonPressed());
+  VORL_OPTIONAL_BUTTON(_noButton, OnNoButtonPressed());
 };
 
 // ---- IdfaConfirmationDialog
@@ -172,24 +176,23 @@ struct IdfaConfirmationDialogParameters {
 };
 
 class IdfaConfirmationDialogView;
-class IdfaConfirmationDialog : public ADialogWithStatistics<IdfaConfirmationDialogView> {
+class IdfaConfirmationDialog : public ADialogWith<IdfaConfirmationDialogParameters, IdfaConfirmationDialogView> {
  public:
   VORL_UI_MODEL(IdfaConfirmationDialog)
   bool canClose() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void Accept();
   void Dismiss();
-
- private:
-  std::function<void()> _acceptAction;
-  std::function<void()> _dismissAction;
 };
 
 class IdfaConfirmationDialogView : public AnimatedAppearDialogView<IdfaConfirmationDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const IdfaConfirmationDialogParameters&) {}
   void OnAcceptButtonPressed();
   void OnDismissButtonPressed();
+
+ private:
+  VORL_OPTIONAL_BUTTON(_acceptButton, OnAcceptButtonPressed());
+  VORL_OPTIONAL_BUTTON(_dismissButton, OnDismissButtonPressed());
 };
 
 // ---- TermsConfirmationDialog
@@ -200,23 +203,26 @@ struct TermsDialogParameters {
 };
 
 class TermsConfirmationDialogView;
-class TermsConfirmationDialog : public ADialogWithStatistics<TermsConfirmationDialogView> {
+class TermsConfirmationDialog : public ADialogWith<TermsDialogParameters, TermsConfirmationDialogView> {
  public:
   VORL_UI_MODEL(TermsConfirmationDialog)
   bool canClose() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void SendServerAccept();
   void SendStat() { SendPopupButtonClick("accept"); }
-  TermsDialogParameters openParams;
 };
 
 class TermsConfirmationDialogView : public AnimatedAppearDialogView<TermsConfirmationDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const TermsDialogParameters&) {}
   void OnAcceptButtonPressed();
   void OnAcceptAndroid() { OnAcceptButtonPressed(); }
   void OnTermsButtonPressed();
   void OnPolicyButtonPressed();
+
+ private:
+  VORL_OPTIONAL_BUTTON(_acceptButton, OnAcceptButtonPressed());
+  VORL_OPTIONAL_BUTTON(_termsButton, OnTermsButtonPressed());
+  VORL_OPTIONAL_BUTTON(_policyButton, OnPolicyButtonPressed());
 };
 
 }  // namespace Vorl::UI::Dialogs

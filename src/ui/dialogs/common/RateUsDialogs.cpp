@@ -25,11 +25,11 @@ namespace {
 engine::Routine ShowRateUsDialogWithDelay(UiTypePtr type) {
   co_await engine::WaitSeconds(RateUsRules::showingDelay);
   if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately(type, std::any(), false, false);
-  else if (auto* manager = UIManager::instance()) manager->ShowDialog(type, std::any());
+  else if (auto* manager = UIManager::instance()) manager->ShowDialogOnce(type, std::any());
 }
 
 void OpenSendReview(int32_t rating, const std::string& place) {
-  if (auto* manager = UIManager::instance()) manager->ShowDialog<SendReviewDialog>(SendReviewDialogData{rating, place});
+  if (auto* manager = UIManager::instance()) manager->ShowDialogOnce<SendReviewDialog>(SendReviewDialogData{rating, place});
 }
 }  // namespace
 
@@ -62,13 +62,7 @@ void RateUsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
     _starButtonImg.push_back(star);
     BindClick(star->sceneObject()->FindComponent<engine::Button>(), [this, i] { OnRatePressed(i); });
   }
-  parts.Bind(_title, "_title");
-  parts.Bind(_stateB, "_stateB");
   _stateBAnimator = StandardDialogView::FindAnimator(_stateB);
-  BindButton(parts, "_giveReviewButton", [this] { OnGiveReviewPressed(); });
-  BindButton(parts, "_dontShowAgainButton", [this] { OnDontShowAgainPressed(); });
-  BindButton(parts, "_laterButton", [this] { OnLaterPressed(); });
-  BindButton(parts, "_closeButton", [this] { OnCloseBackPressed(); });
 }
 
 void RateUsDialogView::Initialize() {
@@ -93,16 +87,22 @@ void RateUsDialogView::ChangeSpritesOnStars(int amount) {
 }
 
 void RateUsDialogView::OnGiveReviewPressed() {
-  if (auto* model = _model()) model->ReviewSelect();
+  RunOnce(_giveReviewButton, [this] {
+    if (auto* model = _model()) model->ReviewSelect();
+  });
 }
 
 void RateUsDialogView::OnDontShowAgainPressed() {
-  if (auto* model = _model()) model->DontShowAgainSelect();
+  RunOnce(_dontShowAgainButton, [this] {
+    if (auto* model = _model()) model->DontShowAgainSelect();
+  });
 }
 
 void RateUsDialogView::OnLaterPressed() {
-  if (auto* model = _model()) model->LaterSelect();
-  Hide();
+  RunOnce(_laterButton, [this] {
+    if (auto* model = _model()) model->LaterSelect();
+    Hide();
+  });
 }
 
 void RateUsDialogView::OnCloseBackPressed() {
@@ -111,8 +111,10 @@ void RateUsDialogView::OnCloseBackPressed() {
 }
 
 void RateUsDialogView::OnClosePressed() {
-  if (auto* model = _model()) model->CloseSelect();
-  HideClick();
+  RunOnce(_closeButton, [this] {
+    if (auto* model = _model()) model->CloseSelect();
+    HideClick();
+  });
 }
 
 // ---- RateUsDialogWoman
@@ -124,28 +126,26 @@ engine::Routine RateUsDialogWoman::OnShow(ProgressStatePtr state, std::any param
 
 void RateUsDialogWoman::ShowSendReviewDialog(int32_t rating, const std::string& place) { OpenSendReview(rating, place); }
 
-void RateUsDialogWomanView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<RateUsDialogWoman>::BindTemplateParts(parts);
-  BindButton(parts, "_likeButton", [this] { OnLikePressed(); });
-  BindButton(parts, "_dislikeButton", [this] { OnDislikePressed(); });
-  BindButton(parts, "_dontShowAgainButton", [this] { OnDontShowAgainPressed(); });
-  BindButton(parts, "_closeButton", [this] { OnClosePressed(); });
-}
-
-void RateUsDialogWomanView::OnRatePressed(int amount) {
-  auto* model = _model();
-  if (!model) return;
-  model->SetUserRating(amount);
-  model->CheckRateImmediate();
+void RateUsDialogWomanView::OnRatePressed(engine::Button* button, int amount) {
+  RunOnce(button, [this, amount] {
+    auto* model = _model();
+    if (!model) return;
+    model->SetUserRating(amount);
+    model->CheckRateImmediate();
+  });
 }
 
 void RateUsDialogWomanView::OnDontShowAgainPressed() {
-  if (auto* model = _model()) model->DontShowAgainSelect();
+  RunOnce(_dontShowAgainButton, [this] {
+    if (auto* model = _model()) model->DontShowAgainSelect();
+  });
 }
 
 void RateUsDialogWomanView::OnClosePressed() {
-  if (auto* model = _model()) model->CloseSelect();
-  HideClick();
+  RunOnce(_closeButton, [this] {
+    if (auto* model = _model()) model->CloseSelect();
+    HideClick();
+  });
 }
 
 // ---- RateUsSexyDialog
@@ -159,11 +159,7 @@ void RateUsSexyDialog::ShowSendReviewDialog(int32_t rating, const std::string& p
 
 void RateUsSexyDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   AnimatedAppearDialogView<RateUsSexyDialog>::BindTemplateParts(parts);
-  parts.Bind(_rateImage, "_rateImage");
-  parts.Bind(_girlImage, "_girlImage");
   for (int i = 1; i <= 5; ++i) BindButton(parts, "_star" + std::to_string(i), [this, i] { OnRatePressed(i); });
-  BindButton(parts, "_dontShowAgainButton", [this] { OnDontShowAgainPressed(); });
-  BindButton(parts, "_closeButton", [this] { OnClosePressed(); });
 }
 
 void RateUsSexyDialogView::OnShow() {
@@ -190,66 +186,47 @@ void RateUsSexyDialogView::OnRatePressed(int amount) {
 }
 
 void RateUsSexyDialogView::OnDontShowAgainPressed() {
-  if (auto* model = _model()) model->DontShowAgainSelect();
+  RunOnce(_dontShowAgainButton, [this] {
+    if (auto* model = _model()) model->DontShowAgainSelect();
+  });
 }
 
 void RateUsSexyDialogView::OnClosePressed() {
-  if (auto* model = _model()) model->CloseSelect();
-  HideClick();
+  RunOnce(_closeButton, [this] {
+    if (auto* model = _model()) model->CloseSelect();
+    HideClick();
+  });
 }
 
 // ---- SendReviewDialog
 
-engine::Routine SendReviewDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialog<SendReviewDialogView>::OnShow(state, parameter);
-  if (auto* data = std::any_cast<SendReviewDialogData>(&parameter)) {
-    _rating = data->rating;
-    _place = data->place;
-  }
-  _sent = false;
-}
-
 void SendReviewDialog::SendReview(const std::string& review) {
-  // One review per dialog: a second press of send changes nothing.
-  if (_sent) return;
-  _sent = true;
   Network::SendFeedbackRequest request;
-  request.rating = _rating;
+  request.rating = _parameter.rating;
   request.message = review;
   SendWithoutCallbacks(std::move(request));
   engine::Preferences::SetInt("rateUsDontShow", 1);
-  Statistic::Send("popup_feedback_clicked", std::to_string(_rating), _place, "agree");
-  if (auto* manager = UIManager::instance()) manager->ShowDialog<ThanksForReviewDialog>();
+  Statistic::Send("popup_feedback_clicked", std::to_string(_parameter.rating), _parameter.place, "agree");
+  if (auto* manager = UIManager::instance()) manager->ShowDialogOnce<ThanksForReviewDialog>();
 }
 
 void SendReviewDialog::CloseSelect() {
-  Statistic::Send("popup_feedback_clicked", std::to_string(_rating), _place, "close");
-}
-
-void SendReviewDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  KeyboardMoveDialogView<SendReviewDialog>::BindTemplateParts(parts);
-  parts.Bind(_inputField, "_inputField");
-  parts.BindOptional(_moveContainer, "_dialogBack");
-  BindButton(parts, "_sendButton", [this] { OnSendPressed(); });
-  BindButton(parts, "_closeButton", [this] { OnClosePressed(); });
+  Statistic::Send("popup_feedback_clicked", std::to_string(_parameter.rating), _parameter.place, "close");
 }
 
 void SendReviewDialogView::OnSendPressed() {
   const std::string review = _inputField->text();
   if (review.empty()) return;
-  if (auto* model = _model()) model->SendReview(review);
-  Hide();
+  // One review per show: the send is off from the press on.
+  RunOnce(_sendButton, [this, review] {
+    if (auto* model = _model()) model->SendReview(review);
+    Hide();
+  });
 }
 
 void SendReviewDialogView::OnClosePressed() {
   if (auto* model = _model()) model->CloseSelect();
   Hide();
-}
-
-void ThanksForReviewDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<ThanksForReviewDialog>::BindTemplateParts(parts);
-  BindButton(parts, "_okButton", [this] { Hide(); });
-  BindButton(parts, "_closeButton", [this] { HideClick(); });
 }
 
 VORL_DIALOG_RESOURCE(RateUsDialog, "RateUsDlg", RateUsDialogView)

@@ -51,6 +51,7 @@ class RateUsDialog : public RateUsDialogBase<RateUsDialogView> {
 
 class RateUsDialogView : public AnimatedAppearDialogView<RateUsDialog> {
  public:
+  // The five stars, "_star1" to "_star5", are a row no declaration names.
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void Initialize();
   void OnRatePressed(int amount);
@@ -64,10 +65,14 @@ class RateUsDialogView : public AnimatedAppearDialogView<RateUsDialog> {
  private:
   std::vector<engine::Image*> _starButtonImg;
   engine::Animator* _stateBAnimator = nullptr;
-  engine::SceneObject* _stateB = nullptr;
   std::string _activeStarSprite = "emoji:⭐";
   std::string _normalStarSprite = "emoji:☆";
-  engine::Text* _title = nullptr;
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::SceneObject, _stateB);
+  VORL_OPTIONAL_BUTTON(_giveReviewButton, OnGiveReviewPressed());
+  VORL_OPTIONAL_BUTTON(_dontShowAgainButton, OnDontShowAgainPressed());
+  VORL_OPTIONAL_BUTTON(_laterButton, OnLaterPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnCloseBackPressed());
 };
 
 // ---- RateUsDialogWoman (like and dislike)
@@ -88,12 +93,17 @@ class RateUsDialogWoman : public RateUsDialogBase<RateUsDialogWomanView> {
 
 class RateUsDialogWomanView : public AnimatedAppearDialogView<RateUsDialogWoman> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void OnRatePressed(int amount);
-  void OnLikePressed() { OnRatePressed(5); }
-  void OnDislikePressed() { OnRatePressed(1); }
+  void OnRatePressed(engine::Button* button, int amount);
+  void OnLikePressed() { OnRatePressed(_likeButton, 5); }
+  void OnDislikePressed() { OnRatePressed(_dislikeButton, 1); }
   void OnDontShowAgainPressed();
   void OnClosePressed();
+
+ private:
+  VORL_OPTIONAL_BUTTON(_likeButton, OnLikePressed());
+  VORL_OPTIONAL_BUTTON(_dislikeButton, OnDislikePressed());
+  VORL_OPTIONAL_BUTTON(_dontShowAgainButton, OnDontShowAgainPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
 };
 
 // ---- RateUsSexyDialog (stars under a configured picture)
@@ -114,6 +124,7 @@ class RateUsSexyDialog : public RateUsDialogBase<RateUsSexyDialogView> {
 
 class RateUsSexyDialogView : public AnimatedAppearDialogView<RateUsSexyDialog> {
  public:
+  // The five stars, "_star1" to "_star5", are a row no declaration names.
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnShow() override;
   void InitImages();
@@ -124,8 +135,10 @@ class RateUsSexyDialogView : public AnimatedAppearDialogView<RateUsSexyDialog> {
   std::string _stgGirl = "emoji:💃";
 
  private:
-  engine::Image* _rateImage = nullptr;
-  engine::Image* _girlImage = nullptr;
+  VORL_PART(engine::Image, _rateImage);
+  VORL_PART(engine::Image, _girlImage);
+  VORL_OPTIONAL_BUTTON(_dontShowAgainButton, OnDontShowAgainPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
 };
 
 // ---- SendReviewDialog and ThanksForReviewDialog
@@ -136,27 +149,24 @@ struct SendReviewDialogData {
 };
 
 class SendReviewDialogView;
-class SendReviewDialog : public ADialog<SendReviewDialogView> {
+class SendReviewDialog
+    : public ADialogWith<SendReviewDialogData, SendReviewDialogView, ADialog<SendReviewDialogView>> {
  public:
   VORL_UI_MODEL(SendReviewDialog)
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void SendReview(const std::string& review);
   void CloseSelect();
-
- private:
-  int32_t _rating = 0;
-  std::string _place;
-  bool _sent = false;
 };
 
 class SendReviewDialogView : public KeyboardMoveDialogView<SendReviewDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Fill(const SendReviewDialogData&) {}
   void OnSendPressed();
   void OnClosePressed();
 
  private:
-  engine::InputField* _inputField = nullptr;
+  VORL_PART(engine::InputField, _inputField);
+  VORL_OPTIONAL_BUTTON(_sendButton, OnSendPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
 };
 
 class ThanksForReviewDialogView;
@@ -166,8 +176,9 @@ class ThanksForReviewDialog : public ADialog<ThanksForReviewDialogView> {
 };
 
 class ThanksForReviewDialogView : public AnimatedAppearDialogView<ThanksForReviewDialog> {
- public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+ private:
+  VORL_OPTIONAL_BUTTON(_okButton, Hide());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
 };
 
 }  // namespace Vorl::UI::Dialogs

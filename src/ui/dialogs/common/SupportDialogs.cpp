@@ -15,17 +15,7 @@ void SupportLinks::ResetForTests() {
   showAuthorizationScreen = nullptr;
 }
 
-namespace {
-}  // namespace
-
 // ---- ContactSupportDialog
-
-engine::Routine ContactSupportDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  auto* parameters = std::any_cast<ShowParameters>(&parameter);
-  if (parameters) _showParameters = *parameters;
-  if (auto* view = _view()) view->Initialize(parameters ? parameters->login : std::string());
-  co_await ADialogWithStatistics<ContactSupportDialogView>::OnShow(state, parameter);
-}
 
 void ContactSupportDialog::SendRequest(const std::string& email, const std::string& comment, std::function<void()> done,
                                        std::function<void(const std::string&)> failed) {
@@ -50,25 +40,20 @@ void ContactSupportDialog::OnRequestComplete() {
 }
 
 void ContactSupportDialog::ReturnToInitialScreen() {
-  if (_showParameters.returnType == ReturnType::HardDialog) {
+  if (_parameter.returnType == ReturnType::HardDialog) {
     if (SupportLinks::reopenRestrictedLogin)
-      SupportLinks::reopenRestrictedLogin(_showParameters.login, _showParameters.isPayingUser);
+      SupportLinks::reopenRestrictedLogin(_parameter.login, _parameter.isPayingUser);
   } else if (SupportLinks::showAuthorizationScreen) {
     RunUnderLoadingScreen(SupportLinks::showAuthorizationScreen, true, false);
   }
 }
 
-void ContactSupportDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  KeyboardMoveDialogView<ContactSupportDialog>::BindTemplateParts(parts);
-  parts.BindOptional(_moveContainer, "_dialogBack");
-}
-
-void ContactSupportDialogView::Initialize(const std::string& login) {
+void ContactSupportDialogView::Fill(const ContactSupportDialogParameters& parameters) {
   _isMessageSent = false;
   SetShown(_login, true);
   SetShown(_comments, true);
   SetShown(_messageSentPanel, false);
-  _login->SetText(login);
+  _login->SetText(parameters.login);
   _title->SetText(Loc(KEY_DEFAULT_TITLE, "Contact support"));
   _buttonText->SetText(Loc(KEY_BTN_SEND, "Send"));
 }
@@ -206,11 +191,6 @@ constexpr const char* kChooseDialog = "Choose dialog:";
 constexpr const char* kFullNamePrefix = "Vorl.UI.Dialogs.";
 }  // namespace
 
-engine::Routine DialogsSimpleShowerDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (auto* view = _view()) view->Init();
-  co_await ADialogWithStatistics<DialogsSimpleShowerDialogView>::OnShow(state, parameter);
-}
-
 bool DialogsSimpleShowerDialog::ShowDialog(const std::string& dialogClassName) {
   // Dialog types are registered by their short names; the full name's namespace is the dialogs'.
   std::string fullName = kFullNamePrefix + dialogClassName;
@@ -222,6 +202,11 @@ bool DialogsSimpleShowerDialog::ShowDialog(const std::string& dialogClassName) {
   }
   VorlUI::ShowDirect(type);
   return true;
+}
+
+void DialogsSimpleShowerDialogView::OnShow() {
+  Init();
+  AnimatedAppearDialogView<DialogsSimpleShowerDialog>::OnShow();
 }
 
 void DialogsSimpleShowerDialogView::Init() {

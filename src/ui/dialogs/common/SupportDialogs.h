@@ -32,26 +32,26 @@ struct SupportLinks {
 
 // ---- ContactSupportDialog
 
+enum class ContactSupportReturnType { AuthScreen = 0, HardDialog = 1 };
+
+struct ContactSupportDialogParameters {
+  std::string login;
+  ContactSupportReturnType returnType = ContactSupportReturnType::AuthScreen;
+  bool isPayingUser = false;
+};
+
 class ContactSupportDialogView;
-class ContactSupportDialog : public ADialogWithStatistics<ContactSupportDialogView> {
+class ContactSupportDialog : public ADialogWith<ContactSupportDialogParameters, ContactSupportDialogView> {
  public:
   VORL_UI_MODEL(ContactSupportDialog)
-  enum class ReturnType { AuthScreen = 0, HardDialog = 1 };
-  struct ShowParameters {
-    std::string login;
-    ReturnType returnType = ReturnType::AuthScreen;
-    bool isPayingUser = false;
-  };
+  using ReturnType = ContactSupportReturnType;
+  using ShowParameters = ContactSupportDialogParameters;
   bool canClose() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   // Sends the message; `done` or `failed` runs once it has answered.
   void SendRequest(const std::string& email, const std::string& comment, std::function<void()> done,
                    std::function<void(const std::string&)> failed);
   void ReturnToInitialScreen();
   void OnRequestComplete();
-
- private:
-  ShowParameters _showParameters;
 };
 
 class ContactSupportDialogView : public KeyboardMoveDialogView<ContactSupportDialog> {
@@ -60,8 +60,7 @@ class ContactSupportDialogView : public KeyboardMoveDialogView<ContactSupportDia
   static constexpr const char* KEY_MSG_SENT_TITLE = "ostrel_contact_support_dlg_sent_title";
   static constexpr const char* KEY_BTN_SEND = "send";
   static constexpr const char* KEY_BTN_OK = "ok";
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const std::string& login);
+  void Fill(const ContactSupportDialogParameters& parameters);
   void SetMessageSentState();
   void OnSendButton();
 
@@ -199,13 +198,14 @@ class DialogsSimpleShowerDialogView;
 class DialogsSimpleShowerDialog : public ADialogWithStatistics<DialogsSimpleShowerDialogView> {
  public:
   VORL_UI_MODEL(DialogsSimpleShowerDialog)
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   // False when the name names no dialog type.
   bool ShowDialog(const std::string& dialogClassName);
 };
 
 class DialogsSimpleShowerDialogView : public AnimatedAppearDialogView<DialogsSimpleShowerDialog> {
  public:
+  // The list of dialog types is made again at every show.
+  void OnShow() override;
   void Init();
   void OnShowButtonPressed();
 
