@@ -105,7 +105,7 @@ bool DebugUtils::ShowSelectServerDialog() {
   SetupLoggData();
   _serverChoice = std::make_unique<DebugServerChoice>();
   _serverChoice->Show(*Network::BackendConnectionSettings::instance());
-  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialog<SelectServerDialog>();
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialogOnce<SelectServerDialog>();
   return true;
 #else
   Logg::LogWarning("[DebugUtils] The server choice exists in debug builds only");

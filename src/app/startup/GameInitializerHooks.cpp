@@ -54,7 +54,7 @@ void ShowDialogNamed(const Game& game, const char* name, std::any parameter = {}
     Logg::LogWarning(std::string("[Game] The dialog ") + name + " is not available in this build");
     return;
   }
-  game.uiManager->ShowDialog(type, std::move(parameter));
+  game.uiManager->ShowDialogOnce(type, std::move(parameter));
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ UserPresenceController::Ui PresenceHooks(Game& game) {
     parameters.onPressed = p.onPressed;
     parameters.showDuration = p.showDuration;
     parameters.isButtonsReversed = p.isButtonsReversed;
-    game.uiManager->ShowDialog<UI::Dialogs::UserInactivityDialog>(parameters);
+    game.uiManager->ShowDialogOnce<UI::Dialogs::UserInactivityDialog>(parameters);
   };
   hooks.showWhyLeaveRoomInfoDialog = [&game](const RoomInfoParameters& p) { ShowDialogNamed(game, "WhyLeaveRoomInfoDialog", p); };
   hooks.roomId = [&game] { return game.roomState ? game.roomState->roomId : 0; };

@@ -83,7 +83,7 @@ void GameInitializer::InstallScreens() {
   Game& game = *_game;
   UI::UIManager* manager = game.uiManager;
   auto show = [manager](UI::UiTypePtr type, std::any parameter) {
-    if (manager) manager->ShowDialog(type, std::move(parameter));
+    if (manager) manager->ShowDialogOnce(type, std::move(parameter));
   };
   auto hide = [manager](UI::UiTypePtr type) {
     if (manager) manager->HideDialog(type);

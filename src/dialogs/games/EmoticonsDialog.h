@@ -10,6 +10,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/widgets/effects/EmoticonEditorCellView.h"
+#include "ui/widgets/effects/EmoticonsDialogAnimator.h"
 #include "ui/widgets/lists/EmoticonsOsaListAdapter.h"
 
 namespace engine {
@@ -19,7 +20,6 @@ class Text;
 
 namespace Vorl::Widgets {
 class EmoticonSlotView;
-class EmoticonsDialogAnimator;
 }  // namespace Vorl::Widgets
 
 namespace Vorl::FeatureDialogs {

@@ -7,11 +7,8 @@
 #include "progress/leagues/InvitePlayerProfile.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
-
-namespace Vorl::Widgets {
-class ClanInviteOsaListAdapter;
-class AnimatedAutoHideText;
-}  // namespace Vorl::Widgets
+#include "ui/widgets/lists/AutoHideComponent.h"
+#include "ui/widgets/lists/ClanInviteOsaListAdapter.h"
 
 namespace Vorl::FeatureDialogs {
 

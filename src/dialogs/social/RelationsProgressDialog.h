@@ -4,10 +4,7 @@
 #include "social/relations/RelationsProgressListItemModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
-
-namespace Vorl::Widgets {
-class RelationProgressListAdapter;
-}
+#include "ui/widgets/lists/RelationListAdapters.h"
 
 namespace Vorl::FeatureDialogs {
 

@@ -33,12 +33,6 @@ LoadingScreen* FindLoadingScreen() {
 
 // ---- Maintenance
 
-engine::Routine MaintenanceScreen::OnShowing(ProgressStatePtr state, std::any parameter) {
-  (void)state;
-  if (const int* seconds = std::any_cast<int>(&parameter)) Initialize(*seconds);
-  co_return;
-}
-
 void MaintenanceScreen::Initialize(int seconds) {
   CoroutinesHost::StopCoroutine(_reconnectRoutine);
   // On the persistent host: the reconnect is due even when the screen is left meanwhile.
@@ -52,10 +46,6 @@ void MaintenanceScreen::Initialize(int seconds) {
     else task->Start();
   }(seconds));
   if (auto* view = _view()) view->Initialize(seconds);
-}
-
-void MaintenanceScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
-  _timer = parts.Get<Vorl::Widgets::TimerBase>("_timer");
 }
 
 void MaintenanceScreenView::Initialize(int seconds) {
@@ -81,10 +71,6 @@ engine::Routine WaitingConnectionScreen::OnShowing(ProgressStatePtr state, std::
     }
   }());
   co_return;
-}
-
-void WaitingConnectionScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
-  parts.Bind(_noInternet, "_noInternet");
 }
 
 void WaitingConnectionScreenView::OnShow() {

@@ -1,12 +1,10 @@
 #pragma once
 #include "engine/loop/Routine.h"
 #include "ui/framework/ScreenContracts.h"
+#include "ui/widgets/TimerBase.h"
 
 namespace engine {
 class SceneObject;
-}
-namespace Vorl::Widgets {
-class TimerBase;
 }
 
 namespace Vorl::UI {
@@ -17,13 +15,15 @@ class LowAgeScreenView;
 
 // Put up when the backend announces maintenance, with the seconds as the parameter: a countdown,
 // then one reconnect under the loading screen. Never enters the back history.
-class MaintenanceScreen : public AScreenViewModel<MaintenanceScreenView> {
+class MaintenanceScreen : public AScreenWith<int, MaintenanceScreenView> {
  public:
   VORL_UI_MODEL(MaintenanceScreen)
   bool ignoringInScreensStory() const override { return true; }
-  engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override;
   // Restarts the countdown and the timed reconnect (also for a new notice while it is current).
   void Initialize(int seconds);
+
+ protected:
+  void OnParameter(const int& seconds) override { Initialize(seconds); }
 
  private:
   engine::RoutineHandle _reconnectRoutine;
@@ -31,13 +31,14 @@ class MaintenanceScreen : public AScreenViewModel<MaintenanceScreenView> {
 
 class MaintenanceScreenView : public AScreenView<MaintenanceScreen> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  // The model's Initialize sets the countdown.
+  void Fill(int) {}
   // The countdown ends `seconds` from now.
   void Initialize(int seconds);
   Vorl::Widgets::TimerBase* timer() const { return _timer; }
 
  private:
-  Vorl::Widgets::TimerBase* _timer = nullptr;
+  VORL_PART(Vorl::Widgets::TimerBase, _timer);
 };
 
 // Put up when the backend connection is lost: retries the game server until one attempt ends.
@@ -54,7 +55,6 @@ class WaitingConnectionScreen : public AScreenViewModel<WaitingConnectionScreenV
 
 class WaitingConnectionScreenView : public AScreenView<WaitingConnectionScreen> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnShow() override;
   engine::SceneObject* noInternet() const { return _noInternet; }
 
@@ -63,7 +63,7 @@ class WaitingConnectionScreenView : public AScreenView<WaitingConnectionScreen> 
 
  private:
   engine::Routine InternetCheck();
-  engine::SceneObject* _noInternet = nullptr;
+  VORL_PART(engine::SceneObject, _noInternet);
   engine::RoutineHandle _check;
 };
 

@@ -143,11 +143,8 @@ void VorlUI::ShowDirect(UiTypePtr dialogType, std::any parameter, bool allowDupl
     Logg::LogError("[VorlUI] No UIManager to show " + dialogType->name());
     return;
   }
-  if (!allowDuplicate && manager->IsDialogPresent(dialogType)) {
-    IDialogViewModel* cached = manager->FindCachedDialog(dialogType);
-    if (!cached || cached->destroyingOnHide()) return;
-  }
-  manager->ShowDialog(dialogType, std::move(parameter));
+  if (allowDuplicate) manager->ShowDialog(dialogType, std::move(parameter));
+  else manager->ShowDialogOnce(dialogType, std::move(parameter));
 }
 
 UiTypePtr VorlUI::DialogTypeNamed(const std::string& name) {

@@ -17,7 +17,7 @@ namespace {
 template <class T>
 void Open(std::any parameter = {}) {
   if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately<T>(std::move(parameter), false, false);
-  else if (auto* manager = UIManager::instance()) manager->ShowDialog<T>(std::move(parameter));
+  else if (auto* manager = UIManager::instance()) manager->ShowDialogOnce<T>(std::move(parameter));
 }
 
 ABindDialog::ShowParameters BindParameters(const std::optional<Vorl::Auth::BindDialogParameters>& given) {

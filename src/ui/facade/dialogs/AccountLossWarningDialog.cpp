@@ -1,6 +1,5 @@
 #include "ui/facade/dialogs/AccountLossWarningDialog.h"
 
-#include "engine/ui/UiControls.h"
 #include "net/records/PopupSaveRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
@@ -20,16 +19,11 @@ void AccountLossWarningDialog::LinkPressed() {
   SendPopupButtonClick("link");
 }
 
-void AccountLossWarningDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<AccountLossWarningDialog>::BindTemplateParts(parts);
-  engine::Button* link = nullptr;
-  parts.Bind(link, "_linkButton");
-  link->onClick.AddListener([this] { OnLinkPressed(); });
-}
-
 void AccountLossWarningDialogView::OnLinkPressed() {
-  if (auto* model = _model()) model->LinkPressed();
-  Hide();
+  RunOnce(_linkButton, [this] {
+    if (auto* model = _model()) model->LinkPressed();
+    Hide();
+  });
 }
 
 VORL_DIALOG_RESOURCE(AccountLossWarningDialog, "AccountLossWarningDlg", AccountLossWarningDialogView)

@@ -1,10 +1,6 @@
 #pragma once
 #include "ui/framework/AnimatedAppearDialogView.h"
 
-namespace engine {
-class Button;
-}
-
 namespace Vorl::UI {
 
 class AccountLossWarningDialogView;
@@ -14,14 +10,17 @@ class AccountLossWarningDialog : public ADialogWithStatistics<AccountLossWarning
  public:
   VORL_UI_MODEL(AccountLossWarningDialog)
   bool canClose() const override { return false; }
+  // Every show tells the server the warning was seen.
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void LinkPressed();
 };
 
 class AccountLossWarningDialogView : public AnimatedAppearDialogView<AccountLossWarningDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnLinkPressed();
+
+ private:
+  VORL_BUTTON(_linkButton, OnLinkPressed());
 };
 
 }  // namespace Vorl::UI

@@ -1,6 +1,5 @@
 #include "ui/facade/dialogs/AccountRestoreDialog.h"
 
-#include "engine/ui/UiControls.h"
 #include "platform/UrlOpener.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUILinks.h"
@@ -12,13 +11,6 @@ bool AccountRestoreDialog::GotoForm() {
   auto& l = VorlUILinks::Get();
   // The address comes with the pre-login data: only a web address is opened.
   return l.restoreLink && platform::UrlOpener::Open(l.restoreLink());
-}
-
-void AccountRestoreDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<AccountRestoreDialog>::BindTemplateParts(parts);
-  engine::Button* form = nullptr;
-  parts.Bind(form, "_formButton");
-  form->onClick.AddListener([this] { OnGoToFormPressed(); });
 }
 
 void AccountRestoreDialogView::OnGoToFormPressed() {

@@ -16,8 +16,10 @@ class AccountRestoreDialog : public ADialogWithStatistics<AccountRestoreDialogVi
 
 class AccountRestoreDialogView : public AnimatedAppearDialogView<AccountRestoreDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnGoToFormPressed();
+
+ private:
+  VORL_BUTTON(_formButton, OnGoToFormPressed());
 };
 
 }  // namespace Vorl::UI

@@ -70,17 +70,6 @@ void AccountSelectItem::OnPressed() {
 
 // ---- Model
 
-engine::Routine AccountSelectDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  std::vector<Network::UserProfile> users;
-  _loginAction = nullptr;
-  if (auto* p = std::any_cast<ShowParameters>(&parameter)) {
-    _loginAction = p->loginAction;
-    users = p->users;
-  }
-  if (auto* view = _view()) view->Initialize(users);
-  co_await ADialogWithStatistics<AccountSelectDialogView>::OnShow(state, parameter);
-}
-
 std::string AccountSelectDialog::GetCupUrl(uint32_t leagueId) const {
   auto& l = VorlUILinks::Get();
   return l.leagueCupUrl ? l.leagueCupUrl(leagueId) : std::string();
@@ -92,7 +81,7 @@ void AccountSelectDialog::GoToLogin(const std::string& socialId, const std::stri
   // the dialog and free this model (the view itself goes only at the end of the frame).
   SendPopupButtonClick("goto_login_click");
   auto* view = _view();
-  const auto loginAction = _loginAction;
+  const auto loginAction = _parameter.loginAction;
   if (loginAction) loginAction();
   if (view) view->Hide();
 }
@@ -104,18 +93,8 @@ int AccountSelectDialogView::ListHeight(int count) {
   return std::min(count * ITEM_HEIGHT + (count - 1) * PADDING, MAX_SCROLL_PREFERRED_HEIGHT);
 }
 
-void AccountSelectDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<AccountSelectDialog>::BindTemplateParts(parts);
-  parts.Bind(_noAccountsError, "_noAccountsError");
-  parts.Bind(_scrollView, "_scrollView");
-  parts.Bind(_authButton, "_authButton");
-  parts.Bind(_scrollBottomSpacer, "_scrollBottomSpacer");
-  parts.Bind(_content, "_content");
-  parts.Bind(_layout, "_layout");
-  _authButton->onClick.AddListener([this] { OnLogin(); });
-}
-
-void AccountSelectDialogView::Initialize(const std::vector<Network::UserProfile>& users) {
+void AccountSelectDialogView::Fill(const AccountSelectDialogParameters& parameters) {
+  const auto& users = parameters.users;
   for (auto& item : _accountSelectItems)
     if (item) engine::SceneObject::Destroy(item->sceneObject());
   _accountSelectItems.clear();
@@ -146,7 +125,9 @@ void AccountSelectDialogView::OnItemSelected() {
 void AccountSelectDialogView::OnLogin() {
   for (auto& item : _accountSelectItems) {
     if (item && item->isSelected()) {
-      if (auto* model = _model()) model->GoToLogin(item->socialId(), item->accessToken());
+      RunOnce(_authButton, [this, socialId = item->socialId(), token = item->accessToken()] {
+        if (auto* model = _model()) model->GoToLogin(socialId, token);
+      });
       return;
     }
   }

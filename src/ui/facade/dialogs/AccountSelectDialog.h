@@ -5,11 +5,11 @@
 
 #include "core/utils/common/ValidateComponent.h"
 #include "net/records/AgreementsAccountsRecords.h"
+#include "engine/ui/UiLayout.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 
 namespace engine {
 class Button;
-class LayoutElement;
 class RawImage;
 class Text;
 }  // namespace engine
@@ -47,23 +47,25 @@ class AccountSelectItem : public Vorl::Utils::ValidateComponent {
   std::function<void()> _onItemPressed;
 };
 
+struct AccountSelectDialogParameters {
+  std::function<void()> loginAction;
+  std::vector<Network::UserProfile> users;
+};
+
 class AccountSelectDialogView;
 
 // Lets the player pick one of the accounts known for the device and log in with it.
-class AccountSelectDialog : public ADialogWithStatistics<AccountSelectDialogView> {
+class AccountSelectDialog : public ADialogWith<AccountSelectDialogParameters, AccountSelectDialogView> {
  public:
   VORL_UI_MODEL(AccountSelectDialog)
-  struct ShowParameters {
-    std::function<void()> loginAction;
-    std::vector<Network::UserProfile> users;
-  };
+  using ShowParameters = AccountSelectDialogParameters;
   bool queued() const override { return false; }
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   std::string GetCupUrl(uint32_t leagueId) const;
   void GoToLogin(const std::string& socialId, const std::string& token);
 
- private:
-  std::function<void()> _loginAction;
+ protected:
+  // The accounts and their tokens stay with the list's items, not in the model.
+  void OnFilled(AccountSelectDialogParameters& kept) override { kept.users.clear(); }
 };
 
 class AccountSelectDialogView : public AnimatedAppearDialogView<AccountSelectDialog> {
@@ -74,19 +76,18 @@ class AccountSelectDialogView : public AnimatedAppearDialogView<AccountSelectDia
   // count × ITEM_HEIGHT + (count − 1) × PADDING, capped.
   static int ListHeight(int count);
 
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const std::vector<Network::UserProfile>& users);
+  void Fill(const AccountSelectDialogParameters& parameters);
   void OnLogin();
   void OnItemSelected();
   const std::vector<engine::Weak<AccountSelectItem>>& items() const { return _accountSelectItems; }
 
  private:
-  engine::SceneObject* _noAccountsError = nullptr;
-  engine::SceneObject* _scrollView = nullptr;
-  engine::Button* _authButton = nullptr;
-  engine::SceneObject* _scrollBottomSpacer = nullptr;
-  engine::SceneObject* _content = nullptr;
-  engine::LayoutElement* _layout = nullptr;
+  VORL_PART(engine::SceneObject, _noAccountsError);
+  VORL_PART(engine::SceneObject, _scrollView);
+  VORL_BUTTON(_authButton, OnLogin());
+  VORL_PART(engine::SceneObject, _scrollBottomSpacer);
+  VORL_PART(engine::SceneObject, _content);
+  VORL_PART(engine::LayoutElement, _layout);
   std::vector<engine::Weak<AccountSelectItem>> _accountSelectItems;
 };
 

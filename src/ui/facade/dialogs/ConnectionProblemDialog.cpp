@@ -7,36 +7,25 @@
 namespace Vorl::UI {
 
 engine::Routine ConnectionProblemDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialog<ConnectionProblemDialogView>::OnShow(state, parameter);
-  _onButtonPressed = nullptr;
-  if (auto* p = std::any_cast<ShowParameters>(&parameter)) {
-    if (auto* view = _view()) view->Initialize(*p);
-    _onButtonPressed = p->onButtonPressed;
-  }
+  if (!parameter.has_value()) _parameter = {};
+  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
 }
 
 void ConnectionProblemDialog::OnButtonPressed() {
-  if (_onButtonPressed) _onButtonPressed();
+  if (_parameter.onButtonPressed) _parameter.onButtonPressed();
 }
 
-void ConnectionProblemDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<ConnectionProblemDialog>::BindTemplateParts(parts);
-  parts.Bind(_errorText, "_errorText");
-  parts.Bind(_description, "_description");
-  parts.Bind(_buttonName, "_buttonName");
-  parts.Bind(_button, "_button");
-  _button->onClick.AddListener([this] { OnButtonPressed(); });
-}
-
-void ConnectionProblemDialogView::Initialize(const ConnectionProblemDialog::ShowParameters& parameters) {
+void ConnectionProblemDialogView::Fill(const ConnectionProblemDialogParameters& parameters) {
   _errorText->SetText(parameters.errorText);
   _description->SetText(parameters.errorDescription);
   _buttonName->SetText(parameters.buttonName);
 }
 
 void ConnectionProblemDialogView::OnButtonPressed() {
-  if (auto* model = _model()) model->OnButtonPressed();
-  Hide();
+  RunOnce(_button, [this] {
+    if (auto* model = _model()) model->OnButtonPressed();
+    Hide();
+  });
 }
 
 VORL_DIALOG_RESOURCE(ConnectionProblemDialog, "ConnectionProblemDlg", ConnectionProblemDialogView)

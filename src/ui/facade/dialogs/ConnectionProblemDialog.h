@@ -11,36 +11,36 @@ class Button;
 
 namespace Vorl::UI {
 
+struct ConnectionProblemDialogParameters {
+  std::string errorText;
+  std::string errorDescription;
+  std::string buttonName;
+  std::function<void()> onButtonPressed;
+};
+
 class ConnectionProblemDialogView;
 
 // A connection error with one action button.
-class ConnectionProblemDialog : public ADialog<ConnectionProblemDialogView> {
+class ConnectionProblemDialog
+    : public ADialogWith<ConnectionProblemDialogParameters, ConnectionProblemDialogView, ADialog<ConnectionProblemDialogView>> {
  public:
   VORL_UI_MODEL(ConnectionProblemDialog)
-  struct ShowParameters {
-    std::string errorText;
-    std::string errorDescription;
-    std::string buttonName;
-    std::function<void()> onButtonPressed;
-  };
+  using ShowParameters = ConnectionProblemDialogParameters;
+  // A show without a parameter keeps no button action of an earlier one.
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   void OnButtonPressed();
-
- private:
-  std::function<void()> _onButtonPressed;
 };
 
 class ConnectionProblemDialogView : public AnimatedAppearDialogView<ConnectionProblemDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  void Initialize(const ConnectionProblemDialog::ShowParameters& parameters);
+  void Fill(const ConnectionProblemDialogParameters& parameters);
   void OnButtonPressed();
 
  private:
-  engine::Text* _errorText = nullptr;
-  engine::Text* _description = nullptr;
-  engine::Text* _buttonName = nullptr;
-  engine::Button* _button = nullptr;
+  VORL_PART(engine::Text, _errorText);
+  VORL_PART(engine::Text, _description);
+  VORL_PART(engine::Text, _buttonName);
+  VORL_BUTTON(_button, OnButtonPressed());
 };
 
 }  // namespace Vorl::UI

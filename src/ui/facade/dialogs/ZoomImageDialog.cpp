@@ -22,11 +22,6 @@ engine::Routine ZoomImageDialog::OnShow(ProgressStatePtr state, std::any paramet
   co_await ADialogWithStatistics<ZoomImageDialogView>::OnShow(state, parameter);
 }
 
-void ZoomImageDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  AnimatedAppearDialogView<ZoomImageDialog>::BindTemplateParts(parts);
-  parts.Bind(_image, "_image");
-}
-
 void ZoomImageDialogView::Initialize(const UserPhoto& photo) {
   // The animated original when there is one, else the largest still picture.
   Load(photo.isGifContains() ? photo.originalGif : photo.GetPhoto(1000, false));

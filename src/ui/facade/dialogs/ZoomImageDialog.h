@@ -26,19 +26,19 @@ class ZoomImageDialog : public ADialogWithStatistics<ZoomImageDialogView> {
     uint64_t userId = 0;
     std::string placeStat;
   };
+  // Either kind of parameter: the typed base reads one kind only.
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
 };
 
 class ZoomImageDialogView : public AnimatedAppearDialogView<ZoomImageDialog> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void Initialize(const UserPhoto& photo);
   void Initialize(const std::string& url);
   const std::string& shownUrl() const { return _shownUrl; }
 
  private:
   void Load(const std::string& url);
-  engine::RawImage* _image = nullptr;
+  VORL_PART(engine::RawImage, _image);
   std::string _shownUrl;
 };
 
