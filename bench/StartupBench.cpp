@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // While the application exists: the server's thread quits through its event loop.
+  Server().Stop();
   std::filesystem::remove_all(data);
   return 0;
 }

@@ -88,7 +88,8 @@ std::string AppsFlyerStatistic::GetAppsFlyerId() { return platform::AttributionS
 void AppsFlyerStatistic::SendRegistrationData(uint64_t userId) {
   platform::AttributionSdk::SendEvent("af_complete_registration",
                                       {{"userId", std::to_string(userId)}, {"appsflyerId", GetAppsFlyerId()}});
-  Logg::Log("AppsFlyer: Track new registration event: " + std::to_string(userId));
+  // The id goes to the attribution service only: log lines leave the device in support reports.
+  Logg::Log("AppsFlyer: Track new registration event");
 }
 
 void AppsFlyerStatistic::SendPurchaseData(double amount, const std::string& currency) {
@@ -104,7 +105,7 @@ void AppsFlyerStatistic::SendPurchaseData(double amount, const std::string& curr
 void FirebaseStatistic::SendRegistrationData(uint64_t userId) {
   platform::CrashReporter::LogEvent(platform::CrashReporter::kSignUpEvent,
                                     {{platform::CrashReporter::kParameterValue, std::to_string(userId)}});
-  Logg::Log("Firebase: Track new registration event: " + std::to_string(userId));
+  Logg::Log("Firebase: Track new registration event");
 }
 
 void FirebaseStatistic::SendPurchaseData(double amount, const std::string& currency) {

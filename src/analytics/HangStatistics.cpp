@@ -81,6 +81,9 @@ void HangStatistics::Reset() {
 }
 
 void HangStatistics::OnOptionsLoaded() {
+  // The composition root sets up once per run; a logout's Reset stopped the frame count, and the
+  // next account's options load starts it again.
+  if (!_avgFpsRoutine.IsRunning()) _avgFpsRoutine = StartCoroutine(FrameCountRoutine());
   _config = HangEnv().statisticConfig ? HangEnv().statisticConfig() : std::nullopt;
   _isNoResponseStatActive = _config && _config->isNoResponseStatActive;
   _isEffectFpsDropEventActive = _config && _config->isEffectFpsStatActive;

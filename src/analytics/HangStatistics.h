@@ -85,7 +85,7 @@ class HangStatistics : public Merovint::Utils::SingletonComponent<HangStatistics
   // Reset, then start the frame-count routine. The composition root calls OnOptionsLoaded after
   // every options load.
   void Setup();
-  // At logout: stops both routines and waits for the next options load.
+  // At logout: stops both routines; the next options load starts them again.
   void Reset();
   void OnOptionsLoaded();
 

@@ -266,24 +266,20 @@ void LogHandler::OnMessage(int levelValue, const std::string& text) {
     std::fflush(_writer->file);
   }
   if (level != engine::LogLevel::Critical || !enableExceptionsTrace) return;
-  // Statistics belong to the main thread; an exception logged on a worker is reported from there.
-  auto report = [this, text] {
-    if (_writer->inReport) return;
-    _writer->inReport = true;
-    Statistic::SendError(ErrorsKeys::exception, text + "\n", std::nullopt);
-    _writer->inReport = false;
+  // The report reaches the event log and the crash reporter: it carries the file line's masked
+  // text, never the raw one. Statistics belong to the main thread; an exception logged on a worker
+  // is reported from there.
+  auto report = [masked](LogHandler* me) {
+    if (me->_writer->inReport) return;
+    me->_writer->inReport = true;
+    Statistic::SendError(ErrorsKeys::exception, masked + "\n", std::nullopt);
+    me->_writer->inReport = false;
   };
   if (std::this_thread::get_id() == _writer->mainThread) {
-    report();
+    report(this);
   } else {
-    auto self = weak<LogHandler>();
-    MainThread::Execute([self, text] {
-      if (auto* me = self.get()) {
-        if (me->_writer->inReport) return;
-        me->_writer->inReport = true;
-        Statistic::SendError(ErrorsKeys::exception, text + "\n", std::nullopt);
-        me->_writer->inReport = false;
-      }
+    MainThread::Execute([self = weak<LogHandler>(), report] {
+      if (auto* me = self.get()) report(me);
     });
   }
 }

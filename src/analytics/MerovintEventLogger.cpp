@@ -1,11 +1,12 @@
 #include "analytics/MerovintEventLogger.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <stdexcept>
 
 #include "analytics/Logg.h"
 #include "engine/device/Folders.h"
 #include "engine/loop/ApplicationState.h"
+#include "engine/loop/Time.h"
 #include "engine/net/WebRequest.h"
 
 namespace Vorl {
@@ -25,8 +26,6 @@ void MerovintEventLogger::Console(const std::string& line) {
 }
 
 void MerovintEventLogger::OnCreated() {
-  if (_settings.Uri.empty())
-    if (const char* env = std::getenv("VORL_EVENT_LOG_URL"); env && *env) _settings.Uri = env;
   if (_settings.AllowConsoleOutput && _settings.Domain.empty())
     Logg::LogWarning("[MerovintEventLogger] Empty domain - nothing will be sent");
   if (!_timestampProvider) _timestampProvider = std::make_shared<ServerTimestampProvider>();
@@ -41,6 +40,11 @@ void MerovintEventLogger::OnCreated() {
 void MerovintEventLogger::OnDestroy() {
   if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
   _pauseToken = 0;
+}
+
+void MerovintEventLogger::SetUri(const std::string& uri) {
+  _settings.Uri = uri;
+  _warnedNoUri = false;
 }
 
 void MerovintEventLogger::SetTimestampProvider(std::shared_ptr<ITimestampProvider> provider) {
@@ -88,7 +92,8 @@ void MerovintEventLogger::Log(const std::string& type, const StatisticData& keys
   } catch (const std::exception& e) {
     return LogException(e, " - 6");
   }
-  StartUpload();
+  // After a failure the flush timer retries, not each event.
+  if (_retryDelay == 0) StartUpload();
 }
 
 void MerovintEventLogger::BoundStoredPacks() {
@@ -105,8 +110,20 @@ void MerovintEventLogger::Flush() {
   StartUpload();
 }
 
+bool MerovintEventLogger::WaitingToRetry() const {
+  return _retryDelay > 0 && engine::Time::realtimeSinceStartup() < _retryAt;
+}
+
+void MerovintEventLogger::OnUploadFailed() {
+  const double now = engine::Time::realtimeSinceStartup();
+  // Uploads that were in flight together fail together: one outage, one step of the wait.
+  if (WaitingToRetry()) return;
+  _retryDelay = _retryDelay == 0 ? kFirstRetryDelaySeconds : std::min(_retryDelay * 2, kMaxRetryDelaySeconds);
+  _retryAt = now + _retryDelay;
+}
+
 void MerovintEventLogger::StartUpload() {
-  if (_storage->CompletePacks().empty()) return;
+  if (_storage->CompletePacks().empty() || WaitingToRetry()) return;
   // Without an endpoint there is nothing to start: no routine per event.
   if (_settings.Uri.empty()) {
     if (!_warnedNoUri) Logg::LogWarning("[MerovintEventLogger] No event-log endpoint set: packs wait on disk");
@@ -145,10 +162,13 @@ engine::Routine MerovintEventLogger::UploadTask() {
   // connection keeps them for the next task.
   if (request->result() != engine::WebRequest::Result::ConnectionError && status >= 200 && status < 300) {
     for (const auto& id : ids) _storage->RemovePack(id);
+    _retryDelay = 0;
   } else {
+    OnUploadFailed();
     if (_settings.AllowConsoleOutput) {
       const std::string error = request->error().empty() ? "HTTP " + std::to_string(status) : request->error();
-      Logg::LogError("[MerovintEventLogger] Failed to send data: " + error);
+      Logg::LogError("[MerovintEventLogger] Failed to send data: " + error + "; next try in " +
+                     std::to_string(static_cast<int>(_retryDelay)) + " s");
     }
     BoundStoredPacks();
   }

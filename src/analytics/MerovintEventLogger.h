@@ -21,7 +21,7 @@ namespace Vorl {
 class MerovintEventLogger : public engine::Component {
  public:
   struct Settings {
-    // Empty: the endpoint of the setting VORL_EVENT_LOG_URL; still empty, packs wait on disk.
+    // Empty: packs wait on disk until SetUri names the endpoint.
     std::string Uri;
     int MaxPackSize = 10;
     int MaxSendingPacksCount = 10;
@@ -42,6 +42,8 @@ class MerovintEventLogger : public engine::Component {
   void Log(const std::string& type, const StatisticData& keys, const std::optional<StatisticData>& data);
   // Completes the pending pack (when it holds an event) and starts an upload task.
   void Flush();
+  // The endpoint the packs go to (the connection settings' event-log address); empty: packs wait.
+  void SetUri(const std::string& uri);
   // Refuses a missing provider (std::invalid_argument naming "provider").
   void SetTimestampProvider(std::shared_ptr<ITimestampProvider> provider);
 
@@ -49,6 +51,13 @@ class MerovintEventLogger : public engine::Component {
   const std::set<std::string>& pendingIds() const { return _pendingIds; }
   bool allowFlush() const { return _allowFlush; }
   int uploadsInFlight() const { return _uploadsInFlight; }
+  // Seconds an upload waits after the last failure (0 while uploads succeed).
+  double retryDelaySeconds() const { return _retryDelay; }
+
+  // After a failed upload the next one waits this long, doubling with each failure up to the
+  // ceiling; events do not start uploads meanwhile, the flush timer does once the wait is over.
+  static constexpr double kFirstRetryDelaySeconds = 10;
+  static constexpr double kMaxRetryDelaySeconds = 600;
   std::string packDirectory() const;
 
   static constexpr const char* kFolderName = "MerovintEventLogger";
@@ -59,6 +68,8 @@ class MerovintEventLogger : public engine::Component {
 
  private:
   void StartUpload();
+  bool WaitingToRetry() const;
+  void OnUploadFailed();
   void BoundStoredPacks();
   engine::Routine UploadTask();
   engine::Routine FlushTimer();
@@ -76,6 +87,8 @@ class MerovintEventLogger : public engine::Component {
   int _uploadsInFlight = 0;
   int _pauseToken = 0;
   bool _warnedNoUri = false;
+  double _retryDelay = 0;
+  double _retryAt = 0;  // real seconds since start-up
 };
 
 }  // namespace Vorl

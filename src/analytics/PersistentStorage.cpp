@@ -12,28 +12,29 @@ namespace Vorl {
 namespace {
 
 // There is no flush to the device: packs are written about once per event, and a power cut costing
-// the newest lines is an accepted loss.
-bool WriteFile(const std::string& path, const std::string& content, std::string& error) {
-  FILE* f = std::fopen(path.c_str(), "wb");
+// the newest lines is an accepted loss. The temporary file is whole and closed (its buffers
+// flushed) before the rename puts it under the pack's name, so a process killed at any point
+// leaves the old or the new content, never a part. `killAfter` stands in for such a kill.
+bool WriteReplacing(const std::string& path, const std::string& content, size_t killAfter, std::string& error) {
+  const std::string temp = path + ".tmp";
+  FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) {
-    error = "cannot create " + path;
+    error = "cannot create " + temp;
+    return false;
+  }
+  if (killAfter < content.size()) {
+    std::fwrite(content.data(), 1, killAfter, f);
+    std::fclose(f);
+    error = "killed";
     return false;
   }
   const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
   const bool closed = std::fclose(f) == 0;
   if (!written || !closed) {
-    error = "cannot write " + path;
-    std::remove(path.c_str());
+    error = "cannot write " + temp;
+    std::remove(temp.c_str());
     return false;
   }
-  return true;
-}
-
-// A temporary file beside the pack, then a rename over it: a process killed at any point leaves
-// the old or the new content, never a part.
-bool WriteReplacing(const std::string& path, const std::string& content, std::string& error) {
-  const std::string temp = path + ".tmp";
-  if (!WriteFile(temp, content, error)) return false;
   std::error_code ec;
   fs::rename(temp, path, ec);
   if (ec) {
@@ -48,7 +49,6 @@ bool WriteReplacing(const std::string& path, const std::string& content, std::st
 
 PersistentStorage::PersistentStorage(std::string directory) : _directory(std::move(directory)) {
   engine::Folders::EnsureDirectory(_directory);
-  for (auto& name : List()) _onDisk.insert(std::move(name));
   _thread = std::thread([this] { Run(); });
 }
 
@@ -153,15 +153,11 @@ void PersistentStorage::Run() {
       const std::string path = PathOf(name);
       if (entry.content) {
         std::string error;
-        const bool exists = _onDisk.count(name) > 0;
-        if (!(exists ? WriteReplacing(path, *entry.content, error) : WriteFile(path, *entry.content, error)))
+        if (!WriteReplacing(path, *entry.content, _killAfter, error))
           Logg::LogError("[MerovintEventLogger] Cant write pack " + name + ": " + error);
-        else
-          _onDisk.insert(name);
       } else {
         std::error_code ec;
         fs::remove(path, ec);
-        _onDisk.erase(name);
       }
     }
     std::vector<std::string> handBack;

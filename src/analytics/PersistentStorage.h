@@ -1,20 +1,21 @@
 #pragma once
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace Vorl {
 
-// The pack files of one folder. A write over a file that exists replaces it atomically (a
-// temporary file, then a rename), so a kill leaves either the old or the new content, never a
-// mix; a file's first write goes straight to its name, since a kill there can only leave a cut
-// file, which the reader recognises and skips. The writes run on a thread of the storage's own,
+// The pack files of one folder. Every write, a file's first one too, goes to a temporary file that
+// is then renamed over the name, so a kill leaves the old content or the new one (or no file),
+// never a part: a cut first write of a pack would otherwise look like a whole pack when it was
+// cut at a line's end. The writes run on a thread of the storage's own,
 // so the main thread never waits for the disk; writes to one file are coalesced to its newest
 // content. Rewrites of the pack being filled gather for a moment before they are written (a burst
 // of events then costs one write instead of one per event); final writes and removals go out at
@@ -41,6 +42,10 @@ class PersistentStorage {
   // Seconds since the file was last written, for ordering packs found at start; 0 when unknown.
   double AgeSeconds(const std::string& name) const;
 
+  // From now on each write stops after `bytes` bytes and nothing after it runs, as a process
+  // killed in the middle of the write would leave the disk.
+  void KillWritesAfterForTests(size_t bytes) { _killAfter = bytes; }
+
   // How long rewrites may gather before the thread writes them.
   static constexpr std::chrono::milliseconds kGatherTime{20};
 
@@ -66,8 +71,7 @@ class PersistentStorage {
   bool _busy = false;
   bool _stop = false;
   int _flushWaiters = 0;
-  // Files this storage found or wrote (the writer thread's own).
-  std::set<std::string> _onDisk;
+  std::atomic<size_t> _killAfter = SIZE_MAX;
   std::thread _thread;
 };
 

@@ -38,7 +38,7 @@ AppBoot AppBoot::Create(bool console) {
   MerovintEventLogger::Settings events;
   events.Domain = "vorlroom";
   if (const char* domain = std::getenv("VORL_EVENT_LOG_DOMAIN"); domain && *domain) events.Domain = domain;
-  analytics->MakeComponent<MerovintEventLogger>(events);
+  auto* eventLogger = analytics->MakeComponent<MerovintEventLogger>(events);
   analytics->MakeComponent<PerformanceStatistics>();
   analytics->MakeComponent<HangStatistics>();
   analytics->MakeComponent<AppsFlyerInit>();
@@ -48,7 +48,8 @@ AppBoot AppBoot::Create(bool console) {
   // last and builds and wires the rest.
   auto* boot = engine::SceneObject::Create("Boot");
   boot->keepAcrossLoads = true;
-  boot->MakeComponent<Network::BackendConnectionSettings>();
+  auto* settings = boot->MakeComponent<Network::BackendConnectionSettings>();
+  eventLogger->SetUri(settings->eventLogUrl);
   boot->MakeComponent<PlayerStats>();
   auto* backend = boot->MakeComponent<Network::BackendConnection>();
   boot->MakeComponent<GameConfig>();

@@ -118,6 +118,13 @@ TEST_F(AnalyticsLauncherTest, RegistrationAndPurchaseEvents) {
   ASSERT_EQ(platform::AttributionSdk::events().size(), 2u);
   EXPECT_EQ(platform::AttributionSdk::events()[1].values.at("af_revenue"), "1.99");
   EXPECT_EQ(platform::AttributionSdk::events()[1].values.at("af_currency"), "USD");
+  // The new player's id goes to the services, never into a log line.
+  vorltest::LogCapture registration;
+  Vorl::AppsFlyerStatistic::SendRegistrationData(987654321);
+  Vorl::FirebaseStatistic::SendRegistrationData(987654321);
+  EXPECT_TRUE(registration.Contains("AppsFlyer: Track new registration event"));
+  EXPECT_TRUE(registration.Contains("Firebase: Track new registration event"));
+  EXPECT_FALSE(registration.Contains("987654321"));
 }
 
 TEST_F(AnalyticsLauncherTest, SocialEventsNeedTheirOwnDataKind) {

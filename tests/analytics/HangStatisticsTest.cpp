@@ -119,6 +119,27 @@ TEST_F(HangStatisticsTest, RoomEnterDropIsMeasuredAgainstTheAverage) {
   EXPECT_EQ(recorder->events[0].val, "778");
 }
 
+TEST_F(HangStatisticsTest, AfterALogoutTheNextAccountIsMeasuredAgain) {
+  // As the app runs it: set up once, options per sign-in, a reset at each logout.
+  config->isLowFpsStatActive = true;
+  config->lowFpsDuration = 5;
+  config->lowFpsThreshold = 20;
+  config->lowFpsRepeatDelayS = 30;
+  config->isRoomEnterFpsDropStatActive = true;
+  config->roomEnterFpsMeasureTimeS = 3;
+  config->roomEnterFpsDropThreshold = 20;
+  hang->OnOptionsLoaded();
+  Step(55 * 12, 1.0f / 55);
+  EXPECT_NEAR(hang->GetAvgFps(), 55, 1.5);
+  hang->Reset();
+  EXPECT_FALSE(hang->initialized());
+  Step(55 * 40, 1.0f / 55);  // signing in again
+  hang->OnOptionsLoaded();
+  Step(15 * 12, 1.0f / 15);
+  EXPECT_NEAR(hang->GetAvgFps(), 15, 1.5) << "the frame rate is counted again";
+  EXPECT_EQ(Keys(), std::vector<std::string>{"general_low_fps"});
+}
+
 TEST_F(HangStatisticsTest, NothingBeforeTheFirstOptionsLoadAndAZeroLengthCheckMeasuresNothing) {
   EXPECT_FALSE(hang->initialized());
   hang->EffectPlaybackStarted(1, "fx");

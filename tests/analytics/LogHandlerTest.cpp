@@ -1,9 +1,12 @@
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/LogHandler.h"
 #include "analytics/Logg.h"
+#include "core/utils/common/MainThread.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/loop/Scene.h"
 
@@ -124,6 +127,46 @@ TEST_F(LogHandlerTest, ExceptionsAreReportedWhileTheTraceIsOn) {
   LogHandler::enableExceptionsTrace = true;
   EXPECT_EQ(recorder->errors.size(), 1u);
   EndRun();
+}
+
+TEST_F(LogHandlerTest, ExceptionReportsCarryTheMaskedText) {
+  // The report goes to the event log and the crash reporter, which leave the device as the file
+  // does; from the main thread and from a worker alike.
+  LogHandler::AddSecretValue("38400000-8cf0-11bd-b23e-10b96e40000d");
+  MainThread::instance()->Init();  // a worker's report goes out from the main thread
+  StartRun();
+  Logg::LogCritical(std::runtime_error(R"(bad answer {"userId":4242,"accessToken":"A1B2C3"} for 38400000-8cf0-11bd-b23e-10b96e40000d)"));
+  std::thread([] { Logg::LogCritical(std::runtime_error(R"(worker: {"password":"pw12345"})")); }).join();
+  Step();
+  ASSERT_EQ(recorder->errors.size(), 2u);
+  for (const auto& error : recorder->errors) {
+    EXPECT_EQ(error.keyName, "exception");
+    for (const char* secret : {"4242", "A1B2C3", "38400000-8cf0-11bd-b23e-10b96e40000d", "pw12345"})
+      EXPECT_EQ(error.val.find(secret), std::string::npos) << secret << " in " << error.val;
+  }
+  EXPECT_EQ(recorder->errors[0].val.rfind("bad answer", 0), 0u);
+  EXPECT_EQ(recorder->errors[1].val.rfind("worker:", 0), 0u);
+  EndRun();
+}
+
+TEST_F(LogHandlerTest, AHandlerGoingAwayWaitsForAWorkersLine) {
+  // Workers log while handlers come and go (a cache writer saving at shutdown): a line already
+  // inside the handler finishes before its writer is freed. A sanitizer build reads freed memory
+  // here without the wait.
+  std::atomic<bool> stop = false;
+  std::thread worker([&] {
+    while (!stop) Logg::Log("worker line");
+  });
+  for (int i = 0; i < 20; ++i) {
+    auto* host = engine::SceneObject::Create("LogHandler");
+    auto* made = host->MakeComponent<LogHandler>();
+    made->StartLogWriting(false);
+    engine::SceneObject::Destroy(host);
+    Step();
+  }
+  stop = true;
+  worker.join();
+  EXPECT_NE(Read("log.txt").find("worker line"), std::string::npos);
 }
 
 TEST_F(LogHandlerTest, FiltersAndColourMode) {

@@ -8,7 +8,9 @@
 #include "analytics/TimestampProvider.h"
 #include "engine/device/Guid.h"
 #include "engine/loop/ApplicationState.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
+#include "engine/loop/Time.h"
 #include "engine/net/WebRequest.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Statistics.h"
@@ -230,6 +232,70 @@ TEST_F(MerovintEventLoggerTest, FlushTimerAndResume) {
   engine::ApplicationState::NotifyPause(false);
   EXPECT_EQ(logger->storage()->pendingPackSize(), 0);
   engine::ApplicationState::ResetForTests();
+}
+
+TEST_F(MerovintEventLoggerTest, AfterAFailureUploadsWaitDoublingToTenMinutesAndASuccessEndsTheWait) {
+  server.SetAnswer(sandbox::kEventLogPath, sandbox::Answer::Error(503, 503, "busy"));
+  Make(Settings(10));
+  const auto now = [] { return engine::Time::realtimeSinceStartup(); };
+  // Waiting goes in steps of a second; an upload in flight in frames, so its answer is read.
+  const auto waitForStart = [&](double seconds) {
+    return engine::Engine::StepUntil([&] { return logger->uploadsInFlight() > 0; }, static_cast<int>(seconds) + 2, 1.0f);
+  };
+  const auto waitForEnd = [&] { return WaitUploads(); };
+  LogEvents(10);
+  ASSERT_EQ(logger->uploadsInFlight(), 1);
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(logger->retryDelaySeconds(), 10);
+  // An outage costs one upload per wait, not one per event.
+  LogEvents(30);
+  EXPECT_EQ(logger->uploadsInFlight(), 0);
+  int uploads = 1;
+  for (double next : {20.0, 40.0, 80.0, 160.0, 320.0, 600.0, 600.0}) {
+    SCOPED_TRACE(next);
+    const double failedAt = now();
+    const double wait = logger->retryDelaySeconds();
+    ASSERT_TRUE(waitForStart(wait + 11));
+    ++uploads;
+    EXPECT_GE(now() - failedAt, wait);
+    EXPECT_LE(now() - failedAt, wait + 11) << "the flush timer retries once the wait is over";
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(logger->retryDelaySeconds(), next);
+  }
+  EXPECT_EQ(server.RequestCount(sandbox::kEventLogPath), uploads);
+
+  server.ClearAnswer(sandbox::kEventLogPath);
+  server.ClearRequests();
+  ASSERT_TRUE(waitForStart(611));
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(logger->retryDelaySeconds(), 0);
+  EXPECT_EQ(sandbox::EventLogLines(server).size(), 40u);
+  LogEvents(10);
+  EXPECT_EQ(logger->uploadsInFlight(), 1) << "with the endpoint back, a complete pack goes at once";
+  ASSERT_TRUE(waitForEnd());
+}
+
+TEST_F(MerovintEventLoggerTest, AWriteKilledHalfwayNeverLeavesAPartUnderThePacksName) {
+  server.SetAnswer(sandbox::kEventLogPath, sandbox::Answer::Stalled());
+  Make(Settings());
+  logger->storage()->persistentStorage().KillWritesAfterForTests(25);
+  LogEvents(3);  // the pending pack's first write
+  LogEvents(7);  // and its rewrites up to complete
+  const std::string dir = logger->packDirectory();
+  size_t packFiles = 0;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::string text;
+    ASSERT_TRUE(engine::Folders::ReadFile(e.path().string(), text));
+    if (e.path().extension() == ".tmp") continue;
+    ++packFiles;
+    EXPECT_TRUE(Vorl::EventStorage::IsWholePack(text)) << e.path() << ": " << text;
+  }
+  EXPECT_EQ(packFiles, 0u);
+  // The next run finds no pack and clears what the kill left.
+  Restart();
+  Make(Settings());
+  EXPECT_TRUE(logger->storage()->CompletePacks().empty());
+  EXPECT_EQ(FilesOnDisk(), 0u);
 }
 
 TEST_F(MerovintEventLoggerTest, EmptyDomainDropsEventsAndAMissingClockIsRefused) {

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <set>
 
+#include "analytics/MerovintEventLogger.h"
 #include "app/Game.h"
 #include "app/AppBoot.h"
 #include "app/startup/GameInitializer.h"
 #include "app/startup/StartupTestSupport.h"
 #include "app/startup/WiringReport.h"
 #include "engine/loop/Scene.h"
+#include "sandbox/Statistics.h"
 
 namespace startup_test {
 namespace {
@@ -111,12 +113,14 @@ class ProductWiringTest : public StartupTest {
     StartupTest::SetUp();
     setenv("VORL_SERVER_URL", server.baseUrl().c_str(), 1);
     setenv("VORL_SOCKET_URL", socket.url().c_str(), 1);
+    setenv("VORL_EVENT_LOG_URL", (server.baseUrl() + sandbox::kEventLogPath).c_str(), 1);
   }
   void TearDown() override {
     engine::Routines::StopAll();
     engine::Scene::Clear();
     unsetenv("VORL_SERVER_URL");
     unsetenv("VORL_SOCKET_URL");
+    unsetenv("VORL_EVENT_LOG_URL");
     StartupTest::TearDown();
   }
 };
@@ -128,6 +132,10 @@ TEST_F(ProductWiringTest, TheRunningAppLeavesNothingEmptyButTheNamedFew) {
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900))
       << "current " << CurrentScreen();
   ASSERT_TRUE(log.Contains("Game initialized!"));
+  // The event log posts to the address of the connection settings.
+  auto* events = engine::Scene::FindFirstOfType<Vorl::MerovintEventLogger>(true);
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->settings().Uri, server.baseUrl() + sandbox::kEventLogPath);
 
   const std::vector<std::string> empty = Vorl::Composition::EmptyWiring(app.initializer->game());
   std::set<std::string> unexpected(empty.begin(), empty.end());

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QThread>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 
 namespace sandbox {
@@ -23,7 +24,15 @@ struct BackgroundSandbox::Impl {
 
 BackgroundSandbox::BackgroundSandbox() : _impl(std::make_unique<Impl>()) {}
 
-BackgroundSandbox::~BackgroundSandbox() { Stop(); }
+BackgroundSandbox::~BackgroundSandbox() {
+  // Without the application (a static destroyed after main returned) the thread's loop cannot be
+  // told to quit, and waiting would keep the process from ending: the exit takes the thread.
+  if (_impl->thread && !QCoreApplication::instance()) {
+    std::fprintf(stderr, "BackgroundSandbox: stopped after the application was gone; call Stop() before it goes\n");
+    return;
+  }
+  Stop();
+}
 
 void BackgroundSandbox::Stop() {
   if (!_impl->thread) return;

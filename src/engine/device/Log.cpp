@@ -1,16 +1,31 @@
 #include "engine/device/Log.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace engine {
 namespace {
 
+struct Entry {
+  int token = 0;
+  Log::Listener listener;
+  bool removed = false;
+  int calls = 0;  // writes that took this listener and have not finished with it
+};
+
+// The listeners this thread's writes took and have not finished with: a listener may remove
+// itself, or another listener of the same write, without waiting for its own thread.
+thread_local std::vector<Entry*> tTaken;
+
 struct LogState {
   std::mutex mutex;
-  std::vector<std::pair<int, Log::Listener>> listeners;
+  std::condition_variable released;
+  std::vector<std::shared_ptr<Entry>> listeners;
   int nextToken = 1;
   LogLevel consoleLevel = LogLevel::Information;
   LogState() {
@@ -44,12 +59,15 @@ const char* Log::LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
   if (level == LogLevel::None) return;
   auto& s = State();
-  std::vector<Listener> snapshot;
+  std::vector<std::shared_ptr<Entry>> snapshot;
   LogLevel console;
   {
     std::lock_guard lock(s.mutex);
-    snapshot.reserve(s.listeners.size());
-    for (auto& [token, l] : s.listeners) snapshot.push_back(l);
+    snapshot = s.listeners;
+    for (auto& e : snapshot) {
+      ++e->calls;
+      tTaken.push_back(e.get());
+    }
     console = s.consoleLevel;
   }
   std::string line(text);
@@ -57,21 +75,47 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
   }
-  for (auto& l : snapshot) l(level, line);
+  for (auto& e : snapshot) {
+    bool removed;
+    {
+      std::lock_guard lock(s.mutex);
+      removed = e->removed;
+    }
+    if (!removed) e->listener(level, line);
+    {
+      std::lock_guard lock(s.mutex);
+      --e->calls;
+      tTaken.erase(std::find(tTaken.begin(), tTaken.end(), e.get()));
+    }
+    s.released.notify_all();
+  }
 }
 
 int Log::AddListener(Listener listener) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   int token = s.nextToken++;
-  s.listeners.emplace_back(token, std::move(listener));
+  auto entry = std::make_shared<Entry>();
+  entry->token = token;
+  entry->listener = std::move(listener);
+  s.listeners.push_back(std::move(entry));
   return token;
 }
 
 void Log::RemoveListener(int token) {
   auto& s = State();
-  std::lock_guard lock(s.mutex);
-  std::erase_if(s.listeners, [token](auto& p) { return p.first == token; });
+  std::unique_lock lock(s.mutex);
+  auto it = std::find_if(s.listeners.begin(), s.listeners.end(), [token](auto& e) { return e->token == token; });
+  if (it == s.listeners.end()) return;
+  const std::shared_ptr<Entry> entry = *it;
+  s.listeners.erase(it);
+  entry->removed = true;
+  // The owner frees what the listener uses right after this returns: writes on other threads that
+  // are inside it finish first. This thread's own are skipped or already running further up its
+  // stack.
+  s.released.wait(lock, [&] {
+    return entry->calls == static_cast<int>(std::count(tTaken.begin(), tTaken.end(), entry.get()));
+  });
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

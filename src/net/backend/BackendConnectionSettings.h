@@ -74,6 +74,9 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   // https address on one of them). "contentHosts" in the settings file; VORL_CONTENT_HOSTS, a
   // comma-separated list, replaces it when set.
   std::vector<std::string> contentHosts;
+  // Where the event log posts its packs; empty: they wait on disk. "eventLogUrl" in the settings
+  // file; VORL_EVENT_LOG_URL replaces it when set.
+  std::string eventLogUrl;
 
   // The selected entry's name; empty when none is selected.
   // The socket address of a server that names none: its URL with the ws or wss scheme and "v1".
@@ -112,7 +115,8 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
 
  private:
   // VORL_SERVER_URL and VORL_SOCKET_URL over the selected entry, VORL_CONTENT_HOSTS over the
-  // content hosts, and the engine's default time-out.
+  // content hosts, VORL_EVENT_LOG_URL over the event-log address, and the engine's default
+  // time-out.
   void ApplyEnvironment();
 
   std::optional<ServerSettings> _currentServerSettings;

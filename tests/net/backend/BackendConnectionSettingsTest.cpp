@@ -22,6 +22,7 @@ class BackendConnectionSettingsTest : public vorltest::EngineTest {
     unsetenv("VORL_SERVER_URL");
     unsetenv("VORL_SOCKET_URL");
     unsetenv("VORL_CONTENT_HOSTS");
+    unsetenv("VORL_EVENT_LOG_URL");
     engine::WebRequest::SetDefaultTimeout(30);
     EngineTest::TearDown();
   }
@@ -100,6 +101,33 @@ TEST_F(BackendConnectionSettingsTest, ContentHostsComeFromTheFileAndTheEnvironme
   setenv("VORL_BACKEND_SETTINGS", (vorltest::TestDataRoot() + "/none.json").c_str(), 1);
   setenv("VORL_CONTENT_HOSTS", "c.example", 1);
   EXPECT_EQ(Make()->contentHosts, std::vector<std::string>{"c.example"});
+}
+
+TEST_F(BackendConnectionSettingsTest, TheEventLogAddressComesFromTheFileAndTheEnvironmentReplacesIt) {
+  struct Row {
+    const char* name;
+    const char* file;
+    const char* env;  // nullptr: unset
+    const char* url;
+  };
+  const Row rows[] = {
+      {"the file's address", R"({"eventLogUrl": "https://events.example.org/log"})", nullptr, "https://events.example.org/log"},
+      {"the environment's over the file's", R"({"eventLogUrl": "https://events.example.org/log"})",
+       "http://127.0.0.1:9999/eventlog", "http://127.0.0.1:9999/eventlog"},
+      {"an empty variable keeps the file's", R"({"eventLogUrl": "https://events.example.org/log"})", "",
+       "https://events.example.org/log"},
+      {"neither: none", R"({})", nullptr, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.env) setenv("VORL_EVENT_LOG_URL", row.env, 1);
+    else unsetenv("VORL_EVENT_LOG_URL");
+    setenv("VORL_BACKEND_SETTINGS", WriteFile(row.file).c_str(), 1);
+    EXPECT_EQ(Make()->eventLogUrl, row.url);
+  }
+  unsetenv("VORL_EVENT_LOG_URL");
+  unsetenv("VORL_BACKEND_SETTINGS");  // the app's own file names one
+  EXPECT_FALSE(Make()->eventLogUrl.empty());
 }
 
 TEST_F(BackendConnectionSettingsTest, MalformedOrMissingFileLeavesNoServerAndSaysWhy) {
