@@ -18,6 +18,7 @@
 #include "engine/ui/Ui.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
+#include "data/config/ModulesConfig.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ bool Ended(const Vorl::UI::AsyncTaskPtr& task) {
 // Returns the failure text, empty on success.
 std::string Render(const GallerySample& sample, const std::filesystem::path& file) {
   engine::Engine::ResetForTests();
+  // The module registry outlives the scene: a sample that opens features leaves none to the next.
+  Vorl::Config::ModulesConfig::instance().Reset();
   // Dialogs are pictured over a screen, as players see them.
   if (sample.type->kind() == UiKind::Dialog) {
     try {

@@ -56,6 +56,9 @@ Card {
         visible: false
         anchors { left: parent.left; right: parent.right; top: titleLabel.bottom; margins: 6; topMargin: 0 }
         horizontalAlignment: Text.AlignHCenter
+        // A longer status shrinks to the card's width before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         elide: Text.ElideRight
         text: ""
         color: Theme.textOnDarkDim

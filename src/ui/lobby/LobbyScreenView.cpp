@@ -708,9 +708,17 @@ void LobbyScreenView::TryShowTodButtonHint() {
   engine::SceneObject* point = _playButtonsPanel ? _playButtonsPanel->toDButtonHintPoint() : nullptr;
   if (!point || !point->isActiveInTree()) return;
   Statistic::Send("hint_show", "tod_lobby_btn_hint", "");
-  ShowHint(LobbyScreenViewLocalized("ostrel_tod_lobby_button_hint", "New game available: Truth or Dare"),
-           ScreenRectOf(point), false);
   _isTodHintShown = true;
+  // The button was switched on in this show: the bubble is placed once the layout has moved it
+  // into its place, or it would point at the button beside it.
+  auto self = weak<LobbyScreenView>();
+  Merovint::Utils::CoroutinesHost::DelayedInvoke(0.1f, [self] {
+    auto* view = self.get();
+    engine::SceneObject* at = view && view->_playButtonsPanel ? view->_playButtonsPanel->toDButtonHintPoint() : nullptr;
+    if (at && at->isActiveInTree())
+      view->ShowHint(LobbyScreenViewLocalized("ostrel_tod_lobby_button_hint", "New game available: Truth or Dare"),
+                     ScreenRectOf(at), false);
+  });
 }
 
 void LobbyScreenView::TryShowRelationsProgress() {
