@@ -8,7 +8,11 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerTestConfig.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Engine.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "net/backend/BackendEventDispatch.h"
@@ -356,6 +360,23 @@ TEST_F(LobbyViewTest, ButtonVisibilityFollowsTheModulesAndAMissingRecordShowsThe
   view->UpdateWeddingButton(3);
   EXPECT_FALSE(view->buttons().wheel.visible);
   EXPECT_EQ(view->buttons().weddingState, 3);
+}
+
+TEST_F(LobbyViewTest, TheNewGameHintPointsAtItsButtonOnceTheButtonIsInPlace) {
+  engine::Preferences::DeleteKey("todLobbyBtnHintShown");
+  Modules({{"truth_or_dare", true, {"{}"}}});
+  auto model = Lobby(view);
+  view->InitializeViewModel(model.get());
+  view->Show();
+  engine::Engine::Step(30);
+  EXPECT_EQ(view->shownHint(), "New game available: Truth or Dare");
+  engine::SceneObject* bubble = root->FindChild("_hint");
+  ASSERT_TRUE(bubble && bubble->isActiveInTree());
+  const engine::Rect at = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(bubble));
+  const engine::Rect button = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(panel->toDButton()->sceneObject()));
+  const float centre = button.x + button.width / 2;
+  EXPECT_TRUE(at.x <= centre && centre <= at.x + at.width)
+      << "the bubble (" << at.x << " to " << at.x + at.width << ") stands over the new game's button (centre " << centre << ")";
 }
 
 TEST_F(LobbyViewTest, TheSuperVipPushLightsTheLeagueCardOnlyWhereSuperVipIsOffered) {
