@@ -8,6 +8,7 @@ Rectangle {
     property alias maximumLength: input.maximumLength
     property alias echoMode: input.echoMode
     property alias inputMethodHints: input.inputMethodHints
+    property alias cursorPosition: input.cursorPosition
     property bool inputFocused: input.activeFocus
     property var components: ["InputField"]
     signal editingFinished()

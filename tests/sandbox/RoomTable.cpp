@@ -287,7 +287,8 @@ std::string RoomTable::Save(uint64_t senderId, uint64_t receiverId) {
 
 void RoomTable::ChatLine(uint64_t fromUserId, const std::string& text) {
   const Seat* s = FindSeat(fromUserId);
-  nlohmann::json line{{"id", "line-" + std::to_string(_chat.size() + 1)}, {"type", "ChatMessage"}, {"text", text},
+  // The bots write in another language than the player's translator one.
+  nlohmann::json line{{"id", "line-" + std::to_string(_chat.size() + 1)}, {"type", "ChatMessage"}, {"text", text}, {"lang", "es"},
                       {"user", s ? SeatProfile(*s) : nlohmann::json{{"userId", fromUserId}}}};
   _chat.push_back(line);
   PushTable("chat.new", {{"chatMessage", line}, {"roomId", _roomId}});
@@ -329,6 +330,7 @@ void RoomTable::Advance(double seconds) {
   }
   _now = target;
   AutoStep();
+  BotChatter();
 }
 
 void RoomTable::AutoStep() {

@@ -7,11 +7,11 @@
 //
 // Routes (RoomTableRoutes.cpp): api/room/get, api/room/search, api/room/answer,
 // api/room/incrementChance, api/room/sit_down_to_friend, api/room/remove_from_queue,
-// api/room/onlineCheck, api/products/use_robber, api/chat/list, api/chat/send, api/kick/kick,
-// api/kick/save, api/room/setAdminLabel, api/entertainer/removeChatMessage,
+// api/room/onlineCheck, api/products/use_robber, api/kick/kick, api/kick/save, api/room/setAdminLabel, api/entertainer/removeChatMessage,
 // api/dating/getRoomUsers, api/room/chooseRoom, api/tutorial/get, api/tutorial/set_state,
 // api/tutorial/sendStepStatistics. Socket: "room.change" moves the player to another table,
-// "room.exit" with "exit_now" takes the player out.
+// "room.exit" with "exit_now" takes the player out. Chat routes (RoomChatRoutes.cpp):
+// api/chat/list, api/chat/send (JSON or a multipart form with a picture), api/translator/translate.
 //
 // As strict as a server: a player without a seat gets no snapshot and no more pushes of the table
 // left; only the round's two players answer, once, in the answer phase, with 1 or 2; a snapshot
@@ -75,6 +75,10 @@ class RoomTable {
     int kickDelay = 30;
     // Golden kicks the own player holds (spent by kicks); while there are any, kicks are golden.
     int goldenKicks = 0;
+    // The player may not write in chats: every line is refused.
+    bool chatBanned = false;
+    // Seconds between the bots' chat lines while the table plays by itself (0: bots keep quiet).
+    double botChatInterval = 0;
   };
   // What kind of table the player sits at: the search and the snapshot request name it.
   struct Kind {
@@ -106,6 +110,17 @@ class RoomTable {
   std::string Kick(uint64_t senderId, uint64_t receiverId, bool golden);
   std::string Save(uint64_t senderId, uint64_t receiverId);
   void ChatLine(uint64_t fromUserId, const std::string& text);
+  // The server's own translation of a room line, pushed as "chat.translated".
+  void AutoTranslate(const std::string& lineId, const std::string& text);
+  // The lines the player sent ("message", "replyId", "receivers", "image" as the file's size).
+  std::vector<nlohmann::json> sentChat;
+  // The translations asked for, and what the translator answers: the text with this prefix, or
+  // this error when it is set.
+  std::vector<nlohmann::json> translateRequests;
+  std::string translationPrefix = "[en] ";
+  std::string translationError;
+  // The room's chat as the server keeps it.
+  const std::vector<nlohmann::json>& chat() const { return _chat; }
   void SetBackground(uint64_t byUserId, int backgroundId);
   // The server moves the player to a fresh table (as after a search or "room.change").
   void MovePlayerToNewRoom(bool fromQueue = false);
@@ -156,6 +171,8 @@ class RoomTable {
   struct Impl;
   void Install();
   void InstallTableRoutes();
+  void InstallChatRoutes();
+  void BotChatter();
   void NewTable(Kind kind);
   // A table push: dropped while the player has no seat here.
   void PushTable(const std::string& method, const nlohmann::json& data);
@@ -194,6 +211,8 @@ class RoomTable {
   };
   std::vector<Due> _due;
   std::vector<nlohmann::json> _chat;
+  double _nextBotChat = 0;
+  int _botChatCount = 0;
   std::string _label;
   std::unique_ptr<Impl> _impl;
 };

@@ -47,6 +47,7 @@ RoomTable::Kind AskedKind(const ReceivedRequest& r) {
 
 void RoomTable::Install() {
   InstallTableRoutes();
+  InstallChatRoutes();
   _socket.SetMessageHandler("room", [this](const std::string& method, const std::string& dataJson) -> std::optional<std::string> {
     auto data = nlohmann::json::parse(dataJson, nullptr, false);
     if (!data.is_object()) return std::nullopt;
@@ -116,13 +117,6 @@ void RoomTable::InstallTableRoutes() {
   route("api/products/use_robber", seated("api/products/use_robber", [this, ok](const ReceivedRequest& r) {
           PushTable("robber.stealing", {{"senderId", _options.ownUserId}, {"receiverId", FieldId(r, "receiverId")}, {"roomId", _roomId}});
           return ok({{"succes", true}});
-        }));
-  route("api/chat/list", [this, ok](const ReceivedRequest&) { return ok({{"list", _chat}, {"topic", nullptr}}); });
-  route("api/chat/send", seated("api/chat/send", [this, ok](const ReceivedRequest& r) {
-          const Seat* own = FindSeat(_options.ownUserId);
-          _chat.push_back({{"id", "line-" + std::to_string(_chat.size() + 1)}, {"type", "ChatMessage"},
-                           {"text", RoomField(r, "message")}, {"user", SeatProfile(*own)}});
-          return ok({{"result", true}, {"error", ""}});
         }));
   route("api/kick/kick", seated("api/kick/kick", [this, ok, refuse](const ReceivedRequest& r) {
           // While the player holds golden kicks, a kick is golden and spends one.

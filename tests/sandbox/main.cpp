@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     room.timeoutAfterAnswer = 3;
     room.pauseBetweenRounds = 2;
     room.botAnswerDelay = 2;
+    room.botChatInterval = 7;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
     table->RunRealTime();
     if (socketPortFile) {

@@ -196,11 +196,10 @@ Rectangle {
         }
     }
 
-    // The room's chat goes here.
-    Rectangle {
-        objectName: "_chatPlace"
-        x: 0; y: 652; width: parent.width; height: parent.height - y + 30
-        radius: Theme.radiusLarge
-        color: "#26ffffff"
+    // The room's chat below the table.
+    RoomChatView {
+        objectName: "_vorlChat"
+        components: ["RoomChatView", "RoomChatHookup"]
+        x: 0; y: 640; width: parent.width; height: parent.height - y
     }
 }

@@ -3,6 +3,7 @@
 #include "app/startup/GameInitializer.h"
 
 #include "ui/dialogs/common/SupportDialogs.h"
+#include "room/screen/RoomChatHookup.h"
 #include "room/screen/RoomScreen.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "analytics/ChannelUtils.h"
@@ -88,6 +89,8 @@ void GameInitializer::OnDestroy() {
   Auth::AccountDialogs::Set(nullptr);
   UI::Dialogs::SupportLinks::ResetForTests();
   Room::RoomScreen::roomController = nullptr;
+  Room::RoomChatHookup::translationService = nullptr;
+  Room::RoomChatHookup::entertainersController = nullptr;
   SessionStatsHandler::SetEnvironment({});
   ChannelUtils::SetEnvironment({});
   HangStatistics::SetEnvironment({});

@@ -250,6 +250,26 @@ bool InputField::isFocused() const {
   return it && it->hasActiveFocus();
 }
 
+int InputField::caretPosition() const {
+  QQuickItem* it = ItemFor(this);
+  if (!it || !ui::Has(it, "cursorPosition")) return 0;
+  const QString v = it->property("text").toString();
+  const int units = std::clamp(it->property("cursorPosition").toInt(), 0, static_cast<int>(v.size()));
+  int chars = 0;
+  for (int i = 0; i < units; ++i, ++chars)
+    if (v[i].isHighSurrogate() && i + 1 < units) ++i;
+  return chars;
+}
+
+void InputField::SetCaretPosition(int position) {
+  QQuickItem* it = ItemFor(this);
+  if (!it || !ui::Has(it, "cursorPosition")) return;
+  const QString v = it->property("text").toString();
+  int units = 0;
+  for (int chars = 0; units < v.size() && chars < position; ++chars) units += v[units].isHighSurrogate() && units + 1 < v.size() ? 2 : 1;
+  it->setProperty("cursorPosition", units);
+}
+
 void InputField::ActivateInputField() {
   if (QQuickItem* it = ItemFor(this)) it->forceActiveFocus();
 }

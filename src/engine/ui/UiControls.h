@@ -100,6 +100,9 @@ class InputField : public UiControl {
   InputContentType contentType() const { return _contentType; }
   void SetContentType(InputContentType type);
   bool isFocused() const;
+  // The caret, counted in characters from the start of the text (0 without a caret).
+  int caretPosition() const;
+  void SetCaretPosition(int position);
   void ActivateInputField();
   void DeactivateInputField();
 

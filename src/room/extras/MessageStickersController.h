@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Vorl {
@@ -29,6 +30,10 @@ class MessageStickersController {
     initialized = true;
   }
   void Clear() { initialized = false; }
+
+  // A sticker's picture from the sticker configuration's base address and its decimal id; empty
+  // without that configuration or address.
+  static std::string GetStickerImageUrl(const std::string& id);
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

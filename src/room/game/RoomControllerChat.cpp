@@ -35,9 +35,12 @@ engine::Routine Send(BackendConnection* backend, ResponseStatePtr<TResponse> sta
   co_await backend->SendServerRequestAsync<TRequest, TResponse>(state, std::move(request));
 }
 
-// A chat line made on the client: the echo of the own line and the line marked failed.
+// A chat line made on the client: the echo of the own line and the line marked failed. Each echo
+// has its own local id, so a failure marks that line and no other.
 ChatMessageData MakeOwnChatLine(const SendChatParameters& p, const PlayerStats* stats) {
-  nlohmann::json line{{"type", p.image ? "ChatMeImageMessage" : "ChatMeMessage"},
+  static uint64_t echoes = 0;
+  nlohmann::json line{{"id", "localMeChatMessageId:" + std::to_string(++echoes)},
+                      {"type", p.image ? "ChatMeImageMessage" : "ChatMeMessage"},
                       {"text", p.message},
                       {"stickerId", p.stickerId},
                       {"replyId", p.replyId},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"

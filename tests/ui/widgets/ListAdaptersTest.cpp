@@ -67,9 +67,8 @@ std::vector<int> Range(int from, int n) {
   return out;
 }
 
-std::shared_ptr<ChatMessageData> Line(const std::string& id, uint64_t user = 0, const std::string& text = "",
-                                      const std::string& kind = "ChatMessage") {
-  auto line = std::make_shared<ChatMessageData>(kind);
+std::shared_ptr<ChatMessageData> Line(const std::string& id, uint64_t user = 0, const std::string& text = "") {
+  auto line = std::make_shared<ChatMessageData>();
   line->id = id;
   line->text = text;
   line->user = std::make_shared<Vorl::Profile>();
@@ -85,7 +84,7 @@ std::vector<VerticalScrollerOsaAdapter::Data> Lines(int from, int n) {
 
 std::vector<std::string> Ids(const VerticalScrollerOsaAdapter& scroller) {
   std::vector<std::string> out;
-  for (const auto& d : scroller.data()) out.push_back(std::static_pointer_cast<ChatMessageData>(d)->id);
+  for (const auto& d : scroller.data()) out.push_back(std::static_pointer_cast<Vorl::Chat::ChatMessageDataBase>(d)->id);
   return out;
 }
 
@@ -252,9 +251,10 @@ TEST_F(ListAdaptersTest, EdgeEventsFireOnceAndTheTopZoneIsQuiet) {
 
 TEST_F(ListAdaptersTest, ChatScrollerFindsDeletesAndScrolls) {
   ChatScrollerOSA scroller(chat);
-  std::vector<std::shared_ptr<ChatMessageData>> lines = {Line("a", 7, "hi"), Line("b", 8, "yo"),  Line("c", 7, "hi"),
-                                                         Line("t", 0, "", "ChatTopicMessage"), Line("d", 9, "ok"),
-                                                         Line("", 9, "no id")};
+  auto topic = std::make_shared<Vorl::Chat::TopicMessageData>();
+  topic->id = "t";
+  std::vector<std::shared_ptr<Vorl::Chat::ChatMessageDataBase>> lines = {Line("a", 7, "hi"), Line("b", 8, "yo"), Line("c", 7, "hi"),
+                                                                        topic, Line("d", 9, "ok"), Line("", 9, "no id")};
   scroller.SetData(lines);
   EXPECT_EQ(scroller.messagesCount(), 6);
   EXPECT_EQ(scroller.GetLastMessageId(), "d") << "a trailing line without an id is skipped";

@@ -1,0 +1,409 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import "../../Common"
+
+// The room chat: the virtualised list of lines in rounded bubbles, the reply preview, the input
+// bar with its buttons, the buttons that bring a reading player back, and the lines' popup menu.
+Rectangle {
+    id: chat
+    property var components: ["RoomChatView"]
+    width: 540; height: 330
+    radius: Theme.radiusLarge
+    color: "#33170a2e"
+
+    component Bubble: Rectangle {
+        radius: 16
+        color: "white"
+    }
+    component LineText: Text {
+        wrapMode: Text.Wrap
+        color: Theme.textOnLight
+        font { family: Theme.fontFamily; pixelSize: 17 }
+    }
+    component NameText: Text {
+        elide: Text.ElideRight
+        color: Theme.gold
+        font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+    }
+    component Avatar: Item {
+        width: 38; height: 38
+        Rectangle { anchors.fill: parent; radius: 19; color: "#ffd6e4" }
+        Image {
+            objectName: "_avatar"
+            property var components: ["RawImage", "PlayerAvatar"]
+            anchors.fill: parent; anchors.margins: 2
+            fillMode: Image.PreserveAspectCrop
+        }
+        Item {
+            objectName: "_avatarButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.fill: parent
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+    component Quote: Rectangle {
+        objectName: "_chatReplyPanel"
+        property var components: ["ChatMessageReplyPanel"]
+        visible: false
+        width: parent ? parent.width : 0
+        height: visible ? 38 : 0
+        radius: 8
+        color: "#1a5a2a86"
+        Rectangle { width: 3; height: parent.height - 8; y: 4; x: 4; radius: 2; color: Theme.accent }
+        Item {
+            objectName: "_chatReplyView"
+            property var components: ["ChatReplyView"]
+            anchors { fill: parent; leftMargin: 12; rightMargin: 6 }
+            Text { objectName: "_userName"; y: 2; width: parent.width; elide: Text.ElideRight; color: Theme.accentDark
+                   font { family: Theme.fontFamily; pixelSize: 12; bold: true } }
+            Text { objectName: "_message"; y: 18; width: parent.width; elide: Text.ElideRight; color: Theme.textOnLightDim
+                   font { family: Theme.fontFamily; pixelSize: 13 } }
+        }
+        Item {
+            objectName: "_chatReplyViewWithImage"
+            property var components: ["ChatReplyViewWithImage"]
+            visible: false
+            anchors { fill: parent; leftMargin: 12; rightMargin: 6 }
+            Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; width: 30; height: 30; y: 4 }
+            Text { objectName: "_userName"; x: 36; y: 2; width: parent.width - 36; elide: Text.ElideRight; color: Theme.accentDark
+                   font { family: Theme.fontFamily; pixelSize: 12; bold: true } }
+            Text { objectName: "_message"; x: 36; y: 18; width: parent.width - 36; elide: Text.ElideRight; color: Theme.textOnLightDim
+                   font { family: Theme.fontFamily; pixelSize: 13 } }
+        }
+    }
+    component PressArea: Item {
+        property var components: ["Button"]
+        signal clicked()
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+    // Another player's line, or (isMe) the player's own, on the right.
+    component TextLine: VListItem {
+        id: row
+        property bool isMe: false
+        property string view: "ChatMessageView"
+        property var components: [view]
+        width: ListView.view ? ListView.view.width : 0
+        height: bubble.height + 10
+        Item {
+            objectName: "_replyScroller"
+            property var components: ["MessageReplyScroller"]
+            anchors.fill: parent
+            Item {
+                objectName: "_replyScrollPlaceholder"
+                width: parent.width; height: parent.height
+                Avatar { visible: !row.isMe; x: 8; y: 4 }
+                Bubble {
+                    id: bubble
+                    objectName: "_back"
+                    x: row.isMe ? parent.width - width - 10 : 54
+                    y: 4
+                    width: Math.min(row.width * 0.76, Math.max(content.implicitWidth, 80) + 24)
+                    height: content.height + 16
+                    color: row.isMe ? "#ffe3ee" : "white"
+                    Column {
+                        id: content
+                        x: 12; y: 8
+                        width: bubble.width - 24
+                        spacing: 3
+                        property real implicitWidth: Math.max(name.implicitWidth, text.implicitWidth, translated.visible ? translated.implicitWidth : 0)
+                        NameText { id: name; objectName: "_name"; width: parent.width; color: row.isMe ? Theme.accentDark : "#7c4aa8" }
+                        Quote {}
+                        LineText { id: text; objectName: "_text"; width: parent.width }
+                        LineText { id: translated; objectName: "_translatedText"; visible: false; width: parent.width; color: "#52788f" }
+                        Row {
+                            objectName: "_translationBadge"
+                            property var components: ["MessageTranslationBadge"]
+                            visible: false
+                            spacing: 4
+                            Text { objectName: "_icon"; font.pixelSize: 12 }
+                            Text { objectName: "_badgeText"; font { family: Theme.fontFamily; pixelSize: 12 } }
+                        }
+                    }
+                    PressArea { objectName: "_msgButton"; anchors.fill: parent }
+                    Text {
+                        objectName: "_errorIc"
+                        visible: false
+                        anchors { right: parent.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                        text: "⚠️"; font.pixelSize: 20
+                    }
+                }
+            }
+        }
+    }
+    component PictureLine: VListItem {
+        id: prow
+        property bool isMe: false
+        property string view: "ChatMessageImageView"
+        property var components: [view]
+        width: ListView.view ? ListView.view.width : 0
+        height: 142
+        Avatar { visible: !prow.isMe; x: 8; y: 4 }
+        Rectangle {
+            x: prow.isMe ? parent.width - width - 10 : 54; y: 4
+            width: 130; height: 130; radius: 16; color: "#26ffffff"
+            Image {
+                objectName: "_picture"
+                property var components: ["RawImage", "RemoteRawImage"]
+                anchors.fill: parent; anchors.margins: 4
+                fillMode: Image.PreserveAspectFit
+            }
+            PressArea { objectName: "_pictureButton"; anchors.fill: parent }
+            PressArea { objectName: "_msgButton"; anchors.fill: parent }
+        }
+    }
+    // A notice of the room, centred in a soft pill.
+    component NoticeLine: VListItem {
+        property string view: "TechChatMessageView"
+        property color tint: "#40ffffff"
+        property string icon: "📣"
+        property var components: [view]
+        width: ListView.view ? ListView.view.width : 0
+        height: pill.height + 10
+        Rectangle {
+            id: pill
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 5
+            width: Math.min(parent.width - 40, noticeText.implicitWidth + 60)
+            height: noticeText.height + 16
+            radius: height / 2
+            color: tint
+            Text { id: iconText; x: 14; anchors.verticalCenter: parent.verticalCenter; text: icon; font.pixelSize: 16 }
+            NameText { objectName: "_name"; visible: false }
+            Text {
+                id: noticeText
+                objectName: "_text"
+                x: 40; y: 8
+                width: pill.width - 54
+                wrapMode: Text.Wrap
+                color: "white"
+                font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+            }
+            PressArea { objectName: "_msgButton"; anchors.fill: parent; visible: false }
+        }
+    }
+    component GiftLine: VListItem {
+        property string view: "GiftProfileMessageView"
+        property var components: [view]
+        width: ListView.view ? ListView.view.width : 0
+        height: 70
+        Rectangle {
+            x: 8; y: 4; width: parent.width - 16; height: 62; radius: 18
+            gradient: Gradient { orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#ff8fb5" } GradientStop { position: 1; color: "#c57dff" } }
+            Avatar { x: 8; y: 12 }
+            NameText { objectName: "_name"; x: 54; y: 8; width: parent.width - 140; color: "white" }
+            Text { objectName: "_text"; x: 54; y: 28; width: parent.width - 140; elide: Text.ElideRight; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: 15 } }
+            Image { objectName: "_picture"; property var components: ["RawImage", "RemoteRawImage"]
+                    x: parent.width - 80; y: 7; width: 48; height: 48; fillMode: Image.PreserveAspectFit }
+            Text { objectName: "_giftCountText"; x: parent.width - 30; anchors.verticalCenter: parent.verticalCenter; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+            Text { objectName: "_expandText"; visible: false; x: 54; y: 44; color: "#fff0f7"; font { family: Theme.fontFamily; pixelSize: 12 } }
+            Item { objectName: "_expandPanel"; visible: false; anchors.fill: parent
+                   PressArea { objectName: "_expandButton"; anchors.fill: parent } }
+            Item { objectName: "_stackElements"; visible: false }
+            PressArea { objectName: "_msgButton"; anchors.fill: parent; visible: false }
+        }
+    }
+
+    ListView {
+        objectName: "_messagesScroll"
+        property var components: ["VerticalScrollerOsaAdapter"]
+        property string elementTemplates: "ChatMessage,ChatMeMessage,ChatStickerMessage,ChatMeStickerMessage,ChatImageMessage,ChatMeImageMessage,ChatStickerReplyMessage,ChatMeStickerReplyMessage,ChatImageReplyMessage,ChatMeImageReplyMessage,ChatImageTechMessage,ChatSystemMessage,ChatGiftProfileMessage,ChatGiftStackProfileMessage,ChatQuizMessage,ChatTopicMessage,AdsChatMessage,SVipChatMessage,VorlPassChatMessage,VipSystemChatMessage,LinkChatMessage,GoToSpeakersRoomMessage,SpeakersRoomChatMessage,EntertainersChatMessage,FruitRouletteWinMessage,RoomChangeBackgroundMessage,RoomMusicPlayChatMessage,ToDCompetitionMessage"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: replyPanel.top; topMargin: 8 }
+        clip: true
+        reuseItems: true
+        cacheBuffer: 0
+        spacing: 2
+        delegate: DelegateChooser {
+            role: "kind"
+            DelegateChoice { roleValue: "ChatMessage"; TextLine {} }
+            DelegateChoice { roleValue: "ChatMeMessage"; TextLine { isMe: true; view: "MeChatMessageView" } }
+            DelegateChoice { roleValue: "ChatStickerMessage"; PictureLine { view: "ChatMessageStickerView" } }
+            DelegateChoice { roleValue: "ChatMeStickerMessage"; PictureLine { isMe: true; view: "ChatMessageStickerView" } }
+            DelegateChoice { roleValue: "ChatStickerReplyMessage"; PictureLine { view: "ChatMessageStickerView" } }
+            DelegateChoice { roleValue: "ChatMeStickerReplyMessage"; PictureLine { isMe: true; view: "ChatMessageStickerView" } }
+            DelegateChoice { roleValue: "ChatImageMessage"; PictureLine {} }
+            DelegateChoice { roleValue: "ChatMeImageMessage"; PictureLine { isMe: true } }
+            DelegateChoice { roleValue: "ChatImageReplyMessage"; PictureLine {} }
+            DelegateChoice { roleValue: "ChatMeImageReplyMessage"; PictureLine { isMe: true } }
+            DelegateChoice {
+                roleValue: "ChatImageTechMessage"
+                VListItem {
+                    property var components: ["ChatMessageImageTechView"]
+                    width: ListView.view ? ListView.view.width : 0
+                    height: 56
+                    Rectangle {
+                        x: parent.width - width - 10; y: 4; width: 170; height: 46; radius: 16; color: "#ffe3ee"
+                        Text { objectName: "_uploadElements"; anchors.centerIn: parent; text: "⏳ Sending the picture…"
+                               font { family: Theme.fontFamily; pixelSize: 14 } }
+                        Text { objectName: "_errorElements"; visible: false; anchors.centerIn: parent; text: "⚠️ Not sent"; color: Theme.accentDark
+                               font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                    }
+                }
+            }
+            DelegateChoice { roleValue: "ChatSystemMessage"; NoticeLine { icon: "🎲" } }
+            DelegateChoice { roleValue: "ChatGiftProfileMessage"; GiftLine {} }
+            DelegateChoice { roleValue: "ChatGiftStackProfileMessage"; GiftLine { view: "GiftStackProfileMessageView" } }
+            DelegateChoice {
+                roleValue: "ChatQuizMessage"
+                VListItem {
+                    property var components: ["QuizMessageView"]
+                    width: ListView.view ? ListView.view.width : 0
+                    height: quizCard.height + 10
+                    Rectangle {
+                        id: quizCard
+                        x: 8; y: 5; width: parent.width - 16; height: Math.max(q.height, a.height) + 20; radius: 18; color: "#fff4d6"
+                        Item { objectName: "_questionPanel"; anchors.fill: parent
+                            LineText { id: q; objectName: "_questionTitleText"; x: 14; y: 10; width: parent.width - 28; font.bold: true } }
+                        Column { id: a; objectName: "_answerPanel"; x: 14; y: 10; width: parent.width - 28; visible: false
+                            LineText { objectName: "_answerText"; width: parent.width }
+                            LineText { objectName: "_winLoseText"; width: parent.width; color: Theme.accentDark } }
+                    }
+                }
+            }
+            DelegateChoice { roleValue: "ChatTopicMessage"; NoticeLine { view: "TopicMessageView"; icon: "💬"; tint: "#66ff3d77" } }
+            DelegateChoice { roleValue: "AdsChatMessage"; NoticeLine { view: "AdsChatMessageView"; icon: "🎁"; tint: "#6627c97a" } }
+            DelegateChoice { roleValue: "SVipChatMessage"; NoticeLine { view: "SVipChatMessageView"; icon: "💎"; tint: "#667c4aa8" } }
+            DelegateChoice { roleValue: "VorlPassChatMessage"; NoticeLine { view: "VorlPassChatMessageView"; icon: "🏆"; tint: "#66ffc940" } }
+            DelegateChoice { roleValue: "VipSystemChatMessage"; NoticeLine { view: "VipSystemChatMessageView"; icon: "👑"; tint: "#66ffc940" } }
+            DelegateChoice { roleValue: "LinkChatMessage"; NoticeLine { view: "LinkChatMessageView"; icon: "🔗" } }
+            DelegateChoice { roleValue: "GoToSpeakersRoomMessage"; NoticeLine { view: "GoToSpeakersRoomChatMessageView"; icon: "🎙️" } }
+            DelegateChoice { roleValue: "SpeakersRoomChatMessage"; NoticeLine { view: "SpeakersRoomAdminChatMessageView"; icon: "🎙️" } }
+            DelegateChoice { roleValue: "EntertainersChatMessage"; NoticeLine { view: "EntertainersChatMessageView"; icon: "🍾" } }
+            DelegateChoice { roleValue: "FruitRouletteWinMessage"; NoticeLine { view: "FruitRouletteWinChatMessageView"; icon: "🍒" } }
+            DelegateChoice { roleValue: "RoomChangeBackgroundMessage"; NoticeLine { view: "RoomChangeBackgroundMessageView"; icon: "🖼️" } }
+            DelegateChoice { roleValue: "RoomMusicPlayChatMessage"; NoticeLine { view: "RoomMusicPlayChatMessageView"; icon: "🎵" } }
+            DelegateChoice { roleValue: "ToDCompetitionMessage"; NoticeLine { view: "ToDCompetitionChatMessageView"; icon: "🎯" } }
+            // A kind without a template takes no room and gets no row binding.
+            DelegateChoice { VListItem { width: 0; height: 0; visible: false } }
+        }
+    }
+
+    // Back to the end, and to the first unread mention, while the player reads older lines.
+    Item {
+        objectName: "_customScrollPanel"
+        property var components: ["CustomScrollPanel"]
+        anchors { right: parent.right; rightMargin: 12; bottom: replyPanel.top; bottomMargin: 8 }
+        width: 48; height: 104
+        Rectangle {
+            objectName: "_scrollToMentionBtn"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            width: 44; height: 44; radius: 22; color: Theme.accent
+            Text { anchors.centerIn: parent; text: "@"; color: "white"; font { pixelSize: 22; bold: true } }
+            Rectangle { objectName: "_mentionCounter"; visible: false; x: 28; y: -4; width: 22; height: 22; radius: 11; color: "white"
+                Text { objectName: "_mentionCounterText"; anchors.centerIn: parent; color: Theme.accent; font { pixelSize: 12; bold: true } } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Rectangle {
+            objectName: "_scrollToSavedMsgBtn"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            y: 56; width: 44; height: 44; radius: 22; color: "white"
+            Text { anchors.centerIn: parent; text: "⬇"; color: Theme.accent; font.pixelSize: 22 }
+            Rectangle { objectName: "_messagesCounter"; visible: false; x: 28; y: -4; width: 22; height: 22; radius: 11; color: Theme.accent
+                Text { objectName: "_messagesCounterText"; anchors.centerIn: parent; color: "white"; font { pixelSize: 12; bold: true } } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+
+    // The line being answered, above the input bar.
+    Rectangle {
+        id: replyPanel
+        objectName: "_replyPanel"
+        property var components: ["ChatKeyboardMessageReplyPanel", "Button"]
+        signal clicked()
+        visible: false
+        anchors { left: parent.left; right: parent.right; bottom: inputPanel.top; margins: 8 }
+        height: visible ? 46 : 0
+        radius: 14
+        color: "white"
+        Rectangle { x: 8; y: 8; width: 4; height: parent.height - 16; radius: 2; color: Theme.accent }
+        Item {
+            objectName: "_chatReplyView"
+            property var components: ["ChatReplyView"]
+            anchors { fill: parent; leftMargin: 20; rightMargin: 10 }
+            Text { objectName: "_userName"; y: 5; width: parent.width; elide: Text.ElideRight; color: Theme.accentDark
+                   font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+            Text { objectName: "_message"; y: 23; width: parent.width; elide: Text.ElideRight; color: Theme.textOnLightDim
+                   font { family: Theme.fontFamily; pixelSize: 14 } }
+        }
+        Item {
+            objectName: "_chatReplyViewWithImage"
+            property var components: ["ChatReplyViewWithImage"]
+            visible: false
+            anchors { fill: parent; leftMargin: 20; rightMargin: 10 }
+            Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; width: 34; height: 34; y: 6 }
+            Text { objectName: "_userName"; x: 42; y: 5; width: parent.width - 42; elide: Text.ElideRight; color: Theme.accentDark
+                   font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+            Text { objectName: "_message"; x: 42; y: 23; width: parent.width - 42; elide: Text.ElideRight; color: Theme.textOnLightDim
+                   font { family: Theme.fontFamily; pixelSize: 14 } }
+        }
+        MouseArea { anchors.fill: parent; onClicked: replyPanel.clicked() }
+    }
+
+    // The input bar.
+    Item {
+        id: inputPanel
+        objectName: "_inputPanel"
+        property var components: ["AdvancedInputPanel"]
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+        height: 56
+        Rectangle { objectName: "_background"; visible: false; anchors.fill: parent; anchors.margins: -6; radius: 28; color: "#40000000" }
+        Rectangle {
+            objectName: "_giftButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 52; height: 52; radius: 26; color: Theme.accent
+            Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 24 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        VInputField {
+            objectName: "_input"
+            anchors { left: parent.left; leftMargin: 60; right: sendButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            placeholderText: "Write a message"
+        }
+        Rectangle {
+            id: sendButton
+            objectName: "_sendButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 52; height: 52; radius: 26; color: Theme.positive
+            Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 24 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+
+    // The menu of a pressed line.
+    Rectangle {
+        objectName: "_popupMenu"
+        property var components: ["ChatPopupMenu"]
+        visible: false
+        x: 60; width: 230; height: rows.height + 12
+        radius: 16
+        color: "white"
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Column {
+            id: rows
+            x: 0; y: 6; width: parent.width
+            Repeater {
+                model: 7
+                Rectangle {
+                    objectName: "_row" + index
+                    property var components: ["ChatPopupMenuRow", "Button"]
+                    signal clicked()
+                    width: rows.width; height: 44; color: "transparent"
+                    Text { objectName: "_text"; x: 18; anchors.verticalCenter: parent.verticalCenter
+                           font { family: Theme.fontFamily; pixelSize: 17 } }
+                    Rectangle { objectName: "_separator"; anchors.bottom: parent.bottom; x: 12; width: parent.width - 24; height: 1; color: "#1a000000" }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,162 @@
+#include "room/chat/AdvancedInputPanel.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "platform/SoftKeyboard.h"
+#include "room/chat/ChatParts.h"
+#include "ui/dialogs/common/DialogSupport.h"
+
+namespace Vorl::Chat {
+
+using UI::Dialogs::SetShown;
+
+void AdvancedInputPanel::OnCreated() { BindParts(); }
+
+void AdvancedInputPanel::BindParts() {
+  if (_partsBound) return;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_input, "_input");
+  if (!_input) return;
+  _partsBound = true;
+  parts.BindOptional(_movableTransform, "_movableTransform");
+  if (!_movableTransform) _movableTransform = engine::RectTransform::Of(sceneObject());
+  if (_movableTransform) _restY = _movableTransform->anchoredPosition().y;
+  parts.BindOptional(_sendButton, "_sendButton");
+  parts.BindOptional(_sendButtonBackground, "_sendButtonBackground");
+  parts.BindOptional(_innerStickerButton, "_innerStickerButton");
+  parts.BindOptional(_stickerButton, "_stickerButton");
+  parts.BindOptional(_keyboardButton, "_keyboardButton");
+  parts.BindOptional(_giftButton, "_giftButton");
+  parts.BindOptional(_personalDialogsButton, "_personalDialogsButton");
+  parts.BindOptional(_background, "_background");
+  _input->onValueChanged.AddListener([this](const std::string& text) { OnValueChanged(text); });
+  BindOptionalButton(parts, "_sendButton", [this] { InvokeSendMessageWithInputText(); });
+  BindOptionalButton(parts, "_keyboardButton", [this] { ShowKeyboard(); });
+  auto stickers = [this] {
+    if (_onMessageStickersPanelPressed) _onMessageStickersPanelPressed();
+  };
+  BindOptionalButton(parts, "_innerStickerButton", stickers);
+  BindOptionalButton(parts, "_stickerButton", stickers);
+}
+
+void AdvancedInputPanel::Start() {
+  BindParts();
+  auto self = weak<AdvancedInputPanel>();
+  _keyboardToken = platform::SoftKeyboard::onKeyboardHeightChanged().AddListener([self](int height) {
+    if (AdvancedInputPanel* panel = self.get()) panel->OnKeyboardHeightChanged(height);
+  });
+  CheckButtons();
+}
+
+void AdvancedInputPanel::OnDestroy() { platform::SoftKeyboard::onKeyboardHeightChanged().RemoveListener(_keyboardToken); }
+
+void AdvancedInputPanel::Initialize(std::function<void(const std::string&)> onSendPressed,
+                                    std::function<void()> onMessageStickersPanelPressed,
+                                    std::function<void()> onShowKeyboardPressed, std::function<void(bool)> initializeExtraButtons,
+                                    std::function<void(KeyboardState, float)> onUpdateInputState,
+                                    std::function<void(float)> onInputSizeChanged) {
+  BindParts();
+  _onSendPressed = std::move(onSendPressed);
+  _onMessageStickersPanelPressed = std::move(onMessageStickersPanelPressed);
+  _onShowKeyboardPressed = std::move(onShowKeyboardPressed);
+  _initializeExtraButtons = std::move(initializeExtraButtons);
+  _onUpdateInputState = std::move(onUpdateInputState);
+  _onInputSizeChanged = std::move(onInputSizeChanged);
+  CheckButtons();
+}
+
+KeyboardState AdvancedInputPanel::keyboardState() const {
+  if (_keyboardHeight > 0) return KeyboardState::VISIBLE;
+  // A desktop has no soft keyboard: its own keyboard types while the field has the focus.
+  return _input && _input->isFocused() ? KeyboardState::VISIBLE : KeyboardState::HIDDEN;
+}
+
+void AdvancedInputPanel::Update() {
+  // The focus changes without an event of its own; the buttons follow it.
+  const bool focused = _input && _input->isFocused();
+  if (focused != _wasFocused) {
+    _wasFocused = focused;
+    CheckButtons();
+  }
+}
+
+void AdvancedInputPanel::ShowKeyboard() {
+  if (_input) _input->ActivateInputField();
+  if (_onShowKeyboardPressed) _onShowKeyboardPressed();
+}
+
+void AdvancedInputPanel::HideKeyboard() {
+  if (_input) _input->DeactivateInputField();
+}
+
+void AdvancedInputPanel::InvokeSendMessageWithInputText() {
+  if (_onSendPressed) _onSendPressed(text());
+}
+
+void AdvancedInputPanel::InitStartMessage(const std::string& value) {
+  SetText(value);
+  ShowKeyboard();
+}
+
+void AdvancedInputPanel::SetText(const std::string& value) {
+  if (_input) _input->SetText(value);
+}
+
+std::string AdvancedInputPanel::text() const { return _input ? _input->text() : std::string(); }
+int AdvancedInputPanel::caretPosition() const { return _input ? _input->caretPosition() : 0; }
+void AdvancedInputPanel::SetCaretPosition(int position) {
+  if (_input) _input->SetCaretPosition(position);
+}
+
+void AdvancedInputPanel::UpdateInputPosition(float posY, bool isShowedStickers) {
+  _isShowedStickers = isShowedStickers;
+  MoveBar(posY);
+  CheckButtons();
+}
+
+void AdvancedInputPanel::SetActive(bool active) { sceneObject()->SetActive(active); }
+
+bool AdvancedInputPanel::isSendButtonShown() const { return _sendButton && _sendButton->isActive(); }
+
+void AdvancedInputPanel::MoveBar(float y) {
+  _barPosition = y;
+  if (!_movableTransform) return;
+  auto p = _movableTransform->anchoredPosition();
+  // The bar sits `_bottomOffset` above the keyboard; at rest it keeps the template's place.
+  p.y = y > 0 ? _restY + y + _bottomOffset : _restY;
+  _movableTransform->SetAnchoredPosition(p);
+}
+
+void AdvancedInputPanel::OnKeyboardHeightChanged(int height) {
+  _keyboardHeight = static_cast<float>(height);
+  // With the sticker panel open a closing keyboard does not pull the bar down.
+  if (!(_isShowedStickers && height == 0)) MoveBar(_keyboardHeight);
+  CheckButtons();
+}
+
+void AdvancedInputPanel::OnValueChanged(const std::string&) { CheckButtons(); }
+
+void AdvancedInputPanel::CheckButtons() {
+  const bool typing = keyboardState() == KeyboardState::VISIBLE;
+  const bool empty = text().empty();
+  SetShown(_sendButton, !empty);
+  const bool innerSticker = !typing && empty && !_isShowedStickers;
+  SetShown(_innerStickerButton, innerSticker);
+  if (_initializeExtraButtons) _initializeExtraButtons(innerSticker);
+  SetShown(_giftButton, !typing && !_isShowedStickers);
+  SetShown(_personalDialogsButton, !typing && !_isShowedStickers);
+  SetShown(_background, typing || _isShowedStickers);
+  SetShown(_keyboardButton, !typing && _isShowedStickers);
+  SetShown(_stickerButton, typing && !_isShowedStickers);
+  if (_sendButtonBackground) _sendButtonBackground->SetAlpha(!typing && !_isShowedStickers ? 1.0f : 0.0f);
+  if (_onUpdateInputState) _onUpdateInputState(keyboardState(), _barPosition);
+}
+
+[[maybe_unused]] const bool kAdvancedInputPanelRegistered = [] {
+  engine::ComponentRegistry::Register<AdvancedInputPanel>("AdvancedInputPanel");
+  return true;
+}();
+
+}  // namespace Vorl::Chat

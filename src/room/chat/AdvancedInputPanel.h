@@ -1,0 +1,86 @@
+#pragma once
+// The chat input bar: a text field that works with the device's soft keyboard, the send button,
+// the sticker and keyboard buttons and the row of extra buttons that shows while nobody types.
+// The bar moves up with the keyboard or the sticker panel and reports each change of keyboard
+// state and position to its owner.
+#include <functional>
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "engine/loop/Signal.h"
+
+namespace engine {
+class Button;
+class Image;
+class InputField;
+class RectTransform;
+}  // namespace engine
+
+namespace Vorl::Chat {
+
+enum class KeyboardState { HIDDEN = 0, PENDING_SHOW = 1, VISIBLE = 2, PENDING_HIDE = 3 };
+
+class AdvancedInputPanel : public engine::Component {
+ public:
+  float _bottomOffset = 14.0f;
+
+  void Initialize(std::function<void(const std::string&)> onSendPressed, std::function<void()> onMessageStickersPanelPressed,
+                  std::function<void()> onShowKeyboardPressed, std::function<void(bool)> initializeExtraButtons,
+                  std::function<void(KeyboardState, float)> onUpdateInputState, std::function<void(float)> onInputSizeChanged);
+  engine::InputField* input() const { return _input; }
+  // Visible while the device reports a keyboard, or on a desktop while the field has the focus.
+  KeyboardState keyboardState() const;
+  void ShowKeyboard();
+  void HideKeyboard();
+  void InvokeSendMessageWithInputText();
+  void InitStartMessage(const std::string& text);
+  void UpdateInputPosition(float posY, bool isShowedStickers);
+  void SetActive(bool active);
+  void SetText(const std::string& text);
+  std::string text() const;
+  // The caret, in characters from the start.
+  int caretPosition() const;
+  void SetCaretPosition(int position);
+  bool isSendButtonShown() const;
+  float barPosition() const { return _barPosition; }
+
+ protected:
+  void OnCreated() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  void OnKeyboardHeightChanged(int height);
+  void OnValueChanged(const std::string& text);
+  void CheckButtons();
+  void MoveBar(float y);
+
+  engine::InputField* _input = nullptr;
+  engine::RectTransform* _movableTransform = nullptr;
+  engine::SceneObject* _sendButton = nullptr;
+  engine::Image* _sendButtonBackground = nullptr;
+  engine::SceneObject* _innerStickerButton = nullptr;
+  engine::SceneObject* _stickerButton = nullptr;
+  engine::SceneObject* _keyboardButton = nullptr;
+  engine::SceneObject* _giftButton = nullptr;
+  engine::SceneObject* _personalDialogsButton = nullptr;
+  engine::SceneObject* _background = nullptr;
+  float _keyboardHeight = 0;
+  bool _isShowedStickers = false;
+  bool _wasFocused = false;
+  float _barPosition = 0;
+  float _restY = 0;
+  bool _partsBound = false;
+  int _keyboardToken = 0;
+
+  std::function<void(const std::string&)> _onSendPressed;
+  std::function<void()> _onMessageStickersPanelPressed;
+  std::function<void()> _onShowKeyboardPressed;
+  std::function<void(bool)> _initializeExtraButtons;
+  std::function<void(KeyboardState, float)> _onUpdateInputState;
+  std::function<void(float)> _onInputSizeChanged;
+};
+
+}  // namespace Vorl::Chat

@@ -1,0 +1,129 @@
+#pragma once
+// The row views of the chat list, one per line kind (the template's kind is the record's type).
+// A view never changes the chat: every press goes back through the handler the chat view put on
+// the record. Views are reused as the list scrolls, so every set-up wires its buttons afresh and
+// shows or hides every part explicitly. Players' and the server's texts are shown plain; our
+// own styling only through the escaping formatter.
+#include <memory>
+#include <string>
+
+#include "ui/widgets/lists/ChatScrollerOSA.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+class PlayerAvatar;
+}
+
+namespace Vorl::Chat {
+
+class ChatMessageData;
+class ChatMessageReplyPanel;
+class ChatReplyMessageDataBase;
+class MessageReplyScroller;
+class MessageTranslationBadge;
+
+using LineData = std::shared_ptr<Widgets::AScrollElementData>;
+
+// The parts every bubble view may carry, found by their names under the row.
+class ChatLineViewParts : public Widgets::ChatMessageWidgetBase {
+ protected:
+  void OnCreated() override;
+  void BindParts();
+  void ShowAvatar(const std::shared_ptr<ShortProfile>& user);
+  static void Wire(engine::Button* button, std::function<void()> action);
+  engine::Rect BubbleRect() const;
+
+  engine::Text* _name = nullptr;
+  engine::Text* _text = nullptr;
+  engine::Image* _back = nullptr;
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  engine::Button* _avatarButton = nullptr;
+  engine::Button* _msgButton = nullptr;
+  RemoteRawImage* _picture = nullptr;
+  engine::Button* _pictureButton = nullptr;
+  ChatMessageReplyPanel* _chatReplyPanel = nullptr;
+  MessageReplyScroller* _replyScroller = nullptr;
+  engine::SceneObject* _errorIc = nullptr;
+  bool _bound = false;
+};
+
+// Name, bubble tint, the quote of the answered line and swipe to reply.
+class ChatReplyMessageViewBase : public ChatLineViewParts {
+ public:
+  bool _isMe = false;
+  engine::Color _defaultBackColor = engine::Color::white();
+  void SetupData(const LineData& data) override;
+  const std::shared_ptr<ChatReplyMessageDataBase>& data() const { return _data; }
+
+ protected:
+  void OnReply();
+  engine::Color _currentColor = engine::Color::white();
+  std::shared_ptr<ChatReplyMessageDataBase> _data;
+};
+
+// Another player's text line.
+class ChatMessageView : public ChatReplyMessageViewBase {
+ public:
+  std::string _colorMsg = "#1c1c1c";
+  std::string _colorOrigin = "#D9D9D9";
+  void SetupData(const LineData& data) override;
+  void SetSelected(bool selected);
+  bool isSelected() const { return _isSelected; }
+  const std::string& lang() const { return _lang; }
+  engine::Rect backRect() const { return BubbleRect(); }
+  // Doubles every brace, so a text with "{" or "}" reads as typed where braces are placeholders.
+  static std::string FixBrokenText(const std::string& text);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _translatedText = nullptr;
+  MessageTranslationBadge* _translationBadge = nullptr;
+  std::string _lang;
+  bool _isSelected = false;
+};
+
+// The player's own text line, with its failed-send state.
+class MeChatMessageView : public ChatReplyMessageViewBase {
+ public:
+  engine::Color _errorBackColor{1.0f, 0.82f, 0.86f, 1};
+  void SetupData(const LineData& data) override;
+  void SetError(bool isError);
+  bool isErrorShown() const;
+
+ private:
+  std::shared_ptr<ChatMessageData> _localData;
+};
+
+// Sticker and image lines, the player's own (`_isMe`) and others', with or without a quote.
+class ChatMessageStickerView : public ChatReplyMessageViewBase {
+ public:
+  void SetupData(const LineData& data) override;
+};
+class ChatMessageImageView : public ChatReplyMessageViewBase {
+ public:
+  void SetupData(const LineData& data) override;
+};
+
+// The image upload placeholder: in progress or failed.
+class ChatMessageImageTechView : public ChatLineViewParts {
+ public:
+  void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _uploadElements = nullptr;
+  engine::SceneObject* _errorElements = nullptr;
+};
+
+}  // namespace Vorl::Chat

@@ -1,0 +1,192 @@
+#include "room/chat/ChatMessageReplyPanel.h"
+
+#include <algorithm>
+
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/config/Gifts.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiControls.h"
+#include "room/chat/ChatMessageDataBase.h"
+#include "room/extras/MessageStickersController.h"
+#include "ui/widgets/RemoteRawImage.h"
+
+namespace Vorl::Chat {
+
+namespace {
+std::string FirstName(const std::shared_ptr<Profile>& user) { return user ? user->firstName : std::string(); }
+std::string Localized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+}  // namespace
+
+// ---- Preview views
+
+void ChatReplyView::OnCreated() { BindParts(); }
+
+void ChatReplyView::BindParts() {
+  if (_userName && _message) return;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_userName, "_userName");
+  parts.BindOptional(_message, "_message");
+  if (auto* self = dynamic_cast<ChatReplyViewWithImage*>(this)) parts.BindOptional(self->_image, "_image");
+}
+
+void ChatReplyView::Show(const std::string& userName, const std::string& messageText) {
+  BindParts();
+  // Both are what players typed.
+  if (_userName) _userName->SetText(userName);
+  if (_message) _message->SetText(messageText);
+  sceneObject()->SetActive(true);
+}
+
+void ChatReplyView::Hide() { sceneObject()->SetActive(false); }
+std::string ChatReplyView::shownName() const { return _userName ? _userName->text() : std::string(); }
+std::string ChatReplyView::shownMessage() const { return _message ? _message->text() : std::string(); }
+
+void ChatReplyViewWithImage::Show(const std::string& userName, const std::string& messageText, const std::string& imageUrl) {
+  BindParts();
+  _imageUrl = imageUrl;
+  if (_image) _image->Load(imageUrl, 0.3f);
+  ChatReplyView::Show(userName, messageText);
+}
+
+// ---- The panel
+
+void ChatMessageReplyPanel::OnCreated() {
+  BindParts();
+  if (!_data) sceneObject()->SetActive(false);
+}
+
+void ChatMessageReplyPanel::BindParts() {
+  if (_chatReplyView) return;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_chatReplyView, "_chatReplyView");
+  parts.BindOptional(_chatReplyViewWithImage, "_chatReplyViewWithImage");
+  if (auto* button = sceneObject()->FindComponent<engine::Button>()) button->onClick.AddListener([this] { OnReplyPressed(); });
+}
+
+void ChatMessageReplyPanel::ShowReply(const std::shared_ptr<ChatReplyMessageDataBase>& line) {
+  BindParts();
+  if (_chatReplyView) _chatReplyView->Hide();
+  if (_chatReplyViewWithImage) _chatReplyViewWithImage->Hide();
+  _data = line;
+  if (!line) return;
+  const std::string kind = line->type();
+  auto* text = dynamic_cast<ChatMessageData*>(line.get());
+  auto* gift = dynamic_cast<GiftProfileMessageData*>(line.get());
+  if (text && (kind == ChatMessageDataType::ChatMessage || kind == ChatMessageDataType::ChatMeMessage)) {
+    if (_chatReplyView) _chatReplyView->Show(FirstName(line->user), text->text);
+  } else if (text && text->stickerId != 0 &&
+             (kind == ChatMessageDataType::ChatStickerMessage || kind == ChatMessageDataType::ChatMeStickerMessage ||
+              kind == ChatMessageDataType::ChatStickerReplyMessage || kind == ChatMessageDataType::ChatMeStickerReplyMessage)) {
+    if (_chatReplyViewWithImage)
+      _chatReplyViewWithImage->Show(FirstName(line->user), Localized("ostrel_message_stickers_last_message", "Sticker"),
+                                    MessageStickersController::GetStickerImageUrl(std::to_string(text->stickerId)));
+  } else if (text && text->hasImage()) {
+    if (_chatReplyViewWithImage)
+      _chatReplyViewWithImage->Show(FirstName(line->user), Localized("ostrel_image", "Image"), text->attachment.image->urlPreview);
+  } else if (gift && gift->chatGiftMessageData && kind == ChatMessageDataType::ChatGiftProfileMessage) {
+    const auto& g = *gift->chatGiftMessageData;
+    if (_chatReplyViewWithImage)
+      _chatReplyViewWithImage->Show(gift->profile ? gift->profile->firstName : std::string(),
+                                    "x" + std::to_string(g.count) + " " + g.text, Config::Gifts::GetGiftImageUrl(std::to_string(g.giftId)));
+  }
+  sceneObject()->SetActive(true);
+}
+
+void ChatMessageReplyPanel::Hide() {
+  BindParts();
+  if (_chatReplyView) _chatReplyView->Hide();
+  if (_chatReplyViewWithImage) _chatReplyViewWithImage->Hide();
+  _data = nullptr;
+  sceneObject()->SetActive(false);
+}
+
+void ChatMessageReplyPanel::OnReplyPressed() {
+  auto line = _data;
+  if (line && line->onReplyPressed) line->onReplyPressed(line);
+}
+
+void ChatKeyboardMessageReplyPanel::SetAnchorsBasedOnKeyboard(bool isKeyboardOpened, bool isSendButtonActive, float inputHeight) {
+  auto* rt = engine::RectTransform::Of(sceneObject());
+  if (!rt) return;
+  if (isKeyboardOpened) {
+    rt->SetOffsetMin({-_stretchOffset, rt->offsetMin().y});
+    rt->SetOffsetMax({_stretchOffset, rt->offsetMax().y});
+    auto p = rt->anchoredPosition();
+    rt->SetAnchoredPosition({p.x, inputHeight + _stretchOffset});
+  } else {
+    rt->SetOffsetMin({0, rt->offsetMin().y});
+    rt->SetOffsetMax({isSendButtonActive ? -_sendButtonOffset : 0, rt->offsetMax().y});
+    auto p = rt->anchoredPosition();
+    rt->SetAnchoredPosition({p.x, inputHeight});
+  }
+}
+
+void ChatKeyboardMessageReplyPanel::OnKeyboardSizeChanged(float inputHeight) {
+  auto* rt = engine::RectTransform::Of(sceneObject());
+  if (!rt) return;
+  auto p = rt->anchoredPosition();
+  rt->SetAnchoredPosition({p.x, inputHeight + _stretchOffset});
+}
+
+// ---- Swipe to reply
+
+void MessageReplyScroller::Initialize(std::function<void()> onReply) {
+  const bool on = GameConfig::hasInstance() && GameConfig::instance()->replyChatMessagesEnabled();
+  _enabledReply = on && onReply;
+  _onReply = on ? std::move(onReply) : nullptr;
+}
+
+engine::RectTransform* MessageReplyScroller::Content() {
+  engine::SceneObject* content = sceneObject()->FindChild("_replyScrollPlaceholder");
+  return engine::RectTransform::Of(content ? content : sceneObject());
+}
+
+bool MessageReplyScroller::OnBeginDragImpl(engine::PointerEventData&) {
+  _dragging = false;
+  _offset = 0;
+  if (auto* rt = Content()) _beginDragPos = rt->anchoredPosition().x;
+  // The list keeps its own drag.
+  return false;
+}
+
+bool MessageReplyScroller::OnDragImpl(engine::PointerEventData& e) {
+  if (!_enabledReply) return false;
+  // A mostly vertical move scrolls the list.
+  if (!_dragging && (std::abs(e.delta.x) < _minXMove || std::abs(e.delta.x) < std::abs(e.delta.y))) return false;
+  _dragging = true;
+  auto* rt = Content();
+  if (!rt) return true;
+  const float maxScroll = rt->width() / _maxReplyScrollBorderDivider;
+  _offset = std::clamp(_offset + e.delta.x, 0.0f, maxScroll);
+  auto p = rt->anchoredPosition();
+  rt->SetAnchoredPosition({_beginDragPos + _offset, p.y});
+  return true;
+}
+
+bool MessageReplyScroller::OnEndDragImpl(engine::PointerEventData&) {
+  auto* rt = Content();
+  if (_dragging && rt) {
+    const float maxScroll = rt->width() / _maxReplyScrollBorderDivider;
+    const bool reached = _offset >= maxScroll - 10;
+    auto p = rt->anchoredPosition();
+    rt->SetAnchoredPosition({_beginDragPos, p.y});
+    _dragging = false;
+    _offset = 0;
+    if (reached && _onReply) _onReply();
+  }
+  return false;
+}
+
+[[maybe_unused]] const bool kChatReplyPanelRegistered = [] {
+  engine::ComponentRegistry::Register<ChatReplyView>("ChatReplyView");
+  engine::ComponentRegistry::Register<ChatReplyViewWithImage>("ChatReplyViewWithImage");
+  engine::ComponentRegistry::Register<ChatMessageReplyPanel>("ChatMessageReplyPanel");
+  engine::ComponentRegistry::Register<ChatKeyboardMessageReplyPanel>("ChatKeyboardMessageReplyPanel");
+  engine::ComponentRegistry::Register<MessageReplyScroller>("MessageReplyScroller");
+  return true;
+}();
+
+}  // namespace Vorl::Chat

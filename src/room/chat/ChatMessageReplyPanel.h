@@ -1,0 +1,100 @@
+#pragma once
+// The preview of an answered line: above the input bar while the player writes an answer, and
+// inside a bubble that answers another line. Also the swipe that answers a line.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "ui/widgets/lists/ChatScrollerOSA.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl::Chat {
+
+class ChatReplyMessageDataBase;
+
+// A text preview: the sender's first name and the line.
+class ChatReplyView : public engine::Component {
+ public:
+  void Show(const std::string& userName, const std::string& messageText);
+  void Hide();
+  std::string shownName() const;
+  std::string shownMessage() const;
+
+ protected:
+  void OnCreated() override;
+  void BindParts();
+  engine::Text* _userName = nullptr;
+  engine::Text* _message = nullptr;
+};
+
+// The preview with a picture (a sticker, an image, a gift).
+class ChatReplyViewWithImage : public ChatReplyView {
+ public:
+  void Show(const std::string& userName, const std::string& messageText, const std::string& imageUrl);
+  const std::string& imageUrl() const { return _imageUrl; }
+  RemoteRawImage* _image = nullptr;
+
+ private:
+  std::string _imageUrl;
+};
+
+class ChatMessageReplyPanel : public engine::Component {
+ public:
+  void ShowReply(const std::shared_ptr<ChatReplyMessageDataBase>& line);
+  void Hide();
+  void OnReplyPressed();
+  const std::shared_ptr<ChatReplyMessageDataBase>& data() const { return _data; }
+  bool isShown() const { return sceneObject()->isActive(); }
+  ChatReplyView* textView() const { return _chatReplyView; }
+  ChatReplyViewWithImage* imageView() const { return _chatReplyViewWithImage; }
+
+ protected:
+  void OnCreated() override;
+  void BindParts();
+  ChatReplyView* _chatReplyView = nullptr;
+  ChatReplyViewWithImage* _chatReplyViewWithImage = nullptr;
+  std::shared_ptr<ChatReplyMessageDataBase> _data;
+};
+
+// The panel above the input bar; it follows the keyboard.
+class ChatKeyboardMessageReplyPanel : public ChatMessageReplyPanel {
+ public:
+  float _openedSize = 70;
+  float _closedSize = 65;
+  float _sendButtonOffset = 55;
+  float _stretchOffset = 14;
+  void SetAnchorsBasedOnKeyboard(bool isKeyboardOpened, bool isSendButtonActive, float inputHeight);
+  void OnKeyboardSizeChanged(float inputHeight);
+};
+
+// Swipe sideways on a line to answer it; a mostly vertical drag scrolls the list.
+class MessageReplyScroller : public Widgets::TransparentDragBase {
+ public:
+  float _tweenDuration = 0.1f;
+  float _maxReplyScrollBorderDivider = 2;
+  float _minXMove = 0.3f;
+  void Initialize(std::function<void()> onReply);
+  bool isReplyEnabled() const { return _enabledReply; }
+
+ protected:
+  bool OnBeginDragImpl(engine::PointerEventData& e) override;
+  bool OnDragImpl(engine::PointerEventData& e) override;
+  bool OnEndDragImpl(engine::PointerEventData& e) override;
+
+ private:
+  engine::RectTransform* Content();
+  std::function<void()> _onReply;
+  bool _enabledReply = false;
+  bool _dragging = false;
+  float _beginDragPos = 0;
+  float _offset = 0;
+};
+
+}  // namespace Vorl::Chat

@@ -1,0 +1,139 @@
+#pragma once
+// The long-press menu of chat lines, shared by every chat: a settings object lists the rows in
+// order and each row decides for the pressed line whether it appears and in which colour. The
+// menu only shows rows and calls handlers; what an action does is the calling view's business.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class Animator;
+class Button;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Chat {
+
+class ChatMessageDataBase;
+using ChatLine = std::shared_ptr<ChatMessageDataBase>;
+
+class ChatPopupMenuSettings {
+ public:
+  struct ButtonSettings {
+    std::string localizeText;
+    std::function<void(const ChatLine&)> handler;
+    std::function<bool(const ChatLine&)> availableProvider;
+    std::function<engine::Color(const ChatLine&)> colorProvider;
+  };
+
+  ChatPopupMenuSettings() = default;
+  ChatPopupMenuSettings(std::function<void()> onClose, std::vector<ButtonSettings> buttons)
+      : _onClose(std::move(onClose)), _buttons(std::move(buttons)) {}
+
+  const std::vector<ButtonSettings>& buttonSettings() const { return _buttons; }
+  const std::function<void()>& onClose() const { return _onClose; }
+  // The rows that appear for `line`, in order (their keys).
+  std::vector<std::string> VisibleRows(const ChatLine& line) const;
+
+ private:
+  std::function<void()> _onClose;
+  std::vector<ButtonSettings> _buttons;
+};
+
+struct ChatPopupMenuButtonStatTypes {
+  static constexpr const char* RETRY = "retry";
+  static constexpr const char* TRANSLATE = "translate";
+  static constexpr const char* SHOW_ORIGINAL = "show_original";
+};
+
+class ChatPopupMenuSettingsFactory {
+ public:
+  using Handler = std::function<void(const ChatLine&)>;
+  static constexpr const char* LOCALIZE_KEY_CANCEL = "ostrel_cancel";
+  static constexpr const char* LOCALIZE_KEY_DELETE = "ostrel_delete";
+  static constexpr const char* LOCALIZE_KEY_TRANSLATE = "ostrel_show_translate";
+  static constexpr const char* LOCALIZE_KEY_TRANS_IN_PROGRESS = "ostrel_translation_in_progress";
+  static constexpr const char* LOCALIZE_KEY_TRANS_SHOW_ORIG = "ostrel_translation_show_orig";
+  static constexpr const char* LOCALIZE_KEY_REPEAT = "ostrel_repeat";
+  static constexpr const char* LOCALIZE_KEY_REPLY = "reply";
+  static constexpr const char* LOCALIZE_KEY_COMPLAIN = "complain";
+
+  engine::Color _blackColor{0, 0, 0, 1};
+  engine::Color _pinkColor{0.94f, 0.13f, 0.35f, 1};
+  engine::Color _grayBlueColor{0.32f, 0.47f, 0.57f, 1};
+
+  ChatPopupMenuSettings CreateRoomSettings(std::function<void()> onClose, Handler onReplyButtonPressed, Handler onTranslate,
+                                           Handler onShowOriginalText, Handler onDelete, Handler onComplain,
+                                           std::function<bool()> isDeleteAvailable) const;
+  ChatPopupMenuSettings CreateErrorSettings(std::function<void()> onClose, Handler onRetry, Handler onDelete) const;
+  ChatPopupMenuSettings CreateClanSettings(std::function<void()> onClose, Handler onTranslate) const;
+  ChatPopupMenuSettings CreatePersonalSettings(std::function<void()> onClose, Handler onTranslate,
+                                               Handler onShowOriginalText) const;
+
+  ChatPopupMenuSettings::ButtonSettings CreateDefaultButton(const std::string& localizeText, Handler onPressed) const;
+  ChatPopupMenuSettings::ButtonSettings CreateTranslateButton(Handler onPressed) const;
+  ChatPopupMenuSettings::ButtonSettings CreateInProgressButton() const;
+  ChatPopupMenuSettings::ButtonSettings CreateShowOrigTextButton(Handler onPressed) const;
+  ChatPopupMenuSettings::ButtonSettings CreateReplyButton(Handler onPressed) const;
+  ChatPopupMenuSettings::ButtonSettings CreateComplainButton(Handler onPressed) const;
+};
+
+// One row of the menu panel.
+class ChatPopupMenuRow : public engine::Component {
+ public:
+  // False when the row is hidden for this line.
+  bool SetupFor(const ChatLine& data, const ChatPopupMenuSettings::ButtonSettings& settings, bool isLast,
+                std::function<void(const ChatLine&)> onClick);
+  void Disable();
+  void OnClick();
+  float RowHeight() const;
+  std::string shownText() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  engine::Button* _button = nullptr;
+  engine::Text* _text = nullptr;
+  engine::SceneObject* _separator = nullptr;
+  ChatLine _data;
+  std::function<void(const ChatLine&)> _handler;
+};
+
+// The menu panel: one in the scene, reused by every chat; placed next to the pressed line.
+class ChatPopupMenu : public engine::Component {
+ public:
+  static ChatPopupMenu* instance();
+  static bool isShown();
+  static bool Hide();
+  // Shows the rows of `settings` for `message`; `position` is the panel's top-left in its parent.
+  static void Show(const ChatLine& message, const ChatPopupMenuSettings& settings,
+                   const std::function<engine::Vector2(float rowHeight)>& localPosProvider);
+  static float CalculateMenuHeight(const ChatPopupMenuSettings& settings);
+
+  const ChatPopupMenuSettings* shownSettings() const { return _shown ? &_shownSettings : nullptr; }
+  const std::vector<ChatPopupMenuRow*>& rows() const { return _rows; }
+  // Closing by a row, the background or a drag runs the settings' close action.
+  void OnHideButtonClicked();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  void DoShow(const ChatLine& message, const ChatPopupMenuSettings& settings,
+              const std::function<engine::Vector2(float)>& localPosProvider);
+  bool DoHide();
+  std::vector<ChatPopupMenuRow*> _rows;
+  engine::RectTransform* _panel = nullptr;
+  ChatPopupMenuSettings _shownSettings;
+  bool _shown = false;
+};
+
+}  // namespace Vorl::Chat

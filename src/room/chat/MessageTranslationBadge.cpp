@@ -1,0 +1,37 @@
+#include "room/chat/MessageTranslationBadge.h"
+
+#include "core/utils/text/LocalizationData.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+
+namespace Vorl::Chat {
+
+void MessageTranslationBadge::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_icon, "_icon");
+  parts.BindOptional(_text, "_badgeText");
+}
+
+void MessageTranslationBadge::SetStatus(MessageTranslationStatus status) {
+  for (const auto& info : _viewInfoList) {
+    if (info.status != status) continue;
+    if (_icon) {
+      _icon->SetText(info.icon);
+      _icon->SetColor(info.color);
+    }
+    if (_text) {
+      _text->SetText(LocalizationData::instance().GetString(info.localizeKey, DEFAULT_TEXT));
+      _text->SetColor(info.color);
+    }
+    return;
+  }
+}
+
+std::string MessageTranslationBadge::shownText() const { return _text ? _text->text() : std::string(); }
+
+[[maybe_unused]] const bool kMessageTranslationBadgeRegistered = [] {
+  engine::ComponentRegistry::Register<MessageTranslationBadge>("MessageTranslationBadge");
+  return true;
+}();
+
+}  // namespace Vorl::Chat

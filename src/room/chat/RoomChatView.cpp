@@ -1,0 +1,727 @@
+#include "room/chat/RoomChatView.h"
+
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/Utf8.h"
+#include "room/chat/AdvancedInputPanel.h"
+#include "room/chat/ChatMessageReplyPanel.h"
+#include "room/chat/CustomScrollPanel.h"
+#include "room/chat/ChatParts.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace Vorl::Chat {
+
+using UI::Dialogs::SetShown;
+
+namespace {
+// UTF-16 units of a UTF-8 text: a character above U+FFFF counts twice, as the limit is meant.
+size_t Utf16Length(const std::string& text) {
+  size_t units = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;
+    units += c >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+bool IsOwnKind(const std::string& kind) {
+  return kind == ChatMessageDataType::ChatMeMessage || kind == ChatMessageDataType::ChatMeImageReplyMessage ||
+         kind == ChatMessageDataType::ChatMeStickerReplyMessage || kind == ChatMessageDataType::ChatMeStickerMessage;
+}
+
+bool IsEchoId(const std::string& id) { return id.rfind(RoomChatView::kLocalEchoId, 0) == 0; }
+}  // namespace
+
+RoomChatView::~RoomChatView() = default;
+
+bool RoomChatView::IsSendable(const std::string& text, const std::string& senderPreMessage) {
+  if (text.empty() || IsBlank(text)) return false;
+  if (text == senderPreMessage) return false;
+  if (Utf16Length(text) > static_cast<size_t>(kCharacterLimit)) return false;
+  const auto lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  return lines <= static_cast<size_t>(kLineLimit);
+}
+
+// ---- Creation
+
+void RoomChatView::OnCreated() {
+  ChatPopupMenuSettingsFactory factory;
+  auto self = weak<RoomChatView>();
+  auto bind = [self](void (RoomChatView::*method)(const ChatLine&)) {
+    return [self, method](const ChatLine& line) {
+      if (RoomChatView* view = self.get()) (view->*method)(line);
+    };
+  };
+  _messageMenuSettings = factory.CreateRoomSettings(
+      [self] {
+        if (RoomChatView* view = self.get()) view->OnCancelButtonPressed();
+      },
+      [self](const ChatLine& line) {
+        RoomChatView* view = self.get();
+        if (!view) return;
+        Statistic::Send("user_message_reply_panel_show", "click", "fromMessageDropdown");
+        view->ReplyMessage(std::dynamic_pointer_cast<ChatReplyMessageDataBase>(line));
+      },
+      bind(&RoomChatView::OnTranslatePressed), bind(&RoomChatView::OnShowOriginalPressed), bind(&RoomChatView::OnDeletePressed),
+      bind(&RoomChatView::OnComplainPressed), [self] {
+        RoomChatView* view = self.get();
+        return view && (view->_isRoomEntertainer || view->_isSpeakersRoomOwner);
+      });
+  _errorMenuSettings = factory.CreateErrorSettings(
+      [self] {
+        if (RoomChatView* view = self.get()) view->OnCancelButtonPressed();
+      },
+      bind(&RoomChatView::OnRetry), bind(&RoomChatView::OnDeleteFailed));
+  BindParts();
+}
+
+void RoomChatView::BindParts() {
+  if (_partsBound) return;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_messagesScroll, "_messagesScroll");
+  // The parts' own components are added after this one; a part found without them is taken
+  // again at the next use.
+  if (!_messagesScroll) return;
+  _partsBound = true;
+  _chatScroller = std::make_unique<Widgets::ChatScrollerOSA>(_messagesScroll);
+  _messagesRect = engine::RectTransform::Of(_messagesScroll->sceneObject());
+  _chatRect = engine::RectTransform::Of(sceneObject());
+  parts.BindOptional(_inputPanel, "_inputPanel");
+  parts.BindOptional(_replyPanel, "_replyPanel");
+  parts.BindOptional(_customScrollPanel, "_customScrollPanel");
+  parts.BindOptional(_headPanel, "_headPanel");
+  parts.BindOptional(_expandBtn, "_expandBtn");
+  parts.BindOptional(_customExpandBtn, "_customExpandBtn");
+  parts.BindOptional(_collapseBtn, "_collapseBtn");
+  parts.BindOptional(_stickerButton, "_stickerButton");
+  parts.BindOptional(_imageButton, "_imageButton");
+  parts.BindOptional(_editAdminMessageButton, "_editAdminMessageButton");
+  parts.BindOptional(_lockedArea, "_lockedArea");
+  parts.BindOptional(_fruitRouletteButton, "_fruitRouletteButton");
+  parts.BindOptional(_messagesButton, "_messagesButton");
+  parts.BindOptional(_relationsButton, "_relationsButton");
+  parts.BindOptional(_messagesCounterText, "_messagesCounterText");
+  parts.BindOptional(_relationsCounterText, "_relationsCounterText");
+  BindOptionalButton(parts, "_expandBtn", [this] { OnExpandButtonPressed(); });
+  BindOptionalButton(parts, "_customExpandBtn", [this] { OnExpandButtonPressed(); });
+  BindOptionalButton(parts, "_collapseBtn", [this] { OnCollapseButtonPressed(); });
+  BindOptionalButton(parts, "_giftButton", [this] {
+    if (_onGiftButtonPressed) _onGiftButtonPressed();
+  });
+  BindOptionalButton(parts, "_fruitRouletteButton", [this] {
+    if (_onFruitRoulettePressed) _onFruitRoulettePressed();
+  });
+  BindOptionalButton(parts, "_messagesButton", [this] {
+    if (_onPersonalDialogsPressed) _onPersonalDialogsPressed();
+  });
+  BindOptionalButton(parts, "_relationsButton", [this] {
+    if (_onRelationsPressed) _onRelationsPressed();
+  });
+  BindOptionalButton(parts, "_lockedArea", [this] {
+    auto* rt = _lockedArea ? engine::RectTransform::Of(_lockedArea) : nullptr;
+    onLockedAreaClicked.Invoke(rt ? rt->rectInParent() : engine::Rect{});
+  });
+  if (_inputPanel) Setup(false, false, false);
+}
+
+void RoomChatView::Start() {
+  BindParts();
+  if (_chatRect) _collapsedOffsetMaxValue = _topOffset = _chatRect->offsetMax().y;
+  if (_messagesRect) _messagesViewCollapsedTopPadding = _messagesRect->offsetMax().y;
+  ApplyLayer();
+}
+
+void RoomChatView::OnDestroy() {
+  StopAllCoroutines();
+  if (!_lockRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_lockRoutine);
+}
+
+// ---- Set-up
+
+void RoomChatView::SetupDependencies(engine::RectTransform* gameFieldClipRect, std::function<void()> onGiftButtonPressed,
+                                     std::function<void()> onFruitRoulettePressed, std::function<void()> onPersonalDialogsPressed,
+                                     std::function<void()> onRelationsPressed, std::function<void()> onRoomMusicButtonPressed) {
+  BindParts();
+  _gameFieldClipRect = gameFieldClipRect;
+  _onGiftButtonPressed = std::move(onGiftButtonPressed);
+  _onFruitRoulettePressed = std::move(onFruitRoulettePressed);
+  _onPersonalDialogsPressed = std::move(onPersonalDialogsPressed);
+  _onRelationsPressed = std::move(onRelationsPressed);
+  _onRoomMusicButtonPressed = std::move(onRoomMusicButtonPressed);
+  if (_customScrollPanel && _chatScroller) {
+    auto self = weak<RoomChatView>();
+    _customScrollPanel->SetupDependencies(_chatScroller.get(), [self] {
+      if (RoomChatView* view = self.get()) view->CheckScrollingToNewMessage();
+    });
+  }
+}
+
+void RoomChatView::Setup(bool isFruitRouletteEnabled, bool messagesButtonEnabled, bool isRelationsEnabled) {
+  BindParts();
+  SetShown(_fruitRouletteButton, isFruitRouletteEnabled);
+  SetShown(_messagesButton, messagesButtonEnabled);
+  SetShown(_relationsButton, isRelationsEnabled);
+  if (!_inputPanel) return;
+  auto self = weak<RoomChatView>();
+  _inputPanel->Initialize(
+      [self](const std::string& text) {
+        if (RoomChatView* view = self.get()) view->OnSendPressed(text);
+      },
+      nullptr, nullptr,
+      [self](bool visible) {
+        RoomChatView* view = self.get();
+        if (view && view->_imageButton)
+          SetShown(view->_imageButton, visible && GameConfig::hasInstance() && GameConfig::instance()->chatImageEnabled());
+      },
+      [self](KeyboardState state, float y) {
+        if (RoomChatView* view = self.get()) view->OnKeyboardHeightChanged(state, y);
+      },
+      [self](float size) {
+        RoomChatView* view = self.get();
+        if (view && view->_replyPanel) view->_replyPanel->OnKeyboardSizeChanged(size);
+      });
+}
+
+void RoomChatView::Initialize(const std::vector<Vorl::ChatMessageData>& messages,
+                              std::shared_ptr<Config::ChatAdminMessagesConfig> roomSpecificConfig, bool isRoomEntertainer,
+                              bool isSpeakersRoomOwner, float messagesWidth, bool isVoiceRoom, bool isMusicRoom,
+                              bool isAutoTranslationOn) {
+  std::vector<std::shared_ptr<ChatMessageData>> lines;
+  lines.reserve(messages.size());
+  for (const auto& wire : messages)
+    if (auto line = ReadChatLine(wire)) lines.push_back(std::move(line));
+  Initialize(lines, std::move(roomSpecificConfig), isRoomEntertainer, isSpeakersRoomOwner, messagesWidth, isVoiceRoom, isMusicRoom,
+             isAutoTranslationOn);
+}
+
+void RoomChatView::Initialize(const std::vector<std::shared_ptr<ChatMessageData>>& messages,
+                              std::shared_ptr<Config::ChatAdminMessagesConfig> roomSpecificConfig, bool isRoomEntertainer,
+                              bool isSpeakersRoomOwner, float messagesWidth, bool isVoiceRoom, bool isMusicRoom,
+                              bool isAutoTranslationOn) {
+  BindParts();
+  _deletableLocalMessages.clear();
+  _isAutoTranslationOn = isAutoTranslationOn;
+  std::vector<std::shared_ptr<ChatMessageDataBase>> history;
+  // Only the newest lines of a long history are kept, as the list keeps at most kMaxLines.
+  const size_t skip = messages.size() > kMaxLines ? messages.size() - kMaxLines : 0;
+  for (size_t i = skip; i < messages.size(); ++i)
+    if (messages[i]) history.push_back(messages[i]);
+  for (const auto& base : history) {
+    auto line = std::static_pointer_cast<ChatMessageData>(base);
+    PrepareLine(line);
+    LinkReply(line, history);
+  }
+  if (_chatScroller) {
+    if (messagesWidth != 0) _chatScroller->SetElementsPreferredWidth(messagesWidth);
+    _chatScroller->SetData(history);
+    _chatScroller->ScrollToBottom(0);
+  }
+  _roomSpecificConfig = std::move(roomSpecificConfig);
+  _isRoomEntertainer = isRoomEntertainer;
+  _isSpeakersRoomOwner = isSpeakersRoomOwner;
+  _isVoiceRoom = isVoiceRoom;
+  _isMusicRoom = isMusicRoom;
+  SetShown(_stickerButton, GameConfig::hasInstance() && GameConfig::instance()->messageStickersEnabled());
+  SetShown(_imageButton, GameConfig::hasInstance() && GameConfig::instance()->chatImageEnabled());
+  CheckEditAdminMessageButton(isRoomEntertainer);
+  SetActiveLockedArea(false);
+  if (_roomSpecificConfig && _customScrollPanel) _customScrollPanel->Init(_roomSpecificConfig->customAutoScroll, isMusicRoom);
+  ApplyLayer();
+  _currentVipSubAdminMsgTxtShowIndex = 0;
+}
+
+void RoomChatView::CheckEditAdminMessageButton(bool isEntertainer) { SetShown(_editAdminMessageButton, isEntertainer); }
+void RoomChatView::SetActiveLockedArea(bool active) { SetShown(_lockedArea, active); }
+
+void RoomChatView::UpdateRelationsCounter(int count) {
+  if (_relationsCounterText) {
+    _relationsCounterText->SetText(std::to_string(count));
+    SetShown(_relationsCounterText, count > 0);
+  }
+}
+
+void RoomChatView::UpdateRelationButtonState(bool isDisabled) {
+  if (auto* button = _relationsButton ? _relationsButton->FindComponent<engine::Button>() : nullptr) button->SetInteractable(!isDisabled);
+}
+
+void RoomChatView::UpdateMessengerCounter(int count) {
+  if (_messagesCounterText) {
+    _messagesCounterText->SetText(std::to_string(count));
+    SetShown(_messagesCounterText, count > 0);
+  }
+}
+
+void RoomChatView::SetMusicWidgetVisible(bool) {}
+
+// ---- Lines
+
+uint64_t RoomChatView::OwnUserId() const { return SignedInUserId(); }
+
+std::vector<std::shared_ptr<ChatMessageDataBase>> RoomChatView::lines() const {
+  std::vector<std::shared_ptr<ChatMessageDataBase>> out;
+  if (!_chatScroller) return out;
+  for (const auto& d : _chatScroller->data())
+    if (auto line = std::dynamic_pointer_cast<ChatMessageDataBase>(d)) out.push_back(line);
+  return out;
+}
+
+void RoomChatView::PrepareLine(const std::shared_ptr<ChatMessageData>& line) {
+  line->isAutoTranslationOn = _isAutoTranslationOn;
+  auto self = weak<RoomChatView>();
+  line->onMsgPressed = [self](engine::Rect rect, const std::shared_ptr<ChatMessageDataBase>& l) {
+    if (RoomChatView* view = self.get()) view->OnMessagePressed(rect, l);
+  };
+  line->onAvatarPressed = [self](const std::shared_ptr<Profile>& profile) {
+    if (RoomChatView* view = self.get()) view->onAvatarClicked.Invoke(profile);
+  };
+  line->onImagePressed = [self](const std::string& url, uint64_t userId) {
+    if (RoomChatView* view = self.get()) view->onImageOpened.Invoke(url, userId);
+  };
+  line->onReply = [self](const std::shared_ptr<ChatReplyMessageDataBase>& l) {
+    RoomChatView* view = self.get();
+    if (!view) return;
+    Statistic::Send("user_message_reply_panel_show", "swipe", "fromMessage");
+    view->ReplyMessage(l);
+  };
+  line->onReplyPressed = nullptr;
+  if (line->isError) line->onErrorPressed = [self](engine::Rect rect, const std::shared_ptr<ChatMessageDataBase>& l) {
+    if (RoomChatView* view = self.get()) view->OnErrorPressed(rect, l);
+  };
+}
+
+void RoomChatView::LinkReply(const std::shared_ptr<ChatReplyMessageDataBase>& line,
+                             const std::vector<std::shared_ptr<ChatMessageDataBase>>& among) {
+  line->repliedMessageData = nullptr;
+  if (line->replyId.empty()) return;
+  for (const auto& other : among) {
+    // A line never quotes itself, so no line holds itself alive.
+    if (!other || other == line || other->id != line->replyId) continue;
+    line->repliedMessageData = std::dynamic_pointer_cast<ChatReplyMessageDataBase>(other);
+    return;
+  }
+}
+
+std::string RoomChatView::NextEchoId() { return std::string(kLocalEchoId) + ":" + std::to_string(++_echoCounter); }
+
+std::shared_ptr<ChatMessageData> RoomChatView::FindLocalEcho(const ChatMessageData& confirmed) const {
+  // The server's copy of an own line takes the place of the oldest pending echo of the same line;
+  // a failed echo is never confirmed, and each echo is confirmed once.
+  for (const auto& base : lines()) {
+    auto echo = std::dynamic_pointer_cast<ChatMessageData>(base);
+    if (!echo || echo->isError || !IsEchoId(echo->id)) continue;
+    if (echo->text == confirmed.text && echo->stickerId == confirmed.stickerId && echo->replyId == confirmed.replyId) return echo;
+  }
+  return nullptr;
+}
+
+void RoomChatView::OnNewChatMessage(const Vorl::ChatMessageData& message) {
+  if (auto line = ReadChatLine(message)) OnNewChatMessage(line);
+}
+
+void RoomChatView::OnNewChatMessage(const std::shared_ptr<ChatMessageData>& message) {
+  BindParts();
+  if (!message || !_chatScroller) return;
+  if (IsOwnKind(message->type())) {
+    if (message->id.empty()) {
+      message->id = NextEchoId();
+    } else if (!IsEchoId(message->id)) {
+      if (auto echo = FindLocalEcho(*message)) {
+        echo->id = message->id;
+        return;
+      }
+    }
+  }
+  PrepareLine(message);
+  LinkReply(message, lines());
+  if (message->hasImage()) _chatScroller->DeleteAllMessagesOfType(ChatMessageDataType::ChatImageTechMessage);
+  if (_roomSpecificConfig && _roomSpecificConfig->stack && _roomSpecificConfig->stack->enabled) ++_stackResetCount;
+  AddLine(message);
+  if (message->IsAddressedTo(OwnUserId())) onMentioned.Invoke(message->id);
+  if (_customScrollPanel) _customScrollPanel->OnNewChatMessage(*message);
+}
+
+void RoomChatView::AddLine(const std::shared_ptr<ChatMessageDataBase>& line, bool scroll) {
+  if (!_chatScroller || !line) return;
+  _chatScroller->AddMessageAtBottom(line);
+  TrimOldLines();
+  if (scroll) CheckScrollingToNewMessage();
+}
+
+void RoomChatView::TrimOldLines() {
+  if (!_messagesScroll || _messagesScroll->count() <= static_cast<int>(kMaxLines)) return;
+  // The oldest lines leave from the top; a line whose menu is open stays until the menu closes.
+  while (_messagesScroll->count() > static_cast<int>(kMaxLines)) {
+    auto top = std::dynamic_pointer_cast<ChatMessageDataBase>(_messagesScroll->GetItem(0));
+    if (top && (top == _currentErrorData || top == _currentTranslatorData)) break;
+    _messagesScroll->RemoveElement(0);
+  }
+}
+
+void RoomChatView::CheckScrollingToNewMessage() {
+  if (!_scrollingEnable || !_chatScroller || !sceneObject()->isActiveInTree()) return;
+  if (_customScrollPanel && !_customScrollPanel->isScrollingEnable()) return;
+  _chatScroller->ScrollToBottom(_scrollToLastMessageTime);
+}
+
+void RoomChatView::Refresh(const std::shared_ptr<ChatMessageDataBase>& line) {
+  if (_chatScroller && line) _chatScroller->UpdateElement(line);
+}
+
+void RoomChatView::MarkIncorrectMessage(const Vorl::ChatMessageData& message, bool isImage) {
+  auto line = ReadChatLine(message);
+  if (line || isImage) MarkIncorrectMessage(line, isImage);
+}
+
+void RoomChatView::MarkIncorrectMessage(const std::shared_ptr<ChatMessageData>& message, bool isImage) {
+  BindParts();
+  if (!_chatScroller) return;
+  if (isImage) {
+    _chatScroller->DeleteAllMessagesOfType(ChatMessageDataType::ChatImageTechMessage);
+    auto failed = std::make_shared<ChatImageTechMessageData>();
+    failed->isError = true;
+    AddLine(failed);
+    return;
+  }
+  if (!message) return;
+  // The echo is found by its own id; a report for a line no longer in the list changes nothing.
+  std::shared_ptr<ChatMessageData> echo;
+  for (const auto& base : lines())
+    if (auto m = std::dynamic_pointer_cast<ChatMessageData>(base); m && (m == message || (!message->id.empty() && m->id == message->id))) {
+      echo = m;
+      break;
+    }
+  if (!echo) return;
+  echo->isError = true;
+  PrepareLine(echo);
+  Refresh(echo);
+}
+
+void RoomChatView::RefreshChat() {
+  PlayerStats* stats = PlayerStats::Current();
+  if (!stats || !_chatScroller) return;
+  BlackList& blackList = stats->blackList();
+  if (!blackList.isNeedLocalChatClear) return;
+  for (uint64_t userId : blackList.usersIds) _chatScroller->DeleteAllMessageFromUser(userId);
+  blackList.SetLocalChatClear(false);
+}
+
+void RoomChatView::DeleteMessage(uint64_t userId, const std::string& text) {
+  if (_chatScroller) _chatScroller->DeleteMessage(userId, text);
+}
+
+// ---- Sending
+
+SendChatParameters RoomChatView::ParametersFor(const std::string& message,
+                                               const std::shared_ptr<ChatReplyMessageDataBase>& answered) const {
+  SendChatParameters p;
+  p.message = message;
+  if (answered) {
+    p.messageType = answered->type();
+    p.replyId = answered->id;
+    p.repliedUserId = answered->senderId();
+  }
+  for (const auto& r : _receiversList)
+    if (r) p.receivers.push_back(r->userId);
+  return p;
+}
+
+void RoomChatView::ResetAfterSend() {
+  _receiversList.clear();
+  _senderPreMessage.clear();
+  HideReplyPanel();
+}
+
+void RoomChatView::OnSendPressed(const std::string& text) {
+  if (IsSendable(text, _senderPreMessage)) onSendMessage.Invoke(ParametersFor(text, _currentReplyData));
+  // Whether sent or not, the next line starts afresh.
+  ResetAfterSend();
+  ClearTextInput();
+}
+
+void RoomChatView::SendMessageSticker(int stickerId) {
+  SendChatParameters p = ParametersFor("sticker", _currentReplyData);
+  p.stickerId = stickerId;
+  onSendMessage.Invoke(p);
+  ResetAfterSend();
+}
+
+void RoomChatView::SendMessageImage(std::shared_ptr<Network::FileVorl> file) {
+  AddLine(std::make_shared<ChatImageTechMessageData>());
+  SendChatParameters p = ParametersFor("sticker", _currentReplyData);
+  p.image = std::move(file);
+  onSendMessage.Invoke(p);
+  ResetAfterSend();
+}
+
+const std::vector<uint64_t> RoomChatView::receiverIds() const {
+  std::vector<uint64_t> out;
+  for (const auto& r : _receiversList)
+    if (r) out.push_back(r->userId);
+  return out;
+}
+
+// ---- Menus
+
+const ChatPopupMenuSettings* RoomChatView::shownMenu() const {
+  ChatPopupMenu* menu = ChatPopupMenu::instance();
+  return menu ? menu->shownSettings() : nullptr;
+}
+
+void RoomChatView::ShowMenu(const std::shared_ptr<ChatMessageDataBase>& line, const ChatPopupMenuSettings& settings, engine::Rect rect) {
+  const float viewport = _messagesRect ? _messagesRect->height() : 0;
+  _lowSide = rect.y < viewport / 2;
+  const float menuHeight = ChatPopupMenu::CalculateMenuHeight(settings);
+  ChatPopupMenu::Show(line, settings, [rect, lowSide = _lowSide, menuHeight](float) {
+    const float y = lowSide ? rect.y + rect.height + kPopupShift : rect.y - menuHeight - kPopupShift;
+    return engine::Vector2{rect.x, y};
+  });
+  _scrollingEnable = false;
+}
+
+void RoomChatView::OnMessagePressed(engine::Rect rect, const std::shared_ptr<ChatMessageDataBase>& line) {
+  auto text = std::dynamic_pointer_cast<ChatMessageData>(line);
+  if (text && text->stickerId > 0) return;
+  if (_currentTranslatorData && _currentTranslatorData != line)
+    if (auto previous = std::dynamic_pointer_cast<ChatMessageData>(_currentTranslatorData); previous && previous->isSelected) {
+      previous->isSelected = false;
+      Refresh(previous);
+    }
+  _currentTranslatorData = line;
+  if (text) text->isSelected = true;
+  ShowMenu(text ? line : nullptr, _messageMenuSettings, rect);
+  if (text && !_isChatTutorial)
+    Statistic::Send("translator_open", text->lang, "room", GameConfig::hasInstance() ? GameConfig::instance()->translatorLang : "");
+}
+
+void RoomChatView::OnErrorPressed(engine::Rect rect, const std::shared_ptr<ChatMessageDataBase>& line) {
+  _currentErrorData = line;
+  ShowMenu(line, _errorMenuSettings, rect);
+}
+
+void RoomChatView::OnRetry(const std::shared_ptr<ChatMessageDataBase>& line) {
+  Statistic::Send("chat_popup_menu_button_click", ChatPopupMenuButtonStatTypes::RETRY, "room");
+  if (!line || !_chatScroller) return;
+  _chatScroller->DeleteMessage(line);
+  _currentErrorData = nullptr;
+  auto failed = std::dynamic_pointer_cast<ChatMessageData>(line);
+  if (!failed) return;
+  SendChatParameters p;
+  p.message = failed->text;
+  p.messageType = failed->repliedMessageData ? failed->repliedMessageData->type() : std::string();
+  p.replyId = failed->replyId;
+  p.repliedUserId = failed->repliedMessageData ? failed->repliedMessageData->senderId() : 0;
+  p.stickerId = failed->stickerId;
+  p.receivers = failed->receivers;
+  onSendMessage.Invoke(p);
+}
+
+void RoomChatView::OnDeleteFailed(const std::shared_ptr<ChatMessageDataBase>& line) {
+  if (line && _chatScroller) _chatScroller->DeleteMessage(line);
+  _currentErrorData = nullptr;
+}
+
+void RoomChatView::OnTranslatePressed(const std::shared_ptr<ChatMessageDataBase>& line) {
+  Statistic::Send("chat_popup_menu_button_click", ChatPopupMenuButtonStatTypes::TRANSLATE, "room");
+  auto text = std::dynamic_pointer_cast<ChatMessageData>(line);
+  if (!text) return;
+  _currentTranslatorData = text;
+  if (text->translationStatus != MessageTranslationStatus::Original || text->translatedText.empty()) {
+    if (text->isAutoTranslationOn) text->translationStatus = MessageTranslationStatus::InProgress;
+    onTranslate.Invoke(text->text, text->lang, "room");
+  } else {
+    text->translationStatus = MessageTranslationStatus::Translated;
+    Refresh(text);
+  }
+}
+
+void RoomChatView::OnShowOriginalPressed(const std::shared_ptr<ChatMessageDataBase>& line) {
+  Statistic::Send("chat_popup_menu_button_click", ChatPopupMenuButtonStatTypes::SHOW_ORIGINAL, "room");
+  if (auto text = std::dynamic_pointer_cast<ChatMessageData>(line)) {
+    text->translationStatus = MessageTranslationStatus::Original;
+    Refresh(text);
+  }
+}
+
+void RoomChatView::OnDeletePressed(const std::shared_ptr<ChatMessageDataBase>& line) {
+  // The server decides whether the player may remove it; the line leaves when it says so.
+  if (auto text = std::dynamic_pointer_cast<ChatMessageData>(line)) onDeleteMsgClicked.Invoke(text->text, text->senderId(), "room");
+}
+
+void RoomChatView::OnComplainPressed(const std::shared_ptr<ChatMessageDataBase>& line) {
+  auto text = std::dynamic_pointer_cast<ChatMessageData>(line);
+  if (!text) return;
+  onComplainMsgClicked.Invoke(text->text, text->senderId());
+  if (_chatScroller) _chatScroller->DeleteMessage(line);
+}
+
+void RoomChatView::OnCancelButtonPressed() {
+  _scrollingEnable = true;
+  if (auto text = std::dynamic_pointer_cast<ChatMessageData>(_currentTranslatorData)) {
+    text->isSelected = false;
+    Refresh(text);
+  }
+}
+
+// ---- Translations
+
+void RoomChatView::ApplyTranslation(const std::shared_ptr<ChatMessageData>& line, const std::string& text) {
+  if (!line) return;
+  line->translationStatus = MessageTranslationStatus::Translated;
+  line->translatedText = text;
+  Refresh(line);
+  if (_chatScroller) _chatScroller->ScrollToElement(line);
+}
+
+void RoomChatView::SetTranslateText(const std::string& text) {
+  ApplyTranslation(std::dynamic_pointer_cast<ChatMessageData>(_currentTranslatorData), text);
+}
+
+void RoomChatView::SetAutoTranslatedText(const std::string& lineId, const std::string& text) {
+  if (lineId.empty()) return;
+  for (const auto& base : lines())
+    if (base->id == lineId) {
+      ApplyTranslation(std::dynamic_pointer_cast<ChatMessageData>(base), text);
+      return;
+    }
+}
+
+// ---- Input
+
+void RoomChatView::AddTargetPlayerText(const ShortProfileReadOnly* player) {
+  if (!player) return;
+  auto receiver = std::make_shared<ShortProfile>();
+  receiver->userId = player->userId();
+  receiver->firstName = player->firstName();
+  AddTargetPlayer(receiver);
+}
+
+void RoomChatView::AddTargetPlayer(const std::shared_ptr<ShortProfile>& player) {
+  if (!player || player->userId == 0) return;
+  PlayerStats* stats = PlayerStats::Current();
+  if (stats && stats->blackList().IsPlayerInBlackList(player->userId)) return;
+  _receiversList = {player};
+  _senderPreMessage.clear();
+  for (const auto& r : _receiversList) _senderPreMessage += r->firstName + ", ";
+  if (!_inputPanel) return;
+  _inputPanel->SetText(_senderPreMessage);
+  _inputPanel->ShowKeyboard();
+  _inputPanel->SetCaretPosition(static_cast<int>(Utils::Utf8::Length(_senderPreMessage)));
+}
+
+void RoomChatView::SetInputText(const std::string& text) {
+  if (_inputPanel) _inputPanel->SetText(text);
+}
+
+void RoomChatView::ClearTextInput() { SetInputText(""); }
+
+void RoomChatView::ShowKeyboard() {
+  if (_inputPanel) _inputPanel->ShowKeyboard();
+}
+
+void RoomChatView::TryInvokeSendMessageWithInputText() {
+  if (_inputPanel) _inputPanel->InvokeSendMessageWithInputText();
+}
+
+void RoomChatView::OnToDMessageButtonPressed() {
+  if (!_inputPanel) return;
+  if (_inputPanel->keyboardState() == KeyboardState::VISIBLE) _inputPanel->InvokeSendMessageWithInputText();
+  else _inputPanel->ShowKeyboard();
+}
+
+void RoomChatView::HideReplyPanel() {
+  if (_replyPanel) _replyPanel->Hide();
+  _currentReplyData = nullptr;
+}
+
+void RoomChatView::ReplyMessage(const std::shared_ptr<ChatReplyMessageDataBase>& line) {
+  if (!line) return;
+  if (_replyPanel) _replyPanel->ShowReply(line);
+  ShowKeyboard();
+  if (line->user) _receiversList.push_back(line->user);
+  _currentReplyData = line;
+}
+
+void RoomChatView::ScrollToMessageId(const std::string& lineId) {
+  if (_chatScroller && !lineId.empty()) _chatScroller->ScrollToElementId(lineId);
+}
+
+void RoomChatView::OnKeyboardHeightChanged(KeyboardState state, float) {
+  const bool open = state == KeyboardState::VISIBLE;
+  if (_replyPanel && _inputPanel) {
+    auto* rt = _inputPanel->input() ? engine::RectTransform::Of(_inputPanel->input()->sceneObject()) : nullptr;
+    _replyPanel->SetAnchorsBasedOnKeyboard(open, !_inputPanel->text().empty(), rt ? rt->height() : 0);
+  }
+}
+
+// ---- Expand and collapse
+
+void RoomChatView::Update() {
+  const float target = _expanded ? 0.0f : _collapsedOffsetMaxValue;
+  if (_expandDragging || std::abs(_topOffset - target) <= 0.01f) return;
+  const float t = std::clamp(engine::Time::deltaTime() * _expandingSpeedCoef, 0.0f, 1.0f);
+  _topOffset = std::clamp(_topOffset + t * (target - _topOffset), std::min(_collapsedOffsetMaxValue, 0.0f),
+                          std::max(_collapsedOffsetMaxValue, 0.0f));
+  UpdateExpandGeometry();
+}
+
+void RoomChatView::UpdateExpandGeometry() {
+  if (_chatRect) _chatRect->SetOffsetMax({_chatRect->offsetMax().x, _topOffset});
+  const float span = 1.0f - _collapsedOffsetMaxValue;
+  const float alpha = span != 0 ? std::clamp((_topOffset - _collapsedOffsetMaxValue) / span, 0.0f, 1.0f) : 0.0f;
+  if (_headPanel) {
+    _headPanel->SetAlpha(alpha);
+    _headPanel->SetInteractable(alpha > 0.9f);
+    _headPanel->SetBlocksRaycasts(alpha > 0.9f);
+  }
+}
+
+void RoomChatView::ApplyLayer() {
+  if (_background) _background->SetAlpha(_expanded ? 1.0f : 0.0f);
+  SetShown(_expandBtn, !_expanded && !_isMusicRoom);
+  SetShown(_customExpandBtn, !_expanded && _isMusicRoom);
+  SetShown(_collapseBtn, _expanded);
+}
+
+void RoomChatView::OnExpandButtonPressed() {
+  onChatExpanded.Invoke();
+  _expanded = true;
+  ApplyLayer();
+}
+
+void RoomChatView::OnCollapseButtonPressed() {
+  Statistic::Send("room_hide_chat_click");
+  _expanded = false;
+  ApplyLayer();
+}
+
+void RoomChatView::TryCollapse() {
+  if (!_expanded) return;
+  _expanded = false;
+  ApplyLayer();
+}
+
+[[maybe_unused]] const bool kRoomChatViewRegistered = [] {
+  engine::ComponentRegistry::Register<RoomChatView>("RoomChatView");
+  return true;
+}();
+
+}  // namespace Vorl::Chat

@@ -1,0 +1,307 @@
+#pragma once
+// The chat panel of a room screen: the list of lines, the input bar, the reply panel and the row
+// of chat buttons. It never talks to the backend: the room logic hands it history, new lines,
+// failures and gifts through the screen, and it turns the player's input into a
+// `SendChatParameters` raised with `onSendMessage`, and presses on lines into events.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "room/chat/ChatMessageDataBase.h"
+#include "room/chat/ChatPopupMenu.h"
+#include "room/game/IRoomController.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+class ShortProfileReadOnly;
+struct QuizMessageData;
+namespace Config {
+struct ChatAdminMessagesConfig;
+struct RoomMusicVideoQueueInfo;
+}  // namespace Config
+namespace Widgets {
+class ChatScrollerOSA;
+class VerticalScrollerOsaAdapter;
+}  // namespace Widgets
+}  // namespace Vorl
+
+namespace Vorl::Chat {
+
+class AdvancedInputPanel;
+class ChatKeyboardMessageReplyPanel;
+class CustomScrollPanel;
+enum class KeyboardState;
+
+class RoomChatView : public engine::Component {
+ public:
+  // ---- Constants
+  static constexpr int kLineLimit = 100;
+  static constexpr int kCharacterLimit = 4000;
+  static constexpr const char* kLocalEchoId = "localMeChatMessageId";
+  // The oldest lines leave the list past this many, so a long visit keeps a bounded list.
+  static constexpr size_t kMaxLines = 500;
+  static constexpr float kPopupShift = 10.0f;
+
+  // ---- Template settings
+  float _scrollToLastMessageTime = 0.15f;
+  float _expandingSpeedCoef = 10.0f;
+  float _expandSwipeMaxTime = 0.6f;
+  float _expandSwipeMinOffset = 20.0f;
+  float _messagesViewExpandedTopPadding = 100.0f;
+
+  // ---- Events (each raised only when a handler is set)
+  Utils::Event<SendChatParameters> onSendMessage;
+  Utils::Event<> onChatExpanded;
+  Utils::Event<std::string> onMentioned;
+  Utils::Event<std::string, std::string, std::string> onTranslate;
+  Utils::Event<std::string, uint64_t, std::string> onDeleteMsgClicked;
+  Utils::Event<std::string, uint64_t> onComplainMsgClicked;
+  Utils::Event<std::shared_ptr<Profile>> onAvatarClicked;
+  Utils::Event<engine::Rect> onLockedAreaClicked;
+  Utils::Event<std::shared_ptr<GiftAnswerMessageData>> onGiftAnswerMsgClicked;
+  Utils::Event<std::shared_ptr<ShortProfile>> onGiftProfileMsgClicked;
+  Utils::Event<std::shared_ptr<ShortProfile>> onGiftAvatarClicked;
+  Utils::Event<uint64_t> onSendNoviceGiftMsgClicked;
+  Utils::Event<> onSpeakersRoomAdminMsgClicked;
+  Utils::Event<> onGoToSpeakersRoomMsgClicked;
+  Utils::Event<> onVipSystemMsgClicked;
+  Utils::Event<> onSpeakersRoomJoinSlotMsgClicked;
+  Utils::Event<> onFruitRouletteMsgClicked;
+  Utils::Event<std::string, std::string> onTodCompetitionMsgClicked;
+  Utils::Event<bool> onStackMessageClicked;
+  // An image line was pressed: its full picture and its sender.
+  Utils::Event<std::string, uint64_t> onImageOpened;
+
+  ~RoomChatView() override;
+
+  // ---- Set-up
+  void SetupDependencies(engine::RectTransform* gameFieldClipRect, std::function<void()> onGiftButtonPressed,
+                         std::function<void()> onFruitRoulettePressed, std::function<void()> onPersonalDialogsPressed,
+                         std::function<void()> onRelationsPressed, std::function<void()> onRoomMusicButtonPressed);
+  void Setup(bool isFruitRouletteEnabled, bool messagesButtonEnabled, bool isRelationsEnabled);
+  void Initialize(const std::vector<std::shared_ptr<ChatMessageData>>& messages,
+                  std::shared_ptr<Config::ChatAdminMessagesConfig> roomSpecificConfig, bool isRoomEntertainer,
+                  bool isSpeakersRoomOwner, float messagesWidth, bool isVoiceRoom, bool isMusicRoom,
+                  bool isAutoTranslationOn);
+  // The history as the room logic delivers it.
+  void Initialize(const std::vector<Vorl::ChatMessageData>& messages,
+                  std::shared_ptr<Config::ChatAdminMessagesConfig> roomSpecificConfig, bool isRoomEntertainer,
+                  bool isSpeakersRoomOwner, float messagesWidth, bool isVoiceRoom, bool isMusicRoom,
+                  bool isAutoTranslationOn);
+  void CheckEditAdminMessageButton(bool isEntertainer);
+  void SetActiveLockedArea(bool active);
+  void UpdateRelationsCounter(int count);
+  void UpdateRelationButtonState(bool isDisabled);
+  void UpdateMessengerCounter(int count);
+  void SetMusicWidgetVisible(bool visible);
+
+  // ---- Lines in
+  void OnNewChatMessage(const std::shared_ptr<ChatMessageData>& message);
+  void OnNewChatMessage(const Vorl::ChatMessageData& message);
+  void MarkIncorrectMessage(const std::shared_ptr<ChatMessageData>& message, bool isImage);
+  void MarkIncorrectMessage(const Vorl::ChatMessageData& message, bool isImage);
+  void RefreshChat();
+  void DeleteMessage(uint64_t userId, const std::string& text);
+
+  // ---- Gift, quiz, topic, chance, promotion and notice lines
+  void OnUserGifted(const std::vector<std::shared_ptr<ChatGiftMessageData>>& gifts, const std::shared_ptr<ShortProfile>& sender);
+  void OnUserGifted(const std::vector<Vorl::ChatGiftMessageData>& gifts, const std::shared_ptr<ShortProfile>& sender);
+  void OnSpeakersRoomUserGifted(const std::vector<std::shared_ptr<GiftAnswerMessageData>>& gifts);
+  void OnQuizReceived(const std::shared_ptr<QuizMessageData>& quiz);
+  void OnQuizReceived(const Vorl::QuizMessageData& quiz);
+  void OnTopicReceived(const std::shared_ptr<TopicMessageData>& topic);
+  void OnTopicReceived(const Vorl::TopicMessageData& topic);
+  void OnUserChanceIncreased(const ShortProfileReadOnly* player);
+  void ShowAdsChatMessage();
+  void ShowSVipChatMessage();
+  void ShowVipSystemChatMessage();
+  void ShowVorlPassChatMessage();
+  void ShowEntertainersChatMessage(const std::string& roomLabel);
+  void ShowSpeakersRoomAdminMessage(const std::string& roomLabel, bool isOwner);
+  void ShowGoToSpeakersRoomChatMessage();
+  void ShowLinkChatMessage();
+  void ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& profile, uint64_t amount);
+  void ShowRoomBackgroundChangeChatMessage(const std::shared_ptr<ShortProfile>& profile);
+  void ShowRoomMusicPlayChatMessage(const Config::RoomMusicVideoQueueInfo* videoInfo);
+  void ShowRoomMusicChatMessage(const std::string& text, const std::string& statVal);
+  void ShowSpeakersRoomJoinSlotMessage();
+  void ShowSendNoviceGiftMessage(const std::shared_ptr<ShortProfile>& user);
+  void ShowTodCompetitionChatMessage(const std::string& messageType, const std::string& competitionId);
+  void LockLastMessage(float seconds);
+  void UnlockLastMessage();
+  void ClearCoroutines();
+
+  // ---- Translations
+  void SetTranslateText(const std::string& text);
+  void SetAutoTranslatedText(const std::string& lineId, const std::string& text);
+  void OnCancelButtonPressed();
+
+  // ---- Input and layout
+  void AddTargetPlayerText(const ShortProfileReadOnly* player);
+  void AddTargetPlayer(const std::shared_ptr<ShortProfile>& player);
+  void SetInputText(const std::string& text);
+  void ClearTextInput();
+  void ShowKeyboard();
+  void TryInvokeSendMessageWithInputText();
+  void OnToDMessageButtonPressed();
+  void HideReplyPanel();
+  void ReplyMessage(const std::shared_ptr<ChatReplyMessageDataBase>& line);
+  void TryCollapse();
+  void ScrollToMessageId(const std::string& lineId);
+  // Sends what the input panel gives; public for the panel's send action.
+  void OnSendPressed(const std::string& text);
+  void SendMessageSticker(int stickerId);
+  void SendMessageImage(std::shared_ptr<Network::FileVorl> file);
+  void OnExpandButtonPressed();
+  void OnCollapseButtonPressed();
+
+  // ---- Read-only state
+  bool expanded() const { return _expanded; }
+  Widgets::ChatScrollerOSA* chatScroller() const { return _chatScroller.get(); }
+  AdvancedInputPanel* inputPanel() const { return _inputPanel; }
+  ChatKeyboardMessageReplyPanel* replyPanel() const { return _replyPanel; }
+  CustomScrollPanel* customScrollPanel() const { return _customScrollPanel; }
+  const std::vector<uint64_t> receiverIds() const;
+  const std::shared_ptr<ChatReplyMessageDataBase>& currentReplyData() const { return _currentReplyData; }
+  const std::shared_ptr<Config::ChatAdminMessagesConfig>& roomSpecificConfig() const { return _roomSpecificConfig; }
+  bool isScrollingEnable() const { return _scrollingEnable; }
+  // The lines in the list, from the top.
+  std::vector<std::shared_ptr<ChatMessageDataBase>> lines() const;
+  // The popup menu shown for a line, for its error or for its actions; none when closed.
+  const ChatPopupMenuSettings* shownMenu() const;
+  void CheckScrollingToNewMessage();
+  // The validation of a typed line: not blank, not only the addressing prefix, within the limits.
+  static bool IsSendable(const std::string& text, const std::string& senderPreMessage);
+
+ protected:
+  void OnCreated() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  friend class RoomChatLines;
+  void BindParts();
+  void PrepareLine(const std::shared_ptr<ChatMessageData>& line);
+  void LinkReply(const std::shared_ptr<ChatReplyMessageDataBase>& line,
+                 const std::vector<std::shared_ptr<ChatMessageDataBase>>& among);
+  void AddLine(const std::shared_ptr<ChatMessageDataBase>& line, bool scroll = true);
+  void TrimOldLines();
+  std::shared_ptr<ChatMessageData> FindLocalEcho(const ChatMessageData& confirmed) const;
+  void OnMessagePressed(engine::Rect rect, const std::shared_ptr<ChatMessageDataBase>& line);
+  void OnErrorPressed(engine::Rect rect, const std::shared_ptr<ChatMessageDataBase>& line);
+  void ShowMenu(const std::shared_ptr<ChatMessageDataBase>& line, const ChatPopupMenuSettings& settings, engine::Rect rect);
+  void OnRetry(const std::shared_ptr<ChatMessageDataBase>& line);
+  void OnDeleteFailed(const std::shared_ptr<ChatMessageDataBase>& line);
+  void OnTranslatePressed(const std::shared_ptr<ChatMessageDataBase>& line);
+  void OnShowOriginalPressed(const std::shared_ptr<ChatMessageDataBase>& line);
+  void OnDeletePressed(const std::shared_ptr<ChatMessageDataBase>& line);
+  void OnComplainPressed(const std::shared_ptr<ChatMessageDataBase>& line);
+  void ApplyTranslation(const std::shared_ptr<ChatMessageData>& line, const std::string& text);
+  void Refresh(const std::shared_ptr<ChatMessageDataBase>& line);
+  void OnKeyboardHeightChanged(KeyboardState state, float positionY);
+  void ApplyLayer();
+  void UpdateExpandGeometry();
+  bool NoticesOn() const;
+  uint64_t OwnUserId() const;
+  SendChatParameters ParametersFor(const std::string& message, const std::shared_ptr<ChatReplyMessageDataBase>& answered) const;
+  void ResetAfterSend();
+  std::string NextEchoId();
+
+  // Gift stacks.
+  void ProcessStackGiftedMessages(std::vector<std::shared_ptr<GiftProfileMessageData>> stacked);
+  std::shared_ptr<GiftProfileMessageData> MakeGiftLine(const std::shared_ptr<ChatGiftMessageData>& gift,
+                                                       const std::shared_ptr<ShortProfile>& sender);
+  void OnStackExpandPressed(const std::string& id, bool expand);
+  engine::Routine StackLifetime(std::string id, float seconds);
+  engine::Routine StackAdditionOpen(float seconds);
+  void ResetStacks();
+  void AddNotice(const std::shared_ptr<ChatMessageDataBase>& line, const std::string& statValue);
+
+  Widgets::VerticalScrollerOsaAdapter* _messagesScroll = nullptr;
+  std::unique_ptr<Widgets::ChatScrollerOSA> _chatScroller;
+  AdvancedInputPanel* _inputPanel = nullptr;
+  ChatKeyboardMessageReplyPanel* _replyPanel = nullptr;
+  CustomScrollPanel* _customScrollPanel = nullptr;
+  engine::CanvasGroup* _headPanel = nullptr;
+  engine::RectTransform* _chatRect = nullptr;
+  engine::RectTransform* _messagesRect = nullptr;
+  engine::RectTransform* _gameFieldClipRect = nullptr;
+  engine::SceneObject* _expandBtn = nullptr;
+  engine::SceneObject* _customExpandBtn = nullptr;
+  engine::SceneObject* _collapseBtn = nullptr;
+  engine::SceneObject* _stickerButton = nullptr;
+  engine::SceneObject* _imageButton = nullptr;
+  engine::SceneObject* _editAdminMessageButton = nullptr;
+  engine::SceneObject* _lockedArea = nullptr;
+  engine::SceneObject* _fruitRouletteButton = nullptr;
+  engine::SceneObject* _messagesButton = nullptr;
+  engine::SceneObject* _relationsButton = nullptr;
+  engine::Text* _messagesCounterText = nullptr;
+  engine::Text* _relationsCounterText = nullptr;
+  engine::Image* _background = nullptr;
+  bool _partsBound = false;
+
+  std::function<void()> _onGiftButtonPressed;
+  std::function<void()> _onFruitRoulettePressed;
+  std::function<void()> _onPersonalDialogsPressed;
+  std::function<void()> _onRelationsPressed;
+  std::function<void()> _onRoomMusicButtonPressed;
+
+  std::vector<std::shared_ptr<ShortProfile>> _receiversList;
+  std::string _senderPreMessage;
+  std::shared_ptr<ChatReplyMessageDataBase> _currentReplyData;
+  std::shared_ptr<ChatMessageDataBase> _currentErrorData;
+  std::shared_ptr<ChatMessageDataBase> _currentTranslatorData;
+  std::shared_ptr<Config::ChatAdminMessagesConfig> _roomSpecificConfig;
+  ChatPopupMenuSettings _messageMenuSettings;
+  ChatPopupMenuSettings _errorMenuSettings;
+  bool _isRoomEntertainer = false;
+  bool _isSpeakersRoomOwner = false;
+  bool _isVoiceRoom = false;
+  bool _isMusicRoom = false;
+  bool _isAutoTranslationOn = false;
+  bool _expanded = false;
+  bool _scrollingEnable = true;
+  bool _isChatTutorial = false;
+  bool _lowSide = false;
+  uint64_t _echoCounter = 0;
+
+  // Expand geometry, taken when the component starts.
+  float _collapsedOffsetMaxValue = 0;
+  float _topOffset = 0;
+  float _messagesViewCollapsedTopPadding = 0;
+  bool _expandDragging = false;
+
+  // Gift stacks.
+  struct StackLifetimeData {
+    std::string id;
+    engine::RoutineHandle routine;
+  };
+  std::vector<StackLifetimeData> _stackLifetimes;
+  engine::RoutineHandle _stackAdditionOpen;
+  bool _isStackAdditionOpen = false;
+  std::vector<std::shared_ptr<GiftProfileMessageData>> _currentStack;
+  std::string _currentStackId;
+  int _stackMessageIdx = 0;
+  int _stackResetCount = 0;
+  std::map<uint64_t, std::shared_ptr<ChatMessageDataBase>> _deletableLocalMessages;
+  size_t _currentVipSubAdminMsgTxtShowIndex = 0;
+  engine::RoutineHandle _lockRoutine;
+};
+
+}  // namespace Vorl::Chat

@@ -1,0 +1,407 @@
+// The lines the room chat view makes itself: gifts and gift stacks, quiz, topic and chance lines,
+// promotion and notice lines, and the lock of the last line.
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "data/config/RoomMusicRecords.h"
+#include "room/chat/QuizMessageData.h"
+#include "room/chat/RoomChatView.h"
+#include "ui/widgets/lists/ChatScrollerOSA.h"
+
+namespace Vorl::Chat {
+
+namespace {
+constexpr int kStackResetThreshold = 4;
+constexpr float kStackLifetime = 30.0f;
+constexpr float kStackAdditionOpen = 25.0f;
+std::string Text(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+void AdminStat(const std::string& value, const std::string& stage) { Statistic::Send("admin_message_in_chat", value, stage); }
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+  return text;
+}
+}  // namespace
+
+bool RoomChatView::NoticesOn() const { return _roomSpecificConfig && _roomSpecificConfig->isAllNotificationEnabled; }
+
+std::shared_ptr<GiftProfileMessageData> RoomChatView::MakeGiftLine(const std::shared_ptr<ChatGiftMessageData>& gift,
+                                                                   const std::shared_ptr<ShortProfile>& sender) {
+  auto line = std::make_shared<GiftProfileMessageData>();
+  line->id = gift->id;
+  line->chatGiftMessageData = gift;
+  line->profile = sender;
+  auto self = weak<RoomChatView>();
+  line->onMsgPressed = [self](const std::shared_ptr<GiftProfileMessageData>& l) {
+    RoomChatView* view = self.get();
+    if (!view) return;
+    AdminStat("gift_profile", "visited");
+    view->onGiftProfileMsgClicked.Invoke(l->profile);
+  };
+  line->onAvatarPressed = [self](const std::shared_ptr<GiftProfileMessageData>& l) {
+    RoomChatView* view = self.get();
+    if (!view) return;
+    AdminStat("gift_profile_avatar", "visited");
+    view->onGiftAvatarClicked.Invoke(l->profile);
+  };
+  line->onReply = [self](const std::shared_ptr<ChatReplyMessageDataBase>& l) {
+    if (RoomChatView* view = self.get()) view->ReplyMessage(l);
+  };
+  return line;
+}
+
+void RoomChatView::OnUserGifted(const std::vector<Vorl::ChatGiftMessageData>& gifts, const std::shared_ptr<ShortProfile>& sender) {
+  std::vector<std::shared_ptr<ChatGiftMessageData>> lines;
+  for (const auto& wire : gifts)
+    if (auto gift = ReadGiftLine(wire)) lines.push_back(std::move(gift));
+  OnUserGifted(lines, sender);
+}
+
+void RoomChatView::OnUserGifted(const std::vector<std::shared_ptr<ChatGiftMessageData>>& input, const std::shared_ptr<ShortProfile>& sender) {
+  BindParts();
+  const uint64_t me = OwnUserId();
+  // The push's own list is never changed: later listeners see it whole.
+  std::vector<std::shared_ptr<ChatGiftMessageData>> gifts;
+  for (const auto& g : input)
+    if (g) gifts.push_back(g);
+  if (!_roomSpecificConfig || !_roomSpecificConfig->isGiftEnabled) std::erase_if(gifts, [me](const auto& g) { return g->receiverId != me; });
+  if (_roomSpecificConfig && _roomSpecificConfig->isOnlyDoubleSideGiftEnable)
+    std::erase_if(gifts, [me](const auto& g) { return g->receiverId != me && g->senderId != me; });
+  if (_roomSpecificConfig && _roomSpecificConfig->stack && _roomSpecificConfig->stack->enabled) {
+    std::vector<std::shared_ptr<GiftProfileMessageData>> stacked;
+    for (size_t i = gifts.size(); i-- > 0;)
+      if (gifts[i]->receiverId != me) {
+        stacked.push_back(MakeGiftLine(gifts[i], sender));
+        gifts.erase(gifts.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    if (!stacked.empty()) ProcessStackGiftedMessages(std::move(stacked));
+  }
+  if (!NoticesOn() || gifts.empty()) return;
+  std::vector<std::shared_ptr<GiftProfileMessageData>> lines;
+  for (const auto& g : gifts) lines.push_back(MakeGiftLine(g, sender));
+  for (const auto& l : lines)
+    if (l->chatGiftMessageData->receiverId == me) {
+      onMentioned.Invoke(l->id);
+      break;
+    }
+  for (const auto& l : lines) AddLine(l, false);
+  CheckScrollingToNewMessage();
+}
+
+void RoomChatView::ProcessStackGiftedMessages(std::vector<std::shared_ptr<GiftProfileMessageData>> stacked) {
+  const auto& stack = _roomSpecificConfig->stack;
+  const int threshold = stack ? stack->resetThreshold : kStackResetThreshold;
+  if (_stackResetCount >= threshold) {
+    _stackResetCount = 0;
+    _isStackAdditionOpen = false;
+  } else if (_isStackAdditionOpen && _chatScroller) {
+    _currentStack.insert(_currentStack.end(), stacked.begin(), stacked.end());
+    auto line = std::make_shared<GiftStackProfileMessageData>();
+    line->id = _currentStackId;
+    line->stack = _currentStack;
+    auto self = weak<RoomChatView>();
+    line->onExpandPressed = [self](const std::string& id, bool expand) {
+      if (RoomChatView* view = self.get()) view->OnStackExpandPressed(id, expand);
+    };
+    _chatScroller->UpdateElementById(line);
+    return;
+  }
+  _currentStack = stacked;
+  _currentStackId = "stack_message_" + std::to_string(_stackMessageIdx++);
+  auto line = std::make_shared<GiftStackProfileMessageData>();
+  line->id = _currentStackId;
+  line->stack = _currentStack;
+  auto self = weak<RoomChatView>();
+  line->onExpandPressed = [self](const std::string& id, bool expand) {
+    if (RoomChatView* view = self.get()) view->OnStackExpandPressed(id, expand);
+  };
+  if (NoticesOn()) AddLine(line);
+  const float lifetime = stack && stack->lifetime > 0 ? stack->lifetime : kStackLifetime;
+  _stackLifetimes.push_back({_currentStackId, StartCoroutine(StackLifetime(_currentStackId, lifetime))});
+  if (!_stackAdditionOpen.empty()) StopCoroutine(_stackAdditionOpen);
+  const float window = stack && stack->additionOpen > 0 ? stack->additionOpen : kStackAdditionOpen;
+  _stackAdditionOpen = StartCoroutine(StackAdditionOpen(window));
+}
+
+engine::Routine RoomChatView::StackLifetime(std::string id, float seconds) {
+  co_await engine::WaitSeconds{seconds};
+  std::erase_if(_stackLifetimes, [&](const StackLifetimeData& d) { return d.id == id; });
+  if (_chatScroller) _chatScroller->DeleteMessageById(id);
+}
+
+engine::Routine RoomChatView::StackAdditionOpen(float seconds) {
+  _isStackAdditionOpen = true;
+  co_await engine::WaitSeconds{seconds};
+  _isStackAdditionOpen = false;
+}
+
+void RoomChatView::OnStackExpandPressed(const std::string& id, bool expand) {
+  Statistic::Send("admin_message_in_chat", "gift_stack_profile", "visited", expand ? "expand" : "collapse");
+  if (_chatScroller) _chatScroller->RefreshElementById(id);
+  onStackMessageClicked.Invoke(expand);
+}
+
+void RoomChatView::ResetStacks() {
+  if (!_stackAdditionOpen.empty()) StopCoroutine(_stackAdditionOpen);
+  _stackAdditionOpen = {};
+  for (auto& s : _stackLifetimes)
+    if (!s.routine.empty()) StopCoroutine(s.routine);
+  _stackLifetimes.clear();
+  // A new room starts its own stacks: nothing of the last room's stack carries over.
+  _isStackAdditionOpen = false;
+  _currentStack.clear();
+  _currentStackId.clear();
+  _stackResetCount = 0;
+}
+
+void RoomChatView::ClearCoroutines() {
+  ResetStacks();
+  UnlockLastMessage();
+}
+
+void RoomChatView::OnSpeakersRoomUserGifted(const std::vector<std::shared_ptr<GiftAnswerMessageData>>& gifts) {
+  const uint64_t me = OwnUserId();
+  auto self = weak<RoomChatView>();
+  for (const auto& gift : gifts) {
+    if (!gift) continue;
+    if (gift->senderId == me && _deletableLocalMessages.count(gift->receiverId)) {
+      if (_chatScroller) _chatScroller->DeleteMessage(_deletableLocalMessages[gift->receiverId]);
+      _deletableLocalMessages.erase(gift->receiverId);
+    } else if (gift->isFreeNovice) {
+      _deletableLocalMessages[gift->senderId] = gift;
+    }
+    gift->onMsgPressed = [self](const std::shared_ptr<GiftAnswerMessageData>& g) {
+      if (RoomChatView* view = self.get()) view->onGiftAnswerMsgClicked.Invoke(g);
+    };
+    if (gift->receiverId == me && gift->senderId != me) Statistic::Send("admin_message_in_chat", "gift_answer", "sent", std::to_string(gift->senderId));
+  }
+  if (!NoticesOn()) return;
+  for (const auto& gift : gifts)
+    if (gift) AddLine(gift, false);
+  CheckScrollingToNewMessage();
+}
+
+void RoomChatView::OnQuizReceived(const Vorl::QuizMessageData& quiz) { OnQuizReceived(MakeQuizLine(quiz)); }
+
+void RoomChatView::OnQuizReceived(const std::shared_ptr<QuizMessageData>& quiz) {
+  BindParts();
+  if (quiz) AddLine(quiz);
+}
+
+void RoomChatView::OnTopicReceived(const Vorl::TopicMessageData& topic) {
+  if (auto line = ReadTopicLine(topic)) OnTopicReceived(line);
+}
+
+void RoomChatView::OnTopicReceived(const std::shared_ptr<TopicMessageData>& topic) {
+  BindParts();
+  if (!topic || !_chatScroller) return;
+  AdminStat("topic_chat_message", "sent");
+  _chatScroller->DeleteAllMessagesOfType(ChatMessageDataType::ChatTopicMessage);
+  AddLine(topic);
+}
+
+void RoomChatView::OnUserChanceIncreased(const ShortProfileReadOnly* player) {
+  if (!NoticesOn() || !player) return;
+  auto line = std::make_shared<ChatSystemMessageData>();
+  const std::string text = player->gender() == Gender::Male ? Text("increased_chance_male", "{name} increased chance")
+                                                             : Text("increased_chance_female", "{name} increased chance");
+  line->text = Replace(text, "{name}", player->firstName());
+  AddLine(line);
+}
+
+void RoomChatView::AddNotice(const std::shared_ptr<ChatMessageDataBase>& line, const std::string& statValue) {
+  if (!statValue.empty()) AdminStat(statValue, "sent");
+  AddLine(line);
+}
+
+namespace {
+template <class T>
+std::shared_ptr<T> Notice(std::string text, std::function<void()> onPressed = nullptr) {
+  auto line = std::make_shared<T>();
+  line->text = std::move(text);
+  line->onMsgPressed = std::move(onPressed);
+  return line;
+}
+}  // namespace
+
+void RoomChatView::ShowAdsChatMessage() {
+  if (!NoticesOn()) return;
+  AddNotice(Notice<AdsMessageData>(Text("ads_chat", "Get coins for free!")), "");
+}
+
+void RoomChatView::ShowSVipChatMessage() {
+  if (!NoticesOn()) return;
+  auto line = Notice<SVipMessageData>(
+      Text("ostrel_super_vip_success", "Players with Diamond status win the league by {percent}% more"));
+  AddNotice(line, "");
+}
+
+void RoomChatView::ShowVipSystemChatMessage() {
+  if (!NoticesOn()) return;
+  auto self = weak<RoomChatView>();
+  AddNotice(Notice<VipSystemPromoChatMessageData>(Text("ostrel_vip_system_promo_room_msg", "Join the VIP Club and get exclusive benefits"),
+                                                  [self] {
+                                                    RoomChatView* view = self.get();
+                                                    if (!view) return;
+                                                    AdminStat("vip_system", "visited");
+                                                    view->onVipSystemMsgClicked.Invoke();
+                                                  }),
+            "");
+}
+
+void RoomChatView::ShowVorlPassChatMessage() {
+  if (!NoticesOn()) return;
+  AddNotice(Notice<VorlPassMessageData>(Text("ostrel_vorlpass_chat_promo", "Get a whole mountain of prizes with Vorl Pass!")), "");
+}
+
+void RoomChatView::ShowEntertainersChatMessage(const std::string& roomLabel) {
+  if (!NoticesOn() || roomLabel.empty()) return;
+  AddNotice(Notice<EntertainersChatMessageData>(roomLabel), "");
+}
+
+void RoomChatView::ShowSpeakersRoomAdminMessage(const std::string& roomLabel, bool isOwner) {
+  if (roomLabel.empty() && !isOwner) return;
+  std::string text = roomLabel;
+  if (text.empty())
+    text = Replace(Text("ostrel_speaker_room_admin_msg_text",
+                        "You should write a room alert that will be displayed in this chat every {amount} minutes. Click on this "
+                        "alert or the call icon to enter a message!"),
+                   "{amount}", "5");
+  auto self = weak<RoomChatView>();
+  AddNotice(Notice<SpeakersRoomChatMessageData>(text,
+                                                [self] {
+                                                  RoomChatView* view = self.get();
+                                                  if (!view) return;
+                                                  AdminStat("speakers_room", "visited");
+                                                  view->onSpeakersRoomAdminMsgClicked.Invoke();
+                                                }),
+            "speakers_room");
+}
+
+void RoomChatView::ShowGoToSpeakersRoomChatMessage() {
+  if (!NoticesOn()) return;
+  auto self = weak<RoomChatView>();
+  AddNotice(Notice<GoToSpeakersRoomChatMessageData>(
+                Text("ostrel_speakers_room_bottle_room_admin_message", "Do you want some fun? Join the voice rooms!"),
+                [self] {
+                  RoomChatView* view = self.get();
+                  if (!view) return;
+                  AdminStat("go_to_speakers_room", "visited");
+                  view->onGoToSpeakersRoomMsgClicked.Invoke();
+                }),
+            "go_to_speakers_room");
+}
+
+void RoomChatView::ShowLinkChatMessage() {
+  // The link line comes with its configuration, which is read by the promotion loop's starter;
+  // until the link module's record is read here no line is shown.
+  if (!NoticesOn()) return;
+}
+
+void RoomChatView::ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& profile, uint64_t amount) {
+  if (!NoticesOn()) return;
+  auto self = weak<RoomChatView>();
+  auto line = Notice<FruitRouletteWinMessageData>("", [self] {
+    RoomChatView* view = self.get();
+    if (!view) return;
+    AdminStat("fruit_roulette_message", "visited");
+    view->onFruitRouletteMsgClicked.Invoke();
+  });
+  line->user = profile;
+  line->winAmount = amount;
+  AddNotice(line, "fruit_roulette_message");
+}
+
+void RoomChatView::ShowRoomBackgroundChangeChatMessage(const std::shared_ptr<ShortProfile>& profile) {
+  if (!profile) {
+    Logg::LogError("ShowRoomBackgroundChangeChatMessage Profile is null");
+    return;
+  }
+  auto line = std::make_shared<RoomChangeBackgroundMessageData>();
+  line->user = profile;
+  AddNotice(line, "room_background");
+}
+
+void RoomChatView::ShowRoomMusicPlayChatMessage(const Config::RoomMusicVideoQueueInfo* videoInfo) {
+  if (!videoInfo) {
+    Logg::LogError("[RoomChatView] ShowRoomMusicPlayChatMessage: Video data is null");
+    return;
+  }
+  std::string text = Text("ostrel_room_music_chat_play_message", "By request {name} plays {title}");
+  text = Replace(text, "{name}", videoInfo->user ? videoInfo->user->firstName : std::string());
+  text = Replace(text, "{title}", videoInfo->title);
+  ShowRoomMusicChatMessage(text, "room_music_play");
+}
+
+void RoomChatView::ShowRoomMusicChatMessage(const std::string& text, const std::string& statVal) {
+  AdminStat(statVal, "sent");
+  AddLine(Notice<RoomMusicPlayChatMessageData>(text), false);
+}
+
+void RoomChatView::ShowSpeakersRoomJoinSlotMessage() {
+  auto self = weak<RoomChatView>();
+  CheckScrollingToNewMessage();
+  AdminStat("speakers_room_join_slot", "sent");
+  AddLine(Notice<SpeakersRoomJoinSlotMessageData>("",
+                                                  [self] {
+                                                    RoomChatView* view = self.get();
+                                                    if (!view) return;
+                                                    AdminStat("speakers_room_join_slot", "clicked");
+                                                    view->onSpeakersRoomJoinSlotMsgClicked.Invoke();
+                                                  }),
+          false);
+}
+
+void RoomChatView::ShowSendNoviceGiftMessage(const std::shared_ptr<ShortProfile>& user) {
+  if (!user) return;
+  auto line = std::make_shared<SendNoviceGiftMessageData>();
+  line->user = user;
+  auto self = weak<RoomChatView>();
+  line->onMsgPressed = [self](uint64_t userId) {
+    RoomChatView* view = self.get();
+    if (!view) return;
+    Statistic::Send("admin_message_in_chat", "send_novice_gift", "clicked", std::to_string(userId));
+    view->onSendNoviceGiftMsgClicked.Invoke(userId);
+  };
+  // A second invitation for the same player replaces the first one.
+  if (auto old = _deletableLocalMessages.find(user->userId); old != _deletableLocalMessages.end() && _chatScroller)
+    _chatScroller->DeleteMessage(old->second);
+  _deletableLocalMessages[user->userId] = line;
+  Statistic::Send("admin_message_in_chat", "send_novice_gift", "sent", std::to_string(user->userId));
+  AddLine(line);
+}
+
+void RoomChatView::ShowTodCompetitionChatMessage(const std::string& messageType, const std::string& competitionId) {
+  UnlockLastMessage();
+  auto line = std::make_shared<ToDCompetitionMessageData>();
+  line->messageType = messageType;
+  line->competitionId = competitionId;
+  auto self = weak<RoomChatView>();
+  line->onMsgPressed = [self](const std::string& type, const std::string& id) {
+    if (RoomChatView* view = self.get()) view->onTodCompetitionMsgClicked.Invoke(type, id);
+  };
+  AddNotice(line, "tod_competition_message_" + messageType);
+}
+
+void RoomChatView::LockLastMessage(float seconds) {
+  UnlockLastMessage();
+  if (_chatScroller) _chatScroller->SetLastBottomMessageLocked(true);
+  auto self = weak<RoomChatView>();
+  _lockRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<RoomChatView> view, float wait) -> engine::Routine {
+    co_await engine::WaitSeconds{wait};
+    if (RoomChatView* v = view.get()) v->UnlockLastMessage();
+  }(self, seconds));
+}
+
+void RoomChatView::UnlockLastMessage() {
+  if (!_lockRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_lockRoutine);
+  _lockRoutine = {};
+  if (_chatScroller) _chatScroller->SetLastBottomMessageLocked(false);
+}
+
+}  // namespace Vorl::Chat

@@ -1,0 +1,134 @@
+#include "room/screen/RoomChatHookup.h"
+
+#include "analytics/Logg.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/RoomMusicRecords.h"
+#include "engine/ui/Prefab.h"
+#include "room/chat/QuizMessageData.h"
+#include "room/chat/RoomChatView.h"
+#include "room/chat/TranslationService.h"
+#include "room/game/EntertainersController.h"
+#include "room/game/IRoomController.h"
+#include "room/game/RoomState.h"
+#include "room/screen/RoomScreen.h"
+
+namespace Vorl::Room {
+
+using Chat::RoomChatView;
+
+RoomChatHookup::~RoomChatHookup() { StopListening(); }
+
+RoomChatView* RoomChatHookup::chatView() const { return sceneObject()->FindComponent<RoomChatView>(); }
+
+void RoomChatHookup::OnEnable() { Listen(); }
+void RoomChatHookup::OnDisable() { StopListening(); }
+
+void RoomChatHookup::Listen() {
+  StopListening();
+  RoomChatView* chat = chatView();
+  _room = engine::Scene::FindFirstOfType<RoomState>(true);
+  if (!chat || !_room) return;
+  _roomLife = _room->weak<engine::Component>();
+  _room->AddChatEventsDelegate(this);
+  _room->AddRoomGiftsEventsDelegate(this);
+  auto life = chat->weak<RoomChatView>();
+  _chatTokens.push_back(chat->onSendMessage.Add([](const SendChatParameters& p) {
+    if (IRoomController* controller = RoomScreen::roomController) Merovint::Utils::CoroutinesHost::StartCoroutine(controller->SendChat(p));
+  }));
+  _chatTokens.push_back(chat->onAvatarClicked.Add([life](const std::shared_ptr<Profile>& profile) {
+    if (RoomChatView* view = life.get(); view && profile) view->AddTargetPlayer(profile);
+  }));
+  _chatTokens.push_back(chat->onGiftAvatarClicked.Add([life](const std::shared_ptr<ShortProfile>& profile) {
+    if (RoomChatView* view = life.get(); view && profile) view->AddTargetPlayer(profile);
+  }));
+  _chatTokens.push_back(chat->onTranslate.Add([life](const std::string& msg, const std::string& lang, const std::string& place) {
+    if (!translationService) return;
+    translationService->SendMsgToTranslator(
+        msg, lang, place,
+        [life](const std::string& text) {
+          if (RoomChatView* view = life.get()) view->SetTranslateText(text);
+        },
+        [life] {
+          if (RoomChatView* view = life.get()) view->OnCancelButtonPressed();
+        });
+  }));
+  _chatTokens.push_back(chat->onDeleteMsgClicked.Add([](const std::string& msg, uint64_t userId, const std::string&) {
+    // Whether the player may remove it is the server's decision; the line leaves on its push.
+    if (entertainersController) entertainersController->DeleteRoomChatMessage(msg, userId);
+  }));
+  if (translationService)
+    _autoTranslation = translationService->onAutoTranslationReceived.Add([life](const std::string& id, const std::string& text) {
+      if (RoomChatView* view = life.get()) view->SetAutoTranslatedText(id, text);
+    });
+  if (entertainersController)
+    _removal = entertainersController->onDeleteChatMessage.Add([life](uint64_t authorId, const std::string& text) {
+      if (RoomChatView* view = life.get()) view->DeleteMessage(authorId, text);
+    });
+}
+
+void RoomChatHookup::StopListening() {
+  if (RoomState* room = _roomLife.get() ? _room : nullptr) {
+    room->RemoveChatEventsDelegate(this);
+    room->RemoveRoomGiftsEventsDelegate(this);
+  }
+  _room = nullptr;
+  _roomLife = {};
+  if (RoomChatView* chat = chatView(); chat && _chatTokens.size() == 5) {
+    chat->onSendMessage.RemoveRegistration(_chatTokens[0]);
+    chat->onAvatarClicked.RemoveRegistration(_chatTokens[1]);
+    chat->onGiftAvatarClicked.RemoveRegistration(_chatTokens[2]);
+    chat->onTranslate.RemoveRegistration(_chatTokens[3]);
+    chat->onDeleteMsgClicked.RemoveRegistration(_chatTokens[4]);
+  }
+  _chatTokens.clear();
+  if (translationService) translationService->onAutoTranslationReceived.RemoveRegistration(_autoTranslation);
+  if (entertainersController) entertainersController->onDeleteChatMessage.RemoveRegistration(_removal);
+  _autoTranslation = _removal = 0;
+}
+
+void RoomChatHookup::OnChatInitialized(const std::vector<ChatMessageData>& messages) {
+  RoomChatView* chat = chatView();
+  if (!chat) return;
+  chat->RefreshChat();
+  chat->ClearCoroutines();
+  const bool entertainer = entertainersController && entertainersController->IsMeEntertainer();
+  const bool autoTranslation = translationService && translationService->isAutoTranslationOn();
+  chat->Initialize(messages, _room ? _room->adminMessagesConfig() : nullptr, entertainer, false, 0, false, false, autoTranslation);
+}
+
+void RoomChatHookup::OnNewChatMessage(const ChatMessageData& message) {
+  if (RoomChatView* chat = chatView()) chat->OnNewChatMessage(message);
+}
+
+void RoomChatHookup::OnIncorrectChatMessage(const ChatMessageData& message, bool isImage) {
+  if (RoomChatView* chat = chatView()) chat->MarkIncorrectMessage(message, isImage);
+}
+
+void RoomChatHookup::OnNewQuizChatMessage(const QuizMessageData& message) {
+  if (RoomChatView* chat = chatView()) chat->OnQuizReceived(message);
+}
+
+void RoomChatHookup::OnNewTopicChatMessage(const TopicMessageData& message) {
+  if (RoomChatView* chat = chatView()) chat->OnTopicReceived(message);
+}
+
+void RoomChatHookup::OnRoomBackgroundChangeChatMessage(const ShortProfile& profile) {
+  if (RoomChatView* chat = chatView()) chat->ShowRoomBackgroundChangeChatMessage(std::make_shared<ShortProfile>(profile));
+}
+
+void RoomChatHookup::OnRoomMusicPlayChatMessage(const Config::RoomMusicVideoQueueInfo& videoData) {
+  if (RoomChatView* chat = chatView()) chat->ShowRoomMusicPlayChatMessage(&videoData);
+}
+
+void RoomChatHookup::OnGiftsReceived(uint64_t, const std::shared_ptr<ShortProfile>& sender, const std::vector<GiftReceiver>&,
+                                     const std::vector<ChatGiftMessageData>& adminMessages) {
+  RoomChatView* chat = chatView();
+  if (chat && sender) chat->OnUserGifted(adminMessages, sender);
+}
+
+[[maybe_unused]] const bool kRoomChatHookupRegistered = [] {
+  engine::ComponentRegistry::Register<RoomChatHookup>("RoomChatHookup");
+  return true;
+}();
+
+}  // namespace Vorl::Room

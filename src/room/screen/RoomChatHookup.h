@@ -1,0 +1,59 @@
+#pragma once
+// Connects the room's chat panel to the table: the room state's chat and gift events reach the
+// chat view, and what the chat asks for (a line to send, a translation, a host's removal) reaches
+// the room controller and the services. It lives on the chat panel of the room screen and listens
+// while that panel is shown.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "room/game/RoomListeners.h"
+
+namespace Vorl {
+class EntertainersController;
+class RoomState;
+class TranslationService;
+namespace Chat {
+class RoomChatView;
+}
+}  // namespace Vorl
+
+namespace Vorl::Room {
+
+class RoomChatHookup : public engine::Component, public IChatEvents, public IRoomGiftsEvents {
+ public:
+  // Handed by the composition root with the room screen's controller.
+  static inline TranslationService* translationService = nullptr;
+  static inline EntertainersController* entertainersController = nullptr;
+
+  ~RoomChatHookup() override;
+
+  void OnChatInitialized(const std::vector<ChatMessageData>& messages) override;
+  void OnNewChatMessage(const ChatMessageData& message) override;
+  void OnIncorrectChatMessage(const ChatMessageData& message, bool isImage) override;
+  void OnNewQuizChatMessage(const QuizMessageData& message) override;
+  void OnNewTopicChatMessage(const TopicMessageData& message) override;
+  void OnRoomBackgroundChangeChatMessage(const ShortProfile& profile) override;
+  void OnRoomMusicPlayChatMessage(const Config::RoomMusicVideoQueueInfo& videoData) override;
+  void OnGiftsReceived(uint64_t senderId, const std::shared_ptr<ShortProfile>& sender, const std::vector<GiftReceiver>& receivers,
+                       const std::vector<ChatGiftMessageData>& adminMessages) override;
+  void OnFreeGiftDeactivated(int) override {}
+
+  Chat::RoomChatView* chatView() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Listen();
+  void StopListening();
+  RoomState* _room = nullptr;
+  engine::Weak<engine::Component> _roomLife;
+  std::vector<uint64_t> _chatTokens;
+  uint64_t _autoTranslation = 0;
+  uint64_t _removal = 0;
+};
+
+}  // namespace Vorl::Room
