@@ -39,7 +39,7 @@ SpriteRef Emoji(const std::string& name, const std::string& glyph) {
   return ref;
 }
 
-WidgetSample Buttons() {
+WidgetSample SimpleButtonsSample() {
   return {"Id buttons", {"Widgets/hdpi/SimpleButtons"}, [](const std::vector<engine::SceneObject*>& made) {
             if (auto* b = Find<ButtonWithText>(made[0], "_buttonWithText")) b->Init(1, "Accept", nullptr);
             if (auto* b = Find<ButtonWithIdSpriteAndText>(made[0], "_buttonWithIdSpriteAndText"))
@@ -185,7 +185,7 @@ WidgetSample Scrolling() {
 
 VORL_WIDGET_SAMPLE("ProgressBars", Bars())
 VORL_WIDGET_SAMPLE("ScrollPanels", Scrolling())
-VORL_WIDGET_SAMPLE("SimpleButtons", Buttons())
+VORL_WIDGET_SAMPLE("SimpleButtons", SimpleButtonsSample())
 VORL_WIDGET_SAMPLE("ConditionChecks", Conditions())
 VORL_WIDGET_SAMPLE("Hints", Hints())
 VORL_WIDGET_SAMPLE("ImageTexts", Pictures())

@@ -106,7 +106,7 @@ std::string Markup::ToRendererText(bool* isRich) const {
   const QString in = QString::fromStdString(_markup);
   QString out;
   bool rich = false;
-  static const QRegularExpression tag(R"re(^<(/?)(b|i|color|size|br|sprite|link|lt|colon)(?:\s*=\s*"?([^">]*)"?)?(?:\s+name\s*=\s*"?([^">]*)"?)?\s*/?>)re",
+  static const QRegularExpression tag(R"re(^<(/?)(b|i|color|mark|size|br|sprite|link|lt|colon)(?:\s*=\s*"?([^">]*)"?)?(?:\s+name\s*=\s*"?([^">]*)"?)?\s*/?>)re",
                                       QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression sprite(R"re(^:([A-Za-z0-9_\-]+):)re");
   // The inline image of a name line: <url="address" y=-5 xInv=true>; the offset lowers the
@@ -148,6 +148,17 @@ std::string Markup::ToRendererText(bool* isRich) const {
             auto parsed = Color::ParseHtml(value.toStdString());
             const QString css = parsed ? QString::fromStdString("#" + parsed->ToHtmlRGB()) : QString("inherit");
             out += "<span style=\"color:" + css + "\">";
+          }
+        } else if (name == "mark") {
+          // A highlight behind the text; "#RRGGBBAA" keeps its transparency.
+          if (close) out += "</span>";
+          else {
+            auto parsed = Color::ParseHtml(value.toStdString());
+            const QString css = parsed ? QString("rgba(%1,%2,%3,%4)")
+                                             .arg(qRound(parsed->r * 255)).arg(qRound(parsed->g * 255)).arg(qRound(parsed->b * 255))
+                                             .arg(parsed->a, 0, 'f', 2)
+                                       : QString("transparent");
+            out += "<span style=\"background-color:" + css + "\">";
           }
         } else if (name == "size") {
           if (close) out += "</span>";

@@ -9,6 +9,7 @@ namespace engine {
 
 // Text in the rich subset the engine's texts draw (Text::SetMarkup):
 //   <b>…</b>, <i>…</i>, <color=#RRGGBB>…</color> (also "#RRGGBBAA" and quoted values),
+//   <mark=#RRGGBBAA>…</mark> (a highlight behind the text),
 //   <size=30>…</size>, <br> or a line break, <link="id">…</link> (a tappable span), inline
 // sprites :name: or <sprite name="name"> for the names registered with RegisterInlineSprite (an
 // emoji or a picture's source), and <url="address" y=-5 xInv=true>, a picture on the text's

@@ -75,7 +75,10 @@ void ChatLineViewParts::Wire(engine::Button* button, std::function<void()> actio
 engine::Rect ChatLineViewParts::BubbleRect() const {
   engine::SceneObject* o = _back ? _back->sceneObject() : sceneObject();
   auto* rt = engine::RectTransform::Of(o);
-  return rt ? rt->rectInParent() : engine::Rect{};
+  if (!rt) return {};
+  // On the canvas (y up), so the menu can be placed next to it wherever the list scrolled.
+  const auto c = rt->GetWorldCorners();
+  return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
 }
 
 // ---- The text bubble base
@@ -85,7 +88,8 @@ void ChatReplyMessageViewBase::SetupData(const LineData& data) {
   _data = std::dynamic_pointer_cast<ChatReplyMessageDataBase>(data);
   if (!_data) return;
   // One template class serves the player's own lines and the others'; the kind tells them apart.
-  _isMe = _data->type().rfind("ChatMe", 0) == 0;
+  auto* said = dynamic_cast<ChatMessageData*>(_data.get());
+  _isMe = said && said->isOwn();
   _currentColor = _defaultBackColor;
   const Profile* me = SignedInProfile();
   const std::string name = _isMe ? (me ? me->firstName : std::string()) : (_data->user ? _data->user->firstName : std::string());

@@ -33,6 +33,11 @@ using LineData = std::shared_ptr<Widgets::AScrollElementData>;
 
 // The parts every bubble view may carry, found by their names under the row.
 class ChatLineViewParts : public Widgets::ChatMessageWidgetBase {
+ public:
+  // The line's text as the row shows it.
+  engine::Text* textPart() const { return _text; }
+  engine::Text* namePart() const { return _name; }
+
  protected:
   void OnCreated() override;
   void BindParts();

@@ -14,16 +14,6 @@ VORL_RECORD_IMPL(ChatMessageDataBase, ChatTranslationMessageData, ChatReplyMessa
                  ChatGiftMessageData, GiftAnswerMessageData, TopicMessageData)
 
 namespace {
-// The kind of a line is read at every row binding: the player state is looked up once and then
-// held by a weak handle, so a scroll does not walk the scene.
-PlayerStats* FindPlayerStats() {
-  static engine::Weak<PlayerStats> cached;
-  if (PlayerStats* stats = cached.get()) return stats;
-  PlayerStats* found = engine::Scene::FindFirstOfType<PlayerStats>(true);
-  if (found) cached = found->weak<PlayerStats>();
-  return found;
-}
-
 template <class T, class Wire>
 std::shared_ptr<T> ReadLine(const Wire& wire, const char* what) {
   const std::string& text = wire.json.text;
@@ -41,7 +31,7 @@ std::shared_ptr<T> ReadLine(const Wire& wire, const char* what) {
 }  // namespace
 
 const Profile* SignedInProfile() {
-  PlayerStats* stats = FindPlayerStats();
+  PlayerStats* stats = PlayerStats::Current();
   if (!stats || stats->profile().userId == 0) return nullptr;
   return &stats->profile();
 }

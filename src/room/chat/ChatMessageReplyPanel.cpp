@@ -109,27 +109,19 @@ void ChatMessageReplyPanel::OnReplyPressed() {
 }
 
 void ChatKeyboardMessageReplyPanel::SetAnchorsBasedOnKeyboard(bool isKeyboardOpened, bool isSendButtonActive, float inputHeight) {
-  auto* rt = engine::RectTransform::Of(sceneObject());
-  if (!rt) return;
+  // The template lays the panel out above the bar; these are the margins it reads.
   if (isKeyboardOpened) {
-    rt->SetOffsetMin({-_stretchOffset, rt->offsetMin().y});
-    rt->SetOffsetMax({_stretchOffset, rt->offsetMax().y});
-    auto p = rt->anchoredPosition();
-    rt->SetAnchoredPosition({p.x, inputHeight + _stretchOffset});
+    leftOffset = -_stretchOffset;
+    rightOffset = _stretchOffset;
+    anchorY = inputHeight + _stretchOffset;
   } else {
-    rt->SetOffsetMin({0, rt->offsetMin().y});
-    rt->SetOffsetMax({isSendButtonActive ? -_sendButtonOffset : 0, rt->offsetMax().y});
-    auto p = rt->anchoredPosition();
-    rt->SetAnchoredPosition({p.x, inputHeight});
+    leftOffset = 0;
+    rightOffset = isSendButtonActive ? -_sendButtonOffset : 0;
+    anchorY = inputHeight;
   }
 }
 
-void ChatKeyboardMessageReplyPanel::OnKeyboardSizeChanged(float inputHeight) {
-  auto* rt = engine::RectTransform::Of(sceneObject());
-  if (!rt) return;
-  auto p = rt->anchoredPosition();
-  rt->SetAnchoredPosition({p.x, inputHeight + _stretchOffset});
-}
+void ChatKeyboardMessageReplyPanel::OnKeyboardSizeChanged(float inputHeight) { anchorY = inputHeight + _stretchOffset; }
 
 // ---- Swipe to reply
 

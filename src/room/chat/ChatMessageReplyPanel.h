@@ -72,6 +72,10 @@ class ChatKeyboardMessageReplyPanel : public ChatMessageReplyPanel {
   float _stretchOffset = 14;
   void SetAnchorsBasedOnKeyboard(bool isKeyboardOpened, bool isSendButtonActive, float inputHeight);
   void OnKeyboardSizeChanged(float inputHeight);
+  // The panel's side margins and its height above the bottom, for the open or closed keyboard.
+  float leftOffset = 0;
+  float rightOffset = 0;
+  float anchorY = 0;
 };
 
 // Swipe sideways on a line to answer it; a mostly vertical drag scrolls the list.

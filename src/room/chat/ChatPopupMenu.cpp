@@ -250,7 +250,13 @@ void ChatPopupMenu::DoShow(const ChatLine& message, const ChatPopupMenuSettings&
   }
   _shown = true;
   sceneObject()->SetActive(true);
-  if (_panel && localPosProvider) _panel->SetAnchoredPosition(localPosProvider(rowHeight));
+  if (_panel && localPosProvider) {
+    // The provider gives the panel's lower-left corner on the canvas for the panel's height.
+    const float height = rowHeight * static_cast<float>(shown) + kPanelPadding;
+    const engine::Vector2 corner = localPosProvider(height);
+    const engine::Vector2 pivot = _panel->pivot();
+    _panel->SetPosition({corner.x + pivot.x * _panel->width(), corner.y + pivot.y * height, 0});
+  }
 }
 
 void ChatPopupMenu::OnHideButtonClicked() {

@@ -109,10 +109,13 @@ class ChatPopupMenuRow : public engine::Component {
 // The menu panel: one in the scene, reused by every chat; placed next to the pressed line.
 class ChatPopupMenu : public engine::Component {
  public:
+  // The panel's margin above and below its rows.
+  static constexpr float kPanelPadding = 12.0f;
   static ChatPopupMenu* instance();
   static bool isShown();
   static bool Hide();
-  // Shows the rows of `settings` for `message`; `position` is the panel's top-left in its parent.
+  // Shows the rows of `settings` for `message`; `localPosProvider` gives the panel's lower-left
+  // corner on the canvas for the panel's height.
   static void Show(const ChatLine& message, const ChatPopupMenuSettings& settings,
                    const std::function<engine::Vector2(float rowHeight)>& localPosProvider);
   static float CalculateMenuHeight(const ChatPopupMenuSettings& settings);

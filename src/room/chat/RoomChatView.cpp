@@ -487,12 +487,16 @@ const ChatPopupMenuSettings* RoomChatView::shownMenu() const {
 }
 
 void RoomChatView::ShowMenu(const std::shared_ptr<ChatMessageDataBase>& line, const ChatPopupMenuSettings& settings, engine::Rect rect) {
-  const float viewport = _messagesRect ? _messagesRect->height() : 0;
-  _lowSide = rect.y < viewport / 2;
-  const float menuHeight = ChatPopupMenu::CalculateMenuHeight(settings);
-  ChatPopupMenu::Show(line, settings, [rect, lowSide = _lowSide, menuHeight](float) {
+  // A line in the lower half of the list gets the menu above it, any other below it.
+  float middle = rect.y;
+  if (_messagesRect) {
+    const auto c = _messagesRect->GetWorldCorners();
+    middle = (c[0].y + c[1].y) / 2;
+  }
+  _lowSide = rect.y + rect.height / 2 < middle;
+  ChatPopupMenu::Show(line, settings, [rect, lowSide = _lowSide](float menuHeight) {
     const float y = lowSide ? rect.y + rect.height + kPopupShift : rect.y - menuHeight - kPopupShift;
-    return engine::Vector2{rect.x, y};
+    return engine::Vector2{rect.x + 20, y};
   });
   _scrollingEnable = false;
 }

@@ -25,6 +25,7 @@ TEST(RichTextTest, TagsBecomeEngineMarkup) {
       {"bold", "<b>Hi</b>", "<b>Hi</b>", true},
       {"colour", "<color=#EF2058>x</color>", "<span style=\"color:#EF2058\">x</span>", true},
       {"size", "<size=30>x</size>", "<span style=\"font-size:30px\">x</span>", true},
+      {"highlight", "<mark=#007faa55>x</mark>", "<span style=\"background-color:rgba(0,127,170,0.33)\">x</span>", true},
       {"pass points token", ":vorlPassPoints:for each", "⭐for each", true},
       {"unknown token stays text", ":nothing: here", ":nothing: here", false},
       {"link", "<link=\"terms\">Terms</link>", "<a href=\"terms\">Terms</a>", true},

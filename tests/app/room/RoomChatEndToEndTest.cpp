@@ -1,0 +1,157 @@
+// The room chat as the app runs it at the sandbox's table: a sent line shows at once and is
+// confirmed by the server's copy, a refused line is marked failed and goes again on retry, a
+// bot's hostile name and text show inert, an answer carries the answered line, and a translation
+// (asked for, or the server's own) reaches the line.
+#include <algorithm>
+
+#include "app/room/TableTestSupport.h"
+#include "engine/ui/UiElements.h"
+#include "room/chat/ChatLineViews.h"
+#include "room/chat/ChatMessageReplyPanel.h"
+#include "room/chat/ChatPopupMenu.h"
+#include "room/chat/RoomChatView.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+#include "sandbox/RoomTable.h"
+#include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::Chat::ChatMessageData;
+using Vorl::Chat::ChatMessageView;
+using Vorl::Chat::ChatPopupMenu;
+using Vorl::Chat::MeChatMessageView;
+using Vorl::Chat::RoomChatView;
+
+class RoomChatEndToEndTest : public TableStartupTest {
+ protected:
+  void Configure(sandbox::RoomTable::Options& options) override { options.botAnswerDelay = 1000; }
+  void EnterTable() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
+    lobby->playButtonsPanel()->vorlRoomButton()->Click();
+    ASSERT_TRUE(StepUntil([&] { return Chat() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500)) << CurrentScreen();
+    Step(30);
+  }
+  static RoomChatView* Chat() { return engine::Scene::FindFirstOfType<RoomChatView>(true); }
+  std::vector<std::shared_ptr<ChatMessageData>> Lines(const std::string& text) const {
+    std::vector<std::shared_ptr<ChatMessageData>> out;
+    for (const auto& l : Chat()->lines())
+      if (auto m = std::dynamic_pointer_cast<ChatMessageData>(l); m && m->text == text) out.push_back(m);
+    return out;
+  }
+  // The one line of that text, confirmed by the server (its id is the server's).
+  bool Confirmed(const std::string& text) const {
+    auto lines = Lines(text);
+    return lines.size() == 1 && lines[0]->id.rfind("line-", 0) == 0 && !lines[0]->isError;
+  }
+  template <class View>
+  View* RowOf(const std::shared_ptr<ChatMessageData>& line) const {
+    return Chat()->chatScroller()->FindWidget<View>([&](const View& v) { return v.data() == line; });
+  }
+  uint64_t SomeBot() const {
+    for (const auto& s : table->seats())
+      if (s && s->isBot) return s->userId;
+    return 0;
+  }
+};
+
+TEST_F(RoomChatEndToEndTest, ALineIsEchoedConfirmedRefusedAndRetried) {
+  EnterTable();
+  RoomChatView* chat = Chat();
+  chat->SetInputText("hello table 👋");
+  chat->TryInvokeSendMessageWithInputText();
+  ASSERT_EQ(Lines("hello table 👋").size(), 1u) << "the echo shows at once";
+  EXPECT_EQ(Lines("hello table 👋")[0]->id.rfind(RoomChatView::kLocalEchoId, 0), 0u);
+  ASSERT_TRUE(StepUntil([&] { return Confirmed("hello table 👋"); }, 300)) << "the server's copy takes the echo's place";
+  ASSERT_EQ(table->sentChat.size(), 1u);
+  EXPECT_EQ(table->sentChat[0]["message"], "hello table 👋");
+  Step(5);
+  MeChatMessageView* own = RowOf<MeChatMessageView>(Lines("hello table 👋")[0]);
+  ASSERT_NE(own, nullptr) << "the own line shows on the player's side";
+  EXPECT_EQ(own->textPart()->text(), "hello table 👋");
+
+  // A banned player's line is refused by the server: it stays, marked failed, and goes again.
+  table->options().chatBanned = true;
+  chat->OnSendPressed("can you hear me?");
+  ASSERT_TRUE(StepUntil([&] { auto l = Lines("can you hear me?"); return l.size() == 1 && l[0]->isError; }, 300));
+  auto failed = Lines("can you hear me?")[0];
+  Step(5);
+  ASSERT_NE(RowOf<MeChatMessageView>(failed), nullptr);
+  EXPECT_TRUE(RowOf<MeChatMessageView>(failed)->isErrorShown());
+  EXPECT_TRUE(Confirmed("hello table 👋")) << "a failure marks only its own line";
+  ASSERT_TRUE(failed->onErrorPressed);
+  failed->onErrorPressed({}, failed);
+  ASSERT_TRUE(chat->shownMenu());
+  EXPECT_EQ(chat->shownMenu()->VisibleRows(failed), (std::vector<std::string>{"ostrel_repeat", "ostrel_delete"}));
+  table->options().chatBanned = false;
+  ChatPopupMenu::instance()->rows()[0]->OnClick();
+  EXPECT_FALSE(ChatPopupMenu::isShown());
+  ASSERT_TRUE(StepUntil([&] { return Confirmed("can you hear me?"); }, 300)) << "the retried line is sent and confirmed once";
+  EXPECT_EQ(table->sentChat.size(), 3u);
+}
+
+TEST_F(RoomChatEndToEndTest, ABotsHostileLineShowsInertAndCanBeAnsweredAndTranslated) {
+  EnterTable();
+  RoomChatView* chat = Chat();
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  const std::string hostile = sandbox::RoomTable::HostileNames(server.baseUrl())[0] + " <b>bold</b> {0} }{";
+  table->ChatLine(bot, hostile);
+  ASSERT_TRUE(StepUntil([&] { return Lines(hostile).size() == 1; }, 300));
+  auto line = Lines(hostile)[0];
+  Step(5);
+  ChatMessageView* row = RowOf<ChatMessageView>(line);
+  ASSERT_NE(row, nullptr);
+  const std::string shown = row->textPart()->renderedText();
+  EXPECT_EQ(shown.find("<b>bold"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("<img"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("{0} }{"), std::string::npos) << "braces show as typed: " << shown;
+  for (const auto& request : server.Requests()) EXPECT_EQ(request.path.find("hostile"), std::string::npos) << request.path;
+
+  // An answer carries the answered line and its sender.
+  chat->ReplyMessage(line);
+  ASSERT_TRUE(chat->replyPanel()->isShown());
+  EXPECT_EQ(chat->replyPanel()->textView()->shownMessage(), hostile);
+  chat->OnSendPressed("welcome!");
+  EXPECT_FALSE(chat->replyPanel()->isShown());
+  ASSERT_TRUE(StepUntil([&] { return Confirmed("welcome!"); }, 300));
+  EXPECT_EQ(table->sentChat.back()["replyId"], line->id);
+  EXPECT_NE(table->sentChat.back()["receivers"].get<std::string>().find(std::to_string(bot)), std::string::npos);
+  EXPECT_EQ(Lines("welcome!")[0]->repliedMessageData, line) << "the confirmed line quotes the answered one";
+
+  // The line's menu offers a translation (its language is not the player's), which reaches it.
+  line->onMsgPressed({}, line);
+  const auto rows = chat->shownMenu()->VisibleRows(line);
+  auto at = std::find(rows.begin(), rows.end(), "ostrel_show_translate");
+  ASSERT_NE(at, rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "complain"), rows.end());
+  EXPECT_EQ(std::find(rows.begin(), rows.end(), "ostrel_delete"), rows.end()) << "only a host may remove a line";
+  size_t visible = 0;
+  for (auto* r : ChatPopupMenu::instance()->rows()) {
+    if (!r->sceneObject()->isActive()) continue;
+    if (visible++ == static_cast<size_t>(at - rows.begin())) {
+      r->OnClick();
+      break;
+    }
+  }
+  ASSERT_TRUE(StepUntil([&] { return !line->translatedText.empty(); }, 300));
+  EXPECT_EQ(line->translatedText, "[en] " + hostile);
+  ASSERT_EQ(table->translateRequests.size(), 1u);
+  EXPECT_EQ(table->translateRequests[0]["from"], "es");
+  EXPECT_EQ(table->translateRequests[0]["to"], "en");
+  EXPECT_EQ(table->translateRequests[0]["place"], "room");
+
+  // The server's own translation of a line reaches it by its id.
+  table->ChatLine(bot, "hola");
+  ASSERT_TRUE(StepUntil([&] { return Lines("hola").size() == 1; }, 300));
+  table->AutoTranslate(Lines("hola")[0]->id, "hello");
+  ASSERT_TRUE(StepUntil([&] { return Lines("hola")[0]->translatedText == "hello"; }, 300));
+}
+
+}  // namespace
+}  // namespace startup_test

@@ -1,0 +1,112 @@
+// Gallery samples of the room chat: players' lines (an own one failed, an answer, a mention),
+// notices, a gift and a gift stack, a quiz question, with the reply panel and the popup menu.
+#include "data/player/PlayerStats.h"
+#include "engine/loop/Scene.h"
+#include "gallery/WidgetShowcase.h"
+#include "room/chat/ChatPopupMenu.h"
+#include "room/chat/QuizMessageData.h"
+#include "room/chat/RoomChatView.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+using Vorl::Chat::ChatGiftMessageData;
+using Vorl::Chat::RoomChatView;
+using ChatLine = Vorl::Chat::ChatMessageData;
+
+std::shared_ptr<ChatLine> ChatSampleSaid(const std::string& id, uint64_t from, const std::string& name, const std::string& text) {
+  auto line = std::make_shared<ChatLine>();
+  line->id = id;
+  line->user = std::make_shared<Profile>();
+  line->user->userId = from;
+  line->user->firstName = name;
+  line->text = text;
+  return line;
+}
+
+// The signed-in player the own lines belong to.
+Profile& ChatSampleOwn() {
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+  if (stats->profile().userId == 0) {
+    stats->profile().userId = 4242;
+    stats->profile().firstName = "You";
+  }
+  return stats->profile();
+}
+
+RoomChatView* ChatSampleView(const std::vector<engine::SceneObject*>& made) { return made[0]->FindComponent<RoomChatView>(); }
+
+void ChatSampleFill(RoomChatView* chat) {
+  const uint64_t own = ChatSampleOwn().userId;
+  const std::string ownName = ChatSampleOwn().firstName;
+  auto hi = ChatSampleSaid("l1", 11, "Anna", "hi everyone 👋");
+  auto hostile = ChatSampleSaid("l2", 12, "<b>Sam</b>", "<color=#ff0000>not red</color> {0}");
+  auto mention = ChatSampleSaid("l3", 13, "Leo", ownName + ", spin it for me!");
+  mention->receivers = {own};
+  auto answer = ChatSampleSaid("l4", own, ownName, "sure, here goes 🍾");
+  answer->replyId = "l3";
+  chat->Initialize(std::vector<std::shared_ptr<ChatLine>>{hi, hostile, mention, answer}, nullptr, false, false, 0, false, false, false);
+  auto failed = ChatSampleSaid(std::string(RoomChatView::kLocalEchoId) + ":1", own, ownName, "this one did not go out");
+  chat->OnNewChatMessage(failed);
+  chat->MarkIncorrectMessage(failed, false);
+  auto config = std::make_shared<Config::ChatAdminMessagesConfig>();
+  config->isAllNotificationEnabled = true;
+  config->isGiftEnabled = true;
+  config->stack = std::make_shared<Config::ChatStackConfig>();
+  config->stack->enabled = true;
+  // The notices and gifts go in a room with notices on.
+  chat->Initialize(std::vector<std::shared_ptr<ChatLine>>{hi, hostile, mention, answer, failed}, config, false, false, 0, false,
+                   false, false);
+  auto eve = std::make_shared<ShortProfile>();
+  eve->userId = 14;
+  eve->firstName = "Eve";
+  auto gift = std::make_shared<ChatGiftMessageData>();
+  gift->id = "g1";
+  gift->count = 3;
+  gift->giftId = 5;
+  gift->receiverId = own;
+  gift->senderId = 14;
+  gift->text = "Eve sent " + ownName + " a rose";
+  auto other = std::make_shared<ChatGiftMessageData>(*gift);
+  other->id = "g2";
+  other->receiverId = 15;
+  other->text = "Eve sent Max a kiss";
+  chat->OnUserGifted(std::vector<std::shared_ptr<ChatGiftMessageData>>{other, gift}, eve);
+  chat->ShowVipSystemChatMessage();
+  Vorl::QuizMessageData quiz;
+  quiz.quizType = Config::QuizType::QuizStart;
+  quiz.emojiText = "🍾";
+  quiz.titleText = "Quiz!";
+  quiz.descriptionText = "Which colour is the bottle?";
+  chat->OnQuizReceived(quiz);
+  chat->OnNewChatMessage(ChatSampleSaid("l5", 16, "Max", "gg"));
+}
+
+WidgetSample ChatSampleLines() {
+  return {"Room chat", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
+            if (RoomChatView* chat = ChatSampleView(made)) ChatSampleFill(chat);
+          }};
+}
+
+WidgetSample ChatSampleMenu() {
+  return {"Room chat: answering, and a line's menu", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
+            RoomChatView* chat = ChatSampleView(made);
+            if (!chat) return;
+            ChatSampleFill(chat);
+            auto lines = chat->lines();
+            for (const auto& l : lines)
+              if (auto m = std::dynamic_pointer_cast<ChatLine>(l); m && m->id == "l1") {
+                chat->ReplyMessage(m);
+                m->onMsgPressed({40, 120, 300, 60}, m);
+              }
+          }};
+}
+
+}  // namespace
+
+VORL_WIDGET_SAMPLE("RoomChatView", ChatSampleLines())
+VORL_WIDGET_SAMPLE("RoomChatViewMenu", ChatSampleMenu())
+
+}  // namespace Vorl::UI::GallerySamples

@@ -1,0 +1,457 @@
+// The room chat panel on its prefab: the kinds of lines, what a typed line must be to go out, the
+// echo of an own line under failures and quick sends, addressing and answering, gift stacks on
+// the stepped clock, the popup menu's rows, the bounded list and the translator's failures.
+#include <gtest/gtest.h>
+
+#include "data/config/GameConfig.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "notifications/InGameNotificationController.h"
+#include "room/chat/AdvancedInputPanel.h"
+#include "room/chat/ChatMessageReplyPanel.h"
+#include "room/chat/ChatNoticeLineViews.h"
+#include "room/chat/ChatPopupMenu.h"
+#include "room/chat/QuizMessageData.h"
+#include "room/chat/RoomChatView.h"
+#include "room/chat/TranslationService.h"
+#include "room/chat/TranslatorController.h"
+#include "support/TestSupport.h"
+#include "ui/widgets/lists/ChatScrollerOSA.h"
+
+namespace Vorl::Chat {
+namespace {
+
+constexpr uint64_t kOwn = 4242;
+
+std::shared_ptr<Profile> Person(uint64_t id, const std::string& name) {
+  auto p = std::make_shared<Profile>();
+  p->userId = id;
+  p->firstName = name;
+  return p;
+}
+
+std::shared_ptr<ChatMessageData> Line(const std::string& id, uint64_t from, const std::string& text) {
+  auto line = std::make_shared<ChatMessageData>();
+  line->id = id;
+  line->user = Person(from, from == kOwn ? "Own" : "Bot" + std::to_string(from));
+  line->text = text;
+  return line;
+}
+
+class RoomChatViewTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+    stats->profile().userId = kOwn;
+    stats->profile().firstName = "Own";
+    auto& modules = Config::ModulesConfig::instance();
+    modules.Setup();
+    modules.Reset();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+    modules.UpdateModules({{"reply_messages", true, {"{}"}}});
+    root = engine::Prefabs::Instantiate("Widgets/hdpi/RoomChatView", engine::Ui::canvas());
+    Step(2);
+    chat = root->FindComponent<RoomChatView>();
+    ASSERT_NE(chat, nullptr);
+    chat->onSendMessage.Add([this](const SendChatParameters& p) { sent.push_back(p); });
+  }
+  std::shared_ptr<Config::ChatAdminMessagesConfig> StackConfig() {
+    auto c = std::make_shared<Config::ChatAdminMessagesConfig>();
+    c->isAllNotificationEnabled = true;
+    c->isGiftEnabled = true;
+    c->stack = std::make_shared<Config::ChatStackConfig>();
+    c->stack->enabled = true;
+    c->stack->lifetime = 30;
+    c->stack->additionOpen = 25;
+    c->stack->resetThreshold = 4;
+    return c;
+  }
+  std::shared_ptr<ChatGiftMessageData> Gift(const std::string& id, uint64_t from, uint64_t to, uint32_t giftId = 7) {
+    auto g = std::make_shared<ChatGiftMessageData>();
+    g->id = id;
+    g->senderId = from;
+    g->receiverId = to;
+    g->giftId = giftId;
+    g->count = 1;
+    g->text = "a rose for Own";
+    return g;
+  }
+  std::vector<std::string> Kinds() const {
+    std::vector<std::string> out;
+    for (const auto& l : chat->lines()) out.push_back(l->type());
+    return out;
+  }
+  template <class T>
+  std::vector<std::shared_ptr<T>> Of() const {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& l : chat->lines())
+      if (auto t = std::dynamic_pointer_cast<T>(l)) out.push_back(t);
+    return out;
+  }
+  // The echo the room logic makes while it sends.
+  std::shared_ptr<ChatMessageData> Echo(const std::string& localId, const std::string& text) {
+    auto echo = Line(localId, kOwn, text);
+    chat->OnNewChatMessage(echo);
+    return echo;
+  }
+
+  PlayerStats* stats = nullptr;
+  GameConfig* config = nullptr;
+  engine::SceneObject* root = nullptr;
+  RoomChatView* chat = nullptr;
+  std::vector<SendChatParameters> sent;
+};
+
+TEST_F(RoomChatViewTest, ALinesKindFollowsItsStickerImageReplyAndSender) {
+  struct Row {
+    const char* name;
+    int sticker;
+    bool image;
+    bool reply;
+    bool own;
+    const char* kind;
+  };
+  const Row rows[] = {
+      {"text", 0, false, false, false, "ChatMessage"},
+      {"own text", 0, false, false, true, "ChatMeMessage"},
+      {"text reply stays text", 0, false, true, false, "ChatMessage"},
+      {"sticker", 3, false, false, false, "ChatStickerMessage"},
+      {"sticker and image: sticker", 3, true, false, true, "ChatMeStickerMessage"},
+      {"sticker and image reply", 3, true, true, false, "ChatStickerReplyMessage"},
+      {"image", 0, true, false, false, "ChatImageMessage"},
+      {"own image reply", 0, true, true, true, "ChatMeImageReplyMessage"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto line = Line("x", r.own ? kOwn : 9, "t");
+    line->stickerId = r.sticker;
+    if (r.image) {
+      line->attachment.image = std::make_shared<AttachmentImage>();
+      line->attachment.image->urlPreview = "https://cdn/p.png";
+    }
+    if (r.reply) line->replyId = "y";
+    EXPECT_EQ(line->type(), r.kind);
+  }
+  auto own = Line("x", kOwn, "t");
+  stats->profile().userId = 0;
+  EXPECT_EQ(own->type(), "ChatMessage") << "without a signed-in player no line is the player's";
+  stats->profile().userId = kOwn;
+
+  // Read from the backend's JSON; a value of the wrong type keeps its default, no object is no line.
+  auto read = ReadChatLine(Vorl::ChatMessageData{Records::RawJson{
+      R"({"id":"l1","text":"<b>hi</b>","stickerId":"x","user":{"userId":9,"firstName":"<i>Eve</i>"},"receivers":[4242],"lang":"es"})"}});
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->text, "<b>hi</b>");
+  EXPECT_EQ(read->stickerId, 0);
+  EXPECT_TRUE(read->IsAddressedTo(kOwn));
+  EXPECT_EQ(read->lang, "es");
+  EXPECT_FALSE(ReadChatLine(Vorl::ChatMessageData{Records::RawJson{"[1,2]"}}));
+
+  // The quiz line keeps its kind, so a question shows as a question.
+  Vorl::QuizMessageData quiz;
+  quiz.quizType = Config::QuizType::QuizStart;
+  quiz.titleText = "Which bottle?";
+  EXPECT_EQ(MakeQuizLine(quiz)->quizType, Config::QuizType::QuizStart);
+}
+
+TEST_F(RoomChatViewTest, ATypedLineGoesOutOnlyWithinTheLimits) {
+  const std::string emoji = "😀";  // two UTF-16 units
+  std::string hundredLines, hundredAndOne;
+  for (int i = 0; i < 100; ++i) hundredLines += (i ? "\n" : "") + std::string("a");
+  hundredAndOne = hundredLines + "\nb";
+  std::string emojis;
+  for (int i = 0; i < 2000; ++i) emojis += emoji;
+  struct Row {
+    const char* name;
+    std::string text;
+    bool sendable;
+  };
+  const Row rows[] = {
+      {"empty", "", false},
+      {"blank", "  \n\t ", false},
+      {"only the prefix", "Eve, ", false},
+      {"the prefix and more", "Eve, hi", true},
+      {"4000 characters", std::string(4000, 'a'), true},
+      {"4001 characters", std::string(4001, 'a'), false},
+      {"2000 emoji are 4000 units", emojis, true},
+      {"one more unit past 4000", emojis + "a", false},
+      {"100 lines", hundredLines, true},
+      {"101 lines", hundredAndOne, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(RoomChatView::IsSendable(r.text, "Eve, "), r.sendable);
+  }
+
+  // Whether sent or not, the input, the receivers and the answered line start afresh.
+  auto eve = Line("e1", 7, "hello");
+  chat->OnNewChatMessage(eve);
+  chat->AddTargetPlayer(eve->user);
+  EXPECT_EQ(chat->inputPanel()->text(), "Bot7, ");
+  chat->ReplyMessage(eve);
+  chat->OnSendPressed(std::string(4001, 'a'));
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(chat->receiverIds().empty());
+  EXPECT_FALSE(chat->replyPanel()->isShown());
+  EXPECT_EQ(chat->inputPanel()->text(), "");
+}
+
+TEST_F(RoomChatViewTest, AddressingAndAnsweringFillTheReceiversAndTheAnsweredLine) {
+  auto a = Line("a", 7, "first");
+  auto b = Line("b", 8, "second");
+  chat->OnNewChatMessage(a);
+  chat->OnNewChatMessage(b);
+
+  chat->AddTargetPlayer(a->user);
+  chat->OnSendPressed("Bot7, ");
+  EXPECT_TRUE(sent.empty()) << "only the prefix sends nothing";
+  chat->AddTargetPlayer(a->user);
+  chat->OnSendPressed("Bot7, hi");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].receivers, (std::vector<uint64_t>{7}));
+  EXPECT_EQ(sent[0].replyId, "");
+  EXPECT_EQ(sent[0].messageType, "");
+  EXPECT_EQ(sent[0].repliedUserId, 0u);
+
+  // Two answers before sending address both senders; the last one is the answered line.
+  chat->ReplyMessage(a);
+  chat->ReplyMessage(b);
+  EXPECT_EQ(chat->replyPanel()->textView()->shownMessage(), "second");
+  chat->OnSendPressed("to you both");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].receivers, (std::vector<uint64_t>{7, 8}));
+  EXPECT_EQ(sent[1].replyId, "b");
+  EXPECT_EQ(sent[1].messageType, "ChatMessage");
+  EXPECT_EQ(sent[1].repliedUserId, 8u);
+
+  // A sticker keeps the typed text.
+  chat->SetInputText("typing…");
+  chat->SendMessageSticker(12);
+  EXPECT_EQ(sent.back().message, "sticker");
+  EXPECT_EQ(sent.back().stickerId, 12);
+  EXPECT_EQ(chat->inputPanel()->text(), "typing…");
+
+  // A line addressed to the player mentions them.
+  std::vector<std::string> mentioned;
+  chat->onMentioned.Add([&](const std::string& id) { mentioned.push_back(id); });
+  auto mention = Line("m", 9, "Own, look");
+  mention->receivers = {kOwn};
+  chat->OnNewChatMessage(mention);
+  EXPECT_EQ(mentioned, (std::vector<std::string>{"m"}));
+}
+
+TEST_F(RoomChatViewTest, EachEchoIsConfirmedByItsOwnCopyAndAFailureMarksOnlyItsLine) {
+  // A failed send and a quick second one: the failure marks its echo, the server's copy of the
+  // second renames the second.
+  auto first = Echo("localMeChatMessageId:1", "one");
+  auto second = Echo("localMeChatMessageId:2", "two");
+  chat->MarkIncorrectMessage(Line("localMeChatMessageId:1", kOwn, "one"), false);
+  EXPECT_TRUE(first->isError);
+  EXPECT_FALSE(second->isError);
+  chat->OnNewChatMessage(Line("s2", kOwn, "two"));
+  EXPECT_EQ(second->id, "s2");
+  EXPECT_EQ(first->id, "localMeChatMessageId:1") << "a failed echo is never confirmed";
+  EXPECT_EQ(chat->lines().size(), 2u);
+
+  // Two quick sends of the same text: the upper echo takes the first copy.
+  auto a = Echo("localMeChatMessageId:3", "same");
+  auto b = Echo("localMeChatMessageId:4", "same");
+  chat->OnNewChatMessage(Line("s3", kOwn, "same"));
+  EXPECT_EQ(a->id, "s3");
+  EXPECT_EQ(b->id, "localMeChatMessageId:4");
+  chat->OnNewChatMessage(Line("s4", kOwn, "same"));
+  EXPECT_EQ(b->id, "s4");
+  EXPECT_EQ(chat->lines().size(), 4u);
+
+  // An own line from elsewhere (no echo waiting) is added as any line.
+  chat->OnNewChatMessage(Line("s5", kOwn, "from my phone"));
+  EXPECT_EQ(chat->lines().size(), 5u);
+
+  // Retry: the failed line leaves and goes out again as a new send.
+  chat->MarkIncorrectMessage(second, false);
+  ASSERT_TRUE(first->onErrorPressed);
+  first->onErrorPressed({}, first);
+  ASSERT_TRUE(ChatPopupMenu::isShown());
+  EXPECT_FALSE(chat->isScrollingEnable()) << "no scroll under an open menu";
+  ChatPopupMenu::instance()->rows()[0]->OnClick();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].message, "one");
+  EXPECT_TRUE(chat->isScrollingEnable());
+  for (const auto& l : chat->lines()) EXPECT_NE(l, first);
+
+  // An image: one placeholder, replaced by the failed one, removed by the arrival of an image.
+  chat->SendMessageImage(std::make_shared<Network::FileVorl>("p.png", std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(Of<ChatImageTechMessageData>().size(), 1u);
+  chat->MarkIncorrectMessage(nullptr, true);
+  ASSERT_EQ(Of<ChatImageTechMessageData>().size(), 1u);
+  EXPECT_TRUE(Of<ChatImageTechMessageData>()[0]->isError);
+  auto picture = Line("s6", kOwn, "sticker");
+  picture->attachment.image = std::make_shared<AttachmentImage>();
+  picture->attachment.image->urlPreview = "https://cdn/p.png";
+  chat->OnNewChatMessage(picture);
+  EXPECT_TRUE(Of<ChatImageTechMessageData>().empty());
+}
+
+TEST_F(RoomChatViewTest, GiftsBetweenOthersStackWithinTheWindowAndTheStackEnds) {
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, false, false);
+  auto sender = std::make_shared<ShortProfile>();
+  sender->userId = 7;
+  sender->firstName = "Eve";
+  std::vector<std::string> mentions;
+  chat->onMentioned.Add([&](const std::string& id) { mentions.push_back(id); });
+
+  // Gifts to me are single lines (and mention me once a push); the others' make a stack.
+  chat->OnUserGifted({Gift("g1", 7, 8), Gift("g2", 7, kOwn), Gift("g3", 7, kOwn)}, sender);
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"ChatGiftStackProfileMessage", "ChatGiftProfileMessage", "ChatGiftProfileMessage"}));
+  EXPECT_EQ(mentions, (std::vector<std::string>{"g2"}));
+  ASSERT_EQ(Of<GiftStackProfileMessageData>().size(), 1u);
+  const std::string firstId = Of<GiftStackProfileMessageData>()[0]->id;
+  EXPECT_EQ(firstId, "stack_message_0");
+
+  // Within the window the stack grows in place.
+  Step(60 * 10);
+  chat->OnUserGifted({Gift("g4", 9, 8)}, sender);
+  ASSERT_EQ(Of<GiftStackProfileMessageData>().size(), 1u);
+  EXPECT_EQ(Of<GiftStackProfileMessageData>()[0]->stack.size(), 2u);
+
+  // Four player lines since then: the next gifts open a new stack, even inside the window.
+  for (int i = 0; i < 4; ++i) chat->OnNewChatMessage(Line("p" + std::to_string(i), 9, "hi"));
+  chat->OnUserGifted({Gift("g5", 9, 8)}, sender);
+  ASSERT_EQ(Of<GiftStackProfileMessageData>().size(), 2u);
+  EXPECT_EQ(Of<GiftStackProfileMessageData>()[1]->id, "stack_message_1");
+
+  // A stack leaves 30 s after it was made.
+  Step(60 * 21);
+  EXPECT_EQ(Of<GiftStackProfileMessageData>().size(), 1u) << "the first stack's lifetime ended";
+
+  // A room change starts afresh: the next gifts do not join the last room's stack.
+  chat->ClearCoroutines();
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, false, false);
+  chat->OnUserGifted({Gift("g6", 9, 8)}, sender);
+  ASSERT_EQ(Of<GiftStackProfileMessageData>().size(), 1u);
+  EXPECT_EQ(Of<GiftStackProfileMessageData>()[0]->stack.size(), 1u);
+  EXPECT_EQ(Of<GiftStackProfileMessageData>()[0]->id, "stack_message_2");
+
+  // Without gifts between others allowed, they never show, stacked or not.
+  auto noOthers = StackConfig();
+  noOthers->isGiftEnabled = false;
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, noOthers, false, false, 0, false, false, false);
+  chat->OnUserGifted({Gift("g7", 9, 8)}, sender);
+  EXPECT_TRUE(chat->lines().empty());
+}
+
+TEST_F(RoomChatViewTest, TheMenuShowsTheRowsTheLineAndThePlayerAllow) {
+  config->translatorEnabled = true;
+  config->translatorLang = "en";
+  auto other = Line("o", 9, "hola");
+  other->lang = "es";
+  auto otherSameLang = Line("s", 9, "hi");
+  otherSameLang->lang = "en";
+  auto own = Line("m", kOwn, "mine");
+  own->lang = "es";
+  for (auto& l : {other, otherSameLang, own}) chat->OnNewChatMessage(l);
+  struct Row {
+    const char* name;
+    std::shared_ptr<ChatMessageData> line;
+    bool host;
+    std::vector<std::string> rows;
+  };
+  const Row rows[] = {
+      {"another player's line in another language", other, false, {"reply", "ostrel_show_translate", "complain", "ostrel_cancel"}},
+      {"in the player's language", otherSameLang, false, {"reply", "complain", "ostrel_cancel"}},
+      {"a host sees delete", otherSameLang, true, {"reply", "ostrel_delete", "complain", "ostrel_cancel"}},
+      {"the player's own line", own, false, {"reply", "ostrel_show_translate", "ostrel_cancel"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{other, otherSameLang, own}, nullptr, r.host, false, 0, false, false, false);
+    r.line->onMsgPressed({}, r.line);
+    ASSERT_TRUE(chat->shownMenu());
+    EXPECT_EQ(chat->shownMenu()->VisibleRows(r.line), r.rows);
+    EXPECT_TRUE(r.line->isSelected);
+    ChatPopupMenu::instance()->OnHideButtonClicked();
+    EXPECT_FALSE(r.line->isSelected) << "closing the menu deselects the line";
+  }
+  EXPECT_FALSE(ChatPopupMenu::Hide()) << "hiding a closed menu changes nothing";
+
+  // Translate asks for the line's text; its answer goes to the line of the open menu.
+  std::vector<std::string> asked;
+  chat->onTranslate.Add([&](const std::string& text, const std::string& lang, const std::string& place) { asked.push_back(text + "|" + lang + "|" + place); });
+  other->onMsgPressed({}, other);
+  ChatPopupMenu::instance()->rows()[1]->OnClick();
+  EXPECT_EQ(asked, (std::vector<std::string>{"hola|es|room"}));
+  chat->SetTranslateText("hello");
+  EXPECT_EQ(other->translationStatus, MessageTranslationStatus::Translated);
+  EXPECT_EQ(other->translatedText, "hello");
+}
+
+TEST_F(RoomChatViewTest, TheListKeepsTheNewestLinesPastItsCap) {
+  for (size_t i = 0; i < RoomChatView::kMaxLines + 100; ++i) chat->OnNewChatMessage(Line("l" + std::to_string(i), 9, "x"));
+  const auto lines = chat->lines();
+  ASSERT_EQ(lines.size(), RoomChatView::kMaxLines);
+  EXPECT_EQ(lines.front()->id, "l100");
+  EXPECT_EQ(lines.back()->id, "l" + std::to_string(RoomChatView::kMaxLines + 99));
+}
+
+TEST_F(RoomChatViewTest, TranslatorFailuresReachTheFailureHandlerAndSayWhy) {
+  TranslatorController controller;
+  InGameNotificationController notices;
+  TranslationService service;
+  service.SetupDependencies(&controller, &notices, nullptr);
+  struct Row {
+    const char* name;
+    bool enabled;
+    std::string notice;
+  };
+  const Row rows[] = {
+      {"translator off: nothing is sent", false, "At this time, the translator is disabled"},
+      {"no backend answer", true, "An error occurred, please try again later"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    config->translatorEnabled = r.enabled;
+    int completed = 0, failed = 0;
+    service.SendMsgToTranslator("hola", "es", "room", [&](const std::string&) { ++completed; }, [&] { ++failed; });
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(failed, 1);
+    ASSERT_FALSE(notices.moderationToasts.empty());
+    EXPECT_EQ(notices.moderationToasts.back(), r.notice);
+  }
+  EXPECT_EQ(TranslationService::ErrorText("wrong_params"), "Invalid language");
+  EXPECT_EQ(TranslationService::ErrorText("service_error"), "Translation not available, please try later");
+
+  // The server's translations reach the service's listeners, in order.
+  std::vector<std::string> got;
+  service.onAutoTranslationReceived.Add([&](const std::string& id, const std::string& text) { got.push_back(id + ":" + text); });
+  controller.onAutoTranslationReceived.Invoke("l1", "a");
+  controller.onAutoTranslationReceived.Invoke("l1", "b");
+  EXPECT_EQ(got, (std::vector<std::string>{"l1:a", "l1:b"}));
+}
+
+TEST_F(RoomChatViewTest, RowsShowTheSenderTheMentionAndTheFailedState) {
+  auto other = Line("a", 9, "Own, hi {0}");
+  auto own = Line("localMeChatMessageId:1", kOwn, "mine");
+  chat->OnNewChatMessage(other);
+  chat->OnNewChatMessage(own);
+  Step(3);
+  auto* row = chat->chatScroller()->FindWidget<ChatMessageView>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->namePart()->text(), "Bot9");
+  const std::string shown = row->textPart()->renderedText();
+  EXPECT_NE(shown.find("Own,"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("{0}"), std::string::npos) << "braces as typed: " << shown;
+  auto* mine = chat->chatScroller()->FindWidget<MeChatMessageView>();
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->namePart()->text(), "Own");
+  EXPECT_FALSE(mine->isErrorShown());
+  chat->MarkIncorrectMessage(own, false);
+  Step(2);
+  EXPECT_TRUE(chat->chatScroller()->FindWidget<MeChatMessageView>()->isErrorShown());
+}
+
+}  // namespace
+}  // namespace Vorl::Chat
