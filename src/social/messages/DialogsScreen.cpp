@@ -15,6 +15,7 @@ namespace Vorl {
 
 VORL_SCREEN_RESOURCE(DialogsScreen, "DialogsScreen", DialogsScreenView)
 VORL_GALLERY_SAMPLE(DialogsScreen, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(DialogsScreen, "conversations", [] { return DialogsScreen::GallerySample(); })
 
 namespace {
 std::string Lower(std::string text) {
@@ -72,8 +73,54 @@ engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
   co_await UI::AScreenViewModelWithStat<DialogsScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 
+std::any DialogsScreen::GallerySample() {
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+  stats->dialogsInfo.clear();
+  const uint64_t day = 1767052800;  // a fixed day, so that the picture stays the same
+  struct Row {
+    const char* name;
+    int age;
+    bool online;
+    const char* text;
+    bool incoming;
+    int unread;
+    const char* badge;
+  };
+  const Row rows[] = {{"Mia", 24, true, "Who spins next? 😊", true, 2, ""},
+                      {"Leo", 27, false, "See you at the table at 8", false, 0, ""},
+                      {"<b>Zed</b>", 0, true, "<i>hi</i> there", true, 5, "VIP"},
+                      {"Аня", 21, false, "Спасибо за розу 🌹", true, 0, ""}};
+  int i = 0;
+  for (const Row& r : rows) {
+    Dialog d;
+    d.userInfo = std::make_shared<ShortProfile>();
+    d.userInfo->userId = 9200 + static_cast<uint64_t>(i);
+    d.userInfo->firstName = r.name;
+    d.userInfo->age = r.age;
+    d.userInfo->isOnline = r.online;
+    d.lastMessage = std::make_shared<Message>(day - static_cast<uint64_t>(i) * 5400, r.text, r.incoming, "en", 0, nullptr, "",
+                                              nullptr);
+    d.unreadedCount = r.unread;
+    if (*r.badge) {
+      d.dialogCustomization = std::make_shared<DialogCustomization>();
+      d.dialogCustomization->badgeText = r.badge;
+    }
+    stats->dialogsInfo.push_back(std::move(d));
+    ++i;
+  }
+  return std::any(std::string("gallery"));
+}
+
 engine::Routine DialogsScreen::OnPostShowing(UI::ProgressStatePtr state) {
-  if (DialogsController* c = controller()) co_await c->GetDialogs(state);
+  if (DialogsController* c = controller()) {
+    co_await c->GetDialogs(state);
+  } else if (auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true)) {
+    // No controller (the gallery): the list as the player state holds it.
+    std::vector<DialogItem> items;
+    for (const Dialog& d : stats->dialogsInfo) items.push_back(std::make_shared<DialogWardElementData>(d, nullptr));
+    SetDialogs(items, false);
+  }
   if (auto* view = _view()) view->UpdateUnreadCounter();
   state->Complete();
 }

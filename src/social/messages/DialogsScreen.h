@@ -21,6 +21,7 @@ enum class WardSortType { byDate = 0, byProgress = 1 };
 class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
  public:
   VORL_UI_MODEL(DialogsScreen)
+  static std::any GallerySample();
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;

@@ -199,3 +199,37 @@ TEST_F(MessagesEndToEndTest, APushFromAnotherPartnerStaysOutOfTheOpenConversatio
 
 }  // namespace
 }  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+TEST_F(MessagesEndToEndTest, AMessagePushedWhileTheFirstPageLoadsShowsOnceAfterThePage) {
+  StartApp();
+  OpenListFromLobby();
+  auto* leo = messenger->Find(7002);
+  ASSERT_TRUE(leo);
+  const size_t history = leo->messages.size();
+  server.HoldAnswers("api/messenger/read_messages");
+  PersonalDialogScreen::ScreenParams params;
+  params.profile = std::make_shared<ShortProfile>();
+  params.profile->userId = 7002;
+  params.profile->firstName = "Leo";
+  UI::VorlUI::instance()->ShowScreenNamed("PersonalDialogScreen", params);
+  ASSERT_TRUE(StepUntil([&] { return At("PersonalDialogScreen") && server.HeldCount("api/messenger/read_messages") == 1; }, 600));
+  // The server stored the message before it answered the page: the page may hold it too.
+  messenger->PushFrom(7002, "while loading");
+  auto* view = View<PersonalDialogScreenView>();
+  ASSERT_TRUE(StepUntil([&] { return !Texts(view).empty() && Texts(view).back() == "while loading"; }, 300))
+      << "the pushed message shows at once";
+  server.StopHolding("api/messenger/read_messages");
+  ASSERT_TRUE(StepUntil([&] { return Texts(view).size() > 1; }, 300)) << "the page never showed";
+  Step(5);
+  const auto texts = Texts(view);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "while loading"), 1);
+  EXPECT_EQ(texts.back(), "while loading");
+  // The picture of the history is no text row; every other message of the page is shown.
+  EXPECT_EQ(texts.size(), history);
+}
+
+}  // namespace
+}  // namespace startup_test

@@ -8,6 +8,7 @@ ListView {
     id: list
     property var components: ["VerticalScrollerOsaAdapter"]
     property string elementTemplates: "MyPersonalDialogMessage,YourPersonalDialogMessage,PersonalDialogGiftMessage,PersonalDialogInitialMessage,PersonalDialogWardInitialMessage,PersonalDialogSystemText,PersonalDialogLinkMessage,PersonalDialogWeddingMessage,MyPersonalDialogMessageImage,PersonalDialogMessageTechImage,VoiceMessage,MyPersonalDialogMessageSticker,ClanInvite,MsgDate"
+    width: 600; height: 900
     clip: true
     reuseItems: true
     cacheBuffer: 0
