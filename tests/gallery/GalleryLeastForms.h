@@ -23,6 +23,7 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"DatingSimChangeAgeDialog", "profiles and social lists"},
     {"DatingSimChangeNameDialog", "profiles and social lists"},
     {"DatingSimChangePhotoDialog", "profiles and social lists"},
+    {"DialogLockQuestsDialog", "social dialogs"},
     {"EventGalleryDialog", "leagues, the season pass and tasks"},
     {"FreeNoviceCoinsDialog", "leagues, the season pass and tasks"},
     {"IapsNotInitializedDialog", "purchases, offers and sales"},

@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox's private conversations: the player talks with players of its world (some with
 // names a hostile player could pick), each conversation a few days long and one long enough to
-// page through. Routes: api/messenger/get_chats, api/messenger/read_messages,
+// page through. Routes: api/messenger/get_chats, api/messenger/read_messages, api/messenger/canCreateDialog,
 // api/messenger/send_message (text, sticker, or a picture as a multipart form; the picture is then
 // served by the content server), api/messenger/mark_as_read, api/messenger/clear_chat. A partner
 // answers a while after each message the player sends, as the push "messenger.receive_message".

@@ -25,6 +25,7 @@ void DialogsController::SetupDependencies(Network::BackendConnection* backendCon
   _backendConnection = backendConnection;
   _playerStats = playerStats;
   _messagesController = messagesController;
+  _messagesLife = messagesController ? messagesController->lifetime() : std::weak_ptr<char>();
   _mastersController = mastersController;
   _relationsController = relationsController;
   _relationsService = relationsService;
@@ -45,7 +46,8 @@ void DialogsController::Initialize() {
 void DialogsController::Clear() {
   initialized = false;
   _isLoadedDialogs = false;
-  if (_messagesController && _messageSubscription) _messagesController->onMessageReceived.RemoveRegistration(_messageSubscription);
+  if (_messagesController && _messageSubscription && !_messagesLife.expired())
+    _messagesController->onMessageReceived.RemoveRegistration(_messageSubscription);
   _messageSubscription = 0;
 }
 

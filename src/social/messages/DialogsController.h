@@ -91,8 +91,13 @@ class DialogsController {
   RelationsService* _relationsService = nullptr;
   engine::RoutineHandle _dialogsLoadingTask;
   uint64_t _messageSubscription = 0;
+  std::weak_ptr<char> _messagesLife;
   bool _isLoadedDialogs = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
+
+ public:
+  // Ends with the controller: subscribers check it before they unsubscribe.
+  std::weak_ptr<char> lifetime() const { return _life; }
 };
 
 }  // namespace Vorl

@@ -56,7 +56,8 @@ engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
     const uint64_t deleted = c->onWardDialogDeleted.Add([this, life] {
       if (!life.expired()) OnWardDialogDeleted();
     });
-    _unsubscribe.push_back([c, got, updated, deleted] {
+    _unsubscribe.push_back([c, got, updated, deleted, alive = c->lifetime()] {
+      if (alive.expired()) return;
       c->onGetDialogs.RemoveRegistration(got);
       c->onDialogUpdated.RemoveRegistration(updated);
       c->onWardDialogDeleted.RemoveRegistration(deleted);
@@ -68,7 +69,9 @@ engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
       if (life.expired()) return;
       if (auto* view = _view()) view->UpdateUnreadCounter();
     });
-    _unsubscribe.push_back([stats, unread] { stats->onTotalUnreadMessagesChanged.RemoveRegistration(unread); });
+    _unsubscribe.push_back([held = stats->weak<PlayerStats>(), unread] {
+      if (auto* alive = held.get()) alive->onTotalUnreadMessagesChanged.RemoveRegistration(unread);
+    });
   }
   co_await UI::AScreenViewModelWithStat<DialogsScreenView>::OnShowing(std::move(state), std::move(parameter));
 }

@@ -116,6 +116,10 @@ class MessagesController {
   bool _isTopReached = false;
   bool _registered = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
+
+ public:
+  // Ends with the controller: subscribers check it before they unsubscribe.
+  std::weak_ptr<char> lifetime() const { return _life; }
 };
 
 // Makes a local message of a kind: now, the translator's language, no link or attachment.

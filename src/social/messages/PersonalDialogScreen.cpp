@@ -76,7 +76,8 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
   const uint64_t loaded = messages->onMessagesLoaded.Add([this, life](const std::vector<Message>& m, const bool& atStart) {
     if (!life.expired()) OnMessagesLoaded(m, atStart);
   });
-  _unsubscribe.push_back([messages, received, loaded] {
+  _unsubscribe.push_back([messages, received, loaded, alive = messages->lifetime()] {
+    if (alive.expired()) return;
     messages->onMessageReceived.RemoveRegistration(received);
     messages->onMessagesLoaded.RemoveRegistration(loaded);
     messages->SetOpenDialog(false);

@@ -233,3 +233,56 @@ TEST_F(MessagesEndToEndTest, AMessagePushedWhileTheFirstPageLoadsShowsOnceAfterT
 
 }  // namespace
 }  // namespace startup_test
+
+#include "dialogs/social/DialogLockQuestsDialog.h"
+#include "social/messages/DialogLockedService.h"
+
+namespace startup_test {
+namespace {
+
+TEST_F(MessagesEndToEndTest, ALockedConversationOpensItsQuestsAndAFailedJoinSaysWhatHappened) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  DialogLockedService& locked = *initializer->game().dialogLockedService;
+  auto profile = std::make_shared<ShortProfile>();
+  profile->userId = 7001;
+  profile->firstName = "Mia";
+  profile->isLockedMessengerDialog = true;
+  locked.TryShowLockedDialog(profile);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/messenger/canCreateDialog") == 1; }, 300));
+  EXPECT_EQ(server.LastRequest("api/messenger/canCreateDialog")->Json().value("userId", 0), 7001);
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<FeatureDialogs::DialogLockQuestsDialog>(); }, 300))
+      << "the quests dialog never opened";
+
+  // Each failed join tells what happened; only a full room is called full.
+  struct Case {
+    const char* name;
+    sandbox::Answer answer;
+    bool full;
+  };
+  const std::vector<Case> cases = {
+      {"a full room", sandbox::Answer::Envelope({{"result", false}, {"error", "room_is_full"}}), true},
+      {"another refusal", sandbox::Answer::Envelope({{"result", false}, {"error", "player_is_offline"}}), false},
+      {"a server error", sandbox::Answer::Error(500, 500, "down"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.SetAnswer("api/room/sit_down_to_friend", c.answer);
+    const size_t toasts = locked.shownToasts.size();
+    locked.JoinToUser(7001, "DialogLockQuestsDialog", DialogLockTransitionType::Gift);
+    EXPECT_EQ(locked.GetLastSelectedQuestInfo().userId, 7001u);
+    ASSERT_TRUE(StepUntil([&] { return locked.shownToasts.size() == toasts + 1; }, 300));
+    const std::string& toast = locked.shownToasts.back();
+    EXPECT_EQ(toast.find("full") != std::string::npos, c.full) << toast;
+    EXPECT_NE(toast.find("Mia"), std::string::npos) << toast;
+    EXPECT_EQ(locked.GetLastSelectedQuestInfo().transitionType, DialogLockTransitionType::None) << "a failed join forgets the quest";
+    EXPECT_EQ(playerStats->friendToJoin, nullptr);
+  }
+
+  // The unlock push clears the lock of the card asked about.
+  socket.Push("messenger.unlockDialog", R"({"userId":7001})");
+  ASSERT_TRUE(StepUntil([&] { return !profile->isLockedMessengerDialog; }, 300));
+}
+
+}  // namespace
+}  // namespace startup_test

@@ -1,0 +1,7 @@
+#include "dialogs/social/DialogLockQuestsDialog.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(DialogLockQuestsDialog, "DialogLockQuestsDlg", DialogLockQuestsDialogView)
+
+}  // namespace Vorl::FeatureDialogs
