@@ -1,19 +1,91 @@
 #pragma once
-// The in-game notices (messages, gifts, rewards) shown over the screens. Only what the composition
-// root and the facade's error notices hand it so far.
+// The toast pipeline's entry: builds the creator, the bridge and the shower over the finished
+// settings, raises the toasts of five pushes itself (private messages, room gifts, album stickers,
+// a mentor online, a new relation level), paces the album stickers' fly-in, and holds the switch
+// that keeps toasts off screens that must not be covered.
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/loop/Routine.h"
+#include "notifications/NotificationBridge.h"
+#include "notifications/NotificationCreator.h"
+
 namespace Vorl {
+
+class Game;
+class InGameNotificationSetting;
+class NotificationsShower;
+namespace Network::Events {
+struct DialogsReceiveMessage;
+struct GiftsReceived;
+struct AlbumStickerReceived;
+struct MentorOnline;
+struct RelationNewLevel;
+struct VoiceGameGlobalGiftNotify;
+}  // namespace Network::Events
+using Network::Events::AlbumStickerReceived;
+using Network::Events::DialogsReceiveMessage;
+using Network::Events::GiftsReceived;
+using Network::Events::MentorOnline;
+using Network::Events::RelationNewLevel;
+using Network::Events::VoiceGameGlobalGiftNotify;
 
 class InGameNotificationController {
  public:
-  // A moderation-error toast with the text. Until the notices' pipeline is built the text shows
-  // as the facade's toast dialog, so the player still learns why an action was refused.
+  static constexpr const char* _targetAnimatorName = "albumsSticker";
+  static constexpr const char* _curveType = "bigAppear";
+  static constexpr float _stickersDelay = 0.75f;
+  static constexpr double stickerPoolTime = 5.0;
+  static constexpr int maxStickersAnimatedCount = 50;
+
+  // Without settings (a facade under test) the pipeline has no processors: requests are kept in
+  // moderationToasts only.
+  InGameNotificationController();
+  explicit InGameNotificationController(std::unique_ptr<InGameNotificationSetting> settings, Game* game = nullptr);
+  ~InGameNotificationController();
+
+  NotificationCreator* notificationCreator() const { return _notificationCreator.get(); }
+  NotificationBridge* notificationBridge() const { return _notificationBridge.get(); }
+  InGameNotificationSetting* settings() const { return _settings.get(); }
+  NotificationsShower* shower() const { return _shower.get(); }
+
+  void SetGlobalShowNotification(bool value);
+  void ShowVoiceGameGlobalGift(const std::vector<VoiceGameGlobalGiftNotify>* notifies);
+  void PreventStickerAnimation(int32_t id);
+  void Dispose();
+
+  // A moderation-error toast with the text (the facade's notices of refused actions).
   void CreateModerationErrorToast(const std::string& text);
-  // The toasts asked for, newest last.
+  // The moderation texts asked for, newest last.
   std::vector<std::string> moderationToasts;
+
+  void OnMessageReceived(const DialogsReceiveMessage& msg);
+  void OnGiftsReceived(const GiftsReceived& gift);
+  void OnAlbumsStickerReceived(const AlbumStickerReceived& stickerData);
+  void OnMentorOnlineReceived(const MentorOnline& data);
+  void OnRelationNewLevel(const RelationNewLevel& data);
+
+ private:
+  void Create(const std::shared_ptr<NotificationSetting>& request);
+  engine::Routine LoadProfileAndCreateNotification(std::shared_ptr<GiftsReceived> gift);
+  void OnAlbumsStickerReceivedAsync(int32_t stickerId);
+  engine::Routine FlushAfterDelay();
+
+  std::unique_ptr<InGameNotificationSetting> _settings;
+  std::unique_ptr<NotificationCreator> _notificationCreator;
+  std::unique_ptr<NotificationBridge> _notificationBridge;
+  std::unique_ptr<NotificationsShower> _shower;
+  engine::RoutineHandle _flushRoutine;
+  engine::RoutineHandle _getProfileTask;
+  std::vector<int32_t> _preventedAlbumsStickersAnimations;
+  // When each sticker id last started its fly-in, on the engine's monotonic clock.
+  std::map<int32_t, double> stickersReceivedTime;
+  Game* _game;
+  bool _listening = false;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 }  // namespace Vorl

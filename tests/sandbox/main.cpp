@@ -15,6 +15,7 @@
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/PopupRoutes.h"
 #include "sandbox/LobbyRoutes.h"
+#include "sandbox/NotificationWorld.h"
 #include "sandbox/RoomTable.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
@@ -128,6 +129,11 @@ int main(int argc, char** argv) {
   world.options.contentBase = sb.baseUrl();
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
+  // The other players' messages, gifts and news reach the player now and then as toasts.
+  sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
+  sandbox::InstallNotificationRoutes(sb, notices);
+  sandbox::NotificationFeed feed(socket, notices);
+  feed.RunRealTime(20);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);

@@ -54,6 +54,8 @@
 #include "net/backend/InternetChecker.h"
 #include "net/backend/ServerTime.h"
 #include "notifications/InGameNotificationController.h"
+#include "notifications/InGameNotificationControllerView.h"
+#include "notifications/InGameNotificationSetting.h"
 #include "platform/NativeProxy.h"
 #include "progress/events/EventContestController.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -156,7 +158,10 @@ void GameInitializer::InitializeDependencies() {
   game.giftsNewbieToPlayerController = BootComponent<GiftsNewbieToPlayerController>(sceneObject());
   game.proceduralUIController = std::make_unique<ProceduralUIController>();
   // 5. The in-game notices.
-  game.inGameNotificationController = std::make_unique<InGameNotificationController>();
+  game.inGameNotificationController = std::make_unique<InGameNotificationController>(
+      InGameNotificationSettingBuilder::Standard(game.roomState, game.playerStats, game.backendConnection, game.gameConfig,
+                                                 InGameNotificationControllerView::CreateLayer()),
+      &game);
   game.tutorialRoomController = std::make_unique<TutorialRoomController>();
   game.bottleWithFriendController = std::make_unique<BottleWithFriendController>();
   game.statisticService = std::make_shared<FBStatisticService>();

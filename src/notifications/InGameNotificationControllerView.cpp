@@ -1,0 +1,89 @@
+#include "notifications/InGameNotificationControllerView.h"
+
+#include "analytics/Logg.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+namespace {
+template <class V>
+void FindView(V*& field, engine::SceneObject* root, const char* name) {
+  if (field || !root) return;
+  if (engine::SceneObject* object = engine::TemplateParts(root).FindObject(name)) field = object->FindComponent<V>();
+}
+}  // namespace
+
+void InGameNotificationControllerView::OnCreated() { BindViews(); }
+
+void InGameNotificationControllerView::BindViews() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_stickerPlace, root, "_stickerPlace");
+  FindView(_vorlNotificationView, root, "_vorlNotificationView");
+  FindView(_messageNotificationView, root, "_messageNotificationView");
+  FindView(_chatNotificationView, root, "_chatNotificationView");
+  FindView(_giftNotificationView, root, "_giftNotificationView");
+  FindView(_rewardNotificationView, root, "_rewardNotificationView");
+  FindView(_albumStickerNotificationView, root, "_albumStickerNotificationView");
+  FindView(_textNotificationView, root, "_textNotificationView");
+  FindView(_mentorNotificationView, root, "_mentorNotificationView");
+  FindView(_addFoodNotificationView, root, "_addFoodNotificationView");
+  FindView(_speakerInviteNotificationView, root, "_speakerInviteNotificationView");
+  FindView(_moderationErrorNotificationView, root, "_moderationErrorNotificationView");
+  FindView(_voiceGameGlobalGiftNotificationView, root, "_voiceGameGlobalGiftNotificationView");
+  FindView(_toDOpenRoomNotificationView, root, "_toDOpenRoomNotificationView");
+  FindView(_toDVoteInfoNotificationView, root, "_toDVoteInfoNotificationView");
+  FindView(_relationNewLevelNotificationView, root, "_relationNewLevelNotificationView");
+}
+
+engine::Rect InGameNotificationControllerView::stickerPlace() const { return _stickerPlace ? _stickerPlace->rect() : engine::Rect(); }
+
+void InGameNotificationControllerView::Init(InGameNotificationSetting& settings) {
+  // The kind views' components may be made after the layer's own.
+  BindViews();
+  SharedNotificationSettings* shared = &settings.sharedNotificationSettings();
+  auto init = [shared](auto* view, auto* processor) {
+    if (view && processor) view->Init(&processor->commandsInvoker, shared);
+  };
+  init(_vorlNotificationView, settings.notificationProcessorVorl());
+  init(_messageNotificationView, settings.notificationProcessorMessage());
+  init(_chatNotificationView, settings.notificationProcessorChat());
+  init(_giftNotificationView, settings.notificationProcessorGift());
+  init(_rewardNotificationView, settings.notificationProcessorReward());
+  init(_albumStickerNotificationView, settings.notificationProcessorAlbumSticker());
+  init(_textNotificationView, settings.notificationProcessorText());
+  init(_mentorNotificationView, settings.notificationProcessorMentor());
+  init(_addFoodNotificationView, settings.notificationProcessorAddFood());
+  init(_speakerInviteNotificationView, settings.notificationProcessorSpeakerInvite());
+  init(_moderationErrorNotificationView, settings.notificationProcessorModerationError());
+  init(_voiceGameGlobalGiftNotificationView, settings.notificationProcessorVoiceGameGlobalGift());
+  init(_toDOpenRoomNotificationView, settings.notificationProcessorToDOpenRoom());
+  init(_toDVoteInfoNotificationView, settings.notificationProcessorToDVoteInfo());
+  init(_relationNewLevelNotificationView, settings.notificationProcessorRelationNewLevel());
+}
+
+InGameNotificationControllerView* InGameNotificationControllerView::CreateLayer() {
+  engine::SceneObject* layer = nullptr;
+  try {
+    layer = engine::Prefabs::Instantiate(kPrefab, engine::Ui::canvas());
+  } catch (const engine::PrefabError& e) {
+    Logg::LogError(std::string("[InGameNotificationControllerView] ") + e.what() + "; toasts are not shown");
+    return nullptr;
+  }
+  layer->keepAcrossLoads = true;
+  if (auto* rect = engine::RectTransform::Of(layer)) rect->FillParent();
+  // Toasts slide in over screens and dialogs alike.
+  if (auto* rect = engine::RectTransform::Of(layer)) rect->SetLayer(engine::Ui::kTopUILayer);
+  return layer->FindComponent<InGameNotificationControllerView>();
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kInGameNotificationControllerViewRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::InGameNotificationControllerView>("InGameNotificationControllerView");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,182 @@
+#include "notifications/NotificationCreator.h"
+
+#include <simdjson.h>
+
+#include "analytics/Logg.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "net/records/AlbumsRecords.h"
+#include "notifications/InGameNotificationSetting.h"
+
+namespace Vorl {
+
+namespace {
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+  return text;
+}
+
+// The albums configuration still travels as its JSON text.
+struct AlbumsJson {
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  bool ok = false;
+  explicit AlbumsJson(const GameConfig* config) {
+    if (!config || !config->albums || config->albums->json.empty()) return;
+    ok = parser.parse(config->albums->json.text).get(root) == simdjson::SUCCESS;
+  }
+};
+
+template <class M>
+std::shared_ptr<M> Make() {
+  return std::make_shared<M>();
+}
+}  // namespace
+
+bool NotificationCreator::IsBlacklisted(const ProfilePtr& sender) const {
+  PlayerStats* player = _settings ? _settings->gamePlayerStats() : nullptr;
+  if (!sender || !player) return false;
+  return player->blackList().IsPlayerInBlackList(*sender->readOnly());
+}
+
+void NotificationCreator::Chose(const char* processorName) const {
+  if (_settings && _settings->isVerboseLoggingEnabled) Logg::Log(std::string("[NotificationCreator] ") + processorName);
+}
+
+std::string NotificationCreator::GetStickerName(int32_t stickerId) const {
+  AlbumsJson albums(_settings ? _settings->gameConfig() : nullptr);
+  simdjson::dom::array collections;
+  if (!albums.ok || albums.root["collections"].get(collections) != simdjson::SUCCESS) return {};
+  for (simdjson::dom::element collection : collections) {
+    simdjson::dom::array stickers;
+    if (collection["stickers"].get(stickers) != simdjson::SUCCESS) continue;
+    for (simdjson::dom::element sticker : stickers) {
+      int64_t id = 0;
+      if (sticker["id"].get(id) != simdjson::SUCCESS || id != stickerId) continue;
+      std::string_view name;
+      return sticker["name"].get(name) == simdjson::SUCCESS ? std::string(name) : std::string();
+    }
+  }
+  return {};
+}
+
+std::string NotificationCreator::GetStickerIconURL(int32_t stickerId) const {
+  AlbumsJson albums(_settings ? _settings->gameConfig() : nullptr);
+  std::string_view tpl;
+  if (!albums.ok || albums.root["stickerIconTemplate"].get(tpl) != simdjson::SUCCESS || tpl.empty()) return {};
+  std::string url = ReplaceAll(std::string(tpl), "{size}", "regular");
+  url = ReplaceAll(url, "{resolution}", GameConfig::CurrentResolutionName());
+  return ReplaceAll(url, "{sticker_id}", std::to_string(stickerId));
+}
+
+void NotificationCreator::CreateNotification(const std::shared_ptr<NotificationSetting>& request) {
+  if (!_settings || !request) return;
+  const NotificationSetting& r = *request;
+  InGameNotificationSetting& s = *_settings;
+  const bool sender = r.senderProfile != nullptr;
+  if (r.type == NotificationType::relationNewLevel && s.notificationProcessorRelationNewLevel()) {
+    Chose("notificationProcessorRelationNewLevel");
+    auto m = Make<NotificationModelRelationNewLevel>();
+    m->sender = r.senderProfile;
+    m->text = r.message;
+    s.notificationProcessorRelationNewLevel()->EnqueueNotification(m);
+  } else if (!r.message.empty() && sender && s.notificationProcessorMessage()) {
+    Chose("notificationProcessorMessage");
+    auto m = Make<NotificationModelMessage>();
+    m->sender = r.senderProfile;
+    m->message = r.message;
+    m->stickerId = r.stickerId;
+    m->isPlayerInBlackList = IsBlacklisted(r.senderProfile);
+    m->isSending = r.isSending;
+    m->isWard = r.isWard;
+    s.notificationProcessorMessage()->EnqueueNotification(m);
+  } else if (r.type == NotificationType::todVoteInfo && s.notificationProcessorToDVoteInfo()) {
+    Chose("notificationProcessorToDVoteInfo");
+    auto m = Make<NotificationModelToDVoteInfo>();
+    m->toDType = r.toDInfoType;
+    s.notificationProcessorToDVoteInfo()->EnqueueNotification(m);
+  } else if (sender && r.type == NotificationType::todOpenRoom && s.notificationProcessorToDOpenRoom()) {
+    Chose("notificationProcessorToDOpenRoom");
+    auto m = Make<NotificationModelToDOpenRoom>();
+    m->sender = r.senderProfile;
+    m->time = r.time;
+    m->isPlayerInBlackList = IsBlacklisted(r.senderProfile);
+    m->todViewType = r.todViewType;
+    s.notificationProcessorToDOpenRoom()->EnqueueNotification(m);
+  } else if (sender && r.appearingDelay != 0 && s.notificationProcessorVorl()) {
+    Chose("notificationProcessorVorl");
+    auto m = Make<NotificationModelVorl>();
+    m->sender = r.senderProfile;
+    m->showingDelay = r.appearingDelay;
+    m->isPlayerInBlackList = IsBlacklisted(r.senderProfile);
+    s.notificationProcessorVorl()->EnqueueNotification(m);
+  } else if (sender && r.giftId != 0 && r.count != 0 && s.notificationProcessorGift()) {
+    Chose("notificationProcessorGift");
+    auto m = Make<NotificationModelGift>();
+    m->sender = r.senderProfile;
+    m->giftId = r.giftId;
+    m->giftCount = r.count;
+    m->isPlayerInBlackList = IsBlacklisted(r.senderProfile);
+    s.notificationProcessorGift()->EnqueueNotification(m);
+  } else if (sender && r.type == NotificationType::mentor && s.notificationProcessorMentor()) {
+    Chose("notificationProcessorMentor");
+    auto m = Make<NotificationModelMentor>();
+    m->mentor = r.senderProfile;
+    s.notificationProcessorMentor()->EnqueueNotification(m);
+  } else if (r.speakersRoom && s.notificationProcessorSpeakerInvite()) {
+    Chose("notificationProcessorSpeakerInvite");
+    auto m = Make<NotificationModelSpeakerInvite>();
+    m->inviteSender = r.senderProfile;
+    m->room = r.speakersRoom;
+    m->type = r.speakersRoomType;
+    s.notificationProcessorSpeakerInvite()->EnqueueNotification(m);
+  } else if (sender && s.notificationProcessorChat()) {
+    Chose("notificationProcessorChat");
+    auto m = Make<NotificationModelChat>();
+    m->sender = r.senderProfile;
+    s.notificationProcessorChat()->EnqueueNotification(m);
+  } else if (r.rewardType == ProductType::Food && r.count != 0 && s.notificationProcessorAddFood()) {
+    Chose("notificationProcessorAddFood");
+    auto m = Make<NotificationModelAddFood>();
+    m->foodCount = r.count;
+    s.notificationProcessorAddFood()->EnqueueNotification(m);
+  } else if (r.rewardType != ProductType::Unknown && r.rewardType != ProductType::Food && r.count != 0 &&
+             s.notificationProcessorReward()) {
+    Chose("notificationProcessorReward");
+    auto m = Make<NotificationModelReward>();
+    m->rewardType = r.rewardType;
+    m->count = r.count;
+    s.notificationProcessorReward()->EnqueueNotification(m);
+  } else if (r.albumStickerId != 0 && s.notificationProcessorAlbumSticker()) {
+    Chose("notificationProcessorAlbumSticker");
+    auto m = Make<NotificationModelAlbumSticker>();
+    m->stickerIconUrl = GetStickerIconURL(r.albumStickerId);
+    m->stickerName = GetStickerName(r.albumStickerId);
+    s.notificationProcessorAlbumSticker()->EnqueueNotification(m);
+  } else if (r.type == NotificationType::moderationError && !r.message.empty() && s.notificationProcessorModerationError()) {
+    Chose("notificationProcessorModerationError");
+    auto m = Make<NotificationModelModerationError>();
+    m->message = r.message;
+    s.notificationProcessorModerationError()->EnqueueNotification(m);
+  } else if (r.type == NotificationType::voiceGameGlobalGift && !r.message.empty() && r.roomId != 0 && r.giftId != 0 &&
+             r.count != 0 && s.notificationProcessorVoiceGameGlobalGift()) {
+    Chose("notificationProcessorVoiceGameGlobalGift");
+    auto m = Make<NotificationModelVoiceGameGlobalGift>();
+    m->giftId = r.giftId;
+    m->giftCount = r.count;
+    m->roomId = r.roomId;
+    m->userName = r.message;
+    m->showingDelay = r.appearingDelay;
+    s.notificationProcessorVoiceGameGlobalGift()->EnqueueNotification(m);
+  } else if (!r.message.empty() && s.notificationProcessorText()) {
+    Chose("notificationProcessorText");
+    auto m = Make<NotificationModelText>();
+    m->message = r.message;
+    s.notificationProcessorText()->EnqueueNotification(m);
+  } else if (s.isVerboseLoggingEnabled) {
+    Logg::Log("[NotificationCreator] NotificationSetting: NotificationSetting");
+  }
+}
+
+}  // namespace Vorl

@@ -1,0 +1,89 @@
+// Gallery samples of the toasts: each kind slid in on the toast layer, as the shower shows it.
+#include <memory>
+#include <vector>
+
+#include "core/utils/ui/ScreenRect.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "gallery/WidgetShowcase.h"
+#include "notifications/InGameNotificationControllerView.h"
+#include "notifications/InGameNotificationSetting.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+using namespace Vorl;
+
+ProfilePtr Sender(const std::string& name, Gender gender, int age = 24) {
+  auto p = std::make_shared<Profile>();
+  p->userId = 77;
+  p->firstName = name;
+  p->gender = gender;
+  p->age = age;
+  return p;
+}
+
+// Makes the toast layer over the stage and shows one toast on it.
+template <class M>
+WidgetSample Toast(const char* title, NotificationProcessorBase<M>* (*processor)(InGameNotificationSetting&), M model,
+                   std::function<void(InGameNotificationSetting&)> after = {}) {
+  return {title, {}, [processor, model, after](const std::vector<engine::SceneObject*>&) {
+            engine::RectTransform* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform();
+            if (!screen) return;
+            engine::SceneObject* layer = engine::Prefabs::Instantiate(InGameNotificationControllerView::kPrefab, screen->sceneObject());
+            engine::RectTransform::Of(layer)->FillParent();
+            auto* view = layer->FindComponent<InGameNotificationControllerView>();
+            // The settings live as long as the gallery: the views listen to their invokers.
+            static std::vector<std::unique_ptr<InGameNotificationSetting>> kept;
+            kept.push_back(InGameNotificationSettingBuilder::Standard(nullptr, nullptr, nullptr, nullptr, view));
+            InGameNotificationSetting& settings = *kept.back();
+            processor(settings)->commandsInvoker.Execute(NotificationCommandShow<M>(std::make_shared<M>(model)));
+            if (after) after(settings);
+          }};
+}
+
+}  // namespace
+
+#define VORL_TOAST_SAMPLE(caseName, getter, Model, ...)                                                          \
+  VORL_WIDGET_SAMPLE(caseName, Toast<Model>(                                                                    \
+                                   caseName,                                                                    \
+                                   [](InGameNotificationSetting& s) -> NotificationProcessorBase<Model>* { return s.getter(); }, \
+                                   __VA_ARGS__))
+
+VORL_TOAST_SAMPLE("MessageNotificationView", notificationProcessorMessage, NotificationModelMessage,
+                  NotificationModelMessage{{}, Sender("<b>Eve</b> :coin:", Gender::Female), "Hi! Are you coming to the room tonight? <color=#f00>x</color>", 0, false, false, false})
+VORL_TOAST_SAMPLE("ChatNotificationView", notificationProcessorChat, NotificationModelChat,
+                  NotificationModelChat{{}, Sender("Leo", Gender::Male)})
+VORL_TOAST_SAMPLE("GiftNotificationView", notificationProcessorGift, NotificationModelGift,
+                  NotificationModelGift{{}, Sender("Mia", Gender::Female), 7, 3, false, {}})
+VORL_TOAST_SAMPLE("MentorNotificationView", notificationProcessorMentor, NotificationModelMentor,
+                  NotificationModelMentor{{}, Sender("Oscar", Gender::Male)})
+VORL_TOAST_SAMPLE("VorlNotificationView", notificationProcessorVorl, NotificationModelVorl,
+                  NotificationModelVorl{{0, 8}, Sender("Sofia", Gender::Female), false, PlayerAnswer::Yes, 8},
+                  [](InGameNotificationSetting& s) {
+                    s.notificationProcessorVorl()->commandsInvoker.Execute(NotificationCommandTimer(8));
+                    s.notificationProcessorVorl()->commandsInvoker.Execute(NotificationCommandVorlMyAnswer(PlayerAnswer::Yes));
+                  })
+VORL_TOAST_SAMPLE("RewardNotificationView", notificationProcessorReward, NotificationModelReward,
+                  NotificationModelReward{{}, ProductType::Coins, 50})
+VORL_TOAST_SAMPLE("AddFoodNotificationView", notificationProcessorAddFood, NotificationModelAddFood,
+                  NotificationModelAddFood{{}, 3})
+VORL_TOAST_SAMPLE("AlbumStickerNotificationView", notificationProcessorAlbumSticker, NotificationModelAlbumSticker,
+                  NotificationModelAlbumSticker{{}, "", "Golden rose"})
+VORL_TOAST_SAMPLE("TextNotificationView", notificationProcessorText, NotificationModelText,
+                  NotificationModelText{{}, "The message could not be sent. Try again."})
+VORL_TOAST_SAMPLE("ModerationErrorNotificationView", notificationProcessorModerationError, NotificationModelModerationError,
+                  NotificationModelModerationError{{}, "Sending messages is temporarily blocked. Remaining: 2h"})
+VORL_TOAST_SAMPLE("SpeakerInviteNotificationView", notificationProcessorSpeakerInvite, NotificationModelSpeakerInvite,
+                  NotificationModelSpeakerInvite{{}, Sender("Nora", Gender::Female), std::make_shared<SpeakersRoomShort>(), SpeakersRoomType::inviteFriend})
+VORL_TOAST_SAMPLE("VoiceGameGlobalGiftNotificationView", notificationProcessorVoiceGameGlobalGift, NotificationModelVoiceGameGlobalGift,
+                  NotificationModelVoiceGameGlobalGift{{}, "Max", 7, 5, 12})
+VORL_TOAST_SAMPLE("ToDOpenRoomNotificationView", notificationProcessorToDOpenRoom, NotificationModelToDOpenRoom,
+                  NotificationModelToDOpenRoom{{}, Sender("Ivy", Gender::Female), 0, false, ToDViewResourceType::DARE})
+VORL_TOAST_SAMPLE("ToDVoteInfoNotificationView", notificationProcessorToDVoteInfo, NotificationModelToDVoteInfo,
+                  NotificationModelToDVoteInfo{{}, ToDInfoTypeEnum::Good})
+VORL_TOAST_SAMPLE("RelationNewLevelNotificationView", notificationProcessorRelationNewLevel, NotificationModelRelationNewLevel,
+                  NotificationModelRelationNewLevel{{}, Sender("Ruby", Gender::Female, 23), "Your relation reached level 3! Take your reward."})
+
+}  // namespace Vorl::UI::GallerySamples
