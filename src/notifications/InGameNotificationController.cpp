@@ -31,7 +31,7 @@ namespace Vorl {
 using Network::BackendConnection;
 
 namespace {
-ProfilePtr CopyOf(const std::shared_ptr<ShortProfile>& card) {
+ProfilePtr ToastProfileCopy(const std::shared_ptr<ShortProfile>& card) {
   return card ? std::make_shared<Profile>(*card->readOnly()) : nullptr;
 }
 }  // namespace
@@ -94,7 +94,7 @@ void InGameNotificationController::OnMessageReceived(const DialogsReceiveMessage
   if (player && player->blackList().IsPlayerInBlackList(*data.sender->readOnly())) return;
   if (data.message->type == "personal_dialog_gift_message") return;
   Create(NotificationBuilder::CreateNotificationSetting()
-             .AddSenderProfile(CopyOf(data.sender))
+             .AddSenderProfile(ToastProfileCopy(data.sender))
              .AddMessage(data.message->msg)
              .AddSendingFlag(false)
              .AddStickerId(data.message->stickerId)
@@ -150,7 +150,7 @@ void InGameNotificationController::OnMentorOnlineReceived(const MentorOnline& da
 
 void InGameNotificationController::OnRelationNewLevel(const RelationNewLevel& data) {
   Create(NotificationBuilder::CreateNotificationSetting()
-             .AddSenderProfile(CopyOf(data.profile))
+             .AddSenderProfile(ToastProfileCopy(data.profile))
              .AddMessage(data.text)
              .AddType(NotificationType::relationNewLevel)
              .Build());

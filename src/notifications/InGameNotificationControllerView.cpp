@@ -10,7 +10,7 @@ namespace Vorl {
 
 namespace {
 template <class V>
-void FindView(V*& field, engine::SceneObject* root, const char* name) {
+void FindToastView(V*& field, engine::SceneObject* root, const char* name) {
   if (field || !root) return;
   if (engine::SceneObject* object = engine::TemplateParts(root).FindObject(name)) field = object->FindComponent<V>();
 }
@@ -21,21 +21,21 @@ void InGameNotificationControllerView::OnCreated() { BindViews(); }
 void InGameNotificationControllerView::BindViews() {
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_stickerPlace, root, "_stickerPlace");
-  FindView(_vorlNotificationView, root, "_vorlNotificationView");
-  FindView(_messageNotificationView, root, "_messageNotificationView");
-  FindView(_chatNotificationView, root, "_chatNotificationView");
-  FindView(_giftNotificationView, root, "_giftNotificationView");
-  FindView(_rewardNotificationView, root, "_rewardNotificationView");
-  FindView(_albumStickerNotificationView, root, "_albumStickerNotificationView");
-  FindView(_textNotificationView, root, "_textNotificationView");
-  FindView(_mentorNotificationView, root, "_mentorNotificationView");
-  FindView(_addFoodNotificationView, root, "_addFoodNotificationView");
-  FindView(_speakerInviteNotificationView, root, "_speakerInviteNotificationView");
-  FindView(_moderationErrorNotificationView, root, "_moderationErrorNotificationView");
-  FindView(_voiceGameGlobalGiftNotificationView, root, "_voiceGameGlobalGiftNotificationView");
-  FindView(_toDOpenRoomNotificationView, root, "_toDOpenRoomNotificationView");
-  FindView(_toDVoteInfoNotificationView, root, "_toDVoteInfoNotificationView");
-  FindView(_relationNewLevelNotificationView, root, "_relationNewLevelNotificationView");
+  FindToastView(_vorlNotificationView, root, "_vorlNotificationView");
+  FindToastView(_messageNotificationView, root, "_messageNotificationView");
+  FindToastView(_chatNotificationView, root, "_chatNotificationView");
+  FindToastView(_giftNotificationView, root, "_giftNotificationView");
+  FindToastView(_rewardNotificationView, root, "_rewardNotificationView");
+  FindToastView(_albumStickerNotificationView, root, "_albumStickerNotificationView");
+  FindToastView(_textNotificationView, root, "_textNotificationView");
+  FindToastView(_mentorNotificationView, root, "_mentorNotificationView");
+  FindToastView(_addFoodNotificationView, root, "_addFoodNotificationView");
+  FindToastView(_speakerInviteNotificationView, root, "_speakerInviteNotificationView");
+  FindToastView(_moderationErrorNotificationView, root, "_moderationErrorNotificationView");
+  FindToastView(_voiceGameGlobalGiftNotificationView, root, "_voiceGameGlobalGiftNotificationView");
+  FindToastView(_toDOpenRoomNotificationView, root, "_toDOpenRoomNotificationView");
+  FindToastView(_toDVoteInfoNotificationView, root, "_toDVoteInfoNotificationView");
+  FindToastView(_relationNewLevelNotificationView, root, "_relationNewLevelNotificationView");
 }
 
 engine::Rect InGameNotificationControllerView::stickerPlace() const { return _stickerPlace ? _stickerPlace->rect() : engine::Rect(); }

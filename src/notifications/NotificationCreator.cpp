@@ -12,7 +12,7 @@
 namespace Vorl {
 
 namespace {
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+std::string CreatorReplace(std::string text, const std::string& what, const std::string& with) {
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
   return text;
 }
@@ -29,7 +29,7 @@ struct AlbumsJson {
 };
 
 template <class M>
-std::shared_ptr<M> Make() {
+std::shared_ptr<M> MakeToastModel() {
   return std::make_shared<M>();
 }
 }  // namespace
@@ -65,9 +65,9 @@ std::string NotificationCreator::GetStickerIconURL(int32_t stickerId) const {
   AlbumsJson albums(_settings ? _settings->gameConfig() : nullptr);
   std::string_view tpl;
   if (!albums.ok || albums.root["stickerIconTemplate"].get(tpl) != simdjson::SUCCESS || tpl.empty()) return {};
-  std::string url = ReplaceAll(std::string(tpl), "{size}", "regular");
-  url = ReplaceAll(url, "{resolution}", GameConfig::CurrentResolutionName());
-  return ReplaceAll(url, "{sticker_id}", std::to_string(stickerId));
+  std::string url = CreatorReplace(std::string(tpl), "{size}", "regular");
+  url = CreatorReplace(url, "{resolution}", GameConfig::CurrentResolutionName());
+  return CreatorReplace(url, "{sticker_id}", std::to_string(stickerId));
 }
 
 void NotificationCreator::CreateNotification(const std::shared_ptr<NotificationSetting>& request) {
@@ -77,13 +77,13 @@ void NotificationCreator::CreateNotification(const std::shared_ptr<NotificationS
   const bool sender = r.senderProfile != nullptr;
   if (r.type == NotificationType::relationNewLevel && s.notificationProcessorRelationNewLevel()) {
     Chose("notificationProcessorRelationNewLevel");
-    auto m = Make<NotificationModelRelationNewLevel>();
+    auto m = MakeToastModel<NotificationModelRelationNewLevel>();
     m->sender = r.senderProfile;
     m->text = r.message;
     s.notificationProcessorRelationNewLevel()->EnqueueNotification(m);
   } else if (!r.message.empty() && sender && s.notificationProcessorMessage()) {
     Chose("notificationProcessorMessage");
-    auto m = Make<NotificationModelMessage>();
+    auto m = MakeToastModel<NotificationModelMessage>();
     m->sender = r.senderProfile;
     m->message = r.message;
     m->stickerId = r.stickerId;
@@ -93,12 +93,12 @@ void NotificationCreator::CreateNotification(const std::shared_ptr<NotificationS
     s.notificationProcessorMessage()->EnqueueNotification(m);
   } else if (r.type == NotificationType::todVoteInfo && s.notificationProcessorToDVoteInfo()) {
     Chose("notificationProcessorToDVoteInfo");
-    auto m = Make<NotificationModelToDVoteInfo>();
+    auto m = MakeToastModel<NotificationModelToDVoteInfo>();
     m->toDType = r.toDInfoType;
     s.notificationProcessorToDVoteInfo()->EnqueueNotification(m);
   } else if (sender && r.type == NotificationType::todOpenRoom && s.notificationProcessorToDOpenRoom()) {
     Chose("notificationProcessorToDOpenRoom");
-    auto m = Make<NotificationModelToDOpenRoom>();
+    auto m = MakeToastModel<NotificationModelToDOpenRoom>();
     m->sender = r.senderProfile;
     m->time = r.time;
     m->isPlayerInBlackList = IsBlacklisted(r.senderProfile);
@@ -106,14 +106,14 @@ void NotificationCreator::CreateNotification(const std::shared_ptr<NotificationS
     s.notificationProcessorToDOpenRoom()->EnqueueNotification(m);
   } else if (sender && r.appearingDelay != 0 && s.notificationProcessorVorl()) {
     Chose("notificationProcessorVorl");
-    auto m = Make<NotificationModelVorl>();
+    auto m = MakeToastModel<NotificationModelVorl>();
     m->sender = r.senderProfile;
     m->showingDelay = r.appearingDelay;
     m->isPlayerInBlackList = IsBlacklisted(r.senderProfile);
     s.notificationProcessorVorl()->EnqueueNotification(m);
   } else if (sender && r.giftId != 0 && r.count != 0 && s.notificationProcessorGift()) {
     Chose("notificationProcessorGift");
-    auto m = Make<NotificationModelGift>();
+    auto m = MakeToastModel<NotificationModelGift>();
     m->sender = r.senderProfile;
     m->giftId = r.giftId;
     m->giftCount = r.count;
@@ -121,48 +121,48 @@ void NotificationCreator::CreateNotification(const std::shared_ptr<NotificationS
     s.notificationProcessorGift()->EnqueueNotification(m);
   } else if (sender && r.type == NotificationType::mentor && s.notificationProcessorMentor()) {
     Chose("notificationProcessorMentor");
-    auto m = Make<NotificationModelMentor>();
+    auto m = MakeToastModel<NotificationModelMentor>();
     m->mentor = r.senderProfile;
     s.notificationProcessorMentor()->EnqueueNotification(m);
   } else if (r.speakersRoom && s.notificationProcessorSpeakerInvite()) {
     Chose("notificationProcessorSpeakerInvite");
-    auto m = Make<NotificationModelSpeakerInvite>();
+    auto m = MakeToastModel<NotificationModelSpeakerInvite>();
     m->inviteSender = r.senderProfile;
     m->room = r.speakersRoom;
     m->type = r.speakersRoomType;
     s.notificationProcessorSpeakerInvite()->EnqueueNotification(m);
   } else if (sender && s.notificationProcessorChat()) {
     Chose("notificationProcessorChat");
-    auto m = Make<NotificationModelChat>();
+    auto m = MakeToastModel<NotificationModelChat>();
     m->sender = r.senderProfile;
     s.notificationProcessorChat()->EnqueueNotification(m);
   } else if (r.rewardType == ProductType::Food && r.count != 0 && s.notificationProcessorAddFood()) {
     Chose("notificationProcessorAddFood");
-    auto m = Make<NotificationModelAddFood>();
+    auto m = MakeToastModel<NotificationModelAddFood>();
     m->foodCount = r.count;
     s.notificationProcessorAddFood()->EnqueueNotification(m);
   } else if (r.rewardType != ProductType::Unknown && r.rewardType != ProductType::Food && r.count != 0 &&
              s.notificationProcessorReward()) {
     Chose("notificationProcessorReward");
-    auto m = Make<NotificationModelReward>();
+    auto m = MakeToastModel<NotificationModelReward>();
     m->rewardType = r.rewardType;
     m->count = r.count;
     s.notificationProcessorReward()->EnqueueNotification(m);
   } else if (r.albumStickerId != 0 && s.notificationProcessorAlbumSticker()) {
     Chose("notificationProcessorAlbumSticker");
-    auto m = Make<NotificationModelAlbumSticker>();
+    auto m = MakeToastModel<NotificationModelAlbumSticker>();
     m->stickerIconUrl = GetStickerIconURL(r.albumStickerId);
     m->stickerName = GetStickerName(r.albumStickerId);
     s.notificationProcessorAlbumSticker()->EnqueueNotification(m);
   } else if (r.type == NotificationType::moderationError && !r.message.empty() && s.notificationProcessorModerationError()) {
     Chose("notificationProcessorModerationError");
-    auto m = Make<NotificationModelModerationError>();
+    auto m = MakeToastModel<NotificationModelModerationError>();
     m->message = r.message;
     s.notificationProcessorModerationError()->EnqueueNotification(m);
   } else if (r.type == NotificationType::voiceGameGlobalGift && !r.message.empty() && r.roomId != 0 && r.giftId != 0 &&
              r.count != 0 && s.notificationProcessorVoiceGameGlobalGift()) {
     Chose("notificationProcessorVoiceGameGlobalGift");
-    auto m = Make<NotificationModelVoiceGameGlobalGift>();
+    auto m = MakeToastModel<NotificationModelVoiceGameGlobalGift>();
     m->giftId = r.giftId;
     m->giftCount = r.count;
     m->roomId = r.roomId;
@@ -171,7 +171,7 @@ void NotificationCreator::CreateNotification(const std::shared_ptr<NotificationS
     s.notificationProcessorVoiceGameGlobalGift()->EnqueueNotification(m);
   } else if (!r.message.empty() && s.notificationProcessorText()) {
     Chose("notificationProcessorText");
-    auto m = Make<NotificationModelText>();
+    auto m = MakeToastModel<NotificationModelText>();
     m->message = r.message;
     s.notificationProcessorText()->EnqueueNotification(m);
   } else if (s.isVerboseLoggingEnabled) {

@@ -6,6 +6,7 @@
 #include "engine/loop/Time.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "room/screen/RoomShowParameter.h"
+#include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUI.h"
@@ -13,8 +14,8 @@
 namespace Vorl {
 
 namespace {
-double Now() { return engine::Time::unscaledTime(); }
-UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+double ToastClock() { return engine::Time::unscaledTime(); }
+UI::VorlUI* ToastFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 }  // namespace
 
 uint64_t SenderIdOf(const ProfilePtr& profile) { return profile ? profile->userId : 0; }
@@ -38,23 +39,21 @@ void NotificationPlaces::OpenScreen(const std::string& screenName, std::any para
     Logg::LogWarning("[NotificationPlaces] The screen " + screenName + " is not available in this build");
     return;
   }
-  if (auto* ui = Facade()) ui->ShowScreenNamed(screenName, std::move(parameter));
+  if (auto* ui = ToastFacade()) ui->ShowScreenNamed(screenName, std::move(parameter));
 }
 
 void NotificationPlaces::OpenConversation(const ProfilePtr& profile, bool isWard) {
-  (void)isWard;
-  // The conversation list stands in until the conversation screen is in the build.
-  if (!UI::UiTypes::FindByName("PersonalDialogScreen")) {
-    OpenScreen("DialogsScreen", {});
-    return;
-  }
-  OpenScreen("PersonalDialogScreen", std::any(profile));
+  if (!profile) return;
+  PersonalDialogScreen::ScreenParams parameter;
+  parameter.profile = profile;
+  parameter.isWard = isWard;
+  OpenScreen("PersonalDialogScreen", std::any(parameter));
 }
 
 // ---- Limiter
 
 bool SenderRateLimiter::ChangeIfExistOreAddCountToTimer(uint64_t senderUserId) {
-  const double now = Now();
+  const double now = ToastClock();
   auto it = std::find_if(_senderTimers.begin(), _senderTimers.end(),
                          [&](const TimerCountPair& p) { return p.senderUserId == senderUserId; });
   if (it == _senderTimers.end()) {
@@ -80,7 +79,7 @@ bool SenderRateLimiter::ChangeIfExistOreAddCountToTimer(uint64_t senderUserId) {
 }
 
 void SenderRateLimiter::ChackTimer(uint64_t senderUserId) {
-  const double now = Now();
+  const double now = ToastClock();
   auto it = std::find_if(_senderTimers.begin(), _senderTimers.end(), [&](const TimerCountPair& p) {
     return p.senderUserId == senderUserId &&
            (p.firstLineTime - now > firstLineTimeLimit || p.secondLineTime - now > secondLineTimeLimit);
@@ -92,7 +91,7 @@ void SenderRateLimiter::ChackTimer(uint64_t senderUserId) {
 
 template <class M>
 void ThrottledNotificationProcessor<M>::EnqueueNotification(ModelPtr model) {
-  const double now = Now();
+  const double now = ToastClock();
   if (_hasLastShowTime && _lastNotificationShowTime + dontShowTime >= now) return;
   Base::EnqueueNotification(std::move(model));
   _hasLastShowTime = true;
@@ -146,7 +145,7 @@ void NotificationProcessorChat::EnqueueNotification(ModelPtr model) {
 
 void NotificationProcessorChat::OnCommand(const INotificationCommand<NotificationModelChat>& command, NotificationModelChat& model) {
   if (command.role() != NotificationCommandRole::Tap) return;
-  if (auto* ui = Facade()) {
+  if (auto* ui = ToastFacade()) {
     Room::RoomShowParameter parameter;
     parameter.isVoiceRoom = false;
     parameter.roomPlayType = RoomPlayTypeEnum::bottleRoom;
@@ -271,14 +270,14 @@ void NotificationProcessorToDOpenRoom::OnCommand(const INotificationCommand<Noti
                                                  NotificationModelToDOpenRoom&) {
   if (command.role() != NotificationCommandRole::Tap) return;
   if (!NotificationPlaces::IsCurrentScreen("RoomScreen"))
-    if (auto* ui = Facade()) ui->OpenRoomScreen(std::any(), "", "");
+    if (auto* ui = ToastFacade()) ui->OpenRoomScreen(std::any(), "", "");
   Close();
 }
 
 void NotificationProcessorRelationNewLevel::OnCommand(const INotificationCommand<NotificationModelRelationNewLevel>& command,
                                                       NotificationModelRelationNewLevel&) {
   if (command.role() != NotificationCommandRole::Tap) return;
-  if (auto* ui = Facade()) ui->OpenRelationsScreen("");
+  if (auto* ui = ToastFacade()) ui->OpenRelationsScreen("");
   Close();
 }
 

@@ -7,7 +7,7 @@
 namespace Vorl {
 
 namespace {
-const char* Bool(bool v) { return v ? "True" : "False"; }
+const char* ShowerBool(bool v) { return v ? "True" : "False"; }
 }  // namespace
 
 const char* CurrentProcessorTypeName(CurrentProcessorType type) {
@@ -116,7 +116,7 @@ void NotificationsShower::ShowGiftOverflowText(float& showTime) {
 float NotificationsShower::ShowNextNotificationInLine() {
   while (true) {
     const bool empty = _settings->isProcessorsEmpty();
-    Trace(std::string("[NotificationsShower] isProcessorsEmpty: ") + Bool(empty));
+    Trace(std::string("[NotificationsShower] isProcessorsEmpty: ") + ShowerBool(empty));
     if (empty) {
       _currentProcessorType = CurrentProcessorType::None;
       return _settings->delay;
@@ -138,7 +138,7 @@ float NotificationsShower::ShowNextNotificationInLine() {
 
 void NotificationsShower::HideCurrentlyShowedNotification() {
   if (_currentProcessorType == CurrentProcessorType::None) return;
-  Trace(std::string("[HideCurrentlyShowedNotification] _isNotificationShowed: ") + Bool(_isNotificationShowed));
+  Trace(std::string("[HideCurrentlyShowedNotification] _isNotificationShowed: ") + ShowerBool(_isNotificationShowed));
   if (_isNotificationShowed) {
     switch (_currentProcessorType) {
 #define VORL_HIDE(getter, kind)                                                                            \
@@ -156,7 +156,7 @@ void NotificationsShower::HideCurrentlyShowedNotification() {
 }
 
 bool NotificationsShower::PersistLastNotification() {
-  Trace(std::string("[NotificationsShower] currentProcessor != null && _isNotificationShowed: ") + Bool(_isNotificationShowed));
+  Trace(std::string("[NotificationsShower] currentProcessor != null && _isNotificationShowed: ") + ShowerBool(_isNotificationShowed));
   if (!_isNotificationShowed) return false;
   if (_currentProcessorType == CurrentProcessorType::Text && _overflowText) {
     if (auto* p = _settings->notificationProcessorText()) p->PutBack(_overflowText);
@@ -187,19 +187,19 @@ engine::Routine NotificationsShower::ShowWhileQueued() {
 }
 
 engine::Routine NotificationsShower::NotificationLoop() {
-  Trace(std::string("[NotificationLoop] _settings.IsProcessorsEmpty: ") + Bool(_settings->isProcessorsEmpty()));
+  Trace(std::string("[NotificationLoop] _settings.IsProcessorsEmpty: ") + ShowerBool(_settings->isProcessorsEmpty()));
   co_await ShowWhileQueued();
 }
 
 engine::Routine NotificationsShower::HideAndNotificationLoop() {
-  Trace(std::string("[HideAndNotificationLoop] _settings.IsProcessorsEmpty: ") + Bool(_settings->isProcessorsEmpty()));
+  Trace(std::string("[HideAndNotificationLoop] _settings.IsProcessorsEmpty: ") + ShowerBool(_settings->isProcessorsEmpty()));
   HideCurrentlyShowedNotification();
   co_await engine::WaitSeconds(_settings->sharedNotificationSettings().notificationMoveTime);
   co_await ShowWhileQueued();
 }
 
 engine::Routine NotificationsShower::HideAndVorlNotificationLoop() {
-  Trace(std::string("[HideAndVorlNotificationLoop] _isNotificationSowned: ") + Bool(_isNotificationShowed));
+  Trace(std::string("[HideAndVorlNotificationLoop] _isNotificationSowned: ") + ShowerBool(_isNotificationShowed));
   if (_isNotificationShowed && _currentProcessorType != CurrentProcessorType::Vorl) PersistLastNotification();
   HideCurrentlyShowedNotification();
   co_await engine::WaitSeconds(_settings->sharedNotificationSettings().notificationMoveTime + 3);

@@ -1,13 +1,250 @@
 #include "notifications/PopupsController.h"
 
+#include <exception>
+
+#include "analytics/Logg.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/PopupsConfigRecords.h"
+#include "engine/device/Preferences.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/PlayerStatsReadOnly.h"
+#include "data/player/Profile.h"
+#include "games/room_games/ToDController.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/ServerTime.h"
+#include "room/game/Player.h"
+#include "room/game/RoomEventsDelegateAdaptor.h"
+#include "room/game/RoomState.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/UIManager.h"
 
 namespace Vorl {
 
-bool PopupsController::enabled() const {
+namespace {
+UI::VorlUI* PopupsFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+std::optional<uint64_t> PlayerId(const PlayerReadOnly& player) {
+  if (!player.isValid() || !player.profile()) return std::nullopt;
+  return player.profile()->userId();
+}
+}  // namespace
+
+// ---- Watchers
+
+RoomWatcher::~RoomWatcher() { StopWatch(); }
+
+void RoomWatcher::StartWatch() {
+  StopWatch();
+  if (!RoomState::hasInstance()) return;
+  _room = RoomState::readOnly();
+  if (!_room || _room->isTutorial()) return;
+  _registration = _room->roomEventsDelegateAdaptor().RoundSpinEnd.Add({this, &RoomWatcher::OnRoundSpinEnd});
+}
+
+void RoomWatcher::StopWatch() {
+  if (_room && _registration) _room->roomEventsDelegateAdaptor().RoundSpinEnd.RemoveRegistration(_registration);
+  _registration = 0;
+}
+
+void RoomWatcher::OnRoundSpinEnd() {
+  if (!_room) return;
+  const ProfileReadOnly* profile = Vorl::PlayerStats::hasInstance() ? Vorl::PlayerStats::readOnly()->profile() : nullptr;
+  const uint64_t own = profile ? profile->userId() : 0;
+  const std::optional<uint64_t> me = own ? std::optional<uint64_t>(own) : std::nullopt;
+  if (me == PlayerId(_room->spinningPlayer()) || me == PlayerId(_room->spinnedToPlayer())) return;
+  if (_tick) _tick();
+}
+
+void SpeakersRoomWatcher::StartWatch() {
+  if (!_backendConnection) return;
+  _backendConnection->onPingDataReceived = [tick = _tick](const Network::Ping&) {
+    if (tick) tick();
+  };
+  _watching = true;
+}
+
+void SpeakersRoomWatcher::StopWatch() {
+  if (_backendConnection && _watching) _backendConnection->onPingDataReceived = nullptr;
+  _watching = false;
+}
+
+void ToDRoomWatcher::StartWatch() {
+  StopWatch();
+  if (!_toDController) return;
+  ToDController* tod = _toDController;
+  _registration = tod->onRoundDoing.Add([tod, tick = _tick] {
+    if (!tod->isMyTurn() && tick) tick();
+  });
+}
+
+void ToDRoomWatcher::StopWatch() {
+  if (_toDController && _registration) _toDController->onRoundDoing.RemoveRegistration(_registration);
+  _registration = 0;
+}
+
+// ---- Controller
+
+PopupsController::PopupsController() {
+  _screens = {{"LobbyScreen", "LobbyScreen"}, {"MiniGamesLobbyScreen", "LobbyScreen"}, {"VoiceGameLobbyScreen", "LobbyScreen"},
+              {"VorlPassScreen", "VorlPassScreen"}, {"RoomScreen", "RoomScreen"}};
+  auto on = [](void (UI::VorlUI::*show)()) {
+    return [show] {
+      if (auto* ui = PopupsFacade()) (ui->*show)();
+    };
+  };
+  auto withPlace = [](void (UI::VorlUI::*show)(const std::string&), std::string plc) {
+    return [show, plc] {
+      if (auto* ui = PopupsFacade()) (ui->*show)(plc);
+    };
+  };
+  using V = UI::VorlUI;
+  _popupsActions = {
+      {"TroublesDialog", on(&V::CheckTroublesDialog)},
+      {"LandingPageReceiveItemsDialog", on(&V::CheckLandingPageItemsDialogFromStartup)},
+      {"FreeNoviceCoinsDialog", on(&V::TryCheckFreeNoviceCoinsDialogForce)},
+      {PopupType::vipDailyRewardDialog, on(&V::CheckSuperVipRewardDialog)},
+      {"VipTrialDialog", withPlace(&V::CheckVipTrialDialog, "fromPopupModule")},
+      {"VipPromoDialog", withPlace(&V::CheckVipPromoDialog, "fromPopupModule")},
+      {"VorlPassEndIsNearClientSwitched", on(&V::CheckVorlPassEndIsNearDialogs)},
+      {"EventContestStartedDialog", on(&V::CheckEventContestStartedDialog)},
+      {"VorlPassFullScreenPromoDialog", on(&V::CheckFullscreenPromoDialog)},
+      {"ValueOffersDialog", on(&V::TryShowActiveOfferDialog)},
+      {"SalesX2Dialog", on(&V::TryCheckSalesX2Dialogs)},
+      {"TasksListClientSwitched", on(&V::CheckTasksDialog)},
+      {"NewLeagueLevelsUnlockedDialog", on(&V::CheckNewLeagueLevelsUnlockedDialog)},
+      {"WeddingAvailableDialog", on(&V::CheckWeddingAvailableDialog)},
+      {"FlirtationAvailableDialog", on(&V::CheckFlirtationAvailableDialog)},
+      {PopupType::phoneNumberDialog, on(&V::CheckShowPhoneNumberDialog)},
+      {PopupType::emailDialog, on(&V::CheckShowEmailDialog)},
+      {"PasswordConfirmationDialog", on(&V::ShowPasswordConfirmationDialog)},
+      {PopupType::accountLossWarningDialog, on(&V::ShowAccountLossWarningDialog)},
+      {PopupType::bottleRoomIntroDialog, on(&V::ShowBottleRoomIntroDialog)},
+      {PopupType::winStreakPreviousTourDialog, on(&V::ShowWinStreakPreviousTourDialog)},
+      {"WinStreakStartDialog",
+       [] {
+         if (UI::UIManager::hasInstance() && UI::UIManager::currentPlc() == "RoomScreen")
+           if (auto* ui = PopupsFacade()) ui->ShowWinStreakStartDialog();
+       }},
+      {"X4PromoDialog", on(&V::ShowX4PromoDialog)},
+      {"VipSystemSaleDialog", on(&V::ShowVipSystemSaleDialog)},
+  };
+}
+
+PopupsController::~PopupsController() { Clear(); }
+
+void PopupsController::SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController) {
+  _backendConnection = backendConnection;
+  _toDController = toDController;
+  auto tick = [this] { RoundTick(); };
+  _watchers.clear();
+  _watchers[std::type_index(typeid(RoomWatcher))] = std::make_unique<RoomWatcher>(tick);
+  _watchers[std::type_index(typeid(SpeakersRoomWatcher))] = std::make_unique<SpeakersRoomWatcher>(backendConnection, tick);
+  _watchers[std::type_index(typeid(ToDRoomWatcher))] = std::make_unique<ToDRoomWatcher>(toDController, tick);
+}
+
+IWatcher* PopupsController::Watcher(const std::type_info& type) const {
+  auto it = _watchers.find(std::type_index(type));
+  return it == _watchers.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<Config::StartPopupsConfig> PopupsController::StartConfig() const {
   auto popups = Config::ModulesConfig::instance().GetModuleConfig<Config::PopupsConfig>();
-  return popups && popups->startConfig && popups->startConfig->enabled;
+  return popups ? popups->startConfig : nullptr;
+}
+
+bool PopupsController::enabled() const {
+  auto config = StartConfig();
+  return config && config->enabled;
+}
+
+void PopupsController::Initialize() {
+  Clear();
+  ++initializeCount;
+  initialized = true;
+  if (enabled() && UI::UIManager::hasInstance())
+    _screenRegistration = UI::UIManager::instance()->onScreenChanged.Add({this, &PopupsController::OnScreenChanged});
+}
+
+void PopupsController::Clear() {
+  initialized = false;
+  _roundCount = 0;
+  _startPopupsShowed = false;
+  if (_screenRegistration && UI::UIManager::hasInstance()) UI::UIManager::instance()->onScreenChanged.RemoveRegistration(_screenRegistration);
+  _screenRegistration = 0;
+}
+
+void PopupsController::Act(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    auto it = _popupsActions.find(name);
+    if (it == _popupsActions.end()) continue;
+    try {
+      it->second();
+    } catch (const std::exception& e) {
+      Logg::LogError("[PopupsController] The popup " + name + " failed: " + e.what());
+    } catch (...) {
+      Logg::LogError("[PopupsController] The popup " + name + " failed");
+    }
+  }
+}
+
+void PopupsController::CheckStartPopups() {
+  auto config = StartConfig();
+  if (!config || !config->enabled) return;
+  std::vector<std::string> names;
+  for (const Config::PopupInfoBase& entry : config->start) names.push_back(entry.popupName);
+  config->start.clear();
+  Act(names);
+  SetStartPopupsShowed();
+}
+
+void PopupsController::SetStartPopupsShowed() {
+  _startPopupsShowed = true;
+  onStartupPopupsShowed.Invoke();
+}
+
+void PopupsController::RoundTick() {
+  ++_roundCount;
+  auto config = StartConfig();
+  if (!config || config->round.empty()) return;
+  std::vector<std::string> names;
+  std::erase_if(config->round, [&](const Config::PopupRoundInfo& entry) {
+    if (entry.roundCount > _roundCount) return false;
+    names.push_back(entry.popupName);
+    return true;
+  });
+  Act(names);
+}
+
+std::string PopupsController::ShowedDateKey(const std::string& popupName) {
+  std::string safe;
+  for (char c : popupName)
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-') safe += c;
+  return "dialogShowedDate" + safe;
+}
+
+void PopupsController::OnScreenChanged(const UI::UiTypePtr& screen) {
+  if (screen) OnScreenEntered(screen->name());
+}
+
+void PopupsController::OnScreenEntered(const std::string& screenName) {
+  if (!_startPopupsShowed) return;
+  auto config = StartConfig();
+  if (!config || config->screen.empty()) return;
+  auto key = _screens.find(screenName);
+  if (key == _screens.end()) return;
+  const int32_t now = static_cast<int32_t>(Network::ServerTime::time());
+  std::vector<std::string> names;
+  std::erase_if(config->screen, [&](const Config::PopupScreenInfo& entry) {
+    if (entry.screenName != key->second || entry.trigger != Config::ScreenPopupTrigger::Enter) return false;
+    const std::string prefKey = ShowedDateKey(entry.popupName);
+    if (entry.cooldown != 0 && engine::Preferences::HasKey(prefKey) &&
+        now - engine::Preferences::GetInt(prefKey) < entry.cooldown * 60)
+      return false;
+    engine::Preferences::SetInt(prefKey, now);
+    names.push_back(entry.popupName);
+    return true;
+  });
+  Act(names);
 }
 
 }  // namespace Vorl

@@ -1,29 +1,115 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The dialogs the server names in the "popups" module, shown at three moments: once at start-up,
+// after a number of watched rounds, and on entering certain screens (with a cooldown kept across
+// runs). Three round watchers tell it when a round has passed.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "ui/framework/UiTypes.h"
 
 namespace Vorl {
 
 class ToDController;
+class RoomStateReadOnly;
 namespace Network {
 class BackendConnection;
 }
+namespace Config {
+struct PopupInfoBase;
+struct StartPopupsConfig;
+}  // namespace Config
+
+// The popup names the app shares with the backend.
+struct PopupType {
+  static constexpr const char* league = "league";
+  static constexpr const char* clanLeague = "clan_league";
+  static constexpr const char* vip = "vip";
+  static constexpr const char* vorles = "vorles";
+  static constexpr const char* rateUs = "rate_us";
+  static constexpr const char* albumsPromo = "album_may2";
+  static constexpr const char* messageStickersPromo = "message_stickers_promo";
+  static constexpr const char* vorlPassPromo = "vorl_pass_promo";
+  static constexpr const char* vorlPassSeasonFinished = "vorl_pass_season_finished";
+  static constexpr const char* newLeagueLevelsUnlocked = "NewLeagueLevelsUnlockedDialog";
+  static constexpr const char* weddingAvailableDialog = "WeddingAvailableDialog";
+  static constexpr const char* flirtationAvailableDialog = "FlirtationAvailableDialog";
+  static constexpr const char* phoneNumberDialog = "phoneNumberDialog";
+  static constexpr const char* emailDialog = "emailDialog";
+  static constexpr const char* accountLossWarningDialog = "AccountLossWarningDialog";
+  static constexpr const char* bottleRoomIntroDialog = "BottleRoomIntroDialog";
+  static constexpr const char* winStreakPreviousTourDialog = "WinStreakPreviousTourDialog";
+  static constexpr const char* vipDailyRewardDialog = "SuperVipDailyRewardDialog";
+};
+
+class IWatcher {
+ public:
+  virtual ~IWatcher() = default;
+  virtual void StartWatch() = 0;
+  virtual void StopWatch() = 0;
+};
+
+// A bottle spin between two other players is a watched round; the tutorial room counts nothing.
+class RoomWatcher : public IWatcher {
+ public:
+  explicit RoomWatcher(std::function<void()> tick) : _tick(std::move(tick)) {}
+  ~RoomWatcher() override;
+  void StartWatch() override;
+  void StopWatch() override;
+  void OnRoundSpinEnd();
+
+ private:
+  std::function<void()> _tick;
+  std::shared_ptr<RoomStateReadOnly> _room;
+  uint64_t _registration = 0;
+};
+
+// Every ping echo of the session is a round of the speakers room.
+class SpeakersRoomWatcher : public IWatcher {
+ public:
+  SpeakersRoomWatcher(Network::BackendConnection* backendConnection, std::function<void()> tick)
+      : _backendConnection(backendConnection), _tick(std::move(tick)) {}
+  ~SpeakersRoomWatcher() override { StopWatch(); }
+  void StartWatch() override;
+  void StopWatch() override;
+
+ private:
+  Network::BackendConnection* _backendConnection;
+  std::function<void()> _tick;
+  bool _watching = false;
+};
+
+// A truth-or-dare round played by others is a watched round.
+class ToDRoomWatcher : public IWatcher {
+ public:
+  ToDRoomWatcher(ToDController* toDController, std::function<void()> tick) : _toDController(toDController), _tick(std::move(tick)) {}
+  ~ToDRoomWatcher() override { StopWatch(); }
+  void StartWatch() override;
+  void StopWatch() override;
+
+ private:
+  ToDController* _toDController;
+  std::function<void()> _tick;
+  uint64_t _registration = 0;
+};
 
 class PopupsController {
  public:
-  void SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController) {
-    _backendConnection = backendConnection;
-    _toDController = toDController;
-  }
+  PopupsController();
+  ~PopupsController();
+
+  void SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   ToDController* toDController() const { return _toDController; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  void Initialize();
+  void Clear();
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
@@ -31,10 +117,44 @@ class PopupsController {
 
   // The start popups are configured and switched on (the popups module's start record).
   bool enabled() const;
+  void CheckStartPopups();
+  void SetStartPopupsShowed();
+  template <class T>
+  void StartWatch() {
+    if (!enabled()) return;
+    if (IWatcher* w = Watcher(typeid(T))) w->StartWatch();
+  }
+  template <class T>
+  void StopWatch() {
+    if (IWatcher* w = Watcher(typeid(T))) w->StopWatch();
+  }
+  Utils::Event<> onStartupPopupsShowed;
+
+  void RoundTick();
+  void OnScreenChanged(const UI::UiTypePtr& screen);
+  void OnScreenEntered(const std::string& screenName);
+  int32_t roundCount() const { return _roundCount; }
+  bool startPopupsShowed() const { return _startPopupsShowed; }
+  // The preference key of a screen popup's last show; the name is the server's, so only letters,
+  // digits, "_" and "-" of it are kept (the preferences file groups keys at "/").
+  static std::string ShowedDateKey(const std::string& popupName);
+  // The shows a popup name runs; a test may add its own.
+  std::map<std::string, std::function<void()>>& popupsActions() { return _popupsActions; }
 
  private:
+  IWatcher* Watcher(const std::type_info& type) const;
+  // Runs each entry's action; one that throws is logged and the rest still run.
+  void Act(const std::vector<std::string>& names);
+  std::shared_ptr<Config::StartPopupsConfig> StartConfig() const;
+
   Network::BackendConnection* _backendConnection = nullptr;
   ToDController* _toDController = nullptr;
+  int32_t _roundCount = 0;
+  std::map<std::type_index, std::unique_ptr<IWatcher>> _watchers;
+  bool _startPopupsShowed = false;
+  std::map<std::string, std::string> _screens;
+  std::map<std::string, std::function<void()>> _popupsActions;
+  uint64_t _screenRegistration = 0;
 };
 
 }  // namespace Vorl

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
 #include "data/player/IProfileUpdateListener.h"
 #include "net/backend/AChannelConnection.h"
 
@@ -53,6 +54,9 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
 
   // The truth-or-dare tutorial's hint of that type is done; told to the server by the game.
   void SendTutorialCompleted(int hintType) { (void)hintType; }
+  // A round's task is being done; the popups count the rounds other players play.
+  Utils::Event<> onRoundDoing;
+  bool isMyTurn() const { return _isMyTurn; }
   // Matches the player has not looked at yet.
   int unwatchedMatchingCount() const { return 0; }
 
@@ -64,6 +68,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   RoomState* _roomState = nullptr;
   PlayerStats* _playerStats = nullptr;
   UserInfoTutorialController* _userInfoTutorialController = nullptr;
+  bool _isMyTurn = false;
 };
 
 }  // namespace Vorl
