@@ -44,18 +44,7 @@ void AccountDialogsOpener::ShowPhoneNumberDialog(const std::optional<Vorl::Auth:
 }
 
 void AccountDialogsOpener::ShowValidateCodeDialog(const Vorl::Auth::ValidateCodeParameters& given) {
-  ValidateCodeDialog::ShowParameters parameters;
-  parameters.title = given.title;
-  parameters.description = given.description;
-  parameters.buttonText = given.buttonText;
-  parameters.onButtonPressed = given.onButtonPressed;
-  parameters.onConfirmPressed = given.onConfirmPressed;
-  parameters.onSendCodePressed = given.onSendCodePressed;
-  parameters.timeout = given.timeout;
-  parameters.authUserType = given.authUserType;
-  parameters.isShowConfirmButton = given.isShowConfirmButton;
-  parameters.fromPlc = given.fromPlc;
-  Open<ValidateCodeDialog>(parameters);
+  Open<ValidateCodeDialog>(given);
 }
 
 void AccountDialogsOpener::ShowRecoveryPasswordDialog(const std::string& fromParam) {

@@ -108,6 +108,24 @@ std::string EmptyLogin();
 std::string PhoneLength();
 }  // namespace LoginTexts
 
+// The answers of a request a press started: `done` or `failed` ends the press's request first, then
+// the dialog's own `succeeded` or `erred` runs (it may hide the dialog).
+struct PressAnswers {
+  std::function<void()> onComplete;
+  ErrorHandler onError;
+};
+inline PressAnswers AnswersOfPress(std::function<void()> done, ErrorHandler failed, std::function<void()> succeeded,
+                                   ErrorHandler erred) {
+  return {[done, succeeded] {
+            if (done) done();
+            if (succeeded) succeeded();
+          },
+          [failed, erred](const std::string& error) {
+            if (failed) failed(error);
+            if (erred) erred(error);
+          }};
+}
+
 // Clears a password field's text; the dialogs keep no password once it was used.
 void ClearSecret(engine::InputField* field);
 // Overwrites a kept password, then empties it.

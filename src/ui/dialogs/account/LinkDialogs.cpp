@@ -188,12 +188,21 @@ engine::Routine LinkSocnetDialog::LinkSocialNetwork(ProgressStatePtr state, Socn
   co_await flow->ConnectSocialNetworkAsync(type, state);
 }
 
-bool PressProviderButton(IDialogView& view, const std::vector<ProviderButton>& buttons, SocnetType type,
+bool PressProviderButton(IDialogView& view, const ProviderButtons& buttons, SocnetType type,
                          std::function<engine::Routine(ProgressStatePtr, SocnetType)> link) {
+  struct Provider {
+    SocnetType type;
+    engine::Button* button;
+    const char* value;
+  };
+  const Provider providers[] = {{SocnetType::VKontakte, buttons.vk, "vk"},
+                                {SocnetType::Odnoklassninki, buttons.ok, "ok"},
+                                {SocnetType::Google, buttons.gg, "gg"},
+                                {SocnetType::Apple, buttons.ai, "ai"}};
   // Every provider button starts the same flow: while one runs, none takes a press.
-  for (const ProviderButton& other : buttons)
+  for (const Provider& other : providers)
     if (view.IsRequestRunning(other.button)) return false;
-  for (const ProviderButton& provider : buttons) {
+  for (const Provider& provider : providers) {
     if (provider.type != type) continue;
     return view.StartRequest(provider.button, [link, type, value = std::string(provider.value)](ProgressStatePtr state) {
       Statistic::Send("md_auth_login_click", value, "");
@@ -203,27 +212,22 @@ bool PressProviderButton(IDialogView& view, const std::vector<ProviderButton>& b
   return false;
 }
 
+void OpenTermsPage() {
+  if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions();
+}
+
+void OpenPolicyPage() {
+  if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy();
+}
+
 void LinkSocnetDialogView::PressProvider(SocnetType type) {
-  auto* model = _model();
-  if (!model) return;
-  PressProviderButton(*this,
-                      {{SocnetType::VKontakte, _vkBtn, "vk"},
-                       {SocnetType::Odnoklassninki, _okBtn, "ok"},
-                       {SocnetType::Google, _ggBtn, "gg"},
-                       {SocnetType::Apple, _aiButton, "ai"}},
-                      type, [model](ProgressStatePtr state, SocnetType chosen) { return model->LinkSocialNetwork(state, chosen); });
+  if (auto* model = _model())
+    PressProviderButton(*this, {_vkBtn, _okBtn, _ggBtn, _aiButton}, type,
+                        [model](ProgressStatePtr state, SocnetType chosen) { return model->LinkSocialNetwork(state, chosen); });
 }
 
 void LinkSocnetDialogView::OnClosePressed() {
   if (auto* model = _model()) model->Close();
-}
-
-void LinkSocnetDialogView::OpenTerms() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions();
-}
-
-void LinkSocnetDialogView::OpenPolicy() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy();
 }
 
 void LinkSocnetDialogView::OnShow() {

@@ -37,14 +37,18 @@ class SocialLinkFlow : public std::enable_shared_from_this<SocialLinkFlow> {
 };
 
 // The provider buttons of a sign-up view: one flow at a time, each press through the view's
-// request helper. `buttons` lists each provider with its button and statistics value.
-struct ProviderButton {
-  SocnetType type;
-  engine::Button* button;
-  const char* value;
+// request helper.
+struct ProviderButtons {
+  engine::Button* vk = nullptr;
+  engine::Button* ok = nullptr;
+  engine::Button* gg = nullptr;
+  engine::Button* ai = nullptr;
 };
-bool PressProviderButton(IDialogView& view, const std::vector<ProviderButton>& buttons, SocnetType type,
+bool PressProviderButton(IDialogView& view, const ProviderButtons& buttons, SocnetType type,
                          std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, SocnetType)> link);
+// The terms and the privacy policy, from a sign-up view's links.
+void OpenTermsPage();
+void OpenPolicyPage();
 
 // The merge request with the identity of the provider signed in last; `selected` is empty for a
 // plain link. Fails the state when the request fails.
@@ -84,11 +88,9 @@ class LinkSocnetDialogView : public AnimatedAppearDialogView<LinkSocnetDialog> {
   VORL_BUTTON(_ggBtn, PressProvider(SocnetType::Google));
   VORL_BUTTON(_aiButton, PressProvider(SocnetType::Apple));
   VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
-  VORL_OPTIONAL_BUTTON(_termsButton, OpenTerms());
-  VORL_OPTIONAL_BUTTON(_policyButton, OpenPolicy());
+  VORL_OPTIONAL_BUTTON(_termsButton, OpenTermsPage());
+  VORL_OPTIONAL_BUTTON(_policyButton, OpenPolicyPage());
   void OnClosePressed();
-  static void OpenTerms();
-  static void OpenPolicy();
 };
 
 // ---- MergeConflictDialog

@@ -72,10 +72,8 @@ void RecoveryPasswordDialogView::OnContinuePressed() {
   if (!model) return;
   auto onError = WhileAlive(this, [](RecoveryPasswordDialogView& view, const std::string& error) { view.OnError(error); });
   if (StartCallbackRequest(_continueButton, [model, login, onError](auto done, auto failed) {
-        model->CheckPassword(login, std::move(done), [failed, onError](const std::string& error) {
-          failed(error);
-          onError(error);
-        });
+        auto answers = AnswersOfPress(std::move(done), std::move(failed), nullptr, onError);
+        model->CheckPassword(login, answers.onComplete, answers.onError);
       }))
     ShowLoading(true);
 }
@@ -114,16 +112,8 @@ void PasswordFormView::OnSavePressed() {
   auto onError = WhileAlive(this, [](PasswordFormView& view, const std::string& error) { view.OnError(error); });
   const bool started = StartCallbackRequest(
       _saveButton, [model, password = _password->text(), onError, hide = HideWhileVisible(model)](auto done, auto failed) {
-        model->SavePassword(
-            password,
-            [done, hide] {
-              done();
-              hide();
-            },
-            [failed, onError](const std::string& error) {
-              failed(error);
-              onError(error);
-            });
+        auto answers = AnswersOfPress(std::move(done), std::move(failed), hide, onError);
+        model->SavePassword(password, answers.onComplete, answers.onError);
       });
   if (!started) return;
   ClearSecret(_password);

@@ -174,22 +174,9 @@ engine::Routine PersonalDataDialog::LinkSocialNetwork(ProgressStatePtr state, So
 }
 
 void PersonalDataDialogView::PressProvider(SocnetType type) {
-  auto* model = _model();
-  if (!model) return;
-  PressProviderButton(*this,
-                      {{SocnetType::VKontakte, _vkBtn, "vk"},
-                       {SocnetType::Odnoklassninki, _okBtn, "ok"},
-                       {SocnetType::Google, _ggBtn, "gg"},
-                       {SocnetType::Apple, _aiButton, "ai"}},
-                      type, [model](ProgressStatePtr state, SocnetType chosen) { return model->LinkSocialNetwork(state, chosen); });
-}
-
-void PersonalDataDialogView::OpenTerms() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions();
-}
-
-void PersonalDataDialogView::OpenPolicy() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy();
+  if (auto* model = _model())
+    PressProviderButton(*this, {_vkBtn, _okBtn, _ggBtn, _aiButton}, type,
+                        [model](ProgressStatePtr state, SocnetType chosen) { return model->LinkSocialNetwork(state, chosen); });
 }
 
 void PersonalDataDialogView::OnShow() {

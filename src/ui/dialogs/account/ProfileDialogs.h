@@ -11,11 +11,10 @@
 #include "engine/ui/Geometry.h"
 #include "net/backend/ServerRecords.h"
 #include "ui/dialogs/account/AccountLinks.h"
+#include "ui/dialogs/account/LinkDialogs.h"
 #include "ui/framework/Framework.h"
 
 namespace Vorl::UI::Dialogs {
-
-class SocialLinkFlow;
 
 // The error kinds the personal-data dialog shows (VorlUI.ShowAccordingError).
 enum class SettingsErrorKind { nameLength = 1, cantBaby = 5, photoReject = 6, photoLimit = 7, photoSuccess = 8, other = 9, moderationTitle = 16 };
@@ -96,8 +95,6 @@ class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialo
  private:
   engine::Routine HideErrors();
   void PressProvider(SocnetType type);
-  static void OpenTerms();
-  static void OpenPolicy();
   VORL_PART(engine::Image, _avatar);
   VORL_PART(engine::Image, _avatarBorder);
   VORL_OPTIONAL_BUTTON(_photoButton, OnUpdatePhotoButtonPressed());
@@ -119,8 +116,8 @@ class PersonalDataDialogView : public AnimatedAppearDialogView<PersonalDataDialo
   VORL_BUTTON(_vkBtn, PressProvider(SocnetType::VKontakte));
   VORL_BUTTON(_aiButton, PressProvider(SocnetType::Apple));
   VORL_BUTTON(_okBtn, PressProvider(SocnetType::Odnoklassninki));
-  VORL_OPTIONAL_BUTTON(_termsButton, OpenTerms());
-  VORL_OPTIONAL_BUTTON(_policyButton, OpenPolicy());
+  VORL_OPTIONAL_BUTTON(_termsButton, OpenTermsPage());
+  VORL_OPTIONAL_BUTTON(_policyButton, OpenPolicyPage());
   Vorl::PersonalData _personalData;
   CheckErrorFields _checkErrorFields;
   int _nameToken = 0;

@@ -35,16 +35,8 @@ void RegistrationDialog::Registration(const std::string& login, const std::strin
     failed("no account controller");
     return;
   }
-  AccountLinks::authUser->Registration(
-      login, password,
-      [done, succeeded] {
-        done();
-        succeeded();
-      },
-      [failed, erred](const std::string& error) {
-        failed(error);
-        erred(error);
-      });
+  auto answers = AnswersOfPress(std::move(done), std::move(failed), succeeded, erred);
+  AccountLinks::authUser->Registration(login, password, answers.onComplete, answers.onError);
 }
 
 void RegistrationDialog::RegistrationSucceed(const std::string& login, const std::string& password) {
@@ -178,16 +170,8 @@ void BindDialogView::OnSendPressed() {
   auto completed = WhileAlive(this, [](BindDialogView& view) { view.OnCompleted(); });
   auto erred = WhileAlive(this, [](BindDialogView& view, const std::string& error) { view.OnError(error); });
   StartCallbackRequest(_bindButton, [model, input, completed, erred](auto done, auto failed) {
-    model->Send(
-        input,
-        [done, completed] {
-          done();
-          completed();
-        },
-        [failed, erred](const std::string& error) {
-          failed(error);
-          erred(error);
-        });
+    auto answers = AnswersOfPress(std::move(done), std::move(failed), completed, erred);
+    model->Send(input, answers.onComplete, answers.onError);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "auth/accounts/AccountDialogs.h"
 #include "engine/ui/Geometry.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/framework/Framework.h"
@@ -141,22 +142,8 @@ class PhoneNumberDialogView : public BindDialogView {};
 
 // ---- ValidateCodeDialog
 
-struct ValidateCodeDialogParameters {
-  // Localisation keys, each also its own default text.
-  std::string title;
-  std::string description;
-  std::string buttonText;
-  std::function<void()> onButtonPressed;
-  // (code, on success, on failure (timeout, error, fatal)).
-  std::function<void(const std::string&, std::function<void()>, std::function<void(int, const std::string&, bool)>)>
-      onConfirmPressed;
-  // (on success (timeout), on failure (timeout, error)).
-  std::function<void(std::function<void(int)>, std::function<void(int, const std::string&)>)> onSendCodePressed;
-  int32_t timeout = 0;
-  AuthUserType authUserType = AuthUserType::None;
-  bool isShowConfirmButton = false;
-  std::string fromPlc;
-};
+// The account flows' own record: they open the dialog with it as it stands.
+using ValidateCodeDialogParameters = Auth::ValidateCodeParameters;
 
 class ValidateCodeDialogView;
 class ValidateCodeDialog : public ADialogWith<ValidateCodeDialogParameters, ValidateCodeDialogView> {

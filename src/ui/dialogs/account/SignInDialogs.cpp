@@ -198,16 +198,8 @@ void SaveLoginDataOf(TDialog* dialog, const std::string& login, const std::strin
     failed("no account controller");
     return;
   }
-  AccountLinks::authUser->SaveLoginData(
-      login, password,
-      [done, succeeded] {
-        done();
-        succeeded();
-      },
-      [failed, erred](const std::string& error) {
-        failed(error);
-        erred(error);
-      });
+  auto answers = AnswersOfPress(std::move(done), std::move(failed), succeeded, erred);
+  AccountLinks::authUser->SaveLoginData(login, password, answers.onComplete, answers.onError);
 }
 }  // namespace
 
