@@ -13,6 +13,14 @@
 namespace Vorl {
 
 namespace {
+// An element that shows a message's text at its time.
+template <class T>
+std::shared_ptr<T> PersonalDialogTextElement(const Message& m) {
+  auto element = std::make_shared<T>();
+  element->message = m.msg;
+  element->time = m.time;
+  return element;
+}
 bool IsBlankType(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
@@ -120,15 +128,8 @@ PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertMessage(con
     voice->onVoicePressed = _handlers.onVoicePressed;
     return voice;
   }
-  if (!m.direction) {
-    auto mine = std::make_shared<PersonalDialogMyMessageData>();
-    mine->message = m.msg;
-    mine->time = m.time;
-    return mine;
-  }
-  auto yours = std::make_shared<PersonalDialogYourMessageData>();
-  yours->message = m.msg;
-  yours->time = m.time;
+  if (!m.direction) return PersonalDialogTextElement<PersonalDialogMyMessageData>(m);
+  auto yours = PersonalDialogTextElement<PersonalDialogYourMessageData>(m);
   yours->lang = m.lang;
   yours->translationStatus = m.translationStatus;
   yours->translatedText = m.translatedText;
@@ -143,18 +144,8 @@ PersonalDialogMessageList::Element PersonalDialogMessageList::FromFactory(const 
     gift->time = m.time;
     return gift;
   }
-  if (m.type == MessageType::WardInitialMessage) {
-    auto ward = std::make_shared<PersonalDialogWardInitialData>();
-    ward->message = m.msg;
-    ward->time = m.time;
-    return ward;
-  }
-  if (m.type == MessageType::InitialMessage) {
-    auto initial = std::make_shared<PersonalDialogInitialData>();
-    initial->message = m.msg;
-    initial->time = m.time;
-    return initial;
-  }
+  if (m.type == MessageType::WardInitialMessage) return PersonalDialogTextElement<PersonalDialogWardInitialData>(m);
+  if (m.type == MessageType::InitialMessage) return PersonalDialogTextElement<PersonalDialogInitialData>(m);
   if (m.type == MessageType::ClanInvite) {
     if (!m.clanInvite) {
       Logg::LogError("[PersonalDialogMessageDataFactory] Can't create clan invite message: invite data is null!");
@@ -172,10 +163,7 @@ PersonalDialogMessageList::Element PersonalDialogMessageList::FromFactory(const 
     invite->onRejectPressed = _handlers.onClanInviteRejected;
     return invite;
   }
-  auto system = std::make_shared<PersonalDialogSystemTextData>();
-  system->message = m.msg;
-  system->time = m.time;
-  return system;
+  return PersonalDialogTextElement<PersonalDialogSystemTextData>(m);
 }
 
 bool PersonalDialogMessageList::InitCachedMessages(const std::vector<Message>& cached, bool isShowComfortableMessage) {

@@ -11,6 +11,7 @@
 #include "data/player/SocialStores.h"
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
+#include "social/messages/ChatImageController.h"
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreenView.h"
@@ -49,7 +50,23 @@ MessagesController* PersonalDialogScreen::messagesController() const {
 
 bool PersonalDialogScreen::isImageSendingAvailable() const {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  return (config && config->chatImageEnabled()) || (_baseProfile && _baseProfile->canUploadImage);
+  const bool record = config && config->chatImageConfig();
+  return (config && config->chatImageEnabled()) || (record && _baseProfile && _baseProfile->canUploadImage);
+}
+
+bool PersonalDialogScreen::CanSendImageNow(std::string& whyNot) const {
+  ChatImageController* images = _game ? _game->chatImageController.get() : nullptr;
+  if (!images) return true;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto record = config ? config->chatImageConfig() : nullptr;
+  const bool canUpload = record && _baseProfile && _baseProfile->canUploadImage;
+  if (images->GetImageButtonInteractable(canUpload, record && record->isLeagueHintEnabled)) return true;
+  whyNot = images->GetImageButtonHintText();
+  return false;
+}
+
+void PersonalDialogScreen::OnImagePicked() {
+  if (ChatImageController* images = _game ? _game->chatImageController.get() : nullptr) images->StartCooldown();
 }
 
 engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {

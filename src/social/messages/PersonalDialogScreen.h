@@ -60,6 +60,10 @@ class PersonalDialogScreen : public UI::AScreenViewModelWithStat<PersonalDialogS
   bool isShown() const { return _shown; }
   MessagesController* messagesController() const;
   bool isImageSendingAvailable() const;
+  // Whether a picture may go now; otherwise the text that says why not.
+  bool CanSendImageNow(std::string& whyNot) const;
+  // A picture was picked: the next one waits for the cooldown.
+  void OnImagePicked();
 
  private:
   void InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard, const std::string& startWithMessage);

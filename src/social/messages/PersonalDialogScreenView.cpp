@@ -13,6 +13,7 @@
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreen.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
@@ -160,10 +161,20 @@ void PersonalDialogScreenView::OnSendPressedFromInput(const std::string& msg) {
 }
 
 void PersonalDialogScreenView::OnImageButtonPressed() {
+  auto* model = _viewModel();
+  std::string whyNot;
+  if (model && !model->CanSendImageNow(whyNot)) {
+    // A ban, the cooldown or the league: the player reads why instead of a picker.
+    if (!whyNot.empty() && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(whyNot);
+    return;
+  }
   Statistic::Send("img_button_click", "True", "");
   auto self = weak<PersonalDialogScreenView>();
   Utils::PhotoUtils::GetPhoto([self](const Network::FileVorl& file, bool) {
-    if (auto* v = self.get()) v->SendMessageImage(file);
+    auto* v = self.get();
+    if (!v) return;
+    if (auto* m = v->_viewModel()) m->OnImagePicked();
+    v->SendMessageImage(file);
   });
 }
 
