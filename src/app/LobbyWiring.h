@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's and the room screen's part of the composition root: the controllers their widgets
-// hold outside the Game record, and the room screen handed the room controller.
+// The lobby's and the room chat's part of the composition root: the controllers their widgets
+// hold outside the Game record.
 
 namespace Vorl {
 

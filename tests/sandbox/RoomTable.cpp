@@ -37,6 +37,12 @@ RoomTable::RoomTable(Sandbox& http, SessionSocket& socket, Options options)
 
 RoomTable::~RoomTable() { _socket.SetMessageHandler("room", nullptr); }
 
+bool RoomTable::Charge(uint64_t price) {
+  if (coins < price) return false;
+  coins -= price;
+  return true;
+}
+
 void RoomTable::FailPath(const std::string& path, int times) { _failing[path] += times; }
 
 void RoomTable::Refuse(const std::string& path, const std::string& why) { _refusals.push_back(path + ": " + why); }
@@ -82,6 +88,7 @@ nlohmann::json RoomTable::Status() const {
   const bool seated = ownPlayerSeated();
   status["roomId"] = seated ? _roomId : 0;
   status["state"] = seated ? 3 : 1;
+  status["money"] = coins;
   return status;
 }
 
@@ -151,6 +158,7 @@ void RoomTable::StartRound(uint64_t spinnerId) {
   _spinner = spinnerId;
   _chosen = 0;
   _roundId = "round-" + std::to_string(_roomId) + "-" + std::to_string(++_roundCount);
+  _chanceSteps = 0;
   for (auto& s : _seats)
     if (s) s->answer = 0;
   nlohmann::json vorles = nlohmann::json::object();

@@ -163,6 +163,11 @@ class RoomTable {
   nlohmann::json tutorialData;
   std::vector<int> savedTutorialStates;
   std::vector<int> tutorialStepStatistics;
+  // The player's coins as the server keeps them: every answer's status carries them, and a paid
+  // table action the player cannot afford is refused.
+  uint64_t coins = 1000;
+  // Whether the next admire starts ("success" of api/relationship/startAdmire).
+  bool admireAccepted = true;
   // The host requests that were refused for want of rights.
   int refusedHostRequests = 0;
   Options& options() { return _options; }
@@ -202,6 +207,10 @@ class RoomTable {
   uint64_t _spinner = 0;
   uint64_t _chosen = 0;
   std::string _roundId;
+  // The chance increases the player paid for in this round.
+  int _chanceSteps = 0;
+  // Takes `price` from the coins; false (nothing taken) when they are too few.
+  bool Charge(uint64_t price);
   int _roundCount = 0;
   double _now = 0;
   double _phaseEnds = 0;

@@ -100,7 +100,13 @@ void RoomTable::InstallTableRoutes() {
           const std::string why = Answer(_options.ownUserId, FieldInt(r, "answer", 0));
           return why.empty() ? ok({{"result", true}}) : refuse("api/room/answer", why);
         }));
-  route("api/room/incrementChance", seated("api/room/incrementChance", [this, ok](const ReceivedRequest&) {
+  route("api/room/incrementChance", seated("api/room/incrementChance", [this, ok, refuse](const ReceivedRequest&) {
+          // The options' table prices the round's steps; past it each step doubles the last.
+          static const uint64_t table[] = {10, 20, 40, 80, 160};
+          const int step = _chanceSteps;
+          const uint64_t price = step < 5 ? table[step] : table[4] << std::min(step - 4, 40);
+          if (!Charge(price)) return refuse("api/room/incrementChance", "too few coins");
+          ++_chanceSteps;
           _seats[static_cast<size_t>(SeatOf(_options.ownUserId))]->chance = 1.5f;
           PushTable("room.incrementedChance", {{"roundId", _roundId}, {"senderId", _options.ownUserId},
                                                {"fromUserId", _options.ownUserId}, {"percent", 50}, {"roomId", _roomId}});
@@ -114,22 +120,40 @@ void RoomTable::InstallTableRoutes() {
   });
   route("api/room/remove_from_queue", [ok](const ReceivedRequest&) { return ok({{"result", true}}); });
   route("api/room/onlineCheck", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
-  route("api/products/use_robber", seated("api/products/use_robber", [this, ok](const ReceivedRequest& r) {
+  route("api/products/use_robber", seated("api/products/use_robber", [this, ok, refuse](const ReceivedRequest& r) {
+          if (!FindSeat(FieldId(r, "receiverId"))) return refuse("api/products/use_robber", "the robbed player has no seat");
+          if (!Charge(20)) return refuse("api/products/use_robber", "too few coins");
           PushTable("robber.stealing", {{"senderId", _options.ownUserId}, {"receiverId", FieldId(r, "receiverId")}, {"roomId", _roomId}});
           return ok({{"succes", true}});
         }));
   route("api/kick/kick", seated("api/kick/kick", [this, ok, refuse](const ReceivedRequest& r) {
           // While the player holds golden kicks, a kick is golden and spends one.
           const bool golden = _options.goldenKicks > 0;
+          const uint64_t price = golden ? 0 : 15;
+          if (!Charge(price)) return refuse("api/kick/kick", "too few coins");
           const std::string why = Kick(_options.ownUserId, FieldId(r, "receiverId"), golden);
-          if (!why.empty()) return refuse("api/kick/kick", why);
+          if (!why.empty()) {
+            coins += price;
+            return refuse("api/kick/kick", why);
+          }
           if (!golden) return ok({{"success", true}, {"canGoldenKick", false}});
           --_options.goldenKicks;
           return ok({{"success", true}, {"goldenKickCount", _options.goldenKicks}, {"canGoldenKick", _options.goldenKicks > 0}});
         }));
+  // Admiring a player at the table; the server decides whether it starts.
+  route("api/relationship/startAdmire", seated("api/relationship/startAdmire", [this, ok, refuse](const ReceivedRequest& r) {
+          if (!FindSeat(FieldId(r, "userId"))) return refuse("api/relationship/startAdmire", "the admired player has no seat");
+          const int64_t price = FieldInt(r, "price", 0);
+          if (price < 0 || !Charge(static_cast<uint64_t>(price))) return refuse("api/relationship/startAdmire", "too few coins");
+          if (!admireAccepted) coins += static_cast<uint64_t>(price);
+          return ok({{"success", admireAccepted}, {"isWeddingAdvice", false}});
+        }));
   route("api/kick/save", seated("api/kick/save", [this, ok, refuse](const ReceivedRequest& r) {
+          if (!Charge(20)) return refuse("api/kick/save", "too few coins");
           const std::string why = Save(_options.ownUserId, FieldId(r, "receiverId"));
-          return why.empty() ? ok({{"result", true}}) : refuse("api/kick/save", why);
+          if (why.empty()) return ok({{"result", true}});
+          coins += 20;
+          return refuse("api/kick/save", why);
         }));
   // Host tools: the server decides rights on whole 64-bit ids.
   route("api/room/setAdminLabel", [this, ok](const ReceivedRequest& r) {

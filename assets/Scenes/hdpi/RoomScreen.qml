@@ -26,6 +26,27 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "🏠"; font.pixelSize: 24 }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
+    // Another table: the change-room control.
+    Rectangle {
+        objectName: "_changeRoomButton"
+        property var components: ["Button"]
+        signal clicked()
+        anchors.right: parent.right; anchors.rightMargin: 12
+        y: 10; height: 48; width: changeCaption.implicitWidth + 64; radius: 24; color: Theme.accent
+        Row {
+            anchors.centerIn: parent; spacing: 6
+            Text { text: "🔄"; font.pixelSize: 20; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                id: changeCaption
+                objectName: "_changeRoomCaption"
+                text: "Next table"
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: 16; bold: true }
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
     Rectangle {
         x: 70; y: 14; height: 40; width: title.implicitWidth + 32; radius: 20; color: "#40000000"
         Text {

@@ -4,7 +4,6 @@
 
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "room/screen/RoomChatHookup.h"
-#include "room/screen/RoomScreen.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
@@ -88,7 +87,6 @@ void GameInitializer::OnDestroy() {
   UI::Dialogs::AccountLinks::logout = nullptr;
   Auth::AccountDialogs::Set(nullptr);
   UI::Dialogs::SupportLinks::ResetForTests();
-  Room::RoomScreen::roomController = nullptr;
   Room::RoomChatHookup::translationService = nullptr;
   Room::RoomChatHookup::entertainersController = nullptr;
   SessionStatsHandler::SetEnvironment({});

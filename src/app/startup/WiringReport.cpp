@@ -13,7 +13,6 @@
 #include "ui/facade/VorlUILinks.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "room/screen/RoomChatHookup.h"
-#include "room/screen/RoomScreen.h"
 #include "app/first_run/DatingAppService.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
@@ -586,7 +585,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("LobbyControllers.salesSlider", lobby.salesSlider);
   r.Need("LobbyControllers.datingRoutes", lobby.datingRoutes);
   r.Need("LobbyControllers.saveTheGirl", lobby.saveTheGirl);
-  r.Need("RoomScreen.roomController", Room::RoomScreen::roomController);
   r.Need("RoomChatHookup.translationService", Room::RoomChatHookup::translationService);
   r.Need("RoomChatHookup.entertainersController", Room::RoomChatHookup::entertainersController);
   return r.empty;

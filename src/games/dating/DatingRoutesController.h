@@ -1,6 +1,8 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include "core/reactive/Event.h"
+#include <functional>
 #include <cstddef>
 #include <functional>
 
@@ -36,6 +38,12 @@ class DatingRoutesController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  Utils::Event<> onQuestProgressChange;
+  // The completed quest's id.
+  Utils::Event<int> onQuestCompleted;
+  // Leaves the room when a quest takes the player to the dating routes; set and cleared by the room screen.
+  std::function<void()> exitRoomToDatingRoutesAction;
 
   // A dialog of the current quest waits to be played (the lobby card asks the player to finish it).
   bool hasCurrentDialog = false;

@@ -1,9 +1,14 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include <memory>
+
+#include "core/reactive/Event.h"
 #include <cstddef>
 
 namespace Vorl {
+
+class ShortProfile;
 
 class DatingRoutesOnboardingController;
 
@@ -21,6 +26,9 @@ class DatingRoutesOnboardingService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // A partner's shared progress was reset: the partner and the reason (1 the partner left).
+  Utils::Event<std::shared_ptr<ShortProfile>, int> onProgressReset;
 };
 
 }  // namespace Vorl

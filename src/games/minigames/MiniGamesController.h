@@ -1,6 +1,8 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include <string>
+#include "games/minigames/MiniGameDailyTaskService.h"
 #include <cstddef>
 
 #include <cstdint>
@@ -39,6 +41,12 @@ class MiniGamesController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The task service of a mini-game ("carrom"), or none.
+  MiniGameDailyTaskService* GetTaskServiceByType(const std::string& gameType) {
+    return gameType == "carrom" ? &carromTaskService : nullptr;
+  }
+  MiniGameDailyTaskService carromTaskService;
 
   // The carrom bets' token amount; the mini-games feature switches it on with its module.
   bool carromTokensEnabled = false;

@@ -2,6 +2,9 @@
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh,
 // and its game's channel connection (the subscription; the game state is still to come).
 
+#include "core/reactive/Event.h"
+#include "games/room_games/ToDCompetitionService.h"
+#include "games/room_games/ToDDailyTaskService.h"
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -43,6 +46,13 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  ToDDailyTaskService dailyTaskService;
+  ToDCompetitionService toDCompetitionService;
+  // Raised a second before the current stage ends: the chat sends what its input holds.
+  Utils::Event<> onAutoSubmit;
+  // The matching service's first-matches check; the matches come with the game.
+  void CheckFirstMatches() {}
 
   // Runs the user-info tutorial at the place (missing name, age, photo) and then `onComplete`;
   // the tutorial's steps come with the profile feature, so nothing runs yet.

@@ -1,6 +1,8 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include "games/story/DailyTaskHiddenStgService.h"
+#include "games/story/DailyTaskStgService.h"
 #include <cstddef>
 
 #include <cstdint>
@@ -36,6 +38,10 @@ class SaveTheGirlController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The story's task lists; the room follows them while it is shown.
+  DailyTaskStgService dailyTaskStgService;
+  DailyTaskHiddenStgService dailyTaskHiddenStgService;
 
   // The story game's energy; its energy service is switched on with the story module.
   bool energyEnabled = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include "progress/mentors/DailyTaskMastersService.h"
 #include <cstddef>
 
 #include <optional>
@@ -31,6 +32,9 @@ class MastersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The padawans' quests; the room follows them while it is shown.
+  DailyTaskMastersService dailyTaskMastersService;
 
   // Off until the masters feature reads its module; the count is none without its daily tasks.
   bool isEnabled() const { return enabled; }

@@ -1,6 +1,7 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include <functional>
 #include <cstddef>
 
 #include <cstdint>
@@ -36,6 +37,10 @@ class DailyTaskController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The task target opener leaves the room before it opens a target elsewhere; set and cleared by
+  // the room screen.
+  std::function<void()> targetsExitRoomAction;
 
   // The daily tasks the task buttons add to the player's own (written by the task list).
   int32_t dailyTasksCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include "core/reactive/Event.h"
 #include <cstddef>
 
 namespace Vorl {
@@ -34,6 +35,10 @@ class MultiQuestService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  Utils::Event<> onChangeActiveQuest;
+  Utils::Event<> onChangeActiveQuestProgress;
+  Utils::Event<> onChangedQuestCount;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

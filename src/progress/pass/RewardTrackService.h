@@ -1,6 +1,7 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include "core/reactive/Event.h"
 #include <cstddef>
 
 namespace Vorl {
@@ -37,6 +38,10 @@ class RewardTrackService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The event kind of the track whose reward changed or that completed.
+  Utils::Event<int> onHasRewardUpdated;
+  Utils::Event<int> onCompleted;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -35,6 +35,9 @@ class VorlPassController {
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // The player asked the player of that user id for a pass.
+  Utils::Event<uint64_t> onRequestedVpByMe;
+
   // The promo shows from the pass feature's own counters; nothing until it is built.
   void CheckPromoDialog() { ++promoChecks; }
   size_t promoChecks = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include "core/reactive/Event.h"
 #include <cstddef>
 
 #include <string>
@@ -36,6 +37,8 @@ class WinStreakService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  Utils::Event<> onUpdated;
 
   // The streak's dialogs follow its state, which the win-streak feature reads; none until then.
   void ShowWinStreakStartDialog(const std::string& plc) { (void)plc; }

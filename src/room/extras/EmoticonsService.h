@@ -1,6 +1,9 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include <cstdint>
+
+#include "core/reactive/Event.h"
 #include <cstddef>
 
 #include "data/config/ModuleConfigStandIns.h"
@@ -27,6 +30,9 @@ class EmoticonsService {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // A player showed an emoticon: the user id, the emoticon id and the room id.
+  Utils::Event<uint64_t, int, int> onEmoticonShow;
 
  private:
   EmoticonsController* _emoticonsController = nullptr;

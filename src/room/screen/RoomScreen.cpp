@@ -1,15 +1,29 @@
 #include "room/screen/RoomScreen.h"
 
 #include "analytics/Logg.h"
-#include "net/records/ReportsStoreTrackRecords.h"
-#include "ui/dialogs/common/DialogSupport.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "engine/device/Preferences.h"
+#include "games/dating/DatingRoutesController.h"
+#include "games/room_games/ToDController.h"
+#include "games/story/SaveTheGirlController.h"
+#include "progress/pass/DailyTaskController.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/ReportsStoreTrackRecords.h"
+#include "net/records/RoomRequestsRecords.h"
 #include "room/game/IRoomController.h"
 #include "room/game/Player.h"
+#include "room/game/RoomController.h"
 #include "room/game/RoomState.h"
+#include "room/game/tutorial/TutorialRoomController.h"
 #include "room/screen/CentralZone.h"
 #include "room/screen/RoomScreenGallery.h"
 #include "room/screen/RoomScreenView.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::Room {
@@ -19,70 +33,193 @@ VORL_GALLERY_SAMPLE(RoomScreen, "empty", [] { return std::any(RoomShowParameter{
 VORL_GALLERY_SAMPLE(RoomScreen, "full_table_mid_round", [] { return MakeFullTableMidRoundSample(); })
 
 namespace {
-RoomState* RoomScreenState() { return engine::Scene::FindFirstOfType<RoomState>(true); }
+UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+void ShowCantFindRoom(Vorl::Game* game) {
+  if (!game || !game->uiManager) return;
+  if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) game->uiManager->ShowDialog(type);
+}
 }  // namespace
 
-void RoomScreen::AddListeners(RoomState* room) {
-  RemoveListeners();
-  RoomScreenView* view = _view();
-  if (!room || !view) return;
-  _listenedRoom = room;
-  room->AddTransportEventsDelegate(view);
-  room->AddRoomUserEventsDelegate(view);
-  room->AddKickEventsDelegate(view);
-  if (view->centralZone()) room->AddRoomLoopEventsDelegate(view->centralZone());
+RoomScreen::RoomScreen() = default;
+RoomScreen::~RoomScreen() { RemoveFeatureSubscriptions(); }
+
+bool RoomScreen::gameAlive() const { return _game && !_gameLife.expired(); }
+Vorl::Game* RoomScreen::game() const { return gameAlive() ? _game : nullptr; }
+RoomScreenView* RoomScreen::roomScreenView() const { return _view(); }
+
+RoomState* RoomScreen::roomState() const {
+  if (Vorl::Game* g = game(); g && g->roomState) return g->roomState;
+  return engine::Scene::FindFirstOfType<RoomState>(true);
 }
 
-void RoomScreen::RemoveListeners() {
-  RoomState* room = _listenedRoom;
-  _listenedRoom = nullptr;
-  RoomScreenView* view = _view();
-  if (!room || !view) return;
-  room->RemoveTransportEventsDelegate(view);
-  room->RemoveRoomUserEventsDelegate(view);
-  room->RemoveKickEventsDelegate(view);
-  if (view->centralZone()) room->RemoveRoomLoopEventsDelegate(view->centralZone());
+PlayerStats* RoomScreen::playerStats() const {
+  if (Vorl::Game* g = game()) return g->playerStats;
+  return nullptr;
 }
+
+bool RoomScreen::canGoBack() const {
+  RoomScreenView* view = _view();
+  return !(view && view->isTutorial());
+}
+
+void RoomScreen::OnInitialized() {
+  UI::AScreenViewModel<RoomScreenView>::OnInitialized();
+  if (_game) _gameLife = _game->lifetime;
+}
+
+// ---- Showing and hiding
 
 engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
-  if (auto* p = std::any_cast<RoomShowParameter>(&parameter)) _parameter = *p;
-  _entered = false;
-  _leaving = false;
-  RoomState* room = RoomScreenState();
+  if (_game && _gameLife.expired()) _gameLife = _game->lifetime;
+  // A parameter of another type counts as none.
+  const RoomShowParameter* shown = std::any_cast<RoomShowParameter>(&parameter);
+  _parameter = shown ? *shown : RoomShowParameter{};
+  if (shown && shown->roomPlayType == RoomPlayTypeEnum::todRoom) {
+    engine::Preferences::SetInt("todLobbyBtnHintShown", 1);
+    engine::Preferences::Save();
+  }
+  RoomState* room = roomState();
+  if (shown && room) room->SetRefUserId(shown->refUserId);
   // The view hears the room's entry itself, so it listens before the room is entered.
-  AddListeners(room);
-  // Back from another screen to the room the player still sits in: the table is shown where the
-  // round stands instead of entering anew.
-  const bool resuming = room && room->roomId && room->isRoomReady && room->isRoundLoopRunning();
-  if (roomController && resuming) {
-    roomController->ResumeRoom();
-    _entered = true;
-  } else if (roomController) {
-    // The room is entered under the loading screen; a failure shows the lobby again.
-    auto child = state->SeparateSubProgressWithResult<bool>(0.9f);
-    co_await roomController->InitializeRoom(child, _parameter.isVoiceRoom, _parameter.roomPlayType);
-    if (child->isFailed()) {
-      Logg::LogError("[RoomScreen] The room could not be entered: " + child->error());
-      if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->OpenLobbyScreen();
-    } else {
-      _entered = true;
+  AddEventDelegates();
+  Vorl::Game* g = game();
+  IRoomController* normal = g ? g->roomController.get() : nullptr;
+  if (room && _currentRoomController && _currentRoomController == normal && _previousRoomId == room->roomId &&
+      _previousRoomId > 0) {
+    // Back from another screen to the room the player still sits in: the room replays itself.
+    normal->ResumeRoom();
+  } else if (g) {
+    co_await ChooseController(state);
+    if (_currentRoomController) {
+      co_await _currentRoomController->InitializeRoom(state->SubProgress(0.5f), _parameter.isVoiceRoom,
+                                                      _parameter.roomPlayType);
+    }
+    if (state->isFailed()) {
+      Logg::LogError("[RoomScreen] The room could not be entered: " + state->error());
+      if (auto* ui = Facade()) ui->OpenLobbyScreen();
+      ShowCantFindRoom(g);
     }
   } else if (room && room->roomStartState()) {
-    // No controller (the gallery): the room state as it stands.
+    // Without the app (the gallery): the room state as it stands.
     room->InitializeRoom(room->roomStartState(), true, true);
   }
-  if (_entered) Logg::Log("[RoomScreen] Entered " + Summary());
-  state->Complete();
+  MakeFeatureSubscriptions();
+  SetExitRoomActions(true);
+  if (g && g->toDController) g->toDController->CheckFirstMatches();
+  if (!state->isFailed()) {
+    Logg::Log("[RoomScreen] Shown " + Summary());
+    state->Complete();
+  }
+}
+
+engine::Routine RoomScreen::ChooseController(UI::ProgressStatePtr state) {
+  Vorl::Game* g = game();
+  if (!g) co_return;
+  IRoomController* next = g->roomController.get();
+  if (!GameConfig::ModuleEnabled<Config::DatingAppModuleConfig>() && g->backendConnection && g->tutorialRoomController) {
+    // A tutorial the server still has for the player is played first; no answer, a failed
+    // request or a finished tutorial plays the normal room.
+    auto child = state->SeparateSubProgressWithResult<std::shared_ptr<Network::TutorialGetResponse>>(0.5f);
+    co_await g->backendConnection->SendServerRequestAsync<Network::TutorialGetRequest, Network::TutorialGetResponse>(
+        child, Network::TutorialGetRequest());
+    if (!gameAlive()) co_return;
+    const auto& answer = child->result();
+    if (child->isSuccess() && answer && answer->result && answer->result->state != TutorialStep::StepError &&
+        answer->result->state != TutorialStep::StepLast) {
+      g->tutorialRoomController->Initialize(answer->result);
+      next = g->tutorialRoomController.get();
+    }
+  }
+  _currentRoomController = next;
 }
 
 engine::Routine RoomScreen::OnHiding(UI::ProgressStatePtr state) {
-  RemoveListeners();
+  RemoveFeatureSubscriptions();
+  // Room events are the table's only while it shows; the next show replays the room.
+  RemoveEventsDelegates();
+  if (RoomState* room = roomState()) room->SetRefUserId(0);
   state->Complete();
   co_return;
 }
 
+void RoomScreen::OnUnload() {
+  RemoveFeatureSubscriptions();
+  RemoveEventsDelegates();
+}
+
+// ---- The room's listeners
+
+void RoomScreen::AddEventDelegates() {
+  RoomState* room = roomState();
+  RoomScreenView* view = _view();
+  if (!room || !view) return;
+  if (_listenedRoom && _listenedRoom != room) RemoveEventsDelegates();
+  _listenedRoom = room;
+  if (view->centralZone()) room->AddRoomLoopEventsDelegate(view->centralZone());
+  room->AddTransportEventsDelegate(view);
+  room->AddKickEventsDelegate(view);
+  room->AddRoomQueueEventsDelegate(view);
+  room->AddRoomUserEventsDelegate(view);
+}
+
+void RoomScreen::RemoveEventsDelegates() {
+  RoomState* room = _listenedRoom;
+  _listenedRoom = nullptr;
+  RoomScreenView* view = _view();
+  if (!room || !view) return;
+  if (view->centralZone()) room->RemoveRoomLoopEventsDelegate(view->centralZone());
+  room->RemoveTransportEventsDelegate(view);
+  room->RemoveKickEventsDelegate(view);
+  room->RemoveRoomQueueEventsDelegate(view);
+  room->RemoveRoomUserEventsDelegate(view);
+}
+
+void RoomScreen::EnterRoom() {
+  if (RoomState* room = roomState()) _previousRoomId = room->roomId;
+  Logg::Log("[RoomScreen] Entered " + Summary());
+}
+
+void RoomScreen::OnRoomExit() {
+  _currentRoomController = nullptr;
+  _previousRoomId = -1;
+  SetExitRoomActions(false);
+  if (RoomState* room = roomState()) room->SetRefUserId(0);
+  if (Vorl::Game* g = game(); g && g->toDController) g->toDController->toDCompetitionService.ClearStateContainer();
+}
+
+void RoomScreen::SetExitRoomActions(bool set) {
+  Vorl::Game* g = game();
+  if (!g) return;
+  std::function<void()> leave;
+  if (set) leave = [life = std::weak_ptr<char>(_life), this] {
+    if (!life.expired()) ExitRoomWithoutChangeScreen();
+  };
+  if (g->saveTheGirlController) {
+    g->saveTheGirlController->dailyTaskStgService.exitRoomAction = leave;
+    g->saveTheGirlController->dailyTaskHiddenStgService.exitRoomAction = leave;
+  }
+  if (g->dailyTaskController) g->dailyTaskController->targetsExitRoomAction = leave;
+  // The dating routes' action is the screen's while it shows; the others stay until the room is left.
+  if (g->datingRoutesController) g->datingRoutesController->exitRoomToDatingRoutesAction = leave;
+}
+
+// ---- Back key
+
+bool RoomScreen::OnGoBackHandle() {
+  RoomState* room = roomState();
+  if (room && room->isTutorial) return true;
+  if (canExitRoom) {
+    // Leaving by the back key takes the player to the lobby the room was opened from.
+    ExitRoom();
+    return true;
+  }
+  if (RoomScreenView* view = _view()) view->ShowHardExitMenu();
+  return true;
+}
+
 std::string RoomScreen::Summary() const {
-  RoomState* room = RoomScreenState();
+  RoomState* room = roomState();
   if (!room || !room->roomId) return "";
   std::string names;
   for (const auto& player : room->players) {
@@ -92,26 +229,11 @@ std::string RoomScreen::Summary() const {
   return "room " + std::to_string(room->roomId) + ": " + names;
 }
 
-bool RoomScreen::OnGoBackHandle() {
-  LeaveRoom();
-  return true;
-}
-
-void RoomScreen::LeaveRoom() {
-  if (_leaving) return;
-  _leaving = true;
-  Logg::Log("[RoomScreen] Leaving " + Summary());
-  if (roomController) {
-    auto state = std::make_shared<Merovint::Utils::ProgressState>();
-    Merovint::Utils::CoroutinesHost::StartCoroutine(roomController->ExitRoom(state, true, Network::RoomExitReasonType::Default));
-  }
-  _entered = false;
-  if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->OpenLobbyScreen();
-}
+// ---- The round and the chat
 
 void RoomScreen::OnUserAnswered(PlayerAnswer answer, const std::string& placeFrom) {
-  RoomState* room = RoomScreenState();
-  if (!roomController || !room || answer == PlayerAnswer::Nothing) return;
+  RoomState* room = roomState();
+  if (!_currentRoomController || !room || answer == PlayerAnswer::Nothing) return;
   // Only a player of this round's pair who has not answered yet answers, and only once a round.
   const uint64_t own = room->OwnUserId();
   std::shared_ptr<Player> me;
@@ -123,12 +245,9 @@ void RoomScreen::OnUserAnswered(PlayerAnswer answer, const std::string& placeFro
     return;
   }
   _answeredRoundId = roundId;
-  roomController->AnswerMePlayer(answer);
+  Statistic::Send("vorl_answer_click", answer == PlayerAnswer::Yes ? "2" : "1", placeFrom);
+  _currentRoomController->AnswerMePlayer(answer);
 }
-
-}  // namespace Vorl::Room
-
-namespace Vorl::Room {
 
 void RoomScreen::SendFakePositiveAnswer(uint64_t userId) {
   // Without a partner there is nobody whose silence could count.
@@ -136,6 +255,60 @@ void RoomScreen::SendFakePositiveAnswer(uint64_t userId) {
   Network::FakePositiveAnswerRequest request;
   request.otherUserId = userId;
   UI::Dialogs::SendWithoutCallbacks(std::move(request));
+}
+
+void RoomScreen::SendChatMessage(const SendChatParameters& parameters) {
+  if (!_currentRoomController) return;
+  Statistic::Send("room_send_chat_message_click", parameters.messageType, STAT_FROM_ROOM,
+                  std::to_string(parameters.repliedUserId));
+  Merovint::Utils::CoroutinesHost::StartCoroutine(_currentRoomController->SendChat(parameters));
+}
+
+void RoomScreen::InitializeChat() {
+  if (!_currentRoomController) return;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      _currentRoomController->InitializeChat(std::make_shared<Merovint::Utils::ProgressState>()));
+}
+
+}  // namespace Vorl::Room
+
+namespace Vorl::Room {
+
+// ---- Feature events relayed to the table
+
+void RoomScreen::UpdateRoomButtons() {
+  if (RoomScreenView* view = _view()) view->UpdateRoomButtons();
+}
+
+void RoomScreen::OnChangedQuestCount() { UpdateRoomButtons(); }
+
+void RoomScreen::OnDoubleRewardedChangeToDoubleDoubleRewardChange() {
+  if (RoomScreenView* view = _view()) view->UpdateAdsButton();
+}
+
+void RoomScreen::OnRequestedVpByMe(uint64_t userId) {
+  // The pass requests live on the seated player's profile; a player without a seat asked nothing here.
+  RoomState* room = roomState();
+  if (!room || !room->FindUserPlayer(userId)) return;
+  UpdateRoomButtons();
+}
+
+void RoomScreen::OnRoomLabelUpdated(const std::string& text) {
+  Vorl::Game* g = game();
+  if (g && _currentRoomController && _currentRoomController == g->roomController.get())
+    g->roomController->UpdateRoomLabelText(text);
+  if (RoomScreenView* view = _view()) view->SetRoomLabel(text);
+}
+
+void RoomScreen::OnDeleteChatMessage(uint64_t userId, const std::string& text) {
+  Logg::Log("[RoomScreen] A host removed a line of " + std::to_string(userId) + " (" + std::to_string(text.size()) + " characters)");
+}
+
+void RoomScreen::OnEmoticonShow(uint64_t userId, int emoticonId, int roomId) {
+  RoomState* room = roomState();
+  // Only this room's seated players show emoticons here.
+  if (!room || room->roomId != roomId || !room->FindUserPlayer(userId)) return;
+  Logg::Log("[RoomScreen] Emoticon " + std::to_string(emoticonId) + " of " + std::to_string(userId));
 }
 
 }  // namespace Vorl::Room

@@ -1,20 +1,32 @@
 #pragma once
-// The room screen's model: entering it enters a room through the room controller (or resumes the
-// room the player already sits in), the view and its centre are the room's listeners while the
-// screen is shown, the player's answers go to the controller, and leaving exits the room and
-// returns to the lobby.
+// The room screen's model. At every show it picks the room's controller (the tutorial room's when
+// the server still has a tutorial for the player, else the normal room's), registers the view and
+// its parts as the room state's listeners, and follows the feature services' events while the
+// screen shows. Every action the player takes at the table reaches it first and goes on to the
+// current controller or a service: the paid table actions with their local payment and its undo,
+// changing and leaving rooms, the answer and the chat line.
 
 #include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/utils/common/RevertAction.h"
+#include "data/player/ProfileSubRecords.h"
 #include "net/records/RoomStateRecords.h"
 #include "room/screen/RoomShowParameter.h"
 #include "ui/framework/Framework.h"
 
 namespace Vorl {
 class IRoomController;
+class PlayerStats;
+class ProfileReadOnly;
 class RoomState;
+struct SendChatParameters;
 }  // namespace Vorl
 
 namespace Vorl::Room {
@@ -24,42 +36,119 @@ class RoomScreenView;
 class RoomScreen : public UI::AScreenViewModel<RoomScreenView> {
  public:
   VORL_UI_MODEL(RoomScreen)
-  // Handed in by the composition root; without one the screen shows the room state as it is.
-  static inline IRoomController* roomController = nullptr;
+  static constexpr int MATCHED_USERS_COUNT = 6;
+  static constexpr const char* STAT_FROM_ROOM = "fromRoom";
+  static constexpr const char* FROM_ROOM = "change";
+  static constexpr const char* STAT_FROM_ROOM_CONTEXT_MENU = "fromRoomContextMenu";
 
-  bool canGoBack() const override { return true; }
+  RoomScreen();
+  ~RoomScreen() override;
+
+  // ---- Screen lifecycle
+  bool canGoBack() const override;
+  void OnInitialized() override;
   bool OnGoBackHandle() override;
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+  void OnUnload() override;
 
-  // Exits the room and opens the lobby.
-  void LeaveRoom();
-  // The local player's answer from the answer buttons; a round is answered once.
+  // ---- Room hooks of the view
+  // The view entered a room: remembered, so that showing again in the same room resumes it.
+  void EnterRoom();
+  // The room state reports that the player left the room.
+  void OnRoomExit();
+  // The room state's listeners: the view and its parts. Registering twice keeps one registration.
+  void AddEventDelegates();
+  void RemoveEventsDelegates();
+
+  // ---- Chance increase and paid table actions
+  // A price: the product (coins or chance products) and its count, and the chance factor used.
+  using Price = std::pair<Products, int>;
+  // The price of chance step `step` (0: the round's first increase).
+  Price GetCurrentIncrementChancePrice(int step) const;
+  // Pays for step `step` and sends the increase; the price of the next step, or an empty price
+  // (no product, factor 0) when it did not pay.
+  Price TryIncreaseChances(int step);
+  void KiskUser(uint64_t userId);
+  void KickSaveUser(uint64_t userId);
+  void SendRobber(uint64_t userId);
+  void SendRobberComfirmed(uint64_t userId);
+  // Starts admiring the player for `cost` coins; `onCompleted(success, isWeddingAdvice)`.
+  void AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted);
+
+  // ---- Changing and leaving rooms
+  void ChangeRoom(bool international, bool isVoice, RoomPlayTypeEnum roomPlayType);
+  // True when a pay-wall restriction is shown instead of changing the room.
+  bool TryLockChangeRoom();
+  // Leaves the room for the lobby behind the loading screen.
+  void ExitRoom();
+  // Leaves the room while another screen or action takes over.
+  void ExitRoomWithoutChangeScreen();
+  void OnApplicationLostFocus();
+  void OnApplicationResume(bool isTest);
+
+  // ---- The round and the chat
+  // The local player's answer; a round is answered once.
   void OnUserAnswered(PlayerAnswer answer, const std::string& placeFrom);
   // Tells the server that the silent partner `userId` counts as a yes.
   void SendFakePositiveAnswer(uint64_t userId);
-  // The view entered room `roomId`.
-  void EnterRoom(int roomId) { _previousRoomId = roomId; }
-  void OnRoomExit() {}
-  // "Room 12: Mia, Leo, Ivy" for the log and the view; empty before a room is entered.
+  void SendChatMessage(const SendChatParameters& parameters);
+  void InitializeChat();
+
+  // ---- State
+  // "room 12: Mia, Leo, Ivy" for the log; empty outside a room.
   std::string Summary() const;
   const RoomShowParameter& parameter() const { return _parameter; }
-  bool isEntered() const { return _entered; }
+  IRoomController* currentRoomController() const { return _currentRoomController; }
   int previousRoomId() const { return _previousRoomId; }
-  // False while the local player's round keeps the player at the table.
+  // The view entered a room and has not left it.
+  bool isEntered() const { return _previousRoomId > 0; }
+  // The feature subscriptions in force (made at show, removed at hide).
+  size_t featureSubscriptionCount() const { return _featureSubscriptions.size(); }
+  // False while the view keeps the player at the table.
   bool canExitRoom = true;
 
+  // Used by the subscription table: the room's own handlers of feature events.
+  void OnChangedQuestCount();
+  void OnRequestedVpByMe(uint64_t userId);
+  void OnRoomLabelUpdated(const std::string& text);
+  void OnDeleteChatMessage(uint64_t userId, const std::string& text);
+  void OnEmoticonShow(uint64_t userId, int emoticonId, int roomId);
+  void OnDoubleRewardedChangeToDoubleDoubleRewardChange();
+  void UpdateRoomButtons();
+
+  RoomScreenView* roomScreenView() const;
+  RoomState* roomState() const;
+  PlayerStats* playerStats() const;
+  Vorl::Game* game() const;
+
  private:
-  void AddListeners(RoomState* room);
-  void RemoveListeners();
+  friend struct RoomScreenSubscriptionsAccess;
+  engine::Routine ChooseController(UI::ProgressStatePtr state);
+  engine::Routine ExitRoomRoutine(UI::ProgressStatePtr state, bool openLobby);
+  engine::Routine ReloadRoom(UI::ProgressStatePtr state);
+  engine::Routine RunPaid(std::function<engine::Routine(UI::ProgressStatePtr)> request, Utils::RevertAction revert);
+  // Takes `price` coins locally when the player has them and puts the undo into `revert`; false
+  // (nothing taken) when the balance is short.
+  bool TakeCoins(uint64_t price, Utils::RevertAction& revert);
+  void ShowNotEnoughMoney(int reason, uint64_t price);
+  // The kick, the save from a kick and the robber: pay with the product or coins, then send.
+  void PayAndSend(int productType, int64_t coinPrice, int reason, bool sendWhenShort,
+                  std::function<engine::Routine(UI::ProgressStatePtr)> request);
+  void MakeFeatureSubscriptions();
+  void RemoveFeatureSubscriptions();
+  void SetExitRoomActions(bool set);
+  bool gameAlive() const;
 
   RoomShowParameter _parameter;
+  IRoomController* _currentRoomController = nullptr;
+  int _previousRoomId = -1;
   RoomState* _listenedRoom = nullptr;
-  bool _entered = false;
-  bool _leaving = false;
-  int _previousRoomId = 0;
+  std::vector<std::function<void()>> _featureSubscriptions;
+  std::weak_ptr<char> _gameLife;
   // The round whose answer was sent, so that a second press of the round sends nothing.
   std::optional<std::string> _answeredRoundId;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 }  // namespace Vorl::Room

@@ -28,8 +28,9 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
     _playerSlots.push_back(slot);
   }
   UI::Dialogs::BindButton(parts, "_leaveButton", [this] {
-    if (auto* model = _viewModel()) model->LeaveRoom();
+    if (auto* model = _viewModel()) model->ExitRoom();
   });
+  UI::Dialogs::BindButton(parts, "_changeRoomButton", [this] { OnChangeRoomPressed(); });
 }
 
 void RoomScreenView::OnInitialized() {
@@ -79,7 +80,8 @@ void RoomScreenView::PlaySound(int type) const {
 
 void RoomScreenView::OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int chance, int spinning, int answer,
                                  int afterAnswer, int, bool isResuming, const std::string& roomLabel, int roomPlayType) {
-  if (RoomState* r = room(); r && _viewModel()) _viewModel()->EnterRoom(r->roomId);
+  if (_viewModel()) _viewModel()->EnterRoom();
+  _hardExitMenuShown = false;
   timeoutChance = chance;
   timeoutSpinning = spinning;
   timeoutAnswer = answer;

@@ -20,6 +20,7 @@ class Text;
 
 namespace Vorl {
 class ProfileReadOnly;
+class ShortProfile;
 class RoomState;
 }  // namespace Vorl
 
@@ -33,7 +34,8 @@ class RoomScreen;
 class RoomScreenView : public UI::AScreenView<RoomScreen>,
                        public IRoomTransportEvents,
                        public IRoomUserEvents,
-                       public IRoomKickEvents {
+                       public IRoomKickEvents,
+                       public IRoomQueueEvents {
  public:
   static constexpr int kSeats = 12;
 
@@ -67,6 +69,36 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // ---- Kicks
   void OnUserKick(int senderId, int receiverId, bool isGoldenKick) override;
   void OnUserKickSaved(int position) override;
+
+  // ---- Joining a friend's table
+  void OnPlayerEnterQueueToJoinAFriend() override;
+  void OnPlayerExitQueueToJoinAFriend() override;
+
+  // ---- Changing the room
+  // The change-room control: unless a pay-wall restriction shows instead, the table is changed.
+  void OnChangeRoomPressed();
+  // The menu that keeps a player whose leaving is locked; shown once however often it is asked.
+  void ShowHardExitMenu();
+  bool isHardExitMenuShown() const { return _hardExitMenuShown; }
+  bool isRoomChanging() const { return _roomChanging; }
+  bool isTutorial() const { return _isTutorial; }
+  void SetTutorial(bool isTutorial) { _isTutorial = isTutorial; }
+
+  // ---- Feature events the model relays while the screen shows. The side buttons, the chat's
+  // lines, the albums' and messenger's counters and the seats' badges read their features again.
+  void UpdateRoomButtons();
+  void OnChangeActiveTask();
+  void UpdateAdsButton();
+  void UpdateMessengerCounter();
+  void UpdateAlbumsCounter();
+  void UpdateAlbumsButton(bool enabled, bool isNew);
+  void OnPadawanQuestUpdated(uint64_t padawanId, int icon);
+  void OnRelationshipChanged(uint64_t userId);
+  void OnFruitRouletteJackpot(uint64_t userId, uint64_t amount);
+  void OnFruitRouletteWin(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
+  void SetAutoTranslatedText(const std::string& messageId, const std::string& text);
+  void OnOnboardingPartnerProgressReset(const std::shared_ptr<ShortProfile>& partner, int reason);
+  void SetRoomLabel(const std::string& text);
 
   // ---- The round on the table
   const ProfileReadOnly* GetSpinningPlayer() const;
@@ -115,6 +147,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _exitUnlock;
   engine::RoutineHandle _timerDelay;
   bool _roomChanging = true;
+  bool _isTutorial = false;
+  bool _hardExitMenuShown = false;
 };
 
 }  // namespace Vorl::Room

@@ -32,6 +32,11 @@ class Advertising : public engine::Component {
   // Shows a rewarded video for the point; the advert service records the request until it plays.
   void ShowRewarded(const std::string& point) { rewardedRequests.push_back(point); }
   std::vector<std::string> rewardedRequests;
+  // Shows the interstitial of the point when the point is active; recorded until it plays.
+  void ShowInterstitial(const std::string& point) {
+    if (IsAdPointActive(point)) interstitialRequests.push_back(point);
+  }
+  std::vector<std::string> interstitialRequests;
 
  private:
   Game* _game = nullptr;

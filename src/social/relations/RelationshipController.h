@@ -1,20 +1,26 @@
 #pragma once
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
+#include <memory>
 #include <cstddef>
 
 #include <cstdint>
 
 #include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
 class PlayerStats;
 namespace Config {
+struct LoveHouseConfig;
+struct FlirtationConfig;
 class ModulesController;
 }
 namespace Network {
 class BackendConnection;
+struct RelationshipStartAdmireResponse;
 }
 
 class RelationshipController {
@@ -39,8 +45,16 @@ class RelationshipController {
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // A player's relationship state changed: the user id, the love house and the flirtation.
+  Utils::Event<uint64_t, std::shared_ptr<Config::LoveHouseConfig>, std::shared_ptr<Config::FlirtationConfig>> onFlirtationStateChanged;
+
   // Raised when the wedding's state changes (the relationship feature reads its pushes).
   Utils::Event<int32_t> onWeddingStateChanged;  // the new WeddingState
+  // Starts admiring the player for `price` coins ("api/relationship/startAdmire"); the answer on
+  // `state`, a failure without a connection.
+  engine::Routine StartAdmire(
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipStartAdmireResponse>>> state,
+      uint64_t userId, int price);
   void CheckShowWeddingAvailableDialog() {}
   void CheckShowFlirtationAvailableDialog() {}
 

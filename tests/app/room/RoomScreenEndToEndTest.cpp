@@ -5,7 +5,7 @@
 // kept in the build folder (room-round.png).
 #include <cmath>
 
-#include "app/room/TableTestSupport.h"
+#include "app/room/RoomScreenTestSupport.h"
 #include "engine/device/Folders.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiControls.h"
@@ -19,58 +19,19 @@
 #include "room/screen/RoundTimer.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/RoomTable.h"
-#include "ui/lobby/LobbyPlayButtonsPanel.h"
-#include "ui/lobby/LobbyScreenView.h"
 
 namespace startup_test {
 namespace {
 
 using Vorl::Room::RoomScreenView;
 
-class RoomScreenEndToEndTest : public TableStartupTest {
+class RoomScreenEndToEndTest : public RoomScreenTableTest {
  protected:
   // The test plays the round move by move; the pair's bot answers only when the test says so.
   void Configure(sandbox::RoomTable::Options& options) override {
     options.botAnswerDelay = 1000;
     options.timeoutAnswer = 6;
   }
-  RoomScreenView* View() const {
-    auto* screen = dynamic_cast<Vorl::Room::RoomScreen*>(uiManager->currentScreen());
-    return screen ? dynamic_cast<RoomScreenView*>(screen->view()) : nullptr;
-  }
-  void EnterTable() {
-    StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
-    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
-    lobby->playButtonsPanel()->vorlRoomButton()->Click();
-    ASSERT_TRUE(StepUntil([&] { return View() && table->ownPlayerSeated() && !LoadingVisible() && !View()->isEntering(); }, 1500))
-        << "current " << CurrentScreen();
-    Step(30);
-  }
-  // Every seat of the screen shows the sandbox's player of that seat, or an empty seat.
-  void ExpectSeatsMatchTable() const {
-    const auto& seats = table->seats();
-    const auto& slots = View()->playerSlots();
-    ASSERT_EQ(slots.size(), 12u);
-    for (size_t i = 0; i < 12; ++i) {
-      SCOPED_TRACE("seat " + std::to_string(i));
-      ASSERT_TRUE(slots[i]);
-      if (i < seats.size() && seats[i]) {
-        EXPECT_EQ(slots[i]->userId(), seats[i]->userId);
-        EXPECT_EQ(slots[i]->shownName(), seats[i]->firstName);
-      } else {
-        EXPECT_TRUE(slots[i]->isEmpty());
-        EXPECT_EQ(slots[i]->shownName(), "");
-      }
-    }
-  }
-  uint64_t SomeBot() const {
-    for (const auto& s : table->seats())
-      if (s && s->isBot) return s->userId;
-    return 0;
-  }
-
 };
 
 TEST_F(RoomScreenEndToEndTest, ARoundPlaysOnTheTableAndThePlayersYesGoesOutOnce) {
@@ -136,6 +97,53 @@ TEST_F(RoomScreenEndToEndTest, SeatsFollowPlayersComingAndGoing) {
   table->BotEnters(seat, 0);
   ASSERT_TRUE(StepUntil([&] { return !View()->playerSlots()[seat]->isEmpty(); }, 300)) << "the new player is not shown";
   ExpectSeatsMatchTable();
+}
+
+// The player's whole way through the room screen, with the screen's seats held to the sandbox's
+// table after every step: Play, a round with the player in it, the next table by the change-room
+// control, home by the leave button, and Play again.
+TEST_F(RoomScreenEndToEndTest, PlayARoundChangeTablesLeaveAndPlayAgain) {
+  EnterTable();
+  ExpectSeatsMatchTable();
+  RoomScreenView* view = View();
+  const uint64_t own = world.player.userId;
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+
+  // A full round on screen: the bot spins to the player, both say yes, the vorl shows.
+  table->StartRound(bot);
+  table->Spin(own);
+  auto* buttons = view->centralZone()->answerButtons();
+  ASSERT_TRUE(StepUntil([&] { return buttons->isVisible(); }, 900)) << "no answer buttons";
+  buttons->yesButton()->Click();
+  table->Answer(bot, 2);
+  auto* myPlace = view->centralZone()->answerSpinnedToPlace();
+  ASSERT_TRUE(StepUntil([&] { return myPlace->isVorling(); }, 600)) << "no vorl shown";
+  const int ownSeat = table->SeatOf(own);
+  ASSERT_TRUE(StepUntil([&] { return !view->playerSlots()[ownSeat]->isInAnswerPlace(); }, 900));
+  Step(30);
+  ExpectSeatsMatchTable();
+
+  // The change-room control: the next table, announced by the server and shown seat by seat.
+  const int first = table->roomId();
+  auto* change = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_changeRoomButton");
+  ASSERT_TRUE(change);
+  change->Click();
+  change->Click();
+  ASSERT_TRUE(StepUntil([&] { return table->roomId() != first && AtTable(); }, 900)) << "no new table";
+  Step(30);
+  EXPECT_EQ(View(), view) << "the same screen shows the next table";
+  ExpectSeatsMatchTable();
+  EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
+
+  // Home by the leave button; the left table lets the seat go.
+  PressLeave();
+  ASSERT_TRUE(StepUntil([&] { return !table->ownPlayerSeated(); }, 300)) << "the table kept the seat";
+
+  // Play again: a table, with the screen showing it as the sandbox seats it.
+  PressPlay();
+  ExpectSeatsMatchTable();
+  EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
 }
 
 // The run command's table: rounds start, spin and end by themselves, and when the bottle brings

@@ -1,0 +1,17 @@
+#pragma once
+// The truth-or-dare task list as the room sees it; its tasks come with the game.
+
+#include <functional>
+
+#include "core/reactive/Event.h"
+
+namespace Vorl {
+
+class ToDDailyTaskService {
+ public:
+  bool isActive = false;
+  Utils::Event<> onChangeActiveTask;
+  Utils::Event<> onChangedQuestCount;
+};
+
+}  // namespace Vorl

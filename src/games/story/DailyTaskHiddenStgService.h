@@ -1,0 +1,19 @@
+#pragma once
+// The story game's hidden task list as the room sees it; its tasks come with the story feature.
+
+#include <functional>
+
+#include "core/reactive/Event.h"
+
+namespace Vorl {
+
+class DailyTaskHiddenStgService {
+ public:
+  bool isActive = false;
+  Utils::Event<> onChangeActiveTask;
+  Utils::Event<> onChangeActiveTaskProgress;
+  // Leaves the room when a task takes the player elsewhere; set and cleared by the room screen.
+  std::function<void()> exitRoomAction;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,258 @@
+// The room screen's model in the app against the sandbox's table: the feature events it follows
+// only while it shows, the price of a chance step, and the table's paid actions, which take their
+// price at once and give it back only when the request fails or nothing was sent.
+#include <limits>
+
+#include "app/room/RoomScreenTestSupport.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "room/game/RoomState.h"
+#include "room/screen/RoomScreenSubscriptions.h"
+#include "social/relations/RelationshipController.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::Products;
+using Vorl::ProductType;
+using Vorl::Room::RoomScreen;
+
+class RoomScreenModelTest : public RoomScreenTableTest {
+ protected:
+  Vorl::Game& game() { return initializer->game(); }
+  std::vector<size_t> Counts() {
+    std::vector<size_t> counts;
+    for (const auto& row : Vorl::Room::RoomScreenSubscriptions()) {
+      const auto count = row.count(game());
+      EXPECT_TRUE(count.has_value()) << row.name << ": the app has no such source";
+      counts.push_back(count.value_or(0));
+    }
+    return counts;
+  }
+  void ExpectCounts(const std::vector<size_t>& expected, int more, const char* when) {
+    ASSERT_EQ(Counts().size(), expected.size());
+    const auto now = Counts();
+    const auto& rows = Vorl::Room::RoomScreenSubscriptions();
+    for (size_t i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(static_cast<int>(now[i]), static_cast<int>(expected[i]) + more) << rows[i].name << " " << when;
+  }
+  uint64_t Coins() const { return playerStats->money().value(); }
+  // The balance on both sides: the server's table and the player's state.
+  void SetCoins(uint64_t coins) {
+    table->coins = coins;
+    playerStats->money().SetLocal(coins);
+  }
+  void SetProducts(ProductType type, uint64_t count) {
+    auto& products = playerStats->profile().products;
+    for (auto& p : products)
+      if (p.type == type) {
+        p.count = count;
+        return;
+      }
+    products.push_back(Products(type, count));
+  }
+  uint64_t ProductCount(ProductType type) const {
+    for (const auto& p : playerStats->profile().products)
+      if (p.type == type) return p.count;
+    return 0;
+  }
+  // Steps until the sandbox has heard `path` `count` times, then lets its answer settle.
+  void AwaitRequests(const std::string& path, int count) {
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(path) >= count; }, 300)) << path << " never arrived";
+    Step(60);
+  }
+};
+
+// The screen's own hide and show, in the same room: each feature event loses the screen's handler
+// at the hide, gets it back once at the show (a resume, which asks the server nothing), and a hide
+// repeated or an unload takes off nothing else.
+TEST_F(RoomScreenModelTest, TheFeatureEventsAreFollowedOnlyWhileTheScreenShowsAndOnceAShow) {
+  EnterTable();
+  RoomScreen* model = Model();
+  auto run = [&](engine::Routine routine) {
+    auto h = Merovint::Utils::CoroutinesHost::StartCoroutine(std::move(routine));
+    ASSERT_TRUE(StepUntil([&] { return !h.IsRunning(); }, 300));
+  };
+  auto state = [] { return std::make_shared<Merovint::Utils::ProgressState>(); };
+  const std::vector<size_t> shown = Counts();
+  ASSERT_EQ(shown.size(), Vorl::Room::RoomScreenSubscriptions().size());
+  EXPECT_EQ(model->featureSubscriptionCount(), shown.size()) << "every source of the table is in the app";
+
+  run(model->OnHiding(state()));
+  ExpectCounts(shown, -1, "after the hide");
+  run(model->OnHiding(state()));
+  ExpectCounts(shown, -1, "after a second hide");
+
+  const int gets = server.RequestCount("api/room/get");
+  const int tutorials = server.RequestCount("api/tutorial/get");
+  run(model->OnShowing(state(), std::any(Vorl::Room::RoomShowParameter{})));
+  ExpectCounts(shown, 0, "after showing again");
+  run(model->OnShowing(state(), std::any(Vorl::Room::RoomShowParameter{})));
+  ExpectCounts(shown, 0, "after showing twice");
+  EXPECT_EQ(server.RequestCount("api/room/get"), gets) << "showing again in the same room resumes it";
+  EXPECT_EQ(server.RequestCount("api/tutorial/get"), tutorials);
+  ExpectSeatsMatchTable();
+
+  model->OnUnload();
+  ExpectCounts(shown, -1, "after the unload");
+}
+
+TEST_F(RoomScreenModelTest, AChanceStepCostsItsTableEntryTimesTheFactorAndDoublesPastTheTable) {
+  EnterTable();
+  RoomScreen* model = Model();
+  auto& prices = config->incrementChancesData;
+  struct Case {
+    const char* name;
+    std::vector<int32_t> table;
+    int factor;
+    uint64_t chanceProducts;
+    int step;
+    ProductType type;
+    uint64_t count;
+  };
+  constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+  const Case cases[] = {
+      {"first entry", {10, 20, 40}, 1, 0, 0, ProductType::Coins, 10},
+      {"last entry", {10, 20, 40}, 1, 0, 2, ProductType::Coins, 40},
+      {"one past the table doubles", {10, 20, 40}, 1, 0, 3, ProductType::Coins, 80},
+      {"three past the table", {10, 20, 40}, 1, 0, 5, ProductType::Coins, 320},
+      {"factor two", {10, 20, 40}, 2, 0, 4, ProductType::Coins, 320},
+      {"far past the table is held, not wrapped", {10, 20, 40}, 1, 0, 200, ProductType::Coins, kMax},
+      {"a large entry times the factor in 64 bits", {2000000000}, 4, 0, 0, ProductType::Coins, 8000000000ull},
+      {"no entries cost nothing", {}, 1, 0, 3, ProductType::Coins, 0},
+      {"exactly enough chance products pay", {10, 20, 40}, 2, 8, 2, ProductType::Chance, 8},
+      {"one product fewer pays coins", {10, 20, 40}, 2, 7, 2, ProductType::Coins, 80},
+      {"a zero factor costs zero products", {10, 20, 40}, 0, 0, 3, ProductType::Chance, 0},
+  };
+  Vorl::RoomState* room = game().roomState;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prices = c.table;
+    const std::map<uint64_t, int32_t> factors{{world.player.userId, c.factor}};
+    room->roomUserEventsContainer().SetIncreaseChanceFactors(&factors);
+    SetProducts(ProductType::Chance, c.chanceProducts);
+    const RoomScreen::Price price = model->GetCurrentIncrementChancePrice(c.step);
+    EXPECT_EQ(price.first.type, c.type);
+    EXPECT_EQ(price.first.count, c.count);
+    EXPECT_EQ(price.second, c.factor);
+  }
+}
+
+// Each paid action against the sandbox: what it took, what the failure gave back, what was sent.
+TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsOrIsNotSent) {
+  EnterTable();
+  RoomScreen* model = Model();
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  config->incrementChancesData = {10, 20, 40};
+  const uint64_t stranger = 123456789;  // sits at no seat: the table refuses a kick or a save of them
+  struct Case {
+    const char* name;
+    const char* path;
+    std::function<void()> act;
+    bool failPath;
+    uint64_t price;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"chance increase, accepted", "api/room/incrementChance", [&] { model->TryIncreaseChances(0); }, false, 10, true},
+      {"chance increase, server error", "api/room/incrementChance", [&] { model->TryIncreaseChances(0); }, true, 10, false},
+      {"kick, accepted", "api/kick/kick", [&] { model->KiskUser(bot); }, false, 15, true},
+      {"kick, refused", "api/kick/kick", [&] { model->KiskUser(stranger); }, false, 15, false},
+      {"kick, server error", "api/kick/kick", [&] { model->KiskUser(bot); }, true, 15, false},
+      {"save from a kick, refused", "api/kick/save", [&] { model->KickSaveUser(stranger); }, false, 20, false},
+      {"robber, accepted", "api/products/use_robber", [&] { model->SendRobber(bot); }, false, 20, true},
+      {"robber, server error", "api/products/use_robber", [&] { model->SendRobber(bot); }, true, 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetProducts(ProductType::Chance, 0);
+    SetProducts(ProductType::Kick, 0);
+    SetProducts(ProductType::Robber, 0);
+    SetCoins(1000);
+    if (c.failPath) table->FailPath(c.path);
+    const int sent = server.RequestCount(c.path);
+    c.act();
+    EXPECT_EQ(Coins(), 1000 - c.price) << "the price is taken at once";
+    AwaitRequests(c.path, sent + 1);
+    EXPECT_EQ(server.RequestCount(c.path), sent + 1) << "sent once";
+    EXPECT_EQ(Coins(), c.kept ? 1000 - c.price : 1000) << "after the answer";
+  }
+
+  // A kick product is spent before coins, and a failure gives the product back.
+  SetCoins(1000);
+  SetProducts(ProductType::Kick, 1);
+  table->FailPath("api/kick/kick");
+  model->KiskUser(bot);
+  EXPECT_EQ(ProductCount(ProductType::Kick), 0u);
+  AwaitRequests("api/kick/kick", server.RequestCount("api/kick/kick"));
+  EXPECT_EQ(ProductCount(ProductType::Kick), 1u);
+  EXPECT_EQ(Coins(), 1000u);
+
+  // Out of the room there is no controller: nothing is sent and nothing is kept.
+  model->OnRoomExit();
+  ASSERT_EQ(model->currentRoomController(), nullptr);
+  const int chances = server.RequestCount("api/room/incrementChance");
+  const int kicks = server.RequestCount("api/kick/kick");
+  model->TryIncreaseChances(0);
+  model->KiskUser(bot);
+  Step(60);
+  EXPECT_EQ(Coins(), 1000u);
+  EXPECT_EQ(server.RequestCount("api/room/incrementChance"), chances);
+  EXPECT_EQ(server.RequestCount("api/kick/kick"), kicks);
+}
+
+TEST_F(RoomScreenModelTest, TooFewCoinsStopTheSaveAndTheAdmireButNotTheKick) {
+  EnterTable();
+  RoomScreen* model = Model();
+  const uint64_t bot = SomeBot();
+  SetCoins(5);
+  SetProducts(ProductType::Kick, 0);
+  const int kicks = server.RequestCount("api/kick/kick");
+  const int saves = server.RequestCount("api/kick/save");
+  const int chances = server.RequestCount("api/room/incrementChance");
+  model->KiskUser(bot);
+  model->KickSaveUser(bot);
+  config->incrementChancesData = {10};
+  const RoomScreen::Price refused = model->TryIncreaseChances(0);
+  std::optional<bool> admired;
+  model->AdmireTryStart(50, bot, [&](bool success, bool) { admired = success; });
+  AwaitRequests("api/kick/kick", kicks + 1);
+  EXPECT_EQ(server.RequestCount("api/kick/save"), saves) << "a save the player cannot pay is not asked for";
+  EXPECT_EQ(server.RequestCount("api/room/incrementChance"), chances);
+  EXPECT_EQ(refused.second, 0) << "a refused increase prices nothing";
+  EXPECT_EQ(server.RequestCount("api/relationship/startAdmire"), 0);
+  ASSERT_TRUE(admired.has_value());
+  EXPECT_FALSE(*admired) << "an admire the player cannot pay is a failure";
+  EXPECT_EQ(Coins(), 5u);
+}
+
+TEST_F(RoomScreenModelTest, AnAdmireKeepsItsCoinsWhenStartedAndGivesThemBackWhenRefused) {
+  EnterTable();
+  RoomScreen* model = Model();
+  const uint64_t bot = SomeBot();
+  struct Case {
+    const char* name;
+    bool fail;
+    bool accepted;
+    uint64_t coins;
+  };
+  for (const Case& c : {Case{"started", false, true, 950}, Case{"refused", false, false, 1000}, Case{"server error", true, false, 1000}}) {
+    SCOPED_TRACE(c.name);
+    SetCoins(1000);
+    table->admireAccepted = c.accepted;
+    if (c.fail) table->FailPath("api/relationship/startAdmire");
+    const int sent = server.RequestCount("api/relationship/startAdmire");
+    std::optional<bool> done;
+    model->AdmireTryStart(50, bot, [&](bool success, bool) { done = success; });
+    EXPECT_EQ(Coins(), 950u) << "taken at once";
+    ASSERT_TRUE(StepUntil([&] { return done.has_value(); }, 300));
+    EXPECT_EQ(server.RequestCount("api/relationship/startAdmire"), sent + 1);
+    EXPECT_EQ(*done, c.accepted);
+    EXPECT_EQ(Coins(), c.coins);
+  }
+}
+
+}  // namespace
+}  // namespace startup_test

@@ -1,0 +1,72 @@
+#pragma once
+// The app at the sandbox's table through the room screen: Play from the lobby, the screen's seats
+// against the table's, the leave and change-room controls.
+#include <string>
+
+#include "app/room/TableTestSupport.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+#include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace startup_test {
+
+class RoomScreenTableTest : public TableStartupTest {
+ protected:
+  Vorl::Room::RoomScreen* Model() const { return dynamic_cast<Vorl::Room::RoomScreen*>(uiManager->currentScreen()); }
+  Vorl::Room::RoomScreenView* View() const {
+    auto* screen = Model();
+    return screen ? dynamic_cast<Vorl::Room::RoomScreenView*>(screen->view()) : nullptr;
+  }
+  bool InLobby() const { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }
+  // The table shown and entered: the player sits at the sandbox's table and the screen shows it.
+  bool AtTable() const {
+    return View() && table->ownPlayerSeated() && !LoadingVisible() && !View()->isEntering() && Model()->isEntered() &&
+           Model()->previousRoomId() == table->roomId();
+  }
+  void PressPlay() {
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "no lobby, current " << CurrentScreen();
+    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
+    lobby->playButtonsPanel()->vorlRoomButton()->Click();
+    ASSERT_TRUE(StepUntil([&] { return AtTable(); }, 1500)) << "current " << CurrentScreen();
+    Step(30);
+  }
+  void EnterTable() {
+    StartApp();
+    PressPlay();
+  }
+  void PressLeave() {
+    auto* leave = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_leaveButton");
+    ASSERT_TRUE(leave);
+    leave->Click();
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "the leave button did not lead to the lobby, current " << CurrentScreen();
+  }
+  // Every seat of the screen shows the sandbox's player of that seat, or an empty seat.
+  void ExpectSeatsMatchTable() const {
+    const auto& seats = table->seats();
+    const auto& slots = View()->playerSlots();
+    ASSERT_EQ(slots.size(), 12u);
+    for (size_t i = 0; i < 12; ++i) {
+      SCOPED_TRACE("seat " + std::to_string(i));
+      ASSERT_TRUE(slots[i]);
+      if (i < seats.size() && seats[i]) {
+        EXPECT_EQ(slots[i]->userId(), seats[i]->userId);
+        EXPECT_EQ(slots[i]->shownName(), seats[i]->firstName);
+      } else {
+        EXPECT_TRUE(slots[i]->isEmpty());
+        EXPECT_EQ(slots[i]->shownName(), "");
+      }
+    }
+  }
+  uint64_t SomeBot() const {
+    for (const auto& s : table->seats())
+      if (s && s->isBot) return s->userId;
+    return 0;
+  }
+};
+
+}  // namespace startup_test
