@@ -11,6 +11,7 @@
 #include "room/game/IRoomController.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
 
 namespace Vorl::Room {
 
@@ -33,7 +34,9 @@ void RoomChatHookup::Listen() {
   _room->AddRoomGiftsEventsDelegate(this);
   auto life = chat->weak<RoomChatView>();
   _chatTokens.push_back(chat->onSendMessage.Add([](const SendChatParameters& p) {
-    if (IRoomController* controller = RoomScreen::roomController) Merovint::Utils::CoroutinesHost::StartCoroutine(controller->SendChat(p));
+    // A line goes out through the room screen's model, which hands it to the room's controller.
+    auto* view = engine::Scene::FindFirstOfType<RoomScreenView>(true);
+    if (auto* model = view ? dynamic_cast<RoomScreen*>(view->viewModel()) : nullptr) model->SendChatMessage(p);
   }));
   _chatTokens.push_back(chat->onAvatarClicked.Add([life](const std::shared_ptr<Profile>& profile) {
     if (RoomChatView* view = life.get(); view && profile) view->AddTargetPlayer(profile);
