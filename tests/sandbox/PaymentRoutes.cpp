@@ -22,6 +22,10 @@ Answer Refused(bool duplicate = false) { return Answer::Envelope(nlohmann::json{
 
 Answer Verify(PaymentWorld& world, const ReceivedRequest& request) {
   ++world.verifications;
+  if (world.stallNext > 0) {
+    --world.stallNext;
+    return Answer::Stalled();
+  }
   if (world.serverErrors > 0) {
     --world.serverErrors;
     return Answer::Error(500, 500, "payment service unavailable");

@@ -5,6 +5,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <csignal>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/config/GameConfig.h"
 #include "data/config/StoreProductRecords.h"
@@ -40,6 +45,11 @@ class PurchaseOutcomesTest : public EngineTest {
  public:
   // A fresh world, server and app (the tables run several in one test).
   void Begin() {
+    BeginWorld();
+    if (!HasFatalFailure()) StartApp();
+  }
+  // The world, its server and the store, without the app.
+  void BeginWorld() {
     engine::Engine::ResetForTests();
     succeeded = 0;
     std::error_code ec;
@@ -59,7 +69,6 @@ class PurchaseOutcomesTest : public EngineTest {
     sandbox::InstallPaymentRoutes(*server, packs, world);
     ASSERT_TRUE(server->Start());
     paytest::UseStore();
-    StartApp();
   }
   void End() {
     payments.reset();
@@ -245,5 +254,70 @@ TEST_F(PurchaseOutcomesTest, APurchaseThatOutlivesTheAppIsVerifiedAtTheNextStart
   }
 }
 
+// The app killed (a real process, SIGKILL) after the store completed the payment and while the
+// server had not answered its verification: the next start verifies the purchase from its
+// pending file, and the server credits it once.
+TEST_F(PurchaseOutcomesTest, AnAppKilledBeforeTheVerificationIsCreditedOnceAtTheNextStart) {
+  BeginWorld();
+  world->stallNext = 1;
+  char self[4096] = {};
+  ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+  environment.push_back("VORL_PURCHASE_CHILD_SERVER=" + server->baseUrl());
+  environment.push_back("VORL_PURCHASE_CHILD_DATA=" + TestDataRoot());
+  std::vector<char*> envp;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string filter = "--gtest_filter=PurchaseKillChild.BuysAndWaitsUntilKilled";
+  char* argv[] = {self, filter.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, self, nullptr, nullptr, argv, envp.data()), 0);
+  const bool reached = engine::Engine::StepUntil([&] { return world->verifications == 1; }, 20000, 1.0f / 60, 5);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(reached) << "the child bought and asked for the verification";
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(PendingFiles(), 1) << "the receipt outlived the process";
+  EXPECT_EQ(PlatformStore::UnfinishedCount(), 0) << "the store finished it once it was on disk";
+  EXPECT_EQ(Credited(), 0);
+
+  StartApp();
+  SettleUntilNothingPending();
+  EXPECT_EQ(Credited(), 100);
+  EXPECT_EQ(world->credits, 1);
+  EXPECT_EQ(PendingFiles(), 0);
+  EXPECT_EQ(succeeded, 1);
+}
+
 }  // namespace
+
+// The process the kill test starts and kills: it buys a pack against the test's server and data
+// folder and then runs until it is killed.
+TEST(PurchaseKillChild, BuysAndWaitsUntilKilled) {
+  const char* server = std::getenv("VORL_PURCHASE_CHILD_SERVER");
+  const char* data = std::getenv("VORL_PURCHASE_CHILD_DATA");
+  if (!server || !data) GTEST_SKIP() << "started by the kill test only";
+  engine::Folders::SetRoot(data);
+  Vorl::Network::ServerTime::Initialize(1'900'000'000);
+  engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  paytest::UseStore();
+  auto* boot = engine::SceneObject::Create("Boot");
+  auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
+  std::string error;
+  ASSERT_TRUE(settings->LoadSettingsJson(std::string(R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":600,)") +
+                                             R"("serversSettings":[{"name":"Sandbox","serverUrl":")" + server +
+                                             R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
+                                         &error));
+  auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
+  backend->SetupDependencies(boot->MakeComponent<Vorl::PlayerStats>());
+  Vorl::MobilePayments payments;
+  payments.SetupDependencies(backend);
+  ASSERT_TRUE(paytest::InitializeStore(payments, {"coins.100", "coins.300"}));
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  engine::Routines::Start(nullptr, payments.PurchasePack(state, "coins.100", "bank"));
+  engine::Engine::StepUntil([] { return false; }, 1 << 30, 1.0f / 60, 5);
+}
+
 }  // namespace vorltest
