@@ -115,6 +115,14 @@ Item {
             height: 52; radius: 26
             width: coinsRow.implicitWidth + 26
             color: "#40000000"
+            // A tap on the balance opens the bank.
+            Item {
+                objectName: "_coinsButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors.fill: parent
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
             Row {
                 id: coinsRow
                 anchors.centerIn: parent

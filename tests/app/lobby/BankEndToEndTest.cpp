@@ -1,0 +1,97 @@
+// The bank as a new player finds it: a tap on the lobby's coins opens the bank with the store's
+// prices, a pack is bought through the store stand-in, the sandbox verifies the receipt and
+// credits the coins, and the balance in the bank and the lobby shows the server's new amount.
+#include "app/Game.h"
+#include "app/room/TableTestSupport.h"
+#include "dialogs/shop/BankDialog.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PaymentRoutes.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
+#include "shop/payments/bank/BankPack.h"
+#include "ui/framework/UiTypes.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::FeatureDialogs::BankDialog;
+using Vorl::FeatureDialogs::BankDialogView;
+
+class BankEndToEndTest : public TableStartupTest {
+ protected:
+  void SetUp() override {
+    TableStartupTest::SetUp();
+    const auto snapshot = sandbox::MakeOptionsSnapshot();
+    const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
+    payments = std::make_shared<sandbox::PaymentWorld>();
+    payments->signingKey = paytest::kSigningKey;
+    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+    sandbox::InstallPaymentRoutes(server, packs, payments);
+    std::vector<platform::PlatformStore::CatalogProduct> catalog;
+    for (const auto& pack : packs)
+      catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
+    paytest::UseStore(catalog);
+  }
+  void TearDown() override {
+    StopApp();
+    paytest::ForgetStore();
+    TableStartupTest::TearDown();
+  }
+  Vorl::UI::LobbyScreenView* Lobby() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::UI::LobbyScreenView*>(screen->view()) : nullptr;
+  }
+  BankDialog* Bank() const {
+    auto* bank = dynamic_cast<BankDialog*>(uiManager->FindCachedDialog(&Vorl::UI::UiTypes::Of<BankDialog>()));
+    return bank && bank->isVisible() ? bank : nullptr;
+  }
+  static std::string Digits(const engine::Text* text) {
+    std::string shown = text ? text->text() : std::string();
+    std::erase_if(shown, [](char c) { return c < '0' || c > '9'; });
+    return shown;
+  }
+
+  std::shared_ptr<sandbox::PaymentWorld> payments;
+};
+
+TEST_F(BankEndToEndTest, TheLobbysCoinsOpenTheBankWhereAPackIsBoughtAndTheServersCoinsShow) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600))
+      << "start-up set the store up with the options' products";
+  EXPECT_EQ(Digits(Lobby()->coinsText()), "1000");
+
+  auto* coins = engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton");
+  ASSERT_TRUE(coins);
+  coins->Click();
+  ASSERT_TRUE(StepUntil([&] { return Bank() != nullptr; }, 300)) << "the bank opened";
+  auto* view = dynamic_cast<BankDialogView*>(Bank()->view());
+  ASSERT_TRUE(view);
+  ASSERT_FALSE(view->cells().empty());
+  Vorl::Payments::BankPack* first = view->cells().front().get();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->data().pack.sku, "coins_0");
+  auto* price = engine::TemplateParts(first->sceneObject()).Find<engine::Text>("_priceText");
+  ASSERT_TRUE(price);
+  EXPECT_EQ(price->text(), "0.99 €") << "the store's price in its currency";
+
+  first->buyButton()->Click();
+  EXPECT_FALSE(first->buyButton()->interactable()) << "no second press while the purchase runs";
+  auto* status = engine::TemplateParts(view->sceneObject()).Find<engine::Text>("_statusText");
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(StepUntil([&] { return !status->text().empty(); }, 900));
+  EXPECT_EQ(status->text(), BankDialog::OutcomeText(Merovint::Utils::ProgressState()));
+  EXPECT_EQ(payments->credits, 1);
+  auto* bankCoins = engine::TemplateParts(view->sceneObject()).Find<engine::Text>("_valueText");
+  ASSERT_TRUE(bankCoins);
+  EXPECT_TRUE(StepUntil([&] { return Digits(bankCoins) == "1100"; }, 300)) << Digits(bankCoins);
+  EXPECT_TRUE(StepUntil([&] { return Digits(Lobby()->coinsText()) == "1100"; }, 300)) << Digits(Lobby()->coinsText());
+  EXPECT_TRUE(first->buyButton()->interactable());
+}
+
+}  // namespace
+}  // namespace startup_test
