@@ -55,6 +55,7 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"VipSubscriptionFeatureWallDialog", "purchases, offers and sales"},
     {"VipSubscriptionFeatureWithSlideDialog", "purchases, offers and sales"},
     {"VipSubscriptionPaidDialog", "purchases, offers and sales"},
+    {"VipSystemLevelIncreasedDialog", "purchases, offers and sales"},
     {"VipSystemSaleDialog", "purchases, offers and sales"},
     {"VipTrialDialog", "purchases, offers and sales"},
     {"VorlPassDialog", "leagues, the season pass and tasks"},

@@ -30,6 +30,8 @@ struct VipTrialDialogContentParams {
 VORL_PENDING_DIALOG(BankGiftsDialog)
 // Told after repeated refused verifications of a purchase (its parameter: a FailedPurchaseInfo).
 VORL_PENDING_DIALOG(CantPurchaseDialog)
+// Congratulates on a new VIP level; it reads the level from the VIP system.
+VORL_PENDING_DIALOG(VipSystemLevelIncreasedDialog)
 VORL_PENDING_DIALOG(CoinsBonusSalePromoDialog)
 VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
 VORL_PENDING_DIALOG(IapsNotInitializedDialog)

@@ -4,7 +4,7 @@
 
 namespace Vorl::Network {
 
-VORL_RECORD_IMPL(BuyProductRequest, BuyProductGooglePlayRequest::DeveloperPayload, BuyProductGooglePlayRequest,
+VORL_RECORD_IMPL(BuyProductRequest, VipSystemHintShownRequest, BuyProductGooglePlayRequest::DeveloperPayload, BuyProductGooglePlayRequest,
                  BuyProductGooglePlayResponse, BuyProductItunesRequest, BuyProductItunesResponse,
                  BuyProductUdpRequest, BuyProductUdpResponse, GetCoinPacksRequest, GetCoinPacksResponse,
                  LandingPageGetItemsRequest, LandingPageGetItemsResponse, SuperVipGetReward, UpdateCurrencyRequest,

@@ -129,6 +129,13 @@ struct BuyProductUdpResponse {
 };
 VORL_RECORD(BuyProductUdpResponse, VORL_FIELD(result), VORL_FIELD(duplicate))
 
+// The VIP screen showed its new-level hint.
+class VipSystemHintShownRequest : public ServerRequestBase {
+ public:
+  VORL_REQUEST("api/vipSystem/hintShown", Get, None)
+};
+VORL_RECORD_DERIVED(VipSystemHintShownRequest, ServerRequestBase)
+
 class GetCoinPacksRequest : public ServerRequestBase {
  public:
   VORL_REQUEST("api/payment/get_coin_packs", Get, None)

@@ -165,8 +165,8 @@ TEST_F(LobbyTest, FeatureStatesChooseWhatTheNavigationOpens) {
   paytest::UseStore();
   ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
   model->GoToCoinsShop("fromMetaBanner");
-  game->vipSystemController->enabled = true;
-  game->vipSystemController->levelNumber = 3;
+  engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  Modules({{"vip_system", true, {R"({"currentLevel":3,"levels":[{"levelId":1},{"levelId":2},{"levelId":3}]})"}}});
   model->GoToVipSystemScreen("fromMetaWidget");
   game->magicBoxesController->boxesAvailable = true;
   model->ShowMagicBoxDialog("", true);
