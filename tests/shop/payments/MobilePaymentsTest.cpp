@@ -14,6 +14,7 @@
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest {
@@ -38,18 +39,7 @@ class MobilePaymentsTest : public facade::VorlUITest {
   }
 
   Vorl::Network::BackendConnection* Backend() {
-    auto* boot = engine::SceneObject::Create("Boot");
-    auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
-    std::string error;
-    EXPECT_TRUE(settings->LoadSettingsJson(
-        R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":2,"serversSettings":[{"name":"Sandbox","serverUrl":")" +
-            server->baseUrl() + R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
-        &error))
-        << error;
-    auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
-    backend->SetupDependencies(boot->MakeComponent<Vorl::PlayerStats>());
-    Step();
-    return backend;
+    return paytest::MakeBackend(engine::SceneObject::Create("Boot"), server->baseUrl());
   }
 
   Vorl::GameConfig* config = nullptr;

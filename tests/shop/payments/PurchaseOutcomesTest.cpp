@@ -83,18 +83,7 @@ class PurchaseOutcomesTest : public EngineTest {
 
   // The app as it starts: a backend, the player's state and the facade over the store.
   void StartApp() {
-    auto* boot = engine::SceneObject::Create("Boot");
-    auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
-    std::string error;
-    ASSERT_TRUE(settings->LoadSettingsJson(
-        R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":2,"serversSettings":[{"name":"Sandbox","serverUrl":")" +
-            server->baseUrl() + R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
-        &error))
-        << error;
-    player = boot->MakeComponent<Vorl::PlayerStats>();
-    backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
-    backend->SetupDependencies(player);
-    Step();
+    backend = paytest::MakeBackend(engine::SceneObject::Create("Boot"), server->baseUrl(), 2, &player);
     payments = std::make_unique<Vorl::MobilePayments>();
     payments->SetupDependencies(backend);
     payments->onPurchaseSuccess += [this] { ++succeeded; };
@@ -303,15 +292,7 @@ TEST(PurchaseKillChild, BuysAndWaitsUntilKilled) {
   Vorl::Network::ServerTime::Initialize(1'900'000'000);
   engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
   paytest::UseStore();
-  auto* boot = engine::SceneObject::Create("Boot");
-  auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
-  std::string error;
-  ASSERT_TRUE(settings->LoadSettingsJson(std::string(R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":600,)") +
-                                             R"("serversSettings":[{"name":"Sandbox","serverUrl":")" + server +
-                                             R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
-                                         &error));
-  auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
-  backend->SetupDependencies(boot->MakeComponent<Vorl::PlayerStats>());
+  auto* backend = paytest::MakeBackend(engine::SceneObject::Create("Boot"), server, 600);
   Vorl::MobilePayments payments;
   payments.SetupDependencies(backend);
   ASSERT_TRUE(paytest::InitializeStore(payments, {"coins.100", "coins.300"}));

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "data/player/PlayerStats.h"
 #include "engine/loop/Engine.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionSettings.h"
 #include "engine/loop/Routine.h"
 #include "platform/PlatformStore.h"
 #include "shop/payments/MobilePayments.h"
@@ -37,6 +40,25 @@ inline void UseStore(std::vector<platform::PlatformStore::CatalogProduct> produc
 inline void ForgetStore() {
   platform::PlatformStore::ResetForTests();
   Vorl::Payments::PaymentStore::ForgetStoreForTests();
+}
+
+// A backend client on `boot` talking to `serverUrl`, with the player state it applies statuses to.
+inline Vorl::Network::BackendConnection* MakeBackend(engine::SceneObject* boot, const std::string& serverUrl,
+                                                     int timeoutSeconds = 2, Vorl::PlayerStats** player = nullptr) {
+  auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
+  std::string error;
+  EXPECT_TRUE(settings->LoadSettingsJson(R"({"defaultServerName":"Sandbox","requestTimeoutSeconds":)" +
+                                             std::to_string(timeoutSeconds) +
+                                             R"(,"serversSettings":[{"name":"Sandbox","serverUrl":")" + serverUrl +
+                                             R"(","socketUrl":"ws://127.0.0.1:1/"}]})",
+                                         &error))
+      << error;
+  auto* stats = boot->MakeComponent<Vorl::PlayerStats>();
+  if (player) *player = stats;
+  auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
+  backend->SetupDependencies(stats);
+  engine::Engine::Step(1, engine::Engine::kFrameTime);
+  return backend;
 }
 
 // Starts the facade's store with these coin packs and steps until it can sell.

@@ -10,6 +10,7 @@
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Routine.h"
+#include "platform/PlatformStore.h"
 
 namespace Vorl {
 class PaymentOffersController;
@@ -23,14 +24,9 @@ class UIManager;
 
 namespace Vorl::Payments {
 
-// What the store tells of a product: its price as the store formats it, its texts and currency.
-struct StoreProductMetadata {
-  std::string localizedPriceString;
-  std::string localizedTitle;
-  std::string localizedDescription;
-  std::string isoCurrencyCode;
-  double localizedPrice = 0;
-};
+// What the store tells of a product: its price as the store formats it, its texts and currency
+// (the platform store's own record; the other back-ends fill it from their products).
+using StoreProductMetadata = platform::StoreProductMetadata;
 
 // The store's data of one product.
 struct VorlPayProduct {

@@ -49,8 +49,7 @@ void LogStoreFault(const std::string& message) { Logg::LogError("[PaymentStore] 
 
 VorlPayProduct ProductFromStore(const platform::StoreProduct& p) {
   VorlPayProduct product;
-  product.metadata = {p.metadata.localizedPriceString, p.metadata.localizedTitle, p.metadata.localizedDescription,
-                      p.metadata.isoCurrencyCode, p.metadata.localizedPrice};
+  product.metadata = p.metadata;
   product.definitionId = p.definition.id;
   product.storeSpecificId = p.definition.storeSpecificId;
   product.isSubscription = p.definition.type == platform::StoreProductType::Subscription;
