@@ -63,7 +63,7 @@ engine::Routine MobilePayments::InitializePurchasing(Payments::PurchasingSkus sk
     Logg::LogWarning("[MobilePayments] The payment page is not available in this client; the platform store sells instead");
   // A new back-end per sign-in; the one before it was reset at the logout.
   auto backend = std::make_shared<Payments::PaymentStore>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,
-                                                          &verboseLogging);
+                                                          &verboseLogging, _life);
   _currentPayments = backend;
   backend->SetupDependencies(_backendConnection, _uiManager, _paymentOffersController);
   co_await backend->InitializePurchasing(std::move(skus));

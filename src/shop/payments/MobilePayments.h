@@ -86,6 +86,8 @@ class MobilePayments {
   UI::UIManager* _uiManager = nullptr;
   PaymentOffersController* _paymentOffersController = nullptr;
   bool _installed = false;
+  // The back-ends' routines may outlive the facade; they follow this to stop raising its events.
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

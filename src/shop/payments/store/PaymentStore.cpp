@@ -81,12 +81,13 @@ std::string DeviceRegionCode() {
 }  // namespace
 
 PaymentStore::PaymentStore(Utils::Event<>* storeInitializedAction, Utils::Event<>* packsUpdated,
-                           Utils::Event<>* onPurchaseSuccess, const bool* verboseLogging)
+                           Utils::Event<>* onPurchaseSuccess, const bool* verboseLogging, std::weak_ptr<char> facadeLife)
     : _storeInitialized(std::make_shared<WaitCallback>()),
       _storeInitializedAction(storeInitializedAction),
       _packsUpdated(packsUpdated),
       _onPurchaseSuccess(onPurchaseSuccess),
-      _verboseLogging(verboseLogging) {}
+      _verboseLogging(verboseLogging),
+      _facadeLife(std::move(facadeLife)) {}
 
 PaymentStore::~PaymentStore() = default;
 
@@ -136,7 +137,7 @@ void PaymentStore::OnInitialized(std::shared_ptr<platform::StoreController> cont
   StoreHandle() = std::move(controller);
   RunUnreleasedPurchasesCheck();
   _storeInitialized->Continue();
-  if (_storeInitializedAction) _storeInitializedAction->Invoke();
+  Raise(_storeInitializedAction);
 }
 
 void PaymentStore::OnInitializeFailed(platform::InitializationFailureReason reason, const std::string& message) {
@@ -401,7 +402,7 @@ void PaymentStore::FinishVerification(const ProgressStatePtr& state, const std::
         LogStoreFault("Can not send completed payment statistics: can not parse receipt " + error);
       else SendPurchaseStatistics(*product, record->sku, receipt.transactionID);
     }
-    if (_onPurchaseSuccess) _onPurchaseSuccess->Invoke();
+    Raise(_onPurchaseSuccess);
     CoroutinesHost::StartCoroutine(UpdatePacks());
     return;
   }
@@ -483,7 +484,7 @@ std::string PaymentStore::GetStoreCurrencyCode() const {
 
 engine::Routine PaymentStore::UpdatePacks() {
   auto self = shared_from_this();
-  co_await ReloadCoinPacks(_backendConnection, _packsUpdated, verbose());
+  co_await ReloadCoinPacks(_backendConnection, FacadeAlive() ? _packsUpdated : nullptr, verbose());
 }
 
 engine::Routine PaymentStore::ReloadCoinPacks(Network::BackendConnection* backendConnection, Utils::Event<>* packsUpdated,

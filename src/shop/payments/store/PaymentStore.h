@@ -46,8 +46,10 @@ class PaymentStore : public IPayment, public platform::IStoreListener, public st
   static constexpr const char* kDuplicateText = "Duplicate";
 
   // The facade's three notifications, raised in this order of construction.
+  // The pointers belong to the facade, which `facadeLife` follows: a back-end whose routines
+  // outlive the facade raises nothing.
   PaymentStore(Utils::Event<>* storeInitializedAction, Utils::Event<>* packsUpdated, Utils::Event<>* onPurchaseSuccess,
-               const bool* verboseLogging);
+               const bool* verboseLogging, std::weak_ptr<char> facadeLife = {});
   ~PaymentStore() override;
 
   bool isInitialized() const override;
@@ -94,7 +96,11 @@ class PaymentStore : public IPayment, public platform::IStoreListener, public st
   void SendPurchaseStatistics(const VorlPayProduct& product, const std::string& sku, const std::string& transactionID);
   void RunUnreleasedPurchasesCheck();
   static engine::Routine UnreleasedPurchasesLoop(std::weak_ptr<PaymentStore> self, uint64_t generation);
-  bool verbose() const { return _verboseLogging && *_verboseLogging; }
+  bool verbose() const { return FacadeAlive() && _verboseLogging && *_verboseLogging; }
+  bool FacadeAlive() const { return !_facadeLife.expired(); }
+  void Raise(Utils::Event<>* event) const {
+    if (event && FacadeAlive()) event->Invoke();
+  }
 
   Merovint::Utils::WaitCallbackPtr _storeInitialized;
   std::unique_ptr<UnreleasedPayments> _unreleasedPayments;
@@ -116,6 +122,7 @@ class PaymentStore : public IPayment, public platform::IStoreListener, public st
   Utils::Event<>* _packsUpdated;
   Utils::Event<>* _onPurchaseSuccess;
   const bool* _verboseLogging;
+  std::weak_ptr<char> _facadeLife;
 };
 
 }  // namespace Vorl::Payments
