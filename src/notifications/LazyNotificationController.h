@@ -1,7 +1,21 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The lobby's list of lasting notices (a prize to claim, a league that ends soon, ...): providers
+// watch the game state and switch their notice on or off; the controller keeps the notices that
+// are on and not dismissed, whether the list changed since the player last saw it, and the
+// dismissed notices across runs. The procedural home screen reads and drives it.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "core/reactive/ReactiveCollection.h"
+#include "core/reactive/ReactiveProperty.h"
+#include "engine/loop/Routine.h"
+#include "engine/ui/Geometry.h"
 
 namespace Vorl {
 
@@ -11,32 +25,112 @@ class ProceduralDataSourceStorage;
 class ProceduralEventRouter;
 }  // namespace Procedural
 
+struct LazyNotification {
+  std::string type;
+  int64_t sourceId = 0;
+  engine::Color iconColor;
+  engine::Color iconBgColor;
+  std::string iconName;
+  std::string localizedHeader;
+  std::string localizedText;
+  std::function<void()> activateAction;
+  bool operator==(const LazyNotification& o) const { return type == o.type && sourceId == o.sourceId; }
+  bool operator<(const LazyNotification& o) const { return type != o.type ? type < o.type : sourceId < o.sourceId; }
+};
+
+class BaseLazyNotificationProvider {
+ public:
+  explicit BaseLazyNotificationProvider(Game* game) : game(game) {}
+  virtual ~BaseLazyNotificationProvider() = default;
+  virtual std::string type() const = 0;
+  std::string plc() const { return type(); }
+  virtual void Activate() = 0;
+  virtual void Deactivate() = 0;
+  // Turns the notice on or off for an occasion; a new occasion while on is applied too.
+  void SetActive(bool value, int64_t sourceId);
+  bool active = false;
+  LazyNotification notification;
+  Game* game;
+  Utils::Event<BaseLazyNotificationProvider*> onChanged;
+
+ protected:
+  virtual engine::Color iconColor() const = 0;
+  virtual engine::Color iconBgColor() const = 0;
+  virtual std::string iconName() const = 0;
+  virtual std::string localizedHeader() const = 0;
+  virtual std::string localizedText() const = 0;
+  virtual std::function<void()> activateAction() const = 0;
+};
+
+class BasePollingLazyNotificationProvider : public BaseLazyNotificationProvider {
+ public:
+  using BaseLazyNotificationProvider::BaseLazyNotificationProvider;
+  ~BasePollingLazyNotificationProvider() override { Deactivate(); }
+  void Activate() override;
+  void Deactivate() override;
+  virtual float pollingInterval() const = 0;
+  virtual void Poll() = 0;
+
+ private:
+  engine::Routine Repeat();
+  engine::RoutineHandle _routine;
+};
+
 class LazyNotificationController {
  public:
-  void SetupDependencies(Game* game, Procedural::ProceduralDataSourceStorage* storage,
-                         Procedural::ProceduralEventRouter* router) {
-    _game = game;
-    _storage = storage;
-    _router = router;
-  }
+  static constexpr const char* kViewedKey = "viewedLazyNotifications";
+  static constexpr const char* kDismissedKey = "dismissedLazyNotifications";
+
+  LazyNotificationController();
+  ~LazyNotificationController();
+  void SetupDependencies(Game* game, Procedural::ProceduralDataSourceStorage* storage, Procedural::ProceduralEventRouter* router);
   Game* game() const { return _game; }
   Procedural::ProceduralDataSourceStorage* storage() const { return _storage; }
   Procedural::ProceduralEventRouter* router() const { return _router; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
+  void Initialize();
   void Clear() { initialized = false; }
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
 
+  void SetSeenRequested(const std::string& argument);
+  void ActivateRequested(const std::string& type);
+  void DismissNotification(const std::string& type);
+  void OnNotificationStateChanged(BaseLazyNotificationProvider* const& provider);
+  // The marker of what is listed: every notice's type and occasion, so a notice replaced by
+  // another with the count unchanged still reads as new.
+  std::string SeenMarker() const;
+
+  RX::ReactiveCollection<LazyNotification>& lazyNotifications() { return _lazyNotifications; }
+  bool hasNew() const { return _hasNew.value(); }
+  bool hasNone() const { return _hasNone.value(); }
+  const std::vector<LazyNotification>& dismissed() const { return _dismissedNotifications; }
+  // The providers the list is built from (tests add their own).
+  std::vector<std::unique_ptr<BaseLazyNotificationProvider>>& providers() { return _notifications; }
+  std::function<std::vector<std::unique_ptr<BaseLazyNotificationProvider>>(Game*)> makeProviders;
+
  private:
-  Game* _game = nullptr;
+  void InitNotifications();
+  void Watch(BaseLazyNotificationProvider* provider);
+  void UpdateFlags();
+
   Procedural::ProceduralDataSourceStorage* _storage = nullptr;
   Procedural::ProceduralEventRouter* _router = nullptr;
+  std::string _lastSeenNotifications;
+  std::vector<std::unique_ptr<BaseLazyNotificationProvider>> _notifications;
+  std::vector<uint64_t> _providerRegistrations;
+  RX::ReactiveCollection<LazyNotification> _lazyNotifications;
+  RX::ReactiveProperty<bool> _hasNew{false};
+  RX::ReactiveProperty<bool> _hasNone{true};
+  std::vector<LazyNotification> _dismissedNotifications;
+  Game* _game = nullptr;
+  bool _routed = false;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
+
+// The providers whose game state the client holds: the league's and the club league's prize and
+// end, and the event's end.
+std::vector<std::unique_ptr<BaseLazyNotificationProvider>> MakeLazyNotificationProviders(Game* game);
 
 }  // namespace Vorl

@@ -1,5 +1,8 @@
 #pragma once
-// Only the part other classes already hand around.
+// Receives the relation rewards the server announces ("datingGoals.newReward") and passes each on.
+
+#include "core/reactive/Event.h"
+#include "net/records/RelationsEventsRecords.h"
 
 namespace Vorl {
 
@@ -9,11 +12,15 @@ class BackendConnection;
 
 class RewardNotificationsController {
  public:
-  void SetupDependencies(Network::BackendConnection* backendConnection) { _backendConnection = backendConnection; }
+  ~RewardNotificationsController();
+  void SetupDependencies(Network::BackendConnection* backendConnection);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  void OnNewRewardNotification(const Network::Events::NewRewardNotification& notice) { onNewRewardNotification.Invoke(notice); }
+  Utils::Event<Network::Events::NewRewardNotification> onNewRewardNotification;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
+  bool _listening = false;
 };
 
 }  // namespace Vorl

@@ -1,27 +1,166 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Init that starts afresh.
+// The relation rewards as cards: one at a time, in arrival order, each sliding from an anchor out
+// of sight to a visible one, up for 30 s at most, leaving by itself, by a swipe up, by its close
+// button or after its action button, whose action depends on the rewarded product.
 
 #include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
-#include "notifications/RewardNotificationsController.h"
-#include "social/relations/RelationsService.h"
+#include "data/player/ProductType.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Input.h"
+#include "net/records/RelationsEventsRecords.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
 
 namespace Vorl {
 
+class RelationsService;
+class RewardNotificationsController;
+namespace Widgets {
+class PlayerAvatar;
+}
+
+using Network::Events::NewRewardNotification;
+
+// A card's template by product type.
+struct RewardNotificationSetting {
+  ProductType productType = ProductType::Unknown;
+  std::string view;  // the card's prefab
+};
+struct RewardsNotificationsSettings {
+  std::vector<RewardNotificationSetting> _notificationSettings;
+  // The first template of the type; none (and an error line) without one.
+  const RewardNotificationSetting* GetNotificationByType(ProductType type) const;
+};
+struct ButtonSetting {
+  ProductType productType = ProductType::Unknown;
+  std::string buttonIcon;
+};
+struct RewardButtonSettings {
+  std::vector<ButtonSetting> _buttonSettings;
+  const ButtonSetting* GetButtonIconByType(ProductType type) const;
+};
+
+// A card: slides in, waits, slides out, and reports its button and its end.
+class ARewardNotificationView : public engine::Component {
+ public:
+  using OnButtonPressedAction = std::function<void(const NewRewardNotification&)>;
+  using OnHideCompleteAction = std::function<void(engine::SceneObject*, bool isAutohide)>;
+
+  float _showAnimationDuration = 0.5f;
+  float _showDuration = 30;
+  bool IsHiding = false;
+
+  void Init(const NewRewardNotification& notificationData, OnButtonPressedAction onButtonPressed, OnHideCompleteAction onHideComplete);
+  void AnimateShow(engine::Vector3 position, std::function<void()> onShowComplete);
+  void AnimateHide(bool isAutohide);
+  virtual void OnButtonPressed();
+  void OnCloseButton();
+  void OnBeginDrag(const engine::PointerEventData& data);
+  void OnEndDrag(const engine::PointerEventData& data);
+
+ protected:
+  void OnCreated() override;
+  virtual void BindParts();
+  virtual void InitComponents(const NewRewardNotification& notice) = 0;
+  // Presses the button whatever the card's own press does first.
+  void PressBase();
+
+  NewRewardNotification _notificationData;
+  engine::Button* _actionButton = nullptr;
+  engine::Button* _closeButton = nullptr;
+
+ private:
+  engine::Routine MoveTo(engine::Vector3 target, bool showing, bool isAutohide, std::function<void()> done);
+  engine::Routine AutoHide();
+  OnButtonPressedAction _onButtonPressed;
+  std::function<void()> _onShowComplete;
+  OnHideCompleteAction _onHideComplete;
+  engine::RoutineHandle _autoHideSequence;
+  engine::RoutineHandle _move;
+  engine::Vector3 _initialPosition;
+  engine::Vector2 _dragStartPosition;
+};
+
+class RewardItemNotification : public ARewardNotificationView {
+ public:
+  static constexpr int DEFAULT_ITEMS_AMOUNT = 10;
+  engine::Text* _text = nullptr;
+  RemoteRawImage* _rewardIcon = nullptr;
+  void OnButtonPressed() override;
+
+ protected:
+  void BindParts() override;
+  void InitComponents(const NewRewardNotification& notice) override;
+};
+
+class RewardWithProfileNotification : public ARewardNotificationView {
+ public:
+  Widgets::PlayerAvatar* _playerAvatar = nullptr;
+  engine::Text* _relationsLevelText = nullptr;
+  engine::Text* _text = nullptr;
+  engine::Image* _buttonIcon = nullptr;
+  RewardButtonSettings _buttonSettings;
+
+ protected:
+  void BindParts() override;
+  void InitComponents(const NewRewardNotification& notice) override;
+};
+
 class RewardNotificationsManager {
  public:
-  void Init(RewardNotificationsController* controller, RelationsService* relationsService) {
-    Clear();
-    (void)controller;
-    (void)relationsService;
-    ++initializeCount;
-    initialized = true;
-  }
+  static constexpr const char* FROM_PLACE = "RewardNotificationsManager";
+  // The layer with the two anchors the cards move between.
+  static constexpr const char* kLayerPrefab = "Widgets/hdpi/RewardNotices";
+
+  RewardNotificationsManager();
+  ~RewardNotificationsManager();
+  // At every options load; a repeated Init keeps one subscription.
+  void Init(RewardNotificationsController* controller, RelationsService* relationsService);
   void Clear() { initialized = false; }
 
   // How often Init ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // 0 Default, 10 VorlAnimation, 20 MoveCenterAnimation, 30 IncreaseChance, 40 PrivateBackground.
+  static int GetRelationSettingByProductType(ProductType type);
+  void OnAdded(const NewRewardNotification& notice);
+  void OnButtonPressed(const NewRewardNotification& notice);
+
+  bool isShowing() const { return _isShowing; }
+  size_t queued() const { return _notificationsQueue.size(); }
+  ARewardNotificationView* shownCard() const;
+  RewardsNotificationsSettings _settings;
+
+ private:
+  void TriggerNotificationShow();
+  void OnHideCompleted(engine::SceneObject* card, bool isAutohide);
+  engine::SceneObject* Layer();
+  engine::SceneObject* TakeCard(const std::string& prefab);
+
+  std::deque<NewRewardNotification> _notificationsQueue;
+  RewardNotificationsController* _controller = nullptr;
+  RelationsService* _relationsService = nullptr;
+  bool _isShowing = false;
+  uint64_t _registration = 0;
+  engine::Weak<engine::SceneObject> _layer;
+  engine::Weak<engine::SceneObject> _shown;
+  std::map<std::string, std::vector<engine::Weak<engine::SceneObject>>> _pools;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 }  // namespace Vorl

@@ -1,12 +1,22 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The rewards the server computed for ended periods (an event competition place, rating places),
+// announced in the "rewards" module: one dialog per reward at each options load, the request that
+// tells the server a reward was taken, and the local effects of taking it.
 
 #include <cstddef>
+#include <memory>
+
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
+#include "net/records/NotificationsRecords.h"
 
 namespace Vorl {
 
 class AchievementMedalsController;
 class PlayerStats;
+namespace Config {
+struct AchievementMedal;
+}
 namespace Network {
 class BackendConnection;
 }
@@ -22,16 +32,18 @@ class RewardsController {
   PlayerStats* playerStats() const { return _playerStats; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   AchievementMedalsController* achievementMedalsController() const { return _achievementMedalsController; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
+  void Initialize();
   void Clear() { initialized = false; }
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  void CheckEventContestRewards();
+  void CheckRatingRewards();
+  engine::Routine GetRewardRequest(Merovint::Utils::ProgressStatePtr state, RewardsType rewardsType);
+  void CollectReward(RewardsType type);
+  void CollectMedal(const Config::AchievementMedal& medal);
 
  private:
   PlayerStats* _playerStats = nullptr;

@@ -8,6 +8,8 @@
 #include "gallery/WidgetShowcase.h"
 #include "notifications/InGameNotificationControllerView.h"
 #include "notifications/InGameNotificationSetting.h"
+#include "notifications/RewardNotificationsManager.h"
+#include "notifications/RewardsPanel.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -85,5 +87,35 @@ VORL_TOAST_SAMPLE("ToDVoteInfoNotificationView", notificationProcessorToDVoteInf
                   NotificationModelToDVoteInfo{{}, ToDInfoTypeEnum::Good})
 VORL_TOAST_SAMPLE("RelationNewLevelNotificationView", notificationProcessorRelationNewLevel, NotificationModelRelationNewLevel,
                   NotificationModelRelationNewLevel{{}, Sender("Ruby", Gender::Female, 23), "Your relation reached level 3! Take your reward."})
+
+
+namespace {
+// A relation reward card as it stands once slid in.
+WidgetSample RewardCard(const char* title, const char* prefab, ProductType type, const char* text) {
+  return {title, {prefab}, [type, text](const std::vector<engine::SceneObject*>& made) {
+            auto* card = made[0]->FindComponent<ARewardNotificationView>();
+            if (!card) return;
+            NewRewardNotification notice;
+            notice.profile = std::make_shared<ShortProfile>();
+            notice.profile->userId = 7001;
+            notice.profile->firstName = "Mia";
+            notice.productType = type;
+            notice.text = text;
+            notice.amount = 5;
+            card->Init(notice, nullptr, nullptr);
+          }};
+}
+}  // namespace
+
+VORL_WIDGET_SAMPLE("RewardItemNotification", RewardCard("RewardItemNotification", "Widgets/hdpi/RewardItemNotification",
+                                                        ProductType::LeaguePoints, "Your relation with Mia brought you 5 league points"))
+VORL_WIDGET_SAMPLE("RewardWithProfileNotification",
+                   RewardCard("RewardWithProfileNotification", "Widgets/hdpi/RewardWithProfileNotification", ProductType::Flirtation,
+                              "Flirting with Mia is open now: say something nice!"))
+
+VORL_WIDGET_SAMPLE("RewardsPanel", WidgetSample{"RewardsPanel", {"Widgets/hdpi/RewardsPanel"}, [](const std::vector<engine::SceneObject*>& made) {
+                     if (auto* panel = made[0]->FindComponent<RewardsPanel>())
+                       panel->Initialize({{500, ProductType::Coins}, {3, ProductType::Chance}, {2, ProductType::Kick}, {1, ProductType::WheelOfFortune}});
+                   }})
 
 }  // namespace Vorl::UI::GallerySamples

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/reactive/Event.h"
+#include "data/config/MastersRecords.h"
 
 namespace Vorl {
 
@@ -36,6 +37,9 @@ class AchievementMedalsController {
   bool initialized = false;
 
   void CheckPromoDialog() {}
+  // A medal was taken or changed: re-published to the medal views.
+  void OnMedalUpdated(const Config::AchievementMedal& medal) { onMedalUpdated.Invoke(medal); }
+  Utils::Event<Config::AchievementMedal> onMedalUpdated;
   Utils::Event<> onSlotsUpdated;
 
  private:

@@ -3,12 +3,29 @@
 
 #include <cstddef>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "analytics/Logg.h"
+#include "core/reactive/Event.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "data/config/ModuleConfigStandIns.h"
 
 namespace Vorl {
 
 class DatingRoutesController;
+
+// One setting of a relation (its kind and whether it is on).
+struct RelationSetting {
+  int32_t type = 0;
+  bool enabled = false;
+};
+// The relation settings screen's parameter: the settings and the one to open first.
+struct RelationSettingsScreenParameters {
+  std::vector<RelationSetting> settings;
+  int settingOpenedOnStart = 0;
+};
 class RelationsController;
 
 class RelationsService {
@@ -42,6 +59,20 @@ class RelationsService {
   int GetServiceType() const { return _config && _config->isAdvancedProgressEnabled ? 1 : 0; }
   // The summary dialog lists the relation progress; it opens once the relations screens exist.
   void ShowRelationsSummary() {}
+  // The relation's reward and settings requests come with the relations feature: until then a
+  // collection does not succeed (the failure is logged) and the settings answer their failure.
+  void CollectRewardByUserId(uint64_t userId, std::function<void()> onSuccess) {
+    (void)onSuccess;
+    Logg::LogWarning("[RelationsService] The relation reward of " + std::to_string(userId) + " is not collected in this build");
+  }
+  void GetUserRelationSettings(uint64_t userId, std::function<void(const std::vector<RelationSetting>&)> onSuccess,
+                               std::function<void()> onFail) {
+    (void)userId;
+    (void)onSuccess;
+    if (onFail) onFail();
+  }
+  // (from, to, max) relation points.
+  Utils::Event<int, int, int> onRelationPointsUpdated;
   RX::ReactiveProperty<int> vorlesToUnlockAmount{0};
   RX::ReactiveProperty<int> newRelationsCount{0};
 
