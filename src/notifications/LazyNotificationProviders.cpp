@@ -94,7 +94,8 @@ class LazyNotificationProviderLeaguePrize : public Described<BaseLazyNotificatio
     _status = _league->onStatusChanged().Add([this] { Update(); });
   }
   void Deactivate() override {
-    if (_league) {
+    // The league may have gone with the player state already (a new one, or the app's end).
+    if (_league && PlayersLeague(game) == _league) {
       _league->onRewardsChanged().RemoveRegistration(_rewards);
       _league->onStatusChanged().RemoveRegistration(_status);
     }

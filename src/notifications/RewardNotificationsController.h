@@ -1,6 +1,8 @@
 #pragma once
 // Receives the relation rewards the server announces ("datingGoals.newReward") and passes each on.
 
+#include <memory>
+
 #include "core/reactive/Event.h"
 #include "net/records/RelationsEventsRecords.h"
 
@@ -17,10 +19,13 @@ class RewardNotificationsController {
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   void OnNewRewardNotification(const Network::Events::NewRewardNotification& notice) { onNewRewardNotification.Invoke(notice); }
   Utils::Event<Network::Events::NewRewardNotification> onNewRewardNotification;
+  // Expires with the controller: a subscriber that outlives it must not reach it.
+  std::weak_ptr<void> lifeToken() const { return _life; }
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   bool _listening = false;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 }  // namespace Vorl

@@ -234,14 +234,15 @@ RewardNotificationsManager::RewardNotificationsManager() {
 }
 
 RewardNotificationsManager::~RewardNotificationsManager() {
-  if (_controller && _registration) _controller->onNewRewardNotification.RemoveRegistration(_registration);
+  if (_controller && _registration && !_controllerLife.expired()) _controller->onNewRewardNotification.RemoveRegistration(_registration);
 }
 
 void RewardNotificationsManager::Init(RewardNotificationsController* controller, RelationsService* relationsService) {
   Clear();
-  if (_controller && _registration) _controller->onNewRewardNotification.RemoveRegistration(_registration);
+  if (_controller && _registration && !_controllerLife.expired()) _controller->onNewRewardNotification.RemoveRegistration(_registration);
   _registration = 0;
   _controller = controller;
+  _controllerLife = controller ? controller->lifeToken() : std::weak_ptr<void>();
   _relationsService = relationsService;
   if (_controller) _registration = _controller->onNewRewardNotification.Add({this, &RewardNotificationsManager::OnAdded});
   ++initializeCount;

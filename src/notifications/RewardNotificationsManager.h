@@ -154,6 +154,7 @@ class RewardNotificationsManager {
 
   std::deque<NewRewardNotification> _notificationsQueue;
   RewardNotificationsController* _controller = nullptr;
+  std::weak_ptr<void> _controllerLife;
   RelationsService* _relationsService = nullptr;
   bool _isShowing = false;
   uint64_t _registration = 0;
