@@ -53,7 +53,7 @@ std::string CrashlyticsSender::GetCustomKey(const std::string& key) { return pla
 
 void CrashlyticsSender::SetEnabled(bool crashLoggingEnabled) {
   EnabledSwitch() = crashLoggingEnabled;
-  instance()->enabledLogging = crashLoggingEnabled;
+  if (auto* self = instance()) self->enabledLogging = crashLoggingEnabled;
 }
 
 }  // namespace Vorl

@@ -12,7 +12,7 @@ bool FirebaseLauncher::isEnabled() const { return !isUdpEnabled; }
 
 void FirebaseLauncher::Start() {
   if (!isEnabled()) return;
-  MainThread::instance()->Init();
+  if (auto* mainThread = MainThread::instance()) mainThread->Init();
   std::weak_ptr<bool> alive = _alive;
   platform::CrashReporter::CheckAndFixDependenciesAsync([this, alive](platform::CrashReporter::DependencyStatus status) {
     // The SDK answers on its own thread; the waiting actions touch scene objects.

@@ -144,7 +144,7 @@ void Engine::RemoveFrameHook(int token) {
 }
 
 void Engine::ResetForTests() {
-  Scene::Clear();
+  Scene::ResetForTests();
   Routines::StopAll();
   Time::Reset();
   Input::ResetForTests();
@@ -170,7 +170,7 @@ Application::Application(int& argc, char** argv, bool gui) {
 
 Application::~Application() {
   Preferences::Flush();
-  Scene::Clear();
+  Scene::Shutdown();
   Routines::StopAll();
   L().app.reset();
 }

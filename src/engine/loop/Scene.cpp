@@ -11,11 +11,23 @@ namespace engine {
 namespace {
 
 struct SceneState {
-  std::vector<std::unique_ptr<SceneObject>> roots;
-  std::vector<SceneObject*> rootView;
   std::vector<Component*> all;  // creation order; null slots are compacted after each frame
   std::vector<SceneItem*> pendingDestroy;
   bool hasHoles = false;
+  bool tearingDown = false;
+  std::vector<SceneObject*> rootView;
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  // What the exit's Shutdown left (nothing, unless something outlived it) goes before the lists
+  // its destructors search.
+  ~SceneState() {
+    tearingDown = true;
+    rootView.clear();
+    while (!roots.empty()) {
+      auto last = std::move(roots.back());
+      roots.pop_back();
+      last.reset();
+    }
+  }
 };
 
 SceneState& Scenes() {
@@ -320,8 +332,29 @@ void Scene::ProcessDestroyed() {
 
 void Scene::Clear() {
   auto& s = Scenes();
-  for (auto* r : std::vector<SceneObject*>(s.rootView)) SceneObject::Destroy(r);
-  ProcessDestroyed();
+  // A destroy hook may make a new root (a statistic sent on the way out finds its sender gone and
+  // makes one): clear again until nothing is left, a few times at most.
+  constexpr int kMaxPasses = 8;
+  for (int pass = 0; pass < kMaxPasses && (!s.rootView.empty() || !s.pendingDestroy.empty()); ++pass) {
+    for (auto* r : std::vector<SceneObject*>(s.rootView)) SceneObject::Destroy(r);
+    ProcessDestroyed();
+  }
+  if (!s.rootView.empty())
+    Log::Write(LogLevel::Warning, "Scene: " + std::to_string(s.rootView.size()) +
+                                      " objects were made again while the scene was cleared; the first: " +
+                                      s.rootView.front()->name());
+}
+
+void Scene::Shutdown() {
+  Scenes().tearingDown = true;
+  Clear();
+}
+
+bool Scene::isTearingDown() { return Scenes().tearingDown; }
+
+void Scene::ResetForTests() {
+  Scenes().tearingDown = false;
+  Clear();
 }
 
 }  // namespace engine

@@ -201,8 +201,14 @@ class Scene {
   static void StartAndUpdate();
   static void LateUpdate();
   static void ProcessDestroyed();
-  // Destroys every object at once (tests and shutdown).
+  // Destroys every object at once, again while destroy hooks make new ones (tests and shutdown).
   static void Clear();
+  // The app's exit: from now on nothing should make new scene singletons (isTearingDown), then
+  // everything is destroyed.
+  static void Shutdown();
+  static bool isTearingDown();
+  // Clears the scene and ends a teardown, so the next test starts as the app does.
+  static void ResetForTests();
 
  private:
   friend class SceneObject;

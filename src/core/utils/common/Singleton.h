@@ -7,11 +7,13 @@
 template <class T>
 class Singleton : public engine::Component {
  public:
-  // Never null.
+  // Null only once the app's exit has begun (engine::Scene::isTearingDown): a new root made then
+  // would outlive the scene that frees it.
   static T* instance() {
     if (!IsPresent()) {
       if (T* found = engine::Scene::FindFirstOfType<T>()) _instance = found->template weak<T>();
     }
+    if (!IsPresent() && engine::Scene::isTearingDown()) return nullptr;
     if (!IsPresent()) {
       auto* object = engine::SceneObject::Create(Vorl::Utils::ShortTypeName<T>());
       T* made = object->template MakeComponent<T>();

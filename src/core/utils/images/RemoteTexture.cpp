@@ -97,17 +97,19 @@ std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::s
   } else {
     container = MakeContainer(url);
     std::weak_ptr<Container> weak = container;
-    RemoteTextureCache::instance()->LoadImageDataFromDisk(url, [weak](std::shared_ptr<engine::Texture> texture) {
-      auto c = weak.lock();
-      if (!c) return;
-      if (!texture) {
-        Download(c);
-        return;
-      }
-      c->texture = std::move(texture);
-      c->isReady = true;
-      TextureVerbose(">> Loaded remote texture from cache:" + c->url);
-    });
+    // No cache once the app's exit has begun: the container then never becomes ready.
+    if (auto* cache = RemoteTextureCache::instance())
+      cache->LoadImageDataFromDisk(url, [weak](std::shared_ptr<engine::Texture> texture) {
+        auto c = weak.lock();
+        if (!c) return;
+        if (!texture) {
+          Download(c);
+          return;
+        }
+        c->texture = std::move(texture);
+        c->isReady = true;
+        TextureVerbose(">> Loaded remote texture from cache:" + c->url);
+      });
     s.containers.push_back(container);
     s.byUrl.emplace(url, container);
   }
@@ -121,7 +123,8 @@ void RemoteTexture::Download(const std::shared_ptr<Container>& container) {
   request->Start(
       [container](const Bytes& bytes) {
         const std::string body(bytes.data.begin(), bytes.data.end());
-        container->texture = RemoteTextureCache::instance()->StoreImageDataInDisk(container->url, body);
+        auto* cache = RemoteTextureCache::instance();
+        container->texture = cache ? cache->StoreImageDataInDisk(container->url, body) : nullptr;
         // A body that is no picture fails like any other download, instead of a container that
         // is ready without a texture and without an error.
         if (!container->texture) container->error = "Downloaded data is not a PNG or JPEG picture";

@@ -74,7 +74,7 @@ void RemoteTextureCache::OnCreated() {
 }
 
 void RemoteTextureCache::Init() {
-  MainThread::instance()->Init();
+  if (auto* mainThread = MainThread::instance()) mainThread->Init();
   _cacheCompressedDirectoryPath = JoinPath(cacheDirectoryPath(), "Compressed");
   engine::Folders::EnsureDirectory(cacheDirectoryPath());
   engine::Folders::EnsureDirectory(_cacheCompressedDirectoryPath);

@@ -37,9 +37,11 @@ void WebImageBase::RequestBytes(const std::string& url, WebImageOptions options,
     Vorl::Logg::LogWarning("Image url is't set");
     return;
   }
+  auto* manager = WebImageManager::instance();
+  if (!manager) return;  // the app is exiting
   ShowIndicator(true, options);
   auto self = weak<WebImageBase>();
-  WebImageManager::instance()->LoadImageWithURL(
+  manager->LoadImageWithURL(
       url, _requesterId, options, std::move(progress),
       [self, options, onResult = std::move(onResult)](const std::optional<WebImageDownloaderError>& error,
                                                       WebImageManager::Bytes bytes) {

@@ -92,7 +92,7 @@ void WebImageCache::Init() {
   _cacheDirectoryPath = (fs::path(engine::Folders::persistentDataPath()) / "WebImage").string();
   _store->directory = _cacheDirectoryPath;
   engine::Folders::EnsureDirectory(_cacheDirectoryPath);
-  MainThread::instance()->Init();
+  if (auto* mainThread = MainThread::instance()) mainThread->Init();
   engine::ThreadPool::QueueUserWorkItem([store = _store] { DeleteFilesNotAccessedFor(store->directory, maxCacheAge); });
 }
 

@@ -35,7 +35,11 @@ void WebImageManager::LoadImageWithURL(const std::string& url, int requesterId, 
   // again later can never match a callback of an earlier request.
   const uint64_t generation = ++_lastGeneration;
   _generations[requesterId] = generation;
-  WebImageDownloader::instance()->RemoveOldInstanceOperationsFromQueue(requesterId);
+  // Neither is there once the app's exit has begun: nothing loads then.
+  auto* downloader = WebImageDownloader::instance();
+  auto* cache = WebImageCache::instance();
+  if (!downloader || !cache) return;
+  downloader->RemoveOldInstanceOperationsFromQueue(requesterId);
 
   if (_failedURLs.count(url)) {
     Finish(requesterId, generation);
@@ -43,7 +47,7 @@ void WebImageManager::LoadImageWithURL(const std::string& url, int requesterId, 
     return;
   }
   auto self = weak<WebImageManager>();
-  WebImageCache::instance()->QueryImageDataFromCacheForURL(
+  cache->QueryImageDataFromCacheForURL(
       url, options,
       [self, url, requesterId, generation, options, progress = std::move(progress),
        completion = std::move(completion)](Bytes cached) mutable {
@@ -66,8 +70,9 @@ void WebImageManager::LoadImageWithURL(const std::string& url, int requesterId, 
             return;
           }
           if (manager->Finish(requesterId, generation) && completion) completion(std::nullopt, bytes);
-          WebImageCache::instance()->CacheImageDataForURL(url, bytes, options);
+          if (auto* cache = WebImageCache::instance()) cache->CacheImageDataForURL(url, bytes, options);
         };
-        WebImageDownloader::instance()->DownloadImageWithURL(url, requesterId, std::move(progress), std::move(handler));
+        if (auto* downloader = WebImageDownloader::instance())
+          downloader->DownloadImageWithURL(url, requesterId, std::move(progress), std::move(handler));
       });
 }

@@ -203,7 +203,9 @@ engine::Routine PlayerIcon::EffectLoad(int32_t effectId) {
   }
   const std::string key = "p_icon_effect_" + std::to_string(effectId);
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<PlayerIconEffectAnimation*>>();
-  co_await Vorl::VorlAddressableResourcesProvider::instance()->InstantiateAsset<PlayerIconEffectAnimation>(state, key);
+  auto* resources = Vorl::VorlAddressableResourcesProvider::instance();
+  if (!resources) co_return;  // the app is exiting
+  co_await resources->InstantiateAsset<PlayerIconEffectAnimation>(state, key);
   if (!self) {
     if (PlayerIconEffectAnimation* made = state->result()) engine::SceneObject::Destroy(made->sceneObject());
     co_return;

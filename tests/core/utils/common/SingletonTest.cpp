@@ -48,6 +48,20 @@ struct Registry {
   int value = 0;
 };
 
+// Reaches a self-making singleton on its way out, as a statistic sent from a destroy step
+// reaches its sender.
+class ReachesOnDestroy : public engine::Component {
+ public:
+  static inline int destroyed = 0;
+  static inline SelfMade* reached = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    ++destroyed;
+    reached = SelfMade::instance();
+  }
+};
+
 }  // namespace sample
 
 namespace {
@@ -138,6 +152,43 @@ TEST_F(SingletonTest, ReadOnlyViewIsKeptUntilTheComponentWakesAgain) {
   engine::SceneObject::Create("Again")->MakeComponent<Stats>();
   EXPECT_NE(Stats::readOnly(), view) << "waking again replaces the view";
   EXPECT_TRUE(Stats::readOnly()->alive());
+}
+
+TEST_F(SingletonTest, ClearingTheSceneAlsoTakesWhatItsDestroyStepsMade) {
+  engine::SceneObject::Create("Leaving")->MakeComponent<sample::ReachesOnDestroy>();
+  sample::ReachesOnDestroy::destroyed = 0;
+  engine::Scene::Clear();
+  EXPECT_EQ(sample::ReachesOnDestroy::destroyed, 1);
+  EXPECT_NE(sample::ReachesOnDestroy::reached, nullptr) << "outside an exit the singleton is made as always";
+  EXPECT_TRUE(engine::Scene::roots().empty()) << "the singleton made during the clear went too";
+  EXPECT_NE(SelfMade::instance(), nullptr);
+}
+
+TEST_F(SingletonTest, OnceTheExitBeganNoSingletonIsMadeAgain) {
+  engine::SceneObject::Create("Leaving")->MakeComponent<sample::ReachesOnDestroy>();
+  sample::ReachesOnDestroy::reached = reinterpret_cast<SelfMade*>(1);
+  engine::Scene::Shutdown();
+  EXPECT_TRUE(engine::Scene::isTearingDown());
+  EXPECT_EQ(sample::ReachesOnDestroy::reached, nullptr);
+  EXPECT_EQ(SelfMade::instance(), nullptr);
+  EXPECT_TRUE(engine::Scene::roots().empty());
+}
+
+// What is still in the scene when the process exits goes before the lists its destructors search
+// (a sanitizer build reports a read of freed memory otherwise).
+TEST(SingletonExitTest, ObjectsLeftAtExitGoBeforeTheSceneLists) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        for (int i = 0; i < 50; ++i) {
+          auto* object = engine::SceneObject::Create("Left" + std::to_string(i));
+          object->MakeComponent<sample::ReachesOnDestroy>();
+          engine::SceneObject::Create("Child", object)->MakeComponent<sample::ReachesOnDestroy>();
+        }
+        SelfMade::instance();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SingletonTest, PlainSingletonIsMadeOnceOrInstalled) {
