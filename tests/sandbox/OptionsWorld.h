@@ -32,7 +32,8 @@ struct OptionsWorldSpec {
   // A sandbox's base address ("http://127.0.0.1:PORT/"): pictures and bundles are then served by
   // its own content server ("content/image/...", "content/gif/...", "content/bundle/...") and the
   // options name no content-group address of their own (the run command gives the client one).
-  // Empty: they name the example content host, which resolves nowhere.
+  // Empty: they name the example content host, which resolves nowhere (the start-up routes fill
+  // in their sandbox's address).
   std::string contentBase;
 };
 

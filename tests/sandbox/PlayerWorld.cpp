@@ -15,7 +15,8 @@ PlayerWorld PlayerWorld::Generate(uint64_t userId) {
                {"firstName", "Mira"},
                {"age", 27},
                {"sex", 0},
-               {"photo", {{"100", "http://127.0.0.1/p100.png"}, {"orig", "http://127.0.0.1/p.png"}}},
+               // Relative: the routes put the sandbox's own content server in front.
+               {"photo", {{"100", "content/image/photo_p100.png"}, {"orig", "content/image/photo_p.png"}}},
                {"active_goods", json::array({{{"id", "7"}, {"type", "frames"}, {"level", 2}}})},
                {"clan_id", 0},
                {"points", 120},
@@ -54,7 +55,14 @@ void InstallPlayerRoutes(Sandbox& server, PlayerWorld& world) {
       return Answer::Envelope(body(r));
     });
   };
-  route("api/me/get", [&world](const ReceivedRequest&) { return world.profile; });
+  route("api/me/get", [&world, &server](const ReceivedRequest&) {
+    json profile = world.profile;
+    if (profile.contains("photo") && profile["photo"].is_object())
+      for (auto& [size, url] : profile["photo"].items())
+        if (url.is_string() && url.get_ref<const std::string&>().rfind("content/", 0) == 0)
+          url = server.baseUrl() + url.get<std::string>();
+    return profile;
+  });
   route("api/inventory/bags", [&world](const ReceivedRequest&) { return json{{"result", world.bags}}; });
   route("api/inventory/effects", [&world](const ReceivedRequest&) { return json{{"result", world.effects}}; });
   route("api/contest/get_state", [&world](const ReceivedRequest&) { return world.contest; });

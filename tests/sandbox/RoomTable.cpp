@@ -78,9 +78,10 @@ void RoomTable::NewTable(Kind kind) {
 }
 
 nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
-  const std::string photo = "http://127.0.0.1/photo/" + std::to_string(s.userId);
+  // Served by this sandbox's content server: a test reaches no other host.
+  const std::string photo = _http.baseUrl() + "content/image/photo_" + std::to_string(s.userId);
   return {{"userId", s.userId}, {"firstName", s.firstName}, {"gender", s.gender}, {"age", 20 + static_cast<int>(s.userId % 15)},
-          {"vorlesCount", s.vorles}, {"photo", {{"100", photo + "/100"}, {"200", photo + "/200"}}}};
+          {"vorlesCount", s.vorles}, {"photo", {{"100", photo + ".png?w=100&h=100"}, {"200", photo + ".png?w=200&h=200"}}}};
 }
 
 nlohmann::json RoomTable::Status() const {

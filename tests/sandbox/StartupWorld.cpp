@@ -38,6 +38,8 @@ std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
 }
 
 void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& world) {
+  // The world's pictures come from this sandbox's content server: a test reaches no other host.
+  if (world.options.contentBase.empty()) world.options.contentBase = server.baseUrl();
   InstallOptionsRoutes(server, world.options);
   InstallPlayerRoutes(server, world.player);
   socket.ServeOn(server);

@@ -6,6 +6,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/net/LoopbackOnly.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "platform/SocialSdk.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
   {
     engine::Application app(argc, argv);
     engine::Time::UseManualClock(true);
+    // Tests and the sandbox's world reach no host but this machine.
+    engine::LoopbackOnly::Enable(true);
     // The sign-in stand-ins answer from the tests' scripts in every build.
     platform::SocialSdks::UseScriptedAnswers(true);
     // The sample prefabs the engine's and pools' tests instantiate live with the tests.

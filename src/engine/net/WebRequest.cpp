@@ -13,13 +13,16 @@
 #include <QPointer>
 #include <QUrl>
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
+#include "engine/device/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/net/HttpAnswerReader.h"
 #include "engine/net/HttpExchange.h"
+#include "engine/net/LoopbackOnly.h"
 
 namespace engine {
 namespace {
@@ -343,6 +346,11 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
     const QUrl qurl = QUrl::fromEncoded(QByteArray::fromStdString(url));
     if (url.empty() || !qurl.isValid() || qurl.scheme().isEmpty()) {
       Fail(Result::ConnectionError, "Invalid URL");
+      NotifyDone();
+      return;
+    }
+    if (!LoopbackOnly::Allows(url)) {
+      Fail(Result::ConnectionError, "Refused a host outside this machine (test run)");
       NotifyDone();
       return;
     }
@@ -693,6 +701,24 @@ std::string WebRequest::UnEscapeURL(std::string_view text) {
     out += text[i];
   }
   return out;
+}
+
+namespace {
+std::atomic<bool> g_loopbackOnly{false};
+}  // namespace
+
+void LoopbackOnly::Enable(bool on) { g_loopbackOnly = on; }
+bool LoopbackOnly::enabled() { return g_loopbackOnly; }
+
+bool LoopbackOnly::Allows(const std::string& url) {
+  if (!g_loopbackOnly) return true;
+  const QUrl parsed = QUrl::fromEncoded(QByteArray::fromStdString(url));
+  const QString host = parsed.host();
+  if (host.isEmpty()) return true;
+  const QHostAddress address(host);
+  if (host.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback())) return true;
+  Log::Write(LogLevel::Error, "[LoopbackOnly] Refused " + host.toStdString() + ": a test reaches no host but this machine (" + url + ")");
+  return false;
 }
 
 std::string WebRequest::CookieHeaderFor(const std::string& url) {

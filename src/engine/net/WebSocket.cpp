@@ -1,6 +1,7 @@
 #include "engine/net/WebSocket.h"
 
 #include "engine/net/WebRequest.h"
+#include "engine/net/LoopbackOnly.h"
 
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -87,7 +88,8 @@ void WebSocket::Connect() {
     auto handler = onClose;
     handler(code, reason);
   });
-  QNetworkRequest request{QUrl(QString::fromStdString(_impl->url))};
+  // A refused host opens nothing: the socket reports the error as a failed connection would.
+  QNetworkRequest request{LoopbackOnly::Allows(_impl->url) ? QUrl(QString::fromStdString(_impl->url)) : QUrl()};
   for (auto& [k, v] : _impl->headers) request.setRawHeader(QByteArray::fromStdString(k), QByteArray::fromStdString(v));
   // The handshake carries the app's cookies as every HTTP request does: a socket reopened after
   // the HTTP session started arrives with its session cookie. Read at each open, so a reopen

@@ -28,6 +28,7 @@
 #include "engine/device/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/loop/Scene.h"
+#include "engine/net/LoopbackOnly.h"
 #include "engine/media/TextureImageProvider.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiInternal.h"
@@ -51,6 +52,11 @@ class CountingAccessManager : public QNetworkAccessManager {
  protected:
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
     ++g_qmlNetworkRequests;
+    if (!LoopbackOnly::Allows(request.url().toString().toStdString())) {
+      QNetworkRequest refused(request);
+      refused.setUrl(QUrl("refused:"));  // an unknown scheme fails at once
+      return QNetworkAccessManager::createRequest(op, refused, data);
+    }
     return QNetworkAccessManager::createRequest(op, request, data);
   }
 };

@@ -35,6 +35,7 @@ class LobbyEndToEndTest : public TableStartupTest {
 
 TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesBack) {
   const std::string name = world.player.profile.value("firstName", std::string());
+  vorltest::LogCapture walk;
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "no lobby";
   ASSERT_TRUE(StepUntil([&] { return Shown(Lobby()->nameText()) == name; }, 600)) << "the real player never arrived";
@@ -49,7 +50,7 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   EXPECT_EQ(lobby->playerIcon()->profile()->userId(), playerStats->profile().userId);
   const auto* model = dynamic_cast<const Vorl::UI::LobbyScreen*>(uiManager->currentScreen());
   ASSERT_TRUE(model);
-  EXPECT_EQ(model->facts().photoUrl, "http://127.0.0.1/p100.png");
+  EXPECT_EQ(model->facts().photoUrl, server.baseUrl() + "content/image/photo_p100.png");
   backend->requestsCache().WaitForWrites();
 
   // Play: the bottle table of the sandbox, with its bots.
@@ -107,6 +108,8 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   // The picture once the loading cover has faded out.
   Step(90);
   engine::Ui::SaveScreenshot("lobby.png");
+  // The world's pictures, photos and bundles all came from the sandbox.
+  EXPECT_FALSE(walk.Contains("[LoopbackOnly] Refused")) << "a picture or request went to another host";
 }
 
 TEST_F(LobbyEndToEndTest, TakenOutOfATableWithTheExitBannerTheLobbySaysWhy) {

@@ -29,7 +29,10 @@ class StartupConfigurationTest : public StartupTest {
 };
 
 TEST_F(StartupConfigurationTest, TheOptionsContentAddressIsTakenOnlyOnTheDeploymentsContentHosts) {
-  // The sandbox's options name "https://content.vorlroom.example/addressable/".
+  // Options that name "https://content.vorlroom.example/addressable/", as a deployment's do.
+  sandbox::OptionsWorldSpec deployment = world.options;
+  deployment.contentBase.clear();
+  sandbox::SetOptionsSnapshot(server, sandbox::MakeOptionsSnapshot(deployment));
   struct Row {
     const char* name;
     const char* hosts;  // VORL_CONTENT_HOSTS; nullptr: unset

@@ -8,6 +8,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "engine/net/LoopbackOnly.h"
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
 
@@ -176,6 +177,39 @@ TEST_F(WebRequestTest, RefusedConnectionIsAConnectionError) {
   EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
   EXPECT_EQ(request->error(), "Cannot connect to destination host");
   EXPECT_EQ(request->responseCode(), 0);
+}
+
+TEST_F(WebRequestTest, ATestReachesNoHostButThisMachine) {
+  // The test programs switch the guard on; a request anywhere else fails before any name lookup.
+  ASSERT_TRUE(engine::LoopbackOnly::enabled());
+  struct Row {
+    const char* url;
+    bool allowed;
+  };
+  const Row rows[] = {
+      {"https://content.vorlroom.example/gifts/1.png", false},
+      {"http://10.1.2.3:8080/api/x", false},
+      {"http://[2001:db8::1]/x", false},
+      {"http://127.0.0.1:1/x", true},
+      {"http://127.3.4.5:1/x", true},
+      {"http://localhost:1/x", true},
+      {"http://[::1]:1/x", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.url);
+    vorltest::LogCapture log;
+    auto request = WebRequest::Get(row.url);
+    request->SendWebRequest();
+    if (!row.allowed) {
+      EXPECT_TRUE(request->isDone()) << "refused at once";
+      EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
+      EXPECT_TRUE(log.Contains("[LoopbackOnly] Refused")) << "and said so";
+    } else {
+      ASSERT_TRUE(Run(*request));
+      EXPECT_FALSE(log.Contains("[LoopbackOnly]"));
+      EXPECT_EQ(request->error(), "Cannot connect to destination host");
+    }
+  }
 }
 
 TEST_F(WebRequestTest, TimeOutCountsStalledEngineTimeOnly) {
