@@ -1,12 +1,16 @@
 // The whole app, built as main builds it, against a sandbox that damages its answers and frames as
 // a broken or hostile server would. Whatever the damage, the app neither crashes nor hangs: it
-// reaches the lobby (or, on a first start without pre-login data, the sign-in screen) or shows the
-// connection error with a retry, and once the server is sound again that retry reaches the lobby.
+// reaches the lobby or shows the connection error with a retry, and once the server is sound
+// again that retry reaches the lobby. The one other end is the sign-in screen of a first start
+// whose pre-login answer was damaged: only that answer tells a new device to sign in with the
+// device account, so without it the player picks an account, as on any first start the server
+// does not sign in by itself.
 //
 // The seeds are spread over a fixed number of shards, each a test of its own: VORL_DAMAGE_SEEDS
 // (4 unless set) seeds from VORL_DAMAGE_FIRST_SEED (1 unless set) on, read when the tests run, so
 // the list of tests stays the same whatever is asked. A failure names its seed; to replay it:
 //   VORL_DAMAGE_FIRST_SEED=<seed> VORL_DAMAGE_SEEDS=1 ctest -R StartupDamage.*shard0
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/AppBoot.h"
@@ -61,9 +65,11 @@ class StartupDamageTest : public StartupTest, public ::testing::WithParamInterfa
   }
 
   bool InLobby() const { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }
-  // Without a readable pre-login answer a first start has no account to sign in with: it ends on
-  // the sign-in screen, where the player picks one.
   bool OnSignIn() const { return CurrentScreen() == "AuthorizationScreen" && !LoadingVisible(); }
+  static bool PreloginDamaged(const std::vector<std::string>& damage) {
+    return std::any_of(damage.begin(), damage.end(),
+                       [](const std::string& line) { return line.find(": pre_login/get #") != std::string::npos; });
+  }
 
   // The retry button of the connection error on display, or null.
   engine::Button* OfferedRetry() const {
@@ -101,6 +107,9 @@ class StartupDamageTest : public StartupTest, public ::testing::WithParamInterfa
     ASSERT_TRUE(ended) << "neither the lobby, the sign-in screen nor a retry within " << kFrameBudget << " frames (" << OnDisplay()
                        << "); the damage:\n"
                        << Lines(damage->log());
+    if (OnSignIn())
+      ASSERT_TRUE(PreloginDamaged(damage->log())) << "the sign-in screen with a sound pre-login answer; the damage:\n"
+                                                  << Lines(damage->log());
     // The server goes on pushing (damaged) while the player looks: nothing breaks.
     for (const auto& [method, data] : sandbox::PopupPushes::All()) socket.Push(method, data);
     Step(300);
