@@ -27,9 +27,7 @@ bool InBlackList(uint64_t userId) {
   return stats && userId != 0 && stats->blackList().IsPlayerInBlackList(userId);
 }
 
-engine::Markup Colored(const std::string& color, const engine::Markup& inner) {
-  return engine::Markup::Format("<color={c}>{t}</color>", {{"{c}", color}, {"{t}", inner}});
-}
+engine::Color ParsedColor(const std::string& html) { return engine::Color::ParseHtml(html).value_or(engine::Color::black()); }
 }  // namespace
 
 // ---- Shared parts
@@ -154,9 +152,14 @@ void ChatMessageView::SetupData(const LineData& data) {
   });
   ShowAvatar(line->user);
   // The player's own first name followed by "," is highlighted once; the text stays as typed.
+  // Only a line with a mention needs markup: the others are plain text in the line's colour.
   const Profile* me = SignedInProfile();
-  const engine::Markup display =
-      me ? Utils::TextUtils::MentionUserInChat(line->text, me->firstName, ",") : engine::Markup::Plain(line->text);
+  const bool mentioned = me && !me->firstName.empty() && line->text.find(me->firstName + ",") != std::string::npos;
+  auto showDisplay = [&](const std::string& color) {
+    _text->SetColor(ParsedColor(color));
+    if (mentioned) _text->SetMarkup(Utils::TextUtils::MentionUserInChat(line->text, me->firstName, ","));
+    else _text->SetText(line->text);
+  };
   SetShown(_translatedText, false);
   SetShown(_translationBadge, false);
   if (!_text) return;
@@ -173,14 +176,15 @@ void ChatMessageView::SetupData(const LineData& data) {
     return;
   }
   if (line->translationStatus == MessageTranslationStatus::Translated) {
-    _text->SetMarkup(Colored(_colorOrigin, display));
+    showDisplay(_colorOrigin);
     if (_translatedText) {
       SetShown(_translatedText, true);
-      _translatedText->SetMarkup(Colored(_colorMsg, engine::Markup::Plain(line->translatedText)));
+      _translatedText->SetColor(ParsedColor(_colorMsg));
+      _translatedText->SetText(line->translatedText);
     }
     return;
   }
-  _text->SetMarkup(Colored(_colorMsg, display));
+  showDisplay(_colorMsg);
 }
 
 // ---- The player's own line

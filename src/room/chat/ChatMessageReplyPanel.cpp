@@ -96,6 +96,8 @@ void ChatMessageReplyPanel::ShowReply(const std::shared_ptr<ChatReplyMessageData
 }
 
 void ChatMessageReplyPanel::Hide() {
+  // Rows hide their quote at every binding: an already hidden panel is left alone.
+  if (!_data && !sceneObject()->isActive()) return;
   BindParts();
   if (_chatReplyView) _chatReplyView->Hide();
   if (_chatReplyViewWithImage) _chatReplyViewWithImage->Hide();

@@ -9,7 +9,9 @@
 #include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MessengerConfigRecords.h"
+#include "data/config/PopupsConfigRecords.h"
 #include "data/config/RoomMusicRecords.h"
+#include "platform/UrlOpener.h"
 #include "room/chat/QuizMessageData.h"
 #include "room/chat/RoomChatView.h"
 #include "ui/widgets/lists/ChatScrollerOSA.h"
@@ -298,9 +300,17 @@ void RoomChatView::ShowGoToSpeakersRoomChatMessage() {
 }
 
 void RoomChatView::ShowLinkChatMessage() {
-  // The link line comes with its configuration, which is read by the promotion loop's starter;
-  // until the link module's record is read here no line is shown.
-  if (!NoticesOn()) return;
+  if (!NoticesOn() || !GameConfig::hasInstance()) return;
+  auto link = GameConfig::instance()->linkChatMessageConfig();
+  if (!link) return;
+  // The configured address opens only when it is a web address (http or https).
+  const std::string uri = link->SafeUri();
+  auto line = Notice<LinkChatMessageData>(link->text, [uri] {
+    AdminStat("link_chat_message", "visited");
+    if (!uri.empty()) platform::UrlOpener::Open(uri);
+  });
+  line->product = link->product;
+  AddNotice(line, "link_chat_message");
 }
 
 void RoomChatView::ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& profile, uint64_t amount) {

@@ -4,6 +4,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/RoomMusicRecords.h"
 #include "engine/ui/Prefab.h"
+#include "room/chat/ChatLoopStarters.h"
 #include "room/chat/QuizMessageData.h"
 #include "room/chat/RoomChatView.h"
 #include "room/chat/TranslationService.h"
@@ -17,12 +18,35 @@ namespace Vorl::Room {
 
 using Chat::RoomChatView;
 
-RoomChatHookup::~RoomChatHookup() { StopListening(); }
+RoomChatHookup::~RoomChatHookup() {
+  StopChatLoops();
+  StopListening();
+}
 
 RoomChatView* RoomChatHookup::chatView() const { return sceneObject()->FindComponent<RoomChatView>(); }
 
-void RoomChatHookup::OnEnable() { Listen(); }
-void RoomChatHookup::OnDisable() { StopListening(); }
+void RoomChatHookup::OnEnable() {
+  if (_chatLoopStarters.empty())
+    if (RoomChatView* chat = chatView()) {
+      _chatLoopStarters.push_back(std::make_unique<Chat::ChatAdsLoopStarter>(chat));
+      _chatLoopStarters.push_back(std::make_unique<Chat::MultiChatLoopStarter>(chat));
+      _chatLoopStarters.push_back(std::make_unique<Chat::RoomMusicChatLoopStarter>(chat, nullptr));
+    }
+  Listen();
+}
+
+void RoomChatHookup::OnDisable() {
+  StopChatLoops();
+  StopListening();
+}
+
+void RoomChatHookup::StartChatLoops() {
+  for (auto& loop : _chatLoopStarters) loop->StartLoop();
+}
+
+void RoomChatHookup::StopChatLoops() {
+  for (auto& loop : _chatLoopStarters) loop->StopLoop();
+}
 
 void RoomChatHookup::Listen() {
   StopListening();
@@ -96,7 +120,11 @@ void RoomChatHookup::OnChatInitialized(const std::vector<ChatMessageData>& messa
   chat->ClearCoroutines();
   const bool entertainer = entertainersController && entertainersController->IsMeEntertainer();
   const bool autoTranslation = translationService && translationService->isAutoTranslationOn();
-  chat->Initialize(messages, _room ? _room->adminMessagesConfig() : nullptr, entertainer, false, 0, false, false, autoTranslation);
+  const bool musicRoom = _room && _room->isMusicRoom();
+  chat->Initialize(messages, _room ? _room->adminMessagesConfig() : nullptr, entertainer, false, 0, false, musicRoom, autoTranslation);
+  // The history comes with every entry: the loops start again from their first wait.
+  StopChatLoops();
+  StartChatLoops();
 }
 
 void RoomChatHookup::OnNewChatMessage(const ChatMessageData& message) {

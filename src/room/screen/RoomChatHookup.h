@@ -5,6 +5,7 @@
 // while that panel is shown.
 #include <cstdint>
 #include <memory>
+#include <memory>
 #include <vector>
 
 #include "engine/loop/Scene.h"
@@ -15,6 +16,7 @@ class EntertainersController;
 class RoomState;
 class TranslationService;
 namespace Chat {
+class BaseChatLoopStarter;
 class RoomChatView;
 }
 }  // namespace Vorl
@@ -41,6 +43,10 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
   void OnFreeGiftDeactivated(int) override {}
 
   Chat::RoomChatView* chatView() const;
+  // The advert, promotion and room-music loops, in that order; made at the first show.
+  const std::vector<std::unique_ptr<Chat::BaseChatLoopStarter>>& chatLoopStarters() const { return _chatLoopStarters; }
+  void StartChatLoops();
+  void StopChatLoops();
 
  protected:
   void OnEnable() override;
@@ -54,6 +60,7 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
   std::vector<uint64_t> _chatTokens;
   uint64_t _autoTranslation = 0;
   uint64_t _removal = 0;
+  std::vector<std::unique_ptr<Chat::BaseChatLoopStarter>> _chatLoopStarters;
 };
 
 }  // namespace Vorl::Room
