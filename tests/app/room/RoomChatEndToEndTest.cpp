@@ -107,10 +107,9 @@ TEST_F(RoomChatEndToEndTest, ABotsHostileLineShowsInertAndCanBeAnsweredAndTransl
   Step(5);
   ChatMessageView* row = RowOf<ChatMessageView>(line);
   ASSERT_NE(row, nullptr);
-  const std::string shown = row->textPart()->renderedText();
-  EXPECT_EQ(shown.find("<b>bold"), std::string::npos) << shown;
-  EXPECT_EQ(shown.find("<img"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("{0} }{"), std::string::npos) << "braces show as typed: " << shown;
+  // Shown as typed: plain text, nothing of its markup applied, braces and all.
+  EXPECT_FALSE(row->textPart()->showsMarkup()) << row->textPart()->renderedText();
+  EXPECT_EQ(row->textPart()->text(), hostile);
   for (const auto& request : server.Requests()) EXPECT_EQ(request.path.find("hostile"), std::string::npos) << request.path;
 
   // An answer carries the answered line and its sender.
