@@ -221,13 +221,13 @@ Rectangle {
             DelegateChoice { roleValue: "ChatMessage"; TextLine {} }
             DelegateChoice { roleValue: "ChatMeMessage"; TextLine { isMe: true; view: "MeChatMessageView" } }
             DelegateChoice { roleValue: "ChatStickerMessage"; PictureLine { view: "ChatMessageStickerView" } }
-            DelegateChoice { roleValue: "ChatMeStickerMessage"; PictureLine { isMe: true; view: "ChatMessageStickerView" } }
-            DelegateChoice { roleValue: "ChatStickerReplyMessage"; PictureLine { view: "ChatMessageStickerView" } }
-            DelegateChoice { roleValue: "ChatMeStickerReplyMessage"; PictureLine { isMe: true; view: "ChatMessageStickerView" } }
+            DelegateChoice { roleValue: "ChatMeStickerMessage"; PictureLine { isMe: true; view: "MeChatMessageStickerView" } }
+            DelegateChoice { roleValue: "ChatStickerReplyMessage"; PictureLine { view: "ChatStickerReplyMessageView" } }
+            DelegateChoice { roleValue: "ChatMeStickerReplyMessage"; PictureLine { isMe: true; view: "ChatStickerReplyMessageView" } }
             DelegateChoice { roleValue: "ChatImageMessage"; PictureLine {} }
-            DelegateChoice { roleValue: "ChatMeImageMessage"; PictureLine { isMe: true } }
-            DelegateChoice { roleValue: "ChatImageReplyMessage"; PictureLine {} }
-            DelegateChoice { roleValue: "ChatMeImageReplyMessage"; PictureLine { isMe: true } }
+            DelegateChoice { roleValue: "ChatMeImageMessage"; PictureLine { isMe: true; view: "MeChatMessageImageView" } }
+            DelegateChoice { roleValue: "ChatImageReplyMessage"; PictureLine { view: "ChatImageReplyMessageView" } }
+            DelegateChoice { roleValue: "ChatMeImageReplyMessage"; PictureLine { isMe: true; view: "ChatImageReplyMessageView" } }
             DelegateChoice {
                 roleValue: "ChatImageTechMessage"
                 VListItem {
@@ -377,6 +377,27 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 24 }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
+    }
+
+    // The pooled pieces lines are built of at run time, one template a kind of piece.
+    Item {
+        objectName: "_messagePartsPool"
+        property var components: ["ChatMessagePartsPool"]
+        visible: false
+        Item { objectName: "_poolParent" }
+        property Component _textPanelPart: Component {
+            Text { property var components: ["TextPanelMessagePart"]; objectName: "_text"; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: 15 } } }
+        property Component _emptyPart: Component { Item { property var components: ["EmptyMessagePart"]; width: 8; height: 8 } }
+        property Component _playerAvatarPart: Component {
+            Item { property var components: ["PlayerAvatarMessagePart"]; width: 38; height: 38
+                   Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; anchors.fill: parent } } }
+        property Component _countResourcePart: Component {
+            Item { property var components: ["CountResourcePanelMessagePart"]; width: 60; height: 30
+                   Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26 }
+                   Text { objectName: "_count"; x: 30; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } } } }
+        property Component _horizontalPart: Component { Row { property var components: ["HorizontalLayoutContainerMessagePart"]; spacing: 6 } }
+        property Component _verticalPart: Component { Column { property var components: ["VerticalLayoutContainerMessagePart"]; spacing: 4 } }
     }
 
     // The menu of a pressed line.

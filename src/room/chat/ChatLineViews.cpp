@@ -271,6 +271,10 @@ void ChatMessageImageTechView::SetupData(const LineData& data) {
   engine::ComponentRegistry::Register<ChatMessageStickerView>("ChatMessageStickerView");
   engine::ComponentRegistry::Register<ChatMessageImageView>("ChatMessageImageView");
   engine::ComponentRegistry::Register<ChatMessageImageTechView>("ChatMessageImageTechView");
+  engine::ComponentRegistry::Register<MeChatMessageStickerView>("MeChatMessageStickerView");
+  engine::ComponentRegistry::Register<MeChatMessageImageView>("MeChatMessageImageView");
+  engine::ComponentRegistry::Register<ChatStickerReplyMessageView>("ChatStickerReplyMessageView");
+  engine::ComponentRegistry::Register<ChatImageReplyMessageView>("ChatImageReplyMessageView");
   return true;
 }();
 

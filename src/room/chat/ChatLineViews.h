@@ -118,6 +118,12 @@ class ChatMessageImageView : public ChatReplyMessageViewBase {
   void SetupData(const LineData& data) override;
 };
 
+// The named forms of the sticker and image rows: the player's own, and answers with a quote.
+class MeChatMessageStickerView : public ChatMessageStickerView {};
+class MeChatMessageImageView : public ChatMessageImageView {};
+class ChatStickerReplyMessageView : public ChatMessageStickerView {};
+class ChatImageReplyMessageView : public ChatMessageImageView {};
+
 // The image upload placeholder: in progress or failed.
 class ChatMessageImageTechView : public ChatLineViewParts {
  public:

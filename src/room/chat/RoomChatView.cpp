@@ -16,6 +16,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/Utf8.h"
 #include "room/chat/AdvancedInputPanel.h"
+#include "room/chat/ChatMessageParts.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/CustomScrollPanel.h"
 #include "room/chat/ChatParts.h"
@@ -108,6 +109,7 @@ void RoomChatView::BindParts() {
   parts.BindOptional(_inputPanel, "_inputPanel");
   parts.BindOptional(_replyPanel, "_replyPanel");
   parts.BindOptional(_customScrollPanel, "_customScrollPanel");
+  parts.BindOptional(_messagePartsPool, "_messagePartsPool");
   parts.BindOptional(_headPanel, "_headPanel");
   parts.BindOptional(_expandBtn, "_expandBtn");
   parts.BindOptional(_customExpandBtn, "_customExpandBtn");

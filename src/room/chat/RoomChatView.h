@@ -42,6 +42,7 @@ class VerticalScrollerOsaAdapter;
 namespace Vorl::Chat {
 
 class AdvancedInputPanel;
+class ChatMessagePartsPool;
 class ChatKeyboardMessageReplyPanel;
 class CustomScrollPanel;
 enum class KeyboardState;
@@ -175,6 +176,8 @@ class RoomChatView : public engine::Component {
   AdvancedInputPanel* inputPanel() const { return _inputPanel; }
   ChatKeyboardMessageReplyPanel* replyPanel() const { return _replyPanel; }
   CustomScrollPanel* customScrollPanel() const { return _customScrollPanel; }
+  // The pieces the lines built at run time take and give back.
+  ChatMessagePartsPool* messagePartsPool() const { return _messagePartsPool; }
   const std::vector<uint64_t> receiverIds() const;
   const std::shared_ptr<ChatReplyMessageDataBase>& currentReplyData() const { return _currentReplyData; }
   const std::shared_ptr<Config::ChatAdminMessagesConfig>& roomSpecificConfig() const { return _roomSpecificConfig; }
@@ -237,6 +240,7 @@ class RoomChatView : public engine::Component {
   AdvancedInputPanel* _inputPanel = nullptr;
   ChatKeyboardMessageReplyPanel* _replyPanel = nullptr;
   CustomScrollPanel* _customScrollPanel = nullptr;
+  ChatMessagePartsPool* _messagePartsPool = nullptr;
   engine::CanvasGroup* _headPanel = nullptr;
   engine::RectTransform* _chatRect = nullptr;
   engine::RectTransform* _messagesRect = nullptr;

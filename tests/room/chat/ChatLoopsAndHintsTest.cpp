@@ -12,6 +12,7 @@
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "platform/UrlOpener.h"
 #include "room/chat/ChatLoopStarters.h"
+#include "room/chat/ChatMessageParts.h"
 #include "room/chat/MessageHintService.h"
 #include "room/chat/RoomChatView.h"
 #include "support/TestSupport.h"
@@ -93,6 +94,49 @@ TEST_F(ChatLoopsTest, TheLinkLineOpensOnlyAWebAddress) {
     line->onMsgPressed();
     EXPECT_EQ(platform::UrlOpener::openedForTests().size(), r.opened ? 1u : 0u);
   }
+}
+
+TEST_F(ChatLoopsTest, ALineBuiltOfPiecesTakesThemFromThePoolAndGivesThemBack) {
+  ChatMessagePartsPool* pool = chat->messagePartsPool();
+  ASSERT_NE(pool, nullptr);
+  engine::SceneObject* body = engine::SceneObject::Create("Body", root);
+  MessageContextBuilder builder(pool, body);
+  auto* first = builder.Build<TextPanelMessagePart>();
+  auto* second = builder.Build<TextPanelMessagePart>();
+  ASSERT_TRUE(first && second);
+  first->Initialize("<b>Eve</b> dares you");
+  EXPECT_EQ(first->shownText(), "<b>Eve</b> dares you");
+  EXPECT_EQ(builder.GetElement<TextPanelMessagePart>(), first) << "the first one built";
+  EXPECT_EQ(first->sceneObject()->parent(), body);
+  auto* count = builder.Build<CountResourcePanelMessagePart>();
+  ASSERT_TRUE(count);
+  count->Initialize("", 1500);
+  EXPECT_EQ(count->shownCount(), "x1K");
+  count->Initialize("", 999);
+  EXPECT_EQ(count->shownCount(), "x999");
+  auto* space = builder.Build<EmptyMessagePart>();
+  ASSERT_TRUE(space);
+  space->Initialize(-1, 20);
+  EXPECT_EQ(space->minHeight, 20);
+  EXPECT_EQ(space->minWidth, -1) << "a negative width leaves it as it was";
+  auto* row = builder.Build<HorizontalLayoutContainerMessagePart>();
+  ASSERT_TRUE(row);
+  row->Initialize({first, second});
+  EXPECT_EQ(first->sceneObject()->parent(), row->sceneObject());
+
+  vorltest::LogCapture logs;
+  EXPECT_EQ(builder.Build<AvatarWithImageMessagePart>(), nullptr) << "a piece without a template is left out";
+  EXPECT_TRUE(logs.Contains("Trying to get pool for unknown type"));
+
+  builder.Reset();
+  EXPECT_EQ(builder.GetElement<TextPanelMessagePart>(), nullptr);
+  EXPECT_EQ(builder.activeCount(), 0u);
+  EXPECT_NE(first->sceneObject()->parent(), body) << "back in the pool";
+  EXPECT_NE(first->sceneObject()->parent(), row->sceneObject());
+  // A second line takes the same pieces again.
+  MessageContextBuilder again(pool, body);
+  auto* reused = again.Build<TextPanelMessagePart>();
+  EXPECT_TRUE(reused == first || reused == second);
 }
 
 TEST(MessageHintServiceTest, HintsKeepTheirLimitsAndPauses) {

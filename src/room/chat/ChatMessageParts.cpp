@@ -1,0 +1,197 @@
+#include "room/chat/ChatMessageParts.h"
+
+#include "analytics/Logg.h"
+#include "core/utils/common/Resolution.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "room/chat/ChatParts.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+namespace Vorl::Chat {
+
+namespace {
+// The short count of a resource: below 1000 the number, below a million whole thousands and "K",
+// otherwise whole millions and "M".
+std::string ShortCount(int count) {
+  if (count < 1000) return std::to_string(count);
+  if (count < 1000000) return std::to_string(count / 1000) + "K";
+  return std::to_string(count / 1000000) + "M";
+}
+
+std::string WithResolution(std::string url) {
+  const std::string key = "{resolution}";
+  for (size_t at = url.find(key); at != std::string::npos; at = url.find(key)) url.replace(at, key.size(), Utils::Resolution::currentName());
+  return url;
+}
+}  // namespace
+
+void BaseChatMessagePart::SetParent(engine::SceneObject* parent) { sceneObject()->SetParent(parent); }
+
+// ---- Parts
+
+void AvatarWithImageMessagePart::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_image, "_image");
+  parts.BindOptional(_avatar, "_avatar");
+  BindOptionalButton(parts, "_imageButton", [this] { OnImagePressed(); });
+}
+
+void AvatarWithImageMessagePart::Initialize(const std::string& imageUrl, std::shared_ptr<UserPhoto> photo,
+                                            std::function<void()> onImagePressed) {
+  Reset();
+  _imageUrl = WithResolution(imageUrl);
+  if (_image) _image->Load(_imageUrl, 0.3f);
+  if (_avatar) _avatar->LoadAvatar(photo, false);
+  _onImagePressed = std::move(onImagePressed);
+}
+
+void AvatarWithImageMessagePart::OnImagePressed() {
+  if (_onImagePressed) _onImagePressed();
+}
+
+void AvatarWithImageMessagePart::Reset() {
+  if (_image) _image->Reset();
+  if (_avatar) _avatar->Reset();
+  _imageUrl.clear();
+}
+
+void PlayerAvatarMessagePart::OnCreated() { engine::TemplateParts(sceneObject()).BindOptional(_avatar, "_avatar"); }
+
+void PlayerAvatarMessagePart::Initialize(std::shared_ptr<UserPhoto> photo) {
+  Reset();
+  if (_avatar) _avatar->LoadAvatar(photo, false);
+}
+
+void PlayerAvatarMessagePart::Reset() {
+  if (_avatar) _avatar->Reset();
+}
+
+void CountResourcePanelMessagePart::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_image, "_image");
+  parts.BindOptional(_count, "_count");
+}
+
+void CountResourcePanelMessagePart::Initialize(const std::string& imageUrl, int count) {
+  Reset();
+  if (_image) _image->Load(WithResolution(imageUrl), 0.3f);
+  if (_count) _count->SetText("x" + ShortCount(count));
+}
+
+void CountResourcePanelMessagePart::Reset() {
+  if (_image) _image->Reset();
+  if (_count) _count->SetText("");
+}
+
+std::string CountResourcePanelMessagePart::shownCount() const { return _count ? _count->text() : std::string(); }
+
+void TextPanelMessagePart::OnCreated() { engine::TemplateParts(sceneObject()).BindOptional(_text, "_text"); }
+
+void TextPanelMessagePart::Initialize(const std::string& text) {
+  // The text may be the part's own item.
+  if (!_text) _text = sceneObject()->FindComponent<engine::Text>();
+  if (_text) _text->SetText(text);
+}
+
+std::string TextPanelMessagePart::shownText() const { return _text ? _text->text() : std::string(); }
+
+void EmptyMessagePart::Initialize(float width, float height) {
+  if (width >= 0) minWidth = width;
+  if (height >= 0) minHeight = height;
+  auto* rt = engine::RectTransform::Of(sceneObject());
+  if (!rt) return;
+  const auto size = rt->size();
+  rt->SetSize({minWidth >= 0 ? minWidth : size.x, minHeight >= 0 ? minHeight : size.y});
+}
+
+void BaseLayoutContainerMessagePart::Initialize(const std::vector<BaseChatMessagePart*>& parts) {
+  for (auto* part : parts)
+    if (part) part->SetParent(sceneObject());
+}
+
+// ---- The pool
+
+void ChatMessagePartsPool::OnCreated() { Setup(); }
+
+void ChatMessagePartsPool::Setup() {
+  if (_setUp) return;
+  _setUp = true;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_poolParent, "_poolParent");
+  if (!_poolParent) _poolParent = sceneObject();
+  // One template a part class; a later one of the same class replaces an earlier one.
+  for (const char* name : {"_avatarWithImagePart", "_avatarWithVorlIconPart", "_playerAvatarPart", "_countResourcePart",
+                           "_textPanelPart", "_emptyPart", "_horizontalPart", "_verticalPart", "_nameWithAdditionInfoPart"}) {
+    engine::SceneObject* t = parts.GetTemplate(name);
+    if (auto* part = t ? t->FindComponent<BaseChatMessagePart>() : nullptr) _poolsDict[std::type_index(typeid(*part))].templ = t;
+  }
+}
+
+BaseChatMessagePart* ChatMessagePartsPool::Get(std::type_index type, const std::string& name) {
+  Setup();
+  auto it = _poolsDict.find(type);
+  if (it == _poolsDict.end() || !it->second.templ) {
+    Logg::LogError("Trying to get pool for unknown type " + name + ": add its template to the list of part templates");
+    return nullptr;
+  }
+  Pool& pool = it->second;
+  BaseChatMessagePart* part = nullptr;
+  if (!pool.idle.empty()) {
+    part = pool.idle.back();
+    pool.idle.pop_back();
+  } else if (engine::SceneObject* made = engine::Instantiate(pool.templ, _poolParent)) {
+    part = made->FindComponent<BaseChatMessagePart>();
+  }
+  if (part) part->sceneObject()->SetActive(true);
+  return part;
+}
+
+void ChatMessagePartsPool::Return(BaseChatMessagePart* part) {
+  if (!part) return;
+  auto it = _poolsDict.find(std::type_index(typeid(*part)));
+  if (it == _poolsDict.end()) {
+    Logg::LogError(std::string("Trying to get pool for unknown type ") + typeid(*part).name() +
+                   ": add its template to the list of part templates");
+    return;
+  }
+  part->sceneObject()->SetActive(false);
+  part->SetParent(_poolParent);
+  // Past the pool's most idle parts a returned part goes.
+  if (static_cast<int>(it->second.idle.size()) >= _maxSize) {
+    engine::SceneObject::Destroy(part->sceneObject());
+    return;
+  }
+  it->second.idle.push_back(part);
+}
+
+size_t ChatMessagePartsPool::idleCount(const std::string& className) const {
+  size_t n = 0;
+  for (const auto& [type, pool] : _poolsDict)
+    if (std::string(type.name()).find(className) != std::string::npos) n += pool.idle.size();
+  return n;
+}
+
+void MessageContextBuilder::Reset() {
+  for (auto* part : _activeElements)
+    if (_pool) _pool->Return(part);
+  _activeElements.clear();
+}
+
+[[maybe_unused]] const bool kChatMessagePartsRegistered = [] {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<AvatarWithImageMessagePart>("AvatarWithImageMessagePart");
+  ComponentRegistry::Register<AvatarWithVorlIconMessagePart>("AvatarWithVorlIconMessagePart");
+  ComponentRegistry::Register<PlayerAvatarMessagePart>("PlayerAvatarMessagePart");
+  ComponentRegistry::Register<CountResourcePanelMessagePart>("CountResourcePanelMessagePart");
+  ComponentRegistry::Register<TextPanelMessagePart>("TextPanelMessagePart");
+  ComponentRegistry::Register<EmptyMessagePart>("EmptyMessagePart");
+  ComponentRegistry::Register<HorizontalLayoutContainerMessagePart>("HorizontalLayoutContainerMessagePart");
+  ComponentRegistry::Register<VerticalLayoutContainerMessagePart>("VerticalLayoutContainerMessagePart");
+  ComponentRegistry::Register<ChatMessagePartsPool>("ChatMessagePartsPool");
+  return true;
+}();
+
+}  // namespace Vorl::Chat
