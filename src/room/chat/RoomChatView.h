@@ -234,6 +234,8 @@ class RoomChatView : public engine::Component {
   engine::Routine StackAdditionOpen(float seconds);
   void ResetStacks();
   void AddNotice(const std::shared_ptr<ChatMessageDataBase>& line, const std::string& statValue);
+  // A notice's press: its statistic, then the view's event.
+  std::function<void()> NoticePress(const std::string& statValue, const std::string& stage, Utils::Event<> RoomChatView::*event);
 
   Widgets::VerticalScrollerOsaAdapter* _messagesScroll = nullptr;
   std::unique_ptr<Widgets::ChatScrollerOSA> _chatScroller;

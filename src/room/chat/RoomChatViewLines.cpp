@@ -221,6 +221,16 @@ void RoomChatView::AddNotice(const std::shared_ptr<ChatMessageDataBase>& line, c
   AddLine(line);
 }
 
+std::function<void()> RoomChatView::NoticePress(const std::string& statValue, const std::string& stage, Utils::Event<> RoomChatView::*event) {
+  auto self = weak<RoomChatView>();
+  return [self, statValue, stage, event] {
+    RoomChatView* view = self.get();
+    if (!view) return;
+    AdminStat(statValue, stage);
+    (view->*event).Invoke();
+  };
+}
+
 namespace {
 template <class T>
 std::shared_ptr<T> Notice(std::string text, std::function<void()> onPressed = nullptr) {
@@ -245,14 +255,8 @@ void RoomChatView::ShowSVipChatMessage() {
 
 void RoomChatView::ShowVipSystemChatMessage() {
   if (!NoticesOn()) return;
-  auto self = weak<RoomChatView>();
   AddNotice(Notice<VipSystemPromoChatMessageData>(Text("ostrel_vip_system_promo_room_msg", "Join the VIP Club and get exclusive benefits"),
-                                                  [self] {
-                                                    RoomChatView* view = self.get();
-                                                    if (!view) return;
-                                                    AdminStat("vip_system", "visited");
-                                                    view->onVipSystemMsgClicked.Invoke();
-                                                  }),
+                                                  NoticePress("vip_system", "visited", &RoomChatView::onVipSystemMsgClicked)),
             "");
 }
 
@@ -274,28 +278,16 @@ void RoomChatView::ShowSpeakersRoomAdminMessage(const std::string& roomLabel, bo
                         "You should write a room alert that will be displayed in this chat every {amount} minutes. Click on this "
                         "alert or the call icon to enter a message!"),
                    "{amount}", "5");
-  auto self = weak<RoomChatView>();
   AddNotice(Notice<SpeakersRoomChatMessageData>(text,
-                                                [self] {
-                                                  RoomChatView* view = self.get();
-                                                  if (!view) return;
-                                                  AdminStat("speakers_room", "visited");
-                                                  view->onSpeakersRoomAdminMsgClicked.Invoke();
-                                                }),
+                                                NoticePress("speakers_room", "visited", &RoomChatView::onSpeakersRoomAdminMsgClicked)),
             "speakers_room");
 }
 
 void RoomChatView::ShowGoToSpeakersRoomChatMessage() {
   if (!NoticesOn()) return;
-  auto self = weak<RoomChatView>();
   AddNotice(Notice<GoToSpeakersRoomChatMessageData>(
                 Text("ostrel_speakers_room_bottle_room_admin_message", "Do you want some fun? Join the voice rooms!"),
-                [self] {
-                  RoomChatView* view = self.get();
-                  if (!view) return;
-                  AdminStat("go_to_speakers_room", "visited");
-                  view->onGoToSpeakersRoomMsgClicked.Invoke();
-                }),
+                NoticePress("go_to_speakers_room", "visited", &RoomChatView::onGoToSpeakersRoomMsgClicked)),
             "go_to_speakers_room");
 }
 
@@ -315,13 +307,7 @@ void RoomChatView::ShowLinkChatMessage() {
 
 void RoomChatView::ShowFruitRouletteChatMessage(const std::shared_ptr<ShortProfile>& profile, uint64_t amount) {
   if (!NoticesOn()) return;
-  auto self = weak<RoomChatView>();
-  auto line = Notice<FruitRouletteWinMessageData>("", [self] {
-    RoomChatView* view = self.get();
-    if (!view) return;
-    AdminStat("fruit_roulette_message", "visited");
-    view->onFruitRouletteMsgClicked.Invoke();
-  });
+  auto line = Notice<FruitRouletteWinMessageData>("", NoticePress("fruit_roulette_message", "visited", &RoomChatView::onFruitRouletteMsgClicked));
   line->user = profile;
   line->winAmount = amount;
   AddNotice(line, "fruit_roulette_message");
@@ -354,16 +340,10 @@ void RoomChatView::ShowRoomMusicChatMessage(const std::string& text, const std::
 }
 
 void RoomChatView::ShowSpeakersRoomJoinSlotMessage() {
-  auto self = weak<RoomChatView>();
   CheckScrollingToNewMessage();
   AdminStat("speakers_room_join_slot", "sent");
   AddLine(Notice<SpeakersRoomJoinSlotMessageData>("",
-                                                  [self] {
-                                                    RoomChatView* view = self.get();
-                                                    if (!view) return;
-                                                    AdminStat("speakers_room_join_slot", "clicked");
-                                                    view->onSpeakersRoomJoinSlotMsgClicked.Invoke();
-                                                  }),
+                                                  NoticePress("speakers_room_join_slot", "clicked", &RoomChatView::onSpeakersRoomJoinSlotMsgClicked)),
           false);
 }
 
