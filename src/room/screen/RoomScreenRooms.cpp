@@ -20,7 +20,7 @@ namespace Vorl::Room {
 
 namespace {
 
-UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::VorlUI* RoomsFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 
 // The routine under the loading screen, which starts it; without one in the scene it starts here.
 void BehindLoadingScreen(std::function<engine::Routine(UI::ProgressStatePtr)> routine, bool showProgress) {
@@ -75,7 +75,7 @@ void RoomScreen::ExitRoom() {
     for (const char* name : {"LobbyScreen", "MiniGamesLobbyScreen", "VoiceGameLobbyScreen"})
       if (const UI::UiTypePtr type = UI::UiTypes::FindByName(name)) cached = cached || g->uiManager->IsScreenCached(type);
   if (!g) {
-    if (auto* ui = Facade()) ui->OpenLobbyScreen();
+    if (auto* ui = RoomsFacade()) ui->OpenLobbyScreen();
     return;
   }
   BehindLoadingScreen([this, keep = shared_from_this()](UI::ProgressStatePtr state) { return ExitRoomRoutine(state, true); },
@@ -119,7 +119,7 @@ engine::Routine RoomScreen::ReloadRoom(UI::ProgressStatePtr state) {
   if (life.expired()) co_return;
   if (state->isFailed()) {
     Logg::Log("Reload room failed - " + state->error());
-    if (auto* ui = Facade()) ui->OpenLobbyScreen();
+    if (auto* ui = RoomsFacade()) ui->OpenLobbyScreen();
     if (Vorl::Game* g = game(); g && g->uiManager)
       if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) g->uiManager->ShowDialog(type);
   }
