@@ -11,6 +11,7 @@
 #include "data/player/SocialStores.h"
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
+#include "notifications/InGameNotificationController.h"
 #include "social/messages/ChatImageController.h"
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
@@ -99,6 +100,15 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
     messages->onMessagesLoaded.RemoveRegistration(loaded);
     messages->SetOpenDialog(false);
   });
+  // The message toasts' taps come here while this screen shows, and stop at its hide.
+  if (auto* notices = _game->inGameNotificationController.get(); notices && notices->notificationBridge()) {
+    notices->notificationBridge()->AddMessagePressedReceiver(this, [this, life](const std::shared_ptr<Profile>& sender) {
+      if (!life.expired() && sender) OnMessageNotificationPressed(std::make_shared<ShortProfile>(*sender));
+    });
+    _unsubscribe.push_back([notices, self = this] {
+      if (notices->notificationBridge()) notices->notificationBridge()->RemoveMessagePressedReceiver(self);
+    });
+  }
   _shown = true;
   InitProfile(profile, isWard, startWithMessage);
   messages->SetOpenDialog(true);
