@@ -51,21 +51,20 @@ DatingAppScreen::Links& DatingAppScreen::links() {
 }
 
 bool DatingAppScreen::IsDatingAppEnabled() const {
-  return _showParameters.datingAppService && _showParameters.datingAppService->IsActive();
+  return _parameter.datingAppService && _parameter.datingAppService->IsActive();
 }
 
-engine::Routine DatingAppScreen::OnShowing(ProgressStatePtr state, std::any parameter) {
-  auto* parameters = std::any_cast<ShowParameters>(&parameter);
-  if (parameters && parameters->pagesModel && parameters->datingAppService && parameters->datingAppService->IsActive()) {
-    _showParameters = *parameters;
-    CreatePageViews();
-    _showParameters.pagesModel->SetState(DatingAppState::Active);
-    _statisticHelper = std::make_unique<DatingAppStatisticHelper>(_showParameters.datingAppService->PlayerStats());
-    _currentPageView = nullptr;
-    _currentPageIndex = -1;
-    GoToNextPage(std::nullopt);
-  }
-  co_await AScreenViewModel<DatingAppScreenView>::OnShowing(state, std::move(parameter));
+bool DatingAppScreen::Accepts(const DatingAppShowParameters& parameters) const {
+  return parameters.pagesModel && parameters.datingAppService && parameters.datingAppService->IsActive();
+}
+
+void DatingAppScreen::OnParameter(const DatingAppShowParameters& parameters) {
+  CreatePageViews();
+  parameters.pagesModel->SetState(DatingAppState::Active);
+  _statisticHelper = std::make_unique<DatingAppStatisticHelper>(parameters.datingAppService->PlayerStats());
+  _currentPageView = nullptr;
+  _currentPageIndex = -1;
+  GoToNextPage(std::nullopt);
 }
 
 engine::Routine DatingAppScreen::OnHiding(ProgressStatePtr state) {
@@ -82,7 +81,7 @@ void DatingAppScreen::CreatePageViews() {
   _stepIdToViewIndex.clear();
   if (!view) return;
   view->DestroyPageViews();
-  for (const PageModelPtr& model : _showParameters.pagesModel->GetPageModels()) {
+  for (const PageModelPtr& model : _parameter.pagesModel->GetPageModels()) {
     ADatingAppPage* page = view->CreatePageView(model);
     if (!page) continue;
     // One view per step id: the first page of an id is the one the flow addresses.
@@ -125,7 +124,7 @@ int DatingAppScreen::IndexOfStep(int32_t stepId) const {
 // ---- Moving between pages
 
 void DatingAppScreen::GoToNextPage(std::optional<ButtonModel> button) {
-  if (!_showParameters.pagesModel || !_statisticHelper) return;
+  if (!_parameter.pagesModel || !_statisticHelper) return;
   const std::string details = _statisticHelper->GetCommonPageHideStatDetails(_currentPageView, button);
   CompleteCurrentPage(button, details);
   if (button && button->type == ButtonType::Exit) {
@@ -137,7 +136,7 @@ void DatingAppScreen::GoToNextPage(std::optional<ButtonModel> button) {
     FinishSurvey(DatingAppState::Finished);
     // With no page left and no room chosen the screen would stay empty: the start-up chain goes
     // on as after an exit.
-    if (_showParameters.onExit) _showParameters.onExit();
+    if (_parameter.onExit) _parameter.onExit();
     return;
   }
   PreparePage(next);
@@ -145,9 +144,9 @@ void DatingAppScreen::GoToNextPage(std::optional<ButtonModel> button) {
 }
 
 void DatingAppScreen::CompleteCurrentPage(const std::optional<ButtonModel>& button, const std::string& details) {
-  if (!_currentPageView) return;
+  if (!_currentPageView || !_parameter.pagesModel) return;
   const PageModelPtr& model = _currentPageView->GetPageModel();
-  _showParameters.pagesModel->SetStepCompleted(model->GetStepId(), true, false);
+  _parameter.pagesModel->SetStepCompleted(model->GetStepId(), true, false);
   _currentPageView->SetActive(false);
   if (button) SendPageAnswer(model->GetStepId(), model->GetStepName(), button->id, "finished", details);
 }
@@ -158,7 +157,7 @@ ADatingAppPage* DatingAppScreen::FindNextPage(int nextStepId) {
     const int from = std::max(0, std::min(_currentPageIndex, target));
     const int to = std::max(_currentPageIndex, target);
     for (int i = from; i <= to && i < static_cast<int>(_pageViews.size()); ++i)
-      _showParameters.pagesModel->SetStepCompleted(_pageViews[i]->GetPageModel()->GetStepId(), false, false);
+      _parameter.pagesModel->SetStepCompleted(_pageViews[i]->GetPageModel()->GetStepId(), false, false);
     _currentPageIndex = target;
     return _pageViews[target];
   }
@@ -206,16 +205,16 @@ void DatingAppScreen::SetCurrentStepActive(bool isActive) {
 }
 
 void DatingAppScreen::FinishSurvey(DatingAppState state) {
-  _showParameters.pagesModel->SetState(state);
+  if (_parameter.pagesModel) _parameter.pagesModel->SetState(state);
   if (_currentPageView) _currentPageView->SetActive(false);
-  if (state == DatingAppState::Exited && _showParameters.onExit) _showParameters.onExit();
+  if (state == DatingAppState::Exited && _parameter.onExit) _parameter.onExit();
 }
 
 // ---- Requests
 
 void DatingAppScreen::SendPageAnswer(int32_t stepId, const std::string& stepName, int32_t buttonId, const std::string& eventType,
                                      const std::string& details) {
-  DatingAppService* service = _showParameters.datingAppService;
+  DatingAppService* service = _parameter.datingAppService;
   if (!service) return;
   auto task = std::make_shared<FunctionalTask>([service, stepId, stepName, buttonId, eventType, details](ProgressStatePtr state) {
     return service->SendPageAnswer(state, stepId, stepName, buttonId, eventType, details);
@@ -224,7 +223,7 @@ void DatingAppScreen::SendPageAnswer(int32_t stepId, const std::string& stepName
 }
 
 void DatingAppScreen::SendMatchedUsersRequest(int count, std::function<void(std::shared_ptr<Network::RoomUsersResponse>)> onProfilesReceived) {
-  DatingAppService* service = _showParameters.datingAppService;
+  DatingAppService* service = _parameter.datingAppService;
   if (!service) return;
   using Task = Merovint::Utils::FunctionalTaskWithResult<std::shared_ptr<Network::RoomUsersResponse>>;
   auto task = std::make_shared<Task>(
@@ -242,15 +241,15 @@ void DatingAppScreen::SendMatchedUsersRequest(int count, std::function<void(std:
 
 void DatingAppScreen::OnPlayerChoice(const ButtonModel& button) {
   auto model = _currentPageView ? std::dynamic_pointer_cast<CustomButtonsPageModel>(_currentPageView->GetPageModel()) : nullptr;
-  if (!model) {
+  if (!model || !_parameter.pagesModel) {
     const std::string typeName = _currentPageView && _currentPageView->GetPageModel() ? DatingAppScreenTypeName(_currentPageView->GetPageModel()->GetPageType()) : "none";
     Logg::LogError("[DatingAppScreen] Unable to get model for page type: " + typeName + ", index: " + std::to_string(_currentPageIndex));
     return;
   }
-  _showParameters.pagesModel->UpdateBgNamePrefix(model->stepIds, model->newBgTemplate, button.name);
+  _parameter.pagesModel->UpdateBgNamePrefix(model->stepIds, model->newBgTemplate, button.name);
   for (int32_t stepId : model->stepIds) {
     const int index = IndexOfStep(stepId);
-    PageModelPtr pageModel = _showParameters.pagesModel->GetByStepId(stepId);
+    PageModelPtr pageModel = _parameter.pagesModel->GetByStepId(stepId);
     if (index < 0 || !pageModel) continue;
     ADatingAppPage* view = _pageViews[index];
     view->KeepModel(pageModel);
@@ -261,7 +260,7 @@ void DatingAppScreen::OnPlayerChoice(const ButtonModel& button) {
 }
 
 void DatingAppScreen::OnPopUpButtonPressed(const ButtonModel& button) {
-  DatingAppService* service = _showParameters.datingAppService;
+  DatingAppService* service = _parameter.datingAppService;
   std::weak_ptr<char> life = _life;
   auto moveOn = [this, life, button] {
     if (!life.expired()) GoToNextPage(button);
@@ -311,7 +310,7 @@ void DatingAppScreen::OnLoginFinished(std::optional<ButtonModel> button) {
   std::shared_ptr<Config::UserInfoTutorialData> data;
   if (links().tutorialData) data = links().tutorialData();
   else if (auto profile = Config::ModulesConfig::instance().GetModuleConfig<Config::UserProfileConfig>()) data = profile->tutorialData;
-  if (data) _showParameters.pagesModel->TryCompleteStepsByUserData(*data);
+  if (data && _parameter.pagesModel) _parameter.pagesModel->TryCompleteStepsByUserData(*data);
   GoToNextPage(std::move(button));
 }
 
@@ -323,7 +322,7 @@ void DatingAppScreen::OnRandomProfileButtonPressed(const ButtonModel& button) {
 }
 
 void DatingAppScreen::OnProfileButtonPressed(const Network::MatchedProfileData& profile) {
-  DatingAppService* service = _showParameters.datingAppService;
+  DatingAppService* service = _parameter.datingAppService;
   if (!service || !profile.profile) return;
   std::weak_ptr<char> life = _life;
   service->SendJoinRoomRequest(profile.roomId, profile.profile->userId, FROM_SURVEY,
@@ -374,9 +373,8 @@ void DatingAppScreen::TryShowVipTrialDialog() {
 
 // ---- View
 
-void DatingAppScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
+void DatingAppScreenView::BindTemplateParts(const engine::TemplateParts&) {
   RegisterDatingAppComponents();
-  parts.Bind(_pagesContainer, "_pagesContainer");
   _datingAppSettings = Settings::DatingAppSettings::Load();
 }
 

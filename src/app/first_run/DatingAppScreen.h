@@ -29,17 +29,19 @@ namespace Vorl::UI::DatingAppScreen {
 
 class DatingAppScreenView;
 
-class DatingAppScreen : public AScreenViewModel<DatingAppScreenView> {
+// The flow to run: its pages, what ends it and the service it reports to.
+struct DatingAppShowParameters {
+  std::shared_ptr<DatingApp::DatingAppModel> pagesModel;
+  std::function<void()> onExit;
+  DatingApp::DatingAppService* datingAppService = nullptr;
+};
+
+class DatingAppScreen : public AScreenWith<DatingAppShowParameters, DatingAppScreenView> {
  public:
   VORL_UI_MODEL(DatingAppScreen)
   static constexpr const char* FROM_SURVEY = "survey";
   static constexpr const char* STAT_PLACE = "_datingApp";
-
-  struct ShowParameters {
-    std::shared_ptr<DatingApp::DatingAppModel> pagesModel;
-    std::function<void()> onExit;
-    DatingApp::DatingAppService* datingAppService = nullptr;
-  };
+  using ShowParameters = DatingAppShowParameters;
 
   // What the screen asks of the services above the feature layer; the composition root fills
   // them. The defaults read the login facade, the user-profile module and the UI facade.
@@ -55,7 +57,6 @@ class DatingAppScreen : public AScreenViewModel<DatingAppScreenView> {
   };
   static Links& links();
 
-  engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(ProgressStatePtr state) override;
 
   // The buttons' handlers.
@@ -80,6 +81,12 @@ class DatingAppScreen : public AScreenViewModel<DatingAppScreenView> {
   ADatingAppPage* currentPageView() const { return _currentPageView; }
   int currentPageIndex() const { return _currentPageIndex; }
 
+ protected:
+  // A flow runs only with its pages and an active service; any other show keeps the running one.
+  bool Accepts(const DatingAppShowParameters& parameters) const override;
+  // Starts the flow from its first open page.
+  void OnParameter(const DatingAppShowParameters& parameters) override;
+
  private:
   void CreatePageViews();
   void CompleteCurrentPage(const std::optional<ButtonModel>& button, const std::string& details);
@@ -95,7 +102,6 @@ class DatingAppScreen : public AScreenViewModel<DatingAppScreenView> {
   std::map<int32_t, int> _stepIdToViewIndex;
   ADatingAppPage* _currentPageView = nullptr;
   int _currentPageIndex = -1;
-  ShowParameters _showParameters;
   std::unique_ptr<DatingAppStatisticHelper> _statisticHelper;
   int _maxProfilesCount = 0;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
@@ -111,7 +117,7 @@ class DatingAppScreenView : public AScreenView<DatingAppScreen> {
   void DestroyPageViews();
 
   Settings::DatingAppSettings _datingAppSettings;
-  engine::SceneObject* _pagesContainer = nullptr;
+  VORL_PART(engine::SceneObject, _pagesContainer);
 };
 
 }  // namespace Vorl::UI::DatingAppScreen

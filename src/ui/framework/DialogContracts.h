@@ -14,6 +14,7 @@
 #include "analytics/LogKeys.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/ShowParameter.h"
 #include "ui/framework/UiTypes.h"
 
 namespace engine {
@@ -181,13 +182,13 @@ class ADialogWithStatistics : public ADialog<TView> {
 
 // A dialog model shown with a TParameter: the base reads the show parameter, lets the model take
 // what it keeps (OnParameter) and hands it to the view's Fill(const TParameter&), then runs the
-// base's show. A show without a TParameter leaves the view as the template has it.
+// base's show. A show without a TParameter leaves the view as the template has it. A TParameter
+// that is a std::variant takes a show given any one of its kinds (ShowParameter.h).
 template <class TParameter, class TView, class TBase = ADialogWithStatistics<TView>>
 class ADialogWith : public TBase {
  public:
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
-    if (auto* given = std::any_cast<TParameter>(&parameter)) {
-      _parameter = *given;
+    if (ReadShowParameter(parameter, _parameter)) {
       OnParameter(_parameter);
       if (auto* view = this->_view()) view->Fill(_parameter);
       OnFilled(_parameter);

@@ -10,6 +10,7 @@
 #include "analytics/LogKeys.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/ShowParameter.h"
 #include "ui/framework/UiTypes.h"
 
 namespace engine {
@@ -111,23 +112,29 @@ class AScreenView : public IScreenView {
 };
 
 // A screen model shown with a TParameter: the base reads the show parameter, lets the model take
-// what it keeps (OnParameter) and hands it to the view's Fill(const TParameter&), then runs the
-// base's showing. A show without a TParameter leaves the screen as it was.
+// what it keeps (OnParameter) and hands it to the view's Fill(const TParameter&) (a view with
+// nothing to fill has none), then runs the base's showing. A show without a TParameter, or with
+// one the model refuses (Accepts), leaves the screen and the kept parameter as they were. A
+// TParameter that is a std::variant takes a show given any one of its kinds (ShowParameter.h).
 template <class TParameter, class TView, class TBase = AScreenViewModel<TView>>
 class AScreenWith : public TBase {
  public:
   engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override {
-    if (auto* given = std::any_cast<TParameter>(&parameter)) {
-      _parameter = *given;
+    TParameter given{};
+    if (ReadShowParameter(parameter, given) && Accepts(given)) {
+      _parameter = std::move(given);
       OnParameter(_parameter);
-      if (auto* view = this->_view()) view->Fill(_parameter);
+      if constexpr (requires(TView& view) { view.Fill(_parameter); })
+        if (auto* view = this->_view()) view->Fill(_parameter);
     }
     co_await TBase::OnShowing(std::move(state), std::move(parameter));
   }
-  // The parameter of the latest show (a default one before the first).
+  // The parameter of the latest accepted show (a default one before the first).
   const TParameter& parameter() const { return _parameter; }
 
  protected:
+  // False keeps the parameter of the latest accepted show (one the screen cannot run with).
+  virtual bool Accepts(const TParameter& parameter) const { (void)parameter; return true; }
   virtual void OnParameter(const TParameter& parameter) { (void)parameter; }
   TParameter _parameter{};
 };

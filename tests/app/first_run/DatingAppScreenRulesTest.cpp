@@ -309,11 +309,18 @@ TEST_F(DatingAppScreenRulesTest, AnInactiveFlowOrAStrangeParameterShowsNothing) 
   ASSERT_TRUE(Open(Flow(2)));
   EXPECT_TRUE(screen()->pageViews().empty());
   EXPECT_EQ(model->GetState(), DatingAppState::Finished);
-  Restart();
-  manager->ShowScreen<DatingAppScreen>(std::any(42));
-  Step(20);
-  ASSERT_NE(screen(), nullptr);
-  EXPECT_TRUE(screen()->pageViews().empty());
+  EXPECT_EQ(screen()->parameter().pagesModel, nullptr) << "a refused flow is not kept";
+  auto pages = std::make_shared<DatingAppModel>(std::make_shared<Vorl::Config::DatingAppConfig>());
+  for (std::any strange : {std::any(42), std::any(DatingAppScreen::ShowParameters{nullptr, {}, &service}),
+                           std::any(DatingAppScreen::ShowParameters{pages, {}, nullptr})}) {
+    Restart();
+    manager->ShowScreen<DatingAppScreen>(strange);
+    Step(20);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_TRUE(screen()->pageViews().empty());
+    EXPECT_EQ(screen()->parameter().pagesModel, nullptr);
+    EXPECT_FALSE(screen()->IsDatingAppEnabled());
+  }
 }
 
 }  // namespace

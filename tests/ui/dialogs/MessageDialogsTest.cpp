@@ -191,5 +191,27 @@ TEST_F(MessageDialogsTest, ToastHidesItselfAfterItsTimeAndOnceWhenClosedEarly) {
   EXPECT_EQ(hides, 0) << "the toast raises no hide event and no timed hide follows";
 }
 
+TEST_F(MessageDialogsTest, ToastTakesItsTextAsAStringOrANumber) {
+  struct Case {
+    std::any given;
+    const char* shown;
+  };
+  const Case cases[] = {{std::string("Saved"), "Saved"},
+                        {static_cast<const char*>("Sent"), "Sent"},
+                        {static_cast<const char*>(nullptr), ""},
+                        {42, "42"},
+                        {int64_t{-7}, "-7"},
+                        {uint64_t{18446744073709551615ull}, "18446744073709551615"}};
+  for (const Case& row : cases) {
+    auto* toast = Show<ToastDialog>(row.given);
+    ASSERT_NE(toast, nullptr) << row.shown;
+    EXPECT_EQ(TextOf(toast, "_description"), row.shown);
+    EXPECT_TRUE(std::holds_alternative<std::string>(dynamic_cast<ToastDialog*>(toast)->parameter()))
+        << row.shown << ": the toast keeps its text, not what pointed at it";
+    manager->TryHideDialog();
+    Step(200);
+  }
+}
+
 }  // namespace
 }  // namespace vorltest::dialogs

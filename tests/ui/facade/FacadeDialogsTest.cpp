@@ -1,4 +1,5 @@
 // The account, connection, password, rating and zoom dialogs against the sandbox.
+#include "analytics/Statistic.h"
 #include "data/player/ShortProfile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
@@ -259,6 +260,39 @@ TEST_F(FacadeDialogsTest, AZoomPictureThatCannotBeShownClosesTheDialog) {
   manager->ShowDialog<ZoomImageDialog>(ZoomImageDialog::ShowParametersPhoto{Vorl::UserPhoto(server.baseUrl() + "missing.png"), "42"});
   Step(5);
   EXPECT_EQ(Preferences::GetInt("zoomAvatarHintShown", 0), 1);
+}
+
+TEST_F(FacadeDialogsTest, AZoomShowsAPictureOrAPhotoGivenAsEitherKind) {
+  server.SetAnswer("missing.png", sandbox::Answer::Text("no such picture", 404));
+  const std::string url = server.baseUrl() + "missing.png";
+  const Vorl::UserPhoto photo(url);
+  struct Case {
+    std::any given;
+    std::string shown;
+    const char* place;
+  };
+  const Case cases[] = {{ZoomImageDialog::ShowParametersImage{url, 42, "chat"}, url, "chat"},
+                        {ZoomImageDialog::ShowParametersPhoto{photo, "42"}, photo.GetPhoto(1000, false), "avatar"},
+                        {ZoomImageParameter(ZoomImageParameters{url, 7, "gift"}), url, "gift"}};
+  struct Shows : Vorl::IStatisticsChannel {
+    std::vector<std::string> places;
+    void Send(const std::string& key, int, const std::string&, const std::string& plc, const std::string&) override {
+      if (key == "popup_show") places.push_back(plc);
+    }
+  };
+  auto shows = std::make_shared<Shows>();
+  Vorl::Statistic::AddChannel(shows);
+  Vorl::Statistic::SetDebugStatisticsEnabled(true);
+  for (const Case& row : cases) {
+    auto* dialog = Show<ZoomImageDialog>(row.given);
+    ASSERT_NE(dialog, nullptr) << row.place;
+    EXPECT_EQ(dynamic_cast<ZoomImageDialogView*>(dialog->view())->shownUrl(), row.shown) << row.place;
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return !manager->IsDialogVisible<ZoomImageDialog>(); }, 600)) << row.place;
+    ASSERT_FALSE(shows->places.empty());
+    EXPECT_EQ(shows->places.back(), row.place);
+  }
+  Vorl::Statistic::ClearChannels();
+  Vorl::Statistic::SetDebugStatisticsEnabled(false);
 }
 
 TEST_F(FacadeDialogsTest, ConnectionProblemButtonRunsTheCallbackAndHides) {

@@ -1,23 +1,25 @@
 #include "ui/dialogs/common/ToastDialog.h"
 
+#include <type_traits>
+
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/ui/UiElements.h"
 
 namespace Vorl::UI::Dialogs {
 
-std::string ToastDialog::TextOf(const std::any& parameter) {
-  if (auto* text = std::any_cast<std::string>(&parameter)) return *text;
-  if (auto* text = std::any_cast<const char*>(&parameter)) return *text ? *text : "";
-  if (auto* number = std::any_cast<int>(&parameter)) return std::to_string(*number);
-  if (auto* number = std::any_cast<int64_t>(&parameter)) return std::to_string(*number);
-  if (auto* number = std::any_cast<uint64_t>(&parameter)) return std::to_string(*number);
-  return {};
+std::string ToastDialog::TextOf(const ToastText& text) {
+  return std::visit(
+      []<class Kind>(const Kind& value) -> std::string {
+        if constexpr (std::is_same_v<Kind, std::string>) return value;
+        else if constexpr (std::is_same_v<Kind, const char*>) return value ? value : "";
+        else return std::to_string(value);
+      },
+      text);
 }
 
 engine::Routine ToastDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics<ToastDialogView>::OnShow(state, parameter);
+  co_await ADialogWith<ToastText, ToastDialogView>::OnShow(state, std::move(parameter));
   auto* view = _view();
-  if (view) view->Initialize(TextOf(parameter));
   Merovint::Utils::CoroutinesHost::StopCoroutine(_hideCoroutine);
   // On the persistent host, not the view: the view's object is switched off while it hides.
   _hideCoroutine = Merovint::Utils::CoroutinesHost::StartCoroutine(
@@ -37,7 +39,7 @@ void ToastDialog::OnHide() {
   _isVisible = false;
 }
 
-void ToastDialogView::Initialize(const std::string& descriptionMsg) { _description->SetText(descriptionMsg); }
+void ToastDialogView::Fill(const ToastText& text) { _description->SetText(ToastDialog::TextOf(text)); }
 
 VORL_DIALOG_RESOURCE(ToastDialog, "ToastDlg", ToastDialogView)
 VORL_GALLERY_SAMPLE(ToastDialog, "message_sent", [] { return std::any(std::string("Message sent")); }, 30)

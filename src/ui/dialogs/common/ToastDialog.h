@@ -2,7 +2,9 @@
 // The toast: a short text over everything that goes away by itself.
 
 #include <any>
+#include <cstdint>
 #include <string>
+#include <variant>
 
 #include "engine/loop/Routine.h"
 #include "ui/framework/Framework.h"
@@ -10,20 +12,26 @@
 namespace Vorl::UI::Dialogs {
 
 class ToastDialogView;
-class ToastDialog : public ADialogWithStatistics<ToastDialogView> {
+// The kinds a toast's text is given as: a string as it is, a number in decimal.
+using ToastText = std::variant<std::string, const char*, int, int64_t, uint64_t>;
+
+class ToastDialog : public ADialogWith<ToastText, ToastDialogView> {
  public:
   VORL_UI_MODEL(ToastDialog)
   ToastDialog() { _blurBackground = false; }
   bool queued() const override { return false; }
-  // The parameter's text form is the toast's text (callers pass a string).
+  // Starts the timed hide, again at every show.
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
   // Ends the pending timed hide; sends no statistics and raises no hide event.
   void OnHide() override;
   void OnHideClick() override { OnHide(); }
   static engine::Routine Hide(std::weak_ptr<IDialogViewModel> toast, float delay);
 
-  // The text form of a show parameter: a string as it is, a number in decimal, else empty.
-  static std::string TextOf(const std::any& parameter);
+  static std::string TextOf(const ToastText& text);
+
+ protected:
+  // Keeps the text itself: a given character pointer may not outlive the show.
+  void OnFilled(ToastText& kept) override { kept = TextOf(kept); }
 
  private:
   engine::RoutineHandle _hideCoroutine;
@@ -31,7 +39,7 @@ class ToastDialog : public ADialogWithStatistics<ToastDialogView> {
 
 class ToastDialogView : public AnimatedAppearDialogView<ToastDialog> {
  public:
-  void Initialize(const std::string& descriptionMsg);
+  void Fill(const ToastText& text);
   float GetShowingTime() const { return _showingTime; }
   // How long the toast stays; the template may set another value.
   float _showingTime = 2;

@@ -7,27 +7,23 @@
 
 namespace Vorl::UI {
 
-engine::Routine ZoomImageDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  auto* view = _view();
-  if (auto* p = std::any_cast<ShowParametersPhoto>(&parameter)) {
+void ZoomImageDialog::OnParameter(const ZoomImageParameter& parameter) {
+  if (auto* photo = std::get_if<ZoomPhotoParameters>(&parameter)) {
     _customStatPlc = "avatar";
-    _customStatRef = p->userId;
+    _customStatRef = photo->userId;
     if (!engine::Preferences::HasKey("zoomAvatarHintShown")) engine::Preferences::SetInt("zoomAvatarHintShown", 1);
-    if (view) view->Initialize(p->photo);
-  } else if (auto* p = std::any_cast<ShowParametersImage>(&parameter)) {
-    _customStatPlc = p->placeStat;
-    _customStatRef = std::to_string(p->userId);
-    if (view) view->Initialize(p->url);
+  } else if (auto* image = std::get_if<ZoomImageParameters>(&parameter)) {
+    _customStatPlc = image->placeStat;
+    _customStatRef = std::to_string(image->userId);
   }
-  co_await ADialogWithStatistics<ZoomImageDialogView>::OnShow(state, parameter);
 }
 
-void ZoomImageDialogView::Initialize(const UserPhoto& photo) {
-  // The animated original when there is one, else the largest still picture.
-  Load(photo.isGifContains() ? photo.originalGif : photo.GetPhoto(1000, false));
+void ZoomImageDialogView::Fill(const ZoomImageParameter& parameter) {
+  if (auto* photo = std::get_if<ZoomPhotoParameters>(&parameter))
+    Load(photo->photo.isGifContains() ? photo->photo.originalGif : photo->photo.GetPhoto(1000, false));
+  else if (auto* image = std::get_if<ZoomImageParameters>(&parameter))
+    Load(image->url);
 }
-
-void ZoomImageDialogView::Initialize(const std::string& url) { Load(url); }
 
 void ZoomImageDialogView::Load(const std::string& url) {
   _shownUrl = url;
@@ -51,6 +47,6 @@ void ZoomImageDialogView::Load(const std::string& url) {
 }
 
 VORL_DIALOG_RESOURCE(ZoomImageDialog, "ZoomImageDlg", ZoomImageDialogView)
-VORL_GALLERY_SAMPLE(ZoomImageDialog, "default", [] { return std::any(ZoomImageDialog::ShowParametersImage{"https://example.invalid/avatar.png", 0, "gallery"}); })
+VORL_GALLERY_SAMPLE(ZoomImageDialog, "default", [] { return std::any(ZoomImageParameters{"https://example.invalid/avatar.png", 0, "gallery"}); })
 
 }  // namespace Vorl::UI

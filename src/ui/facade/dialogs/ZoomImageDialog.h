@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <variant>
 
 #include "data/player/ProfileSubRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
@@ -13,27 +14,33 @@ namespace Vorl::UI {
 
 class ZoomImageDialogView;
 
+// A player's photo: the animated original when there is one, else the largest still picture.
+struct ZoomPhotoParameters {
+  UserPhoto photo;
+  std::string userId;
+};
+// A picture by its address.
+struct ZoomImageParameters {
+  std::string url;
+  uint64_t userId = 0;
+  std::string placeStat;
+};
+using ZoomImageParameter = std::variant<ZoomPhotoParameters, ZoomImageParameters>;
+
 // A photo or a picture at its own size.
-class ZoomImageDialog : public ADialogWithStatistics<ZoomImageDialogView> {
+class ZoomImageDialog : public ADialogWith<ZoomImageParameter, ZoomImageDialogView> {
  public:
   VORL_UI_MODEL(ZoomImageDialog)
-  struct ShowParametersPhoto {
-    UserPhoto photo;
-    std::string userId;
-  };
-  struct ShowParametersImage {
-    std::string url;
-    uint64_t userId = 0;
-    std::string placeStat;
-  };
-  // Either kind of parameter: the typed base reads one kind only.
-  engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override;
+  using ShowParametersPhoto = ZoomPhotoParameters;
+  using ShowParametersImage = ZoomImageParameters;
+
+ protected:
+  void OnParameter(const ZoomImageParameter& parameter) override;
 };
 
 class ZoomImageDialogView : public AnimatedAppearDialogView<ZoomImageDialog> {
  public:
-  void Initialize(const UserPhoto& photo);
-  void Initialize(const std::string& url);
+  void Fill(const ZoomImageParameter& parameter);
   const std::string& shownUrl() const { return _shownUrl; }
 
  private:
