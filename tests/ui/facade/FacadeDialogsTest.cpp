@@ -263,9 +263,9 @@ TEST_F(FacadeDialogsTest, AZoomPictureThatCannotBeShownClosesTheDialog) {
 }
 
 TEST_F(FacadeDialogsTest, AZoomShowsAPictureOrAPhotoGivenAsEitherKind) {
-  server.SetAnswer("missing.png", sandbox::Answer::Text("no such picture", 404));
-  const std::string url = server.baseUrl() + "missing.png";
-  const Vorl::UserPhoto photo(url);
+  for (const char* name : {"picture.png", "photo.png", "gift.png"}) server.SetAnswer(name, sandbox::Answer::Text("no such picture", 404));
+  const std::string url = server.baseUrl() + "picture.png";
+  const Vorl::UserPhoto photo(server.baseUrl() + "photo.png");
   struct Case {
     std::any given;
     std::string shown;
@@ -273,7 +273,7 @@ TEST_F(FacadeDialogsTest, AZoomShowsAPictureOrAPhotoGivenAsEitherKind) {
   };
   const Case cases[] = {{ZoomImageDialog::ShowParametersImage{url, 42, "chat"}, url, "chat"},
                         {ZoomImageDialog::ShowParametersPhoto{photo, "42"}, photo.GetPhoto(1000, false), "avatar"},
-                        {ZoomImageParameter(ZoomImageParameters{url, 7, "gift"}), url, "gift"}};
+                        {ZoomImageParameter(ZoomImageParameters{server.baseUrl() + "gift.png", 7, "gift"}), server.baseUrl() + "gift.png", "gift"}};
   struct Shows : Vorl::IStatisticsChannel {
     std::vector<std::string> places;
     void Send(const std::string& key, int, const std::string&, const std::string& plc, const std::string&) override {
