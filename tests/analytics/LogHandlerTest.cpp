@@ -154,13 +154,20 @@ TEST_F(LogHandlerTest, AHandlerGoingAwayWaitsForAWorkersLine) {
   // inside the handler finishes before its writer is freed. A sanitizer build reads freed memory
   // here without the wait.
   std::atomic<bool> stop = false;
+  std::atomic<int> written = 0;
   std::thread worker([&] {
-    while (!stop) Logg::Log("worker line");
+    while (!stop) {
+      Logg::Log("worker line");
+      ++written;
+    }
   });
   for (int i = 0; i < 20; ++i) {
     auto* host = engine::SceneObject::Create("LogHandler");
     auto* made = host->MakeComponent<LogHandler>();
     made->StartLogWriting(false);
+    // A busy machine may not run the worker at all while a handler lives: wait for two of its
+    // lines, so at least one began and ended inside this handler's writer.
+    for (const int before = written; written < before + 2;) std::this_thread::yield();
     engine::SceneObject::Destroy(host);
     Step();
   }
