@@ -4,6 +4,7 @@
 // a mentor online, a new relation level), paces the album stickers' fly-in, and holds the switch
 // that keeps toasts off screens that must not be covered.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +62,10 @@ class InGameNotificationController {
   void CreateModerationErrorToast(const std::string& text);
   // The moderation texts asked for, newest last.
   std::vector<std::string> moderationToasts;
+  // A truth-or-dare vote notice (type todVoteInfo) with its info type (None 0 .. MissingVote 4);
+  // the notices' pipeline shows it, so until then it is only kept.
+  void CreateToDVoteInfoNotification(int32_t infoType) { voteInfoNotices.push_back(infoType); }
+  std::vector<int32_t> voteInfoNotices;
 
   void OnMessageReceived(const DialogsReceiveMessage& msg);
   void OnGiftsReceived(const GiftsReceived& gift);

@@ -119,7 +119,7 @@ namespace {
 
 // Every slot of the facade's table is a std::function of one size: a slot added to the table and
 // not to the list below fails this check.
-constexpr size_t kVorlUILinksSlots = 137;
+constexpr size_t kVorlUILinksSlots = 70;
 static_assert(sizeof(UI::VorlUILinks) == kVorlUILinksSlots * sizeof(std::function<void()>),
               "a facade slot is missing from the wiring report");
 
@@ -427,7 +427,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.pendingContestRewardCount", l.pendingContestRewardCount);
   r.Need("VorlUILinks.pendingContestReward", l.pendingContestReward);
   r.Need("VorlUILinks.isWebGame", l.isWebGame);
-  r.Need("VorlUILinks.isVoiceChatEdition", l.isVoiceChatEdition);
   r.Need("VorlUILinks.datingSimLockPopups", l.datingSimLockPopups);
   r.Need("VorlUILinks.datingSimPopups", l.datingSimPopups);
   r.Need("VorlUILinks.removeDatingSimPopup", l.removeDatingSimPopup);
@@ -450,7 +449,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.authAccountLossWarning", l.authAccountLossWarning);
   r.Need("VorlUILinks.coinsSaleActive", l.coinsSaleActive);
   r.Need("VorlUILinks.stickersSaleActive", l.stickersSaleActive);
-  r.Need("VorlUILinks.petsCombinedSaleEnabled", l.petsCombinedSaleEnabled);
   r.Need("VorlUILinks.todShowIntro", l.todShowIntro);
   r.Need("VorlUILinks.todMarkIntroShown", l.todMarkIntroShown);
   r.Need("VorlUILinks.todOverridePlayButton", l.todOverridePlayButton);
@@ -460,9 +458,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.vorlPassLeagueRewardExperiment", l.vorlPassLeagueRewardExperiment);
   r.Need("VorlUILinks.restoreLink", l.restoreLink);
   r.Need("VorlUILinks.storeUrl", l.storeUrl);
-  r.Need("VorlUILinks.termsUrl", l.termsUrl);
-  r.Need("VorlUILinks.privacyUrl", l.privacyUrl);
-  r.Need("VorlUILinks.childPolicyUrl", l.childPolicyUrl);
   r.Need("VorlUILinks.popupsToShow", l.popupsToShow);
   r.Need("VorlUILinks.referenceTime", l.referenceTime);
   r.Need("VorlUILinks.experimentAvailable", l.experimentAvailable);
@@ -472,77 +467,15 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.rateUs", l.rateUs);
   r.Need("VorlUILinks.miniGamesWithGames", l.miniGamesWithGames);
   r.Need("VorlUILinks.redesignCarromMainScene", l.redesignCarromMainScene);
-  r.Need("VorlUILinks.carromHasBet", l.carromHasBet);
-  r.Need("VorlUILinks.carromIsEntertainer", l.carromIsEntertainer);
-  r.Need("VorlUILinks.carromCurrentBet", l.carromCurrentBet);
-  r.Need("VorlUILinks.landingPageCheck", l.landingPageCheck);
-  r.Need("VorlUILinks.petOffersCheckAndShow", l.petOffersCheckAndShow);
-  r.Need("VorlUILinks.valueOffersCheckAndShow", l.valueOffersCheckAndShow);
-  r.Need("VorlUILinks.valueOffersTryShowActive", l.valueOffersTryShowActive);
-  r.Need("VorlUILinks.richEffectOffersCheck", l.richEffectOffersCheck);
-  r.Need("VorlUILinks.eventContestOfferCheck", l.eventContestOfferCheck);
-  r.Need("VorlUILinks.tripleOfferCheck", l.tripleOfferCheck);
-  r.Need("VorlUILinks.eventContestStartedCheck", l.eventContestStartedCheck);
-  r.Need("VorlUILinks.vorlPassEndIsNearCheck", l.vorlPassEndIsNearCheck);
-  r.Need("VorlUILinks.petsWelcomeCheck", l.petsWelcomeCheck);
-  r.Need("VorlUILinks.temporaryPetWelcomeCheck", l.temporaryPetWelcomeCheck);
-  r.Need("VorlUILinks.petsPopupCheck", l.petsPopupCheck);
-  r.Need("VorlUILinks.adsRewardCheck", l.adsRewardCheck);
-  r.Need("VorlUILinks.salePercentCheck", l.salePercentCheck);
-  r.Need("VorlUILinks.achievementMedalsPromoCheck", l.achievementMedalsPromoCheck);
-  r.Need("VorlUILinks.dailyTaskCheckTasksDialog", l.dailyTaskCheckTasksDialog);
-  r.Need("VorlUILinks.magicBoxesExists", l.magicBoxesExists);
-  r.Need("VorlUILinks.showMagicBoxesDialog", l.showMagicBoxesDialog);
-  r.Need("VorlUILinks.setMagicBoxesInitialized", l.setMagicBoxesInitialized);
-  r.Need("VorlUILinks.showLeaguePassDialog", l.showLeaguePassDialog);
-  r.Need("VorlUILinks.magicVorlActive", l.magicVorlActive);
-  r.Need("VorlUILinks.x2LeagueActive", l.x2LeagueActive);
-  r.Need("VorlUILinks.x2ClanLeagueActive", l.x2ClanLeagueActive);
-  r.Need("VorlUILinks.x2ContestActive", l.x2ContestActive);
-  r.Need("VorlUILinks.petsSaleNxActive", l.petsSaleNxActive);
-  r.Need("VorlUILinks.magicalVorlCanShowByDelay", l.magicalVorlCanShowByDelay);
-  r.Need("VorlUILinks.saleCanShowByDelay", l.saleCanShowByDelay);
-  r.Need("VorlUILinks.coinsBonusCanShowByDelay", l.coinsBonusCanShowByDelay);
-  r.Need("VorlUILinks.albumsEnabled", l.albumsEnabled);
-  r.Need("VorlUILinks.datingRoutesEnabled", l.datingRoutesEnabled);
-  r.Need("VorlUILinks.datingRoutesIsMainScene", l.datingRoutesIsMainScene);
-  r.Need("VorlUILinks.datingRoutesCompletedQuests", l.datingRoutesCompletedQuests);
-  r.Need("VorlUILinks.vorlPassInDatingRoutesActive", l.vorlPassInDatingRoutesActive);
-  r.Need("VorlUILinks.paymentsInitialized", l.paymentsInitialized);
-  r.Need("VorlUILinks.waitStoreInitialized", l.waitStoreInitialized);
-  r.Need("VorlUILinks.paymentsSaleActive", l.paymentsSaleActive);
   r.Need("VorlUILinks.profileParameterUserId", l.profileParameterUserId);
-  r.Need("VorlUILinks.niceOffersTrigger", l.niceOffersTrigger);
-  r.Need("VorlUILinks.relationsOnboardingEnabled", l.relationsOnboardingEnabled);
-  r.Need("VorlUILinks.relationsServiceType", l.relationsServiceType);
-  r.Need("VorlUILinks.relationsButtonLocked", l.relationsButtonLocked);
-  r.Need("VorlUILinks.retroStoreEnabled", l.retroStoreEnabled);
-  r.Need("VorlUILinks.mentorsStatisticEnabled", l.mentorsStatisticEnabled);
-  r.Need("VorlUILinks.voiceGameEnabled", l.voiceGameEnabled);
-  r.Need("VorlUILinks.speakersRoomSearch", l.speakersRoomSearch);
-  r.Need("VorlUILinks.openSpeakersTopRoom", l.openSpeakersTopRoom);
-  r.Need("VorlUILinks.helixShowReward", l.helixShowReward);
-  r.Need("VorlUILinks.winStreakPreviousTour", l.winStreakPreviousTour);
-  r.Need("VorlUILinks.winStreakStart", l.winStreakStart);
-  r.Need("VorlUILinks.weddingAvailableCheck", l.weddingAvailableCheck);
-  r.Need("VorlUILinks.flirtationAvailableCheck", l.flirtationAvailableCheck);
-  r.Need("VorlUILinks.rewardTrackWithQuests", l.rewardTrackWithQuests);
-  r.Need("VorlUILinks.leagueAdditionalPrizes", l.leagueAdditionalPrizes);
   r.Need("VorlUILinks.checkShowFbLoginWarning", l.checkShowFbLoginWarning);
-  r.Need("VorlUILinks.popupsCheckStartPopups", l.popupsCheckStartPopups);
   r.Need("VorlUILinks.checkShowPhoneNumberDialog", l.checkShowPhoneNumberDialog);
   r.Need("VorlUILinks.checkShowEmailDialog", l.checkShowEmailDialog);
   r.Need("VorlUILinks.showPasswordConfirmation", l.showPasswordConfirmation);
   r.Need("VorlUILinks.changePassword", l.changePassword);
   r.Need("VorlUILinks.setAuthDataPrefs", l.setAuthDataPrefs);
   r.Need("VorlUILinks.leagueCupUrl", l.leagueCupUrl);
-  r.Need("VorlUILinks.showGiftShop", l.showGiftShop);
-  r.Need("VorlUILinks.giftShopVisible", l.giftShopVisible);
-  r.Need("VorlUILinks.hideGiftShop", l.hideGiftShop);
-  r.Need("VorlUILinks.giftShopReset", l.giftShopReset);
   r.Need("VorlUILinks.banTimeLeft", l.banTimeLeft);
-  r.Need("VorlUILinks.todVoteInfoNotification", l.todVoteInfoNotification);
-  r.Need("VorlUILinks.showTextPopup", l.showTextPopup);
   r.Need("VorlUILinks.quitApp", l.quitApp);
   r.Need("VorlUILinks.pushPopupsCooldownStartAndInitialize", l.pushPopupsCooldownStartAndInitialize);
 

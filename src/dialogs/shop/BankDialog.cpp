@@ -9,11 +9,11 @@
 #include "shop/payments/bank/BankPack.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUILinks.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::FeatureDialogs {
 
-bool BankDialog::CanShow() { return UI::VorlUILinks::Ask(UI::VorlUILinks::Get().paymentsInitialized); }
+bool BankDialog::CanShow() { return UI::VorlUI::hasInstance() && UI::VorlUI::instance()->PaymentsInitialized(); }
 
 engine::Routine BankDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   ShowParameters shown;

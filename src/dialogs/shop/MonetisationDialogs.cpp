@@ -1,6 +1,10 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 
-#include "ui/facade/VorlUILinks.h"
+#include <optional>
+#include <stdexcept>
+
+#include "core/utils/text/DateTime.h"
+#include "engine/device/Preferences.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -13,6 +17,38 @@ const char* ToString(VipTrialDialogContentKeys key) {
     case VipTrialDialogContentKeys::vipSubscriptionType3: return "vipSubscriptionType3";
   }
   return "";
+}
+
+namespace {
+// Seconds since the local date-time under `key` (written as local clock seconds when the promo
+// shows); none when it was never shown or the text cannot be read, which lets the promo show.
+std::optional<int64_t> SecondsSinceShown(const char* key) {
+  if (!engine::Preferences::HasKey(key)) return std::nullopt;
+  try {
+    return Utils::DateTime::Now().ClockSeconds() - std::stoll(engine::Preferences::GetString(key));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+}  // namespace
+
+bool MagicalVorlDialog::canShowByDelay() {
+  const auto since = SecondsSinceShown("magicalVorlShownDate");
+  return !since || *since >= 4 * 3600;
+}
+
+bool SaleDialog::canShowByDelay() {
+  const auto since = SecondsSinceShown("coinsSalePromoShownDate");
+  return !since || *since > 2 * 3600;
+}
+
+bool CoinsBonusSalePromoDialog::canShowByDelay() {
+#ifndef NDEBUG
+  return true;
+#else
+  const auto since = SecondsSinceShown("coinsBonusSalePromoShownDate");
+  return !since || *since >= 12 * 3600;
+#endif
 }
 
 VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)

@@ -32,11 +32,17 @@ VORL_PENDING_DIALOG(BankGiftsDialog)
 VORL_PENDING_DIALOG(CantPurchaseDialog)
 // Congratulates on a new VIP level; it reads the level from the VIP system.
 VORL_PENDING_DIALOG(VipSystemLevelIncreasedDialog)
-VORL_PENDING_DIALOG(CoinsBonusSalePromoDialog)
+VORL_PENDING_DIALOG_BEGIN(CoinsBonusSalePromoDialog)
+  // The promo may repeat: 12 hours since its last show (always in a debug build), or never shown.
+  static bool canShowByDelay();
+VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
 VORL_PENDING_DIALOG(IapsNotInitializedDialog)
 VORL_PENDING_DIALOG(MagicBoxesDialog)
-VORL_PENDING_DIALOG(MagicalVorlDialog)
+VORL_PENDING_DIALOG_BEGIN(MagicalVorlDialog)
+  // The promo may repeat: 4 hours since its last show, or never shown.
+  static bool canShowByDelay();
+VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(NiceOffersDialog)
 VORL_PENDING_DIALOG(OffersBlockDialog)
 
@@ -59,7 +65,10 @@ VORL_PENDING_DIALOG_BEGIN(PreviewMutualVorlAnimatedDialog)
 VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG(RemarketingBoxDialog)
-VORL_PENDING_DIALOG(SaleDialog)
+VORL_PENDING_DIALOG_BEGIN(SaleDialog)
+  // The promo may repeat: more than 2 hours since its last show, or never shown.
+  static bool canShowByDelay();
+VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(SalesX2Dialog)
 VORL_PENDING_DIALOG(SpecialOfferDialog)
 VORL_PENDING_DIALOG(ValueOffersDialog)

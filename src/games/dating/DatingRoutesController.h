@@ -5,6 +5,7 @@
 #include <functional>
 #include <cstddef>
 #include <functional>
+#include <cstdint>
 
 namespace Vorl {
 
@@ -52,6 +53,12 @@ class DatingRoutesController {
   bool vorlPassInDatingRoutesActive = true;
   bool CheckVorlPassInDatingRoutesActive() const { return vorlPassInDatingRoutesActive; }
 
+  // The current location's scene is "main", and the dialogs completed there; no location until
+  // the dating-routes feature loads one.
+  bool IsMainScene() const { return isMainScene; }
+  int32_t GetCompletedQuestCount() const { return completedQuestCount; }
+  bool isMainScene = false;
+  int32_t completedQuestCount = 0;
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;

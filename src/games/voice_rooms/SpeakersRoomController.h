@@ -2,6 +2,8 @@
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace Vorl {
 
@@ -43,6 +45,9 @@ class SpeakersRoomController {
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // Searches a speakers room from a place (voice rooms do not run here yet).
+  void SearchSpeakersRoom(const std::string& from) { searches.push_back(from); }
+  std::vector<std::string> searches;
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   VoiceRoom* _voiceRoom = nullptr;

@@ -40,6 +40,9 @@ class VoiceGameController {
   // The voice game's daily tasks the task buttons add.
   int32_t dailyTasksCount = 0;
 
+  // Opens the speakers room on its top room (voice rooms do not run here yet).
+  void TryOpenSpeakersRoomScreenWithTopRoom() { ++topRoomRequests; }
+  size_t topRoomRequests = 0;
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;

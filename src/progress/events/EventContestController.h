@@ -81,6 +81,10 @@ class EventContestController {
 
   // The helix game of the event: its tries, fed by helix-try products while it is on.
   struct HelixService {
+    // Sends the helix finish and shows its reward; until the helix game exists each result is
+    // only kept.
+    void ShowHelixReward(int32_t helixResult, bool isWin) { results.emplace_back(helixResult, isWin); }
+    std::vector<std::pair<int32_t, bool>> results;
     bool isEnabled = false;
     uint64_t tries = 0;
     Utils::Event<> onHelixTryChanged;
@@ -92,6 +96,9 @@ class EventContestController {
   };
   HelixService helixService;
 
+  // The started-contest dialog's check (nothing to show until the event-contest feature).
+  void CheckShowEventContestStartedDialog() { ++startedDialogChecks; }
+  size_t startedDialogChecks = 0;
  private:
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;

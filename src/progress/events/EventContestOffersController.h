@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Vorl {
 
@@ -35,6 +37,9 @@ class EventContestOffersController {
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // Requests the contest's single offer (none until the event-contest feature).
+  void CheckAndShowOfferDialog(const std::string& fromPlc) { checkedPlaces.push_back(fromPlc); }
+  std::vector<std::string> checkedPlaces;
  private:
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;

@@ -34,11 +34,14 @@ class MagicBoxesController : public engine::Component {
   bool boxesAvailable = false;
   bool showAuto = false;
   std::vector<std::pair<std::string, bool>> dialogRequests;
-  // True when the league-pass packs were shown.
+  // True when the league-pass packs were shown: only while the feature has such packs to offer.
   bool ShowLeaguePassDialog(const std::string& fromPlace) {
-    (void)fromPlace;
-    return false;
+    if (!leaguePassAvailable) return false;
+    leaguePassRequests.push_back(fromPlace);
+    return true;
   }
+  bool leaguePassAvailable = false;
+  std::vector<std::string> leaguePassRequests;
   Utils::Event<> initialized;
 
  private:

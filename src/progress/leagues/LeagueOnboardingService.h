@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 // The league onboarding steps and their popups. Only what the composition root hands it so far.
 
 namespace Vorl {
@@ -19,6 +20,11 @@ class LeagueOnboardingService {
   PlayerStats* playerStats() const { return _playerStats; }
   PopupsController* popupsController() const { return _popupsController; }
 
+  // The onboarding's extra prizes for a league reward; none until the onboarding is built.
+  std::any GetAdditionalPrizes(const std::any& reward) const {
+    (void)reward;
+    return {};
+  }
  private:
   LeagueOnboardingController* _leagueOnboardingController = nullptr;
   PlayerStats* _playerStats = nullptr;

@@ -36,10 +36,12 @@ class AchievementMedalsController {
   size_t initializeCount = 0;
   bool initialized = false;
 
-  void CheckPromoDialog() {}
   // A medal was taken or changed: re-published to the medal views.
   void OnMedalUpdated(const Config::AchievementMedal& medal) { onMedalUpdated.Invoke(medal); }
   Utils::Event<Config::AchievementMedal> onMedalUpdated;
+  // The medals promo (none until the medals feature).
+  void CheckPromoDialog() { ++promoChecks; }
+  size_t promoChecks = 0;
   Utils::Event<> onSlotsUpdated;
 
  private:

@@ -49,6 +49,9 @@ class DailyTaskController {
   void OpenGiftCollectionShop(const std::string& uiTarget) { shopTargets.push_back(uiTarget); }
   std::vector<std::string> shopTargets;
 
+  // Checks the daily lists' own finished tasks (none until the tasks feature).
+  void CheckTasksDialog() { ++tasksDialogChecks; }
+  size_t tasksDialogChecks = 0;
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;

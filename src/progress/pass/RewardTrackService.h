@@ -43,6 +43,8 @@ class RewardTrackService {
   Utils::Event<int> onHasRewardUpdated;
   Utils::Event<int> onCompleted;
 
+  // The reward track is active with quests to do (never until the reward-track feature).
+  bool IsActiveWithQuests() const { return false; }
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;

@@ -51,6 +51,9 @@ class VorlPassController {
   bool roomWarningCount = false;
   bool CheckVorlPassRoomWarningCount() const { return roomWarningCount; }
 
+  // The season's end-is-near dialogs (none until the season-pass feature).
+  void CheckVorlPassEndIsNearDialogs() { ++endIsNearChecks; }
+  size_t endIsNearChecks = 0;
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   DatingRoutesController* _datingRoutesController = nullptr;

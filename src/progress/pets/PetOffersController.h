@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Vorl {
 
@@ -31,6 +33,14 @@ class PetOffersController {
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // Starts the pet offer's routine and answers true when one runs; none does until the pets
+  // feature fills `hasOffer`, so the start-up checks go on without a pause.
+  bool CheckAndShowOfferDialog(const std::string& fromPlc) {
+    checkedPlaces.push_back(fromPlc);
+    return hasOffer;
+  }
+  bool hasOffer = false;
+  std::vector<std::string> checkedPlaces;
  private:
   PetsController* _petsController = nullptr;
   Config::ModulesController* _modulesController = nullptr;

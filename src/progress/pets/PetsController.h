@@ -4,6 +4,9 @@
 #include <cstddef>
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/reactive/Event.h"
 #include "data/player/ProductBasic.h"
 
@@ -54,6 +57,17 @@ class PetsController {
   uint64_t foodStock = 0;
   Utils::Event<> onFoodChanged;
 
+  // The pets' welcome, temporary-pet and rebalance (1) or conversion (2) popups; until the pets
+  // feature each check is only kept, so nothing opens.
+  void CheckPetsWelcomeDialog() { dialogChecks.push_back("welcome"); }
+  void CheckTemporaryPetWelcomeDlgShow() { dialogChecks.push_back("temporary"); }
+  void CheckPetsPopup(int32_t popupType) { dialogChecks.push_back("popup " + std::to_string(popupType)); }
+  std::vector<std::string> dialogChecks;
+  // The pet-storage sale with its N-times factor.
+  struct PetsSaleNxService {
+    bool isSalesNxActive = false;
+  };
+  PetsSaleNxService petsSaleNxService;
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;

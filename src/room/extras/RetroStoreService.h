@@ -23,6 +23,8 @@ class RetroStoreService {
   Config::ModulesController* modulesController() const { return _modulesController; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
 
+  // Off until the retro store's module record is read.
+  bool isEnabled() const { return false; }
  private:
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;

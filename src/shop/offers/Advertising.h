@@ -38,6 +38,9 @@ class Advertising : public engine::Component {
   }
   std::vector<std::string> interstitialRequests;
 
+  // Restarts the rewarded-advert reward check (no adverts on this platform yet).
+  void CheckAdsReward() { ++adsRewardChecks; }
+  size_t adsRewardChecks = 0;
  private:
   Game* _game = nullptr;
 };

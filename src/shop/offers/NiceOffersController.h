@@ -26,6 +26,9 @@ class NiceOffersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+  // Sends the nice-offer trigger without waiting (no request until the offers feature).
+  void TriggerOffer() { ++triggerCount; }
+  size_t triggerCount = 0;
 };
 
 }  // namespace Vorl

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Vorl {
 
@@ -31,6 +33,14 @@ class RichEffectOffersController {
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // Starts the rich-effect offer's routine and answers true when one runs (none until the
+  // offers feature).
+  bool CheckShowRichEffectOffersDialog(const std::string& fromPlc) {
+    checkedPlaces.push_back(fromPlc);
+    return hasOffer;
+  }
+  bool hasOffer = false;
+  std::vector<std::string> checkedPlaces;
  private:
   Config::ModulesController* _modulesController = nullptr;
   PlayerStats* _playerStats = nullptr;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/reactive/Event.h"
+#include <vector>
 
 namespace Vorl {
 
@@ -50,6 +51,9 @@ class SalesController {
   // The double-action sale the lobby's promo opens.
   SaleTimer magicVorl;
 
+  // Lets the voice-room percent sale show its dialog (none until the sales feature).
+  void CheckSalePercentDialog(bool fastShow) { salePercentChecks.push_back(fastShow); }
+  std::vector<bool> salePercentChecks;
  private:
   Game* _game = nullptr;
 };

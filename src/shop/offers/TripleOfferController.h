@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <string>
+#include <vector>
 
 namespace Vorl {
 
@@ -37,10 +38,11 @@ class TripleOfferController {
 
   // Opens the triple offer's dialog; true when it did (none runs until the offers feature).
   bool CheckAndShowOfferDialog(const std::string& fromPlc) {
-    (void)fromPlc;
+    checkedPlaces.push_back(fromPlc);
     return false;
   }
 
+  std::vector<std::string> checkedPlaces;
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   Config::ModulesController* _modulesController = nullptr;

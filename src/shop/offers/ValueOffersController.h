@@ -37,10 +37,13 @@ class ValueOffersController {
   // Opens the running offer's dialog; true when it did (none runs until the offers feature).
   bool CheckAndShowActiveOfferDialog(const std::string& fromPlc) {
     checkedPlaces.push_back(fromPlc);
-    return false;
+    return hasOffer;
   }
+  bool hasOffer = false;
   std::vector<std::string> checkedPlaces;
 
+  // The same check without its answer.
+  void TryShowActiveOfferDialog(const std::string& fromPlc) { CheckAndShowActiveOfferDialog(fromPlc); }
  private:
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;

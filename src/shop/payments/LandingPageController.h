@@ -2,6 +2,7 @@
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
 #include <cstddef>
+#include <vector>
 
 namespace Vorl {
 
@@ -30,6 +31,10 @@ class LandingPageController {
   // The bank's landing-page record says so: status Enable, or ByCurrencyCode with the store
   // initialised and its currency listed. False without the record.
   bool IsLandingPageEnabled() const;
+  // The landing-page purchases check (from start-up or on resume); until the purchases feature
+  // asks the server, each request is only kept, so nothing opens.
+  void CheckLandingPagePurchases(bool fromStartup) { purchaseChecks.push_back(fromStartup); }
+  std::vector<bool> purchaseChecks;
 };
 
 }  // namespace Vorl

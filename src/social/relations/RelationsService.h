@@ -54,6 +54,8 @@ class RelationsService {
   bool IsAvailable() const { return _config != nullptr; }
   bool IsRelationsLobbyButtonShown() const { return _config && _config->isShowLobbyButton; }
   bool IsRelationsButtonDisabled() const { return _config && _config->isRelationsDisabled; }
+  // Relations open only after some vorls and the button says so: the how-to dialogs offer no way in.
+  bool IsRelationsButtonLocked() const { return _config && _config->vorlesToUnlockAmount > 0 && IsRelationsButtonDisabled(); }
   bool IsOnboardingEnabled() const { return _config && _config->isOnboardingEnabled; }
   // Advanced 1 when the configuration enables advanced progress, else Unavailable 0.
   int GetServiceType() const { return _config && _config->isAdvancedProgressEnabled ? 1 : 0; }

@@ -1,6 +1,9 @@
 #include "ui/facade/VorlUI.h"
 
 #include "app/Game.h"
+#include "games/dating/DatingRoutesController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "shop/payments/MobilePayments.h"
 #include "notifications/InGameNotificationController.h"
 
 #include "room/extras/GiftsAndCollectionsShop.h"
@@ -123,7 +126,11 @@ void VorlUI::SetupDependencies(Vorl::Game* game) {
   }
 }
 
-void VorlUI::Reset() { VorlUILinks::Do(VorlUILinks::Get().giftShopReset); }
+void VorlUI::Reset() {
+  if (giftsAndCollectionsShop) giftsAndCollectionsShop->Reset();
+}
+
+bool VorlUI::PaymentsInitialized() const { return _game && _game->mobilePayments && _game->mobilePayments->isInitialized(); }
 
 // ---- Requests
 
@@ -265,13 +272,14 @@ void VorlUI::ReleaseDatingSimPopups() {
   auto& links = VorlUILinks::Get();
   if (!links.datingSimPopups || !VorlUILinks::Ask(links.datingSimLockPopups)) return;
   const std::vector<VorlUILinks::DatingSimPopup> list = links.datingSimPopups();
-  if (list.empty() || !VorlUILinks::Ask(links.datingRoutesIsMainScene)) return;
-  const int completed = links.datingRoutesCompletedQuests ? links.datingRoutesCompletedQuests() : 0;
+  DatingRoutesController* routes = _game ? _game->datingRoutesController.get() : nullptr;
+  if (list.empty() || !routes || !routes->IsMainScene()) return;
+  const int completed = routes->GetCompletedQuestCount();
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
     const VorlUILinks::DatingSimPopup& entry = list[i];
     if (entry.questCompletedCount > completed) continue;
     if (entry.popupName == "MagicBoxesDialog") {
-      VorlUILinks::Do(links.showMagicBoxesDialog, std::string(), false, true);
+      if (_game && _game->magicBoxesController) _game->magicBoxesController->ShowMagicBoxesDialog("", false, true);
     } else if (entry.popupName == "FreeNoviceCoinsDialog") {
       CheckFreeNoviceCoinsDialog(true);
     } else if (entry.popupName == "VipTrialDialog") {

@@ -12,6 +12,7 @@
 #include "core/reactive/ProgressState.h"
 #include "core/utils/common/SingletonComponent.h"
 #include "engine/loop/Routine.h"
+#include "engine/ui/Geometry.h"
 #include "notifications/FooterInfoMessage.h"
 #include "ui/facade/InternalLinkType.h"
 #include "ui/framework/UiTypes.h"
@@ -21,7 +22,15 @@ namespace Vorl {
 class Game;
 class GiftsAndCollectionsShop;
 class GiftsAndCollectionsShopView;
+class SalesController;
+struct SaleTimer;
 struct UserPhoto;
+}
+namespace Vorl::MiniGames {
+class BetsModel;
+}
+namespace Vorl::Widgets {
+class PopupWithText;
 }
 namespace Vorl::Network::Events {
 struct PackBonusRewards;
@@ -67,6 +76,8 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   Vorl::GiftsAndCollectionsShopView* _giftsAndCollectionsShopView = nullptr;
   std::shared_ptr<Vorl::GiftsAndCollectionsShop> giftsAndCollectionsShop;
   void SetupDependencies(Vorl::Game* game);
+  // The purchase facade is initialised (the bank and season-pass dialogs need the store).
+  bool PaymentsInitialized() const;
   // At logout: only the gift shop is reset; the lists and the back-key handler stay.
   void Reset();
   // The record the root handed the facade; the components of a screen reach features through it.
@@ -260,7 +271,7 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   // True for a super VIP; otherwise false after requesting the offer (the benefit kind is passed on).
   bool CheckVipSubscriptionAccess(int32_t benefitType);
   // The text popup `hint` (a widget) at `rect`, on top, with the VIP points comment.
-  void ShowVipHint(std::any hint, std::any rect);
+  void ShowVipHint(Vorl::Widgets::PopupWithText* hint, engine::Rect rect);
   void ShowSuperVipCongratsDialog();
   void ShowVipSystemSaleDialog();
   void ShowX4PromoDialog();
@@ -373,6 +384,17 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
  private:
   void Release(const DialogShowInfo& info);
   void ReleaseDatingSimPopups();
+  // Pets on with a pet storage and the combined x2 sale in their configuration.
+  bool PetsCombinedSaleEnabled() const;
+  // One of the sales controller's timed sales runs.
+  bool SaleActive(Vorl::SaleTimer Vorl::SalesController::*sale) const;
+  // Dating routes are on with a configuration.
+  static bool DatingRoutesConfigured();
+  // The carrom bets model of the mini-games module while it holds a bet; none otherwise.
+  static std::shared_ptr<Vorl::MiniGames::BetsModel> CarromBets();
+  static bool CarromIsEntertainer();
+  // The voice lobby is the home screen (the voice-chat edition with the voice game on).
+  static bool VoiceLobbyIsHome();
 
   Vorl::Game* _game = nullptr;
   engine::Weak<WebPage> _webPage;
@@ -393,6 +415,7 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   FooterInfoMessage _footer;
   int _pauseToken = 0;
   bool _taskUpdatesSubscribed = false;
+  uint64_t _magicBoxesInitializedId = 0;
 };
 
 }  // namespace Vorl::UI

@@ -1,6 +1,15 @@
 // The named dialog-opening operations of the facade.
 
 #include "analytics/Logg.h"
+#include "app/Game.h"
+#include "notifications/InGameNotificationController.h"
+#include "progress/leagues/LeagueOnboardingService.h"
+#include "progress/pass/RewardTrackService.h"
+#include "progress/pass/WinStreakService.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "shop/offers/NiceOffersController.h"
+#include "social/relations/RelationsService.h"
+#include "social/relations/RelationshipController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
@@ -14,6 +23,7 @@
 #include "ui/dialogs/common/ToastDialog.h"
 #include "ui/framework/UIManager.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "ui/facade/dialogs/AccountLossWarningDialog.h"
 #include "ui/facade/dialogs/AccountRestoreDialog.h"
 #include "ui/facade/dialogs/ZoomImageDialog.h"
@@ -27,6 +37,9 @@ namespace {
 VorlUILinks& Links() { return VorlUILinks::Get(); }
 bool Offerable() { return L::Ask(Links().superVipOfferable) && !L::Ask(Links().isSuperVip); }
 std::string VorlUICatalogueText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+void ShowGiftShop(Vorl::GiftsAndCollectionsShop* shop, Vorl::GiftsAndCollectionsShop::Request request) {
+  if (shop) shop->Show(std::move(request));
+}
 }  // namespace
 
 // ---- VIP
@@ -72,10 +85,12 @@ bool VorlUI::CheckVipSubscriptionAccess(int32_t benefitType) {
   return false;
 }
 
-void VorlUI::ShowVipHint(std::any hint, std::any rect) {
+void VorlUI::ShowVipHint(Vorl::Widgets::PopupWithText* hint, engine::Rect rect) {
+  if (!hint) return;
   const char* key = L::Ask(Links().vipSubscriptionEnabled) ? "ostrel_vip_subscription_point_comment" : "ostrel_super_vip_tooltip";
-  L::Do(Links().showTextPopup, std::move(hint), std::move(rect),
-        VorlUICatalogueText(key, "Earn <b>4 times more points</b> \nPoints are awarded only for the days you entered."));
+  // Our own localised template: its bold tag is markup, and it carries no player value.
+  const engine::Markup text(VorlUICatalogueText(key, "Earn <b>4 times more points</b> \nPoints are awarded only for the days you entered."));
+  hint->Show(rect, text, true, false, nullptr);
 }
 
 void VorlUI::ShowSuperVipCongratsDialog() { ShowDialogImmediately<VipCongratsDialog>(); }
@@ -85,12 +100,12 @@ void VorlUI::ShowX4PromoDialog() { ShowDialogImmediately<X4PromoDialog>(); }
 // ---- Season pass, leagues, contests, events
 
 void VorlUI::ShowVorlPassDialog(std::any parameters) {
-  if (L::Ask(Links().paymentsInitialized)) ShowDialogImmediately<VorlPassDialog>(std::move(parameters));
+  if (PaymentsInitialized()) ShowDialogImmediately<VorlPassDialog>(std::move(parameters));
   else ShowDirect(&UiTypes::Of<IapsNotInitializedDialog>());
 }
 
 void VorlUI::ShowVorlPassLevelsDialog(std::any parameters) {
-  if (L::Ask(Links().paymentsInitialized)) ShowDialogImmediately<VorlPassLevelsDialog>(std::move(parameters));
+  if (PaymentsInitialized()) ShowDialogImmediately<VorlPassLevelsDialog>(std::move(parameters));
   else ShowDirect(&UiTypes::Of<IapsNotInitializedDialog>());
 }
 
@@ -116,7 +131,7 @@ void VorlUI::CheckLeaguesReward(bool autoShow, std::function<void()> onHide) {
     p.reward = l.pendingLeagueReward ? l.pendingLeagueReward(i) : std::any();
     p.isAutoShow = autoShow;
     p.onHide = onHide;
-    p.additionalPrizes = l.leagueAdditionalPrizes ? l.leagueAdditionalPrizes(p.reward) : std::any();
+    if (_game && _game->leagueOnboardingService) p.additionalPrizes = _game->leagueOnboardingService->GetAdditionalPrizes(p.reward);
     p.isVorlPassPointsLeagueReward = L::Ask(l.vorlPassLeagueRewardExperiment);
     ShowDialogImmediately<LeagueRewardDialog>(std::move(p));
   }
@@ -133,23 +148,26 @@ void VorlUI::OpenEventGalleryDialog(const std::string& fromPlc) {
   ShowDialogImmediately<EventGalleryDialog>(EventGalleryDialog::ShowParameters{fromPlc});
 }
 
-void VorlUI::ShowWinStreakPreviousTourDialog() { L::Do(Links().winStreakPreviousTour); }
+void VorlUI::ShowWinStreakPreviousTourDialog() {
+  if (_game && _game->winStreakService) _game->winStreakService->CheckPreviousTourDialog();
+}
 
 void VorlUI::ShowWinStreakStartDialog() {
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
   UiTypePtr current = manager && manager->currentScreen() ? UiTypes::Find(typeid(*manager->currentScreen())) : nullptr;
-  if (current && current->name() == "RoomScreen") L::Do(Links().winStreakStart, std::string("auto"));
+  if (current && current->name() == "RoomScreen" && _game && _game->winStreakService) _game->winStreakService->ShowWinStreakStartDialog("auto");
 }
 
 void VorlUI::ShowTaskListDialog(std::any buttonCanvas, const std::string& placeStatistic, int32_t taskTabPanel, int32_t screenPage) {
   auto& l = Links();
-  if (L::Ask(l.isVoiceChatEdition) && L::Ask(l.voiceGameEnabled)) {
+  if (VoiceLobbyIsHome()) {
     ShowScreenNamed("VoiceGameTasksScreen", std::pair<int32_t, std::string>(screenPage, placeStatistic));
     return;
   }
   if (IsDialogPresent(&UiTypes::Of<DailyTasksListDialog>()) || IsDialogPresent(&UiTypes::Of<TasksListDialog>())) return;
   FrameworkStatistics::Send("tasks_popup_click", "show", placeStatistic);
-  if (!L::Ask(l.rewardTrackWithQuests) && !L::Ask(l.dailyTasksEnabled))
+  const bool rewardTrack = _game && _game->rewardTrackService && _game->rewardTrackService->IsActiveWithQuests();
+  if (!rewardTrack && !L::Ask(l.dailyTasksEnabled))
     ShowDialogImmediately<TasksListDialog>(std::move(buttonCanvas));
   else
     ShowDialogImmediately<DailyTasksListDialog>(static_cast<DailyTaskTabPanel>(taskTabPanel));
@@ -157,11 +175,15 @@ void VorlUI::ShowTaskListDialog(std::any buttonCanvas, const std::string& placeS
 
 // ---- Relations and profiles
 
-void VorlUI::CheckWeddingAvailableDialog() { L::Do(Links().weddingAvailableCheck); }
-void VorlUI::CheckFlirtationAvailableDialog() { L::Do(Links().flirtationAvailableCheck); }
+void VorlUI::CheckWeddingAvailableDialog() {
+  if (_game && _game->relationshipController) _game->relationshipController->CheckShowWeddingAvailableDialog();
+}
+void VorlUI::CheckFlirtationAvailableDialog() {
+  if (_game && _game->relationshipController) _game->relationshipController->CheckShowFlirtationAvailableDialog();
+}
 
 void VorlUI::OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) {
-  const std::string button = L::Ask(Links().relationsButtonLocked)
+  const std::string button = _game && _game->relationsService && _game->relationsService->IsRelationsButtonLocked()
                                  ? std::string()
                                  : VorlUICatalogueText("ostrel_mutual_vorl_animated_how_to_get_button_title", "Go to relationship");
   ShowPreviewMutualVorlAnimatedDialog(
@@ -214,7 +236,7 @@ void VorlUI::QuitApp() {
 void VorlUI::ShowBottleRoomIntroDialog() { ShowDialogImmediately<BottleRoomIntroDialog>(); }
 
 void VorlUI::ShowNotEnoughMoneyDialog(int32_t reason, int64_t amount) {
-  if (L::Ask(Links().niceOffersEnabled)) L::Do(Links().niceOffersTrigger);
+  if (L::Ask(Links().niceOffersEnabled) && _game && _game->niceOffersController) _game->niceOffersController->TriggerOffer();
   if (BankDialog::CanShow()) {
     ShowDialogOverOthers<NotEnoughMoneyDialog>(NotEnoughMoneyDialog::Parameters{amount, static_cast<NotEnoughMoneyReason>(reason)});
     return;
@@ -229,8 +251,8 @@ void VorlUI::ShowToastDialog(const std::string& messageText) {
 void VorlUI::ShowGiftAndCollectionsShop(std::any playerIcon, std::any freeGifts, CustomShortShop shopType,
                                         const std::string& placeFrom, bool blurBackground, std::function<void()> onGiftsSent,
                                         std::function<void()> onGiftSendFailed) {
-  VorlUILinks::GiftShopRequest r;
-  r.kind = VorlUILinks::GiftShopRequest::Kind::CustomShortShop;
+  Vorl::GiftsAndCollectionsShop::Request r;
+  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::CustomShortShop;
   r.playerIcon = std::move(playerIcon);
   r.freeGifts = std::move(freeGifts);
   r.shortShopType = static_cast<int32_t>(shopType);
@@ -238,52 +260,52 @@ void VorlUI::ShowGiftAndCollectionsShop(std::any playerIcon, std::any freeGifts,
   r.blurBackground = blurBackground;
   r.onGiftsSent = std::move(onGiftsSent);
   r.onGiftSendFailed = std::move(onGiftSendFailed);
-  L::Do(Links().showGiftShop, std::move(r));
+  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
 }
 
 void VorlUI::ShowGiftAndCollectionsShop(std::any playerIcon, std::any category, const std::string& placeFrom, bool blurBackground,
                                         std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed) {
-  VorlUILinks::GiftShopRequest r;
-  r.kind = VorlUILinks::GiftShopRequest::Kind::Category;
+  Vorl::GiftsAndCollectionsShop::Request r;
+  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::Category;
   r.playerIcon = std::move(playerIcon);
   r.category = std::move(category);
   r.placeFrom = placeFrom;
   r.blurBackground = blurBackground;
   r.onGiftsSent = std::move(onGiftsSent);
   r.onGiftSendFailed = std::move(onGiftSendFailed);
-  L::Do(Links().showGiftShop, std::move(r));
+  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
 }
 
 void VorlUI::ShowGiftAndCollectionsShopToTarget(std::any animationTarget, const std::string& placeFrom, bool blurBackground,
                                                 std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed) {
-  VorlUILinks::GiftShopRequest r;
-  r.kind = VorlUILinks::GiftShopRequest::Kind::AnimationTarget;
+  Vorl::GiftsAndCollectionsShop::Request r;
+  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::AnimationTarget;
   r.animationTarget = std::move(animationTarget);
   r.placeFrom = placeFrom;
   r.blurBackground = blurBackground;
   r.onGiftsSent = std::move(onGiftsSent);
   r.onGiftSendFailed = std::move(onGiftSendFailed);
-  L::Do(Links().showGiftShop, std::move(r));
+  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
 }
 
 void VorlUI::ShowGiftAndCollectionsShopMultiple(bool blurBackground, std::function<void()> onGiftsSent,
                                                 std::function<void()> onGiftSendFailed, std::any category, std::any giftList) {
-  VorlUILinks::GiftShopRequest r;
-  r.kind = VorlUILinks::GiftShopRequest::Kind::Multiple;
+  Vorl::GiftsAndCollectionsShop::Request r;
+  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::Multiple;
   r.blurBackground = blurBackground;
   r.onGiftsSent = std::move(onGiftsSent);
   r.onGiftSendFailed = std::move(onGiftSendFailed);
   r.category = std::move(category);
   r.giftList = std::move(giftList);
   r.movePanelToMultiplePosition = true;
-  L::Do(Links().showGiftShop, std::move(r));
+  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
 }
 
 void VorlUI::ShowCustomMultipleShortShop(std::any profileTargets, std::any players, std::any freeGifts, CustomShortShop shopType,
                                          const std::string& placeFrom, bool blurBackground, std::function<void()> onGiftsSent,
                                          std::function<void()> onGiftSendFailed) {
-  VorlUILinks::GiftShopRequest r;
-  r.kind = VorlUILinks::GiftShopRequest::Kind::CustomMultipleShortShop;
+  Vorl::GiftsAndCollectionsShop::Request r;
+  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::CustomMultipleShortShop;
   r.profileTargets = std::move(profileTargets);
   r.playerIcon = std::move(players);
   r.freeGifts = std::move(freeGifts);
@@ -292,10 +314,12 @@ void VorlUI::ShowCustomMultipleShortShop(std::any profileTargets, std::any playe
   r.blurBackground = blurBackground;
   r.onGiftsSent = std::move(onGiftsSent);
   r.onGiftSendFailed = std::move(onGiftSendFailed);
-  L::Do(Links().showGiftShop, std::move(r));
+  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
 }
 
-void VorlUI::HideGiftAndCollectionsShop() { L::Do(Links().hideGiftShop); }
+void VorlUI::HideGiftAndCollectionsShop() {
+  if (giftsAndCollectionsShop) giftsAndCollectionsShop->Hide();
+}
 
 // ---- Notices
 
@@ -308,7 +332,9 @@ void VorlUI::ShowErrorNotification(int32_t errorType) {
 void VorlUI::ShowErrorNotification(const std::string& error) {
   if (_notificationManager) _notificationManager->ShowErrorNotification(error);
 }
-void VorlUI::ShowTodVoteInfoNotification(int32_t infoType) { L::Do(Links().todVoteInfoNotification, infoType); }
+void VorlUI::ShowTodVoteInfoNotification(int32_t infoType) {
+  if (_game && _game->inGameNotificationController) _game->inGameNotificationController->CreateToDVoteInfoNotification(infoType);
+}
 
 #ifndef NDEBUG
 void VorlUI::TestShowPetReceiveDialog(std::any food, std::any pets) {

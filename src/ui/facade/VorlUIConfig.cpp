@@ -14,12 +14,16 @@
 #include "data/config/TruthOrDareRecords.h"
 #include "data/config/VipRecords.h"
 #include "data/config/VoiceRoomRecords.h"
+#include "data/config/PetRecords.h"
+#include "app/Game.h"
+#include "games/minigames/MiniGameModels.h"
+#include "games/voice_rooms/VoiceGameController.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "data/player/Tasks.h"
-#include "ui/facade/VorlUILinks.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI {
 
@@ -244,6 +248,37 @@ void VorlUILinks::InstallConfigDefaults() {
     auto popups = c ? c->popupsConfig() : nullptr;
     return popups && popups->datingSim && popups->datingSim->lockPopups;
   });
+}
+
+// ---- The facade's own questions of the configuration
+
+bool VorlUI::PetsCombinedSaleEnabled() const {
+  auto* c = VorlUIConfigConfig();
+  auto pets = c && c->petsEnabled() ? c->petsConfig() : nullptr;
+  return pets && pets->petStorage && pets->isCombinedX2SaleEnabled;
+}
+
+bool VorlUI::DatingRoutesConfigured() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->datingRoutesEnabled() && c->datingRoutesConfig();
+}
+
+std::shared_ptr<MiniGames::BetsModel> VorlUI::CarromBets() {
+  auto games = EnabledRecord<Config::MiniGamesConfig>();
+  auto bets = games ? games->GetBetsModelByType<MiniGames::BetsModel>("carrom") : nullptr;
+  return bets && bets->IsValidData() ? bets : nullptr;
+}
+
+bool VorlUI::CarromIsEntertainer() {
+  auto games = EnabledRecord<Config::MiniGamesConfig>();
+  return games && games->IsEntertainer("carrom");
+}
+
+bool VorlUI::VoiceLobbyIsHome() {
+  // No edition built from this code is the voice-chat one; its lobby is home only there.
+  constexpr bool kVoiceChatEdition = false;
+  Vorl::Game* game = hasInstance() ? instance()->game() : nullptr;
+  return kVoiceChatEdition && game && game->voiceGameController && game->voiceGameController->isEnabled();
 }
 
 }  // namespace Vorl::UI

@@ -53,7 +53,6 @@ struct VorlUILinks {
 
   // ---- Configuration (installed from the configuration by InstallConfigDefaults)
   Query<> isWebGame;
-  Query<> isVoiceChatEdition;
   Query<> datingSimLockPopups;
   // The dating-sim popup list of the popups module, and the removal of one entry by index.
   struct DatingSimPopup {
@@ -82,7 +81,6 @@ struct VorlUILinks {
   Query<> authAccountLossWarning;
   Query<> coinsSaleActive;
   Query<> stickersSaleActive;
-  Query<> petsCombinedSaleEnabled;      // pets on, storage and combined sale configured
   Query<> todShowIntro;                 // truth-or-dare enabled and asks for the intro
   Action<> todMarkIntroShown;
   Query<> todOverridePlayButton;
@@ -92,9 +90,6 @@ struct VorlUILinks {
   Query<> vorlPassLeagueRewardExperiment;
   std::function<std::string()> restoreLink;
   std::function<std::string()> storeUrl;
-  std::function<std::string()> termsUrl;
-  std::function<std::string()> privacyUrl;
-  std::function<std::string()> childPolicyUrl;
   std::function<std::vector<std::string>()> popupsToShow;  // empty: absent
   std::function<int64_t()> referenceTime;                   // Unix seconds, local
   Query<const std::string&> experimentAvailable;
@@ -110,68 +105,12 @@ struct VorlUILinks {
   // Home screen choice.
   Query<> miniGamesWithGames;          // mini-games module on with a game list
   std::function<std::optional<bool>()> redesignCarromMainScene;  // none: module off or no record
-  Query<> carromHasBet;
-  Query<> carromIsEntertainer;
-  std::function<std::any()> carromCurrentBet;
 
   // ---- Features
-  Action<bool> landingPageCheck;                   // fromStartup
-  Query<const std::string&> petOffersCheckAndShow;
-  Query<const std::string&> valueOffersCheckAndShow;
-  Action<const std::string&> valueOffersTryShowActive;
-  Query<const std::string&> richEffectOffersCheck;
-  Action<const std::string&> eventContestOfferCheck;
-  Action<const std::string&> tripleOfferCheck;
-  Action<> eventContestStartedCheck;
-  Action<> vorlPassEndIsNearCheck;
-  Action<> petsWelcomeCheck;
-  Action<> temporaryPetWelcomeCheck;
-  Action<int> petsPopupCheck;                       // 1 rebalance, 2 conversion
-  Action<> adsRewardCheck;
-  Action<bool> salePercentCheck;
-  Action<> achievementMedalsPromoCheck;
-  Action<> dailyTaskCheckTasksDialog;
-  Query<> magicBoxesExists;
-  Action<const std::string&, bool, bool> showMagicBoxesDialog;  // place, updateTime, force
-  Action<std::function<void()>> setMagicBoxesInitialized;     // replaces the one handler
-  Query<const std::string&> showLeaguePassDialog;
-  Query<> magicVorlActive;
-  Query<> x2LeagueActive;
-  Query<> x2ClanLeagueActive;
-  Query<> x2ContestActive;
-  Query<> petsSaleNxActive;
-  Query<> magicalVorlCanShowByDelay;
-  Query<> saleCanShowByDelay;
-  Query<> coinsBonusCanShowByDelay;
-  Query<> albumsEnabled;
-  Query<> datingRoutesEnabled;       // enabled with a configuration
-  Query<> datingRoutesIsMainScene;
-  std::function<int()> datingRoutesCompletedQuests;
-  Query<> vorlPassInDatingRoutesActive;
-  Query<> paymentsInitialized;
-  std::function<engine::Routine()> waitStoreInitialized;
-  Query<> paymentsSaleActive;
   // The user id inside a profile screen's show parameters; none when it is not such a parameter.
   std::function<std::optional<uint64_t>(const std::any&)> profileParameterUserId;
-  Action<> niceOffersTrigger;
-  Query<> relationsOnboardingEnabled;
-  std::function<int()> relationsServiceType;
-  Query<> relationsButtonLocked;     // needs vorls to unlock and the button is disabled
-  Query<> retroStoreEnabled;
-  Query<> mentorsStatisticEnabled;
-  Query<> voiceGameEnabled;
-  Action<const std::string&> speakersRoomSearch;
-  Action<> openSpeakersTopRoom;
-  Action<int, bool> helixShowReward;
-  Action<> winStreakPreviousTour;
-  Action<const std::string&> winStreakStart;
-  Action<> weddingAvailableCheck;
-  Action<> flirtationAvailableCheck;
-  Query<> rewardTrackWithQuests;
-  std::function<std::any(std::any)> leagueAdditionalPrizes;
   // Account controller.
   Action<Merovint::Utils::WaitCallbackPtr> checkShowFbLoginWarning;
-  Action<> popupsCheckStartPopups;
   Action<const std::string&> checkShowPhoneNumberDialog;
   Action<const std::string&> checkShowEmailDialog;
   Action<> showPasswordConfirmation;
@@ -180,33 +119,8 @@ struct VorlUILinks {
       changePassword;
   Action<const std::string&, const std::string&> setAuthDataPrefs;  // socialId, token
   std::function<std::string(uint32_t)> leagueCupUrl;
-  // Gift shop and notices.
-  // What the facade hands the gift shop (the shop model belongs to the gifts feature).
-  struct GiftShopRequest {
-    enum class Kind { CustomShortShop, Category, AnimationTarget, Multiple, CustomMultipleShortShop };
-    Kind kind = Kind::Category;
-    std::any playerIcon;       // or the players of a multiple short shop
-    std::any freeGifts;
-    int32_t shortShopType = 0;  // CustomShortShop: Free 0, DatingSim 1, SpeakersRoom 2, Novice 3, CongratsLeague 4
-    std::any category;
-    std::any animationTarget;
-    std::any giftList;
-    std::any profileTargets;
-    std::string placeFrom;
-    bool blurBackground = true;
-    std::function<void()> onGiftsSent;
-    std::function<void()> onGiftSendFailed;
-    // The panel's anchored position after a multiple show: (0, -15).
-    bool movePanelToMultiplePosition = false;
-  };
-  Action<GiftShopRequest> showGiftShop;
-  Query<> giftShopVisible;
-  Action<> hideGiftShop;
-  Action<> giftShopReset;
+  // Notices.
   std::function<std::string(int)> banTimeLeft;   // 0 image, 1 message, 2 name
-  Action<int> todVoteInfoNotification;
-  // The text popup widget: hint, rectangle, text (on top, not from the bottom, no callback).
-  Action<std::any, std::any, const std::string&> showTextPopup;
   Action<> quitApp;
   // The push-popup cooldown (24 hours) and push messaging initialised again without user access.
   Action<> pushPopupsCooldownStartAndInitialize;

@@ -1,6 +1,14 @@
 // The screen-opening operations of the facade.
 
 #include "analytics/Logg.h"
+#include "app/Game.h"
+#include "games/dating/DatingRoutesController.h"
+#include "games/minigames/MiniGameModels.h"
+#include "games/voice_rooms/VoiceGameController.h"
+#include "progress/events/EventContestController.h"
+#include "progress/mentors/MentorsService.h"
+#include "room/extras/RetroStoreService.h"
+#include "social/relations/RelationsService.h"
 #include "core/reactive/FunctionalTask.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -112,10 +120,10 @@ void VorlUI::OpenLobbyScreen() {
     const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
     if (!carromMain) ShowScreenNamed("MiniGamesLobbyScreen", {});
     else if (!*carromMain) OpenProceduralScreen("CarromLobby");
-    else if (VorlUILinks::Ask(l.carromHasBet)) OpenProceduralScreen("CarromBetsLobby");
+    else if (CarromBets()) OpenProceduralScreen("CarromBetsLobby");
     return;
   }
-  if (VorlUILinks::Ask(l.isVoiceChatEdition) && VorlUILinks::Ask(l.voiceGameEnabled)) {
+  if (VoiceLobbyIsHome()) {
     ShowScreenNamed("VoiceGameLobbyScreen", {});
     return;
   }
@@ -133,20 +141,20 @@ engine::Routine VorlUI::OpenLobbyScreen(ProgressStatePtr state, bool storeInHist
     if (!carromMain) {
       co_await open("MiniGamesLobbyScreen", {});
     } else if (*carromMain) {
-      if (!VorlUILinks::Ask(l.carromHasBet)) {
+      const std::shared_ptr<MiniGames::BetsModel> bets = CarromBets();
+      if (!bets) {
         if (state) state->Complete();
         co_return;
       }
-      if (VorlUILinks::Ask(l.carromIsEntertainer))
-        co_await open("CarromMatchmakingScreen", MiniGames::CarromMatchmakingScreen::BetShowParameters{
-                                                     l.carromCurrentBet ? l.carromCurrentBet() : std::any()});
+      if (CarromIsEntertainer())
+        co_await open("CarromMatchmakingScreen", MiniGames::CarromMatchmakingScreen::BetShowParameters{std::any(bets->GetCurrentBet(true))});
       else co_await OpenProceduralScreenAsync("CarromBetsLobby", state);
     } else {
       co_await OpenProceduralScreenAsync("CarromLobby", state);
     }
     co_return;
   }
-  if (VorlUILinks::Ask(l.isVoiceChatEdition) && VorlUILinks::Ask(l.voiceGameEnabled)) {
+  if (VoiceLobbyIsHome()) {
     co_await open("VoiceGameLobbyScreen", {});
     co_return;
   }
@@ -178,7 +186,7 @@ void VorlUI::OpenCarromBetsScreen(const std::string& plc) {
     ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{plc, false});
     return;
   }
-  if (VorlUILinks::Ask(l.carromHasBet)) OpenProceduralScreen("CarromBetsLobby");
+  if (CarromBets()) OpenProceduralScreen("CarromBetsLobby");
 }
 
 void VorlUI::OpenMiniGamesLobbyByInvite(uint64_t userId) {
@@ -194,7 +202,8 @@ engine::Routine VorlUI::OpenMiniGameLobbyScreenByUserId(ProgressStatePtr state, 
 
 void VorlUI::OpenRoomScreen(std::any parameter, const std::string& from, const std::string& val) {
   RoomShowParameter room = RoomParameterOf(parameter);
-  if (VorlUILinks::Ask(NavigationLinks().relationsOnboardingEnabled) && !engine::Preferences::HasKey("relations_tutorial_shown") &&
+  const bool onboarding = _game && _game->relationsService && _game->relationsService->IsOnboardingEnabled();
+  if (onboarding && !engine::Preferences::HasKey("relations_tutorial_shown") &&
       room.roomPlayType == PlayType::bottleRoom && !room.isVoiceRoom) {
     ShowDialogImmediately<RelationsOnboardingDialog>();
     engine::Preferences::SetInt("relations_tutorial_shown", 1);
@@ -244,7 +253,7 @@ void VorlUI::CheckTodIntroDialogOrOpenRoom(const std::string& plc) {
 }
 
 bool VorlUI::IsDatingRoutesShowCondition() const {
-  return VorlUILinks::Ask(NavigationLinks().datingRoutesEnabled) && !VorlUILinks::Ask(NavigationLinks().datingRoutesIsMainScene);
+  return DatingRoutesConfigured() && !(_game && _game->datingRoutesController && _game->datingRoutesController->IsMainScene());
 }
 
 engine::Routine VorlUI::OpenBottleOrDSScreen(ProgressStatePtr state, std::string from) {
@@ -277,7 +286,7 @@ void VorlUI::OpenProfileScreen(std::any profile, uint64_t userId) {
 void VorlUI::TryOpenProfileScreen(std::any parameter) { ShowScreenNamedWithProgress("ProfileScreen", std::move(parameter)); }
 
 void VorlUI::OpenRetroStoreScreen(const std::string& plc) {
-  if (!VorlUILinks::Ask(NavigationLinks().retroStoreEnabled)) {
+  if (!_game || !_game->retroStoreService || !_game->retroStoreService->isEnabled()) {
     Logg::LogError("[VorlUI] Retro Store is not enabled, cannot open screen.");
     return;
   }
@@ -285,7 +294,8 @@ void VorlUI::OpenRetroStoreScreen(const std::string& plc) {
 }
 
 void VorlUI::OpenMentorStatsScreen() {
-  ShowScreenNamed(VorlUILinks::Ask(NavigationLinks().mentorsStatisticEnabled) ? "MentorsScreen" : "FreeMentorsScreen", {});
+  const bool statistics = _game && _game->mentorsService && _game->mentorsService->IsStatisticEnabled();
+  ShowScreenNamed(statistics ? "MentorsScreen" : "FreeMentorsScreen", {});
 }
 
 void VorlUI::OpenVorlPassScreen(const std::string& plc) {
@@ -294,7 +304,7 @@ void VorlUI::OpenVorlPassScreen(const std::string& plc) {
 }
 
 void VorlUI::OpenRelationsScreen(const std::string& fromPlace) {
-  if (!NavigationLinks().relationsServiceType || NavigationLinks().relationsServiceType() != 1) return;
+  if (!_game || !_game->relationsService || _game->relationsService->GetServiceType() != 1) return;  // Advanced
   ShowScreenNamed("AdvancedRelationsScreen", ScreenOpenParams(fromPlace));
 }
 
@@ -303,7 +313,9 @@ void VorlUI::TryOpenClanSearchScreen(const std::string& from) {
   ShowScreenNamed("ClanSearchScreen", from);
 }
 
-void VorlUI::OpenSpeakersRoomTopRoom() { VorlUILinks::Do(NavigationLinks().openSpeakersTopRoom); }
+void VorlUI::OpenSpeakersRoomTopRoom() {
+  if (_game && _game->voiceGameController) _game->voiceGameController->TryOpenSpeakersRoomScreenWithTopRoom();
+}
 
 void VorlUI::ShowVipScreen(const std::string& fromPlace, const std::string& refStat) {
   auto& l = NavigationLinks();
@@ -339,7 +351,7 @@ void VorlUI::HelixGameHideSilent() {
 
 void VorlUI::ShowHelixReward(int helixScore, bool isWin) {
   HelixGameHideSilent();
-  VorlUILinks::Do(NavigationLinks().helixShowReward, helixScore, isWin);
+  if (_game && _game->eventContestController) _game->eventContestController->helixService.ShowHelixReward(helixScore, isWin);
 }
 
 void VorlUI::ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) {

@@ -1,6 +1,8 @@
 // Server-pushed popups, internal links, outside links and the web view.
 
 #include "analytics/Logg.h"
+#include "app/Game.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
 #include "core/utils/common/SystemInfoEx.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
@@ -106,7 +108,9 @@ void VorlUI::OpenInternalLink(InternalLinkType linkType, std::string from, const
     case InternalLinkType::VorlPassGiftDialog: ShowVorlPassDialog(parameter); return;
     case InternalLinkType::DatingRoutesPhotoGallery: ShowScreenNamedWithProgress("DatingRoutesScreen", {}); return;
     case InternalLinkType::VipSystemScreen: ShowScreenNamedWithProgress("VipSystemScreen", parameter); return;
-    case InternalLinkType::SpeakersRoomScreen: L::Do(l.speakersRoomSearch, from); return;
+    case InternalLinkType::SpeakersRoomScreen:
+      if (_game && _game->speakersRoomController) _game->speakersRoomController->SearchSpeakersRoom(from);
+      return;
     case InternalLinkType::WeddingScreen:
       if (L::Ask(l.ownProfileHasLoveHouse)) {
         FrameworkStatistics::Send("love_house_screen_open", "me", from);
@@ -161,13 +165,9 @@ void VorlUI::HideWebView() {
   if (auto* page = webPage()) page->OnBackPressed();
 }
 
-// The pages come from the deployment's settings unless the composition root gave addresses.
-void VorlUI::OpenTermsAndConditions() { OpenUrl(VorlUIPopupsLinks().termsUrl ? VorlUIPopupsLinks().termsUrl() : PolicyPages::TermsUrl()); }
-void VorlUI::OpenConfidentialityPolicy() {
-  OpenUrl(VorlUIPopupsLinks().privacyUrl ? VorlUIPopupsLinks().privacyUrl() : PolicyPages::PrivacyUrl());
-}
-void VorlUI::OpenChildPolicy() {
-  OpenUrl(VorlUIPopupsLinks().childPolicyUrl ? VorlUIPopupsLinks().childPolicyUrl() : PolicyPages::ChildPolicyUrl());
-}
+// The pages come from the deployment's settings.
+void VorlUI::OpenTermsAndConditions() { OpenUrl(PolicyPages::TermsUrl()); }
+void VorlUI::OpenConfidentialityPolicy() { OpenUrl(PolicyPages::PrivacyUrl()); }
+void VorlUI::OpenChildPolicy() { OpenUrl(PolicyPages::ChildPolicyUrl()); }
 
 }  // namespace Vorl::UI

@@ -4,6 +4,26 @@
 #include <ctime>
 
 #include "analytics/Logg.h"
+#include "app/Game.h"
+#include "games/dating/DatingRoutesController.h"
+#include "notifications/PopupsController.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestOffersController.h"
+#include "progress/inventory/AlbumsController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "progress/mentors/AchievementMedalsController.h"
+#include "progress/pass/DailyTaskController.h"
+#include "progress/pass/VorlPassController.h"
+#include "progress/pets/PetOffersController.h"
+#include "progress/pets/PetsController.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/RichEffectOffersController.h"
+#include "shop/offers/SalesController.h"
+#include "shop/offers/TripleOfferController.h"
+#include "shop/offers/ValueOffersController.h"
+#include "shop/payments/LandingPageController.h"
+#include "shop/payments/MobilePayments.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -56,8 +76,8 @@ void VorlUI::CheckBackButtonPressed() {
     handler();
     return;
   }
-  if (L::Ask(VorlUIStartupLinks().giftShopVisible)) {
-    L::Do(VorlUIStartupLinks().hideGiftShop);
+  if (giftsAndCollectionsShop && giftsAndCollectionsShop->IsVisible()) {
+    giftsAndCollectionsShop->Hide();
     return;
   }
   if (manager && manager->TryShowPreviousScreen()) return;
@@ -76,7 +96,7 @@ engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
     if (l.checkShowFbLoginWarning) l.checkShowFbLoginWarning(wait);
     else wait->Continue();
     co_await engine::WaitFor(*wait);
-    L::Do(l.popupsCheckStartPopups);
+    if (_game && _game->popupsController) _game->popupsController->CheckStartPopups();
     co_return;
   }
   CheckTroublesDialog();
@@ -124,20 +144,32 @@ void VorlUI::CheckTroublesDialog() {
 
 void VorlUI::CheckLandingPageItemsDialog(bool fromStartup) {
   if (fromStartup) {
-    L::Do(VorlUIStartupLinks().landingPageCheck, true);
+    if (_game && _game->landingPageController) _game->landingPageController->CheckLandingPagePurchases(true);
     return;
   }
   if (!engine::Preferences::HasKey("landingPageNeedCheck")) return;
   engine::Preferences::DeleteKey("landingPageNeedCheck");
-  L::Do(VorlUIStartupLinks().landingPageCheck, false);
+  if (_game && _game->landingPageController) _game->landingPageController->CheckLandingPagePurchases(false);
 }
 
-bool VorlUI::CheckAndShowPetOffersDialog() { return L::Ask(VorlUIStartupLinks().petOffersCheckAndShow, std::string("auto")); }
-bool VorlUI::CheckAndShowValueOffersDialog() { return L::Ask(VorlUIStartupLinks().valueOffersCheckAndShow, std::string("auto")); }
-bool VorlUI::CheckAndShowRichEffectOffersDialog() { return L::Ask(VorlUIStartupLinks().richEffectOffersCheck, std::string("auto")); }
-void VorlUI::CheckAndShowEventContestSingleOfferDialog(const std::string& fromPlc) { L::Do(VorlUIStartupLinks().eventContestOfferCheck, fromPlc); }
-void VorlUI::CheckAndShowTripleOfferDialog(const std::string& fromPlc) { L::Do(VorlUIStartupLinks().tripleOfferCheck, fromPlc); }
-void VorlUI::TryShowActiveOfferDialog() { L::Do(VorlUIStartupLinks().valueOffersTryShowActive, std::string("auto")); }
+bool VorlUI::CheckAndShowPetOffersDialog() {
+  return _game && _game->petOffersController && _game->petOffersController->CheckAndShowOfferDialog("auto");
+}
+bool VorlUI::CheckAndShowValueOffersDialog() {
+  return _game && _game->valueOffersController && _game->valueOffersController->CheckAndShowActiveOfferDialog("auto");
+}
+bool VorlUI::CheckAndShowRichEffectOffersDialog() {
+  return _game && _game->richEffectOffersController && _game->richEffectOffersController->CheckShowRichEffectOffersDialog("auto");
+}
+void VorlUI::CheckAndShowEventContestSingleOfferDialog(const std::string& fromPlc) {
+  if (_game && _game->eventContestOffersController) _game->eventContestOffersController->CheckAndShowOfferDialog(fromPlc);
+}
+void VorlUI::CheckAndShowTripleOfferDialog(const std::string& fromPlc) {
+  if (_game && _game->tripleOfferController) _game->tripleOfferController->CheckAndShowOfferDialog(fromPlc);
+}
+void VorlUI::TryShowActiveOfferDialog() {
+  if (_game && _game->valueOffersController) _game->valueOffersController->TryShowActiveOfferDialog("auto");
+}
 
 void VorlUI::CheckNewLeagueLevelsUnlockedDialog() {
   const auto list = PopupsToShow();
@@ -145,14 +177,23 @@ void VorlUI::CheckNewLeagueLevelsUnlockedDialog() {
   if (Listed(list, "NewLeagueLevelsUnlockedDialog")) ShowDialogImmediately<NewLeagueLevelsUnlockedDialog>();
 }
 
-void VorlUI::CheckEventContestStartedDialog() { L::Do(VorlUIStartupLinks().eventContestStartedCheck); }
-void VorlUI::CheckVorlPassEndIsNearDialogs() { L::Do(VorlUIStartupLinks().vorlPassEndIsNearCheck); }
-void VorlUI::CheckPetsWelcomeDialog() { L::Do(VorlUIStartupLinks().petsWelcomeCheck); }
-void VorlUI::CheckTemporaryPetWelcomeDlgShow() { L::Do(VorlUIStartupLinks().temporaryPetWelcomeCheck); }
+void VorlUI::CheckEventContestStartedDialog() {
+  if (_game && _game->eventContestController) _game->eventContestController->CheckShowEventContestStartedDialog();
+}
+void VorlUI::CheckVorlPassEndIsNearDialogs() {
+  if (_game && _game->vorlPassController) _game->vorlPassController->CheckVorlPassEndIsNearDialogs();
+}
+void VorlUI::CheckPetsWelcomeDialog() {
+  if (_game && _game->petsController) _game->petsController->CheckPetsWelcomeDialog();
+}
+void VorlUI::CheckTemporaryPetWelcomeDlgShow() {
+  if (_game && _game->petsController) _game->petsController->CheckTemporaryPetWelcomeDlgShow();
+}
 
 void VorlUI::CheckPetsStartupDialogs() {
-  L::Do(VorlUIStartupLinks().petsPopupCheck, 1);
-  L::Do(VorlUIStartupLinks().petsPopupCheck, 2);
+  if (!_game || !_game->petsController) return;
+  _game->petsController->CheckPetsPopup(1);  // rebalance
+  _game->petsController->CheckPetsPopup(2);  // conversion
 }
 
 void VorlUI::CheckFreeNoviceCoinsDialog(bool isForce) {
@@ -170,65 +211,79 @@ void VorlUI::CheckPromoDialogs() {
   if (Listed(list, "clan_league")) ShowDialogWhenPossible<ClanLeaguePromoDialog>();
   if (L::Ask(l.superVipConfigured) && Listed(list, "vip") && !L::Ask(l.isSuperVip) && SuperVipOfferable())
     ShowDialogWhenPossible<VipPromoDialog>(std::string("fromOldPromoDialogs"));
-  if (L::Ask(l.coinsSaleActive) && L::Ask(l.saleCanShowByDelay)) ShowDialogWhenPossible<SaleDialog>();
+  if (L::Ask(l.coinsSaleActive) && SaleDialog::canShowByDelay()) ShowDialogWhenPossible<SaleDialog>();
   if (Listed(list, "message_stickers_promo")) ShowDialogWhenPossible<MessageStickersPromoDialog>();
-  if (Listed(list, "album_may2") && L::Ask(l.albumsEnabled)) ShowDialogWhenPossible<AlbumsPromoDialog>();
-  if (Listed(list, "vorl_pass_season_finished") &&
-      !(L::Ask(l.datingRoutesEnabled) && !L::Ask(l.vorlPassInDatingRoutesActive)))
+  if (Listed(list, "album_may2") && _game && _game->albumsController && _game->albumsController->isEnabled())
+    ShowDialogWhenPossible<AlbumsPromoDialog>();
+  const bool passOutsideDatingRoutes = _game && _game->datingRoutesController &&
+                                       !_game->datingRoutesController->CheckVorlPassInDatingRoutesActive();
+  if (Listed(list, "vorl_pass_season_finished") && !(DatingRoutesConfigured() && passOutsideDatingRoutes))
     ShowDialogImmediately<VorlPassEndDialog>();
   engine::Preferences::SetInt("rateUsDontShow", Listed(list, "rate_us") ? 0 : 1);
   engine::Preferences::SetInt("vipVorlDontShow", Listed(list, "vorles") ? 0 : 1);
 }
 
 void VorlUI::SubscribeAndCheckChestDialog(bool fromTutorial) {
-  if (!L::Ask(VorlUIStartupLinks().magicBoxesExists)) return;
-  // One handler only, however often start-up runs.
-  L::Do(VorlUIStartupLinks().setMagicBoxesInitialized, std::function<void()>([weak = weak<VorlUI>()] {
-          if (auto* self = weak.get()) self->MagicBoxesInitialized();
-        }));
+  MagicBoxesController* boxes = _game ? _game->magicBoxesController : nullptr;
+  if (!boxes) return;
+  // One handler only, however often start-up runs: the earlier one goes first.
+  boxes->initialized.RemoveRegistration(_magicBoxesInitializedId);
+  _magicBoxesInitializedId = boxes->initialized.Add([weak = weak<VorlUI>()] {
+    if (auto* self = weak.get()) self->MagicBoxesInitialized();
+  });
   if (!fromTutorial) MagicBoxesInitialized();
 }
 
 void VorlUI::MagicBoxesInitialized() {
-  if (IsDialogPresent(&UiTypes::Of<MagicBoxesDialog>()) || !L::Ask(VorlUIStartupLinks().magicBoxesExists)) return;
-  L::Do(VorlUIStartupLinks().showMagicBoxesDialog, std::string("fromInitialize"), true, false);
+  MagicBoxesController* boxes = _game ? _game->magicBoxesController : nullptr;
+  if (IsDialogPresent(&UiTypes::Of<MagicBoxesDialog>()) || !boxes) return;
+  boxes->ShowMagicBoxesDialog("fromInitialize", true, false);
 }
 
 void VorlUI::CheckMagicalVorlDialog(const std::string& from) {
-  if (L::Ask(VorlUIStartupLinks().magicVorlActive) && L::Ask(VorlUIStartupLinks().magicalVorlCanShowByDelay))
+  if (_game && _game->salesController && _game->salesController->magicVorl.isActive && MagicalVorlDialog::canShowByDelay())
     ShowDialogImmediately<MagicalVorlDialog>(from);
 }
 
-void VorlUI::CheckAdsReward() { L::Do(VorlUIStartupLinks().adsRewardCheck); }
+void VorlUI::CheckAdsReward() {
+  if (_game && _game->advertising) _game->advertising->CheckAdsReward();
+}
+
+bool VorlUI::SaleActive(SaleTimer SalesController::*sale) const {
+  return _game && _game->salesController && ((*_game->salesController).*sale).isActive;
+}
 
 bool VorlUI::CheckCombinedSalesXNDialog(bool fastShow, const std::string& from) {
-  if (!L::Ask(VorlUIStartupLinks().petsCombinedSaleEnabled) || !L::Ask(VorlUIStartupLinks().petsSaleNxActive)) return false;
+  if (!PetsCombinedSaleEnabled() || !IsActivePetStorageSaleNx()) return false;
   if (fastShow) ShowDialogImmediately<CombinedSalesX2Dialog>(from);
   else ShowDialogWhenPossible<CombinedSalesX2Dialog>(from);
   return true;
 }
 
 void VorlUI::CheckSalesX2Dialogs(const std::string& from) {
-  auto& l = VorlUIStartupLinks();
-  if (!CheckCombinedSalesXNDialog(false, from) && L::Ask(l.x2LeagueActive)) ShowDialogWhenPossible<SalesX2Dialog>(from);
-  if (L::Ask(l.x2ClanLeagueActive)) ShowDialogWhenPossible<X2ClanDialog>(from);
-  if (L::Ask(l.x2ContestActive)) ShowDialogWhenPossible<X2ContestDialog>(from);
+  if (!CheckCombinedSalesXNDialog(false, from) && SaleActive(&SalesController::x2League)) ShowDialogWhenPossible<SalesX2Dialog>(from);
+  if (SaleActive(&SalesController::x2ClanLeague)) ShowDialogWhenPossible<X2ClanDialog>(from);
+  if (SaleActive(&SalesController::x2Contest)) ShowDialogWhenPossible<X2ContestDialog>(from);
 }
 
 void VorlUI::TryCheckSalesX2Dialogs() {
-  const bool combined = L::Ask(VorlUIStartupLinks().petsCombinedSaleEnabled) && L::Ask(VorlUIStartupLinks().petsSaleNxActive);
-  if (!combined && L::Ask(VorlUIStartupLinks().x2LeagueActive)) ShowDialogImmediately<SalesX2Dialog>(std::string("startup"));
+  const bool combined = PetsCombinedSaleEnabled() && IsActivePetStorageSaleNx();
+  if (!combined && SaleActive(&SalesController::x2League)) ShowDialogImmediately<SalesX2Dialog>(std::string("startup"));
 }
 
-bool VorlUI::IsActivePetStorageSaleNx() const { return L::Ask(VorlUIStartupLinks().petsSaleNxActive); }
+bool VorlUI::IsActivePetStorageSaleNx() const {
+  return _game && _game->petsController && _game->petsController->petsSaleNxService.isSalesNxActive;
+}
 
 void VorlUI::CheckSalesNxPetsStorageDialog(bool fastShow) {
-  if (L::Ask(VorlUIStartupLinks().petsCombinedSaleEnabled) || !IsActivePetStorageSaleNx()) return;
+  if (PetsCombinedSaleEnabled() || !IsActivePetStorageSaleNx()) return;
   if (fastShow) ShowDialogImmediately<PetsStorageWelcomeDialog>();
   else ShowDialogWhenPossible<PetsStorageWelcomeDialog>();
 }
 
-void VorlUI::CheckSalePercentDialog(bool fastShow) { L::Do(VorlUIStartupLinks().salePercentCheck, fastShow); }
+void VorlUI::CheckSalePercentDialog(bool fastShow) {
+  if (_game && _game->salesController) _game->salesController->CheckSalePercentDialog(fastShow);
+}
 
 void VorlUI::CheckSaleX2StrickersDialog(const std::string& from) {
   if (L::Ask(VorlUIStartupLinks().stickersSaleActive)) ShowDialogWhenPossible<X2StickersDialog>(from);
@@ -253,7 +308,8 @@ void VorlUI::CheckLeaguePass(const std::string& from) {
       return;
     }
   }
-  if (L::Ask(l.showLeaguePassDialog, from)) engine::Preferences::SetString("leaguePassShownDate", std::to_string(now));
+  MagicBoxesController* boxes = _game ? _game->magicBoxesController : nullptr;
+  if (boxes && boxes->ShowLeaguePassDialog(from)) engine::Preferences::SetString("leaguePassShownDate", std::to_string(now));
 }
 
 void VorlUI::CheckSuperVipRewardDialog() {
@@ -261,7 +317,7 @@ void VorlUI::CheckSuperVipRewardDialog() {
 }
 
 void VorlUI::CheckTasksDialog() {
-  L::Do(VorlUIStartupLinks().dailyTaskCheckTasksDialog);
+  if (_game && _game->dailyTaskController) _game->dailyTaskController->CheckTasksDialog();
   if (!L::Ask(VorlUIStartupLinks().hasFinishedTask)) return;
   if (L::Ask(VorlUIStartupLinks().dailyTasksEnabled))
     ShowTaskListDialog({}, "auto_complete_novice_task", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
@@ -291,12 +347,18 @@ void VorlUI::ShowTaskFinishedPopup(const std::any& task) {
   ShowDialogImmediately<TaskFinishedDialog>(task);
 }
 
-void VorlUI::CheckAchievementMedalsPromoDialog() { L::Do(VorlUIStartupLinks().achievementMedalsPromoCheck); }
+void VorlUI::CheckAchievementMedalsPromoDialog() {
+  if (_game && _game->achievementMedalsController) _game->achievementMedalsController->CheckPromoDialog();
+}
 
 engine::Routine VorlUI::CheckStoreDialogs() {
-  auto& l = VorlUIStartupLinks();
-  if (!L::Ask(l.paymentsInitialized) && l.waitStoreInitialized) co_await l.waitStoreInitialized();
-  if (L::Ask(l.paymentsSaleActive) && L::Ask(l.christmasEnabled) && L::Ask(l.coinsBonusCanShowByDelay))
+  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  if (!payments) co_return;
+  if (!payments->isInitialized()) {
+    // Held, so a reset of the payments while waiting leaves this wait object alive.
+    if (const Merovint::Utils::WaitCallbackPtr wait = payments->storeInitialized()) co_await engine::WaitFor(*wait);
+  }
+  if (payments->isSaleActive() && L::Ask(VorlUIStartupLinks().christmasEnabled) && CoinsBonusSalePromoDialog::canShowByDelay())
     ShowDialogWhenPossible<CoinsBonusSalePromoDialog>();
 }
 

@@ -15,6 +15,7 @@
 #include "sandbox/Sandbox.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
+#include "progress/pets/PetsController.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest {
@@ -113,10 +114,10 @@ TEST_F(MobilePaymentsTest, TheLeagueFactorAsksTheFacadeForThePetStorageSale) {
   pets->isCombinedX2SaleEnabled = true;
   const SalesConfig sales;
   for (const bool active : {true, false}) {
-    links.petsSaleNxActive = [active] { return active; };
+    game->petsController->petsSaleNxService.isSalesNxActive = active;
     EXPECT_EQ(sales.giftsLeaguePointsCoefficient(), active ? 5.0f : 1.0f) << active;
   }
-  links.petsSaleNxActive = [] { return true; };
+  game->petsController->petsSaleNxService.isSalesNxActive = true;
   engine::SceneObject::Destroy(ui->sceneObject());
   ui = nullptr;
   Step();

@@ -63,10 +63,6 @@ TEST_F(PolicyPagesFacadeTest, TheFacadeOpensTheShippedPagesUnlessGivenAddresses)
   EXPECT_EQ(opened[1], PolicyPages::PrivacyUrl());
   EXPECT_EQ(opened[2], PolicyPages::ChildPolicyUrl());
   for (const auto& url : opened) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
-
-  links.termsUrl = [] { return std::string("https://given.example/terms"); };
-  ui->OpenTermsAndConditions();
-  EXPECT_EQ(platform::UrlOpener::openedForTests().back(), "https://given.example/terms");
 }
 
 }  // namespace

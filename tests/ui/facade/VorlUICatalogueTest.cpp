@@ -5,6 +5,8 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/NotificationManager.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest::facade {
@@ -62,7 +64,8 @@ TEST_F(CatalogueTest, SubscriptionAccessIsTrueOnlyForSuperVips) {
 TEST_F(CatalogueTest, SeasonPassNeedsTheStoreAndTheFullScreenPromoComesOncePerSeason) {
   ui->ShowVorlPassDialog(std::string("params"));
   EXPECT_EQ(released, (std::vector<std::string>{"IapsNotInitializedDialog"})) << "direct, before the store is ready";
-  links.paymentsInitialized = [] { return true; };
+  paytest::UseStore();
+  ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
   ui->ShowVorlPassDialog(std::string("params"));
   EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"VorlPassDialog"}));
   Step();
@@ -98,7 +101,8 @@ TEST_F(CatalogueTest, NotEnoughMoneyFallsBackToThePlainMessageWithoutTheBank) {
   EXPECT_EQ(data->title, "Buy coins");
   EXPECT_EQ(data->description,
             "You are short of 250 Coins\n\nSorry, but we can't show the coins store now, try later");
-  links.paymentsInitialized = [] { return true; };
+  paytest::UseStore();
+  ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
   ui->ShowNotEnoughMoneyDialog(4, 250);
   ASSERT_EQ(released.size(), 2u);
   EXPECT_EQ(Released(1), "NotEnoughMoneyDialog");

@@ -1,7 +1,12 @@
 // Server-pushed popups through the real session, internal links, and the web view.
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "data/config/RelationsConfigRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "games/voice_rooms/SpeakersRoomController.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
+#include "social/relations/RelationsService.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendTestSupport.h"
@@ -161,12 +166,12 @@ TEST_F(PopupPushTest, ABurstOfServerPopupsBuildsOneDialogAndKeepsAFewWaiting) {
 class InternalLinkTest : public VorlUITest {};
 
 TEST_F(InternalLinkTest, EachLinkTypeReachesItsScreenOrDialog) {
-  std::vector<std::string> calls;
-  links.speakersRoomSearch = [&](const std::string& from) { calls.push_back("speakers " + from); };
   links.ownProfile = [] { return std::any(std::string("me")); };
-  links.paymentsInitialized = [] { return true; };
-  links.mentorsStatisticEnabled = [] { return false; };
-  links.relationsServiceType = [] { return 1; };
+  paytest::UseStore();
+  ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
+  auto relations = std::make_shared<Vorl::Config::RelationsConfig>();
+  relations->isAdvancedProgressEnabled = true;
+  game->relationsService->Initialize(relations);
   struct Row {
     InternalLinkType link;
     std::any parameter;
@@ -189,7 +194,7 @@ TEST_F(InternalLinkTest, EachLinkTypeReachesItsScreenOrDialog) {
     EXPECT_EQ(released.empty() ? "" : released.back(), row.dialog);
   }
   ui->OpenInternalLink(InternalLinkType::SpeakersRoomScreen, "", "");
-  EXPECT_EQ(calls, (std::vector<std::string>{"speakers from_internal_link"}));
+  EXPECT_EQ(game->speakersRoomController->searches, (std::vector<std::string>{"from_internal_link"}));
 
   // Screens, each opened by its name.
   const std::vector<std::pair<InternalLinkType, std::string>> screens = {
@@ -249,7 +254,9 @@ TEST_F(InternalLinkTest, BlackListedProfilesAndZoomsOpenNothing) {
 TEST_F(InternalLinkTest, RoomOperationsChooseThePlayTypeAndAskForOnboardingOnce) {
   std::vector<std::string> stats;
   FrameworkStatistics::SetListenerForTests([&](const std::string& line) { stats.push_back(line); });
-  links.relationsOnboardingEnabled = [] { return true; };
+  auto relations = std::make_shared<Vorl::Config::RelationsConfig>();
+  relations->isOnboardingEnabled = true;
+  game->relationsService->Initialize(relations);
   Vorl::Room::RoomShowParameter spy;
   spy.roomPlayType = Vorl::RoomPlayTypeEnum::spyRoom;
   ui->OpenRoomScreen(spy, "lobby", "x");

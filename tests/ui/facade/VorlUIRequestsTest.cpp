@@ -4,6 +4,9 @@
 #include "engine/ui/Prefab.h"
 #include "ui/framework/FrameworkTestTypes.h"
 #include "ui/framework/LoadingScreen.h"
+#include "games/dating/DatingRoutesController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "shop/payments/LandingPageController.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest::facade {
@@ -199,18 +202,17 @@ TEST_F(VorlUITest, DatingSimPopupsAreReleasedByQuestProgressLastFirstAndOnce) {
   std::vector<VorlUILinks::DatingSimPopup> list = {{true, "VipPromoDialog", 0},
                                                    {false, "FreeNoviceCoinsDialog", 2},
                                                    {false, "MagicBoxesDialog", 5}};
-  int completed = 2;
   std::vector<std::string> journal;
   links.datingSimLockPopups = [] { return true; };
   links.datingSimPopups = [&] { return list; };
   links.removeDatingSimPopup = [&](int i) { list.erase(list.begin() + i); };
-  links.datingRoutesIsMainScene = [] { return true; };
-  links.datingRoutesCompletedQuests = [&] { return completed; };
+  game->datingRoutesController->isMainScene = true;
+  game->datingRoutesController->completedQuestCount = 2;
   links.freeNoviceBonusNeedToShow = [&] { journal.push_back("free coins"); return true; };
   links.superVipOfferable = [&] { journal.push_back("vip promo"); return true; };
-  links.showMagicBoxesDialog = [&](const std::string& place, bool update, bool force) {
-    journal.push_back("magic boxes '" + place + "' " + std::to_string(update) + std::to_string(force));
-  };
+  auto* boxes = engine::SceneObject::Create("MagicBoxes")->MakeComponent<Vorl::MagicBoxesController>();
+  boxes->boxesAvailable = true;
+  game->magicBoxesController = boxes;
   Visit<LobbyScreen>();
   EXPECT_EQ(journal, (std::vector<std::string>{"free coins", "vip promo"})) << "the second entry, then the first";
   ASSERT_EQ(list.size(), 1u);
@@ -220,24 +222,24 @@ TEST_F(VorlUITest, DatingSimPopupsAreReleasedByQuestProgressLastFirstAndOnce) {
   journal.clear();
   Visit<RoomScreen>();
   EXPECT_TRUE(journal.empty()) << "released entries are gone; the third still waits";
-  completed = 5;
+  EXPECT_TRUE(boxes->dialogRequests.empty());
+  game->datingRoutesController->completedQuestCount = 5;
   Visit<LobbyScreen>();
-  EXPECT_EQ(journal, (std::vector<std::string>{"magic boxes '' 01"}));
+  EXPECT_EQ(boxes->dialogRequests, (std::vector<std::pair<std::string, bool>>{{"", false}})) << "the place and no time update";
   EXPECT_TRUE(list.empty());
 }
 
 TEST_F(VorlUITest, OverOthersGoesAtOnceAndResumeChecksTheLandingPage) {
   ui->ShowDialogOverOthers<NotEnoughMoneyDialog>();
   EXPECT_EQ(released, (std::vector<std::string>{"NotEnoughMoneyDialog"}));
-  int checks = 0, cleared = 0;
+  int cleared = 0;
   links.isConnected = [] { return true; };
-  links.landingPageCheck = [&](bool fromStartup) { checks += fromStartup ? 100 : 1; };
   links.clearStoredConversations = [&] { ++cleared; };
   engine::Preferences::SetInt("landingPageNeedCheck", 1);
   ui->OnApplicationPause(true);
   EXPECT_EQ(cleared, 0) << "a pause does nothing";
   ui->OnApplicationPause(false);
-  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(game->landingPageController->purchaseChecks, std::vector<bool>{false}) << "the resume check, not the start-up one";
   EXPECT_EQ(cleared, 1);
   EXPECT_FALSE(engine::Preferences::HasKey("landingPageNeedCheck"));
 }

@@ -5,6 +5,24 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/framework/FrameworkTestTypes.h"
+#include "notifications/PopupsController.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestOffersController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "progress/mentors/AchievementMedalsController.h"
+#include "progress/pass/DailyTaskController.h"
+#include "progress/pass/VorlPassController.h"
+#include "progress/pets/PetOffersController.h"
+#include "progress/pets/PetsController.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/RichEffectOffersController.h"
+#include "shop/offers/SalesController.h"
+#include "shop/offers/TripleOfferController.h"
+#include "shop/offers/ValueOffersController.h"
+#include "shop/payments/LandingPageController.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest::facade {
@@ -32,8 +50,7 @@ class BackKeyTest : public VorlUITest {
 };
 
 TEST_F(BackKeyTest, ThePressTakesTheFirstOfFiveOutcomes) {
-  links.giftShopVisible = [] { return true; };
-  links.hideGiftShop = [&] { journal.push_back("gift shop hidden"); };
+  ui->giftsAndCollectionsShop->Show({});
   Visit<LobbyScreen>();
   Visit<SettingsScreen>();  // canGoBack: back goes to the lobby
 
@@ -53,9 +70,10 @@ TEST_F(BackKeyTest, ThePressTakesTheFirstOfFiveOutcomes) {
   manager->HideDialog<framework::UnclosableDialog>();
   Step();
   EXPECT_EQ(Press(), "handler");
-  EXPECT_EQ(Press(), "gift shop hidden") << "the handler was one-shot";
+  EXPECT_TRUE(ui->giftsAndCollectionsShop->IsVisible());
+  EXPECT_EQ(Press(), "nothing") << "the handler was one-shot";
+  EXPECT_FALSE(ui->giftsAndCollectionsShop->IsVisible()) << "the gift shop took the press";
 
-  links.giftShopVisible = nullptr;
   Press();
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && UiTypes::Of<LobbyScreen>().IsExactTypeOf(manager->currentScreen()); }, 600))
       << "back a screen";
@@ -97,24 +115,16 @@ class StartupTest : public VorlUITest {
   void SetUp() override {
     VorlUITest::SetUp();
     links.isConnected = [] { return true; };
-    auto note = [this](const std::string& what) { calls.push_back(what); };
-    links.landingPageCheck = [=](bool s) { note(s ? "landing startup" : "landing"); };
-    links.petOffersCheckAndShow = [=](const std::string& p) { note("pet offers " + p); return petOffer; };
-    links.valueOffersCheckAndShow = [=](const std::string& p) { note("value offers " + p); return valueOffer; };
-    links.richEffectOffersCheck = [=](const std::string&) { note("rich effects"); return false; };
-    links.eventContestOfferCheck = [=](const std::string& p) { note("contest offer " + p); };
-    links.tripleOfferCheck = [=](const std::string& p) { note("triple " + p); };
-    links.eventContestStartedCheck = [=] { note("contest started"); };
-    links.vorlPassEndIsNearCheck = [=] { note("pass end"); };
-    links.petsWelcomeCheck = [=] { note("pets welcome"); };
-    links.subscribeTaskFinished = [=](std::function<void(std::any)>) { note("task subscribe"); return true; };
-    links.magicBoxesExists = [] { return true; };
-    links.setMagicBoxesInitialized = [=](std::function<void()>) { note("chest subscribe"); };
-    links.showMagicBoxesDialog = [=](const std::string& p, bool, bool) { note("chest " + p); };
-    links.adsRewardCheck = [=] { note("ads"); };
-    links.salePercentCheck = [=](bool) { note("sale percent"); };
-    links.temporaryPetWelcomeCheck = [=] { note("temporary pet"); };
-    links.petsPopupCheck = [=](int kind) { note("pets popup " + std::to_string(kind)); };
+    // The boot components the checks reach; the plain controllers come with the Game.
+    boxes = engine::SceneObject::Create("MagicBoxes")->MakeComponent<Vorl::MagicBoxesController>();
+    boxes->boxesAvailable = true;
+    game->magicBoxesController = boxes;
+    advertising = engine::SceneObject::Create("Advertising")->MakeComponent<Vorl::Advertising>();
+    game->advertising = advertising;
+    links.subscribeTaskFinished = [this](std::function<void(std::any)>) {
+      ++taskSubscriptions;
+      return true;
+    };
     links.league = [] { return std::optional<VorlUILinks::LeagueFacts>(VorlUILinks::LeagueFacts{3, 10 * 3600}); };
     links.referenceTime = [] {
       const std::time_t now = std::time(nullptr);
@@ -122,58 +132,89 @@ class StartupTest : public VorlUITest {
       localtime_r(&now, &local);
       return static_cast<int64_t>(now) + local.tm_gmtoff;
     };
-    links.showLeaguePassDialog = [=](const std::string& p) { note("league pass " + p); return true; };
-    links.dailyTaskCheckTasksDialog = [=] { note("daily tasks"); };
-    links.achievementMedalsPromoCheck = [=] { note("medals"); };
-    links.paymentsInitialized = [] { return true; };
+    boxes->leaguePassAvailable = true;
   }
-  std::vector<std::string> calls;
-  bool petOffer = false;
-  bool valueOffer = false;
+  // Each controller's requests, controller by controller (those of one frame, in the order
+  // start-up first reaches them).
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> asked;
+    auto add = [&](bool when, const std::string& what) {
+      if (when) asked.push_back(what);
+    };
+    for (bool fromStartup : game->landingPageController->purchaseChecks) asked.push_back(fromStartup ? "landing startup" : "landing");
+    for (const auto& p : game->petOffersController->checkedPlaces) asked.push_back("pet offers " + p);
+    for (const auto& p : game->valueOffersController->checkedPlaces) asked.push_back("value offers " + p);
+    for (const auto& p : game->eventContestOffersController->checkedPlaces) asked.push_back("contest offer " + p);
+    for (const auto& p : game->richEffectOffersController->checkedPlaces) asked.push_back("rich effects " + p);
+    add(game->eventContestController->startedDialogChecks > 0, "contest started");
+    for (const auto& p : game->tripleOfferController->checkedPlaces) asked.push_back("triple " + p);
+    add(game->vorlPassController->endIsNearChecks > 0, "pass end");
+    add(taskSubscriptions > 0, "task subscribe");
+    for (const auto& [place, update] : boxes->dialogRequests) asked.push_back("chest " + place + (update ? " updating" : ""));
+    for (const auto& place : boxes->leaguePassRequests) asked.push_back("league pass " + place);
+    add(advertising->adsRewardChecks > 0, "ads");
+    for (bool fast : game->salesController->salePercentChecks) asked.push_back(fast ? "sale percent fast" : "sale percent");
+    for (const auto& check : game->petsController->dialogChecks) asked.push_back("pets " + check);
+    add(game->dailyTaskController->tasksDialogChecks > 0, "daily tasks");
+    add(game->achievementMedalsController->promoChecks > 0, "medals");
+    return asked;
+  }
+  Vorl::MagicBoxesController* boxes = nullptr;
+  Vorl::Advertising* advertising = nullptr;
+  int taskSubscriptions = 0;
 };
 
 TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {
-  petOffer = true;
-  valueOffer = true;
+  game->petOffersController->hasOffer = true;
+  game->valueOffersController->hasOffer = true;
   ui->CheckStartupDialogs(false);
-  EXPECT_EQ(calls, (std::vector<std::string>{"landing startup", "pet offers auto"}));
+  EXPECT_EQ(Asked(), (std::vector<std::string>{"landing startup", "pet offers auto"}));
   Step(59);  // 0.98 s
-  EXPECT_EQ(calls.size(), 2u);
+  EXPECT_EQ(Asked().size(), 2u);
   Step(2);
-  EXPECT_EQ(calls.back(), "value offers auto") << "1 s after the pet offer";
+  EXPECT_EQ(Asked().back(), "value offers auto") << "1 s after the pet offer";
   Step(58);
-  EXPECT_EQ(calls.back(), "value offers auto");
+  EXPECT_EQ(Asked().back(), "value offers auto");
   Step(3);
-  EXPECT_EQ(calls, (std::vector<std::string>{"landing startup", "pet offers auto", "value offers auto", "contest offer auto",
-                                             "rich effects", "contest started", "triple auto", "pass end", "pets welcome",
-                                             "task subscribe", "chest subscribe", "chest fromInitialize", "ads",
-                                             "sale percent", "temporary pet", "pets popup 1", "pets popup 2",
-                                             "league pass startup", "daily tasks", "medals"}));
+  EXPECT_EQ(Asked(), (std::vector<std::string>{"landing startup", "pet offers auto", "value offers auto", "contest offer auto",
+                                              "rich effects auto", "contest started", "triple auto", "pass end",
+                                              "task subscribe", "chest fromInitialize updating", "league pass startup", "ads",
+                                              "sale percent", "pets welcome", "pets temporary", "pets popup 1",
+                                              "pets popup 2", "daily tasks", "medals"}));
   EXPECT_TRUE(engine::Preferences::HasKey("leaguePassShownDate"));
+}
+
+TEST_F(StartupTest, ARichEffectOfferPausesTheRestForOneSecond) {
+  game->richEffectOffersController->hasOffer = true;
+  ui->CheckStartupDialogs(false);
+  EXPECT_EQ(Asked().back(), "rich effects auto");
+  Step(59);
+  EXPECT_EQ(Asked().back(), "rich effects auto");
+  Step(3);
+  EXPECT_EQ(Asked().back(), "medals");
 }
 
 TEST_F(StartupTest, WithoutOffersThereIsNoPauseAndTheTutorialSkipsLeaguePassAndChest) {
   ui->CheckStartupDialogs(true);
-  EXPECT_EQ(calls.back(), "medals") << "everything ran in the first frame";
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "league pass startup"), 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "chest fromInitialize"), 0) << "only when the controller says it is ready";
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "chest subscribe"), 1);
+  EXPECT_EQ(Asked().back(), "medals") << "everything ran in the first frame";
+  EXPECT_TRUE(boxes->dialogRequests.empty()) << "only when the controller says it is ready";
+  boxes->initialized.Invoke();
+  EXPECT_EQ(boxes->dialogRequests.size(), 1u);
+  ui->CheckStartupDialogs(true);
+  boxes->initialized.Invoke();
+  EXPECT_EQ(boxes->dialogRequests.size(), 2u) << "a second start-up leaves one handler";
 }
 
 TEST_F(StartupTest, ServerStartPopupsReplaceEveryCheck) {
   links.startPopupsEnabled = [] { return true; };
   Merovint::Utils::WaitCallbackPtr wait;
-  links.checkShowFbLoginWarning = [&](Merovint::Utils::WaitCallbackPtr w) {
-    calls.push_back("login warning");
-    wait = w;
-  };
-  links.popupsCheckStartPopups = [&] { calls.push_back("start popups"); };
+  links.checkShowFbLoginWarning = [&](Merovint::Utils::WaitCallbackPtr w) { wait = w; };
   ui->CheckStartupDialogs(false);
   Step(10);
-  EXPECT_EQ(calls, (std::vector<std::string>{"login warning"})) << "waits for the account flow";
+  ASSERT_TRUE(wait) << "the account flow's login warning runs first";
   wait->Continue();
   Step(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"login warning", "start popups"}));
+  EXPECT_TRUE(Asked().empty()) << "the popups controller's start popups replace every other check";
 }
 
 TEST_F(StartupTest, NothingRunsWhileDisconnectedOrInTheTutorial) {
@@ -183,7 +224,7 @@ TEST_F(StartupTest, NothingRunsWhileDisconnectedOrInTheTutorial) {
   links.isTutorialRunning = [] { return true; };
   ui->CheckStartupDialogs(false);
   Step(130);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Asked().empty());
 }
 
 TEST_F(StartupTest, LeaguePassDependsOnTheLastPlaceAndTheDailyRepeat) {
@@ -196,15 +237,19 @@ TEST_F(StartupTest, LeaguePassDependsOnTheLastPlaceAndTheDailyRepeat) {
     SCOPED_TRACE(std::to_string(row.lastPlace) + " / " + std::to_string(row.hoursLeft));
     engine::Preferences::DeleteKey("leaguePassShownDate");
     links.league = [&] { return std::optional<VorlUILinks::LeagueFacts>(VorlUILinks::LeagueFacts{row.lastPlace, row.hoursLeft * 3600}); };
-    calls.clear();
+    boxes->leaguePassRequests.clear();
     ui->CheckLeaguePass("startup");
-    EXPECT_EQ(calls.size(), row.offered ? 1u : 0u);
+    EXPECT_EQ(boxes->leaguePassRequests.size(), row.offered ? 1u : 0u);
   }
-  calls.clear();
+  boxes->leaguePassRequests.clear();
   links.league = [] { return std::optional<VorlUILinks::LeagueFacts>(VorlUILinks::LeagueFacts{3, 10 * 3600}); };
   ui->CheckLeaguePass("startup");
   ui->CheckLeaguePass("startup");
-  EXPECT_EQ(calls.size(), 1u) << "not again within the repeat time";
+  EXPECT_EQ(boxes->leaguePassRequests.size(), 1u) << "not again within the repeat time";
+  boxes->leaguePassAvailable = false;
+  engine::Preferences::DeleteKey("leaguePassShownDate");
+  ui->CheckLeaguePass("startup");
+  EXPECT_FALSE(engine::Preferences::HasKey("leaguePassShownDate")) << "a pass not shown is not remembered";
 }
 
 TEST_F(StartupTest, PromoChecksFollowThePopupListAndStoreTheRatingFlags) {
@@ -234,22 +279,18 @@ TEST_F(StartupTest, TasksFreeCoinsAndTheStoreDialogRoutine) {
   Step();
   released.clear();
 
-  bool initialised = false;
-  links.paymentsInitialized = [&] { return initialised; };
-  links.waitStoreInitialized = [&]() -> engine::Routine {
-    auto ready = [&] { return initialised; };
-    co_await engine::WaitUntil(ready);
-  };
-  links.paymentsSaleActive = [] { return true; };
+  // Purchasing waits for the store back-end; without a sale bonus nothing shows once it is ready.
+  paytest::UseStore();
   links.christmasEnabled = [] { return true; };
-  links.coinsBonusCanShowByDelay = [] { return true; };
+  Vorl::Payments::PurchasingSkus skus;
+  skus.skuIds = {"coins.100"};
+  engine::Routines::Start(nullptr, game->mobilePayments->InitializePurchasing(std::move(skus)));
   auto h = ui->StartCoroutine(ui->CheckStoreDialogs());
-  Step(5);
-  EXPECT_TRUE(ui->requiredToShowDialogs().empty()) << "waits for the store";
-  initialised = true;
+  EXPECT_TRUE(h.IsRunning()) << "waits for the store";
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return game->mobilePayments->isInitialized(); }, 30));
   Step(2);
-  ASSERT_EQ(ui->requiredToShowDialogs().size(), 1u);
-  EXPECT_EQ(ui->requiredToShowDialogs().front().dialogType->name(), "CoinsBonusSalePromoDialog");
+  EXPECT_FALSE(h.IsRunning());
+  EXPECT_TRUE(ui->requiredToShowDialogs().empty()) << "no coin pack carries a sale bonus";
 }
 
 }  // namespace

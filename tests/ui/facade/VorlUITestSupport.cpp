@@ -27,7 +27,8 @@ void VorlUITest::SetUp() {
   };
   manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
   ui = engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>();
-  ui->SetupDependencies(nullptr);
+  game = std::make_unique<Vorl::Game>();
+  ui->SetupDependencies(game.get());
   Step();
 }
 
@@ -38,6 +39,7 @@ void VorlUITest::TearDown() {
   engine::Preferences::DeleteAll();
   platform::BackKey::ResetForTests();
   EngineTest::TearDown();
+  game.reset();
   standIns.clear();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The facade's fixture: a UIManager and a VorlUI on the stepped clock, every dialog the facade
+// The facade's fixture: a UIManager and a VorlUI wired to a Game on the stepped clock, every dialog the facade
 // releases recorded by type name, and stand-ins answering to the names the facade looks for.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "engine/device/Preferences.h"
 #include "platform/BackKey.h"
 #include "platform/UrlOpener.h"
@@ -72,6 +73,9 @@ class VorlUITest : public vorltest::EngineTest {
 
   UIManager* manager = nullptr;
   VorlUI* ui = nullptr;
+  // The facade's collaborators as the composition root makes them (the plain controllers; the
+  // boot components a test needs it adds to the scene itself).
+  std::unique_ptr<Vorl::Game> game;
   VorlUILinks& links = VorlUILinks::Get();
   std::vector<std::string> released;
   std::vector<std::any> parameters;
