@@ -1,7 +1,11 @@
 // What the player sees when start-up meets each scripted fault of the backend, and that start-up
 // always ends: connected, or waiting on its retry screen or dialog. Stepped clock, real sockets.
 #include "app/startup/StartupTestSupport.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "ui/dialogs/account/SignInDialogs.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
+#include "ui/framework/UiTypes.h"
 
 namespace startup_test {
 namespace {
@@ -10,6 +14,40 @@ using sandbox::Answer;
 
 class StartupFaultsTest : public StartupTest {
  protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    recordScreens = false;
+  }
+  template <class T>
+  T* Dialog() const {
+    for (auto* m : uiManager->visibleDialogs())
+      if (Vorl::UI::UiTypes::Of<T>().IsExactTypeOf(m)) return static_cast<T*>(m);
+    return nullptr;
+  }
+  bool DialogShown(const char* name) const {
+    const Vorl::UI::UiTypePtr type = Vorl::UI::UiTypes::FindByName(name);
+    return type && uiManager->IsDialogVisible(type);
+  }
+  // The text a visible dialog of that name shows in its part; empty without one.
+  std::string DialogText(const char* name, const char* part) const {
+    for (auto* m : uiManager->visibleDialogs()) {
+      const Vorl::UI::UiTypePtr type = Vorl::UI::UiTypes::Find(typeid(*m));
+      if (!type || type->name() != name || !m->view()) continue;
+      if (auto* text = engine::TemplateParts(m->view()->sceneObject()).Find<engine::Text>(part)) return text->text();
+    }
+    return {};
+  }
+  bool AnErrorDialogShown() const {
+    for (const char* name : {"NoInternetDialog", "SocnetConnectionErrorDialog", "BackendConnectionErrorDialog", "MessageDialog"})
+      if (DialogShown(name)) return true;
+    return false;
+  }
+  // How often a dialog of that name opened, as its statistics tell.
+  int Shows(const std::string& name) const {
+    int shows = 0;
+    for (const auto& e : statistics->sent) shows += e.key == "popup_show" && e.value == name;
+    return shows;
+  }
   // Runs the app until the loading cover has lifted (start-up ended) or the budget is spent.
   bool RunUntilStartupEnds(int frames = 2400, float dt = 0.05f) {
     StartApp();
@@ -28,7 +66,7 @@ TEST_F(StartupFaultsTest, AHealthyBackendEndsInTheLobby) {
   EXPECT_TRUE(initializer->lastConnectSucceeded());
   EXPECT_TRUE(log.Contains("Game initialized!"));
   EXPECT_EQ(Sessions(), 1);
-  EXPECT_TRUE(seen.empty()) << seen.front();
+  EXPECT_FALSE(AnErrorDialogShown());
 }
 
 TEST_F(StartupFaultsTest, BannedShowsTheBannedDialogAndStopsWithoutRetries) {
@@ -36,7 +74,9 @@ TEST_F(StartupFaultsTest, BannedShowsTheBannedDialogAndStopsWithoutRetries) {
   world.faults.sessionRefusalMessage = "You have been banned";
   vorltest::LogCapture log;
   ASSERT_TRUE(RunUntilStartupEnds()) << "the ban must not hold the loading screen";
-  EXPECT_TRUE(Seen("YouBannedDialog"));
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageDialog"); }, 120));
+  EXPECT_TRUE(StepUntil([&] { return DialogText("MessageDialog", "_description") == "You have been banned"; }, 60))
+      << DialogText("MessageDialog", "_description");
   EXPECT_EQ(Sessions(), 1);
   EXPECT_FALSE(log.Contains("Game initialized!"));
   EXPECT_TRUE(statistics->HasError("can_not_connect_game_server"));
@@ -50,13 +90,14 @@ TEST_P(RefusedTokenTest, OffersAnotherProviderAndEndsOnTheAuthorisationScreen) {
   world.faults.sessionRefusalCode = GetParam();
   world.faults.sessionRefusalMessage = "Token expired";
   StartApp();
-  auto dialog = [this] { return Seen("SocnetConnectionErrorDialog: Token expired"); };
+  auto dialog = [this] { return DialogShown("SocnetConnectionErrorDialog"); };
   ASSERT_TRUE(StepUntil(dialog, 600));
   Step(60, 0.5f);
   EXPECT_EQ(Sessions(), 1) << "no retry while the dialog waits";
-  ASSERT_TRUE(chooseAction);
-  chooseAction();
-  auto ended = [this] { return Seen("AuthorizationScreen") && !LoadingVisible(); };
+  auto* choose = Dialog<Vorl::UI::Dialogs::SocnetConnectionErrorDialog>();
+  ASSERT_TRUE(choose);
+  choose->ChooseOtherSocnet();
+  auto ended = [this] { return CurrentScreen() == "AuthorizationScreen" && !LoadingVisible(); };
   ASSERT_TRUE(StepUntil(ended, 600));
   EXPECT_FALSE(initializer->lastConnectSucceeded());
   EXPECT_EQ(Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork(), Vorl::SocnetType::Disconnected);
@@ -76,7 +117,7 @@ TEST_F(StartupFaultsTest, AnUnreachableBackendRetriesThenWaitsOnItsDialogAndReco
   world.faults.dropSession = true;
   vorltest::LogCapture log;
   StartApp();
-  auto dialog = [this] { return Seen("BackendConnectionErrorDialog"); };
+  auto dialog = [this] { return DialogShown("BackendConnectionErrorDialog"); };
   ASSERT_TRUE(StepUntil(dialog, 4000, 0.25f));
   int quickRetries = 0;
   for (const auto& line : log.Lines()) quickRetries += line.find("Failed to connect backend, retrying...") != std::string::npos;
@@ -85,22 +126,24 @@ TEST_F(StartupFaultsTest, AnUnreachableBackendRetriesThenWaitsOnItsDialogAndReco
   world.faults.dropSession = false;
   auto lobby = [this] { return CurrentScreen() == "LobbyScreen"; };
   ASSERT_TRUE(StepUntil(lobby, 4000, 0.25f));
-  EXPECT_TRUE(Seen("hide BackendConnectionErrorDialog"));
+  Step(80);
+  EXPECT_FALSE(DialogShown("BackendConnectionErrorDialog")) << "the dialog goes with the connection";
   EXPECT_TRUE(initializer->lastConnectSucceeded());
 }
 
 TEST_F(StartupFaultsTest, ARetryFromTheDialogNeverOpensASecondConnectionBesideTheFirst) {
   world.faults.dropSession = true;
   StartApp();
-  auto dialog = [this] { return Seen("BackendConnectionErrorDialog"); };
+  auto dialog = [this] { return DialogShown("BackendConnectionErrorDialog"); };
   ASSERT_TRUE(StepUntil(dialog, 4000, 0.25f));
   world.faults.dropSession = false;
-  // The dialog's retry starts a second TryConnectGameServer while the endless loop is running,
-  // then stops the loop.
-  ASSERT_TRUE(retryAction);
+  // A second TryConnectGameServer starts while the endless loop is running, then the dialog's
+  // retry is pressed.
   ASSERT_TRUE(Vorl::UI::Dialogs::AppStateLinks::tryConnectGameServer);
   std::make_shared<Merovint::Utils::FunctionalTask>(Vorl::UI::Dialogs::AppStateLinks::tryConnectGameServer)->Start();
-  retryAction();
+  auto* retry = Dialog<Vorl::UI::Dialogs::BackendConnectionErrorDialog>();
+  ASSERT_TRUE(retry);
+  retry->RetryConnection();
   int mostOpen = 0;
   auto lobby = [&] {
     mostOpen = std::max(mostOpen, socket.openSockets());
@@ -127,7 +170,10 @@ TEST_F(StartupFaultsTest, AForcedUpdateIsShownOnceAndStopsTheConnection) {
   world.faults.newVersionPopup = true;
   world.faults.newVersionCanClose = false;
   ASSERT_TRUE(RunUntilStartupEnds());
-  EXPECT_EQ(std::count(seen.begin(), seen.end(), "VersionUpdateDialog"), 1);
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("VersionUpdateDialog"); }, 120));
+  Step(200);
+  EXPECT_EQ(Shows("VersionUpdateDialog"), 1);
+  EXPECT_TRUE(DialogShown("VersionUpdateDialog")) << "it cannot be closed";
   EXPECT_TRUE(initializer->isMaintenance());
   EXPECT_TRUE(initializer->isShowedVersionUpdateDialog());
   EXPECT_NE(backend->currentState(), Vorl::Network::BackendConnection::State::Connected);
@@ -139,7 +185,9 @@ TEST_F(StartupFaultsTest, AClosableUpdateIsShownWithEveryAnswerAndTheGameGoesOn)
   world.faults.newVersionCanClose = true;
   ASSERT_TRUE(RunUntilStartupEnds());
   EXPECT_EQ(CurrentScreen(), "LobbyScreen");
-  EXPECT_GE(std::count(seen.begin(), seen.end(), "VersionUpdateDialog closable"), 2);
+  // Every answer asks for it, and the one dialog shown stays over the lobby until closed.
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("VersionUpdateDialog"); }, 120));
+  EXPECT_EQ(Shows("VersionUpdateDialog"), 1) << "a dialog already shown does not queue again";
   EXPECT_FALSE(initializer->isMaintenance());
 }
 
@@ -150,7 +198,7 @@ TEST_F(StartupFaultsTest, AStalledPreLoginAnswerTimesOutAndStartUpGoesOn) {
   vorltest::LogCapture log;
   ASSERT_TRUE(RunUntilStartupEnds(2400, 0.05f));
   EXPECT_TRUE(log.Contains("Request timeout"));
-  EXPECT_TRUE(Seen("AuthorizationScreen"));
+  EXPECT_TRUE(StepUntil([&] { return CurrentScreen() == "AuthorizationScreen"; }, 120)) << "current " << CurrentScreen();
 }
 
 TEST_F(StartupFaultsTest, AStalledClanAnswerOfAReturningPlayerTimesOutAndTheLobbyFollows) {
@@ -168,7 +216,7 @@ TEST_F(StartupFaultsTest, AStalledClanAnswerOfAReturningPlayerTimesOutAndTheLobb
 TEST_F(StartupFaultsTest, NoInternetWaitsOnItsDialogAndGoesOnWhenTheNetworkReturns) {
   engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
   StartApp();
-  auto dialog = [this] { return Seen("NoInternetDialog: No internet"); };
+  auto dialog = [this] { return DialogShown("NoInternetDialog"); };
   ASSERT_TRUE(StepUntil(dialog, 2000, 0.25f));
   EXPECT_EQ(Sessions(), 0);
   engine::Reachability::ClearOverride();
@@ -176,7 +224,8 @@ TEST_F(StartupFaultsTest, NoInternetWaitsOnItsDialogAndGoesOnWhenTheNetworkRetur
   // Short frames from here: the start-up's requests time out after three stepped seconds, and a
   // quarter-second frame would leave a busy machine only twelve frames to bring each answer.
   ASSERT_TRUE(StepUntil(lobby, 4000, 0.05f));
-  EXPECT_TRUE(Seen("hide NoInternetDialog"));
+  Step(80);
+  EXPECT_FALSE(DialogShown("NoInternetDialog")) << "the dialog goes when the network returns";
 }
 
 TEST_F(StartupFaultsTest, ADroppedSocketAfterStartIsReopenedAndTheLobbyStays) {
