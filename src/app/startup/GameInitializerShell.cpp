@@ -1,6 +1,9 @@
 // What start-up answers for the rest of the run: maintenance, lost connection, forced updates,
 // and logout.
+#include <algorithm>
+
 #include "analytics/HangStatistics.h"
+#include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "shop/payments/MobilePayments.h"
 #include "analytics/Logg.h"
@@ -85,6 +88,16 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   ResetUi();
   // A tutorial of the last account must not go on in the next one.
   _game->tutorialRoomController->ClearForLogout();
+  // The last account's table is left and its seats forgotten: the next account starts outside
+  // rooms, and the left table's pushes fail the room check.
+  if (RoomState* room = _game->roomState) {
+    room->OnRoomExit();
+    std::fill(room->players.begin(), room->players.end(), nullptr);
+    room->ownerId.reset();
+    room->refUserId = 0;
+    room->roomLabelText.clear();
+    room->isTutorial = false;
+  }
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   _game->salesSliderController->Reset();
   _game->salesController->Clear();

@@ -275,6 +275,8 @@ engine::Routine ClanLeagueData::SendGetPrizes(uint32_t rewardLeagueId, std::shar
   Network::ClanGetPrizeRequest request;
   request.leagueId = rewardLeagueId;
   co_await _backend->SendServerRequestAsync<Network::ClanGetPrizeRequest, IgnoredAnswer>(state, request);
+  // A claim of an account that has logged out takes nothing back from the next one's bag.
+  if (state->error() == Network::BackendConnection::kSessionEndedError) co_return;
   if (state->isFailed()) {
     Logg::LogError("Failed GetAndAcceptRewards in clan league");
     undo->ApplyRevert();
@@ -284,6 +286,9 @@ engine::Routine ClanLeagueData::SendGetPrizes(uint32_t rewardLeagueId, std::shar
 void ClanLeagueData::Reset() {
   statusChanged.Clear();
   if (_endTimer.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_endTimer);
+  // Logout: the claim still on its way belongs to the last account (its revert would put the
+  // reward back and take the booked prizes from the next account's bag).
+  if (_prizesRequest.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_prizesRequest);
 }
 
 void ClanLeagueData::OnLeagueRewardReceived(const ClanLeagueRewards* reward) {

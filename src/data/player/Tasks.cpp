@@ -19,6 +19,11 @@ void Tasks::SetupDependencies(Network::BackendConnection* backend) { _backend = 
 void Tasks::Reset() {
   onTasksUpdated.Clear();
   onTaskFinished.Clear();
+  // Logout: a finish or skip still on its way belongs to the last account, and its answer (or
+  // its failure, which would put the account's tasks back) must not reach the next one.
+  for (auto& h : _requests)
+    if (h.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(h);
+  _requests.clear();
 }
 
 void Tasks::UpdateTask(uint32_t taskId, const std::vector<Subtask>& subtasks, bool finished) {
@@ -62,7 +67,9 @@ engine::Routine Tasks::Send(uint32_t taskId, std::vector<std::pair<size_t, Task>
   TRequest request;
   request.taskId = taskId;
   co_await _backend->SendServerRequestAsync<TRequest, TResponse>(state, request);
-  if (state->isSuccess() && state->result()) {
+  if (state->error() == Network::BackendConnection::kSessionEndedError) {
+    // Sent by an account that has logged out: its list is gone, nothing goes back.
+  } else if (state->isSuccess() && state->result()) {
     UpdateTasks(state->result()->tasks, state->result()->availableDailyTasks);
   } else {
     // The server did not take the task: it comes back where it was, unless the list has it again.

@@ -132,6 +132,35 @@ TEST_F(PlayerNetTest, ClanRewardsBookedLocallyGoBackWhenTheServerRefuses) {
   EXPECT_EQ(server.LastRequest("api/clan/get_prizes")->Json()["league_id"], 3);
 }
 
+// Logout resets the player state while a task's finish and a clan claim of the account are on their
+// way: their refusals come back to the next account, and must not put the task or the reward back
+// nor take the booked coins from it.
+TEST_F(PlayerNetTest, AnswersToTheLastAccountsRequestsChangeNothingAfterAReset) {
+  Task mine;
+  mine.taskId = 5;
+  playerStats->tasks().tasks = {mine};
+  auto reward = nlohmann::json::parse(pushes::ClanLeagueReward(3, 70).second)["clan_league_rewards"];
+  ClanLeagueRewards record;
+  record.json.text = reward.dump();
+  playerStats->clanLeague().clanLeagueRewards = {record};
+  world.failing = {"api/tasks/finish", "api/clan/get_prizes"};
+  server.HoldAnswers("api/tasks/finish");
+  server.HoldAnswers("api/clan/get_prizes");
+  playerStats->tasks().FinishTask(5);
+  playerStats->clanLeague().GetAndAcceptRewards(3);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server.HeldCount("api/tasks/finish") == 1 && server.HeldCount("api/clan/get_prizes") == 1; }, 600));
+
+  playerStats->Reset();
+  const uint64_t money = playerStats->money().value();
+  server.StopHolding("api/tasks/finish");
+  server.StopHolding("api/clan/get_prizes");
+  engine::Engine::StepUntil([&] { return server.PendingCount() == 0; }, 600);
+  Step(30);
+  EXPECT_TRUE(playerStats->tasks().tasks.empty()) << "the refused task is not put back into the next account's list";
+  EXPECT_TRUE(playerStats->clanLeague().clanLeagueRewards.empty()) << "nor the refused reward";
+  EXPECT_EQ(playerStats->money().value(), money) << "nothing is taken back from the next account's coins";
+}
+
 TEST_F(PlayerNetTest, ActivationsSendTheirRequestAndSwitchAtOnce) {
   Artifact hat;
   hat.id = "31";
