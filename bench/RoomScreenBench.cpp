@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RoomBenchSupport.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
@@ -33,35 +34,7 @@ namespace {
 constexpr int kRoomId = 7;
 constexpr uint64_t kOwn = 1;
 
-std::string Frame(const std::string& method, nlohmann::json data) {
-  return nlohmann::json{{"version", 1}, {"id", method}, {"method", method}, {"data", std::move(data)}}.dump();
-}
-
-// Rounds as a table plays them (a start, a chance, the spin, two answers) with seat and chat
-// pushes between them.
-std::vector<std::string> PushStream() {
-  std::vector<std::string> out;
-  for (int round = 0; round < 6; ++round) {
-    const uint64_t spinner = 2 + round % 11, chosen = 2 + (round + 5) % 11;
-    const std::string id = "r" + std::to_string(round);
-    out.push_back(Frame("room.started", {{"fromUserId", spinner}, {"roomId", kRoomId}, {"roundId", id},
-                                         {"increaseChanceFactor", nlohmann::json::object()}}));
-    out.push_back(Frame("room.incrementedChance", {{"roundId", id}, {"senderId", chosen}, {"fromUserId", chosen}, {"percent", 50},
-                                                   {"roomId", kRoomId}}));
-    out.push_back(Frame("room.spinned", {{"roomId", kRoomId}, {"roundId", id}, {"fromUserId", spinner}, {"toUserId", chosen},
-                                         {"mutualVorlAnimationId", 1}, {"moveCenterAnimationId", 2}}));
-    for (uint64_t sender : {spinner, chosen})
-      out.push_back(Frame("room.answered", {{"answer", 2}, {"answerBefore", 0}, {"fromUserId", spinner},
-                                            {"receiverId", sender == spinner ? chosen : spinner}, {"senderId", sender},
-                                            {"toUserId", chosen}, {"roomId", kRoomId}, {"roundId", id}, {"timeoutAnswered", 0}}));
-    out.push_back(Frame("chat.new", {{"chatMessage", {{"type", "ChatMessage"}, {"text", "hi"}, {"user", {{"userId", spinner}}}}},
-                                     {"roomId", kRoomId}}));
-    out.push_back(Frame("room.userExit", {{"roomId", kRoomId}, {"userId", 12}}));
-    out.push_back(Frame("room.userEnter", {{"position", 11}, {"roomId", kRoomId},
-                                           {"user", {{"userId", 12}, {"firstName", "Bot"}, {"gender", 0}}}}));
-  }
-  return out;
-}
+std::vector<std::string> PushStream() { return roombench::PushStream(kRoomId, false); }
 
 // The table: the room state and its controller, and with `withScreen` the room screen's prefab,
 // its view the room's listener as the screen's model makes it at show.
@@ -151,21 +124,6 @@ BENCHMARK(BM_RoundLoopAlone)->Unit(benchmark::kMicrosecond);
 void BM_RoomScreenFrameFullTableMidRound(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(BM_RoomScreenFrameFullTableMidRound)->Unit(benchmark::kMicrosecond);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> nsPerIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string name = run.run_name.function_name;
-      const double t = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMicrosecond ? 1000.0 : 1.0);
-      auto it = nsPerIteration.find(name);
-      if (it == nsPerIteration.end() || t < it->second) nsPerIteration[name] = t;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,7 +132,7 @@ int main(int argc, char** argv) {
   engine::Time::UseManualClock(true);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
+  roombench::SummaryReporter reporter(true);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   const double loop = reporter.nsPerIteration["BM_RoundLoopAlone"];
