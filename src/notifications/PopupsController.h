@@ -14,6 +14,7 @@
 
 #include "core/reactive/Event.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/lobby/PopupType.h"
 
 namespace Vorl {
 
@@ -27,27 +28,7 @@ struct PopupInfoBase;
 struct StartPopupsConfig;
 }  // namespace Config
 
-// The popup names the app shares with the backend.
-struct PopupType {
-  static constexpr const char* league = "league";
-  static constexpr const char* clanLeague = "clan_league";
-  static constexpr const char* vip = "vip";
-  static constexpr const char* vorles = "vorles";
-  static constexpr const char* rateUs = "rate_us";
-  static constexpr const char* albumsPromo = "album_may2";
-  static constexpr const char* messageStickersPromo = "message_stickers_promo";
-  static constexpr const char* vorlPassPromo = "vorl_pass_promo";
-  static constexpr const char* vorlPassSeasonFinished = "vorl_pass_season_finished";
-  static constexpr const char* newLeagueLevelsUnlocked = "NewLeagueLevelsUnlockedDialog";
-  static constexpr const char* weddingAvailableDialog = "WeddingAvailableDialog";
-  static constexpr const char* flirtationAvailableDialog = "FlirtationAvailableDialog";
-  static constexpr const char* phoneNumberDialog = "phoneNumberDialog";
-  static constexpr const char* emailDialog = "emailDialog";
-  static constexpr const char* accountLossWarningDialog = "AccountLossWarningDialog";
-  static constexpr const char* bottleRoomIntroDialog = "BottleRoomIntroDialog";
-  static constexpr const char* winStreakPreviousTourDialog = "WinStreakPreviousTourDialog";
-  static constexpr const char* vipDailyRewardDialog = "SuperVipDailyRewardDialog";
-};
+using UI::PopupType;
 
 class IWatcher {
  public:
