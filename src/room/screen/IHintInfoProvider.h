@@ -1,0 +1,23 @@
+#pragma once
+// What the room's quest hints read of a quest source: the current quest's hints and conditions,
+// and a notice when a quest is done.
+
+#include <string>
+
+#include "core/reactive/Event.h"
+#include "data/config/TaskRecords.h"
+
+namespace Vorl {
+
+class IHintInfoProvider {
+ public:
+  virtual ~IHintInfoProvider() = default;
+  // The completed task id as text.
+  Utils::Event<std::string> onQuestCompleted;
+  // The current quest's hints, or none.
+  virtual const Config::IHintInfo* hintInfo() const = 0;
+  virtual std::string GetStatisticPlc() const = 0;
+  virtual bool isActive() const = 0;
+};
+
+}  // namespace Vorl
