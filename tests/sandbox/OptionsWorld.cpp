@@ -24,12 +24,25 @@ Json Template(const std::string& path) { return {{"urlTemplate", Cdn(path)}}; }
 const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() {
   static const std::vector<std::pair<std::string, std::function<Json()>>> table = {
       {"daily_quests", [] {
-         Json tasks = Json::array();
-         for (int i = 1; i <= 6; ++i)
-           tasks.push_back({{"id", i}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3},
-                            {"completed_stages", i % 3}, {"title", "Quest " + std::to_string(i)}});
+         // What each task counts follows its target (the season world's rule): "room" vorls the
+         // player gets, "shop.gift..." gifts sent, a screen its visit.
+         auto task = [](int id, int type, int total, const std::string& title, const std::string& target, int coins, bool enabled) {
+           return Json{{"id", id}, {"enabled", enabled}, {"reward_collected", false}, {"total_stages", total},
+                       {"completed_stages", 0}, {"type", type}, {"title", title}, {"description", title},
+                       {"target_ui", target}, {"prize", {{"products", {{{"id", 1}, {"count", coins}}}}}},
+                       {"options", {{"button_text", "Go"}, {"gifts_id", Json::array()}}}};
+         };
+         Json tasks = Json::array({task(1, 1, 3, "Get 3 vorls in a room", "room", 50, true),
+                                   task(2, 1, 1, "Send a gift", "shop.gift.any", 30, true),
+                                   task(3, 1, 1, "Visit the leagues", "leagues", 20, true),
+                                   task(4, 1, 10, "<b>Win</b> 10 vorls {amount} :coin:", "room", 100, true),
+                                   task(11, 2, 2, "Event: get 2 vorls", "room", 40, true),
+                                   task(12, 2, 1, "Event: send a gift", "shop.gift.any", 40, false)});
          return Json{{"tasks_data", tasks}, {"finish_time", 1'700'086'400}, {"reward_collected", false},
-                     {"available_daily_tasks", 2}, {"is_regular_quest_enabled", true}};
+                     {"reward_event_collected", false}, {"available_daily_tasks", 2}, {"is_regular_quest_enabled", true},
+                     {"is_event_contest_quest_enabled", true},
+                     {"super_prize", {{"products", {{{"id", 1}, {"count", 200}}}}}},
+                     {"event_super_prize", {{"products", {{{"id", 1}, {"count", 150}}}}}}};
        }},
       {"gift_custom_animation", [] { return Json::object(); }},
       {"pets", [] { return Json{{"type", 2}, {"tickDuration", 60}, {"maxPetCount", 6}, {"currentLocationId", "park"}, {"isPetsButtonInProfile", true}}; }},
@@ -50,7 +63,18 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"vorl_pass", [] {
          return Json{{"seasonInfo", {{"name", "Season 12"}, {"endTime", 1'702'592'000}, {"seasonId", 12}, {"levelId", 3},
                                     {"currentScore", 40}, {"maxScore", 100}, {"lastLevel", 30}, {"premium", false},
-                                    {"hasReward", false}}}};
+                                    {"hasReward", true}, {"seasonCode", "s12"}, {"seasonColor", "7B3FE4"},
+                                    {"interfaceImageTemplate", Cdn("vorlpass/{seasonName}/{resolution}/{imageName}")},
+                                    {"interfaceImage", {{"banner", "banner.png"}, {"bannerSmall", "banner_small.png"},
+                                                        {"contestBannerSmall", "contest_small.png"}, {"pattern", "pattern.png"},
+                                                        {"promoPopupMedium", "promo.png"}}},
+                                    {"adsLeftVisibleCount", 3}}},
+                     {"saleInfo", {{"isPremiumSaleEnabled", false}, {"isLevelsSaleEnabled", true}}},
+                     {"promoInfo", {{"bankCoinsAmount", 0}}},
+                     {"finishInfo", {{"popupsPeriods", {{{"id", "week"}, {"start", 604800}, {"finish", 86400}},
+                                                        {{"id", "day"}, {"start", 86400}, {"finish", 0}}}},
+                                     {"interfaceChangedPeriod", 259200}, {"metaTimerBlinkPeriod", 86400},
+                                     {"isVorlPassPremiumBoughtEver", false}}}};
        }},
       {"unique_bottle", [] { return Template("bottles/{resolution}/{type}_{id}.png"); }},
       {"profile_background", [] {
@@ -168,7 +192,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"multi_quests", [] { return Json{{"questGroups", Json::array()}, {"isDailyQuests", true}}; }},
       {"league_onboarding", [] { return Json{{"isOverrideRewardDialog", false}, {"leagueId", 1}, {"freeGifts", {101, 102}}}; }},
       {"vote", [] { return Json{{"votingList", Json::array()}}; }},
-      {"win_streak", [] { return Json{{"endTime", 1'700'172'800}}; }},
+      {"win_streak", [] { return Json{{"endTime", 1'700'172'800}, {"status", 1}, {"previousTour", nullptr}}; }},
       {"room_music", [] {
          return Json{{"videoPathTemplate", Cdn("music/{id}.mp4")}, {"maxVideosInQueuePerUser", 2}, {"maxVideosPerDay", 10},
                      {"maxVideosInQueue", 20}, {"remainingVideosTodayCount", 10}, {"isMusicEnabled", true},
@@ -177,7 +201,18 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"room_settings", [] { return Json::object(); }},
       {"voice_record", [] { return Json{{"isEnabled", true}, {"maxDuration", 60}, {"recordLifeTime", 604800}}; }},
       {"game_onboarding", [] { return Json::object(); }},
-      {"reward_track", [] { return Json{{"eventList", Json::array()}}; }},
+      {"reward_track", [] {
+         Json quests = Json::array();
+         for (int i = 1; i <= 3; ++i)
+           quests.push_back({{"id", 300 + i}, {"enabled", true}, {"reward_collected", false}, {"total_stages", i},
+                             {"completed_stages", 0}, {"type", 13}, {"title", "Ocean task " + std::to_string(i)},
+                             {"target_ui", "room"}, {"prize", {{"products", {{{"id", 76}, {"count", 25}}}}}}});
+         return Json{{"eventList", {{{"isEnabled", true}, {"type", 1}, {"finishTimestamp", 1'700'604'800}, {"targetProductId", 76},
+                                     {"hasReward", false}, {"eventPopup", {{"closeDelay", 0}, {"isShowRequired", false}}}}}},
+                     {"questsConfig", {{"quests", quests},
+                                       {"questGroups", {{{"type", 13}, {"title", "Ocean tasks"}, {"color", "#2E86DE"},
+                                                         {"superPrize", {{"products", {{{"id", 1}, {"count", 100}}}}}}}}}}}};
+       }},
       {"retro_store", [] { return Json{{"lootBoxes", Json::array()}, {"seasonLootBoxes", Json::array()}, {"finishTimestamp", 1'700'172'800}, {"seasonTitle", "Retro season"}}; }},
       {"extended_profile", [] { return Json{{"aboutSettings", Json::object()}, {"factsSettings", Json::object()}}; }},
   };

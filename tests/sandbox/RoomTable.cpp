@@ -211,11 +211,12 @@ std::string RoomTable::Answer(uint64_t senderId, int value) {
   if (_seats[static_cast<size_t>(seat)]->answer) return "already answered";
   _seats[static_cast<size_t>(seat)]->answer = value;
   const uint64_t receiver = senderId == _spinner ? _chosen : _spinner;
-  if (value == 2)
-    if (const int r = SeatOf(receiver); r >= 0) ++_seats[static_cast<size_t>(r)]->vorles;
+  const bool vorl = value == 2 && SeatOf(receiver) >= 0;
+  if (vorl) ++_seats[static_cast<size_t>(SeatOf(receiver))]->vorles;
   PushTable("room.answered", {{"answer", value}, {"answerBefore", 0}, {"fromUserId", _spinner}, {"receiverId", receiver},
                          {"senderId", senderId}, {"toUserId", _chosen}, {"roomId", _roomId}, {"roundId", _roundId},
                          {"timeoutAnswered", 0}});
+  if (vorl && onVorl) onVorl(receiver);
   return {};
 }
 

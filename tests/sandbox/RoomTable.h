@@ -166,6 +166,8 @@ class RoomTable {
   // The player's coins as the server keeps them: every answer's status carries them, and a paid
   // table action the player cannot afford is refused.
   uint64_t coins = 1000;
+  // A player of the table said yes to another: the receiver's vorl (the season counts it).
+  std::function<void(uint64_t receiverId)> onVorl;
   // Whether the next admire starts ("success" of api/relationship/startAdmire).
   bool admireAccepted = true;
   // The host requests that were refused for want of rights.

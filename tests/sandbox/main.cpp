@@ -17,6 +17,7 @@
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/NotificationWorld.h"
 #include "sandbox/RoomTable.h"
+#include "sandbox/SeasonRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
 #include "sandbox/DebugRoutes.h"
@@ -129,6 +130,13 @@ int main(int argc, char** argv) {
   world.options.contentBase = sb.baseUrl();
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
+  // The season: its pass, the daily tasks the player's vorls move on, the tour and the track.
+  auto season = sandbox::SeasonWorld::Generate(player.userId, sb.baseUrl());
+  sandbox::InstallSeasonRoutes(sb, socket, season);
+  if (table)
+    table->onVorl = [season, &socket, own = player.userId](uint64_t receiverId) {
+      if (receiverId == own) season->PlayerGotVorl(socket);
+    };
   // The other players' messages, gifts and news reach the player now and then as toasts.
   sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
   sandbox::InstallNotificationRoutes(sb, notices);

@@ -8,6 +8,7 @@
 #include "shop/payments/MobilePayments.h"
 #include "analytics/Logg.h"
 #include "app/Game.h"
+#include "progress/pass/DailyTaskController.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "app/startup/GameInitializer.h"
 #include "auth/providers/SocialNetwork.h"
@@ -99,6 +100,8 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
     room->isTutorial = false;
   }
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
+  // The last account's task lists, collects and day-end wait end with it.
+  if (_game->dailyTaskController) _game->dailyTaskController->ClearForLogout();
   _game->salesSliderController->Reset();
   _game->salesController->Clear();
   if (HangStatistics::hasInstance()) HangStatistics::instance()->Reset();

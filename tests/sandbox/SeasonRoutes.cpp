@@ -1,0 +1,350 @@
+#include "sandbox/SeasonRoutes.h"
+
+#include <algorithm>
+
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr uint64_t kServerTime = 1'700'000'000;
+
+Json Coins(int count) { return {{"products", {{{"id", 1}, {"count", count}}}}}; }
+
+Json Task(uint32_t id, int type, int total, const std::string& title, const std::string& target, int coins, bool enabled = true) {
+  return {{"id", id}, {"enabled", enabled}, {"reward_collected", false}, {"total_stages", total}, {"completed_stages", 0},
+          {"type", type}, {"title", title}, {"description", title}, {"target_ui", target}, {"prize", Coins(coins)},
+          {"options", {{"button_text", "Go"}, {"gifts_id", Json::array()}}}};
+}
+
+int CoinsOf(const Json& prizes) {
+  int coins = 0;
+  if (prizes.is_object() && prizes.contains("products"))
+    for (const auto& p : prizes["products"])
+      if (p.value("id", 0) == 1) coins += p.value("count", 0);
+  return coins;
+}
+
+// The coins go to the world's balance once the answer is made: that answer's status still tells
+// the balance before, so the client's own addition of the prize is what the next status confirms.
+Answer Credit(Answer answer, int coins) {
+  if (coins > 0) Answer::SetStatusMoney(Answer::StatusMoney() + coins);
+  return answer;
+}
+
+Answer Refuse(SeasonWorld& world, const std::string& why) {
+  ++world.refusals;
+  return Answer::Error(400, 400, why);
+}
+
+Json* FindLevel(SeasonWorld& world, int levelId) {
+  for (auto& level : world.levels)
+    if (level.value("levelId", -1) == levelId) return &level;
+  return nullptr;
+}
+
+Json& Season(SeasonWorld& world) { return world.vorlPass["seasonInfo"]; }
+
+// Rewards of reached levels open; the premium ones only for a premium player.
+void OpenReachedRewards(SeasonWorld& world) {
+  const Json& season = Season(world);
+  const int reached = season.value("levelId", 0);
+  const bool premium = season.value("premium", false);
+  for (auto& level : world.levels) {
+    if (level.value("levelId", 0) > reached) continue;
+    if (level["freeReward"].value("status", 0) == 0) level["freeReward"]["status"] = 1;
+    if (premium && level["premiumReward"].value("status", 0) == 0) level["premiumReward"]["status"] = 1;
+  }
+}
+
+void PushPoints(SeasonWorld& world, SessionSocket& socket) {
+  const Json& season = Season(world);
+  socket.Push("vorl_pass.points", Json{{"seasonId", season.value("seasonId", 0)}, {"levelId", season.value("levelId", 0)},
+                                       {"score", season.value("currentScore", 0)}}
+                                      .dump());
+}
+
+void Progress(SeasonWorld& world, SessionSocket& socket, const std::string& kind) {
+  for (auto& task : world.dailyQuests["tasks_data"]) {
+    const uint32_t id = task.value("id", 0u);
+    auto it = world.taskCounts.find(id);
+    if (it == world.taskCounts.end() || it->second != kind || !task.value("enabled", false)) continue;
+    const int total = task.value("total_stages", 0);
+    const int done = task.value("completed_stages", 0);
+    if (done >= total) continue;
+    task["completed_stages"] = done + 1;
+    socket.Push("dailytasks.progress", Json{{"id", id}, {"completed_stages", done + 1}, {"type", task.value("type", 1)}}.dump());
+  }
+}
+
+std::string QueryOr(const ReceivedRequest& request, const std::string& key, const std::string& fallback = {}) {
+  auto value = request.Query(key);
+  return value ? *value : fallback;
+}
+
+int IntQuery(const ReceivedRequest& request, const std::string& key, int fallback) {
+  try {
+    return std::stoi(QueryOr(request, key, std::to_string(fallback)));
+  } catch (...) {
+    return fallback;
+  }
+}
+
+void InstallDailyTasks(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonWorld> world) {
+  server.SetHandler("api/dailytasks/accept_reward", [world](const ReceivedRequest& request) {
+    const Json body = request.Json();
+    const uint32_t id = body.is_object() ? body.value("id", 0u) : 0u;
+    const int type = body.is_object() ? body.value("type", 0) : 0;
+    auto& tasks = world->dailyQuests["tasks_data"];
+    auto it = std::find_if(tasks.begin(), tasks.end(), [&](const Json& t) { return t.value("id", 0u) == id; });
+    if (it == tasks.end() || it->value("type", 0) != type) return Refuse(*world, "No such task");
+    Json& task = *it;
+    if (!task.value("enabled", false)) return Refuse(*world, "The task is not open");
+    if (task.value("completed_stages", 0) < task.value("total_stages", 0)) return Refuse(*world, "The task is not done");
+    if (task.value("reward_collected", false)) return Refuse(*world, "The reward was collected");
+    task["reward_collected"] = true;
+    ++world->rewardsCredited;
+    Json answer = {{"success", true}, {"nextQuestId", 0}, {"title", ""}, {"description", ""}};
+    if (type == 2) {
+      // The event chain goes on with its next task.
+      task["enabled"] = false;
+      for (auto& next : tasks)
+        if (next.value("type", 0) == 2 && !next.value("enabled", false) && !next.value("reward_collected", false)) {
+          next["enabled"] = true;
+          answer["nextQuestId"] = next.value("id", 0u);
+          answer["title"] = next.value("title", "");
+          answer["description"] = next.value("description", "");
+          break;
+        }
+    }
+    return Credit(Answer::Envelope(answer), CoinsOf(task["prize"]));
+  });
+  server.SetHandler("api/dailytasks/accept_super_reward", [world](const ReceivedRequest& request) {
+    const Json body = request.Json();
+    const int type = body.is_object() ? body.value("type", 0) : 0;
+    if (type != 1 && type != 2) return Refuse(*world, "No such list");
+    Json& quests = world->dailyQuests;
+    for (const auto& task : quests["tasks_data"])
+      if (task.value("type", 0) == type && !task.value("reward_collected", false)) return Refuse(*world, "Tasks are left");
+    const char* flag = type == 1 ? "reward_collected" : "reward_event_collected";
+    if (quests.value(flag, false)) return Refuse(*world, "The super prize was collected");
+    quests[flag] = true;
+    ++world->rewardsCredited;
+    return Credit(Answer::Envelope({{"success", true}}), CoinsOf(quests[type == 1 ? "super_prize" : "event_super_prize"]));
+  });
+  server.SetHandler("api/dailytasks/trigger", [world, &socket](const ReceivedRequest& request) {
+    const Json body = request.Json();
+    const std::string trigger = body.is_object() ? body.value("trigger", "") : "";
+    if (!trigger.empty()) Progress(*world, socket, trigger);
+    return Answer::Envelope({{"result", true}});
+  });
+}
+
+void InstallPass(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonWorld> world) {
+  server.SetHandler("api/vorlPass/get", [world](const ReceivedRequest&) { return Answer::Envelope({{"levels", world->levels}}); });
+  server.SetHandler("api/vorlPass/getLevelPacks", [world](const ReceivedRequest&) {
+    return Answer::Envelope({{"packs", world->levelPacks}});
+  });
+  server.SetHandler("api/vorlPass/collectReward", [world](const ReceivedRequest& request) {
+    const Json body = request.Json();
+    const int levelId = body.is_object() ? body.value("levelId", -1) : -1;
+    const bool premium = body.is_object() && body.value("premium", false);
+    Json* level = FindLevel(*world, levelId);
+    if (!level) return Refuse(*world, "No such level");
+    Json& reward = (*level)[premium ? "premiumReward" : "freeReward"];
+    if (premium && !Season(*world).value("premium", false)) return Refuse(*world, "The premium pass is not bought");
+    if (reward.value("status", 0) != 1) return Refuse(*world, "The reward is not available");
+    reward["status"] = 2;
+    ++world->rewardsCredited;
+    if (levelId == Season(*world).value("levelId", 0)) Season(*world)["hasReward"] = false;
+    return Credit(Answer::Envelope({{"error", ""}}), CoinsOf(reward["prizes"]));
+  });
+  server.SetHandler("api/vorlPass/requestVorlPass", [world](const ReceivedRequest& request) {
+    const Json body = request.Json();
+    const uint64_t id = body.is_object() ? body.value("id", uint64_t{0}) : 0;
+    if (id == 0 || id == world->ownUserId) return Refuse(*world, "No such player");
+    return Answer::Envelope({{"result", true}});
+  });
+  server.SetHandler("api/smartOptions/getModuleByType", [world](const ReceivedRequest& request) {
+    Json module = world->ModuleOf(QueryOr(request, "type"));
+    if (module.is_null()) return Refuse(*world, "No such module");
+    return Answer::Envelope({{"module", module}});
+  });
+  (void)socket;
+}
+
+void InstallWinStreak(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
+  auto status = [world] { return world->winStreak.value("status", 0); };
+  server.SetHandler("api/winstreak/get", [world, status](const ReceivedRequest&) {
+    Json players = Json::array();
+    for (int i = 0; i < 5; ++i)
+      players.push_back({{"userId", i == 0 ? world->ownUserId : 700000 + i}, {"firstName", i == 0 ? "Sandbox player" : "Rival " + std::to_string(i)},
+                         {"sex", i % 2}});
+    return Answer::Envelope({{"success", true}, {"playersCount", 5}, {"playersMaxCount", 8}, {"stage", world->streakStage},
+                             {"maxStage", 3}, {"status", status()}, {"players", players},
+                             {"mainRewards", {{{"id", 1}, {"count", 5000}}}}});
+  });
+  server.SetHandler("api/winstreak/start", [world, status](const ReceivedRequest&) {
+    if (status() != 1) return Refuse(*world, "The tour is not open");
+    world->winStreak["status"] = 2;
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/winstreak/drop", [world](const ReceivedRequest&) {
+    const auto& prev = world->winStreak["previousTour"];
+    if (!prev.is_object() || prev.value("status", 0) != 3) return Refuse(*world, "No lost tour");
+    world->winStreak["previousTour"] = nullptr;
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/winstreak/getReward", [world](const ReceivedRequest&) {
+    const auto prev = world->winStreak["previousTour"];
+    if (!prev.is_object() || prev.value("status", 0) != 4) return Refuse(*world, "No won tour");
+    world->winStreak["previousTour"] = nullptr;
+    ++world->rewardsCredited;
+    int coins = 0;
+    if (prev.contains("reward"))
+      for (const auto& p : prev["reward"].value("currentRewards", Json::array()))
+        if (p.value("id", 0) == 1) coins += p.value("count", 0);
+    return Credit(Answer::Envelope({{"success", true}}), coins);
+  });
+}
+
+void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
+  server.SetHandler("api/rewardTrack/get", [world](const ReceivedRequest& request) {
+    if (IntQuery(request, "eventType", 0) != 1) return Refuse(*world, "No such track");
+    int level = 0, sum = 0;
+    for (const auto& l : world->trackLevels) {
+      sum += l.value("points", 0);
+      if (world->trackPoints >= sum) level = l.value("level", 0) + 1;
+    }
+    return Answer::Envelope({{"success", true}, {"currentPoints", world->trackPoints}, {"currentLevel", level},
+                             {"levelsConfig", world->trackLevels}, {"context", Json::object()}});
+  });
+  server.SetHandler("api/rewardTrack/receiveReward", [world](const ReceivedRequest& request) {
+    if (IntQuery(request, "eventType", 0) != 1) return Refuse(*world, "No such track");
+    const int levelId = IntQuery(request, "levelId", -1);
+    for (auto& l : world->trackLevels)
+      if (l.value("level", -1) == levelId) {
+        if (l.value("status", 0) != 1) return Refuse(*world, "The prize is not available");
+        l["status"] = 2;
+        ++world->rewardsCredited;
+        return Credit(Answer::Envelope({{"success", true}}), CoinsOf(l["prizes"]));
+      }
+    return Refuse(*world, "No such level");
+  });
+}
+
+}  // namespace
+
+std::shared_ptr<SeasonWorld> SeasonWorld::Generate(uint64_t ownUserId, const std::string& contentBase) {
+  auto w = std::make_shared<SeasonWorld>();
+  w->ownUserId = ownUserId;
+  w->contentBase = contentBase;
+  w->dailyQuests = nlohmann::json::parse(MakeModule("daily_quests")["parameters"].dump());
+  w->vorlPass = nlohmann::json::parse(MakeModule("vorl_pass")["parameters"].dump());
+  w->winStreak = nlohmann::json::parse(MakeModule("win_streak")["parameters"].dump());
+  w->rewardTrack = nlohmann::json::parse(MakeModule("reward_track")["parameters"].dump());
+  for (const auto& task : w->dailyQuests["tasks_data"]) {
+    const std::string target = task.value("target_ui", "");
+    const uint32_t id = task.value("id", 0u);
+    w->taskCounts[id] = target == "room" ? "vorl" : target.rfind("shop.gift", 0) == 0 ? "gift" : target + ".main";
+  }
+  const int lastLevel = Season(*w).value("lastLevel", 0);
+  for (int i = 0; i <= lastLevel; ++i) {
+    Json free = {{"status", 0}, {"prizes", Coins(10 + i * 5)}, {"isCustomGift", false}};
+    Json premium = {{"status", 0}, {"prizes", Coins(50 + i * 10)}, {"isCustomGift", false}};
+    if (i % 5 == 4) premium["prizes"] = {{"products", {{{"id", 3}, {"count", 2}}}}};
+    w->levels.push_back({{"levelId", i}, {"freeReward", free}, {"premiumReward", premium}});
+  }
+  // The levels the player has passed were collected; the current one waits.
+  const int reached = Season(*w).value("levelId", 0);
+  for (auto& level : w->levels)
+    if (level.value("levelId", 0) < reached) level["freeReward"]["status"] = 2;
+  OpenReachedRewards(*w);
+  w->levelPacks = Json::array({{{"tier", 1}, {"sku", "vorl_pass_levels_5"}, {"count", 5}, {"isHit", false}, {"discount", 0}},
+                               {{"tier", 2}, {"sku", "vorl_pass_levels_10"}, {"count", 10}, {"isHit", true}, {"discount", 20}}});
+  w->levelsBySku = {{"vorl_pass_levels_5", 5}, {"vorl_pass_levels_10", 10}};
+  for (int i = 0; i < 6; ++i)
+    w->trackLevels.push_back({{"level", i}, {"points", 50 + 25 * i}, {"prizes", Coins(30 + 10 * i)}, {"status", 0}});
+  return w;
+}
+
+void SeasonWorld::AddPassPoints(SessionSocket& socket, int points) {
+  Json& season = Season(*this);
+  int level = season.value("levelId", 0);
+  int score = season.value("currentScore", 0) + points;
+  const int last = season.value("lastLevel", 0);
+  const int max = std::max(1, season.value("maxScore", pointsPerLevel));
+  bool newLevel = false;
+  while (score >= max && level < last) {
+    score -= max;
+    ++level;
+    newLevel = true;
+  }
+  season["levelId"] = level;
+  season["currentScore"] = score;
+  if (newLevel) season["hasReward"] = true;
+  OpenReachedRewards(*this);
+  PushPoints(*this, socket);
+}
+
+void SeasonWorld::PlayerGotVorl(SessionSocket& socket) {
+  Progress(*this, socket, "vorl");
+  AddPassPoints(socket, pointsPerVorl);
+}
+
+void SeasonWorld::PlayerSentGift(SessionSocket& socket) { Progress(*this, socket, "gift"); }
+
+void SeasonWorld::PurchaseCredited(SessionSocket& socket, const std::string& sku) {
+  if (sku == premiumSku) {
+    Season(*this)["premium"] = true;
+    OpenReachedRewards(*this);
+    PushPoints(*this, socket);
+    return;
+  }
+  auto it = levelsBySku.find(sku);
+  if (it == levelsBySku.end()) return;
+  AddPassPoints(socket, it->second * std::max(1, Season(*this).value("maxScore", pointsPerLevel)));
+}
+
+Json SeasonWorld::ModuleOf(const std::string& key) const {
+  const Json* params = key == "daily_quests" ? &dailyQuests
+                       : key == "vorl_pass"  ? &vorlPass
+                       : key == "win_streak" ? &winStreak
+                       : key == "reward_track" ? &rewardTrack
+                                               : nullptr;
+  if (!params) return nullptr;
+  return {{"type", key}, {"enabled", true}, {"parameters", *params}};
+}
+
+void InstallSeasonRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonWorld> world) {
+  InstallDailyTasks(server, socket, world);
+  InstallPass(server, socket, world);
+  InstallWinStreak(server, world);
+  InstallRewardTrack(server, world);
+  // The season's modules come from this world, the others as the options world makes them.
+  server.SetHandler("api/modules", [world](const ReceivedRequest& request) {
+    std::vector<std::string> keys;
+    if (request.method == "GET") {
+      if (auto types = request.Query("types")) keys.push_back(*types);
+    } else {
+      const Json body = request.Json();
+      if (body.is_object() && body.contains("types") && body["types"].is_array())
+        for (const auto& key : body["types"])
+          if (key.is_string()) keys.push_back(key.get<std::string>());
+    }
+    Json modules = Json::array();
+    for (const auto& key : keys) {
+      Json module = world->ModuleOf(key);
+      if (module.is_null()) module = Json::parse(MakeModule(key, world->contentBase).dump());
+      if (!module.is_null()) modules.push_back(module);
+    }
+    return Answer::Envelope({{"modules", modules}});
+  });
+}
+
+}  // namespace sandbox
