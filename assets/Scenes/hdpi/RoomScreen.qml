@@ -182,6 +182,28 @@ Rectangle {
                 }
             }
         }
+        // The next chance step on offer during the chance phase.
+        Rectangle {
+            objectName: "_increaseChanceButton"
+            property var components: ["Button", "IncreaseChanceButton"]
+            signal clicked()
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 34 }
+            width: chanceRow.implicitWidth + 28; height: 48; radius: 24
+            color: Theme.gold; border { color: "white"; width: 3 }
+            Row {
+                id: chanceRow
+                anchors.centerIn: parent; spacing: 5
+                Text { text: "🍀"; font.pixelSize: 20; anchors.verticalCenter: parent.verticalCenter }
+                Text { objectName: "_amountCaption"; color: Theme.textOnLight; anchors.verticalCenter: parent.verticalCenter
+                       font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+                Text { objectName: "_coinIcon"; text: "🪙"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
+                Text { objectName: "_chanceIcon"; visible: false; text: "🎟"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
+                Text { objectName: "_increaseIcon"; visible: false; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter
+                       font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+            }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
         Rectangle {
             objectName: "_waitingIcon"
             property var components: ["WaitingIcon"]

@@ -9,6 +9,9 @@
 #include "room/game/RoomState.h"
 #include "room/screen/AnswerButtons.h"
 #include "room/screen/Bottle.h"
+#include "room/screen/IncreaseChanceButton.h"
+#include "analytics/Statistic.h"
+#include "data/player/PlayerStats.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoundTimer.h"
@@ -71,7 +74,7 @@ void CentralZone::OnCreated() { BindParts(); }
 void CentralZone::BindParts() {
   // The parts' own components are added after this one; a part found without them is taken
   // again once the view is set up.
-  if (_answerButtons && _roundTimer && _answerSpinnedPlace) return;
+  if (_answerButtons && _roundTimer && _answerSpinnedPlace && _increaseChanceButton) return;
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_answerSpinnedPlace, "_answerSpinnedPlace");
   parts.BindOptional(_answerSpinnedToPlace, "_answerSpinnedToPlace");
@@ -80,6 +83,9 @@ void CentralZone::BindParts() {
   parts.BindOptional(_answerButtons, "_answerButtons");
   parts.BindOptional(_answerPlayersZone, "_answerPlayersZone");
   parts.BindOptional(_answerZone, "_answerZone");
+  const bool chanceBound = _increaseChanceButton != nullptr;
+  parts.BindOptional(_increaseChanceButton, "_increaseChanceButton");
+  if (_increaseChanceButton && !chanceBound) _increaseChanceButton->onIncreasePressed.AddListener([this] { OnIncreasePressed(); });
   if (_answerButtons && !_buttonsBound) {
     _buttonsBound = true;
     _answerButtons->onYesPressed.AddListener([this](const std::string& place) { OnAnswerPressed(PlayerAnswer::Yes, place); });
@@ -87,9 +93,39 @@ void CentralZone::BindParts() {
   }
 }
 
-void CentralZone::Initialize(RoomScreenView* roomScreenView) {
+void CentralZone::Initialize(RoomScreenView* roomScreenView, ChanceFunction tryIncreaseChances,
+                             ChanceFunction getCurrentIncrementChancePrice) {
   _roomScreenView = roomScreenView;
+  _tryIncreaseChances = std::move(tryIncreaseChances);
+  _getCurrentIncrementChancePrice = std::move(getCurrentIncrementChancePrice);
   BindParts();
+}
+
+void CentralZone::HideIncreaseChanceButton() {
+  if (_increaseChanceButton) _increaseChanceButton->Hide();
+}
+
+void CentralZone::TryShowChanceButton() {
+  RoomState* room = _roomScreenView ? _roomScreenView->room() : nullptr;
+  const ProfileReadOnly* spinner = _roomScreenView ? _roomScreenView->GetSpinningPlayer() : nullptr;
+  if (!room || !room->spinningPlayer() || !spinner || !_increaseChanceButton || !_getCurrentIncrementChancePrice) return;
+  // Only a player who could be chosen (of the other sex than the spinner) may raise the chance.
+  PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!stats || spinner->gender() == stats->profile().gender) return;
+  const ChancePrice price = _getCurrentIncrementChancePrice(_incrementChanceStep);
+  _increaseChanceButton->Show(price.first.count, price.first.type == ProductType::Coins, price.second);
+}
+
+void CentralZone::OnIncreasePressed() {
+  Statistic::Send("room_increase_chances_click");
+  if (!_tryIncreaseChances) return;
+  const ChancePrice next = _tryIncreaseChances(_incrementChanceStep);
+  // A refused payment leaves the step and the button as they were.
+  if (next.first.type == ProductType::Unknown) return;
+  ++_incrementChanceStep;
+  if (_increaseChanceButton) _increaseChanceButton->Show(next.first.count, next.first.type == ProductType::Coins, next.second);
+  if (_roomScreenView)
+    if (PlayerSlot* mine = _roomScreenView->mySlot()) mine->IncrementChance(_incrementChanceStep * 10);
 }
 
 bool CentralZone::ViewVisible() const { return _roomScreenView && _roomScreenView->isVisible(); }
@@ -123,6 +159,7 @@ void CentralZone::OnRoundStarted() {
 void CentralZone::StartRound() {
   _roomScreenView->UpdateSelectedUser();
   SetTimerChanceWaiting();
+  TryShowChanceButton();
 }
 
 void CentralZone::SetTimerChanceWaiting() {
@@ -138,6 +175,7 @@ void CentralZone::SetTimerChanceWaiting() {
 void CentralZone::OnChanceTimeout() {
   if (!ViewVisible()) return;
   HideChanceTimer();
+  HideIncreaseChanceButton();
   if (_waitingIcon) _waitingIcon->SetVisible(false);
 }
 
@@ -147,7 +185,10 @@ void CentralZone::OnRoundSpinBottle() {
     _roomScreenView->LockExitFromRoom(static_cast<float>(_roomScreenView->timeoutSpinning + _roomScreenView->timeoutAnswer));
   _roomScreenView->SpinBottle();
   if (_waitingIcon) _waitingIcon->SetVisible(false);
+  HideIncreaseChanceButton();
   if (_answerButtons) _answerButtons->SetVisible(false);
+  if (_roomScreenView->verboseLogging && _roomScreenView->room() && _roomScreenView->room()->spinnedToPlayer())
+    Logg::LogTrace("Room view: spinned to " + std::to_string(_roomScreenView->room()->spinnedToPlayer()->position));
 }
 
 void CentralZone::OnRoundSpinEnd() {
@@ -209,10 +250,12 @@ void CentralZone::ShowCurrentState() {
       if (room->spinnedToPlayer() && _roomScreenView->bottle())
         _roomScreenView->bottle()->PointAt(room->spinnedToPlayer()->position);
       _roomScreenView->MovePlayersToAnswers();
+      HideIncreaseChanceButton();
       break;
     default:
       _roomScreenView->MovePlayersToPlaces();
       if (_waitingIcon) _waitingIcon->SetVisible(true);
+      HideIncreaseChanceButton();
       if (_answerButtons) _answerButtons->SetVisible(false);
       break;
   }
@@ -222,11 +265,13 @@ void CentralZone::ResetRound() {
   _incrementChanceStep = 0;
   if (_answerSpinnedPlace) _answerSpinnedPlace->Reset();
   if (_answerSpinnedToPlace) _answerSpinnedToPlace->Reset();
+  HideIncreaseChanceButton();
   if (_roundTimer) _roundTimer->Hide();
   if (_answerButtons) _answerButtons->SetVisible(false);
 }
 
 void CentralZone::HideCenterRoom() {
+  HideIncreaseChanceButton();
   if (_answerButtons) _answerButtons->SetVisible(false);
   if (_roundTimer) _roundTimer->Hide();
   HideChanceTimer();

@@ -5,10 +5,13 @@
 // seats and the bottle. The answer places and the waiting icon live here too: they exist only
 // inside the centre.
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
+#include "data/player/ProfileSubRecords.h"
 #include "room/game/RoomListeners.h"
 
 namespace engine {
@@ -23,6 +26,7 @@ class ProfileReadOnly;
 namespace Vorl::Room {
 
 class AnswerButtons;
+class IncreaseChanceButton;
 class PlayerSlot;
 class RoomScreenView;
 class RoundTimer;
@@ -73,7 +77,14 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   engine::Signal<PlayerAnswer, const std::string&> onYesPressed;
   engine::Signal<PlayerAnswer, const std::string&> onNoPressed;
 
-  void Initialize(RoomScreenView* roomScreenView);
+  // A chance step's price: the product (coins or chance products) with its count, and the factor.
+  using ChancePrice = std::pair<Products, int>;
+  using ChanceFunction = std::function<ChancePrice(int step)>;
+
+  // The two functions are the room screen model's chance operations: pay for a step (answering
+  // the next step's price, or no price when it did not pay) and price a step.
+  void Initialize(RoomScreenView* roomScreenView, ChanceFunction tryIncreaseChances = {},
+                  ChanceFunction getCurrentIncrementChancePrice = {});
 
   // ---- Round loop
   void OnRoundStarted() override;
@@ -93,11 +104,14 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   void PlayVorlingAnimation();
   void StartRound();
   void SetTimerChanceWaiting();
+  void TryShowChanceButton();
+  int incrementChanceStep() const { return _incrementChanceStep; }
   bool IsMe(const ProfileReadOnly* profile) const;
 
   PlayerAnswerPlace* answerSpinnedPlace() const { return _answerSpinnedPlace; }
   PlayerAnswerPlace* answerSpinnedToPlace() const { return _answerSpinnedToPlace; }
   AnswerButtons* answerButtons() const { return _answerButtons; }
+  IncreaseChanceButton* increaseChanceButton() const { return _increaseChanceButton; }
   RoundTimer* roundTimer() const { return _roundTimer; }
   WaitingIcon* waitingIcon() const { return _waitingIcon; }
   engine::RectTransform* answerPlayersZone() const { return _answerPlayersZone; }
@@ -112,6 +126,8 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   // The answer place of the local player in this round's pair, none when not in it.
   PlayerAnswerPlace* MyAnswerPlace() const;
   void OnAnswerPressed(PlayerAnswer answer, const std::string& placeFrom);
+  void OnIncreasePressed();
+  void HideIncreaseChanceButton();
 
   RoomScreenView* _roomScreenView = nullptr;
   PlayerAnswerPlace* _answerSpinnedPlace = nullptr;
@@ -119,6 +135,9 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   WaitingIcon* _waitingIcon = nullptr;
   RoundTimer* _roundTimer = nullptr;
   AnswerButtons* _answerButtons = nullptr;
+  IncreaseChanceButton* _increaseChanceButton = nullptr;
+  ChanceFunction _tryIncreaseChances;
+  ChanceFunction _getCurrentIncrementChancePrice;
   engine::RectTransform* _answerPlayersZone = nullptr;
   engine::SceneObject* _answerZone = nullptr;
   int _incrementChanceStep = 0;

@@ -1,28 +1,107 @@
 #include "room/screen/PlayerSlot.h"
 
+#include <cmath>
+
+#include "analytics/HangStatistics.h"
+#include "core/mapping/RecordMapping.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/player/PlayerStats.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
-#include "ui/dialogs/common/DialogSupport.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiElements.h"
 #include "room/screen/CentralZone.h"
+#include "room/screen/PlayerAvatarBorderView.h"
+#include "room/screen/PlayerSlotStatusView.h"
+#include "room/screen/RoomAvatarEffectsCache.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl::Room {
 
+namespace CH = Merovint::Utils;
+
+namespace {
+constexpr float kEffectTail = 1.5f;
+}  // namespace
+
+std::string PlayerSlot::ChanceCaption(int incrementPercent) {
+  // 1 + p/100 in its shortest decimal form: 10 gives "x1.1", 25 "x1.25", 100 "x2".
+  const int whole = 100 + incrementPercent;
+  std::string text = "x" + std::to_string(whole / 100);
+  int rest = std::abs(whole % 100);
+  if (rest) {
+    std::string digits = (rest < 10 ? "0" : "") + std::to_string(rest);
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    text += "." + digits;
+  }
+  return text;
+}
+
 void PlayerSlot::OnCreated() {
+  BindParts();
+  if (auto value = engine::TemplateValue(sceneObject(), "moveAnswerTime")) _moveAnswerTime = std::stof(*value);
+  Refresh(true);
+}
+
+void PlayerSlot::BindParts() {
+  // The parts' own components are added after the seat's: OnCreated binds what it finds, and the
+  // first binding of a player binds again and wires the taps, once.
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_card, "_card");
   parts.BindOptional(_playerIcon, "_playerIcon");
   parts.BindOptional(_nameText, "_nameText");
+  parts.BindOptional(_vorlesText, "_vorlesText");
+  parts.BindOptional(_chanceCaption, "_chanceCaption");
   parts.BindOptional(_emptyMark, "_emptyMark");
   parts.BindOptional(_seatedRoot, "_seatedRoot");
   parts.BindOptional(_selectedMark, "_selectedMark");
   parts.BindOptional(_kickedMark, "_kickedMark");
-  parts.BindOptional(_chanceText, "_chanceText");
-  parts.BindOptional(_vorlesText, "_vorlesText");
+  parts.BindOptional(_kickedGoldMark, "_kickedGoldMark");
+  parts.BindOptional(_effectMark, "_effectMark");
+  parts.BindOptional(_todHideSlotBackground, "_todHideSlotBackground");
+  parts.BindOptional(_defaultBackground, "_defaultBackground");
+  parts.BindOptional(_roomAnimationsContainer, "_roomAnimationsContainer");
+  parts.BindOptional(_paidGiftMark, "_paidGiftMark");
+  parts.BindOptional(_paidGiftButton, "_paidGiftButton");
+  parts.BindOptional(_mastersButton, "_mastersButton");
+  parts.BindOptional(_emoticonsButton, "_emoticonsButton");
+  parts.BindOptional(_onboardingSelectedUserIcon, "_onboardingSelectedUserIcon");
+  parts.BindOptional(_statusView, "_statusView");
+  parts.BindOptional(_vipSystemBadgeView, "_vipSystemBadgeView");
+  parts.BindOptional(_paymentStatusView, "_paymentStatusView");
+  parts.BindOptional(_invitedStatusView, "_invitedStatusView");
+  parts.BindOptional(_avatarBorderView, "_avatarBorderView");
+  parts.BindOptional(_voiceIndicator, "_voiceIndicator");
+  _animator = sceneObject()->FindComponent<engine::Animator>();
   if (!_card) _card = engine::RectTransform::Of(sceneObject());
-  ShowMarks();
+}
+
+void PlayerSlot::EnsureBound() {
+  if (_partsBound) return;
+  _partsBound = true;
+  BindParts();
+  if (_statusView) _statusView->Setup();
+  engine::TemplateParts parts(sceneObject());
+  if (engine::Button* seat = parts.Find<engine::Button>("_seatButton"))
+    seat->onClick.AddListener([this] { onClicked.Invoke(); });
+  if (engine::Button* photo = parts.Find<engine::Button>("_askForPhotoButton"))
+    photo->onClick.AddListener([this] {
+      if (_statusView) _statusView->HideAskForPhoto();
+      if (_callbacks.onAskForPhotoClick) _callbacks.onAskForPhotoClick(userId());
+    });
+  if (engine::Button* emoticons = parts.Find<engine::Button>("_emoticonsButtonControl"))
+    emoticons->onClick.AddListener([this] {
+      if (_callbacks.onEmoticonPressed) _callbacks.onEmoticonPressed(slotPosition());
+    });
+  if (engine::Button* masters = parts.Find<engine::Button>("_mastersButtonControl"))
+    masters->onClick.AddListener([this] {
+      if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopCoroutine(_mentorHint);
+      if (_callbacks.onPadawanIconClick) _callbacks.onPadawanIconClick(userId());
+    });
 }
 
 uint64_t PlayerSlot::userId() const {
@@ -30,67 +109,356 @@ uint64_t PlayerSlot::userId() const {
   return profile ? profile->userId() : 0;
 }
 
-std::string PlayerSlot::shownName() const { return _nameText ? _nameText->text() : std::string(); }
+engine::RectTransform* PlayerSlot::giftStaticImage() const {
+  return _playerIcon ? engine::RectTransform::Of(_playerIcon->sceneObject()) : _card;
+}
 
-void PlayerSlot::Initialize(PlayerReadOnly player) {
-  _player = std::move(player);
+std::string PlayerSlot::shownName() const {
+  return _nameText && GetFlag(kPresence) ? _nameText->text() : std::string();
+}
+
+std::string PlayerSlot::shownChance() const { return _chanceCaption && GetFlag(kChance) ? _chanceCaption->text() : ""; }
+
+bool PlayerSlot::GetFlag(const std::string& name) const {
+  auto it = _flags.find(name);
+  // Goods show unless an effect hides them.
+  return it == _flags.end() ? name == kStuffVisible : it->second;
+}
+
+bool PlayerSlot::isEmoticonsButtonShown() const { return _emoticonsButton && _emoticonsButton->isActive(); }
+
+bool PlayerSlot::paidGiftEnable() const { return _paidGiftMark && _paidGiftMark->isActiveInTree(); }
+
+void PlayerSlot::SetFlag(const char* name, bool value) {
+  _flags[name] = value;
+  if (_animator) _animator->SetBool(name, value);
+  const bool presence = GetFlag(kPresence);
+  UI::Dialogs::SetShown(_emptyMark, !presence);
+  UI::Dialogs::SetShown(_seatedRoot, presence);
+  UI::Dialogs::SetShown(_selectedMark, presence && GetFlag(kSelected));
+  UI::Dialogs::SetShown(_kickedMark, presence && GetFlag(kKicked) && !GetFlag(kKickedGold));
+  UI::Dialogs::SetShown(_kickedGoldMark, presence && GetFlag(kKickedGold));
+  UI::Dialogs::SetShown(_effectMark, !GetFlag(kStuffVisible));
+  if (_chanceCaption) UI::Dialogs::SetShown(_chanceCaption->sceneObject(), presence && GetFlag(kChance));
+  if (_playerIcon && std::string(name) == kStuffVisible) _playerIcon->SetGoodsAlpha(value ? _alphaGoodsValue : 0);
+}
+
+void PlayerSlot::SetAlphaGoodsValue(float value) {
+  _alphaGoodsValue = value;
+  if (_playerIcon) _playerIcon->SetGoodsAlpha(GetFlag(kStuffVisible) ? value : 0);
+}
+
+// ---- Binding
+
+void PlayerSlot::Initialize(PlayerReadOnly slotPlayer, bool isEmoticonsEnabled, bool isOnboardingSelectedPartner,
+                            Callbacks callbacks, PadawanQuestIconType padawanType, ServiceType relationServiceType) {
+  EnsureBound();
+  _player = std::move(slotPlayer);
+  _isEmoticonsEnabled = isEmoticonsEnabled;
+  _callbacks = std::move(callbacks);
+  SetFlag(kKicked, _player.kicked());
+  SetFlag(kKickedGold, _player.isGoldenKicked());
+  // A seat bound in a new room starts from its player's chance.
+  _incrementPercent = static_cast<int>(std::lround((_player.chance() - 1) * 100));
+  if (_incrementPercent < 0) _incrementPercent = 0;
   const ProfileReadOnly* profile = _player.profile();
-  // A name is the player's own text: shown exactly as typed, never as markup.
-  if (_nameText) _nameText->SetText(profile ? profile->firstName() : std::string());
-  if (_vorlesText) _vorlesText->SetText(profile && profile->vorlesCount() ? std::to_string(profile->vorlesCount()) : "");
-  // The icon's component is added after the seat's own; it is taken at the first use.
-  if (!_playerIcon) _playerIcon = engine::TemplateParts(sceneObject()).Find<Widgets::PlayerIcon>("_playerIcon");
+  // Presence first: the marks' views are made when the seat first shows a player.
+  SetFlag(kPresence, profile != nullptr);
+  Refresh(true);
+  CheckPadawanQuestStatus(padawanType);
+  CheckIsOnboardingPartnerSelected(isOnboardingSelectedPartner);
   if (_playerIcon) {
     if (profile) _playerIcon->Initialize(profile);
     else _playerIcon->Reset();
   }
-  _chancePercent = 0;
-  ShowMarks();
+  if (_voiceIndicator) {
+    if (profile) _voiceIndicator->SetPlayer(profile->userId());
+    else _voiceIndicator->Reset();
+  }
+  (void)relationServiceType;
 }
+
+void PlayerSlot::Refresh(bool withChance) {
+  const ProfileReadOnly* profile = _player.profile();
+  // A name is the player's own text: shown exactly as typed, never as markup.
+  if (_nameText) _nameText->SetText(profile ? profile->firstName() : std::string());
+  if (_vorlesText) {
+    _vorlesText->SetText(profile && profile->vorlesCount() ? std::to_string(profile->vorlesCount()) : "");
+    UI::Dialogs::SetShown(_vorlesText->sceneObject(), profile && profile->vorlesCount());
+  }
+  CheckStatus();
+  CheckGiftsNewbieToPlayer();
+  if (withChance) CheckChanceShowing();
+  if (_paymentStatusView) _paymentStatusView->Initialize(_player);
+  if (_vipSystemBadgeView) _vipSystemBadgeView->Initialize(profile ? profile->badgeType() : BadgeType::vip0);
+  if (_avatarBorderView) {
+    _avatarBorderView->Clear();
+    if (profile && profile->avatarBorderId() != 0) _avatarBorderView->Initialize(profile->avatarBorderId());
+  }
+  CheckPartner();
+  if (_invitedStatusView) _invitedStatusView->Initialize(_player);
+  CheckEmoticons();
+}
+
+void PlayerSlot::CheckStatus() {
+  if (_statusView) _statusView->CheckStatus(_player);
+}
+
+void PlayerSlot::CheckGiftsNewbieToPlayer() {
+  // The paid newbie gift is offered only while its controller runs the offer; until then the
+  // marker stays hidden.
+  UI::Dialogs::SetShown(_paidGiftMark, false);
+}
+
+void PlayerSlot::PlayPaidGiftAnimation() {
+  if (_paidGiftMark && _animator) _animator->SetTrigger("pulse");
+  ++_paidGiftPulses;
+}
+
+void PlayerSlot::SendPaidGiftImmediate() {}
+
+void PlayerSlot::CheckEmoticons() {
+  bool own = false;
+  if (const ProfileReadOnly* profile = _player.profile())
+    if (auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true)) own = stats->profile().userId == profile->userId();
+  UI::Dialogs::SetShown(_emoticonsButton, own && _isEmoticonsEnabled);
+}
+
+void PlayerSlot::SetEmoticonsInteractable(bool interactable) {
+  if (!_emoticonsButton) return;
+  if (auto* button = engine::TemplateParts(sceneObject()).Find<engine::Button>("_emoticonsButtonControl"))
+    button->SetInteractable(interactable);
+}
+
+void PlayerSlot::CheckPartner() {}
+void PlayerSlot::PlayAnimation() {}
+void PlayerSlot::ClearAnimation() {}
+
+void PlayerSlot::CheckPadawanQuestStatus(PadawanQuestIconType iconType) {
+  _padawanIcon = iconType;
+  UI::Dialogs::SetShown(_mastersButton, iconType != PadawanQuestIconType::None);
+}
+
+engine::Routine PlayerSlot::MentorHint(float delay) { co_await engine::WaitSeconds(delay); }
+
+void PlayerSlot::CheckIsOnboardingPartnerSelected(bool isPartner) { UI::Dialogs::SetShown(_onboardingSelectedUserIcon, isPartner); }
+
+void PlayerSlot::OnUserUpdated(ServiceType) {
+  if (const ProfileReadOnly* profile = _player.profile())
+    if (_playerIcon) _playerIcon->Initialize(profile);
+  Refresh(false);
+}
+
+// ---- Entering and leaving
+
+int PlayerSlot::SeatEffectId(EffectType type) const {
+  const ProfileReadOnly* profile = _player.profile();
+  if (!profile) return 0;
+  for (const ActiveEffectReadOnly* effect : profile->activeEffects()) {
+    if (!effect || effect->effectType() != type) continue;
+    // Only the first effect of the kind counts; its rich and XXL versions play elsewhere.
+    const EffectVersion v = effect->version();
+    return v == EffectVersion::Rich || v == EffectVersion::Xxl ? 0 : effect->effectId();
+  }
+  return 0;
+}
+
+void PlayerSlot::StartEffect(engine::Routine routine) {
+  // On the persistent host, so an effect ends (and restores the seat) even while the table hides.
+  _lastEffect = CH::CoroutinesHost::StartCoroutine(std::move(routine));
+}
+
+void PlayerSlot::OnUserEnter(PlayerReadOnly slotPlayer, PadawanQuestIconType padawanType, ServiceType relationServiceType,
+                             bool isEmoticonsEnabled, bool isOnboardingSelectedPartner) {
+  EnsureBound();
+  if (!slotPlayer.isValid()) {
+    OnUserExit();
+  } else {
+    _player = std::move(slotPlayer);
+    _isEmoticonsEnabled = isEmoticonsEnabled;
+    SetFlag(kKicked, false);
+    SetFlag(kKickedGold, false);
+    const int effectId = SeatEffectId(EffectType::RoomEnter);
+    StartEffect(effectId ? PlayRoomEffect(effectId, EffectType::RoomEnter, _lastEffect) : PlayRoomEnterWithoutEffect(_lastEffect));
+    const ProfileReadOnly* profile = _player.profile();
+    if (_playerIcon) {
+      if (profile) _playerIcon->Initialize(profile);
+      else _playerIcon->Reset();
+    }
+    if (_voiceIndicator && profile) _voiceIndicator->SetPlayer(profile->userId());
+  }
+  Refresh(false);
+  CheckPadawanQuestStatus(padawanType);
+  CheckIsOnboardingPartnerSelected(isOnboardingSelectedPartner);
+  (void)relationServiceType;
+}
+
+void PlayerSlot::OnUserExit() {
+  const ProfileReadOnly* profile = _player.profile();
+  // The dating-routes tutorial partner stays at the table for the whole tutorial.
+  if (profile && profile->isDatingRoutesTutorial()) return;
+  if (_playerIcon) _playerIcon->UnsubscribeFromActiveGoodsChanges();
+  const int effectId = SeatEffectId(EffectType::RoomExit);
+  StartEffect(effectId ? PlayRoomEffect(effectId, EffectType::RoomExit, _lastEffect) : PlayRoomExitWithoutEffect(_lastEffect));
+  _player = PlayerReadOnly();
+  Reset();
+}
+
+engine::Routine PlayerSlot::PlayRoomEnterWithoutEffect(engine::RoutineHandle previous) {
+  auto self = weak<PlayerSlot>();
+  if (!previous.empty() && previous.IsRunning()) co_await previous;
+  if (!self) co_return;
+  self->SetFlag(kPresenceWithEffect, false);
+  self->SetFlag(kPresence, true);
+}
+
+engine::Routine PlayerSlot::PlayRoomExitWithoutEffect(engine::RoutineHandle previous) {
+  auto self = weak<PlayerSlot>();
+  if (!previous.empty() && previous.IsRunning()) co_await previous;
+  if (!self) co_return;
+  self->SetFlag(kPresenceWithEffect, false);
+  // A player who sat down meanwhile keeps the seat.
+  self->SetFlag(kPresence, !self->isEmpty());
+}
+
+engine::Routine PlayerSlot::PlayRoomEffect(int id, EffectType type, engine::RoutineHandle previous) {
+  auto self = weak<PlayerSlot>();
+  RoomEffectInstance* instance = nullptr;
+  for (auto& i : _roomEffectsInstances)
+    if (i.id == id && i.type == type) instance = &i;
+  std::shared_ptr<AnimationTemplateReference> ref;
+  if (!instance || (instance->templateRef && instance->templateRef->isFailed())) {
+    // A failed template is asked for again: the cache retries its download within its bound.
+    ref = RoomAvatarEffectsCache::instance() ? RoomAvatarEffectsCache::instance()->GetAnimationTemplate(id, type) : nullptr;
+    if (!instance) {
+      _roomEffectsInstances.push_back({id, type, ref, {}});
+    } else {
+      instance->templateRef = ref;
+    }
+    if (ref) co_await engine::WaitFor(*ref);
+    if (!self) co_return;
+    for (auto& i : self->_roomEffectsInstances)
+      if (i.id == id && i.type == type) instance = &i;
+    if (ref && ref->isReady() && ref->animationTemplate() && self->_roomAnimationsContainer && !instance->animation) {
+      engine::SceneObject* effect = engine::SceneObject::Create("RoomEffect_" + std::to_string(id), self->_roomAnimationsContainer);
+      auto* image = effect->MakeComponent<engine::RawImage>();
+      image->SetTexture(ref->animationTemplate());
+      effect->SetActive(false);
+      instance->animation = effect->weak();
+    }
+  }
+  if (!previous.empty() && previous.IsRunning()) co_await previous;
+  if (!self) co_return;
+  engine::SceneObject* effect = nullptr;
+  for (auto& i : self->_roomEffectsInstances)
+    if (i.id == id && i.type == type) effect = i.animation.get();
+  if (effect) effect->SetActive(true);
+  self->SetFlag(kStuffVisible, false);
+  if (type == EffectType::RoomEnter) {
+    self->SetFlag(kPresence, true);
+    self->SetFlag(kPresenceWithEffect, true);
+  }
+  ++self->_playTriggers;
+  if (effect && self->_animator) self->_animator->SetTrigger("play");
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const float duration = config ? config->roomAvatareEffectDuration : 3.0f;
+  if (HangStatistics::hasInstance())
+    HangStatistics::instance()->EffectPlaybackStarted(duration + kEffectTail,
+                                                      std::string(Records::EnumName(type)) + "_" + std::to_string(id));
+  co_await engine::WaitSeconds(duration);
+  if (!self) co_return;
+  if (type == EffectType::RoomExit) {
+    self->SetFlag(kPresence, false);
+    self->SetFlag(kPresenceWithEffect, true);
+  }
+  co_await engine::WaitSeconds(kEffectTail);
+  if (!self) co_return;
+  self->SetFlag(kStuffVisible, true);
+  for (auto& i : self->_roomEffectsInstances)
+    if (i.id == id && i.type == type && i.animation) i.animation->SetActive(false);
+  // An exit effect ends on an empty seat unless a player sat down meanwhile.
+  if (type == EffectType::RoomExit) self->SetFlag(kPresence, !self->isEmpty());
+}
+
+void PlayerSlot::SetEffectPreposition(EffectType type) {
+  if (type == EffectType::RoomEnter || type == EffectType::RoomExit) SetFlag(kPresence, type == EffectType::RoomExit);
+}
+
+// ---- Marks
 
 void PlayerSlot::Reset() {
   ResetPosition();
-  _isSelected = false;
-  Initialize(PlayerReadOnly());
+  SetFlag(kKicked, false);
+  SetFlag(kKickedGold, false);
+  ResetChance();
+  if (_paymentStatusView) _paymentStatusView->Initialize(_player);
+  if (_vipSystemBadgeView) _vipSystemBadgeView->Initialize(BadgeType::vip0);
+  if (_avatarBorderView) _avatarBorderView->Clear();
+  if (_invitedStatusView) _invitedStatusView->Initialize(_player);
+  CheckIsOnboardingPartnerSelected(false);
+  if (_playerIcon && isEmpty()) _playerIcon->Reset();
+  if (_statusView) _statusView->Reset();
+  UI::Dialogs::SetShown(_todHideSlotBackground, false);
+  UI::Dialogs::SetShown(_defaultBackground, true);
+  if (_voiceIndicator) _voiceIndicator->Reset();
+  if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopCoroutine(_mentorHint);
+  if (isEmpty()) {
+    if (_nameText) _nameText->SetText("");
+    if (_vorlesText) UI::Dialogs::SetShown(_vorlesText->sceneObject(), false);
+    UI::Dialogs::SetShown(_emoticonsButton, false);
+    CheckPadawanQuestStatus(PadawanQuestIconType::None);
+    // An exit effect still running empties the seat at its end.
+    if (_lastEffect.empty() || !_lastEffect.IsRunning()) SetFlag(kPresence, false);
+  }
+}
+
+void PlayerSlot::ResetPosition() {
+  SetSelected(false);
+  _answerPlace = nullptr;
+  if (_card && _homeKnown) {
+    engine::Tweens::Kill(_card);
+    engine::Tweens::Kill(this);
+    _card->SetAnchoredPosition(_homePosition);
+  }
+  SetAlphaGoodsValue(1);
 }
 
 void PlayerSlot::SetSelected(bool selected) {
   _isSelected = selected;
-  ShowMarks();
+  SetFlag(kSelected, selected);
+  if (_playerIcon) _playerIcon->SetAnimationsEnabled(selected);
 }
 
-void PlayerSlot::IncrementChance(int percent) {
-  _chancePercent = percent;
-  ShowMarks();
+void PlayerSlot::IncrementChance(int incrementPercent) {
+  _incrementPercent = incrementPercent;
+  if (_chanceCaption) _chanceCaption->SetText(ChanceCaption(incrementPercent));
+  SetFlag(kChance, true);
+}
+
+void PlayerSlot::CheckChanceShowing() {
+  if (_chanceCaption) _chanceCaption->SetText(ChanceCaption(_incrementPercent));
+  SetFlag(kChance, _incrementPercent > 0);
 }
 
 void PlayerSlot::ResetChance() {
-  _chancePercent = 0;
-  ShowMarks();
+  _incrementPercent = 0;
+  SetFlag(kChance, false);
 }
 
-void PlayerSlot::Kick(bool) { UI::Dialogs::SetShown(_kickedMark, true); }
+void PlayerSlot::Kick(bool isGoldenKick) { SetFlag(isGoldenKick ? kKickedGold : kKicked, true); }
 
-void PlayerSlot::SaveKick() { UI::Dialogs::SetShown(_kickedMark, _player.isGoldenKicked()); }
+// A save lifts a plain kick only; a golden kick stands.
+void PlayerSlot::SaveKick() { SetFlag(kKicked, false); }
 
-void PlayerSlot::CheckStatus() { ShowMarks(); }
+void PlayerSlot::OnHide() { UnsubscribeFromProfileEvents(); }
 
-void PlayerSlot::ShowMarks() {
-  const bool empty = isEmpty();
-  UI::Dialogs::SetShown(_emptyMark, empty);
-  UI::Dialogs::SetShown(_seatedRoot, !empty);
-  UI::Dialogs::SetShown(_selectedMark, !empty && _isSelected);
-  UI::Dialogs::SetShown(_kickedMark, !empty && (_player.kicked() || _player.isGoldenKicked()));
-  if (_vorlesText) UI::Dialogs::SetShown(_vorlesText->sceneObject(), !empty && !_vorlesText->text().empty());
-  if (_chanceText) {
-    // A bought chance shows as its multiplier: 10 percent is "x1.1".
-    const int tenths = 10 + _chancePercent / 10;
-    _chanceText->SetText("x" + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
-    UI::Dialogs::SetShown(_chanceText->sceneObject(), !empty && _chancePercent > 0);
-  }
+void PlayerSlot::UnsubscribeFromProfileEvents() {
+  if (_playerIcon) _playerIcon->UnsubscribeFromActiveGoodsChanges();
 }
 
-void PlayerSlot::MoveToAnswerPlace(PlayerAnswerPlace* place, bool withoutEffect) {
+// ---- The answering phase
+
+void PlayerSlot::MoveToAnswerPlace(PlayerAnswerPlace* place, bool isDisableMoveEffect) {
   if (!place || !_card) return;
   if (!_homeKnown) {
     _homePosition = _card->anchoredPosition();
@@ -100,23 +468,32 @@ void PlayerSlot::MoveToAnswerPlace(PlayerAnswerPlace* place, bool withoutEffect)
   place->SetupSlot(this);
   engine::Tweens::Kill(_card);
   const engine::Vector3 target = place->slotPlace() ? place->slotPlace()->position() : _card->position();
-  if (withoutEffect) _card->SetPosition(target);
-  else engine::Tweens::MoveWorld(_card, target, kMoveTime);
+  engine::Tweens::MoveWorld(_card, target, _moveAnswerTime).SetEase(engine::Ease::OutCubic);
+  PlaySlotAnimation(0);
+  if (isDisableMoveEffect || isEmpty()) return;
+  if (const int effectId = SeatEffectId(EffectType::MoveToCenter))
+    StartEffect(PlayRoomEffect(effectId, EffectType::MoveToCenter, _lastEffect));
 }
 
 void PlayerSlot::MoveBackFromAnswerPlace() {
   if (!_answerPlace) return;
+  _answerPlace->PlayerBack();
   _answerPlace = nullptr;
   if (!_card || !_homeKnown) return;
   engine::Tweens::Kill(_card);
-  engine::Tweens::Move(_card, _homePosition, kMoveTime);
+  engine::Tweens::Move(_card, _homePosition, _moveAnswerTime).SetEase(engine::Ease::OutCubic);
+  PlaySlotAnimation(1);
 }
 
-void PlayerSlot::ResetPosition() {
-  _answerPlace = nullptr;
-  if (!_card || !_homeKnown) return;
-  engine::Tweens::Kill(_card);
-  _card->SetAnchoredPosition(_homePosition);
+void PlayerSlot::PlaySlotAnimation(float targetAlpha) {
+  engine::Tweens::Kill(this);
+  auto self = weak<PlayerSlot>();
+  engine::Tweens::Value(_alphaGoodsValue, targetAlpha, _moveAnswerTime,
+                        [self](float v) {
+                          if (self) self->SetAlphaGoodsValue(v);
+                        })
+      .SetEase(engine::Ease::OutCubic)
+      .SetLink(this);
 }
 
 }  // namespace Vorl::Room

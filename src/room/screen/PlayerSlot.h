@@ -1,15 +1,27 @@
 #pragma once
-// One seat at the bottle table: the seated player's photo and name, or an empty seat; the mark of
-// the spinning player and of a bought chance; and the moves into the centre's answer place and
-// back. The seat keeps the player's read-only view only; the room state owns the player.
+// One seat at the bottle table. It shows the player the room state puts on its position (photo
+// with cosmetic goods, name, vorl count), the seat's marks (spinner, kicked, golden kick, bought
+// chance, one status marker, paid newbie gift, payment status, VIP badge, hall-of-fame border,
+// invited label, mentor icon, emoticons button), plays the player's avatar effects when the
+// player sits down, leaves or moves to the centre, and moves itself into the centre's answer
+// place and back. Taps are raised to the room screen view, which decides about them. The seat
+// keeps the player's read-only view only; the room state owns the player.
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "engine/loop/Signal.h"
 #include "engine/ui/Geometry.h"
 #include "room/game/Player.h"
 
 namespace engine {
+class Animator;
+class Button;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -20,66 +32,204 @@ class PlayerIcon;
 
 namespace Vorl::Room {
 
+class AnimationTemplateReference;
+class InvitedStatusView;
 class PlayerAnswerPlace;
+class PlayerAvatarBorderView;
+class PlayerPaymentStatusView;
+class PlayerSlotStatusView;
+class PlayerVipSystemBadgeView;
+class VoicePlayerIndicatorView;
 
-class PlayerSlot : public engine::Component {
+// The mentor's quest mark on a padawan's seat.
+enum class PadawanQuestIconType { None = 0, Attention = 1, Waiting = 2, Coin = 3 };
+// Which relation service the room runs; only the advanced one shows the relation heart.
+enum class ServiceType { Basic = 0, Advanced = 1 };
+
+// What the player card and the gift flights need of a seat.
+class IPlayerSlot {
  public:
-  // Seconds a seat takes to move into the centre or back.
-  static constexpr float kMoveTime = 0.35f;
+  virtual ~IPlayerSlot() = default;
+  virtual const PlayerReadOnly& player() const = 0;
+  // The bound player's position, -1 for an empty seat.
+  virtual int slotPosition() const = 0;
+  virtual Widgets::PlayerIcon* icon() const = 0;
+  // Where gift flights start and land: the seat's picture.
+  virtual engine::RectTransform* giftStaticImage() const = 0;
+};
 
-  // Shows the player, or an empty seat for an invalid view.
-  void Initialize(PlayerReadOnly player);
-  void OnUserEnter(PlayerReadOnly player) { Initialize(std::move(player)); }
-  void OnUserExit() { Initialize(PlayerReadOnly()); }
+class PlayerSlot : public engine::Component, public IPlayerSlot {
+ public:
+  // The seat's animator parameters; the prefab maps them to what the seat shows.
+  static constexpr const char* kSelected = "selected";
+  static constexpr const char* kKicked = "kicked";
+  static constexpr const char* kKickedGold = "kickedGold";
+  static constexpr const char* kPresence = "presence";
+  static constexpr const char* kChance = "chance";
+  static constexpr const char* kPresenceWithEffect = "presenceWithEffect";
+  static constexpr const char* kStuffVisible = "stuffVisible";
+
+  // Seconds of the move into an answer place and back, unless the template sets another.
+  float _moveAnswerTime = 1;
+
+  // A tap on the seat.
+  engine::Signal<> onClicked;
+
+  struct Callbacks {
+    std::function<void(int)> onEmoticonPressed;
+    std::function<void(uint64_t)> onAskForPhotoClick;
+    std::function<void(uint64_t)> onRelationsClick;
+    std::function<void(uint64_t)> onPadawanIconClick;
+    std::function<void(uint64_t)> onOnboardingSelectedIconClick;
+  };
+
+  // Binds the seat when a room is entered.
+  void Initialize(PlayerReadOnly slotPlayer, bool isEmoticonsEnabled = false, bool isOnboardingSelectedPartner = false,
+                  Callbacks callbacks = {}, PadawanQuestIconType padawanType = PadawanQuestIconType::None,
+                  ServiceType relationServiceType = ServiceType::Basic);
+  // A player sits down (with the enter effect) or leaves (with the exit effect).
+  void OnUserEnter(PlayerReadOnly slotPlayer, PadawanQuestIconType padawanType = PadawanQuestIconType::None,
+                   ServiceType relationServiceType = ServiceType::Basic, bool isEmoticonsEnabled = false,
+                   bool isOnboardingSelectedPartner = false);
+  void OnUserExit();
+  void OnUserUpdated(ServiceType relationServiceType);
   // Back to an empty, unmarked seat at its own place.
   void Reset();
+  // At its own place at once, unselected, goods shown.
+  void ResetPosition();
 
   bool isSelected() const { return _isSelected; }
   void SetSelected(bool selected);
-  void IncrementChance(int percent);
+  void IncrementChance(int incrementPercent);
+  void CheckChanceShowing();
   void ResetChance();
   void Kick(bool isGoldenKick);
   void SaveKick();
-  // Re-reads the marks that follow the player's state (kicked).
+  // Re-reads the status marker of the player.
   void CheckStatus();
+  void CheckPadawanQuestStatus(PadawanQuestIconType iconType);
+  void CheckIsOnboardingPartnerSelected(bool isPartner);
+  void SetEmoticonsInteractable(bool interactable);
 
-  // Moves the seat's card into the answer place; `withoutEffect` skips the move's tween (a
-  // special animation plays instead).
-  void MoveToAnswerPlace(PlayerAnswerPlace* place, bool withoutEffect);
+  // The answering phase: the seat's card moves into the place, its goods fade out; and back.
+  void MoveToAnswerPlace(PlayerAnswerPlace* place, bool isDisableMoveEffect);
   void MoveBackFromAnswerPlace();
-  // At its own place at once.
-  void ResetPosition();
 
-  const PlayerReadOnly& player() const { return _player; }
+  // The routine of one avatar effect on this seat, after `previous` has ended; callers start it.
+  engine::Routine PlayRoomEffect(int id, EffectType type, engine::RoutineHandle previous);
+  void SetEffectPreposition(EffectType type);
+
+  // The paid newbie-gift marker's blink.
+  void PlayPaidGiftAnimation();
+  bool paidGiftEnable() const;
+  void SendPaidGiftImmediate();
+  // The partner badge's animation.
+  void PlayAnimation();
+  void ClearAnimation();
+  void OnHide();
+  void UnsubscribeFromProfileEvents();
+
+  // ---- What the seat shows
+  const PlayerReadOnly& player() const override { return _player; }
+  int slotPosition() const override { return isEmpty() ? -1 : _player.position(); }
+  Widgets::PlayerIcon* icon() const override { return _playerIcon; }
+  Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
+  engine::RectTransform* giftStaticImage() const override;
   bool isEmpty() const { return !_player.isValid() || !_player.profile(); }
   uint64_t userId() const;
   bool isInAnswerPlace() const { return _answerPlace != nullptr; }
-  // What the seat shows: the name, "" for an empty seat.
+  // An animator parameter as the seat last set it.
+  bool GetFlag(const std::string& name) const;
+  int playTriggers() const { return _playTriggers; }
+  // What the name and chance captions show, "" when hidden.
   std::string shownName() const;
+  std::string shownChance() const;
+  float alphaGoodsValue() const { return _alphaGoodsValue; }
+  void SetAlphaGoodsValue(float value);
   engine::RectTransform* card() const { return _card; }
-  Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
+  engine::RectTransform* slotRect() const { return _card; }
+  PlayerSlotStatusView* statusView() const { return _statusView; }
+  PlayerVipSystemBadgeView* vipSystemBadgeView() const { return _vipSystemBadgeView; }
+  PlayerPaymentStatusView* paymentStatusView() const { return _paymentStatusView; }
+  InvitedStatusView* invitedStatusView() const { return _invitedStatusView; }
+  VoicePlayerIndicatorView* voiceIndicator() const { return _voiceIndicator; }
+  bool isEmoticonsButtonShown() const;
+  PadawanQuestIconType padawanIcon() const { return _padawanIcon; }
+  // The effect routine started last on this seat; each new one waits for it.
+  const engine::RoutineHandle& lastEffectRoutine() const { return _lastEffect; }
+  // The caption of a bought chance: "x" and 1 + percent/100 in its shortest decimal form.
+  static std::string ChanceCaption(int incrementPercent);
 
  protected:
   void OnCreated() override;
 
  private:
-  void ShowMarks();
+  struct RoomEffectInstance {
+    int id = 0;
+    EffectType type = EffectType::RoomEnter;
+    std::shared_ptr<AnimationTemplateReference> templateRef;
+    engine::Weak<engine::SceneObject> animation;
+  };
+
+  void BindParts();
+  void EnsureBound();
+  void SetFlag(const char* name, bool value);
+  void Refresh(bool withChance);
+  void CheckGiftsNewbieToPlayer();
+  void CheckEmoticons();
+  void CheckPartner();
+  void StartEffect(engine::Routine routine);
+  engine::Routine PlayRoomEnterWithoutEffect(engine::RoutineHandle previous);
+  engine::Routine PlayRoomExitWithoutEffect(engine::RoutineHandle previous);
+  engine::Routine MentorHint(float delay);
+  void PlaySlotAnimation(float targetAlpha);
+  // The first active effect of `type` that a seat plays (rich and XXL versions play elsewhere).
+  int SeatEffectId(EffectType type) const;
 
   PlayerReadOnly _player;
+  engine::Animator* _animator = nullptr;
   engine::RectTransform* _card = nullptr;
   Widgets::PlayerIcon* _playerIcon = nullptr;
   engine::Text* _nameText = nullptr;
+  engine::Text* _vorlesText = nullptr;
+  engine::Text* _chanceCaption = nullptr;
   engine::SceneObject* _emptyMark = nullptr;
   engine::SceneObject* _seatedRoot = nullptr;
   engine::SceneObject* _selectedMark = nullptr;
   engine::SceneObject* _kickedMark = nullptr;
-  engine::Text* _chanceText = nullptr;
-  engine::Text* _vorlesText = nullptr;
+  engine::SceneObject* _kickedGoldMark = nullptr;
+  engine::SceneObject* _effectMark = nullptr;
+  engine::SceneObject* _todHideSlotBackground = nullptr;
+  engine::SceneObject* _defaultBackground = nullptr;
+  engine::SceneObject* _roomAnimationsContainer = nullptr;
+  engine::SceneObject* _paidGiftMark = nullptr;
+  engine::Button* _paidGiftButton = nullptr;
+  engine::SceneObject* _mastersButton = nullptr;
+  engine::SceneObject* _emoticonsButton = nullptr;
+  engine::SceneObject* _onboardingSelectedUserIcon = nullptr;
+  PlayerSlotStatusView* _statusView = nullptr;
+  PlayerVipSystemBadgeView* _vipSystemBadgeView = nullptr;
+  PlayerPaymentStatusView* _paymentStatusView = nullptr;
+  InvitedStatusView* _invitedStatusView = nullptr;
+  PlayerAvatarBorderView* _avatarBorderView = nullptr;
+  VoicePlayerIndicatorView* _voiceIndicator = nullptr;
   PlayerAnswerPlace* _answerPlace = nullptr;
+  Callbacks _callbacks;
+  std::map<std::string, bool> _flags;
+  std::vector<RoomEffectInstance> _roomEffectsInstances;
+  engine::RoutineHandle _lastEffect;
+  engine::RoutineHandle _mentorHint;
   engine::Vector2 _homePosition{};
   bool _homeKnown = false;
   bool _isSelected = false;
-  int _chancePercent = 0;
+  bool _isEmoticonsEnabled = false;
+  bool _partsBound = false;
+  int _incrementPercent = 0;
+  int _playTriggers = 0;
+  int _paidGiftPulses = 0;
+  float _alphaGoodsValue = 1;
+  PadawanQuestIconType _padawanIcon = PadawanQuestIconType::None;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 }  // namespace Vorl::Room

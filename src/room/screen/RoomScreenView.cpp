@@ -36,7 +36,13 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
 void RoomScreenView::OnInitialized() {
   if (_bottle) _bottle->SetView(this);
   if (_centralZone) {
-    _centralZone->Initialize(this);
+    // The chance operations are the model's; a view without one prices and pays nothing.
+    _centralZone->Initialize(
+        this,
+        [this](int step) { return _viewModel() ? _viewModel()->TryIncreaseChances(step) : CentralZone::ChancePrice{}; },
+        [this](int step) {
+          return _viewModel() ? _viewModel()->GetCurrentIncrementChancePrice(step) : CentralZone::ChancePrice{};
+        });
     auto answered = [this](PlayerAnswer answer, const std::string& place) {
       if (auto* model = _viewModel()) model->OnUserAnswered(answer, place);
     };

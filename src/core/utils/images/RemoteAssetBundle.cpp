@@ -46,6 +46,15 @@ void RemoteAssetBundle::BindRevisor(RemoteAssetBundlesRevisor* revisor) {
   revisor->verbose = verboseLogging;
 }
 
+void RemoteAssetBundle::ForgetFailed(const std::string& url) {
+  auto& s = Bundles();
+  auto it = s.byUrl.find(url);
+  if (it == s.byUrl.end() || it->second->error.empty()) return;
+  std::erase(s.containers, it->second);
+  std::erase(s.unloadQueue, it->second);
+  s.byUrl.erase(it);
+}
+
 RemoteAssetBundle::Reference::Reference(std::shared_ptr<Container> container) : _container(std::move(container)) {
   if (_container->addReference) _container->addReference();
 }

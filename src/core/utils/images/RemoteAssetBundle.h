@@ -55,6 +55,9 @@ class RemoteAssetBundle {
   // `owner` is not used.
   static std::unique_ptr<Reference> GetAssetBundle(const std::string& url, engine::SceneObject* owner);
   static void BindRevisor(RemoteAssetBundlesRevisor* revisor);
+  // Drops a download of `url` that failed, so that the next request downloads it again; a bundle
+  // that loaded or is still loading stays.
+  static void ForgetFailed(const std::string& url);
 
   static const std::vector<std::shared_ptr<Container>>& containers();
   static const std::vector<std::shared_ptr<Container>>& unloadQueue();

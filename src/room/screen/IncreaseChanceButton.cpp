@@ -1,0 +1,80 @@
+#include "room/screen/IncreaseChanceButton.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/dialogs/common/DialogSupport.h"
+
+namespace Vorl::Room {
+
+// The button starts hidden in its template; its component may first be made by the first show.
+void IncreaseChanceButton::OnCreated() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_amountCaption, "_amountCaption");
+  parts.BindOptional(_coinIcon, "_coinIcon");
+  parts.BindOptional(_chanceIcon, "_chanceIcon");
+  parts.BindOptional(_increaseIcon, "_increaseIcon");
+  _button = sceneObject()->FindComponent<engine::Button>();
+  if (!_button) parts.BindOptional(_button, "_button");
+  if (_button) _button->onClick.AddListener([this] { OnButtonPressed(); });
+}
+
+bool IncreaseChanceButton::isShown() const { return sceneObject()->isActive(); }
+bool IncreaseChanceButton::isInteractable() const { return isShown() && _interactable; }
+std::string IncreaseChanceButton::amountText() const { return _amountCaption ? _amountCaption->text() : ""; }
+bool IncreaseChanceButton::isCoinIconShown() const { return _coinIcon && _coinIcon->isActive(); }
+bool IncreaseChanceButton::isFactorIconShown() const { return _increaseIcon && _increaseIcon->sceneObject()->isActive(); }
+
+void IncreaseChanceButton::Show(uint64_t amount, bool isCoins, int incFactor) {
+  OnCreated();
+  sceneObject()->SetActive(true);
+  // A pending deactivation of a fading button is cancelled.
+  StopAllCoroutines();
+  _interactable = true;
+  if (_button) _button->SetInteractable(true);
+  UI::Dialogs::SetShown(_coinIcon, isCoins);
+  UI::Dialogs::SetShown(_chanceIcon, !isCoins);
+  if (_amountCaption) _amountCaption->SetText(std::to_string(amount));
+  if (!_increaseIcon) return;
+  if (incFactor < MIN_FACTOR) {
+    UI::Dialogs::SetShown(_increaseIcon->sceneObject(), false);
+    return;
+  }
+  // The factor's icon: the prefab's look for factors 2 and 3 (no relation items table here).
+  if (incFactor <= 3) {
+    _increaseIcon->SetText("x" + std::to_string(incFactor));
+    UI::Dialogs::SetShown(_increaseIcon->sceneObject(), true);
+  } else {
+    UI::Dialogs::SetShown(_increaseIcon->sceneObject(), false);
+  }
+}
+
+void IncreaseChanceButton::Hide() {
+  if (!sceneObject()->isActiveInTree()) return;
+  _interactable = false;
+  if (_button) _button->SetInteractable(false);
+  StopAllCoroutines();
+  StartCoroutine(DeactivateLater());
+}
+
+engine::Routine IncreaseChanceButton::DeactivateLater() {
+  co_await engine::WaitSeconds(kHideDelay);
+  sceneObject()->SetActive(false);
+}
+
+void IncreaseChanceButton::OnButtonPressed() {
+  // Fading out it takes no press.
+  if (!_interactable) return;
+  onIncreasePressed.Invoke();
+}
+
+}  // namespace Vorl::Room
+
+namespace {
+[[maybe_unused]] const bool kIncreaseChanceButtonRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Room::IncreaseChanceButton>("IncreaseChanceButton");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// The button that offers the next chance increase during the chance phase: the price, whether it
+// is paid in coins or in chance products, and the icon of a raised increase factor. A hide makes
+// it not pressable at once and takes the object away a second later.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/Signal.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Room {
+
+class IncreaseChanceButton : public engine::Component {
+ public:
+  // The smallest factor that has an icon.
+  static constexpr int MIN_FACTOR = 2;
+  static constexpr float kHideDelay = 1.0f;
+
+  engine::Signal<> onIncreasePressed;
+
+  void Show(uint64_t amount, bool isCoins, int incFactor);
+  void Hide();
+
+  bool isShown() const;
+  bool isInteractable() const;
+  std::string amountText() const;
+  bool isCoinIconShown() const;
+  bool isFactorIconShown() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Routine DeactivateLater();
+  void OnButtonPressed();
+
+  engine::Text* _amountCaption = nullptr;
+  engine::SceneObject* _coinIcon = nullptr;
+  engine::SceneObject* _chanceIcon = nullptr;
+  engine::Text* _increaseIcon = nullptr;
+  engine::Button* _button = nullptr;
+  bool _interactable = false;
+  bool _bound = false;
+};
+
+}  // namespace Vorl::Room

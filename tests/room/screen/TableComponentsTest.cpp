@@ -1,0 +1,370 @@
+// The table's components in the room screen's prefab: the seats in each state, the bottle's turn
+// to every seat, the increase-chance button and its steps, and the avatar effects' cache.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/RoomStatus.h"
+#include "engine/loop/ThreadPool.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "room/game/RoomState.h"
+#include "room/screen/Bottle.h"
+#include "room/screen/CentralZone.h"
+#include "room/screen/IncreaseChanceButton.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/PlayerSlotStatusView.h"
+#include "room/screen/RoomAvatarEffectsCache.h"
+#include "room/screen/RoomScreenView.h"
+#include "sandbox/Sandbox.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace Vorl;
+using Vorl::Room::PlayerSlot;
+using Vorl::Room::RoomScreenView;
+
+uint64_t gTableTestClock = 1000;
+uint64_t TableTestClock() { return gTableTestClock; }
+
+class TableComponentsTest : public vorltest::EngineTest {
+ protected:
+  static constexpr uint64_t kOwn = 4242;
+  static constexpr uint64_t kSpinner = 9001;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    previousClock = RoundState::deviceSeconds;
+    RoundState::deviceSeconds = &TableTestClock;
+    gTableTestClock = 1000;
+    stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+    stats->profile().userId = kOwn;
+    stats->profile().firstName = "Own";
+    stats->profile().gender = Gender::Female;
+    room = engine::SceneObject::Create("RoomState")->MakeComponent<RoomState>();
+    room->SetupDependencies(stats, nullptr);
+    for (uint64_t i = 0; i < 12; ++i) {
+      auto p = std::make_shared<Profile>();
+      p->userId = i == 4 ? kOwn : 9000 + i;
+      p->firstName = i == 4 ? "Own" : "Bot " + std::to_string(i);
+      p->gender = i % 2 ? Gender::Male : Gender::Female;
+      profiles.push_back(i == 7 ? nullptr : p);
+    }
+    RoomStartState::GameSettings settings;
+    settings.timeoutChance = 10;
+    settings.timeoutSpinning = 7;
+    settings.timeoutAnswer = 8;
+    settings.timeoutAfterAnswer = 3;
+    snapshot = RoomState::LocalSnapshot(settings, profiles);
+    snapshot->roomId = 5;
+    room->InitializeRoom(snapshot, true, false);
+    root = engine::Prefabs::Instantiate("Scenes/hdpi/RoomScreen", engine::Ui::canvas());
+    ASSERT_TRUE(root);
+    view = root->FindComponent<RoomScreenView>();
+    ASSERT_TRUE(view);
+    view->BindTemplateParts(engine::TemplateParts(root));
+    view->OnInitialized();
+    view->Show();
+    room->AddTransportEventsDelegate(view);
+    room->AddRoomLoopEventsDelegate(view->centralZone());
+  }
+  void TearDown() override {
+    room->RemoveTransportEventsDelegate(view);
+    room->RemoveRoomLoopEventsDelegate(view->centralZone());
+    RoundState::deviceSeconds = previousClock;
+  }
+  void Enter() {
+    room->InitializeRoom(snapshot, true, true);
+    Step(2);
+  }
+  PlayerSlot* seat(int i) const { return view->playerSlots()[static_cast<size_t>(i)]; }
+
+  uint64_t (*previousClock)() = nullptr;
+  PlayerStats* stats = nullptr;
+  RoomState* room = nullptr;
+  std::vector<std::shared_ptr<Profile>> profiles;
+  std::shared_ptr<RoomStartState> snapshot;
+  engine::SceneObject* root = nullptr;
+  RoomScreenView* view = nullptr;
+};
+
+TEST(PlayerSlotCaption, TheChanceShowsInItsShortestDecimalForm) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {10, "x1.1"}, {20, "x1.2"}, {25, "x1.25"}, {100, "x2"}, {150, "x2.5"}, {5, "x1.05"}, {0, "x1"}};
+  for (const auto& [percent, caption] : cases) EXPECT_EQ(PlayerSlot::ChanceCaption(percent), caption) << percent;
+}
+
+// What a seat shows, state by state, through the seat's own operations.
+TEST_F(TableComponentsTest, ASeatShowsEachOfItsStates) {
+  profiles[2]->canReceiveFreeNewbieGift = true;
+  profiles[2]->isAskPhotoAvailable = true;
+  profiles[3]->isAskPhotoAvailable = true;
+  profiles[3]->tod = std::make_shared<ToDProfileData>();
+  profiles[3]->tod->isMatch = true;
+  profiles[5]->isAskPhotoAvailable = true;
+  profiles[6]->canReceiveLeagueFreeGift = true;
+  profiles[6]->canReceiveFreeNewbieGift = true;
+  Enter();
+  using Marker = Room::PlayerSlotStatusView::Marker;
+  struct Case {
+    const char* name;
+    int seat;
+    std::function<void(PlayerSlot*)> act;
+    std::function<void(PlayerSlot*)> check;
+  };
+  const std::vector<Case> cases = {
+      {"empty", 7, nullptr, [](PlayerSlot* s) {
+         EXPECT_FALSE(s->GetFlag(PlayerSlot::kPresence));
+         EXPECT_EQ(s->slotPosition(), -1);
+         EXPECT_EQ(s->statusView()->shownMarker(), Marker::None);
+       }},
+      {"occupied", 1, nullptr, [](PlayerSlot* s) {
+         EXPECT_TRUE(s->GetFlag(PlayerSlot::kPresence));
+         EXPECT_EQ(s->slotPosition(), 1);
+         EXPECT_EQ(s->shownName(), "Bot 1");
+       }},
+      {"spinner", 1, [](PlayerSlot* s) { s->SetSelected(true); },
+       [](PlayerSlot* s) { EXPECT_TRUE(s->GetFlag(PlayerSlot::kSelected)); }},
+      {"kicked", 1, [](PlayerSlot* s) { s->Kick(false); }, [](PlayerSlot* s) {
+         EXPECT_TRUE(s->GetFlag(PlayerSlot::kKicked));
+         EXPECT_FALSE(s->GetFlag(PlayerSlot::kKickedGold));
+       }},
+      {"saved from a kick", 1, [](PlayerSlot* s) { s->SaveKick(); },
+       [](PlayerSlot* s) { EXPECT_FALSE(s->GetFlag(PlayerSlot::kKicked)); }},
+      {"a golden kick stands after a save", 8, [](PlayerSlot* s) { s->Kick(true); s->SaveKick(); },
+       [](PlayerSlot* s) { EXPECT_TRUE(s->GetFlag(PlayerSlot::kKickedGold)); }},
+      {"raised chance", 9, [](PlayerSlot* s) { s->IncrementChance(10); },
+       [](PlayerSlot* s) { EXPECT_EQ(s->shownChance(), "x1.1"); }},
+      {"chance reset", 9, [](PlayerSlot* s) { s->ResetChance(); },
+       [](PlayerSlot* s) { EXPECT_EQ(s->shownChance(), ""); }},
+      {"free gift before ask for photo", 2, nullptr,
+       [](PlayerSlot* s) { EXPECT_EQ(s->statusView()->shownMarker(), Marker::FreeGift); }},
+      {"a truth-or-dare match hides ask for photo", 3, nullptr,
+       [](PlayerSlot* s) { EXPECT_EQ(s->statusView()->shownMarker(), Marker::None); }},
+      {"ask for photo", 5, nullptr,
+       [](PlayerSlot* s) { EXPECT_EQ(s->statusView()->shownMarker(), Marker::AskForPhoto); }},
+      {"league gift first", 6, nullptr,
+       [](PlayerSlot* s) { EXPECT_EQ(s->statusView()->shownMarker(), Marker::LeagueOnboarding); }},
+      {"in the answer place", 4,
+       [this](PlayerSlot* s) { s->MoveToAnswerPlace(view->centralZone()->answerSpinnedToPlace(), false); Step(120); },
+       [](PlayerSlot* s) {
+         EXPECT_TRUE(s->isInAnswerPlace());
+         EXPECT_FLOAT_EQ(s->alphaGoodsValue(), 0) << "goods fade out in the centre";
+       }},
+      {"back at its place", 4, [this](PlayerSlot* s) { s->MoveBackFromAnswerPlace(); Step(120); },
+       [](PlayerSlot* s) {
+         EXPECT_FALSE(s->isInAnswerPlace());
+         EXPECT_FLOAT_EQ(s->alphaGoodsValue(), 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.act) c.act(seat(c.seat));
+    c.check(seat(c.seat));
+  }
+}
+
+TEST_F(TableComponentsTest, EnterAndExitEffectsPlayInTurnAndRichOnesNotOnTheSeat) {
+  auto config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  config->roomAvatareEffectDuration = 1;
+  Enter();
+  // A rich enter effect is not the seat's: the player shows at once, without one.
+  auto rich = std::make_shared<Profile>();
+  rich->userId = 7001;
+  rich->firstName = "Rich";
+  ActiveEffect effect;
+  effect.effectId = 3;
+  effect.effectType = EffectType::RoomEnter;
+  effect.version = EffectVersion::Rich;
+  rich->activeEffects.push_back(effect);
+  room->OnUserEnter(rich, 7);
+  Step(2);
+  EXPECT_TRUE(seat(7)->GetFlag(PlayerSlot::kPresence));
+  EXPECT_EQ(seat(7)->playTriggers(), 0);
+
+  // A classic enter effect plays; an exit right after waits for its end.
+  auto classic = std::make_shared<Profile>(*rich);
+  classic->userId = 7002;
+  classic->activeEffects[0].version = EffectVersion::Classic;
+  room->OnUserExit(7001);
+  Step(2);
+  room->OnUserEnter(classic, 7);
+  Step(2);
+  EXPECT_EQ(seat(7)->playTriggers(), 1);
+  EXPECT_FALSE(seat(7)->GetFlag(PlayerSlot::kStuffVisible)) << "the goods hide while the effect plays";
+  room->OnUserExit(7002);
+  Step(30);
+  EXPECT_TRUE(seat(7)->GetFlag(PlayerSlot::kPresence)) << "the exit did not wait for the enter effect";
+  Step(60 * 3);
+  EXPECT_FALSE(seat(7)->GetFlag(PlayerSlot::kPresence));
+  EXPECT_TRUE(seat(7)->GetFlag(PlayerSlot::kStuffVisible));
+
+  // The dating-routes tutorial partner never leaves the seat.
+  auto partner = std::make_shared<Profile>();
+  partner->userId = 7003;
+  partner->isDatingRoutesTutorial = true;
+  room->OnUserEnter(partner, 7);
+  Step(2);
+  seat(7)->OnUserExit();
+  Step(10);
+  EXPECT_EQ(seat(7)->userId(), 7003u);
+}
+
+// The bottle ends on the chosen seat after several whole clockwise turns, whatever the seat,
+// within the time the room gives the spin, pause included.
+TEST_F(TableComponentsTest, TheBottleTurnsToEverySeatInTheSpinTime) {
+  Enter();
+  Room::Bottle* bottle = view->bottle();
+  bool finished = false;
+  bottle->onSpinFinished.AddListener([&] { finished = true; });
+  for (int target = 0; target < 12; ++target) {
+    SCOPED_TRACE("seat " + std::to_string(target));
+    // The seats sit clockwise from the top about every 30 degrees; angles count counter-clockwise.
+    EXPECT_NEAR(bottle->DirectionTo(target), std::fmod(360.0f - 30.0f * target, 360.0f), 6.0f) << "the seats sit on an oval";
+    const float start = bottle->angle();
+    finished = false;
+    bottle->Rotate(target, 7);
+    int frames = 0;
+    float last = start;
+    float turned = 0;
+    while (!finished && frames < 60 * 10) {
+      Step();
+      ++frames;
+      turned += last - bottle->angle() + (bottle->angle() > last + 180 ? 360 : 0);
+      last = bottle->angle();
+    }
+    EXPECT_NEAR(frames / 60.0f, 7.0f, 0.1f);
+    EXPECT_GE(turned, 720 - 1);
+    EXPECT_LE(turned, 1440 + 1);
+    const float off = std::fmod(bottle->angle() - bottle->DirectionTo(target) + 720.0f, 360.0f);
+    EXPECT_TRUE(off < 0.5f || off > 359.5f) << "stopped at " << bottle->angle();
+    EXPECT_EQ(bottle->currentTargetPosition(), -1);
+  }
+}
+
+TEST_F(TableComponentsTest, TheBottleFollowsOneChangeOfTargetAndWaitsOutAShortSpin) {
+  Enter();
+  Room::Bottle* bottle = view->bottle();
+  bool finished = false;
+  bottle->onSpinFinished.AddListener([&] { finished = true; });
+  bottle->Rotate(2, 7);
+  Step(60);
+  bottle->CheckTargetDirection(5);
+  bottle->CheckTargetDirection(2);  // back to the first seat: the remembered target, ignored
+  engine::Engine::StepUntil([&] { return finished; }, 60 * 10);
+  float off = std::fmod(bottle->angle() - bottle->DirectionTo(5) + 720.0f, 360.0f);
+  EXPECT_TRUE(off < 0.5f || off > 359.5f) << "the bottle did not turn on to the new seat";
+
+  // No time to turn: it points at the seat and finishes after the pause.
+  finished = false;
+  bottle->Rotate(9, 1.5f);
+  Step(60);
+  EXPECT_FALSE(finished);
+  engine::Engine::StepUntil([&] { return finished; }, 80);
+  EXPECT_TRUE(finished);
+}
+
+TEST_F(TableComponentsTest, TheChanceButtonOffersStepsToTheOtherSexOnly) {
+  Enter();
+  std::vector<int> paid;
+  bool refuse = false;
+  view->centralZone()->Initialize(
+      view,
+      [&](int step) -> Room::CentralZone::ChancePrice {
+        if (refuse) return {};
+        paid.push_back(step);
+        return {Products(ProductType::Coins, 150u * (step + 2)), 1};
+      },
+      [](int step) -> Room::CentralZone::ChancePrice { return {Products(ProductType::Coins, 150u * (step + 1)), 1}; });
+  Room::IncreaseChanceButton* button = view->centralZone()->increaseChanceButton();
+  ASSERT_TRUE(button);
+  room->roomLoopContainer().OnRoundStarted(kSpinner, 5, "r", nullptr, nullptr);
+  view->centralZone()->OnRoundStarted();
+  ASSERT_TRUE(button->isShown());
+  EXPECT_EQ(button->amountText(), "150");
+  EXPECT_TRUE(button->isCoinIconShown());
+  button->onIncreasePressed.Invoke();
+  EXPECT_EQ(paid, std::vector<int>{0});
+  EXPECT_EQ(button->amountText(), "300") << "the button offers the next step";
+  EXPECT_EQ(seat(4)->shownChance(), "x1.1");
+  button->onIncreasePressed.Invoke();
+  EXPECT_EQ(seat(4)->shownChance(), "x1.2");
+  refuse = true;
+  button->onIncreasePressed.Invoke();
+  EXPECT_EQ(view->centralZone()->incrementChanceStep(), 2) << "a refused payment changed the step";
+
+  view->centralZone()->OnChanceTimeout();
+  EXPECT_FALSE(button->isInteractable()) << "a fading button takes presses";
+  Step(70);
+  EXPECT_FALSE(button->isShown());
+
+  // A player of the spinner's sex cannot be chosen: no button.
+  stats->profile().gender = Gender::Male;
+  view->centralZone()->TryShowChanceButton();
+  EXPECT_FALSE(button->isShown());
+}
+
+TEST_F(TableComponentsTest, TheChanceButtonShowsThePriceItsKindAndTheFactorIcon) {
+  Room::IncreaseChanceButton* button = view->centralZone()->increaseChanceButton();
+  ASSERT_TRUE(button);
+  button->Show(1, false, 1);
+  EXPECT_EQ(button->amountText(), "1");
+  EXPECT_FALSE(button->isCoinIconShown());
+  EXPECT_FALSE(button->isFactorIconShown());
+  button->Show(150, true, 2);
+  EXPECT_TRUE(button->isCoinIconShown());
+  EXPECT_TRUE(button->isFactorIconShown());
+  button->Show(150, true, 9);
+  EXPECT_FALSE(button->isFactorIconShown()) << "a factor without an icon shows none";
+}
+
+// Seats that ask for one effect share its download; a failed download is tried again when a seat
+// next needs it, up to the bound, and not for ever.
+TEST_F(TableComponentsTest, EffectsDownloadOnceAndAFailureIsRetriedWithABound) {
+  sandbox::Sandbox server;
+  ASSERT_TRUE(server.Start());
+  auto config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  auto* cache = Room::RoomAvatarEffectsCache::instance();
+  auto wait = [](const Room::AnimationTemplateReference& ref) {
+    return engine::Engine::StepUntil([&] {
+      engine::ThreadPool::WaitForIdle(1000);
+      return !ref.keepWaiting();
+    }, 3000, engine::Engine::kFrameTime, 5);
+  };
+  config->roomAvatarEffectTemplate = server.baseUrl() + "content/bundle/fx_{type}_{id}_{format}.bundle?assets=Frame&w=8&h=8";
+  EXPECT_EQ(Room::RoomAvatarEffectsCache::Address("a/{type}/{id}/{format}", 7, EffectType::RoomExit), "a/RoomExit/7/ETC2");
+  auto a = cache->GetAnimationTemplate(7, EffectType::RoomEnter);
+  auto b = cache->GetAnimationTemplate(7, EffectType::RoomEnter);
+  ASSERT_TRUE(wait(*a));
+  EXPECT_FALSE(b->keepWaiting()) << "both waits end together";
+  EXPECT_TRUE(a->isReady());
+  EXPECT_NE(a->animationTemplate(), nullptr);
+  EXPECT_EQ(server.RequestCount("content/bundle/fx_RoomEnter_7_ETC2.bundle"), 1);
+  auto exitRef = cache->GetAnimationTemplate(7, EffectType::RoomExit);
+  ASSERT_TRUE(wait(*exitRef));
+  EXPECT_EQ(server.RequestCount("content/bundle/fx_RoomExit_7_ETC2.bundle"), 1) << "enter and exit are two entries";
+
+  // A bundle without a picture named Frame is ready without a template.
+  config->roomAvatarEffectTemplate = server.baseUrl() + "content/bundle/fx_{type}_{id}.bundle?assets=Other";
+  auto other = cache->GetAnimationTemplate(8, EffectType::RoomEnter);
+  ASSERT_TRUE(wait(*other));
+  EXPECT_TRUE(other->isReady());
+  EXPECT_EQ(other->animationTemplate(), nullptr);
+
+  config->roomAvatarEffectTemplate = server.baseUrl() + "content/bundle/fx_{type}_{id}.bundle?status=503";
+  const std::string path = "content/bundle/fx_MoveToCenter_9.bundle";
+  for (int need = 1; need <= Room::RoomAvatarEffectsCache::kMaxAttempts + 2; ++need) {
+    auto ref = cache->GetAnimationTemplate(9, EffectType::MoveToCenter);
+    ASSERT_TRUE(wait(*ref));
+    EXPECT_TRUE(ref->isFailed());
+    EXPECT_EQ(server.RequestCount(path), std::min(need, Room::RoomAvatarEffectsCache::kMaxAttempts)) << "need " << need;
+  }
+}
+
+}  // namespace
