@@ -32,14 +32,15 @@ using Merovint::Utils::CoroutinesHost;
 using Network::Events::MessageData;
 
 namespace {
-std::shared_ptr<ShortProfile> ProfileOf(const std::any& parameter, bool& isWard, std::string& startWithMessage) {
-  if (auto* params = std::any_cast<PersonalDialogScreen::ScreenParams>(&parameter)) {
+std::shared_ptr<ShortProfile> ProfileOf(const PersonalDialogShowParameter& parameter, bool& isWard,
+                                        std::string& startWithMessage) {
+  if (auto* params = std::get_if<PersonalDialogScreenParams>(&parameter)) {
     isWard = params->isWard;
     startWithMessage = params->startWithMessage;
     return params->profile;
   }
-  if (auto* shared = std::any_cast<std::shared_ptr<ShortProfile>>(&parameter)) return *shared;
-  if (auto* view = std::any_cast<ShortProfileReadOnly*>(&parameter); view && *view && (*view)->record())
+  if (auto* shared = std::get_if<std::shared_ptr<ShortProfile>>(&parameter)) return *shared;
+  if (auto* view = std::get_if<ShortProfileReadOnly*>(&parameter); view && *view && (*view)->record())
     return std::make_shared<ShortProfile>(*(*view)->record());
   return nullptr;
 }
@@ -72,9 +73,12 @@ void PersonalDialogScreen::OnImagePicked() {
 
 engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   Unsubscribe();
+  // A show without a partner goes back rather than reopening the previous conversation.
+  _parameter = PersonalDialogScreenParams{};
+  co_await AScreenWith::OnShowing(state, std::move(parameter));
   bool isWard = false;
   std::string startWithMessage;
-  auto profile = ProfileOf(parameter, isWard, startWithMessage);
+  auto profile = ProfileOf(_parameter, isWard, startWithMessage);
   MessagesController* messages = messagesController();
   if (!profile) {
     Back();
@@ -231,16 +235,15 @@ engine::Routine PersonalDialogScreen::SendMessageInDialog(std::string msg, int32
   (void)isInvite;
 }
 
-void PersonalDialogScreen::ClearStory() {
+engine::Routine PersonalDialogScreen::ClearStory(UI::ProgressStatePtr state) {
   MessagesController* messages = messagesController();
-  if (!messages) return;
+  if (!messages) {
+    state->OnFailed("no messages controller");
+    co_return;
+  }
   std::weak_ptr<char> life = _life;
-  auto state = std::make_shared<Merovint::Utils::ProgressState>();
-  CoroutinesHost::StartCoroutine([](MessagesController* m, UI::ProgressStatePtr s, std::weak_ptr<char> life,
-                                    PersonalDialogScreen* self) -> engine::Routine {
-    co_await m->ClearStory(s);
-    if (!life.expired() && s->isSuccess()) self->Back();
-  }(messages, state, life, this));
+  co_await messages->ClearStory(state);
+  if (!life.expired() && state->isSuccess()) Back();
 }
 
 bool PersonalDialogScreen::IsPartnerBlocked() const {

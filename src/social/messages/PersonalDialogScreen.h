@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "net/backend/ServerRecords.h"
@@ -22,19 +23,25 @@ struct MessageData;
 }
 class MessagesController;
 class PersonalDialogScreenView;
+class ShortProfileReadOnly;
 
-class PersonalDialogScreen : public UI::AScreenViewModelWithStat<PersonalDialogScreenView> {
+// The opening parameter; a bare partner card (or its read-only view) opens as these with
+// `isWard` false and no start message.
+struct PersonalDialogScreenParams {
+  std::shared_ptr<ShortProfile> profile;
+  bool isWard = false;
+  std::string startWithMessage;
+};
+using PersonalDialogShowParameter =
+    std::variant<PersonalDialogScreenParams, std::shared_ptr<ShortProfile>, ShortProfileReadOnly*>;
+
+class PersonalDialogScreen
+    : public UI::AScreenWith<PersonalDialogShowParameter, PersonalDialogScreenView,
+                             UI::AScreenViewModelWithStat<PersonalDialogScreenView>> {
  public:
   VORL_UI_MODEL(PersonalDialogScreen)
   static constexpr const char* FROM_PLC = "fromPersonalDialog";
-
-  // The opening parameter; a bare partner card (or its read-only view) opens as these with
-  // `isWard` false and no start message.
-  struct ScreenParams {
-    std::shared_ptr<ShortProfile> profile;
-    bool isWard = false;
-    std::string startWithMessage;
-  };
+  using ScreenParams = PersonalDialogScreenParams;
 
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
@@ -46,7 +53,8 @@ class PersonalDialogScreen : public UI::AScreenViewModelWithStat<PersonalDialogS
   // The view starts it on its own component; `isInvite`: the first send of a start message.
   engine::Routine SendMessageInDialog(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
                                       bool isInvite);
-  void ClearStory();
+  // Clears the conversation on the server and goes back once it is cleared.
+  engine::Routine ClearStory(UI::ProgressStatePtr state);
   void AddInBlacklist();
   void RemoveFromBlacklist();
   bool IsPartnerBlocked() const;

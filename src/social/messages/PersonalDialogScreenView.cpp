@@ -191,17 +191,23 @@ bool PersonalDialogScreenView::errorMenuShown() const { return MessagesViews::Is
 void PersonalDialogScreenView::OnMoreButtonPressed() { Shown(_dialogDropdown, !menuShown()); }
 
 void PersonalDialogScreenView::OnClearStoryButtonPressed() {
-  if (auto* model = _viewModel()) model->ClearStory();
+  auto* model = _viewModel();
+  if (!model) return;
+  StartRequest(_clearStoryButton, [model](UI::ProgressStatePtr state) { return model->ClearStory(std::move(state)); });
 }
 
 void PersonalDialogScreenView::OnBlacklistAddButtonPressed() {
-  if (auto* model = _viewModel()) model->AddInBlacklist();
-  ShowBlockUserButtons(false);
+  RunOnce(_blockUserButton, [this] {
+    if (auto* model = _viewModel()) model->AddInBlacklist();
+    ShowBlockUserButtons(false);
+  });
 }
 
 void PersonalDialogScreenView::OnBlacklistRemoveButtonPressed() {
-  if (auto* model = _viewModel()) model->RemoveFromBlacklist();
-  ShowBlockUserButtons(true);
+  RunOnce(_unblockUserButton, [this] {
+    if (auto* model = _viewModel()) model->RemoveFromBlacklist();
+    ShowBlockUserButtons(true);
+  });
 }
 
 void PersonalDialogScreenView::OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element) {

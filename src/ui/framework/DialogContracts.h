@@ -14,6 +14,7 @@
 #include "analytics/LogKeys.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/RequestControls.h"
 #include "ui/framework/ShowParameter.h"
 #include "ui/framework/UiTypes.h"
 
@@ -32,11 +33,6 @@ namespace Vorl::UI {
 using Merovint::Utils::ProgressStatePtr;
 
 class IDialogView;
-
-// The routine a control starts; it fails its state when the request failed.
-using RequestRoutine = std::function<engine::Routine(ProgressStatePtr)>;
-// A request that answers through callbacks: `send` starts it and calls `done` or `failed` once.
-using CallbackRequest = std::function<void(std::function<void()> done, std::function<void(const std::string&)> failed)>;
 
 // The model half of a dialog: a plain object made by UIManager with its parameterless
 // constructor, bound once to the view on its template, then shown and hidden (again and again
@@ -123,17 +119,11 @@ class IDialogView : public Vorl::Utils::ValidateComponent, public DeclaredParts 
   void RestoreRequestControls();
   // A request started from this control has not ended yet.
   bool IsRequestRunning(const engine::UiControl* control) const;
-  // One press's request (the helper's own record).
-  struct RequestRun;
 
  private:
-  struct RequestControl {
-    engine::Weak<engine::UiControl> control;
-    std::shared_ptr<bool> running;
-  };
-  std::shared_ptr<RequestRun> BeginRequest(engine::UiControl* control);
+  RequestControls::Holder RequestHolder() const;
   std::weak_ptr<IDialogViewModel> _boundModel;
-  std::vector<RequestControl> _requestControls;
+  RequestControls _requests;
 };
 
 // A dialog model that knows its view type.

@@ -61,8 +61,22 @@ void IScreenView::InitializeViewModel(IScreenViewModel* model) {
 void IScreenView::Show() {
   _isVisible = true;
   sceneObject()->SetActive(true);
+  _requests.Restore();
   OnShow();
   onShow.Invoke();
+}
+
+RequestControls::Holder IScreenView::RequestHolder() {
+  std::shared_ptr<IScreenViewModel> model = _boundModel.lock();
+  return {model, [view = weak<IScreenView>()] { return view.get() && view.get()->isVisible(); }};
+}
+
+bool IScreenView::StartRequest(engine::UiControl* control, RequestRoutine routine) {
+  return _requests.Start(control, std::move(routine), RequestHolder());
+}
+
+bool IScreenView::RunOnce(engine::UiControl* control, std::function<void()> action) {
+  return _requests.RunOnce(control, std::move(action), RequestHolder());
 }
 
 void IScreenView::Hide() {

@@ -10,11 +10,13 @@
 #include "analytics/LogKeys.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/RequestControls.h"
 #include "ui/framework/ShowParameter.h"
 #include "ui/framework/UiTypes.h"
 
 namespace engine {
 class TemplateParts;
+class UiControl;
 }
 
 namespace Vorl {
@@ -90,9 +92,18 @@ class IScreenView : public Vorl::Utils::ValidateComponent, public DeclaredParts 
   virtual void OnShow() {}
   virtual void OnHide() {}
 
+  // The request helper, as a dialog view has it: the control is off from the press until the
+  // request ends, the model is held while it runs, and the control takes presses again when it
+  // ends with the screen on display (otherwise at the screen's next show).
+  bool StartRequest(engine::UiControl* control, RequestRoutine routine);
+  bool RunOnce(engine::UiControl* control, std::function<void()> action);
+  bool IsRequestRunning(const engine::UiControl* control) const { return _requests.IsRunning(control); }
+
  private:
+  RequestControls::Holder RequestHolder();
   std::weak_ptr<IScreenViewModel> _boundModel;
   bool _isVisible = false;
+  RequestControls _requests;
 };
 
 // A screen model that knows its view type.
