@@ -15,18 +15,27 @@ namespace Vorl::FeatureDialogs {
 
 bool BankDialog::CanShow() { return UI::VorlUI::hasInstance() && UI::VorlUI::instance()->PaymentsInitialized(); }
 
+namespace {
+BankDialogParameters Resolved(const BankShowParameter& parameter) {
+  if (auto* place = std::get_if<std::string>(&parameter)) return BankDialogParameters{*place, {}, false};
+  return std::get<BankDialogParameters>(parameter);
+}
+}  // namespace
+
 engine::Routine BankDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  ShowParameters shown;
-  if (auto* given = std::any_cast<ShowParameters>(&parameter)) shown = *given;
-  else if (auto* place = std::any_cast<std::string>(&parameter)) shown.fromPlace = *place;
-  _fromPlace = shown.fromPlace;
-  _customStatPlc = shown.fromPlace;
+  // A bare show opens the bank from no place, with the store's packs of the moment.
+  if (!parameter.has_value()) parameter = std::string();
+  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
+}
+
+void BankDialog::OnParameter(const BankShowParameter& parameter) {
+  _fromPlace = Resolved(parameter).fromPlace;
+  _customStatPlc = _fromPlace;
+}
+
+std::vector<Payments::BankPackData> BankDialog::PacksFor(const BankDialogParameters& shown) const {
   MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
-  if (auto* view = _view()) {
-    view->ShowOutcome("");
-    view->SetProductPacks(shown.preview || !payments ? shown.packs : payments->GetPacksData());
-  }
-  co_await UI::ADialogWithStatistics<BankDialogView>::OnShow(std::move(state), std::move(parameter));
+  return shown.preview || !payments ? shown.packs : payments->GetPacksData();
 }
 
 engine::Routine BankDialog::Buy(UI::ProgressStatePtr state, std::string sku) {
@@ -50,6 +59,11 @@ std::string BankDialog::OutcomeText(const Merovint::Utils::ProgressState& state)
       error == Payments::PaymentStore::kBusyText || error == Payments::PaymentStore::kNotSavedText)
     return error;
   return "The purchase did not go through: " + error;
+}
+
+void BankDialogView::Fill(const BankShowParameter& parameter) {
+  ShowOutcome("");
+  if (BankDialog* model = _model()) SetProductPacks(model->PacksFor(Resolved(parameter)));
 }
 
 void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& packs) {

@@ -5,6 +5,7 @@
 
 #include <any>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/loop/Scene.h"
@@ -24,21 +25,27 @@ namespace Vorl::FeatureDialogs {
 
 class BankDialogView;
 
-class BankDialog : public UI::ADialogWithStatistics<BankDialogView> {
+// What the bank shows: opened from a place (its statistics' place); `packs` shows the packs as
+// given instead of the store's (a preview).
+struct BankDialogParameters {
+  std::string fromPlace;
+  std::vector<Payments::BankPackData> packs;
+  bool preview = false;
+};
+// The whole record, or only the place it is opened from.
+using BankShowParameter = std::variant<BankDialogParameters, std::string>;
+
+class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
  public:
   VORL_UI_MODEL(BankDialog)
-  // What the bank shows: opened from a place (its statistics' place); `packs` shows the packs as
-  // given instead of the store's (a preview).
-  struct ShowParameters {
-    std::string fromPlace;
-    std::vector<Payments::BankPackData> packs;
-    bool preview = false;
-  };
+  using ShowParameters = BankDialogParameters;
   // Kept after a hide, so the instance preloaded at start-up serves every show.
   bool destroyingOnHide() const override { return false; }
   // The purchase facade can sell.
   static bool CanShow();
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // The packs the view shows for a show: the store's unless the show previews its own.
+  std::vector<Payments::BankPackData> PacksFor(const BankDialogParameters& shown) const;
   // Buys the pack's product; the view tells the outcome.
   engine::Routine Buy(UI::ProgressStatePtr state, std::string sku);
   // The line the bank shows after a purchase ended.
@@ -46,12 +53,16 @@ class BankDialog : public UI::ADialogWithStatistics<BankDialogView> {
 
   bool isCoinsAnimating = false;
 
+ protected:
+  void OnParameter(const BankShowParameter& parameter) override;
+
  private:
   std::string _fromPlace;
 };
 
 class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
  public:
+  void Fill(const BankShowParameter& parameter);
   // The packs the store sells, in configuration order; a pack the store does not know is left out.
   void SetProductPacks(const std::vector<Payments::BankPackData>& packs);
   void ShowOutcome(const std::string& text);

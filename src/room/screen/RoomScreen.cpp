@@ -64,23 +64,26 @@ bool RoomScreen::canGoBack() const {
 }
 
 void RoomScreen::OnInitialized() {
-  UI::AScreenViewModel<RoomScreenView>::OnInitialized();
+  AScreenWith::OnInitialized();
   if (_game) _gameLife = _game->lifetime;
 }
 
 // ---- Showing and hiding
 
-engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
-  if (_game && _gameLife.expired()) _gameLife = _game->lifetime;
-  // A parameter of another type counts as none.
-  const RoomShowParameter* shown = std::any_cast<RoomShowParameter>(&parameter);
-  _parameter = shown ? *shown : RoomShowParameter{};
-  if (shown && shown->roomPlayType == RoomPlayTypeEnum::todRoom) {
+void RoomScreen::OnParameter(const RoomShowParameter& shown) {
+  if (shown.roomPlayType == RoomPlayTypeEnum::todRoom) {
     engine::Preferences::SetInt("todLobbyBtnHintShown", 1);
     engine::Preferences::Save();
   }
+  if (RoomState* room = roomState()) room->SetRefUserId(shown.refUserId);
+}
+
+engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  if (_game && _gameLife.expired()) _gameLife = _game->lifetime;
+  // A show without a room parameter enters a plain room, not the one of the previous show.
+  _parameter = RoomShowParameter{};
+  co_await AScreenWith::OnShowing(state, std::move(parameter));
   RoomState* room = roomState();
-  if (shown && room) room->SetRefUserId(shown->refUserId);
   // The view hears the room's entry itself, so it listens before the room is entered.
   AddEventDelegates();
   Vorl::Game* g = game();

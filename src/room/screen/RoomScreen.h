@@ -33,7 +33,7 @@ namespace Vorl::Room {
 
 class RoomScreenView;
 
-class RoomScreen : public UI::AScreenViewModel<RoomScreenView> {
+class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
  public:
   VORL_UI_MODEL(RoomScreen)
   static constexpr int MATCHED_USERS_COUNT = 6;
@@ -98,7 +98,6 @@ class RoomScreen : public UI::AScreenViewModel<RoomScreenView> {
   // ---- State
   // "room 12: Mia, Leo, Ivy" for the log; empty outside a room.
   std::string Summary() const;
-  const RoomShowParameter& parameter() const { return _parameter; }
   IRoomController* currentRoomController() const { return _currentRoomController; }
   int previousRoomId() const { return _previousRoomId; }
   // The view entered a room and has not left it.
@@ -122,6 +121,10 @@ class RoomScreen : public UI::AScreenViewModel<RoomScreenView> {
   PlayerStats* playerStats() const;
   Vorl::Game* game() const;
 
+ protected:
+  // The room kind and the referring player of a show.
+  void OnParameter(const RoomShowParameter& shown) override;
+
  private:
   friend struct RoomScreenSubscriptionsAccess;
   engine::Routine ChooseController(UI::ProgressStatePtr state);
@@ -140,7 +143,6 @@ class RoomScreen : public UI::AScreenViewModel<RoomScreenView> {
   void SetExitRoomActions(bool set);
   bool gameAlive() const;
 
-  RoomShowParameter _parameter;
   IRoomController* _currentRoomController = nullptr;
   int _previousRoomId = -1;
   RoomState* _listenedRoom = nullptr;

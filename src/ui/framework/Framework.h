@@ -27,6 +27,17 @@
 //        void OnBuyPressed();
 //      };
 //
+//    A dialog opened with one of several kinds of parameter names them as one std::variant;
+//    a show given any one kind (or the variant) fills the view with that alternative, so
+//    callers keep passing the kind they have:
+//
+//      using BankShowParameter = std::variant<BankDialogData, std::string>;   // record or place
+//      class BankDialog : public ADialogWith<BankShowParameter, BankDialogView> { ... };
+//      void BankDialogView::Fill(const BankShowParameter& shown);  // std::get_if per kind
+//      ShowDialog<BankDialog>(std::string("fromMeta"));             // read as the second kind
+//
+//    A nested record cannot name the base of its own class: declare the parameter beside the
+//    model (BankDialogData) and alias it inside (using ShowParameters = BankDialogData).
 //    A dialog without a parameter derives from ADialogWithStatistics<View> (or ADialog<View>).
 //    A parameter that carries a secret (a password the form shows) is dropped from the model's
 //    copy in OnFilled, after the view's fill.
@@ -79,7 +90,10 @@
 //
 //    A screen shown with a parameter record derives from AScreenWith<Parameter, View> (or with a
 //    third argument, the base it stands on): the base reads the parameter, calls OnParameter and
-//    the view's Fill, as ADialogWith does for a dialog.
+//    the view's Fill, as ADialogWith does for a dialog; a variant parameter works as above. A
+//    show without a parameter keeps the last one; a screen for which such a show means "none"
+//    sets _parameter to its default before calling the base's OnShowing. A screen view has the
+//    same request helper (StartRequest, RunOnce, IsRequestRunning) as a dialog view.
 //
 //      VORL_SCREEN_RESOURCE(LobbyScreen, "LobbyScreen", LobbyScreenView)     // in the .cpp
 //      VORL_GALLERY_SAMPLE(LobbyScreen, "default", [] { return std::any(); })

@@ -467,27 +467,30 @@ void LobbyScreen::Refresh() {
 }
 
 engine::Routine LobbyScreen::OnShowing(ProgressStatePtr state, std::any parameter) {
-  if (const auto* sample = std::any_cast<Facts>(&parameter)) {
-    _facts = *sample;
-    _sample = true;
-  } else {
+  if (!_sample) {
     _facts = ReadPlayer();
     Follow();
   }
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+}
+
+void LobbyScreen::OnParameter(const Facts& sample) {
+  Unfollow();
+  _facts = sample;
+  _sample = true;
+}
+
+bool LobbyScreen::OnLobbyShowing() {
   // The view is shown before this routine: it takes the facts read here.
   if (auto* view = _view()) view->Fill();
-  if (_sample) {
-    if (state) state->Complete();
-    co_return;
-  }
-  co_await LobbyScreenBase<LobbyScreenView>::OnShowing(std::move(state), std::move(parameter));
+  return !_sample;
 }
 
 engine::Routine LobbyScreen::OnHiding(ProgressStatePtr state) {
   VorlUI* ui = LobbyScreenFacade();
   if (ui) ui->HideGiftAndCollectionsShop();
   Unfollow();
-  co_await LobbyScreenBase<LobbyScreenView>::OnHiding(std::move(state));
+  co_await AScreenWith::OnHiding(std::move(state));
 }
 
 void LobbyScreen::ShowEventContestDialog() {

@@ -164,6 +164,8 @@ class LobbyScreenModel : public IScreenLobbyViewModel {
 
  protected:
   virtual IScreenLobbyView* lobbyView() const = 0;
+  // The lobby's own step of a show, before its checks; false skips the checks (a gallery sample).
+  virtual bool OnLobbyShowing() { return true; }
   // The show's steps, in their order; they finish within one step.
   void RunShowing();
   void RunHiding();
@@ -194,7 +196,7 @@ template <class T>
 class LobbyScreenBase : public AScreenViewModel<T>, public LobbyScreenModel {
  public:
   engine::Routine OnShowing(ProgressStatePtr state, std::any parameter) override {
-    RunShowing();
+    if (OnLobbyShowing()) RunShowing();
     if (state) state->Complete();
     co_return;
   }
@@ -210,7 +212,15 @@ class LobbyScreenBase : public AScreenViewModel<T>, public LobbyScreenModel {
   IScreenLobbyView* lobbyView() const override { return this->_view(); }
 };
 
-class LobbyScreen : public LobbyScreenBase<LobbyScreenView> {
+// The profile facts the main lobby shows, read from the player state (or the gallery's sample).
+struct LobbyScreenFacts {
+  std::string name;
+  uint64_t coins = 0;
+  uint32_t level = 0;
+  std::string photoUrl;
+};
+
+class LobbyScreen : public AScreenWith<LobbyScreenFacts, LobbyScreenView, LobbyScreenBase<LobbyScreenView>> {
  public:
   VORL_UI_MODEL(LobbyScreen)
   ~LobbyScreen() override;
@@ -234,17 +244,16 @@ class LobbyScreen : public LobbyScreenBase<LobbyScreenView> {
   void OnSaleSlideScroll(int tab);
   void ShowRelationsSummary();
 
-  // The profile facts the view shows, read from the player state (or the gallery's sample).
-  struct Facts {
-    std::string name;
-    uint64_t coins = 0;
-    uint32_t level = 0;
-    std::string photoUrl;
-  };
+  using Facts = LobbyScreenFacts;
   const Facts& facts() const { return _facts; }
   // Shown with the gallery's sample facts rather than the player state.
   bool isSample() const { return _sample; }
   static Facts ReadPlayer();
+
+ protected:
+  // Sample facts: the gallery's, shown instead of the player state's.
+  void OnParameter(const Facts& sample) override;
+  bool OnLobbyShowing() override;
 
  private:
   // A new player's real record arrives after start-up: the lobby follows the player state.
