@@ -91,14 +91,7 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   _game->tutorialRoomController->ClearForLogout();
   // The last account's table is left and its seats forgotten: the next account starts outside
   // rooms, and the left table's pushes fail the room check.
-  if (RoomState* room = _game->roomState) {
-    room->OnRoomExit();
-    std::fill(room->players.begin(), room->players.end(), nullptr);
-    room->ownerId.reset();
-    room->refUserId = 0;
-    room->roomLabelText.clear();
-    room->isTutorial = false;
-  }
+  if (RoomState* room = _game->roomState) room->Reset();
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   // The last account's task lists, collects and day-end wait end with it.
   if (_game->dailyTaskController) _game->dailyTaskController->ClearForLogout();

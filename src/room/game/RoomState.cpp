@@ -208,6 +208,16 @@ void RoomState::OnRoomExit() {
   roundState().SetRoundState(RoundStateEnum::Unknown);
 }
 
+void RoomState::Reset() {
+  OnRoomExit();
+  std::fill(players.begin(), players.end(), nullptr);
+  ownerId.reset();
+  refUserId = 0;
+  roomLabelText.clear();
+  isTutorial = false;
+  _roomStartState.reset();
+}
+
 std::shared_ptr<Player> RoomState::FindUserPlayer(uint64_t userId) const {
   if (userId == 0) return nullptr;
   for (const auto& p : players)

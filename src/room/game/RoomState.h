@@ -101,6 +101,9 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   void OnUserEnter(std::shared_ptr<Profile> user, int position);
   void OnUserExit(uint64_t userId);
   void OnRoomExit();
+  // Logout: the table is left and everything of it forgotten (seats, owner, label, snapshot), so
+  // the next account starts outside rooms with nothing of the last one's.
+  void Reset();
   std::shared_ptr<Player> FindUserPlayer(uint64_t userId) const;
   void UpdateUserProfile();
   void UpdateRoomLabelText(const std::string& msg) { roomLabelText = msg; }
