@@ -30,15 +30,25 @@ std::optional<int64_t> SecondsSinceShown(const char* key) {
     return std::nullopt;
   }
 }
+
+constexpr const char* kMagicalVorlShownDate = "magicalVorlShownDate";
+constexpr const char* kCoinsSalePromoShownDate = "coinsSalePromoShownDate";
+constexpr const char* kCoinsBonusSalePromoShownDate = "coinsBonusSalePromoShownDate";
+
+// Written in the form SecondsSinceShown reads.
+void StoreShownNow(const char* key) {
+  engine::Preferences::SetString(key, std::to_string(Utils::DateTime::Now().ClockSeconds()));
+  engine::Preferences::Save();
+}
 }  // namespace
 
 bool MagicalVorlDialog::canShowByDelay() {
-  const auto since = SecondsSinceShown("magicalVorlShownDate");
+  const auto since = SecondsSinceShown(kMagicalVorlShownDate);
   return !since || *since >= 4 * 3600;
 }
 
 bool SaleDialog::canShowByDelay() {
-  const auto since = SecondsSinceShown("coinsSalePromoShownDate");
+  const auto since = SecondsSinceShown(kCoinsSalePromoShownDate);
   return !since || *since > 2 * 3600;
 }
 
@@ -46,9 +56,24 @@ bool CoinsBonusSalePromoDialog::canShowByDelay() {
 #ifndef NDEBUG
   return true;
 #else
-  const auto since = SecondsSinceShown("coinsBonusSalePromoShownDate");
+  const auto since = SecondsSinceShown(kCoinsBonusSalePromoShownDate);
   return !since || *since >= 12 * 3600;
 #endif
+}
+
+engine::Routine MagicalVorlDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  StoreShownNow(kMagicalVorlShownDate);
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+engine::Routine SaleDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  StoreShownNow(kCoinsSalePromoShownDate);
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+engine::Routine CoinsBonusSalePromoDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  StoreShownNow(kCoinsBonusSalePromoShownDate);
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
 VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)

@@ -35,6 +35,8 @@ VORL_PENDING_DIALOG(VipSystemLevelIncreasedDialog)
 VORL_PENDING_DIALOG_BEGIN(CoinsBonusSalePromoDialog)
   // The promo may repeat: 12 hours since its last show (always in a debug build), or never shown.
   static bool canShowByDelay();
+  // Stores the date of this show, which the delay is counted from.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
 VORL_PENDING_DIALOG(IapsNotInitializedDialog)
@@ -42,6 +44,8 @@ VORL_PENDING_DIALOG(MagicBoxesDialog)
 VORL_PENDING_DIALOG_BEGIN(MagicalVorlDialog)
   // The promo may repeat: 4 hours since its last show, or never shown.
   static bool canShowByDelay();
+  // Stores the date of this show, which the delay is counted from.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(NiceOffersDialog)
 VORL_PENDING_DIALOG(OffersBlockDialog)
@@ -68,6 +72,8 @@ VORL_PENDING_DIALOG(RemarketingBoxDialog)
 VORL_PENDING_DIALOG_BEGIN(SaleDialog)
   // The promo may repeat: more than 2 hours since its last show, or never shown.
   static bool canShowByDelay();
+  // Stores the date of this show, which the delay is counted from.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(SalesX2Dialog)
 VORL_PENDING_DIALOG(SpecialOfferDialog)

@@ -1,0 +1,67 @@
+// The coin-sale, magical-vorl and coin-bonus promos repeat only after their delay, counted from
+// the date each show stores.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/utils/text/DateTime.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Routine.h"
+#include "ui/dialogs/DialogTestSupport.h"
+
+namespace {
+
+using namespace Vorl::FeatureDialogs;
+using vorltest::dialogs::DialogTest;
+
+class PromoShowDelayTest : public DialogTest {
+ protected:
+  // The model's show step as the manager runs it (these promos have no prefab of their own yet).
+  template <class T>
+  void ShowModel() {
+    auto model = std::make_shared<T>();
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    engine::Routines::Start(nullptr, model->OnShow(state, {}));
+    Step();
+    EXPECT_TRUE(state->isSuccess());
+  }
+};
+
+TEST_F(PromoShowDelayTest, AShowStoresItsDateAndTheNextShowWaitsForTheDelay) {
+  struct Row {
+    const char* key;
+    std::function<bool()> canShow;
+    std::function<void()> show;
+    int64_t delaySeconds;
+    bool delayedInThisBuild;
+  };
+#ifdef NDEBUG
+  const bool bonusDelayed = true;
+#else
+  const bool bonusDelayed = false;  // always allowed in a debug build
+#endif
+  const Row rows[] = {
+      {"coinsSalePromoShownDate", &SaleDialog::canShowByDelay, [this] { ShowModel<SaleDialog>(); }, 2 * 3600 + 1, true},
+      {"magicalVorlShownDate", &MagicalVorlDialog::canShowByDelay, [this] { ShowModel<MagicalVorlDialog>(); }, 4 * 3600, true},
+      {"coinsBonusSalePromoShownDate", &CoinsBonusSalePromoDialog::canShowByDelay,
+       [this] { ShowModel<CoinsBonusSalePromoDialog>(); }, 12 * 3600, bonusDelayed},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    engine::Preferences::DeleteKey(row.key);
+    EXPECT_TRUE(row.canShow()) << "never shown";
+    row.show();
+    ASSERT_TRUE(engine::Preferences::HasKey(row.key)) << "the show stored no date";
+    EXPECT_EQ(row.canShow(), !row.delayedInThisBuild) << "just shown";
+    const int64_t now = Vorl::Utils::DateTime::Now().ClockSeconds();
+    engine::Preferences::SetString(row.key, std::to_string(now - row.delaySeconds + 60));
+    EXPECT_EQ(row.canShow(), !row.delayedInThisBuild) << "a minute short of the delay";
+    engine::Preferences::SetString(row.key, std::to_string(now - row.delaySeconds - 1));
+    EXPECT_TRUE(row.canShow()) << "the delay has passed";
+  }
+}
+
+}  // namespace
