@@ -27,10 +27,6 @@ const std::map<std::string, std::string> kLeftEmpty = {
     // controller answers the facade itself.
     {"AccountLinks.resetAutofill", "the platform's credential autofill (none on a desktop yet)"},
     {"AccountLinks.saveCredentials", "the platform's credential autofill (none on a desktop yet)"},
-    {"RateUsLinks.imageInfo", "the rate-us popup's settings (popups module)"},
-    {"RateUsLinks.isCloseByCross", "the rate-us popup's settings (popups module)"},
-    {"RateUsLinks.rateUsImageUrl", "the rate-us popup's settings (popups module)"},
-    {"RateUsLinks.storySceneEnabled", "the rate-us popup's settings (popups module)"},
     {"VorlUILinks.banTimeLeft", "moderation (gifts, shop and room extras)"},
     {"VorlUILinks.ownProfile", "player profile and social lists"},
     {"VorlUILinks.ownProfileHasLoveHouse", "player profile and social lists"},

@@ -7,7 +7,6 @@
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
-#include "ui/dialogs/common/RateUsDialogs.h"
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/facade/StartupLinks.h"
 #include "ui/facade/VorlUILinks.h"
@@ -495,10 +494,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("PermissionLinks.isTutorialRoom", PermissionLinks::isTutorialRoom);
   r.Need("PermissionLinks.openTermsAndConditions", PermissionLinks::openTermsAndConditions);
   r.Need("PermissionLinks.openConfidentialityPolicy", PermissionLinks::openConfidentialityPolicy);
-  r.Need("RateUsLinks.isCloseByCross", RateUsLinks::isCloseByCross);
-  r.Need("RateUsLinks.imageInfo", RateUsLinks::imageInfo);
-  r.Need("RateUsLinks.storySceneEnabled", RateUsLinks::storySceneEnabled);
-  r.Need("RateUsLinks.rateUsImageUrl", RateUsLinks::rateUsImageUrl);
   r.Need("AppStateLinks.tryConnectGameServer", AppStateLinks::tryConnectGameServer);
   r.Need("AppStateLinks.tryConnectLastProvider", AppStateLinks::tryConnectLastProvider);
   r.Need("AppStateLinks.sendReport", AppStateLinks::sendReport);

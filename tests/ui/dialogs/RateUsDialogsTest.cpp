@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/ModulesConfig.h"
 #include "engine/device/Preferences.h"
 #include "sandbox/DialogsRoutes.h"
 #include "ui/dialogs/DialogTestSupport.h"
@@ -24,7 +25,7 @@ class RateUsDialogsTest : public DialogTest {
   }
   void TearDown() override {
     Vorl::UI::VorlUILinks::Reset();
-    RateUsLinks::ResetForTests();
+    Vorl::Config::ModulesConfig::instance().Reset();
     DialogTest::TearDown();
   }
   SendReviewDialog* Review() const { return Visible<SendReviewDialog>(); }
@@ -103,7 +104,9 @@ TEST_F(RateUsDialogsTest, WomanDislikeOpensTheReviewWithOneStarAndTheCrossCanBeB
   EXPECT_EQ(engine::Preferences::GetInt("rateUsDontShow"), 0) << "closing the review changes nothing";
   Step(200);
 
-  RateUsLinks::isCloseByCross = [] { return true; };
+  Vorl::Config::ModulesConfig::instance().Setup();
+  Vorl::Config::ModulesConfig::instance().UpdateModules(
+      {Vorl::Config::Module{"popups", true, {R"({"rateUs":{"isCloseByCross":true}})"}}});
   auto* stars = Show<RateUsDialog>();
   Click(stars, "_closeButton");
   Step();

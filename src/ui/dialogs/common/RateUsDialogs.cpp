@@ -4,6 +4,10 @@
 
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/PopupsConfigRecords.h"
+#include "data/config/SaveTheGirlRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
@@ -13,14 +17,12 @@
 
 namespace Vorl::UI::Dialogs {
 
-void RateUsLinks::ResetForTests() {
-  isCloseByCross = nullptr;
-  imageInfo = nullptr;
-  storySceneEnabled = nullptr;
-  rateUsImageUrl = nullptr;
-}
-
 namespace {
+// The rate-us settings of the popups module; none until the module arrived.
+std::shared_ptr<Config::RateUsConfig> RateUsSettings() {
+  auto popups = Config::ModulesConfig::instance().GetModuleConfig<Config::PopupsConfig>();
+  return popups ? popups->rateUs : nullptr;
+}
 
 engine::Routine ShowRateUsDialogWithDelay(UiTypePtr type) {
   co_await engine::WaitSeconds(RateUsRules::showingDelay);
@@ -106,7 +108,7 @@ void RateUsDialogView::OnLaterPressed() {
 }
 
 void RateUsDialogView::OnCloseBackPressed() {
-  if (RateUsLinks::isCloseByCross && RateUsLinks::isCloseByCross()) return;
+  if (auto settings = RateUsSettings(); settings && settings->isCloseByCross) return;
   OnClosePressed();
 }
 
@@ -168,13 +170,14 @@ void RateUsSexyDialogView::OnShow() {
 }
 
 void RateUsSexyDialogView::InitImages() {
-  const auto info = RateUsLinks::imageInfo ? RateUsLinks::imageInfo() : std::nullopt;
-  const std::string type = info && !info->first.empty() ? info->first : "control2";
-  const int height = info ? info->second : 100;
+  auto settings = RateUsSettings();
+  const std::shared_ptr<Config::RateUsImageInfo> info = settings ? settings->imageInfo : nullptr;
+  const std::string type = info && !info->type.empty() ? info->type : "control2";
+  const int height = info ? info->height : 100;
   if (auto* rect = engine::RectTransform::Of(_rateImage->sceneObject()))
     rect->SetSizeDelta({rect->sizeDelta().x, static_cast<float>(height)});
-  if (RateUsLinks::rateUsImageUrl) LoadRemoteImage(_rateImage, RateUsLinks::rateUsImageUrl(type, "1"));
-  const bool story = RateUsLinks::storySceneEnabled && RateUsLinks::storySceneEnabled();
+  if (GameConfig::hasInstance()) LoadRemoteImage(_rateImage, GameConfig::instance()->GetRateUsImageUrl(type, "1"));
+  const bool story = GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>();
   _girlImage->SetSprite(story ? _stgGirl : _dsGirl);
 }
 

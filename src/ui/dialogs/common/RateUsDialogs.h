@@ -17,18 +17,6 @@ class Animator;
 
 namespace Vorl::UI::Dialogs {
 
-// What the rating views read of the popups and modules configuration; the composition root
-// fills them. Empty: no image information, closable by the cross, no story scenes.
-struct RateUsLinks {
-  static inline std::function<bool()> isCloseByCross;
-  // rateUs.imageInfo's type and height; none without image information.
-  static inline std::function<std::optional<std::pair<std::string, int>>()> imageInfo;
-  static inline std::function<bool()> storySceneEnabled;
-  // GameConfig.GetRateUsImageUrl(type, id).
-  static inline std::function<std::string(const std::string&, const std::string&)> rateUsImageUrl;
-  static void ResetForTests();
-};
-
 // Offers a rating dialog: when its rules allow, notes the offer and opens it 4 s later.
 void OfferRateUsDialog(UiTypePtr type);
 
