@@ -231,6 +231,37 @@ TEST_F(MessagesEndToEndTest, AMessagePushedWhileTheFirstPageLoadsShowsOnceAfterT
   EXPECT_EQ(texts.size(), history);
 }
 
+TEST_F(MessagesEndToEndTest, ClearingTheHistoryPressedTwiceSendsOneRequestAndGoesBackOnceCleared) {
+  StartApp();
+  OpenListFromLobby();
+  PersonalDialogScreen::ScreenParams params;
+  params.profile = std::make_shared<ShortProfile>();
+  params.profile->userId = 7002;
+  params.profile->firstName = "Leo";
+  UI::VorlUI::instance()->ShowScreenNamed("PersonalDialogScreen", params);
+  ASSERT_TRUE(StepUntil([&] {
+    auto* v = View<PersonalDialogScreenView>();
+    return At("PersonalDialogScreen") && v && !Texts(v).empty();
+  }, 900));
+  auto* view = View<PersonalDialogScreenView>();
+  auto* more = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_moreButton");
+  auto* clear = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_clearStoryButton");
+  ASSERT_TRUE(more && clear);
+  more->Click();
+  Step();
+  server.HoldAnswers("api/messenger/clear_chat");
+  clear->Click();
+  clear->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/messenger/clear_chat") == 1; }, 300));
+  EXPECT_FALSE(clear->interactable()) << "off while its request runs";
+  clear->Click();
+  Step(10);
+  EXPECT_EQ(server.RequestCount("api/messenger/clear_chat"), 1);
+  server.StopHolding("api/messenger/clear_chat");
+  ASSERT_TRUE(StepUntil([&] { return At("DialogsScreen"); }, 600)) << "the cleared conversation goes back to the list";
+  EXPECT_TRUE(messenger->Find(7002)->messages.empty());
+}
+
 }  // namespace
 }  // namespace startup_test
 
