@@ -245,4 +245,92 @@ Rectangle {
         components: ["RoomChatView", "RoomChatHookup"]
         x: 0; y: 640; width: parent.width; height: parent.height - y
     }
+
+    // The player card, over the table; a tap beside it closes it.
+    Item {
+        objectName: "_selectedUserHud"
+        property var components: ["SelectedUserHUD"]
+        visible: false
+        anchors.fill: parent
+        z: 50
+        Rectangle { anchors.fill: parent; color: "#8c1a0b2b" }
+        Item {
+            objectName: "_closeButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.fill: parent
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Rectangle {
+            objectName: "_card"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+            width: Math.min(parent.width - 40, 340); height: cardColumn.implicitHeight + 36
+            radius: Theme.radiusLarge; color: "#fbf7ff"
+            SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: cardColumn
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
+                spacing: 12
+                Row {
+                    spacing: 14
+                    Item {
+                        width: 84; height: 84
+                        Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#f3a6c8"
+                                    Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 } }
+                        PlayerIcon { objectName: "_playerIcon"; x: -2; y: -2; width: 88; height: 88 }
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        Row {
+                            Text { objectName: "_nameCaption"; color: Theme.textOnLight
+                                   font { family: Theme.fontFamily; pixelSize: 22; bold: true } }
+                            Text { objectName: "_ageCaption"; color: Theme.textOnLight
+                                   font { family: Theme.fontFamily; pixelSize: 22 } }
+                        }
+                        Item {
+                            objectName: "_aboutContainer"
+                            width: 200; height: about.implicitHeight
+                            Text { id: about; objectName: "_aboutText"; width: parent.width; wrapMode: Text.Wrap
+                                   maximumLineCount: 3; elide: Text.ElideRight; color: "#6d5a84"
+                                   font { family: Theme.fontFamily; pixelSize: 14 } }
+                        }
+                    }
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 8
+                    Repeater {
+                        model: [
+                            ["_profileButton", "👤", "Profile"], ["_inventoryButton", "🎒", "Inventory"],
+                            ["_privateButton", "💬", "Private chat"], ["_messageLockedButton", "🔒", "Unlock chat"],
+                            ["_messageButton", "✉️", "Message"], ["_kickButton", "🥾", "Kick"],
+                            ["_kickVipButton", "👑", "Golden kick"], ["_forceKickButton", "⛔", "Remove"],
+                            ["_kickSaveButton", "🛡", "Save"], ["_robberButton", "🦝", "Robber"],
+                            ["_followButton", "➕", "Follow"], ["_muteButton", "🔇", "Mute"],
+                            ["_unmuteButton", "🔊", "Unmute"], ["_activityStatusesButton", "🎲", "Activities"],
+                            ["_complainButton", "⚠️", "Complain"]
+                        ]
+                        Rectangle {
+                            objectName: modelData[0]
+                            property var components: ["Button"]
+                            signal clicked()
+                            visible: false
+                            width: label.implicitWidth + 44; height: 40; radius: 20
+                            color: modelData[0] === "_kickButton" || modelData[0] === "_forceKickButton" ? "#ffe1ea"
+                                 : modelData[0] === "_kickVipButton" ? "#fff1c9" : "#efe6fb"
+                            Row {
+                                anchors.centerIn: parent; spacing: 6
+                                Text { text: modelData[1]; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
+                                Text { id: label; text: modelData[2]; color: Theme.textOnLight; anchors.verticalCenter: parent.verticalCenter
+                                       font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                            }
+                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -31,6 +31,8 @@ namespace Vorl::Room {
 VORL_SCREEN_RESOURCE(RoomScreen, "RoomScreen", RoomScreenView)
 VORL_GALLERY_SAMPLE(RoomScreen, "empty", [] { return std::any(RoomShowParameter{}); })
 VORL_GALLERY_SAMPLE(RoomScreen, "full_table_mid_round", [] { return MakeFullTableMidRoundSample(); })
+VORL_GALLERY_SAMPLE(RoomScreen, "seat_states", [] { return MakeSeatStatesSample(); })
+VORL_GALLERY_SAMPLE(RoomScreen, "player_card", [] { return MakePlayerCardSample(); })
 
 namespace {
 UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }

@@ -8,9 +8,45 @@
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "room/game/RoomState.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "engine/loop/Routine.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreenView.h"
 #include "room/screen/RoomShowParameter.h"
+#include "room/screen/SelectedUserHUD.h"
 
 namespace Vorl::Room {
+
+namespace {
+// Once the screen shows, the view does what a player or the room would.
+void AfterShow(std::function<void(RoomScreenView&)> action) {
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](std::function<void(RoomScreenView&)> act) -> engine::Routine {
+    for (int i = 0; i < 10; ++i) co_await engine::NextFrame();
+    if (auto* view = engine::Scene::FindFirstOfType<RoomScreenView>()) act(*view);
+  }(std::move(action)));
+}
+}  // namespace
+
+std::any MakeSeatStatesSample() {
+  std::any parameter = MakeFullTableMidRoundSample();
+  // Seats in their states: kicked, golden-kicked and raised chances.
+  AfterShow([](RoomScreenView& view) {
+    const auto& slots = view.playerSlots();
+    slots[2]->Kick(false);
+    slots[3]->Kick(true);
+    slots[5]->IncrementChance(20);
+    slots[8]->IncrementChance(10);
+  });
+  return parameter;
+}
+
+std::any MakePlayerCardSample() {
+  std::any parameter = MakeFullTableMidRoundSample();
+  AfterShow([](RoomScreenView& view) {
+    if (view.selectedUserHud()) view.selectedUserHud()->Show(view.playerSlots()[1]);
+  });
+  return parameter;
+}
 
 std::any MakeFullTableMidRoundSample() {
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);

@@ -8,5 +8,9 @@ namespace Vorl::Room {
 // Seats the sample table in the scene's room state (made when there is none) and returns the
 // screen's parameter.
 std::any MakeFullTableMidRoundSample();
+// The same table with seats kicked, golden-kicked and with raised chances.
+std::any MakeSeatStatesSample();
+// The same table with the player card open on a seat.
+std::any MakePlayerCardSample();
 
 }  // namespace Vorl::Room

@@ -12,6 +12,7 @@
 #include "room/screen/CentralZone.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
+#include "room/screen/SelectedUserHUD.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
 namespace Vorl::Room {
@@ -21,6 +22,7 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.Bind(_bottle, "_bottle");
   parts.Bind(_centralZone, "_centralZone");
   parts.BindOptional(_roomTitleText, "_roomTitleText");
+  parts.BindOptional(_selectedUserHud, "_selectedUserHud");
   _playerSlots.clear();
   for (int i = 0; i < kSeats; ++i) {
     PlayerSlot* slot = nullptr;
@@ -35,6 +37,7 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
 
 void RoomScreenView::OnInitialized() {
   if (_bottle) _bottle->SetView(this);
+  WirePlayerCard();
   if (_centralZone) {
     // The chance operations are the model's; a view without one prices and pays nothing.
     _centralZone->Initialize(
@@ -56,6 +59,7 @@ void RoomScreenView::OnShow() { UI::AScreenView<RoomScreen>::OnShow(); }
 void RoomScreenView::OnHide() {
   // Nothing of the round waits for a hidden table: the next entry rebuilds it from the room.
   if (_centralZone) _centralZone->HideCenterRoom();
+  if (_selectedUserHud) _selectedUserHud->Hide();
   UI::AScreenView<RoomScreen>::OnHide();
 }
 
@@ -153,7 +157,10 @@ void RoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>& pl
 
 void RoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>&) {
   if (!isVisible()) return;
-  if (PlayerSlot* slot = SlotAt(position)) slot->OnUserExit();
+  PlayerSlot* slot = SlotAt(position);
+  // The card of a player who left closes.
+  if (slot && _selectedUserHud && _selectedUserHud->selectedPlayerSlot() == slot) _selectedUserHud->Hide();
+  if (slot) slot->OnUserExit();
 }
 
 void RoomScreenView::OnSpinnedToUserChanged(int position, const std::shared_ptr<Player>&) {

@@ -30,6 +30,7 @@ class Bottle;
 class CentralZone;
 class PlayerSlot;
 class RoomScreen;
+class SelectedUserHUD;
 
 class RoomScreenView : public UI::AScreenView<RoomScreen>,
                        public IRoomTransportEvents,
@@ -122,6 +123,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RectTransform* playersContainer() const { return _playersContainer; }
   CentralZone* centralZone() const { return _centralZone; }
   Bottle* bottle() const { return _bottle; }
+  SelectedUserHUD* selectedUserHud() const { return _selectedUserHud; }
   // The seat of the local player, none when the player has no seat or no profile.
   PlayerSlot* mySlot() const;
   PlayerSlot* FindPlayerSlot(uint64_t userId) const;
@@ -136,12 +138,15 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ResetView();
   PlayerSlot* SlotAt(int position) const;
   void PlaySound(int type) const;
+  // The player card: opened by a tap on an occupied seat; its actions go to the model.
+  void WirePlayerCard();
 
   std::vector<PlayerSlot*> _playerSlots;
   engine::RectTransform* _playersContainer = nullptr;
   Bottle* _bottle = nullptr;
   CentralZone* _centralZone = nullptr;
   engine::Text* _roomTitleText = nullptr;
+  SelectedUserHUD* _selectedUserHud = nullptr;
   engine::RoutineHandle _entering;
   engine::RoutineHandle _answerButtonsDelay;
   engine::RoutineHandle _exitUnlock;

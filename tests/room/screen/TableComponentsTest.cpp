@@ -21,6 +21,7 @@
 #include "room/screen/PlayerSlotStatusView.h"
 #include "room/screen/RoomAvatarEffectsCache.h"
 #include "room/screen/RoomScreenView.h"
+#include "room/screen/SelectedUserHUD.h"
 #include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
 
@@ -365,6 +366,117 @@ TEST_F(TableComponentsTest, EffectsDownloadOnceAndAFailureIsRetriedWithABound) {
     EXPECT_TRUE(ref->isFailed());
     EXPECT_EQ(server.RequestCount(path), std::min(need, Room::RoomAvatarEffectsCache::kMaxAttempts)) << "need " << need;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using Card = Vorl::Room::SelectedUserHUD;
+
+// The card's buttons by relation, rights, ranks and the room, row by row.
+TEST(PlayerCardRules, TheButtonsFollowBothPlayersAndTheRoom) {
+  struct Row {
+    const char* name;
+    Card::Facts facts;
+    Card::Mode mode;
+    std::function<void(const Card::Buttons&)> check;
+  };
+  auto f = [](auto set) {
+    Card::Facts facts;
+    set(facts);
+    return facts;
+  };
+  const std::vector<Row> rows = {
+      {"another player", f([](Card::Facts&) {}), Card::Mode::Seat, [](const Card::Buttons& b) {
+         EXPECT_TRUE(b.kick && b.complain && b.profile && b.message && b.privateChat && b.vorlPass);
+         EXPECT_FALSE(b.save || b.goldenKick || b.forceKick || b.inventory || b.bonuses || b.messageLocked);
+       }},
+      {"own card", f([](Card::Facts& x) { x.me = true; }), Card::Mode::Seat, [](const Card::Buttons& b) {
+         EXPECT_TRUE(b.inventory && b.bonuses && b.profile);
+         EXPECT_FALSE(b.kick || b.complain || b.message || b.privateChat || b.follow || b.vorlPass || b.robber);
+       }},
+      {"own kicked seat shows the save", f([](Card::Facts& x) { x.me = true; x.kicked = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_TRUE(b.save); }},
+      {"a golden kick cannot be saved", f([](Card::Facts& x) { x.kicked = true; x.goldenKicked = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_FALSE(b.save || b.kick || b.goldenKick); }},
+      {"the owner force-kicks only", f([](Card::Facts& x) { x.owner = true; x.kicked = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) {
+         EXPECT_TRUE(b.forceKick);
+         EXPECT_FALSE(b.kick || b.save || b.goldenKick);
+       }},
+      {"golden kick on an outranked player", f([](Card::Facts& x) { x.outranks = x.canGolden = x.benefit = true; }),
+       Card::Mode::Seat, [](const Card::Buttons& b) {
+         EXPECT_TRUE(b.goldenKick);
+         EXPECT_FALSE(b.kick);
+       }},
+      {"benefit without a golden kick: kick the outranked", f([](Card::Facts& x) { x.outranks = x.benefit = true; }),
+       Card::Mode::Seat, [](const Card::Buttons& b) { EXPECT_TRUE(b.kick && !b.goldenKick); }},
+      {"benefit and the same rank: no kick at all", f([](Card::Facts& x) { x.benefit = x.canGolden = true; }),
+       Card::Mode::Seat, [](const Card::Buttons& b) { EXPECT_FALSE(b.kick || b.goldenKick); }},
+      {"kick immune", f([](Card::Facts& x) { x.immune = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_FALSE(b.kick); }},
+      {"competition: no kicks", f([](Card::Facts& x) { x.competition = true; x.owner = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_FALSE(b.kick || b.goldenKick || b.forceKick); }},
+      {"competition on a blacklisted card still kicks", f([](Card::Facts& x) { x.competition = true; }),
+       Card::Mode::BlackList, [](const Card::Buttons& b) {
+         EXPECT_TRUE(b.kick);
+         EXPECT_FALSE(b.profile || b.message || b.save || b.complain || b.follow || b.vorlPass || b.privateChat);
+       }},
+      {"locked dialog", f([](Card::Facts& x) { x.dialogLocked = x.lockedServiceActive = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_TRUE(b.messageLocked && !b.privateChat); }},
+      {"blocked by the target", f([](Card::Facts& x) { x.youBlocked = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_FALSE(b.profile); }},
+      {"tutorial", f([](Card::Facts& x) { x.tutorial = x.subscriptionsEnabled = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_FALSE(b.complain || b.follow || b.vorlPass); }},
+      {"follow once", f([](Card::Facts& x) { x.subscriptionsEnabled = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_TRUE(b.follow); }},
+      {"already followed", f([](Card::Facts& x) { x.subscriptionsEnabled = x.followed = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_FALSE(b.follow); }},
+      {"voice room mute", f([](Card::Facts& x) { x.muteEnabled = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_TRUE(b.mute && !b.unmute); }},
+      {"muted", f([](Card::Facts& x) { x.muteEnabled = x.muted = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_TRUE(b.unmute && !b.mute); }},
+      {"truth-or-dare activities", f([](Card::Facts& x) { x.todRoom = x.hasActivities = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_TRUE(b.activities); }},
+      {"robber", f([](Card::Facts& x) { x.robberAllowed = true; }), Card::Mode::Seat,
+       [](const Card::Buttons& b) { EXPECT_TRUE(b.robber); }},
+      {"a player without a seat gets no actions", f([](Card::Facts& x) { x.robberAllowed = true; }),
+       Card::Mode::WithoutSlot, [](const Card::Buttons& b) { EXPECT_EQ(b, Card::Buttons{}); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.check(Card::ButtonRules(row.facts, row.mode));
+  }
+}
+
+// A tap on a seat opens its card; an action closes it at once, so a double tap acts once.
+TEST_F(TableComponentsTest, ACardActionPressedTwiceActsOnce) {
+  Enter();
+  Card* card = view->selectedUserHud();
+  ASSERT_TRUE(card);
+  seat(7)->onClicked.Invoke();
+  EXPECT_FALSE(card->visible()) << "an empty seat opened a card";
+  profiles[1]->age = 0;
+  seat(1)->onClicked.Invoke();
+  ASSERT_TRUE(card->visible());
+  EXPECT_EQ(card->shownName(), "Bot 1");
+  EXPECT_EQ(card->shownAge(), "") << "age 0 shows no age";
+  EXPECT_TRUE(card->shownButtons().kick);
+  std::vector<uint64_t> kicked;
+  card->onKickPressed.AddListener([&](const ProfileReadOnly* p) { kicked.push_back(p ? p->userId() : 0); });
+  auto* kick = engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_kickButton");
+  ASSERT_TRUE(kick);
+  kick->onClick.Invoke();
+  kick->onClick.Invoke();
+  EXPECT_EQ(kicked, std::vector<uint64_t>{9001});
+  EXPECT_FALSE(card->visible());
+
+  // The card of a player who leaves closes.
+  seat(2)->onClicked.Invoke();
+  ASSERT_TRUE(card->visible());
+  room->OnUserExit(9002);
+  EXPECT_FALSE(card->visible());
 }
 
 }  // namespace

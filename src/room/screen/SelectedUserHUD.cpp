@@ -1,0 +1,210 @@
+#include "room/screen/SelectedUserHUD.h"
+
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "data/config/OffersConfigRecords.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/room_games/ToDController.h"
+#include "room/game/EntertainersController.h"
+#include "room/game/RoomState.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreen.h"
+#include "shop/payments/VipSystemController.h"
+#include "social/messages/DialogLockedService.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/player/PlayerIcon.h"
+
+namespace Vorl::Room {
+
+namespace {
+constexpr float kHideDelay = 0.5f;
+
+struct CardButtonPart {
+  const char* name;
+  bool SelectedUserHUD::Buttons::*shown;
+};
+const CardButtonPart kCardButtons[] = {
+    {"_profileButton", &SelectedUserHUD::Buttons::profile},
+    {"_inventoryButton", &SelectedUserHUD::Buttons::inventory},
+    {"_privateButton", &SelectedUserHUD::Buttons::privateChat},
+    {"_messageLockedButton", &SelectedUserHUD::Buttons::messageLocked},
+    {"_messageButton", &SelectedUserHUD::Buttons::message},
+    {"_robberButton", &SelectedUserHUD::Buttons::robber},
+    {"_forceKickButton", &SelectedUserHUD::Buttons::forceKick},
+    {"_kickButton", &SelectedUserHUD::Buttons::kick},
+    {"_kickSaveButton", &SelectedUserHUD::Buttons::save},
+    {"_kickVipButton", &SelectedUserHUD::Buttons::goldenKick},
+    {"_complainButton", &SelectedUserHUD::Buttons::complain},
+    {"_muteButton", &SelectedUserHUD::Buttons::mute},
+    {"_unmuteButton", &SelectedUserHUD::Buttons::unmute},
+    {"_followButton", &SelectedUserHUD::Buttons::follow},
+    {"_activityStatusesButton", &SelectedUserHUD::Buttons::activities},
+};
+}  // namespace
+
+SelectedUserHUD::Buttons SelectedUserHUD::ButtonRules(const Facts& f, Mode mode) {
+  Buttons b;
+  if (mode == Mode::WithoutSlot) return b;
+  // In a running truth-or-dare competition nobody is kicked, except from a blacklisted card.
+  const bool competition = mode == Mode::Seat && f.competition;
+  const bool goldenAvailable = f.outranks && f.canGolden && f.benefit;
+  b.kick = !f.kicked && !f.goldenKicked && !f.me && !f.owner && !f.immune && !competition && !goldenAvailable &&
+           (!f.benefit || (f.outranks && !f.canGolden));
+  b.goldenKick = goldenAvailable && !f.me && !f.kicked && !f.goldenKicked && !competition;
+  b.forceKick = f.owner && !f.me && !competition;
+  b.robber = !f.me && f.robberAllowed;
+  b.activities = f.todRoom && f.hasActivities;
+  if (mode == Mode::BlackList) return b;
+  b.save = f.kicked && !f.goldenKicked && !f.owner;
+  b.complain = !f.me && !f.tutorial;
+  b.profile = !f.youBlocked;
+  b.inventory = f.me;
+  b.message = !f.me;
+  const bool locked = f.dialogLocked && f.lockedServiceActive;
+  b.privateChat = !f.me && !locked;
+  b.messageLocked = !f.me && locked;
+  b.mute = !f.me && f.muteEnabled && !f.muted;
+  b.unmute = !f.me && f.muteEnabled && f.muted;
+  b.follow = !f.me && f.subscriptionsEnabled && !f.tutorial && !f.followed;
+  b.vorlPass = !f.me && !f.tutorial;
+  b.bonuses = f.me && !f.tutorial;
+  return b;
+}
+
+void SelectedUserHUD::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_playerIcon, "_playerIcon");
+  parts.BindOptional(_nameCaption, "_nameCaption");
+  parts.BindOptional(_ageCaption, "_ageCaption");
+  parts.BindOptional(_aboutText, "_aboutText");
+  parts.BindOptional(_aboutContainer, "_aboutContainer");
+  parts.BindOptional(_card, "_card");
+  auto bind = [&](const char* name, std::function<void()> action) {
+    if (auto* button = parts.Find<engine::Button>(name)) button->onClick.AddListener(std::move(action));
+  };
+  bind("_profileButton", [this] { Press(onProfilePressed); });
+  bind("_messageButton", [this] { Press(onSendMsgPressed); });
+  bind("_kickButton", [this] { Press(onKickPressed); });
+  // The golden kick and the force kick are kicks: the kick handler is the card's only one.
+  bind("_kickVipButton", [this] { Press(onKickPressed); });
+  bind("_forceKickButton", [this] { Press(onKickPressed); });
+  bind("_kickSaveButton", [this] { Press(onKickSavePressed); });
+  bind("_robberButton", [this] { Press(onRobberPressed); });
+  bind("_complainButton", [this] { Press(onComplainPressed); });
+  bind("_messageLockedButton", [this] { Press(onUnlockMessagesPressed); });
+  bind("_privateButton", [this] {
+    if (!_visible) return;
+    const ProfileReadOnly* profile = SelectedProfile();
+    Hide();
+    onPrivatePressed.Invoke(profile, "SelectedUserHUD");
+  });
+  bind("_inventoryButton", [this] {
+    if (!_visible) return;
+    Hide();
+    onInventoryPressed.Invoke();
+  });
+  bind("_closeButton", [this] { Hide(); });
+}
+
+void SelectedUserHUD::Initialize(RoomScreen* roomScreen) { _screenViewModel = roomScreen; }
+
+const ProfileReadOnly* SelectedUserHUD::SelectedProfile() const {
+  return _selectedPlayerSlot ? _selectedPlayerSlot->player().profile() : nullptr;
+}
+
+std::string SelectedUserHUD::shownName() const { return _nameCaption ? _nameCaption->text() : ""; }
+std::string SelectedUserHUD::shownAge() const { return _ageCaption ? _ageCaption->text() : ""; }
+
+SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target) const {
+  Facts f;
+  PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  const Profile* own = stats && stats->profile().userId ? &stats->profile() : nullptr;
+  Game* game = _screenViewModel ? _screenViewModel->game() : nullptr;
+  RoomState* room = _screenViewModel ? _screenViewModel->roomState() : nullptr;
+  f.me = own && own->userId == target.userId();
+  f.owner = game && game->entertainersController ? game->entertainersController->IsMeRoomOwner() : false;
+  f.todRoom = room && room->roomPlayType() == RoomPlayTypeEnum::todRoom;
+  f.competition = f.todRoom && game && game->toDController && game->toDController->toDCompetitionService.isActive;
+  f.outranks = own && target.vipSystemLevelId() < own->vipSystemLevelId;
+  f.canGolden = own && own->canGoldenKick;
+  f.benefit = game && game->vipSystemController && game->vipSystemController->IsBenefitActive(BenefitType::goldenKick);
+  if (_selectedPlayerSlot) {
+    f.kicked = _selectedPlayerSlot->player().kicked();
+    f.goldenKicked = _selectedPlayerSlot->player().isGoldenKicked();
+  }
+  f.immune = target.isKickImmune();
+  f.tutorial = room && room->isTutorial;
+  f.youBlocked = target.youBlocked();
+  f.lockedServiceActive = game && game->dialogLockedService && game->dialogLockedService->isActive();
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  f.robberAllowed = config && config->robberEnabled() && config->robberConfig() &&
+                    target.leagueLevel() >= static_cast<uint32_t>(std::max(0, config->robberConfig()->minLeagueLevelAllow));
+  if (auto info = target.userSubscriptionInfo()) f.followed = info->isUserInSubscribes;
+  return f;
+}
+
+void SelectedUserHUD::Show(IPlayerSlot* slot) { ShowCard(slot, Mode::Seat); }
+void SelectedUserHUD::ShowBlackListUser(IPlayerSlot* slot) { ShowCard(slot, Mode::BlackList); }
+
+void SelectedUserHUD::ShowCard(IPlayerSlot* slot, Mode mode) {
+  if (!slot || !slot->player().profile()) return;
+  const ProfileReadOnly& target = *slot->player().profile();
+  if (mode == Mode::Seat) Statistic::Send("room_profile_panel_show", "", "", std::to_string(target.userId()));
+  sceneObject()->SetActive(true);
+  StopAllCoroutines();
+  _selectedPlayerSlot = slot;
+  _visible = true;
+  // A name and an about text are the player's own: shown plain.
+  if (_nameCaption) _nameCaption->SetText(target.firstName());
+  if (_ageCaption) _ageCaption->SetText(target.age() >= 1 ? ", " + std::to_string(target.age()) : "");
+  if (_aboutText) _aboutText->SetText(target.about());
+  UI::Dialogs::SetShown(_aboutContainer, !target.about().empty());
+  if (_playerIcon) _playerIcon->Initialize(&target);
+  Apply(ButtonRules(ReadFacts(target), mode));
+}
+
+void SelectedUserHUD::Apply(const Buttons& buttons) {
+  _shown = buttons;
+  engine::TemplateParts parts(sceneObject());
+  for (const CardButtonPart& part : kCardButtons) {
+    if (engine::SceneObject* object = parts.FindObject(part.name)) object->SetActive(buttons.*part.shown);
+    if (auto* button = parts.Find<engine::Button>(part.name)) button->SetInteractable(true);
+  }
+}
+
+void SelectedUserHUD::Press(engine::Signal<const ProfileReadOnly*>& event) {
+  // The card closes with the press: a second press of a double tap finds it closed.
+  if (!_visible) return;
+  const ProfileReadOnly* profile = SelectedProfile();
+  Hide();
+  event.Invoke(profile);
+}
+
+void SelectedUserHUD::Hide() {
+  if (!_visible) return;
+  _visible = false;
+  engine::TemplateParts parts(sceneObject());
+  for (const CardButtonPart& part : kCardButtons)
+    if (auto* button = parts.Find<engine::Button>(part.name)) button->SetInteractable(false);
+  StopAllCoroutines();
+  StartCoroutine(DeactivateLater());
+}
+
+engine::Routine SelectedUserHUD::DeactivateLater() {
+  co_await engine::WaitSeconds(kHideDelay);
+  sceneObject()->SetActive(false);
+  _selectedPlayerSlot = nullptr;
+}
+
+}  // namespace Vorl::Room
+
+namespace {
+[[maybe_unused]] const bool kSelectedUserHUDRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Room::SelectedUserHUD>("SelectedUserHUD");
+  return true;
+}();
+}  // namespace

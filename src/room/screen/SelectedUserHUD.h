@@ -1,0 +1,113 @@
+#pragma once
+// The player card: a tap on an occupied seat opens it beside the seat, with the player's photo,
+// name, age and about text and the action buttons the local player may use on that player. Which
+// buttons show is decided here from both players' state (`ButtonRules`); what a button does is
+// the room screen's business: the card raises an event with the player's profile and closes.
+// Closing stops every press at once, so a button pressed twice acts once.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/Signal.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+class ProfileReadOnly;
+}
+namespace Vorl::Widgets {
+class PlayerIcon;
+}
+
+namespace Vorl::Room {
+
+class IPlayerSlot;
+class RoomScreen;
+
+class SelectedUserHUD : public engine::Component {
+ public:
+  // What the rules read of the two players and the room ("me" is the local player).
+  struct Facts {
+    bool me = false;
+    bool owner = false;
+    bool competition = false;
+    bool outranks = false;
+    bool canGolden = false;
+    bool benefit = false;
+    bool kicked = false;
+    bool goldenKicked = false;
+    bool immune = false;
+    bool tutorial = false;
+    bool youBlocked = false;
+    bool dialogLocked = false;
+    bool lockedServiceActive = false;
+    bool todRoom = false;
+    bool hasActivities = false;
+    bool muteEnabled = false;
+    bool muted = false;
+    bool subscriptionsEnabled = false;
+    bool followed = false;
+    bool robberAllowed = false;
+  };
+  struct Buttons {
+    bool kick = false, goldenKick = false, save = false, forceKick = false, robber = false, complain = false;
+    bool profile = false, inventory = false, message = false, privateChat = false, messageLocked = false;
+    bool activities = false, mute = false, unmute = false, follow = false, vorlPass = false, bonuses = false;
+    bool operator==(const Buttons&) const = default;
+  };
+  // The card for a seat, for a blacklisted player (kicks, robber and activities only), and for a
+  // player without a seat (no actions).
+  enum class Mode { Seat, BlackList, WithoutSlot };
+  static Buttons ButtonRules(const Facts& facts, Mode mode);
+
+  engine::Signal<const ProfileReadOnly*> onKickPressed;
+  engine::Signal<const ProfileReadOnly*> onKickSavePressed;
+  engine::Signal<const ProfileReadOnly*> onProfilePressed;
+  engine::Signal<const ProfileReadOnly*> onSendMsgPressed;
+  engine::Signal<const ProfileReadOnly*> onRobberPressed;
+  engine::Signal<const ProfileReadOnly*> onComplainPressed;
+  engine::Signal<const ProfileReadOnly*> onUnlockMessagesPressed;
+  engine::Signal<const ProfileReadOnly*, const std::string&> onPrivatePressed;
+  engine::Signal<> onInventoryPressed;
+
+  void Initialize(RoomScreen* roomScreen);
+  void Show(IPlayerSlot* slot);
+  void ShowBlackListUser(IPlayerSlot* slot);
+  void Hide();
+  bool visible() const { return _visible; }
+  IPlayerSlot* selectedPlayerSlot() const { return _selectedPlayerSlot; }
+  // The buttons on display.
+  const Buttons& shownButtons() const { return _shown; }
+  std::string shownName() const;
+  std::string shownAge() const;
+  // The facts of the target against the local player, from the room and the player state.
+  Facts ReadFacts(const ProfileReadOnly& target) const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void ShowCard(IPlayerSlot* slot, Mode mode);
+  void Apply(const Buttons& buttons);
+  void Press(engine::Signal<const ProfileReadOnly*>& event);
+  const ProfileReadOnly* SelectedProfile() const;
+  engine::Routine DeactivateLater();
+
+  RoomScreen* _screenViewModel = nullptr;
+  IPlayerSlot* _selectedPlayerSlot = nullptr;
+  bool _visible = false;
+  Buttons _shown;
+  Widgets::PlayerIcon* _playerIcon = nullptr;
+  engine::Text* _nameCaption = nullptr;
+  engine::Text* _ageCaption = nullptr;
+  engine::Text* _aboutText = nullptr;
+  engine::SceneObject* _aboutContainer = nullptr;
+  engine::SceneObject* _card = nullptr;
+};
+
+}  // namespace Vorl::Room
