@@ -264,8 +264,8 @@ void Game::SetupGameConfig(GameConfig& config) {
   controllers["SalesSliderController.Initialize"] = [this, &config] { (void)config; salesSliderController->Initialize(config.ModuleConfig<Config::SaleSlidesConfig>()); };
   controllers["SalesController.Initialize"] = [this, &config] { (void)config; salesController->Initialize(); };
   // The offers controller is a scene component of the boot object.
-  controllers["OffersController.Initialize"] = [] {
-    if (Offers::OffersController::hasInstance()) Offers::OffersController::instance()->Initialize();
+  controllers["OffersController.Initialize"] = [this] {
+    if (offersController) offersController->Initialize();
   };
   controllers["AlbumsController.Initialize"] = [this, &config] { (void)config; albumsController->Initialize(); };
   controllers["NiceOffersController.Initialize"] = [this, &config] { (void)config; niceOffersController->Initialize(config.niceOffersConfig ? config.niceOffersConfig->niceOffersActive : std::vector<Config::NiceOffersActive>{}); };

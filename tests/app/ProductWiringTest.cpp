@@ -32,7 +32,6 @@ const std::map<std::string, std::string> kLeftEmpty = {
     {"VorlUILinks.ownProfileHasLoveHouse", "player profile and social lists"},
     {"VorlUILinks.profileParameterUserId", "player profile and social lists"},
     {"VorlUILinks.quitApp", "unset on purpose: the facade then quits through the engine; tests catch the quit"},
-    {"offersController", "offers, sales and adverts (a boot component the offers subsystem adds)"},
     {"vorlUI._giftsAndCollectionsShopView", "gifts, shop and room extras (the gift shop view of the scene)"},
 };
 

@@ -22,6 +22,7 @@ struct SessionSocket::Impl {
   std::string channelContext = "{}";
   int accepted = 0;
   int pingMaintenance = 0;
+  SessionSocket::PingSales pingSales;
   std::vector<std::string> cookies;
   std::map<std::string, MessageHandler> handlers;
 
@@ -63,10 +64,10 @@ struct SessionSocket::Impl {
                          {"status", {{"roomId", 0}, {"money", 100}, {"state", 1}}}};
       }
     } else if (method == "ping.send") {
-      frame["data"] = {{"response",
-                        {{"result",
-                          {{"magicbox", 0}, {"magicbox_enable_time", 0}, {"stickers_sale", 0}, {"x2_league", 0},
-                           {"x2_clan", 0}, {"x2_contest", 0}, {"league_points_bonus", 0}}}}}};
+      // No sale to start: the echo's sales are empty unless the offers world answers the status.
+      nlohmann::json result = nlohmann::json::object();
+      if (pingSales) result = pingSales(msg.contains("data") ? msg["data"] : nlohmann::json());
+      frame["data"] = {{"response", {{"result", result}}}};
       if (pingMaintenance > 0) frame["data"]["maintenance"] = {{"seconds", pingMaintenance}};
     } else if (method == "channel.subscribe") {
       frame["data"] = {{"response", {{"type", channelKind}, {"contextData", channelContext}}}};
@@ -133,6 +134,7 @@ void SessionSocket::SetSession(unsigned long long userId, const std::string& sid
 }
 void SessionSocket::SetAnswering(bool answering) { _impl->answering = answering; }
 void SessionSocket::SetPingMaintenance(int seconds) { _impl->pingMaintenance = seconds; }
+void SessionSocket::SetPingSales(PingSales sales) { _impl->pingSales = std::move(sales); }
 std::vector<std::string> SessionSocket::handshakeCookies() const { return _impl->cookies; }
 void SessionSocket::FailNextSessionStart(const std::string& errorJson) { _impl->failSessionStart = errorJson; }
 void SessionSocket::SetChannelSnapshot(const std::string& kind, const std::string& contextJson) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 class QWebSocket;
 
 namespace sandbox {
@@ -36,6 +38,9 @@ class SessionSocket {
   void FailNextSessionStart(const std::string& errorJson);
   // The ping echo also carries a maintenance countdown of this many seconds; 0: none.
   void SetPingMaintenance(int seconds);
+  // Builds the ping echo's sales ("result") from the ping's status data; without one they are empty.
+  using PingSales = std::function<nlohmann::json(const nlohmann::json& status)>;
+  void SetPingSales(PingSales sales);
   // The snapshot a "channel.subscribe" answer carries: kind and context JSON text.
   void SetChannelSnapshot(const std::string& kind, const std::string& contextJson);
   // Sends {"version":1,"id":method,"method":method,"data":data} to every open socket.

@@ -9,6 +9,7 @@
 #include "sandbox/FirstRunRoutes.h"
 #include "sandbox/AccountWorld.h"
 #include "sandbox/Damage.h"
+#include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/MessengerRoutes.h"
@@ -137,6 +138,14 @@ int main(int argc, char** argv) {
     table->onVorl = [season, &socket, own = player.userId](uint64_t receiverId) {
       if (receiverId == own) season->PlayerGotVorl(socket);
     };
+  // The offers, sales, adverts and games of chance, with their running offers in the options.
+  auto offers = std::make_shared<sandbox::OffersWorld>();
+  {
+    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::AddOffersToOptions(snapshot, *offers);
+    sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
+  }
+  sandbox::InstallOffersRoutes(sb, socket, offers);
   // The other players' messages, gifts and news reach the player now and then as toasts.
   sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
   sandbox::InstallNotificationRoutes(sb, notices);

@@ -146,7 +146,7 @@ void GameInitializer::InitializeDependencies() {
   game.hangStatistics = FindInScene<HangStatistics>();
   game.nativeSharing = std::make_unique<DeepLinks::NativeSharing>();
   game.magicBoxesController = BootComponent<MagicBoxesController>(sceneObject());
-  game.offersController = Offers::OffersController::hasInstance() ? Offers::OffersController::instance() : nullptr;
+  game.offersController = BootComponent<Offers::OffersController>(sceneObject());
   // Closing offer dialogs fly to the offers button while it is on display.
   UI::StandardDialogView::SetOffersTarget([]() -> engine::RectTransform* {
     using Offers::OffersController;

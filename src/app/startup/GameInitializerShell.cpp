@@ -21,6 +21,7 @@
 #include "shop/offers/SalesSliderController.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/facade/ServiceScreens.h"
+#include "shop/offers/NiceOffersController.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl {
@@ -96,7 +97,8 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   // The last account's task lists, collects and day-end wait end with it.
   if (_game->dailyTaskController) _game->dailyTaskController->ClearForLogout();
   _game->salesSliderController->Reset();
-  _game->salesController->Clear();
+  _game->salesController->Reset();
+  _game->niceOffersController->Reset();
   if (HangStatistics::hasInstance()) HangStatistics::instance()->Reset();
   _gameInitializedSync->Reset();
   _optionsLoaded->Reset();

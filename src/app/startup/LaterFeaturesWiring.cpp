@@ -65,6 +65,7 @@
 #include "shop/offers/DoubleRewardedChangeController.h"
 #include "shop/offers/FruitRouletteController.h"
 #include "shop/offers/NiceOffersController.h"
+#include "shop/offers/OffersController.h"
 #include "shop/offers/PayWallRestrictionController.h"
 #include "shop/offers/RewardedVideoAvailabilityController.h"
 #include "shop/offers/RichEffectOffersController.h"
@@ -119,7 +120,7 @@ void WireLaterFeatures(Game& game) {
   game.magicBoxesController->SetupDependencies(&game);
   game.salesSliderController->SetupDependencies(&game);
   game.salesController->SetupDependencies(&game);
-  game.niceOffersController->backendConnection = backend;
+  game.niceOffersController->SetupDependencies(backend);
   game.clans->SetupDependencies(backend);
   game.clansService->SetupDependencies(game.clans.get(), player, notices);
   game.albumsController->SetupDependencies(&game);
@@ -155,6 +156,8 @@ void WireLaterFeatures(Game& game) {
   game.speakersRoomController->SetupDependencies(backend, nullptr, player, game.voiceGameController.get(),
                                                  game.popupsController.get(), notices);
   game.richEffectOffersController->SetupDependencies(modules, player);
+  // After every offer source it follows.
+  if (game.offersController) game.offersController->SetupDependencies(&game);
   game.eventContestOffersController->SetupDependencies(player, modules, game.eventContestController.get());
   game.eventContestController->SetupDependencies(player, modules, backend);
   game.rewardsController->SetupDependencies(player, backend, game.achievementMedalsController.get());

@@ -207,7 +207,8 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(vorlUI, game());
   VORL_HANDED(vorlUI, _giftsAndCollectionsShopView);
   VORL_HANDED(magicBoxesController, game());
-  VORL_HANDED(offersController, customAnimationTransform);
+  VORL_HANDED(offersController, game());
+  VORL_HANDED(offersController, forcingOffersController());
   VORL_HANDED(advertising, game());
   VORL_HANDED(giftsNewbieToPlayerController, giftsController());
   VORL_HANDED(giftsNewbieToPlayerController, roomState());

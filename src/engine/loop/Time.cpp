@@ -1,4 +1,5 @@
 #include "engine/loop/Time.h"
+#include "engine/loop/PassRealTime.h"
 
 #include <chrono>
 
@@ -43,6 +44,11 @@ void Time::UseManualClock(bool manual) {
   c.manual = manual;
 }
 bool Time::IsManualClock() { return C().manual; }
+
+void PassRealTime(double seconds) {
+  auto& c = C();
+  if (c.manual && seconds > 0) c.manualReal += seconds;
+}
 
 void Time::BeginFrame(float unscaledDt) {
   auto& c = C();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
 class PetsController;
@@ -41,6 +43,11 @@ class PetOffersController {
   }
   bool hasOffer = false;
   std::vector<std::string> checkedPlaces;
+  // Seconds left of the pet offer, and its start and end; no pet offer runs until the pets
+  // feature counts it.
+  int GetLeftTimer() const { return 0; }
+  Utils::Event<> onStarted;
+  Utils::Event<> onCompleted;
  private:
   PetsController* _petsController = nullptr;
   Config::ModulesController* _modulesController = nullptr;

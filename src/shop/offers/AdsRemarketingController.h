@@ -1,5 +1,11 @@
 #pragma once
-// The advert remarketing offers. Only what the composition root hands it so far.
+// The remarketing box: a timed paid box from the "ads" module, active while the server clock is
+// before its end date.
+
+#include <cstdint>
+#include <string>
+
+#include "core/reactive/Event.h"
 
 namespace Vorl {
 
@@ -16,6 +22,14 @@ class AdsRemarketingController {
   }
   Game* game() const { return _game; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
+
+  bool isActive = false;
+  // Server seconds.
+  uint64_t finishTime = 0;
+  Utils::Event<> onStarted;
+  Utils::Event<> onCompleted;
+  // Opens the box dialog with the place of origin.
+  void ShowRemarketingBoxDialog(const std::string& fromPlc);
 
  private:
   Game* _game = nullptr;

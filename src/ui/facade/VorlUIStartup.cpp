@@ -249,10 +249,6 @@ void VorlUI::CheckAdsReward() {
   if (_game && _game->advertising) _game->advertising->CheckAdsReward();
 }
 
-bool VorlUI::SaleActive(SaleTimer SalesController::*sale) const {
-  return _game && _game->salesController && ((*_game->salesController).*sale).isActive;
-}
-
 bool VorlUI::CheckCombinedSalesXNDialog(bool fastShow, const std::string& from) {
   if (!PetsCombinedSaleEnabled() || !IsActivePetStorageSaleNx()) return false;
   if (fastShow) ShowDialogImmediately<CombinedSalesX2Dialog>(from);
@@ -261,14 +257,16 @@ bool VorlUI::CheckCombinedSalesXNDialog(bool fastShow, const std::string& from) 
 }
 
 void VorlUI::CheckSalesX2Dialogs(const std::string& from) {
-  if (!CheckCombinedSalesXNDialog(false, from) && SaleActive(&SalesController::x2League)) ShowDialogWhenPossible<SalesX2Dialog>(from);
-  if (SaleActive(&SalesController::x2ClanLeague)) ShowDialogWhenPossible<X2ClanDialog>(from);
-  if (SaleActive(&SalesController::x2Contest)) ShowDialogWhenPossible<X2ContestDialog>(from);
+  SalesController* sales = _game ? _game->salesController.get() : nullptr;
+  if (!CheckCombinedSalesXNDialog(false, from) && sales && sales->x2League.isActive) ShowDialogWhenPossible<SalesX2Dialog>(from);
+  if (sales && sales->x2ClanLeague.isActive) ShowDialogWhenPossible<X2ClanDialog>(from);
+  if (sales && sales->x2Contest.isActive) ShowDialogWhenPossible<X2ContestDialog>(from);
 }
 
 void VorlUI::TryCheckSalesX2Dialogs() {
   const bool combined = PetsCombinedSaleEnabled() && IsActivePetStorageSaleNx();
-  if (!combined && SaleActive(&SalesController::x2League)) ShowDialogImmediately<SalesX2Dialog>(std::string("startup"));
+  if (!combined && _game && _game->salesController && _game->salesController->x2League.isActive)
+    ShowDialogImmediately<SalesX2Dialog>(std::string("startup"));
 }
 
 bool VorlUI::IsActivePetStorageSaleNx() const {

@@ -27,7 +27,7 @@ PlayerStats* LobbyBottomWidgetsPlayer() { return engine::Scene::FindFirstOfType<
 GameConfig* LobbyBottomWidgetsConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindFirstOfType<GameConfig>(true); }
 std::string LobbyBottomWidgetsLocalized(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
 SalesController* Sales() { return LobbyControllers::Get().sales; }
-bool X2(SaleTimer SalesController::*sale) { return Sales() && (Sales()->*sale).isActive; }
+bool X2(SaleX2Controller SalesController::*sale) { return Sales() && (Sales()->*sale).isActive; }
 Utils::DateTime InSeconds(int64_t referenceTime, double seconds) {
   return Utils::DateTime::FromUnixSeconds(referenceTime + static_cast<int64_t>(seconds), Utils::DateTimeKind::Local);
 }

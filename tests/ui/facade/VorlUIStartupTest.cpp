@@ -2,6 +2,9 @@
 #include <ctime>
 
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModuleRecords.h"
+#include "data/config/ModulesConfig.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/framework/FrameworkTestTypes.h"
@@ -166,7 +169,11 @@ class StartupTest : public VorlUITest {
 
 TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {
   game->petOffersController->hasOffer = true;
-  game->valueOffersController->hasOffer = true;
+  // A value offer of an hour: its dialog waits for the store, and the checks pause after it.
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  Vorl::Config::ModulesConfig::instance().Setup();
+  Vorl::Config::ModulesConfig::instance().UpdateModules(
+      {Vorl::Config::Module{"value_offer", true, {R"({"active_offer":{"id":1,"finishTime":4102444800}})"}}});
   ui->CheckStartupDialogs(false);
   EXPECT_EQ(Asked(), (std::vector<std::string>{"landing startup", "pet offers auto"}));
   Step(59);  // 0.98 s

@@ -28,6 +28,16 @@
 
 namespace {
 
+// The panels follow a sale's start and end events; the sale's own clock is not what they test.
+void StartSale(Vorl::SaleX2Controller& sale) {
+  sale.isActive = true;
+  sale.onStarted.Invoke();
+}
+void CompleteSale(Vorl::SaleX2Controller& sale) {
+  sale.isActive = false;
+  sale.onCompleted.Invoke();
+}
+
 using namespace backend_test;
 using namespace Vorl::UI;
 using Vorl::LeagueStatus;
@@ -161,15 +171,15 @@ TEST_F(TopPanelTest, TapsOpenWhatTheStateCallsFor) {
 TEST_F(TopPanelTest, DoublePointsSalesLightTheirPanels) {
   TopPanel* panel = MakePanel();
   EXPECT_FALSE(panel->_leaguePanel->shining());
-  sales.x2League.Start();
-  sales.x2Contest.Start();
+  StartSale(sales.x2League);
+  StartSale(sales.x2Contest);
   EXPECT_TRUE(panel->_leaguePanel->shining());
   EXPECT_TRUE(panel->_contestPanel->shining());
   EXPECT_FALSE(panel->_clubLeaguePanel->shining());
-  sales.x2League.Complete();
+  CompleteSale(sales.x2League);
   EXPECT_FALSE(panel->_leaguePanel->shining());
   panel->sceneObject()->SetActive(false);
-  sales.x2Contest.Complete();
+  CompleteSale(sales.x2Contest);
   EXPECT_TRUE(panel->_contestPanel->shining()) << "a hidden panel no longer follows the sales";
 }
 
@@ -316,7 +326,7 @@ TEST_F(TopPanelTest, ThePartialPanelRunsTheLeagueCheckAndTap) {
   playerStats->league().SetStatus(LeagueStatus::active);
   EXPECT_TRUE(partial->_leaguePanel->isDisabled()) << "a newcomer's league is greyed";
   EXPECT_EQ(partial->_leaguePanel->additionalInfo(), "Unavailable");
-  sales.x2League.Start();
+  StartSale(sales.x2League);
   EXPECT_TRUE(partial->_leaguePanel->shining());
   partial->_leaguePanel->OnPressed();
   EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen"}));

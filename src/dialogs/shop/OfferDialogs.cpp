@@ -1,0 +1,14 @@
+#include "dialogs/shop/OfferDialogs.h"
+
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(ForcingOffersDialog, "ForcingOffersDlg", ForcingOffersDialogView)
+VORL_DIALOG_RESOURCE(TripleOfferDialog, "TripleOfferDlg", TripleOfferDialogView)
+VORL_DIALOG_RESOURCE(RichEffectOffersDialog, "RichEffectOffersDlg", RichEffectOffersDialogView)
+VORL_DIALOG_RESOURCE(SalePercentDialog, "SalePercentDlg", SalePercentDialogView)
+VORL_DIALOG_RESOURCE(PayWallRoomRestrictionDialog, "PayWallRoomRestrictionDlg", PayWallRoomRestrictionDialogView)
+VORL_DIALOG_RESOURCE(PayWallMesageRestrictionDialog, "PayWallMesageRestrictionDlg", PayWallMesageRestrictionDialogView)
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,18 @@
+#pragma once
+// Offer and sale dialogs in their least form (see PendingDialog.h), opened by the offers and sales
+// with the place of origin (the percent sale with none).
+
+#include "dialogs/PendingDialog.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_PENDING_DIALOG(ForcingOffersDialog)
+VORL_PENDING_DIALOG(TripleOfferDialog)
+VORL_PENDING_DIALOG(RichEffectOffersDialog)
+VORL_PENDING_DIALOG(SalePercentDialog)
+// The pay wall's room restriction (its parameter: the seconds left) and held messages (the
+// restriction answer).
+VORL_PENDING_DIALOG(PayWallRoomRestrictionDialog)
+VORL_PENDING_DIALOG(PayWallMesageRestrictionDialog)
+
+}  // namespace Vorl::FeatureDialogs

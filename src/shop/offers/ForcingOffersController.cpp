@@ -1,0 +1,73 @@
+#include "shop/offers/ForcingOffersController.h"
+
+#include "core/mapping/RecordMapping.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModuleRecords.h"
+#include "data/config/NoviceBonusRecords.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/shop/OfferDialogs.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/MessengerRouletteEventsRecords.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "shop/offers/CompletionTimer.h"
+#include "shop/offers/OfferClocks.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/UiTypes.h"
+
+namespace Vorl::Offers {
+
+using Network::BackendConnection;
+using Network::BackendEventDispatch;
+using Network::Events::ForcingOffersUpdate;
+
+ForcingOffersController::ForcingOffersController() : _timer(std::make_unique<CompletionTimer>()) {
+  BackendConnection::AddEventsListener<ForcingOffersUpdate>(
+      BackendEventDispatch::Listener<ForcingOffersUpdate>(this, &ForcingOffersController::OnUpdate));
+}
+
+ForcingOffersController::~ForcingOffersController() {
+  BackendConnection::RemoveListener<ForcingOffersUpdate>(
+      BackendEventDispatch::Listener<ForcingOffersUpdate>(this, &ForcingOffersController::OnUpdate));
+}
+
+void ForcingOffersController::Initialize(bool fromSocket) {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto record = config ? config->forcingOffersConfig() : nullptr;
+  if (!record || !config->forcingOffersEnabled()) {
+    isActive = false;
+    return;
+  }
+  lastShow = record->lastShow;
+  finishTime = lastShow ? OfferClocks::Now(OfferClock::Device) + record->showDelay : record->endTime;
+  isActive = OfferClocks::SecondsTo(OfferClock::Device, finishTime) > 0;
+  onStarted.Invoke();
+  _timer->Stop();
+  if (fromSocket && isActive && UI::VorlUI::hasInstance())
+    UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(std::string("fromAutoShowFirst"));
+  _timer->Start(static_cast<double>(OfferClocks::SecondsTo(OfferClock::Device, finishTime)), [this] { OnTimerEnd(); });
+}
+
+void ForcingOffersController::OnTimerEnd() {
+  isActive = false;
+  const std::string place = lastShow ? "fromAutoShowReEnter" : "fromAutoTimerEnd";
+  if (UI::VorlUI::hasInstance() && !UI::VorlUI::IsDialogPresent(&UI::UiTypes::Of<FeatureDialogs::ForcingOffersDialog>()))
+    UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(place);
+  if (_backendConnection)
+    _backendConnection->SendServerRequestAsync<Network::ForcingOfferTriggerRequest, Records::RawJson>(
+        Network::ForcingOfferTriggerRequest{}, {}, {});
+  onCompleted.Invoke();
+}
+
+void ForcingOffersController::Reset() {
+  isActive = false;
+  finishTime = 0;
+  _timer->Stop();
+  onCompleted.Invoke();
+}
+
+void ForcingOffersController::OnUpdate(const ForcingOffersUpdate& event) {
+  if (event.module && GameConfig::hasInstance()) GameConfig::instance()->UpdateModules({*event.module});
+  Initialize(true);
+}
+
+}  // namespace Vorl::Offers

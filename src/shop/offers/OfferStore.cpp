@@ -1,0 +1,49 @@
+#include "shop/offers/OfferStore.h"
+
+#include <memory>
+
+#include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/reactive/ProgressState.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/store/PaymentStore.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl::Offers {
+
+MobilePayments* OfferStore::Payments() {
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  return ui && ui->game() ? ui->game()->mobilePayments.get() : nullptr;
+}
+
+bool OfferStore::IsInitialized() {
+  MobilePayments* payments = Payments();
+  return payments && payments->isInitialized();
+}
+
+engine::Routine OfferStore::WaitForStore() {
+  for (int i = 0; i < 30 && !IsInitialized(); ++i) co_await engine::WaitSeconds(0.5);
+}
+
+namespace {
+
+engine::Routine Purchase(std::string sku, std::string fromPlc, std::function<void()> success,
+                         std::function<void(const std::string&)> failed) {
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  if (MobilePayments* payments = OfferStore::Payments()) co_await payments->PurchasePack(state, sku, fromPlc);
+  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
+  if (state->isSuccess()) {
+    if (success) success();
+  } else if (failed) {
+    failed(state->error());
+  }
+}
+
+}  // namespace
+
+void OfferStore::PurchasePack(const std::string& sku, const std::string& fromPlc, std::function<void()> success,
+                              std::function<void(const std::string&)> failed) {
+  Merovint::Utils::CoroutinesHost::StartCoroutine(Purchase(sku, fromPlc, std::move(success), std::move(failed)));
+}
+
+}  // namespace Vorl::Offers

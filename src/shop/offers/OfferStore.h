@@ -1,0 +1,30 @@
+#pragma once
+// What the offers that sell store packs share: the purchase facade of the app, the wait for its
+// store (every 0.5 s for at most 15 s) before a dialog that sells packs opens, and a pack bought
+// as a task whose end calls back. A purchase is credited by the server's verification only.
+// Main thread only.
+
+#include <functional>
+#include <string>
+
+#include "engine/loop/Routine.h"
+
+namespace Vorl {
+class MobilePayments;
+}
+
+namespace Vorl::Offers {
+
+class OfferStore {
+ public:
+  static MobilePayments* Payments();
+  static bool IsInitialized();
+  // Ends once the store is initialised or 15 s have passed; the caller checks which.
+  static engine::Routine WaitForStore();
+  // Buys the pack through the purchase facade; `success` or `failed` (with the error text) runs at
+  // its end. Without a facade it fails at once.
+  static void PurchasePack(const std::string& sku, const std::string& fromPlc, std::function<void()> success,
+                           std::function<void(const std::string&)> failed);
+};
+
+}  // namespace Vorl::Offers

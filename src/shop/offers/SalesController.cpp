@@ -1,0 +1,336 @@
+#include "shop/offers/SalesController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "core/mapping/RecordImpl.h"
+#include "core/mapping/RecordReader.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
+#include "data/config/SalesConfigRecords.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/shop/OfferDialogs.h"
+#include "engine/device/Preferences.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/SocketMessages.h"
+#include "net/backend/SocketRecords.h"
+#include "net/records/AlbumsOffersEventsRecords.h"
+#include "net/records/ModulesInventoryEventsRecords.h"
+#include "net/records/OffersRecords.h"
+#include "net/records/RoomEventsRecords.h"
+#include "progress/inventory/MagicBoxesConfig.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "shop/offers/CompletionTimer.h"
+#include "shop/offers/OfferClocks.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace Vorl {
+
+// The sales of the ping echo as the sales read them; the wire catalogue keeps them whole.
+struct SalesInfoData {
+  std::vector<Config::MagicBox> magicBoxPacks;
+  // Server seconds from which the client may ask for magic boxes again; 0: none.
+  uint64_t enableMagicBox = 0;
+  std::shared_ptr<Config::StickersSale> stickersSale;
+  // Seconds of the double league, clan-league and contest points sales; 0 or less: none.
+  int64_t x2LeagueRemainTime = 0;
+  int64_t x2ClanLeagueRemainTime = 0;
+  int64_t x2ContestRemainTime = 0;
+  std::shared_ptr<Config::PercentSaleEvent> speakersRoomPercentSale;
+};
+VORL_RECORD(SalesInfoData, VORL_FIELD_AS(magicBoxPacks, "magicbox"), VORL_FIELD_AS(enableMagicBox, "magicbox_enable_time"),
+            VORL_FIELD_AS(stickersSale, "stickers_sale"), VORL_FIELD_AS(x2LeagueRemainTime, "x2_league"),
+            VORL_FIELD_AS(x2ClanLeagueRemainTime, "x2_clan"), VORL_FIELD_AS(x2ContestRemainTime, "x2_contest"),
+            VORL_FIELD_AS(speakersRoomPercentSale, "league_points_bonus"))
+VORL_RECORD_IMPL(SalesInfoData)
+
+using Network::BackendConnection;
+using Network::BackendEventDispatch;
+using Offers::OfferClock;
+using Offers::OfferClocks;
+
+namespace {
+
+std::shared_ptr<Config::SalesConfig> Sales() { return GameConfig::hasInstance() ? GameConfig::instance()->sales : nullptr; }
+
+int64_t DeviceNow() { return OfferClocks::Now(OfferClock::Device); }
+
+UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+template <class Dialog>
+void ShowPlain() {
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialog<Dialog>();
+}
+
+}  // namespace
+
+// ---- Double points sales
+
+SaleX2Controller::SaleX2Controller(Kind kind) : _kind(kind) {
+  BackendConnection::AddEventsListener<Network::Events::SaleX2Activate>(
+      BackendEventDispatch::Listener<Network::Events::SaleX2Activate>(this, &SaleX2Controller::OnPromo));
+}
+
+SaleX2Controller::~SaleX2Controller() {
+  BackendConnection::RemoveListener<Network::Events::SaleX2Activate>(
+      BackendEventDispatch::Listener<Network::Events::SaleX2Activate>(this, &SaleX2Controller::OnPromo));
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_timer);
+}
+
+int64_t SaleX2Controller::StoredFinishTime() const {
+  auto sales = Sales();
+  if (!sales) return 0;
+  switch (_kind) {
+    case Kind::League: return sales->leagueX2FinishTime;
+    case Kind::ClanLeague: return sales->clanLeagueX2FinishTime;
+    case Kind::Contest: return sales->contestX2FinishTime;
+  }
+  return 0;
+}
+
+void SaleX2Controller::StoreFinishTime(int64_t unixSeconds) const {
+  auto sales = Sales();
+  if (!sales) return;
+  switch (_kind) {
+    case Kind::League: sales->UpdateLeagueX2FinishTime(unixSeconds); break;
+    case Kind::ClanLeague: sales->UpdateClanLeagueX2FinishTime(unixSeconds); break;
+    case Kind::Contest: sales->UpdateContestX2FinishTime(unixSeconds); break;
+  }
+}
+
+void SaleX2Controller::Initialize() {
+  if (!Sales()) {
+    isActive = false;
+    return;
+  }
+  finishTime = StoredFinishTime();
+  isActive = OfferClocks::SecondsTo(OfferClock::Device, finishTime) > 0;
+  if (!isActive) return;
+  onStarted.Invoke();
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_timer);
+  _timer = Merovint::Utils::CoroutinesHost::StartCoroutine(Tick());
+}
+
+engine::Routine SaleX2Controller::Tick() {
+  // Compared once a second, so a device clock set forward ends the sale too.
+  do co_await engine::WaitSeconds(1);
+  while (OfferClocks::SecondsTo(OfferClock::Device, finishTime) >= 1);
+  isActive = false;
+  finishTime = 0;
+  _timer = {};
+  onCompleted.Invoke();
+}
+
+void SaleX2Controller::Reset() {
+  isActive = false;
+  // The running tick sees no time left at its next second and ends the sale with its event.
+  finishTime = 0;
+}
+
+void SaleX2Controller::OnPromo(const Network::Events::SaleX2Activate& event) {
+  if (static_cast<int>(event.type) != static_cast<int>(_kind)) return;
+  if (_kind == Kind::League && !Sales()) return;
+  StoreFinishTime(static_cast<int64_t>(std::min<uint64_t>(event.finishTime, INT64_MAX)));
+  Initialize();
+  if (auto* ui = Ui()) ui->CheckSalesX2Dialogs("started");
+}
+
+// ---- The double-action sale
+
+MagicVorlSaleController::MagicVorlSaleController() : _timer(std::make_unique<Offers::CompletionTimer>()) {
+  BackendConnection::AddEventsListener<Network::Events::MagicVorlSaleStart>(
+      BackendEventDispatch::Listener<Network::Events::MagicVorlSaleStart>(this, &MagicVorlSaleController::OnStart));
+  BackendConnection::AddEventsListener<Network::Events::MagicVorlSaleFinish>(
+      BackendEventDispatch::Listener<Network::Events::MagicVorlSaleFinish>(this, &MagicVorlSaleController::OnFinish));
+}
+
+MagicVorlSaleController::~MagicVorlSaleController() {
+  BackendConnection::RemoveListener<Network::Events::MagicVorlSaleStart>(
+      BackendEventDispatch::Listener<Network::Events::MagicVorlSaleStart>(this, &MagicVorlSaleController::OnStart));
+  BackendConnection::RemoveListener<Network::Events::MagicVorlSaleFinish>(
+      BackendEventDispatch::Listener<Network::Events::MagicVorlSaleFinish>(this, &MagicVorlSaleController::OnFinish));
+}
+
+void MagicVorlSaleController::Initialize() {
+  auto sales = Sales();
+  if (!sales || !sales->magicVorl) {
+    isActive = false;
+    return;
+  }
+  record = sales->magicVorl;
+  titleText = record->title;
+  descriptionText = record->description;
+  finishTime = std::max<int64_t>(record->timeDisable, 0);
+  isActive = OfferClocks::SecondsTo(OfferClock::Device, finishTime) > 0;
+  urlMainPicture = record->imageTemplate;
+  const std::string placeholder = "{resolution}";
+  if (auto at = urlMainPicture.find(placeholder); at != std::string::npos)
+    urlMainPicture.replace(at, placeholder.size(), GameConfig::CurrentResolutionName());
+  onStarted.Invoke();
+  _timer->Start(static_cast<double>(OfferClocks::SecondsTo(OfferClock::Device, finishTime)), [this] {
+    isActive = false;
+    onCompleted.Invoke();
+  });
+}
+
+void MagicVorlSaleController::Reset() {
+  isActive = false;
+  finishTime = 0;
+  _timer->Stop();
+}
+
+void MagicVorlSaleController::OnStart(const Network::Events::MagicVorlSaleStart& event) {
+  auto sales = Sales();
+  if (!sales) return;
+  sales->UpdateMagicVorlConfig(event);
+  Initialize();
+  if (auto* ui = Ui()) ui->CheckMagicalVorlDialog("started");
+}
+
+void MagicVorlSaleController::OnFinish(const Network::Events::MagicVorlSaleFinish&) {
+  isActive = false;
+  _timer->Stop();
+  onCompleted.Invoke();
+}
+
+// ---- The speakers-room percent sale
+
+void SaleSpeakersRoomPercentController::Initialize() {
+  finishTime = 0;
+  auto sales = Sales();
+  if (sales && sales->speakersRoomPercentSale)
+    finishTime = DeviceNow() + static_cast<int64_t>(std::min<uint64_t>(sales->speakersRoomPercentSale->remainTime, INT32_MAX));
+}
+
+bool SaleSpeakersRoomPercentController::isActive() const { return OfferClocks::SecondsTo(OfferClock::Device, finishTime) > 0; }
+
+uint32_t SaleSpeakersRoomPercentController::percent() const {
+  auto sales = Sales();
+  return isActive() && sales && sales->speakersRoomPercentSale ? sales->speakersRoomPercentSale->percent : 0;
+}
+
+void SaleSpeakersRoomPercentController::CheckSalePercentDialog(bool fastShow) {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto sales = Sales();
+  if (!config || !config->speakersRoomConfig() || !config->speakersRoomEnabled() || !sales ||
+      !sales->speakersRoomPercentSale || !isActive())
+    return;
+  auto* ui = Ui();
+  if (!ui) return;
+  if (fastShow) ui->ShowDialogImmediately<FeatureDialogs::SalePercentDialog>();
+  else ui->ShowDialogWhenPossible<FeatureDialogs::SalePercentDialog>();
+}
+
+// ---- The sales controller
+
+SalesController::SalesController() = default;
+
+SalesController::~SalesController() {
+  if (_game && _game->backendConnection) {
+    _game->backendConnection->getPingData = nullptr;
+    _game->backendConnection->onPingDataReceived = nullptr;
+  }
+}
+
+void SalesController::SetupDependencies(Game* game) {
+  _game = game;
+  if (!game || !game->backendConnection) return;
+  game->backendConnection->getPingData = [this]() -> std::optional<Network::PingDataStatus> { return GetSalesStatus(); };
+  game->backendConnection->onPingDataReceived = [this](const Network::Ping& ping) { PingDataReceived(ping); };
+}
+
+void SalesController::Initialize() {
+  ++initializeCount;
+  initialized = true;
+  x2League.Initialize();
+  x2ClanLeague.Initialize();
+  x2Contest.Initialize();
+  magicVorl.Initialize();
+  saleSpeakersRoomPercentController.Initialize();
+}
+
+void SalesController::Reset() {
+  Clear();
+  magicVorl.Reset();
+  x2League.Reset();
+  x2ClanLeague.Reset();
+  x2Contest.Reset();
+  saleSpeakersRoomPercentController.Reset();
+}
+
+void SalesController::CheckSalePercentDialog(bool fastShow) {
+  salePercentChecks.push_back(fastShow);
+  saleSpeakersRoomPercentController.CheckSalePercentDialog(fastShow);
+}
+
+Network::PingDataStatus SalesController::GetSalesStatus() const {
+  Network::PingDataStatus status;
+  const bool boxes = _game && _game->magicBoxesController && _game->magicBoxesController->isBoxesAvailable();
+  uint64_t enableTime = 0;
+  try {
+    enableTime = std::stoull(engine::Preferences::GetString(kMagicBoxEnableTimeKey, "0"));
+  } catch (const std::exception&) {
+    enableTime = 0;
+  }
+  status.magicbox = !boxes && OfferClocks::Now(OfferClock::ServerFrame) > static_cast<int64_t>(enableTime) ? 1 : 0;
+  auto sales = Sales();
+  const bool stickers = sales && sales->stickers && sales->stickers->isActive();
+  status.x2_stickers = stickers ? 0 : 1;
+  status.x2_league = !sales || sales->leagueX2FinishTime == 0 ? 1 : 0;
+  status.x2_clan = !sales || sales->clanLeagueX2FinishTime == 0 ? 1 : 0;
+  status.x2_contest = !sales || sales->contestX2FinishTime == 0 ? 1 : 0;
+  status.league_points_bonus = !sales || !sales->speakersRoomPercentSale || sales->speakersRoomPercentSale->remainTime == 0 ? 1 : 0;
+  return status;
+}
+
+void SalesController::PingDataReceived(const Network::Ping& pingData) {
+  if (!pingData.response || !pingData.response->salesInfo || pingData.response->salesInfo->json.empty()) return;
+  SalesInfoData sales;
+  std::string error;
+  // A field of the wrong type is left out and logged; the others still apply.
+  Records::ReadJson(pingData.response->salesInfo->json.text, sales, error);
+  if (!error.empty()) Logg::LogWarning("[SalesController] Ping sales: " + error);
+  ApplySales(sales);
+}
+
+void SalesController::ApplySales(const SalesInfoData& info) {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  bool newSales = false;
+  if (!info.magicBoxPacks.empty() && config) {
+    config->magicBoxesConfig = std::make_shared<MagicBoxesConfig>(info.magicBoxPacks);
+    if (_game && _game->magicBoxesController) _game->magicBoxesController->initialized.Invoke();
+    newSales = true;
+  }
+  if (info.enableMagicBox != 0) engine::Preferences::SetString(kMagicBoxEnableTimeKey, std::to_string(info.enableMagicBox));
+  auto sales = Sales();
+  if (info.stickersSale && sales) {
+    sales->UpdateStickersSaleConfig(std::make_shared<Config::StickersSale>(*info.stickersSale));
+    ShowPlain<FeatureDialogs::X2StickersDialog>();
+    onActivatedX2Stickers.Invoke();
+  }
+  struct X2 {
+    int64_t remain;
+    SaleX2Controller* sale;
+    void (*show)();
+  };
+  const X2 x2s[] = {{info.x2LeagueRemainTime, &x2League, &ShowPlain<FeatureDialogs::SalesX2Dialog>},
+                    {info.x2ClanLeagueRemainTime, &x2ClanLeague, &ShowPlain<FeatureDialogs::X2ClanDialog>},
+                    {info.x2ContestRemainTime, &x2Contest, &ShowPlain<FeatureDialogs::X2ContestDialog>}};
+  for (const X2& x2 : x2s) {
+    if (x2.remain <= 0 || !sales) continue;
+    x2.sale->StoreFinishTime(DeviceNow() + x2.remain);
+    x2.sale->Initialize();
+    x2.show();
+  }
+  if (info.speakersRoomPercentSale && sales) {
+    sales->UpdatePercentSale(*info.speakersRoomPercentSale);
+    saleSpeakersRoomPercentController.Initialize();
+    if (auto* ui = Ui()) ui->CheckSalePercentDialog(true);
+  }
+  if (newSales) onActivatedNewSales.Invoke();
+}
+
+}  // namespace Vorl

@@ -1,0 +1,155 @@
+#include "sandbox/OffersRoutes.h"
+
+#include <ctime>
+
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+namespace {
+
+// A flag of the ping's status: 1 means the client knows no such sale.
+bool Knows(const nlohmann::json& status, const char* key) {
+  return !(status.is_object() && status.contains(key) && status[key].is_number_integer() && status[key].get<int>() == 1);
+}
+
+nlohmann::json PingSales(OffersWorld& world, const nlohmann::json& status) {
+  nlohmann::json result = nlohmann::json::object();
+  // Pings without the status carry zeros everywhere: the client told nothing, nothing starts.
+  if (!status.is_object() || !status.contains("x2_league")) return result;
+  ++world.statusPings;
+  bool sent = false;
+  auto offer = [&](const char* key, int seconds, bool& done) {
+    if (seconds <= 0 || done || Knows(status, key)) return;
+    result[key] = seconds;
+    done = sent = true;
+  };
+  offer("x2_league", world.x2LeagueSeconds, world.x2LeagueSent);
+  offer("x2_clan", world.x2ClanSeconds, world.x2ClanSent);
+  offer("x2_contest", world.x2ContestSeconds, world.x2ContestSent);
+  if (sent) ++world.salesSent;
+  return result;
+}
+
+Answer Refusal(const std::string& message) { return Answer::Envelope(nlohmann::json{{"result", false}, {"error", message}}); }
+
+}  // namespace
+
+void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
+  const long long now = static_cast<long long>(std::time(nullptr));
+  const long long serverTime = snapshot.value("server_time", 0LL);
+  snapshot["offers_block_enabled"] = true;
+  snapshot["sales"]["coin_sale"] = {{"finish_time", now + 86400}, {"percent", 30}};
+  snapshot["nice_offers_config"]["nice_offers_active"] = {{{"type", "goldRush"}, {"finish_time", now + 3600}}};
+  if (!snapshot.contains("modules")) return;
+  for (auto& module : snapshot["modules"]) {
+    const std::string type = module.value("type", "");
+    if (type == "value_offer")
+      module["parameters"]["active_offer"] = {{"id", 1}, {"finishTime", serverTime + 7200}, {"title", "Value pack"}};
+    if (type == "dating_sim_triple_offer") {
+      module["parameters"]["offers"] = {{{"sku", ""}, {"isFree", true}, {"photoPieceId", "piece_1"}},
+                                        {{"sku", "coins.small"}, {"isFree", false}, {"photoPieceId", "piece_2"}}};
+      world.tripleFreePieces["piece_1"] = true;
+    }
+  }
+}
+
+int PickWheelSector(OffersWorld& world) {
+  if (!world.nextSectors.empty()) {
+    const int sector = world.nextSectors.front();
+    world.nextSectors.erase(world.nextSectors.begin());
+    return sector;
+  }
+  std::uniform_int_distribution<int> pick(1, std::max(1, world.sectorCount));
+  return pick(world.rng);
+}
+
+void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<OffersWorld> world) {
+  socket.SetPingSales([world](const nlohmann::json& status) { return PingSales(*world, status); });
+
+  SessionSocket* pushes = &socket;
+  server.SetHandler("api/offers/not_enough_money_trigger", [world, pushes](const ReceivedRequest&) {
+    if (++world->niceTriggers == 1 && !world->triggeredNiceOffer.empty()) {
+      const long long finish = static_cast<long long>(std::time(nullptr)) + 3600;
+      pushes->Push("nice_offers.added",
+                   nlohmann::json{{"offers", {{{"type", world->triggeredNiceOffer}, {"finish_time", finish}}}}}.dump());
+    }
+    return Answer::Envelope(nlohmann::json{{"result", true}});
+  });
+  server.SetHandler("api/offers/finish_forcing_offers", [world](const ReceivedRequest&) {
+    ++world->forcingFinishes;
+    return Answer::Envelope(nlohmann::json{{"result", true}});
+  });
+  server.SetHandler("api/datingRoutes/getTripleOfferContent", [world](const ReceivedRequest& request) {
+    const nlohmann::json body = request.Json();
+    const std::string piece = body.is_object() ? body.value("pieceId", "") : "";
+    auto free = world->tripleFreePieces.find(piece);
+    if (free == world->tripleFreePieces.end() || !free->second || world->tripleReceived.count(piece))
+      return Answer::Envelope(nlohmann::json{{"success", false}});
+    world->tripleReceived.insert(piece);
+    return Answer::Envelope(nlohmann::json{{"success", true}});
+  });
+
+  server.SetHandler("api/wheel/wheelOfFortune", [world](const ReceivedRequest&) {
+    if (world->wheelSpins < 1) return Answer::Envelope(nlohmann::json{{"result", false}, {"notEnoughProduct", 14}});
+    --world->wheelSpins;
+    ++world->spins;
+    return Answer::Envelope(nlohmann::json{{"result", true}, {"wheelGiftId", PickWheelSector(*world)}});
+  });
+  server.SetHandler("api/wheel/getFreeWheelSpin", [world](const ReceivedRequest&) {
+    if (!world->freeSpinAvailable) return Answer::Error(400, 400, "no free spin yet");
+    world->freeSpinAvailable = false;
+    ++world->wheelSpins;
+    return Answer::Envelope(nlohmann::json{{"result", 1},
+                                           {"resultCode", 0},
+                                           {"spinCount", world->wheelSpins},
+                                           {"leftTimeForFreeSpin", world->freeSpinPeriodSeconds}});
+  });
+  server.SetHandler("api/payment/buyProductForCoins", [world](const ReceivedRequest& request) {
+    const nlohmann::json body = request.Json();
+    if (!body.is_object() || body.value("type", 0) != 14) return Answer::Error(400, 400, "unknown product");
+    const long long count = body.value("count", 0LL);
+    auto pack = world->spinPacks.find(count);
+    if (pack == world->spinPacks.end()) return Answer::Error(400, 400, "no such pack");
+    if (Answer::StatusMoney() < pack->second) return Refusal("not enough coins");
+    Answer::SetStatusMoney(Answer::StatusMoney() - pack->second);
+    world->wheelSpins += count;
+    return Answer::Envelope(nlohmann::json{{"result", true}});
+  });
+
+  server.SetHandler("api/fruitRoulette/bet", [world](const ReceivedRequest& request) {
+    const nlohmann::json body = request.Json();
+    if (!body.is_object()) return Answer::Error(400, 400, "malformed bet");
+    const uint32_t slot = body.value("slotId", 0u);
+    const unsigned long long value = body.value("betValue", 0ULL);
+    if (!world->rouletteSlots.count(slot) || value == 0) return Answer::Envelope(nlohmann::json{{"success", false}});
+    if (static_cast<unsigned long long>(std::max(0LL, Answer::StatusMoney())) < value)
+      return Answer::Envelope(nlohmann::json{{"success", false}});
+    Answer::SetStatusMoney(Answer::StatusMoney() - static_cast<long long>(value));
+    world->bets.emplace_back(slot, value);
+    return Answer::Envelope(nlohmann::json{{"success", true}});
+  });
+  server.SetHandler("api/fruitRoulette/getTop", [](const ReceivedRequest&) {
+    return Answer::Envelope(nlohmann::json{{"topList", nlohmann::json::array()}});
+  });
+  server.SetHandler("api/fruitRoulette/getLastBets", [](const ReceivedRequest&) {
+    return Answer::Envelope(nlohmann::json{{"lastBetList", nlohmann::json::array()}});
+  });
+
+  server.SetHandler("api/advertisement/check_reward", [world](const ReceivedRequest&) {
+    ++world->rewardChecks;
+    nlohmann::json reward = std::exchange(world->pendingAdReward, nlohmann::json());
+    if (reward.is_object() && reward.value("product", 0) == 1)
+      Answer::SetStatusMoney(Answer::StatusMoney() + reward.value("count", 0LL));
+    return Answer::Envelope(nlohmann::json{{"result", reward}});
+  });
+  server.SetHandler("api/advertisement/setAdPointView", [world](const ReceivedRequest& request) {
+    ++world->adPointViews;
+    const nlohmann::json body = request.Json();
+    if (body.is_object()) world->viewedPoints.push_back(body.value("pointName", ""));
+    return Answer::Envelope(nlohmann::json{{"result", true}});
+  });
+}
+
+}  // namespace sandbox

@@ -1,0 +1,84 @@
+#pragma once
+// The sandbox's offers, sales, adverts and games of chance, as strict as a server: the ping echo
+// starts a sale only when the client's status says it knows none of that kind (a 1), and each sale
+// once; the wheel spends a spin the player has and lands where the server picks; paid spins and
+// roulette bets take coins the player has; an advert's reward is granted once, by the check that
+// follows a watched video.
+//
+// Routes: "api/offers/not_enough_money_trigger", "api/offers/finish_forcing_offers",
+// "api/datingRoutes/getTripleOfferContent", "api/wheel/wheelOfFortune", "api/wheel/getFreeWheelSpin",
+// "api/payment/buyProductForCoins" (wheel spins), "api/fruitRoulette/bet", "api/fruitRoulette/getTop",
+// "api/fruitRoulette/getLastBets", "api/advertisement/check_reward", "api/advertisement/setAdPointView".
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+class SessionSocket;
+
+struct OffersWorld {
+  // Sales the ping echo starts, each once, while the client's flag for it is 1.
+  int x2LeagueSeconds = 3600;
+  int x2ClanSeconds = 0;
+  int x2ContestSeconds = 0;
+  bool x2LeagueSent = false;
+  bool x2ClanSent = false;
+  bool x2ContestSent = false;
+  // Pings seen with a status and echoes that carried a sale.
+  int statusPings = 0;
+  int salesSent = 0;
+
+  // The nice offer the first not-enough-money trigger grants (by push), and the counts.
+  std::string triggeredNiceOffer = "roomMaster";
+  int niceTriggers = 0;
+  int forcingFinishes = 0;
+
+  // Triple offer items by photo piece: free and not yet received ones may be claimed once.
+  std::map<std::string, bool> tripleFreePieces;
+  std::set<std::string> tripleReceived;
+
+  // The wheel: the player's spins, the sectors (1..sectorCount), the server's next picks (a queue;
+  // empty: random), the free spin (available now, else after the period).
+  long long wheelSpins = 3;
+  int sectorCount = 12;
+  std::vector<int> nextSectors;
+  bool freeSpinAvailable = true;
+  uint64_t freeSpinPeriodSeconds = 24 * 3600;
+  // Packs of spins for coins: count -> cost.
+  std::map<long long, long long> spinPacks{{1, 100}, {5, 450}};
+  int spins = 0;
+
+  // The roulette: bets taken (slot, value) and the slots that exist.
+  std::set<uint32_t> rouletteSlots{1, 2, 3, 4};
+  std::vector<std::pair<uint32_t, unsigned long long>> bets;
+
+  // Adverts: a watched video leaves this reward pending until the next check takes it.
+  nlohmann::json pendingAdReward;  // {"product": 1, "count": 5} or null
+  int rewardChecks = 0;
+  int adPointViews = 0;
+  std::vector<std::string> viewedPoints;
+
+  std::mt19937 rng{46};
+};
+
+// The routes and the ping's sales of `world`, with pushes through `socket`.
+void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<OffersWorld> world);
+
+// Puts the world's running offers into an options snapshot: the offers block on, a coins sale and a
+// nice offer ending a day and an hour from the device's now, a value offer two hours from the
+// snapshot's server time and the triple offer's free item.
+void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world);
+
+// The wheel's sector for the next spin: the queued pick, else a random one in 1..sectorCount.
+int PickWheelSector(OffersWorld& world);
+
+}  // namespace sandbox

@@ -1,0 +1,177 @@
+// The offers' clocks and controllers on the stepped clock: deadlines on each clock across a pause,
+// the nice offers' push handled once however often the options load, a triple record counted from
+// its own arrival, the registry's kinds and switch, the sales of the ping and their status flags.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/config/GameConfig.h"
+#include "data/config/ModuleRecords.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/ModulesController.h"
+#include "data/config/SalesConfigRecords.h"
+#include "engine/loop/PassRealTime.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/backend/ServerTime.h"
+#include "net/backend/SocketMessages.h"
+#include "net/backend/SocketRecords.h"
+#include "net/records/OffersRecords.h"
+#include "net/records/PushEventTable.h"
+#include "shop/offers/NiceOffersController.h"
+#include "shop/offers/OfferClocks.h"
+#include "shop/offers/SalesController.h"
+#include "shop/offers/TripleOfferController.h"
+#include "support/TestSupport.h"
+
+namespace vorltest {
+namespace {
+
+using Vorl::Config::Module;
+using Vorl::Config::NiceOfferType;
+using Vorl::Offers::OfferClock;
+using Vorl::Offers::OfferClocks;
+
+constexpr uint64_t kServerTime = 1'700'000'000;
+
+class OffersControllersTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    modules.Setup();
+    modules.Reset();
+    Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
+    dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+    Vorl::Network::ServerTime::Initialize(kServerTime);
+  }
+  void TearDown() override {
+    modules.Reset();
+    Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
+    EngineTest::TearDown();
+  }
+  void Push(const std::string& method, const nlohmann::json& data) {
+    dispatch.OnSocketsRecieved(nlohmann::json{{"version", 1}, {"id", method}, {"method", method}, {"data", data}}.dump());
+  }
+  // Seconds of frames, then seconds in the background (real time without frames).
+  void Run(int frameSeconds, int pausedSeconds = 0) {
+    Step(frameSeconds * 60);
+    engine::PassRealTime(pausedSeconds);
+  }
+
+  Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
+  Vorl::Network::BackendEventDispatch dispatch;
+  Vorl::GameConfig* config = nullptr;
+};
+
+TEST_F(OffersControllersTest, EachClockCountsItsDeadlineAcrossAPause) {
+  struct Row {
+    OfferClock clock;
+    const char* name;
+    int64_t leftAfter;  // 100 s deadline, 30 s of frames, then 50 s paused
+  };
+  const Row rows[] = {
+      {OfferClock::Device, "device clock runs on while paused", 20},
+      {OfferClock::ServerRealtime, "server real-time clock runs on while paused", 20},
+      {OfferClock::ServerFrame, "server frame clock stands still while paused", 70},
+      {OfferClock::SinceOptions, "seconds since the options load stand still while paused", 70},
+  };
+  int64_t deadlines[4];
+  for (int i = 0; i < 4; ++i) deadlines[i] = OfferClocks::Now(rows[i].clock) + 100;
+  Run(30, 50);
+  for (int i = 0; i < 4; ++i) {
+    // Whole seconds: a frame's rounding may take one more.
+    EXPECT_NEAR(static_cast<double>(OfferClocks::SecondsLeft(rows[i].clock, deadlines[i])), rows[i].leftAfter, 1) << rows[i].name;
+  }
+  Run(0, 1000);
+  EXPECT_EQ(OfferClocks::SecondsLeft(OfferClock::Device, deadlines[0]), 0) << "never below zero";
+  EXPECT_LT(OfferClocks::SecondsTo(OfferClock::Device, deadlines[0]), 0);
+}
+
+TEST_F(OffersControllersTest, ANiceOfferPushIsHandledOnceHoweverOftenTheOptionsLoad) {
+  Vorl::NiceOffersController nice;
+  const int64_t now = OfferClocks::DeviceUnixSeconds();
+  std::vector<NiceOfferType> started, completed;
+  nice.onStarted.Add([&](const NiceOfferType& t) { started.push_back(t); });
+  nice.onCompleted.Add([&](const NiceOfferType& t) { completed.push_back(t); });
+  nice.Initialize({{NiceOfferType::goldRush, now + 60}});
+  nice.Initialize({{NiceOfferType::goldRush, now + 60}});
+  started.clear();
+  Push("nice_offers.added", {{"offers", {{{"type", "superStyle"}, {"finish_time", now + 30}}}}});
+  EXPECT_EQ(started.size(), 2u) << "one run of the timers for the two offers held, not one per options load";
+  EXPECT_EQ(nice.currentNiceOfferType, NiceOfferType::superStyle) << "a type new to the timers becomes the dialog's";
+  EXPECT_TRUE(nice.CheckActive(NiceOfferType::none));
+  nice.currentNiceOfferType = NiceOfferType::roomMaster;
+  Push("nice_offers.added", {{"offers", {{{"type", "goldRush"}, {"finish_time", now + 90}}}}});
+  EXPECT_EQ(nice.currentNiceOfferType, NiceOfferType::roomMaster) << "a type that had a timer opens no dialog";
+  EXPECT_NEAR(nice.GetLeftTimer(NiceOfferType::goldRush), 60, 1) << "the first held offer of a type counts";
+  Run(31);
+  EXPECT_EQ(completed, (std::vector<NiceOfferType>{NiceOfferType::superStyle}));
+  Run(30);
+  EXPECT_FALSE(nice.CheckActive(NiceOfferType::none));
+  nice.Clear();
+  started.clear();
+  Push("nice_offers.added", {{"offers", {{{"type", "roomMaster"}, {"finish_time", now + 90}}}}});
+  EXPECT_TRUE(started.empty()) << "cleared: no listener left";
+}
+
+TEST_F(OffersControllersTest, ATripleRecordCountsItsSecondsFromItsOwnArrival) {
+  Vorl::TripleOfferController triple;
+  const char* record = R"({"secondsLeft":100,"offers":[]})";
+  modules.UpdateModules({Module{"dating_sim_triple_offer", true, {record}}});
+  int starts = 0, ends = 0;
+  triple.onStarted.Add([&] { ++starts; });
+  triple.onCompleted.Add([&] { ++ends; });
+  triple.Initialize([] {});
+  Run(30, 40);
+  EXPECT_NEAR(triple.GetLeftTimer(), 70, 1) << "the frame clock: a pause does not count";
+  Vorl::Config::ModulesController controller;
+  triple.SetupDependencies(nullptr, &controller);
+  triple.Initialize([] {});
+  Run(20);
+  modules.UpdateModules({Module{"dating_sim_triple_offer", true, {record}}});
+  controller.onModulesUpdated.Invoke({"dating_sim_triple_offer"});
+  EXPECT_NEAR(triple.GetLeftTimer(), 100, 1) << "a record brought by a module update counts from its arrival";
+  EXPECT_GE(starts, 2);
+  Run(101);
+  EXPECT_GE(ends, 1);
+  triple.Clear();
+}
+
+TEST_F(OffersControllersTest, ThePingCarriesTheSaleFlagsAndItsEchoStartsTheSales) {
+  config->sales = std::make_shared<Vorl::Config::SalesConfig>();
+  config->sales->clanLeagueX2FinishTime = 4'102'444'800;
+  Vorl::SalesController sales;
+  Vorl::Network::PingDataStatus status = sales.GetSalesStatus();
+  EXPECT_EQ(status.x2_league, 1) << "1: no such sale known";
+  EXPECT_EQ(status.x2_clan, 0);
+  EXPECT_EQ(status.x2_contest, 1);
+  EXPECT_EQ(status.x2_stickers, 1);
+  EXPECT_EQ(status.league_points_bonus, 1);
+  EXPECT_EQ(status.magicbox, 1) << "no boxes, no stored enable time";
+  int leagueStarts = 0;
+  sales.x2League.onStarted.Add([&] { ++leagueStarts; });
+  Vorl::Network::Ping ping;
+  ping.response.emplace();
+  ping.response->salesInfo.emplace();
+  ping.response->salesInfo->json.text =
+      nlohmann::json{{"x2_league", 3600}, {"x2_contest", -5}, {"magicbox_enable_time", kServerTime + 600}}.dump();
+  sales.PingDataReceived(ping);
+  EXPECT_TRUE(sales.x2League.isActive);
+  EXPECT_NEAR(static_cast<double>(sales.x2League.finishTime - OfferClocks::DeviceUnixSeconds()), 3600, 1);
+  EXPECT_FALSE(sales.x2Contest.isActive) << "a remaining time of 0 or less changes nothing";
+  EXPECT_EQ(sales.GetSalesStatus().x2_league, 0);
+  EXPECT_EQ(sales.GetSalesStatus().magicbox, 0) << "the enable time lies ahead";
+  EXPECT_EQ(leagueStarts, 1);
+  // A clan promo whose finish time lies beyond 32 bits keeps it whole.
+  Push("league.regular_promo", {{"points_type", "clan"}, {"finish_time", 5'000'000'000ULL}});
+  EXPECT_TRUE(sales.x2ClanLeague.isActive);
+  EXPECT_EQ(sales.x2ClanLeague.finishTime, 5'000'000'000LL);
+  EXPECT_FALSE(sales.x2Contest.isActive) << "only the clan sale";
+  sales.Reset();
+  Run(2);
+  EXPECT_FALSE(sales.x2League.isActive);
+  EXPECT_FALSE(sales.x2ClanLeague.isActive);
+}
+
+}  // namespace
+}  // namespace vorltest
