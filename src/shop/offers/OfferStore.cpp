@@ -27,7 +27,7 @@ engine::Routine OfferStore::WaitForStore() {
 
 namespace {
 
-engine::Routine Purchase(std::string sku, std::string fromPlc, std::function<void()> success,
+engine::Routine OfferStorePurchase(std::string sku, std::string fromPlc, std::function<void()> success,
                          std::function<void(const std::string&)> failed) {
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
   if (MobilePayments* payments = OfferStore::Payments()) co_await payments->PurchasePack(state, sku, fromPlc);
@@ -43,7 +43,7 @@ engine::Routine Purchase(std::string sku, std::string fromPlc, std::function<voi
 
 void OfferStore::PurchasePack(const std::string& sku, const std::string& fromPlc, std::function<void()> success,
                               std::function<void(const std::string&)> failed) {
-  Merovint::Utils::CoroutinesHost::StartCoroutine(Purchase(sku, fromPlc, std::move(success), std::move(failed)));
+  Merovint::Utils::CoroutinesHost::StartCoroutine(OfferStorePurchase(sku, fromPlc, std::move(success), std::move(failed)));
 }
 
 }  // namespace Vorl::Offers

@@ -32,15 +32,15 @@ using Config::NiceOfferType;
 
 namespace {
 
-constexpr int kNoEnd = INT32_MAX;
+constexpr int kOffersNoEnd = INT32_MAX;
 
-int Clamp(int64_t seconds) { return static_cast<int>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX)); }
+int OffersClamp(int64_t seconds) { return static_cast<int>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX)); }
 
-GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+GameConfig* OffersConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
-UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::VorlUI* OffersUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 
-std::string CurrentPlc() { return UI::UIManager::currentPlc(); }
+std::string OffersCurrentPlc() { return UI::UIManager::currentPlc(); }
 
 }  // namespace
 
@@ -119,24 +119,24 @@ void OffersController::Clear() { initialized = false; }
 
 int OffersController::GetMagicVorlTimer() const {
   if (!_game || !_game->salesController || !_game->salesController->magicVorl.isActive) return 0;
-  return Clamp(OfferClocks::SecondsTo(OfferClock::Device, _game->salesController->magicVorl.finishTime));
+  return OffersClamp(OfferClocks::SecondsTo(OfferClock::Device, _game->salesController->magicVorl.finishTime));
 }
 
 int OffersController::GetMagicBoxTimer() const {
-  GameConfig* config = Config();
+  GameConfig* config = OffersConfig();
   if (!_game || !_game->magicBoxesController || !_game->magicBoxesController->isBoxesAvailable() || !config ||
       !config->magicBoxesConfig || config->magicBoxesConfig->magicBoxPacks.empty())
     return 0;
-  int64_t least = kNoEnd;
+  int64_t least = kOffersNoEnd;
   for (const auto& pack : config->magicBoxesConfig->magicBoxPacks)
     least = std::min(least, OfferClocks::SecondsTo(OfferClock::Device, static_cast<int64_t>(pack.endDate)));
-  return Clamp(least);
+  return OffersClamp(least);
 }
 
 int OffersController::GetCoinsSaleTimer() const {
-  GameConfig* config = Config();
+  GameConfig* config = OffersConfig();
   if (!config || !config->sales || !config->sales->coinsSale || config->sales->coinsSale->_finishTime == 0) return 0;
-  return Clamp(OfferClocks::SecondsTo(OfferClock::Device, config->sales->coinsSale->_finishTime));
+  return OffersClamp(OfferClocks::SecondsTo(OfferClock::Device, config->sales->coinsSale->_finishTime));
 }
 
 int OffersController::GetNiceOffersTimer(NiceOfferType type) const {
@@ -145,12 +145,12 @@ int OffersController::GetNiceOffersTimer(NiceOfferType type) const {
 
 int OffersController::GetForceOffersTimer() const {
   if (!_forcing->isActive) return 0;
-  return Clamp(OfferClocks::SecondsTo(OfferClock::Device, _forcing->finishTime));
+  return OffersClamp(OfferClocks::SecondsTo(OfferClock::Device, _forcing->finishTime));
 }
 
 int OffersController::GetRemarketingBoxTimer() const {
   if (!_game || !_game->adsRemarketingController || !_game->adsRemarketingController->isActive) return 0;
-  return Clamp(OfferClocks::SecondsTo(OfferClock::ServerFrame, static_cast<int64_t>(_game->adsRemarketingController->finishTime)));
+  return OffersClamp(OfferClocks::SecondsTo(OfferClock::ServerFrame, static_cast<int64_t>(_game->adsRemarketingController->finishTime)));
 }
 
 int OffersController::GetValueOfferTimer() const {
@@ -208,7 +208,7 @@ Utils::DateTime OffersController::GetOfferTimer(OffersSales offersSale) const {
 }
 
 bool OffersController::CheckActive(NiceOfferType type) const {
-  GameConfig* config = Config();
+  GameConfig* config = OffersConfig();
   if (!config || !config->offersBlockEnabled) return false;
   auto* nice = _game ? _game->niceOffersController.get() : nullptr;
   return (_game && _game->salesController && _game->salesController->magicVorl.isActive) || GetCoinsSaleTimer() > 0 ||
@@ -228,7 +228,7 @@ int OffersController::GetNearestTimerInSec() const {
                         GetValueOfferTimer(),
                         GetTripleOfferTimer(),
                         GetPetOfferTimer()};
-  int least = kNoEnd;
+  int least = kOffersNoEnd;
   for (int v : values)
     if (v > 0) least = std::min(least, v);
   return least;
@@ -267,7 +267,7 @@ std::function<void()> OffersController::GetOfferClickAction(OffersSales type, co
 }
 
 void OffersController::ShowBankDialog(const std::string& fromPlc) {
-  auto* ui = Ui();
+  auto* ui = OffersUi();
   if (!ui) return;
   if (FeatureDialogs::BankDialog::CanShow()) ui->ShowDialogImmediately<FeatureDialogs::BankDialog>(fromPlc);
   else ui->ShowDialogImmediately<FeatureDialogs::IapsNotInitializedDialog>();
@@ -275,7 +275,7 @@ void OffersController::ShowBankDialog(const std::string& fromPlc) {
 
 void OffersController::ShowVorlDialog(const std::string& fromPlc) {
   if (!_game || !_game->salesController || !_game->salesController->magicVorl.isActive) return;
-  if (auto* ui = Ui()) ui->ShowDialogImmediately<FeatureDialogs::MagicalVorlDialog>(fromPlc);
+  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::MagicalVorlDialog>(fromPlc);
 }
 
 void OffersController::ShowMagicBoxDialog(const std::string& fromPlc) {
@@ -284,11 +284,11 @@ void OffersController::ShowMagicBoxDialog(const std::string& fromPlc) {
 }
 
 void OffersController::ShowCoinsSaleDialog(const std::string& fromPlc) {
-  if (auto* ui = Ui()) ui->ShowDialogImmediately<FeatureDialogs::SaleDialog>(fromPlc);
+  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::SaleDialog>(fromPlc);
 }
 
 void OffersController::ShowForceOffersDialog(const std::string& fromPlc) {
-  if (auto* ui = Ui()) ui->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(fromPlc);
+  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(fromPlc);
 }
 
 void OffersController::ShowValueOfferDialog(const std::string& fromPlc) {
@@ -309,7 +309,7 @@ void OffersController::ShowRemarketingBoxDialog(const std::string& fromPlc) {
 
 void OffersController::ShowNiceOffersDialog(NiceOfferType type, const std::string& fromPlc) {
   if (_game && _game->niceOffersController) _game->niceOffersController->currentNiceOfferType = type;
-  if (auto* ui = Ui()) ui->ShowDialogImmediately<FeatureDialogs::NiceOffersDialog>(fromPlc);
+  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::NiceOffersDialog>(fromPlc);
 }
 
 // ---- Updates
@@ -324,16 +324,16 @@ void OffersController::UpdateOneLineOffer() {
   auto info = std::make_shared<OneLineOfferInfo>();
   auto self = weak<OffersController>();
   info->onClickAction = [self] {
-    if (auto* offers = self.get()) offers->ShowBankDialog(CurrentPlc());
+    if (auto* offers = self.get()) offers->ShowBankDialog(OffersCurrentPlc());
   };
   bool timed = false;
   int64_t remaining = 0;
-  GameConfig* config = Config();
+  GameConfig* config = OffersConfig();
   auto sales = config ? config->sales : nullptr;
   if (sales && sales->coinsSale && OfferClocks::SecondsTo(OfferClock::Device, sales->coinsSale->_finishTime) > 0) {
     timed = true;
     remaining = OfferClocks::SecondsTo(OfferClock::Device, sales->coinsSale->_finishTime);
-    info->onClickAction = GetOfferClickAction(OffersSales::sale30, CurrentPlc());
+    info->onClickAction = GetOfferClickAction(OffersSales::sale30, OffersCurrentPlc());
   }
   if (sales && sales->coinsXNSale && OfferClocks::SecondsTo(OfferClock::Device, sales->coinsXNSale->_finishTime) > 0) {
     timed = true;

@@ -54,14 +54,14 @@ using Offers::OfferClocks;
 
 namespace {
 
-std::shared_ptr<Config::SalesConfig> Sales() { return GameConfig::hasInstance() ? GameConfig::instance()->sales : nullptr; }
+std::shared_ptr<Config::SalesConfig> SalesRecord() { return GameConfig::hasInstance() ? GameConfig::instance()->sales : nullptr; }
 
-int64_t DeviceNow() { return OfferClocks::Now(OfferClock::Device); }
+int64_t SalesDeviceNow() { return OfferClocks::Now(OfferClock::Device); }
 
-UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::VorlUI* SalesUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 
 template <class Dialog>
-void ShowPlain() {
+void ShowSaleDialog() {
   if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialog<Dialog>();
 }
 
@@ -81,7 +81,7 @@ SaleX2Controller::~SaleX2Controller() {
 }
 
 int64_t SaleX2Controller::StoredFinishTime() const {
-  auto sales = Sales();
+  auto sales = SalesRecord();
   if (!sales) return 0;
   switch (_kind) {
     case Kind::League: return sales->leagueX2FinishTime;
@@ -92,7 +92,7 @@ int64_t SaleX2Controller::StoredFinishTime() const {
 }
 
 void SaleX2Controller::StoreFinishTime(int64_t unixSeconds) const {
-  auto sales = Sales();
+  auto sales = SalesRecord();
   if (!sales) return;
   switch (_kind) {
     case Kind::League: sales->UpdateLeagueX2FinishTime(unixSeconds); break;
@@ -102,7 +102,7 @@ void SaleX2Controller::StoreFinishTime(int64_t unixSeconds) const {
 }
 
 void SaleX2Controller::Initialize() {
-  if (!Sales()) {
+  if (!SalesRecord()) {
     isActive = false;
     return;
   }
@@ -132,10 +132,10 @@ void SaleX2Controller::Reset() {
 
 void SaleX2Controller::OnPromo(const Network::Events::SaleX2Activate& event) {
   if (static_cast<int>(event.type) != static_cast<int>(_kind)) return;
-  if (_kind == Kind::League && !Sales()) return;
+  if (_kind == Kind::League && !SalesRecord()) return;
   StoreFinishTime(static_cast<int64_t>(std::min<uint64_t>(event.finishTime, INT64_MAX)));
   Initialize();
-  if (auto* ui = Ui()) ui->CheckSalesX2Dialogs("started");
+  if (auto* ui = SalesUi()) ui->CheckSalesX2Dialogs("started");
 }
 
 // ---- The double-action sale
@@ -155,7 +155,7 @@ MagicVorlSaleController::~MagicVorlSaleController() {
 }
 
 void MagicVorlSaleController::Initialize() {
-  auto sales = Sales();
+  auto sales = SalesRecord();
   if (!sales || !sales->magicVorl) {
     isActive = false;
     return;
@@ -183,11 +183,11 @@ void MagicVorlSaleController::Reset() {
 }
 
 void MagicVorlSaleController::OnStart(const Network::Events::MagicVorlSaleStart& event) {
-  auto sales = Sales();
+  auto sales = SalesRecord();
   if (!sales) return;
   sales->UpdateMagicVorlConfig(event);
   Initialize();
-  if (auto* ui = Ui()) ui->CheckMagicalVorlDialog("started");
+  if (auto* ui = SalesUi()) ui->CheckMagicalVorlDialog("started");
 }
 
 void MagicVorlSaleController::OnFinish(const Network::Events::MagicVorlSaleFinish&) {
@@ -200,25 +200,25 @@ void MagicVorlSaleController::OnFinish(const Network::Events::MagicVorlSaleFinis
 
 void SaleSpeakersRoomPercentController::Initialize() {
   finishTime = 0;
-  auto sales = Sales();
+  auto sales = SalesRecord();
   if (sales && sales->speakersRoomPercentSale)
-    finishTime = DeviceNow() + static_cast<int64_t>(std::min<uint64_t>(sales->speakersRoomPercentSale->remainTime, INT32_MAX));
+    finishTime = SalesDeviceNow() + static_cast<int64_t>(std::min<uint64_t>(sales->speakersRoomPercentSale->remainTime, INT32_MAX));
 }
 
 bool SaleSpeakersRoomPercentController::isActive() const { return OfferClocks::SecondsTo(OfferClock::Device, finishTime) > 0; }
 
 uint32_t SaleSpeakersRoomPercentController::percent() const {
-  auto sales = Sales();
+  auto sales = SalesRecord();
   return isActive() && sales && sales->speakersRoomPercentSale ? sales->speakersRoomPercentSale->percent : 0;
 }
 
 void SaleSpeakersRoomPercentController::CheckSalePercentDialog(bool fastShow) {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  auto sales = Sales();
+  auto sales = SalesRecord();
   if (!config || !config->speakersRoomConfig() || !config->speakersRoomEnabled() || !sales ||
       !sales->speakersRoomPercentSale || !isActive())
     return;
-  auto* ui = Ui();
+  auto* ui = SalesUi();
   if (!ui) return;
   if (fastShow) ui->ShowDialogImmediately<FeatureDialogs::SalePercentDialog>();
   else ui->ShowDialogWhenPossible<FeatureDialogs::SalePercentDialog>();
@@ -276,7 +276,7 @@ Network::PingDataStatus SalesController::GetSalesStatus() const {
     enableTime = 0;
   }
   status.magicbox = !boxes && OfferClocks::Now(OfferClock::ServerFrame) > static_cast<int64_t>(enableTime) ? 1 : 0;
-  auto sales = Sales();
+  auto sales = SalesRecord();
   const bool stickers = sales && sales->stickers && sales->stickers->isActive();
   status.x2_stickers = stickers ? 0 : 1;
   status.x2_league = !sales || sales->leagueX2FinishTime == 0 ? 1 : 0;
@@ -305,10 +305,10 @@ void SalesController::ApplySales(const SalesInfoData& info) {
     newSales = true;
   }
   if (info.enableMagicBox != 0) engine::Preferences::SetString(kMagicBoxEnableTimeKey, std::to_string(info.enableMagicBox));
-  auto sales = Sales();
+  auto sales = SalesRecord();
   if (info.stickersSale && sales) {
     sales->UpdateStickersSaleConfig(std::make_shared<Config::StickersSale>(*info.stickersSale));
-    ShowPlain<FeatureDialogs::X2StickersDialog>();
+    ShowSaleDialog<FeatureDialogs::X2StickersDialog>();
     onActivatedX2Stickers.Invoke();
   }
   struct X2 {
@@ -316,19 +316,19 @@ void SalesController::ApplySales(const SalesInfoData& info) {
     SaleX2Controller* sale;
     void (*show)();
   };
-  const X2 x2s[] = {{info.x2LeagueRemainTime, &x2League, &ShowPlain<FeatureDialogs::SalesX2Dialog>},
-                    {info.x2ClanLeagueRemainTime, &x2ClanLeague, &ShowPlain<FeatureDialogs::X2ClanDialog>},
-                    {info.x2ContestRemainTime, &x2Contest, &ShowPlain<FeatureDialogs::X2ContestDialog>}};
+  const X2 x2s[] = {{info.x2LeagueRemainTime, &x2League, &ShowSaleDialog<FeatureDialogs::SalesX2Dialog>},
+                    {info.x2ClanLeagueRemainTime, &x2ClanLeague, &ShowSaleDialog<FeatureDialogs::X2ClanDialog>},
+                    {info.x2ContestRemainTime, &x2Contest, &ShowSaleDialog<FeatureDialogs::X2ContestDialog>}};
   for (const X2& x2 : x2s) {
     if (x2.remain <= 0 || !sales) continue;
-    x2.sale->StoreFinishTime(DeviceNow() + x2.remain);
+    x2.sale->StoreFinishTime(SalesDeviceNow() + x2.remain);
     x2.sale->Initialize();
     x2.show();
   }
   if (info.speakersRoomPercentSale && sales) {
     sales->UpdatePercentSale(*info.speakersRoomPercentSale);
     saleSpeakersRoomPercentController.Initialize();
-    if (auto* ui = Ui()) ui->CheckSalePercentDialog(true);
+    if (auto* ui = SalesUi()) ui->CheckSalePercentDialog(true);
   }
   if (newSales) onActivatedNewSales.Invoke();
 }

@@ -20,7 +20,7 @@ using Offers::OfferClocks;
 
 namespace {
 
-std::shared_ptr<Config::TripleOfferConfig> Record() {
+std::shared_ptr<Config::TripleOfferConfig> TripleOfferRecord() {
   return GameConfig::hasInstance() ? GameConfig::instance()->tripleOfferConfig() : nullptr;
 }
 
@@ -55,17 +55,17 @@ void TripleOfferController::Clear() {
 }
 
 void TripleOfferController::StampArrival() {
-  auto record = Record();
+  auto record = TripleOfferRecord();
   _stampedRecord = record.get();
   _arrival = OfferClocks::Now(OfferClock::SinceOptions);
 }
 
 bool TripleOfferController::isOfferEnabled() const {
-  return GameConfig::hasInstance() && GameConfig::instance()->tripleOfferEnabled() && Record();
+  return GameConfig::hasInstance() && GameConfig::instance()->tripleOfferEnabled() && TripleOfferRecord();
 }
 
 int TripleOfferController::GetLeftTimer() const {
-  auto record = Record();
+  auto record = TripleOfferRecord();
   if (!isOfferEnabled() || !record) return 0;
   // A record that came another way than the two stamped ones counts from the options load.
   const int64_t arrival = record.get() == _stampedRecord ? _arrival : 0;
@@ -132,7 +132,7 @@ void TripleOfferController::GetOfferReward(const Config::TripleOfferItem& offerI
 }
 
 void TripleOfferController::SetOfferReceived(const Config::TripleOfferItem& tripleOfferItem) {
-  auto record = Record();
+  auto record = TripleOfferRecord();
   if (!record) return;
   for (auto& item : record->offers)
     if (item.photoPieceId == tripleOfferItem.photoPieceId && item.sku == tripleOfferItem.sku) item.SetReceived();

@@ -21,7 +21,7 @@ using Offers::OfferClocks;
 
 namespace {
 
-std::shared_ptr<Config::ValueOffersConfig> Record() {
+std::shared_ptr<Config::ValueOffersConfig> ValueOfferRecord() {
   return GameConfig::hasInstance() ? GameConfig::instance()->valueOffersConfig() : nullptr;
 }
 
@@ -52,12 +52,12 @@ void ValueOffersController::Clear() {
 }
 
 bool ValueOffersController::isInitializedConfigAndHasOffer() const {
-  auto record = Record();
+  auto record = ValueOfferRecord();
   return GameConfig::hasInstance() && GameConfig::instance()->valueOfferEnabled() && record && record->activeOffer;
 }
 
 int ValueOffersController::GetLeftTimer() const {
-  auto record = Record();
+  auto record = ValueOfferRecord();
   if (!record || !record->activeOffer || record->activeOffer->finishTime == 0) return 0;
   const int64_t left =
       OfferClocks::SecondsLeft(OfferClock::ServerRealtime, static_cast<int64_t>(record->activeOffer->finishTime));
@@ -65,7 +65,7 @@ int ValueOffersController::GetLeftTimer() const {
 }
 
 Config::ValueOfferType ValueOffersController::GetCurrentOfferType() const {
-  auto record = Record();
+  auto record = ValueOfferRecord();
   return record && record->activeOffer ? record->activeOffer->id : static_cast<Config::ValueOfferType>(0);
 }
 
