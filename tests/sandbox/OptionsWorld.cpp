@@ -1,5 +1,6 @@
 #include "sandbox/OptionsWorld.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -426,6 +427,10 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["dont_box_after_close_shop"] = false;
   o["leagueMinForSuperLeague"] = 10;
   o["modules"] = MakeModules(spec.contentBase);
+  for (auto& module : o["modules"])
+    if (std::find(spec.disabledModules.begin(), spec.disabledModules.end(), module.value("type", std::string())) !=
+        spec.disabledModules.end())
+      module["enabled"] = false;
   if (!spec.contentBase.empty()) PointAtContentServer(o, spec.contentBase);
   return o;
 }

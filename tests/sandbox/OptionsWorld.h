@@ -35,6 +35,9 @@ struct OptionsWorldSpec {
   // Empty: they name the example content host, which resolves nowhere (the start-up routes fill
   // in their sandbox's address).
   std::string contentBase;
+  // Modules the snapshot sends switched off ("enabled" false), e.g. "dating" for a world whose
+  // player meets the tutorial room.
+  std::vector<std::string> disabledModules;
 };
 
 // The snapshot without its envelope.

@@ -393,3 +393,31 @@ void RoomTable::AutoStep() {
 }
 
 }  // namespace sandbox
+
+namespace sandbox {
+
+void RoomTable::ServeNewPlayerTutorial() {
+  nlohmann::json players = nlohmann::json::array();
+  Seat own;
+  own.userId = _options.ownUserId;
+  own.firstName = _options.ownName;
+  own.gender = _options.ownGender;
+  players.push_back(SeatProfile(own));
+  const auto hostile = HostileNames(_http.baseUrl());
+  // Eleven bots of both sexes, every third with a name a hostile player could pick.
+  for (uint64_t i = 1; i < 12; ++i) {
+    Seat bot;
+    bot.userId = 700000 + i;
+    bot.gender = static_cast<int>(i % 2);
+    bot.firstName = i % 3 == 0 ? hostile[i % hostile.size()] : BotName(bot.gender, i);
+    bot.vorles = i * 3;
+    players.push_back(SeatProfile(bot));
+    players.back()["sex"] = bot.gender;
+  }
+  players[0]["sex"] = own.gender;
+  tutorialData = {{"players", players},       {"state", 0},           {"gift_id_female", 1}, {"gift_id_male", 2},
+                  {"coins_count", 150},       {"coins_icon_url", ""}, {"experiments", nlohmann::json::array()},
+                  {"isNeedAge", false},       {"isNeedPhoto", false}, {"isNeedName", false}};
+}
+
+}  // namespace sandbox

@@ -161,6 +161,9 @@ class RoomTable {
   nlohmann::json nextJoinAnswer = {{"result", true}, {"queue", false}, {"error", ""}};
   // Tutorial world: its data ("result" of api/tutorial/get) and what the client reported.
   nlohmann::json tutorialData;
+  // A new player's tutorial: the own player and the table's bots (hostile names among them), from
+  // its first step; the state the client saves is kept, so a finished tutorial is not served again.
+  void ServeNewPlayerTutorial();
   std::vector<int> savedTutorialStates;
   std::vector<int> tutorialStepStatistics;
   // The player's coins as the server keeps them: every answer's status carries them, and a paid

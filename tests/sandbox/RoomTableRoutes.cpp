@@ -196,6 +196,7 @@ void RoomTable::InstallTableRoutes() {
   });
   route("api/tutorial/set_state", [this, ok](const ReceivedRequest& r) {
     savedTutorialStates.push_back(static_cast<int>(FieldId(r, "state")));
+    if (tutorialData.is_object()) tutorialData["state"] = savedTutorialStates.back();
     return ok({{"result", true}});
   });
   route("api/tutorial/sendStepStatistics", [this, ok](const ReceivedRequest& r) {

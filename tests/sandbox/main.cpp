@@ -33,7 +33,8 @@
 // `--store-file F` writes the settings of the client's store stand-in to F: the coin and VIP
 // products priced in euros and the key this run's store signs purchases with.
 // `--first-run` makes the pre-login answer carry the generated first-run flow, which a fresh data
-// folder then shows before signing in. `--damage SEED` answers as a broken or hostile server would,
+// folder then shows before signing in. `--tutorial` serves the player the tutorial room, which the
+// first Play then runs, until the client saves it finished. `--damage SEED` answers as a broken or hostile server would,
 // damaging some answers and frames as that seed picks (each damage is logged).
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -42,9 +43,12 @@ int main(int argc, char** argv) {
   const char* socketPortFile = nullptr;
   const char* storeFile = nullptr;
   bool firstRun = false;
+  bool newPlayerTutorial = false;
   long long damageSeed = -1;
-  for (int i = 1; i < argc; ++i)
+  for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
+    if (std::strcmp(argv[i], "--tutorial") == 0) newPlayerTutorial = true;
+  }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--port-file") == 0) portFile = argv[i + 1];
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
     room.botAnswerDelay = 2;
     room.botChatInterval = 7;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
+    if (newPlayerTutorial) table->ServeNewPlayerTutorial();
     table->RunRealTime();
     if (socketPortFile) {
       QFile f(socketPortFile);
@@ -129,6 +134,8 @@ int main(int argc, char** argv) {
   messenger.RunRealTime();
   // The options' pictures come from this sandbox's own content server.
   world.options.contentBase = sb.baseUrl();
+  // The tutorial room is played where the dating app's flow is not.
+  if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
   // The season: its pass, the daily tasks the player's vorls move on, the tour and the track.

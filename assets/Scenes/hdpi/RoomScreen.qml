@@ -333,4 +333,19 @@ Rectangle {
             }
         }
     }
+    // The tutorial: the shadow over the table (what a step lifts stays above it) and its overlay.
+    Rectangle {
+        objectName: "_tableShadow"
+        visible: false
+        z: 15
+        anchors.fill: parent
+        color: "#b3140626"
+        MouseArea { anchors.fill: parent }
+    }
+    RoomTutorialPanel {
+        objectName: "_tutorial"
+        z: 30
+        anchors.fill: parent
+        tableX: screen.tableX; tableY: screen.tableY; ringX: screen.ringX; ringY: screen.ringY
+    }
 }

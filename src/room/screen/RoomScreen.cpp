@@ -23,6 +23,7 @@
 #include "room/screen/CentralZone.h"
 #include "room/screen/RoomScreenGallery.h"
 #include "room/screen/RoomScreenView.h"
+#include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
 
@@ -33,6 +34,7 @@ VORL_GALLERY_SAMPLE(RoomScreen, "empty", [] { return std::any(RoomShowParameter{
 VORL_GALLERY_SAMPLE(RoomScreen, "full_table_mid_round", [] { return MakeFullTableMidRoundSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "seat_states", [] { return MakeSeatStatesSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "player_card", [] { return MakePlayerCardSample(); })
+VORL_GALLERY_SAMPLE(RoomScreen, "tutorial_first_step", [] { return MakeTutorialFirstStepSample(); })
 
 namespace {
 UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
@@ -44,7 +46,10 @@ void ShowCantFindRoom(Vorl::Game* game) {
 }  // namespace
 
 RoomScreen::RoomScreen() = default;
-RoomScreen::~RoomScreen() { RemoveFeatureSubscriptions(); }
+RoomScreen::~RoomScreen() {
+  HandViewToTutorial(false);
+  RemoveFeatureSubscriptions();
+}
 
 bool RoomScreen::gameAlive() const { return _game && !_gameLife.expired(); }
 Vorl::Game* RoomScreen::game() const { return gameAlive() ? _game : nullptr; }
@@ -68,6 +73,28 @@ bool RoomScreen::canGoBack() const {
 void RoomScreen::OnInitialized() {
   AScreenWith::OnInitialized();
   if (_game) _gameLife = _game->lifetime;
+  if (RoomScreenView* view = _view()) view->tutorialRoomAdapter();
+}
+
+void RoomScreen::HandViewToTutorial(bool shown) {
+  Vorl::Game* g = game();
+  if (!g || !g->tutorialRoomController) return;
+  TutorialRoomController& tutorial = *g->tutorialRoomController;
+  if (shown) {
+    _viewGivenToTutorial = _view();
+    tutorial.SetRoomView(_viewGivenToTutorial);
+  } else if (_viewGivenToTutorial && tutorial.roomView() == _viewGivenToTutorial) {
+    // Only this screen's own view is taken back; another room screen's stays.
+    tutorial.SetRoomView(nullptr);
+  }
+  if (!shown) _viewGivenToTutorial = nullptr;
+}
+
+engine::Routine RoomScreen::AsyncLoadDefaultAvatar(UI::ProgressStatePtr state) {
+  std::weak_ptr<char> life = _life;
+  co_await UI::Dialogs::ReloadUser(state);
+  if (life.expired()) co_return;
+  if (state->isFailed()) Logg::LogError("[RoomScreen] The own user record could not be reloaded: " + state->error());
 }
 
 // ---- Showing and hiding
@@ -93,9 +120,12 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
   if (room && _currentRoomController && _currentRoomController == normal && _previousRoomId == room->roomId &&
       _previousRoomId > 0) {
     // Back from another screen to the room the player still sits in: the room replays itself.
+    HandViewToTutorial(true);
     normal->ResumeRoom();
   } else if (g) {
     co_await ChooseController(state);
+    // Before the room starts: the tutorial room's first step already needs the view.
+    HandViewToTutorial(true);
     if (_currentRoomController) {
       co_await _currentRoomController->InitializeRoom(state->SubProgress(0.5f), _parameter.isVoiceRoom,
                                                       _parameter.roomPlayType);
@@ -140,6 +170,7 @@ engine::Routine RoomScreen::ChooseController(UI::ProgressStatePtr state) {
 }
 
 engine::Routine RoomScreen::OnHiding(UI::ProgressStatePtr state) {
+  HandViewToTutorial(false);
   RemoveFeatureSubscriptions();
   // Room events are the table's only while it shows; the next show replays the room.
   RemoveEventsDelegates();
@@ -149,6 +180,7 @@ engine::Routine RoomScreen::OnHiding(UI::ProgressStatePtr state) {
 }
 
 void RoomScreen::OnUnload() {
+  HandViewToTutorial(false);
   RemoveFeatureSubscriptions();
   RemoveEventsDelegates();
 }

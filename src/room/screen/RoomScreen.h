@@ -23,6 +23,7 @@
 
 namespace Vorl {
 class IRoomController;
+class ITutorialRoomView;
 class PlayerStats;
 class ProfileReadOnly;
 class RoomState;
@@ -94,6 +95,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void SendFakePositiveAnswer(uint64_t userId);
   void SendChatMessage(const SendChatParameters& parameters);
   void InitializeChat();
+  // Reloads the own user record and shows the own profile on the table again.
+  engine::Routine AsyncLoadDefaultAvatar(UI::ProgressStatePtr state);
 
   // ---- State
   // "room 12: Mia, Leo, Ivy" for the log; empty outside a room.
@@ -141,11 +144,14 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void MakeFeatureSubscriptions();
   void RemoveFeatureSubscriptions();
   void SetExitRoomActions(bool set);
+  // The tutorial room drives this screen's view while it shows.
+  void HandViewToTutorial(bool shown);
   bool gameAlive() const;
 
   IRoomController* _currentRoomController = nullptr;
   int _previousRoomId = -1;
   RoomState* _listenedRoom = nullptr;
+  ITutorialRoomView* _viewGivenToTutorial = nullptr;
   std::vector<std::function<void()>> _featureSubscriptions;
   std::weak_ptr<char> _gameLife;
   // The round whose answer was sent, so that a second press of the round sends nothing.

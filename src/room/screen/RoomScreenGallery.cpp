@@ -10,6 +10,7 @@
 #include "room/game/RoomState.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Routine.h"
+#include "room/game/tutorial/TutorialRoomAdapter.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoomShowParameter.h"
@@ -24,6 +25,38 @@ void AfterShow(std::function<void(RoomScreenView&)> action) {
     for (int i = 0; i < 10; ++i) co_await engine::NextFrame();
     if (auto* view = engine::Scene::FindFirstOfType<RoomScreenView>()) act(*view);
   }(std::move(action)));
+}
+
+// Seats the sample table; the round as the caller plays it.
+RoomState* SeatSampleTable(uint64_t& ownUserId) {
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+  Profile& own = stats->profile();
+  own.userId = 4242;
+  own.firstName = "You";
+  own.gender = Gender::Male;
+  auto* room = engine::Scene::FindFirstOfType<RoomState>(true);
+  if (!room) room = engine::SceneObject::Create("RoomState")->MakeComponent<RoomState>();
+  room->SetupDependencies(stats, nullptr);
+  // A name that looks like markup shows as typed.
+  const std::vector<std::string> names = {"Tom", "Mia", "Leo", "Noor", "You", "Ivy", "<b>Zed</b>", "Sam", "Аня", "Kai", "Zoe", "Eve"};
+  std::vector<std::shared_ptr<Profile>> players;
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto profile = std::make_shared<Profile>();
+    profile->userId = names[i] == "You" ? own.userId : 9000 + i;
+    profile->firstName = names[i];
+    profile->gender = i % 2 ? Gender::Female : Gender::Male;
+    profile->vorlesCount = (i * 7) % 13;
+    players.push_back(profile);
+  }
+  RoomStartState::GameSettings settings = RoomState::LocalSettings();
+  settings.timeoutAnswer = 30;
+  auto snapshot = RoomState::LocalSnapshot(settings, players);
+  snapshot->roomId = 12;
+  // Played by hand, without the round loop: the sample stands still.
+  room->InitializeRoom(snapshot, true, false);
+  ownUserId = own.userId;
+  return room;
 }
 }  // namespace
 
@@ -49,35 +82,24 @@ std::any MakePlayerCardSample() {
 }
 
 std::any MakeFullTableMidRoundSample() {
-  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
-  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
-  Profile& own = stats->profile();
-  own.userId = 4242;
-  own.firstName = "You";
-  own.gender = Gender::Male;
-  auto* room = engine::Scene::FindFirstOfType<RoomState>(true);
-  if (!room) room = engine::SceneObject::Create("RoomState")->MakeComponent<RoomState>();
-  room->SetupDependencies(stats, nullptr);
-  // A name that looks like markup shows as typed.
-  const std::vector<std::string> names = {"Tom", "Mia", "Leo", "Noor", "You", "Ivy", "<b>Zed</b>", "Sam", "Аня", "Kai", "Zoe", "Eve"};
-  std::vector<std::shared_ptr<Profile>> players;
-  for (size_t i = 0; i < names.size(); ++i) {
-    auto profile = std::make_shared<Profile>();
-    profile->userId = names[i] == "You" ? own.userId : 9000 + i;
-    profile->firstName = names[i];
-    profile->gender = i % 2 ? Gender::Female : Gender::Male;
-    profile->vorlesCount = (i * 7) % 13;
-    players.push_back(profile);
-  }
-  RoomStartState::GameSettings settings = RoomState::LocalSettings();
-  settings.timeoutAnswer = 30;
-  auto snapshot = RoomState::LocalSnapshot(settings, players);
-  snapshot->roomId = 12;
-  // Played by hand, without the round loop: the sample stands still mid-round.
-  room->InitializeRoom(snapshot, true, false);
+  uint64_t own = 0;
+  RoomState* room = SeatSampleTable(own);
   room->roomLoopContainer().OnRoundStarted(9001, 12, "sample", nullptr, nullptr);
-  room->roomLoopContainer().OnRoundSpinned(12, "sample", 9001, own.userId, 0, 0);
+  room->roomLoopContainer().OnRoundSpinned(12, "sample", 9001, own, 0, 0);
   room->roundState().SetRoundState(RoundStateEnum::WaitingAnswers);
+  return std::any(RoomShowParameter{});
+}
+
+std::any MakeTutorialFirstStepSample() {
+  uint64_t own = 0;
+  RoomState* room = SeatSampleTable(own);
+  room->roomLoopContainer().OnRoundStarted(own, 12, "tutorial", nullptr, nullptr);
+  room->roomLoopContainer().OnRoundSpinned(12, "tutorial", own, 9001, 0, 0);
+  // The tutorial's own first step, once the table shows.
+  AfterShow([](RoomScreenView& view) {
+    view.SetTutorial(true);
+    Merovint::Utils::CoroutinesHost::StartCoroutine(view.tutorialRoomAdapter().ProcessTutorial1Step());
+  });
   return std::any(RoomShowParameter{});
 }
 

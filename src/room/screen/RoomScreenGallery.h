@@ -12,5 +12,7 @@ std::any MakeFullTableMidRoundSample();
 std::any MakeSeatStatesSample();
 // The same table with the player card open on a seat.
 std::any MakePlayerCardSample();
+// The tutorial's first step on the same table: the player spins, the step's card and hand over it.
+std::any MakeTutorialFirstStepSample();
 
 }  // namespace Vorl::Room

@@ -13,9 +13,15 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "room/screen/RoomScreenTutorial.h"
+#include "room/game/tutorial/TutorialRoomAdapter.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
 namespace Vorl::Room {
+
+RoomScreenView::RoomScreenView()
+    : _tutorialRoomAdapter(std::make_unique<TutorialRoomAdapter>()), _tutorialSide(std::make_unique<RoomScreenTutorial>(*this)) {}
+RoomScreenView::~RoomScreenView() = default;
 
 void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.Bind(_playersContainer, "_playersContainer");
@@ -33,6 +39,13 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
     if (auto* model = _viewModel()) model->ExitRoom();
   });
   UI::Dialogs::BindButton(parts, "_changeRoomButton", [this] { OnChangeRoomPressed(); });
+  parts.BindOptional(_leaveButton, "_leaveButton");
+  parts.BindOptional(_changeRoomButton, "_changeRoomButton");
+  for (PlayerSlot* slot : _playerSlots)
+    if (slot) slot->onClicked.AddListener([this, seat = slot->weak<PlayerSlot>()] {
+      if (seat) OnSlotPressed(seat.get());
+    });
+  _tutorialSide->BindParts();
 }
 
 void RoomScreenView::OnInitialized() {
@@ -54,7 +67,11 @@ void RoomScreenView::OnInitialized() {
   }
 }
 
-void RoomScreenView::OnShow() { UI::AScreenView<RoomScreen>::OnShow(); }
+void RoomScreenView::OnShow() {
+  // What a stopped tutorial step left on the table goes first.
+  _tutorialRoomAdapter->ResetTutorialStuff();
+  UI::AScreenView<RoomScreen>::OnShow();
+}
 
 void RoomScreenView::OnHide() {
   // Nothing of the round waits for a hidden table: the next entry rebuilds it from the room.
@@ -91,6 +108,8 @@ void RoomScreenView::PlaySound(int type) const {
 void RoomScreenView::OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int chance, int spinning, int answer,
                                  int afterAnswer, int, bool isResuming, const std::string& roomLabel, int roomPlayType) {
   if (_viewModel()) _viewModel()->EnterRoom();
+  // A tutorial that was cut short does not follow the player into an ordinary room.
+  if (_isTutorial && room() && !room()->isTutorial) SetTutorial(false);
   _hardExitMenuShown = false;
   timeoutChance = chance;
   timeoutSpinning = spinning;
@@ -126,6 +145,7 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   (void)isResuming;
   // A room change, a kick of the local player or a friend's table ends with the entry.
   _roomChanging = false;
+  _firstRoomEnter = false;
   co_return;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Signal.h"
 #include "room/game/RoomListeners.h"
+#include "room/game/tutorial/TutorialRoomViews.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class Text;
 
 namespace Vorl {
 class ProfileReadOnly;
+class TutorialRoomAdapter;
 class ShortProfile;
 class RoomState;
 }  // namespace Vorl
@@ -31,8 +33,10 @@ class CentralZone;
 class PlayerSlot;
 class RoomScreen;
 class SelectedUserHUD;
+class RoomScreenTutorial;
 
 class RoomScreenView : public UI::AScreenView<RoomScreen>,
+                       public ITutorialRoomView,
                        public IRoomTransportEvents,
                        public IRoomUserEvents,
                        public IRoomKickEvents,
@@ -50,6 +54,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   int timeoutAfterAnswer = 0;
   bool verboseLogging = false;
 
+  RoomScreenView();
+  ~RoomScreenView() override;
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnInitialized() override;
   void OnShow() override;
@@ -83,7 +89,26 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   bool isHardExitMenuShown() const { return _hardExitMenuShown; }
   bool isRoomChanging() const { return _roomChanging; }
   bool isTutorial() const { return _isTutorial; }
-  void SetTutorial(bool isTutorial) { _isTutorial = isTutorial; }
+
+  // ---- The tutorial room
+  // Leaving tutorial mode puts the table and the overlay back as they are outside it.
+  void SetTutorial(bool isTutorial) override;
+  ITutorialRoomAdapter& tutorialRoomAdapter() override;
+  void ProcessLoadUser() override;
+  RoomScreenTutorial* tutorialSide() const { return _tutorialSide.get(); }
+  // The tutorial's last step: the player goes on to a real room.
+  void ChangeRoomAfterTutorial();
+  // The leave and change-room controls, hidden while the tutorial plays.
+  void ShowRoomControls(bool shown);
+  // A press on a seat: the tutorial's gates, then the player card.
+  void OnSlotPressed(PlayerSlot* slot);
+  // The round's chance button, and the player card in its tutorial forms.
+  void ShowIncreaseChanceButton(int amount, bool isCoins, int incFactor);
+  void TryShowIncreaseChanceButton();
+  void ShowTutorialCard(bool giftStep, bool isLockGiftsPressed);
+  void HideSelectedUserCard();
+  const engine::SceneObject* selectedUserCardProfileButton() const;
+  RoomScreen* model() const;
 
   // ---- Feature events the model relays while the screen shows. The side buttons, the chat's
   // lines, the albums' and messenger's counters and the seats' badges read their features again.
@@ -151,7 +176,12 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _answerButtonsDelay;
   engine::RoutineHandle _exitUnlock;
   engine::RoutineHandle _timerDelay;
+  std::unique_ptr<TutorialRoomAdapter> _tutorialRoomAdapter;
+  std::unique_ptr<RoomScreenTutorial> _tutorialSide;
+  engine::SceneObject* _leaveButton = nullptr;
+  engine::SceneObject* _changeRoomButton = nullptr;
   bool _roomChanging = true;
+  bool _firstRoomEnter = true;
   bool _isTutorial = false;
   bool _hardExitMenuShown = false;
 };

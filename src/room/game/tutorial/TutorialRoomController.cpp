@@ -86,6 +86,10 @@ void TutorialRoomController::SetSettingsView(ITutorialSettingsView* view) {
 }
 
 void TutorialRoomController::StopRoutine() {
+  // A tutorial cut short leaves no tutorial room behind: the next room is an ordinary one (the
+  // back key leaves it, its round shows where it stands) until a new run starts.
+  if (_routine.IsRunning() && _roomState) _roomState->isTutorial = false;
+  if (_routine.IsRunning() && _roomView) _roomView->SetTutorial(false);
   if (!_routine.empty()) CoroutinesHost::StopCoroutine(_routine);
   // A bot's delayed answer belongs to the run that scheduled it.
   if (!_botAnswer.empty()) CoroutinesHost::StopCoroutine(_botAnswer);

@@ -49,6 +49,7 @@ class TutorialRoomController : public IRoomController {
   bool isTutorial() const;
   TutorialStep currentStep() const { return _currentStep; }
   void SetRoomView(ITutorialRoomView* view);
+  ITutorialRoomView* roomView() const { return _roomView; }
   void SetProfileView(ITutorialProfileView* view) { _profileView = view; }
   void SetSettingsView(ITutorialSettingsView* view);
   // Nothing calls it; a control may be bound to it.

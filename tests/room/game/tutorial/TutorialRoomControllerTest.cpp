@@ -181,8 +181,12 @@ TEST_F(TutorialTest, LeavingTheRoomCancelsTheBotsDelayedAnswer) {
   Run([this](auto s) { return tutorial.InitializeRoom(s, false, RoomPlayTypeEnum::bottleRoom); });
   ASSERT_TRUE(Until([&] { return std::find(slow.steps.begin(), slow.steps.end(), "4_2") != slow.steps.end(); }));
   Step(30);
+  ASSERT_TRUE(room->isTutorial);
   tutorial.SetRoomView(nullptr);  // the screen hides: the run stops
   EXPECT_FALSE(tutorial.isTutorial());
+  // The room it leaves is no tutorial room: the next ordinary room lets the player leave by the
+  // back key and shows its round where it stands.
+  EXPECT_FALSE(room->isTutorial);
   Step(4 * 60);
   EXPECT_FALSE(log.Has("answered 1 Yes")) << "no answer after the run stopped";
   for (const auto& line : log.lines) EXPECT_NE(line.rfind("answered", 0), 0u) << line;

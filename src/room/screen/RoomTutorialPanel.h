@@ -1,0 +1,73 @@
+#pragma once
+// The tutorial overlay of the room screen: the step card, the pointing hands, the gift arrows
+// over the seats, the hint bubbles, the celebration particles and the completion panel with the
+// reward and the button to a real room. The tutorial room's step routines drive it through the
+// room screen's tutorial side; it decides nothing itself.
+
+#include <string>
+#include <vector>
+
+#include "ui/widgets/popups/PopupWithArrow.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Room {
+
+class RoomTutorialPanel : public Widgets::TutorialPanel {
+ public:
+  // The hands, in the order of the tutorial's hand names.
+  enum class Hand { Next, YesAnswer, IncreaseChance, Profile, ProfileSlot, Exit, Gift, MultiGift, Count };
+
+  engine::SceneObject* hintPanel = nullptr;
+  engine::SceneObject* hands = nullptr;
+  engine::Button* exitButton = nullptr;
+  engine::SceneObject* linkSocialButton = nullptr;
+  engine::SceneObject* particlesPanel = nullptr;
+  engine::SceneObject* completeInfo = nullptr;
+  engine::Text* reward = nullptr;
+  // One arrow per seat position.
+  std::vector<engine::SceneObject*> giftArrows;
+
+  // The chat, hidden while a card covers it.
+  void SetupDependencies(engine::SceneObject* chatCanvas) { _chatCanvas = chatCanvas; }
+  void ShowCard(int number, const std::string& name, const std::string& description, const std::string& nextButtonCaption,
+                std::function<void()> nextButtonAction);
+  // The overlay with its card hidden.
+  void ShowWithoutCard();
+  void HideCard();
+  void HidePanel();
+  bool isCardShown() const;
+
+  // A hand shown at `target` (none: its own place in the prefab).
+  void ShowHand(Hand hand, const engine::SceneObject* target);
+  void HideHand(Hand hand);
+  bool isHandShown(Hand hand) const;
+
+  // Only the arrow of seat `position` shows, with `text`; a position without an arrow hides all.
+  void ShowGiftArrow(int position, const std::string& text);
+  void HideGiftArrow();
+  // The thank-you bubble over a seat, and the four bubbles of the many-players gift.
+  void ShowSeatBubble(const engine::SceneObject* seat, const std::string& text);
+  void ShowMultiGiftBubble(int index, const std::string& text);
+  void HideMultiGiftBubbles();
+  void SetParticlesVisible(bool visible);
+  void ShowCompleteInfo(int rewardAmount);
+  void HideCompleteInfo();
+  std::string cardCaption() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _handObjects[static_cast<int>(Hand::Count)] = {};
+  engine::SceneObject* _seatBubble = nullptr;
+  engine::Text* _seatBubbleText = nullptr;
+  std::vector<engine::SceneObject*> _multiGiftBubbles;
+  engine::SceneObject* _chatCanvas = nullptr;
+};
+
+}  // namespace Vorl::Room

@@ -1,0 +1,123 @@
+// The tutorial room as a new player meets it: the first Play of the lobby opens the tutorial's
+// table of the server's bots, whose first round the player plays through the step cards (the
+// spin, the own yes, the vorl) into the second round; a tutorial saved at its last step ends on
+// the completion card, whose button takes the player to a real table, and the next Play goes
+// straight to a real table.
+#include "app/room/RoomScreenTestSupport.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
+#include "room/game/RoomState.h"
+#include "room/screen/AnswerButtons.h"
+#include "room/screen/CentralZone.h"
+#include "room/screen/RoomScreenTutorial.h"
+#include "room/screen/RoomTutorialPanel.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/RoomTable.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::Room::RoomTutorialPanel;
+
+class RoomTutorialEndToEndTest : public RoomScreenTableTest {
+ protected:
+  void SetUp() override {
+    RoomScreenTableTest::SetUp();
+    // The tutorial room is played where the dating app's flow is not.
+    world.options.disabledModules.push_back("dating");
+    sandbox::SetOptionsSnapshot(server, sandbox::MakeOptionsSnapshot(world.options));
+    // Without the dating app's flow the device account is the one this device signed in with.
+    engine::Preferences::SetString("lastUsedNetwork", "MobileDeviceNetwork");
+    table->ServeNewPlayerTutorial();
+  }
+  RoomTutorialPanel* Panel() const { return View() ? View()->tutorialSide()->panel() : nullptr; }
+  bool CardShows(const std::string& caption) const {
+    return Panel() && Panel()->isCardShown() && Panel()->cardCaption() == caption && !LoadingVisible();
+  }
+  void PressPlayIntoTutorial() {
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "no lobby, current " << CurrentScreen();
+    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
+    lobby->playButtonsPanel()->vorlRoomButton()->Click();
+    ASSERT_TRUE(StepUntil([&] { return View() && View()->isTutorial() && !LoadingVisible(); }, 1500))
+        << "no tutorial table, current " << CurrentScreen();
+  }
+  bool Saved(int state) const {
+    const auto& saved = table->savedTutorialStates;
+    return std::find(saved.begin(), saved.end(), state) != saved.end();
+  }
+  engine::SceneObject* Control(const char* name) const { return engine::TemplateParts(View()->sceneObject()).FindObject(name); }
+};
+
+TEST_F(RoomTutorialEndToEndTest, TheFirstPlayPlaysTheTutorialsFirstRoundOnTheTable) {
+  StartApp();
+  PressPlayIntoTutorial();
+  ASSERT_TRUE(StepUntil([&] { return CardShows("Your turn"); }, 600)) << "no first card";
+  EXPECT_TRUE(Panel()->isHandShown(RoomTutorialPanel::Hand::Next));
+  // The tutorial's players sit where the server put them, their names as typed.
+  const auto& players = table->tutorialData["players"];
+  for (size_t i = 0; i < 12; ++i) {
+    SCOPED_TRACE("seat " + std::to_string(i));
+    EXPECT_EQ(View()->playerSlots()[i]->userId(), players[i].value("userId", 0ull));
+    EXPECT_EQ(View()->playerSlots()[i]->shownName(), players[i].value("firstName", std::string()));
+  }
+  // Nothing leads away from the tutorial's table: no leave or change control, the back key stays.
+  EXPECT_FALSE(Control("_leaveButton")->isActiveInTree());
+  EXPECT_FALSE(Control("_changeRoomButton")->isActiveInTree());
+  EXPECT_FALSE(Model()->canGoBack());
+  EXPECT_TRUE(Model()->OnGoBackHandle());
+  Step(30);
+  EXPECT_EQ(CurrentScreen(), "RoomScreen");
+
+  // Next: the player's bottle turns to a bot and the pair answers in the centre above the shadow.
+  Panel()->_nextButton->Click();
+  auto* buttons = View()->centralZone()->answerButtons();
+  ASSERT_TRUE(StepUntil([&] { return buttons->isVisible(); }, 600)) << "no answer buttons";
+  ASSERT_TRUE(StepUntil([&] { return Panel()->isHandShown(RoomTutorialPanel::Hand::YesAnswer); }, 300));
+  EXPECT_TRUE(View()->tutorialSide()->isTableShadowed());
+  EXPECT_EQ(Panel()->cardCaption(), "Vorl");
+  // Seats are locked meanwhile: a press on one does nothing.
+  View()->playerSlots()[3]->onClicked.Invoke();
+  EXPECT_TRUE(View()->tutorialSide()->slotsLocked());
+  EXPECT_TRUE(View()->tutorialSide()->profileSlotPressedSync()->keepWaiting()) << "a locked seat's press went through";
+
+  // The player's yes: the round's vorl, then the next round with the chance button to press.
+  buttons->yesButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return CardShows("First vorl"); }, 600)) << "no vorl card";
+  EXPECT_TRUE(View()->centralZone()->answerSpinnedPlace()->isVorling());
+  EXPECT_EQ(View()->centralZone()->answerSpinnedToPlace()->shownAnswer(), Vorl::PlayerAnswer::Yes);
+  Panel()->_nextButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return CardShows("Next player turn"); }, 600)) << "no second round";
+  EXPECT_TRUE(Panel()->isHandShown(RoomTutorialPanel::Hand::IncreaseChance));
+  EXPECT_FALSE(View()->tutorialSide()->isTableShadowed());
+  ASSERT_TRUE(StepUntil([&] { return Saved(100) && Saved(200) && Saved(300) && Saved(400); }, 300))
+      << "the finished steps were not saved";
+  EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
+}
+
+TEST_F(RoomTutorialEndToEndTest, TheLastStepTakesThePlayerToARealTableAndTheNextPlayGoesThere) {
+  table->tutorialData["state"] = 700;
+  StartApp();
+  PressPlayIntoTutorial();
+  ASSERT_TRUE(StepUntil([&] { return Panel()->completeInfo && Panel()->completeInfo->isActiveInTree(); }, 600))
+      << "no completion card";
+  EXPECT_TRUE(Panel()->isHandShown(RoomTutorialPanel::Hand::Exit));
+  EXPECT_EQ(Panel()->reward->text(), "150");
+
+  Panel()->exitButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return AtTable(); }, 1500)) << "no real table after the tutorial";
+  Step(30);
+  EXPECT_FALSE(View()->isTutorial());
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_TRUE(Control("_leaveButton")->isActiveInTree());
+  EXPECT_TRUE(Saved(900)) << "the finished tutorial was not saved";
+  ExpectSeatsMatchTable();
+
+  PressLeave();
+  PressPlay();
+  EXPECT_FALSE(View()->isTutorial()) << "a finished tutorial played again";
+  ExpectSeatsMatchTable();
+}
+
+}  // namespace
+}  // namespace startup_test
