@@ -77,6 +77,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // Starts admiring the player for `cost` coins; `onCompleted(success, isWeddingAdvice)`.
   void AdmireTryStart(int cost, uint64_t userId, std::function<void(bool, bool)> onCompleted);
 
+  // ---- Actions on a seated player
+  void OpenUserProfile(uint64_t userId);
+
   // ---- Changing and leaving rooms
   void ChangeRoom(bool international, bool isVoice, RoomPlayTypeEnum roomPlayType);
   // True when a pay-wall restriction is shown instead of changing the room.

@@ -41,10 +41,6 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::Dialogs::BindButton(parts, "_changeRoomButton", [this] { OnChangeRoomPressed(); });
   parts.BindOptional(_leaveButton, "_leaveButton");
   parts.BindOptional(_changeRoomButton, "_changeRoomButton");
-  for (PlayerSlot* slot : _playerSlots)
-    if (slot) slot->onClicked.AddListener([this, seat = slot->weak<PlayerSlot>()] {
-      if (seat) OnSlotPressed(seat.get());
-    });
   _tutorialSide->BindParts();
 }
 

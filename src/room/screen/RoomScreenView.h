@@ -102,6 +102,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ShowRoomControls(bool shown);
   // A press on a seat: the tutorial's gates, then the player card.
   void OnSlotPressed(PlayerSlot* slot);
+  // The card's profile button: gated in the tutorial, then the player's profile.
+  void OnCardProfilePressed(const ProfileReadOnly* profile);
   // The round's chance button, and the player card in its tutorial forms.
   void ShowIncreaseChanceButton(int amount, bool isCoins, int incFactor);
   void TryShowIncreaseChanceButton();

@@ -13,10 +13,7 @@ void RoomScreenView::WirePlayerCard() {
   _selectedUserHud->Initialize(_viewModel());
   for (PlayerSlot* slot : _playerSlots) {
     if (!slot) continue;
-    slot->onClicked.AddListener([this, slot] {
-      if (!isVisible() || slot->isEmpty()) return;
-      _selectedUserHud->Show(slot);
-    });
+    slot->onClicked.AddListener([this, slot] { OnSlotPressed(slot); });
   }
   auto withUser = [this](void (RoomScreen::*action)(uint64_t)) {
     return [this, action](const ProfileReadOnly* profile) {
@@ -26,6 +23,7 @@ void RoomScreenView::WirePlayerCard() {
   _selectedUserHud->onKickPressed.AddListener(withUser(&RoomScreen::KiskUser));
   _selectedUserHud->onKickSavePressed.AddListener(withUser(&RoomScreen::KickSaveUser));
   _selectedUserHud->onRobberPressed.AddListener(withUser(&RoomScreen::SendRobber));
+  _selectedUserHud->onProfilePressed.AddListener([this](const ProfileReadOnly* profile) { OnCardProfilePressed(profile); });
 }
 
 }  // namespace Vorl::Room

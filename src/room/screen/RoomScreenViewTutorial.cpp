@@ -1,11 +1,17 @@
 // The room screen view's tutorial side and seat presses: tutorial mode, the gates the tutorial
 // puts on seats, the player going on to a real room when the tutorial ends.
+#include <algorithm>
+
 #include "analytics/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/ProgressState.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomAdapter.h"
+#include "engine/ui/Prefab.h"
+#include "room/screen/CentralZone.h"
+#include "room/screen/IncreaseChanceButton.h"
 #include "room/screen/PlayerSlot.h"
+#include "room/screen/SelectedUserHUD.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenTutorial.h"
 #include "room/screen/RoomScreenView.h"
@@ -54,20 +60,38 @@ void RoomScreenView::ChangeRoomAfterTutorial() {
 }
 
 void RoomScreenView::OnSlotPressed(PlayerSlot* slot) {
-  RoomState* r = room();
+  if (!isVisible()) return;
   const bool shopVisible = GiftShopVisible();
   if (_isTutorial && !_tutorialSide->OnSeatPressed(slot, shopVisible)) return;
   // An empty seat, and any seat while the gift shop is open, opens nothing.
-  if (!slot || slot->isEmpty() || shopVisible || !r) return;
-  Logg::Log("[RoomScreenView] Seat of " + std::to_string(slot->userId()) + " pressed");
+  if (!slot || slot->isEmpty() || shopVisible || !_selectedUserHud) return;
+  _selectedUserHud->Show(slot);
 }
 
-// The round's chance button and the player card are parts of the table that are not on this
-// prefab yet; the tutorial's steps that need them find nothing to show.
-void RoomScreenView::ShowIncreaseChanceButton(int, bool, int) {}
-void RoomScreenView::TryShowIncreaseChanceButton() {}
+void RoomScreenView::OnCardProfilePressed(const ProfileReadOnly* profile) {
+  if (_isTutorial && !_tutorialSide->OnProfilePressed()) return;
+  if (!profile) return;
+  if (RoomScreen* screen = model()) screen->OpenUserProfile(profile->userId());
+}
+
+void RoomScreenView::ShowIncreaseChanceButton(int amount, bool isCoins, int incFactor) {
+  if (_centralZone && _centralZone->increaseChanceButton())
+    _centralZone->increaseChanceButton()->Show(static_cast<uint64_t>(std::max(0, amount)), isCoins, incFactor);
+}
+
+void RoomScreenView::TryShowIncreaseChanceButton() {
+  if (_centralZone) _centralZone->TryShowChanceButton();
+}
+
+// The card opened by the step's seat press stays; its buttons follow the tutorial's rules.
 void RoomScreenView::ShowTutorialCard(bool, bool) {}
-void RoomScreenView::HideSelectedUserCard() {}
-const engine::SceneObject* RoomScreenView::selectedUserCardProfileButton() const { return nullptr; }
+
+void RoomScreenView::HideSelectedUserCard() {
+  if (_selectedUserHud) _selectedUserHud->Hide();
+}
+
+const engine::SceneObject* RoomScreenView::selectedUserCardProfileButton() const {
+  return _selectedUserHud ? engine::TemplateParts(_selectedUserHud->sceneObject()).FindObject("_profileButton") : nullptr;
+}
 
 }  // namespace Vorl::Room
