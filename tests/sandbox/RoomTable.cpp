@@ -341,6 +341,24 @@ void RoomTable::Advance(double seconds) {
   _now = target;
   AutoStep();
   BotChatter();
+  BotGifts();
+}
+
+void RoomTable::BotGifts() {
+  if (!_options.autoPlay || _options.botGiftInterval <= 0 || !ownPlayerSeated()) return;
+  if (_nextBotGift == 0) _nextBotGift = _now + _options.botGiftInterval;
+  if (_now < _nextBotGift) return;
+  _nextBotGift = _now + _options.botGiftInterval;
+  std::vector<uint64_t> bots;
+  for (auto& s : _seats)
+    if (s && s->userId != _options.ownUserId) bots.push_back(s->userId);
+  if (bots.size() < 2) return;
+  std::shuffle(bots.begin(), bots.end(), _rng);
+  // One bot sends a few of one gift to two others.
+  nlohmann::json receivers = nlohmann::json::array();
+  for (size_t i = 1; i < std::min<size_t>(bots.size(), 3); ++i)
+    receivers.push_back({{"receiverId", bots[i]}, {"gifts", nlohmann::json::array({{{"giftId", 11 + i}, {"count", 3}}})}});
+  PushTable("room.newMultipleGifts", {{"senderId", bots[0]}, {"receivers", receivers}, {"roomId", _roomId}});
 }
 
 void RoomTable::AutoStep() {

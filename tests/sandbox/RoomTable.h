@@ -79,6 +79,8 @@ class RoomTable {
     bool chatBanned = false;
     // Seconds between the bots' chat lines while the table plays by itself (0: bots keep quiet).
     double botChatInterval = 0;
+    // Seconds between the bots' gifts to each other while the table plays by itself (0: none).
+    double botGiftInterval = 0;
   };
   // What kind of table the player sits at: the search and the snapshot request name it.
   struct Kind {
@@ -183,6 +185,7 @@ class RoomTable {
   void InstallTableRoutes();
   void InstallChatRoutes();
   void BotChatter();
+  void BotGifts();
   void NewTable(Kind kind);
   // A table push: dropped while the player has no seat here.
   void PushTable(const std::string& method, const nlohmann::json& data);
@@ -218,6 +221,7 @@ class RoomTable {
   bool Charge(uint64_t price);
   int _roundCount = 0;
   double _now = 0;
+  double _nextBotGift = 0;
   double _phaseEnds = 0;
   struct Due {
     double at;

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     room.pauseBetweenRounds = 2;
     room.botAnswerDelay = 2;
     room.botChatInterval = 7;
+    room.botGiftInterval = 11;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
     if (newPlayerTutorial) table->ServeNewPlayerTutorial();
     table->RunRealTime();

@@ -246,6 +246,20 @@ Rectangle {
         x: 0; y: 640; width: parent.width; height: parent.height - y
     }
 
+    // The gift flights between the seats are drawn under the screen, over the table.
+    Item {
+        objectName: "_fieldGiftAnimator"
+        property var components: ["FieldGiftAnimator"]
+        anchors.fill: parent
+        z: 40
+    }
+    // What flies: the screen's gift animators and the mover of every flying picture.
+    Item {
+        objectName: "_giftAnimator"
+        property var components: ["FlyingItemsAnimator", "GiftAnimatorCommon", "GiftAnimatorRandomOffset", "GiftAnimatorMultiVorl", "GiftAnimator"]
+        width: 0; height: 0
+    }
+
     // The player card, over the table; a tap beside it closes it.
     Item {
         objectName: "_selectedUserHud"

@@ -11,6 +11,7 @@
 #include "room/screen/Bottle.h"
 #include "room/screen/CentralZone.h"
 #include "room/screen/PlayerSlot.h"
+#include "room/screen/FieldGiftAnimator.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "room/screen/RoomScreenTutorial.h"
@@ -151,6 +152,8 @@ void RoomScreenView::HideCenterRoom() {
 }
 
 void RoomScreenView::ResetView() {
+  // The flights and the queue of the last room go.
+  if (auto* flights = engine::TemplateParts(sceneObject()).Find<FieldGiftAnimator>("_fieldGiftAnimator")) flights->Reset();
   if (_centralZone) {
     if (auto* place = _centralZone->answerSpinnedPlace()) place->Reset();
     if (auto* place = _centralZone->answerSpinnedToPlace()) place->Reset();

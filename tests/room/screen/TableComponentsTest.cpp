@@ -16,6 +16,7 @@
 #include "room/game/RoomState.h"
 #include "room/screen/Bottle.h"
 #include "room/screen/CentralZone.h"
+#include "room/screen/FieldGiftAnimator.h"
 #include "room/screen/IncreaseChanceButton.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/PlayerSlotStatusView.h"
@@ -477,6 +478,67 @@ TEST_F(TableComponentsTest, ACardActionPressedTwiceActsOnce) {
   ASSERT_TRUE(card->visible());
   room->OnUserExit(9002);
   EXPECT_FALSE(card->visible());
+}
+
+}  // namespace
+
+namespace {
+
+using Vorl::Room::FieldGiftAnimator;
+
+GiftReceiver GiftsFor(uint64_t receiverId, std::vector<std::pair<uint32_t, uint32_t>> packs) {
+  GiftReceiver r;
+  r.receiverId = receiverId;
+  for (auto [giftId, count] : packs) {
+    GiftGoodsPack pack;
+    pack.giftId = giftId;
+    pack.count = count;
+    r.gifts.push_back(pack);
+  }
+  return r;
+}
+
+// Sendings fly in the order they came, in passes of one flight per receiver, whatever the burst;
+// a reset drops the queue and leaves one loop serving the next sendings.
+TEST_F(TableComponentsTest, GiftFlightsServeSendingsInOrderAndOneLoopAfterAReset) {
+  Enter();
+  auto* flights = engine::TemplateParts(root).Find<FieldGiftAnimator>("_fieldGiftAnimator");
+  ASSERT_TRUE(flights);
+  using Flight = FieldGiftAnimator::Flight;
+  auto seq = [&] {
+    std::vector<std::tuple<int, int, uint32_t>> out;
+    for (const Flight& f : flights->startedFlights()) out.emplace_back(f.from, f.to, f.giftId);
+    return out;
+  };
+  using T = std::vector<std::tuple<int, int, uint32_t>>;
+  // Two receivers of 3 and 1 gifts: passes of 2, 1 and 1 flights; the last pack of a receiver first.
+  flights->AddGiftsAnimation({GiftsFor(9002, {{5, 2}, {6, 1}}), GiftsFor(9003, {{7, 1}})}, 9001,
+                             Widgets::GiftAnimationType::RegularGift);
+  // A burst behind it: the older one is served first.
+  flights->AddGiftsAnimation({GiftsFor(9005, {{8, 1}})}, 9006, Widgets::GiftAnimationType::RegularGift);
+  flights->AddGiftsAnimation({GiftsFor(9005, {{9, 1}})}, 9008, Widgets::GiftAnimationType::RegularGift);
+  // A giver who is not seated sends nothing.
+  flights->AddGiftsAnimation({GiftsFor(9005, {{10, 1}})}, 1, Widgets::GiftAnimationType::RegularGift);
+  Step(60 * 4);
+  EXPECT_EQ(seq(), (T{{1, 2, 6}, {1, 3, 7}, {1, 2, 5}, {1, 2, 5}, {6, 5, 8}, {8, 5, 9}}));
+  EXPECT_EQ(flights->queuedGroups(), 0u);
+
+  // A pack of a thousand is cut to 500 flights, one every pass.
+  flights->Reset();
+  flights->AddGiftsAnimation({GiftsFor(9002, {{5, 1000}})}, 9001, Widgets::GiftAnimationType::RegularGift);
+  Step(60);
+  const size_t inASecond = flights->startedFlights().size();
+  EXPECT_GE(inASecond, 8u);
+  EXPECT_LE(inASecond, 11u);
+
+  // A reset mid-sending drops it and the queue; the next sending is served once, by one loop.
+  flights->AddGiftsAnimation({GiftsFor(9003, {{7, 1}})}, 9001, Widgets::GiftAnimationType::RegularGift);
+  flights->Reset();
+  flights->Reset();
+  EXPECT_EQ(flights->queuedGroups(), 0u);
+  flights->AddGiftsAnimation({GiftsFor(9003, {{7, 2}})}, 9001, Widgets::GiftAnimationType::RegularGift);
+  Step(60 * 2);
+  EXPECT_EQ(seq(), (T{{1, 3, 7}, {1, 3, 7}})) << "a sending flew twice or not at all after resets";
 }
 
 }  // namespace
