@@ -9,6 +9,14 @@
 //
 // The manager binds a view's declared parts, in declaration order, before its BindTemplateParts
 // runs; a part reads as the pointer it holds (`_title->SetText(...)`, `SetShown(_title, true)`).
+//
+// A view whose header only declares its parts' types (a screen of many widgets, included by many
+// sources) declares them with VORL_DECLARED_PART / VORL_DECLARED_OPTIONAL_PART, and its own
+// source, which includes the widgets and ui/framework/DeclaredPartsBinding.h, makes their binding
+// once per type:
+//
+//   VORL_DECLARED_OPTIONAL_PART(LobbyButton, _tasksButton);     // in the header
+//   VORL_PART_BINDING(LobbyButton);                              // in the view's .cpp
 
 #include <functional>
 #include <utility>
@@ -62,6 +70,24 @@ class DeclaredPart final : public DeclaredPartBase {
   T* _part = nullptr;
 };
 
+// How a part of type T is found; made once per type where T is complete (VORL_PART_BINDING).
+template <class T>
+void BindPartOfType(const engine::TemplateParts& parts, T*& part, const char* name, bool required);
+
+// A part whose binding is made in the view's source: its type may be only declared here.
+template <class T>
+class DeclaredPartOfType final : public DeclaredPartBase {
+ public:
+  using DeclaredPartBase::DeclaredPartBase;
+  T* get() const { return _part; }
+  T* operator->() const { return _part; }
+  operator T*() const { return _part; }
+  void Bind(const engine::TemplateParts& parts) override { BindPartOfType(parts, _part, _name, _required); }
+
+ private:
+  T* _part = nullptr;
+};
+
 // A button part whose press runs the view's handler for the view's whole life.
 class DeclaredButton final : public DeclaredPartBase {
  public:
@@ -89,5 +115,7 @@ inline void DeclaredParts::BindDeclaredParts(const engine::TemplateParts& parts)
 
 #define VORL_PART(Type, name) ::Vorl::UI::DeclaredPart<Type> name{this, #name, true}
 #define VORL_OPTIONAL_PART(Type, name) ::Vorl::UI::DeclaredPart<Type> name{this, #name, false}
+#define VORL_DECLARED_PART(Type, name) ::Vorl::UI::DeclaredPartOfType<Type> name{this, #name, true}
+#define VORL_DECLARED_OPTIONAL_PART(Type, name) ::Vorl::UI::DeclaredPartOfType<Type> name{this, #name, false}
 #define VORL_BUTTON(name, onPress) ::Vorl::UI::DeclaredButton name{this, #name, true, [this] { onPress; }}
 #define VORL_OPTIONAL_BUTTON(name, onPress) ::Vorl::UI::DeclaredButton name{this, #name, false, [this] { onPress; }}

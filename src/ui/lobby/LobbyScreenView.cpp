@@ -23,6 +23,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUILinks.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "app/Game.h"
 #include "games/room_games/ToDController.h"
 #include "progress/inventory/AlbumsController.h"
@@ -49,6 +50,19 @@ namespace Vorl::UI {
 
 using namespace Vorl::Config;
 using Shell::LocalizationData;
+
+// The view's parts whose types its header only declares.
+VORL_PART_BINDING(ProfilePanel);
+VORL_PART_BINDING(LobbyButton);
+VORL_PART_BINDING(WeddingLobbyButton);
+VORL_PART_BINDING(ContactsLobbyButton);
+VORL_PART_BINDING(LobbyTopPanelButtonsPanel);
+VORL_PART_BINDING(Widgets::PopupWithText);
+VORL_PART_BINDING(LobbyTutorialLockPanel);
+VORL_PART_BINDING(engine::Text);
+VORL_PART_BINDING(LobbyPlayButtonsPanel);
+VORL_PART_BINDING(SaleSlidesScroll);
+VORL_PART_BINDING(HardLockTutorialPanel);
 
 namespace {
 // A controller of the record the view's model was handed; none without one (the gallery).
@@ -85,42 +99,14 @@ engine::Rect ScreenRectOf(engine::SceneObject* object) {
   return rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect();
 }
 
-// A part's own component of type C (the part is the object named `name`).
-template <class C>
-void LobbyScreenViewBindComponent(const engine::TemplateParts& parts, C*& field, const char* name) {
-  if (engine::SceneObject* object = parts.FindObject(name)) field = object->FindComponent<C>();
-}
 }  // namespace
 
 // ---- Shared lobby view
 
 template <class T>
 void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& parts) {
-  LobbyScreenViewBindComponent(parts, _profilePanel, "_profilePanel");
   parts.BindOptional(_topPanel, "_topPanel");
-  parts.BindOptional(_bottomPanel, "_bottomPanel");
-  LobbyScreenViewBindComponent(parts, _tasksButton, "_tasksButton");
-  LobbyScreenViewBindComponent(parts, _vipButton, "_vipButton");
-  LobbyScreenViewBindComponent(parts, _guestButton, "_guestButton");
-  LobbyScreenViewBindComponent(parts, _inventoryButton, "_inventoryButton");
-  LobbyScreenViewBindComponent(parts, _messangerButton, "_messangerButton");
-  LobbyScreenViewBindComponent(parts, _freeMentorsButton, "_freeMentorsButton");
-  LobbyScreenViewBindComponent(parts, _relationsButton, "_relationsButton");
-  LobbyScreenViewBindComponent(parts, _mastersButton, "_mastersButton");
-  LobbyScreenViewBindComponent(parts, _wheelButton, "_wheelButton");
-  LobbyScreenViewBindComponent(parts, _weddingButton, "_weddingButton");
-  parts.BindOptional(_clanButton, "_clanButton");
-  LobbyScreenViewBindComponent(parts, _albumsButton, "_albumsButton");
-  LobbyScreenViewBindComponent(parts, _contactsButton, "_contactsButton");
-  parts.BindOptional(_tasksButtonCanvas, "_tasksButtonCanvas");
-  LobbyScreenViewBindComponent(parts, _lobbyTopPanelButtonsPanel, "_lobbyTopPanelButtonsPanel");
-  parts.BindOptional(_vipSystemBadgePanel, "_vipSystemBadgePanel");
-  parts.BindOptional(_giftsShopPlaceholder, "_giftsShopPlaceholder");
-  parts.BindOptional(_hintWithImages, "_hintWithImages");
-  parts.BindOptional(_hint, "_hint");
-  LobbyScreenViewBindComponent(parts, _tutorialLockPanel, "_tutorialLockPanel");
   parts.BindOptional(_coinsText, "_coinsText");
-  parts.BindOptional(_levelText, "_levelText");
   if (_clanButton) _clanNameText = engine::TemplateParts(_clanButton).Find<engine::Text>("_caption");
   if (_clanNameText) _noClanCaption = _clanNameText->text();
   _lobbyWidgets.clear();
@@ -542,7 +528,7 @@ void LobbyScreenViewBase<T>::OnVipButtonPressed() {
 }
 template <class T>
 void LobbyScreenViewBase<T>::OnTaskButtonPressed() {
-  if (model()) model()->OpenTasksList(std::any(_tasksButtonCanvas));
+  if (model()) model()->OpenTasksList(std::any(_tasksButtonCanvas.get()));
 }
 template <class T>
 void LobbyScreenViewBase<T>::OnAlbumsButtonPressed() {
@@ -611,13 +597,6 @@ void LobbyScreenViewBase<T>::OnTopButtonPressed(int buttonType) {
 template class LobbyScreenViewBase<LobbyScreen>;
 
 // ---- The main lobby's view
-
-void LobbyScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
-  LobbyScreenViewBase<LobbyScreen>::BindTemplateParts(parts);
-  parts.BindOptional(_playButtonsPanel, "_playButtonsPanel");
-  parts.BindOptional(_saleSlidesScroll, "_saleSlidesScroll");
-  parts.BindOptional(_hardLockTutorialTemplate, "_hardLockTutorialTemplate");
-}
 
 namespace {
 std::string Grouped(uint64_t value) {

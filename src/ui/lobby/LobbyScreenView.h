@@ -172,35 +172,35 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   void OnDisableVipWidget() { _isSVipWidgetIconEnable = false; }
 
   // Template parts.
-  ProfilePanel* _profilePanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ProfilePanel, _profilePanel);
   // The bottom panel's widgets, in layout order; each kind is looked up here at every show.
   std::vector<LobbyWidget*> _lobbyWidgets;
-  LobbyButton* _tasksButton = nullptr;
-  LobbyButton* _vipButton = nullptr;
-  LobbyButton* _guestButton = nullptr;
-  LobbyButton* _inventoryButton = nullptr;
-  LobbyButton* _messangerButton = nullptr;
-  LobbyButton* _freeMentorsButton = nullptr;
-  LobbyButton* _relationsButton = nullptr;
-  LobbyButton* _mastersButton = nullptr;
-  LobbyButton* _wheelButton = nullptr;
-  WeddingLobbyButton* _weddingButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _tasksButton);
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _vipButton);
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _guestButton);
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _inventoryButton);
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _messangerButton);
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _freeMentorsButton);
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _relationsButton);
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _mastersButton);
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _wheelButton);
+  VORL_DECLARED_OPTIONAL_PART(WeddingLobbyButton, _weddingButton);
   // The clan emblem and name, or the no-clan look.
-  engine::SceneObject* _clanButton = nullptr;
-  LobbyButton* _albumsButton = nullptr;
-  ContactsLobbyButton* _contactsButton = nullptr;
-  engine::SceneObject* _tasksButtonCanvas = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _clanButton);
+  VORL_DECLARED_OPTIONAL_PART(LobbyButton, _albumsButton);
+  VORL_DECLARED_OPTIONAL_PART(ContactsLobbyButton, _contactsButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _tasksButtonCanvas);
   engine::SceneObject* _topPanel = nullptr;
   TopPanel* _topPanelComponent = nullptr;
-  LobbyTopPanelButtonsPanel* _lobbyTopPanelButtonsPanel = nullptr;
-  engine::SceneObject* _giftsShopPlaceholder = nullptr;
-  engine::SceneObject* _vipSystemBadgePanel = nullptr;
-  Widgets::PopupWithText* _hintWithImages = nullptr;
-  Widgets::PopupWithText* _hint = nullptr;
-  LobbyTutorialLockPanel* _tutorialLockPanel = nullptr;
-  engine::SceneObject* _bottomPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(LobbyTopPanelButtonsPanel, _lobbyTopPanelButtonsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _giftsShopPlaceholder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vipSystemBadgePanel);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hintWithImages);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _hint);
+  VORL_DECLARED_OPTIONAL_PART(LobbyTutorialLockPanel, _tutorialLockPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _bottomPanel);
   engine::Text* _coinsText = nullptr;
-  engine::Text* _levelText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _levelText);
   engine::Text* _clanNameText = nullptr;
   std::string _noClanCaption;
 
@@ -228,7 +228,6 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
 
 class LobbyScreenView : public LobbyScreenViewBase<LobbyScreen> {
  public:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
   void OnShow() override;
   void OnHide() override;
   void Fill();
@@ -250,11 +249,11 @@ class LobbyScreenView : public LobbyScreenViewBase<LobbyScreen> {
   void TryShowMentorHint();
   void CheckMastersTutorial();
 
-  LobbyPlayButtonsPanel* _playButtonsPanel = nullptr;
-  SaleSlidesScroll* _saleSlidesScroll = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(LobbyPlayButtonsPanel, _playButtonsPanel);
+  VORL_DECLARED_OPTIONAL_PART(SaleSlidesScroll, _saleSlidesScroll);
   uint64_t _slidePressedSub = 0;
   uint64_t _slideScrollSub = 0;
-  HardLockTutorialPanel* _hardLockTutorialTemplate = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(HardLockTutorialPanel, _hardLockTutorialTemplate);
   HardLockTutorialPanel* _hardLockTutorial = nullptr;
   bool _isTodHintShown = false;
   bool _isRelationsProgressShown = false;
