@@ -25,12 +25,9 @@ namespace Vorl::UI {
 
 void LobbyButtonComplex::OnCreated() {
   engine::TemplateParts parts(sceneObject());
+  BindDeclaredParts(parts);
   parts.BindOptional(_button, "_button");
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
-  parts.BindOptional(_icon, "_icon");
-  parts.BindOptional(_timer, "_timer");
-  parts.BindOptional(_newSticker, "_newSticker");
-  parts.BindOptional(_timerContainer, "_timerContainer");
 }
 
 void LobbyButtonComplex::BindClick() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/utils/common/ValidateComponent.h"
+#include "ui/framework/DeclaredParts.h"
 #include "core/utils/ui/ColorThemes.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
@@ -22,7 +23,7 @@ class Text;
 
 namespace Vorl::UI {
 
-class LobbyButtonComplex : public Vorl::Utils::ValidateComponent {
+class LobbyButtonComplex : public Vorl::Utils::ValidateComponent, public DeclaredParts {
  public:
   engine::Signal<> onButtonClick;
   void Initialize(const std::string& sprite);
@@ -38,11 +39,12 @@ class LobbyButtonComplex : public Vorl::Utils::ValidateComponent {
 
  private:
   void BindClick();
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _timer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _newSticker);
+  VORL_OPTIONAL_PART(engine::SceneObject, _timerContainer);
+  // Its own part, or the button of the component's object.
   engine::Button* _button = nullptr;
-  engine::Image* _icon = nullptr;
-  engine::Text* _timer = nullptr;
-  engine::SceneObject* _newSticker = nullptr;
-  engine::SceneObject* _timerContainer = nullptr;
   int _clickToken = 0;
 };
 

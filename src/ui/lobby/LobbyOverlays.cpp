@@ -6,15 +6,15 @@
 #include "engine/ui/Prefab.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl::UI {
 
+VORL_PART_BINDING(Widgets::PopupWithTextWithoutAutoHide);
+
 void HardLockTutorialPanel::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_hand, "_hand");
-  parts.BindOptional(_hint, "_hint");
-  parts.BindOptional(_shadow, "_shadow");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (auto* rect = _hand ? _hand->FindComponent<engine::RectTransform>() : nullptr) _handHome = rect->anchoredPosition();
 }
 

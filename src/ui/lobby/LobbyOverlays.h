@@ -12,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/loop/Scene.h"
 
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class PopupWithTextWithoutAutoHide;
 
 namespace Vorl::UI {
 
-class HardLockTutorialPanel : public engine::Component {
+class HardLockTutorialPanel : public engine::Component, public DeclaredParts {
  public:
   struct BaseSettings {
     engine::Vector2 handMovementDirection{0, 0};
@@ -61,9 +62,9 @@ class HardLockTutorialPanel : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _hand = nullptr;
-  Widgets::PopupWithTextWithoutAutoHide* _hint = nullptr;
-  engine::SceneObject* _shadow = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _hand);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithTextWithoutAutoHide, _hint);
+  VORL_OPTIONAL_PART(engine::SceneObject, _shadow);
   engine::Weak<engine::SceneObject> _target;
   bool _isNeedDestroyAfterShow = false;
   bool _shadowShown = false;

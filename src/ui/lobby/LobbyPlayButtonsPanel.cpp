@@ -27,14 +27,7 @@ void LobbyPlayButtonsPanel::OnCreated() { BindParts(); }
 void LobbyPlayButtonsPanel::BindParts() {
   if (_bound) return;
   _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_vorlRoomButton, "_vorlRoomButton");
-  parts.BindOptional(_speakersRoomButton, "_speakersRoomButton");
-  parts.BindOptional(_toDButton, "_toDButton");
-  parts.BindOptional(_toDButtonHintPoint, "_toDButtonHintPoint");
-  parts.BindOptional(_vorlRoomButtonText, "_vorlRoomButtonText");
-  parts.BindOptional(_speakersRoomButtonText, "_speakersRoomButtonText");
-  parts.BindOptional(_toDButtonText, "_toDButtonText");
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
 }
 
 void LobbyPlayButtonsPanel::SetCaption(engine::Text* text, std::string& kept, const std::string& caption) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/utils/common/ValidateComponent.h"
+#include "ui/framework/DeclaredParts.h"
 #include "net/records/RoomStateRecords.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Text;
 
 namespace Vorl::UI {
 
-class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent {
+class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent, public DeclaredParts {
  public:
   using GoToRoom = std::function<void(bool isVoiceRoom, RoomPlayTypeEnum roomPlayType)>;
   void Init(GoToRoom goToRoomHandle, std::function<void()> goToSpeakersRoom);
@@ -39,13 +40,13 @@ class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent {
   void SetCaption(engine::Text* text, std::string& kept, const std::string& caption);
   void SetAction(engine::Button* button, int& token, std::function<void()> action);
 
-  engine::Button* _vorlRoomButton = nullptr;
-  engine::Button* _speakersRoomButton = nullptr;
-  engine::Button* _toDButton = nullptr;
-  engine::SceneObject* _toDButtonHintPoint = nullptr;
-  engine::Text* _vorlRoomButtonText = nullptr;
-  engine::Text* _speakersRoomButtonText = nullptr;
-  engine::Text* _toDButtonText = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _vorlRoomButton);
+  VORL_OPTIONAL_PART(engine::Button, _speakersRoomButton);
+  VORL_OPTIONAL_PART(engine::Button, _toDButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _toDButtonHintPoint);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _vorlRoomButtonText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _speakersRoomButtonText);
+  VORL_DECLARED_OPTIONAL_PART(engine::Text, _toDButtonText);
   int _vorlToken = 0, _speakersToken = 0, _todToken = 0;
   std::string _vorlRoomCaption, _speakersRoomCaption;
   bool _bound = false;

@@ -59,7 +59,6 @@ VORL_PART_BINDING(ContactsLobbyButton);
 VORL_PART_BINDING(LobbyTopPanelButtonsPanel);
 VORL_PART_BINDING(Widgets::PopupWithText);
 VORL_PART_BINDING(LobbyTutorialLockPanel);
-VORL_PART_BINDING(engine::Text);
 VORL_PART_BINDING(LobbyPlayButtonsPanel);
 VORL_PART_BINDING(SaleSlidesScroll);
 VORL_PART_BINDING(HardLockTutorialPanel);
