@@ -17,8 +17,8 @@ Rectangle {
     // A feature button: the lobby button tile at the feature grid's size. Up to six shown buttons
     // make rows of three large tiles, more make rows of four, so every caption fits whole.
     component FeatureTile: LobbyButtonTile {
-        width: (features.width - (features.columns - 1) * features.spacing) / features.columns
-        height: features.columns === 3 ? 116 : 96
+        width: features.tileWidth
+        height: features.tileHeight
     }
 
     // ---- Top bar: the value panels and the conversations button
@@ -90,9 +90,11 @@ Rectangle {
         SaleSlidesScroll { objectName: "_saleSlidesScroll"; anchors.fill: parent }
     }
 
-    // ---- Feature buttons (hidden ones leave no gap)
+    // ---- Feature buttons and the competition cards, one grid (hidden ones leave no gap). The
+    // cards the view's rules show lead the grid; the season-pass card is two tiles wide.
     Flow {
         id: features
+        objectName: "_bottomPanel"
         readonly property int shown: {
             let n = 0;
             for (let i = 0; i < children.length; ++i)
@@ -102,6 +104,13 @@ Rectangle {
         readonly property int columns: shown <= 6 ? 3 : 4
         anchors { left: parent.left; right: parent.right; top: slides.bottom; topMargin: Theme.spacing; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
         spacing: Theme.spacingSmall
+        readonly property real tileWidth: (width - (columns - 1) * spacing) / columns
+        readonly property real tileHeight: columns === 3 ? 116 : 96
+        LeagueLobbyWidget { objectName: "_leagueWidget"; width: features.tileWidth; height: features.tileHeight }
+        ClubLeagueLobbyWidget { objectName: "_clubLeagueWidget"; width: features.tileWidth; height: features.tileHeight }
+        ContestLobbyWidget { objectName: "_contestWidget"; width: features.tileWidth; height: features.tileHeight }
+        DatingRoutesLobbyWidget { objectName: "_datingRoutesWidget"; width: features.tileWidth; height: features.tileHeight; visible: false }
+        SaveTheGirlLobbyWidget { objectName: "_saveTheGirlWidget"; width: features.tileWidth; height: features.tileHeight; visible: false }
         FeatureTile {
             objectName: "_clanButton"
             icon: "🛡️"; label: "Clan"
@@ -135,6 +144,7 @@ Rectangle {
             objectName: "_relationsButton"; icon: "💘"; label: "Relations"; visible: false
             iconComponents: ["Image", "DisableButtonComponent"]
         }
+        VorlPassLobbyWidget { objectName: "_vorlPassWidget"; width: 2 * features.tileWidth + features.spacing; height: features.tileHeight }
     }
     Item { objectName: "_tasksButtonCanvas"; width: 1; height: 1 }
     Item { objectName: "_vipSystemBadgePanel"; visible: false; width: 1; height: 1 }
@@ -185,22 +195,6 @@ Rectangle {
                     wrapMode: Text.NoWrap; text: "Truth Or Dare"; font { pixelSize: Theme.fontSmall; bold: true } }
             Item { objectName: "_toDButtonHintPoint"; anchors.centerIn: parent; width: 1; height: 1 }
         }
-    }
-
-    // ---- Bottom widgets: the competition cards and the season pass, shown by the view's rules
-    // The cards shrink together when more are shown than the width holds.
-    Row {
-        objectName: "_bottomPanel"
-        spacing: Theme.spacingSmall
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: playPanel.top; bottomMargin: 12 }
-        transformOrigin: Item.Bottom
-        scale: implicitWidth > 0 ? Math.min(1, (root.width - 2 * Theme.spacing) / implicitWidth) : 1
-        LeagueLobbyWidget { objectName: "_leagueWidget"; width: 110; height: 112 }
-        ClubLeagueLobbyWidget { objectName: "_clubLeagueWidget"; width: 110; height: 112 }
-        ContestLobbyWidget { objectName: "_contestWidget"; width: 110; height: 112 }
-        DatingRoutesLobbyWidget { objectName: "_datingRoutesWidget"; width: 110; height: 112; visible: false }
-        SaveTheGirlLobbyWidget { objectName: "_saveTheGirlWidget"; width: 110; height: 112; visible: false }
-        VorlPassLobbyWidget { objectName: "_vorlPassWidget"; width: 300; height: 98 }
     }
 
     // ---- Tab bar
