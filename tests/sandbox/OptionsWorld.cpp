@@ -323,7 +323,12 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   for (int i = 0; i < 12; ++i)
     packs.push_back({{"price", 0.99 + i}, {"count", 100 * (i + 1)}, {"sku", "coins_" + std::to_string(i)}});
   o["products"] = {{"coins", {{"type", 1}, {"code", "coins"}, {"packs", packs}}},
-                   {"vips", {{{"sku", "vip_7"}, {"price", 4.99}, {"count", 7}}, {{"sku", "vip_30"}, {"price", 9.99}, {"count", 30}}}}};
+                   {"vips", {{{"sku", "vip_7"}, {"price", 4.99}, {"count", 7}}, {{"sku", "vip_30"}, {"price", 9.99}, {"count", 30}}}},
+                   // The season pass's packs; the store prices them (SeasonRoutes.h names what they give).
+                   {"vorl_pass_premium", {{"packs", {{{"sku", "vorl_pass_premium"}, {"levelCount", 0}, {"discount", 0}}}}}},
+                   {"vorl_pass_level_count",
+                    {{"packs", {{{"tier", 1}, {"sku", "vorl_pass_levels_5"}, {"count", 5}, {"isHit", false}, {"discount", 0}},
+                                {{"tier", 2}, {"sku", "vorl_pass_levels_10"}, {"count", 10}, {"isHit", true}, {"discount", 20}}}}}}};
   o["is_vip_purchase_enabled"] = true;
   o["sku"] = {"coins_0", "coins_1", "coins_2", "vip_7", "vip_30"};
   o["skuMagicbox"] = {"box_0", "box_1"};

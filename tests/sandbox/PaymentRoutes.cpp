@@ -42,7 +42,7 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request) {
   const std::string sku = purchase.value("productId", "");
   const std::string token = purchase.value("purchaseToken", "");
   const bool coins = world.coinsBySku.count(sku) > 0;
-  if (token.empty() || (!coins && !world.subscriptionSkus.count(sku))) return Refused();
+  if (token.empty() || (!coins && !world.subscriptionSkus.count(sku) && !world.featureSkus.count(sku))) return Refused();
   // The payload names the product the client thinks it bought: it must be the signed one.
   const nlohmann::json payload = nlohmann::json::parse(body.value("developerPayload", ""), nullptr, false);
   if (!payload.is_object() || payload.value("realSku", "") != sku) return Refused();
@@ -50,6 +50,7 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request) {
   world.creditedTokens.insert(token);
   ++world.credits;
   if (coins) Answer::SetStatusMoney(Answer::StatusMoney() + world.coinsBySku[sku]);
+  if (world.featureSkus.count(sku) && world.onCredited) world.onCredited(sku, body);
   if (world.dropAfterCredit > 0) {
     --world.dropAfterCredit;
     return Answer::Dropped();

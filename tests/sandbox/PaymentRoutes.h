@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,10 @@ struct PaymentWorld {
   std::map<std::string, long long> coinsBySku;
   // Subscriptions: accepted and credited without coins.
   std::set<std::string> subscriptionSkus;
+  // Products other features of the world sell (the season pass): accepted like the others, and
+  // what they give is `onCredited`'s (the product and the verification request, with its "idUserTo").
+  std::set<std::string> featureSkus;
+  std::function<void(const std::string& sku, const nlohmann::json& request)> onCredited;
   std::set<std::string> creditedTokens;
   // The next verifications answer 500 (a server error), one per request.
   int serverErrors = 0;

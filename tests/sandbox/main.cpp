@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "sandbox/DialogsRoutes.h"
 #include "sandbox/FirstRunRoutes.h"
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
   sandbox::InstallShellRoutes(sb);
   sandbox::InstallDebugRoutes(sb);
   sandbox::InstallLobbyRoutes(sb);
+  std::shared_ptr<sandbox::PaymentWorld> paymentWorld;
   sandbox::InstallWebPageRoutes(sb);
   {
     // A finished sale reloads the coin packs: the options world's own.
@@ -88,6 +91,14 @@ int main(int argc, char** argv) {
         storeProducts.push_back({{"id", vip.value("sku", "")}, {"price", vip.value("price", 0.0)},
                                  {"title", "VIP for " + std::to_string(vip.value("count", 0)) + " days"}});
       }
+    // The season pass's products, which the season world gives once the server has verified them.
+    for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{
+             {"vorl_pass_premium", 4.99, "Vorl Pass Premium"}, {"vorl_pass_levels_5", 2.99, "5 pass levels"},
+             {"vorl_pass_levels_10", 4.99, "10 pass levels"}}) {
+      payments->featureSkus.insert(sku);
+      storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
+    }
+    paymentWorld = payments;
     if (storeFile) {
       QFile f(storeFile);
       const nlohmann::json settings{{"signingKey", payments->signingKey}, {"packageName", payments->packageName},
@@ -154,6 +165,10 @@ int main(int argc, char** argv) {
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   sandbox::InstallOffersRoutes(sb, socket, offers);
+  paymentWorld->onCredited = [season, &socket](const std::string& sku, const nlohmann::json& request) {
+    // A pass given to another player changes nothing of this player's season.
+    if (request.value("idUserTo", uint64_t{0}) == 0) season->PurchaseCredited(socket, sku);
+  };
   // The other players' messages, gifts and news reach the player now and then as toasts.
   sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
   sandbox::InstallNotificationRoutes(sb, notices);

@@ -9,6 +9,7 @@
 #include "analytics/Logg.h"
 #include "app/Game.h"
 #include "progress/pass/DailyTaskController.h"
+#include "progress/pass/VorlPassController.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "app/startup/GameInitializer.h"
 #include "auth/providers/SocialNetwork.h"
@@ -96,6 +97,7 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   // The last account's task lists, collects and day-end wait end with it.
   if (_game->dailyTaskController) _game->dailyTaskController->ClearForLogout();
+  if (_game->vorlPassController) _game->vorlPassController->ClearForLogout();
   _game->salesSliderController->Reset();
   _game->salesController->Reset();
   _game->niceOffersController->Reset();

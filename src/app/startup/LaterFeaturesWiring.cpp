@@ -142,7 +142,8 @@ void WireLaterFeatures(Game& game) {
   game.giftsNewbieToPlayerController->SetupDependencies(game.giftsController.get(), game.roomState);
   game.freeMentorsController->backendConnection = backend;
   game.messageStickersController->SetupDependencies(backend, game.vorlUI);
-  game.vorlPassController->SetupDependencies(backend, game.datingRoutesController.get(), game.petsController.get());
+  game.vorlPassController->SetupDependencies(backend, game.datingRoutesController.get(), game.petsController.get(),
+                                            game.mobilePayments.get(), game.roomState);
   game.adsRemarketingController->SetupDependencies(&game, backend);
   game.doubleRewardedChangeController->SetupDependencies(backend, game.advertising);
   game.rewardedVideoAvailabilityController->backendConnection = backend;

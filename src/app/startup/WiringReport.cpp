@@ -270,6 +270,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(vorlPassController, backendConnection());
   VORL_HANDED(vorlPassController, datingRoutesController());
   VORL_HANDED(vorlPassController, petsController());
+  VORL_HANDED(vorlPassController, mobilePayments());
   VORL_HANDED(doubleRewardedChangeController, backendConnection());
   VORL_HANDED(doubleRewardedChangeController, advertising());
   VORL_HANDED(rewardedVideoAvailabilityController, backendConnection);

@@ -1,6 +1,7 @@
 #include "progress/pass/VorlPassButtonElementView.h"
 
 #include "data/config/GameConfig.h"
+#include "data/config/SeasonPassRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
@@ -21,14 +22,18 @@ bool VorlPassButtonElementData::isButtonActive() const {
   return _datingRoutesController && _datingRoutesController->CheckVorlPassInDatingRoutesActive();
 }
 
-int VorlPassButtonElementData::rewardCount() const { return _vorlPassController && _vorlPassController->hasReward ? 1 : 0; }
+int VorlPassButtonElementData::rewardCount() const {
+  const auto config = _config ? _config->vorlPassConfig() : nullptr;
+  return config && config->seasonInfo && config->seasonInfo->hasReward ? 1 : 0;
+}
 
 bool VorlPassButtonElementData::isWarningCounterActive() const {
   return _vorlPassController && _vorlPassController->CheckVorlPassRoomWarningCount();
 }
 
 bool VorlPassButtonElementData::isSaleStickerActive() const {
-  return _vorlPassController && _vorlPassController->isPremiumSaleEnabled && _vorlPassController->isLevelsSaleEnabled;
+  const auto config = _config ? _config->vorlPassConfig() : nullptr;
+  return config && config->saleInfo && config->saleInfo->isPremiumSaleEnabled && config->saleInfo->isLevelsSaleEnabled;
 }
 
 void VorlPassButtonElementView::BindParts() {

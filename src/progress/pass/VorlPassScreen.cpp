@@ -1,10 +1,453 @@
 #include "progress/pass/VorlPassScreen.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "app/shell/LocalizationData.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/reactive/FunctionalTask.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/config/GameConfig.h"
+#include "net/records/OffersRecords.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/progress/PassDialogs.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/ServerTime.h"
+#include "progress/pass/VorlPassController.h"
+#include "progress/pass/VorlPassPrices.h"
+#include "progress/pets/PetsController.h"
+#include "shop/offers/Advertising.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl {
 
+using Config::VorlPassRewardStatus;
+
 VORL_SCREEN_RESOURCE(VorlPassScreen, "VorlPassScreen", VorlPassScreenView)
-VORL_GALLERY_SAMPLE(VorlPassScreen, "default", [] { return std::any(); })
+
+namespace {
+
+constexpr const char* kAdPoint = "vorl_pass_screen";
+
+std::string Localized(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
+
+std::shared_ptr<Config::VorlPassConfig> PassConfig() { return GameConfig::ModuleConfig<Config::VorlPassConfig>(); }
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+// A season of the gallery's sample: half-way through level 3 of 30, with a sale on levels.
+std::any GallerySample(bool premium) {
+  auto& registry = Config::ModulesConfig::instance();
+  registry.Setup();
+  const std::string season = std::string(R"({"seasonInfo":{"name":"Season 12","endTime":)") +
+                             std::to_string(Network::ServerTime::time() + 9 * 86400) + R"(,"seasonId":12,"levelId":3,
+      "currentScore":40,"maxScore":100,"lastLevel":30,"premium":)" + (premium ? "true" : "false") +
+                             R"(,"hasReward":true},"saleInfo":{"isPremiumSaleEnabled":false,"isLevelsSaleEnabled":true},
+      "finishInfo":{"popupsPeriods":[]}})";
+  registry.UpdateModules({{"vorl_pass", true, {season}}});
+  VorlPassScreen::Preview preview;
+  for (int i = 0; i <= 30; ++i) {
+    Config::VorlPassLevel level;
+    level.levelId = i;
+    auto reward = [&](bool isPremium) {
+      auto r = std::make_shared<Config::VorlPassLevelReward>();
+      r->prizes = std::make_shared<PrizesBasic>();
+      ProductBasic product;
+      product.id = isPremium && i % 3 == 2 ? ProductType::Chance : ProductType::Coins;
+      product.count = static_cast<uint64_t>(isPremium ? 50 + 10 * i : 10 + 5 * i);
+      r->prizes->products.push_back(product);
+      const bool reached = i <= 3;
+      r->status = !reached ? VorlPassRewardStatus::locked
+                  : (i < 3 && !isPremium) ? VorlPassRewardStatus::received
+                  : (!isPremium || premium) ? VorlPassRewardStatus::available
+                                           : VorlPassRewardStatus::locked;
+      return r;
+    };
+    level.freeReward = reward(false);
+    level.premiumReward = reward(true);
+    preview.levels.push_back(level);
+  }
+  return std::any(preview);
+}
+
+}  // namespace
+
+VORL_GALLERY_SAMPLE(VorlPassScreen, "default", [] { return GallerySample(false); })
+VORL_GALLERY_SAMPLE(VorlPassScreen, "premium", [] { return GallerySample(true); })
+
+// ---- The list
+
+void VorlPassOsaListAdapter::SetLevels(const std::vector<std::shared_ptr<VorlPassLevelLineData>>& items) {
+  AddDataToBottom(std::vector<Data>(items.begin(), items.end()));
+}
+
+// ---- The model
+
+VorlPassController* VorlPassScreen::controller() const { return _game ? _game->vorlPassController.get() : nullptr; }
+
+bool VorlPassScreen::advertsAvailable() const {
+  Advertising* ads = _game ? _game->advertising : nullptr;
+  return ads && ads->IsAdPointActive(kAdPoint) && ads->IsRewardedLoaded();
+}
+
+engine::Routine VorlPassScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  Unsubscribe();
+  if (const auto* place = std::any_cast<std::string>(&parameter)) Statistic::Send("vorl_pass_screen_click", "", *place);
+  if (const auto* preview = std::any_cast<Preview>(&parameter)) _previewLevels = preview->levels;
+  if (!GameConfig::ModuleEnabled<Config::VorlPassConfig>()) {
+    GoPreviousScreen();
+    co_await UI::AScreenViewModelWithStat<VorlPassScreenView>::OnShowing(std::move(state), std::move(parameter));
+    co_return;
+  }
+  if (VorlPassController* c = controller()) {
+    if (!c->isVorlPassCached) co_await c->LoadLevels(state);
+    co_await c->UpdateModule(state);
+  }
+  Initialization();
+  std::weak_ptr<char> life = _life;
+  if (VorlPassController* c = controller()) {
+    const uint64_t activate = c->onActivateVorlPass.Add([this, life] {
+      if (!life.expired()) OnActivateVorlPass();
+    });
+    const uint64_t levelData = c->onLevelDataChange.Add([this, life](const Config::VorlPassLevel& level) {
+      if (!life.expired()) LevelDataChange(level);
+    });
+    const uint64_t points = c->onPointsChange.Add([this, life](const int32_t& p) {
+      if (!life.expired()) OnPointsChange(p);
+    });
+    const uint64_t level = c->onLevelChange.Add([this, life](const int32_t& l) {
+      if (!life.expired()) OnLevelChange(l);
+    });
+    _unsubscribe.push_back([c, activate, levelData, points, level, alive = std::weak_ptr<char>(_game->lifetime)] {
+      if (alive.expired()) return;
+      c->onActivateVorlPass.RemoveRegistration(activate);
+      c->onLevelDataChange.RemoveRegistration(levelData);
+      c->onPointsChange.RemoveRegistration(points);
+      c->onLevelChange.RemoveRegistration(level);
+    });
+  }
+  co_await UI::AScreenViewModelWithStat<VorlPassScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine VorlPassScreen::OnHiding(UI::ProgressStatePtr state) {
+  Unsubscribe();
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_initializeCoroutine);
+  co_await UI::AScreenViewModelWithStat<VorlPassScreenView>::OnHiding(std::move(state));
+}
+
+void VorlPassScreen::Unsubscribe() {
+  for (auto& undo : _unsubscribe) undo();
+  _unsubscribe.clear();
+}
+
+void VorlPassScreen::Initialization() {
+  const std::vector<Config::VorlPassLevel>& levels = controller() ? controller()->levels() : _previewLevels;
+  _levelsLineData.clear();
+  const bool ads = advertsAvailable();
+  for (const auto& level : levels) {
+    auto item = std::make_shared<VorlPassLevelLineData>();
+    item->levelInfo = level;
+    item->advertsAvailable = ads;
+    item->onPremiumPrizePressed = [this, life = std::weak_ptr<char>(_life)](int32_t id, const RewardPtr& r, engine::RectTransform* rt) {
+      if (!life.expired()) OnPremiumPrizePressed(id, r, rt);
+    };
+    item->onFreePrizePressed = [this, life = std::weak_ptr<char>(_life)](int32_t id, const RewardPtr& r, engine::RectTransform* rt) {
+      if (!life.expired()) OnFreePrizePressed(id, r, rt);
+    };
+    item->onAdsButtonPressed = [this, life = std::weak_ptr<char>(_life)] {
+      if (!life.expired()) OnAdsButtonPressed("on_prize");
+    };
+    _levelsLineData.push_back(std::move(item));
+  }
+  if (auto* view = _view()) view->Initialize(_levelsLineData);
+  CheckRoomWarningTrigger();
+}
+
+void VorlPassScreen::CheckRoomWarningTrigger() {
+  const auto config = PassConfig();
+  if (!config || !config->seasonInfo || !config->finishInfo) return;
+  const auto* period = VorlPassController::MatchingPeriod(*config->finishInfo, VorlPassController::TimeLeft(*config->seasonInfo));
+  if (period) engine::Preferences::SetInt(VorlPassController::PeriodKey(VorlPassController::kRoomWarningKey, period->id), 1);
+}
+
+void VorlPassScreen::Reload() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_initializeCoroutine);
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [this, life = std::weak_ptr<char>(_life)](UI::ProgressStatePtr state) -> engine::Routine {
+        return LoadDataAndInitialize(std::move(state));
+      });
+  _initializeCoroutine = task->Start();
+}
+
+engine::Routine VorlPassScreen::LoadDataAndInitialize(UI::ProgressStatePtr state) {
+  std::weak_ptr<char> life = _life;
+  if (VorlPassController* c = controller()) {
+    if (!c->isVorlPassCached) co_await c->LoadLevels(state);
+    if (life.expired()) co_return;
+    co_await c->UpdateModule(state);
+    if (life.expired()) co_return;
+  }
+  Initialization();
+}
+
+void VorlPassScreen::OnLevelChange(const int32_t&) { Reload(); }
+void VorlPassScreen::OnActivateVorlPass() { Reload(); }
+void VorlPassScreen::OnPointsChange(const int32_t&) {
+  if (auto* view = _view()) view->InitHeader();
+}
+
+void VorlPassScreen::LevelDataChange(const Config::VorlPassLevel& level) {
+  for (size_t i = 0; i < _levelsLineData.size(); ++i) {
+    auto& item = _levelsLineData[i];
+    if (item->isTopRewardPanel || item->levelInfo.levelId != level.levelId) continue;
+    item->levelInfo = level;
+    item->advertsAvailable = advertsAvailable();
+    if (auto* view = _view(); view && view->osaLevelScroller()) view->osaLevelScroller()->SetDataInWidget(static_cast<int>(i), item);
+    return;
+  }
+}
+
+void VorlPassScreen::OnPremiumPrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect) {
+  PrizePressed(levelId, reward, rect, true);
+}
+
+void VorlPassScreen::OnFreePrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect) {
+  PrizePressed(levelId, reward, rect, false);
+}
+
+void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, bool premium) {
+  if (!reward) return;
+  switch (reward->status) {
+    case VorlPassRewardStatus::locked: {
+      const auto config = PassConfig();
+      FeatureDialogs::VorlPassLevelsRewardDialog::ShowParameters parameters;
+      parameters.rewardLevel = levelId;
+      parameters.reward = reward;
+      parameters.innerType = premium && !(config && config->seasonInfo && config->seasonInfo->premium) ? 1 : 0;
+      UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::VorlPassLevelsRewardDialog>(), parameters);
+      return;
+    }
+    case VorlPassRewardStatus::available: {
+      VorlPassController* c = controller();
+      if (!c) return;
+      c->CollectLevelReward(levelId, premium, [this, life = std::weak_ptr<char>(_life), reward, rect] {
+        if (life.expired()) return;
+        CollectReward(reward, rect);
+        TryShowStaticAd();
+      }, nullptr);
+      return;
+    }
+    case VorlPassRewardStatus::received: {
+      const bool product = reward->prizes && !reward->prizes->products.empty();
+      _lastTooltip = product ? Localized("ostrel_vorlpass_screen_info_tooltip_product", "You took this prize")
+                             : Localized("ostrel_vorlpass_screen_prize_save_tooltip", "Prize saved in inventory");
+      if (auto* view = _view()) view->ShowInventoryToolTip(_lastTooltip);
+      return;
+    }
+  }
+}
+
+void VorlPassScreen::CollectReward(const RewardPtr& reward, engine::RectTransform*) {
+  if (!reward || !reward->prizes) return;
+  for (const auto& product : reward->prizes->products)
+    if (product.id == ProductType::Food) {
+      // The pets' own reward dialog takes the food.
+      return;
+    }
+  if (reward->prizes->petBox && reward->prizes->petBox->count > 0) {
+    if (_game && _game->petsController) _game->petsController->GetRewardedPets();
+    return;
+  }
+  if (auto* view = _view()) view->PlayRewardAnimate(reward);
+  if (_game && _game->playerStats) _game->playerStats->AddPrizesBasic(reward->prizes.get());
+}
+
+void VorlPassScreen::TryShowStaticAd() {
+  const double now = static_cast<double>(Network::ServerTime::realtimeSinceStartup());
+  if (_lastInterstitialShowTime > now) return;
+  _lastInterstitialShowTime = now + _cooldown;
+  if (_game && _game->advertising) _game->advertising->ShowInterstitial("interstitial_vorl_pass_prize_received");
+}
+
+void VorlPassScreen::OnAdsButtonPressed(const std::string& place) {
+  Advertising* ads = _game ? _game->advertising : nullptr;
+  if (!ads || !ads->IsRewardedLoaded()) return;
+  Statistic::Send("vp_main_screen_ad_watch_click", "", place);
+  ads->ShowRewarded(kAdPoint);
+}
+
+int32_t VorlPassScreen::GetFirstPrizeIdx() const {
+  if (VorlPassController* c = controller()) return c->GetFirstNotPickedUpPrizeLevel();
+  for (const auto& level : _previewLevels)
+    if ((level.freeReward && level.freeReward->status == VorlPassRewardStatus::available) ||
+        (level.premiumReward && level.premiumReward->status == VorlPassRewardStatus::available))
+      return level.levelId;
+  return -1;
+}
+
+void VorlPassScreen::GoPreviousScreen() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+}
+
+void VorlPassScreen::ShowPremiumBuyDialog() {
+  Statistic::Send("vp_main_screen_buy_btn_click", "vorl_pass_premium", "");
+  if (!UI::VorlUI::hasInstance()) return;
+  Config::VorlPassDialogsOpenParameters parameters;
+  if (VorlPassController* c = controller()) parameters.type = c->GetDialogTypeByExperiment();
+  UI::VorlUI::instance()->ShowVorlPassDialog(parameters);
+}
+
+void VorlPassScreen::ShowLevelsBuyDialog() {
+  Statistic::Send("vp_main_screen_buy_btn_click", "vorl_pass_levels", "");
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowVorlPassLevelsDialog({});
+}
+
+// ---- The view
+
+void VorlPassScreenView::OnCreated() { AScreenView<VorlPassScreen>::OnCreated(); }
+
+void VorlPassScreenView::FindLists() {
+  // The list's own components exist once the whole scene is made, after this view's creation.
+  if (!_osaLevelScroller) _osaLevelScroller = sceneObject()->FindComponentInChildren<VorlPassOsaListAdapter>(true);
+  if (!_rewardWidget && _rewardPanel) _rewardWidget = _rewardPanel->FindComponentInChildren<VorlPassPrizeWidget>(true);
+}
+
+void VorlPassScreenView::Initialize(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items) {
+  FindLists();
+  InitHeader();
+  InitLevelsOsa(items);
+  InitAutoScrollToReward();
+}
+
+void VorlPassScreenView::InitHeader() {
+  const auto config = PassConfig();
+  if (!config || !config->seasonInfo) return;
+  const auto& season = *config->seasonInfo;
+  _title->SetText(Upper(season.name));
+  const int32_t missing = std::max(0, season.maxScore - season.currentScore);
+  if (season.levelId < season.lastLevel) {
+    const std::string text = Upper(Localized("ostrel_vorlpass_screen_header_req", "Get another\n{amount} points"));
+    std::string ours = text;
+    if (auto at = ours.find("{AMOUNT}"); at != std::string::npos) ours.replace(at, 8, "{amount}");
+    _description->SetMarkup(engine::Markup::Format(ours, {{"{amount}", engine::Markup("<b>" + std::to_string(missing) + "</b>")}}));
+  } else {
+    _description->SetText(Upper(Localized("ostrel_vorlpass_screen_header_full", "You have received all levels of the current season.")));
+  }
+  _nextLevel->SetText(std::to_string(season.levelId < season.lastLevel ? season.levelId + 1 : season.lastLevel));
+  _levelProgress->SetFillAmount(VorlPassPrices::ProgressFill(season.currentScore, season.maxScore));
+  const int64_t left = std::max<int64_t>(0, VorlPassController::TimeLeft(season));
+  _seasonTimer->SetText(Utils::DateUtils::ConvertToShortClockFormat(Utils::TimeSpan::FromSeconds(left), 4));
+  if (_buyPremiumBtn) _buyPremiumBtn->sceneObject()->SetActive(!season.premium);
+  _lockIc->SetActive(!season.premium);
+  if (_buyLevelsBtn) _buyLevelsBtn->sceneObject()->SetActive(season.premium);
+  _salePremiumSticker->SetActive(config->saleInfo && config->saleInfo->isPremiumSaleEnabled);
+  _saleLevelsSticker->SetActive(config->saleInfo && config->saleInfo->isLevelsSaleEnabled);
+  SetAdsButtonsStatus();
+}
+
+void VorlPassScreenView::SetAdsButtonsStatus() {
+  auto* model = _viewModel();
+  const bool available = model && model->advertsAvailable();
+  if (_adsButton) _adsButton->SetInteractable(available);
+  const GameConfig* game = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  std::string count;
+  if (game)
+    for (const auto& point : game->adPoints)
+      if (point.point == kAdPoint) count = "+" + std::to_string(point.count);
+  _adsCountText->SetText(count);
+}
+
+void VorlPassScreenView::InitLevelsOsa(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items) {
+  if (!_osaLevelScroller) return;
+  const auto config = PassConfig();
+  const bool experiment = config && config->experimentInfo && config->experimentInfo->iteration51 &&
+                          config->experimentInfo->iteration51->fullscreenPopup;
+  if (experiment) {
+    // The panel of the best prizes goes first, in the screen's own list, so positions stay aligned.
+    auto top = std::make_shared<VorlPassLevelLineData>();
+    top->isTopRewardPanel = true;
+    items.insert(items.begin(), top);
+  }
+  _osaLevelScroller->Initialization();
+  _osaLevelScroller->SetLevels(items);
+}
+
+void VorlPassScreenView::InitAutoScrollToReward() {
+  const auto config = PassConfig();
+  auto* model = _viewModel();
+  if (!_osaLevelScroller || !model || !config || !config->seasonInfo || !config->seasonInfo->hasReward) return;
+  const int32_t i = model->GetFirstPrizeIdx();
+  _osaLevelScroller->ScrollToItem(i < 6 ? 0 : i - 5, 0, 0);
+  if (i != -1) _osaLevelScroller->SmoothScrollToLevel(i, 1.5f);
+}
+
+VorlPassLevelElementWidget* VorlPassScreenView::RowOfLevel(int32_t levelId) const {
+  if (!_osaLevelScroller) return nullptr;
+  for (auto* widget : _osaLevelScroller->visibleWidgets())
+    if (auto* row = dynamic_cast<VorlPassLevelElementWidget*>(widget); row && row->levelData() && row->levelData()->levelInfo.levelId == levelId)
+      return row;
+  return nullptr;
+}
+
+void VorlPassScreenView::ShowInventoryToolTip(const std::string& text) {
+  _tooltipText->SetText(text);
+  _tooltip->SetActive(true);
+}
+
+void VorlPassScreenView::PlayRewardAnimate(const RewardPtr& reward) {
+  FindLists();
+  if (!reward || !_rewardWidget) return;
+  _animatedReward = reward->Clone();
+  const std::string title = _rewardWidget->InitPrize(_animatedReward, true, -1, false);
+  if (_rewardWidget->isEmpty()) return;
+  _rewardTitle->SetText(title);
+  _rewardPanel->SetActive(true);
+}
+
+void VorlPassScreenView::HideRewardAnimation() {
+  // A custom gift with items left shows the next one; anything else closes.
+  if (_animatedReward && _animatedReward->isCustomGift && _rewardWidget) {
+    const std::string title = _rewardWidget->InitPrize(_animatedReward, true, -1, false);
+    if (!_rewardWidget->isEmpty()) {
+      _rewardTitle->SetText(title);
+      return;
+    }
+  }
+  _rewardPanel->SetActive(false);
+}
+
+void VorlPassScreenView::OnBackButtonPressed() {
+  Statistic::Send("vp_main_screen_leave_btn_click");
+  if (auto* model = _viewModel()) model->GoPreviousScreen();
+}
+
+void VorlPassScreenView::BuyPremiumButtonPressed() {
+  if (auto* model = _viewModel()) model->ShowPremiumBuyDialog();
+}
+
+void VorlPassScreenView::BuyLevelsButtonPressed() {
+  if (auto* model = _viewModel()) model->ShowLevelsBuyDialog();
+}
+
+void VorlPassScreenView::OnAdsButtonPressed() {
+  if (auto* model = _viewModel()) model->OnAdsButtonPressed("main");
+}
 
 }  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kVorlPassOsaListAdapterRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::VorlPassOsaListAdapter>("VorlPassOsaListAdapter");
+  return true;
+}();
+}  // namespace

@@ -1,10 +1,144 @@
 #pragma once
-// The season pass screen in its least form: navigation opens it by name and its back button returns.
+// The season pass screen: the season's header (banner, title, points still needed, next level,
+// progress bar, timer, buy and advert buttons) above one virtualising list of every level (and,
+// under the full-screen experiment, a top-reward panel first). A cell collects, explains or
+// offers its reward; collected rewards fly from the cell.
 
-#include "ui/framework/PendingScreen.h"
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "progress/pass/VorlPassLevelViews.h"
+#include "ui/framework/Framework.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
 
 namespace Vorl {
 
-VORL_PENDING_SCREEN(VorlPassScreen)
+class VorlPassController;
+class VorlPassScreenView;
+
+// The level list: its items are the screen's own list, so positions stay aligned with it.
+class VorlPassOsaListAdapter : public Widgets::VerticalScrollerOsaAdapter {
+ public:
+  void Initialization() { Clear(); }
+  void SetLevels(const std::vector<std::shared_ptr<VorlPassLevelLineData>>& items);
+  // Scrolls so that the item sits at 0.35 of the viewport.
+  void SmoothScrollToLevel(int index, float seconds) { SmoothScrollToItem(index, seconds, 0.35f, 0); }
+};
+
+class VorlPassScreen : public UI::AScreenViewModelWithStat<VorlPassScreenView> {
+ public:
+  VORL_UI_MODEL(VorlPassScreen)
+  // Levels to show where no controller loads them (the gallery's sample).
+  struct Preview {
+    std::vector<Config::VorlPassLevel> levels;
+  };
+  bool destroyingOnHide() const override { return false; }
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  void GoPreviousScreen();
+  void ShowPremiumBuyDialog();
+  void ShowLevelsBuyDialog();
+  void OnPremiumPrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect);
+  void OnFreePrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect);
+  void OnAdsButtonPressed(const std::string& place);
+  void CollectReward(const RewardPtr& reward, engine::RectTransform* rect);
+  void TryShowStaticAd();
+  void CheckRoomWarningTrigger();
+  int32_t GetFirstPrizeIdx() const;
+
+  const std::vector<std::shared_ptr<VorlPassLevelLineData>>& levelsLineData() const { return _levelsLineData; }
+  // The last tooltip and prize the player was shown (what the view says).
+  const std::string& lastTooltip() const { return _lastTooltip; }
+  bool advertsAvailable() const;
+
+ private:
+  VorlPassController* controller() const;
+  engine::Routine LoadDataAndInitialize(UI::ProgressStatePtr state);
+  void Initialization();
+  void PrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, bool premium);
+  void LevelDataChange(const Config::VorlPassLevel& level);
+  void OnLevelChange(const int32_t& level);
+  void OnPointsChange(const int32_t& points);
+  void OnActivateVorlPass();
+  void Unsubscribe();
+  void Reload();
+
+  std::vector<std::shared_ptr<VorlPassLevelLineData>> _levelsLineData;
+  std::vector<Config::VorlPassLevel> _previewLevels;
+  std::vector<std::function<void()>> _unsubscribe;
+  engine::RoutineHandle _initializeCoroutine;
+  double _lastInterstitialShowTime = 0;
+  static constexpr double _cooldown = 300;
+  std::string _lastTooltip;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
+ public:
+  void Initialize(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items);
+  void InitHeader();
+  void ShowInventoryToolTip(const std::string& text);
+  void PlayRewardAnimate(const RewardPtr& reward);
+  VorlPassOsaListAdapter* osaLevelScroller() const { return _osaLevelScroller; }
+  engine::Text* description() const { return _description; }
+  engine::Text* nextLevel() const { return _nextLevel; }
+  engine::Image* levelProgress() const { return _levelProgress; }
+  engine::Text* rewardTitle() const { return _rewardTitle; }
+  engine::Text* tooltip() const { return _tooltipText; }
+  // The row of a level in sight, or none.
+  VorlPassLevelElementWidget* RowOfLevel(int32_t levelId) const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void FindLists();
+  void InitLevelsOsa(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items);
+  void InitAutoScrollToReward();
+  void CheckTimerState();
+  void SetAdsButtonsStatus();
+
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::Text, _description);
+  VORL_PART(engine::Text, _nextLevel);
+  VORL_PART(engine::Image, _levelProgress);
+  VORL_PART(engine::Text, _seasonTimer);
+  VORL_PART(engine::SceneObject, _lockIc);
+  VORL_PART(engine::SceneObject, _salePremiumSticker);
+  VORL_PART(engine::SceneObject, _saleLevelsSticker);
+  VORL_PART(engine::SceneObject, _rewardPanel);
+  VORL_PART(engine::Text, _rewardTitle);
+  VORL_PART(engine::SceneObject, _tooltip);
+  VORL_PART(engine::Text, _tooltipText);
+  VORL_PART(engine::Text, _adsCountText);
+  VORL_PART(engine::SceneObject, _singleScrollerPanel);
+  VORL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_BUTTON(_buyPremiumBtn, BuyPremiumButtonPressed());
+  VORL_BUTTON(_buyLevelsBtn, BuyLevelsButtonPressed());
+  VORL_BUTTON(_adsButton, OnAdsButtonPressed());
+  VORL_BUTTON(_rewardButton, HideRewardAnimation());
+  void OnBackButtonPressed();
+  void BuyPremiumButtonPressed();
+  void BuyLevelsButtonPressed();
+  void OnAdsButtonPressed();
+  void HideRewardAnimation();
+
+  VorlPassOsaListAdapter* _osaLevelScroller = nullptr;
+  VorlPassPrizeWidget* _rewardWidget = nullptr;
+  RewardPtr _animatedReward;
+  engine::RoutineHandle _timerRoutine;
+};
 
 }  // namespace Vorl

@@ -68,6 +68,15 @@ class PetsController {
     bool isSalesNxActive = false;
   };
   PetsSaleNxService petsSaleNxService;
+  // What the season pass asks of the pets: the activation that changes the pass levels, the pass
+  // points bonus and the pets a reward grants (none until the pets feature).
+  Utils::Event<> onPetActivated;
+  Utils::Event<> onPetsRatingVorlPassPointsUpdated;
+  Utils::Event<> onVPBonusActivated;
+  bool isVPBonusActive() const { return false; }
+  int GetCurrentPercent() const { return 0; }
+  void GetRewardedPets() { ++rewardedPetsRequests; }
+  size_t rewardedPetsRequests = 0;
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;

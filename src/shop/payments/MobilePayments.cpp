@@ -188,4 +188,42 @@ engine::Routine MobilePayments::UpdatePacks() {
   else co_await Payments::PaymentStore::ReloadCoinPacks(_backendConnection, &packsUpdated, verboseLogging);
 }
 
+namespace {
+
+// The pass packs of one list of the options; the common checks as for the other packs.
+template <class Data, class Source>
+std::vector<Data> VorlPassPacks(const MobilePayments& payments, Source source, const std::string& subject) {
+  const char* key = "purchases_pack_error";
+  const std::string prefix = "Failed to get " + subject;
+  const GameConfig* config = CurrentConfig();
+  if (!payments.isInitialized()) return ReportPackFault(key, "not_initialized_iap", prefix, "not initialized in apps"), std::vector<Data>{};
+  if (!config || !config->products) return ReportPackFault(key, "products", prefix, "products is null"), std::vector<Data>{};
+  const auto& iaps = config->products->productsIaps;
+  if (!iaps) return ReportPackFault(key, "productsIaps", prefix, "products.productsIaps is null"), std::vector<Data>{};
+  const auto* packs = source(*iaps);
+  if (!packs) return ReportPackFault(key, subject, prefix, subject + " is null"), std::vector<Data>{};
+  return JoinStoreData<Data>(payments, *packs, key, subject);
+}
+
+}  // namespace
+
+std::vector<Payments::VorlPassPackData> MobilePayments::GetVorlPassPacksData() const {
+  return VorlPassPacks<Payments::VorlPassPackData>(
+      *this, [](const Config::ProductsIaps& i) { return i.vorlPassPremiumPack ? &i.vorlPassPremiumPack->packs : nullptr; },
+      "vorlPassPremiumPack");
+}
+
+std::vector<Payments::VorlPassPackData> MobilePayments::GetVorlPassGiftedPacksData() const {
+  return VorlPassPacks<Payments::VorlPassPackData>(
+      *this, [](const Config::ProductsIaps& i) { return i.vorlPassPremiumGiftedPack ? &i.vorlPassPremiumGiftedPack->packs : nullptr; },
+      "vorlPassPremiumGiftedPack");
+}
+
+std::vector<Payments::VorlPassLevelsPackData> MobilePayments::GetVorlPassLevelsPacksData() const {
+  return VorlPassPacks<Payments::VorlPassLevelsPackData>(
+      *this,
+      [](const Config::ProductsIaps& i) { return i.vorlPassLevelPack && i.vorlPassLevelPack->packs ? i.vorlPassLevelPack->packs.get() : nullptr; },
+      "vorlPassLevelPack");
+}
+
 }  // namespace Vorl

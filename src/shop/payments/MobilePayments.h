@@ -13,6 +13,7 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Routine.h"
 #include "shop/payments/bank/BankPackData.h"
+#include "shop/payments/pass/VorlPassPackData.h"
 #include "shop/payments/store/IPayment.h"
 #include "shop/payments/vip/VipPackData.h"
 
@@ -63,6 +64,10 @@ class MobilePayments {
   std::vector<Payments::VipPackData> GetSuperVipSalePacksData() const;
   Payments::VipPackData GetSuperVipTrialPackData() const;
   Payments::VipPackData GetSuperVipSaleTrialPackData() const;
+  // The season pass's premium, gift-premium and level packs.
+  std::vector<Payments::VorlPassPackData> GetVorlPassPacksData() const;
+  std::vector<Payments::VorlPassPackData> GetVorlPassGiftedPacksData() const;
+  std::vector<Payments::VorlPassLevelsPackData> GetVorlPassLevelsPacksData() const;
 
   // Buys one product; the caller's task ends as the back-end tells on `state`.
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom);

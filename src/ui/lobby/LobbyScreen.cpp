@@ -336,8 +336,11 @@ void LobbyScreenModel::RunShowing() {
     Follow(clans->onUserJoinedClan, [this](const int64_t& userId) { TryUpdateClanButton(userId); });
   }
   if (auto* pass = game->vorlPassController.get()) {
-    Follow(pass->onPointsChanged, onView(&IScreenLobbyView::UpdateVorlPassWidget));
-    Follow(pass->onLevelChanged, onView(&IScreenLobbyView::UpdateVorlPassWidget));
+    auto updateWidget = [this](const int32_t&) {
+      if (auto* v = lobbyView()) v->UpdateVorlPassWidget();
+    };
+    Follow(pass->onPointsChange, updateWidget);
+    Follow(pass->onLevelChange, updateWidget);
   }
   if (auto* medals = game->achievementMedalsController.get())
     Follow(medals->onSlotsUpdated, onView(&IScreenLobbyView::UpdateAchievementMedalsPanel));

@@ -1,4 +1,6 @@
 // Server-pushed popups through the real session, internal links, and the web view.
+#include "data/config/ModulesConfig.h"
+#include "progress/pass/VorlPassController.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "data/config/RelationsConfigRecords.h"
@@ -172,6 +174,11 @@ TEST_F(InternalLinkTest, EachLinkTypeReachesItsScreenOrDialog) {
   auto relations = std::make_shared<Vorl::Config::RelationsConfig>();
   relations->isAdvancedProgressEnabled = true;
   game->relationsService->Initialize(relations);
+  // The pass screen stays only while the pass runs.
+  auto& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.UpdateModules({{"vorl_pass", true, {R"({"seasonInfo":{"seasonId":7}})"}}});
+  game->vorlPassController->isVorlPassCached = true;
   struct Row {
     InternalLinkType link;
     std::any parameter;
@@ -213,6 +220,7 @@ TEST_F(InternalLinkTest, EachLinkTypeReachesItsScreenOrDialog) {
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && UiTypes::Of<DatingRoutesScreen>().IsExactTypeOf(manager->currentScreen()); }, 600));
   ui->OpenInternalLink(InternalLinkType::MyProfileScreen, "", "");
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && UiTypes::Of<ProfileScreen>().IsExactTypeOf(manager->currentScreen()); }, 600));
+  modules.Reset();
 }
 
 TEST_F(InternalLinkTest, RoomAndLoveHouseLinksSendTheirStatistics) {

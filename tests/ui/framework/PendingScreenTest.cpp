@@ -21,7 +21,6 @@
 #include "progress/mentors/FreeMentorsScreen.h"
 #include "progress/mentors/MastersInfoScreen.h"
 #include "progress/mentors/MentorsScreen.h"
-#include "progress/pass/VorlPassScreen.h"
 #include "progress/pets/PetsScreen.h"
 #include "shop/offers/WheelOfFortuneScreen.h"
 #include "shop/payments/VipSystemScreen.h"
@@ -69,7 +68,6 @@ const std::vector<const UiType*> kScreens = {
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
     &Vorl::PetsScreen::StaticUiType(),        &Vorl::SpeakersRoomSelectionScreen::StaticUiType(),
     &Vorl::WheelOfFortuneScreen::StaticUiType(), &Vorl::VipSystemScreen::StaticUiType(),
-    &Vorl::VorlPassScreen::StaticUiType(),
 };
 
 TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackButtonReturns) {

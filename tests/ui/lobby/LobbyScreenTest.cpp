@@ -235,7 +235,7 @@ TEST_F(LobbyTest, EveryFollowUpOfAShowEndsWithItsHide) {
     return g.albumsController->initializedEvent.size() + g.albumsController->onCollectionsUpdated.size() +
            g.albumsController->onDisabled.size() + g.vipSystemController->onLevelUpdated.size() +
            g.clansService->onUserLeftClan.size() + g.clansService->onUserJoinedClan.size() +
-           g.vorlPassController->onPointsChanged.size() + g.vorlPassController->onLevelChanged.size() +
+           g.vorlPassController->onPointsChange.size() + g.vorlPassController->onLevelChange.size() +
            g.achievementMedalsController->onSlotsUpdated.size() + g.relationshipController->onWeddingStateChanged.size() +
            g.mastersController->onQuestsCountChanged.size();
   };

@@ -1,0 +1,407 @@
+#include "progress/pass/VorlPassLevelViews.h"
+
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "app/shell/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "net/records/OffersRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/pass/VorlPassPrices.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+using Config::VorlPassRewardStatus;
+using Widgets::BindPart;
+
+namespace {
+
+std::string Localized(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
+
+std::shared_ptr<Config::VorlPassSeasonInfo> Season() {
+  const auto config = GameConfig::ModuleConfig<Config::VorlPassConfig>();
+  return config ? config->seasonInfo : nullptr;
+}
+
+engine::Color Rgba(uint32_t rgba) {
+  return {((rgba >> 24) & 0xff) / 255.0f, ((rgba >> 16) & 0xff) / 255.0f, ((rgba >> 8) & 0xff) / 255.0f, (rgba & 0xff) / 255.0f};
+}
+
+// The layout's default colours.
+constexpr uint32_t kLockedBg = 0x5ea3bfff, kLockedFg = 0x87c4deff, kUnlockedBg = 0xdba61cff, kUnlockedFg = 0xffb800ff;
+constexpr uint32_t kWhite = 0xffffffff, kFill = 0xffb800ff;
+
+void SetShown(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+template <class T>
+void SetShown(T* part, bool shown) {
+  if (part) part->sceneObject()->SetActive(shown);
+}
+template <class T>
+bool Shown(T* part) {
+  return part && part->sceneObject()->isActive();
+}
+bool Shown(engine::SceneObject* object) { return object && object->isActive(); }
+
+const char* ProductTitle(ProductType id, const char*& english) {
+  switch (id) {
+    case ProductType::Coins: english = "Coins"; return "products_name_coins";
+    case ProductType::Chance: english = "Chance"; return "ostrel_chance";
+    case ProductType::Kick: english = "Kick"; return "ostrel_kick";
+    case ProductType::WheelOfFortune: english = "Wheel of fortune"; return "wheel_of_fortune";
+    case ProductType::AlbumsSticker: english = "Random sticker"; return "products_name_albumssticker";
+    default: english = ""; return nullptr;
+  }
+}
+
+const char* ProductIcon(ProductType id) {
+  switch (id) {
+    case ProductType::Coins: return "🪙";
+    case ProductType::Chance: return "🍀";
+    case ProductType::Kick: return "👢";
+    case ProductType::WheelOfFortune: return "🎡";
+    case ProductType::AlbumsSticker: return "🃏";
+    default: return "🎁";
+  }
+}
+
+}  // namespace
+
+// ---- VorlPassPrizeWidget
+
+void VorlPassPrizeWidget::OnCreated() { BindParts(); }
+
+// Parts are bound again on use: a row's children get their components after the row's own.
+void VorlPassPrizeWidget::BindParts() {
+  BindPart(_icon, sceneObject(), "_icon");
+  BindPart(_count, sceneObject(), "_count");
+}
+
+void VorlPassPrizeWidget::Show(const std::string& icon, uint64_t count) {
+  BindParts();
+  _shownIcon = icon;
+  _shownCount = count > 1 ? "x" + std::to_string(count) : std::string();
+  if (_icon) _icon->SetText(icon);
+  if (_count) _count->SetText(_shownCount);
+}
+
+std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRemove, int32_t level, bool isPremium) {
+  (void)isPremium;
+  if (!reward || !reward->prizes) {
+    Logg::LogWarning("VorlPassLevelReward is null!");
+    return {};
+  }
+  _needRemove = needRemove;
+  _isEmpty = false;
+  Show("", 0);
+  auto& prizes = *reward->prizes;
+  if (level != -1 && reward->isCustomGift) {
+    Show("💝", 0);
+    return {};
+  }
+  auto take = [&](auto& list) {
+    if (_needRemove) list.erase(list.begin());
+  };
+  if (!prizes.goods.empty()) {
+    Show("🖼️", 1);
+    take(prizes.goods);
+    return Localized("frame", "Frame");
+  }
+  if (!prizes.effects.allEffects().empty()) {
+    Show("✨", 1);
+    if (_needRemove)
+      for (auto* list : {&prizes.effects.roomEnterEffects, &prizes.effects.moveToCenterEffects, &prizes.effects.roomExitEffects,
+                         &prizes.effects.playerChooseEffects})
+        if (!list->empty()) {
+          list->erase(list->begin());
+          break;
+        }
+    return Localized("ostrel_effect", "Effect");
+  }
+  if (!prizes.products.empty()) {
+    const ProductBasic product = prizes.products.front();
+    Show(ProductIcon(product.id), product.count);
+    take(prizes.products);
+    const char* english = "";
+    const char* key = ProductTitle(product.id, english);
+    return key ? Localized(key, english) : std::string();
+  }
+  if (!prizes.messageStickers.empty()) {
+    Show("💬", 1);
+    take(prizes.messageStickers);
+    return Localized("ostrel_message_stickers_last_message", "Sticker");
+  }
+  if (!prizes.bottles.empty()) {
+    Show("🍾", 1);
+    take(prizes.bottles);
+    return Localized("ostrel_bottle", "Bottle");
+  }
+  if (prizes.petBox && prizes.petBox->count > 0) {
+    Show("🐾", static_cast<uint64_t>(prizes.petBox->count));
+    return {};
+  }
+  if (prizes.emoticon && *prizes.emoticon > 0) {
+    Show("😊", 1);
+    return Localized("ostrel_emoticon_title", "Emoticon");
+  }
+  _isEmpty = true;
+  return {};
+}
+
+// ---- VorlPassLevelSingleWidget
+
+void VorlPassLevelSingleWidget::OnCreated() { BindParts(); }
+
+void VorlPassLevelSingleWidget::BindParts() {
+  auto* root = sceneObject();
+  if (!_prizeWidget) _prizeWidget = root->FindComponentInChildren<VorlPassPrizeWidget>(true);
+  BindPart(_letterBg, root, "_letterBg");
+  BindPart(_letterFg, root, "_letterFg");
+  BindPart(_lockIc, root, "_lockIc");
+  BindPart(_checkIc, root, "_checkIc");
+  BindPart(_label, root, "_label");
+  BindPart(_lockLabel, root, "_lockLabel");
+  BindPart(_arrowHintFree, root, "_arrowHintFree");
+  BindPart(_mainPanel, root, "_mainPanel");
+  BindPart(_emptyPanel, root, "_emptyPanel");
+  BindPart(_adsButton, root, "_adsButton");
+  BindPart(_adsText, root, "_adsText");
+  BindPart(_saleLabel, root, "_saleLabel");
+  BindPart(_button, root, "_button");
+  auto self = weak<VorlPassLevelSingleWidget>();
+  if (_button && !_buttonWired) {
+    _buttonWired = true;
+    _button->onClick.AddListener([self] {
+      auto* cell = self.get();
+      if (!cell || !cell->_pressed) return;
+      const bool collectable = cell->_reward && cell->_reward->status == VorlPassRewardStatus::available;
+      cell->_pressed();
+      // A collectable reward is pressed once.
+      if (collectable && cell->_button) cell->_button->SetInteractable(false);
+    });
+  }
+  if (_adsButton && !_adsWired) {
+    _adsWired = true;
+    _adsButton->onClick.AddListener([self] {
+      if (auto* cell = self.get(); cell && cell->_advert) cell->_advert();
+    });
+  }
+}
+
+engine::RectTransform* VorlPassLevelSingleWidget::rectTransfrom() {
+  if (!_rect) _rect = sceneObject()->FindComponent<engine::RectTransform>();
+  return _rect;
+}
+
+void VorlPassLevelSingleWidget::Setup(const RewardPtr& reward, std::function<void()> pressed, bool isPaywall, int32_t level,
+                                      bool isPremium, std::function<void()> advert, bool adsBtnActive) {
+  BindParts();
+  _reward = reward;
+  _pressed = std::move(pressed);
+  _advert = std::move(advert);
+  const bool hasPrizes = reward && reward->prizes;
+  SetShown(_mainPanel, hasPrizes);
+  SetShown(_emptyPanel, !hasPrizes);
+  if (_prizeWidget) _prizeWidget->InitPrize(reward, false, level, isPremium);
+  if (_button) _button->SetInteractable(true);
+
+  const auto season = Season();
+  const auto config = GameConfig::ModuleConfig<Config::VorlPassConfig>();
+  const int32_t p = season ? season->levelId : 0;
+  const int32_t visible = season && season->adsLeftVisibleCount != 0 ? season->adsLeftVisibleCount : 3;
+  int32_t perVideo = 6;
+  if (const GameConfig* game = GameConfig::hasInstance() ? GameConfig::instance() : nullptr)
+    for (const auto& point : game->adPoints)
+      if (point.point == "vorl_pass_screen") {
+        perVideo = point.count;
+        break;
+      }
+  const int32_t videos = season ? VorlPassPrices::VideosNeeded(season->maxScore, season->currentScore, perVideo) : 0;
+  if (_adsText) {
+    if (videos < 2) {
+      _adsText->SetText(Localized("ostrel_vorlpass_ads_get_prize", "Pick up the prize now"));
+    } else {
+      std::string text = Localized("ostrel_vorlpass_ads_clips_left", "{amount} video before the prize");
+      if (auto at = text.find("{amount}"); at != std::string::npos) text.replace(at, 8, std::to_string(videos));
+      _adsText->SetText(text);
+    }
+  }
+  SetShown(_adsButton, adsBtnActive && _advertsAvailable && level == p + 1 && videos <= visible);
+  SetShown(_saleLabel, config && config->saleInfo && config->saleInfo->isLevelsSaleEnabled && level > p && !isPaywall);
+
+  if (isPaywall) {
+    SetupAdd(true, kLockedBg, kLockedFg, false, false, level <= p, level > p);
+    SetShown(_arrowHintFree, false);
+    return;
+  }
+  const auto status = reward ? reward->status : VorlPassRewardStatus::locked;
+  switch (status) {
+    case VorlPassRewardStatus::received: SetupAdd(false, kWhite, kWhite, true, false, false, false); break;
+    case VorlPassRewardStatus::available: SetupAdd(true, kUnlockedBg, kUnlockedFg, false, true, false, false); break;
+    case VorlPassRewardStatus::locked: SetupAdd(true, kLockedBg, kLockedFg, false, false, false, false); break;
+  }
+  SetShown(_arrowHintFree, status == VorlPassRewardStatus::available);
+}
+
+void VorlPassLevelSingleWidget::SetupAdd(bool plates, uint32_t bg, uint32_t fg, bool check, bool label, bool lockLabel,
+                                         bool lockIcon) {
+  if (_letterBg) {
+    _letterBg->SetColor(Rgba(bg));
+    SetShown(_letterBg, plates);
+  }
+  if (_letterFg) {
+    _letterFg->SetColor(Rgba(fg));
+    SetShown(_letterFg, plates);
+  }
+  SetShown(_checkIc, check);
+  SetShown(_label, label);
+  SetShown(_lockLabel, lockLabel);
+  SetShown(_lockIc, lockIcon);
+}
+
+bool VorlPassLevelSingleWidget::adsButtonShown() const { return Shown(_adsButton); }
+bool VorlPassLevelSingleWidget::saleLabelShown() const { return Shown(_saleLabel); }
+bool VorlPassLevelSingleWidget::checkShown() const { return Shown(_checkIc); }
+bool VorlPassLevelSingleWidget::lockShown() const { return Shown(_lockIc); }
+bool VorlPassLevelSingleWidget::lockLabelShown() const { return Shown(_lockLabel); }
+
+// ---- VorlPassLevelElementWidget
+
+void VorlPassLevelElementWidget::OnCreated() {
+  AScrollElementWidget::OnCreated();
+  BindParts();
+}
+
+void VorlPassLevelElementWidget::BindParts() {
+  auto* root = sceneObject();
+  engine::SceneObject* premium = nullptr;
+  engine::SceneObject* free = nullptr;
+  BindPart(premium, root, "_premiumPrize");
+  BindPart(free, root, "_freePrize");
+  if (premium && !_premiumPrize) _premiumPrize = premium->FindComponent<VorlPassLevelSingleWidget>();
+  if (free && !_freePrize) _freePrize = free->FindComponent<VorlPassLevelSingleWidget>();
+  BindPart(_topLine, root, "_topLine");
+  BindPart(_bottomLine, root, "_bottomLine");
+  BindPart(_currentLevelSign, root, "_currentLevelSign");
+  BindPart(_otherLevelSign, root, "_otherLevelSign");
+  BindPart(_levelSignText, root, "_levelSignText");
+}
+
+void VorlPassLevelElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  auto line = std::dynamic_pointer_cast<VorlPassLevelLineData>(data);
+  if (!line) {
+    Logg::LogError("VorlPassLevelLineData in widget is NULL!");
+    return;
+  }
+  _data = line;
+  BindParts();
+  const auto season = Season();
+  const int32_t p = season ? season->levelId : 0;
+  const bool premiumPlayer = season && season->premium;
+  const int32_t r = line->levelInfo.levelId;
+  auto self = weak<VorlPassLevelElementWidget>();
+  auto press = [self](bool premium) {
+    return [self, premium] {
+      auto* row = self.get();
+      if (!row || !row->_data) return;
+      const auto& level = row->_data->levelInfo;
+      auto* cell = premium ? row->_premiumPrize : row->_freePrize;
+      const auto& handler = premium ? row->_data->onPremiumPrizePressed : row->_data->onFreePrizePressed;
+      if (handler) handler(level.levelId, premium ? level.premiumReward : level.freeReward, cell ? cell->rectTransfrom() : nullptr);
+    };
+  };
+  auto advert = [self] {
+    auto* row = self.get();
+    if (row && row->_data && row->_data->onAdsButtonPressed) row->_data->onAdsButtonPressed();
+  };
+  if (_premiumPrize) {
+    _premiumPrize->SetAdvertsAvailable(line->advertsAvailable);
+    _premiumPrize->Setup(line->levelInfo.premiumReward, press(true), !premiumPlayer, r, true, advert, premiumPlayer);
+  }
+  if (_freePrize) {
+    _freePrize->SetAdvertsAvailable(line->advertsAvailable);
+    _freePrize->Setup(line->levelInfo.freeReward, press(false), false, r, false, advert, true);
+  }
+  const bool last = season && r == season->lastLevel;
+  SetShown(_topLine, r != 0);
+  SetShown(_bottomLine, r == 0 || !last);
+  const engine::Color fill = Rgba(kFill), empty = Rgba(kWhite);
+  if (_topLine) _topLine->SetColor(r <= p ? fill : empty);
+  if (_bottomLine) _bottomLine->SetColor(r < p ? fill : empty);
+  SetShown(_currentLevelSign, r <= p);
+  SetShown(_otherLevelSign, r > p);
+  if (_levelSignText) _levelSignText->SetText(std::to_string(r));
+}
+
+bool VorlPassLevelElementWidget::topLineShown() const { return Shown(_topLine); }
+bool VorlPassLevelElementWidget::bottomLineShown() const { return Shown(_bottomLine); }
+bool VorlPassLevelElementWidget::isCurrentLevelSign() const { return Shown(_currentLevelSign); }
+
+// ---- VorlPassTopRewardPanel
+
+void VorlPassTopRewardPanel::OnCreated() {
+  AScrollElementWidget::OnCreated();
+  BindPart(_lockLine, sceneObject(), "_lockLine");
+}
+
+float VorlPassTopRewardPanel::LockLineFill(int ahead, int count) {
+  // One prize (or none) has no line between prizes to fill.
+  if (count < 2) return 0;
+  return std::clamp(static_cast<float>(ahead - 1) / static_cast<float>(count - 1), 0.0f, 1.0f);
+}
+
+void VorlPassTopRewardPanel::SetupData(const std::shared_ptr<Widgets::AScrollElementData>&) {
+  BindPart(_lockLine, sceneObject(), "_lockLine");
+  const auto season = Season();
+  std::vector<engine::Text*> levels;
+  std::vector<engine::Text*> icons;
+  std::vector<engine::SceneObject*> locks;
+  std::vector<engine::SceneObject*> cells;
+  for (int i = 0; i < 4; ++i) {
+    engine::SceneObject* cell = nullptr;
+    BindPart(cell, sceneObject(), "_widget" + std::to_string(i));
+    cells.push_back(cell);
+  }
+  _shown = 0;
+  int ahead = 0;
+  std::vector<Config::BestPrizesPrizeData> prizes;
+  if (season && season->bestPrizesInfo) prizes = season->bestPrizesInfo->prizeList;
+  std::stable_sort(prizes.begin(), prizes.end(), [](const auto& a, const auto& b) { return a.levelId < b.levelId; });
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i]) continue;
+    if (i >= prizes.size()) {
+      cells[i]->SetActive(false);
+      continue;
+    }
+    cells[i]->SetActive(true);
+    ++_shown;
+    const auto& prize = prizes[i];
+    const bool unlocked = season && season->levelId >= prize.levelId;
+    engine::Text* level = nullptr;
+    engine::SceneObject* lock = nullptr;
+    BindPart(level, cells[i], "_levelText");
+    BindPart(lock, cells[i], "_lockIcon");
+    if (level) level->SetText(std::to_string(prize.levelId));
+    SetShown(lock, !unlocked);
+  }
+  for (const auto& prize : prizes)
+    if (season && prize.levelId > season->levelId) ++ahead;
+  _fill = LockLineFill(ahead, static_cast<int>(prizes.size()));
+  if (_lockLine) _lockLine->SetFillAmount(_fill);
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kVorlPassLevelViewsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::VorlPassPrizeWidget>("VorlPassPrizeWidget");
+  engine::ComponentRegistry::Register<Vorl::VorlPassLevelSingleWidget>("VorlPassLevelSingleWidget");
+  engine::ComponentRegistry::Register<Vorl::VorlPassLevelElementWidget>("VorlPassLevelElementWidget");
+  engine::ComponentRegistry::Register<Vorl::VorlPassTopRewardPanel>("VorlPassTopRewardPanel");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,157 @@
+#pragma once
+// The season pass's level rows: a row of one level with its premium and free reward cells and the
+// progress line between levels, the cell rules (locked, collectable, collected, behind the premium
+// pay wall, the advert shortcut to the next level, the sale label), the prize widget that draws
+// one reward, and the top-reward panel of the season's best prizes.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/config/SeasonPassRecords.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+using RewardPtr = std::shared_ptr<Config::VorlPassLevelReward>;
+using PrizePressed = std::function<void(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect)>;
+
+// One item of the pass screen's list: a level, or the top-reward panel.
+class VorlPassLevelLineData : public Widgets::AScrollElementData {
+ public:
+  static constexpr const char* kLevelView = "VorlPassLevelView";
+  static constexpr const char* kTopRewardView = "VorlPassTopRewardView";
+  std::string type() const override { return isTopRewardPanel ? kTopRewardView : kLevelView; }
+
+  bool isTopRewardPanel = false;
+  Config::VorlPassLevel levelInfo;
+  PrizePressed onPremiumPrizePressed;
+  PrizePressed onFreePrizePressed;
+  std::function<void()> onAdsButtonPressed;
+  // The advert point of the pass is on and a rewarded video can show now.
+  bool advertsAvailable = false;
+};
+
+// Draws one reward: the first thing it holds, with its title.
+class VorlPassPrizeWidget : public engine::Component {
+ public:
+  // The title of what is shown; empty for a custom gift or nothing. With `needRemove` the item
+  // shown leaves the reward's list, so repeated calls on a copy step through its items.
+  std::string InitPrize(const RewardPtr& reward, bool needRemove, int32_t level, bool isPremium);
+  bool isEmpty() const { return _isEmpty; }
+  const std::string& shownIcon() const { return _shownIcon; }
+  const std::string& shownCount() const { return _shownCount; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  void Show(const std::string& icon, uint64_t count);
+  engine::Text* _icon = nullptr;
+  engine::Text* _count = nullptr;
+  bool _needRemove = false;
+  bool _isEmpty = false;
+  std::string _shownIcon;
+  std::string _shownCount;
+};
+
+// One reward cell of a level row.
+class VorlPassLevelSingleWidget : public engine::Component {
+ public:
+  void Setup(const RewardPtr& reward, std::function<void()> pressed, bool isPaywall, int32_t level, bool isPremium,
+             std::function<void()> advert, bool adsBtnActive);
+  engine::RectTransform* rectTransfrom();
+  void SetAdvertsAvailable(bool available) { _advertsAvailable = available; }
+  engine::Button* button() const { return _button; }
+  engine::Button* adsButton() const { return _adsButton; }
+  bool adsButtonShown() const;
+  bool saleLabelShown() const;
+  bool checkShown() const;
+  bool lockShown() const;
+  bool lockLabelShown() const;
+  VorlPassPrizeWidget* prizeWidget() const { return _prizeWidget; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  void SetupAdd(bool plates, uint32_t bg, uint32_t fg, bool check, bool label, bool lockLabel, bool lockIcon);
+  bool _buttonWired = false;
+  bool _adsWired = false;
+  VorlPassPrizeWidget* _prizeWidget = nullptr;
+  engine::Image* _letterBg = nullptr;
+  engine::Image* _letterFg = nullptr;
+  engine::SceneObject* _lockIc = nullptr;
+  engine::SceneObject* _checkIc = nullptr;
+  engine::SceneObject* _label = nullptr;
+  engine::SceneObject* _lockLabel = nullptr;
+  engine::SceneObject* _arrowHintFree = nullptr;
+  engine::SceneObject* _mainPanel = nullptr;
+  engine::SceneObject* _emptyPanel = nullptr;
+  engine::Button* _adsButton = nullptr;
+  engine::Text* _adsText = nullptr;
+  engine::SceneObject* _saleLabel = nullptr;
+  engine::Button* _button = nullptr;
+  engine::RectTransform* _rect = nullptr;
+  std::function<void()> _pressed;
+  std::function<void()> _advert;
+  RewardPtr _reward;
+  bool _advertsAvailable = false;
+};
+
+// A level row: the premium and the free cell and the two halves of the progress line.
+class VorlPassLevelElementWidget : public Widgets::AScrollElementWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  const std::shared_ptr<VorlPassLevelLineData>& levelData() const { return _data; }
+  VorlPassLevelSingleWidget* premiumPrize() const { return _premiumPrize; }
+  VorlPassLevelSingleWidget* freePrize() const { return _freePrize; }
+  bool topLineShown() const;
+  bool bottomLineShown() const;
+  bool isCurrentLevelSign() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  VorlPassLevelSingleWidget* _premiumPrize = nullptr;
+  VorlPassLevelSingleWidget* _freePrize = nullptr;
+  engine::Image* _topLine = nullptr;
+  engine::Image* _bottomLine = nullptr;
+  engine::SceneObject* _currentLevelSign = nullptr;
+  engine::SceneObject* _otherLevelSign = nullptr;
+  engine::Text* _levelSignText = nullptr;
+  std::shared_ptr<VorlPassLevelLineData> _data;
+};
+
+// The season's best prizes above the levels: each with its level, locked until reached, and the
+// line of the prizes still ahead.
+class VorlPassTopRewardPanel : public Widgets::AScrollElementWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  float lockLineFill() const { return _fill; }
+  int shownPrizes() const { return _shown; }
+  // The line's fill with `ahead` of `count` prizes still ahead: 0 with fewer than two prizes.
+  static float LockLineFill(int ahead, int count);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Image* _lockLine = nullptr;
+  float _fill = 0;
+  int _shown = 0;
+};
+
+}  // namespace Vorl
