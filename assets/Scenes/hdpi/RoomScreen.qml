@@ -48,6 +48,7 @@ Rectangle {
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     Rectangle {
+        id: titleBox
         x: 70; y: 14; height: 40; width: title.implicitWidth + 32; radius: 20; color: "#40000000"
         Text {
             id: title
@@ -244,6 +245,122 @@ Rectangle {
         objectName: "_vorlChat"
         components: ["RoomChatView", "RoomChatHookup"]
         x: 0; y: 640; width: parent.width; height: parent.height - y
+    }
+
+    // The room's menu control beside the title.
+    Rectangle {
+        objectName: "_roomMenuButton"
+        property var components: ["Button"]
+        signal clicked()
+        x: 70 + titleBox.width + 8; y: 14; width: 40; height: 40; radius: 20; color: "#40000000"
+        Text { anchors.centerIn: parent; text: "☰"; color: Theme.textOnDark; font.pixelSize: 20 }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+    // The change-room menu, dropped from the top.
+    Item {
+        objectName: "_roomDropdown"
+        property var components: ["ChangeRoomDropdown"]
+        visible: false
+        anchors.fill: parent
+        z: 60
+        Rectangle { anchors.fill: parent; color: "#801a0b2b" }
+        Item {
+            objectName: "_closeButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.fill: parent
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Rectangle {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 66 }
+            width: Math.min(parent.width - 40, 320); height: menuColumn.implicitHeight + 28
+            radius: Theme.radiusLarge; color: "#fbf7ff"
+            SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: menuColumn
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 14 }
+                spacing: 8
+                Text {
+                    objectName: "_timerText"
+                    visible: false
+                    width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 14 }
+                }
+                Repeater {
+                    model: [["_randomRoomButton", "🔄", "_randomRoomCaption", "Random room"],
+                            ["_playTodButton", "🎲", "", "Truth or dare"],
+                            ["_voiceButton", "🎙", "_voiceCaption", "Speakers room"],
+                            ["_internationalButton", "🌍", "", "International room"],
+                            ["_joinFriendButton", "🤝", "", "Join a friend"],
+                            ["_exitButton", "🏠", "", "Leave to the lobby"]]
+                    Rectangle {
+                        objectName: modelData[0]
+                        property var components: ["Button"]
+                        property bool interactable: true
+                        signal clicked()
+                        visible: modelData[0] === "_randomRoomButton" || modelData[0] === "_exitButton"
+                        width: parent.width; height: 46; radius: 23
+                        color: modelData[0] === "_exitButton" ? "#ffe1ea" : "#efe6fb"
+                        opacity: interactable ? 1 : 0.5
+                        Row {
+                            anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
+                            spacing: 10
+                            Text { text: modelData[1]; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
+                            Text { objectName: modelData[2]; text: modelData[3]; color: Theme.textOnLight
+                                   anchors.verticalCenter: parent.verticalCenter
+                                   font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+                        }
+                        Text {
+                            objectName: modelData[0] === "_randomRoomButton" ? "_buttonTimerIcon" : ""
+                            visible: false
+                            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                            text: "⏱"; font.pixelSize: 16
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+                Rectangle {
+                    objectName: "_joinQueueBlock"
+                    visible: false
+                    width: parent.width; height: 46; radius: 23; color: "#efe6fb"
+                    Text { objectName: "_friendName"; anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
+                           color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+                    Rectangle {
+                        objectName: "_leaveQueueButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        width: 90; height: 32; radius: 16; color: Theme.accent
+                        Text { anchors.centerIn: parent; text: "Leave"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+            }
+        }
+    }
+    // Shown when back is pressed while leaving is locked; any tap closes it.
+    Item {
+        objectName: "_hardExitDrop"
+        property var components: ["HardExitDropdown"]
+        visible: false
+        anchors.fill: parent
+        z: 70
+        Rectangle { anchors.fill: parent; color: "#991a0b2b" }
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 60, 300); height: hardText.implicitHeight + 40; radius: Theme.radiusLarge; color: "#fbf7ff"
+            Text { id: hardText; objectName: "_timerText"; anchors.centerIn: parent; width: parent.width - 32
+                   wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
+                   color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 15 } }
+        }
+        Item {
+            objectName: "_tapCatcher"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.fill: parent
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
     }
 
     // The gift flights between the seats are drawn under the screen, over the table.

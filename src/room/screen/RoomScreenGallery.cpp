@@ -11,6 +11,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Routine.h"
 #include "room/game/tutorial/TutorialRoomAdapter.h"
+#include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoomShowParameter.h"
@@ -77,6 +78,16 @@ std::any MakePlayerCardSample() {
   std::any parameter = MakeFullTableMidRoundSample();
   AfterShow([](RoomScreenView& view) {
     if (view.selectedUserHud()) view.selectedUserHud()->Show(view.playerSlots()[1]);
+  });
+  return parameter;
+}
+
+std::any MakeChangeRoomMenuSample() {
+  std::any parameter = MakeFullTableMidRoundSample();
+  AfterShow([](RoomScreenView& view) {
+    if (!view.roomDropdown()) return;
+    view.roomDropdown()->ResetTimer(8, true);
+    view.ShowChangeRoomMenu();
   });
   return parameter;
 }

@@ -12,6 +12,8 @@ std::any MakeFullTableMidRoundSample();
 std::any MakeSeatStatesSample();
 // The same table with the player card open on a seat.
 std::any MakePlayerCardSample();
+// The same table with the change-room menu open during its countdown.
+std::any MakeChangeRoomMenuSample();
 // The tutorial's first step on the same table: the player spins, the step's card and hand over it.
 std::any MakeTutorialFirstStepSample();
 

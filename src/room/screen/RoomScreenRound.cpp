@@ -12,6 +12,7 @@
 #include "room/screen/AnswerButtons.h"
 #include "room/screen/Bottle.h"
 #include "room/screen/CentralZone.h"
+#include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
@@ -167,17 +168,30 @@ void RoomScreenView::ResetChances() {
 
 void RoomScreenView::LockExitFromRoom(float lockTime) {
   if (auto* model = _viewModel()) model->canExitRoom = false;
+  // The menu shows the lock as its countdown.
+  if (_roomDropdown) {
+    _roomDropdown->LockExit();
+    _roomDropdown->ResetTimer(lockTime, false);
+  }
   if (!_exitUnlock.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_exitUnlock);
   auto self = weak<RoomScreenView>();
   // On the persistent host: a lock ends even when the table is hidden meanwhile.
   _exitUnlock = Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<RoomScreenView> view, float time) -> engine::Routine {
     co_await engine::WaitSeconds(time);
     if (view && view->_viewModel()) view->_viewModel()->canExitRoom = true;
+    if (view && view->_roomDropdown) {
+      view->_roomDropdown->UnLockExit();
+      view->_roomDropdown->ResetTimer(0, false);
+    }
   }(self, lockTime));
 }
 
 void RoomScreenView::UnlockExitFromRoom() {
   if (auto* model = _viewModel()) model->canExitRoom = true;
+  if (_roomDropdown) {
+    _roomDropdown->UnLockExit();
+    _roomDropdown->ResetTimer(0, true);
+  }
 }
 
 }  // namespace Vorl::Room

@@ -11,6 +11,7 @@
 #include "room/screen/Bottle.h"
 #include "room/screen/CentralZone.h"
 #include "room/screen/PlayerSlot.h"
+#include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/FieldGiftAnimator.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/SelectedUserHUD.h"
@@ -30,6 +31,8 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.Bind(_centralZone, "_centralZone");
   parts.BindOptional(_roomTitleText, "_roomTitleText");
   parts.BindOptional(_selectedUserHud, "_selectedUserHud");
+  parts.BindOptional(_roomDropdown, "_roomDropdown");
+  UI::Dialogs::BindButton(parts, "_roomMenuButton", [this] { ShowChangeRoomMenu(); });
   _playerSlots.clear();
   for (int i = 0; i < kSeats; ++i) {
     PlayerSlot* slot = nullptr;
@@ -48,6 +51,7 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
 void RoomScreenView::OnInitialized() {
   if (_bottle) _bottle->SetView(this);
   WirePlayerCard();
+  WireChangeRoomMenu();
   if (_centralZone) {
     // The chance operations are the model's; a view without one prices and pays nothing.
     _centralZone->Initialize(

@@ -33,6 +33,8 @@ class CentralZone;
 class PlayerSlot;
 class RoomScreen;
 class SelectedUserHUD;
+class ChangeRoomDropdown;
+class HardExitDropdown;
 class RoomScreenTutorial;
 
 class RoomScreenView : public UI::AScreenView<RoomScreen>,
@@ -151,6 +153,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   CentralZone* centralZone() const { return _centralZone; }
   Bottle* bottle() const { return _bottle; }
   SelectedUserHUD* selectedUserHud() const { return _selectedUserHud; }
+  ChangeRoomDropdown* roomDropdown() const { return _roomDropdown; }
+  // Opens the change-room menu with the room's choices.
+  void ShowChangeRoomMenu();
   // The seat of the local player, none when the player has no seat or no profile.
   PlayerSlot* mySlot() const;
   PlayerSlot* FindPlayerSlot(uint64_t userId) const;
@@ -167,6 +172,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void PlaySound(int type) const;
   // The player card: opened by a tap on an occupied seat; its actions go to the model.
   void WirePlayerCard();
+  void WireChangeRoomMenu();
+  HardExitDropdown* HardExitPopup();
 
   std::vector<PlayerSlot*> _playerSlots;
   engine::RectTransform* _playersContainer = nullptr;
@@ -174,6 +181,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   CentralZone* _centralZone = nullptr;
   engine::Text* _roomTitleText = nullptr;
   SelectedUserHUD* _selectedUserHud = nullptr;
+  ChangeRoomDropdown* _roomDropdown = nullptr;
   engine::RoutineHandle _entering;
   engine::RoutineHandle _answerButtonsDelay;
   engine::RoutineHandle _exitUnlock;

@@ -3,6 +3,7 @@
 #include "analytics/Logg.h"
 #include "engine/ui/UiElements.h"
 #include "room/game/RoomState.h"
+#include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 
@@ -22,6 +23,8 @@ void RoomScreenView::ShowHardExitMenu() {
   if (_hardExitMenuShown) return;
   _hardExitMenuShown = true;
   Logg::Log("[RoomScreenView] Leaving is locked while the round holds the player");
+  // The popup says how long; the menu's countdown fills it and takes it away.
+  if (HardExitDropdown* popup = HardExitPopup(); popup && !popup->IsShow()) popup->Show();
 }
 
 void RoomScreenView::OnPlayerEnterQueueToJoinAFriend() {

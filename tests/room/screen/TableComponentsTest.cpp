@@ -16,6 +16,7 @@
 #include "room/game/RoomState.h"
 #include "room/screen/Bottle.h"
 #include "room/screen/CentralZone.h"
+#include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/FieldGiftAnimator.h"
 #include "room/screen/IncreaseChanceButton.h"
 #include "room/screen/PlayerSlot.h"
@@ -539,6 +540,76 @@ TEST_F(TableComponentsTest, GiftFlightsServeSendingsInOrderAndOneLoopAfterAReset
   flights->AddGiftsAnimation({GiftsFor(9003, {{7, 2}})}, 9001, Widgets::GiftAnimationType::RegularGift);
   Step(60 * 2);
   EXPECT_EQ(seq(), (T{{1, 3, 7}, {1, 3, 7}})) << "a sending flew twice or not at all after resets";
+}
+
+}  // namespace
+
+namespace {
+
+using Vorl::Room::ChangeRoomDropdown;
+
+TEST_F(TableComponentsTest, TheChangeRoomCountdownOnlyGrowsAndFreesTheButtonsAtZero) {
+  Enter();
+  ChangeRoomDropdown* menu = view->roomDropdown();
+  ASSERT_TRUE(menu);
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  config->joinFriendEnable = false;
+  view->ShowChangeRoomMenu();
+  ASSERT_TRUE(menu->isOpen());
+  EXPECT_FALSE(menu->IsButtonShown("_joinFriendButton")) << "joining a friend is off";
+  EXPECT_EQ(menu->randomRoomCaption(), "Random room");
+  // Just after a tick: 10 s reads "10" at 9.5 and at 9.0 s left, and "1" at 0.5 s.
+  Step(1);
+  menu->ResetTimer(10, false);
+  std::vector<std::string> shown;
+  bool freedAtZero = false;
+  for (int ticks = 0; ticks < 22; ++ticks) {
+    Step(30);
+    if (menu->changeTimer() > 0) shown.push_back(ChangeRoomDropdown::CountdownValue(menu->changeTimer()));
+    if (menu->changeTimer() <= 0 && !freedAtZero) {
+      freedAtZero = true;
+      EXPECT_TRUE(menu->IsButtonInteractable("_randomRoomButton")) << "the tick that reaches 0 frees the buttons";
+    } else if (menu->changeTimer() > 0) {
+      EXPECT_FALSE(menu->IsButtonInteractable("_randomRoomButton"));
+      EXPECT_TRUE(menu->IsButtonInteractable("_exitButton")) << "the exit follows its lock alone";
+    }
+  }
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown[0], "10");
+  EXPECT_EQ(shown[1], "10");
+  EXPECT_EQ(shown.back(), "1");
+  EXPECT_NE(menu->timerText().find("sec"), std::string::npos);
+
+  // Only extended, except by force.
+  menu->ResetTimer(8, false);
+  menu->ResetTimer(5, false);
+  EXPECT_FLOAT_EQ(menu->changeTimer(), 8);
+  EXPECT_TRUE(menu->isTimerIconShown());
+  menu->ResetTimer(0, true);
+  EXPECT_FALSE(menu->isTimerIconShown()) << "a forced end takes the icon away at once";
+  Step(31);
+  EXPECT_TRUE(menu->IsButtonInteractable("_randomRoomButton"));
+
+  // The exit lock of a round shows as the countdown; the hard-exit popup closes with it.
+  view->LockExitFromRoom(2);
+  Step(31);
+  EXPECT_FALSE(menu->IsButtonInteractable("_exitButton"));
+  view->ShowHardExitMenu();
+  ASSERT_TRUE(menu->hardExitDrop());
+  EXPECT_TRUE(menu->hardExitDrop()->IsShow());
+  Step(30);
+  EXPECT_NE(menu->hardExitDrop()->timerText().find("sec"), std::string::npos);
+  Step(60 * 3);
+  EXPECT_FALSE(menu->hardExitDrop()->IsShow()) << "the popup stays after the countdown";
+  EXPECT_TRUE(menu->IsButtonInteractable("_exitButton"));
+
+  // A choice raises its event and closes the menu.
+  int exits = 0;
+  menu->onExitRoomPressed.AddListener([&] { ++exits; });
+  view->ShowChangeRoomMenu();
+  engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_exitButton")->onClick.Invoke();
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(menu->isOpen());
 }
 
 }  // namespace

@@ -1,0 +1,272 @@
+#include "room/screen/ChangeRoomDropdown.h"
+
+#include <cmath>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/TruthOrDareRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/dialogs/common/DialogSupport.h"
+
+namespace Vorl::Room {
+
+namespace {
+namespace CH = Merovint::Utils;
+
+// The buttons that a running countdown disables.
+const char* const kRoomButtons[] = {"_randomRoomButton", "_playTodButton", "_voiceButton", "_internationalButton",
+                                    "_joinFriendButton"};
+
+engine::Markup CountdownMarkup(const std::string& key, const std::string& defaultText, float changeTimer) {
+  // The template is ours (with its colour and clock mark); the seconds are a number.
+  return engine::Markup::Format(UI::Dialogs::Loc(key, defaultText), {{"{value}", ChangeRoomDropdown::CountdownValue(changeTimer)}});
+}
+}  // namespace
+
+// ---- Hard-exit popup
+
+void HardExitDropdown::OnCreated() {
+  if (!_timerText) engine::TemplateParts(sceneObject()).BindOptional(_timerText, "_timerText");
+  if (auto* close = engine::TemplateParts(sceneObject()).Find<engine::Button>("_tapCatcher"))
+    close->onClick.AddListener([this] { Hide(); });
+}
+
+void HardExitDropdown::Show() {
+  OnCreated();
+  _shown = true;
+  sceneObject()->SetActive(true);
+}
+
+void HardExitDropdown::Hide() {
+  _shown = false;
+  sceneObject()->SetActive(false);
+}
+
+std::string HardExitDropdown::timerText() const { return _timerText ? _timerText->text() : ""; }
+
+// ---- The menu
+
+std::string ChangeRoomDropdown::CountdownValue(float changeTimer) {
+  return std::to_string(static_cast<long long>(std::floor(changeTimer + 1)));
+}
+
+bool ChangeRoomDropdown::isToDEnabled() {
+  auto& modules = Config::ModulesConfig::instance();
+  return modules.GetModuleEnabled<Config::ToDConfig>() && modules.GetModuleConfig<Config::ToDConfig>() != nullptr;
+}
+
+bool ChangeRoomDropdown::isInJoinQueue() {
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  return stats && stats->friendToJoin != nullptr;
+}
+
+void ChangeRoomDropdown::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_timerText, "_timerText");
+  parts.BindOptional(_randomRoomCaption, "_randomRoomCaption");
+  parts.BindOptional(_voiceCaption, "_voiceCaption");
+  parts.BindOptional(_buttonTimerIcon, "_buttonTimerIcon");
+  parts.BindOptional(_joinQueueBlock, "_joinQueueBlock");
+  parts.BindOptional(_friendName, "_friendName");
+  parts.BindOptional(_hardExitDrop, "_hardExitDrop");
+  auto bind = [&](const char* name, std::function<void()> action) {
+    if (auto* button = parts.Find<engine::Button>(name)) button->onClick.AddListener(std::move(action));
+  };
+  bind("_randomRoomButton", [this] {
+    onRandomRoomPressed.Invoke(false);
+    SetInteractable("_randomRoomButton", false);
+    Hide();
+  });
+  bind("_playTodButton", [this] {
+    onPlayTodPressed.Invoke();
+    SetInteractable("_playTodButton", false);
+    Hide();
+  });
+  bind("_voiceButton", [this] {
+    if (_voiceType != VoiceCommunicationInterfaceType::None) onRandomRoomPressed.Invoke(true);
+    else onSearchSpeakersRoomPressed.Invoke();
+    Hide();
+  });
+  bind("_internationalButton", [this] {
+    onInternationalRoomPressed.Invoke();
+    SetInteractable("_internationalButton", false);
+    Hide();
+  });
+  bind("_exitButton", [this] {
+    onExitRoomPressed.Invoke();
+    Hide();
+  });
+  bind("_joinFriendButton", [this] {
+    onJoinToFriendPressed.Invoke();
+    Hide();
+  });
+  bind("_leaveQueueButton", [this] {
+    onLeaveJoiningQueuePressed.Invoke();
+    Hide();
+  });
+  bind("_closeButton", [this] { Hide(); });
+}
+
+void ChangeRoomDropdown::OnDisable() { StopCountdown(); }
+void ChangeRoomDropdown::OnDestroy() { StopCountdown(); }
+
+void ChangeRoomDropdown::StopCountdown() {
+  if (!_countdown.empty()) CH::CoroutinesHost::StopCoroutine(_countdown);
+  _countdown = {};
+}
+
+void ChangeRoomDropdown::Init() {
+  StopCountdown();
+  // On the persistent host: the countdown goes on while the menu is closed.
+  _countdown = CH::CoroutinesHost::StartCoroutine(CountdownLoop());
+}
+
+engine::Button* ChangeRoomDropdown::ButtonPart(const std::string& name) const {
+  return engine::TemplateParts(sceneObject()).Find<engine::Button>(name);
+}
+
+void ChangeRoomDropdown::SetInteractable(const char* name, bool interactable) {
+  if (engine::Button* button = ButtonPart(name)) button->SetInteractable(interactable);
+}
+
+void ChangeRoomDropdown::SetShown(const char* name, bool shown) {
+  UI::Dialogs::SetShown(engine::TemplateParts(sceneObject()).FindObject(name), shown);
+}
+
+bool ChangeRoomDropdown::IsButtonShown(const std::string& name) const {
+  engine::SceneObject* object = engine::TemplateParts(sceneObject()).FindObject(name);
+  return object && object->isActive();
+}
+
+bool ChangeRoomDropdown::IsButtonInteractable(const std::string& name) const {
+  engine::Button* button = ButtonPart(name);
+  return button && button->interactable();
+}
+
+bool ChangeRoomDropdown::isTimerIconShown() const { return _buttonTimerIcon && _buttonTimerIcon->isActive(); }
+std::string ChangeRoomDropdown::timerText() const { return _timerText ? _timerText->text() : ""; }
+std::string ChangeRoomDropdown::randomRoomCaption() const { return _randomRoomCaption ? _randomRoomCaption->text() : ""; }
+std::string ChangeRoomDropdown::voiceCaption() const { return _voiceCaption ? _voiceCaption->text() : ""; }
+
+void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnabled, VoiceCommunicationInterfaceType voiceType,
+                              bool isTodRoom) {
+  _speakersRoomEnabled = speakersRoomEnabled;
+  _voiceType = voiceType;
+  _open = true;
+  sceneObject()->SetActive(true);
+  const bool free = _changeTimer <= 0;
+  SetShown("_internationalButton", internationalAvailable);
+  SetInteractable("_internationalButton", free);
+  SetInteractable("_exitButton", !_lockExit);
+  SetInteractable("_randomRoomButton", free);
+  SetShown("_playTodButton", isToDEnabled() && !isTodRoom);
+  SetInteractable("_playTodButton", free);
+  SetInteractable("_voiceButton", free);
+  auto captions = [&](bool voiceShown, const char* randomKey, const char* randomDefault, const char* voiceKey,
+                      const char* voiceDefault) {
+    SetShown("_voiceButton", voiceShown);
+    if (_randomRoomCaption) _randomRoomCaption->SetText(UI::Dialogs::Loc(randomKey, randomDefault));
+    if (_voiceCaption) _voiceCaption->SetText(UI::Dialogs::Loc(voiceKey, voiceDefault));
+  };
+  switch (voiceType) {
+    case VoiceCommunicationInterfaceType::None:
+      captions(speakersRoomEnabled, "random_room", "Random room", "ostrel_speaker_room_main_title", "Speakers room");
+      break;
+    case VoiceCommunicationInterfaceType::Elders:
+      captions(true, "ostrel_bottle_voice_rooms_with_chat", "Chat rooms", "ostrel_bottle_voice_rooms_with_voice", "Voice rooms");
+      break;
+    case VoiceCommunicationInterfaceType::Novices:
+      captions(true, "ostrel_bottle_voice_rooms_with_chat", "Chat rooms", "random_room", "Random room");
+      break;
+    case VoiceCommunicationInterfaceType::Improve:
+      captions(speakersRoomEnabled, "random_room", "Random room", "ostrel_speaker_room_main_title", "Speakers room");
+      break;
+  }
+  UI::Dialogs::SetShown(_buttonTimerIcon, _changeTimer > 0);
+  UI::Dialogs::SetShown(_timerText ? _timerText->sceneObject() : nullptr, _changeTimer > 0);
+  if (_changeTimer > 0 && _timerText)
+    _timerText->SetMarkup(CountdownMarkup("room_exit_timer", "Room change will be available after: :time: <color=#EF2058FF>{value} sec</color>",
+                                          _changeTimer));
+  UpdateJoinFriendState();
+}
+
+void ChangeRoomDropdown::UpdateJoinFriendState() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config || !config->joinFriendEnable) {
+    SetShown("_joinFriendButton", false);
+    UI::Dialogs::SetShown(_joinQueueBlock, false);
+    return;
+  }
+  const bool inQueue = isInJoinQueue();
+  if (inQueue && _friendName) {
+    auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+    // A friend's name is the friend's own text: shown plain.
+    _friendName->SetText(stats && stats->friendToJoin ? stats->friendToJoin->firstName : std::string());
+  }
+  SetInteractable("_joinFriendButton", _changeTimer <= 0);
+  SetShown("_joinFriendButton", !inQueue);
+  UI::Dialogs::SetShown(_joinQueueBlock, inQueue);
+}
+
+void ChangeRoomDropdown::Hide() {
+  _open = false;
+  sceneObject()->SetActive(false);
+}
+
+void ChangeRoomDropdown::ResetTimer(float time, bool isForce) {
+  if (isForce || time > _changeTimer) _changeTimer = time;
+  UI::Dialogs::SetShown(_buttonTimerIcon, _changeTimer > 0);
+}
+
+engine::Routine ChangeRoomDropdown::CountdownLoop() {
+  auto self = weak<ChangeRoomDropdown>();
+  while (self) {
+    self->Tick();
+    co_await engine::WaitSeconds(kTick);
+  }
+}
+
+void ChangeRoomDropdown::Tick() {
+  // Falls below 0 after the countdown and stays there: any later positive reset starts afresh.
+  _changeTimer -= kTick;
+  const bool running = _changeTimer > 0;
+  if (sceneObject()->isActiveInTree()) {
+    if (_timerText) {
+      UI::Dialogs::SetShown(_timerText->sceneObject(), running);
+      if (running)
+        _timerText->SetMarkup(CountdownMarkup(
+            "room_exit_timer", "Room change will be available after: :time: <color=#EF2058FF>{value} sec</color>", _changeTimer));
+    }
+    for (const char* name : kRoomButtons) SetInteractable(name, !running);
+    SetInteractable("_exitButton", !_lockExit);
+    UI::Dialogs::SetShown(_buttonTimerIcon, running);
+  }
+  if (_hardExitDrop && _hardExitDrop->IsShow()) {
+    if (running) {
+      if (engine::Text* text = _hardExitDrop->timerTextPart())
+        text->SetMarkup(CountdownMarkup("ostrel_room_exit_popup_text",
+                                        "You are trying to leave the room.\nThe action will be available through: :time: "
+                                        "<color=#EF2058FF>{value} sec </color>",
+                                        _changeTimer));
+    } else {
+      _hardExitDrop->Hide();
+    }
+  }
+}
+
+}  // namespace Vorl::Room
+
+namespace {
+[[maybe_unused]] const bool kChangeRoomDropdownRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Room::ChangeRoomDropdown>("ChangeRoomDropdown");
+  engine::ComponentRegistry::Register<Vorl::Room::HardExitDropdown>("HardExitDropdown");
+  engine::Markup::RegisterInlineSprite("time", "⏱");
+  return true;
+}();
+}  // namespace
