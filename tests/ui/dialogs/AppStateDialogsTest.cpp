@@ -2,6 +2,7 @@
 
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "sandbox/DialogsRoutes.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
@@ -15,7 +16,7 @@ class AppStateDialogsTest : public DialogTest {
  protected:
   void TearDown() override {
     AppStateLinks::ResetForTests();
-    TroublesLinks::ResetForTests();
+    Vorl::Config::ModulesConfig::instance().Reset();
     Vorl::Statistic::SetDevelopmentBuildForTests(std::nullopt);
     DialogTest::TearDown();
   }
@@ -154,13 +155,15 @@ TEST_F(AppStateDialogsTest, QuitDialogQuitsOrStays) {
 TEST_F(AppStateDialogsTest, TroubleNoticeReportsItsShowOpensWebLinksOnlyAndNamesAWrongButtonType) {
   StartBackend();
   sandbox::InstallDialogsRoutes(*server);
-  TroubleNotice notice;
-  notice.title = "Trouble";
-  notice.text = "Take {product}";
-  notice.product = Vorl::ProductBasic{3, Vorl::ProductType::Coins};
-  notice.uri = "javascript:alert(1)";
-  notice.buttonType = 7;
-  TroublesLinks::trouble = [&] { return std::optional<TroubleNotice>(notice); };
+  auto trouble = [](bool closable, const char* uri) {
+    Vorl::Config::ModulesConfig::instance().Setup();
+    Vorl::Config::ModulesConfig::instance().UpdateModules({Vorl::Config::Module{
+        "popups", true,
+        {std::string(R"({"trouble":{"isNeedShow":true,"title":"Trouble","text":"Take {product}",)") +
+         R"("product":{"count":3,"id":1},"buttonType":7,"isCloseEnabled":)" + (closable ? "true" : "false") +
+         R"(,"uri":")" + uri + R"("}})"}}});
+  };
+  trouble(false, "javascript:alert(1)");
   LogCapture log;
   auto* dialog = Show<TroublesDialog>();
   ASSERT_NE(dialog, nullptr);
@@ -175,8 +178,7 @@ TEST_F(AppStateDialogsTest, TroubleNoticeReportsItsShowOpensWebLinksOnlyAndNames
   EXPECT_TRUE(HasStatistic("popup_button_click|TroublesDialog|open_url|"));
   EXPECT_NE(Visible<TroublesDialog>(), nullptr);
 
-  notice.isCloseEnabled = true;
-  notice.uri = "https://status.example.org";
+  trouble(true, "https://status.example.org");
   static_cast<TroublesDialogView*>(dialog->view())->ButtonPressed();
   EXPECT_EQ(platform::UrlOpener::openedForTests(), std::vector<std::string>{"https://status.example.org"});
   Step();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/PopupsConfigRecords.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiElements.h"
 #include "analytics/Logg.h"
@@ -193,8 +195,26 @@ void QuitDialogView::OnCancelButtonPressed() {
 
 // ---- TroublesDialog
 
+std::optional<TroubleNotice> CurrentTroubleNotice() {
+  auto popups = Config::ModulesConfig::instance().GetModuleConfig<Config::PopupsConfig>();
+  if (!popups || !popups->trouble) return std::nullopt;
+  const Config::TroublesConfig& trouble = *popups->trouble;
+  // An empty text keeps the template's own.
+  auto given = [](const std::string& text) { return text.empty() ? std::nullopt : std::optional<std::string>(text); };
+  TroubleNotice notice;
+  notice.isCloseEnabled = trouble.isCloseEnabled;
+  notice.title = given(trouble.title);
+  notice.text = given(trouble.text);
+  notice.buttonText = given(trouble.buttonText);
+  notice.uri = trouble.uri;
+  notice.imageUrl = trouble.imageUrl;
+  if (trouble.product) notice.product = *trouble.product;
+  notice.buttonType = trouble.buttonType;
+  return notice;
+}
+
 bool TroublesDialog::canClose() const {
-  const auto notice = TroublesLinks::trouble ? TroublesLinks::trouble() : std::nullopt;
+  const auto notice = CurrentTroubleNotice();
   return notice && notice->isCloseEnabled;
 }
 
@@ -205,7 +225,7 @@ engine::Routine TroublesDialog::OnShow(ProgressStatePtr state, std::any paramete
 }
 
 void TroublesDialog::OpenLinkDataUrl() {
-  const auto notice = TroublesLinks::trouble ? TroublesLinks::trouble() : std::nullopt;
+  const auto notice = CurrentTroubleNotice();
   if (!notice) return;
   Statistic::Send("popup_button_click", "TroublesDialog", "open_url");
   // A link from the server opens only as a web address.
@@ -226,7 +246,7 @@ void TroublesDialogView::HideAllButtons() {
 }
 
 void TroublesDialogView::Initialize() {
-  const auto notice = TroublesLinks::trouble ? TroublesLinks::trouble() : std::nullopt;
+  const auto notice = CurrentTroubleNotice();
   if (!notice) return;
   auto withProduct = [&](const std::string& text) {
     if (!notice->product) return text;
@@ -284,17 +304,12 @@ VORL_GALLERY_SAMPLE(VersionUpdateDialog, "forced", [] {
 })
 VORL_GALLERY_SAMPLE(QuitDialog, "default", [] { return std::any(); })
 VORL_GALLERY_SAMPLE(TroublesDialog, "standard_button", [] {
-  TroublesLinks::trouble = [] {
-    TroubleNotice notice;
-    notice.isCloseEnabled = true;
-    notice.title = "We are fixing it";
-    notice.text = "Gifts arrive late today. As a thank you, take {product}.";
-    notice.buttonText = "Read more";
-    notice.uri = "https://status.example.org";
-    notice.product = ProductBasic{3, ProductType::Coins};
-    notice.buttonType = 1;
-    return std::optional<TroubleNotice>(notice);
-  };
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({Config::Module{
+      "popups", true,
+      {R"({"trouble":{"isNeedShow":true,"isCloseEnabled":true,"title":"We are fixing it",)"
+       R"("text":"Gifts arrive late today. As a thank you, take {product}.","buttonText":"Read more",)"
+       R"("uri":"https://status.example.org","product":{"count":3,"id":1},"buttonType":1}})"}}});
   return std::any();
 })
 

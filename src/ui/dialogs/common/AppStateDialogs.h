@@ -243,11 +243,8 @@ struct TroubleNotice {
   int32_t buttonType = 0;
 };
 
-struct TroublesLinks {
-  // GameConfig.popupsConfig.trouble; none without the popups configuration or a trouble record.
-  static inline std::function<std::optional<TroubleNotice>()> trouble;
-  static void ResetForTests() { trouble = nullptr; }
-};
+// The popups module's trouble record; none without the module or a trouble record.
+std::optional<TroubleNotice> CurrentTroubleNotice();
 
 class TroublesDialogView;
 class TroublesDialog : public ADialogWithStatistics<TroublesDialogView> {
