@@ -1,5 +1,7 @@
 #include "app/OstrelDeeplinks.h"
 
+#include "social/profile/screen/ProfileScreen.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -288,8 +290,13 @@ bool OstrelDeeplinks::CheckLinkingToScreen() {
     case GameScreens::Profile: {
       if (!user) return false;
       _shownUserProfile = user;
+      if (target == GameScreens::Profile)
+        // A copy of the card: the screen's back history keeps its parameter after this link is gone.
+        return nav.ShowScreen("ProfileScreen",
+                              ProfileScreen::ShowParameters{std::make_shared<const ShortProfile>(ShortProfile::CopyCard(*user)), false, ""},
+                              true);
       ShortProfileReadOnly* view = user->readOnly();
-      return nav.ShowScreen(target == GameScreens::Profile ? "ProfileScreen" : "PersonalDialogScreen", view, true);
+      return nav.ShowScreen("PersonalDialogScreen", view, true);
     }
     case GameScreens::Room: return nav.OpenRoom(STAT_PLACE);
     case GameScreens::VorlPass: return nav.ShowScreen("VorlPassScreen", std::string(STAT_PLACE), false);

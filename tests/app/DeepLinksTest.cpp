@@ -8,6 +8,7 @@
 #include "analytics/Statistic.h"
 #include "app/FacebookDeeplinks.h"
 #include "app/OstrelDeeplinks.h"
+#include "social/profile/screen/ProfileScreen.h"
 #include "app/shell/NativeSharing.h"
 #include "app/shell/PushNotifications.h"
 #include "data/config/GameConfig.h"
@@ -38,6 +39,8 @@ class RecordingNavigator : public OstrelDeeplinks::Navigator {
     std::string line = "screen " + screen + (progressAlways ? " +bar" : "");
     if (auto* user = std::any_cast<Vorl::ShortProfileReadOnly*>(&parameter))
       line += " user " + std::to_string((*user)->userId()) + " " + (*user)->firstName();
+    if (auto* shown = std::any_cast<Vorl::ProfileScreen::ShowParameters>(&parameter); shown && shown->user)
+      line += " user " + std::to_string(shown->user->userId) + " " + shown->user->firstName;
     if (auto* place = std::any_cast<std::string>(&parameter)) line += " " + *place;
     if (auto* carrom = std::any_cast<Vorl::MiniGames::CarromMatchmakingScreen::ShowParameters>(&parameter))
       line += std::string(carrom->isRevanche ? " revanche " : " ") + carrom->fromPlace;

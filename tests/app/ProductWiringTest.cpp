@@ -28,9 +28,6 @@ const std::map<std::string, std::string> kLeftEmpty = {
     {"AccountLinks.resetAutofill", "the platform's credential autofill (none on a desktop yet)"},
     {"AccountLinks.saveCredentials", "the platform's credential autofill (none on a desktop yet)"},
     {"VorlUILinks.banTimeLeft", "moderation (gifts, shop and room extras)"},
-    {"VorlUILinks.ownProfile", "player profile and social lists"},
-    {"VorlUILinks.ownProfileHasLoveHouse", "player profile and social lists"},
-    {"VorlUILinks.profileParameterUserId", "player profile and social lists"},
     {"VorlUILinks.quitApp", "unset on purpose: the facade then quits through the engine; tests catch the quit"},
     {"vorlUI._giftsAndCollectionsShopView", "gifts, shop and room extras (the gift shop view of the scene)"},
 };

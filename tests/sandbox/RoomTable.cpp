@@ -84,6 +84,12 @@ nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
           {"vorlesCount", s.vorles}, {"photo", {{"100", photo + ".png?w=100&h=100"}, {"200", photo + ".png?w=200&h=200"}}}};
 }
 
+std::optional<nlohmann::json> RoomTable::SeatCard(uint64_t userId) const {
+  for (const auto& seat : _seats)
+    if (seat && seat->userId == userId) return SeatProfile(*seat);
+  return std::nullopt;
+}
+
 nlohmann::json RoomTable::Status() const {
   nlohmann::json status = Answer::DefaultStatus();
   const bool seated = ownPlayerSeated();

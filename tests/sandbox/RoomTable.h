@@ -142,6 +142,8 @@ class RoomTable {
   // ---- What the table holds
   int roomId() const { return _roomId; }
   const std::vector<std::optional<Seat>>& seats() const { return _seats; }
+  // The card the table shows of a seated player; none for a player without a seat here.
+  std::optional<nlohmann::json> SeatCard(uint64_t userId) const;
   const Seat* FindSeat(uint64_t userId) const;
   int SeatOf(uint64_t userId) const;
   Phase phase() const { return _phase; }

@@ -16,6 +16,7 @@
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/MessengerRoutes.h"
 #include "sandbox/PlayerWorld.h"
+#include "sandbox/ProfileRoutes.h"
 #include "sandbox/PopupRoutes.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/NotificationWorld.h"
@@ -172,6 +173,15 @@ int main(int argc, char** argv) {
   // The other players' messages, gifts and news reach the player now and then as toasts.
   sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
   sandbox::InstallNotificationRoutes(sb, notices);
+  // Every player the table seats or the news name has a full profile, beside the world's own.
+  sandbox::ProfileWorld profiles = sandbox::ProfileWorld::Generate(sb.baseUrl());
+  profiles.findCard = [&table, &notices](uint64_t id) -> std::optional<nlohmann::json> {
+    if (table)
+      if (auto card = table->SeatCard(id)) return card;
+    if (const auto* sender = notices.Find(id)) return notices.Card(*sender);
+    return std::nullopt;
+  };
+  sandbox::InstallProfileRoutes(sb, profiles, world.player);
   sandbox::NotificationFeed feed(socket, notices);
   feed.RunRealTime(20);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();

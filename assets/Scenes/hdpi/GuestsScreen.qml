@@ -1,9 +1,10 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/Profile"
 
-FeatureScreen {
+// Who visited the own profile.
+ListScreenFrame {
     property var components: ["GuestsScreenView"]
-    icon: "👀"
     title: "Guests"
-    subtitle: "Who visited your profile"
+    GuestsList {}
 }

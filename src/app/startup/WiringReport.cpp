@@ -118,7 +118,7 @@ namespace {
 
 // Every slot of the facade's table is a std::function of one size: a slot added to the table and
 // not to the list below fails this check.
-constexpr size_t kVorlUILinksSlots = 70;
+constexpr size_t kVorlUILinksSlots = 67;
 static_assert(sizeof(UI::VorlUILinks) == kVorlUILinksSlots * sizeof(std::function<void()>),
               "a facade slot is missing from the wiring report");
 
@@ -417,8 +417,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.isNeedSex", l.isNeedSex);
   r.Need("VorlUILinks.christmasEnabled", l.christmasEnabled);
   r.Need("VorlUILinks.isBlackListed", l.isBlackListed);
-  r.Need("VorlUILinks.ownProfile", l.ownProfile);
-  r.Need("VorlUILinks.ownProfileHasLoveHouse", l.ownProfileHasLoveHouse);
   r.Need("VorlUILinks.ownVorlesCount", l.ownVorlesCount);
   r.Need("VorlUILinks.league", l.league);
   r.Need("VorlUILinks.hasFinishedTask", l.hasFinishedTask);
@@ -468,7 +466,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.rateUs", l.rateUs);
   r.Need("VorlUILinks.miniGamesWithGames", l.miniGamesWithGames);
   r.Need("VorlUILinks.redesignCarromMainScene", l.redesignCarromMainScene);
-  r.Need("VorlUILinks.profileParameterUserId", l.profileParameterUserId);
   r.Need("VorlUILinks.checkShowFbLoginWarning", l.checkShowFbLoginWarning);
   r.Need("VorlUILinks.checkShowPhoneNumberDialog", l.checkShowPhoneNumberDialog);
   r.Need("VorlUILinks.checkShowEmailDialog", l.checkShowEmailDialog);

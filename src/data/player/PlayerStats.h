@@ -141,6 +141,8 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   // ---- State
   Profile& profile() { return *_profile; }
   const Profile& profile() const { return *_profile; }
+  // The same profile, for holders that keep it (the profile screen shows it as it changes).
+  const std::shared_ptr<Profile>& sharedProfile() const { return _profile; }
   SyncCounter<uint64_t>& money() { return _money; }
   const SyncCounter<uint64_t>& money() const { return _money; }
   const Utils::DateTime& registeredTime() const { return _registeredTime; }

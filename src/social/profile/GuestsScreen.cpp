@@ -1,10 +1,272 @@
 #include "social/profile/GuestsScreen.h"
 
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "core/reactive/FunctionalTask.h"
+#include "core/utils/text/ExtensionsDates.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/ShortProfile.h"
+#include "data/player/SocialStores.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionRequests.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(GuestsScreen, "GuestsScreen", GuestsScreenView)
-VORL_GALLERY_SAMPLE(GuestsScreen, "default", [] { return std::any(); })
+VORL_SCREEN_RESOURCE(PeekGuestsScreen, "PeekGuestsScreen", PeekGuestsScreenView)
+
+using UI::Dialogs::Loc;
+using UI::Dialogs::SetShown;
+using UI::Dialogs::SetText;
+using Widgets::BindPart;
+
+namespace {
+UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+PlayerStats* Stats() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
+
+bool IsBlocked(const ShortProfile& user) {
+  PlayerStats* stats = Stats();
+  return user.youBlocked || (stats && stats->blackList().IsPlayerInBlackList(user.userId));
+}
+
+std::vector<Guest> GallerySampleGuests() {
+  const uint64_t now = static_cast<uint64_t>(Utils::Extensions::GetUnixTime());
+  struct Row {
+    const char* name;
+    int age;
+    bool online;
+    uint64_t ago;
+    uint32_t count;
+    bool anonymous;
+  };
+  const Row rows[] = {{"Mia", 24, true, 3 * 3600, 3, false},
+                      {"<script>alert(1)</script>", 30, false, 30 * 3600, 1, false},
+                      {"Secret admirer", 22, true, 50 * 3600, 2, true},
+                      {"Аня", 21, false, 8 * 86400, 5, false}};
+  std::vector<Guest> guests;
+  uint64_t id = 9300;
+  for (const Row& r : rows) {
+    Guest g;
+    g.user = std::make_shared<ShortProfile>();
+    g.user->userId = id++;
+    g.user->firstName = r.name;
+    g.user->age = r.age;
+    g.user->isOnline = r.online;
+    g.time = now - r.ago;
+    g.count = r.count;
+    g.isAnonymous = r.anonymous;
+    guests.push_back(std::move(g));
+  }
+  return guests;
+}
+
+// Loads a visitors list into `shown` and the guest store; a failed request leaves both as they were.
+template <class TRequest, class TResponse, class Pick>
+engine::Routine LoadGuests(Network::BackendConnection* backend, UI::ProgressStatePtr state, TRequest request, Pick pick,
+                           std::function<void(std::vector<Guest>)> shown) {
+  auto answer = state->template SeparateSubProgressWithResult<std::shared_ptr<TResponse>>(1.0f);
+  if (backend) co_await backend->template SendServerRequestAsync<TRequest, TResponse>(answer, request);
+  else answer->OnFailed("no backend connection");
+  if (answer->isSuccess() && answer->result()) shown(pick(*answer->result()));
+  state->Complete();
+}
+}  // namespace
+
+VORL_GALLERY_SAMPLE(GuestsScreen, "default", [] { return std::any(std::string("gallery")); })
+VORL_GALLERY_SAMPLE(PeekGuestsScreen, "default", [] {
+  auto user = std::make_shared<ShortProfile>();
+  user->userId = 9400;
+  user->firstName = "Leo";
+  return std::any(PeekGuestsScreen::ShowParameters{user});
+})
+
+// ---- Row
+
+void GuestsElementWidget::OnCreated() {
+  AScrollElementWidget::OnCreated();
+  auto* root = sceneObject();
+  BindPart(_avatar, root, "_avatar");
+  BindPart(_statusIcon, root, "_statusIcon");
+  BindPart(_anonymousMark, root, "_anonymousMark");
+  BindPart(_userName, root, "_userName");
+  BindPart(_lastVisitDate, root, "_lastVisitDate");
+  BindPart(_visitCounter, root, "_visitCounter");
+  BindPart(_rowButton, root, "_rowButton");
+  if (_rowButton)
+    _rowButton->onClick.AddListener([self = weak<GuestsElementWidget>()] {
+      auto* w = self.get();
+      if (w && w->_data && w->onClicked) w->onClicked(w->_data);
+    });
+}
+
+std::string GuestsElementWidget::NameLine(const Guest& guest, const std::string& anonymousText) {
+  if (guest.isAnonymous || !guest.user) return anonymousText;
+  return guest.user->age >= 1 ? guest.user->firstName + ", " + std::to_string(guest.user->age) : guest.user->firstName;
+}
+
+void GuestsElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  auto guest = std::dynamic_pointer_cast<GuestsElementData>(data);
+  if (!guest) return;
+  _data = std::move(guest);
+  UpdateGuestInfo();
+}
+
+void GuestsElementWidget::UpdateGuestInfo() {
+  const Guest& guest = _data->userInfo;
+  // An anonymous visit was made to stay unknown: neither the picture, the name nor the online
+  // mark of the visitor may show.
+  const bool hidden = guest.isAnonymous || !guest.user;
+  if (_avatar) {
+    if (hidden || IsBlocked(*guest.user)) _avatar->Reset();
+    else _avatar->LoadAvatar(guest.user->photo, false);
+  }
+  SetShown(_anonymousMark, hidden);
+  SetShown(_statusIcon, !hidden && guest.user->isOnline);
+  SetText(_userName, NameLine(guest, Loc("ostrel_anonymous_guest", "Anonymous")));
+  SetText(_lastVisitDate, Utils::Extensions::ConvertDateToFormat(guest.time, Utils::Extensions::DateFormats::combined));
+  SetText(_visitCounter, std::to_string(guest.count));
+}
+
+// ---- The list both screens share
+
+void GuestsListView::OnInitialized() {
+  if (_verticalScroller)
+    _clickToken = _verticalScroller->onElementClicked.Add([self = weak<GuestsListView>()](const auto& data) {
+      auto* v = self.get();
+      if (auto guest = std::dynamic_pointer_cast<GuestsElementData>(data); v && guest) v->OnGuestElementClicked(guest->userInfo);
+    });
+  HideGuestsStub();
+}
+
+void GuestsListView::OnHide() {
+  if (clearOnHide) Clear();
+}
+
+void GuestsListView::SetStub(bool shown) { SetShown(_guestsStub, shown); }
+
+bool GuestsListView::stubShown() const { return _guestsStub && _guestsStub->isActive(); }
+
+void GuestsListView::SetGuestsList(const std::vector<Guest>& guests) {
+  std::vector<std::shared_ptr<Widgets::AScrollElementData>> rows;
+  for (const Guest& g : guests) rows.push_back(std::make_shared<GuestsElementData>(g));
+  SetStub(rows.empty());
+  if (!_verticalScroller) return;
+  _verticalScroller->SetData(rows);
+  _verticalScroller->ScrollToTop();
+}
+
+void GuestsListView::Clear() {
+  if (_verticalScroller) _verticalScroller->Clear();
+}
+
+// ---- Own visitors
+
+engine::Routine GuestsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  if (auto* view = _view()) view->HideGuestsStub();
+  // The gallery shows a list without asking a server.
+  if (auto* tag = std::any_cast<std::string>(&parameter); tag && *tag == "gallery")
+    if (auto* view = _view()) view->SetGuestsList(GallerySampleGuests());
+  co_await UI::AScreenViewModel<GuestsScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine GuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  co_await LoadGuests<Network::GuestsListRequest, Network::GuestsListResponse>(
+      _game ? _game->backendConnection : nullptr, state, Network::GuestsListRequest{}, [](const Network::GuestsListResponse& r) { return r.guests; },
+      [self](std::vector<Guest> guests) {
+        auto screen = std::static_pointer_cast<GuestsScreen>(self.lock());
+        if (!screen) return;
+        if (PlayerStats* stats = Stats()) stats->guests().UpdateGuestsData(guests);
+        screen->_data.clear();
+        for (const Guest& g : guests) screen->_data.push_back(std::make_shared<GuestsElementData>(g));
+        if (auto* view = screen->_view()) view->SetGuestsList(guests);
+      });
+}
+
+void GuestsScreen::Back() {
+  if (auto* ui = Ui()) ui->OpenLobbyScreen();
+}
+
+void GuestsScreen::ShowTargetProfile(const Guest& guest) {
+  if (guest.isAnonymous || !guest.user) return;
+  if (auto* ui = Ui()) ui->OpenProfileScreen(*guest.user);
+}
+
+void GuestsScreenView::OnBackButtonPressed() {
+  if (auto* m = dynamic_cast<GuestsScreen*>(viewModel())) m->Back();
+}
+
+void GuestsScreenView::OnGuestElementClicked(const Guest& guest) {
+  if (auto* m = dynamic_cast<GuestsScreen*>(viewModel())) m->ShowTargetProfile(guest);
+}
+
+// ---- Another player's visitors
+
+engine::Routine PeekGuestsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  if (auto* params = std::any_cast<ShowParameters>(&parameter); params && params->user) {
+    _user = params->user;
+    if (auto* view = _view()) view->Initialize(_user->firstName);
+    Statistic::Send("screen_show", "peek_guests_screen", "", std::to_string(_user->userId));
+  }
+  co_await UI::AScreenViewModel<PeekGuestsScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine PeekGuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
+  if (!_user) {
+    state->Complete();
+    co_return;
+  }
+  Network::GuestsPeekRequest request;
+  request.userId = _user->userId;
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  co_await LoadGuests<Network::GuestsPeekRequest, Network::GuestsPeekResponse>(
+      _game ? _game->backendConnection : nullptr, state, request, [](const Network::GuestsPeekResponse& r) { return r.list; },
+      [self](std::vector<Guest> guests) {
+        auto screen = std::static_pointer_cast<PeekGuestsScreen>(self.lock());
+        if (!screen) return;
+        if (PlayerStats* stats = Stats()) stats->guests().UpdatePeekGuestsData(guests);
+        if (auto* view = screen->_view()) view->SetGuestsList(guests);
+      });
+}
+
+void PeekGuestsScreen::Back() {
+  if (auto* ui = Ui()) ui->ShowPreviousScreen();
+}
+
+void PeekGuestsScreen::ShowTargetProfile(const Guest& guest) {
+  if (guest.isAnonymous || !guest.user) return;
+  if (auto* ui = Ui()) ui->OpenProfileScreen(*guest.user);
+  Statistic::Send("profile_open", "", "peek_guests_screen");
+}
+
+void PeekGuestsScreenView::Initialize(const std::string& firstName) {
+  HideGuestsStub();
+  SetText(_headerText, UI::Dialogs::ReplaceAll(Loc("ostrel_peek_guests_screen_title", "Guests {name}"), "{name}", firstName));
+}
+
+void PeekGuestsScreenView::OnBackButtonPressed() {
+  if (auto* m = dynamic_cast<PeekGuestsScreen*>(viewModel())) m->Back();
+}
+
+void PeekGuestsScreenView::OnGuestElementClicked(const Guest& guest) {
+  if (auto* m = dynamic_cast<PeekGuestsScreen*>(viewModel())) m->ShowTargetProfile(guest);
+}
 
 }  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kGuestsViewsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::GuestsElementWidget>("GuestsElementWidget");
+  return true;
+}();
+}  // namespace

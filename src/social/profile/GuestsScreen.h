@@ -1,10 +1,137 @@
 #pragma once
-// The guests screen in its least form: navigation opens it by name and its back button returns.
+// The visitors of a profile: the own visitors (GuestsScreen) and another player's (PeekGuestsScreen),
+// both one list of the same rows with a placeholder for an empty list. A tap opens the visitor's
+// profile unless the visit was anonymous; an anonymous visit shows no identity at all.
 
-#include "ui/framework/PendingScreen.h"
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/player/PlayerListRecords.h"
+#include "ui/framework/Framework.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class PlayerAvatar;
+class VerticalScrollerOsaAdapter;
+}  // namespace Vorl::Widgets
 
 namespace Vorl {
 
-VORL_PENDING_SCREEN(GuestsScreen)
+class ShortProfile;
+
+// One row of a visitors list.
+class GuestsElementData : public Widgets::AScrollElementData {
+ public:
+  explicit GuestsElementData(Guest guest) : userInfo(std::move(guest)) {}
+  std::string type() const override { return "GuestsElement"; }
+  Guest userInfo;
+};
+
+class GuestsElementWidget : public Widgets::AScrollElementWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  // The name line of a row: none for an anonymous visit.
+  static std::string NameLine(const Guest& guest, const std::string& anonymousText);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void UpdateGuestInfo();
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  engine::SceneObject* _statusIcon = nullptr;
+  engine::SceneObject* _anonymousMark = nullptr;
+  engine::Text* _userName = nullptr;
+  engine::Text* _lastVisitDate = nullptr;
+  engine::Text* _visitCounter = nullptr;
+  engine::Button* _rowButton = nullptr;
+  std::shared_ptr<GuestsElementData> _data;
+};
+
+// What both visitors screens share: the list, its placeholder and the tap on a row.
+class GuestsListView : public UI::SpinnerLoadingScreen<UI::IScreenViewModel> {
+ public:
+  void OnInitialized() override;
+  void OnHide() override;
+  void ShowGuestsStub() { SetStub(true); }
+  void HideGuestsStub() { SetStub(false); }
+  void SetGuestsList(const std::vector<Guest>& guests);
+  void Clear();
+  Widgets::VerticalScrollerOsaAdapter* scroller() const { return _verticalScroller; }
+  bool stubShown() const;
+  // Hiding the peek screen empties its list, so a new showing starts empty.
+  bool clearOnHide = false;
+
+ protected:
+  virtual void OnBackButtonPressed() = 0;
+  virtual void OnGuestElementClicked(const Guest& guest) = 0;
+  VORL_PART(Widgets::VerticalScrollerOsaAdapter, _verticalScroller);
+  VORL_PART(engine::SceneObject, _guestsStub);
+  VORL_OPTIONAL_PART(engine::Text, _headerText);
+  VORL_BUTTON(_backButton, OnBackButtonPressed());
+
+ private:
+  void SetStub(bool shown);
+  uint64_t _clickToken = 0;
+};
+
+class GuestsScreenView;
+class GuestsScreen : public UI::AScreenViewModel<GuestsScreenView> {
+ public:
+  VORL_UI_MODEL(GuestsScreen)
+  bool destroyingOnHide() const override { return false; }
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
+  void Back();
+  void ShowTargetProfile(const Guest& guest);
+  const std::vector<std::shared_ptr<Widgets::AScrollElementData>>& data() const { return _data; }
+
+ private:
+  std::vector<std::shared_ptr<Widgets::AScrollElementData>> _data;
+};
+
+class GuestsScreenView : public GuestsListView {
+ protected:
+  void OnBackButtonPressed() override;
+  void OnGuestElementClicked(const Guest& guest) override;
+};
+
+class PeekGuestsScreenView;
+class PeekGuestsScreen : public UI::AScreenViewModel<PeekGuestsScreenView> {
+ public:
+  VORL_UI_MODEL(PeekGuestsScreen)
+  struct ShowParameters {
+    std::shared_ptr<const ShortProfile> user;
+  };
+  bool destroyingOnHide() const override { return false; }
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
+  void Back();
+  void ShowTargetProfile(const Guest& guest);
+  const std::shared_ptr<const ShortProfile>& user() const { return _user; }
+
+ private:
+  std::shared_ptr<const ShortProfile> _user;
+};
+
+class PeekGuestsScreenView : public GuestsListView {
+ public:
+  PeekGuestsScreenView() { clearOnHide = true; }
+  void Initialize(const std::string& firstName);
+
+ protected:
+  void OnBackButtonPressed() override;
+  void OnGuestElementClicked(const Guest& guest) override;
+};
 
 }  // namespace Vorl

@@ -17,6 +17,7 @@
 #include "ui/facade/InternalLinkType.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUILinks.h"
+#include "social/profile/screen/ProfileScreen.h"
 
 namespace Vorl {
 class Game;
@@ -177,9 +178,19 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void CheckTodIntroDialogOrOpenRoom(const std::string& plc);
   void OpenProceduralScreen(const std::string& screenName);
   static engine::Routine OpenProceduralScreenAsync(std::string screenName, Merovint::Utils::ProgressStatePtr state);
-  // The profile screen unless `userId` is black-listed; `profile` is handed over unchanged.
+  // The profile screen unless the player is black-listed. A card or a view of a player is
+  // opened by its id (the screen loads the full profile); a full profile the caller holds is
+  // shown as that same object; the screen's own show parameters pass as they are.
+  void OpenProfileScreen(const Vorl::ShortProfile& player);
+  void OpenProfileScreen(const Vorl::ShortProfileReadOnly& player);
+  void OpenProfileScreen(std::shared_ptr<Vorl::Profile> profile);
+  void OpenProfileScreen(const Vorl::ProfileScreen::ShowParameters& parameters);
+  // Any of the kinds above in a std::any (a `const Profile*`, `const ShortProfileReadOnly*`,
+  // `std::shared_ptr<ShortProfile>` included); `userId` is checked against the black list.
   void OpenProfileScreen(std::any profile, uint64_t userId);
   void TryOpenProfileScreen(std::any parameter);
+  // The signed-in player's relationship data holds a love house.
+  bool OwnProfileHasLoveHouse() const;
   void OpenRetroStoreScreen(const std::string& plc);
   void OpenMentorStatsScreen();
   void OpenVorlPassScreen(const std::string& plc);

@@ -35,8 +35,6 @@ struct VorlUILinks {
   Query<> isNeedSex;
   Query<> christmasEnabled;
   Query<uint64_t> isBlackListed;                 // by user id
-  std::function<std::any()> ownProfile;          // the player's read-only profile
-  Query<> ownProfileHasLoveHouse;
   std::function<std::optional<uint64_t>()> ownVorlesCount;  // none without a profile
   struct LeagueFacts {
     int32_t lastPlace = 0;
@@ -107,8 +105,6 @@ struct VorlUILinks {
   std::function<std::optional<bool>()> redesignCarromMainScene;  // none: module off or no record
 
   // ---- Features
-  // The user id inside a profile screen's show parameters; none when it is not such a parameter.
-  std::function<std::optional<uint64_t>(const std::any&)> profileParameterUserId;
   // Account controller.
   Action<Merovint::Utils::WaitCallbackPtr> checkShowFbLoginWarning;
   Action<const std::string&> checkShowPhoneNumberDialog;

@@ -2,6 +2,7 @@
 
 #include "analytics/Logg.h"
 #include "app/Game.h"
+#include "data/player/PlayerStats.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/voice_rooms/VoiceGameController.h"
@@ -278,9 +279,44 @@ engine::Routine VorlUI::CheckSexDialog() {
 
 // ---- Profiles and feature screens
 
+namespace {
+// The card as the screen's parameter: a copy, since the back history outlives the caller's view.
+Vorl::ProfileScreen::ShowParameters ParametersOf(const Vorl::ShortProfile& player) {
+  return {std::make_shared<const Vorl::ShortProfile>(Vorl::ShortProfile::CopyCard(player)), false, ""};
+}
+}  // namespace
+
+void VorlUI::OpenProfileScreen(const Vorl::ShortProfile& player) { OpenProfileScreen(ParametersOf(player)); }
+
+void VorlUI::OpenProfileScreen(const Vorl::ShortProfileReadOnly& player) {
+  if (player.record()) OpenProfileScreen(ParametersOf(*player.record()));
+}
+
+void VorlUI::OpenProfileScreen(std::shared_ptr<Vorl::Profile> profile) {
+  if (!profile) return;
+  const uint64_t userId = profile->userId;
+  OpenProfileScreen(std::any(std::move(profile)), userId);
+}
+
+void VorlUI::OpenProfileScreen(const Vorl::ProfileScreen::ShowParameters& parameters) {
+  if (!parameters.user) return;
+  OpenProfileScreen(std::any(parameters), parameters.user->userId);
+}
+
 void VorlUI::OpenProfileScreen(std::any profile, uint64_t userId) {
   if (VorlUILinks::Ask(NavigationLinks().isBlackListed, userId)) return;
+  if (auto* full = std::any_cast<const Vorl::Profile*>(&profile); full && *full) profile = ParametersOf(**full);
+  else if (auto* view = std::any_cast<const Vorl::ShortProfileReadOnly*>(&profile); view && *view && (*view)->record())
+    profile = ParametersOf(*(*view)->record());
+  else if (auto* card = std::any_cast<std::shared_ptr<Vorl::ShortProfile>>(&profile); card && *card)
+    profile = ParametersOf(**card);
   TryOpenProfileScreen(std::move(profile));
+}
+
+bool VorlUI::OwnProfileHasLoveHouse() const {
+  if (!_game || !_game->playerStats) return false;
+  const auto& relationship = _game->playerStats->profile().relationship;
+  return relationship && relationship->loveHouse;
 }
 
 void VorlUI::TryOpenProfileScreen(std::any parameter) { ShowScreenNamedWithProgress("ProfileScreen", std::move(parameter)); }

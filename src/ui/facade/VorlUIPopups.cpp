@@ -2,6 +2,7 @@
 
 #include "analytics/Logg.h"
 #include "app/Game.h"
+#include "data/player/PlayerStats.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "core/utils/common/SystemInfoEx.h"
 #include "dialogs/games/RoomGameDialogs.h"
@@ -100,7 +101,10 @@ void VorlUI::OpenInternalLink(InternalLinkType linkType, std::string from, const
   switch (linkType) {
     case InternalLinkType::Nothing: return;
     case InternalLinkType::RoomScreen: OpenRoomScreen({}, from, val); return;
-    case InternalLinkType::MyProfileScreen: OpenProfileScreen(l.ownProfile ? l.ownProfile() : std::any(), 0); return;
+    case InternalLinkType::MyProfileScreen:
+      if (_game && _game->playerStats && _game->playerStats->profile().userId != 0)
+        OpenProfileScreen(static_cast<const ShortProfile&>(_game->playerStats->profile()));
+      return;
     case InternalLinkType::DatingSimChangeNameDialog: ShowDialogImmediately<DatingSimChangeNameDialog>(parameter); return;
     case InternalLinkType::DatingSimChangeAgeDialog: ShowDialogImmediately<DatingSimChangeAgeDialog>(parameter); return;
     case InternalLinkType::DatingSimChangePhotoDialog: ShowDialogImmediately<DatingSimChangePhotoDialog>(parameter); return;
@@ -112,7 +116,7 @@ void VorlUI::OpenInternalLink(InternalLinkType linkType, std::string from, const
       if (_game && _game->speakersRoomController) _game->speakersRoomController->SearchSpeakersRoom(from);
       return;
     case InternalLinkType::WeddingScreen:
-      if (L::Ask(l.ownProfileHasLoveHouse)) {
+      if (OwnProfileHasLoveHouse()) {
         FrameworkStatistics::Send("love_house_screen_open", "me", from);
         ShowScreenNamed("LoveHouseScreen", {});
       } else {
@@ -120,7 +124,7 @@ void VorlUI::OpenInternalLink(InternalLinkType linkType, std::string from, const
       }
       return;
     case InternalLinkType::ProfileScreen: {
-      const std::optional<uint64_t> user = l.profileParameterUserId ? l.profileParameterUserId(parameter) : std::nullopt;
+      const std::optional<uint64_t> user = ProfileScreen::UserIdOf(parameter);
       // Without show parameters there is nobody to check against the black list.
       if (!user) {
         Logg::LogWarning("[VorlUI] A profile link came without profile show parameters");

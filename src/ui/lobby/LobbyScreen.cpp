@@ -180,7 +180,7 @@ void LobbyScreenModel::GoToWedding() { OpenScreen("WeddingScreen", WeddingScreen
 void LobbyScreenModel::GoToMyProfile() {
   PlayerStats* player = LobbyScreenPlayer();
   if (!player) return;
-  if (auto* ui = LobbyScreenFacade()) ui->OpenProfileScreen(std::any(static_cast<const Profile*>(&player->profile())), player->profile().userId);
+  if (auto* ui = LobbyScreenFacade()) ui->OpenProfileScreen(player->sharedProfile());
 }
 
 void LobbyScreenModel::GoToInventoryScreen() {

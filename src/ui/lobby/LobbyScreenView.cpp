@@ -22,6 +22,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "app/Game.h"
@@ -510,7 +511,8 @@ void LobbyScreenViewBase<T>::OnWheelOfFortuneButtonPressed() {
 template <class T>
 void LobbyScreenViewBase<T>::OnWeddingButtonPressed() {
   if (!model()) return;
-  if (VorlUILinks::Ask(VorlUILinks::Get().ownProfileHasLoveHouse)) model()->GoToLoveHouse();
+  auto* ui = ::Vorl::UI::VorlUI::hasInstance() ? ::Vorl::UI::VorlUI::instance() : nullptr;
+  if (ui && ui->OwnProfileHasLoveHouse()) model()->GoToLoveHouse();
   else model()->GoToWedding();
 }
 template <class T>

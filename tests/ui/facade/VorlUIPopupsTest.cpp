@@ -4,6 +4,7 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "data/config/RelationsConfigRecords.h"
+#include "data/player/PlayerStats.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "shop/payments/MobilePayments.h"
@@ -168,7 +169,8 @@ TEST_F(PopupPushTest, ABurstOfServerPopupsBuildsOneDialogAndKeepsAFewWaiting) {
 class InternalLinkTest : public VorlUITest {};
 
 TEST_F(InternalLinkTest, EachLinkTypeReachesItsScreenOrDialog) {
-  links.ownProfile = [] { return std::any(std::string("me")); };
+  game->playerStats = engine::SceneObject::Create("PlayerStats")->MakeComponent<Vorl::PlayerStats>();
+  game->playerStats->profile().userId = 5;
   paytest::UseStore();
   ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
   auto relations = std::make_shared<Vorl::Config::RelationsConfig>();
@@ -226,7 +228,9 @@ TEST_F(InternalLinkTest, EachLinkTypeReachesItsScreenOrDialog) {
 TEST_F(InternalLinkTest, RoomAndLoveHouseLinksSendTheirStatistics) {
   std::vector<std::string> stats;
   FrameworkStatistics::SetListenerForTests([&](const std::string& line) { stats.push_back(line); });
-  links.ownProfileHasLoveHouse = [] { return true; };
+  game->playerStats = engine::SceneObject::Create("PlayerStats")->MakeComponent<Vorl::PlayerStats>();
+  game->playerStats->profile().relationship = std::make_shared<Vorl::Config::RelationshipProfileData>();
+  game->playerStats->profile().relationship->loveHouse = std::make_shared<Vorl::Config::LoveHouseConfig>();
   ui->OpenInternalLink(InternalLinkType::WeddingScreen, "chat", "v");
   ui->OpenInternalLink(InternalLinkType::RoomScreen, "", "promo_value");
   Step(60);

@@ -1,0 +1,486 @@
+import QtQuick
+import "../../Common"
+import "../../Widgets/hdpi"
+import "../../Widgets/hdpi/Profile"
+import "../../Widgets/hdpi/Messages"
+
+// A player's profile: the card at the top, the counters, the buttons of the own or a foreign
+// profile, the dropdown of further actions and the column of widgets.
+Rectangle {
+    id: screen
+    property var components: ["ProfileScreenView"]
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.backgroundTop }
+        GradientStop { position: 1; color: Theme.backgroundBottom }
+    }
+    MouseArea { anchors.fill: parent }
+
+    Flickable {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom }
+        contentHeight: column.height + 40
+        clip: true
+        Column {
+            id: column
+            width: content.width
+            spacing: Theme.spacing
+            topPadding: 76
+
+            // ---- The card
+            Item {
+                width: parent.width; height: 250
+                Item {
+                    id: photo
+                    width: 170; height: 170
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                    Rectangle {
+                        anchors { fill: parent; margins: 12 }
+                        radius: Theme.radiusLarge
+                        color: "#ffd6e4"
+                        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 64 }
+                    }
+                    PlayerIcon { objectName: "_playerIcon"; anchors.fill: parent }
+                    Rectangle {
+                        objectName: "_playerIconButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors.fill: parent
+                        color: "transparent"
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                    Rectangle {
+                        objectName: "_changeShadow"
+                        anchors { fill: parent; margins: 12 }
+                        radius: Theme.radiusLarge
+                        color: "#99140626"
+                    }
+                    Text {
+                        objectName: "_loadingSpinnerPhoto"
+                        anchors.centerIn: parent
+                        text: "⏳"; font.pixelSize: 44
+                    }
+                    RoundButton {
+                        objectName: "_changePhotoButton"
+                        glyph: "📷"
+                        width: 48; height: 48
+                        color: Theme.accent
+                        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+                    }
+                    Rectangle {
+                        objectName: "_sVipIcon"
+                        width: 40; height: 40; radius: 20
+                        color: Theme.gold
+                        anchors { left: parent.left; top: parent.top; margins: 4 }
+                        Text { anchors.centerIn: parent; text: "💎"; font.pixelSize: 22 }
+                    }
+                }
+                Row {
+                    id: nameRow
+                    spacing: 8
+                    anchors { horizontalCenter: parent.horizontalCenter; top: photo.bottom; topMargin: 8 }
+                    Row {
+                        objectName: "_nameAge"
+                        property var components: ["NameAge"]
+                        spacing: 2
+                        Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 28; height: 28; visible: false }
+                        Text {
+                            objectName: "_nameText"
+                            color: "white"
+                            width: Math.min(implicitWidth, screen.width - 200)
+                            elide: Text.ElideRight
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                        }
+                        Text {
+                            objectName: "_ageText"
+                            color: Theme.textOnDarkDim
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle }
+                        }
+                        Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 28; height: 28; visible: false }
+                    }
+                    Rectangle {
+                        objectName: "_vipSystemBadge"
+                        width: 64; height: 30; radius: 15
+                        color: Theme.gold
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            objectName: "_vipSystemBadgeText"
+                            anchors.centerIn: parent
+                            color: Theme.textOnLight
+                            font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                        }
+                    }
+                }
+                VText {
+                    objectName: "_cityCountry"
+                    color: Theme.textOnDarkDim
+                    wrapMode: Text.NoWrap
+                    anchors { horizontalCenter: parent.horizontalCenter; top: nameRow.bottom; topMargin: 2 }
+                    font.pixelSize: Theme.fontSmall
+                }
+            }
+
+            // ---- Counters
+            Row {
+                spacing: Theme.spacingSmall
+                anchors.horizontalCenter: parent.horizontalCenter
+                CounterCell { objectName: "_vorlesCountContainer"; icon: "💋"; caption: "Vorls"; valueName: "_vorlesCountText"; hintName: "_vorlesHintBtn" }
+                CounterCell { icon: "🏆"; caption: "League"; valueName: "_leaguePointsText"; hintName: "_leagueHintBtn" }
+                CounterCell { icon: "🎁"; caption: "Gifts"; valueName: "_giftsCountText"; hintName: "_giftsHintBtn" }
+                CounterCell { objectName: "_todPointsCountContainer"; icon: "🎲"; caption: "Truth or dare"; valueName: "_todPointsCountText" }
+                CounterCell { objectName: "_spyPointsCountContainer"; icon: "🕵️"; caption: "Spy"; valueName: "_spyPointsText" }
+                CounterCell { objectName: "_contestPointsContainer"; icon: "⭐"; caption: "Event"; valueName: "_contestPointsText" }
+            }
+
+            // ---- Buttons of a foreign profile
+            Row {
+                objectName: "_otherPlayerButtonsContainer"
+                spacing: Theme.spacingSmall
+                anchors.horizontalCenter: parent.horizontalCenter
+                PillButton { objectName: "_sendMessagesButton"; text: "✉️  Message"; implicitWidth: 220 }
+                PillButton { objectName: "_lockedMessagesButton"; text: "🔒  Message"; implicitWidth: 220; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+                PillButton { objectName: "_peekGuestsButton"; text: "👀"; implicitWidth: 80; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+            }
+            Item {
+                objectName: "_generalButtonsWidget"
+                width: parent.width
+                height: countersBlock.visible || followButton.visible ? 96 : 0
+                Item {
+                    objectName: "_subscriptionInfoView"
+                    property var components: ["SubscriptionInfoView"]
+                    anchors.fill: parent
+                    Row {
+                        id: countersBlock
+                        objectName: "_subscriptionInfoBlock"
+                        spacing: 26
+                        anchors { left: parent.left; leftMargin: 30; verticalCenter: parent.verticalCenter }
+                        Column {
+                            Text { objectName: "_visitorsCount"; text: "0"; color: "white"; anchors.horizontalCenter: parent.horizontalCenter
+                                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                            Text { text: "Visitors"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14 } }
+                        }
+                        Column {
+                            Text { objectName: "_subscribesCount"; text: "0"; color: "white"; anchors.horizontalCenter: parent.horizontalCenter
+                                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                            Text { text: "Following"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14 } }
+                        }
+                        Column {
+                            Text { objectName: "_followersCount"; text: "0"; color: "white"; anchors.horizontalCenter: parent.horizontalCenter
+                                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                            Text { text: "Followers"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14 } }
+                        }
+                    }
+                    PillButton {
+                        id: followButton
+                        objectName: "_subscribeButton"
+                        implicitWidth: 170
+                        anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+                        Text {
+                            objectName: "_subscribeButtonText"
+                            anchors.centerIn: parent
+                            color: "white"
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                        }
+                    }
+                }
+            }
+
+            // ---- The widget column
+            Column {
+                width: parent.width - 2 * Theme.spacing
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing
+
+                Block {
+                    objectName: "_profileCompletionWidget"
+                    property var components: ["ProfileCompletionWidget"]
+                    title: "Profile"
+                    Column {
+                        width: parent.width
+                        spacing: 8
+                        Text { objectName: "_title"; color: "white"; width: parent.width; wrapMode: Text.WordWrap
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                        Text { objectName: "_description"; color: Theme.textOnDarkDim; width: parent.width; wrapMode: Text.WordWrap
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                        Row {
+                            spacing: 10
+                            Rectangle {
+                                objectName: "_fillImage"
+                                property var components: ["Image"]
+                                property real fillAmount: 0
+                                width: 340; height: 20; radius: 10
+                                color: Theme.gold
+                                anchors.verticalCenter: parent.verticalCenter
+                                Rectangle { anchors.fill: parent; radius: 10; color: "#33000000" }
+                                Rectangle { width: parent.width * parent.fillAmount; height: parent.height; radius: 10
+                                            visible: width > 0; color: parent.color }
+                            }
+                            Text { objectName: "_progressText"; color: Theme.gold
+                                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                        }
+                        Row {
+                            spacing: 8
+                            Repeater {
+                                model: 3
+                                Item {
+                                    objectName: "_button" + index
+                                    width: 140; height: 48
+                                    PillButton { objectName: "_pressable"; anchors.fill: parent; implicitWidth: 140
+                                                 baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim
+                                                 Text { objectName: "_text"; anchors.centerIn: parent; color: "white"
+                                                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } } }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Block {
+                    objectName: "_giftsWidget"
+                    property var components: ["ProfileGiftsWidget"]
+                    title: "🎁 Gifts"
+                    Column {
+                        width: parent.width
+                        spacing: 10
+                        Item {
+                            width: parent.width; height: 64
+                            Row {
+                                spacing: 8
+                                Repeater {
+                                    model: 7
+                                    Rectangle {
+                                        objectName: "_giftIcon" + index
+                                        width: 56; height: 56; radius: 28
+                                        color: Theme.surfaceRaised
+                                        Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 26 }
+                                        Image {
+                                            objectName: "_image"
+                                            property var components: ["RawImage", "RemoteRawImage"]
+                                            anchors.fill: parent
+                                            fillMode: Image.PreserveAspectFit
+                                        }
+                                    }
+                                }
+                            }
+                            VText {
+                                objectName: "_emptyGiftsPlaceholder"
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: Theme.textOnDarkDim
+                                text: "No gifts yet"
+                            }
+                        }
+                        Item {
+                            width: parent.width; height: 40
+                            Row {
+                                spacing: 8
+                                Repeater {
+                                    model: 7
+                                    Rectangle {
+                                        objectName: "_collectionIcon" + index
+                                        width: 40; height: 40; radius: 20
+                                        color: Theme.surfaceRaised
+                                        Text { anchors.centerIn: parent; text: "🧩"; font.pixelSize: 20 }
+                                    }
+                                }
+                            }
+                            VText {
+                                objectName: "_emptyCollectionsPlaceholder"
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: Theme.textOnDarkDim
+                                font.pixelSize: Theme.fontSmall
+                                text: "No collections yet"
+                            }
+                        }
+                        PillButton { objectName: "_addGiftsButton"; text: "🎁  Send a gift"; implicitWidth: 260 }
+                    }
+                }
+
+                Block {
+                    objectName: "_leaguesWidget"
+                    property var components: ["ProfileLeaguesWidget"]
+                    title: "🏆 Leagues"
+                    Column {
+                        width: parent.width
+                        spacing: 8
+                        Row {
+                            spacing: 10
+                            VText { objectName: "_leagueInfoText"; color: "white"; wrapMode: Text.NoWrap; font.pixelSize: Theme.fontSmall }
+                            VText { objectName: "_countTitleText"; color: Theme.gold; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontSmall; bold: true } }
+                            VText { objectName: "_timeLeftText"; color: Theme.textOnDarkDim; wrapMode: Text.NoWrap; font.pixelSize: Theme.fontSmall }
+                        }
+                        Flow {
+                            width: parent.width
+                            spacing: 8
+                            Repeater {
+                                model: 8
+                                Rectangle {
+                                    objectName: "_cup" + index
+                                    width: 96; height: 104; radius: Theme.radiusSmall
+                                    color: Theme.surfaceDim
+                                    Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+                                           text: "🏆"; font.pixelSize: 34 }
+                                    Image { objectName: "_cupImage"; property var components: ["RawImage", "RemoteRawImage"]
+                                            width: 44; height: 44; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 } }
+                                    Text { objectName: "_count"; color: "white"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 50 }
+                                           font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+                                    Text { objectName: "_leagueName"; color: Theme.textOnDarkDim; width: parent.width - 8; elide: Text.ElideRight
+                                           horizontalAlignment: Text.AlignHCenter
+                                           anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+                                           font { family: Theme.fontFamily; pixelSize: 13 } }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Block {
+                    objectName: "_clanLeaguesWidget"
+                    property var components: ["ProfileClanLeaguesWidget"]
+                    title: "🛡️ Clan"
+                    Column {
+                        width: parent.width
+                        spacing: 6
+                        VText { objectName: "_clanTitle"; color: "white"; font.bold: true; width: parent.width }
+                        VText { objectName: "_leagueInfoText"; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontSmall; width: parent.width }
+                        VText { objectName: "_timeLeftText"; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontSmall; width: parent.width }
+                        VText { objectName: "_playerHaventClanBlock"; color: Theme.textOnDarkDim; text: "Not in a clan"; width: parent.width }
+                    }
+                }
+
+                Block {
+                    objectName: "_photoGalleryWidget"
+                    property var components: ["ProfilePhotoGalleryWidget"]
+                    title: "📸 Photos"
+                    Row {
+                        spacing: 8
+                        Repeater {
+                            model: 5
+                            Rectangle {
+                                objectName: "_photo" + index
+                                width: 84; height: 84; radius: Theme.radiusSmall
+                                color: "#ffd6e4"
+                                Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+                                        anchors { fill: parent; margins: 3 } fillMode: Image.PreserveAspectCrop }
+                                Rectangle { objectName: "_pressable"; property var components: ["Button"]; signal clicked()
+                                            anchors.fill: parent; color: "transparent"
+                                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
+                            }
+                        }
+                    }
+                }
+
+                Block {
+                    objectName: "_aboutWidget"
+                    property var components: ["AboutWidget"]
+                    title: "💬 About me"
+                    Column {
+                        width: parent.width
+                        spacing: 6
+                        VText { objectName: "_text"; color: "white"; width: parent.width; font.pixelSize: Theme.fontSmall }
+                        Row {
+                            spacing: 10
+                            PillButton { objectName: "_showMoreButton"; text: "Show more"; implicitWidth: 150; implicitHeight: 44
+                                         baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+                            PillButton { objectName: "_collapseButton"; text: "Collapse"; implicitWidth: 150; implicitHeight: 44
+                                         baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+                            PillButton { objectName: "_editButton"; text: "✏️ Edit"; implicitWidth: 120; implicitHeight: 44 }
+                        }
+                    }
+                }
+
+                Block {
+                    objectName: "_factsWidget"
+                    property var components: ["FactsWidget"]
+                    title: "✨ Facts"
+                    Column {
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            model: 5
+                            Column {
+                                objectName: "_fact" + index
+                                width: parent.width
+                                VText { objectName: "_topText"; color: Theme.textOnDarkDim; width: parent.width; font.pixelSize: Theme.fontSmall }
+                                VText { objectName: "_bottomText"; color: "white"; width: parent.width; font { pixelSize: Theme.fontSmall; bold: true } }
+                            }
+                        }
+                        Row {
+                            spacing: 10
+                            PillButton { objectName: "_showMoreButton"; text: "Show more"; implicitWidth: 150; implicitHeight: 44
+                                         baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+                            PillButton { objectName: "_collapseButton"; text: "Collapse"; implicitWidth: 150; implicitHeight: 44
+                                         baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+                            PillButton { objectName: "_editButton"; text: "✏️ Edit"; implicitWidth: 120; implicitHeight: 44 }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- The top bar
+    RoundButton { objectName: "_backButton"; glyph: "‹"; anchors { left: parent.left; top: parent.top; margins: Theme.spacing } }
+    Row {
+        spacing: Theme.spacingSmall
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        RoundButton { objectName: "_wheelOfFortuneButton"; glyph: "🎡" }
+        RoundButton { objectName: "_settingsButton"; glyph: "⚙️" }
+        RoundButton { objectName: "_optionsButton"; glyph: "⋯" }
+    }
+
+    // ---- Further actions
+    Rectangle {
+        objectName: "_dropdown"
+        anchors.fill: parent
+        color: "#66140626"
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            objectName: "_hideDropdownButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.fill: parent
+            color: "transparent"
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Card {
+            width: 300; height: menu.height + 24
+            color: Theme.panel
+            anchors { right: parent.right; top: parent.top; topMargin: 80; rightMargin: Theme.spacing }
+            Column {
+                id: menu
+                x: 12; y: 12
+                width: parent.width - 24
+                spacing: 6
+                MenuEntry {
+                    objectName: "_contactsButton"
+                    VText { objectName: "_contactsButtonTitleText"; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                            color: Theme.textOnLight }
+                }
+                MenuEntry { objectName: "_unsubscribeButton"; label: "Unfollow" }
+                MenuEntry { objectName: "_complainButton"; label: "Complain" }
+                MenuEntry { objectName: "_blockButton"; label: "🚫  Block" }
+            }
+        }
+    }
+
+    // ---- The hint bubble of the counters
+    Card {
+        objectName: "_hintBubble"
+        width: 360; height: hint.height + 36
+        color: Theme.panel
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 420 }
+        VText { id: hint; objectName: "_hintText"; x: 18; y: 18; width: parent.width - 80 }
+        Rectangle {
+            objectName: "_hintCloseButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 36; height: 36; radius: 18
+            color: Theme.panelSoft
+            anchors { right: parent.right; top: parent.top; margins: 10 }
+            Text { anchors.centerIn: parent; text: "✕"; color: Theme.textOnLight; font.pixelSize: 18 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+
+    TutorialPanel { objectName: "_tutorial"; anchors.fill: parent; visible: false }
+}

@@ -1,0 +1,250 @@
+#include "social/profile/screen/ProfileScreen.h"
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/reactive/FunctionalTask.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionRequests.h"
+#include "net/records/OwnProfileModulesRecords.h"
+#include "net/records/RoomEventsRecords.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "social/profile/screen/ProfileScreenView.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl {
+
+using Merovint::Utils::CoroutinesHost;
+using Merovint::Utils::FunctionalTask;
+using Network::BackendConnection;
+
+std::optional<uint64_t> ProfileScreen::UserIdOf(const std::any& parameter) {
+  if (auto* params = std::any_cast<ShowParameters>(&parameter)) {
+    if (params->user) return params->user->userId;
+    return std::nullopt;
+  }
+  if (auto* profile = std::any_cast<std::shared_ptr<Profile>>(&parameter); profile && *profile) return (*profile)->userId;
+  return std::nullopt;
+}
+
+PlayerStats* ProfileScreen::playerStats() const {
+  if (_game) return _game->playerStats;
+  // A screen shown without the app's record (the gallery) reads the scene's player state.
+  return engine::Scene::FindFirstOfType<PlayerStats>(true);
+}
+
+bool ProfileScreen::IsMe(uint64_t userId) const {
+  PlayerStats* stats = playerStats();
+  return stats && stats->profile().userId != 0 && stats->profile().userId == userId;
+}
+
+bool ProfileScreen::hasContactsList() const { return playerStats() != nullptr; }
+
+bool ProfileScreen::IsInContacts(uint64_t userId) const {
+  PlayerStats* stats = playerStats();
+  return stats && stats->contacts().ContainsContactById(userId);
+}
+
+// ---- Showing
+
+engine::Routine ProfileScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  std::weak_ptr<char> life = _life;
+  if (auto* ui = _game ? _game->vorlUI : nullptr)
+    ui->SetBackButtonHandler([this, life] {
+      if (!life.expired()) CheckPreviousScreen();
+    });
+  _profilesHistory.clear();
+  co_await ReloadProfile(state, std::move(parameter));
+  if (life.expired()) co_return;
+  Subscribe();
+  co_await UI::AScreenViewModel<ProfileScreenView>::OnShowing(std::move(state), {});
+}
+
+engine::Routine ProfileScreen::ReloadProfile(UI::ProgressStatePtr state, std::any parameter) {
+  std::weak_ptr<char> life = _life;
+  const uint64_t generation = ++_loadGeneration;
+  _pendingGiftShop.reset();
+  std::optional<uint64_t> fetch;
+  if (auto* profile = std::any_cast<std::shared_ptr<Profile>>(&parameter); profile && *profile) {
+    _profile = *profile;
+  } else if (auto* history = std::any_cast<ProfileHistory>(&parameter); history && history->user) {
+    _profile = history->user;
+    // The admirers dialog itself is a later feature's; the entry's wish is kept for it.
+  } else if (auto* params = std::any_cast<ShowParameters>(&parameter); params && params->user) {
+    fetch = params->user->userId;
+    if (params->openGiftShop) _pendingGiftShop = params->shopCategory;
+  }
+  if (fetch) {
+    co_await LoadProfile(state->SubProgress(0.5f), *fetch);
+    if (life.expired()) co_return;
+    // A newer load began while this one waited: its profile is the one asked for last.
+    if (generation != _loadGeneration) {
+      state->Complete();
+      co_return;
+    }
+  }
+  state->Complete();
+  if (!_profile) co_return;
+  AddGuest(_profile->userId);
+  CheckProfileGifts(*_profile);
+  std::vector<LeagueSubgroup> leagueGroup;
+  if (PlayerStats* stats = playerStats())
+    if (const auto& leagues = stats->leaguesStats().value()) leagueGroup = leagues->leagueGroups;
+  if (auto* view = _view()) {
+    view->SetupProfile(_profile, std::move(leagueGroup));
+    if (_pendingGiftShop) view->OpenGiftShopOnShow(*_pendingGiftShop);
+  }
+  CheckDatingRoutesQuestHint();
+  Logg::DebugLog("[ProfileScreen] userId=" + std::to_string(_profile->userId));
+}
+
+engine::Routine ProfileScreen::LoadProfile(UI::ProgressStatePtr state, uint64_t userId) {
+  auto answer = state->SubProgressWithResult<std::shared_ptr<Profile>>(0.9f);
+  BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  if (!backend) {
+    answer->OnFailed("no backend connection");
+    co_return;
+  }
+  std::weak_ptr<char> life = _life;
+  const uint64_t generation = _loadGeneration;
+  Network::ProfileGetRequest request;
+  request.userId = userId;
+  co_await backend->SendServerRequestAsync<Network::ProfileGetRequest, Profile>(answer, request);
+  if (life.expired()) co_return;
+  if (generation == _loadGeneration) _profile = answer->isSuccess() ? answer->result() : nullptr;
+  if (answer->isSuccess()) answer->Complete();
+}
+
+void ProfileScreen::AddGuest(uint64_t userId) {
+  if (_game && _game->tutorialRoomController && _game->tutorialRoomController->isTutorial()) return;
+  if (IsMe(userId)) return;
+  BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  if (!backend) return;
+  Network::GuestAddRequest request;
+  request.id = userId;
+  backend->SendServerRequestAsync<Network::GuestAddRequest, Network::GuestAddResponse>(request, {}, {});
+}
+
+void ProfileScreen::CheckProfileGifts(const Profile& profile) {
+  if (_game && _game->tutorialRoomController && _game->tutorialRoomController->isTutorial()) return;
+  if (IsMe(profile.userId)) return;
+  // The gift dialog of watched profiles belongs to the gifts feature, which reads the visit here.
+}
+
+void ProfileScreen::Subscribe() {
+  Unsubscribe();
+  _subscribed = true;
+  BackendConnection::AddEventsListener<Network::Events::RoomUpdateLeaguePoints>({this, &ProfileScreen::OnTourPointsChanged});
+  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->SetProfileView(_view());
+  PlayerStats* stats = playerStats();
+  if (!stats) return;
+  std::weak_ptr<char> life = _life;
+  const uint64_t gallery = stats->onPhotoGalleryUpdated.Add([this, life] {
+    if (life.expired()) return;
+    if (auto* view = _view()) view->UpdatePhotoGallery();
+  });
+  const uint64_t completion =
+      stats->onProfileCompletionUpdate.Add([this, life](const Network::Events::ProfileCompletionState& completionState) {
+        if (life.expired()) return;
+        if (auto* view = _view()) view->UpdateProfileCompletionState(completionState);
+      });
+  const uint64_t changed = stats->onProfileChanged.Add([this, life](ProfileReadOnly* const& own) {
+    if (life.expired()) return;
+    if (auto* view = _view()) view->UpdateProfile(own);
+  });
+  _unsubscribe.push_back([held = stats->weak<PlayerStats>(), gallery, completion, changed] {
+    if (auto* alive = held.get()) {
+      alive->onPhotoGalleryUpdated.RemoveRegistration(gallery);
+      alive->onProfileCompletionUpdate.RemoveRegistration(completion);
+      alive->onProfileChanged.RemoveRegistration(changed);
+    }
+  });
+}
+
+void ProfileScreen::Unsubscribe() {
+  if (_subscribed)
+    BackendConnection::RemoveListener<Network::Events::RoomUpdateLeaguePoints>({this, &ProfileScreen::OnTourPointsChanged});
+  _subscribed = false;
+  for (auto& undo : _unsubscribe) undo();
+  _unsubscribe.clear();
+}
+
+engine::Routine ProfileScreen::OnHiding(UI::ProgressStatePtr state) {
+  if (auto* ui = _game ? _game->vorlUI : nullptr) {
+    if (ui->giftsAndCollectionsShop) ui->HideGiftAndCollectionsShop();
+  }
+  Unsubscribe();
+  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->SetProfileView(nullptr);
+  if (_profile) CheckProfileGifts(*_profile);
+  co_await UI::AScreenViewModel<ProfileScreenView>::OnHiding(std::move(state));
+}
+
+engine::Routine ProfileScreen::OnPostShowing(UI::ProgressStatePtr state) {
+  co_await UI::AScreenViewModel<ProfileScreenView>::OnPostShowing(std::move(state));
+  // Adverts between profile visits are the adverts feature's; a visit of another player's
+  // profile is what it would count.
+}
+
+void ProfileScreen::OnTourPointsChanged(const Network::Events::RoomUpdateLeaguePoints& event) {
+  if (!_profile || event.userId != _profile->userId) return;
+  _profile->tourPoints.SetRemote(event.tourPoints);
+}
+
+void ProfileScreen::CheckDatingRoutesQuestHint() {}
+
+// ---- History
+
+void ProfileScreen::RunBehindLoadingScreen(std::function<engine::Routine(UI::ProgressStatePtr)> work, bool showProgress) {
+  auto task = std::make_shared<FunctionalTask>(std::move(work));
+  auto* loading = UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance()
+                                                   : engine::Scene::FindFirstOfType<UI::LoadingScreen>(true);
+  if (loading) loading->Show(std::move(task), showProgress, false);
+  else task->Start();
+}
+
+void ProfileScreen::ReloadUnderLoadingScreen(std::any parameter) {
+  std::weak_ptr<char> life = _life;
+  RunBehindLoadingScreen(
+      [this, life, parameter](UI::ProgressStatePtr state) -> engine::Routine {
+        if (life.expired()) {
+          state->Complete();
+          return engine::Routine{};
+        }
+        return ReloadProfile(state, parameter);
+      },
+      true);
+}
+
+void ProfileScreen::ShowAnotherProfile(std::shared_ptr<const ShortProfile> player,
+                                       std::optional<ProfileHistoryOpenParams> params) {
+  if (!player) return;
+  _profilesHistory.push_back(ProfileHistory{_profile, params});
+  ReloadUnderLoadingScreen(ShowParameters{std::move(player), false, ""});
+}
+
+void ProfileScreen::ShowAnotherProfileWithAdmirersTopAfterReturn(std::shared_ptr<const ShortProfile> newUser) {
+  ShowAnotherProfile(std::move(newUser), ProfileHistoryOpenParams{true});
+}
+
+void ProfileScreen::CheckPreviousScreen() {
+  if (_profilesHistory.empty()) {
+    ShowPreviousScreen();
+    return;
+  }
+  ProfileHistory entry = std::move(_profilesHistory.back());
+  _profilesHistory.pop_back();
+  ReloadUnderLoadingScreen(std::move(entry));
+}
+
+void ProfileScreen::ShowPreviousScreen() {
+  auto* manager = _game ? _game->uiManager : nullptr;
+  if (!manager) return;
+  RunBehindLoadingScreen([manager](UI::ProgressStatePtr state) { return manager->ShowPreviousScreen(state, 1); },
+                         !manager->IsPreviousScreenCached(1));
+}
+
+}  // namespace Vorl

@@ -1,0 +1,135 @@
+#pragma once
+// The one screen that shows a player's full profile: the signed-in player's own and any other
+// player's. The model resolves what it is opened with into a profile, records the visit, keeps the
+// profiles walked through inside the screen (to an admirer and back), follows the events that
+// change the shown profile, and carries the actions started from the profile.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/player/Profile.h"
+#include "ui/framework/Framework.h"
+
+namespace Vorl::Network {
+struct FileVorl;
+namespace Events {
+struct RoomUpdateLeaguePoints;
+}
+}  // namespace Vorl::Network
+
+namespace Vorl {
+
+class PlayerStats;
+class ProfileScreenView;
+
+// When the user comes back to a history entry, the admirers top opens again.
+struct ProfileHistoryOpenParams {
+  bool showTopAdmirersDialog = false;
+};
+
+// A profile left inside the screen.
+struct ProfileHistory {
+  std::shared_ptr<Profile> user;
+  std::optional<ProfileHistoryOpenParams> openParams;
+};
+
+class ProfileScreen : public UI::AScreenViewModel<ProfileScreenView> {
+ public:
+  VORL_UI_MODEL(ProfileScreen)
+  static constexpr const char* FROM_PLACE = "fromProfile";
+
+  // The rich opening parameter. The player travels as a copy of the card: the screen's back
+  // history keeps the parameter long after the caller's view of the player is gone.
+  struct ShowParameters {
+    std::shared_ptr<const ShortProfile> user;
+    bool openGiftShop = false;
+    std::string shopCategory;
+  };
+  // The user id a profile screen's parameter is about; none for anything else.
+  static std::optional<uint64_t> UserIdOf(const std::any& parameter);
+
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+  engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
+
+  // ---- Loading and history
+  engine::Routine ReloadProfile(UI::ProgressStatePtr state, std::any parameter);
+  engine::Routine LoadProfile(UI::ProgressStatePtr state, uint64_t userId);
+  void ShowAnotherProfile(std::shared_ptr<const ShortProfile> player, std::optional<ProfileHistoryOpenParams> params);
+  void ShowAnotherProfileWithAdmirersTopAfterReturn(std::shared_ptr<const ShortProfile> newUser);
+  void CheckPreviousScreen();
+  void ShowPreviousScreen();
+  void AddGuest(uint64_t userId);
+  void CheckProfileGifts(const Profile& profile);
+  void OnTourPointsChanged(const Network::Events::RoomUpdateLeaguePoints& event);
+  void CheckDatingRoutesQuestHint();
+
+  // The profile shown now (none until the first load ends) and whether it is the player's own.
+  const std::shared_ptr<Profile>& profile() const { return _profile; }
+  bool IsMe(uint64_t userId) const;
+  bool isMyProfile() const { return _profile && IsMe(_profile->userId); }
+  size_t historyDepth() const { return _profilesHistory.size(); }
+
+  bool isAchievementsEnabled() const;
+  bool isRelationshipEnabled() const;
+  bool isGenAvatarsEnabled() const;
+  bool isFollowersEnabled() const;
+  bool isAboutEnabled() const;
+  bool isFactsEnabled() const;
+  bool isMessagesLockActive() const;
+  bool isRoomTutorial() const;
+  bool IsInContacts(uint64_t userId) const;
+  bool hasContactsList() const;
+  PlayerStats* playerStats() const;
+
+  // ---- Actions
+  void ShowSettingsScreen();
+  void OpenPersonalDialog();
+  void OpenComplainForm();
+  void ShowPeekGuestsScreen();
+  void ShowUserSubscriptionScreen();
+  void GoToVipSystemScreen();
+  void OpenWheelOfFortuneScreen();
+  void UnlockMessengerDialog();
+  void SubscribeOnUser(std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
+  void DeleteSubscription(uint64_t userId, const std::string& userName, std::function<void()> onCompleted);
+  void ToggleContacts();
+  void AddToContacts(const Profile& profile);
+  void DeleteFromContacts(const Profile& profile);
+  void BlockUser();
+  void AddToBlackList();
+  void OnEditAboutPressed();
+  void OnEditFactsPressed();
+  void OpenPhotoGalleryDialog(int index);
+  void ShowGiftsAndCollectionsShop(const std::string& placeFrom, const std::string& category);
+  // The change-photo flow of the own profile.
+  void ChangePhoto();
+  void GetPhotoFromGallery();
+  engine::Routine SendPhoto(Network::FileVorl photoData, bool isGifData);
+  engine::Routine UpdatePhotoTask();
+
+ private:
+  void Subscribe();
+  void Unsubscribe();
+  void RunBehindLoadingScreen(std::function<engine::Routine(UI::ProgressStatePtr)> work, bool showProgress);
+  void ReloadUnderLoadingScreen(std::any parameter);
+  void ShowErrors(int32_t errorType) const;
+
+  std::shared_ptr<Profile> _profile;
+  std::vector<ProfileHistory> _profilesHistory;
+  std::optional<std::string> _pendingGiftShop;
+  // Each load takes the next number; a load that ends after a newer one has started is dropped,
+  // so the profile on screen is always the one asked for last.
+  uint64_t _loadGeneration = 0;
+  bool _subscribed = false;
+  std::vector<std::function<void()>> _unsubscribe;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+}  // namespace Vorl

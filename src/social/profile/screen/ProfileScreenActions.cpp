@@ -1,0 +1,266 @@
+// The actions a player starts from a profile: navigation, following, contacts, complaint, block,
+// photos and the editors of the own profile.
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/images/PhotoUtils.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionRequests.h"
+#include "net/records/OwnProfileModulesRecords.h"
+#include "room/game/RoomState.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "social/messages/DialogLockedService.h"
+#include "social/messages/PersonalDialogScreen.h"
+#include "social/profile/AboutService.h"
+#include "social/profile/FactsService.h"
+#include "social/profile/GuestsScreen.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "social/profile/screen/ProfileScreenView.h"
+#include "social/relations/UserSubscriptionsController.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/NotificationManager.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl {
+
+using Merovint::Utils::CoroutinesHost;
+using UI::Dialogs::Loc;
+
+namespace {
+UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+std::shared_ptr<ShortProfile> CardOf(const Profile& profile) { return std::make_shared<ShortProfile>(profile); }
+}  // namespace
+
+// ---- What the view reads
+
+bool ProfileScreen::isAchievementsEnabled() const { return false; }
+bool ProfileScreen::isRelationshipEnabled() const { return false; }
+bool ProfileScreen::isGenAvatarsEnabled() const { return false; }
+bool ProfileScreen::isFollowersEnabled() const {
+  return _game && _game->userSubscriptionsController && _game->userSubscriptionsController->enabled();
+}
+bool ProfileScreen::isAboutEnabled() const { return _game && _game->aboutService && _game->aboutService->IsEnabled(); }
+bool ProfileScreen::isFactsEnabled() const { return _game && _game->factsService && _game->factsService->IsEnabled(); }
+bool ProfileScreen::isMessagesLockActive() const {
+  return _game && _game->dialogLockedService && _game->dialogLockedService->isActive();
+}
+bool ProfileScreen::isRoomTutorial() const {
+  return _game && _game->tutorialRoomController && _game->tutorialRoomController->isTutorial();
+}
+
+void ProfileScreen::ShowErrors(int32_t errorType) const {
+  if (auto* ui = Ui()) ui->ShowAccordingError(errorType);
+}
+
+// ---- Navigation
+
+void ProfileScreen::ShowSettingsScreen() {
+  Statistic::Send("profile_settings_click", "", FROM_PLACE);
+  if (auto* ui = Ui()) ui->ShowScreenNamedWithProgress("ProfileSettingsScreen", {});
+}
+
+void ProfileScreen::OpenPersonalDialog() {
+  if (!_profile || !_game || !_game->uiManager) return;
+  Statistic::Send("personal_chat_click", "", FROM_PLACE);
+  _game->uiManager->ShowScreen<PersonalDialogScreen>(PersonalDialogScreen::ScreenParams{CardOf(*_profile), false, ""});
+}
+
+void ProfileScreen::OpenComplainForm() {
+  if (!_profile) return;
+  Statistic::Send("profile_complain_click", "", FROM_PLACE);
+  if (auto* ui = Ui()) ui->ShowScreenNamed("ComplainScreen", CardOf(*_profile));
+}
+
+void ProfileScreen::ShowPeekGuestsScreen() {
+  if (!_profile) return;
+  Statistic::Send("click_button", "peek_guests", "", std::to_string(_profile->userId));
+  if (auto* ui = Ui()) ui->ShowScreenNamed("PeekGuestsScreen", PeekGuestsScreen::ShowParameters{CardOf(*_profile)});
+}
+
+void ProfileScreen::ShowUserSubscriptionScreen() {
+  if (auto* ui = Ui()) ui->ShowScreenNamed("UserSubscriptionsScreen", {});
+}
+
+void ProfileScreen::GoToVipSystemScreen() {
+  if (!_profile) return;
+  if (auto* ui = Ui()) ui->ShowScreenNamedWithProgress("VipSystemScreen", {});
+  Statistic::Send("vip_system_screen_click", std::to_string(_profile->vipSystemLevelId), FROM_PLACE);
+}
+
+void ProfileScreen::OpenWheelOfFortuneScreen() {
+  Statistic::Send("wheel_screen_click", "", FROM_PLACE);
+  if (auto* ui = Ui()) ui->ShowScreenNamed("WheelOfFortuneScreen", {});
+}
+
+void ProfileScreen::UnlockMessengerDialog() {
+  if (_profile && _game && _game->dialogLockedService) _game->dialogLockedService->TryShowLockedDialog(CardOf(*_profile));
+}
+
+// ---- Following
+
+void ProfileScreen::SubscribeOnUser(std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed) {
+  if (!_profile) return;
+  const uint64_t userId = _profile->userId;
+  Statistic::Send("user_subscriptions_button_click", "subscribe", FROM_PLACE, std::to_string(userId));
+  UserSubscriptionsController* followers = _game ? _game->userSubscriptionsController.get() : nullptr;
+  if (!followers) {
+    if (onFailed) onFailed("followers are not available");
+    return;
+  }
+  followers->AddUserSubscription(userId, std::move(onCompleted), std::move(onFailed), "ProfileScreen");
+}
+
+void ProfileScreen::DeleteSubscription(uint64_t userId, const std::string& userName, std::function<void()> onCompleted) {
+  Statistic::Send("user_subscriptions_button_click", "unsubscribe", FROM_PLACE, std::to_string(userId));
+  auto* ui = Ui();
+  if (!ui) return;
+  Game* game = _game;
+  ui->ShowSubscriptionDeleteWarning(
+      userName,
+      [game, userId, onCompleted] {
+        if (game && game->userSubscriptionsController)
+          game->userSubscriptionsController->DeleteUserSubscription(userId, onCompleted, [](const std::string& error) {
+            Logg::LogError("Failed to delete subscription error: " + error);
+          });
+        Statistic::Send("user_subscriptions_button_click", "unsubscribe_warning_yes", "");
+      },
+      [] { Statistic::Send("user_subscriptions_button_click", "unsubscribe_warning_no", ""); }, "");
+}
+
+// ---- Contacts and black list
+
+void ProfileScreen::ToggleContacts() {
+  if (!_profile || !hasContactsList()) return;
+  if (IsInContacts(_profile->userId)) DeleteFromContacts(*_profile);
+  else AddToContacts(*_profile);
+}
+
+void ProfileScreen::AddToContacts(const Profile& profile) {
+  if (PlayerStats* stats = playerStats()) stats->contacts().AddContact(Profile(profile));
+  Statistic::Send("profile_add_contact_click");
+}
+
+void ProfileScreen::DeleteFromContacts(const Profile& profile) {
+  if (PlayerStats* stats = playerStats()) stats->contacts().DeleteContact(profile.userId);
+}
+
+void ProfileScreen::BlockUser() {
+  if (!_profile || !_game || !_game->uiManager) return;
+  const std::string id = std::to_string(_profile->userId);
+  Statistic::Send("profile_user_block", id, FROM_PLACE, "click_to_block");
+  UI::Dialogs::MessageConfirmationDialogData data;
+  data.title = Loc("ostrel_block_user_dialog_title", "Are you sure you want to block the player?");
+  data.description = Loc("ostrel_block_user_dialog_description_with_unblock",
+                         "In this case, you will not see his personal data, as well as his messages in the chat. You can "
+                         "unblock a player in the app settings.");
+  data.buttonTextYes = Loc("add_to_blacklist", "Block");
+  data.buttonTextNo = Loc("ostrel_cancel", "Сancel");
+  data.hideAnyway = true;
+  data.colorYesButton = engine::Color::FromBytes(245, 52, 98, 255);
+  data.colorNoButton = engine::Color::FromBytes(140, 225, 30, 255);
+  std::weak_ptr<char> life = _life;
+  data.onButtonYesPressed = [this, life, id] {
+    Statistic::Send("profile_user_block", id, FROM_PLACE, "click_yes_confirmation_dialog");
+    if (!life.expired()) AddToBlackList();
+  };
+  data.onButtonNoPressed = [id] { Statistic::Send("profile_user_block", id, FROM_PLACE, "click_no_confirmation_dialog"); };
+  _game->uiManager->ShowDialog<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+}
+
+void ProfileScreen::AddToBlackList() {
+  PlayerStats* stats = playerStats();
+  if (!_profile || !stats) return;
+  stats->blackList().AddToBlackList(_profile->userId, FROM_PLACE);
+  stats->blackList().SetLocalChatClear(true);
+  CheckPreviousScreen();
+}
+
+// ---- Editors of the own profile
+
+void ProfileScreen::OnEditAboutPressed() {
+  Statistic::Send("click_button", "EditAbout", FROM_PLACE);
+  if (_game && _game->aboutService) _game->aboutService->TryRunDialogSequence(FROM_PLACE, false, {});
+}
+
+void ProfileScreen::OnEditFactsPressed() {
+  Statistic::Send("click_button", "EditFacts", FROM_PLACE);
+  if (_game && _game->factsService) _game->factsService->ShowFactsInitialDialog(0, false, FROM_PLACE);
+}
+
+void ProfileScreen::OpenPhotoGalleryDialog(int index) {
+  if (!_profile || index < 0 || static_cast<size_t>(index) >= _profile->photoGallery.size()) return;
+  // One photo of the strip, enlarged; the player's black list is checked by the dialog.
+  if (auto* ui = Ui()) ui->TryOpenZoomAvatarDialog(_profile->userId, _profile->photoGallery[static_cast<size_t>(index)]);
+}
+
+void ProfileScreen::ShowGiftsAndCollectionsShop(const std::string& placeFrom, const std::string& category) {
+  auto* ui = Ui();
+  auto* view = _view();
+  if (!ui || !_profile) return;
+  ui->ShowGiftAndCollectionsShop(std::any(view ? view->playerIcon() : nullptr), std::any(category), placeFrom, false, {}, {});
+}
+
+// ---- Photo
+
+void ProfileScreen::ChangePhoto() {
+  if (!isMyProfile()) return;
+  GetPhotoFromGallery();
+}
+
+void ProfileScreen::GetPhotoFromGallery() {
+  std::weak_ptr<char> life = _life;
+  Utils::PhotoUtils::GetPhoto([this, life](const Network::FileVorl& file, bool isGif) {
+    if (!life.expired()) CoroutinesHost::StartCoroutine(SendPhoto(file, isGif));
+  });
+}
+
+engine::Routine ProfileScreen::SendPhoto(Network::FileVorl photoData, bool isGifData) {
+  std::weak_ptr<char> life = _life;
+  auto* backend = _game ? _game->backendConnection : nullptr;
+  if (!backend) co_return;
+  if (auto* view = _view()) view->ShowPhotoLoader(true);
+  auto answer = std::make_shared<Network::ResponseState<Network::PhotoUpdateResponse>>();
+  if (isGifData) {
+    Network::PhotoGifUpdateRequest request;
+    request.photo = std::move(photoData);
+    co_await backend->SendServerRequestAsync<Network::PhotoGifUpdateRequest, Network::PhotoUpdateResponse>(answer, request);
+  } else {
+    Network::PhotoUpdateRequest request;
+    request.photo = std::move(photoData);
+    co_await backend->SendServerRequestAsync<Network::PhotoUpdateRequest, Network::PhotoUpdateResponse>(answer, request);
+  }
+  if (life.expired()) co_return;
+  if (auto* view = _view()) view->ShowPhotoLoader(false);
+  const std::string error = answer->isSuccess() && answer->result() ? answer->result()->error : std::string("failed");
+  if (answer->isSuccess() && error.empty()) {
+    ShowErrors(static_cast<int32_t>(UI::SettingsErrorType::photoSuccess));
+    CoroutinesHost::StartCoroutine(UpdatePhotoTask());
+    co_return;
+  }
+  // The old photo stays: nothing was changed before the server's answer.
+  const UI::SettingsErrorType type = error == "rejected" ? UI::SettingsErrorType::photoReject
+                                     : error == "limit"  ? UI::SettingsErrorType::photoLimit
+                                                         : UI::SettingsErrorType::other;
+  ShowErrors(static_cast<int32_t>(type));
+}
+
+engine::Routine ProfileScreen::UpdatePhotoTask() {
+  std::weak_ptr<char> life = _life;
+  auto* backend = _game ? _game->backendConnection : nullptr;
+  if (!backend) co_return;
+  auto answer = std::make_shared<Network::ResponseState<Records::RawJson>>();
+  co_await backend->SendServerRequestAsync<Network::MeGetRequest, Records::RawJson>(answer, Network::MeGetRequest{});
+  if (life.expired() || answer->isFailed() || !answer->result()) co_return;
+  PlayerStats* stats = playerStats();
+  if (!stats || !stats->Load(answer->result()->text)) co_return;
+  if (_game && _game->roomState) _game->roomState->UpdateUserProfile();
+  if (auto* view = _view()) view->UpdateProfile(stats->profile().readOnly());
+}
+
+}  // namespace Vorl

@@ -1,0 +1,66 @@
+// The gallery's profiles: the own one, with a completion meter, and another player's with a
+// hostile name and about text, gifts, cups, photos and facts.
+
+#include "data/player/PlayerStats.h"
+#include "engine/loop/Scene.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "social/profile/screen/ProfileScreenView.h"
+
+namespace Vorl {
+
+namespace {
+void Fill(Profile& p, bool own) {
+  p.userId = own ? 4242 : 4343;
+  p.firstName = own ? "Mira" : "<b>Zed</b> 😈";
+  p.age = own ? 27 : 31;
+  p.city = own ? "Lisbon" : "Kraków";
+  p.country = own ? "Portugal" : "Poland";
+  p.vorlesCount = own ? 128 : 54;
+  p.giftsCount = own ? 9 : 3;
+  p.tourPoints.Replace(own ? 340 : 1210);
+  p.vipSystemLevelId = own ? 3 : 0;
+  for (uint32_t id : {11u, 12u, 13u, 11u, 14u, 15u}) {
+    Gift g;
+    g.giftId = id;
+    p.gifts.push_back(g);
+  }
+  LeagueCup bronze(1, 2);
+  bronze.shortName = "Bronze";
+  LeagueCup silver(2, 1);
+  silver.shortName = "Silver";
+  p.leagueCups = {bronze, silver};
+  p.leagueLevel = 2;
+  p.about = own ? "I love sunsets, jazz and a good spin of the bottle. Say hi!"
+                : "<i>Not</i> markup: [b]bold[/b] & {user} — shown as typed. Long enough to need the show-more "
+                  "button in the collapsed block, because it goes on and on about travels, books and cats.";
+  p.facts = {UserFactModel{1, 3, "My favourite dish", "Pierogi", ""}, UserFactModel{2, 7, "I'm afraid of", "Spiders 🕷️", ""}};
+  if (!own) {
+    p.photoGallery = {UserPhoto("https://example.invalid/a.png"), UserPhoto("https://example.invalid/b.png")};
+    p.userSubscriptionInfo = std::make_shared<UserSubscriptionInfo>();
+    p.userSubscriptionInfo->visitors = 1520;
+    p.userSubscriptionInfo->subscribes = 12;
+    p.userSubscriptionInfo->followers = 999;
+    p.canPeekGuests = true;
+  } else {
+    auto completion = std::make_shared<Network::Events::ProfileCompletionState>();
+    completion->percentage = 60;
+    completion->title = "Your profile is 60% complete";
+    completion->description = "Add a photo and facts so that others get to know you";
+    completion->buttons = {{Network::Events::ProfileCompletionButtonType::Photo, "Photo"},
+                           {Network::Events::ProfileCompletionButtonType::Facts, "Facts"}};
+    p.profileCompletionState = completion;
+  }
+}
+}  // namespace
+
+std::any ProfileScreenView::GallerySample(bool own) {
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+  Fill(stats->profile(), true);
+  if (own) return std::any(stats->sharedProfile());
+  auto other = std::make_shared<Profile>();
+  Fill(*other, false);
+  return std::any(other);
+}
+
+}  // namespace Vorl

@@ -1,0 +1,464 @@
+#include "social/profile/screen/ProfileScreenView.h"
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/ContestStats.h"
+#include "data/player/SocialStores.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "core/reactive/WaitCallback.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "social/profile/widgets/ProfileWidgets.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/player/PlayerIcon.h"
+#include "ui/widgets/player/PlayerNames.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
+
+namespace Vorl {
+
+VORL_SCREEN_RESOURCE(ProfileScreen, "ProfileScreen", ProfileScreenView)
+VORL_GALLERY_SAMPLE(ProfileScreen, "own", [] { return ProfileScreenView::GallerySample(true); })
+VORL_GALLERY_SAMPLE(ProfileScreen, "other", [] { return ProfileScreenView::GallerySample(false); })
+
+using UI::Dialogs::Loc;
+using UI::Dialogs::SetText;
+
+void ProfileScreenView::SetShown(engine::SceneObject* object, bool shown) { UI::Dialogs::SetShown(object, shown); }
+
+namespace {
+// "key|default" as the localised text.
+std::string LocPair(const std::string& pair) {
+  const size_t bar = pair.find('|');
+  return bar == std::string::npos ? Loc(pair, pair) : Loc(pair.substr(0, bar), pair.substr(bar + 1));
+}
+}  // namespace
+
+bool ProfileScreenView::isMe() const {
+  auto* model = _viewModel();
+  return model && _playerProfile && model->IsMe(_playerProfile->userId());
+}
+
+void ProfileScreenView::OnInitialized() {
+  if (_giftsWidget) _giftsWidget->Initialize(_viewModel());
+  if (_subscriptionInfoView && _subscriptionInfoView->subscribeButton())
+    _subscriptionInfoView->subscribeButton()->onClick.AddListener([self = weak<ProfileScreenView>()] {
+      if (auto* v = self.get()) v->OnSubscribePressed();
+    });
+  SetShown(_hintBubble, false);
+  SetDropdownOpen(false);
+  ShowPhotoLoader(false);
+  if (_tutorial) _tutorial->Hide();
+}
+
+void ProfileScreenView::OnHide() {
+  DropProfileEvents();
+  if (_playerIcon) _playerIcon->Reset();
+  if (_photoGalleryWidget) _photoGalleryWidget->Clear();
+  SetShown(_hintBubble, false);
+}
+
+// ---- Drawing a profile
+
+void ProfileScreenView::SetupProfile(std::shared_ptr<Profile> profile, std::vector<LeagueSubgroup> leagueGroup) {
+  DropProfileEvents();
+  _leagueGroup = std::move(leagueGroup);
+  _drawn = std::move(profile);
+  _playerProfile = _drawn ? _drawn->readOnly() : nullptr;
+  BindProfileEvents();
+  auto* model = _viewModel();
+  const bool me = isMe();
+  SetShown(_wheelOfFortuneButton->sceneObject(), me && model && model->isRelationshipEnabled());
+  SetShown(_peekGuestsButton->sceneObject(), !me && _playerProfile && _playerProfile->canPeekGuests());
+  UpdateScreen();
+  if (_tutorial) _tutorial->Hide();
+}
+
+void ProfileScreenView::BindProfileEvents() {
+  if (!_drawn) return;
+  Profile* p = _drawn.get();
+  auto self = weak<ProfileScreenView>();
+  auto redraw = [self] {
+    if (auto* v = self.get()) v->UpdateCounters();
+  };
+  const uint64_t tour = p->tourPoints.onChanged.Add([self](const uint64_t& points) {
+    auto* v = self.get();
+    if (!v) return;
+    SetText(v->_leaguePointsText, std::to_string(points));
+    if (v->_leaguesWidget) v->_leaguesWidget->SetLeagueInfoCount(points);
+  });
+  const uint64_t contest = p->contestPoints.onChanged.Add([redraw](const uint64_t&) { redraw(); });
+  const uint64_t gifts = p->onGiftsCountChanged.Add(redraw);
+  const uint64_t vorles = p->onVorlesCountChanged.Add(redraw);
+  const uint64_t tod = p->onToDPointsCountChanged.Add(redraw);
+  const uint64_t spy = p->onSpyPointsCountChanged.Add(redraw);
+  const uint64_t unlock = p->onUnlockMessengerDialog.Add([self] {
+    if (auto* v = self.get()) v->UpdateMessagesButtons();
+  });
+  // The drawn profile is held here, so it cannot go before its handlers are taken off.
+  _profileEvents.push_back([held = _drawn, tour, contest, gifts, vorles, tod, spy, unlock] {
+    held->tourPoints.onChanged.RemoveRegistration(tour);
+    held->contestPoints.onChanged.RemoveRegistration(contest);
+    held->onGiftsCountChanged.RemoveRegistration(gifts);
+    held->onVorlesCountChanged.RemoveRegistration(vorles);
+    held->onToDPointsCountChanged.RemoveRegistration(tod);
+    held->onSpyPointsCountChanged.RemoveRegistration(spy);
+    held->onUnlockMessengerDialog.RemoveRegistration(unlock);
+  });
+}
+
+void ProfileScreenView::DropProfileEvents() {
+  for (auto& drop : _profileEvents) drop();
+  _profileEvents.clear();
+}
+
+void ProfileScreenView::UpdateScreen() {
+  auto* model = _viewModel();
+  if (!_playerProfile) {
+    Logg::LogError("Can't init profile screen view because playerProfile is null");
+    if (model) model->CheckPreviousScreen();
+    return;
+  }
+  const ProfileReadOnly& p = *_playerProfile;
+  const bool me = isMe();
+  UpdateForMyProfile(me);
+  if (_playerIcon) _playerIcon->Initialize(&p);
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  SetShown(_sVipIcon, p.isSuperVip() && config && config->superVipEnabled);
+  SetShown(_vipSystemBadge, p.vipSystemLevelId() >= 1);
+  SetText(_vipSystemBadgeText, "VIP " + std::to_string(p.vipSystemLevelId()));
+  if (_nameAge) {
+    _nameAge->SetName(p.firstName());
+    _nameAge->SetColoredName(p.nameColorGradient());
+    _nameAge->SetIcon(p.GetActiveIcon());
+    _nameAge->SetAge(p.age(), me, p.isAgeHidden());
+  }
+  std::string town = p.city();
+  if (!p.country().empty()) town = town.empty() ? p.country() : town + ", " + p.country();
+  SetText(_cityCountry, town);
+  SetShown(_cityCountry->sceneObject(), !town.empty() && !(me && p.isCityHidden()));
+  UpdateCounters();
+  if (_giftsWidget) _giftsWidget->SetProfile(&p);
+  UpdateLeaguesInfo();
+  if (_clanLeaguesWidget) {
+    ProfileClanLeaguesWidget::Data clan;
+    clan.inClan = p.isInClan();
+    clan.clanName = p.clanName();
+    clan.leagueName = p.clanLeagueId() ? "#" + std::to_string(p.clanLeagueId()) : "";
+    clan.expireTime = p.full() ? p.full()->GetClanLeagueExpire() : 0;
+    _clanLeaguesWidget->SetData(clan, me);
+  }
+  if (_subscriptionInfoView) {
+    const bool followers = model && model->isFollowersEnabled();
+    auto info = p.userSubscriptionInfo();
+    const bool follows = !info || info->isUserInSubscribes;
+    UserSubscriptionInfo own;
+    const UserSubscriptionInfo* counts = info.get();
+    if (me && model && model->playerStats() && model->playerStats()->profile().userSubscriptionInfo)
+      counts = model->playerStats()->profile().userSubscriptionInfo.get();
+    _subscriptionInfoView->UpdateInfo(followers && counts, me ? true : follows, counts);
+  }
+  UpdateDropdownButtons();
+  SetDropdownOpen(false);
+  UpdateMessagesButtons();
+  UpdatePhotoGallery();
+  InitPersonalWidgets();
+}
+
+void ProfileScreenView::UpdateForMyProfile(bool me) {
+  SetShown(_otherPlayerButtonsContainer, !me);
+  SetShown(_settingsButton->sceneObject(), me);
+  SetShown(_optionsButton->sceneObject(), !me);
+  SetShown(_changePhotoButton->sceneObject(), me);
+  SetShown(_generalButtonsWidget, !me);
+}
+
+void ProfileScreenView::UpdateCounters() {
+  if (!_playerProfile) return;
+  const ProfileReadOnly& p = *_playerProfile;
+  SetShown(_vorlesCountContainer, true);
+  SetText(_vorlesCountText, std::to_string(p.vorlesCount()));
+  SetShown(_todPointsCountContainer, p.todPointsCount() != 0);
+  SetText(_todPointsCountText, std::to_string(p.todPointsCount()));
+  SetShown(_spyPointsCountContainer, p.spyPointsCount() != 0);
+  SetText(_spyPointsText, std::to_string(p.spyPointsCount()));
+  SetText(_leaguePointsText, std::to_string(p.tourPoints()));
+  SetText(_giftsCountText, std::to_string(p.giftsCount()));
+  auto* model = _viewModel();
+  const bool contest = model && model->playerStats() && model->playerStats()->contestStats().isActive();
+  SetShown(_contestPointsContainer, contest);
+  SetText(_contestPointsText, std::to_string(p.contestPoints()));
+}
+
+void ProfileScreenView::UpdateLeaguesInfo() {
+  if (!_leaguesWidget || !_playerProfile) return;
+  const ProfileReadOnly& p = *_playerProfile;
+  ProfileLeaguesWidget::Data data;
+  for (const LeagueCupReadOnly* cup : p.leagueCups()) {
+    ProfileLeaguesWidget::Cup c;
+    c.leagueId = cup->leagueId();
+    c.leagueName = cup->shortName();
+    c.count = cup->count();
+    c.cupImageUrl = cup->urlTemplates();
+    if (auto at = c.cupImageUrl.find("{leagueId}"); at != std::string::npos)
+      c.cupImageUrl.replace(at, 10, std::to_string(c.leagueId));
+    data.cups.push_back(std::move(c));
+  }
+  std::sort(data.cups.begin(), data.cups.end(), [](const auto& a, const auto& b) { return a.leagueId < b.leagueId; });
+  data.leaguePoints = p.tourPoints();
+  data.currentLeagueId = p.leagueLevel();
+  data.expireTime = p.leagueExpire();
+  for (const auto& cup : data.cups)
+    if (cup.leagueId == data.currentLeagueId) data.currentLeagueName = cup.leagueName;
+  _leaguesWidget->SetData(data, isMe());
+}
+
+void ProfileScreenView::InitPersonalWidgets() {
+  auto* model = _viewModel();
+  if (!_playerProfile || !model) return;
+  const ProfileReadOnly& p = *_playerProfile;
+  const bool me = isMe();
+  const bool about = model->isAboutEnabled() && !p.about().empty();
+  SetShown(_aboutWidget->sceneObject(), about);
+  std::weak_ptr<UI::IScreenViewModel> held = model->weak_from_this();
+  auto edit = [held](void (ProfileScreen::*action)()) {
+    return [held, action] {
+      if (auto m = std::dynamic_pointer_cast<ProfileScreen>(held.lock())) (m.get()->*action)();
+    };
+  };
+  if (about) _aboutWidget->Initialize(p.about(), me, edit(&ProfileScreen::OnEditAboutPressed), {});
+  const std::vector<UserFactModel>* facts = p.facts();
+  bool anyFact = false;
+  if (facts)
+    for (const UserFactModel& f : *facts) anyFact = anyFact || f.factId != FactsWidget::EMPTY_FACT_ID;
+  const bool showFacts = model->isFactsEnabled() && anyFact;
+  SetShown(_factsWidget->sceneObject(), showFacts);
+  if (showFacts) _factsWidget->Init(*facts, me, edit(&ProfileScreen::OnEditFactsPressed), {});
+  auto completion = p.profileCompletionState();
+  const bool showCompletion = me && completion && completion->percentage < MAX_PERCENTAGE;
+  SetShown(_profileCompletionWidget->sceneObject(), showCompletion);
+  if (showCompletion)
+    _profileCompletionWidget->Init(*completion, [self = weak<ProfileScreenView>()](int32_t id) {
+      if (auto* v = self.get()) v->OnProfileCompletionButtonPressed(id);
+    });
+}
+
+void ProfileScreenView::UpdateProfileCompletionState(const Network::Events::ProfileCompletionState& state) {
+  if (!isMe() || !_profileCompletionWidget) return;
+  if (state.percentage > MAX_PERCENTAGE - 1) {
+    SetShown(_profileCompletionWidget->sceneObject(), false);
+    return;
+  }
+  SetShown(_profileCompletionWidget->sceneObject(), true);
+  _profileCompletionWidget->Init(state, [self = weak<ProfileScreenView>()](int32_t id) {
+    if (auto* v = self.get()) v->OnProfileCompletionButtonPressed(id);
+  });
+}
+
+void ProfileScreenView::UpdatePhotoGallery() {
+  if (!_photoGalleryWidget) return;
+  const std::vector<UserPhoto>* photos = _playerProfile ? _playerProfile->photoGallery() : nullptr;
+  _photoGalleryWidget->Clear();
+  const bool shown = photos && !photos->empty();
+  SetShown(_photoGalleryWidget->sceneObject(), shown);
+  if (!shown) return;
+  _photoGalleryWidget->Initialize(*photos, [self = weak<ProfileScreenView>()](int index) {
+    auto* v = self.get();
+    if (auto* m = v ? v->_viewModel() : nullptr) m->OpenPhotoGalleryDialog(index);
+  });
+}
+
+void ProfileScreenView::UpdateProfile(ProfileReadOnly* profile) {
+  // Only the own profile follows the player state; another player's stays as loaded.
+  if (!profile || !isMe() || !profile->full()) return;
+  auto* model = _viewModel();
+  PlayerStats* stats = model ? model->playerStats() : nullptr;
+  if (!stats || stats->sharedProfile().get() != profile->full()) return;
+  DropProfileEvents();
+  _drawn = stats->sharedProfile();
+  _playerProfile = _drawn->readOnly();
+  BindProfileEvents();
+  UpdateScreen();
+}
+
+void ProfileScreenView::UpdateDropdownButtons() {
+  auto* model = _viewModel();
+  if (!model || !_playerProfile) return;
+  const auto info = _playerProfile->userSubscriptionInfo();
+  if (model->isFollowersEnabled()) {
+    SetShown(_contactsButton->sceneObject(), false);
+    SetShown(_unsubscribeButton->sceneObject(), info && info->isUserInSubscribes);
+    return;
+  }
+  SetShown(_unsubscribeButton->sceneObject(), false);
+  SetShown(_contactsButton->sceneObject(), model->hasContactsList());
+  SetText(_contactsButtonTitleText, model->IsInContacts(_playerProfile->userId())
+                                        ? Loc("delete_from_contacts", "Delete from contacts")
+                                        : Loc("add_to_contacts", "Add to contacts"));
+}
+
+void ProfileScreenView::UpdateMessagesButtons() {
+  auto* model = _viewModel();
+  const bool locked = model && model->isMessagesLockActive() && _playerProfile && _playerProfile->isLockedMessengerDialog();
+  SetShown(_sendMessagesButton->sceneObject(), !locked);
+  SetShown(_lockedMessagesButton->sceneObject(), locked);
+}
+
+void ProfileScreenView::OpenGiftShopOnShow(const std::string& category) {
+  if (_giftsWidget) _giftsWidget->OpenGiftShopOnShow(category);
+}
+
+void ProfileScreenView::ShowPhotoLoader(bool on) {
+  SetShown(_changeShadow, on);
+  SetShown(_loadingSpinnerPhoto, on);
+  if (_changePhotoButton) _changePhotoButton->SetInteractable(!on);
+}
+
+void ProfileScreenView::SetDropdownOpen(bool open) {
+  _dropdownOpen = open;
+  SetShown(_dropdown, open);
+}
+
+void ProfileScreenView::ShowHint(engine::Button* anchor, const std::string& text) {
+  (void)anchor;
+  SetText(_hintText, LocPair(text));
+  SetShown(_hintBubble, true);
+}
+
+// ---- Buttons
+
+void ProfileScreenView::OnBackButtonPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  if (model->isRoomTutorial()) Statistic::SendTutorial("step_5_profile_back_button_clicked");
+  model->CheckPreviousScreen();
+}
+
+void ProfileScreenView::OnSettingsButtonPressed() {
+  if (auto* m = _viewModel()) m->ShowSettingsScreen();
+}
+
+void ProfileScreenView::OnChangePhotoButtonPressed() {
+  if (auto* m = _viewModel()) m->ChangePhoto();
+}
+
+void ProfileScreenView::OnPlayerIconPressed() {
+  auto* m = _viewModel();
+  if (!m || !_playerProfile) return;
+  if (_playerProfile->isPlayerWithDefaultPhoto() || !_playerProfile->photo()) {
+    if (isMe()) m->ChangePhoto();
+    return;
+  }
+  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (ui) ui->TryOpenZoomAvatarDialog(_playerProfile->userId(), *_playerProfile->photo());
+}
+
+void ProfileScreenView::OnContactsButtonPressed() {
+  if (auto* m = _viewModel()) m->ToggleContacts();
+  UpdateDropdownButtons();
+  SetDropdownOpen(false);
+}
+
+void ProfileScreenView::OnUnsubscribePressed() {
+  auto* m = _viewModel();
+  if (!m || !m->isFollowersEnabled() || !_playerProfile) return;
+  m->DeleteSubscription(_playerProfile->userId(), _playerProfile->firstName(), [self = weak<ProfileScreenView>()] {
+    auto* v = self.get();
+    if (!v || !v->_playerProfile) return;
+    if (auto info = v->_playerProfile->userSubscriptionInfo()) info->isUserInSubscribes = false;
+    if (v->_subscriptionInfoView) v->_subscriptionInfoView->SetSubsBtnToDefaultState();
+    v->UpdateDropdownButtons();
+    v->SetDropdownOpen(false);
+  });
+}
+
+void ProfileScreenView::OnComplainButtonPressed() {
+  SetDropdownOpen(false);
+  if (auto* m = _viewModel()) m->OpenComplainForm();
+}
+
+void ProfileScreenView::OnBlockUserButtonPressed() {
+  SetDropdownOpen(false);
+  if (auto* m = _viewModel()) m->BlockUser();
+}
+
+void ProfileScreenView::OnSubscribePressed() {
+  auto* m = _viewModel();
+  if (!m || !_subscriptionInfoView) return;
+  // The follow button's own loading state keeps a second press out while the request runs.
+  if (_subscriptionInfoView->buttonState() != SubscriptionInfoView::ButtonState::Default) return;
+  _subscriptionInfoView->SetSubsBtnToLoadingState();
+  auto self = weak<ProfileScreenView>();
+  m->SubscribeOnUser(
+      [self] {
+        auto* v = self.get();
+        if (!v || !v->_playerProfile) return;
+        if (auto info = v->_playerProfile->userSubscriptionInfo()) info->isUserInSubscribes = true;
+        if (v->_subscriptionInfoView) v->_subscriptionInfoView->SetSubsBtnToCompleteState();
+        v->UpdateDropdownButtons();
+      },
+      [self](const std::string&) {
+        if (auto* v = self.get(); v && v->_subscriptionInfoView) v->_subscriptionInfoView->SetSubsBtnToDefaultState();
+      });
+}
+
+void ProfileScreenView::OnSendMessageButtonPressed() {
+  if (auto* m = _viewModel()) m->OpenPersonalDialog();
+}
+
+void ProfileScreenView::OnUnlockMessageButtonPressed() {
+  if (auto* m = _viewModel()) m->UnlockMessengerDialog();
+}
+
+void ProfileScreenView::OnPeekGuestsButtonPressed() {
+  if (auto* m = _viewModel()) m->ShowPeekGuestsScreen();
+}
+
+void ProfileScreenView::OnWheelOfFortunePressed() {
+  if (auto* m = _viewModel()) m->OpenWheelOfFortuneScreen();
+}
+
+void ProfileScreenView::OnVipSystemPressed() {
+  if (auto* m = _viewModel()) m->GoToVipSystemScreen();
+}
+
+void ProfileScreenView::OnProfileCompletionButtonPressed(int32_t buttonId) {
+  auto* m = _viewModel();
+  if (!m) return;
+  const char* name = buttonId == 10 ? "About" : buttonId == 20 ? "Photo" : buttonId == 30 ? "Facts" : nullptr;
+  Statistic::Send("click_button", name ? std::string(name) : std::to_string(buttonId), "ProfileScreenView");
+  if (buttonId == 10) m->OnEditAboutPressed();
+  else if (buttonId == 20) m->ChangePhoto();
+  else if (buttonId == 30) m->OnEditFactsPressed();
+}
+
+// ---- Room tutorial
+
+engine::Routine ProfileScreenView::ProcessTutorialStep5() {
+  auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
+  auto self = weak<ProfileScreenView>();
+  auto next = [wait] { wait->Continue(); };
+  if (_tutorial)
+    _tutorial->Setup(5, Loc("tutorial_step_5_3_caption", "Player profile"), Loc("tutorial_step_5_3_description", "profile"),
+                     Loc("tutorial_step_5_3_button_caption", "Next"), next);
+  co_await engine::WaitFor(*wait);
+  if (!self.get()) co_return;
+  Statistic::SendTutorial("step_5_profile_statistics_next_button_clicked");
+  wait->Reset();
+  if (_tutorial)
+    _tutorial->Setup(5, Loc("tutorial_step_5_4_caption", "Player profile"), Loc("tutorial_step_5_4_description", "gifts"),
+                     Loc("tutorial_step_5_4_button_caption", "Next"), next);
+  co_await engine::WaitFor(*wait);
+  if (!self.get()) co_return;
+  Statistic::SendTutorial("step_5_profile_gifts_next_button_clicked");
+  if (_tutorial)
+    _tutorial->Setup(5, Loc("tutorial_step_5_5_caption", "Player profile"), Loc("tutorial_step_5_5_description", "Press back"),
+                     "", {});
+}
+
+}  // namespace Vorl

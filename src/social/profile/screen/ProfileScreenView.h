@@ -1,0 +1,163 @@
+#pragma once
+// Draws one profile for ProfileScreen: the card (photo, name, age, town, marks), the counters, the
+// buttons that differ between the own and a foreign profile, the dropdown of further actions and
+// the column of widgets. Decides what is visible when and routes every button to the model.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/LeaguesClansRecords.h"
+#include "net/records/ProfileCarriedRecords.h"
+#include "room/game/tutorial/TutorialRoomViews.h"
+#include "social/profile/widgets/ProfileWidgets.h"
+#include "ui/framework/Framework.h"
+#include "ui/widgets/player/PlayerIcon.h"
+#include "ui/widgets/player/PlayerNames.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class NameAge;
+class PlayerIcon;
+class TutorialPanel;
+}  // namespace Vorl::Widgets
+
+namespace Vorl {
+
+class AboutWidget;
+class FactsWidget;
+class ProfileClanLeaguesWidget;
+class ProfileCompletionWidget;
+class ProfileGiftsWidget;
+class ProfileLeaguesWidget;
+class ProfilePhotoGalleryWidget;
+class Profile;
+class ProfileReadOnly;
+class ProfileScreen;
+class SubscriptionInfoView;
+
+class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutorialProfileView {
+ public:
+  static constexpr int PEEK_GUESTS_HINT_MAX_SHOWN_AMOUNT = 3;
+  static constexpr int MAX_PERCENTAGE = 100;
+  // A profile for the gallery: the own (with its own player state) or another player's.
+  static std::any GallerySample(bool own);
+
+  void OnInitialized() override;
+  void OnHide() override;
+
+  void SetupProfile(std::shared_ptr<Profile> profile, std::vector<LeagueSubgroup> leagueGroup);
+  void UpdateScreen();
+  void UpdateProfile(ProfileReadOnly* profile);
+  void UpdatePhotoGallery();
+  void UpdateProfileCompletionState(const Network::Events::ProfileCompletionState& state);
+  void UpdateDropdownButtons();
+  void UpdateMessagesButtons();
+  void OpenGiftShopOnShow(const std::string& category);
+  void ShowPhotoLoader(bool on);
+  void SetDropdownOpen(bool open);
+  engine::Routine ProcessTutorialStep5() override;
+
+  // What the screen shows now (for tests and the model's redraws).
+  const ProfileReadOnly* drawnProfile() const { return _playerProfile; }
+  bool isMe() const;
+  bool dropdownOpen() const { return _dropdownOpen; }
+  Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
+  SubscriptionInfoView* subscriptionInfo() const { return _subscriptionInfoView; }
+  ProfileGiftsWidget* giftsWidget() const { return _giftsWidget; }
+  FactsWidget* factsWidget() const { return _factsWidget; }
+
+ private:
+  void UpdateForMyProfile(bool me);
+  void UpdateCounters();
+  void UpdateLeaguesInfo();
+  void InitPersonalWidgets();
+  void BindProfileEvents();
+  void DropProfileEvents();
+  void OnBackButtonPressed();
+  void OnSettingsButtonPressed();
+  void OnChangePhotoButtonPressed();
+  void OnPlayerIconPressed();
+  void OnContactsButtonPressed();
+  void OnUnsubscribePressed();
+  void OnComplainButtonPressed();
+  void OnBlockUserButtonPressed();
+  void OnSubscribePressed();
+  void OnSendMessageButtonPressed();
+  void OnUnlockMessageButtonPressed();
+  void OnPeekGuestsButtonPressed();
+  void OnWheelOfFortunePressed();
+  void OnVipSystemPressed();
+  void OnProfileCompletionButtonPressed(int32_t buttonId);
+  void ShowHint(engine::Button* anchor, const std::string& text);
+
+  VORL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_BUTTON(_settingsButton, OnSettingsButtonPressed());
+  VORL_BUTTON(_optionsButton, SetDropdownOpen(!_dropdownOpen));
+  VORL_BUTTON(_changePhotoButton, OnChangePhotoButtonPressed());
+  VORL_BUTTON(_playerIconButton, OnPlayerIconPressed());
+  VORL_PART(Widgets::PlayerIcon, _playerIcon);
+  VORL_PART(Widgets::NameAge, _nameAge);
+  VORL_PART(engine::Text, _cityCountry);
+  VORL_PART(engine::SceneObject, _sVipIcon);
+  VORL_PART(engine::SceneObject, _vipSystemBadge);
+  VORL_PART(engine::Text, _vipSystemBadgeText);
+  VORL_PART(engine::SceneObject, _vorlesCountContainer);
+  VORL_PART(engine::Text, _vorlesCountText);
+  VORL_PART(engine::Text, _leaguePointsText);
+  VORL_PART(engine::Text, _giftsCountText);
+  VORL_PART(engine::SceneObject, _todPointsCountContainer);
+  VORL_PART(engine::Text, _todPointsCountText);
+  VORL_PART(engine::SceneObject, _spyPointsCountContainer);
+  VORL_PART(engine::Text, _spyPointsText);
+  VORL_PART(engine::SceneObject, _contestPointsContainer);
+  VORL_PART(engine::Text, _contestPointsText);
+  VORL_BUTTON(_leagueHintBtn, ShowHint(_leagueHintBtn, "hint_league_points|Number of league points"));
+  VORL_BUTTON(_vorlesHintBtn, ShowHint(_vorlesHintBtn, "hint_vorl|Number of vorles received"));
+  VORL_BUTTON(_giftsHintBtn, ShowHint(_giftsHintBtn, "hint_gift|Number of gifts received"));
+  VORL_PART(engine::SceneObject, _otherPlayerButtonsContainer);
+  VORL_BUTTON(_sendMessagesButton, OnSendMessageButtonPressed());
+  VORL_BUTTON(_lockedMessagesButton, OnUnlockMessageButtonPressed());
+  VORL_BUTTON(_peekGuestsButton, OnPeekGuestsButtonPressed());
+  VORL_BUTTON(_wheelOfFortuneButton, OnWheelOfFortunePressed());
+  VORL_PART(engine::SceneObject, _dropdown);
+  VORL_BUTTON(_hideDropdownButton, SetDropdownOpen(false));
+  VORL_BUTTON(_contactsButton, OnContactsButtonPressed());
+  VORL_PART(engine::Text, _contactsButtonTitleText);
+  VORL_BUTTON(_unsubscribeButton, OnUnsubscribePressed());
+  VORL_BUTTON(_complainButton, OnComplainButtonPressed());
+  VORL_BUTTON(_blockButton, OnBlockUserButtonPressed());
+  VORL_PART(engine::SceneObject, _changeShadow);
+  VORL_PART(engine::SceneObject, _loadingSpinnerPhoto);
+  VORL_PART(engine::SceneObject, _hintBubble);
+  VORL_PART(engine::Text, _hintText);
+  VORL_BUTTON(_hintCloseButton, SetShown(_hintBubble, false));
+  VORL_PART(ProfileGiftsWidget, _giftsWidget);
+  VORL_PART(ProfileLeaguesWidget, _leaguesWidget);
+  VORL_PART(ProfileClanLeaguesWidget, _clanLeaguesWidget);
+  VORL_PART(AboutWidget, _aboutWidget);
+  VORL_PART(FactsWidget, _factsWidget);
+  VORL_PART(ProfileCompletionWidget, _profileCompletionWidget);
+  VORL_PART(ProfilePhotoGalleryWidget, _photoGalleryWidget);
+  VORL_PART(engine::SceneObject, _generalButtonsWidget);
+  VORL_PART(SubscriptionInfoView, _subscriptionInfoView);
+  VORL_PART(Widgets::TutorialPanel, _tutorial);
+
+  static void SetShown(engine::SceneObject* object, bool shown);
+
+  std::shared_ptr<Profile> _drawn;
+  const ProfileReadOnly* _playerProfile = nullptr;
+  std::vector<LeagueSubgroup> _leagueGroup;
+  std::vector<std::function<void()>> _profileEvents;
+  bool _dropdownOpen = false;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,193 @@
+// Profiles against the sandbox, as the app runs them: the lobby opens the own profile, another
+// player's profile is fetched and visited, the newest of two overlapping loads is the one shown,
+// a photo upload is accepted or refused, and blocking a player leaves the screen.
+#include <filesystem>
+#include <fstream>
+
+#include "app/startup/StartupTestSupport.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/player/SocialStores.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "platform/GalleryPicker.h"
+#include "sandbox/Content.h"
+#include "sandbox/ProfileRoutes.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "social/profile/screen/ProfileScreenView.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+
+class ProfileEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    profiles = sandbox::ProfileWorld::Generate(server.baseUrl());
+    sandbox::InstallProfileRoutes(server, profiles, world.player);
+    platform::GalleryPicker::ResetForTests();
+  }
+  void TearDown() override {
+    StopApp();
+    platform::GalleryPicker::ResetForTests();
+    StartupTest::TearDown();
+  }
+  template <class T>
+  T* View() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<T*>(screen->view()) : nullptr;
+  }
+  ProfileScreen* Model() const { return dynamic_cast<ProfileScreen*>(uiManager->currentScreen()); }
+  bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
+  // The user id the profile screen draws, 0 when it draws none.
+  uint64_t Drawn() const {
+    auto* view = View<ProfileScreenView>();
+    return view && view->drawnProfile() ? view->drawnProfile()->userId() : 0;
+  }
+  engine::SceneObject* Part(const std::string& name) const {
+    auto* view = View<ProfileScreenView>();
+    return view ? view->sceneObject()->FindChild(name) : nullptr;
+  }
+  bool Shown(const std::string& name) const {
+    auto* part = Part(name);
+    return part && part->isActiveInTree();
+  }
+  void Press(const std::string& name) {
+    auto* part = Part(name);
+    ASSERT_TRUE(part) << name;
+    part->FindComponent<engine::Button>()->Click();
+  }
+  std::string TextOf(const std::string& name) const {
+    auto* part = Part(name);
+    auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
+  }
+  void OpenOtherProfile(uint64_t userId) {
+    ShortProfile card;
+    card.userId = userId;
+    UI::VorlUI::instance()->OpenProfileScreen(card);
+    ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == userId; }, 900)) << "profile " << userId;
+  }
+
+  sandbox::ProfileWorld profiles;
+};
+
+TEST_F(ProfileEndToEndTest, TheLobbyOpensTheOwnProfileAndAnotherPlayersIsFetchedAndVisited) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && View<UI::LobbyScreenView>(); }, 900)) << "no lobby";
+  auto* button = View<UI::LobbyScreenView>()->sceneObject()->FindChild("_profileButton");
+  ASSERT_TRUE(button);
+  server.ClearRequests();
+  button->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
+  // The own profile: its editing buttons, no actions on another player, no visit, no lookup.
+  EXPECT_TRUE(Shown("_settingsButton"));
+  EXPECT_TRUE(Shown("_changePhotoButton"));
+  EXPECT_FALSE(Shown("_optionsButton"));
+  EXPECT_FALSE(Shown("_otherPlayerButtonsContainer"));
+  EXPECT_EQ(TextOf("_nameText"), world.player.profile.value("firstName", "") + ", ");
+  EXPECT_FALSE(server.LastRequest("api/profile/get"));
+  EXPECT_TRUE(profiles.visits.empty());
+
+  // Back to the lobby, whence another player: fetched by id, visited once, the hostile name shown
+  // as typed.
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  EXPECT_EQ(TextOf("_nameText"), "<img src=x onerror=alert(1)>, ");
+  EXPECT_TRUE(Shown("_optionsButton"));
+  EXPECT_FALSE(Shown("_settingsButton"));
+  EXPECT_FALSE(Shown("_changePhotoButton"));
+  EXPECT_TRUE(Shown("_peekGuestsButton")) << "610 lets others see its guests";
+  EXPECT_EQ(profiles.visits, (std::vector<uint64_t>{610}));
+}
+
+TEST_F(ProfileEndToEndTest, OfTwoOverlappingLoadsTheOneAskedForLastIsShown) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(501);
+  ProfileScreen* model = Model();
+  ASSERT_TRUE(model);
+  server.HoldAnswers("api/profile/get");
+  auto card = [](uint64_t id) {
+    auto c = std::make_shared<ShortProfile>();
+    c->userId = id;
+    return ProfileScreen::ShowParameters{c, false, ""};
+  };
+  auto first = std::make_shared<Merovint::Utils::ProgressState>();
+  auto second = std::make_shared<Merovint::Utils::ProgressState>();
+  Merovint::Utils::CoroutinesHost::StartCoroutine(model->ReloadProfile(first, card(612)));
+  Merovint::Utils::CoroutinesHost::StartCoroutine(model->ReloadProfile(second, card(503)));
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/profile/get") == 2; }, 600));
+  // The later request answers first; the earlier one's late answer must not replace it.
+  ASSERT_TRUE(server.ReleaseHeld("api/profile/get", 1));
+  ASSERT_TRUE(StepUntil([&] { return Drawn() == 503; }, 600));
+  ASSERT_TRUE(server.ReleaseHeld("api/profile/get", 0));
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/profile/get") == 0; }, 600));
+  Step(30);
+  Step(10);
+  EXPECT_EQ(Drawn(), 503u);
+  EXPECT_EQ(model->profile()->userId, 503u);
+  server.StopHolding("api/profile/get");
+}
+
+TEST_F(ProfileEndToEndTest, BlockingAPlayerListsThemAndLeavesTheirProfile) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(612);
+  Press("_optionsButton");
+  EXPECT_TRUE(Shown("_dropdown"));
+  Press("_blockButton");
+  EXPECT_FALSE(Shown("_dropdown"));
+  ASSERT_TRUE(StepUntil([&] { return uiManager->hasVisibleDialogs(); }, 300));
+  auto* dialog = uiManager->visibleDialogs().front();
+  ASSERT_TRUE(dynamic_cast<UI::Dialogs::MessageConfirmationDialog*>(dialog));
+  dialog->view()->sceneObject()->FindChild("_yesButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << "blocking leaves the profile";
+  EXPECT_TRUE(playerStats->blackList().IsPlayerInBlackList(612));
+  ASSERT_TRUE(StepUntil([&] { return std::count(world.player.blackList.begin(), world.player.blackList.end(), 612u) == 1; }, 600));
+  // A blocked player's profile does not open again.
+  ShortProfile card;
+  card.userId = 612;
+  UI::VorlUI::instance()->OpenProfileScreen(card);
+  Step(60);
+  EXPECT_TRUE(At("LobbyScreen"));
+}
+
+TEST_F(ProfileEndToEndTest, APhotoUploadIsShownWhenAcceptedAndTheOldPhotoStaysWhenRefused) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  View<UI::LobbyScreenView>()->sceneObject()->FindChild("_profileButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
+  platform::GalleryPicker::SetPermissionForTests(true, true);
+  const auto refused = std::filesystem::path(vorltest::TestDataRoot()) / "refuse_me.png";
+  std::ofstream(refused, std::ios::binary) << sandbox::MakePng(64, 48, 3);
+  const std::string before = playerStats->profile().photo ? playerStats->profile().photo->GetPhoto(200, false) : "";
+  platform::GalleryPicker::SetNextPickForTests(refused.string());
+  Press("_changePhotoButton");
+  ASSERT_TRUE(StepUntil([&] { return server.LastRequest("api/me/update_photo").has_value(); }, 600));
+  Step(30);
+  EXPECT_TRUE(profiles.uploadedPhotos.empty());
+  EXPECT_EQ(playerStats->profile().photo ? playerStats->profile().photo->GetPhoto(200, false) : "", before);
+  EXPECT_FALSE(Shown("_loadingSpinnerPhoto")) << "the loader ends with the refusal";
+
+  const auto accepted = std::filesystem::path(vorltest::TestDataRoot()) / "me.png";
+  std::ofstream(accepted, std::ios::binary) << sandbox::MakePng(64, 48, 5);
+  server.ClearRequests();
+  platform::GalleryPicker::SetNextPickForTests(accepted.string());
+  Press("_changePhotoButton");
+  ASSERT_TRUE(StepUntil([&] { return server.LastRequest("api/me/get").has_value(); }, 600)) << "the profile reloads";
+  ASSERT_TRUE(StepUntil([&] {
+    return playerStats->profile().photo && playerStats->profile().photo->GetPhoto(200, false).find("photo_upload_1") != std::string::npos;
+  }, 600));
+  EXPECT_EQ(profiles.uploadedPhotos.size(), 1u);
+  EXPECT_EQ(Drawn(), world.player.userId);
+}
+
+}  // namespace
+}  // namespace startup_test

@@ -1,0 +1,238 @@
+#include "sandbox/ProfileRoutes.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "sandbox/PlayerWorld.h"
+
+namespace sandbox {
+
+using nlohmann::json;
+
+namespace {
+
+// A field of a request wherever the client put it: the query, a JSON body or a form part.
+std::optional<std::string> FieldOf(const ReceivedRequest& r, const std::string& key) {
+  if (auto value = r.Query(key)) return value;
+  const json body = r.Json();
+  if (body.is_object() && body.contains(key)) {
+    const json& v = body[key];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+  }
+  if (const FormPart* part = r.Part(key); part && !part->isFile()) return part->data;
+  return std::nullopt;
+}
+
+std::optional<uint64_t> IdOf(const ReceivedRequest& r, const std::string& key) {
+  auto text = FieldOf(r, key);
+  if (!text || text->empty() || !std::all_of(text->begin(), text->end(), ::isdigit)) return std::nullopt;
+  return std::strtoull(text->c_str(), nullptr, 10);
+}
+
+uint64_t Now() { return static_cast<uint64_t>(std::time(nullptr)); }
+
+json Photo(const std::string& base, uint64_t id) {
+  const std::string url = base + "content/image/photo_" + std::to_string(id);
+  return {{"100", url + ".png?w=100&h=100"}, {"200", url + ".png?w=200&h=200"}, {"orig", url + ".png"}};
+}
+
+json Player(const std::string& base, uint64_t id, const std::string& name, int gender, int age, const std::string& about,
+            bool canPeek) {
+  return {{"userId", id},
+          {"firstName", name},
+          {"gender", gender},
+          {"age", age},
+          {"photo", Photo(base, id)},
+          {"city", id % 2 ? "Porto" : "Gdańsk"},
+          {"country", id % 2 ? "Portugal" : "Poland"},
+          {"vorlesCount", 10 + id % 90},
+          {"giftsCount", 3},
+          {"tourPoints", 100 + id % 400},
+          {"gifts", json::array({{{"giftId", 11}, {"senderId", 9}, {"receiverId", id}, {"created", 100}},
+                                 {{"giftId", 12}, {"senderId", 9}, {"receiverId", id}, {"created", 90}}})},
+          {"leagueCups", json::array({{{"level", 1}, {"count", 2}, {"short_name", "Bronze"}},
+                                      {{"level", 2}, {"count", 1}, {"short_name", "Silver"}}})},
+          {"league_level", 2},
+          {"about", about},
+          {"facts", json::array({{{"slotId", 1}, {"factId", 3}, {"factText", "My favourite dish"}, {"answerText", "Pierogi"}},
+                                 {{"slotId", 2}, {"factId", 7}, {"factText", "I'm afraid of"}, {"answerText", "<b>spiders</b>"}}})},
+          {"photoGallery", json::array({Photo(base, id + 1000)})},
+          {"userSubscriptionInfo", {{"visitors", 1520}, {"following", 12}, {"followers", 999}, {"isUserInSubscribes", false}}},
+          {"canPeekGuests", canPeek}};
+}
+
+// A seat's card made a full profile: the card's identity with a world player's lists.
+json FromCard(const json& card, const std::string& base) {
+  json full = Player(base, card.value("userId", uint64_t{0}), card.value("firstName", ""), card.value("gender", 0),
+                     card.value("age", 0), "Here for the bottle and the company.", false);
+  for (auto& [key, value] : card.items()) full[key] = value;
+  return full;
+}
+
+Answer Refuse(int status, const std::string& message) { return Answer::Error(status, status, message); }
+
+}  // namespace
+
+ProfileWorld ProfileWorld::Generate(const std::string& base) {
+  ProfileWorld w;
+  struct Named {
+    uint64_t id;
+    const char* name;
+    int gender;
+    int age;
+    const char* about;
+    bool canPeek;
+  };
+  // The contacts of the player world (501 to 503), the blocked player (77), and visitors.
+  const Named named[] = {
+      {501, "Ada", 0, 25, "Painter, climber, night owl.", true},
+      {502, "Bo", 1, 29, "", false},
+      {503, "Cy", 1, 33, "<script>alert('about')</script> — still just text", false},
+      {77, "Blocked Bob", 1, 40, "You should not see this.", false},
+      {610, "<img src=x onerror=alert(1)>", 0, 23, "[b]not markup[/b] {user} %s %n", true},
+      {611, "Ｚａｌｇｏ ̸̢̛̤", 1, 27, "A very long about text that keeps going well beyond what fits into the collapsed block of the "
+                                      "profile, about travel, music, books and the sea, so that show-more has work to do.",
+       false},
+      {612, "Léa", 0, 21, "Bonjour 👋", true},
+  };
+  for (const Named& n : named) w.players[n.id] = Player(base, n.id, n.name, n.gender, n.age, n.about, n.canPeek);
+  const uint64_t now = Now();
+  auto visit = [&](uint64_t id, uint64_t ago, uint32_t count, bool anonymous) {
+    json card = w.players[id];
+    w.guests.push_back({{"user", {{"userId", id}, {"firstName", card["firstName"]}, {"age", card["age"]},
+                                  {"photo", card["photo"]}, {"isOnline", id % 2 == 0}}},
+                        {"time", now - ago},
+                        {"count", count},
+                        {"isAnonymous", anonymous}});
+  };
+  visit(612, 3 * 3600, 2, false);
+  visit(610, 30 * 3600, 1, false);
+  visit(611, 50 * 3600, 4, true);
+  visit(501, 9 * 86400, 1, false);
+  return w;
+}
+
+void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& player) {
+  auto route = [&server, &world](const std::string& path, std::function<Answer(const ReceivedRequest&)> body) {
+    server.SetHandler(path, [&world, path, body = std::move(body)](const ReceivedRequest& r) {
+      if (std::find(world.failing.begin(), world.failing.end(), path) != world.failing.end())
+        return Answer::Error(500, 500, "Failing on request: " + path);
+      return body(r);
+    });
+  };
+  const std::string base = server.baseUrl();
+  auto fullProfile = [&world, &player, base](uint64_t id) -> std::optional<json> {
+    if (id == player.userId) return player.profile;
+    if (auto it = world.players.find(id); it != world.players.end()) return it->second;
+    if (world.findCard)
+      if (auto card = world.findCard(id)) return FromCard(*card, base);
+    return std::nullopt;
+  };
+
+  route("api/profile/get", [fullProfile](const ReceivedRequest& r) {
+    const auto id = IdOf(r, "userId");
+    if (!id) return Refuse(400, "userId is required");
+    auto profile = fullProfile(*id);
+    if (!profile) return Refuse(404, "No such user");
+    return Answer::Envelope(*profile);
+  });
+  route("api/guest/add", [&world, &player, fullProfile](const ReceivedRequest& r) {
+    const auto id = IdOf(r, "user_id");
+    if (!id || !fullProfile(*id)) return Refuse(400, "No such user");
+    if (*id == player.userId) return Refuse(400, "A visit to oneself");
+    world.visits.push_back(*id);
+    return Answer::Envelope({{"result", true}});
+  });
+  route("api/guest/list", [&world](const ReceivedRequest&) { return Answer::Envelope({{"list", world.guests}}); });
+  route("api/guest/peek", [&world, fullProfile](const ReceivedRequest& r) {
+    const auto id = IdOf(r, "userId");
+    auto profile = id ? fullProfile(*id) : std::nullopt;
+    if (!profile) return Refuse(404, "No such user");
+    if (!profile->value("canPeekGuests", false)) return Refuse(403, "This player's guests are private");
+    json list = json::array();
+    for (const json& g : world.guests)
+      if (!g.value("isAnonymous", false)) list.push_back(g);
+    return Answer::Envelope({{"list", list}});
+  });
+  route("api/blackList/getProfiles", [&player, fullProfile](const ReceivedRequest&) {
+    json users = json::array();
+    for (uint64_t id : player.blackList)
+      if (auto p = fullProfile(id))
+        users.push_back({{"userId", id}, {"firstName", (*p)["firstName"]}, {"age", (*p)["age"]}, {"photo", (*p)["photo"]}});
+    return Answer::Envelope({{"users", users}});
+  });
+
+  auto upload = [&world, &player](const ReceivedRequest& r) {
+    const FormPart* file = r.Part("photo");
+    if (!file || !file->isFile() || file->data.empty()) return Refuse(400, "photo is required");
+    if (world.photoUploadsLeft <= 0) return Answer::Envelope({{"error", "limit"}, {"url", ""}});
+    --world.photoUploadsLeft;
+    if (file->fileName.find(world.refusedPhotoMarker) != std::string::npos)
+      return Answer::Envelope({{"error", "rejected"}, {"url", ""}});
+    world.uploadedPhotos.push_back(file->fileName);
+    const std::string url = "content/image/photo_upload_" + std::to_string(world.uploadedPhotos.size()) + ".png";
+    player.profile["photo"] = {{"100", url}, {"200", url}, {"orig", url}};
+    return Answer::Envelope({{"error", ""}, {"url", url}});
+  };
+  route("api/me/update_photo", upload);
+  route("api/me/update_gif", upload);
+
+  route("api/user/complain", [&world, fullProfile](const ReceivedRequest& r) {
+    const auto id = IdOf(r, "userId");
+    if (!id || !fullProfile(*id)) return Refuse(400, "No such user");
+    if (!IdOf(r, "reason")) return Refuse(400, "reason is required");
+    world.complaints.push_back({{"userId", *id}, {"reason", *FieldOf(r, "reason")}, {"comment", FieldOf(r, "comment").value_or("")}});
+    return Answer::Envelope({{"result", true}});
+  });
+  route("api/support/createTicket", [&world](const ReceivedRequest& r) {
+    const auto email = FieldOf(r, "email");
+    const auto comment = FieldOf(r, "comment");
+    if (!email || email->empty() || !comment || comment->empty()) return Refuse(400, "email and comment are required");
+    world.tickets.push_back({{"email", *email}, {"comment", *comment}, {"subjectId", FieldOf(r, "subjectId").value_or("")},
+                             {"name", FieldOf(r, "name").value_or("")}});
+    if (const FormPart* log = r.Part("logFile"); log && log->isFile()) world.ticketLogs.push_back(log->fileName);
+    return Answer::Envelope({{"success", true}});
+  });
+  route("api/settings/save", [&world](const ReceivedRequest& r) {
+    if (!IdOf(r, "groupId") || !IdOf(r, "settingId") || !FieldOf(r, "value")) return Refuse(400, "groupId, settingId and value");
+    world.settingsSaves.push_back({{"groupId", *FieldOf(r, "groupId")}, {"settingId", *FieldOf(r, "settingId")},
+                                   {"value", *FieldOf(r, "value")}});
+    return Answer::Envelope({{"success", true}});
+  });
+  route("api/me/save", [&world, &player](const ReceivedRequest& r) {
+    const std::string name = FieldOf(r, "firstName").value_or("");
+    if (name.empty() || static_cast<int>(name.size()) > world.maxNameLength * 4)
+      return Answer::Envelope({{"result", false}, {"error", "nameLength"}});
+    const int64_t birthday = std::strtoll(FieldOf(r, "birthday").value_or("0").c_str(), nullptr, 10);
+    if (birthday > 0 && static_cast<int64_t>(Now()) - birthday < static_cast<int64_t>(world.minAge) * 31556952)
+      return Answer::Envelope({{"result", false}, {"error", "cantBaby"}});
+    world.meSaves.push_back({{"firstName", name}, {"birthday", birthday}, {"sex", FieldOf(r, "sex").value_or("")}});
+    player.profile["firstName"] = name;
+    if (birthday > 0) player.profile["birthday"] = birthday;
+    return Answer::Envelope({{"result", true}, {"error", ""}});
+  });
+  route("api/user/dropAccount", [&world](const ReceivedRequest&) {
+    ++world.accountDeletions;
+    return Answer::Envelope({{"success", true}});
+  });
+  route("api/profile/aboutSave", [&player](const ReceivedRequest& r) {
+    const std::string text = FieldOf(r, "text").value_or("");
+    if (text.empty()) return Answer::Envelope({{"errorCode", 2}, {"error", "The text is empty"}});
+    // Moderation answers by push later; the save itself is accepted.
+    player.profile["about"] = text;
+    return Answer::Envelope({{"errorCode", 0}, {"error", ""}});
+  });
+  route("api/profile/factsSave", [&player](const ReceivedRequest& r) {
+    const json body = r.Json();
+    if (!body.is_object() || !body.contains("facts") || !body["facts"].is_array())
+      return Answer::Envelope({{"errorCode", 2}, {"error", "facts are required"}});
+    json facts = json::array();
+    for (const json& f : body["facts"])
+      facts.push_back({{"slotId", f.value("slotId", 0)}, {"factId", f.value("factId", 0)}, {"answerText", f.value("factAnswer", "")}});
+    player.profile["facts"] = facts;
+    return Answer::Envelope({{"errorCode", 0}, {"error", ""}});
+  });
+  route("api/profile/aboutSkip", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
+}
+
+}  // namespace sandbox

@@ -1,0 +1,58 @@
+#pragma once
+// The sandbox's profiles and the social lists around them: a full profile for every player it
+// knows (the own player, the table's seats, its named players, whose names and texts include
+// hostile ones), the visits, the own guests and another player's, the black list's profiles,
+// photo uploads with moderation answers, complaints, support tickets, the about-me and facts
+// saves and the settings saves. As strict as a server: an unknown player, a visit to oneself, a
+// peek at a player who does not allow it, an upload without its file, a save of a name that is
+// too long or of an age below the minimum are refused.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+struct PlayerWorld;
+
+struct ProfileWorld {
+  // Full profiles of the world's other players by user id.
+  std::map<uint64_t, nlohmann::json> players;
+  // Cards of players the world knows elsewhere (the table's seats); a full profile is made from one.
+  std::function<std::optional<nlohmann::json>(uint64_t)> findCard;
+  // The own visitors, newest first: {"user", "time", "count", "isAnonymous"}.
+  nlohmann::json guests = nlohmann::json::array();
+  // Visits the client reported, in order.
+  std::vector<uint64_t> visits;
+  // Photo uploads: the ones left before "limit", and a file name part that makes moderation refuse.
+  int photoUploadsLeft = 5;
+  std::string refusedPhotoMarker = "refuse";
+  std::vector<std::string> uploadedPhotos;
+  // What the client sent.
+  std::vector<nlohmann::json> complaints;
+  std::vector<nlohmann::json> tickets;
+  std::vector<std::string> ticketLogs;  // the names of the attached files
+  std::vector<nlohmann::json> settingsSaves;
+  std::vector<nlohmann::json> meSaves;
+  int accountDeletions = 0;
+  // The rules of a save.
+  int maxNameLength = 20;
+  int minAge = 14;
+  // While set, these paths answer an error status.
+  std::vector<std::string> failing;
+
+  static ProfileWorld Generate(const std::string& contentBase);
+};
+
+// Answers the profile paths; `player` is the signed-in player's world (its profile, contacts and
+// black list), both kept by reference so that tests may change them.
+void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& player);
+
+}  // namespace sandbox
