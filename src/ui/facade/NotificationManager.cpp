@@ -28,11 +28,16 @@ std::string NotificationManager::MessageOf(SettingsErrorType type) {
       return Replace(NotificationManagerText("ostrel_settings_incorrect_name_length", "The name can not be longer than {value} characters"),
                      "{value}", std::to_string(Value(links.maxNameLength, 20)));
     case SettingsErrorType::nameOther: return NotificationManagerText("settings_incorrect_name", "Incorrectly entered name!");
-    case SettingsErrorType::cantOlder:
+    case SettingsErrorType::cantOlder: {
+      const int32_t least = Value(links.minAge, 18), most = Value(links.adultAge, 17) - 1;
+      // With a minimum above the last minor age no age is open to a minor: a range from the one
+      // to the other would read as nonsense ("less than 18 or more than 16").
+      if (least > most) return NotificationManagerText("ostrel_settings_age_locked", "You can not change your age");
       return Replace(Replace(NotificationManagerText("ostrel_settings_incorrect_age_extended",
                                   "You can not set an age less than {min} or more than {max} years"),
-                             "{min}", std::to_string(Value(links.minAge, 18))),
-                     "{max}", std::to_string(Value(links.adultAge, 17) - 1));
+                             "{min}", std::to_string(least)),
+                     "{max}", std::to_string(most));
+    }
     case SettingsErrorType::cantYounger:
       return Replace(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
                      std::to_string(Value(links.adultAge, 17)));

@@ -61,7 +61,7 @@ const std::vector<const UiType*> kScreens = {
     &Vorl::AlbumScreen::StaticUiType(),       &Vorl::InventoryScreen::StaticUiType(),
     &Vorl::ClanScreen::StaticUiType(),        &Vorl::ContestScreen::StaticUiType(),
     &Vorl::RatingsScreen::StaticUiType(),     &Vorl::LeaguesScreen::StaticUiType(),
-    &Vorl::ContactsScreen::StaticUiType(),    &Vorl::GuestsScreen::StaticUiType(),
+    &Vorl::ContactsScreen::StaticUiType(),
     &Vorl::ProfileSettingsScreen::StaticUiType(),
     &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),

@@ -114,7 +114,8 @@ TEST_F(InputFieldsTest, SettingsErrorLineShowsForThreeSecondsAndOnlyRealErrors) 
   } cases[] = {
       {SettingsErrorType::cantYounger, "You can not set an age less than 17 years"},
       {SettingsErrorType::cantBaby, "You can not set an age less than 18 years"},
-      {SettingsErrorType::cantOlder, "You can not set an age less than 18 or more than 16 years"},
+      // The default minimum (18) is above the last minor age (16): no age is open to a minor.
+      {SettingsErrorType::cantOlder, "You can not change your age"},
       {SettingsErrorType::photoLimit, "You have reached all available photo upload attempts"},
   };
   for (const Case& c : cases) {
