@@ -9,6 +9,8 @@
 #include "analytics/Logg.h"
 #include "app/Game.h"
 #include "progress/pass/DailyTaskController.h"
+#include "progress/pass/MultiQuestService.h"
+#include "progress/pass/RewardTrackService.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "app/startup/GameInitializer.h"
@@ -98,6 +100,8 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   // The last account's task lists, collects and day-end wait end with it.
   if (_game->dailyTaskController) _game->dailyTaskController->ClearForLogout();
   if (_game->vorlPassController) _game->vorlPassController->ClearForLogout();
+  if (_game->multiQuestService) _game->multiQuestService->ClearForLogout();
+  if (_game->rewardTrackService) _game->rewardTrackService->ClearForLogout();
   _game->salesSliderController->Reset();
   _game->salesController->Reset();
   _game->niceOffersController->Reset();

@@ -19,14 +19,14 @@ using Widgets::BindPart;
 
 namespace {
 
-std::string Localized(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
+std::string CellText(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
 
-std::shared_ptr<Config::VorlPassSeasonInfo> Season() {
+std::shared_ptr<Config::VorlPassSeasonInfo> CellSeason() {
   const auto config = GameConfig::ModuleConfig<Config::VorlPassConfig>();
   return config ? config->seasonInfo : nullptr;
 }
 
-engine::Color Rgba(uint32_t rgba) {
+engine::Color CellRgba(uint32_t rgba) {
   return {((rgba >> 24) & 0xff) / 255.0f, ((rgba >> 16) & 0xff) / 255.0f, ((rgba >> 8) & 0xff) / 255.0f, (rgba & 0xff) / 255.0f};
 }
 
@@ -34,18 +34,18 @@ engine::Color Rgba(uint32_t rgba) {
 constexpr uint32_t kLockedBg = 0x5ea3bfff, kLockedFg = 0x87c4deff, kUnlockedBg = 0xdba61cff, kUnlockedFg = 0xffb800ff;
 constexpr uint32_t kWhite = 0xffffffff, kFill = 0xffb800ff;
 
-void SetShown(engine::SceneObject* object, bool shown) {
+void SetCellShown(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 template <class T>
-void SetShown(T* part, bool shown) {
+void SetCellShown(T* part, bool shown) {
   if (part) part->sceneObject()->SetActive(shown);
 }
 template <class T>
-bool Shown(T* part) {
+bool CellShown(T* part) {
   return part && part->sceneObject()->isActive();
 }
-bool Shown(engine::SceneObject* object) { return object && object->isActive(); }
+bool CellShown(engine::SceneObject* object) { return object && object->isActive(); }
 
 const char* ProductTitle(ProductType id, const char*& english) {
   switch (id) {
@@ -109,7 +109,7 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
   if (!prizes.goods.empty()) {
     Show("🖼️", 1);
     take(prizes.goods);
-    return Localized("frame", "Frame");
+    return CellText("frame", "Frame");
   }
   if (!prizes.effects.allEffects().empty()) {
     Show("✨", 1);
@@ -120,7 +120,7 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
           list->erase(list->begin());
           break;
         }
-    return Localized("ostrel_effect", "Effect");
+    return CellText("ostrel_effect", "Effect");
   }
   if (!prizes.products.empty()) {
     const ProductBasic product = prizes.products.front();
@@ -128,17 +128,17 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
     take(prizes.products);
     const char* english = "";
     const char* key = ProductTitle(product.id, english);
-    return key ? Localized(key, english) : std::string();
+    return key ? CellText(key, english) : std::string();
   }
   if (!prizes.messageStickers.empty()) {
     Show("💬", 1);
     take(prizes.messageStickers);
-    return Localized("ostrel_message_stickers_last_message", "Sticker");
+    return CellText("ostrel_message_stickers_last_message", "Sticker");
   }
   if (!prizes.bottles.empty()) {
     Show("🍾", 1);
     take(prizes.bottles);
-    return Localized("ostrel_bottle", "Bottle");
+    return CellText("ostrel_bottle", "Bottle");
   }
   if (prizes.petBox && prizes.petBox->count > 0) {
     Show("🐾", static_cast<uint64_t>(prizes.petBox->count));
@@ -146,7 +146,7 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
   }
   if (prizes.emoticon && *prizes.emoticon > 0) {
     Show("😊", 1);
-    return Localized("ostrel_emoticon_title", "Emoticon");
+    return CellText("ostrel_emoticon_title", "Emoticon");
   }
   _isEmpty = true;
   return {};
@@ -204,12 +204,12 @@ void VorlPassLevelSingleWidget::Setup(const RewardPtr& reward, std::function<voi
   _pressed = std::move(pressed);
   _advert = std::move(advert);
   const bool hasPrizes = reward && reward->prizes;
-  SetShown(_mainPanel, hasPrizes);
-  SetShown(_emptyPanel, !hasPrizes);
+  SetCellShown(_mainPanel, hasPrizes);
+  SetCellShown(_emptyPanel, !hasPrizes);
   if (_prizeWidget) _prizeWidget->InitPrize(reward, false, level, isPremium);
   if (_button) _button->SetInteractable(true);
 
-  const auto season = Season();
+  const auto season = CellSeason();
   const auto config = GameConfig::ModuleConfig<Config::VorlPassConfig>();
   const int32_t p = season ? season->levelId : 0;
   const int32_t visible = season && season->adsLeftVisibleCount != 0 ? season->adsLeftVisibleCount : 3;
@@ -223,19 +223,19 @@ void VorlPassLevelSingleWidget::Setup(const RewardPtr& reward, std::function<voi
   const int32_t videos = season ? VorlPassPrices::VideosNeeded(season->maxScore, season->currentScore, perVideo) : 0;
   if (_adsText) {
     if (videos < 2) {
-      _adsText->SetText(Localized("ostrel_vorlpass_ads_get_prize", "Pick up the prize now"));
+      _adsText->SetText(CellText("ostrel_vorlpass_ads_get_prize", "Pick up the prize now"));
     } else {
-      std::string text = Localized("ostrel_vorlpass_ads_clips_left", "{amount} video before the prize");
+      std::string text = CellText("ostrel_vorlpass_ads_clips_left", "{amount} video before the prize");
       if (auto at = text.find("{amount}"); at != std::string::npos) text.replace(at, 8, std::to_string(videos));
       _adsText->SetText(text);
     }
   }
-  SetShown(_adsButton, adsBtnActive && _advertsAvailable && level == p + 1 && videos <= visible);
-  SetShown(_saleLabel, config && config->saleInfo && config->saleInfo->isLevelsSaleEnabled && level > p && !isPaywall);
+  SetCellShown(_adsButton, adsBtnActive && _advertsAvailable && level == p + 1 && videos <= visible);
+  SetCellShown(_saleLabel, config && config->saleInfo && config->saleInfo->isLevelsSaleEnabled && level > p && !isPaywall);
 
   if (isPaywall) {
     SetupAdd(true, kLockedBg, kLockedFg, false, false, level <= p, level > p);
-    SetShown(_arrowHintFree, false);
+    SetCellShown(_arrowHintFree, false);
     return;
   }
   const auto status = reward ? reward->status : VorlPassRewardStatus::locked;
@@ -244,30 +244,30 @@ void VorlPassLevelSingleWidget::Setup(const RewardPtr& reward, std::function<voi
     case VorlPassRewardStatus::available: SetupAdd(true, kUnlockedBg, kUnlockedFg, false, true, false, false); break;
     case VorlPassRewardStatus::locked: SetupAdd(true, kLockedBg, kLockedFg, false, false, false, false); break;
   }
-  SetShown(_arrowHintFree, status == VorlPassRewardStatus::available);
+  SetCellShown(_arrowHintFree, status == VorlPassRewardStatus::available);
 }
 
 void VorlPassLevelSingleWidget::SetupAdd(bool plates, uint32_t bg, uint32_t fg, bool check, bool label, bool lockLabel,
                                          bool lockIcon) {
   if (_letterBg) {
-    _letterBg->SetColor(Rgba(bg));
-    SetShown(_letterBg, plates);
+    _letterBg->SetColor(CellRgba(bg));
+    SetCellShown(_letterBg, plates);
   }
   if (_letterFg) {
-    _letterFg->SetColor(Rgba(fg));
-    SetShown(_letterFg, plates);
+    _letterFg->SetColor(CellRgba(fg));
+    SetCellShown(_letterFg, plates);
   }
-  SetShown(_checkIc, check);
-  SetShown(_label, label);
-  SetShown(_lockLabel, lockLabel);
-  SetShown(_lockIc, lockIcon);
+  SetCellShown(_checkIc, check);
+  SetCellShown(_label, label);
+  SetCellShown(_lockLabel, lockLabel);
+  SetCellShown(_lockIc, lockIcon);
 }
 
-bool VorlPassLevelSingleWidget::adsButtonShown() const { return Shown(_adsButton); }
-bool VorlPassLevelSingleWidget::saleLabelShown() const { return Shown(_saleLabel); }
-bool VorlPassLevelSingleWidget::checkShown() const { return Shown(_checkIc); }
-bool VorlPassLevelSingleWidget::lockShown() const { return Shown(_lockIc); }
-bool VorlPassLevelSingleWidget::lockLabelShown() const { return Shown(_lockLabel); }
+bool VorlPassLevelSingleWidget::adsButtonShown() const { return CellShown(_adsButton); }
+bool VorlPassLevelSingleWidget::saleLabelShown() const { return CellShown(_saleLabel); }
+bool VorlPassLevelSingleWidget::checkShown() const { return CellShown(_checkIc); }
+bool VorlPassLevelSingleWidget::lockShown() const { return CellShown(_lockIc); }
+bool VorlPassLevelSingleWidget::lockLabelShown() const { return CellShown(_lockLabel); }
 
 // ---- VorlPassLevelElementWidget
 
@@ -299,7 +299,7 @@ void VorlPassLevelElementWidget::SetupData(const std::shared_ptr<Widgets::AScrol
   }
   _data = line;
   BindParts();
-  const auto season = Season();
+  const auto season = CellSeason();
   const int32_t p = season ? season->levelId : 0;
   const bool premiumPlayer = season && season->premium;
   const int32_t r = line->levelInfo.levelId;
@@ -327,19 +327,19 @@ void VorlPassLevelElementWidget::SetupData(const std::shared_ptr<Widgets::AScrol
     _freePrize->Setup(line->levelInfo.freeReward, press(false), false, r, false, advert, true);
   }
   const bool last = season && r == season->lastLevel;
-  SetShown(_topLine, r != 0);
-  SetShown(_bottomLine, r == 0 || !last);
-  const engine::Color fill = Rgba(kFill), empty = Rgba(kWhite);
+  SetCellShown(_topLine, r != 0);
+  SetCellShown(_bottomLine, r == 0 || !last);
+  const engine::Color fill = CellRgba(kFill), empty = CellRgba(kWhite);
   if (_topLine) _topLine->SetColor(r <= p ? fill : empty);
   if (_bottomLine) _bottomLine->SetColor(r < p ? fill : empty);
-  SetShown(_currentLevelSign, r <= p);
-  SetShown(_otherLevelSign, r > p);
+  SetCellShown(_currentLevelSign, r <= p);
+  SetCellShown(_otherLevelSign, r > p);
   if (_levelSignText) _levelSignText->SetText(std::to_string(r));
 }
 
-bool VorlPassLevelElementWidget::topLineShown() const { return Shown(_topLine); }
-bool VorlPassLevelElementWidget::bottomLineShown() const { return Shown(_bottomLine); }
-bool VorlPassLevelElementWidget::isCurrentLevelSign() const { return Shown(_currentLevelSign); }
+bool VorlPassLevelElementWidget::topLineShown() const { return CellShown(_topLine); }
+bool VorlPassLevelElementWidget::bottomLineShown() const { return CellShown(_bottomLine); }
+bool VorlPassLevelElementWidget::isCurrentLevelSign() const { return CellShown(_currentLevelSign); }
 
 // ---- VorlPassTopRewardPanel
 
@@ -356,7 +356,7 @@ float VorlPassTopRewardPanel::LockLineFill(int ahead, int count) {
 
 void VorlPassTopRewardPanel::SetupData(const std::shared_ptr<Widgets::AScrollElementData>&) {
   BindPart(_lockLine, sceneObject(), "_lockLine");
-  const auto season = Season();
+  const auto season = CellSeason();
   std::vector<engine::Text*> levels;
   std::vector<engine::Text*> icons;
   std::vector<engine::SceneObject*> locks;
@@ -386,7 +386,7 @@ void VorlPassTopRewardPanel::SetupData(const std::shared_ptr<Widgets::AScrollEle
     BindPart(level, cells[i], "_levelText");
     BindPart(lock, cells[i], "_lockIcon");
     if (level) level->SetText(std::to_string(prize.levelId));
-    SetShown(lock, !unlocked);
+    SetCellShown(lock, !unlocked);
   }
   for (const auto& prize : prizes)
     if (season && prize.levelId > season->levelId) ++ahead;

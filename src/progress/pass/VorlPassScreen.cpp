@@ -36,17 +36,17 @@ namespace {
 
 constexpr const char* kAdPoint = "vorl_pass_screen";
 
-std::string Localized(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
+std::string ScreenText(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
 
-std::shared_ptr<Config::VorlPassConfig> PassConfig() { return GameConfig::ModuleConfig<Config::VorlPassConfig>(); }
+std::shared_ptr<Config::VorlPassConfig> ScreenPassConfig() { return GameConfig::ModuleConfig<Config::VorlPassConfig>(); }
 
-std::string Upper(std::string text) {
+std::string ScreenUpper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
 // A season of the gallery's sample: half-way through level 3 of 30, with a sale on levels.
-std::any GallerySample(bool premium) {
+std::any PassGallerySample(bool premium) {
   auto& registry = Config::ModulesConfig::instance();
   registry.Setup();
   const std::string season = std::string(R"({"seasonInfo":{"name":"Season 12","endTime":)") +
@@ -82,8 +82,8 @@ std::any GallerySample(bool premium) {
 
 }  // namespace
 
-VORL_GALLERY_SAMPLE(VorlPassScreen, "default", [] { return GallerySample(false); })
-VORL_GALLERY_SAMPLE(VorlPassScreen, "premium", [] { return GallerySample(true); })
+VORL_GALLERY_SAMPLE(VorlPassScreen, "default", [] { return PassGallerySample(false); })
+VORL_GALLERY_SAMPLE(VorlPassScreen, "premium", [] { return PassGallerySample(true); })
 
 // ---- The list
 
@@ -174,7 +174,7 @@ void VorlPassScreen::Initialization() {
 }
 
 void VorlPassScreen::CheckRoomWarningTrigger() {
-  const auto config = PassConfig();
+  const auto config = ScreenPassConfig();
   if (!config || !config->seasonInfo || !config->finishInfo) return;
   const auto* period = VorlPassController::MatchingPeriod(*config->finishInfo, VorlPassController::TimeLeft(*config->seasonInfo));
   if (period) engine::Preferences::SetInt(VorlPassController::PeriodKey(VorlPassController::kRoomWarningKey, period->id), 1);
@@ -229,7 +229,7 @@ void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engi
   if (!reward) return;
   switch (reward->status) {
     case VorlPassRewardStatus::locked: {
-      const auto config = PassConfig();
+      const auto config = ScreenPassConfig();
       FeatureDialogs::VorlPassLevelsRewardDialog::ShowParameters parameters;
       parameters.rewardLevel = levelId;
       parameters.reward = reward;
@@ -249,8 +249,8 @@ void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engi
     }
     case VorlPassRewardStatus::received: {
       const bool product = reward->prizes && !reward->prizes->products.empty();
-      _lastTooltip = product ? Localized("ostrel_vorlpass_screen_info_tooltip_product", "You took this prize")
-                             : Localized("ostrel_vorlpass_screen_prize_save_tooltip", "Prize saved in inventory");
+      _lastTooltip = product ? ScreenText("ostrel_vorlpass_screen_info_tooltip_product", "You took this prize")
+                             : ScreenText("ostrel_vorlpass_screen_prize_save_tooltip", "Prize saved in inventory");
       if (auto* view = _view()) view->ShowInventoryToolTip(_lastTooltip);
       return;
     }
@@ -330,18 +330,18 @@ void VorlPassScreenView::Initialize(std::vector<std::shared_ptr<VorlPassLevelLin
 }
 
 void VorlPassScreenView::InitHeader() {
-  const auto config = PassConfig();
+  const auto config = ScreenPassConfig();
   if (!config || !config->seasonInfo) return;
   const auto& season = *config->seasonInfo;
-  _title->SetText(Upper(season.name));
+  _title->SetText(ScreenUpper(season.name));
   const int32_t missing = std::max(0, season.maxScore - season.currentScore);
   if (season.levelId < season.lastLevel) {
-    const std::string text = Upper(Localized("ostrel_vorlpass_screen_header_req", "Get another\n{amount} points"));
+    const std::string text = ScreenUpper(ScreenText("ostrel_vorlpass_screen_header_req", "Get another\n{amount} points"));
     std::string ours = text;
     if (auto at = ours.find("{AMOUNT}"); at != std::string::npos) ours.replace(at, 8, "{amount}");
     _description->SetMarkup(engine::Markup::Format(ours, {{"{amount}", engine::Markup("<b>" + std::to_string(missing) + "</b>")}}));
   } else {
-    _description->SetText(Upper(Localized("ostrel_vorlpass_screen_header_full", "You have received all levels of the current season.")));
+    _description->SetText(ScreenUpper(ScreenText("ostrel_vorlpass_screen_header_full", "You have received all levels of the current season.")));
   }
   _nextLevel->SetText(std::to_string(season.levelId < season.lastLevel ? season.levelId + 1 : season.lastLevel));
   _levelProgress->SetFillAmount(VorlPassPrices::ProgressFill(season.currentScore, season.maxScore));
@@ -369,7 +369,7 @@ void VorlPassScreenView::SetAdsButtonsStatus() {
 
 void VorlPassScreenView::InitLevelsOsa(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items) {
   if (!_osaLevelScroller) return;
-  const auto config = PassConfig();
+  const auto config = ScreenPassConfig();
   const bool experiment = config && config->experimentInfo && config->experimentInfo->iteration51 &&
                           config->experimentInfo->iteration51->fullscreenPopup;
   if (experiment) {
@@ -383,7 +383,7 @@ void VorlPassScreenView::InitLevelsOsa(std::vector<std::shared_ptr<VorlPassLevel
 }
 
 void VorlPassScreenView::InitAutoScrollToReward() {
-  const auto config = PassConfig();
+  const auto config = ScreenPassConfig();
   auto* model = _viewModel();
   if (!_osaLevelScroller || !model || !config || !config->seasonInfo || !config->seasonInfo->hasReward) return;
   const int32_t i = model->GetFirstPrizeIdx();

@@ -1,5 +1,7 @@
 #include "room/screen/RoomScreen.h"
 
+#include "progress/pass/MultiQuestService.h"
+
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
@@ -195,6 +197,8 @@ void RoomScreen::AddEventDelegates() {
   if (_listenedRoom && _listenedRoom != room) RemoveEventsDelegates();
   _listenedRoom = room;
   if (view->centralZone()) room->AddRoomLoopEventsDelegate(view->centralZone());
+  // The quest chains choose the active quest of the room first, so the view shows it.
+  if (_game && _game->multiQuestService) room->AddTransportEventsDelegate(_game->multiQuestService.get());
   room->AddTransportEventsDelegate(view);
   room->AddKickEventsDelegate(view);
   room->AddRoomQueueEventsDelegate(view);
@@ -207,6 +211,7 @@ void RoomScreen::RemoveEventsDelegates() {
   RoomScreenView* view = _view();
   if (!room || !view) return;
   if (view->centralZone()) room->RemoveRoomLoopEventsDelegate(view->centralZone());
+  if (_game && _game->multiQuestService) room->RemoveTransportEventsDelegate(_game->multiQuestService.get());
   room->RemoveTransportEventsDelegate(view);
   room->RemoveKickEventsDelegate(view);
   room->RemoveRoomQueueEventsDelegate(view);

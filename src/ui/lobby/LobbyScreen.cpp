@@ -501,7 +501,7 @@ void LobbyScreen::ShowEventContestDialog() {
 }
 
 void LobbyScreen::ShowWinStreakDialog(const std::string& plc) {
-  if (auto* streak = VORL_LOBBY_PART(winStreakService)) streak->ShowWinStreakStartDialog(plc);
+  if (auto* streak = VORL_LOBBY_PART(winStreakService)) streak->TryShowWinStreakDialog(plc);
 }
 
 void LobbyScreen::ShowEventGallery(const std::string& plc) { OpenDialog("EventGalleryDialog", EventGalleryDialogParameters{plc}); }
