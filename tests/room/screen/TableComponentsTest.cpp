@@ -14,7 +14,9 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "room/game/RoomState.h"
+#include "room/screen/ARoomHintController.h"
 #include "room/screen/Bottle.h"
+#include "room/screen/IHintInfoProvider.h"
 #include "room/screen/CentralZone.h"
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/FieldGiftAnimator.h"
@@ -610,6 +612,42 @@ TEST_F(TableComponentsTest, TheChangeRoomCountdownOnlyGrowsAndFreesTheButtonsAtZ
   engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_exitButton")->onClick.Invoke();
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(menu->isOpen());
+}
+
+}  // namespace
+
+namespace {
+
+class TableTestHints : public Vorl::IHintInfoProvider {
+ public:
+  class Info : public Vorl::Config::IHintInfo {
+   public:
+    std::vector<std::string> hints;
+    const std::vector<std::string>& GetHints() const override { return hints; }
+    std::shared_ptr<Vorl::Config::FulfillConditions> GetFulfillConditions() const override { return nullptr; }
+  };
+  const Vorl::Config::IHintInfo* hintInfo() const override { return withInfo ? &info : nullptr; }
+  std::string GetStatisticPlc() const override { return "quest"; }
+  bool isActive() const override { return true; }
+  Info info;
+  bool withInfo = true;
+};
+
+class TableTestHintController : public Vorl::Room::ARoomHintController {};
+
+TEST(RoomHintController, AHintBelongsToTheQuestOnlyWhenItsHintsNameIt) {
+  TableTestHintController controller;
+  EXPECT_FALSE(controller.isActive()) << "a controller without a source is not active";
+  EXPECT_FALSE(controller.IsHintInQuest("bottle"));
+  TableTestHints hints;
+  hints.info.hints = {"bottle", "yes_button"};
+  controller.Initialize(nullptr, &hints);
+  EXPECT_TRUE(controller.isActive());
+  EXPECT_TRUE(controller.IsHintInQuest("yes_button"));
+  EXPECT_FALSE(controller.IsHintInQuest("exit_button"));
+  hints.withInfo = false;
+  EXPECT_FALSE(controller.IsHintInQuest("bottle")) << "without hint info every type answers false";
+  controller.Clear();
 }
 
 }  // namespace

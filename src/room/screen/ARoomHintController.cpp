@@ -1,0 +1,35 @@
+#include "room/screen/ARoomHintController.h"
+
+#include <algorithm>
+
+#include "analytics/Statistic.h"
+#include "room/screen/IHintInfoProvider.h"
+#include "ui/widgets/popups/PopupWithTextInfo.h"
+
+namespace Vorl::Room {
+
+void ARoomHintController::Initialize(Widgets::PopupWithTextInfo* popupWithTextInfo, IHintInfoProvider* hintInfoProvider) {
+  _popupWithTextInfo = popupWithTextInfo;
+  _hintInfoProvider = hintInfoProvider;
+}
+
+bool ARoomHintController::isActive() const { return _hintInfoProvider && _hintInfoProvider->isActive(); }
+
+const Config::IHintInfo* ARoomHintController::hintInfo() const { return _hintInfoProvider ? _hintInfoProvider->hintInfo() : nullptr; }
+
+bool ARoomHintController::IsHintInQuest(const std::string& hintType) const {
+  const Config::IHintInfo* info = hintInfo();
+  if (!info) return false;
+  const auto& hints = info->GetHints();
+  return std::find(hints.begin(), hints.end(), hintType) != hints.end();
+}
+
+void ARoomHintController::HideAndStopAllHints() {
+  if (_popupWithTextInfo) _popupWithTextInfo->Hide();
+}
+
+void ARoomHintController::SendStatistic(const std::string& hintType) const {
+  Statistic::Send("hint_show", hintType, _hintInfoProvider ? _hintInfoProvider->GetStatisticPlc() : std::string());
+}
+
+}  // namespace Vorl::Room
