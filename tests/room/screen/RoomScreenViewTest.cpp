@@ -17,6 +17,7 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoundTimer.h"
+#include "room/screen/RoomTableTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -24,72 +25,21 @@ namespace {
 using namespace Vorl;
 using Vorl::Room::RoomScreenView;
 
-uint64_t gRoomViewClock = 1000;
-uint64_t RoomViewClock() { return gRoomViewClock; }
-
-class RoomScreenViewTest : public vorltest::EngineTest {
+class RoomScreenViewTest : public vorltest::RoomTableTest {
  protected:
-  static constexpr uint64_t kOwn = 4242;
-  static constexpr uint64_t kSpinner = 9001;
-
   void SetUp() override {
-    EngineTest::SetUp();
-    previousClock = RoundState::deviceSeconds;
-    RoundState::deviceSeconds = &RoomViewClock;
-    gRoomViewClock = 1000;
-    stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
-    stats->profile().userId = kOwn;
-    stats->profile().firstName = "Own";
-    room = engine::SceneObject::Create("RoomState")->MakeComponent<RoomState>();
-    room->SetupDependencies(stats, nullptr);
-    std::vector<std::shared_ptr<Profile>> players;
-    for (uint64_t i = 0; i < 12; ++i) {
-      auto p = std::make_shared<Profile>();
-      p->userId = i == 4 ? kOwn : 9000 + i;
-      p->firstName = i == 4 ? "Own" : "Bot " + std::to_string(i);
-      p->gender = i % 2 ? Gender::Female : Gender::Male;
-      // A seat left free.
-      players.push_back(i == 7 ? nullptr : p);
-    }
-    RoomStartState::GameSettings settings;
-    settings.timeoutChance = 10;
-    settings.timeoutSpinning = 5;
-    settings.timeoutAnswer = 8;
-    settings.timeoutAfterAnswer = 3;
-    snapshot = RoomState::LocalSnapshot(settings, players);
-    snapshot->roomId = 5;
-    room->InitializeRoom(snapshot, true, false);
-    root = engine::Prefabs::Instantiate("Scenes/hdpi/RoomScreen", engine::Ui::canvas());
-    ASSERT_TRUE(root);
-    view = root->FindComponent<RoomScreenView>();
-    ASSERT_TRUE(view);
-    view->BindTemplateParts(engine::TemplateParts(root));
-    view->OnInitialized();
-    view->Show();
-    room->AddTransportEventsDelegate(view);
-    room->AddRoomLoopEventsDelegate(view->centralZone());
-  }
-  void TearDown() override {
-    room->RemoveTransportEventsDelegate(view);
-    room->RemoveRoomLoopEventsDelegate(view->centralZone());
-    RoundState::deviceSeconds = previousClock;
+    RoomTableTest::SetUp();
+    BuildTable(5, Gender::Female);
   }
   // The round at `phase`, entered `offset` seconds into it; the local player is chosen.
   void EnterAt(RoundStateEnum phase, int offset) {
     room->roomLoopContainer().OnRoundStarted(kSpinner, 5, "r", nullptr, nullptr);
     if (phase != RoundStateEnum::Begin) room->roomLoopContainer().OnRoundSpinned(5, "r", kSpinner, kOwn, 0, 0);
     room->roundState().SetRoundState(phase);
-    gRoomViewClock += static_cast<uint64_t>(offset);
+    vorltest::gRoomTableClock += static_cast<uint64_t>(offset);
     room->InitializeRoom(snapshot, true, true);
   }
   Room::RoundTimer* timer() const { return view->centralZone()->roundTimer(); }
-
-  uint64_t (*previousClock)() = nullptr;
-  PlayerStats* stats = nullptr;
-  RoomState* room = nullptr;
-  std::shared_ptr<RoomStartState> snapshot;
-  engine::SceneObject* root = nullptr;
-  RoomScreenView* view = nullptr;
 };
 
 TEST_F(RoomScreenViewTest, SeatsShowThePlayersAndTheFreeSeat) {

@@ -27,6 +27,7 @@
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "sandbox/Sandbox.h"
+#include "room/screen/RoomTableTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -35,68 +36,17 @@ using namespace Vorl;
 using Vorl::Room::PlayerSlot;
 using Vorl::Room::RoomScreenView;
 
-uint64_t gTableTestClock = 1000;
-uint64_t TableTestClock() { return gTableTestClock; }
-
-class TableComponentsTest : public vorltest::EngineTest {
+class TableComponentsTest : public vorltest::RoomTableTest {
  protected:
-  static constexpr uint64_t kOwn = 4242;
-  static constexpr uint64_t kSpinner = 9001;
-
   void SetUp() override {
-    EngineTest::SetUp();
-    previousClock = RoundState::deviceSeconds;
-    RoundState::deviceSeconds = &TableTestClock;
-    gTableTestClock = 1000;
-    stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
-    stats->profile().userId = kOwn;
-    stats->profile().firstName = "Own";
-    stats->profile().gender = Gender::Female;
-    room = engine::SceneObject::Create("RoomState")->MakeComponent<RoomState>();
-    room->SetupDependencies(stats, nullptr);
-    for (uint64_t i = 0; i < 12; ++i) {
-      auto p = std::make_shared<Profile>();
-      p->userId = i == 4 ? kOwn : 9000 + i;
-      p->firstName = i == 4 ? "Own" : "Bot " + std::to_string(i);
-      p->gender = i % 2 ? Gender::Male : Gender::Female;
-      profiles.push_back(i == 7 ? nullptr : p);
-    }
-    RoomStartState::GameSettings settings;
-    settings.timeoutChance = 10;
-    settings.timeoutSpinning = 7;
-    settings.timeoutAnswer = 8;
-    settings.timeoutAfterAnswer = 3;
-    snapshot = RoomState::LocalSnapshot(settings, profiles);
-    snapshot->roomId = 5;
-    room->InitializeRoom(snapshot, true, false);
-    root = engine::Prefabs::Instantiate("Scenes/hdpi/RoomScreen", engine::Ui::canvas());
-    ASSERT_TRUE(root);
-    view = root->FindComponent<RoomScreenView>();
-    ASSERT_TRUE(view);
-    view->BindTemplateParts(engine::TemplateParts(root));
-    view->OnInitialized();
-    view->Show();
-    room->AddTransportEventsDelegate(view);
-    room->AddRoomLoopEventsDelegate(view->centralZone());
-  }
-  void TearDown() override {
-    room->RemoveTransportEventsDelegate(view);
-    room->RemoveRoomLoopEventsDelegate(view->centralZone());
-    RoundState::deviceSeconds = previousClock;
+    RoomTableTest::SetUp();
+    BuildTable(7, Gender::Male);
   }
   void Enter() {
     room->InitializeRoom(snapshot, true, true);
     Step(2);
   }
   PlayerSlot* seat(int i) const { return view->playerSlots()[static_cast<size_t>(i)]; }
-
-  uint64_t (*previousClock)() = nullptr;
-  PlayerStats* stats = nullptr;
-  RoomState* room = nullptr;
-  std::vector<std::shared_ptr<Profile>> profiles;
-  std::shared_ptr<RoomStartState> snapshot;
-  engine::SceneObject* root = nullptr;
-  RoomScreenView* view = nullptr;
 };
 
 TEST(PlayerSlotCaption, TheChanceShowsInItsShortestDecimalForm) {
