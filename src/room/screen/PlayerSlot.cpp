@@ -212,7 +212,6 @@ void PlayerSlot::CheckGiftsNewbieToPlayer() {
 
 void PlayerSlot::PlayPaidGiftAnimation() {
   if (_paidGiftMark && _animator) _animator->SetTrigger("pulse");
-  ++_paidGiftPulses;
 }
 
 void PlayerSlot::SendPaidGiftImmediate() {}
@@ -238,8 +237,6 @@ void PlayerSlot::CheckPadawanQuestStatus(PadawanQuestIconType iconType) {
   _padawanIcon = iconType;
   UI::Dialogs::SetShown(_mastersButton, iconType != PadawanQuestIconType::None);
 }
-
-engine::Routine PlayerSlot::MentorHint(float delay) { co_await engine::WaitSeconds(delay); }
 
 void PlayerSlot::CheckIsOnboardingPartnerSelected(bool isPartner) { UI::Dialogs::SetShown(_onboardingSelectedUserIcon, isPartner); }
 

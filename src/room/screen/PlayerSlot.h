@@ -181,7 +181,6 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   void StartEffect(engine::Routine routine);
   engine::Routine PlayRoomEnterWithoutEffect(engine::RoutineHandle previous);
   engine::Routine PlayRoomExitWithoutEffect(engine::RoutineHandle previous);
-  engine::Routine MentorHint(float delay);
   void PlaySlotAnimation(float targetAlpha);
   // The first active effect of `type` that a seat plays (rich and XXL versions play elsewhere).
   int SeatEffectId(EffectType type) const;
@@ -226,7 +225,6 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   bool _partsBound = false;
   int _incrementPercent = 0;
   int _playTriggers = 0;
-  int _paidGiftPulses = 0;
   float _alphaGoodsValue = 1;
   PadawanQuestIconType _padawanIcon = PadawanQuestIconType::None;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
