@@ -54,7 +54,13 @@ class DeclaredPartBase {
   bool _required;
 };
 
+// How a part of type T is found; made once per type where T is complete (VORL_PART_BINDING).
 template <class T>
+void BindPartOfType(const engine::TemplateParts& parts, T*& part, const char* name, bool required);
+
+// A part of type T. With `boundInSource` its binding is made in the view's source, so its type
+// may be only declared where the part is.
+template <class T, bool boundInSource = false>
 class DeclaredPart final : public DeclaredPartBase {
  public:
   using DeclaredPartBase::DeclaredPartBase;
@@ -62,27 +68,10 @@ class DeclaredPart final : public DeclaredPartBase {
   T* operator->() const { return _part; }
   operator T*() const { return _part; }
   void Bind(const engine::TemplateParts& parts) override {
-    if (_required) parts.Bind(_part, _name);
+    if constexpr (boundInSource) BindPartOfType(parts, _part, _name, _required);
+    else if (_required) parts.Bind(_part, _name);
     else parts.BindOptional(_part, _name);
   }
-
- private:
-  T* _part = nullptr;
-};
-
-// How a part of type T is found; made once per type where T is complete (VORL_PART_BINDING).
-template <class T>
-void BindPartOfType(const engine::TemplateParts& parts, T*& part, const char* name, bool required);
-
-// A part whose binding is made in the view's source: its type may be only declared here.
-template <class T>
-class DeclaredPartOfType final : public DeclaredPartBase {
- public:
-  using DeclaredPartBase::DeclaredPartBase;
-  T* get() const { return _part; }
-  T* operator->() const { return _part; }
-  operator T*() const { return _part; }
-  void Bind(const engine::TemplateParts& parts) override { BindPartOfType(parts, _part, _name, _required); }
 
  private:
   T* _part = nullptr;
@@ -115,7 +104,7 @@ inline void DeclaredParts::BindDeclaredParts(const engine::TemplateParts& parts)
 
 #define VORL_PART(Type, name) ::Vorl::UI::DeclaredPart<Type> name{this, #name, true}
 #define VORL_OPTIONAL_PART(Type, name) ::Vorl::UI::DeclaredPart<Type> name{this, #name, false}
-#define VORL_DECLARED_PART(Type, name) ::Vorl::UI::DeclaredPartOfType<Type> name{this, #name, true}
-#define VORL_DECLARED_OPTIONAL_PART(Type, name) ::Vorl::UI::DeclaredPartOfType<Type> name{this, #name, false}
+#define VORL_DECLARED_PART(Type, name) ::Vorl::UI::DeclaredPart<Type, true> name{this, #name, true}
+#define VORL_DECLARED_OPTIONAL_PART(Type, name) ::Vorl::UI::DeclaredPart<Type, true> name{this, #name, false}
 #define VORL_BUTTON(name, onPress) ::Vorl::UI::DeclaredButton name{this, #name, true, [this] { onPress; }}
 #define VORL_OPTIONAL_BUTTON(name, onPress) ::Vorl::UI::DeclaredButton name{this, #name, false, [this] { onPress; }}

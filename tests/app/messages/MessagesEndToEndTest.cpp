@@ -67,6 +67,17 @@ class MessagesEndToEndTest : public StartupTest {
              list->classicPage()->scroller()->count() == 6;
     }, 900)) << "the conversation list never showed the six conversations";
   }
+  // Opens the conversation with `partner` and waits until its messages show; null when they never do.
+  PersonalDialogScreenView* OpenConversation(std::shared_ptr<ShortProfile> partner) {
+    PersonalDialogScreen::ScreenParams params;
+    params.profile = std::move(partner);
+    UI::VorlUI::instance()->ShowScreenNamed("PersonalDialogScreen", params);
+    const bool shown = StepUntil([&] {
+      auto* v = View<PersonalDialogScreenView>();
+      return At("PersonalDialogScreen") && v && !Texts(v).empty();
+    }, 900);
+    return shown ? View<PersonalDialogScreenView>() : nullptr;
+  }
   DialogWardElementData* Row(int index) const {
     auto* page = View<DialogsScreenView>()->classicPage();
     return dynamic_cast<DialogWardElementData*>(page->scroller()->GetItem(index).get());
@@ -171,14 +182,8 @@ TEST_F(MessagesEndToEndTest, APushFromAnotherPartnerStaysOutOfTheOpenConversatio
   // The hostile partner's conversation holds a link to a local file.
   auto profile = Row(0)->dialog.userInfo;
   ASSERT_EQ(profile->firstName, hostile[0]);
-  PersonalDialogScreen::ScreenParams params;
-  params.profile = profile;
-  UI::VorlUI::instance()->ShowScreenNamed("PersonalDialogScreen", params);
-  ASSERT_TRUE(StepUntil([&] {
-    auto* v = View<PersonalDialogScreenView>();
-    return At("PersonalDialogScreen") && v && !Texts(v).empty();
-  }, 900));
-  auto* view = View<PersonalDialogScreenView>();
+  auto* view = OpenConversation(profile);
+  ASSERT_TRUE(view);
   EXPECT_EQ(view->nameText()->text(), hostile[0] + ", 22");
   EXPECT_FALSE(view->nameText()->showsMarkup());
   std::shared_ptr<PersonalDialogLinkMessageData> link;
@@ -234,16 +239,11 @@ TEST_F(MessagesEndToEndTest, AMessagePushedWhileTheFirstPageLoadsShowsOnceAfterT
 TEST_F(MessagesEndToEndTest, ClearingTheHistoryPressedTwiceSendsOneRequestAndGoesBackOnceCleared) {
   StartApp();
   OpenListFromLobby();
-  PersonalDialogScreen::ScreenParams params;
-  params.profile = std::make_shared<ShortProfile>();
-  params.profile->userId = 7002;
-  params.profile->firstName = "Leo";
-  UI::VorlUI::instance()->ShowScreenNamed("PersonalDialogScreen", params);
-  ASSERT_TRUE(StepUntil([&] {
-    auto* v = View<PersonalDialogScreenView>();
-    return At("PersonalDialogScreen") && v && !Texts(v).empty();
-  }, 900));
-  auto* view = View<PersonalDialogScreenView>();
+  auto leo = std::make_shared<ShortProfile>();
+  leo->userId = 7002;
+  leo->firstName = "Leo";
+  auto* view = OpenConversation(leo);
+  ASSERT_TRUE(view);
   auto* more = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_moreButton");
   auto* clear = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_clearStoryButton");
   ASSERT_TRUE(more && clear);
