@@ -1,0 +1,86 @@
+// The win-streak tour and the Ocean reward track against the sandbox's season as the app runs
+// them: the tour starts and shows its players and stages, a payout the server refuses adds
+// nothing, and a track's level prize is collected once it is available and refused before.
+#include "app/Game.h"
+#include "app/room/TableTestSupport.h"
+#include "data/player/PlayerStats.h"
+#include "progress/pass/RewardTrackService.h"
+#include "progress/pass/WinStreakService.h"
+#include "sandbox/SeasonRoutes.h"
+
+namespace startup_test {
+namespace {
+
+class SeasonEventsEndToEndTest : public TableStartupTest {
+ protected:
+  void SetUp() override {
+    TableStartupTest::SetUp();
+    season = sandbox::SeasonWorld::Generate(world.player.userId, server.baseUrl());
+    sandbox::InstallSeasonRoutes(server, socket, season);
+  }
+  void ReachLobby() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  }
+  std::shared_ptr<sandbox::SeasonWorld> season;
+};
+
+TEST_F(SeasonEventsEndToEndTest, TheTourStartsAndARefusedPayoutAddsNothing) {
+  ReachLobby();
+  Vorl::WinStreakService& streak = *initializer->game().winStreakService;
+  // A new player's options arrive after the lobby.
+  ASSERT_TRUE(StepUntil([&] { return streak.isActive() && streak.model(); }, 900));
+  EXPECT_EQ(streak.model()->status, Vorl::WinStreakStatus::waitingStart);
+  EXPECT_TRUE(streak.isActive());
+  streak.StartWinStreak();
+  ASSERT_TRUE(StepUntil([&] { return streak.model()->players.size() == 5; }, 600)) << "the tour never loaded";
+  EXPECT_EQ(streak.model()->status, Vorl::WinStreakStatus::active);
+  EXPECT_EQ(season->winStreak.value("status", 0), 2);
+  EXPECT_EQ(streak.model()->stageStatusList,
+            (std::vector<Vorl::WinStreakStageStatus>{Vorl::WinStreakStageStatus::Active, Vorl::WinStreakStageStatus::Locked,
+                                                      Vorl::WinStreakStageStatus::Locked}));
+  const uint64_t coins = initializer->game().playerStats->money().value();
+  std::string error;
+  bool paid = false;
+  streak.GetReward([&] { paid = true; }, [&](const std::string& e) { error = e; });
+  ASSERT_TRUE(StepUntil([&] { return paid || !error.empty(); }, 600));
+  EXPECT_FALSE(paid) << "no tour was won";
+  EXPECT_EQ(initializer->game().playerStats->money().value(), coins);
+}
+
+TEST_F(SeasonEventsEndToEndTest, ATrackLevelsPrizeIsCollectedOnlyOnceAvailable) {
+  ReachLobby();
+  Vorl::RewardTrackService& tracks = *initializer->game().rewardTrackService;
+  ASSERT_TRUE(StepUntil([&] { return tracks.isActive() && tracks.GetModelByType(Vorl::RewardTrackEventType::Ocean); }, 900));
+  EXPECT_TRUE(tracks.IsActiveWithQuests());
+  ASSERT_TRUE(tracks.rewardTrackQuestService()->GetDailyTaskContext(Vorl::DailyTaskType::RewardTrackOcean))
+      << "the track's task group";
+  bool loaded = false;
+  tracks.GetRewardTrack(Vorl::RewardTrackEventType::Ocean, [&] { loaded = true; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return loaded; }, 600));
+  auto model = tracks.GetModelByType(Vorl::RewardTrackEventType::Ocean);
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->levels.size(), 6u);
+  // Not reached yet: the server refuses and nothing changes.
+  auto& first = model->levels.front();
+  std::string error;
+  tracks.ReceiveReward(Vorl::RewardTrackEventType::Ocean, first, nullptr, [&](const std::string& e) { error = e; });
+  ASSERT_TRUE(StepUntil([&] { return !error.empty(); }, 600));
+  EXPECT_EQ(first.status, Vorl::Config::RewardTrackRewardStatus::locked);
+  // Reached on the server: collected once, with its coins.
+  season->trackLevels[0]["status"] = 1;
+  first.SetStatus(Vorl::Config::RewardTrackRewardStatus::available);
+  const uint64_t coins = initializer->game().playerStats->money().value();
+  int updates = 0;
+  tracks.onHasRewardUpdated.Add([&](const int&) { ++updates; });
+  bool done = false;
+  tracks.ReceiveReward(Vorl::RewardTrackEventType::Ocean, first, [&] { done = true; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return done; }, 600));
+  EXPECT_EQ(first.status, Vorl::Config::RewardTrackRewardStatus::received);
+  EXPECT_EQ(initializer->game().playerStats->money().value(), coins + 30);
+  EXPECT_EQ(updates, 1);
+  EXPECT_FALSE(model->hasReward);
+}
+
+}  // namespace
+}  // namespace startup_test
