@@ -1,7 +1,7 @@
 #include "progress/pass/RewardTrackQuestService.h"
 
-#include "analytics/Logg.h"
 #include "core/reactive/FunctionalTask.h"
+#include "progress/pass/DailyTaskController.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/progress/ProgressionDialogs.h"
@@ -23,7 +23,8 @@ std::shared_ptr<Config::MultiQuestsConfig> TrackQuests() {
 }
 }  // namespace
 
-RewardTrackQuestService::RewardTrackQuestService(BackendConnection* backendConnection, PlayerStats* playerStats) {
+RewardTrackQuestService::RewardTrackQuestService(BackendConnection* backendConnection, PlayerStats* playerStats)
+    : _netService(std::make_shared<DailyTaskNetService>(backendConnection)) {
   _backendConnection = backendConnection;
   _playerStats = playerStats;
 }
@@ -91,41 +92,15 @@ void RewardTrackQuestService::OpenDailyTaskDialog(DailyTaskType type) {
 }
 
 QuestGroups::RewardRoutine RewardTrackQuestService::QuestRewardRoutine() {
-  return [backend = _backendConnection](Merovint::Utils::ProgressStatePtr state, const TaskDataPtr& task) -> engine::Routine {
-    const std::string error = "DailyReward receiving prize error! TASK ID = " + std::to_string(TaskIdOf(task.get()));
-    if (!backend) {
-      state->OnFailed(error);
-      co_return;
-    }
-    Network::DailyTaskRewardRequest request;
-    request.id = TaskIdOf(task.get());
-    request.type = TaskTypeOf(task.get());
-    auto child = state->SeparateSubProgressWithResult<std::shared_ptr<Network::DailyTaskRewardResponse>>(1);
-    co_await backend->SendServerRequestAsync<Network::DailyTaskRewardRequest, Network::DailyTaskRewardResponse>(child, request);
-    if (child->isFailed() || !child->result() || !child->result()->success) {
-      Logg::LogError(error);
-      state->OnFailed(error);
-    }
+  // The same request and answer as the daily tasks'.
+  return [net = _netService](Merovint::Utils::ProgressStatePtr state, const TaskDataPtr& task) {
+    return net->CollectReward(std::move(state), task, std::make_shared<std::shared_ptr<Network::DailyTaskRewardResponse>>());
   };
 }
 
 void RewardTrackQuestService::CollectDailyTaskSuperReward(std::function<void()> onComplete, DailyTaskType type) {
   auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
-      [backend = _backendConnection, type](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
-        const std::string error = "DailyReward receiving prize error!";
-        if (!backend) {
-          state->OnFailed(error);
-          co_return;
-        }
-        Network::DailyTaskSuperPrizeRequest request;
-        request.type = type;
-        auto child = state->SeparateSubProgressWithResult<std::shared_ptr<Network::DailyTaskSuperPrizeResponse>>(1);
-        co_await backend->SendServerRequestAsync<Network::DailyTaskSuperPrizeRequest, Network::DailyTaskSuperPrizeResponse>(child, request);
-        if (child->isFailed() || !child->result() || !child->result()->success) {
-          Logg::LogError(error);
-          state->OnFailed(error);
-        }
-      });
+      [net = _netService, type](Merovint::Utils::ProgressStatePtr state) { return net->CollectSuperReward(std::move(state), type); });
   const uint64_t session = _session;
   task->onCompleted.Add([this, type, session, onComplete = std::move(onComplete)] {
     if (session != _session) return;

@@ -12,6 +12,7 @@
 
 namespace Vorl {
 
+class DailyTaskNetService;
 namespace Network {
 namespace Events {
 struct MultiQuestProgress;
@@ -51,6 +52,7 @@ class RewardTrackQuestService : public QuestGroups, public IDailyTaskController 
  private:
   void UpdateTaskData(const Network::Events::MultiQuestProgress& event);
   void OnQuestsAdded(const Network::Events::MultiQuestAddQuests& event);
+  std::shared_ptr<DailyTaskNetService> _netService;
   bool _listening = false;
 };
 
