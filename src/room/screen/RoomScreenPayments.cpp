@@ -9,6 +9,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/RevertAction.h"
 #include "data/config/GameConfig.h"
+#include "dialogs/games/RobberConfirmDialog.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
@@ -168,6 +169,18 @@ void RoomScreen::KickSaveUser(uint64_t userId) {
 }
 
 void RoomScreen::SendRobber(uint64_t userId) {
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (ui && FeatureDialogs::RobberConfirmDialog::CanShow()) {
+    Statistic::Send("robber_click", "open_dialog", STAT_FROM_ROOM_CONTEXT_MENU);
+    FeatureDialogs::RobberConfirmDialog::Parameters parameters;
+    parameters.userId = userId;
+    // The room screen may be gone by the time the player confirms.
+    parameters.onSendAction = [life = std::weak_ptr<char>(_life), this](uint64_t target) {
+      if (!life.expired()) SendRobberComfirmed(target);
+    };
+    ui->ShowDialogImmediately<FeatureDialogs::RobberConfirmDialog>(parameters);
+    return;
+  }
   Statistic::Send("robber_click", "send", STAT_FROM_ROOM_CONTEXT_MENU);
   SendRobberComfirmed(userId);
 }

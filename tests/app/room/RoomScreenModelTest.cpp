@@ -5,6 +5,9 @@
 
 #include "app/room/RoomScreenTestSupport.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "dialogs/games/RobberConfirmDialog.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "room/game/RoomState.h"
@@ -162,8 +165,8 @@ TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsO
       {"kick, refused", "api/kick/kick", [&] { model->KiskUser(stranger); }, false, 15, false},
       {"kick, server error", "api/kick/kick", [&] { model->KiskUser(bot); }, true, 15, false},
       {"save from a kick, refused", "api/kick/save", [&] { model->KickSaveUser(stranger); }, false, 20, false},
-      {"robber, accepted", "api/products/use_robber", [&] { model->SendRobber(bot); }, false, 20, true},
-      {"robber, server error", "api/products/use_robber", [&] { model->SendRobber(bot); }, true, 20, false},
+      {"robber, accepted", "api/products/use_robber", [&] { model->SendRobberComfirmed(bot); }, false, 20, true},
+      {"robber, server error", "api/products/use_robber", [&] { model->SendRobberComfirmed(bot); }, true, 20, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,6 +204,40 @@ TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsO
   EXPECT_EQ(Coins(), 1000u);
   EXPECT_EQ(server.RequestCount("api/room/incrementChance"), chances);
   EXPECT_EQ(server.RequestCount("api/kick/kick"), kicks);
+}
+
+// A robber waits for the player's yes on the confirmation dialog, which a double tap answers once;
+// after "don't ask again" the next robber goes out at once.
+TEST_F(RoomScreenModelTest, ARobberGoesOutOnlyAfterTheConfirmationUntilThePlayerStopsBeingAsked) {
+  engine::Preferences::DeleteKey(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey);
+  EnterTable();
+  RoomScreen* model = Model();
+  const uint64_t bot = SomeBot();
+  SetProducts(ProductType::Robber, 0);
+  SetCoins(1000);
+  const int sent = server.RequestCount("api/products/use_robber");
+  model->SendRobber(bot);
+  using View = Vorl::FeatureDialogs::RobberConfirmDialogView;
+  ASSERT_TRUE(StepUntil([] { return engine::Scene::FindFirstOfType<View>() && engine::Scene::FindFirstOfType<View>()->sceneObject()->isActiveInTree(); }, 300))
+      << "no confirmation";
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/products/use_robber"), sent) << "sent before the player's yes";
+  EXPECT_EQ(Coins(), 1000u) << "paid before the player's yes";
+
+  engine::TemplateParts parts(engine::Scene::FindFirstOfType<View>()->sceneObject());
+  parts.Find<engine::Toggle>("_dontAskToggle")->SetIsOn(true);
+  auto* send = parts.Find<engine::Button>("_sendButton");
+  send->Click();
+  send->Click();
+  AwaitRequests("api/products/use_robber", sent + 1);
+  EXPECT_EQ(server.RequestCount("api/products/use_robber"), sent + 1) << "the double tap sent two robbers";
+  EXPECT_EQ(Coins(), 980u);
+  EXPECT_FALSE(Vorl::FeatureDialogs::RobberConfirmDialog::CanShow());
+
+  model->SendRobber(bot);
+  AwaitRequests("api/products/use_robber", sent + 2);
+  EXPECT_EQ(server.RequestCount("api/products/use_robber"), sent + 2) << "asked again after \"don't ask again\"";
+  engine::Preferences::DeleteKey(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey);
 }
 
 TEST_F(RoomScreenModelTest, TooFewCoinsStopTheSaveAndTheAdmireButNotTheKick) {

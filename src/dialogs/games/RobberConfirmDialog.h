@@ -1,0 +1,59 @@
+#pragma once
+// Asks before a robber goes to another player: the points the player gains and the other loses,
+// the price (one robber product when the player owns one, else coins), and "do not ask again".
+
+#include <cstdint>
+#include <functional>
+
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace Vorl::FeatureDialogs {
+
+struct RobberConfirmDialogParameters {
+  uint64_t userId = 0;
+  // The confirmed send, with the target's user id.
+  std::function<void(uint64_t)> onSendAction;
+};
+
+class RobberConfirmDialogView;
+class RobberConfirmDialog : public UI::ADialogWith<RobberConfirmDialogParameters, RobberConfirmDialogView> {
+ public:
+  VORL_UI_MODEL(RobberConfirmDialog)
+  using Parameters = RobberConfirmDialogParameters;
+  static constexpr const char* kDontShowKey = "robberConfirmDontShow";
+
+  // False once the player chose not to be asked again.
+  static bool CanShow();
+  void OnSendRobber(bool dontAskAgain);
+
+ protected:
+  void OnParameter(const RobberConfirmDialogParameters& parameters) override { _parameters = parameters; }
+
+ private:
+  RobberConfirmDialogParameters _parameters;
+};
+
+class RobberConfirmDialogView : public UI::AnimatedAppearDialogView<RobberConfirmDialog> {
+ public:
+  void Fill(const RobberConfirmDialogParameters& parameters);
+  void OnSendClick();
+  void OnCloseClick();
+
+ private:
+  VORL_PART(engine::Text, _addPointText);
+  VORL_PART(engine::Text, _losePointText);
+  VORL_PART(engine::Text, _costPointsText);
+  VORL_PART(engine::SceneObject, _robberIcon);
+  VORL_PART(engine::SceneObject, _coinIcon);
+  VORL_PART(engine::Toggle, _dontAskToggle);
+  VORL_BUTTON(_sendButton, OnSendClick());
+  VORL_BUTTON(_closeButton, OnCloseClick());
+};
+
+}  // namespace Vorl::FeatureDialogs
