@@ -240,6 +240,15 @@ Rectangle {
         }
     }
 
+    // The feature shortcuts in the corner beside the top seats, the most important first.
+    RoomButtonPanel {
+        objectName: "_buttonPanel"
+        anchors { right: parent.right; rightMargin: 8 }
+        y: 66
+        scale: 0.6
+        transformOrigin: Item.TopRight
+    }
+
     // The room's chat below the table.
     RoomChatView {
         objectName: "_vorlChat"

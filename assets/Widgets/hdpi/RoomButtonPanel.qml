@@ -73,6 +73,16 @@ Column {
         icon: "📦"; label: "Box"
     }
     SideButton {
+        objectName: "magicVorlButton"; buttonType: 3; priority: 45
+        icon: "💘"; label: ""
+        Text {
+            objectName: "_magicVorlTimer"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            color: Theme.gold
+            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+        }
+    }
+    SideButton {
         objectName: "adsButton"; buttonType: 4; priority: 20
         property var components: ["AdsButtonElementView"]
         icon: "🎬"; label: "Video"
@@ -80,6 +90,7 @@ Column {
     SideButton {
         objectName: "albumsButton"; buttonType: 5; priority: 25
         icon: "📒"; label: "Albums"
+        Sticker { objectName: "_albumsSticker"; label: "NEW" }
     }
     SideButton {
         objectName: "messagesButton"; buttonType: 6; priority: 90

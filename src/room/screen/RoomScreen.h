@@ -21,6 +21,10 @@
 #include "room/screen/RoomShowParameter.h"
 #include "ui/framework/Framework.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Vorl {
 class IRoomController;
 class ITutorialRoomView;
@@ -79,6 +83,17 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
 
   // ---- Actions on a seated player
   void OpenUserProfile(uint64_t userId);
+  void ShowGiftsAndCollectionsShopForMultipleUsers();
+
+  // ---- Navigation from the room
+  void OpenTasksList(engine::SceneObject* buttonCanvas);
+  void GoToMagicVorlDialog(const std::string& fromPlace);
+  void GoToAlbums();
+  void GoToDialogs(const std::string& placeFrom);
+  void GoToVipScreen(const std::string& place);
+  void GoToVorlPass(const std::string& placeFrom);
+  // True unless the dating routes are on and hold the pass back.
+  bool IsVorlPassActiveInDatingRoutes() const;
 
   // ---- Changing and leaving rooms
   void ChangeRoom(bool international, bool isVoice, RoomPlayTypeEnum roomPlayType);

@@ -24,6 +24,7 @@
 #include "shop/offers/DoubleRewardedChangeController.h"
 #include "shop/offers/FruitRouletteController.h"
 #include "shop/offers/RewardedVideoAvailabilityController.h"
+#include "shop/offers/SalesController.h"
 #include "social/relations/RelationshipController.h"
 
 namespace Vorl::Room {
@@ -146,6 +147,8 @@ std::vector<RoomScreenSubscription> MakeTable() {
                   [](RoomScreen& s, const std::shared_ptr<ShortProfile>& partner, int reason) {
                     if (auto* v = s.roomScreenView()) v->OnOnboardingPartnerProgressReset(partner, reason);
                   }));
+  t.push_back(Row("magicVorl.onStarted", VORL_SOURCE_EVENT(salesController, magicVorl.onStarted), Buttons));
+  t.push_back(Row("magicVorl.onCompleted", VORL_SOURCE_EVENT(salesController, magicVorl.onCompleted), Buttons));
   t.push_back(Row("carromTasks.onChangedQuestCount",
                   [](Vorl::Game& g) -> Utils::Event<>* {
                     auto* tasks = g.miniGamesController ? g.miniGamesController->GetTaskServiceByType("carrom") : nullptr;

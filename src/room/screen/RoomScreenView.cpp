@@ -14,6 +14,7 @@
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/FieldGiftAnimator.h"
 #include "room/screen/RoomScreen.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "room/screen/RoomScreenTutorial.h"
 #include "room/game/tutorial/TutorialRoomAdapter.h"
@@ -45,6 +46,8 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::Dialogs::BindButton(parts, "_changeRoomButton", [this] { OnChangeRoomPressed(); });
   parts.BindOptional(_leaveButton, "_leaveButton");
   parts.BindOptional(_changeRoomButton, "_changeRoomButton");
+  parts.BindOptional(_buttonPanel, "_buttonPanel");
+  BindSideButtons();
   _tutorialSide->BindParts();
 }
 
@@ -72,6 +75,7 @@ void RoomScreenView::OnShow() {
   // What a stopped tutorial step left on the table goes first.
   _tutorialRoomAdapter->ResetTutorialStuff();
   UI::AScreenView<RoomScreen>::OnShow();
+  UpdateRoomButtons();
 }
 
 void RoomScreenView::OnHide() {

@@ -12,6 +12,7 @@
 #include "engine/loop/Signal.h"
 #include "room/game/RoomListeners.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
+#include "ui/widgets/effects/ButtonTypes.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -19,7 +20,12 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+namespace Vorl::Widgets {
+class RoomButtonPanel;
+}
+
 namespace Vorl {
+class Game;
 class ProfileReadOnly;
 class TutorialRoomAdapter;
 class ShortProfile;
@@ -117,6 +123,21 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // ---- Feature events the model relays while the screen shows. The side buttons, the chat's
   // lines, the albums' and messenger's counters and the seats' badges read their features again.
   void UpdateRoomButtons();
+  void UpdateTasksCounter();
+  void UpdateVorlPassButton();
+  void UpdateSuperVipButton();
+  void UpdateMagicVorlButton();
+  // "HH:MM" of the magic-vorl sale's time left, whole days counted into the hours.
+  static std::string MagicVorlTimeLeft(int64_t secondsLeft);
+  Widgets::RoomButtonPanel* buttonPanel() const { return _buttonPanel; }
+  engine::SceneObject* SideButtonObject(Widgets::ButtonTypes type) const;
+  void OnTasksButtonPressed();
+  void OnMultipleGiftsPressed();
+  void OnMagicVorlButtonPressed();
+  void OnAlbumsButtonPressed();
+  void OnDialogsButtonPressed();
+  void OnSuperVipButtonPressed();
+  void OnVorlPassButtonPressed();
   void OnChangeActiveTask();
   void UpdateAdsButton();
   void UpdateMessengerCounter();
@@ -170,6 +191,10 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ResetView();
   PlayerSlot* SlotAt(int position) const;
   void PlaySound(int type) const;
+  static const std::vector<std::pair<Widgets::ButtonTypes, std::string>>& SideButtonObjects();
+  void BindSideButtons();
+  void SetSideButton(Widgets::ButtonTypes type, bool on);
+  Vorl::Game* game() const;
   // The player card: opened by a tap on an occupied seat; its actions go to the model.
   void WirePlayerCard();
   void WireChangeRoomMenu();
@@ -186,6 +211,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _answerButtonsDelay;
   engine::RoutineHandle _exitUnlock;
   engine::RoutineHandle _timerDelay;
+  Widgets::RoomButtonPanel* _buttonPanel = nullptr;
   std::unique_ptr<TutorialRoomAdapter> _tutorialRoomAdapter;
   std::unique_ptr<RoomScreenTutorial> _tutorialSide;
   engine::SceneObject* _leaveButton = nullptr;

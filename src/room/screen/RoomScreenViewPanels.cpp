@@ -2,8 +2,11 @@
 // locked exit, and the feature events the model relays while the screen shows.
 #include "analytics/Logg.h"
 #include "engine/ui/UiElements.h"
+#include "data/player/ShortProfile.h"
+#include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/ChangeRoomDropdown.h"
+#include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 
@@ -41,20 +44,25 @@ void RoomScreenView::SetRoomLabel(const std::string& text) {
   if (_roomTitleText && !text.empty()) _roomTitleText->SetText(text);
 }
 
-// The side buttons, counters, badges and chat lines that these events refresh are drawn by parts
-// of the table that read their features at each entry; between entries there is nothing of theirs
-// on this table to refresh yet.
-void RoomScreenView::UpdateRoomButtons() {}
-void RoomScreenView::OnChangeActiveTask() {}
-void RoomScreenView::UpdateAdsButton() {}
-void RoomScreenView::UpdateMessengerCounter() {}
-void RoomScreenView::UpdateAlbumsCounter() {}
-void RoomScreenView::UpdateAlbumsButton(bool, bool) {}
-void RoomScreenView::OnPadawanQuestUpdated(uint64_t, int) {}
+// Seat marks that feature services update: each finds its seat and has it read itself again.
+void RoomScreenView::OnPadawanQuestUpdated(uint64_t padawanId, int icon) {
+  RoomState* r = room();
+  const auto player = r ? r->FindUserPlayer(padawanId) : nullptr;
+  if (!isVisible() || !player) return;
+  if (PlayerSlot* slot = SlotAt(player->position)) slot->CheckPadawanQuestStatus(static_cast<PadawanQuestIconType>(icon));
+}
+
+void RoomScreenView::OnOnboardingPartnerProgressReset(const std::shared_ptr<ShortProfile>& partner, int) {
+  if (!isVisible() || !partner) return;
+  for (PlayerSlot* slot : _playerSlots)
+    if (slot && !slot->isEmpty() && slot->userId() == partner->userId) slot->CheckIsOnboardingPartnerSelected(false);
+}
+
+// The relation marks, the roulette's chat lines and translated lines belong to features whose
+// views are not on this table yet.
 void RoomScreenView::OnRelationshipChanged(uint64_t) {}
 void RoomScreenView::OnFruitRouletteJackpot(uint64_t, uint64_t) {}
 void RoomScreenView::OnFruitRouletteWin(const std::shared_ptr<ShortProfile>&, uint64_t) {}
 void RoomScreenView::SetAutoTranslatedText(const std::string&, const std::string&) {}
-void RoomScreenView::OnOnboardingPartnerProgressReset(const std::shared_ptr<ShortProfile>&, int) {}
 
 }  // namespace Vorl::Room

@@ -1,12 +1,16 @@
 // The room screen's model in the app against the sandbox's table: the feature events it follows
 // only while it shows, the price of a chance step, and the table's paid actions, which take their
 // price at once and give it back only when the request fails or nothing was sent.
+#include <ctime>
 #include <limits>
 
 #include "app/room/RoomScreenTestSupport.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "dialogs/games/RobberConfirmDialog.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/UiElements.h"
+#include "shop/offers/SalesController.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
 #include "engine/ui/UiControls.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
@@ -238,6 +242,37 @@ TEST_F(RoomScreenModelTest, ARobberGoesOutOnlyAfterTheConfirmationUntilThePlayer
   AwaitRequests("api/products/use_robber", sent + 2);
   EXPECT_EQ(server.RequestCount("api/products/use_robber"), sent + 2) << "asked again after \"don't ask again\"";
   engine::Preferences::DeleteKey(Vorl::FeatureDialogs::RobberConfirmDialog::kDontShowKey);
+}
+
+// The side buttons as the features stand: the gifts to several players always, the magic-vorl
+// sale with its time left in hours and minutes (whole days counted into the hours) unless the
+// offers block takes its place.
+TEST_F(RoomScreenModelTest, TheSideButtonsFollowTheFeatures) {
+  EnterTable();
+  auto* view = View();
+  ASSERT_TRUE(view->buttonPanel());
+  auto shown = [&](Vorl::Widgets::ButtonTypes type) {
+    for (const auto& b : view->buttonPanel()->activatedButtons())
+      if (b.type == type) return true;
+    return false;
+  };
+  EXPECT_TRUE(shown(Vorl::Widgets::ButtonTypes::multipleGifts));
+  EXPECT_FALSE(shown(Vorl::Widgets::ButtonTypes::magicvorl)) << "no sale runs";
+
+  auto& sale = game().salesController->magicVorl;
+  sale.isActive = true;
+  sale.finishTime = static_cast<int64_t>(std::time(nullptr)) + 86400 + 3 * 3600 + 5 * 60 + 30;
+  view->UpdateRoomButtons();
+  ASSERT_TRUE(shown(Vorl::Widgets::ButtonTypes::magicvorl));
+  auto* timer = engine::TemplateParts(view->SideButtonObject(Vorl::Widgets::ButtonTypes::magicvorl)).Find<engine::Text>("_magicVorlTimer");
+  ASSERT_TRUE(timer);
+  EXPECT_EQ(timer->text(), "27:05") << "a day and three hours left";
+
+  config->offersBlockEnabled = true;
+  view->UpdateRoomButtons();
+  EXPECT_FALSE(shown(Vorl::Widgets::ButtonTypes::magicvorl)) << "the offers block stands in for the sale";
+  config->offersBlockEnabled = false;
+  sale.isActive = false;
 }
 
 TEST_F(RoomScreenModelTest, TooFewCoinsStopTheSaveAndTheAdmireButNotTheKick) {

@@ -190,3 +190,16 @@ TEST_F(RoomScreenViewTest, TheTableHearsTheRoomOnlyWhileTheScreenIsShown) {
 }
 
 }  // namespace
+
+namespace {
+// The magic-vorl countdown keeps whole days in its hours and never shows a negative time.
+TEST(RoomScreenViewMagicVorlTimer, DaysCountIntoTheHours) {
+  struct Case {
+    int64_t seconds;
+    const char* shown;
+  };
+  for (const Case& c : {Case{86400 + 3 * 3600 + 5 * 60, "27:05"}, Case{3 * 3600 + 5 * 60 + 59, "03:05"}, Case{59, "00:00"},
+                        Case{-30, "00:00"}, Case{100 * 3600, "100:00"}})
+    EXPECT_EQ(Vorl::Room::RoomScreenView::MagicVorlTimeLeft(c.seconds), c.shown) << c.seconds;
+}
+}  // namespace

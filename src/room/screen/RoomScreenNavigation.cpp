@@ -1,0 +1,67 @@
+// Where the room's buttons lead: screens and dialogs of other features, opened from the table
+// while the player keeps the seat.
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "games/dating/DatingRoutesController.h"
+#include "room/screen/RoomScreen.h"
+#include "shop/offers/SalesController.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl::Room {
+
+namespace {
+UI::VorlUI* NavigationFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+void ShowDialogNamed(const char* name, std::any parameter) {
+  UI::VorlUI* ui = NavigationFacade();
+  UI::UiTypePtr type = UI::UiTypes::FindByName(name);
+  if (!ui || !type) {
+    Logg::LogWarning(std::string("[RoomScreen] The dialog ") + name + " is not available in this build");
+    return;
+  }
+  ui->ShowDialogImmediately(type, std::move(parameter), false, false);
+}
+
+// The task list's tab that opens on no particular tab, and its first page.
+constexpr int32_t kTaskTabNone = 10;
+}  // namespace
+
+void RoomScreen::OpenTasksList(engine::SceneObject* buttonCanvas) {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowTaskListDialog(std::any(buttonCanvas), STAT_FROM_ROOM, kTaskTabNone, 1);
+}
+
+void RoomScreen::ShowGiftsAndCollectionsShopForMultipleUsers() {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr, std::any(), std::any());
+}
+
+void RoomScreen::GoToMagicVorlDialog(const std::string& fromPlace) {
+  Vorl::Game* g = game();
+  if (!g || !g->salesController || !g->salesController->magicVorl.isActive) return;
+  ShowDialogNamed("MagicalVorlDialog", std::any(fromPlace));
+}
+
+void RoomScreen::GoToAlbums() {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowScreenNamed("AlbumScreen", std::any(std::string("from_room_widget")));
+}
+
+void RoomScreen::GoToDialogs(const std::string& placeFrom) {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowScreenNamed("DialogsScreen", std::any(placeFrom));
+}
+
+void RoomScreen::GoToVipScreen(const std::string& place) {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowVipScreen(place, "");
+}
+
+void RoomScreen::GoToVorlPass(const std::string& placeFrom) {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->OpenVorlPassScreen(placeFrom);
+}
+
+bool RoomScreen::IsVorlPassActiveInDatingRoutes() const {
+  Vorl::Game* g = game();
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config || !config->datingRoutesConfig() || !config->datingRoutesEnabled() || !g || !g->datingRoutesController) return true;
+  return g->datingRoutesController->CheckVorlPassInDatingRoutesActive();
+}
+
+}  // namespace Vorl::Room

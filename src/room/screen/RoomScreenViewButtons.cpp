@@ -1,0 +1,232 @@
+// The room screen view's side buttons: which feature shortcuts show beside the table, their
+// counters, sale stickers and the magic-vorl countdown, re-read from the features at every show
+// and on each feature event while the screen shows; a press goes to the room screen model.
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/pass/VorlPassController.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenTutorial.h"
+#include "room/screen/RoomScreenView.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/OffersController.h"
+#include "shop/offers/SalesController.h"
+#include "shop/payments/VipController.h"
+#include "ui/widgets/TimerBase.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
+
+namespace Vorl::Room {
+
+using Widgets::ButtonTypes;
+
+namespace {
+constexpr const char* kAdPoint = "room_ribbon";
+
+struct SideButton {
+  ButtonTypes type;
+  const char* object;
+  void (RoomScreenView::*press)();
+};
+
+engine::SceneObject* Child(engine::SceneObject* root, const std::string& name) {
+  return root ? engine::TemplateParts(root).FindObject(name) : nullptr;
+}
+
+// A tile's count badge: hidden at 0.
+void ShowCount(engine::SceneObject* tile, int count) {
+  engine::SceneObject* badge = Child(tile, "_counter");
+  if (!badge) return;
+  badge->SetActive(count > 0);
+  engine::Text* text = nullptr;
+  engine::TemplateParts(badge).BindOptional(text, "_counterText");
+  if (text) text->SetText(std::to_string(count));
+}
+
+void ShowChild(engine::SceneObject* tile, const char* name, bool shown) {
+  if (engine::SceneObject* child = Child(tile, name)) child->SetActive(shown);
+}
+
+GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+}  // namespace
+
+std::string RoomScreenView::MagicVorlTimeLeft(int64_t secondsLeft) {
+  // Whole days count into the hours: a day and three hours left is 27:05, never 03:05.
+  const int64_t left = std::max<int64_t>(0, secondsLeft);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(left / 3600), static_cast<long long>(left / 60 % 60));
+  return text;
+}
+
+const std::vector<std::pair<Widgets::ButtonTypes, std::string>>& RoomScreenView::SideButtonObjects() {
+  static const std::vector<std::pair<ButtonTypes, std::string>> objects = {
+      {ButtonTypes::tasks, "tasksButton"},        {ButtonTypes::multipleGifts, "giftsButton"},
+      {ButtonTypes::magicbox, "magicBoxButton"},  {ButtonTypes::magicvorl, "magicVorlButton"},
+      {ButtonTypes::ads, "adsButton"},            {ButtonTypes::albums, "albumsButton"},
+      {ButtonTypes::messanger, "messagesButton"}, {ButtonTypes::supervip, "superVipButton"},
+      {ButtonTypes::vorlPass, "vorlPassButton"}};
+  return objects;
+}
+
+engine::SceneObject* RoomScreenView::SideButtonObject(Widgets::ButtonTypes type) const {
+  if (!_buttonPanel) return nullptr;
+  for (const auto& [t, name] : SideButtonObjects())
+    if (t == type) return Child(_buttonPanel->sceneObject(), name);
+  return nullptr;
+}
+
+void RoomScreenView::BindSideButtons() {
+  if (!_buttonPanel) return;
+  static const SideButton presses[] = {
+      {ButtonTypes::tasks, "tasksButton", &RoomScreenView::OnTasksButtonPressed},
+      {ButtonTypes::multipleGifts, "giftsButton", &RoomScreenView::OnMultipleGiftsPressed},
+      {ButtonTypes::magicvorl, "magicVorlButton", &RoomScreenView::OnMagicVorlButtonPressed},
+      {ButtonTypes::albums, "albumsButton", &RoomScreenView::OnAlbumsButtonPressed},
+      {ButtonTypes::messanger, "messagesButton", &RoomScreenView::OnDialogsButtonPressed},
+      {ButtonTypes::supervip, "superVipButton", &RoomScreenView::OnSuperVipButtonPressed},
+      {ButtonTypes::vorlPass, "vorlPassButton", &RoomScreenView::OnVorlPassButtonPressed}};
+  for (const SideButton& b : presses) {
+    engine::Button* button = nullptr;
+    if (engine::SceneObject* tile = Child(_buttonPanel->sceneObject(), b.object))
+      engine::TemplateParts(tile).BindOptional(button, "_button");
+    if (button) button->onClick.AddListener([this, press = b.press] { (this->*press)(); });
+  }
+}
+
+void RoomScreenView::SetSideButton(Widgets::ButtonTypes type, bool on) {
+  if (!_buttonPanel) return;
+  if (on) _buttonPanel->ActivateButton(type);
+  else _buttonPanel->DeactivateButton(type);
+}
+
+Vorl::Game* RoomScreenView::game() const {
+  RoomScreen* screen = model();
+  return screen ? screen->game() : nullptr;
+}
+
+// ---- What each button shows
+
+void RoomScreenView::UpdateRoomButtons() {
+  if (!_buttonPanel) return;
+  UpdateTasksCounter();
+  SetSideButton(ButtonTypes::multipleGifts, true);
+  UpdateAdsButton();
+  UpdateMessengerCounter();
+  UpdateAlbumsCounter();
+  UpdateVorlPassButton();
+  UpdateSuperVipButton();
+  UpdateMagicVorlButton();
+}
+
+void RoomScreenView::UpdateTasksCounter() {
+  PlayerStats* stats = model() ? model()->playerStats() : nullptr;
+  GameConfig* config = Config();
+  if (!stats) {
+    SetSideButton(ButtonTypes::tasks, false);
+    return;
+  }
+  const int count = stats->tasks().taskCount();
+  const bool on = (config && config->dailyTaskEnabled()) || count >= 1;
+  SetSideButton(ButtonTypes::tasks, on);
+  if (on) ShowCount(SideButtonObject(ButtonTypes::tasks), count);
+}
+
+void RoomScreenView::OnChangeActiveTask() { UpdateTasksCounter(); }
+
+void RoomScreenView::UpdateAdsButton() {
+  Vorl::Game* g = game();
+  SetSideButton(ButtonTypes::ads, g && g->advertising && g->advertising->IsAdPointActive(kAdPoint));
+}
+
+void RoomScreenView::UpdateMessengerCounter() {
+  PlayerStats* stats = model() ? model()->playerStats() : nullptr;
+  const int count = stats ? stats->totalUnreadMessageCount() + stats->totalUnreadMessageCountWard() : 0;
+  ShowCount(SideButtonObject(ButtonTypes::messanger), count);
+}
+
+void RoomScreenView::UpdateAlbumsButton(bool enabled, bool isNew) {
+  SetSideButton(ButtonTypes::albums, enabled);
+  ShowChild(SideButtonObject(ButtonTypes::albums), "_albumsSticker", isNew);
+}
+
+void RoomScreenView::UpdateAlbumsCounter() {
+  // The albums' collected count comes with the albums feature; until then the badge stays hidden.
+  ShowCount(SideButtonObject(ButtonTypes::albums), 0);
+}
+
+void RoomScreenView::UpdateVorlPassButton() {
+  Vorl::Game* g = game();
+  GameConfig* config = Config();
+  RoomScreen* screen = model();
+  const bool on = g && g->vorlPassController && config && config->vorlPassEnabled() && config->vorlPassConfig() && screen &&
+                  screen->IsVorlPassActiveInDatingRoutes();
+  SetSideButton(ButtonTypes::vorlPass, on);
+  if (!on) return;
+  VorlPassController& pass = *g->vorlPassController;
+  engine::SceneObject* tile = SideButtonObject(ButtonTypes::vorlPass);
+  ShowCount(tile, pass.hasReward ? 1 : 0);
+  ShowChild(tile, "_warningCounter", pass.CheckVorlPassRoomWarningCount());
+  ShowChild(tile, "_saleSticker", pass.isPremiumSaleEnabled || pass.isLevelsSaleEnabled);
+}
+
+void RoomScreenView::UpdateSuperVipButton() {
+  Vorl::Game* g = game();
+  GameConfig* config = Config();
+  PlayerStats* stats = model() ? model()->playerStats() : nullptr;
+  const bool on = config && config->superVipEnabled && stats && !stats->isSuperVip() && config->isVipPurchaseEnabled;
+  SetSideButton(ButtonTypes::supervip, on);
+  if (!on) return;
+  ShowChild(SideButtonObject(ButtonTypes::supervip), "_saleSticker", g && g->vipController && g->vipController->IsActiveSale());
+  _buttonPanel->SetupVipButtonType();
+}
+
+void RoomScreenView::UpdateMagicVorlButton() {
+  Vorl::Game* g = game();
+  GameConfig* config = Config();
+  const bool on = g && g->salesController && g->salesController->magicVorl.isActive && !(config && config->offersBlockEnabled);
+  SetSideButton(ButtonTypes::magicvorl, on);
+  if (!on) return;
+  engine::Text* timer = nullptr;
+  if (engine::SceneObject* tile = SideButtonObject(ButtonTypes::magicvorl)) engine::TemplateParts(tile).BindOptional(timer, "_magicVorlTimer");
+  if (timer) timer->SetText(MagicVorlTimeLeft(g->salesController->magicVorl.finishTime - static_cast<int64_t>(std::time(nullptr))));
+}
+
+// ---- Presses
+
+void RoomScreenView::OnTasksButtonPressed() {
+  if (RoomScreen* screen = model()) screen->OpenTasksList(SideButtonObject(ButtonTypes::tasks));
+}
+
+void RoomScreenView::OnMultipleGiftsPressed() {
+  if (_isTutorial) _tutorialSide->OnMultiGiftPressed();
+  if (RoomScreen* screen = model()) screen->ShowGiftsAndCollectionsShopForMultipleUsers();
+}
+
+void RoomScreenView::OnMagicVorlButtonPressed() {
+  if (RoomScreen* screen = model()) screen->GoToMagicVorlDialog(RoomScreen::STAT_FROM_ROOM);
+}
+
+void RoomScreenView::OnAlbumsButtonPressed() {
+  if (RoomScreen* screen = model()) screen->GoToAlbums();
+}
+
+void RoomScreenView::OnDialogsButtonPressed() {
+  if (RoomScreen* screen = model()) screen->GoToDialogs(RoomScreen::STAT_FROM_ROOM);
+}
+
+void RoomScreenView::OnSuperVipButtonPressed() {
+  if (RoomScreen* screen = model()) screen->GoToVipScreen(RoomScreen::STAT_FROM_ROOM);
+}
+
+void RoomScreenView::OnVorlPassButtonPressed() {
+  if (RoomScreen* screen = model()) screen->GoToVorlPass("from_room");
+}
+
+}  // namespace Vorl::Room
