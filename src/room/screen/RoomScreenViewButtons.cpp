@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
+#include "data/config/SeasonPassRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Tasks.h"
 #include "engine/ui/Prefab.h"
@@ -169,11 +170,11 @@ void RoomScreenView::UpdateVorlPassButton() {
                   screen->IsVorlPassActiveInDatingRoutes();
   SetSideButton(ButtonTypes::vorlPass, on);
   if (!on) return;
-  VorlPassController& pass = *g->vorlPassController;
+  const auto pass = config->vorlPassConfig();
   engine::SceneObject* tile = SideButtonObject(ButtonTypes::vorlPass);
-  ShowCount(tile, pass.hasReward ? 1 : 0);
-  ShowChild(tile, "_warningCounter", pass.CheckVorlPassRoomWarningCount());
-  ShowChild(tile, "_saleSticker", pass.isPremiumSaleEnabled || pass.isLevelsSaleEnabled);
+  ShowCount(tile, pass->seasonInfo && pass->seasonInfo->hasReward ? 1 : 0);
+  ShowChild(tile, "_warningCounter", g->vorlPassController->CheckVorlPassRoomWarningCount());
+  ShowChild(tile, "_saleSticker", pass->saleInfo && (pass->saleInfo->isPremiumSaleEnabled || pass->saleInfo->isLevelsSaleEnabled));
 }
 
 void RoomScreenView::UpdateSuperVipButton() {
