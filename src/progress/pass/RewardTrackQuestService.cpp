@@ -3,6 +3,7 @@
 #include "core/reactive/FunctionalTask.h"
 #include "progress/pass/DailyTaskController.h"
 #include "data/config/GameConfig.h"
+#include "data/config/RatingRecords.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "net/backend/BackendConnection.h"
