@@ -1,9 +1,156 @@
 import QtQuick
 import "../../Common"
 
-FeatureScreen {
+// The wheel of fortune: the spins and coins on top, the wheel with its pointer, the spin and free
+// spin buttons, and the packs of spins for coins.
+Rectangle {
+    id: screen
     property var components: ["WheelOfFortuneScreenView"]
-    icon: "🎡"
-    title: "Wheel of Fortune"
-    subtitle: "Spin to win prizes"
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.backgroundTop }
+        GradientStop { position: 1; color: Theme.backgroundBottom }
+    }
+    MouseArea { anchors.fill: parent }
+    Rectangle {
+        id: back
+        objectName: "_backButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "‹"; color: "white"; font { family: Theme.fontFamily; pixelSize: 44; bold: true }
+               anchors.verticalCenterOffset: -4 }
+        MouseArea { anchors.fill: parent; onClicked: back.clicked() }
+    }
+    VText {
+        text: "Wheel of fortune"
+        color: Theme.textOnDark
+        wrapMode: Text.NoWrap
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+    Row {
+        id: balances
+        spacing: Theme.spacingSmall
+        anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: Theme.spacingSmall }
+        Rectangle {
+            width: 110; height: 46; radius: 23
+            color: "#33000000"
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                Text { text: "🎡"; font.pixelSize: 22 }
+                Text { objectName: "_spinsText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 22; bold: true } }
+            }
+        }
+        Rectangle {
+            id: coins
+            objectName: "_coinsButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 56; height: 40; radius: 20
+            color: "#33000000"
+            Text { anchors.centerIn: parent; text: "🪙+"; font.pixelSize: 20; color: "white" }
+            MouseArea { anchors.fill: parent; onClicked: coins.clicked() }
+        }
+    }
+    Item {
+        id: wheelFrame
+        width: Math.min(520, parent.width - 2 * Theme.spacingLarge); height: width
+        anchors { horizontalCenter: parent.horizontalCenter; top: balances.bottom; topMargin: Theme.spacingLarge + 10 }
+    }
+    // The wheel is laid out at 600 units and scaled to the screen.
+    Item {
+        id: wheelArea
+        width: 600; height: 600
+        scale: wheelFrame.width / 660
+        anchors.centerIn: wheelFrame
+        Rectangle {
+            anchors.centerIn: parent
+            width: 628; height: 628; radius: 314
+            color: Theme.gold
+        }
+        Item {
+            objectName: "_wheel"
+            anchors.fill: parent
+            Item {
+                objectName: "_piecePrefab"
+                visible: false
+                width: 600; height: 600
+                Text {
+                    objectName: "_countText"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }
+                    color: "white"
+                    font { family: Theme.fontFamily; pixelSize: 30; bold: true }
+                }
+            }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 84; height: 84; radius: 42
+            color: Theme.panel
+            Text { anchors.centerIn: parent; text: "★"; color: Theme.accent; font.pixelSize: 40 }
+        }
+        Text {
+            text: "▼"
+            color: Theme.accent
+            font.pixelSize: 54
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -30 }
+        }
+    }
+    VText {
+        id: resultLine
+        height: 40
+        objectName: "_resultText"
+        color: Theme.gold
+        anchors { horizontalCenter: parent.horizontalCenter; top: wheelFrame.bottom; topMargin: Theme.spacing }
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+    Column {
+        spacing: Theme.spacing
+        anchors { horizontalCenter: parent.horizontalCenter; top: resultLine.bottom; topMargin: Theme.spacing }
+        Rectangle {
+            id: spin
+            objectName: "_spinButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 360; height: 72; radius: 36
+            color: Theme.accent
+            opacity: enabled ? 1 : 0.5
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                Text { objectName: "_wheelIcon"; text: "🎡"; font.pixelSize: 26; visible: false }
+                Text { objectName: "_clapperIcon"; text: "🎬"; font.pixelSize: 26; visible: false }
+                Text { objectName: "_spinButtonText"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            }
+            MouseArea { anchors.fill: parent; enabled: spin.enabled; onClicked: spin.clicked() }
+        }
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 300; height: 56
+            PillButton {
+                objectName: "_freeSpinButton"
+                anchors.fill: parent
+                text: "Free spin"
+                baseColor: Theme.positive
+                edgeColor: Theme.positiveDark
+            }
+            VText {
+                objectName: "_freeSpinTimerText"
+                anchors.centerIn: parent
+                color: Theme.textOnDarkDim
+                visible: false
+            }
+        }
+        Row {
+            objectName: "_packContainer"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacing
+            height: 80
+        }
+    }
 }

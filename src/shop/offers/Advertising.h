@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
 
 namespace Vorl {
@@ -23,6 +24,8 @@ class Advertising : public engine::Component {
   // the advert service.
   std::vector<std::string> availableAdPoints;
   bool rewardedLoaded = false;
+  // Raised once a rewarded video has loaded.
+  Utils::Event<> onRewardedLoaded;
   bool IsAdPointActive(const std::string& point) const {
     for (const auto& p : availableAdPoints)
       if (p == point) return true;

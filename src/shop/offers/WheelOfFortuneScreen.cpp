@@ -1,10 +1,372 @@
 #include "shop/offers/WheelOfFortuneScreen.h"
 
-#include "ui/framework/Gallery.h"
+#include "app/Game.h"
+#include "app/shell/LocalizationData.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/common/RevertAction.h"
+#include "core/utils/text/ExtensionsDates.h"
+#include "core/utils/text/TimeSpanExtentions.h"
+#include "data/config/GameConfig.h"
+#include "data/config/StoreProductRecords.h"
+#include "data/player/Profile.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/PurchasesLeaguesRecords.h"
+#include "net/records/WheelWinStreakRecords.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/WheelOfFortune.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 
+namespace {
+
+std::string WheelText(const char* key, const char* text) { return Shell::LocalizationData::instance().GetString(key, text); }
+
+UI::VorlUI* WheelUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+int WheelSectorsCount() {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return config ? static_cast<int>(config->wheelConfig.size()) : 0;
+}
+
+}  // namespace
+
+// ---- Model
+
+engine::Routine WheelOfFortuneScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  if (auto* view = _view(); view && view->wheel() && _game)
+    view->wheel()->Initialize(_game->inGameNotificationController.get());
+  co_await UI::AScreenViewModelWithStat<WheelOfFortuneScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+uint64_t WheelOfFortuneScreen::spins() const {
+  return _game && _game->playerStats ? _game->playerStats->profile().GetProductsAmount(ProductType::WheelOfFortune) : 0;
+}
+
+engine::Routine WheelOfFortuneScreen::SpinWheel(UI::ProgressStatePtr state) {
+  PlayerStats* player = _game ? _game->playerStats : nullptr;
+  Utils::RevertAction undo;
+  if (!player || !_game->backendConnection || !player->SubstractProduct(ProductType::WheelOfFortune, 1, undo)) {
+    state->OnFailed("not enough wheel spin products");
+    co_return;
+  }
+  // Held by the request helper's state: the model outlives the request.
+  auto self = std::static_pointer_cast<WheelOfFortuneScreen>(shared_from_this());
+  if (auto* view = _view()) view->OnSpinStarted();
+  auto answer = std::make_shared<Network::ResponseState<Network::RotateWheelResponse>>();
+  co_await _game->backendConnection->SendServerRequestAsync<Network::RotateWheelRequest, Network::RotateWheelResponse>(
+      answer, Network::RotateWheelRequest{});
+  const int sectors = WheelSectorsCount();
+  std::string failure;
+  const auto* result = answer->isSuccess() && answer->result() ? answer->result().get() : nullptr;
+  if (!answer->isSuccess()) failure = "Failed request: " + answer->error();
+  else if (!result || !result->result) failure = "spinning failed: result = false";
+  else if (result->wheelGiftId < 1 || result->wheelGiftId > sectors)
+    failure = "spinning failed: wrong result id " + std::to_string(result->wheelGiftId) + ", must be in range between 1 and " +
+              std::to_string(sectors);
+  if (!failure.empty()) {
+    // Whatever went wrong, the spin was not spent: it is given back and the wheel stops.
+    undo.ApplyRevert();
+    if (auto* view = _view()) view->OnSpinResultReceived(true, -1);
+    state->OnFailed(failure);
+    co_return;
+  }
+  const int index = result->wheelGiftId - 1;
+  const auto& sector = GameConfig::instance()->wheelConfig[static_cast<size_t>(index)];
+  // Coins come with the server's status; other prizes are the player's at once.
+  if (sector && sector->type != static_cast<int>(ProductType::Coins) && sector->count > 0)
+    player->AddProduct(static_cast<ProductType>(sector->type), static_cast<uint64_t>(sector->count));
+  if (auto* view = _view()) view->OnSpinResultReceived(false, index);
+  state->Complete();
+}
+
+engine::Routine WheelOfFortuneScreen::AddFreeSpinTask(UI::ProgressStatePtr state) {
+  if (!_game || !_game->backendConnection || !_game->playerStats) {
+    state->OnFailed("no backend");
+    co_return;
+  }
+  auto self = std::static_pointer_cast<WheelOfFortuneScreen>(shared_from_this());
+  auto answer = std::make_shared<Network::ResponseState<Network::GetFreeWheelSpinResponse>>();
+  co_await _game->backendConnection->SendServerRequestAsync<Network::GetFreeWheelSpinRequest, Network::GetFreeWheelSpinResponse>(
+      answer, Network::GetFreeWheelSpinRequest{});
+  if (!answer->isSuccess() || !answer->result()) {
+    Logg::LogWarning("AddFreeSpin request error: " + answer->error());
+    state->OnFailed(answer->error());
+    co_return;
+  }
+  PlayerStats* player = _game->playerStats;
+  player->leftTimeForFreeSpin = answer->result()->leftTimeForFreeSpin + static_cast<uint64_t>(Utils::Extensions::GetUnixTime());
+  const uint64_t have = spins(), now = answer->result()->spinCount;
+  Utils::RevertAction ignored;
+  if (now > have) player->AddProduct(ProductType::WheelOfFortune, now - have);
+  else if (have > now) player->SubstractProduct(ProductType::WheelOfFortune, have - now, ignored);
+  if (auto* view = _view()) view->SetFreeSpinElement();
+  state->Complete();
+}
+
+bool WheelOfFortuneScreen::BuySpins(int amount, int cost) {
+  PlayerStats* player = _game ? _game->playerStats : nullptr;
+  if (!player || amount <= 0 || cost < 0) return false;
+  const uint64_t money = player->money().value();
+  if (money < static_cast<uint64_t>(cost)) {
+    if (auto* ui = WheelUi())
+      ui->ShowNotEnoughMoneyDialog(static_cast<int32_t>(FeatureDialogs::NotEnoughMoneyReason::BuyWheelSpins),
+                                   static_cast<int64_t>(cost) - static_cast<int64_t>(money));
+    return false;
+  }
+  auto self = std::static_pointer_cast<WheelOfFortuneScreen>(shared_from_this());
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      [](std::shared_ptr<WheelOfFortuneScreen> model, int count, int price) -> engine::Routine {
+        co_await model->BuySpinsRequest(std::make_shared<Merovint::Utils::ProgressState>(), count, price);
+      }(self, amount, cost));
+  return true;
+}
+
+engine::Routine WheelOfFortuneScreen::BuySpinsRequest(UI::ProgressStatePtr state, int amount, int cost) {
+  PlayerStats* player = _game ? _game->playerStats : nullptr;
+  if (!player || !_game->backendConnection) {
+    state->OnFailed("no backend");
+    co_return;
+  }
+  // Both changes at once, both undone when the server does not take the purchase.
+  Utils::RevertAction spinsAdded = player->AddProduct(ProductType::WheelOfFortune, static_cast<uint64_t>(amount));
+  player->money().SetValue(player->money().value() - static_cast<uint64_t>(cost));
+  if (auto* view = _view()) view->CheckButtonLabel();
+  Network::BuyProductRequest request;
+  request.type = static_cast<int32_t>(ProductType::WheelOfFortune);
+  request.count = amount;
+  auto answer = std::make_shared<Network::ResponseState<Records::RawJson>>();
+  co_await _game->backendConnection->SendServerRequestAsync<Network::BuyProductRequest, Records::RawJson>(answer, request);
+  if (!answer->isSuccess()) {
+    spinsAdded.ApplyRevert();
+    player->money().SetValue(player->money().value() + static_cast<uint64_t>(cost));
+    if (auto* view = _view()) view->CheckButtonLabel();
+    state->OnFailed(answer->error());
+    co_return;
+  }
+  state->Complete();
+}
+
+void WheelOfFortuneScreen::GoToCoinsShop(const std::string& fromPlace) {
+  auto* ui = WheelUi();
+  if (!ui) return;
+  if (FeatureDialogs::BankDialog::CanShow()) ui->ShowDialogImmediately<FeatureDialogs::BankDialog>(fromPlace);
+  else ui->ShowDialogImmediately<FeatureDialogs::IapsNotInitializedDialog>();
+}
+
+void WheelOfFortuneScreen::GoPrevScreen() {
+  if (auto* ui = WheelUi()) ui->ShowPreviousScreen();
+}
+
+// ---- View
+
+void WheelOfFortuneScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
+  _wheelControl = _wheel ? _wheel->FindComponent<WheelOfFortune>() : nullptr;
+  if (_wheel && !_wheelControl) _wheelControl = _wheel->MakeComponent<WheelOfFortune>();
+  if (_wheelControl) {
+    _wheelControl->piecePrefab = parts.FindObject("_piecePrefab");
+    if (_wheelControl->piecePrefab) _wheelControl->piecePrefab->SetActive(false);
+  }
+}
+
+const std::string& WheelOfFortuneScreenView::resultText() const { return _result; }
+
+void WheelOfFortuneScreenView::OnShow() {
+  auto model = _viewModel();
+  _holdSpins = false;
+  _result.clear();
+  if (_resultText) _resultText->SetText("");
+  ShowSpins(model ? model->spins() : 0);
+  CheckButtonLabel();
+  SetFreeSpinElement();
+  UpdateBuyItems();
+  if (_wheelControl) {
+    _wheelControl->Regenerate();
+    _subscriptions.push_back(_wheelControl->onWheelRotated.Add([this] {
+      auto m = _viewModel();
+      if (m && m->spins() < 1) _wheelControl->OnHaventSpins();
+      else OnSpinPressed();
+    }));
+    _subscriptions.push_back(_wheelControl->onSpinningStopped.Add([this] { OnSpinningStopped(); }));
+  }
+  Game* game = model ? model->game() : nullptr;
+  if (game && game->playerStats)
+    _productSubscription = game->playerStats->onProductChanged.Add([this](const ProductType& type, const uint64_t&) {
+      if (type != ProductType::WheelOfFortune || _holdSpins) return;
+      if (auto m = _viewModel()) ShowSpins(m->spins());
+      CheckButtonLabel();
+    });
+  if (game && game->advertising) _advertSubscription = game->advertising->onRewardedLoaded.Add([this] { CheckButtonLabel(); });
+}
+
+void WheelOfFortuneScreenView::OnHide() {
+  auto model = _viewModel();
+  Game* game = model ? model->game() : nullptr;
+  if (_wheelControl)
+    for (uint64_t id : _subscriptions) {
+      _wheelControl->onWheelRotated.RemoveRegistration(id);
+      _wheelControl->onSpinningStopped.RemoveRegistration(id);
+    }
+  _subscriptions.clear();
+  if (game && game->playerStats && _productSubscription) game->playerStats->onProductChanged.RemoveRegistration(_productSubscription);
+  if (game && game->advertising && _advertSubscription) game->advertising->onRewardedLoaded.RemoveRegistration(_advertSubscription);
+  _productSubscription = _advertSubscription = 0;
+}
+
+void WheelOfFortuneScreenView::ShowSpins(uint64_t spins) {
+  _shownSpins = spins;
+  if (_spinsText) _spinsText->SetText(std::to_string(spins));
+}
+
+void WheelOfFortuneScreenView::CheckButtonLabel() {
+  if (_wheelControl && _wheelControl->isSpinning()) return;
+  auto model = _viewModel();
+  Game* game = model ? model->game() : nullptr;
+  Advertising* ads = game ? game->advertising : nullptr;
+  const bool advert = _shownSpins < 1 && ads && ads->IsAdPointActive(WheelOfFortuneScreen::kAdPoint);
+  if (advert) {
+    const bool doubled = GameConfig::hasInstance() && GameConfig::instance()->adRewardEnabled();
+    if (_spinButtonText)
+      _spinButtonText->SetText(doubled ? WheelText("ads_bonus", "For view") : WheelText("ostrel_ad_wheel_of_fortune_free", "Spin for free"));
+    if (_clapperIcon) _clapperIcon->SetActive(doubled);
+    if (_wheelIcon) _wheelIcon->SetActive(!doubled);
+    if (_spinButton) _spinButton->SetInteractable(ads->IsRewardedLoaded());
+    return;
+  }
+  if (_spinButtonText) _spinButtonText->SetText(WheelText("spin_wheel", "Spin wheel"));
+  if (_clapperIcon) _clapperIcon->SetActive(false);
+  if (_wheelIcon) _wheelIcon->SetActive(false);
+  if (_spinButton) _spinButton->SetInteractable(_shownSpins >= 1);
+}
+
+void WheelOfFortuneScreenView::OnSpinPressed() {
+  auto model = _viewModel();
+  if (!model) return;
+  if (_shownSpins < 1) {
+    Game* game = model->game();
+    Advertising* ads = game ? game->advertising : nullptr;
+    if (ads && ads->IsAdPointActive(WheelOfFortuneScreen::kAdPoint) && ads->IsRewardedLoaded())
+      ads->ShowRewarded(WheelOfFortuneScreen::kAdPoint);
+    else if (_wheelControl)
+      _wheelControl->OnHaventSpins();
+    return;
+  }
+  StartRequest(_spinButton, [model](UI::ProgressStatePtr state) { return model->SpinWheel(state); });
+}
+
+void WheelOfFortuneScreenView::OnSpinStarted() {
+  _holdSpins = true;
+  ShowSpins(_shownSpins > 0 ? _shownSpins - 1 : 0);
+  if (_spinButton) _spinButton->SetInteractable(false);
+  _result.clear();
+  if (_resultText) _resultText->SetText("");
+  if (_wheelControl) _wheelControl->BeginSpinning();
+}
+
+void WheelOfFortuneScreenView::OnSpinResultReceived(bool failed, int index) {
+  if (failed || index < 0) {
+    _holdSpins = false;
+    if (auto m = _viewModel()) ShowSpins(m->spins());
+    if (_wheelControl) _wheelControl->StopWithoutResult();
+    CheckButtonLabel();
+    return;
+  }
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config && static_cast<size_t>(index) < config->wheelConfig.size()) _prize = config->wheelConfig[static_cast<size_t>(index)];
+  if (_wheelControl) _wheelControl->EndSpinning(index);
+}
+
+void WheelOfFortuneScreenView::OnSpinningStopped() {
+  _holdSpins = false;
+  auto model = _viewModel();
+  if (_prize) {
+    Game* game = model ? model->game() : nullptr;
+    if (_prize->type == static_cast<int>(ProductType::Coins) && (_prize->count == 1000 || _prize->count == 100) && game &&
+        game->advertising)
+      game->advertising->ShowInterstitial("interstitial_wheel_prize");
+    _result = "+" + std::to_string(_prize->count);
+    if (_resultText) _resultText->SetText(_result);
+  }
+  if (model) ShowSpins(model->spins());
+  CheckButtonLabel();
+}
+
+void WheelOfFortuneScreenView::SetFreeSpinElement() {
+  auto model = _viewModel();
+  Game* game = model ? model->game() : nullptr;
+  const uint64_t next = game && game->playerStats ? game->playerStats->leftTimeForFreeSpin : 0;
+  const int64_t left = static_cast<int64_t>(next) - Utils::Extensions::GetUnixTime();
+  const bool available = next == 0 || left <= 0;
+  if (_freeSpinButton) _freeSpinButton->sceneObject()->SetActive(available);
+  if (_freeSpinTimerText) {
+    _freeSpinTimerText->sceneObject()->SetActive(!available);
+    _freeSpinTimerText->SetText(available ? "" : Utils::TimeSpanExtentions::FormatTimeLeft(Utils::TimeSpan::FromSeconds(left)));
+  }
+}
+
+void WheelOfFortuneScreenView::OnFreeSpinButtonPressed() {
+  auto model = _viewModel();
+  if (!model) return;
+  StartRequest(_freeSpinButton, [model](UI::ProgressStatePtr state) { return model->AddFreeSpinTask(state); });
+}
+
+void WheelOfFortuneScreenView::UpdateBuyItems() {
+  for (engine::SceneObject* button : _packButtons) button->SetActive(false);
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config || !config->wheelProduct || !_packContainer) return;
+  size_t used = 0;
+  for (const auto& pack : config->wheelProduct->packs) {
+    if (used >= _packButtons.size()) {
+      engine::SceneObject* made = engine::Prefabs::Instantiate("Widgets/hdpi/WheelBuyItem", _packContainer);
+      if (!made) break;
+      _packButtons.push_back(made);
+    }
+    engine::SceneObject* item = _packButtons[used++];
+    item->SetActive(true);
+    const engine::TemplateParts parts(item);
+    if (auto* amount = parts.Find<engine::Text>("_amountText")) amount->SetText(std::to_string(pack.count));
+    if (auto* cost = parts.Find<engine::Text>("_costText")) cost->SetText(std::to_string(pack.cost));
+    if (auto* button = item->FindComponent<engine::Button>()) {
+      button->onClick.RemoveAllListeners();
+      const int count = pack.count, price = pack.cost;
+      button->onClick.AddListener([this, count, price] {
+        if (auto m = _viewModel()) m->BuySpins(count, price);
+      });
+    }
+  }
+}
+
+void WheelOfFortuneScreenView::OnBackButtonPressed() {
+  if (auto m = _viewModel()) m->GoPrevScreen();
+}
+
+void WheelOfFortuneScreenView::OnCoinsButtonPressed() {
+  if (auto m = _viewModel()) m->GoToCoinsShop("fromWheel");
+}
+
 VORL_SCREEN_RESOURCE(WheelOfFortuneScreen, "WheelOfFortuneScreen", WheelOfFortuneScreenView)
-VORL_GALLERY_SAMPLE(WheelOfFortuneScreen, "default", [] { return std::any(); })
+// The picture shows eight sectors and two packs when the configuration has none.
+VORL_GALLERY_SAMPLE(WheelOfFortuneScreen, "default", [] {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config) config = engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+  if (config->wheelConfig.empty()) {
+    for (int i = 1; i <= 8; ++i) {
+      auto sector = std::make_shared<Config::WheelSector>();
+      sector->id = i;
+      sector->type = i % 2 ? static_cast<int>(ProductType::Coins) : static_cast<int>(ProductType::Chance);
+      sector->count = i * 50;
+      config->wheelConfig.push_back(sector);
+    }
+    config->wheelProduct = std::make_shared<Config::WheelProduct>();
+    config->wheelProduct->packs = {{1, 100}, {5, 450}};
+  }
+  return std::any();
+})
 
 }  // namespace Vorl

@@ -1,10 +1,102 @@
 #pragma once
-// The wheel of fortune screen in its least form: navigation opens it by name and its back button returns.
+// The wheel of fortune screen: spins bought for coins, a free spin once a period, a rewarded video
+// when none is left, and the wheel spun by the button or a flick. The server picks the prize; the
+// screen animates the wheel to it. A spin that does not go through is given back and the wheel
+// stops without a prize.
 
-#include "ui/framework/PendingScreen.h"
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
 
 namespace Vorl {
 
-VORL_PENDING_SCREEN(WheelOfFortuneScreen)
+namespace Config {
+struct WheelSector;
+}
+class WheelOfFortune;
+class WheelOfFortuneScreenView;
+
+class WheelOfFortuneScreen : public UI::AScreenViewModelWithStat<WheelOfFortuneScreenView> {
+ public:
+  VORL_UI_MODEL(WheelOfFortuneScreen)
+  bool destroyingOnHide() const override { return true; }
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+
+  // The server's spin: one spin taken at once, given back when the spin does not go through.
+  engine::Routine SpinWheel(UI::ProgressStatePtr state);
+  engine::Routine AddFreeSpinTask(UI::ProgressStatePtr state);
+  engine::Routine BuySpinsRequest(UI::ProgressStatePtr state, int amount, int cost);
+  // False (and the not-enough-money dialog) when the coins do not cover the pack.
+  bool BuySpins(int amount, int cost);
+  void GoToCoinsShop(const std::string& fromPlace);
+  void GoPrevScreen();
+
+  // The player's spins (0 without a profile).
+  uint64_t spins() const;
+  static constexpr const char* kAdPoint = "wheel_of_fortune";
+  Game* game() const { return _game; }
+};
+
+class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
+ public:
+  void OnShow() override;
+  void OnHide() override;
+
+  void OnSpinPressed();
+  void OnFreeSpinButtonPressed();
+  void OnBackButtonPressed();
+  void OnCoinsButtonPressed();
+  void OnSpinStarted();
+  // The spin's outcome: `index` the sector, or -1 when the spin did not go through.
+  void OnSpinResultReceived(bool failed, int index);
+  void SetFreeSpinElement();
+  void CheckButtonLabel();
+  void UpdateBuyItems();
+
+  WheelOfFortune* wheel() const { return _wheelControl; }
+  // The prize of the last result, shown when the wheel has stopped.
+  std::shared_ptr<const Config::WheelSector> lastPrize() const { return _prize; }
+  const std::string& resultText() const;
+
+ protected:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+
+ private:
+  void OnSpinningStopped();
+  void ShowSpins(uint64_t spins);
+  VORL_BUTTON(_spinButton, OnSpinPressed());
+  VORL_PART(engine::Text, _spinButtonText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _wheelIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _clapperIcon);
+  VORL_BUTTON(_freeSpinButton, OnFreeSpinButtonPressed());
+  VORL_OPTIONAL_PART(engine::Text, _freeSpinTimerText);
+  VORL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_BUTTON(_coinsButton, OnCoinsButtonPressed());
+  VORL_PART(engine::Text, _spinsText);
+  VORL_PART(engine::Text, _resultText);
+  VORL_PART(engine::SceneObject, _wheel);
+  VORL_PART(engine::SceneObject, _packContainer);
+  WheelOfFortune* _wheelControl = nullptr;
+  std::vector<engine::SceneObject*> _packButtons;
+  std::shared_ptr<const Config::WheelSector> _prize;
+  std::vector<uint64_t> _subscriptions;
+  uint64_t _productSubscription = 0;
+  uint64_t _advertSubscription = 0;
+  // The spins the panel shows: one less while a spin is on its way.
+  uint64_t _shownSpins = 0;
+  bool _holdSpins = false;
+  std::string _result;
+};
 
 }  // namespace Vorl

@@ -22,7 +22,6 @@
 #include "progress/mentors/MastersInfoScreen.h"
 #include "progress/mentors/MentorsScreen.h"
 #include "progress/pets/PetsScreen.h"
-#include "shop/offers/WheelOfFortuneScreen.h"
 #include "shop/payments/VipSystemScreen.h"
 #include "social/profile/ContactsScreen.h"
 #include "social/profile/GuestsScreen.h"
@@ -67,7 +66,7 @@ const std::vector<const UiType*> kScreens = {
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
     &Vorl::PetsScreen::StaticUiType(),        &Vorl::SpeakersRoomSelectionScreen::StaticUiType(),
-    &Vorl::WheelOfFortuneScreen::StaticUiType(), &Vorl::VipSystemScreen::StaticUiType(),
+    &Vorl::VipSystemScreen::StaticUiType(),
 };
 
 TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackButtonReturns) {

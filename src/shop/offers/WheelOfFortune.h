@@ -1,0 +1,156 @@
+#pragma once
+// The wheel of fortune's control: a built mesh of prize sectors, turned by a flick or by the spin
+// button, and stopped with a constant deceleration on the sector the server chose. The wheel
+// decides nothing: it turns until told where to stop, or until told to stop without a prize.
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Input.h"
+
+namespace engine {
+class MeshGraphic;
+struct Mesh;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class InGameNotificationController;
+
+// The arithmetic of the wheel, apart from the scene so that it can be checked by itself.
+namespace WheelMath {
+
+// Rounds to the nearest integer, halves to the even one.
+int64_t RoundHalfToEven(double value);
+
+struct StopPlan {
+  double begin = 0;         // degrees, the wheel's current turn read back
+  double end = 0;           // degrees, the target sector's stop angle (with its jitter)
+  int64_t turns = 0;        // whole turns added before the stop
+  double beginVelocity = 0; // degrees per second
+  double acceleration = 0;  // degrees per second squared (against the velocity)
+  double totalTime = 0;     // seconds
+  // The turn the wheel shows after `t` seconds of the stop.
+  double RotationAt(double t) const;
+};
+
+// The stop on `target` (0-based) of `sectors` from the wheel's `rotation` (degrees) and `velocity`;
+// `jitter` in -1..1 picks the place within the middle half of the sector.
+StopPlan PlanStop(double rotation, double velocity, int target, int sectors, double spinAngVelocity, int endRotates,
+                  double jitter);
+// The sector (0-based) whose middle half the pointer at the top shows for the wheel's `rotation`.
+int SectorUnderPointer(double rotation, int sectors);
+// The pointer's angle to the wheel: the unsigned angle between centre-to-pointer and straight
+// down, positive on the left half of the screen.
+double PointerAngle(engine::Vector2 centre, engine::Vector2 pointer, double screenWidth);
+// The release speed of a flick from the latest drag steps (front first) and the last step.
+double FlickVelocity(const std::vector<double>& samples, double lastStep, double maxWheelSpeed);
+
+struct MeshTuning {
+  float innerRadius = 36;
+  float outerRadius = 300;
+  int pieceSegmentsCount = 20;
+  int pieceBorderSegmentsCount = 3;
+  float textureBorder = 3;
+  float overlapTextureBorder = 1.2f;
+  float borderTexScale = 1.2f;
+  float textureWidth = 256;
+};
+// One part per sector: three strips of quads (border, middle, border) between the radii.
+engine::Mesh BuildSectorMesh(int sectors, const MeshTuning& tuning);
+
+}  // namespace WheelMath
+
+class WheelOfFortune : public engine::Component,
+                       public engine::IInitializePotentialDragHandler,
+                       public engine::IDragHandler,
+                       public engine::IEndDragHandler {
+ public:
+  enum class SpinState { Waiting = 0, Accelerating = 1, HandAccelerating = 2, SpinWait = 3, Spinning = 4, Stopping = 5 };
+
+  // Template settings.
+  float spinBeginTime = 1.0f;
+  float spinAngVelocity = 540;
+  int spinEndRotatesDefaultCount = 3;
+  float minWheelSpeed = 180;
+  float maxWheelSpeed = 720;
+  float defaultDeceleration = 60;
+  // Units of the wheel's element (the outer radius is 300).
+  float maxTouchWheelDistance = 300;
+  WheelMath::MeshTuning meshTuning;
+  // The prize label made once per sector (hidden itself).
+  engine::SceneObject* piecePrefab = nullptr;
+  // The looks of the sectors, used in turn.
+  std::vector<engine::Color> sectorColors{engine::Color::FromBytes(0x8E, 0x3F, 0xD9), engine::Color::FromBytes(0xF2, 0x6D, 0xB5),
+                                          engine::Color::FromBytes(0x4B, 0x2A, 0x9E)};
+
+  void Initialize(InGameNotificationController* notifications) { _notifications = notifications; }
+  // Builds the mesh and the prize labels for the configured sectors.
+  void Regenerate();
+  void BeginSpinning();
+  void EndSpinning(int targetSector);
+  // The spin did not go through: the wheel slows down to a stop without a prize.
+  void StopWithoutResult();
+  void OnHaventSpins();
+  // Pointer input in the wheel's units (its centre at 0), and the screen's width in those units.
+  void OnWheelDown(engine::Vector2 pointer);
+  void OnWheelDrag(engine::Vector2 pointer);
+  void OnWheelUp(engine::Vector2 pointer);
+
+  bool isSpinning() const { return _state != SpinState::Waiting; }
+  SpinState state() const { return _state; }
+  double velocity() const { return _velocity; }
+  double rotation() const { return _rotation; }
+  int sectorsCount() const { return _sectorsCount; }
+  int targetSector() const { return _target; }
+  const WheelMath::StopPlan& stopPlan() const { return _stop; }
+  // Where the screen's middle lies in the wheel's units, doubled: the pointer's side is read
+  // against it (0: the wheel sits in the middle).
+  double screenWidth = 0;
+
+  // The finger on the wheel (canvas points).
+  void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
+  void OnDrag(engine::PointerEventData& eventData) override;
+  void OnEndDrag(engine::PointerEventData& eventData) override;
+
+  Utils::Event<> onWheelRotated;
+  Utils::Event<> onSpinningStopped;
+
+ protected:
+  void OnCreated() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  engine::Routine SpinRoutine();
+  void ApplyRotation();
+  void Toast(const char* key, const char* text);
+  engine::Vector2 Local(const engine::PointerEventData& eventData) const;
+
+  InGameNotificationController* _notifications = nullptr;
+  SpinState _state = SpinState::Waiting;
+  double _velocity = 0;
+  double _rotation = 0;
+  int _target = -1;
+  int _sectorsCount = 2;
+  bool _resultArrived = false;
+  bool _pressed = false;
+  double _previousAngle = 0;
+  std::vector<double> _samples;
+  WheelMath::StopPlan _stop;
+  double _stopElapsed = 0;
+  engine::RoutineHandle _spin;
+  engine::MeshGraphic* _mesh = nullptr;
+  std::vector<engine::SceneObject*> _pieces;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,85 @@
+// The wheel of fortune as the app runs it against the sandbox, which picks the prize: the wheel
+// lands on the sector the server chose, and a spin the server refuses is given back while the
+// wheel stops without a prize.
+#include "app/Game.h"
+#include "app/room/TableTestSupport.h"
+#include "data/config/GameConfig.h"
+#include "data/config/StoreProductRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "sandbox/OffersRoutes.h"
+#include "shop/offers/WheelOfFortune.h"
+#include "shop/offers/WheelOfFortuneScreen.h"
+#include "ui/facade/VorlUI.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::ProductType;
+using Vorl::WheelOfFortune;
+
+class WheelEndToEndTest : public TableStartupTest {
+ protected:
+  void SetUp() override {
+    TableStartupTest::SetUp();
+    offers = std::make_shared<sandbox::OffersWorld>();
+    sandbox::InstallOffersRoutes(server, socket, offers);
+  }
+  Vorl::WheelOfFortuneScreenView* View() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::WheelOfFortuneScreenView*>(screen->view()) : nullptr;
+  }
+  uint64_t Spins() const { return initializer->game().playerStats->profile().GetProductsAmount(ProductType::WheelOfFortune); }
+  void OpenWheel() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
+    // A new player's real options follow start-up.
+    ASSERT_TRUE(StepUntil([] { return !Vorl::GameConfig::instance()->wheelConfig.empty(); }, 900)) << "no wheel in the options";
+    offers->sectorCount = static_cast<int>(Vorl::GameConfig::instance()->wheelConfig.size());
+    ASSERT_GT(offers->sectorCount, 0);
+    // The player holds the spins the server counts.
+    initializer->game().playerStats->AddProduct(ProductType::WheelOfFortune, static_cast<uint64_t>(offers->wheelSpins) - Spins());
+    initializer->game().vorlUI->ShowScreen<Vorl::WheelOfFortuneScreen>();
+    ASSERT_TRUE(StepUntil([&] { return View() && !LoadingVisible(); }, 600)) << CurrentScreen();
+  }
+  engine::Button* SpinButton() const { return engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_spinButton"); }
+
+  std::shared_ptr<sandbox::OffersWorld> offers;
+};
+
+TEST_F(WheelEndToEndTest, TheWheelLandsOnTheSectorTheServerChose) {
+  OpenWheel();
+  offers->nextSectors = {5};
+  const uint64_t spins = Spins();
+  ASSERT_TRUE(SpinButton());
+  SpinButton()->Click();
+  SpinButton()->Click();
+  WheelOfFortune* wheel = View()->wheel();
+  ASSERT_TRUE(wheel->isSpinning());
+  ASSERT_TRUE(StepUntil([&] { return !View()->resultText().empty(); }, 60 * 30)) << "the wheel never stopped";
+  EXPECT_EQ(server.RequestCount("api/wheel/wheelOfFortune"), 1) << "pressed twice, spun once";
+  EXPECT_EQ(Vorl::WheelMath::SectorUnderPointer(wheel->rotation(), wheel->sectorsCount()), 4) << "sector id 5";
+  ASSERT_TRUE(View()->lastPrize());
+  EXPECT_EQ(View()->lastPrize()->id, 5);
+  EXPECT_EQ(Spins(), spins - 1);
+  EXPECT_EQ(offers->wheelSpins, static_cast<long long>(spins) - 1);
+}
+
+TEST_F(WheelEndToEndTest, ARefusedSpinIsGivenBackAndTheWheelStops) {
+  OpenWheel();
+  const uint64_t spins = Spins();
+  // The server counts no spin: it answers result false.
+  offers->wheelSpins = 0;
+  SpinButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/wheel/wheelOfFortune") == 1 && !View()->wheel()->isSpinning(); },
+                        60 * 30))
+      << "the wheel kept turning";
+  EXPECT_EQ(Spins(), spins) << "the spin is given back";
+  EXPECT_TRUE(View()->resultText().empty()) << "no prize";
+  EXPECT_TRUE(SpinButton()->interactable());
+}
+
+}  // namespace
+}  // namespace startup_test
