@@ -36,6 +36,8 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"RichEffectOffersDialog", "purchases, offers and sales"},
     {"TripleOfferDialog", "purchases, offers and sales"},
     {"ForcingOffersDialog", "purchases, offers and sales"},
+    {"FruitRouletteBetResultsDialog", "room, mini-game and pet dialogs"},
+    {"FruitRouletteJackpotWinSelfDialog", "room, mini-game and pet dialogs"},
     {"MagicBoxesDialog", "purchases, offers and sales"},
     {"MagicalVorlDialog", "purchases, offers and sales"},
     {"MessageStickersPromoDialog", "room games"},

@@ -14,5 +14,8 @@ VORL_PENDING_DIALOG(SalePercentDialog)
 // restriction answer).
 VORL_PENDING_DIALOG(PayWallRoomRestrictionDialog)
 VORL_PENDING_DIALOG(PayWallMesageRestrictionDialog)
+// The roulette's round result over the other dialogs, and the player's own jackpot.
+VORL_PENDING_DIALOG(FruitRouletteBetResultsDialog)
+VORL_PENDING_DIALOG(FruitRouletteJackpotWinSelfDialog)
 
 }  // namespace Vorl::FeatureDialogs

@@ -33,7 +33,8 @@ ForcingOffersController::~ForcingOffersController() {
 void ForcingOffersController::Initialize(bool fromSocket) {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   auto record = config ? config->forcingOffersConfig() : nullptr;
-  if (!record || !config->forcingOffersEnabled()) {
+  // A record without offers is no offer: nothing to show, no deadline to tell the server of.
+  if (!record || !config->forcingOffersEnabled() || record->offers.empty()) {
     isActive = false;
     return;
   }

@@ -5,7 +5,7 @@
 
 namespace Vorl {
 
-bool FruitRouletteButtonElementData::isButtonActive() const { return _controller && _controller->isEnabled; }
+bool FruitRouletteButtonElementData::isButtonActive() const { return _controller && _controller->isEnabled(); }
 
 }  // namespace Vorl
 

@@ -1,0 +1,314 @@
+#include "shop/offers/FruitRouletteController.h"
+
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "app/shell/LocalizationData.h"
+#include "core/mapping/RecordWriter.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/ExtensionsDates.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/shop/OfferDialogs.h"
+#include "engine/device/Preferences.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/SocketMessages.h"
+#include "net/records/ChannelSnapshotRecords.h"
+#include "net/records/MessengerRouletteEventsRecords.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl {
+
+using Network::BackendConnection;
+using Network::BackendEventDispatch;
+namespace Events = Network::Events;
+
+namespace {
+
+UI::VorlUI* RouletteUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+}  // namespace
+
+// ---- The round
+
+FruitRouletteState::~FruitRouletteState() { Merovint::Utils::CoroutinesHost::StopCoroutine(_spinWait); }
+
+template <class F>
+void FruitRouletteState::Tell(F call) {
+  // A copy: a listener may leave while it is told.
+  const auto listeners = _listeners;
+  for (IFruitRouletteEventsDelegate* listener : listeners)
+    if (_listeners.count(listener)) call(*listener);
+}
+
+uint64_t FruitRouletteState::betSum() const {
+  uint64_t sum = 0;
+  for (const auto& bet : fruitRouletteBets) sum += bet.betValue;
+  return sum;
+}
+
+void FruitRouletteState::SetupState(FruitRouletteRoundStateEnum s, int left, std::vector<int32_t> wins, uint64_t round,
+                                    uint64_t today) {
+  state = s;
+  timeLeft = left;
+  lastWins = std::move(wins);
+  roundNumber = round;
+  todayWining = today;
+}
+
+void FruitRouletteState::OnStartBetPhase(int roundSec, uint64_t round, const std::vector<Config::FruitRouletteJackpot>& jackpots) {
+  fruitRouletteBets.clear();
+  currentWinners.clear();
+  currentWinAmount = 0;
+  roundNumber = round;
+  state = FruitRouletteRoundStateEnum::Bet;
+  currentResultState = BetResultState::notInvolved;
+  Tell([&](IFruitRouletteEventsDelegate& l) { l.OnStartBetPhase(roundSec, round, jackpots); });
+}
+
+void FruitRouletteState::OnStartSpinPhase(int roundSec, int winFruitId) {
+  currentWinFruitId = winFruitId;
+  state = FruitRouletteRoundStateEnum::Spin;
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_spinWait);
+  _spinWait = Merovint::Utils::CoroutinesHost::StartCoroutine(SpinWait(roundSec));
+  Tell([&](IFruitRouletteEventsDelegate& l) { l.OnStartSpinPhase(roundSec, winFruitId); });
+}
+
+engine::Routine FruitRouletteState::SpinWait(int roundSec) {
+  co_await engine::WaitSeconds(std::max(0, roundSec));
+  _spinWait = {};
+  state = FruitRouletteRoundStateEnum::Reward;
+  const int fruit = currentWinFruitId;
+  const uint64_t today = todayWining;
+  Tell([&](IFruitRouletteEventsDelegate& l) { l.OnStartRewardPhase(fruit, today); });
+}
+
+void FruitRouletteState::AddBet(const FruitRouletteLocalBet& bet) {
+  currentResultState = currentResultState == BetResultState::win ? BetResultState::win : BetResultState::lose;
+  fruitRouletteBets.push_back(bet);
+  const uint64_t sum = betSum();
+  Tell([&](IFruitRouletteEventsDelegate& l) { l.OnChangeBets(sum); });
+}
+
+void FruitRouletteState::AddWin(uint64_t winAmount) {
+  currentWinAmount = winAmount;
+  currentResultState = BetResultState::win;
+  todayWining += winAmount;
+}
+
+void FruitRouletteState::SetWinners(std::vector<Config::FruitRouletteTopWinner> winners) { currentWinners = std::move(winners); }
+
+// ---- The controller
+
+FruitRouletteController::FruitRouletteController() : _state(std::make_unique<FruitRouletteState>()) {}
+
+FruitRouletteController::~FruitRouletteController() { Clear(); }
+
+void FruitRouletteController::SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats) {
+  _backendConnection = backendConnection;
+  _playerStats = playerStats;
+}
+
+std::shared_ptr<Config::FruitRouletteConfig> FruitRouletteController::config() const {
+  return GameConfig::ModuleConfig<Config::FruitRouletteConfig>();
+}
+
+bool FruitRouletteController::isEnabled() const {
+  return GameConfig::ModuleEnabled<Config::FruitRouletteConfig>() && config() != nullptr;
+}
+
+int FruitRouletteController::Timer(int Config::FruitRouletteTimerInfo::*field, int fallback) const {
+  auto record = config();
+  return record && record->timers ? (*record->timers).*field : fallback;
+}
+
+void FruitRouletteController::Initialize() {
+  Clear();
+  ++initializeCount;
+  initialized = true;
+  if (!isEnabled()) return;
+  BackendConnection::AddChannelEventsListener<Events::FruitRouletteStateData>(
+      BackendEventDispatch::Listener<Events::FruitRouletteStateData>(this, &FruitRouletteController::OnSnapshot));
+  BackendConnection::AddEventsListener<Events::FruitRouletteRoundBet>(
+      BackendEventDispatch::Listener<Events::FruitRouletteRoundBet>(this, &FruitRouletteController::OnRoundBet));
+  BackendConnection::AddEventsListener<Events::FruitRouletteRoundStart>(
+      BackendEventDispatch::Listener<Events::FruitRouletteRoundStart>(this, &FruitRouletteController::OnRoundStart));
+  BackendConnection::AddEventsListener<Events::FruitRouletteRoundResult>(
+      BackendEventDispatch::Listener<Events::FruitRouletteRoundResult>(this, &FruitRouletteController::OnRoundResult));
+  BackendConnection::AddEventsListener<Events::FruitRouletteRoundWin>(
+      BackendEventDispatch::Listener<Events::FruitRouletteRoundWin>(this, &FruitRouletteController::OnRoundWin));
+  BackendConnection::AddEventsListener<Events::FruitRouletteJackpotWin>(
+      BackendEventDispatch::Listener<Events::FruitRouletteJackpotWin>(this, &FruitRouletteController::OnJackpotWin));
+  BackendConnection::AddEventsListener<Events::FruitRouletteWinNotify>(
+      BackendEventDispatch::Listener<Events::FruitRouletteWinNotify>(this, &FruitRouletteController::OnWinNotify));
+  _listening = true;
+}
+
+void FruitRouletteController::Clear() {
+  initialized = false;
+  _dontShowConfirmation = false;
+  if (!_listening) return;
+  _listening = false;
+  BackendConnection::RemoveChannelListener<Events::FruitRouletteStateData>(
+      BackendEventDispatch::Listener<Events::FruitRouletteStateData>(this, &FruitRouletteController::OnSnapshot));
+  BackendConnection::RemoveListener<Events::FruitRouletteRoundBet>(
+      BackendEventDispatch::Listener<Events::FruitRouletteRoundBet>(this, &FruitRouletteController::OnRoundBet));
+  BackendConnection::RemoveListener<Events::FruitRouletteRoundStart>(
+      BackendEventDispatch::Listener<Events::FruitRouletteRoundStart>(this, &FruitRouletteController::OnRoundStart));
+  BackendConnection::RemoveListener<Events::FruitRouletteRoundResult>(
+      BackendEventDispatch::Listener<Events::FruitRouletteRoundResult>(this, &FruitRouletteController::OnRoundResult));
+  BackendConnection::RemoveListener<Events::FruitRouletteRoundWin>(
+      BackendEventDispatch::Listener<Events::FruitRouletteRoundWin>(this, &FruitRouletteController::OnRoundWin));
+  BackendConnection::RemoveListener<Events::FruitRouletteJackpotWin>(
+      BackendEventDispatch::Listener<Events::FruitRouletteJackpotWin>(this, &FruitRouletteController::OnJackpotWin));
+  BackendConnection::RemoveListener<Events::FruitRouletteWinNotify>(
+      BackendEventDispatch::Listener<Events::FruitRouletteWinNotify>(this, &FruitRouletteController::OnWinNotify));
+}
+
+void FruitRouletteController::ConnectFruitRoulette(std::function<void()> onConnected) {
+  _onConnected = std::move(onConnected);
+  if (!_backendConnection) return;
+  Network::ChannelSubscribeData message;
+  message.data.channelName = "fruitRoulette";
+  _backendConnection->SendSocketsMessage(Records::ToJson(message).dump());
+}
+
+void FruitRouletteController::OnSnapshot(const Events::FruitRouletteStateData& data) {
+  _snapshot = std::make_shared<Events::FruitRouletteStateData>(data);
+  _state->SetupState(data.state, data.timeLeft, data.lastWins, data.roundNumber, data.todayWining);
+  if (_onConnected) _onConnected();
+}
+
+void FruitRouletteController::OnRoundBet(const Events::FruitRouletteRoundBet& event) {
+  _state->OnStartBetPhase(Timer(&Config::FruitRouletteTimerInfo::bet, 30), event.roundNumber, event.jackpots);
+}
+
+void FruitRouletteController::OnRoundStart(const Events::FruitRouletteRoundStart& event) {
+  _state->OnStartSpinPhase(Timer(&Config::FruitRouletteTimerInfo::spin, 5), event.winner);
+}
+
+void FruitRouletteController::OnRoundResult(const Events::FruitRouletteRoundResult& event) { _state->SetWinners(event.winners); }
+
+void FruitRouletteController::OnRoundWin(const Events::FruitRouletteRoundWin& event) { _state->AddWin(event.winAmount); }
+
+void FruitRouletteController::OnJackpotWin(const Events::FruitRouletteJackpotWin& event) {
+  auto record = config();
+  if (!record || !record->isJackpotEnabled) return;
+  FruitRouletteJackpotWin win;
+  win.user = event.user;
+  win.userId = event.user ? event.user->userId : 0;
+  win.amount = event.winAmount;
+  win.type = event.type;
+  // The jackpot's coins come with the server's status, as every win's do.
+  if (event.user && IsMe(*event.user)) {
+    if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteJackpotWinSelfDialog>(win);
+    return;
+  }
+  if (record->isShowJackpotNotifications) onJackpotWin.Invoke(win);
+}
+
+void FruitRouletteController::OnWinNotify(const Events::FruitRouletteWinNotify& event) {
+  auto record = config();
+  if (record && record->isShowNotifications) onWinNotify.Invoke(event.user, event.winAmount);
+}
+
+void FruitRouletteController::SetBet(const FruitRouletteLocalBet& bet, std::function<void()> onComplete,
+                                     std::function<void()> onError, std::function<void()> onPrepare) {
+  if (_dontShowConfirmation) {
+    TrySendBet(bet, std::move(onComplete), std::move(onError), std::move(onPrepare));
+    return;
+  }
+  auto* ui = RouletteUi();
+  if (!ui) return;
+  const bool stored = engine::Preferences::GetInt(kDontShowConfirmationKey, 0) == 1;
+  std::weak_ptr<char> life = _life;
+  ui->ShowFruitRouletteConfirmationBetDialog(
+      stored, GetFruitPluralTitleById(bet.fruitId), static_cast<int64_t>(bet.betValue),
+      [this, life, bet, onComplete, onError, onPrepare](bool dontShowAgain) {
+        if (life.expired()) return;
+        _dontShowConfirmation = dontShowAgain;
+        engine::Preferences::SetInt(kDontShowConfirmationKey, dontShowAgain ? 1 : 0);
+        TrySendBet(bet, onComplete, onError, onPrepare);
+      });
+}
+
+void FruitRouletteController::TrySendBet(FruitRouletteLocalBet bet, std::function<void()> onComplete,
+                                         std::function<void()> onError, std::function<void()> onPrepare) {
+  if (!_playerStats || !_backendConnection) {
+    if (onError) onError();
+    return;
+  }
+  const uint64_t money = _playerStats->money().value();
+  if (money < bet.betValue) {
+    if (auto* ui = RouletteUi())
+      ui->ShowNotEnoughMoneyDialog(static_cast<int32_t>(FeatureDialogs::NotEnoughMoneyReason::FruitRouletteBet),
+                                   static_cast<int64_t>(bet.betValue - money));
+    return;
+  }
+  if (onPrepare) onPrepare();
+  // Each bet takes its own coins and gives back only those, whatever the others in flight do.
+  _playerStats->money().SetValue(money - bet.betValue);
+  PlayerStats* player = _playerStats;
+  auto revert = [player, value = bet.betValue] { player->money().SetValue(player->money().value() + value); };
+  Network::FruitRouletteSetBetRequest request;
+  request.slotId = bet.slotId;
+  request.betValue = bet.betValue;
+  std::weak_ptr<char> life = _life;
+  _backendConnection->SendServerRequestAsync<Network::FruitRouletteSetBetRequest, Network::FruitRouletteSetBetResponse>(
+      request,
+      [this, life, bet, onComplete, onError](const std::shared_ptr<Network::FruitRouletteSetBetResponse>& response) {
+        if (life.expired()) return;
+        if (!response || !response->success) {
+          // The refusal came with the server's status, which already holds the balance without
+          // this bet: giving the coins back on top would give them twice.
+          if (onError) onError();
+          return;
+        }
+        _state->AddBet(bet);
+        if (onComplete) onComplete();
+      },
+      [life, revert, onError](const std::string& error) {
+        if (life.expired()) return;
+        // A refusal ("success is false") is an answer, and its status already holds the balance
+        // without this bet: only a bet that got no answer gives its coins back here.
+        if (error != "success is false") revert();
+        if (onError) onError();
+      });
+}
+
+void FruitRouletteController::AddBetInfo() {
+  if (onBetInfoAdded.size() == 0 || _state->fruitRouletteBets.empty()) return;
+  std::vector<Config::FruitRouletteBet> bets;
+  for (const auto& bet : _state->fruitRouletteBets) bets.emplace_back(bet.betValue, bet.fruitId);
+  onBetInfoAdded.Invoke(Config::FruitRouletteLastBetInfo(static_cast<int32_t>(_state->roundNumber), _state->currentWinFruitId,
+                                                         static_cast<uint64_t>(Utils::Extensions::GetUnixTime()), std::move(bets)));
+}
+
+void FruitRouletteController::AddWinProduct() {
+  // Nothing is added here: the round's coins are the server's to credit, and they arrive with
+  // its status; adding them too would count them twice.
+}
+
+void FruitRouletteController::ShowResultDialog() {
+  if (auto* ui = RouletteUi()) ui->ShowDialogOverOthers<FeatureDialogs::FruitRouletteBetResultsDialog>();
+}
+
+std::string FruitRouletteController::GetFruitTitleById(int fruitId) const {
+  return Shell::LocalizationData::instance().GetString("ostrel_fruit_roulette_fruit_title_" + std::to_string(fruitId), "Cherry");
+}
+
+std::string FruitRouletteController::GetFruitPluralTitleById(int fruitId) const {
+  if (fruitId == 1 || fruitId == 4)
+    return Shell::LocalizationData::instance().GetString("ostrel_fruit_roulette_fruit_title_" + std::to_string(fruitId) + "_case",
+                                                         "Cherry");
+  return GetFruitTitleById(fruitId);
+}
+
+bool FruitRouletteController::IsMe(const ShortProfile& profile) const {
+  return _playerStats && profile.userId != 0 && profile.userId == _playerStats->profile().userId;
+}
+
+}  // namespace Vorl
