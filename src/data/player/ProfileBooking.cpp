@@ -344,6 +344,7 @@ Utils::RevertAction Profile::ResetTourPoints() {
 void Profile::UpdateWithSettings(const ProfileSettingsData& settings) {
   firstName = settings.firstName;
   gender = settings.gender;
+  if (settings.birthday != birthday && settings.age > 0) age = settings.age;
   birthday = settings.birthday;
   isAgeHidden = settings.isAgeHidden;
   if (settings.pushSettings) pushSettings = *settings.pushSettings;

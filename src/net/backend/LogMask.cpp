@@ -40,7 +40,9 @@ bool EndsQueryValue(char c) {
 bool LogMask::IsSecretKey(std::string_view key) {
   const std::string k = Lower(key);
   if (k.find("token") != std::string::npos || k.find("password") != std::string::npos) return true;
-  static const std::array<const char*, 7> kExact = {"sid", "code", "key", "iv", "signature", "receipt", "authorization"};
+  // The personal data of a profile save, which goes in a GET query, counts as secret too.
+  static const std::array<const char*, 11> kExact = {"sid",       "code",     "key",      "iv",  "signature",   "receipt",
+                                                     "authorization", "firstname", "birthday", "sex", "pushsettings"};
   for (const char* e : kExact)
     if (k == e) return true;
   return false;

@@ -12,7 +12,8 @@ class LogMask {
   static constexpr const char* kMask = "********";
 
   // Keys matched ignoring case: any key holding "token" or "password", and "sid", "code", "key",
-  // "iv", "signature", "receipt", "authorization".
+  // "iv", "signature", "receipt", "authorization", and the personal data of a profile save:
+  // "firstName", "birthday", "sex", "pushSettings".
   static bool IsSecretKey(std::string_view key);
   // The value itself when the key is not secret, else the mask.
   static std::string Value(std::string_view key, std::string_view value);

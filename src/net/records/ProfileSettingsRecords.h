@@ -16,12 +16,15 @@ namespace Vorl {
 struct ProfileSettingsData {
   std::string firstName;
   Gender gender = Gender::Female;
+  int32_t age = 0;
   int64_t birthday = 0;
   bool isAgeHidden = false;
   bool isCityHidden = false;
   // Absent when the screen has no push settings.
   std::optional<std::vector<PushSetting>> pushSettings;
   PrivacyReceiveMsgType privacyReceiveMessages = PrivacyReceiveMsgType::all;
+  // The preference "isSoundOff"; stored only after a successful save.
+  bool isSoundOff = false;
 };
 
 // A support-ticket subject of the options.

@@ -30,12 +30,12 @@ using UI::Dialogs::SetText;
 using Widgets::BindPart;
 
 namespace {
-UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::VorlUI* GuestsUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 
-PlayerStats* Stats() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
+PlayerStats* GuestsStats() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 
-bool IsBlocked(const ShortProfile& user) {
-  PlayerStats* stats = Stats();
+bool GuestIsBlocked(const ShortProfile& user) {
+  PlayerStats* stats = GuestsStats();
   return user.youBlocked || (stats && stats->blackList().IsPlayerInBlackList(user.userId));
 }
 
@@ -127,7 +127,7 @@ void GuestsElementWidget::UpdateGuestInfo() {
   // mark of the visitor may show.
   const bool hidden = guest.isAnonymous || !guest.user;
   if (_avatar) {
-    if (hidden || IsBlocked(*guest.user)) _avatar->Reset();
+    if (hidden || GuestIsBlocked(*guest.user)) _avatar->Reset();
     else _avatar->LoadAvatar(guest.user->photo, false);
   }
   SetShown(_anonymousMark, hidden);
@@ -186,7 +186,7 @@ engine::Routine GuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
       [self](std::vector<Guest> guests) {
         auto screen = std::static_pointer_cast<GuestsScreen>(self.lock());
         if (!screen) return;
-        if (PlayerStats* stats = Stats()) stats->guests().UpdateGuestsData(guests);
+        if (PlayerStats* stats = GuestsStats()) stats->guests().UpdateGuestsData(guests);
         screen->_data.clear();
         for (const Guest& g : guests) screen->_data.push_back(std::make_shared<GuestsElementData>(g));
         if (auto* view = screen->_view()) view->SetGuestsList(guests);
@@ -194,12 +194,12 @@ engine::Routine GuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
 }
 
 void GuestsScreen::Back() {
-  if (auto* ui = Ui()) ui->OpenLobbyScreen();
+  if (auto* ui = GuestsUi()) ui->OpenLobbyScreen();
 }
 
 void GuestsScreen::ShowTargetProfile(const Guest& guest) {
   if (guest.isAnonymous || !guest.user) return;
-  if (auto* ui = Ui()) ui->OpenProfileScreen(*guest.user);
+  if (auto* ui = GuestsUi()) ui->OpenProfileScreen(*guest.user);
 }
 
 void GuestsScreenView::OnBackButtonPressed() {
@@ -234,18 +234,18 @@ engine::Routine PeekGuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
       [self](std::vector<Guest> guests) {
         auto screen = std::static_pointer_cast<PeekGuestsScreen>(self.lock());
         if (!screen) return;
-        if (PlayerStats* stats = Stats()) stats->guests().UpdatePeekGuestsData(guests);
+        if (PlayerStats* stats = GuestsStats()) stats->guests().UpdatePeekGuestsData(guests);
         if (auto* view = screen->_view()) view->SetGuestsList(guests);
       });
 }
 
 void PeekGuestsScreen::Back() {
-  if (auto* ui = Ui()) ui->ShowPreviousScreen();
+  if (auto* ui = GuestsUi()) ui->ShowPreviousScreen();
 }
 
 void PeekGuestsScreen::ShowTargetProfile(const Guest& guest) {
   if (guest.isAnonymous || !guest.user) return;
-  if (auto* ui = Ui()) ui->OpenProfileScreen(*guest.user);
+  if (auto* ui = GuestsUi()) ui->OpenProfileScreen(*guest.user);
   Statistic::Send("profile_open", "", "peek_guests_screen");
 }
 

@@ -23,8 +23,6 @@
 #include "progress/mentors/MentorsScreen.h"
 #include "progress/pets/PetsScreen.h"
 #include "shop/payments/VipSystemScreen.h"
-#include "social/profile/ContactsScreen.h"
-#include "social/profile/GuestsScreen.h"
 #include "social/profile/ProfileSettingsScreen.h"
 #include "social/relations/LoveHouseScreen.h"
 #include "social/relations/UserSubscriptionsScreen.h"
@@ -60,7 +58,6 @@ const std::vector<const UiType*> kScreens = {
     &Vorl::AlbumScreen::StaticUiType(),       &Vorl::InventoryScreen::StaticUiType(),
     &Vorl::ClanScreen::StaticUiType(),        &Vorl::ContestScreen::StaticUiType(),
     &Vorl::RatingsScreen::StaticUiType(),     &Vorl::LeaguesScreen::StaticUiType(),
-    &Vorl::ContactsScreen::StaticUiType(),
     &Vorl::ProfileSettingsScreen::StaticUiType(),
     &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),

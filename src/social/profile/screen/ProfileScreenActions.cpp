@@ -33,7 +33,7 @@ using Merovint::Utils::CoroutinesHost;
 using UI::Dialogs::Loc;
 
 namespace {
-UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::VorlUI* ActionsUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 std::shared_ptr<ShortProfile> CardOf(const Profile& profile) { return std::make_shared<ShortProfile>(profile); }
 }  // namespace
 
@@ -55,14 +55,14 @@ bool ProfileScreen::isRoomTutorial() const {
 }
 
 void ProfileScreen::ShowErrors(int32_t errorType) const {
-  if (auto* ui = Ui()) ui->ShowAccordingError(errorType);
+  if (auto* ui = ActionsUi()) ui->ShowAccordingError(errorType);
 }
 
 // ---- Navigation
 
 void ProfileScreen::ShowSettingsScreen() {
   Statistic::Send("profile_settings_click", "", FROM_PLACE);
-  if (auto* ui = Ui()) ui->ShowScreenNamedWithProgress("ProfileSettingsScreen", {});
+  if (auto* ui = ActionsUi()) ui->ShowScreenNamedWithProgress("ProfileSettingsScreen", {});
 }
 
 void ProfileScreen::OpenPersonalDialog() {
@@ -74,28 +74,28 @@ void ProfileScreen::OpenPersonalDialog() {
 void ProfileScreen::OpenComplainForm() {
   if (!_profile) return;
   Statistic::Send("profile_complain_click", "", FROM_PLACE);
-  if (auto* ui = Ui()) ui->ShowScreenNamed("ComplainScreen", CardOf(*_profile));
+  if (auto* ui = ActionsUi()) ui->ShowScreenNamed("ComplainScreen", CardOf(*_profile));
 }
 
 void ProfileScreen::ShowPeekGuestsScreen() {
   if (!_profile) return;
   Statistic::Send("click_button", "peek_guests", "", std::to_string(_profile->userId));
-  if (auto* ui = Ui()) ui->ShowScreenNamed("PeekGuestsScreen", PeekGuestsScreen::ShowParameters{CardOf(*_profile)});
+  if (auto* ui = ActionsUi()) ui->ShowScreenNamed("PeekGuestsScreen", PeekGuestsScreen::ShowParameters{CardOf(*_profile)});
 }
 
 void ProfileScreen::ShowUserSubscriptionScreen() {
-  if (auto* ui = Ui()) ui->ShowScreenNamed("UserSubscriptionsScreen", {});
+  if (auto* ui = ActionsUi()) ui->ShowScreenNamed("UserSubscriptionsScreen", {});
 }
 
 void ProfileScreen::GoToVipSystemScreen() {
   if (!_profile) return;
-  if (auto* ui = Ui()) ui->ShowScreenNamedWithProgress("VipSystemScreen", {});
+  if (auto* ui = ActionsUi()) ui->ShowScreenNamedWithProgress("VipSystemScreen", {});
   Statistic::Send("vip_system_screen_click", std::to_string(_profile->vipSystemLevelId), FROM_PLACE);
 }
 
 void ProfileScreen::OpenWheelOfFortuneScreen() {
   Statistic::Send("wheel_screen_click", "", FROM_PLACE);
-  if (auto* ui = Ui()) ui->ShowScreenNamed("WheelOfFortuneScreen", {});
+  if (auto* ui = ActionsUi()) ui->ShowScreenNamed("WheelOfFortuneScreen", {});
 }
 
 void ProfileScreen::UnlockMessengerDialog() {
@@ -118,7 +118,7 @@ void ProfileScreen::SubscribeOnUser(std::function<void()> onCompleted, std::func
 
 void ProfileScreen::DeleteSubscription(uint64_t userId, const std::string& userName, std::function<void()> onCompleted) {
   Statistic::Send("user_subscriptions_button_click", "unsubscribe", FROM_PLACE, std::to_string(userId));
-  auto* ui = Ui();
+  auto* ui = ActionsUi();
   if (!ui) return;
   Game* game = _game;
   ui->ShowSubscriptionDeleteWarning(
@@ -196,11 +196,11 @@ void ProfileScreen::OnEditFactsPressed() {
 void ProfileScreen::OpenPhotoGalleryDialog(int index) {
   if (!_profile || index < 0 || static_cast<size_t>(index) >= _profile->photoGallery.size()) return;
   // One photo of the strip, enlarged; the player's black list is checked by the dialog.
-  if (auto* ui = Ui()) ui->TryOpenZoomAvatarDialog(_profile->userId, _profile->photoGallery[static_cast<size_t>(index)]);
+  if (auto* ui = ActionsUi()) ui->TryOpenZoomAvatarDialog(_profile->userId, _profile->photoGallery[static_cast<size_t>(index)]);
 }
 
 void ProfileScreen::ShowGiftsAndCollectionsShop(const std::string& placeFrom, const std::string& category) {
-  auto* ui = Ui();
+  auto* ui = ActionsUi();
   auto* view = _view();
   if (!ui || !_profile) return;
   ui->ShowGiftAndCollectionsShop(std::any(view ? view->playerIcon() : nullptr), std::any(category), placeFrom, false, {}, {});

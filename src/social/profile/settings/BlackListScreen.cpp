@@ -1,0 +1,161 @@
+#include "social/profile/settings/BlackListScreen.h"
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "core/reactive/FunctionalTask.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionRequests.h"
+#include "net/records/ClansContactsRecords.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/Gallery.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+namespace Vorl {
+
+VORL_SCREEN_RESOURCE(BlackListScreen, "BlackListScreen", BlackListScreenView)
+VORL_GALLERY_SAMPLE(BlackListScreen, "default", [] { return std::any(std::string("gallery")); })
+
+using Widgets::BindPart;
+using Response = Network::BlackListGetProfilesResponse;
+
+namespace {
+UI::VorlUI* BlackListUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+std::vector<ShortProfile> GalleryUsers() {
+  std::vector<ShortProfile> users;
+  const char* names[] = {"Blocked Bob", "<marquee>spam</marquee>", "Ｔｒｏｌｌ 🤡"};
+  uint64_t id = 9500;
+  for (const char* name : names) {
+    ShortProfile p;
+    p.userId = id++;
+    p.firstName = name;
+    p.age = 30;
+    users.push_back(std::move(p));
+  }
+  return users;
+}
+}  // namespace
+
+// ---- Row
+
+void BlackListPlayerSlot::OnCreated() {
+  AScrollElementWidget::OnCreated();
+  auto* root = sceneObject();
+  BindPart(_avatar, root, "_avatar");
+  BindPart(_userName, root, "_userName");
+  BindPart(_removeButton, root, "_removeButton");
+  if (_removeButton)
+    _removeButton->onClick.AddListener([self = weak<BlackListPlayerSlot>()] {
+      auto* w = self.get();
+      if (w && w->_data && w->onClicked) w->onClicked(w->_data);
+    });
+}
+
+void BlackListPlayerSlot::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  auto row = std::dynamic_pointer_cast<BlackListPlayerData>(data);
+  if (!row) return;
+  _data = std::move(row);
+  // A blocked player's picture stays hidden here as everywhere else.
+  if (_avatar) _avatar->LoadAvatar(_data->user.photo, true);
+  UI::Dialogs::SetText(_userName, _data->user.age >= 1 ? _data->user.firstName + ", " + std::to_string(_data->user.age)
+                                                       : _data->user.firstName);
+}
+
+// ---- Screen
+
+engine::Routine BlackListScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  if (auto* tag = std::any_cast<std::string>(&parameter); tag && *tag == "gallery") {
+    if (auto* view = _view()) view->Init(GalleryUsers());
+  } else {
+    std::weak_ptr<IScreenViewModel> self = weak_from_this();
+    auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResult<std::shared_ptr<Response>>>(
+        [self](std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Response>>> s) -> engine::Routine {
+          auto screen = std::static_pointer_cast<BlackListScreen>(self.lock());
+          if (!screen) return engine::Routine{};
+          return screen->GetBlackListProfiles(std::move(s));
+        });
+    task->onCompletedResult.Add([self](const std::shared_ptr<Response>& answer) {
+      auto screen = std::static_pointer_cast<BlackListScreen>(self.lock());
+      if (auto* view = screen ? screen->_view() : nullptr; view && answer) view->Init(answer->users);
+    });
+    task->onFailed.Add([self](const std::string& error) {
+      Logg::LogError("Get BlackList profile request is failed! " + error);
+      if (auto screen = std::static_pointer_cast<BlackListScreen>(self.lock())) screen->GoPreviousScreen();
+    });
+    if (auto* ui = BlackListUi()) ui->ShowLoadingSpinner(task);
+    else task->Start();
+  }
+  co_await UI::AScreenViewModel<BlackListScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine BlackListScreen::GetBlackListProfiles(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Response>>> state) {
+  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  if (!backend) {
+    state->OnFailed("no backend connection");
+    co_return;
+  }
+  co_await backend->SendServerRequestAsync<Network::BlackListGetProfilesRequest, Response>(state,
+                                                                                           Network::BlackListGetProfilesRequest{});
+  if (state->isFailed()) co_return;
+  if (!state->result()) state->OnFailed("state.result == null");
+  else if (state->result()->users.empty()) state->OnFailed("state.result.users.IsNullOrEmpty())");
+  else state->Complete();
+}
+
+void BlackListScreen::DeleteFromBlackList(uint64_t userId) {
+  if (_game && _game->playerStats) _game->playerStats->blackList().DeleteFromBlackList(userId);
+}
+
+void BlackListScreen::GoPreviousScreen() {
+  if (auto* ui = BlackListUi()) ui->ShowPreviousScreen();
+}
+
+void BlackListScreenView::OnInitialized() {
+  if (_verticalScroller)
+    _verticalScroller->onElementClicked.Add([self = weak<BlackListScreenView>()](const auto& data) {
+      auto* v = self.get();
+      if (auto row = std::dynamic_pointer_cast<BlackListPlayerData>(data); v && row) v->OnDeleteUserPressed(row->user);
+    });
+}
+
+void BlackListScreenView::Init(const std::vector<ShortProfile>& users) {
+  _users = users;
+  std::vector<std::shared_ptr<Widgets::AScrollElementData>> rows;
+  for (const ShortProfile& u : _users) rows.push_back(std::make_shared<BlackListPlayerData>(u));
+  if (_verticalScroller) _verticalScroller->SetData(rows);
+}
+
+void BlackListScreenView::OnDeleteUserPressed(const ShortProfile& profile) {
+  auto* model = _viewModel();
+  PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  // Only a listed player leaves the list: the player state says whom the own player blocked.
+  if (!model || !stats || !stats->blackList().IsPlayerInBlackList(*const_cast<ShortProfile&>(profile).readOnly())) return;
+  const uint64_t userId = profile.userId;
+  model->DeleteFromBlackList(userId);
+  for (size_t i = 0; i < _users.size(); ++i) {
+    if (_users[i].userId != userId) continue;
+    _users.erase(_users.begin() + static_cast<std::ptrdiff_t>(i));
+    if (_verticalScroller) _verticalScroller->RemoveElement(static_cast<int>(i));
+    break;
+  }
+}
+
+void BlackListScreenView::OnBackPressed() {
+  if (auto* m = _viewModel()) m->GoPreviousScreen();
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kBlackListViewsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::BlackListPlayerSlot>("BlackListPlayerSlot");
+  return true;
+}();
+}  // namespace

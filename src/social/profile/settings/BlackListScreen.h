@@ -1,0 +1,79 @@
+#pragma once
+// The players the own player has blocked, each with a remove button. The list comes from the
+// server at every showing; removing goes through the own black list, which updates the local
+// list at once and tells the server without waiting.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/player/ShortProfile.h"
+#include "ui/framework/Framework.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class PlayerAvatar;
+}
+
+namespace Vorl {
+
+namespace Network {
+struct BlackListGetProfilesResponse;
+}
+
+class BlackListPlayerData : public Widgets::AScrollElementData {
+ public:
+  explicit BlackListPlayerData(ShortProfile user) : user(std::move(user)) {}
+  std::string type() const override { return "BlackListPlayer"; }
+  ShortProfile user;
+};
+
+// One row: the player's picture and name, and the remove button.
+class BlackListPlayerSlot : public Widgets::AScrollElementWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  engine::Text* _userName = nullptr;
+  engine::Button* _removeButton = nullptr;
+  std::shared_ptr<BlackListPlayerData> _data;
+};
+
+class BlackListScreenView;
+class BlackListScreen : public UI::AScreenViewModel<BlackListScreenView> {
+ public:
+  VORL_UI_MODEL(BlackListScreen)
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine GetBlackListProfiles(std::shared_ptr<Merovint::Utils::ProgressWithResultState<
+                                           std::shared_ptr<Network::BlackListGetProfilesResponse>>> state);
+  void DeleteFromBlackList(uint64_t userId);
+  void GoPreviousScreen();
+};
+
+class BlackListScreenView : public UI::AScreenView<BlackListScreen> {
+ public:
+  void OnInitialized() override;
+  void Init(const std::vector<ShortProfile>& users);
+  void OnDeleteUserPressed(const ShortProfile& profile);
+  const std::vector<ShortProfile>& users() const { return _users; }
+
+ private:
+  VORL_PART(Widgets::VerticalScrollerOsaAdapter, _verticalScroller);
+  VORL_BUTTON(_backButton, OnBackPressed());
+  void OnBackPressed();
+  std::vector<ShortProfile> _users;
+};
+
+}  // namespace Vorl
