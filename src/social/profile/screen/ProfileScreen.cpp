@@ -14,6 +14,7 @@
 #include "net/records/StoryEventContestRecords.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "social/profile/screen/ProfileScreenView.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl {
@@ -198,17 +199,9 @@ void ProfileScreen::CheckDatingRoutesQuestHint() {}
 
 // ---- History
 
-void ProfileScreen::RunBehindLoadingScreen(std::function<engine::Routine(UI::ProgressStatePtr)> work, bool showProgress) {
-  auto task = std::make_shared<FunctionalTask>(std::move(work));
-  auto* loading = UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance()
-                                                   : engine::Scene::FindFirstOfType<UI::LoadingScreen>(true);
-  if (loading) loading->Show(std::move(task), showProgress, false);
-  else task->Start();
-}
-
 void ProfileScreen::ReloadUnderLoadingScreen(std::any parameter) {
   std::weak_ptr<char> life = _life;
-  RunBehindLoadingScreen(
+  UI::Dialogs::RunUnderLoadingScreen(
       [this, life, parameter](UI::ProgressStatePtr state) -> engine::Routine {
         if (life.expired()) {
           state->Complete();
@@ -216,7 +209,7 @@ void ProfileScreen::ReloadUnderLoadingScreen(std::any parameter) {
         }
         return ReloadProfile(state, parameter);
       },
-      true);
+      true, false);
 }
 
 void ProfileScreen::ShowAnotherProfile(std::shared_ptr<const ShortProfile> player,
@@ -243,8 +236,8 @@ void ProfileScreen::CheckPreviousScreen() {
 void ProfileScreen::ShowPreviousScreen() {
   auto* manager = _game ? _game->uiManager : nullptr;
   if (!manager) return;
-  RunBehindLoadingScreen([manager](UI::ProgressStatePtr state) { return manager->ShowPreviousScreen(state, 1); },
-                         !manager->IsPreviousScreenCached(1));
+  UI::Dialogs::RunUnderLoadingScreen([manager](UI::ProgressStatePtr state) { return manager->ShowPreviousScreen(state, 1); },
+                                     !manager->IsPreviousScreenCached(1), false);
 }
 
 }  // namespace Vorl

@@ -117,7 +117,6 @@ class ProfileScreen : public UI::AScreenViewModel<ProfileScreenView> {
  private:
   void Subscribe();
   void Unsubscribe();
-  void RunBehindLoadingScreen(std::function<engine::Routine(UI::ProgressStatePtr)> work, bool showProgress);
   void ReloadUnderLoadingScreen(std::any parameter);
   void ShowErrors(int32_t errorType) const;
 
