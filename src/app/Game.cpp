@@ -251,7 +251,11 @@ Game::Game()
       profileUpdateService(Utils::MakeOwned<ProfileUpdateService>()),
       roomController(Utils::MakeOwned<RoomController>()),
       rewardNotificationsController(Utils::MakeOwned<RewardNotificationsController>()) {}
-Game::~Game() = default;
+Game::~Game() {
+  // Members go in reverse order of declaration, and the season pass is declared before the pets
+  // controller whose event it leaves in its destructor: it goes first.
+  vorlPassController.reset();
+}
 
 void Game::SetupGameConfig(GameConfig& config) {
   modulesController->SetupDependencies(backendConnection);
