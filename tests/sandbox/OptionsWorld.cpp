@@ -307,7 +307,11 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["enableValueAddedTax"] = false;
   o["leagueCupUrlTemplates"] = {{"hdpi", Cdn("cups/hdpi/{leagueId}.png")}, {"xhdpi", Cdn("cups/xhdpi/{leagueId}.png")}};
   for (int i = 1; i <= 20; ++i)
-    o["leagueConfig"].push_back({{"leagueId", i}, {"name", "League " + std::to_string(i)}, {"min_points", i * 100}});
+    o["leagueConfig"].push_back({{"leagueId", i}, {"name", "League " + std::to_string(i)}, {"min_points", i * 100},
+                                 {"name_gCase", "league " + std::to_string(i)}, {"name_short", "L" + std::to_string(i)},
+                                 {"name_genitive", "league " + std::to_string(i)}, {"win_points", i * 150},
+                                 {"isWinPointsProgress", true},
+                                 {"prizes", {{"products", Json::array({{{"productId", 1}, {"count", i * 100}}})}}}});
   o["clan_league"] = {{"leagues", {{{"league_id", 1}, {"name", "Iron"}, {"limit", 100}}}},
                       {"template", Cdn("clancups/{resolution}/{id}.png")}};
   for (int i = 1; i <= 12; ++i)

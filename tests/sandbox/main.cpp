@@ -14,6 +14,7 @@
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
+#include "sandbox/LeaguesClansRoutes.h"
 #include "sandbox/MessengerRoutes.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/ProfileRoutes.h"
@@ -170,6 +171,10 @@ int main(int argc, char** argv) {
     // A pass given to another player changes nothing of this player's season.
     if (request.value("idUserTo", uint64_t{0}) == 0) season->PurchaseCredited(socket, sku);
   };
+  // After the start-up routes, whose own clan answer it replaces.
+  // The leagues, clans and ratings, whose clan members answer by the wall clock.
+  sandbox::LeaguesClansWorld leaguesClans(sb, socket, sandbox::LeaguesClansWorld::Options{player.userId});
+  leaguesClans.RunRealTime();
   // The other players' messages, gifts and news reach the player now and then as toasts.
   sandbox::NotificationWorld notices = sandbox::NotificationWorld::Generate(player.userId, sb.baseUrl());
   sandbox::InstallNotificationRoutes(sb, notices);

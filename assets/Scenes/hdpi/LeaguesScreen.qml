@@ -1,9 +1,478 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/Leagues"
 
-FeatureScreen {
+// The league tour: the cups strip with the countdown, the player's group in display groups, the
+// footer with the player's own line, the hall-of-fame page and the placeholders.
+Rectangle {
+    id: screen
     property var components: ["LeaguesScreenView"]
-    icon: "🏆"
-    title: "Leagues"
-    subtitle: "Climb the weekly league"
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.backgroundTop }
+        GradientStop { position: 1; color: Theme.backgroundBottom }
+    }
+    MouseArea { anchors.fill: parent }
+    property Component _groupTemplate: Component { LeaguePlacesGroup {} }
+
+    Rectangle {
+        id: back
+        objectName: "_backButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "‹"; color: "white"; font { family: Theme.fontFamily; pixelSize: 44; bold: true }
+               anchors.verticalCenterOffset: -4 }
+        MouseArea { anchors.fill: parent; onClicked: back.clicked() }
+    }
+    VText {
+        text: "Leagues"
+        color: Theme.textOnDark
+        wrapMode: Text.NoWrap
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+    Rectangle {
+        id: help
+        objectName: "_helpButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "❓"; font.pixelSize: 26 }
+        MouseArea { anchors.fill: parent; onClicked: help.clicked() }
+    }
+
+    Item {
+        id: pager
+        objectName: "_pagerGroup"
+        anchors { left: parent.left; right: parent.right; top: back.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
+        Row {
+            id: tabs
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacingSmall
+            Rectangle {
+                id: leagueTab
+                objectName: "_leagueTabButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 200; height: 48; radius: 24
+                color: leaguePage.visible ? Theme.accent : Theme.surface
+                VText { anchors.centerIn: parent; text: "🏆 League"; color: "white"; font.bold: true }
+                MouseArea { anchors.fill: parent; onClicked: leagueTab.clicked() }
+            }
+            Rectangle {
+                id: hofTab
+                objectName: "_hallOfFameTabButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 200; height: 48; radius: 24
+                color: hofPage.visible ? Theme.accent : Theme.surface
+                Item { objectName: "_hallOfFameTab"; anchors.fill: parent }
+                VText { anchors.centerIn: parent; text: "👑 Hall of fame"; color: "white"; font.bold: true }
+                MouseArea { anchors.fill: parent; onClicked: hofTab.clicked() }
+            }
+        }
+        Item {
+            id: leaguePage
+            objectName: "_leaguePage"
+            anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: footer.top; topMargin: Theme.spacing }
+            Item {
+                id: cups
+                objectName: "_cupsHeader"
+                property var components: ["LeagueCupsHeader"]
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 190
+                property Component _cupTemplate: Component {
+                    Rectangle {
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 86; height: 104; radius: Theme.radiusMedium
+                        color: "#22ffffff"
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; y: 8; text: "🏆"; font.pixelSize: 48 }
+                        Image {
+                            property var components: ["RawImage", "RemoteRawImage"]
+                            anchors.horizontalCenter: parent.horizontalCenter; y: 4
+                            width: 72; height: 64
+                            fillMode: Image.PreserveAspectFit
+                        }
+                        Text {
+                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+                            width: parent.width - 8
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            color: Theme.textOnDark
+                            font { family: Theme.fontFamily; pixelSize: 16 }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+                VText {
+                    id: caption
+                    objectName: "_caption"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                    color: Theme.textOnDark
+                    font { pixelSize: Theme.fontBody; bold: true }
+                }
+                Rectangle {
+                    id: timer
+                    objectName: "_timer"
+                    property var components: ["Timer"]
+                    anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: 4 }
+                    width: 200; height: 36; radius: 18
+                    color: Theme.surfaceDim
+                    Row {
+                        anchors.centerIn: parent; spacing: 6
+                        Text { text: "⏰"; font.pixelSize: 18 }
+                        Text { objectName: "_text"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    }
+                }
+                Flickable {
+                    objectName: "_cupsScroll"
+                    property var components: ["ScrollRect"]
+                    anchors { left: parent.left; right: parent.right; top: timer.bottom; bottom: parent.bottom; topMargin: 8 }
+                    contentWidth: cupsRow.width
+                    clip: true
+                    Row {
+                        id: cupsRow
+                        objectName: "_cupsContent"
+                        spacing: 10
+                        x: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+            Flickable {
+                id: groupsFlick
+                objectName: "_groupsScroll"
+                property var components: ["ScrollRect"]
+                anchors { left: parent.left; right: parent.right; top: cups.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
+                contentHeight: groups.height + 160
+                clip: true
+                Column {
+                    id: groups
+                    objectName: "_groupsContainer"
+                    x: (groupsFlick.width - width) / 2
+                    spacing: 12
+                    Rectangle {
+                        objectName: "_separator"
+                        width: 510; height: Math.max(60, separatorText.implicitHeight + 20)
+                        radius: Theme.radiusMedium
+                        color: "#33000000"
+                        visible: false
+                        Text {
+                            id: separatorText
+                            objectName: "_separatorText"
+                            anchors.centerIn: parent
+                            width: parent.width - 32
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            color: Theme.gold
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                        }
+                    }
+                }
+            }
+        }
+        Item {
+            id: hofPage
+            objectName: "_hallOfFamePage"
+            anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
+            visible: false
+            Item {
+                property var components: ["HallOfFamePanel"]
+                anchors.fill: parent
+                property Component _hofRowTemplate: Component {
+                    Rectangle {
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 510; height: 80
+                        radius: Theme.radiusMedium
+                        color: Theme.surface
+                        Text {
+                            objectName: "_place"
+                            x: 12; width: 44
+                            anchors.verticalCenter: parent.verticalCenter
+                            horizontalAlignment: Text.AlignHCenter
+                            color: Theme.gold
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                        }
+                        Item {
+                            x: 64; width: 60; height: 60
+                            anchors.verticalCenter: parent.verticalCenter
+                            Rectangle { anchors.fill: parent; radius: 30; color: "#ffd6e4" }
+                            Text { anchors.centerIn: parent; text: "👤"; font.pixelSize: 32 }
+                            Image {
+                                property var components: ["RawImage", "PlayerAvatar"]
+                                anchors.fill: parent
+                                fillMode: Image.PreserveAspectCrop
+                            }
+                        }
+                        Text {
+                            objectName: "_playerName"
+                            x: 136; width: 170
+                            anchors.verticalCenter: parent.verticalCenter
+                            elide: Text.ElideRight
+                            color: Theme.textOnDark
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+                        }
+                        Row {
+                            objectName: "_infoPanel"
+                            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                            spacing: 12
+                            Row {
+                                objectName: "_cupsPanel"
+                                spacing: 4
+                                Text { text: "🏆"; font.pixelSize: 20 }
+                                Text { objectName: "_cupsAmount"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                            }
+                            Text { objectName: "_points"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+                Row {
+                    id: hofTabs
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.spacingSmall
+                    Rectangle {
+                        id: monthTab
+                        objectName: "_monthTab"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 160; height: 40; radius: 20
+                        color: Theme.surfaceRaised
+                        VText { anchors.centerIn: parent; text: "Month"; color: "white"; font.pixelSize: Theme.fontSmall }
+                        MouseArea { anchors.fill: parent; onClicked: monthTab.clicked() }
+                    }
+                    Rectangle {
+                        id: tourTab
+                        objectName: "_tourTab"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 160; height: 40; radius: 20
+                        color: Theme.surfaceRaised
+                        VText { anchors.centerIn: parent; text: "Tour"; color: "white"; font.pixelSize: Theme.fontSmall }
+                        MouseArea { anchors.fill: parent; onClicked: tourTab.clicked() }
+                    }
+                }
+                VText {
+                    id: hofTitle
+                    objectName: "_hofTitle"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: hofTabs.bottom; topMargin: 10 }
+                    color: Theme.gold
+                    font { pixelSize: Theme.fontBody; bold: true }
+                }
+                Rectangle {
+                    id: hofTimer
+                    objectName: "_hofTimer"
+                    property var components: ["Timer"]
+                    anchors { horizontalCenter: parent.horizontalCenter; top: hofTitle.bottom; topMargin: 4 }
+                    width: 200; height: 34; radius: 17
+                    color: Theme.surfaceDim
+                    Text { objectName: "_text"; anchors.centerIn: parent; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                }
+                Flickable {
+                    id: hofFlick
+                    property var components: ["ScrollRect"]
+                    anchors { left: parent.left; right: parent.right; top: hofTimer.bottom; bottom: parent.bottom; topMargin: 10 }
+                    contentHeight: hofContent.height
+                    clip: true
+                    Column {
+                        id: hofContent
+                        objectName: "_hofContent"
+                        x: (hofFlick.width - width) / 2
+                        spacing: 8
+                    }
+                }
+            }
+        }
+        Rectangle {
+            id: footer
+            objectName: "_footer"
+            property var components: ["LeagueFooter"]
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 150
+            color: "#cc2a0f4a"
+            Row {
+                x: 20; y: 14
+                spacing: 12
+                Item {
+                    objectName: "_placeAndCupContainer"
+                    width: 60; height: 60
+                    Text {
+                        objectName: "_footerPlace"
+                        anchors.centerIn: parent
+                        color: Theme.gold
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                    }
+                }
+                Item {
+                    width: 60; height: 60
+                    Rectangle { anchors.fill: parent; radius: 30; color: "#ffd6e4" }
+                    Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 34 }
+                    Image {
+                        objectName: "_footerAvatar"
+                        property var components: ["RawImage", "PlayerAvatar"]
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                }
+                Text {
+                    objectName: "_footerName"
+                    width: 200
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+                Text {
+                    objectName: "_footerPoints"
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: "❤"; color: Theme.accent; font.pixelSize: Theme.fontBody }
+                Item {
+                    objectName: "_cupContainer"
+                    width: 56; height: 56
+                    Text { anchors.centerIn: parent; text: "⬆️"; font.pixelSize: 28 }
+                    Image {
+                        objectName: "_cupIcon"
+                        property var components: ["RawImage", "RemoteRawImage"]
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectFit
+                    }
+                }
+            }
+            Item {
+                objectName: "_progress"
+                x: 20; y: 90
+                width: parent.width - 40; height: 48
+                Rectangle {
+                    id: track
+                    width: parent.width; height: 16; radius: 8
+                    color: "#33ffffff"
+                    Item {
+                        objectName: "_progressBar"
+                        property var components: ["Image"]
+                        property real fillAmount: 1
+                        anchors.fill: parent
+                        Rectangle { width: parent.width * parent.fillAmount; height: parent.height; radius: 8; color: Theme.accent }
+                    }
+                }
+                Text {
+                    objectName: "_pointToLeftText"
+                    anchors { top: track.bottom; topMargin: 4; horizontalCenter: parent.horizontalCenter }
+                    color: Theme.textOnDarkDim
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+            }
+        }
+    }
+
+    Column {
+        objectName: "_waitingPlaceholder"
+        anchors.centerIn: parent; spacing: 12; visible: false
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "⏳"; font.pixelSize: 72 }
+        VText { width: 480; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDark
+                text: "Please wait. Rewards are being sent out and new groups are forming." }
+    }
+    Column {
+        objectName: "_unavailablePlaceholder"
+        anchors.centerIn: parent; spacing: 12; visible: false
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "🚫"; font.pixelSize: 72 }
+        VText { width: 480; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDark; text: "Leagues are not available to you" }
+    }
+    Column {
+        objectName: "_errorPlaceholder"
+        anchors.centerIn: parent; spacing: 12; visible: false
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "⚠️"; font.pixelSize: 72 }
+        VText { width: 480; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDark; text: "Leagues are unavailable right now" }
+    }
+    Column {
+        objectName: "_notEnoughPlaceholder"
+        anchors.centerIn: parent; spacing: 12; visible: false
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "💋"; font.pixelSize: 72 }
+        VText { objectName: "_notEnoughText"; width: 480; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDark
+                font.bold: true }
+        VText { objectName: "_notEnoughAmountText"; width: 480; horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDarkDim }
+        Rectangle {
+            id: play
+            objectName: "_playButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 260; height: 64; radius: 32
+            color: Theme.positive
+            VText { anchors.centerIn: parent; text: "Play"; color: "white"; font.bold: true }
+            MouseArea { anchors.fill: parent; onClicked: play.clicked() }
+        }
+    }
+
+    Rectangle {
+        objectName: "_rewardsInfoPopup"
+        property var components: ["LeagueRewardsInfoPopup"]
+        anchors.fill: parent
+        color: Theme.overlay
+        visible: false
+        MouseArea { anchors.fill: parent }
+        property Component _rewardProductTemplate: Component {
+            Rectangle {
+                width: 120; height: 130; radius: Theme.radiusMedium
+                color: Theme.panelSoft
+                Text { anchors.horizontalCenter: parent.horizontalCenter; y: 10; text: "🎁"; font.pixelSize: 48 }
+                Image {
+                    property var components: ["RawImage", "RemoteRawImage"]
+                    anchors.horizontalCenter: parent.horizontalCenter; y: 6
+                    width: 80; height: 80
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+            }
+        }
+        Card {
+            anchors.centerIn: parent
+            width: 500; height: 320
+            color: Theme.panel
+            radius: Theme.radiusLarge
+            VText {
+                objectName: "_rewardsLeagueName"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+                font { pixelSize: Theme.fontTitle; bold: true }
+            }
+            Row {
+                objectName: "_rewardsProducts"
+                anchors.centerIn: parent
+                spacing: 12
+            }
+            Rectangle {
+                id: closeRewards
+                objectName: "_rewardsCloseButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+                width: 200; height: 56; radius: 28
+                color: Theme.accent
+                VText { anchors.centerIn: parent; text: "OK"; color: "white"; font.bold: true }
+                MouseArea { anchors.fill: parent; onClicked: closeRewards.clicked() }
+            }
+        }
+    }
+
+    Item {
+        objectName: "_loadingSpinner"
+        property var components: ["CanvasGroup", "LoadingSpinner"]
+        anchors.centerIn: parent
+        width: 80; height: 80
+        visible: false
+        Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 48 }
+    }
 }

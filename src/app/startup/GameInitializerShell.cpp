@@ -12,6 +12,7 @@
 #include "progress/pass/MultiQuestService.h"
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/VorlPassController.h"
+#include "progress/leagues/LeaguesService.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "app/startup/GameInitializer.h"
 #include "auth/providers/SocialNetwork.h"
@@ -102,6 +103,8 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   if (_game->vorlPassController) _game->vorlPassController->ClearForLogout();
   if (_game->multiQuestService) _game->multiQuestService->ClearForLogout();
   if (_game->rewardTrackService) _game->rewardTrackService->ClearForLogout();
+  // The last account's league position must not show for the next one.
+  if (_game->leaguesService) _game->leaguesService->Reset();
   _game->salesSliderController->Reset();
   _game->salesController->Reset();
   _game->niceOffersController->Reset();

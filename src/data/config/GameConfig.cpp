@@ -707,17 +707,6 @@ bool GameConfig::isNeedShowVipPromoDialog() const {
   return record && record->isNeedShowPromoDialog;
 }
 
-namespace {
-// The league id of a league configuration (its record keeps the server's JSON).
-std::optional<int64_t> LeagueIdOf(const LeagueConfig& config) {
-  auto json = nlohmann::json::parse(config.json.text, nullptr, false);
-  if (!json.is_object()) return std::nullopt;
-  auto it = json.find("leagueId");
-  if (it == json.end() || !it->is_number_integer()) return std::nullopt;
-  return it->get<int64_t>();
-}
-}  // namespace
-
 const LeagueConfig* GameConfig::currentLeagueConfig() const {
   auto* stats = _dependencies.playerStats;
   if (!stats || stats->league().leagueId == 0) return nullptr;
@@ -726,7 +715,7 @@ const LeagueConfig* GameConfig::currentLeagueConfig() const {
 
 const LeagueConfig* GameConfig::GetLeagueConfig(int leagueId) const {
   for (const auto& config : leaguesConfig)
-    if (LeagueIdOf(config) == leagueId) return &config;
+    if (static_cast<int64_t>(config.leagueId) == leagueId) return &config;
   return nullptr;
 }
 

@@ -1,11 +1,23 @@
 #pragma once
 // Records of the leagues, clans, ratings and contests feature that the wire catalogue carries.
-// The catalogue passes them along whole, so they keep their JSON until the feature declares them.
+// The tour's pending rewards and the clan league's options records keep their JSON: the player
+// state reads them where it needs a field.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
+#include "data/config/CompetitionRecords.h"
+#include "data/player/RewardRecords.h"
+#include "net/records/ChatLineRecords.h"
 
 namespace Vorl {
+
+class ShortProfile;
+class Profile;
 
 // The order of a clan search; "default" travels for `regular`, the value's name otherwise.
 enum class Sorting { regular = 0, name = 1, usersCount = 2, id = 3, score = 4 };
@@ -17,17 +29,173 @@ VORL_ENUM_NAMES(Sorting, regular, name, usersCount, id, score)
   };                            \
   VORL_RAW_RECORD(Name)
 
-// Clans.
-VORL_LEAGUES_RAW_(ClanData)
-VORL_LEAGUES_RAW_(ShortClanData)
-VORL_LEAGUES_RAW_(MessageBody)
-// Leagues.
-VORL_LEAGUES_RAW_(LeagueSubgroup)
-VORL_LEAGUES_RAW_(LeagueBenefit)
-VORL_LEAGUES_RAW_(HallOfFameTop)
-VORL_LEAGUES_RAW_(VorlPassPointsReward)
-VORL_LEAGUES_RAW_(LeagueUser)
-VORL_LEAGUES_RAW_(LeagueConfig)
+// ---- Clans
+
+// The clan card.
+struct ShortClanData {
+  // 0: no clan.
+  int32_t id = 0;
+  std::string name;
+  std::string description;
+  int32_t icon = 0;
+  int32_t usersCount = 0;
+  // The clan's clan-league points of the current round.
+  float points = 0;
+  bool isClosed = false;
+};
+VORL_RECORD(ShortClanData, VORL_FIELD(id), VORL_FIELD(name), VORL_FIELD(description), VORL_FIELD(icon),
+            VORL_FIELD_AS(usersCount, "users_count"), VORL_FIELD(points), VORL_FIELD_AS(isClosed, "is_closed"))
+
+// The full clan record: the card, its owner and its members.
+struct ClanData : ShortClanData {
+  bool canEdit = false;
+  bool canRemove = false;
+  uint64_t ownerId = 0;
+  // Each member's points of the current round are its `clanPoints`.
+  std::vector<std::shared_ptr<Profile>> users;
+
+  // The member who owns the clan, or none.
+  std::shared_ptr<Profile> GetClanOwner() const;
+};
+VORL_RECORD_DERIVED(ClanData, ShortClanData, VORL_FIELD_AS(canEdit, "is_can_edit"),
+                    VORL_FIELD_AS(canRemove, "is_can_remove"), VORL_FIELD_AS(ownerId, "owner_id"), VORL_FIELD(users))
+
+// One clan chat message. Only text, time, user and language travel; the rest is display state.
+struct MessageBody {
+  std::string text;
+  std::string translatedText;
+  // Server time for server messages; seconds since start for the player's own.
+  uint64_t time = 0;
+  std::shared_ptr<ShortProfile> user;
+  bool isError = false;
+  bool isSelected = false;
+  MessageTranslationStatus translationStatus = MessageTranslationStatus::Original;
+  std::string lang;
+};
+VORL_RECORD(MessageBody, VORL_FIELD(text), VORL_FIELD(time), VORL_FIELD(user), VORL_FIELD(lang))
+
+// ---- Leagues
+
+// One league of the options snapshot.
+struct LeagueConfig {
+  uint32_t leagueId = 0;
+  std::string name;
+  std::string namePrepositionalCase;
+  std::string nameGenitiveCase;
+  std::string nameShort;
+  int32_t minPoints = 0;
+  int32_t winPoints = 0;
+  bool isWinPointsProgress = false;
+  Basic::Prizes prizes;
+  int32_t maxRewardPlace = 0;
+};
+VORL_RECORD(LeagueConfig, VORL_FIELD(leagueId), VORL_FIELD(name), VORL_FIELD_AS(namePrepositionalCase, "name_gCase"),
+            VORL_FIELD_AS(nameGenitiveCase, "name_genitive"), VORL_FIELD_AS(nameShort, "name_short"),
+            VORL_FIELD_AS(minPoints, "min_points"), VORL_FIELD_AS(winPoints, "win_points"),
+            VORL_FIELD(isWinPointsProgress), VORL_FIELD(prizes), VORL_FIELD(maxRewardPlace))
+
+// One player of a league group.
+struct LeagueUser {
+  bool showExtraPoints = false;
+  // The tour's league points: every rule of the screen compares this value.
+  int32_t extraPoints = 0;
+  int32_t placeId = 0;
+  int32_t points = 0;
+  std::shared_ptr<Profile> profile;
+  bool isGoingUp = false;
+  bool isStayingHere = false;
+};
+VORL_RECORD(LeagueUser, VORL_FIELD_AS(showExtraPoints, "show_extra_points"), VORL_FIELD_AS(extraPoints, "extra_points"),
+            VORL_FIELD(placeId), VORL_FIELD(points), VORL_FIELD_AS(profile, "user"),
+            VORL_FIELD_AS(isGoingUp, "is_going_up"), VORL_FIELD_AS(isStayingHere, "is_staying_here"))
+
+// The loot-box prize ranges of a league level; only its emptiness is read here, the lists travel
+// on to the loot-box dialog as they came.
+struct RangePrizes {
+  struct Group {
+    std::vector<Records::RawJson> products;
+    std::vector<Records::RawJson> goods;
+    std::vector<Records::RawJson> freeGifts;
+    std::vector<Records::RawJson> uniqueGifts;
+    bool isEmpty() const { return products.empty() && goods.empty() && freeGifts.empty() && uniqueGifts.empty(); }
+  };
+  std::shared_ptr<Group> defaultGroup;
+  int32_t rewardTotalCoins = 0;
+  std::shared_ptr<Group> rareGroup;
+  // The rare group does not count.
+  bool isEmpty() const { return !defaultGroup || defaultGroup->isEmpty(); }
+};
+VORL_RECORD(RangePrizes::Group, VORL_FIELD(products), VORL_FIELD(goods), VORL_FIELD_AS(freeGifts, "free_gifts"),
+            VORL_FIELD_AS(uniqueGifts, "unique_gifts"))
+VORL_RECORD(RangePrizes, VORL_FIELD_AS(defaultGroup, "default"), VORL_FIELD_AS(rewardTotalCoins, "reward_total_coins"),
+            VORL_FIELD_AS(rareGroup, "rare"))
+
+// One level of the player's league group; 1 is the top level.
+struct LeagueSubgroup {
+  std::vector<Basic::Prizes> prizesForPlace;
+  std::shared_ptr<RangePrizes> lootPrizes;
+  int32_t levelPlaceId = 0;
+  Basic::Prizes prizes;
+  std::vector<LeagueUser> list;
+  bool visible = false;
+
+  bool isLootBoxEnabled() const { return lootPrizes && !lootPrizes->isEmpty(); }
+  void AddUser(LeagueUser user) { list.push_back(std::move(user)); }
+};
+VORL_RECORD(LeagueSubgroup, VORL_FIELD_AS(prizesForPlace, "prizes_for_place"), VORL_FIELD_AS(lootPrizes, "loot_prizes"),
+            VORL_FIELD(levelPlaceId), VORL_FIELD(prizes), VORL_FIELD(list), VORL_FIELD(visible))
+
+// A benefit that a league grants: a BenefitType number.
+struct LeagueBenefit {
+  uint32_t leagueId = 0;
+  int32_t benefitId = 0;
+};
+VORL_RECORD(LeagueBenefit, VORL_FIELD(leagueId), VORL_FIELD(benefitId))
+
+struct HallOfFameTopMonthly {
+  std::vector<Config::HallOfFameUserTop> userList;
+  uint64_t finishTime = 0;
+};
+VORL_RECORD(HallOfFameTopMonthly, VORL_FIELD(userList), VORL_FIELD(finishTime))
+
+struct HallOfFameTopTour {
+  std::vector<Config::HallOfFameUserTopShort> userList;
+  uint64_t finishTime = 0;
+};
+VORL_RECORD(HallOfFameTopTour, VORL_FIELD(userList), VORL_FIELD(finishTime))
+
+struct HallOfFameTop {
+  std::shared_ptr<HallOfFameTopMonthly> monthly;
+  std::shared_ptr<HallOfFameTopTour> tour;
+};
+VORL_RECORD(HallOfFameTop, VORL_FIELD(monthly), VORL_FIELD(tour))
+
+struct VorlPassPointsRewardInfo {
+  int32_t pointsForPassingScore = 0;
+  int32_t pointsForWin = 0;
+  int32_t maxPointsForActivity = 0;
+  int32_t leaguePointsToVorlPassPoint = 0;
+  int32_t maxPoints = 0;
+};
+VORL_RECORD(VorlPassPointsRewardInfo, VORL_FIELD(pointsForPassingScore), VORL_FIELD(pointsForWin),
+            VORL_FIELD(maxPointsForActivity), VORL_FIELD(leaguePointsToVorlPassPoint), VORL_FIELD(maxPoints))
+
+struct VorlPassPointsInfo {
+  int32_t currentPoints = 0;
+  int32_t currentPointsForActivity = 0;
+  bool isWin = false;
+  bool isPassingScore = false;
+};
+VORL_RECORD(VorlPassPointsInfo, VORL_FIELD(currentPoints), VORL_FIELD(currentPointsForActivity), VORL_FIELD(isWin),
+            VORL_FIELD(isPassingScore))
+
+// The season-pass points that the tour earns.
+struct VorlPassPointsReward {
+  std::shared_ptr<VorlPassPointsRewardInfo> vorlPassPointsRewardInfo;
+  std::shared_ptr<VorlPassPointsInfo> vorlPassPoints;
+};
+VORL_RECORD(VorlPassPointsReward, VORL_FIELD(vorlPassPointsRewardInfo), VORL_FIELD(vorlPassPoints))
+
 // An unclaimed league tour reward.
 VORL_LEAGUES_RAW_(Reward)
 // An unclaimed clan league reward.

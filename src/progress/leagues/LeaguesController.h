@@ -1,15 +1,29 @@
 #pragma once
-// The league requests: tops, places and rewards. Only what the composition root hands it so far.
+// The league requests: the whole tour view, collecting a finished tour's reward, and the daily
+// task trigger of the league screen.
+
+#include <functional>
+#include <memory>
+
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
 class PlayerStats;
+struct Reward;
 namespace Network {
 class BackendConnection;
-}
+struct LeagueGetAllResponse;
+}  // namespace Network
+
+// What a pending tour reward carries (the record keeps the server's JSON).
+struct LeagueRewardData;
 
 class LeaguesController {
  public:
+  using GetAllState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::LeagueGetAllResponse>>;
+
   void SetupDependencies(PlayerStats* playerStats, Network::BackendConnection* backendConnection) {
     _playerStats = playerStats;
     _backendConnection = backendConnection;
@@ -17,9 +31,21 @@ class LeaguesController {
   PlayerStats* playerStats() const { return _playerStats; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
 
+  // Loads the tour view into `state`; a failed load leaves its result empty.
+  engine::Routine GetLeagueAll(std::shared_ptr<GetAllState> state);
+  // Books the reward's prizes and takes it off the pending list at once, then tells the server;
+  // a refusal gives both back. `onCompleted` runs after success only, once the pass-points
+  // dialog (when the answer brings pass points) has closed.
+  void GetReward(const Reward& reward, std::function<void()> onCompleted);
+  void CheckDailyTaskTrigger();
+  // How many collects have not answered yet.
+  int pendingRewards() const { return _pendingRewards; }
+
  private:
   PlayerStats* _playerStats = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;
+  int _pendingRewards = 0;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -1,10 +1,518 @@
 #include "progress/leagues/LeaguesScreen.h"
 
-#include "ui/framework/Gallery.h"
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "core/utils/text/DateUtils.h"
+#include "engine/device/Preferences.h"
+#include "progress/leagues/HallOfFameController.h"
+#include "progress/leagues/HallOfFamePanel.h"
+#include "progress/leagues/LeagueUserModel.h"
+#include "progress/leagues/LeaguesCommon.h"
+#include "progress/leagues/LeaguesService.h"
+#include "progress/leagues/LeaguesWebPages.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/lobby/LobbyScreen.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/TimerBase.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
 
+using LeaguesCommon::TheConfig;
+using LeaguesCommon::Localized;
+using LeaguesCommon::OwnUserId;
+using LeaguesCommon::Replaced;
+using LeaguesCommon::Shown;
+
+const LeagueUser* FindUser(const std::vector<LeagueSubgroup>& groups, uint64_t userId) {
+  for (const auto& level : groups)
+    for (const auto& user : level.list)
+      if (user.profile && user.profile->userId == userId) return &user;
+  return nullptr;
+}
+
+// ---- Model
+
+engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  Unsubscribe();
+  _leagueIdAutoScroll = 0;
+  int page = 0;
+  if (auto* p = std::any_cast<ShowParameters>(&parameter)) {
+    _leagueIdAutoScroll = p->leagueIdAutoScroll;
+    page = p->leagueScreenPage;
+  } else if (auto* lobby = std::any_cast<UI::LeaguesScreenParameters>(&parameter)) {
+    page = lobby->leagueScreenPage;
+  }
+  if (auto* view = _view()) {
+    if (const GameConfig* config = TheConfig()) view->SetHelpUrlTemplate(config->leagueHelpRulesTemplate);
+    view->SetPage(page);
+  }
+  InitializeViewFromCache();
+  if (_game && _game->playerStats) {
+    League& league = _game->playerStats->league();
+    std::weak_ptr<char> life = _life;
+    const uint64_t token = league.onStatusChanged.Add([this, life] {
+      if (!life.expired()) LoadDataAndInitialize();
+    });
+    _unsubscribe.push_back([stats = _game->playerStats->weak<PlayerStats>(), token] {
+      if (auto* s = stats.get()) s->league().onStatusChanged.RemoveRegistration(token);
+    });
+  }
+  co_await UI::AScreenViewModelWithStat<LeaguesScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine LeaguesScreen::OnPostShowing(UI::ProgressStatePtr state) {
+  LoadDataAndInitialize();
+  // The spinner covers the first load.
+  const engine::RoutineHandle load = _initialize;
+  co_await load;
+  co_await UI::AScreenViewModelWithStat<LeaguesScreenView>::OnPostShowing(std::move(state));
+}
+
+engine::Routine LeaguesScreen::OnHiding(UI::ProgressStatePtr state) {
+  Unsubscribe();
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_initialize);
+  co_await UI::AScreenViewModelWithStat<LeaguesScreenView>::OnHiding(std::move(state));
+}
+
+void LeaguesScreen::Unsubscribe() {
+  for (auto& undo : _unsubscribe) undo();
+  _unsubscribe.clear();
+}
+
+void LeaguesScreen::InitializeViewFromCache() {
+  auto* view = _view();
+  PlayerStats* stats = _game && _game->playerStats ? _game->playerStats : PlayerStats::Current();
+  if (!view || !stats) return;
+  const auto cached = stats->leaguesStats().value();
+  if (!cached) return;
+  const LeagueUserModel* model = _game && _game->leaguesService ? _game->leaguesService->leagueUserModel() : nullptr;
+  if (!model) {
+    // The cache outlives the service's model only where no service runs (a screen shown on its
+    // own): the position is then read from the cached group itself.
+    _cachedModel = std::make_unique<LeagueUserModel>();
+    _cachedModel->UpdateData(FindUser(cached->leagueGroups, stats->profile().userId));
+    model = _cachedModel.get();
+  }
+  view->Initialize(&cached->leagueGroups, _leagueIdAutoScroll, model, cached->leagueBenefits, cached->hallOfFameTop,
+                   cached->passPointsReward);
+}
+
+void LeaguesScreen::LoadDataAndInitialize() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_initialize);
+  _initialize = Merovint::Utils::CoroutinesHost::StartCoroutine(LoadRoutine());
+}
+
+engine::Routine LeaguesScreen::LoadRoutine() {
+  std::weak_ptr<char> life = _life;
+  if (_game && _game->leaguesService) co_await _game->leaguesService->RunInitialize();
+  if (life.expired()) co_return;
+  InitializeViewFromCache();
+}
+
+void LeaguesScreen::GoPreviousScreen() {
+  if (auto* ui = (UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)) ui->ShowPreviousScreen();
+}
+
+void LeaguesScreen::GoToRoom(const std::string& placeFrom) {
+  if (auto* ui = (UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)) ui->OpenRoomScreen(std::any(), placeFrom, "");
+}
+
+void LeaguesScreen::SendHallOfFameTutorial() {
+  if (_game && _game->hallOfFameController) _game->hallOfFameController->SendTutorialComplete("league");
+}
+
+// ---- Cups strip
+
+void LeagueCupsHeader::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_caption, "_caption");
+  parts.BindOptional(_timer, "_timer");
+  parts.BindOptional(_content, "_cupsContent");
+  _cupTemplate = parts.GetTemplate("_cupTemplate");
+}
+
+void LeagueCupsHeader::OnEnable() {
+  PlayerStats* stats = PlayerStats::Current();
+  if (!stats || _statusToken) return;
+  _statusToken = stats->league().onStatusChanged.Add([self = weak<LeagueCupsHeader>()] {
+    if (auto* header = self.get()) header->UpdateCupsToCurrentLeague();
+  });
+}
+
+void LeagueCupsHeader::OnDisable() {
+  if (PlayerStats* stats = PlayerStats::Current(); stats && _statusToken)
+    stats->league().onStatusChanged.RemoveRegistration(_statusToken);
+  _statusToken = 0;
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_scroll);
+}
+
+void LeagueCupsHeader::Initialize(CupAction onCupPressed, uint32_t leagueIdAutoScroll) {
+  _onCupPressed = std::move(onCupPressed);
+  const GameConfig* config = TheConfig();
+  PlayerStats* stats = PlayerStats::Current();
+  const bool show = stats && stats->league().leagueId != 0 && config && !config->leaguesConfig.empty();
+  sceneObject()->SetActive(show);
+  if (!show) return;
+  const League& league = stats->league();
+  if (_timer)
+    _timer->SetEndTime(Utils::DateUtils::ConvertToDateTime(config->referenceTime + static_cast<int64_t>(league.expire)));
+  const LeagueConfig* current = config->GetLeagueConfig(static_cast<int>(league.leagueId));
+  if (_caption)
+    _caption->SetText(Replaced(Localized("you_in_some_league", "You're in {league}"), "{league}",
+                               current ? current->namePrepositionalCase : std::string()));
+  if (!_cupsBuilt && _content && _cupTemplate) {
+    _cupsBuilt = true;
+    for (const auto& entry : config->leaguesConfig) {
+      engine::SceneObject* cup = engine::Instantiate(_cupTemplate, _content);
+      cup->SetName("LeagueCup");
+      cup->SetActive(true);
+      const size_t index = _cups.size();
+      _cups.push_back({cup, entry.leagueId});
+      if (auto* image = cup->FindComponentInChildren<RemoteRawImage>(true))
+        image->Load(config->GetLeagueCupImageUrl(static_cast<int>(entry.leagueId)), 0.3f);
+      if (auto* name = cup->FindComponentInChildren<engine::Text>(true)) name->SetText(entry.nameShort.empty() ? entry.name : entry.nameShort);
+      if (auto* button = cup->FindComponent<engine::Button>())
+        button->onClick.AddListener([self = weak<LeagueCupsHeader>(), index] {
+          if (auto* header = self.get()) header->PressCup(index);
+        });
+    }
+  }
+  UpdateCupsToCurrentLeague();
+  if (leagueIdAutoScroll != 0) {
+    Merovint::Utils::CoroutinesHost::StopCoroutine(_scroll);
+    _scroll = Merovint::Utils::CoroutinesHost::StartCoroutine(ScrollToCup(leagueIdAutoScroll));
+  }
+}
+
+void LeagueCupsHeader::PressCup(size_t index) {
+  if (index >= _cups.size() || !_onCupPressed) return;
+  const GameConfig* config = TheConfig();
+  const LeagueConfig* league = config ? config->GetLeagueConfig(static_cast<int>(_cups[index].leagueId)) : nullptr;
+  if (!league) return;
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_scroll);
+  // Closing the popup brings the strip back to the player's own cup a little later.
+  _onCupPressed(league->prizes, league->name, _cups[index].object,
+                [self = weak<LeagueCupsHeader>()] {
+                  if (auto* header = self.get()) {
+                    Merovint::Utils::CoroutinesHost::StopCoroutine(header->_scroll);
+                    header->_scroll = Merovint::Utils::CoroutinesHost::StartCoroutine(header->ScrollToCup(0));
+                  }
+                },
+                true);
+}
+
+engine::Routine LeagueCupsHeader::ScrollToCup(uint32_t leagueId) {
+  if (leagueId != 0) {
+    UpdateCups(leagueId);
+    co_await engine::WaitSeconds(3);
+  } else {
+    co_await engine::WaitSeconds(2);
+  }
+  UpdateCupsToCurrentLeague();
+}
+
+void LeagueCupsHeader::UpdateCups(uint32_t leagueId) {
+  _highlighted = leagueId;
+  for (const auto& cup : _cups) {
+    auto* rect = engine::RectTransform::Of(cup.object);
+    const float scale = cup.leagueId == leagueId ? 1.35f : 1.0f;
+    if (rect) rect->SetLocalScale({scale, scale, 1});
+  }
+}
+
+void LeagueCupsHeader::UpdateCupsToCurrentLeague() { UpdateCups(OwnLeagueId()); }
+
+// ---- Rewards popup
+
+void LeagueRewardsInfoPopup::OnCreated() { Bind(); }
+
+void LeagueRewardsInfoPopup::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_leagueName, "_rewardsLeagueName");
+  parts.BindOptional(_products, "_rewardsProducts");
+  _productTemplate = parts.GetTemplate("_rewardProductTemplate");
+  if (auto* close = parts.Find<engine::Button>("_rewardsCloseButton"))
+    close->onClick.AddListener([self = weak<LeagueRewardsInfoPopup>()] {
+      if (auto* popup = self.get()) popup->Hide();
+    });
+}
+
+size_t LeagueRewardsInfoPopup::productCount() const { return _shown.size(); }
+
+void LeagueRewardsInfoPopup::Show(const Basic::Prizes& prizes, const std::string& leagueName, std::function<void()> onHide,
+                                  bool showCoins) {
+  Bind();
+  if (_leagueName) {
+    Shown(_leagueName->sceneObject(), !leagueName.empty());
+    _leagueName->SetText(leagueName);
+  }
+  for (engine::SceneObject* o : _shown) {
+    o->SetActive(false);
+    _pool.push_back(o);
+  }
+  _shown.clear();
+  const GameConfig* config = TheConfig();
+  if (_products && _productTemplate)
+    for (const auto& product : prizes.products) {
+      if (product.productId == ProductType::Coins && !showCoins) continue;
+      engine::SceneObject* cell = nullptr;
+      if (!_pool.empty()) {
+        cell = _pool.back();
+        _pool.pop_back();
+      } else {
+        cell = engine::Instantiate(_productTemplate, _products);
+      }
+      cell->SetActive(true);
+      cell->MoveToFront();
+      if (auto* image = cell->FindComponentInChildren<RemoteRawImage>(true); image && config)
+        image->Load(config->GetProductImageUrl(static_cast<int>(product.productId), ProductSize::middle), 0.3f);
+      if (auto* count = cell->FindComponentInChildren<engine::Text>(true)) count->SetText(std::to_string(product.count));
+      _shown.push_back(cell);
+    }
+  _onHide = std::move(onHide);
+  sceneObject()->SetActive(true);
+  sceneObject()->MoveToFront();
+}
+
+void LeagueRewardsInfoPopup::Hide() {
+  sceneObject()->SetActive(false);
+  if (auto onHide = std::move(_onHide)) onHide();
+}
+
+// ---- Footer
+
+void LeagueFooter::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_placeAndCupContainer, "_placeAndCupContainer");
+  parts.BindOptional(_placeCaption, "_footerPlace");
+  parts.BindOptional(_pointsCaption, "_footerPoints");
+  parts.BindOptional(_nameCaption, "_footerName");
+  parts.BindOptional(_avatar, "_footerAvatar");
+  parts.BindOptional(_cupContainer, "_cupContainer");
+  parts.BindOptional(_cupIcon, "_cupIcon");
+  parts.BindOptional(_progress, "_progress");
+  parts.BindOptional(_progressBar, "_progressBar");
+  parts.BindOptional(_pointToLeftText, "_pointToLeftText");
+}
+
+float LeagueFooter::progressFill() const { return _progressBar ? _progressBar->fillAmount() : 0; }
+
+void LeagueFooter::Initialize(const LeagueUserModel& model) {
+  if (model.profile) {
+    if (_avatar) _avatar->LoadAvatar(model.profile->photo, false);
+    if (_nameCaption) _nameCaption->SetText(model.profile->firstName);
+  }
+  if (_pointsCaption) _pointsCaption->SetText(std::to_string(model.extraPoints));
+  const bool hidePlace = model.isHidePlace();
+  Shown(_placeAndCupContainer, !hidePlace);
+  if (!hidePlace && _placeCaption) {
+    Shown(_placeCaption->sceneObject(), model.place >= 1);
+    _placeCaption->SetText(std::to_string(model.place));
+  }
+  Shown(_cupContainer, model.isGoingUp);
+  if (model.isGoingUp && _cupIcon) _cupIcon->Load(model.nextLeagueCupUrl(), 0.3f);
+  const bool progress = model.isWinPointsProgressActive();
+  Shown(_progress, progress);
+  if (progress) {
+    if (_progressBar) _progressBar->SetFillAmount(model.winPointsFraction());
+    if (_pointToLeftText)
+      _pointToLeftText->SetMarkup(engine::Markup::Format(
+          Replaced(Localized("ostrel_league_points_to_left_title", "points to left {amount}"), "{amount}",
+                   "<color=#ed0c4e>{points}</color> ❤"),
+          {{"{points}", std::to_string(model.pointToLeft())}}));
+  }
+}
+
+// ---- View
+
+void LeaguesScreenView::OnInitialized() {
+  engine::TemplateParts parts(sceneObject());
+  _groupTemplate = parts.GetTemplate("_groupTemplate");
+  _cupsHeaderView = _cupsHeader->FindComponent<LeagueCupsHeader>();
+  _rewardsPopup = _rewardsInfoPopup->FindComponent<LeagueRewardsInfoPopup>();
+  _footerView = _footer->FindComponent<LeagueFooter>();
+  _hallOfFamePanel = _hallOfFamePage->FindComponentInChildren<HallOfFamePanel>(true);
+  Shown(_rewardsInfoPopup, false);
+}
+
+void LeaguesScreenView::Show() {
+  UI::SpinnerLoadingScreen<LeaguesScreen>::Show();
+  // Before the first tour view arrives nothing of the tour or its placeholders shows.
+  if (_initialized) return;
+  Shown(_waitingPlaceholder, false);
+  Shown(_unavailablePlaceholder, false);
+  Shown(_errorPlaceholder, false);
+  Shown(_notEnoughPlaceholder, false);
+  Shown(_pagerGroup, false);
+}
+
+void LeaguesScreenView::ShowOnly(Shows what) {
+  _initialized = true;
+  _shows = what;
+  Shown(_pagerGroup, what == Shows::Tour);
+  Shown(_notEnoughPlaceholder, what == Shows::NotEnoughVorls);
+  Shown(_waitingPlaceholder, what == Shows::Waiting);
+  Shown(_unavailablePlaceholder, what == Shows::Unavailable);
+  Shown(_errorPlaceholder, what == Shows::Error);
+}
+
+void LeaguesScreenView::SetPage(int page) {
+  const bool hallOfFame = GameConfig::hasInstance() && GameConfig::instance()->hallOfFameEnabled();
+  if (page == 1 && !hallOfFame) page = 0;
+  _page = page;
+  Shown(_hallOfFameTab, hallOfFame);
+  Shown(_leaguePage, page == 0);
+  Shown(_hallOfFamePage, page == 1);
+  Shown(_footer, page == 0 && _footerView && _shows == Shows::Tour && _footer->isActive());
+  Statistic::Send(page == 0 ? "league_main_tab_click" : "league_common_top_tab_click");
+}
+
+void LeaguesScreenView::Initialize(const std::vector<LeagueSubgroup>* groups, uint32_t leagueIdAutoScroll,
+                                   const LeagueUserModel* model, const std::vector<LeagueBenefit>& benefits,
+                                   const std::shared_ptr<HallOfFameTop>& hallOfFameTop,
+                                   const std::shared_ptr<VorlPassPointsReward>& passPoints) {
+  (void)benefits;
+  (void)passPoints;
+  PlayerStats* stats = PlayerStats::Current();
+  const GameConfig* config = TheConfig();
+  const int status = stats && stats->league().leagueId != 0 ? static_cast<int>(stats->league().status()) : 5;
+  const uint64_t vorles = stats ? stats->profile().vorlesCount : 0;
+  const uint64_t minimum = config ? config->minVorlesForLeagues : 0;
+  if (status == 3 || (stats && vorles < minimum)) {
+    ShowOnly(Shows::NotEnoughVorls);
+    _notEnoughText->SetText(Replaced(Localized("league_not_enough_vorles_placeholder_text", "Not enough vorles. Required {value}"),
+                                     "{value}", std::to_string(minimum)));
+    _notEnoughAmountText->SetText(
+        Replaced(Localized("ostrel_league_screen_vorl_amount", "Now you have {amount} 💋"), "{amount}", std::to_string(vorles)));
+  } else if (status == 0 || status == 2) {
+    ShowOnly(Shows::Waiting);
+  } else if (status == 4) {
+    ShowOnly(Shows::Unavailable);
+  } else if (status == 5) {
+    ShowOnly(Shows::Error);
+  } else {
+    ShowOnly(Shows::Tour);
+    if (_cupsHeaderView)
+      _cupsHeaderView->Initialize(
+          [this](const Basic::Prizes& prizes, const std::string& name, engine::SceneObject* at, std::function<void()> onHide,
+                 bool showCoins) { ShowRewardsInfoPopup(prizes, name, at, std::move(onHide), showCoins); },
+          leagueIdAutoScroll);
+    if (groups) {
+      const LeagueUser* own = FindUser(*groups, stats ? stats->profile().userId : 0);
+      const LeagueConfig* current = config ? config->currentLeagueConfig() : nullptr;
+      const bool hideOpponents = config && config->hideOpponentsInfoEnabled && own && current && own->extraPoints < current->minPoints;
+      InitializeGroups(*groups, hideOpponents);
+    }
+    InitializeFooter(model);
+    if (hallOfFameTop && _hallOfFamePanel && config && config->hallOfFameEnabled()) _hallOfFamePanel->Initialize(*hallOfFameTop);
+    Shown(_footer, _page == 0 && _footer->isActive());
+  }
+  if (stats && stats->league().leagueId == 1 && engine::Preferences::GetInt("leagueScreenShown", 0) == 0) {
+    engine::Preferences::SetInt("leagueScreenShown", 1);
+    ShowHelp();
+  }
+}
+
+bool LeaguesScreenView::separatorShown() const { return _separator->isActive(); }
+
+void LeaguesScreenView::InitializeGroups(const std::vector<LeagueSubgroup>& groups, bool hideOpponents) {
+  std::vector<engine::SceneObject*> pool;
+  for (engine::SceneObject* child : _groupsContainer->children())
+    if (child->FindComponent<LeaguePlacesGroup>()) {
+      child->SetActive(false);
+      pool.push_back(child);
+    }
+  _shownGroups.clear();
+  Shown(_separator, false);
+  const GameConfig* config = TheConfig();
+  const LeagueConfig* current = config ? config->currentLeagueConfig() : nullptr;
+  bool separatorPlaced = false;
+  size_t poolAt = 0;
+  for (const GroupData& data : PreprocessGroupsSuperprize(groups)) {
+    const auto& users = data.group.list;
+    if (!separatorPlaced && !users.empty() && current && users.front().extraPoints < current->minPoints) {
+      separatorPlaced = true;
+      _separator->SetActive(true);
+      _separator->MoveToFront();
+      const std::string amount = std::to_string(current->minPoints);
+      _separatorText->SetText(hideOpponents
+                                  ? Replaced(Localized("ostrel_earn_points_for_see",
+                                                       "Dial {amount} ❤ to enter the competition and see all the information about your rivals!"),
+                                             "{amount}", amount)
+                                  : Replaced(Localized("earn_n_points", "Earn {amount} points"), "{amount}", amount));
+    }
+    engine::SceneObject* object = poolAt < pool.size() ? pool[poolAt++] : engine::Instantiate(_groupTemplate, _groupsContainer);
+    object->SetActive(true);
+    object->MoveToFront();
+    auto* widget = object->FindComponent<LeaguePlacesGroup>();
+    if (!widget) continue;
+    const bool staying = !users.empty() && (users.front().isStayingHere || data.group.levelPlaceId < 3) && !users.front().isGoingUp;
+    if (hideOpponents && data.group.levelPlaceId != 1 && !data.group.prizes.isEmpty()) object->SetActive(false);
+    const auto cup = staying ? LeaguePlacesGroup::CupType::Nothing
+                             : (users.empty() || users.front().isGoingUp ? LeaguePlacesGroup::CupType::Next
+                                                                         : LeaguePlacesGroup::CupType::Previous);
+    auto merged = std::make_shared<Basic::Prizes>(&data.group.prizes, data.superprize.get());
+    merged->effects = data.group.prizes.effects;
+    const int32_t petBoxType = data.group.prizes.petBox ? static_cast<int32_t>(data.group.prizes.petBox->type) : 0;
+    widget->Initialize(data.group, data.group.prizes.isEmpty(), merged, petBoxType, cup, this, hideOpponents);
+    if (object->isActive()) _shownGroups.push_back(widget);
+  }
+}
+
+void LeaguesScreenView::InitializeFooter(const LeagueUserModel* model) {
+  if (!model || !_footerView) {
+    _footer->SetActive(false);
+    Logg::LogError("LeaguesScreenView: InitializeFooter: leagueUserModel is null!");
+    return;
+  }
+  _footer->SetActive(true);
+  _footerView->Initialize(*model);
+}
+
+void LeaguesScreenView::ShowRewardsInfoPopup(const Basic::Prizes& prizes, const std::string& leagueName,
+                                             engine::SceneObject* at, std::function<void()> onHide, bool showCoins) {
+  (void)at;
+  if (_rewardsPopup) _rewardsPopup->Show(prizes, leagueName, std::move(onHide), showCoins);
+}
+
+void LeaguesScreenView::OnHelpPressed() {
+  Statistic::Send("league_help_click", "", "fromLeague");
+  ShowHelp();
+}
+
+void LeaguesScreenView::ShowHelp() {
+  PlayerStats* stats = PlayerStats::Current();
+  if (!stats || _helpUrlTemplate.empty()) return;
+  LeaguesWebPages::OpenForPlayer(_helpUrlTemplate, stats->profile().userId);
+}
+
 VORL_SCREEN_RESOURCE(LeaguesScreen, "LeaguesScreen", LeaguesScreenView)
-VORL_GALLERY_SAMPLE(LeaguesScreen, "default", [] { return std::any(); })
+
 
 }  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kLeaguesScreenPartsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::LeagueCupsHeader>("LeagueCupsHeader");
+  engine::ComponentRegistry::Register<Vorl::LeagueRewardsInfoPopup>("LeagueRewardsInfoPopup");
+  engine::ComponentRegistry::Register<Vorl::LeagueFooter>("LeagueFooter");
+  return true;
+}();
+}  // namespace

@@ -1,10 +1,226 @@
 #pragma once
-// The leagues screen in its least form: navigation opens it by name and its back button returns.
+// The league screen: the cups strip with the tour's countdown, the player's league group in
+// display groups with their prizes, the footer with the player's own line and promotion
+// progress, the hall-of-fame page, and the placeholders for a tour that cannot be shown.
 
-#include "ui/framework/PendingScreen.h"
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/LeaguesClansRecords.h"
+#include "progress/leagues/LeaguePlacesGroup.h"
+#include "progress/leagues/LeagueUserModel.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+class PlayerAvatar;
+class Timer;
+}  // namespace Vorl::Widgets
 
 namespace Vorl {
 
-VORL_PENDING_SCREEN(LeaguesScreen)
+class LeagueUserModel;
+class LeaguesScreenView;
+class HallOfFamePanel;
+
+// The first player of the group (levels and players in order) with that user id, or none.
+const LeagueUser* FindUser(const std::vector<LeagueSubgroup>& groups, uint64_t userId);
+
+class LeaguesScreen : public UI::AScreenViewModelWithStat<LeaguesScreenView> {
+ public:
+  VORL_UI_MODEL(LeaguesScreen)
+  struct ShowParameters {
+    // 0: none; a league whose cup the strip shows first.
+    uint32_t leagueIdAutoScroll = 0;
+    // 0 the league page, 1 the hall of fame.
+    int32_t leagueScreenPage = 0;
+  };
+
+  bool destroyingOnHide() const override { return true; }
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  void GoPreviousScreen();
+  void GoToRoom(const std::string& placeFrom);
+  void SendHallOfFameTutorial();
+  void LoadDataAndInitialize();
+  bool isLoading() const { return _initialize.IsRunning(); }
+
+ private:
+  engine::Routine LoadRoutine();
+  void InitializeViewFromCache();
+  void Unsubscribe();
+
+  engine::RoutineHandle _initialize;
+  std::unique_ptr<LeagueUserModel> _cachedModel;
+  uint32_t _leagueIdAutoScroll = 0;
+  std::vector<std::function<void()>> _unsubscribe;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+// The strip of league cups: the player's cup enlarged, a tap opens the league's prizes.
+class LeagueCupsHeader : public engine::Component {
+ public:
+  using CupAction = std::function<void(const Basic::Prizes&, const std::string& leagueName, engine::SceneObject* at,
+                                       std::function<void()> onHide, bool showCoins)>;
+  void Initialize(CupAction onCupPressed, uint32_t leagueIdAutoScroll);
+  void UpdateCups(uint32_t leagueId);
+  void UpdateCupsToCurrentLeague();
+  uint32_t highlightedLeague() const { return _highlighted; }
+  size_t cupCount() const { return _cups.size(); }
+  engine::Text* caption() const { return _caption; }
+  void PressCup(size_t index);
+
+ protected:
+  void OnCreated() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct CupInfo {
+    engine::SceneObject* object = nullptr;
+    uint32_t leagueId = 0;
+  };
+  engine::Routine ScrollToCup(uint32_t leagueId);
+  engine::Text* _caption = nullptr;
+  Widgets::Timer* _timer = nullptr;
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _cupTemplate = nullptr;
+  std::vector<CupInfo> _cups;
+  bool _cupsBuilt = false;
+  uint32_t _highlighted = 0;
+  CupAction _onCupPressed;
+  engine::RoutineHandle _scroll;
+  uint64_t _statusToken = 0;
+};
+
+// The rewards popup of a cup or a group's prizes button: super prizes and products.
+class LeagueRewardsInfoPopup : public engine::Component {
+ public:
+  void Show(const Basic::Prizes& prizes, const std::string& leagueName, std::function<void()> onHide, bool showCoins);
+  void Hide();
+  bool isShown() const { return sceneObject()->isActive(); }
+  size_t productCount() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  // The popup starts hidden: its parts are found when it first shows.
+  void Bind();
+  bool _bound = false;
+  engine::Text* _leagueName = nullptr;
+  engine::SceneObject* _products = nullptr;
+  engine::SceneObject* _productTemplate = nullptr;
+  std::vector<engine::SceneObject*> _shown;
+  std::vector<engine::SceneObject*> _pool;
+  std::function<void()> _onHide;
+};
+
+// The player's own line in the footer and the progress to the next league.
+class LeagueFooter : public engine::Component {
+ public:
+  void Initialize(const LeagueUserModel& model);
+  engine::Text* placeCaption() const { return _placeCaption; }
+  engine::Text* pointToLeftText() const { return _pointToLeftText; }
+  bool progressShown() const { return _progress && _progress->isActive(); }
+  float progressFill() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _placeAndCupContainer = nullptr;
+  engine::Text* _placeCaption = nullptr;
+  engine::Text* _pointsCaption = nullptr;
+  engine::Text* _nameCaption = nullptr;
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  engine::SceneObject* _cupContainer = nullptr;
+  RemoteRawImage* _cupIcon = nullptr;
+  engine::SceneObject* _progress = nullptr;
+  engine::Image* _progressBar = nullptr;
+  engine::Text* _pointToLeftText = nullptr;
+};
+
+class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
+ public:
+  enum class Shows { Tour, NotEnoughVorls, Waiting, Unavailable, Error };
+
+  void Initialize(const std::vector<LeagueSubgroup>* groups, uint32_t leagueIdAutoScroll, const LeagueUserModel* model,
+                  const std::vector<LeagueBenefit>& benefits, const std::shared_ptr<HallOfFameTop>& hallOfFameTop,
+                  const std::shared_ptr<VorlPassPointsReward>& passPoints);
+  void InitializeGroups(const std::vector<LeagueSubgroup>& groups, bool hideOpponents);
+  void ShowRewardsInfoPopup(const Basic::Prizes& prizes, const std::string& leagueName, engine::SceneObject* at,
+                            std::function<void()> onHide, bool showCoins);
+  void ShowHelp();
+  void SetHelpUrlTemplate(const std::string& path) { _helpUrlTemplate = path; }
+  void SetPage(int page);
+  void Show() override;
+
+  Shows shows() const { return _shows; }
+  int page() const { return _page; }
+  const std::vector<LeaguePlacesGroup*>& groups() const { return _shownGroups; }
+  bool separatorShown() const;
+  engine::Text* separatorText() const { return _separatorText; }
+  LeagueCupsHeader* cupsHeader() const { return _cupsHeaderView; }
+  LeagueRewardsInfoPopup* rewardsPopup() const { return _rewardsPopup; }
+  LeagueFooter* footer() const { return _footerView; }
+  HallOfFamePanel* hallOfFame() const { return _hallOfFamePanel; }
+  bool footerShown() const { return _footer->isActive(); }
+  engine::Text* notEnoughText() const { return _notEnoughText; }
+
+ protected:
+  void OnInitialized() override;
+
+ private:
+  void ShowOnly(Shows what);
+  void InitializeFooter(const LeagueUserModel* model);
+  VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoPreviousScreen());
+  VORL_BUTTON(_playButton, if (auto* m = _viewModel()) m->GoToRoom("fromLeague"));
+  VORL_BUTTON(_helpButton, OnHelpPressed());
+  VORL_BUTTON(_leagueTabButton, SetPage(0));
+  VORL_BUTTON(_hallOfFameTabButton, SetPage(1));
+  VORL_PART(engine::SceneObject, _pagerGroup);
+  VORL_PART(engine::SceneObject, _leaguePage);
+  VORL_PART(engine::SceneObject, _hallOfFamePage);
+  VORL_PART(engine::SceneObject, _cupsHeader);
+  VORL_PART(engine::SceneObject, _groupsContainer);
+  VORL_PART(engine::SceneObject, _separator);
+  VORL_PART(engine::Text, _separatorText);
+  VORL_PART(engine::SceneObject, _footer);
+  VORL_PART(engine::SceneObject, _waitingPlaceholder);
+  VORL_PART(engine::SceneObject, _unavailablePlaceholder);
+  VORL_PART(engine::SceneObject, _errorPlaceholder);
+  VORL_PART(engine::SceneObject, _notEnoughPlaceholder);
+  VORL_PART(engine::Text, _notEnoughText);
+  VORL_PART(engine::Text, _notEnoughAmountText);
+  VORL_PART(engine::SceneObject, _rewardsInfoPopup);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hallOfFameTab);
+  void OnHelpPressed();
+
+  engine::SceneObject* _groupTemplate = nullptr;
+  LeagueCupsHeader* _cupsHeaderView = nullptr;
+  LeagueRewardsInfoPopup* _rewardsPopup = nullptr;
+  LeagueFooter* _footerView = nullptr;
+  HallOfFamePanel* _hallOfFamePanel = nullptr;
+  std::vector<LeaguePlacesGroup*> _shownGroups;
+  std::string _helpUrlTemplate;
+  Shows _shows = Shows::Error;
+  int _page = 0;
+  bool _initialized = false;
+};
 
 }  // namespace Vorl

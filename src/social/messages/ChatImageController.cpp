@@ -61,8 +61,7 @@ void ChatImageController::Initialize() {
   if (const GameConfig* config = TheGameConfig())
     if (const auto* league = config->GetLeagueConfig(module->leagueLevel)) {
       _accessLeague = module->leagueLevel;
-      auto json = nlohmann::json::parse(league->json.text, nullptr, false);
-      if (json.is_object()) _accessLeagueName = json.value("nameGenitiveCase", std::string());
+      _accessLeagueName = league->nameGenitiveCase;
     }
   StartBanTimer();
   if (verboseLogging) Logg::Log("[ChatImageController] Initialize");

@@ -113,8 +113,13 @@ TEST_F(GameConfigUrlsTest, RecordLookups) {
   Modules({{"vip_subscription", true, {R"({"isNeedShowPromoDialog":true})"}}});
   EXPECT_TRUE(config->isNeedShowVipPromoDialog());
   EXPECT_EQ(config->aboutSettings(), nullptr);
-  config->leaguesConfig.push_back({{R"({"leagueId":3,"name":"Bronze"})"}});
-  config->leaguesConfig.push_back({{R"({"leagueId":4})"}});
+  Vorl::LeagueConfig bronze;
+  bronze.leagueId = 3;
+  bronze.name = "Bronze";
+  config->leaguesConfig.push_back(bronze);
+  Vorl::LeagueConfig next;
+  next.leagueId = 4;
+  config->leaguesConfig.push_back(next);
   ASSERT_NE(config->GetLeagueConfig(4), nullptr);
   EXPECT_EQ(config->GetLeagueConfig(4), &config->leaguesConfig[1]);
   EXPECT_EQ(config->GetLeagueConfig(5), nullptr);

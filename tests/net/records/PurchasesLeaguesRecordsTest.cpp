@@ -111,8 +111,8 @@ TEST_F(PurchasesLeaguesRecords, ResponsesReadTheirKeysAndWriteThemBack) {
       Response<VorlPassCollectRewardResponse>("an error the sender reads", Base::None, R"({"error":"taken"})"),
       Response<VorlPassGetGiftedUrlResponse>("gifted url", Base::Success, R"({"success":true,"giftedUrl":"https://p"})"),
       Response<LeagueGetAllResponse>(
-          "league records kept whole", Base::None,
-          R"({"group":[{"id":1}],"leagueBenefits":[{"b":2}],"hallOfFameTop":{"users":[]},"vorlPassPointsReward":{"points":5}})"),
+          "league tour view", Base::None,
+          R"({"group":[],"leagueBenefits":[{"leagueId":4,"benefitId":6}],"hallOfFameTop":null,"vorlPassPointsReward":null})"),
       Response<LeagueGetInfoResponse>(
           "league state", Base::None,
           R"({"leagueData":{"leagueId":16,"expire":3600.5,"lastPlace":2,"rewards":[{"prevLeagueId":15}],"status":1},"leagueConfig":[]})"),

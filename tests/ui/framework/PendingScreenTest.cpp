@@ -16,7 +16,6 @@
 #include "progress/inventory/InventoryScreen.h"
 #include "progress/leagues/ClanScreen.h"
 #include "progress/leagues/ContestScreen.h"
-#include "progress/leagues/LeaguesScreen.h"
 #include "progress/leagues/RatingsScreen.h"
 #include "progress/mentors/FreeMentorsScreen.h"
 #include "progress/mentors/MastersInfoScreen.h"
@@ -57,7 +56,7 @@ class PendingScreenTest : public EngineTest {
 const std::vector<const UiType*> kScreens = {
     &Vorl::AlbumScreen::StaticUiType(),       &Vorl::InventoryScreen::StaticUiType(),
     &Vorl::ClanScreen::StaticUiType(),        &Vorl::ContestScreen::StaticUiType(),
-    &Vorl::RatingsScreen::StaticUiType(),     &Vorl::LeaguesScreen::StaticUiType(),
+    &Vorl::RatingsScreen::StaticUiType(),
     &Vorl::ProfileSettingsScreen::StaticUiType(),
     &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),

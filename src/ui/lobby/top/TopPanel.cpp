@@ -65,17 +65,12 @@ std::string LeagueStatusText(int status, bool hasRewards, bool isNewbie) {
   }
 }
 
-// The lowest id among the configured leagues (their records keep the server's JSON); 1 when none.
+// The lowest id among the configured leagues; 1 when none.
 int64_t LowestLeagueId(const GameConfig* config) {
   std::optional<int64_t> lowest;
   if (config)
-    for (const auto& league : config->leaguesConfig) {
-      auto json = nlohmann::json::parse(league.json.text, nullptr, false);
-      if (!json.is_object()) continue;
-      auto it = json.find("leagueId");
-      if (it == json.end() || !it->is_number_integer()) continue;
-      lowest = std::min(lowest.value_or(it->get<int64_t>()), it->get<int64_t>());
-    }
+    for (const auto& league : config->leaguesConfig)
+      lowest = std::min(lowest.value_or(league.leagueId), static_cast<int64_t>(league.leagueId));
   return lowest.value_or(1);
 }
 

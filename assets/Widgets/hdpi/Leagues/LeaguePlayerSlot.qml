@@ -1,0 +1,75 @@
+import QtQuick
+import "../../../Common"
+
+// One player of a league group: place (medal for the first three), photo, name and league points.
+Rectangle {
+    property var components: ["Button", "LeaguePlayerSlot"]
+    signal clicked()
+    width: 340; height: 64
+    radius: Theme.radiusSmall
+    color: "transparent"
+    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    Rectangle {
+        objectName: "_select"
+        anchors.fill: parent
+        radius: parent.radius
+        color: "#33ff3d77"
+        border { color: Theme.accent; width: 2 }
+        visible: false
+    }
+    Item {
+        objectName: "_place"
+        x: 4; width: 44; height: parent.height
+        Text { objectName: "_firstPlaceIcon"; anchors.centerIn: parent; text: "🥇"; font.pixelSize: 30; visible: false }
+        Text { objectName: "_secondPlaceIcon"; anchors.centerIn: parent; text: "🥈"; font.pixelSize: 30; visible: false }
+        Text { objectName: "_thirdPlaceIcon"; anchors.centerIn: parent; text: "🥉"; font.pixelSize: 30; visible: false }
+        Text {
+            objectName: "_placeCaption"
+            anchors.centerIn: parent
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+        }
+    }
+    Item {
+        x: 52; width: 48; height: 48
+        anchors.verticalCenter: parent.verticalCenter
+        Rectangle { anchors.fill: parent; radius: 24; color: "#ffd6e4" }
+        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 32 }
+        Image {
+            objectName: "_avatar"
+            property var components: ["RawImage", "PlayerAvatar"]
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+        }
+        Rectangle {
+            objectName: "_hideUserAvatar"
+            anchors.fill: parent; radius: 24
+            color: Theme.surfaceDim
+            visible: false
+            Text { anchors.centerIn: parent; text: "❔"; font.pixelSize: 30 }
+        }
+    }
+    Text {
+        objectName: "_nameCaption"
+        x: 108; width: 140
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        color: Theme.textOnDark
+        font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+    }
+    Rectangle {
+        objectName: "_pointsPanel"
+        anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+        width: 84; height: 36; radius: 18
+        color: "#33000000"
+        Row {
+            anchors.centerIn: parent; spacing: 4
+            Text {
+                objectName: "_pointsCaption"
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
+            Text { text: "❤"; color: Theme.accent; font.pixelSize: Theme.fontSmall }
+        }
+    }
+}

@@ -1,0 +1,291 @@
+#include "progress/leagues/LeaguePlacesGroup.h"
+
+#include <algorithm>
+
+#include "analytics/Statistic.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/leagues/LeagueUserModel.h"
+#include "progress/leagues/LeaguesCommon.h"
+#include "progress/leagues/LeaguesScreen.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+namespace Vorl {
+
+using LeaguesCommon::TheConfig;
+using LeaguesCommon::Localized;
+using LeaguesCommon::OwnUserId;
+using LeaguesCommon::Replaced;
+using LeaguesCommon::Shown;
+
+namespace {
+void LoadCup(engine::SceneObject* cup, uint32_t leagueId) {
+  if (!cup) return;
+  auto* image = cup->FindComponentInChildren<RemoteRawImage>(true);
+  const GameConfig* config = TheConfig();
+  if (image && config) image->Load(config->GetLeagueCupImageUrl(static_cast<int>(leagueId)), 0.3f);
+}
+
+bool IsCoinsOnly(const Basic::Prizes& prizes) {
+  return prizes.products.size() == 1 && prizes.products.front().productId == ProductType::Coins;
+}
+}  // namespace
+
+std::vector<GroupData> PreprocessGroupsSuperprize(const std::vector<LeagueSubgroup>& groups) {
+  std::vector<GroupData> out;
+  auto placePrize = [](const LeagueSubgroup& level, int32_t place) -> std::shared_ptr<Basic::Prizes> {
+    for (const auto& prize : level.prizesForPlace)
+      if (prize.place == place) return std::make_shared<Basic::Prizes>(prize);
+    return nullptr;
+  };
+  auto fresh = [](const LeagueSubgroup& level, std::shared_ptr<Basic::Prizes> superprize) {
+    GroupData data;
+    data.group.levelPlaceId = level.levelPlaceId;
+    data.group.prizes = level.prizes;
+    data.group.visible = level.visible;
+    data.superprize = std::move(superprize);
+    return data;
+  };
+  for (const auto& level : groups) {
+    if (level.list.empty()) {
+      if (level.levelPlaceId == 1)
+        out.push_back(fresh(level, level.prizesForPlace.empty() ? nullptr
+                                                                : std::make_shared<Basic::Prizes>(level.prizesForPlace.front())));
+      continue;
+    }
+    bool previousUp = false;
+    bool previousStaying = false;
+    for (size_t i = 0; i < level.list.size(); ++i) {
+      const LeagueUser& user = level.list[i];
+      auto superprize = placePrize(level, user.placeId);
+      const bool staying = user.isStayingHere || (level.levelPlaceId < 3 && !user.isGoingUp);
+      const bool up = user.isGoingUp;
+      if (i == 0 || superprize || up != previousUp || staying != previousStaying) out.push_back(fresh(level, superprize));
+      out.back().group.AddUser(user);
+      previousUp = up;
+      previousStaying = staying;
+    }
+  }
+  return out;
+}
+
+// ---- Player row
+
+void LeaguePlayerSlot::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_place, "_place");
+  parts.BindOptional(_firstPlaceIcon, "_firstPlaceIcon");
+  parts.BindOptional(_secondPlaceIcon, "_secondPlaceIcon");
+  parts.BindOptional(_thirdPlaceIcon, "_thirdPlaceIcon");
+  parts.BindOptional(_placeCaption, "_placeCaption");
+  parts.BindOptional(_pointsCaption, "_pointsCaption");
+  parts.BindOptional(_avatar, "_avatar");
+  parts.BindOptional(_nameCaption, "_nameCaption");
+  parts.BindOptional(_select, "_select");
+  parts.BindOptional(_pointsPanel, "_pointsPanel");
+  parts.BindOptional(_hideUserAvatar, "_hideUserAvatar");
+  _button = sceneObject()->FindComponent<engine::Button>();
+  if (_button) _button->onClick.AddListener([self = weak<LeaguePlayerSlot>()] {
+    if (auto* slot = self.get()) slot->OnPressed();
+  });
+}
+
+bool LeaguePlayerSlot::isMe() const { return _user && OwnUserId() != 0 && _user->userId == OwnUserId(); }
+
+bool LeaguePlayerSlot::firstPlaceIconShown() const { return _firstPlaceIcon && _firstPlaceIcon->isActive(); }
+
+void LeaguePlayerSlot::Initialize(std::shared_ptr<ShortProfile> user, int32_t place, int32_t points, bool hideUsers) {
+  Shown(_place, true);
+  Shown(_pointsPanel, true);
+  if (_avatar) Shown(_avatar->sceneObject(), true);
+  Shown(_hideUserAvatar, false);
+  _user = std::move(user);
+  _hideUsers = hideUsers;
+  const bool me = isMe();
+  if (hideUsers && !me) {
+    InitializeHide(me);
+    return;
+  }
+  if (hideUsers && me && place != 1) {
+    // The own row heads the list, the separator before it follows it.
+    engine::SceneObject* row = sceneObject();
+    engine::SceneObject* parent = row->parent();
+    const int index = row->GetSiblingIndex();
+    if (parent && index > 0) {
+      engine::SceneObject* before = parent->children()[static_cast<size_t>(index - 1)];
+      if (before->FindComponent<LeaguePlayerSlot>() == nullptr) before->MoveToBack();
+    }
+    row->MoveToBack();
+  }
+  SetPointsAndPlace(place, points, me);
+  if (_avatar) {
+    if (_user) _avatar->LoadAvatar(_user->photo, false);
+    else _avatar->Reset();
+  }
+  if (_nameCaption) _nameCaption->SetText(_user ? _user->firstName : std::string());
+  Shown(_select, me);
+}
+
+void LeaguePlayerSlot::InitializeHide(bool me) {
+  Shown(_firstPlaceIcon, false);
+  Shown(_secondPlaceIcon, false);
+  Shown(_thirdPlaceIcon, false);
+  Shown(_place, false);
+  Shown(_select, me);
+  Shown(_pointsPanel, false);
+  if (_avatar) Shown(_avatar->sceneObject(), false);
+  if (_nameCaption) _nameCaption->SetText(Localized("ostrel_hide_name", "Name is hidden"));
+  Shown(_hideUserAvatar, true);
+}
+
+void LeaguePlayerSlot::SetPointsAndPlace(int32_t place, int32_t points, bool me) {
+  Shown(_firstPlaceIcon, place == 1);
+  Shown(_secondPlaceIcon, place == 2);
+  Shown(_thirdPlaceIcon, place == 3);
+  Shown(_place, place >= 1);
+  if (_placeCaption) {
+    _placeCaption->SetText(std::to_string(place));
+    // A medal stands for the number.
+    Shown(_placeCaption->sceneObject(), place > 3);
+  }
+  if (_pointsCaption) _pointsCaption->SetText(std::to_string(points));
+  // The colours are the template's; the own row and the prize places are told by marks.
+  (void)me;
+  // In the paper league everybody who reached the minimum is a winner.
+  const GameConfig* config = TheConfig();
+  const LeagueConfig* current = config ? config->currentLeagueConfig() : nullptr;
+  if (OwnLeagueId() == 1 && current) {
+    Shown(_firstPlaceIcon, false);
+    Shown(_secondPlaceIcon, false);
+    Shown(_thirdPlaceIcon, false);
+    if (points >= current->minPoints) Shown(_firstPlaceIcon, true);
+    if (_placeCaption) Shown(_placeCaption->sceneObject(), !firstPlaceIconShown());
+  }
+}
+
+void LeaguePlayerSlot::OnPressed() {
+  if (_hideUsers && !isMe()) return;
+  if (!_user) return;
+  Statistic::Send("profile_open", "", "fromLeagueStars");
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenProfileScreen(std::any(_user), _user->userId);
+}
+
+// ---- Group widget
+
+void LeaguePlacesGroup::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_slotsContainer, "_slotsContainer");
+  _slotTemplate = parts.GetTemplate("_playerSlotTemplate");
+  _separatorTemplate = parts.GetTemplate("_separatorTemplate");
+  parts.BindOptional(_noLeadersYetSlot, "_noLeadersYetSlot");
+  parts.BindOptional(_rewards, "_rewards");
+  parts.BindOptional(_rightRow, "_rightRow");
+  parts.BindOptional(_prevCupCenter, "_prevCupCenter");
+  parts.BindOptional(_prevCupLeft, "_prevCupLeft");
+  parts.BindOptional(_nextCup, "_nextCup");
+  parts.BindOptional(_coinsReward, "_coinsReward");
+  parts.BindOptional(_coinsAmount, "_coinsAmount");
+  parts.BindOptional(_prizesButton, "_prizesButton");
+  parts.BindOptional(_petBox, "_petBox");
+  if (_prizesButton) _prizesButton->onClick.AddListener([self = weak<LeaguePlacesGroup>()] {
+    if (auto* group = self.get()) group->OnPrizesPressed();
+  });
+}
+
+bool LeaguePlacesGroup::noLeadersShown() const { return _noLeadersYetSlot && _noLeadersYetSlot->isActive(); }
+bool LeaguePlacesGroup::prizesButtonShown() const { return _prizesButton && _prizesButton->sceneObject()->isActive(); }
+bool LeaguePlacesGroup::coinsShown() const { return _coinsReward && _coinsReward->isActive() && _rightRow && _rightRow->isActive(); }
+bool LeaguePlacesGroup::rewardsShown() const { return _rewards && _rewards->isActive(); }
+bool LeaguePlacesGroup::nextCupShown() const { return _nextCup && _nextCup->isActive(); }
+bool LeaguePlacesGroup::previousCupShown() const {
+  return (_prevCupLeft && _prevCupLeft->isActive()) || (_prevCupCenter && _prevCupCenter->isActive());
+}
+
+void LeaguePlacesGroup::Initialize(const LeagueSubgroup& group, bool isLessMinPoints, std::shared_ptr<Basic::Prizes> prizes,
+                                   int32_t petBoxType, CupType cupType, LeaguesScreenView* screenView, bool hideUsers) {
+  _screenView = screenView;
+  _prizes = std::move(prizes);
+  _cupType = cupType;
+  InitializePlayersList(group, isLessMinPoints, hideUsers);
+  const bool hasPrizes = _prizes && !_prizes->isEmpty();
+  engine::SceneObject* previous = hasPrizes ? _prevCupLeft : _prevCupCenter;
+  Shown(_prevCupLeft, false);
+  Shown(_prevCupCenter, false);
+  Shown(_nextCup, cupType == CupType::Next);
+  Shown(previous, cupType == CupType::Previous);
+  const uint32_t own = OwnLeagueId();
+  if (cupType == CupType::Next && own != 0 && HighestLeagueId() >= own + 1) LoadCup(_nextCup, own + 1);
+  if (cupType == CupType::Previous && own >= 1 && LowestLeagueId() <= own - 1 && own - 1 >= 1) LoadCup(previous, own - 1);
+  Shown(_rightRow, hasPrizes);
+  if (hasPrizes) {
+    int64_t coins = -1;
+    for (const auto& product : _prizes->products)
+      if (product.productId == ProductType::Coins) coins = static_cast<int64_t>(product.count);
+    Shown(_coinsReward, coins >= 0);
+    if (_coinsAmount && coins >= 0) _coinsAmount->SetText(std::to_string(coins));
+  }
+  const bool coinsOnly = hasPrizes && IsCoinsOnly(*_prizes);
+  Shown(_rewards, cupType != CupType::Nothing || (hasPrizes && !coinsOnly));
+  if (_prizesButton) Shown(_prizesButton->sceneObject(), hasPrizes && !_prizes->products.empty() && !coinsOnly);
+  const GameConfig* config = TheConfig();
+  Shown(_petBox, petBoxType != 0 && config && config->petsEnabled());
+}
+
+void LeaguePlacesGroup::InitializePlayersList(const LeagueSubgroup& group, bool isLessMinPoints, bool hideUsers) {
+  if (!_slotsContainer) return;
+  _slotPool.clear();
+  _separatorPool.clear();
+  for (engine::SceneObject* child : _slotsContainer->children()) {
+    if (child == _noLeadersYetSlot) continue;
+    child->SetActive(false);
+    if (child->FindComponent<LeaguePlayerSlot>()) _slotPool.push_back(child);
+    else _separatorPool.push_back(child);
+  }
+  Shown(_noLeadersYetSlot, false);
+  _shownSlots.clear();
+  if (hideUsers && !isLessMinPoints) return;
+  Shown(_noLeadersYetSlot, group.list.empty());
+  size_t slotAt = 0;
+  size_t separatorAt = 0;
+  auto take = [this](std::vector<engine::SceneObject*>& pool, size_t& at, engine::SceneObject* tpl) -> engine::SceneObject* {
+    engine::SceneObject* o = at < pool.size() ? pool[at++] : (tpl ? engine::Instantiate(tpl, _slotsContainer) : nullptr);
+    if (!o) return nullptr;
+    o->SetActive(true);
+    o->MoveToFront();
+    return o;
+  };
+  auto addRow = [&](std::shared_ptr<ShortProfile> profile, int32_t place, int32_t points) {
+    if (!_shownSlots.empty()) take(_separatorPool, separatorAt, _separatorTemplate);
+    engine::SceneObject* row = take(_slotPool, slotAt, _slotTemplate);
+    auto* slot = row ? row->FindComponent<LeaguePlayerSlot>() : nullptr;
+    if (!slot) return;
+    slot->Initialize(std::move(profile), place, points, hideUsers);
+    _shownSlots.push_back(slot);
+  };
+  for (const auto& user : group.list)
+    addRow(user.profile, isLessMinPoints ? -1 : user.placeId, user.extraPoints);
+  if (hideUsers && group.list.size() <= 4)
+    while (_shownSlots.size() < 5) addRow(nullptr, -1, 0);
+}
+
+void LeaguePlacesGroup::OnPrizesPressed() {
+  if (_screenView && _prizes && _prizesButton)
+    _screenView->ShowRewardsInfoPopup(*_prizes, "", _prizesButton->sceneObject(), nullptr, false);
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kLeaguePlacesGroupRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::LeaguePlayerSlot>("LeaguePlayerSlot");
+  engine::ComponentRegistry::Register<Vorl::LeaguePlacesGroup>("LeaguePlacesGroup");
+  return true;
+}();
+}  // namespace

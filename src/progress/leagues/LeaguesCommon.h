@@ -1,0 +1,38 @@
+#pragma once
+// Small shared helpers of the league, clan, rating and contest views.
+
+#include <cstdint>
+#include <string>
+
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Scene.h"
+
+namespace Vorl::LeaguesCommon {
+
+inline const GameConfig* TheConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+
+inline uint64_t OwnUserId() {
+  PlayerStats* stats = PlayerStats::Current();
+  return stats ? stats->profile().userId : 0;
+}
+
+inline void Shown(engine::SceneObject* o, bool show) {
+  if (o) o->SetActive(show);
+}
+
+inline std::string Localized(const std::string& key, const std::string& fallback) {
+  return LocalizationData::instance().GetString(key, fallback);
+}
+
+// Plain replacement of every occurrence: the values are never read as a pattern.
+inline std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  if (what.empty()) return text;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+}  // namespace Vorl::LeaguesCommon

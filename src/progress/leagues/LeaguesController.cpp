@@ -1,0 +1,97 @@
+#include "progress/leagues/LeaguesController.h"
+
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "core/mapping/RecordImpl.h"
+#include "core/mapping/RecordReader.h"
+#include "data/config/GameConfig.h"
+#include "data/player/IgnoredAnswer.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/PurchasesLeaguesRecords.h"
+#include "net/records/TaskRequestsRecords.h"
+#include "progress/leagues/LeagueRewardData.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl {
+
+VORL_RECORD(LeagueRewardUser, VORL_FIELD(profile), VORL_FIELD(score))
+VORL_RECORD(LeagueRewardData, VORL_FIELD(prevLeagueId), VORL_FIELD(lastPlace), VORL_FIELD(prizes), VORL_FIELD(users),
+            VORL_FIELD(isPassingScore))
+VORL_RECORD_IMPL(LeagueRewardUser, LeagueRewardData)
+
+LeagueRewardData LeagueRewardData::Read(const Reward& reward) {
+  LeagueRewardData data;
+  std::string error;
+  if (!reward.json.text.empty() && !Records::ReadJson(reward.json.text, data, error))
+    Logg::LogError("[LeaguesController] unreadable league reward: " + error);
+  return data;
+}
+
+engine::Routine LeaguesController::GetLeagueAll(std::shared_ptr<GetAllState> state) {
+  if (!_backendConnection) {
+    state->Complete();
+    co_return;
+  }
+  auto request = state->SeparateSubProgressWithResult<std::shared_ptr<Network::LeagueGetAllResponse>>(1);
+  co_await _backendConnection->SendServerRequestAsync<Network::LeagueGetAllRequest, Network::LeagueGetAllResponse>(
+      request, Network::LeagueGetAllRequest());
+  if (request->isFailed()) {
+    Logg::LogError("LeaguesScreen: failed to get leagues:" + request->error());
+  } else {
+    state->SetResult(request->result() ? request->result() : std::make_shared<Network::LeagueGetAllResponse>());
+    CheckDailyTaskTrigger();
+  }
+  state->Complete();
+}
+
+void LeaguesController::GetReward(const Reward& reward, std::function<void()> onCompleted) {
+  if (!_playerStats || !_backendConnection) return;
+  const LeagueRewardData data = LeagueRewardData::Read(reward);
+  League& league = _playerStats->league();
+  const Utils::RevertAction booking = _playerStats->AddPrizes(data.prizes);
+  auto it = std::find_if(league.rewards.begin(), league.rewards.end(),
+                         [&](const Reward& r) { return r.json.text == reward.json.text; });
+  const size_t index = static_cast<size_t>(it - league.rewards.begin());
+  if (it != league.rewards.end()) league.rewards.erase(it);
+  league.CheckRewardsChanged();
+  ++_pendingRewards;
+  Network::LeagueGivePrizesRequest request;
+  request.leagueId = data.prevLeagueId;
+  std::weak_ptr<char> life = _life;
+  PlayerStats* stats = _playerStats;
+  _backendConnection->SendServerRequestAsync<Network::LeagueGivePrizesRequest, Network::LeagueGivePrizesResponse>(
+      request,
+      [this, life, onCompleted](const std::shared_ptr<Network::LeagueGivePrizesResponse>& answer) {
+        if (life.expired()) return;
+        --_pendingRewards;
+        auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+        if (answer && answer->vorlPassPointsReward && ui)
+          ui->CheckVorlPassPointsRewardDialog(std::any(answer->vorlPassPointsReward), onCompleted);
+        else if (onCompleted) onCompleted();
+      },
+      // The server kept the reward: the prizes go back out and the reward back in its place, so
+      // the player can collect it again.
+      [this, life, stats, booking, reward, index](const std::string& error) {
+        if (life.expired()) return;
+        --_pendingRewards;
+        Logg::LogError("[LeaguesController] givePrizes failed: " + error);
+        booking.ApplyRevert();
+        League& own = stats->league();
+        own.rewards.insert(own.rewards.begin() + static_cast<std::ptrdiff_t>(std::min(index, own.rewards.size())), reward);
+        own.CheckRewardsChanged();
+      });
+}
+
+void LeaguesController::CheckDailyTaskTrigger() {
+  if (!_backendConnection || !GameConfig::hasInstance() || !GameConfig::instance()->dailyTaskEnabled()) return;
+  Network::DailyTaskTriggerRequest request;
+  request.trigger = "leagues.main";
+  _backendConnection->SendServerRequestAsync<Network::DailyTaskTriggerRequest, IgnoredAnswer>(request, nullptr,
+                                                                                                      nullptr);
+}
+
+}  // namespace Vorl

@@ -1,0 +1,131 @@
+// Leagues, clans and ratings against the sandbox, as the app runs them: the lobby's league card
+// opens the league screen with the player's group, a pending tour reward is collected (and given
+// back when the server refuses it).
+#include "app/startup/StartupTestSupport.h"
+#include "data/player/LeagueRecords.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/leagues/LeaguesController.h"
+#include "progress/leagues/LeaguesScreen.h"
+#include "progress/leagues/LeaguesService.h"
+#include "sandbox/LeaguesClansRoutes.h"
+#include "sandbox/Sandbox.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+
+class LeaguesEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    leagues = std::make_unique<sandbox::LeaguesClansWorld>(server, socket,
+                                                           sandbox::LeaguesClansWorld::Options{world.player.userId});
+    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { leagues->Advance(engine::Time::deltaTime()); });
+  }
+  void TearDown() override {
+    StopApp();
+    engine::Engine::RemoveFrameHook(hook);
+    leagues.reset();
+    StartupTest::TearDown();
+  }
+  template <class T>
+  T* View() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<T*>(screen->view()) : nullptr;
+  }
+  bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
+  void Press(engine::SceneObject* root, const std::string& name) {
+    engine::SceneObject* o = root ? root->FindChild(name) : nullptr;
+    ASSERT_TRUE(o) << name;
+    auto* button = o->FindComponentInChildren<engine::Button>(true);
+    ASSERT_TRUE(button) << name;
+    button->Click();
+  }
+  void OpenLeaguesFromLobby() {
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && View<UI::LobbyScreenView>(); }, 900)) << "no lobby";
+    Press(View<UI::LobbyScreenView>()->sceneObject(), "_leagueWidget");
+    ASSERT_TRUE(StepUntil([&] {
+      auto* view = View<LeaguesScreenView>();
+      return At("LeaguesScreen") && view && !view->groups().empty();
+    }, 900)) << "the league screen never showed the group: " << CurrentScreen();
+  }
+  Game& game() { return initializer->game(); }
+
+  std::unique_ptr<sandbox::LeaguesClansWorld> leagues;
+  int hook = 0;
+};
+
+TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndCups) {
+  StartApp();
+  OpenLeaguesFromLobby();
+  auto* view = View<LeaguesScreenView>();
+  EXPECT_EQ(view->shows(), LeaguesScreenView::Shows::Tour);
+  // Places 1 to 3 carry place prizes and open groups of their own; the staying and the dropping
+  // players of the lower levels share one group each.
+  const auto& groups = view->groups();
+  ASSERT_EQ(groups.size(), 5u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(groups[i]->slots().size(), 1u);
+    EXPECT_EQ(groups[i]->cupType(), LeaguePlacesGroup::CupType::Next);
+  }
+  EXPECT_EQ(groups[3]->slots().size(), 3u);
+  EXPECT_EQ(groups[3]->cupType(), LeaguePlacesGroup::CupType::Nothing);
+  EXPECT_EQ(groups[4]->slots().size(), 2u);
+  EXPECT_EQ(groups[4]->cupType(), LeaguePlacesGroup::CupType::Previous);
+  // Hostile names show as typed.
+  EXPECT_EQ(groups[0]->slots()[0]->nameCaption()->text(), "<b>Bold</b>");
+  EXPECT_EQ(groups[1]->slots()[0]->nameCaption()->text(), "{0}{1}");
+  // The lowest level is below the league's 400 points: the separator says so, once.
+  EXPECT_TRUE(view->separatorShown());
+  EXPECT_EQ(view->separatorText()->text(), "Earn 400 points");
+  // The player's own line: place 5 with 520 of the 600 points to go up.
+  ASSERT_TRUE(view->footerShown());
+  EXPECT_EQ(view->footer()->placeCaption()->text(), "5");
+  EXPECT_TRUE(view->footer()->progressShown());
+  EXPECT_NEAR(view->footer()->progressFill(), 520.0f / 600.0f, 1e-4);
+  // One cup per league, the player's enlarged; a cup opens its league's prizes with the coins.
+  auto* cups = view->cupsHeader();
+  EXPECT_EQ(cups->cupCount(), 20u);
+  EXPECT_EQ(cups->highlightedLeague(), 4u);
+  EXPECT_EQ(cups->caption()->text(), "You're in league 4");
+  cups->PressCup(5);
+  EXPECT_TRUE(view->rewardsPopup()->isShown());
+  EXPECT_EQ(view->rewardsPopup()->productCount(), 1u);
+  EXPECT_EQ(server.RequestCount("api/league/getAll"), 1);
+}
+
+TEST_F(LeaguesEndToEndTest, ACollectedRewardIsPaidOnceAndARefusedOneComesBack) {
+  StartApp();
+  OpenLeaguesFromLobby();
+  League& league = playerStats->league();
+  const Reward reward{{R"({"prevLeagueId":3,"lastPlace":2,"prizes":{"products":[{"productId":1,"count":150}]},"isPassingScore":true})"}};
+  const Reward refused{{R"({"prevLeagueId":2,"lastPlace":9,"prizes":{"products":[{"productId":1,"count":70}]}})"}};
+  league.rewards = {reward, refused};
+  const uint64_t coins = playerStats->money().value();
+  int completed = 0;
+  game().leaguesController->GetReward(reward, [&] { ++completed; });
+  // At once: the prizes are booked and the reward leaves the list.
+  EXPECT_EQ(playerStats->money().value(), coins + 150);
+  EXPECT_EQ(league.rewards.size(), 1u);
+  ASSERT_TRUE(StepUntil([&] { return game().leaguesController->pendingRewards() == 0; }, 600));
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), static_cast<long long>(coins) + 150) << "the server paid the reward";
+  EXPECT_EQ(server.RequestCount("api/league/givePrizes"), 1);
+
+  // The server holds no reward of league 2: the coins go back out and the reward back in.
+  const uint64_t before = playerStats->money().value();
+  game().leaguesController->GetReward(refused, [&] { ++completed; });
+  EXPECT_EQ(playerStats->money().value(), before + 70);
+  EXPECT_TRUE(league.rewards.empty());
+  ASSERT_TRUE(StepUntil([&] { return game().leaguesController->pendingRewards() == 0; }, 600));
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(playerStats->money().value(), before);
+  ASSERT_EQ(league.rewards.size(), 1u);
+  EXPECT_EQ(league.rewards[0].json.text, refused.json.text);
+}
+
+}  // namespace
+}  // namespace startup_test

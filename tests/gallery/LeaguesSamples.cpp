@@ -1,0 +1,83 @@
+// Gallery samples of the league screen: a running tour with the player in the middle level of
+// the group (names a hostile player could pick among the rivals), the hall of fame, and the
+// placeholder of a player with too few vorls.
+#include <string>
+
+#include "core/mapping/RecordReader.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Scene.h"
+#include "net/records/PurchasesLeaguesRecords.h"
+#include "progress/leagues/LeaguesScreen.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+constexpr const char* kTour = R"({
+ "group": [
+  {"levelPlaceId": 1, "prizes": {"products": [{"productId": 1, "count": 100}]},
+   "prizes_for_place": [{"place": 1, "products": [{"productId": 1, "count": 500}, {"productId": 4, "count": 2}]},
+                        {"place": 2, "products": [{"productId": 1, "count": 300}]}],
+   "list": [{"user": {"userId": 700, "firstName": "<b>Bold</b>"}, "placeId": 1, "extra_points": 900, "is_going_up": true},
+            {"user": {"userId": 701, "firstName": "{0}{1}"}, "placeId": 2, "extra_points": 800, "is_going_up": true},
+            {"user": {"userId": 702, "firstName": "Lia"}, "placeId": 3, "extra_points": 700, "is_going_up": true}]},
+  {"levelPlaceId": 2, "prizes": {"products": [{"productId": 1, "count": 50}]},
+   "list": [{"user": {"userId": 710, "firstName": "Ada"}, "placeId": 4, "extra_points": 610, "is_staying_here": true},
+            {"user": {"userId": 4242, "firstName": "Mira"}, "placeId": 5, "extra_points": 520, "is_staying_here": true}]},
+  {"levelPlaceId": 3, "prizes": {},
+   "list": [{"user": {"userId": 720, "firstName": ":coins:"}, "placeId": 6, "extra_points": 300},
+            {"user": {"userId": 721, "firstName": "Bo"}, "placeId": 7, "extra_points": 120}]}],
+ "hallOfFameTop": {"monthly": {"userList": [{"shortProfile": {"userId": 800, "firstName": "Star"}, "points": 5000, "cupsAmount": 4},
+                                            {"shortProfile": {"userId": 801, "firstName": "<i>Nova</i>"}, "points": 4300, "cupsAmount": 3}],
+                               "finishTime": 4102444800},
+                   "tour": {"userList": [], "finishTime": 4102444800}}
+})";
+
+std::any LeaguesOf(uint64_t vorles, int page) {
+  auto* holder = engine::SceneObject::Create("Boot");
+  auto* player = holder->MakeComponent<PlayerStats>();
+  Profile& profile = player->profile();
+  profile.userId = 4242;
+  profile.firstName = "Mira";
+  profile.vorlesCount = vorles;
+  auto* config = holder->MakeComponent<GameConfig>();
+  GameConfigDependencies dependencies;
+  dependencies.playerStats = player;
+  config->SetupDependencies(dependencies);
+  for (uint32_t id = 1; id <= 6; ++id) {
+    LeagueConfig league;
+    league.leagueId = id;
+    league.name = "League " + std::to_string(id);
+    league.namePrepositionalCase = "league " + std::to_string(id);
+    league.nameShort = "L" + std::to_string(id);
+    league.minPoints = static_cast<int32_t>(id) * 100;
+    league.winPoints = static_cast<int32_t>(id) * 150;
+    league.isWinPointsProgress = true;
+    config->leaguesConfig.push_back(league);
+  }
+  League state;
+  state.leagueId = 4;
+  state.expire = 3600 * 30;
+  state._intStatus = 1;
+  player->league().Populate(state);
+  auto& registry = Config::ModulesConfig::instance();
+  registry.Setup();
+  registry.UpdateModules({{"hall_of_fame", true, {R"({"usersTop":[]})"}}});
+  Network::LeagueGetAllResponse tour;
+  std::string error;
+  Records::ReadJson(kTour, tour, error);
+  player->CacheLeagues(tour.group, tour.leagueBenefits, tour.hallOfFameTop, tour.vorlPassPointsReward);
+  return std::any(LeaguesScreen::ShowParameters{0, page});
+}
+
+}  // namespace
+
+VORL_GALLERY_SAMPLE(LeaguesScreen, "tour", [] { return LeaguesOf(40, 0); })
+VORL_GALLERY_SAMPLE(LeaguesScreen, "hall_of_fame", [] { return LeaguesOf(40, 1); })
+VORL_GALLERY_SAMPLE(LeaguesScreen, "not_enough_vorls", [] { return LeaguesOf(1, 0); })
+
+}  // namespace Vorl::UI::GallerySamples

@@ -1,0 +1,62 @@
+#pragma once
+// The sandbox's leagues, clans and ratings. The player's league group holds three levels of
+// players (some with names a hostile player could pick) with place prizes, a hall of fame and
+// the tour's pass points; a pending tour reward may be collected once. Clans: several to search,
+// open and closed, full and with room, with members, owners and a chat whose members answer a
+// while after the player writes. Routes: api/league/getAll, api/league/givePrizes, api/clan/get,
+// api/clan/search, api/clan/join, api/clan/leave, api/clan/get_chat, api/clan/send_message,
+// api/clan/getFriendsForInvite, api/clan/invite_user, api/clan/remove_user, api/clan/change_owner,
+// api/clan/update, api/clan/check_name, api/clan/create, api/ratings/getTops (the daily-task trigger is the season's). Pushes: "clan_join",
+// "clan_leave", "clan_kick", "clan_chat.new".
+// As strict as a server: a session is needed; a closed or full clan cannot be joined; a player in
+// a clan cannot join another; only the owner may invite, remove, hand over or edit; an owner may
+// not leave a clan that still has members; a chat message needs a text and a clan.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+class SessionSocket;
+
+class LeaguesClansWorld {
+ public:
+  struct Options {
+    uint64_t ownUserId = 4242;
+    std::string ownName = "Mira";
+    // Seconds between the player's chat message and a member's answer.
+    double answerDelay = 1.5;
+    // The pending tour rewards the server will pay once: league, coins.
+    std::vector<std::pair<int, int>> pendingRewards = {{3, 150}};
+  };
+
+  LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Options options);
+  ~LeaguesClansWorld();
+
+  nlohmann::json& leagueGroup();
+  nlohmann::json& clans();
+  nlohmann::json* FindClan(int id);
+  int playerClanId() const;
+  std::vector<nlohmann::json>& chat(int clanId);
+  // A member of the player's clan writes now.
+  void PushChatFrom(uint64_t userId, const std::string& text);
+  void Advance(double seconds);
+  void RunRealTime();
+  int pendingAnswers() const;
+  static std::vector<std::string> Answers();
+  // The user ids of the answers' writers (members of the open clan).
+  static constexpr int kOpenClanId = 11;
+  static constexpr int kClosedClanId = 12;
+  static constexpr int kFullClanId = 13;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace sandbox
