@@ -1,6 +1,7 @@
 #include "net/records/LeaguesClansRecords.h"
 
 #include "core/mapping/RecordImpl.h"
+#include "core/mapping/RecordReader.h"
 #include "data/player/Profile.h"
 
 namespace Vorl {
@@ -9,6 +10,36 @@ std::shared_ptr<Profile> ClanData::GetClanOwner() const {
   for (const auto& user : users)
     if (user && user->userId == ownerId) return user;
   return nullptr;
+}
+
+// A list answer as the member of an object, so that the record readers read it.
+struct ShortClanDataListItems {
+  std::vector<ShortClanData> items;
+};
+VORL_RECORD(ShortClanDataListItems, VORL_FIELD(items))
+struct MessageBodyListItems {
+  std::vector<MessageBody> items;
+};
+VORL_RECORD(MessageBodyListItems, VORL_FIELD(items))
+VORL_RECORD_IMPL(ShortClanDataListItems, MessageBodyListItems)
+
+namespace {
+template <class Items, class List>
+auto Read(const List& list, std::string* error) {
+  Items items;
+  std::string failure;
+  const std::string& text = list.json.text;
+  if (!text.empty() && text != "null" && !Records::ReadJson("{\"items\":" + text + "}", items, failure) && error)
+    *error = failure;
+  return std::move(items.items);
+}
+}  // namespace
+
+std::vector<ShortClanData> ReadItems(const ShortClanDataList& list, std::string* error) {
+  return Read<ShortClanDataListItems>(list, error);
+}
+std::vector<MessageBody> ReadItems(const MessageBodyList& list, std::string* error) {
+  return Read<MessageBodyListItems>(list, error);
 }
 
 VORL_RECORD_IMPL(ShortClanData, ClanData, MessageBody, LeagueConfig, LeagueUser, RangePrizes::Group, RangePrizes,

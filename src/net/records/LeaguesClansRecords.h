@@ -74,6 +74,20 @@ struct MessageBody {
 };
 VORL_RECORD(MessageBody, VORL_FIELD(text), VORL_FIELD(time), VORL_FIELD(user), VORL_FIELD(lang))
 
+// The list answers of the clan search and the clan chat: the answer is a bare JSON array, read
+// into its items by ReadItems.
+struct ShortClanDataList {
+  Records::RawJson json;
+};
+VORL_RAW_RECORD(ShortClanDataList)
+struct MessageBodyList {
+  Records::RawJson json;
+};
+VORL_RAW_RECORD(MessageBodyList)
+// The items of a list answer; an unreadable one gives none and the error.
+std::vector<ShortClanData> ReadItems(const ShortClanDataList& list, std::string* error = nullptr);
+std::vector<MessageBody> ReadItems(const MessageBodyList& list, std::string* error = nullptr);
+
 // ---- Leagues
 
 // One league of the options snapshot.

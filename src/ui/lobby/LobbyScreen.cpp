@@ -332,8 +332,10 @@ void LobbyScreenModel::RunShowing() {
   if (auto* vipSystem = game->vipSystemController.get())
     Follow(vipSystem->onLevelUpdated, onView(&IScreenLobbyView::UpdateVipSystemBadgePanel));
   if (auto* clans = game->clansService.get()) {
-    Follow(clans->onUserLeftClan, [this](const int64_t& userId) { TryUpdateClanButton(userId); });
-    Follow(clans->onUserJoinedClan, [this](const int64_t& userId) { TryUpdateClanButton(userId); });
+    Follow(clans->onUserLeftClan, [this](const uint64_t& userId, const bool&) { TryUpdateClanButton(static_cast<int64_t>(userId)); });
+    Follow(clans->onUserJoinReceived, [this](const std::shared_ptr<ShortProfile>& profile) {
+      if (profile) TryUpdateClanButton(static_cast<int64_t>(profile->userId));
+    });
   }
   if (auto* pass = game->vorlPassController.get()) {
     auto updateWidget = [this](const int32_t&) {

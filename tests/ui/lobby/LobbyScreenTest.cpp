@@ -234,7 +234,7 @@ TEST_F(LobbyTest, EveryFollowUpOfAShowEndsWithItsHide) {
     Game& g = *game;
     return g.albumsController->initializedEvent.size() + g.albumsController->onCollectionsUpdated.size() +
            g.albumsController->onDisabled.size() + g.vipSystemController->onLevelUpdated.size() +
-           g.clansService->onUserLeftClan.size() + g.clansService->onUserJoinedClan.size() +
+           g.clansService->onUserLeftClan.size() + g.clansService->onUserJoinReceived.size() +
            g.vorlPassController->onPointsChange.size() + g.vorlPassController->onLevelChange.size() +
            g.achievementMedalsController->onSlotsUpdated.size() + g.relationshipController->onWeddingStateChanged.size() +
            g.mastersController->onQuestsCountChanged.size();
