@@ -247,12 +247,16 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     }
     return ok(list);
   });
-  route("api/clan/join", [&w, ok, refuse](const ReceivedRequest&, const json& body) {
-    if (w.playerClanId != 0) return refuse("already_in_clan_error", 5);
+  // A refused join is an answered request that names its code.
+  auto coded = [](const std::string& error, int code) {
+    return Answer::Envelope({{"success", true}, {"error", error}, {"errorCode", code}});
+  };
+  route("api/clan/join", [&w, ok, coded](const ReceivedRequest&, const json& body) {
+    if (w.playerClanId != 0) return coded("already_in_clan_error", 5);
     json* clan = w.Clan(body.value("id", 0));
-    if (!clan) return refuse("clan not found", 2);
-    if (clan->value("is_closed", false)) return refuse("clan is closed", 14);
-    if (clan->value("users_count", 0) >= 20) return refuse("", 12);
+    if (!clan) return coded("clan not found", 2);
+    if (clan->value("is_closed", false)) return coded("clan is closed", 14);
+    if (clan->value("users_count", 0) >= 20) return coded("", 12);
     w.playerClanId = clan->value("id", 0);
     json card = w.OwnCard();
     (*clan)["users"].push_back(card);

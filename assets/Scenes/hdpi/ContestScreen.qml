@@ -1,9 +1,127 @@
 import QtQuick
 import "../../Common"
 
-FeatureScreen {
+// The contest: its picture, name and countdown, the subgroups by place with their prizes, the
+// points still needed and the player's own row.
+Rectangle {
+    id: screen
     property var components: ["ContestScreenView"]
-    icon: "🏅"
-    title: "Contest"
-    subtitle: "Collect points and win prizes"
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.backgroundTop }
+        GradientStop { position: 1; color: Theme.backgroundBottom }
+    }
+    MouseArea { anchors.fill: parent }
+    property Component _subgroupWidgetPrefab: Component {
+        Card {
+            width: 510; height: Math.max(players.implicitHeight, 60) + 70
+            color: Theme.surface
+            Text { objectName: "_rewardTitleText"; x: 14; y: 10; color: Theme.gold
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text { id: players; objectName: "_playersText"; x: 14; y: 44; width: 330
+                   textFormat: Text.PlainText; color: Theme.textOnDark; lineHeight: 1.3
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+            Text { objectName: "_noLeadersYetPlaceholder"; x: 14; y: 44; visible: false; text: "No leaders yet"
+                   color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+            Rectangle {
+                objectName: "_rewardsContainer"
+                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                width: 130; height: 44; radius: 22
+                color: "#33000000"
+                Text { objectName: "_rewardsText"; anchors.centerIn: parent; color: Theme.gold
+                       font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+            }
+        }
+    }
+    Rectangle {
+        id: back
+        objectName: "_backButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "‹"; color: "white"; font { family: Theme.fontFamily; pixelSize: 44; bold: true }
+               anchors.verticalCenterOffset: -4 }
+        MouseArea { anchors.fill: parent; onClicked: back.clicked() }
+    }
+    Rectangle {
+        id: rules
+        objectName: "_rulesButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "❓"; font.pixelSize: 26 }
+        MouseArea { anchors.fill: parent; onClicked: rules.clicked() }
+    }
+    Column {
+        id: header
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.spacing }
+        spacing: 6
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 90; height: 90
+            Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 64 }
+            Image { objectName: "_contestImage"; property var components: ["RawImage", "RemoteRawImage"]
+                    anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        }
+        Text { objectName: "_contestNameText"; anchors.horizontalCenter: parent.horizontalCenter
+               textFormat: Text.PlainText; color: Theme.textOnDark
+               font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
+        Rectangle {
+            objectName: "_contestTimer"
+            property var components: ["Timer"]
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 200; height: 36; radius: 18
+            color: Theme.surfaceDim
+            Text { objectName: "_text"; anchors.centerIn: parent; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        }
+    }
+    Flickable {
+        id: flick
+        property var components: ["ScrollRect"]
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top; margins: Theme.spacing }
+        contentHeight: groups.height
+        clip: true
+        Column {
+            id: groups
+            objectName: "_subgroupsContainer"
+            x: (flick.width - width) / 2
+            spacing: 10
+            Rectangle {
+                objectName: "_subgroupsSeparator"
+                width: 510; height: 56
+                radius: Theme.radiusMedium
+                color: "#33000000"
+                visible: false
+                Text { objectName: "_separatorText"; anchors.centerIn: parent; color: Theme.gold
+                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            }
+        }
+    }
+    Rectangle {
+        id: footer
+        objectName: "_footerPlayerSlot"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 90
+        color: "#cc2a0f4a"
+        Row {
+            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
+            spacing: 16
+            Text { objectName: "_footerPlace"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
+            Text { objectName: "_footerName"; width: 260; elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnDark
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text { objectName: "_footerPoints"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+        }
+    }
+    Item {
+        objectName: "_loadingSpinner"
+        property var components: ["CanvasGroup", "LoadingSpinner"]
+        anchors.centerIn: parent
+        width: 80; height: 80
+        visible: false
+        Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 48 }
+    }
 }

@@ -1,10 +1,599 @@
 #include "progress/leagues/ClanScreen.h"
 
-#include "ui/framework/Gallery.h"
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/CompetitionRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "data/player/SocialStores.h"
+#include "dialogs/social/ClanInviteFriendDialog.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/TaskRequestsRecords.h"
+#include "data/player/IgnoredAnswer.h"
+#include "progress/leagues/ClansService.h"
+#include "progress/leagues/LeaguesCommon.h"
+#include "progress/leagues/SimplePlayersListView.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
 
+using LeaguesCommon::Localized;
+using LeaguesCommon::OwnUserId;
+using LeaguesCommon::Shown;
+using LeaguesCommon::TheConfig;
+
+namespace {
+UI::VorlUI* ClanFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+int32_t MemberLimit() {
+  const GameConfig* config = TheConfig();
+  return config && config->clans && config->clans->maxCapacity > 0 ? config->clans->maxCapacity : 20;
+}
+
+std::string EmblemUrl(int32_t icon) {
+  const GameConfig* config = TheConfig();
+  return config && config->clans ? config->clans->GetClanEmblemUrl(icon) : std::string();
+}
+
+// The points of a clan as the card shows them: whole numbers, thousands as "k".
+std::string PointsText(float points) {
+  if (points >= 1000.0f) {
+    const float k = points / 1000.0f;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fk", static_cast<double>(k));
+    return text;
+  }
+  return std::to_string(static_cast<int64_t>(points));
+}
+}  // namespace
+
+// ---- Chat lines
+
+void ClanChatMessageView::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_messageTxt, "_messageTxt");
+  parts.BindOptional(_nameTxt, "_nameTxt");
+  parts.BindOptional(_avatar, "_avatar");
+}
+
+void ClanChatMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  auto line = std::dynamic_pointer_cast<ClanChatMessageData>(data);
+  if (!line) return;
+  const MessageBody& body = line->body;
+  // Player text goes in as it stands: it styles nothing and is no pattern.
+  const bool translated = body.translationStatus == MessageTranslationStatus::Translated;
+  if (_messageTxt) _messageTxt->SetText(translated ? body.translatedText + "\n" + body.text : body.text);
+  if (_nameTxt) _nameTxt->SetText(body.user ? body.user->firstName : std::string());
+  if (_avatar) {
+    PlayerStats* stats = PlayerStats::Current();
+    const bool blocked = stats && body.user && stats->blackList().IsPlayerInBlackList(body.user->userId);
+    if (body.user && !blocked) _avatar->LoadAvatar(body.user->photo, false);
+    else _avatar->Reset();
+  }
+}
+
+void ClanChatMeMessageView::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_messageTxt, "_messageTxt");
+  parts.BindOptional(_errorMark, "_errorMark");
+}
+
+void ClanChatMeMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  auto line = std::dynamic_pointer_cast<ClanChatMessageData>(data);
+  if (!line) return;
+  if (_messageTxt) _messageTxt->SetText(line->body.text);
+  Shown(_errorMark, line->body.isError);
+}
+
+// ---- Chat page
+
+void ClanChatView::OnCreated() { Bind(); }
+
+void ClanChatView::Bind() {
+  // Parts made after this component (the list's own object) are looked for again until found.
+  if (_bound && _scroller) return;
+  const bool first = !_bound;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_input, "_inputField");
+  parts.BindOptional(_sendButton, "_sendButton");
+  parts.BindOptional(_placeholder, "_chatPlaceholder");
+  if (auto* list = parts.FindObject("_chatList")) _scroller = list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
+  if (_scroller && !_list) {
+    _list = std::make_unique<Widgets::ChatScrollerOSA>(_scroller);
+    _list->onElementClicked().Add([self = weak<ClanChatView>()](const Widgets::ChatScrollerOSA::Data& element) {
+      auto* view = self.get();
+      auto line = std::dynamic_pointer_cast<ClanChatMessageData>(element);
+      if (view && line && view->_onElementClicked) view->_onElementClicked(line->body.user);
+    });
+  }
+  if (_sendButton && first)
+    _sendButton->onClick.AddListener([self = weak<ClanChatView>()] {
+      if (auto* view = self.get()) view->MessageSendClicked();
+    });
+}
+
+void ClanChatView::Initialize(const std::vector<MessageBody>& messages, ProfileAction onElementPressed,
+                              std::function<void(const std::string&)> onMessageSendClicked) {
+  Bind();
+  _onElementClicked = std::move(onElementPressed);
+  _onMessageSendClicked = std::move(onMessageSendClicked);
+  if (_input) _input->SetText("");
+  sceneObject()->SetActive(true);
+  if (!_list) return;
+  _list->Clear();
+  Shown(_placeholder, messages.empty());
+  std::vector<std::shared_ptr<ClanChatMessageData>> lines;
+  const uint64_t own = OwnUserId();
+  for (const auto& message : messages)
+    lines.push_back(std::make_shared<ClanChatMessageData>(message, message.user && message.user->userId == own));
+  _list->SetData(lines);
+  _list->ScrollToBottom(0);
+}
+
+void ClanChatView::AddNewChatMessages(const MessageBody& message) {
+  Bind();
+  if (!_list) return;
+  Shown(_placeholder, false);
+  _list->AddMessageAtBottom(
+      std::make_shared<ClanChatMessageData>(message, message.user && message.user->userId == OwnUserId()));
+  if (sceneObject()->isActiveInTree()) _list->ScrollToBottom(0.15f);
+}
+
+void ClanChatView::MarkIncorrectMessage(const MessageBody& message) {
+  // The player's own line enters the list only once accepted: a refused one is not there.
+  (void)message;
+}
+
+void ClanChatView::AddReceiverToMessage(const Profile& profile) {
+  Bind();
+  PlayerStats* stats = PlayerStats::Current();
+  if (!_input || (stats && stats->blackList().IsPlayerInBlackList(profile.userId))) return;
+  const std::string prefix = (profile.age >= 1 ? profile.firstName + ", " + std::to_string(profile.age) : profile.firstName) + ", ";
+  if (_input->text().find(prefix) == std::string::npos) _input->SetText(prefix + _input->text());
+}
+
+void ClanChatView::MessageSendClicked() {
+  if (!_input) return;
+  std::string text = _input->text();
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (_onMessageSendClicked) _onMessageSendClicked(text);
+  _input->SetText("");
+}
+
+std::vector<std::string> ClanChatView::texts() const {
+  std::vector<std::string> out;
+  if (!_list) return out;
+  for (const auto& element : _list->data())
+    if (auto line = std::dynamic_pointer_cast<ClanChatMessageData>(element)) out.push_back(line->body.text);
+  return out;
+}
+
+bool ClanChatView::placeholderShown() const { return _placeholder && _placeholder->isActive(); }
+
+// ---- Model
+
+int32_t ClanScreen::OwnClanId() const {
+  PlayerStats* stats = PlayerStats::Current();
+  return stats ? stats->profile().clanId : 0;
+}
+
+engine::Routine ClanScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  Unsubscribe();
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  std::weak_ptr<char> life = _life;
+  if (service) {
+    const uint64_t message = service->onClanChatNewMessageReceived.Add([this, life](const MessageBody& m) {
+      if (life.expired()) return;
+      if (auto* view = _view(); view && view->chat()) view->chat()->AddNewChatMessages(m);
+    });
+    const uint64_t info = service->onClanInfoReceived.Add([this, life](const std::shared_ptr<ClanData>& c) {
+      if (!life.expired()) OnClanInfoReceived(c);
+    });
+    const uint64_t incorrect = service->onIncorrectMessageInClanChat.Add([this, life](const MessageBody& m) {
+      if (life.expired()) return;
+      if (auto* view = _view(); view && view->chat()) view->chat()->MarkIncorrectMessage(m);
+    });
+    const uint64_t join = service->onUserJoinReceived.Add([this, life](const std::shared_ptr<ShortProfile>& p) {
+      if (!life.expired() && p) InitClanData(p->clanId);
+    });
+    const uint64_t left = service->onUserLeftClan.Add([this, life](const uint64_t& userId, const bool& kicked) {
+      if (!life.expired()) OnUserLeftClan(userId, kicked);
+    });
+    _unsubscribe.push_back([service, message, info, incorrect, join, left] {
+      service->onClanChatNewMessageReceived.RemoveRegistration(message);
+      service->onClanInfoReceived.RemoveRegistration(info);
+      service->onIncorrectMessageInClanChat.RemoveRegistration(incorrect);
+      service->onUserJoinReceived.RemoveRegistration(join);
+      service->onUserLeftClan.RemoveRegistration(left);
+    });
+  }
+  if (auto* view = _view(); view && view->members()) {
+    auto* members = view->members();
+    members->onShowMemberProfile = [this, life](const Profile& p) {
+      if (!life.expired()) ShowMemberProfile(std::make_shared<Profile>(p));
+    };
+    members->onDeleteMember = [this, life](const Profile& p) {
+      if (!life.expired()) ShowMemberRemoveDialog(p);
+    };
+    members->onClickOnName = [this, life](const Profile& p) {
+      if (life.expired() || !_currentClanData || _currentClanData->id != OwnClanId()) return;
+      if (auto* view = _view()) {
+        view->SetPage(0);
+        if (view->chat()) view->chat()->AddReceiverToMessage(p);
+      }
+    };
+  }
+  int32_t clanId = OwnClanId();
+  if (auto* given = std::any_cast<int32_t>(&parameter)) clanId = *given;
+  else if (auto* given64 = std::any_cast<int>(&parameter)) clanId = *given64;
+  InitClanData(clanId);
+  co_await UI::AScreenViewModelWithStat<ClanScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine ClanScreen::OnHiding(UI::ProgressStatePtr state) {
+  Unsubscribe();
+  co_await UI::AScreenViewModelWithStat<ClanScreenView>::OnHiding(std::move(state));
+}
+
+void ClanScreen::Unsubscribe() {
+  for (auto& undo : _unsubscribe) undo();
+  _unsubscribe.clear();
+}
+
+bool ClanScreen::OnGoBackHandle() {
+  auto* ui = ClanFacade();
+  if (!ui) return true;
+  auto* manager = _game && _game->uiManager ? _game->uiManager : nullptr;
+  if (manager && manager->previousScreenType() && manager->previousScreenType()->name() == "ClanSearchScreen")
+    ui->ShowPreviousScreen();
+  else ui->OpenLobbyScreen();
+  return true;
+}
+
+void ClanScreen::InitClanData(int32_t clanId) {
+  auto* view = _view();
+  // The player's own clan shows at once from what the player state holds, while it loads.
+  PlayerStats* stats = PlayerStats::Current();
+  if (view && stats && stats->clan && clanId != 0 && stats->clan->id == clanId && !stats->clan->users.empty()) {
+    _currentClanData = stats->clan;
+    view->SetClanData(*stats->clan, MemberLimit());
+  }
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  if (!service) return;
+  if (view) view->ShowLoading();
+  std::weak_ptr<char> life = _life;
+  // A failed record request ends the spinner: the screen keeps what it showed.
+  service->GetClanInfo(clanId, nullptr, [this, life](const std::string& error) {
+    if (life.expired()) return;
+    Logg::LogError("[ClanScreen] Clan request failed: " + error);
+    if (auto* v = _view()) v->HideLoading();
+  });
+  InitChatMessages(clanId);
+}
+
+void ClanScreen::InitChatMessages(int32_t clanId) {
+  auto* view = _view();
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  if (!view || !service) return;
+  if (clanId != OwnClanId() || clanId == 0) {
+    view->DisableChat();
+    return;
+  }
+  std::weak_ptr<char> life = _life;
+  service->GetClanChat([this, life](const std::vector<MessageBody>& messages) {
+    if (life.expired()) return;
+    if (auto* v = _view()) v->InitChatMessages(messages);
+  }, nullptr);
+}
+
+void ClanScreen::OnClanInfoReceived(const std::shared_ptr<ClanData>& clanData) {
+  _currentClanData = clanData;
+  auto* view = _view();
+  if (view && clanData) view->SetClanData(*clanData, MemberLimit());
+  if (view) view->HideLoading();
+  const GameConfig* config = TheConfig();
+  if (config && config->dailyTaskEnabled() && _game && _game->backendConnection) {
+    Network::DailyTaskTriggerRequest request;
+    request.trigger = "clan.main";
+    _game->backendConnection->SendServerRequestAsync<Network::DailyTaskTriggerRequest, IgnoredAnswer>(request, nullptr, nullptr);
+  }
+}
+
+void ClanScreen::OnUserLeftClan(uint64_t userId, bool isKicked) {
+  (void)isKicked;
+  if (userId == OwnUserId()) {
+    if (auto* ui = ClanFacade()) ui->TryOpenClanSearchScreen("");
+    return;
+  }
+  if (auto* view = _view(); view && view->members()) view->members()->RemoveMember(userId);
+}
+
+void ClanScreen::JoinToClan() {
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  if (!service || !_currentClanData) return;
+  auto* view = _view();
+  if (view) view->ShowLoading();
+  std::weak_ptr<char> life = _life;
+  service->JoinClan(
+      _currentClanData->id,
+      [this, life, service] {
+        if (life.expired()) return;
+        if (auto* v = _view()) v->HideLoading();
+        Statistic::Send("clan_joined");
+        service->GetClanChat([this, life](const std::vector<MessageBody>& messages) {
+          if (life.expired()) return;
+          if (auto* v = _view()) v->InitChatMessages(messages);
+        }, nullptr);
+      },
+      [this, life](int32_t, const std::string& error) {
+        if (life.expired()) return;
+        Logg::LogError("[ClanScreen] Join failed: " + error);
+        if (auto* v = _view()) {
+          v->HideLoading();
+          if (_currentClanData) v->SetClanData(*_currentClanData, MemberLimit());
+        }
+      });
+}
+
+void ClanScreen::InviteFriend() {
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  if (!service) return;
+  if (auto* v = _view()) v->ShowLoading();
+  std::weak_ptr<char> life = _life;
+  service->GetFriendsForInvite(
+      [this, life, service](const std::vector<InvitePlayerProfile>& friends) {
+        if (life.expired()) return;
+        auto* v = _view();
+        if (v) v->HideLoading();
+        if (friends.empty()) return;
+        Logg::Log("[ClanScreen] OnInviteProfilesReceived, profiles amount: " + std::to_string(friends.size()));
+        FeatureDialogs::ClanInviteFriendDialogParameters parameters;
+        parameters.players = friends;
+        parameters.onInvitePressed = [service](const InvitePlayerProfile& invite) {
+          if (!invite.profile) return;
+          // The id only: a whole profile has no place in the log.
+          Logg::Log("[ClanScreen] SendInviteToPlayer, profile: " + std::to_string(invite.profile->userId));
+          service->InviteToClan(invite.profile->userId, nullptr, nullptr);
+        };
+        parameters.onHidePressed = [this, life] {
+          if (life.expired() || !_currentClanData) return;
+          if (auto* view = _view()) view->SetClanData(*_currentClanData, MemberLimit());
+        };
+        if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanInviteFriendDialog>(std::any(parameters));
+      },
+      [this, life](const std::string& error) {
+        if (life.expired()) return;
+        Logg::LogError("[ClanScreen] Invite request failed: " + error);
+        if (auto* v = _view()) v->HideLoading();
+      });
+}
+
+void ClanScreen::ShowLeaveClanDialog() {
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  PlayerStats* stats = PlayerStats::Current();
+  if (!service || !stats) return;
+  const bool isOwner = _currentClanData && _currentClanData->ownerId == stats->profile().userId;
+  const size_t members = stats->clan ? stats->clan->users.size() : 0;
+  if (isOwner && members >= 2) {
+    // The owner of a clan with members hands it over first.
+    service->ShowChangeClanOwnerDialog();
+    return;
+  }
+  std::weak_ptr<char> life = _life;
+  UI::Dialogs::MessageConfirmationDialogData data;
+  data.title = Localized("clan_leave", "Leave the clan");
+  data.description = isOwner ? Localized("clan_leave_description_new_owner_last", "Are you sure?")
+                             : Localized("clan_leave_description", "Are you sure?");
+  data.buttonTextYes = Localized("leave", "Leave");
+  data.buttonTextNo = Localized("cancel", "Cancel");
+  data.onButtonYesPressed = [this, life, service] {
+    if (life.expired()) return;
+    if (auto* v = _view()) v->ShowLoading();
+    service->LeaveClan(OwnUserId(), [this, life] {
+      if (life.expired()) return;
+      if (auto* v = _view()) v->HideLoading();
+      Statistic::Send("clan_leaved");
+    }, [this, life](const std::string& error) {
+      if (life.expired()) return;
+      Logg::LogError("[ClanScreen] Leave clan failed: " + error);
+      if (auto* v = _view()) v->HideLoading();
+    });
+  };
+  if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(std::any(data));
+}
+
+void ClanScreen::OnUpdateClanData() {
+  UI::UiTypePtr type = UI::UiTypes::FindByName("ClanCreatingSettingsDialog");
+  auto* ui = ClanFacade();
+  if (type && ui) ui->ShowDialogImmediately(type, {}, false, false);
+  else Logg::LogWarning("[ClanScreen] the clan settings dialog is not available");
+}
+
+void ClanScreen::ShowMemberProfile(const std::shared_ptr<ShortProfile>& profile) {
+  if (!profile) return;
+  Statistic::Send("profile_open", "", "fromClan");
+  if (auto* ui = ClanFacade()) ui->OpenProfileScreen(std::any(profile), profile->userId);
+}
+
+void ClanScreen::ShowMemberRemoveDialog(const Profile& profile) {
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  if (!service) return;
+  const uint64_t userId = profile.userId;
+  std::weak_ptr<char> life = _life;
+  UI::Dialogs::MessageConfirmationDialogData data;
+  data.title = Localized("clan_remove_member", "Remove from the clan");
+  data.description = profile.firstName;
+  data.buttonTextYes = Localized("remove", "Remove");
+  data.buttonTextNo = Localized("cancel", "Cancel");
+  data.onButtonYesPressed = [this, life, service, userId] {
+    if (life.expired()) return;
+    if (auto* v = _view()) v->ShowLoading();
+    service->RemoveClanMember(userId, [this, life](uint64_t removed) {
+      if (life.expired()) return;
+      if (auto* v = _view()) {
+        v->HideLoading();
+        if (v->members()) v->members()->RemoveMember(removed);
+      }
+      Statistic::Send("clan_removed");
+    }, [this, life](const std::string& error) {
+      if (life.expired()) return;
+      Logg::LogError("[ClanScreen] Remove member failed: " + error);
+      if (auto* v = _view()) v->HideLoading();
+    });
+  };
+  if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(std::any(data));
+}
+
+void ClanScreen::ClanChatMessageSent(const std::string& text) {
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  PlayerStats* stats = PlayerStats::Current();
+  if (!service || !stats) return;
+  MessageBody message;
+  message.text = text;
+  message.time = static_cast<uint64_t>(engine::Time::realtimeSinceStartup());
+  message.user = std::make_shared<ShortProfile>(ShortProfile::CopyCard(stats->profile()));
+  message.user->clanId = stats->profile().clanId;
+  const GameConfig* config = TheConfig();
+  message.lang = config ? config->translatorLang : std::string();
+  service->SendClanChatMessage(message, nullptr, [](const std::string& error) {
+    Logg::LogError("[ClanScreen] Send message failed: " + error);
+  });
+}
+
+// ---- View
+
+std::string ClanScreenView::Localized(const std::string& key, const std::string& fallback) {
+  return LeaguesCommon::Localized(key, fallback);
+}
+
+void ClanScreenView::OnInitialized() {
+  engine::TemplateParts parts(sceneObject());
+  if (auto* chat = parts.FindObject("_chatPanel")) _chatView = chat->FindComponent<ClanChatView>();
+  if (auto* members = parts.FindObject("_membersPanel")) _playersListView = members->FindComponent<Clans::SimplePlayersListView>();
+  Shown(_hint, false);
+  // The chat page starts shown so that its parts are made; a non-member never sees it.
+  SetPage(1);
+}
+
+void ClanScreenView::SetPage(int page) {
+  if (!_isMember) page = 1;
+  _page = page;
+  Shown(_chatPage, page == 0);
+  Shown(_clanPage, page == 1);
+}
+
+void ClanScreenView::ShowHint(const std::string& text) {
+  _hintText->SetText(text);
+  Shown(_hint, true);
+}
+
+void ClanScreenView::SetClanData(const ClanData& clan, int32_t limit) {
+  PlayerStats* stats = PlayerStats::Current();
+  const int32_t ownClan = stats ? stats->profile().clanId : 0;
+  const uint64_t ownId = stats ? stats->profile().userId : 0;
+  _isMember = clan.id != 0 && clan.id == ownClan;
+  const bool isOwner = clan.ownerId == ownId;
+  _clanNameLabel->SetText(clan.name);
+  Shown(_lockerMark, clan.isClosed);
+  _pointsLabel->SetText(PointsText(clan.points));
+  _participantsLabel->SetText(std::to_string(clan.usersCount) + "/" + std::to_string(limit));
+  _descriptionLabel->SetText(clan.description);
+  if (_emblem) _emblem->Load(EmblemUrl(clan.icon), 0.3f);
+  // Invite: the owner only; a full clan or an owner without friends gets the reason instead.
+  _inviteLockText.clear();
+  if (isOwner) {
+    if (clan.usersCount >= limit) _inviteLockText = Localized("ostrel_clan_invite_max_members", "There are no free places in the clan");
+    if (auto owner = clan.GetClanOwner(); owner && owner->userSubscriptionInfo && owner->userSubscriptionInfo->subscribes == 0)
+      _inviteLockText = Localized("ostrel_clan_invite_no_friends", "You don't have any friends to invite to the clan.");
+  }
+  Shown(_inviteButton->sceneObject(), isOwner);
+  _inviteButton->SetInteractable(true);
+  // Join: closed, room and membership, in that order.
+  _joinLockText.clear();
+  bool join = false;
+  if (!_isMember) {
+    join = true;
+    if (clan.isClosed) _joinLockText = Localized("clan_lock_description_closed", "Now you can not join the clan, as it is closed");
+    else if (clan.usersCount < limit) {
+      if (ownClan != 0) _joinLockText = Localized("clan_lock_description_inclan", "You can not join clans, because you already have one");
+    } else {
+      _joinLockText = Localized("clan_lock_description_max", "Now you can not join the clan, as the number of participants is maximally");
+    }
+  }
+  Shown(_joinButton->sceneObject(), join);
+  _joinButton->SetInteractable(true);
+  Shown(_leaveButton->sceneObject(), _isMember);
+  Shown(_optionsButton->sceneObject(), isOwner && _isMember);
+  Shown(_chatTabButton->sceneObject(), _isMember);
+  SetPage(_isMember ? _page : 1);
+  if (_playersListView) {
+    Clans::SimplePlayersListView::Members members(clan.users.begin(), clan.users.end());
+    _playersListView->Initialize(members, clan.ownerId, isOwner);
+  }
+}
+
+void ClanScreenView::PressJoin() {
+  if (!_joinLockText.empty()) {
+    ShowHint(_joinLockText);
+    return;
+  }
+  _joinButton->SetInteractable(false);
+  if (auto* m = _viewModel()) m->JoinToClan();
+}
+
+void ClanScreenView::OnInvitePressed() {
+  if (!_inviteLockText.empty()) {
+    ShowHint(_inviteLockText);
+    return;
+  }
+  _inviteButton->SetInteractable(false);
+  if (auto* m = _viewModel()) m->InviteFriend();
+}
+
+void ClanScreenView::InitChatMessages(const std::vector<MessageBody>& messages) {
+  if (!_chatView) return;
+  _chatView->Initialize(
+      messages,
+      [this](const std::shared_ptr<ShortProfile>& profile) {
+        if (auto* m = _viewModel()) m->ShowMemberProfile(profile);
+      },
+      [this](const std::string& text) {
+        if (auto* m = _viewModel()) m->ClanChatMessageSent(text);
+      });
+}
+
+void ClanScreenView::DisableChat() {
+  _isMember = false;
+  Shown(_chatTabButton->sceneObject(), false);
+  SetPage(1);
+}
+
 VORL_SCREEN_RESOURCE(ClanScreen, "ClanScreen", ClanScreenView)
-VORL_GALLERY_SAMPLE(ClanScreen, "default", [] { return std::any(); })
 
 }  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kClanScreenPartsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::ClanChatView>("ClanChatView");
+  engine::ComponentRegistry::Register<Vorl::ClanChatMessageView>("ClanChatMessageView");
+  engine::ComponentRegistry::Register<Vorl::ClanChatMeMessageView>("ClanChatMeMessageView");
+  return true;
+}();
+}  // namespace

@@ -14,9 +14,6 @@
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "progress/inventory/AlbumScreen.h"
 #include "progress/inventory/InventoryScreen.h"
-#include "progress/leagues/ClanScreen.h"
-#include "progress/leagues/ContestScreen.h"
-#include "progress/leagues/RatingsScreen.h"
 #include "progress/mentors/FreeMentorsScreen.h"
 #include "progress/mentors/MastersInfoScreen.h"
 #include "progress/mentors/MentorsScreen.h"
@@ -55,8 +52,6 @@ class PendingScreenTest : public EngineTest {
 // Referenced here, the declarations are linked into the test as they are into the app.
 const std::vector<const UiType*> kScreens = {
     &Vorl::AlbumScreen::StaticUiType(),       &Vorl::InventoryScreen::StaticUiType(),
-    &Vorl::ClanScreen::StaticUiType(),        &Vorl::ContestScreen::StaticUiType(),
-    &Vorl::RatingsScreen::StaticUiType(),
     &Vorl::ProfileSettingsScreen::StaticUiType(),
     &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),

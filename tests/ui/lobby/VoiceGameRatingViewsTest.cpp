@@ -33,6 +33,7 @@ TEST_F(VoiceGameRatingViewsTest, EachPhotoShowsItsIntervalsWinnerOrHides) {
       {"interval":0,"users":[{"place":2,"profile":{"userId":5}},{"place":1,"profile":{"userId":7,"photo":{"x100":"http://127.0.0.1:1/p.jpg"}}}]},
       {"interval":1,"users":[{"place":1,"profile":{"userId":8}}]}]}]})"}}});
   Vorl::RatingsController ratings;
+  ratings.Initialize();
   auto winner = ratings.GetCurrentWinner(Vorl::Config::RatingTopType::SendGift, Vorl::Config::RatingTopInterval::Day);
   ASSERT_TRUE(winner.has_value());
   EXPECT_EQ(winner->place, 1);

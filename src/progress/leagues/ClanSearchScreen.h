@@ -1,0 +1,123 @@
+#pragma once
+// The clan search: clans from the server filtered by a text and ordered by a sorting the player
+// picks and keeps across runs; a row opens its clan, a button opens the clan creation.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/LeaguesClansRecords.h"
+#include "ui/framework/Framework.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
+
+namespace engine {
+class Button;
+class InputField;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+class VerticalScrollerOsaAdapter;
+}
+
+namespace Vorl {
+
+class ClanSearchScreenView;
+
+// The saved order of the search, under "clanSortingDataJson".
+struct ClanSortingData {
+  static constexpr const char* kPreferenceKey = "clanSortingDataJson";
+  int32_t sortingType = 0;
+  bool sortingDirection = true;
+  void SaveData() const;
+  static ClanSortingData LoadData();
+};
+
+class ClanSearchElementData : public Widgets::AScrollElementData {
+ public:
+  explicit ClanSearchElementData(ShortClanData clan) : clanInfo(std::move(clan)) {}
+  std::string type() const override { return "ClanSearchElement"; }
+  ShortClanData clanInfo;
+};
+
+class ClanSearchElementWidget : public Widgets::AScrollElementWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  // Whole points, halves to the even neighbour.
+  static std::string PointsText(float points);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  RemoteRawImage* _emblem = nullptr;
+  engine::SceneObject* _privateMark = nullptr;
+  engine::Text* _title = nullptr;
+  engine::Text* _playersCount = nullptr;
+  engine::Text* _points = nullptr;
+  engine::SceneObject* _selection = nullptr;
+  engine::Button* _rowButton = nullptr;
+  std::shared_ptr<ClanSearchElementData> _data;
+};
+
+class ClanSearchScreen : public UI::AScreenViewModelWithStat<ClanSearchScreenView> {
+ public:
+  VORL_UI_MODEL(ClanSearchScreen)
+  bool canGoBack() const override { return true; }
+  bool OnGoBackHandle() override;
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  void SearchClans(const std::string& text, const ClanSortingData& sorting);
+  void ShowSelectedClan(int32_t clanId);
+  void CreateClans();
+  const std::vector<std::shared_ptr<ClanSearchElementData>>& data() const { return _data; }
+  bool isSearching() const;
+
+ private:
+  std::vector<std::shared_ptr<ClanSearchElementData>> _data;
+  Merovint::Utils::AsyncTaskPtr _loadingTask;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+class ClanSearchScreenView : public UI::SpinnerLoadingScreen<ClanSearchScreen> {
+ public:
+  void CheckSorting();
+  void StartSearching();
+  void SetClans(const std::vector<std::shared_ptr<ClanSearchElementData>>& clans);
+  void SelectSort(int32_t sortingType);
+  void ToggleDirection();
+  void OnSearchInputValueChanged(const std::string& text);
+  const ClanSortingData& sortingData() const { return _sortingData; }
+  Widgets::VerticalScrollerOsaAdapter* list() const { return _list; }
+  bool stubShown() const { return _clansStub->isActive(); }
+  engine::InputField* searchField() const { return _searchField; }
+
+ protected:
+  void OnInitialized() override;
+
+ private:
+  static engine::Routine DelayedSearch(engine::Weak<ClanSearchScreenView> self);
+  VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->OnGoBackHandle());
+  VORL_BUTTON(_createButton, if (auto* m = _viewModel()) m->CreateClans());
+  VORL_BUTTON(_clearButton, _searchField->SetText(""));
+  VORL_BUTTON(_sortDefault, SelectSort(0));
+  VORL_BUTTON(_sortName, SelectSort(1));
+  VORL_BUTTON(_sortUsers, SelectSort(2));
+  VORL_BUTTON(_sortScore, SelectSort(4));
+  VORL_BUTTON(_directionButton, ToggleDirection());
+  VORL_PART(engine::InputField, _searchField);
+  VORL_PART(engine::SceneObject, _clansStub);
+  VORL_PART(engine::SceneObject, _clansList);
+  VORL_PART(engine::Text, _directionText);
+  void ShowSortMarks();
+  Widgets::VerticalScrollerOsaAdapter* _list = nullptr;
+  ClanSortingData _sortingData;
+  std::string _searchingText;
+  engine::RoutineHandle _delay;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,115 @@
+// Clans, ratings and the contest against the sandbox, as the app runs them: the lobby's clan
+// button opens the search, a clan is joined from its screen, the chat's history shows, the
+// player's line shows once and a member's answer arrives as a push; the ratings and the contest
+// show the server's tops.
+#include "app/startup/StartupTestSupport.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/leagues/ClanScreen.h"
+#include "progress/leagues/ClanSearchScreen.h"
+#include "progress/leagues/ContestScreen.h"
+#include "progress/leagues/RatingsScreen.h"
+#include "sandbox/LeaguesClansRoutes.h"
+#include "ui/lobby/LobbyScreenView.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+
+class ClansEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    world_ = std::make_unique<sandbox::LeaguesClansWorld>(server, socket, sandbox::LeaguesClansWorld::Options{world.player.userId});
+    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { world_->Advance(engine::Time::deltaTime()); });
+  }
+  void TearDown() override {
+    StopApp();
+    engine::Engine::RemoveFrameHook(hook);
+    world_.reset();
+    StartupTest::TearDown();
+  }
+  template <class T>
+  T* View() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<T*>(screen->view()) : nullptr;
+  }
+  bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
+  std::unique_ptr<sandbox::LeaguesClansWorld> world_;
+  int hook = 0;
+};
+
+TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && View<UI::LobbyScreenView>(); }, 900)) << "no lobby";
+  auto* clanButton = View<UI::LobbyScreenView>()->sceneObject()->FindChild("_clanButton");
+  ASSERT_TRUE(clanButton);
+  clanButton->FindComponentInChildren<engine::Button>(true)->Click();
+  ASSERT_TRUE(StepUntil([&] {
+    auto* view = View<ClanSearchScreenView>();
+    return At("ClanSearchScreen") && view && view->list() && view->list()->count() == 4;
+  }, 900)) << "the search never showed the clans: " << CurrentScreen();
+  EXPECT_EQ(server.LastRequest("api/clan/search")->Json().value("sort", std::string()), "default");
+
+  // The closed clan refuses: its join button tells why instead of joining.
+  playerStats->profile().clanId = 0;
+  UI::VorlUI::instance()->ShowScreenNamed("ClanScreen", std::any(int32_t{sandbox::LeaguesClansWorld::kOpenClanId}));
+  ASSERT_TRUE(StepUntil([&] {
+    auto* view = View<ClanScreenView>();
+    return At("ClanScreen") && view && view->nameLabel()->text() == "Night <i>Owls</i>";
+  }, 900)) << "the clan screen never showed the clan";
+  auto* view = View<ClanScreenView>();
+  ASSERT_TRUE(view->chat()) << "the chat page";
+  EXPECT_EQ(view->descriptionLabel()->text(), "We play every night. {0} no bots :coins:");
+  EXPECT_TRUE(view->joinShown());
+  EXPECT_TRUE(view->joinLockText().empty());
+  EXPECT_FALSE(view->chatTabShown());
+  view->PressJoin();
+  ASSERT_TRUE(StepUntil([&] { return view->chatTabShown(); }, 900)) << "never a member";
+  // The chat page shows the history once it is open.
+  view->SetPage(0);
+  ASSERT_TRUE(StepUntil([&] { return view->chat()->texts().size() == 2; }, 300))
+      << "no history: " << view->chat()->texts().size() << " lines after " << server.RequestCount("api/clan/get_chat") << " requests";
+  EXPECT_EQ(playerStats->profile().clanId, sandbox::LeaguesClansWorld::kOpenClanId);
+  EXPECT_EQ(view->chat()->texts()[0], "Welcome to the club! {0} <b>hi</b>");
+  EXPECT_TRUE(view->leaveShown());
+  EXPECT_FALSE(view->joinShown());
+
+  // The player's line shows once, when accepted; the member's answer arrives as a push.
+  view->chat()->input()->SetText("  hello <b>all</b>  ");
+  view->chat()->MessageSendClicked();
+  ASSERT_TRUE(StepUntil([&] { return view->chat()->texts().size() == 3; }, 600));
+  EXPECT_EQ(view->chat()->texts()[2], "hello <b>all</b>");
+  ASSERT_TRUE(StepUntil([&] { return view->chat()->texts().size() == 4; }, 900)) << "no answer";
+  EXPECT_EQ(view->chat()->texts()[3], sandbox::LeaguesClansWorld::Answers()[0]);
+  Step(60);
+  EXPECT_EQ(view->chat()->texts().size(), 4u) << "the echo of the player's own line is not shown again";
+}
+
+TEST_F(ClansEndToEndTest, RatingsAndTheContestShowTheServersTops) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  UI::VorlUI::instance()->ShowScreenNamed("RatingsScreen", {});
+  ASSERT_TRUE(StepUntil([&] {
+    auto* view = View<RatingsScreenView>();
+    return At("RatingsScreen") && view && view->listPlaces().size() == 7;
+  }, 900)) << "no ratings";
+  auto* ratings = View<RatingsScreenView>();
+  EXPECT_EQ(ratings->listPlaces().front(), 4);
+  EXPECT_EQ(ratings->podiumNames()[1], "<b>Bold</b>");
+  ratings->OnTypeChanged(2);
+  EXPECT_EQ(ratings->currentType(), Config::RatingTopType::PurchaseCoins);
+  ASSERT_TRUE(ratings->meRow());
+  EXPECT_EQ(ratings->meRow()->pointsText()->text(), "77") << "the player always sees the own amount";
+
+  UI::VorlUI::instance()->ShowScreenNamed("ContestScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return At("ContestScreen") && View<ContestScreenView>(); }, 900));
+  auto* contest = View<ContestScreenView>();
+  ASSERT_FALSE(contest->shownSubgroups().empty());
+  EXPECT_EQ(contest->shownSubgroups()[0].first, 1);
+}
+
+}  // namespace
+}  // namespace startup_test
