@@ -127,10 +127,13 @@ void ClansService::JoinClan(int32_t clanId, Done onCompleted, CodedFailed onFail
   ClansController* clans = _clans;
   std::weak_ptr<char> life = _life;
   Run([clans, clanId](ProgressStatePtr state) { return clans->Join(state, clanId); },
-      [this, life, clanId, onCompleted] {
+      [this, life, clanId, onCompleted, onFailed] {
         if (life.expired()) return;
         if (_playerStats) _playerStats->TryUpdateClanId(clanId);
-        GetClanInfo(clanId, onCompleted, nullptr);
+        // The join stands on the server; a failed record request still ends the caller's wait.
+        GetClanInfo(clanId, onCompleted, [onFailed](const std::string& error) {
+          if (onFailed) onFailed(0, error);
+        });
       },
       [onFailed](int32_t code, const std::string& error) {
         if (code == static_cast<int32_t>(Network::ClanErrorCodes::MaxCapacity)) ShowClanDialog("ClanNoVacancyDialog");
