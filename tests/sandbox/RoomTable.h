@@ -180,6 +180,8 @@ class RoomTable {
   // The host requests that were refused for want of rights.
   int refusedHostRequests = 0;
   Options& options() { return _options; }
+  // The status every answer of the table carries (its room, the player's state, the coins).
+  nlohmann::json AnswerStatus() const { return Status(); }
 
  private:
   struct Impl;

@@ -11,6 +11,7 @@
 #include "sandbox/FirstRunRoutes.h"
 #include "sandbox/AccountWorld.h"
 #include "sandbox/Damage.h"
+#include "sandbox/GiftRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -139,6 +140,9 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "sandbox: session socket on %s\n", socket.url().c_str());
   }
+  // Gifts are bought and sent at the table, from its coins.
+  sandbox::GiftWorld gifts = sandbox::GiftWorld::FromOptions(sandbox::MakeOptionsSnapshot());
+  if (table) sandbox::InstallGiftRoutes(sb, gifts, *table);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

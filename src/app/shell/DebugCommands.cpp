@@ -1,6 +1,7 @@
 #ifndef NDEBUG
 
 #include "app/shell/DebugCommands.h"
+#include "room/extras/GiftsController.h"
 
 #include <charconv>
 
@@ -116,6 +117,8 @@ void RegisterDebugUtils(DebugUtils& utils) {
       [](const std::string&) { Switch(&S::testCommandsFail, true); });
   add("DisableBackendTestCommandsFail", "Disable Backend Test Commands Fail",
       [](const std::string&) { Switch(&S::testCommandsFail, false); });
+  add("EnableGiftsFailTest", "Enable gifts sending request failing",
+      [](const std::string&) { GiftsController::testGiftsFail = true; });
   add("GiftsPool1", "Sets gifts pool delay to 1s", [](const std::string&) {
     if (GameConfig::hasInstance()) GameConfig::instance()->giftsPoolDelay = 1.0f;
   });

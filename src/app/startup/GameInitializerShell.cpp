@@ -2,6 +2,7 @@
 // and logout.
 #include <algorithm>
 
+#include "room/extras/GiftsController.h"
 #include "analytics/HangStatistics.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
@@ -94,6 +95,8 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   ResetUi();
   // A tutorial of the last account must not go on in the next one.
   _game->tutorialRoomController->ClearForLogout();
+  // Gifts pooled by the last account are never sent in the next one's session.
+  if (_game->giftsController) _game->giftsController->Clear();
   // The last account's table is left and its seats forgotten: the next account starts outside
   // rooms, and the left table's pushes fail the room check.
   if (RoomState* room = _game->roomState) room->Reset();

@@ -351,7 +351,8 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   std::string debugResolutionName;
   std::string debugBuiltInResolutionName;
   bool enableDebugBuildStatistics = false;
-  float giftsPoolDelay = 0;
+  // Seconds between two pooled gift requests.
+  float giftsPoolDelay = 1.0f;
 
   // ---- Module accessors (record or none; flag)
   template <class T>
