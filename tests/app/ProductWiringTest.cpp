@@ -29,7 +29,6 @@ const std::map<std::string, std::string> kLeftEmpty = {
     {"AccountLinks.saveCredentials", "the platform's credential autofill (none on a desktop yet)"},
     {"VorlUILinks.banTimeLeft", "moderation (gifts, shop and room extras)"},
     {"VorlUILinks.quitApp", "unset on purpose: the facade then quits through the engine; tests catch the quit"},
-    {"vorlUI._giftsAndCollectionsShopView", "gifts, shop and room extras (the gift shop view of the scene)"},
 };
 
 class ProductWiringTest : public StartupTest {

@@ -28,6 +28,8 @@ class DatingRoutesController {
   IStatisticService* statisticService() const { return _statisticService; }
   // Start-up opens the dating routes first only when the routes say so; they never do yet.
   bool CheckOpenDatingRoutesScene() const { return false; }
+  // Whether the active quest waives the coin check of gifts; no quest runs yet.
+  bool IsNoCheckingMoney() const { return false; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;

@@ -93,6 +93,8 @@ class RoomChatView : public engine::Component {
   void SetupDependencies(engine::RectTransform* gameFieldClipRect, std::function<void()> onGiftButtonPressed,
                          std::function<void()> onFruitRoulettePressed, std::function<void()> onPersonalDialogsPressed,
                          std::function<void()> onRelationsPressed, std::function<void()> onRoomMusicButtonPressed);
+  // What the input bar's gift button opens; the room sets it while its chat shows.
+  void SetGiftButtonHandler(std::function<void()> onGiftButtonPressed) { _onGiftButtonPressed = std::move(onGiftButtonPressed); }
   void Setup(bool isFruitRouletteEnabled, bool messagesButtonEnabled, bool isRelationsEnabled);
   void Initialize(const std::vector<std::shared_ptr<ChatMessageData>>& messages,
                   std::shared_ptr<Config::ChatAdminMessagesConfig> roomSpecificConfig, bool isRoomEntertainer,

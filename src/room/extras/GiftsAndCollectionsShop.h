@@ -1,62 +1,125 @@
 #pragma once
-// Holds what the gift flights and the facade ask of it so far: the shop view it works over and
-// its show, hide and reset. The gifts feature fills the panel; until then a show only marks the
-// shop open, so the back key and the dialogs that wait for it behave as they will.
+// The model of the in-room gift shop: one panel over the current screen in which the player
+// picks gifts (and, for one receiver, collections) for one or several receivers. It decides who
+// the receivers are, where each gift flies, what goes to the gift sender and what the opener
+// hears back; the view does layout, prices and presses.
 
-#include <any>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
+#include "data/config/GiftCollectionRecords.h"
+#include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
+#include "room/extras/GiftShopTypes.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 
 namespace Vorl {
 
+class Game;
+class PlayerReadOnly;
+class ProfileReadOnly;
+class GiftItemView;
+class CollectionItemView;
+
 class GiftsAndCollectionsShop {
  public:
-  // One way of opening the shop, as the facade's forms hand it.
-  struct Request {
-    enum class Kind { CustomShortShop, Category, AnimationTarget, Multiple, CustomMultipleShortShop };
-    Kind kind = Kind::Category;
-    std::any playerIcon;  // or the players of a multiple short shop
-    std::any freeGifts;
-    int32_t shortShopType = 0;  // CustomShortShop: Free 0, DatingSim 1, SpeakersRoom 2, Novice 3, CongratsLeague 4
-    std::any category;
-    std::any animationTarget;
-    std::any giftList;
-    std::any profileTargets;
-    std::string placeFrom;
-    bool blurBackground = true;
-    std::function<void()> onGiftsSent;
-    std::function<void()> onGiftSendFailed;
-    // The panel's anchored position after a multiple show: (0, -15).
-    bool movePanelToMultiplePosition = false;
-  };
+  GiftsAndCollectionsShop(Game* game, GiftsAndCollectionsShopView* view);
+  explicit GiftsAndCollectionsShop(GiftsAndCollectionsShopView* view) : GiftsAndCollectionsShop(nullptr, view) {}
+  ~GiftsAndCollectionsShop();
 
-  explicit GiftsAndCollectionsShop(GiftsAndCollectionsShopView* view) {
-    if (view) _view = view->weak<GiftsAndCollectionsShopView>();
-  }
+  Game* game() const { return _game; }
   // None once the view is gone.
   GiftsAndCollectionsShopView* view() const { return _view.get(); }
 
-  void Show(Request request) {
-    requests.push_back(std::move(request));
-    _visible = true;
-  }
-  void Hide() { _visible = false; }
-  bool IsVisible() const { return _visible; }
-  // Logout: closed, with nothing of the last account's requests kept.
-  void Reset() {
-    _visible = false;
-    requests.clear();
-  }
-  // The shows asked for, newest last.
-  std::vector<Request> requests;
+  // ---- Showing
+  void Show(std::shared_ptr<Profile> profile, engine::RectTransform* animationTarget, const std::string& from,
+            bool blurBackground, GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed);
+  void Show(std::shared_ptr<Profile> profile, Widgets::PlayerIcon* icon, const std::string& from, bool blurBackground,
+            GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed, const std::string& category = {});
+  void Show(ProfileTarget target, const std::string& from, bool blurBackground, GiftsSentCallback onGiftsSent,
+            GiftsSentCallback onGiftSendFailed, const std::string& category = {});
+  void ShowMultiple(bool blurBackground, GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed,
+                    const std::string& category = {}, std::vector<int> giftList = {});
+  void ShowCustomShortShop(std::shared_ptr<Profile> profile, Widgets::PlayerIcon* icon, std::vector<uint32_t> freeGifts,
+                           const std::string& from, CustomShortShop shopType, bool blurBackground,
+                           GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed);
+  void ShowCustomMultipleShortShop(std::vector<ProfileTarget> profileTargets, std::vector<PlayerReadOnly> players,
+                                   std::vector<uint32_t> freeGifts, const std::string& place, CustomShortShop shopType,
+                                   bool blurBackground, GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed);
+  void Hide();
+  bool IsVisible() const;
+  bool isVisible() const { return IsVisible(); }
+  bool isTutorial() const { return _isTutorial; }
+  // Logout: closed, pages dropped, nothing of the last account's receivers or callbacks kept.
+  void Reset();
+
+  // ---- Receivers
+  void UpdateGender(Gender gender, bool isShort);
+  void UpdateProfiles();
+  void UpdateProfilesByGender();
+  void UpdateProfilesByGender(const std::vector<std::shared_ptr<Profile>>& profiles);
+  const std::vector<ProfileTarget>& profilesTargets() const { return _profilesTargets; }
+
+  // ---- Tutorial and opener hooks
+  void SetTutorial() { _isTutorial = true; }
+  void SetGiftsTabVisible();
+  void SetCollectionsTabVisible();
+  void DisableCollections();
+  void SetGiftsCostZero();
+  void SetGiftsLockPressed(bool isLock);
+  void UseDefaultPosition();
+  void UseMultipleGiftsPosition();
+  void SetEnableCloseBack(bool enable);
+
+  // ---- Buying (called by the view)
+  void BuySimpleGift(GiftItemView* itemView, uint32_t amount, bool isFreeGift, bool isFreeGiftAnswer);
+  void BuyCollectionGift(CollectionItemView* itemView, uint32_t amount);
+  void BuyRemainingCollectionGifts(CollectionItemView* item);
+  void BuyCollections(CollectionItemView* item, int amount);
+  void BuyAllCollection(CollectionItemView* item);
+  void OnGiftMovementComplete();
+
+  Gender storeGender = Gender::Both;
+  bool isMultipleGifts = false;
+  std::string placeFrom;
+
+  Utils::Event<> onFreeGiftFlyFinished;
+  Utils::Event<> onShowNGiftMenu;
+  Utils::Event<> onTrySendTutorialGift;
+  Utils::Event<> onTrySendGift;
+  Utils::Event<> onShowShop;
+  Utils::Event<> onCloseShop;
+  void DispatchTrySendTutorialGift() { onTrySendTutorialGift.Invoke(); }
+  void DispatchTrySendGift() { onTrySendGift.Invoke(); }
+  void DispatchShowNGiftMenu() { onShowNGiftMenu.Invoke(); }
+  void DispatchShowShop() { onShowShop.Invoke(); }
 
  private:
+  const ProfileTarget* TargetOf(const Profile* profile) const;
+  std::vector<ProfileReadOnly*> ReadOnlyProfiles() const;
+  void ShowNotEnoughMoney(uint64_t required) const;
+  void OnGiftBuyFailed(const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs);
+  void OnCollectionGiftsBought(CollectionItemView* icon, const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs);
+  void OnCollectionsBought(CollectionItemView* icon, const std::shared_ptr<Profile>& profile, uint32_t amount);
+  void OnCollectionGiftsBuyFailed(const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs);
+  void OnCollectionsBuyFailed(CollectionItemView* icon, uint32_t amount);
+  void SetCallbacks(GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed);
+
+  Game* _game = nullptr;
   engine::Weak<GiftsAndCollectionsShopView> _view;
+  std::vector<ProfileTarget> _profilesTargets;
+  bool _isTutorial = false;
+  bool _isFreeGiftShop = false;
+  // Without a view the shop still knows whether it was asked to show.
   bool _visible = false;
+  GiftsSentCallback _onGiftsSent;
+  GiftsSentCallback _onGiftsSendFailed;
+  // Dropped with the shop: a sender's late callback finds it gone.
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -1,14 +1,184 @@
 #pragma once
-// Holds only what the gift flights ask of it so far: the event raised when the shop hides.
+// The gift shop's panel over the current screen: the gift groups with their gifts, the
+// collections tab, the free-gift panel of a short shop, the receivers of a room-wide shop and the
+// ×N selector. It works out prices and points for the receivers and reports presses to its model.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/reactive/Event.h"
+#include "data/config/GiftCatalogueRecords.h"
+#include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
+#include "room/extras/GiftShopTypes.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace Vorl {
 
+class GiftsAndCollectionsShop;
+class GiftItemView;
+class CollectionsWidget;
+class BuyNGiftsMenu;
+class ProfileReadOnly;
+namespace Widgets {
+class SimpleGiftAnimator;
+}
+
 class GiftsAndCollectionsShopView : public engine::Component {
  public:
+  static constexpr const char* kPrefab = "Widgets/hdpi/GiftsAndCollectionsShop";
+  // Run when the shop hides or is shown again while visible (the receivers' panel and the gift
+  // flights clear themselves here).
   Utils::Event<> onHide;
+
+  // The app's one shop panel, on the top layer and hidden; none when its prefab is missing.
+  static GiftsAndCollectionsShopView* CreateLayer();
+
+  void Initialize(GiftsAndCollectionsShop* model);
+  GiftsAndCollectionsShop* model() const { return _model; }
+
+  // The full form for one receiver, for the room, and the short form.
+  void Show(const ProfileReadOnly* profile, bool blurBackground, const std::string& category);
+  void Show(const std::vector<ProfileReadOnly*>& profiles, Gender gender, bool blurBackground, const std::string& category,
+            const std::vector<int>& giftList);
+  void ShowShort(const std::vector<uint32_t>& freeGifts, bool blurBackground, bool isMe, CustomShortShop shopType);
+  void UpdateView(const std::vector<ProfileReadOnly*>& profiles, Gender gender, bool isShort);
+  void UpdateProfiles(const std::vector<ProfileReadOnly*>& profiles);
+  void Hide();
+  void OnHidePressed();
+  bool isVisible() const { return _visible; }
+  // Drops the built gift and collection pages; the next show rebuilds them.
+  void Reset();
+
+  void SetGiftsTabVisible();
+  void SetCollectionsTabVisible();
+  void EnableCollections();
+  void DisableCollections();
+  void SetGiftsCostZero();
+  void SetGiftsLockPressed(bool isLock) { _giftsLockPressed = isLock; }
+  bool enableCloseBack() const { return _enableCloseBack; }
+  void SetEnableCloseBack(bool enable);
+  void UseDefaultPosition();
+  void UseMultipleGiftsPosition();
+  // The shown gift of that id: from the free-gift panel when `inShortShop`, else by position.
+  GiftItemView* GetGiftById(int giftId, bool inShortShop) const;
+
+  // ---- Flights (the model asks for them)
+  void FlyGift(GiftItemView* from, const ProfileTarget& target, uint32_t giftId, uint32_t amount, std::function<void()> onComplete);
+  void FlyCollectionGift(engine::RectTransform* from, const ProfileTarget& target, uint32_t giftId, uint32_t amount);
+  void CancelGiftFlights(uint32_t giftId, uint32_t amount);
+  void CancelCollectionFlights(uint32_t giftId, uint32_t amount);
+  // The avatar of the room-wide shop's panel that a gift to this profile flies to; none when the
+  // profile has none in the current list.
+  engine::RectTransform* GetAnimationTargetForProfile(const ProfileReadOnly* profile) const;
+
+  // ---- What it shows (read by tests and the gallery)
+  bool isMe = false;
+  float costMultiplier = 1;
+  float tourPointsMultiplier = 1;
+  float contestPointsMultiplier = 1;
+  float clanPointsMultiplier = 1;
+  int baseMultiplier() const { return _baseMultiplier; }
+  size_t receiversCount() const { return _profiles.size(); }
+  int categoryPage() const { return _categoryPage; }
+  bool isShortForm() const { return _shortForm; }
+  bool collectionsEnabled() const { return _collectionsEnabled; }
+  const std::vector<GiftItemView*>& giftItems() const { return _giftItems; }
+  const std::vector<GiftItemView*>& freeGiftItems() const { return _freeGiftItems; }
+  const std::vector<std::string>& groupNames() const { return _groupNames; }
+  int currentGroup() const { return _currentGroup; }
+  void SelectGroup(int index);
+  void OnMultipleSelectorPressed(int baseMultiplier);
+  const std::vector<uint32_t>& selectorCounts() const { return _selectorCounts; }
+  bool selectorVisible() const;
+  CollectionsWidget* collectionsWidget() const { return _collectionsWidget; }
+  BuyNGiftsMenu* buyNGiftsMenu() const { return _buyNGiftsMenu; }
+  // The gift of an opened buy-N menu went out `amount` times.
+  void OnBuyNGiftsPressed(GiftItemView* item, uint32_t amount);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  void CommonShow(bool fullForm);
+  void ComputeMultipliers(bool self);
+  void BuildGroups(Gender gender);
+  void FillGroup();
+  void FillFreeGifts(const std::vector<uint32_t>& freeGifts, CustomShortShop shopType);
+  void FillReceivers();
+  void UpdateReceiverText();
+  void SetCategoryPage(int page);
+  void InitializeSelector(bool visible);
+  float PriceFactor() const;
+  float PointsFactorOf(const Config::Gift& gift) const;
+  void OnGiftPressed(GiftItemView* item);
+  void OnGiftLongPressed(GiftItemView* item);
+  void OnBuyFreeGiftPressed(GiftItemView* item, CustomShortShop shopType);
+  Widgets::SimpleGiftAnimator* animator();
+  engine::Routine DelayedDisable();
+
+  GiftsAndCollectionsShop* _model = nullptr;
+  bool _bound = false;
+  bool _visible = false;
+  bool _shortForm = false;
+  bool _shownWithBlur = false;
+  bool _collectionsEnabled = false;
+  bool _enableCloseBack = true;
+  bool _giftsLockPressed = false;
+  bool _costZero = false;
+  bool _multipleForm = false;
+  int _baseMultiplier = 1;
+  int _categoryPage = 0;
+  int _currentGroup = 0;
+  Gender _gender = Gender::Both;
+  bool _groupsBuilt = false;
+  Gender _builtGender = Gender::Unknown;
+  CustomShortShop _shopType = CustomShortShop::Free;
+  std::vector<ProfileReadOnly*> _profiles;
+  std::vector<int> _selectedGiftList;
+  std::vector<std::string> _groupNames;
+  std::vector<std::vector<uint32_t>> _groupGiftIds;
+  std::vector<GiftItemView*> _giftItems;
+  std::vector<GiftItemView*> _freeGiftItems;
+  std::vector<uint32_t> _selectorCounts;
+  // Receivers' avatars of the room-wide shop, by user id.
+  std::vector<std::pair<uint64_t, engine::RectTransform*>> _receiverAvatars;
+
+  engine::SceneObject* _panel = nullptr;
+  engine::Button* _closeBack = nullptr;
+  engine::Button* _closeButton = nullptr;
+  engine::Button* _giftsTabButton = nullptr;
+  engine::Button* _collectionsButton = nullptr;
+  engine::SceneObject* _giftAndCollectionPanel = nullptr;
+  engine::SceneObject* _tabs = nullptr;
+  engine::SceneObject* _groupTabs = nullptr;
+  engine::SceneObject* _giftsGrid = nullptr;
+  engine::SceneObject* _freeGiftPanel = nullptr;
+  engine::SceneObject* _freeGiftsRow = nullptr;
+  engine::Text* _freeTitle = nullptr;
+  engine::SceneObject* _multipleGiftsPanel = nullptr;
+  engine::SceneObject* _receiversRow = nullptr;
+  engine::SceneObject* _multipleSelectorGiftsPanel = nullptr;
+  std::vector<engine::Button*> _selectorButtons;
+  std::vector<engine::Text*> _selectorTexts;
+  engine::Text* _receiverText = nullptr;
+  engine::SceneObject* _collectionsPage = nullptr;
+  CollectionsWidget* _collectionsWidget = nullptr;
+  BuyNGiftsMenu* _buyNGiftsMenu = nullptr;
+  engine::SceneObject* _giftItemTemplate = nullptr;
+  engine::SceneObject* _groupTabTemplate = nullptr;
+  engine::SceneObject* _receiverTemplate = nullptr;
+  std::vector<engine::Button*> _groupTabButtons;
 };
 
 }  // namespace Vorl

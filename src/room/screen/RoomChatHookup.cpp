@@ -1,5 +1,7 @@
 #include "room/screen/RoomChatHookup.h"
 
+#include "ui/facade/VorlUI.h"
+
 #include "analytics/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/RoomMusicRecords.h"
@@ -57,6 +59,11 @@ void RoomChatHookup::Listen() {
   _room->AddChatEventsDelegate(this);
   _room->AddRoomGiftsEventsDelegate(this);
   auto life = chat->weak<RoomChatView>();
+  // The input bar's gift button opens the shop for the table's players.
+  chat->SetGiftButtonHandler([] {
+    if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
+      ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr);
+  });
   _chatTokens.push_back(chat->onSendMessage.Add([](const SendChatParameters& p) {
     // A line goes out through the room screen's model, which hands it to the room's controller.
     auto* view = engine::Scene::FindFirstOfType<RoomScreenView>(true);

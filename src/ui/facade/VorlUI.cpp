@@ -106,7 +106,9 @@ void VorlUI::SetWebPage(WebPage* page) { _webPage = page ? page->weak<WebPage>()
 
 void VorlUI::SetupDependencies(Vorl::Game* game) {
   _game = game;
-  giftsAndCollectionsShop = std::make_shared<Vorl::GiftsAndCollectionsShop>(_giftsAndCollectionsShopView);
+  // The app's one shop panel, made once on the top layer unless the scene brought one.
+  if (!_giftsAndCollectionsShopView && game) _giftsAndCollectionsShopView = Vorl::GiftsAndCollectionsShopView::CreateLayer();
+  giftsAndCollectionsShop = std::make_shared<Vorl::GiftsAndCollectionsShop>(game, _giftsAndCollectionsShopView);
   VorlUILinks::InstallConfigDefaults();
   _notificationManager = std::make_unique<NotificationManager>(game ? game->inGameNotificationController.get() : nullptr, &_footer);
   using Network::BackendEventDispatch;

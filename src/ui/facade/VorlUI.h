@@ -18,9 +18,14 @@
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUILinks.h"
 #include "social/profile/screen/ProfileScreen.h"
+#include "room/extras/GiftShopTypes.h"
 
+namespace engine {
+class RectTransform;
+}
 namespace Vorl {
 class Game;
+class PlayerReadOnly;
 class GiftsAndCollectionsShop;
 class GiftsAndCollectionsShopView;
 class SalesController;
@@ -348,18 +353,25 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void ShowBottleRoomIntroDialog();
   void ShowNotEnoughMoneyDialog(int32_t reason, int64_t amount);
   void ShowToastDialog(const std::string& messageText);
-  enum class CustomShortShop : int32_t { Free = 0, DatingSim = 1, SpeakersRoom = 2, Novice = 3, CongratsLeague = 4 };
-  void ShowGiftAndCollectionsShop(std::any playerIcon, std::any freeGifts, CustomShortShop shopType, const std::string& placeFrom,
-                                  bool blurBackground, std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed);
-  void ShowGiftAndCollectionsShop(std::any playerIcon, std::any category, const std::string& placeFrom, bool blurBackground,
-                                  std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed);
-  void ShowGiftAndCollectionsShopToTarget(std::any animationTarget, const std::string& placeFrom, bool blurBackground,
-                                          std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed);
-  void ShowGiftAndCollectionsShopMultiple(bool blurBackground, std::function<void()> onGiftsSent,
-                                          std::function<void()> onGiftSendFailed, std::any category, std::any giftList);
-  void ShowCustomMultipleShortShop(std::any profileTargets, std::any players, std::any freeGifts, CustomShortShop shopType,
-                                   const std::string& placeFrom, bool blurBackground, std::function<void()> onGiftsSent,
-                                   std::function<void()> onGiftSendFailed);
+  using CustomShortShop = Vorl::CustomShortShop;
+  // The gift shop's openers: each passes straight through to the shop.
+  void ShowGiftAndCollectionsShop(std::shared_ptr<Vorl::Profile> profile, Vorl::Widgets::PlayerIcon* icon,
+                                  std::vector<uint32_t> freeGifts, CustomShortShop shopType, const std::string& placeFrom,
+                                  bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                  Vorl::GiftsSentCallback onGiftSendFailed);
+  void ShowGiftAndCollectionsShop(std::shared_ptr<Vorl::Profile> profile, Vorl::Widgets::PlayerIcon* icon,
+                                  const std::string& placeFrom, bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                  Vorl::GiftsSentCallback onGiftSendFailed, const std::string& category = {});
+  void ShowGiftAndCollectionsShopToTarget(std::shared_ptr<Vorl::Profile> profile, engine::RectTransform* animationTarget,
+                                          const std::string& placeFrom, bool blurBackground,
+                                          Vorl::GiftsSentCallback onGiftsSent, Vorl::GiftsSentCallback onGiftSendFailed);
+  void ShowGiftAndCollectionsShopMultiple(bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                          Vorl::GiftsSentCallback onGiftSendFailed, const std::string& category = {},
+                                          std::vector<int> giftList = {});
+  void ShowCustomMultipleShortShop(std::vector<Vorl::ProfileTarget> profileTargets, std::vector<Vorl::PlayerReadOnly> players,
+                                   std::vector<uint32_t> freeGifts, CustomShortShop shopType, const std::string& placeFrom,
+                                   bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                   Vorl::GiftsSentCallback onGiftSendFailed);
   void HideGiftAndCollectionsShop();
   // Notices
   void ShowAccordingError(int32_t errorType);

@@ -7,6 +7,7 @@
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/WinStreakService.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/game/Player.h"
 #include "shop/offers/NiceOffersController.h"
 #include "social/relations/RelationsService.h"
 #include "social/relations/RelationshipController.h"
@@ -37,9 +38,6 @@ namespace {
 VorlUILinks& Links() { return VorlUILinks::Get(); }
 bool Offerable() { return L::Ask(Links().superVipOfferable) && !L::Ask(Links().isSuperVip); }
 std::string VorlUICatalogueText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
-void ShowGiftShop(Vorl::GiftsAndCollectionsShop* shop, Vorl::GiftsAndCollectionsShop::Request request) {
-  if (shop) shop->Show(std::move(request));
-}
 }  // namespace
 
 // ---- VIP
@@ -248,73 +246,48 @@ void VorlUI::ShowToastDialog(const std::string& messageText) {
   ShowDialogOverOthers<Vorl::UI::Dialogs::ToastDialog>(messageText);
 }
 
-void VorlUI::ShowGiftAndCollectionsShop(std::any playerIcon, std::any freeGifts, CustomShortShop shopType,
-                                        const std::string& placeFrom, bool blurBackground, std::function<void()> onGiftsSent,
-                                        std::function<void()> onGiftSendFailed) {
-  Vorl::GiftsAndCollectionsShop::Request r;
-  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::CustomShortShop;
-  r.playerIcon = std::move(playerIcon);
-  r.freeGifts = std::move(freeGifts);
-  r.shortShopType = static_cast<int32_t>(shopType);
-  r.placeFrom = placeFrom;
-  r.blurBackground = blurBackground;
-  r.onGiftsSent = std::move(onGiftsSent);
-  r.onGiftSendFailed = std::move(onGiftSendFailed);
-  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
+void VorlUI::ShowGiftAndCollectionsShop(std::shared_ptr<Vorl::Profile> profile, Vorl::Widgets::PlayerIcon* icon,
+                                        std::vector<uint32_t> freeGifts, CustomShortShop shopType, const std::string& placeFrom,
+                                        bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                        Vorl::GiftsSentCallback onGiftSendFailed) {
+  if (giftsAndCollectionsShop)
+    giftsAndCollectionsShop->ShowCustomShortShop(std::move(profile), icon, std::move(freeGifts), placeFrom, shopType,
+                                                 blurBackground, std::move(onGiftsSent), std::move(onGiftSendFailed));
 }
 
-void VorlUI::ShowGiftAndCollectionsShop(std::any playerIcon, std::any category, const std::string& placeFrom, bool blurBackground,
-                                        std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed) {
-  Vorl::GiftsAndCollectionsShop::Request r;
-  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::Category;
-  r.playerIcon = std::move(playerIcon);
-  r.category = std::move(category);
-  r.placeFrom = placeFrom;
-  r.blurBackground = blurBackground;
-  r.onGiftsSent = std::move(onGiftsSent);
-  r.onGiftSendFailed = std::move(onGiftSendFailed);
-  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
+void VorlUI::ShowGiftAndCollectionsShop(std::shared_ptr<Vorl::Profile> profile, Vorl::Widgets::PlayerIcon* icon,
+                                        const std::string& placeFrom, bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                        Vorl::GiftsSentCallback onGiftSendFailed, const std::string& category) {
+  if (giftsAndCollectionsShop)
+    giftsAndCollectionsShop->Show(std::move(profile), icon, placeFrom, blurBackground, std::move(onGiftsSent),
+                                  std::move(onGiftSendFailed), category);
 }
 
-void VorlUI::ShowGiftAndCollectionsShopToTarget(std::any animationTarget, const std::string& placeFrom, bool blurBackground,
-                                                std::function<void()> onGiftsSent, std::function<void()> onGiftSendFailed) {
-  Vorl::GiftsAndCollectionsShop::Request r;
-  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::AnimationTarget;
-  r.animationTarget = std::move(animationTarget);
-  r.placeFrom = placeFrom;
-  r.blurBackground = blurBackground;
-  r.onGiftsSent = std::move(onGiftsSent);
-  r.onGiftSendFailed = std::move(onGiftSendFailed);
-  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
+void VorlUI::ShowGiftAndCollectionsShopToTarget(std::shared_ptr<Vorl::Profile> profile, engine::RectTransform* animationTarget,
+                                                const std::string& placeFrom, bool blurBackground,
+                                                Vorl::GiftsSentCallback onGiftsSent, Vorl::GiftsSentCallback onGiftSendFailed) {
+  if (giftsAndCollectionsShop)
+    giftsAndCollectionsShop->Show(std::move(profile), animationTarget, placeFrom, blurBackground, std::move(onGiftsSent),
+                                  std::move(onGiftSendFailed));
 }
 
-void VorlUI::ShowGiftAndCollectionsShopMultiple(bool blurBackground, std::function<void()> onGiftsSent,
-                                                std::function<void()> onGiftSendFailed, std::any category, std::any giftList) {
-  Vorl::GiftsAndCollectionsShop::Request r;
-  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::Multiple;
-  r.blurBackground = blurBackground;
-  r.onGiftsSent = std::move(onGiftsSent);
-  r.onGiftSendFailed = std::move(onGiftSendFailed);
-  r.category = std::move(category);
-  r.giftList = std::move(giftList);
-  r.movePanelToMultiplePosition = true;
-  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
+void VorlUI::ShowGiftAndCollectionsShopMultiple(bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                                Vorl::GiftsSentCallback onGiftSendFailed, const std::string& category,
+                                                std::vector<int> giftList) {
+  if (!giftsAndCollectionsShop) return;
+  giftsAndCollectionsShop->ShowMultiple(blurBackground, std::move(onGiftsSent), std::move(onGiftSendFailed), category,
+                                        std::move(giftList));
+  giftsAndCollectionsShop->UseMultipleGiftsPosition();
 }
 
-void VorlUI::ShowCustomMultipleShortShop(std::any profileTargets, std::any players, std::any freeGifts, CustomShortShop shopType,
-                                         const std::string& placeFrom, bool blurBackground, std::function<void()> onGiftsSent,
-                                         std::function<void()> onGiftSendFailed) {
-  Vorl::GiftsAndCollectionsShop::Request r;
-  r.kind = Vorl::GiftsAndCollectionsShop::Request::Kind::CustomMultipleShortShop;
-  r.profileTargets = std::move(profileTargets);
-  r.playerIcon = std::move(players);
-  r.freeGifts = std::move(freeGifts);
-  r.shortShopType = static_cast<int32_t>(shopType);
-  r.placeFrom = placeFrom;
-  r.blurBackground = blurBackground;
-  r.onGiftsSent = std::move(onGiftsSent);
-  r.onGiftSendFailed = std::move(onGiftSendFailed);
-  ShowGiftShop(giftsAndCollectionsShop.get(), std::move(r));
+void VorlUI::ShowCustomMultipleShortShop(std::vector<Vorl::ProfileTarget> profileTargets, std::vector<Vorl::PlayerReadOnly> players,
+                                         std::vector<uint32_t> freeGifts, CustomShortShop shopType, const std::string& placeFrom,
+                                         bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                         Vorl::GiftsSentCallback onGiftSendFailed) {
+  if (giftsAndCollectionsShop)
+    giftsAndCollectionsShop->ShowCustomMultipleShortShop(std::move(profileTargets), std::move(players), std::move(freeGifts),
+                                                         placeFrom, shopType, blurBackground, std::move(onGiftsSent),
+                                                         std::move(onGiftSendFailed));
 }
 
 void VorlUI::HideGiftAndCollectionsShop() {

@@ -520,7 +520,10 @@ void LobbyScreen::ShowGiftsAndCollectionsShopForUsers(const std::string& placeFr
   auto* ui = LobbyScreenFacade();
   if (!ui) return;
   auto* view = _view();
-  ui->ShowGiftAndCollectionsShop(std::any(view ? view->playerIcon() : nullptr), std::any(), placeFrom, false, nullptr, nullptr);
+  PlayerStats* stats = lobbyGame() ? lobbyGame()->playerStats : nullptr;
+  if (!stats) return;
+  // The lobby's own picture: gifts for the player himself.
+  ui->ShowGiftAndCollectionsShop(stats->sharedProfile(), view ? view->playerIcon() : nullptr, placeFrom, false, nullptr, nullptr);
 }
 
 void LobbyScreen::GoToLeagueScreen(const std::string& placeFrom) {

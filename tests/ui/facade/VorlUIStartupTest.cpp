@@ -53,7 +53,7 @@ class BackKeyTest : public VorlUITest {
 };
 
 TEST_F(BackKeyTest, ThePressTakesTheFirstOfFiveOutcomes) {
-  ui->giftsAndCollectionsShop->Show({});
+  ui->giftsAndCollectionsShop->ShowMultiple(false, nullptr, nullptr);
   Visit<LobbyScreen>();
   Visit<SettingsScreen>();  // canGoBack: back goes to the lobby
 

@@ -1,0 +1,383 @@
+import QtQuick
+import "../../Common"
+
+// The gift shop: a sheet over the lower part of the screen with the gift groups and their gifts,
+// the collections tab, the free-gift panel of a short shop, the receivers of a room-wide shop
+// and the ×N selector.
+Item {
+    id: shop
+    property var components: ["GiftsAndCollectionsShopView", "SimpleGiftAnimator"]
+    width: 540; height: 960
+
+    // Behind the sheet: a tap outside closes the shop.
+    Rectangle {
+        objectName: "_closeBack"
+        property var components: ["Button"]
+        signal clicked()
+        anchors.fill: parent
+        color: "#55140626"
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+
+    Rectangle {
+        objectName: "_panel"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 600
+        radius: Theme.radiusLarge
+        color: Theme.surfaceDim
+        // Swallows taps so they do not reach the close-back.
+        MouseArea { anchors.fill: parent }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 40; color: parent.color }
+        Rectangle {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+            width: 60; height: 6; radius: 3; color: "#55ffffff"
+        }
+
+        // Header: the two tabs, who receives, close.
+        Row {
+            id: header
+            objectName: "_tabs"
+            x: 16; y: 24; spacing: 8
+            Rectangle {
+                objectName: "_giftsTabButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 150; height: 48; radius: 24
+                color: enabled ? Theme.surface : Theme.accent
+                Text { anchors.centerIn: parent; text: "🎁 Gifts"; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+            Rectangle {
+                objectName: "_collectionsButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 190; height: 48; radius: 24
+                color: enabled ? Theme.surface : Theme.accent
+                Text { anchors.centerIn: parent; text: "🧩 Collections"; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+        }
+        CloseButton {
+            objectName: "_closeButton"
+            glyphColor: "white"
+            anchors { right: parent.right; rightMargin: 12; top: parent.top; topMargin: 26 }
+        }
+        Text {
+            objectName: "_receiverText"
+            anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 82 }
+            width: 300; elide: Text.ElideRight
+            text: ""
+            color: Theme.textOnDarkDim
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
+        // ×N: how many of a gift one press sends.
+        Row {
+            objectName: "_multipleSelectorGiftsPanel"
+            anchors { right: parent.right; rightMargin: 16; top: parent.top; topMargin: 76 }
+            spacing: 6
+            Repeater {
+                model: 3
+                Rectangle {
+                    objectName: "_selector" + index
+                    property var components: ["Button"]
+                    signal clicked()
+                    width: 58; height: 34; radius: 17
+                    color: enabled ? Theme.surface : Theme.gold
+                    Text { objectName: "_selectorText" + index; anchors.centerIn: parent; text: "×1"
+                           color: parent.enabled ? "white" : Theme.textOnLight
+                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+        }
+
+        // The full form: gift groups, or the collections tab.
+        Item {
+            objectName: "_giftAndCollectionPanel"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 120; bottom: parent.bottom }
+            Item {
+                objectName: "_giftsPage"
+                anchors.fill: parent
+                Flickable {
+                    objectName: "_groupTabsScroll"
+                    property var components: ["ScrollRect"]
+                    x: 12; width: parent.width - 24; height: 44
+                    contentWidth: groupTabs.width
+                    clip: true
+                    Row { id: groupTabs; objectName: "_groupTabs"; spacing: 6 }
+                }
+                Flickable {
+                    objectName: "_giftsScroll"
+                    property var components: ["ScrollRect"]
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 54; bottom: parent.bottom }
+                    contentHeight: giftsGrid.height + 16
+                    clip: true
+                    Grid {
+                        id: giftsGrid
+                        objectName: "_giftsGrid"
+                        x: 14; columns: 4; spacing: 10
+                    }
+                }
+            }
+            Item {
+                objectName: "_collectionsPage"
+                property var components: ["CollectionsWidget"]
+                anchors.fill: parent
+                visible: false
+                Flickable {
+                    property var components: ["ScrollRect"]
+                    x: 12; width: parent.width - 24; height: 44
+                    contentWidth: collectionTabs.width
+                    clip: true
+                    Row { id: collectionTabs; objectName: "_collectionTabs"; spacing: 6 }
+                }
+                Flickable {
+                    objectName: "_collectionsScroll"
+                    property var components: ["ScrollRect"]
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 54; bottom: parent.bottom }
+                    contentHeight: collectionsList.height + 16
+                    clip: true
+                    Column { id: collectionsList; objectName: "_collectionsList"; x: 14; spacing: 10 }
+                }
+                // Ways to give a collection.
+                Rectangle {
+                    objectName: "_buyCollectionContextMenu"
+                    property var components: ["BuyCollectionContextMenu"]
+                    visible: false
+                    anchors.centerIn: parent
+                    width: 360; height: menuColumn.height + 28; radius: Theme.radiusMedium
+                    color: Theme.panel
+                    SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+                    Column {
+                        id: menuColumn
+                        x: 14; y: 14; spacing: 8
+                        Repeater {
+                            model: [["_remaining", "Rest of the level"], ["_buy3", "3 levels"], ["_buy5", "5 levels"], ["_buyAll", "All levels"]]
+                            Rectangle {
+                                objectName: modelData[0] + "Item"
+                                property var components: ["Button"]
+                                signal clicked()
+                                width: 332; height: 52; radius: 26
+                                color: Theme.panelSoft
+                                Text { x: 18; anchors.verticalCenter: parent.verticalCenter; text: modelData[1]; color: Theme.textOnLight
+                                       font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                                Text { objectName: modelData[0] + "Points"; x: 160; anchors.verticalCenter: parent.verticalCenter
+                                       text: ""; color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                                Text { objectName: modelData[0] + "Cost"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
+                                       text: ""; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // The short form: a few gifts, often free.
+        Column {
+            objectName: "_freeGiftPanel"
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 120 }
+            spacing: 12
+            visible: false
+            Text {
+                objectName: "_freeTitle"
+                x: 20; text: "Free gift"; color: "white"
+                font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+            }
+            Flow { objectName: "_freeGiftsRow"; x: 14; width: parent.width - 28; spacing: 10 }
+        }
+
+        // The receivers of a room-wide shop.
+        Flickable {
+            objectName: "_multipleGiftsPanel"
+            property var components: ["ScrollRect"]
+            anchors { left: parent.left; right: parent.right; bottom: parent.top; bottomMargin: 10 }
+            height: 96
+            contentWidth: receivers.width + 24
+            clip: true
+            visible: false
+            Row { id: receivers; objectName: "_receiversRow"; x: 12; spacing: 8 }
+        }
+
+        // The buy-N menu of a pressed gift.
+        Item {
+            objectName: "_buyNGiftsMenu"
+            property var components: ["BuyNGiftsMenu"]
+            visible: false
+            anchors.fill: parent
+            Rectangle {
+                objectName: "_backBtn"
+                property var components: ["Button"]
+                signal clicked()
+                anchors.fill: parent; radius: Theme.radiusLarge
+                color: "#66140626"
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 400; height: slots.height + 90; radius: Theme.radiusMedium
+                color: Theme.panel
+                SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+                Text { objectName: "_title"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
+                       text: "🎁"; font.pixelSize: 36 }
+                Column {
+                    id: slots
+                    x: 16; y: 70; spacing: 8
+                    Repeater {
+                        model: 4
+                        Rectangle {
+                            objectName: "_slot" + index
+                            property var components: ["Button"]
+                            signal clicked()
+                            width: 368; height: 56; radius: 28
+                            color: Theme.panelSoft
+                            Text { objectName: "_buyButtonTxt"; x: 20; anchors.verticalCenter: parent.verticalCenter; text: ""
+                                   color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                            Text { objectName: "_pointsTxt"; x: 170; anchors.verticalCenter: parent.verticalCenter; text: ""
+                                   color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                            Rectangle {
+                                anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                                width: 110; height: 42; radius: 21; color: Theme.positive
+                                Text { objectName: "_giftsCost"; anchors.centerIn: parent; text: ""; color: "white"
+                                       font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                            }
+                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    property Component _groupTabTemplate: Component {
+        Rectangle {
+            property var components: ["Button"]
+            signal clicked()
+            width: tabText.implicitWidth + 32; height: 40; radius: 20
+            color: enabled ? Theme.surface : Theme.surfaceRaised
+            border { color: enabled ? "transparent" : Theme.gold; width: 2 }
+            Text { id: tabText; objectName: "_tabText"; anchors.centerIn: parent; text: ""; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+    property Component _collectionTabTemplate: Component {
+        Rectangle {
+            property var components: ["Button"]
+            signal clicked()
+            width: colTabText.implicitWidth + 32; height: 40; radius: 20
+            color: enabled ? Theme.surface : Theme.surfaceRaised
+            border { color: enabled ? "transparent" : Theme.gold; width: 2 }
+            Text { id: colTabText; objectName: "_tabText"; anchors.centerIn: parent; text: ""; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+    property Component _giftItemTemplate: Component {
+        Rectangle {
+            property var components: ["Button", "GiftItemView"]
+            signal clicked()
+            width: 118; height: 150; radius: Theme.radiusMedium
+            color: Theme.surface
+            border { color: selectedMark.visible ? Theme.gold : "transparent"; width: 3 }
+            Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 } text: "🎁"; font.pixelSize: 44 }
+            Image {
+                objectName: "_image"
+                property var components: ["RawImage", "RemoteRawImage"]
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                width: 76; height: 76
+                fillMode: Image.PreserveAspectFit
+            }
+            Text { objectName: "_pointsText"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 86 }
+                   text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+            Rectangle {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                width: 100; height: 28; radius: 14; color: Theme.surfaceDim
+                Text { objectName: "_priceText"; anchors.centerIn: parent; text: ""; color: Theme.gold
+                       font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+            }
+            Rectangle { id: selectedMark; objectName: "_selected"; visible: false; width: 0; height: 0 }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: parent.clicked()
+                onPressAndHold: longPress.clicked()
+            }
+            Item {
+                id: longPress
+                objectName: "_longPress"
+                property var components: ["Button"]
+                signal clicked()
+            }
+        }
+    }
+    property Component _receiverTemplate: Component {
+        Column {
+            spacing: 2
+            Rectangle {
+                width: 64; height: 64; radius: 16; color: Theme.surfaceRaised
+                anchors.horizontalCenter: parent.horizontalCenter
+                Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 34 }
+            }
+            Text { objectName: "_name"; width: 72; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                   text: ""; color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
+        }
+    }
+    property Component _collectionItemTemplate: Component {
+        Rectangle {
+            property var components: ["CanvasGroup", "CollectionItemView"]
+            width: 512; height: 132; radius: Theme.radiusMedium
+            color: Theme.surface
+            Rectangle {
+                x: 12; y: 12; width: 108; height: 108; radius: Theme.radiusSmall; color: Theme.surfaceRaised
+                Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 48 }
+                Image {
+                    objectName: "_image"
+                    property var components: ["RawImage", "RemoteRawImage"]
+                    anchors.centerIn: parent; width: 84; height: 84
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+            Column {
+                x: 134; y: 12; spacing: 4; width: 210
+                Text { objectName: "_nameCaption"; width: parent.width; elide: Text.ElideRight; text: ""; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                Text { objectName: "_collectedHeadCaption"; width: parent.width; elide: Text.ElideRight; text: ""
+                       color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+                Text { objectName: "_collectedShortCaption"; text: ""; color: Theme.textOnDarkDim
+                       font { family: Theme.fontFamily; pixelSize: 15 } }
+                Text { objectName: "_pointsCaption"; text: ""; color: Theme.accent
+                       font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+            }
+            Column {
+                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                spacing: 8
+                Rectangle {
+                    objectName: "_buyOneButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    width: 140; height: 48; radius: 24; color: Theme.positive
+                    opacity: enabled ? 1 : 0.5
+                    Row {
+                        anchors.centerIn: parent; spacing: 4
+                        Text { text: "🪙"; font.pixelSize: 16 }
+                        Text { objectName: "_costCaption"; text: ""; color: "white"
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+                Rectangle {
+                    objectName: "_buyButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    width: 140; height: 40; radius: 20; color: Theme.accent
+                    opacity: enabled ? 1 : 0.5
+                    Text { anchors.centerIn: parent; text: "More…"; color: "white"
+                           font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+        }
+    }
+}

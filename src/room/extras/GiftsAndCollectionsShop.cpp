@@ -1,0 +1,392 @@
+#include "room/extras/GiftsAndCollectionsShop.h"
+
+#include <limits>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "data/config/Gifts.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/ui/RectTransform.h"
+#include "games/dating/DatingRoutesController.h"
+#include "room/extras/CollectionsWidget.h"
+#include "room/extras/GiftItemView.h"
+#include "room/extras/GiftsController.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/player/PlayerIcon.h"
+
+namespace Vorl {
+
+ProfileTarget::ProfileTarget(std::shared_ptr<Profile> p, Widgets::PlayerIcon* icon) : profile(std::move(p)), playerIcon(icon) {
+  if (!icon) return;
+  if (icon->_staticGiftImage) giftRectTransform = engine::RectTransform::Of(icon->_staticGiftImage->sceneObject());
+  if (!giftRectTransform) giftRectTransform = engine::RectTransform::Of(icon->sceneObject());
+}
+
+namespace {
+constexpr int32_t kBuyGiftReason = 4;
+}  // namespace
+
+GiftsAndCollectionsShop::GiftsAndCollectionsShop(Game* game, GiftsAndCollectionsShopView* view) : _game(game) {
+  if (view) {
+    _view = view->weak<GiftsAndCollectionsShopView>();
+    view->Initialize(this);
+  }
+}
+
+GiftsAndCollectionsShop::~GiftsAndCollectionsShop() {
+  if (auto* v = view(); v && v->model() == this) v->Initialize(nullptr);
+}
+
+void GiftsAndCollectionsShop::SetCallbacks(GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed) {
+  _onGiftsSent = std::move(onGiftsSent);
+  _onGiftsSendFailed = std::move(onGiftSendFailed);
+}
+
+std::vector<ProfileReadOnly*> GiftsAndCollectionsShop::ReadOnlyProfiles() const {
+  std::vector<ProfileReadOnly*> out;
+  for (const ProfileTarget& t : _profilesTargets)
+    if (t.profile) out.push_back(t.profile->readOnly());
+  return out;
+}
+
+void GiftsAndCollectionsShop::Show(std::shared_ptr<Profile> profile, engine::RectTransform* animationTarget,
+                                   const std::string& from, bool blurBackground, GiftsSentCallback onGiftsSent,
+                                   GiftsSentCallback onGiftSendFailed) {
+  Show(ProfileTarget(std::move(profile), animationTarget), from, blurBackground, std::move(onGiftsSent),
+       std::move(onGiftSendFailed));
+}
+
+void GiftsAndCollectionsShop::Show(std::shared_ptr<Profile> profile, Widgets::PlayerIcon* icon, const std::string& from,
+                                   bool blurBackground, GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed,
+                                   const std::string& category) {
+  Show(ProfileTarget(std::move(profile), icon), from, blurBackground, std::move(onGiftsSent), std::move(onGiftSendFailed),
+       category);
+}
+
+void GiftsAndCollectionsShop::Show(ProfileTarget target, const std::string& from, bool blurBackground,
+                                   GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed,
+                                   const std::string& category) {
+  _isTutorial = false;
+  SetCallbacks(std::move(onGiftsSent), std::move(onGiftSendFailed));
+  placeFrom = from;
+  Statistic::Send("gift_shop_click", "", from);
+  _profilesTargets = {std::move(target)};
+  _visible = true;
+  const Profile* profile = _profilesTargets.front().profile.get();
+  if (auto* v = view()) v->Show(profile ? const_cast<Profile*>(profile)->readOnly() : nullptr, blurBackground, category);
+  isMultipleGifts = false;
+  storeGender = profile ? profile->gender : Gender::Female;
+}
+
+void GiftsAndCollectionsShop::ShowMultiple(bool blurBackground, GiftsSentCallback onGiftsSent,
+                                           GiftsSentCallback onGiftSendFailed, const std::string& category,
+                                           std::vector<int> giftList) {
+  _isTutorial = false;
+  SetCallbacks(std::move(onGiftsSent), std::move(onGiftSendFailed));
+  storeGender = Gender::Both;
+  UpdateProfilesByGender();
+  _visible = true;
+  if (auto* v = view()) v->Show(ReadOnlyProfiles(), storeGender, blurBackground, category, giftList);
+  UpdateProfiles();
+  isMultipleGifts = true;
+}
+
+void GiftsAndCollectionsShop::ShowCustomShortShop(std::shared_ptr<Profile> profile, Widgets::PlayerIcon* icon,
+                                                  std::vector<uint32_t> freeGifts, const std::string& from,
+                                                  CustomShortShop shopType, bool blurBackground,
+                                                  GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed) {
+  _isTutorial = false;
+  SetCallbacks(std::move(onGiftsSent), std::move(onGiftSendFailed));
+  placeFrom = from;
+  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  const bool isMe = stats && stats->profile().userId != 0 && profile && profile->userId == stats->profile().userId;
+  _profilesTargets = {ProfileTarget(std::move(profile), icon)};
+  _visible = true;
+  if (auto* v = view()) {
+    v->ShowShort(freeGifts, blurBackground, isMe, shopType);
+    v->UpdateView(ReadOnlyProfiles(), storeGender, true);
+  }
+  isMultipleGifts = false;
+  _isFreeGiftShop = shopType != CustomShortShop::SpeakersRoom;
+}
+
+void GiftsAndCollectionsShop::ShowCustomMultipleShortShop(std::vector<ProfileTarget> profileTargets,
+                                                          std::vector<PlayerReadOnly> players, std::vector<uint32_t> freeGifts,
+                                                          const std::string& place, CustomShortShop shopType,
+                                                          bool blurBackground, GiftsSentCallback onGiftsSent,
+                                                          GiftsSentCallback onGiftSendFailed) {
+  (void)players;
+  _isTutorial = false;
+  placeFrom = place;
+  SetCallbacks(std::move(onGiftsSent), std::move(onGiftSendFailed));
+  _profilesTargets = std::move(profileTargets);
+  storeGender = Gender::Both;
+  _visible = true;
+  if (auto* v = view()) v->ShowShort(freeGifts, blurBackground, false, shopType);
+  UpdateGender(storeGender, true);
+  isMultipleGifts = true;
+  _isFreeGiftShop = shopType != CustomShortShop::SpeakersRoom;
+}
+
+void GiftsAndCollectionsShop::Hide() {
+  onCloseShop.Invoke();
+  _visible = false;
+  if (auto* v = view()) v->Hide();
+}
+
+bool GiftsAndCollectionsShop::IsVisible() const {
+  if (auto* v = view()) return v->isVisible();
+  return _visible;
+}
+
+void GiftsAndCollectionsShop::Reset() {
+  _visible = false;
+  _isTutorial = false;
+  _isFreeGiftShop = false;
+  _profilesTargets.clear();
+  _onGiftsSent = nullptr;
+  _onGiftsSendFailed = nullptr;
+  placeFrom.clear();
+  isMultipleGifts = false;
+  if (auto* v = view()) v->Reset();
+}
+
+void GiftsAndCollectionsShop::UpdateProfilesByGender() {
+  std::vector<std::shared_ptr<Profile>> profiles;
+  RoomState* room = _game ? _game->roomState : nullptr;
+  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  const uint64_t me = stats ? stats->profile().userId : 0;
+  if (room)
+    for (const auto& player : room->players) {
+      if (!player || !player->profile) continue;
+      if (me != 0 && player->profile->userId == me) continue;
+      if (storeGender != Gender::Both && player->profile->gender != storeGender) continue;
+      profiles.push_back(player->profile);
+    }
+  _profilesTargets.clear();
+  // The panel's avatars are made from these receivers: each gets its target once they exist.
+  for (const auto& p : profiles) _profilesTargets.emplace_back(p, static_cast<engine::RectTransform*>(nullptr));
+}
+
+void GiftsAndCollectionsShop::UpdateProfilesByGender(const std::vector<std::shared_ptr<Profile>>& profiles) {
+  _profilesTargets.clear();
+  for (const auto& p : profiles) _profilesTargets.emplace_back(p, static_cast<engine::RectTransform*>(nullptr));
+  if (auto* v = view())
+    for (ProfileTarget& t : _profilesTargets) t.giftRectTransform = v->GetAnimationTargetForProfile(t.profile->readOnly());
+}
+
+void GiftsAndCollectionsShop::UpdateProfiles() {
+  UpdateProfilesByGender();
+  if (auto* v = view()) {
+    v->UpdateProfiles(ReadOnlyProfiles());
+    for (ProfileTarget& t : _profilesTargets) t.giftRectTransform = v->GetAnimationTargetForProfile(t.profile->readOnly());
+  }
+}
+
+void GiftsAndCollectionsShop::UpdateGender(Gender gender, bool isShort) {
+  storeGender = gender;
+  if (!isShort) UpdateProfilesByGender();
+  if (auto* v = view()) v->UpdateView(ReadOnlyProfiles(), gender, isShort);
+}
+
+void GiftsAndCollectionsShop::SetGiftsTabVisible() {
+  if (auto* v = view()) v->SetGiftsTabVisible();
+}
+void GiftsAndCollectionsShop::SetCollectionsTabVisible() {
+  if (auto* v = view()) v->SetCollectionsTabVisible();
+}
+void GiftsAndCollectionsShop::DisableCollections() {
+  if (auto* v = view()) v->DisableCollections();
+}
+void GiftsAndCollectionsShop::SetGiftsCostZero() {
+  if (auto* v = view()) v->SetGiftsCostZero();
+}
+void GiftsAndCollectionsShop::SetGiftsLockPressed(bool isLock) {
+  if (auto* v = view()) v->SetGiftsLockPressed(isLock);
+}
+void GiftsAndCollectionsShop::UseDefaultPosition() {
+  if (auto* v = view()) v->UseDefaultPosition();
+}
+void GiftsAndCollectionsShop::UseMultipleGiftsPosition() {
+  if (auto* v = view()) v->UseMultipleGiftsPosition();
+}
+void GiftsAndCollectionsShop::SetEnableCloseBack(bool enable) {
+  if (auto* v = view()) v->SetEnableCloseBack(enable);
+}
+
+const ProfileTarget* GiftsAndCollectionsShop::TargetOf(const Profile* profile) const {
+  for (const ProfileTarget& t : _profilesTargets)
+    if (t.profile.get() == profile) return &t;
+  return nullptr;
+}
+
+void GiftsAndCollectionsShop::ShowNotEnoughMoney(uint64_t required) const {
+  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  const uint64_t held = stats ? stats->money().value() : 0;
+  // A refusal that is not for coins (a gift the configuration lacks) has nothing to top up.
+  if (required <= held) return;
+  const uint64_t missing = required - held;
+  if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
+    ui->ShowNotEnoughMoneyDialog(kBuyGiftReason,
+                                 static_cast<int64_t>(std::min<uint64_t>(missing, std::numeric_limits<int64_t>::max())));
+}
+
+void GiftsAndCollectionsShop::BuySimpleGift(GiftItemView* itemView, uint32_t amount, bool isFreeGift, bool isFreeGiftAnswer) {
+  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  if (!itemView || !itemView->hasGift() || !sender) return;
+  const bool noCheck = _game->datingRoutesController && _game->datingRoutesController->IsNoCheckingMoney();
+  std::vector<std::shared_ptr<Profile>> profiles;
+  for (const ProfileTarget& t : _profilesTargets) profiles.push_back(t.profile);
+  const uint32_t giftId = itemView->gift().giftId;
+  engine::Weak<GiftItemView> item = itemView->weak<GiftItemView>();
+  std::weak_ptr<char> life = _life;
+  uint64_t required = 0;
+  const bool sent = sender->TrySendGift(
+      profiles, giftId, amount, isFreeGift, required, nullptr,
+      [this, item, giftId, life](const std::shared_ptr<Profile>& profile, uint32_t count) {
+        if (life.expired()) return;
+        if (_onGiftsSent) _onGiftsSent(profile->userId, {GiftPack{count, giftId, false}});
+        const ProfileTarget* target = TargetOf(profile.get());
+        GiftItemView* from = item.get();
+        if (target && from && view())
+          view()->FlyGift(from, *target, giftId, count, [this, life] {
+            if (!life.expired()) OnGiftMovementComplete();
+          });
+      },
+      [this, life](const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs) {
+        if (!life.expired()) OnGiftBuyFailed(profile, packs);
+      },
+      _isTutorial, noCheck, isFreeGiftAnswer);
+  if (!sent) ShowNotEnoughMoney(required);
+}
+
+void GiftsAndCollectionsShop::OnGiftBuyFailed(const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs) {
+  if (_onGiftsSendFailed && profile) _onGiftsSendFailed(profile->userId, packs);
+  if (auto* v = view())
+    for (const GiftPack& pack : packs) v->CancelGiftFlights(pack.giftId, pack.count);
+}
+
+void GiftsAndCollectionsShop::OnGiftMovementComplete() {
+  if (!_isFreeGiftShop) return;
+  _isFreeGiftShop = false;
+  onFreeGiftFlyFinished.Invoke();
+}
+
+// ---- Collections: the single receiver is the first target.
+
+void GiftsAndCollectionsShop::BuyCollectionGift(CollectionItemView* itemView, uint32_t amount) {
+  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  if (!itemView || !sender || _profilesTargets.empty()) return;
+  engine::Weak<CollectionItemView> item = itemView->weak<CollectionItemView>();
+  std::weak_ptr<char> life = _life;
+  uint64_t required = 0;
+  const bool sent = sender->TrySendCollectionGift(
+      _profilesTargets.front().profile, itemView->collection(), amount, required, nullptr,
+      [this, item, life](const Config::Collection&, const std::shared_ptr<Profile>& profile, uint32_t giftId, uint32_t count) {
+        if (!life.expired()) OnCollectionGiftsBought(item.get(), profile, {GiftPack{count, giftId, false}});
+      },
+      [this, life](const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs) {
+        if (!life.expired()) OnCollectionGiftsBuyFailed(profile, packs);
+      },
+      _isTutorial);
+  if (!sent) ShowNotEnoughMoney(required);
+}
+
+void GiftsAndCollectionsShop::BuyRemainingCollectionGifts(CollectionItemView* itemView) {
+  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  if (!itemView || !sender || _profilesTargets.empty()) return;
+  engine::Weak<CollectionItemView> item = itemView->weak<CollectionItemView>();
+  std::weak_ptr<char> life = _life;
+  uint64_t required = 0;
+  const bool sent = sender->TrySendRemainingCollectionGifts(
+      _profilesTargets.front().profile, itemView->collection(), required, nullptr,
+      [this, item, life](const Config::Collection&, const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs) {
+        if (!life.expired()) OnCollectionGiftsBought(item.get(), profile, packs);
+      },
+      [this, life](const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs) {
+        if (!life.expired()) OnCollectionGiftsBuyFailed(profile, packs);
+      },
+      _isTutorial);
+  if (!sent) ShowNotEnoughMoney(required);
+}
+
+void GiftsAndCollectionsShop::BuyCollections(CollectionItemView* itemView, int amount) {
+  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  if (!itemView || !sender || _profilesTargets.empty()) return;
+  engine::Weak<CollectionItemView> item = itemView->weak<CollectionItemView>();
+  std::weak_ptr<char> life = _life;
+  uint64_t required = 0;
+  const bool sent = sender->TrySendCollections(
+      _profilesTargets.front().profile, itemView->collection(), amount, required, nullptr,
+      [this, item, life](const Config::Collection&, const std::shared_ptr<Profile>& profile, int count) {
+        if (!life.expired()) OnCollectionsBought(item.get(), profile, static_cast<uint32_t>(count));
+      },
+      [this, item, life](const std::string&, const Config::Collection&, const std::shared_ptr<Profile>&, int count) {
+        if (!life.expired()) OnCollectionsBuyFailed(item.get(), static_cast<uint32_t>(count));
+      },
+      _isTutorial);
+  if (!sent) ShowNotEnoughMoney(required);
+}
+
+void GiftsAndCollectionsShop::BuyAllCollection(CollectionItemView* itemView) {
+  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  if (!itemView || !sender || _profilesTargets.empty()) return;
+  engine::Weak<CollectionItemView> item = itemView->weak<CollectionItemView>();
+  std::weak_ptr<char> life = _life;
+  uint64_t required = 0;
+  const bool sent = sender->TrySendAllCollections(
+      _profilesTargets.front().profile, itemView->collection(), required, nullptr,
+      [this, item, life](const Config::Collection&, const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs,
+                         int levels) {
+        if (life.expired()) return;
+        OnCollectionGiftsBought(item.get(), profile, packs);
+        OnCollectionsBought(item.get(), profile, static_cast<uint32_t>(levels));
+      },
+      [this, item, life](const std::string&, const Config::Collection&, const std::shared_ptr<Profile>& profile,
+                         const std::vector<GiftPack>& packs, int levels) {
+        if (life.expired()) return;
+        OnCollectionGiftsBuyFailed(profile, packs);
+        OnCollectionsBuyFailed(item.get(), static_cast<uint32_t>(levels));
+      },
+      _isTutorial);
+  if (!sent) ShowNotEnoughMoney(required);
+}
+
+void GiftsAndCollectionsShop::OnCollectionGiftsBought(CollectionItemView* icon, const std::shared_ptr<Profile>& profile,
+                                                      const std::vector<GiftPack>& packs) {
+  if (_onGiftsSent && profile) _onGiftsSent(profile->userId, packs);
+  const ProfileTarget* target = TargetOf(profile.get());
+  if (!target || !icon || !view()) return;
+  for (const GiftPack& pack : packs) view()->FlyCollectionGift(icon->imageRect(), *target, pack.giftId, pack.count);
+}
+
+void GiftsAndCollectionsShop::OnCollectionsBought(CollectionItemView* icon, const std::shared_ptr<Profile>& profile,
+                                                  uint32_t amount) {
+  const ProfileTarget* target = TargetOf(profile.get());
+  if (!target || !icon || !view()) return;
+  for (uint32_t i = 0; i < amount; ++i)
+    for (const Config::CollectionGift& g : icon->collection().gifts)
+      if (g.count > 0) view()->FlyCollectionGift(icon->imageRect(), *target, g.giftId, static_cast<uint32_t>(g.count));
+}
+
+void GiftsAndCollectionsShop::OnCollectionGiftsBuyFailed(const std::shared_ptr<Profile>& profile,
+                                                         const std::vector<GiftPack>& packs) {
+  if (_onGiftsSendFailed && profile) _onGiftsSendFailed(profile->userId, packs);
+  if (auto* v = view())
+    for (const GiftPack& pack : packs) v->CancelCollectionFlights(pack.giftId, pack.count);
+}
+
+void GiftsAndCollectionsShop::OnCollectionsBuyFailed(CollectionItemView* icon, uint32_t amount) {
+  auto* v = view();
+  if (!v || !icon) return;
+  for (uint32_t i = 0; i < amount; ++i)
+    for (const Config::CollectionGift& g : icon->collection().gifts)
+      if (g.count > 0) v->CancelCollectionFlights(g.giftId, static_cast<uint32_t>(g.count));
+}
+
+}  // namespace Vorl

@@ -1,0 +1,616 @@
+#include "room/extras/GiftsAndCollectionsShopView.h"
+
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/config/Gifts.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/SalesConfigRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Routine.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/CollectionsWidget.h"
+#include "room/extras/GiftItemView.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/effects/GiftAnimator.h"
+
+namespace Vorl {
+
+namespace {
+
+constexpr const char* kBaseMultiplierKey = "giftShopBaseMultiplier";
+
+GameConfig* ConfigOf() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+std::string T(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+
+std::shared_ptr<Config::GiftShopConfig> ShopModule() { return GameConfig::ModuleConfig<Config::GiftShopConfig>(); }
+
+void SetActive(engine::SceneObject* o, bool active) {
+  if (o) o->SetActive(active);
+}
+
+// Every shown gift picture flies through the scene's one gift entry point; a scene that has none
+// yet (the room's flights make theirs) gets one beside the shop.
+void EnsureGiftAnimator(engine::SceneObject* near) {
+  using namespace Widgets;
+  if (GiftAnimator::hasInstance() || engine::Scene::FindFirstOfType<GiftAnimator>(true)) return;
+  auto* host = engine::SceneObject::Create("GiftAnimator", near);
+  host->MakeComponent<GiftAnimatorCommon>();
+  host->MakeComponent<GiftAnimatorMultiVorl>();
+  host->MakeComponent<GiftAnimatorRandomOffset>();
+  host->MakeComponent<GiftAnimator>();
+}
+
+}  // namespace
+
+GiftsAndCollectionsShopView* GiftsAndCollectionsShopView::CreateLayer() {
+  engine::SceneObject* layer = nullptr;
+  try {
+    layer = engine::Prefabs::Instantiate(kPrefab, engine::Ui::canvas());
+  } catch (const engine::PrefabError& e) {
+    Logg::LogError(std::string("[GiftsAndCollectionsShopView] ") + e.what() + "; the gift shop is not shown");
+    return nullptr;
+  }
+  layer->keepAcrossLoads = true;
+  if (auto* rect = engine::RectTransform::Of(layer)) {
+    rect->FillParent();
+    rect->SetLayer(engine::Ui::kTopUILayer);
+  }
+  auto* view = layer->FindComponent<GiftsAndCollectionsShopView>();
+  layer->SetActive(false);
+  return view;
+}
+
+// The parts are looked up at the first use, once every component of the prefab exists.
+void GiftsAndCollectionsShopView::OnCreated() {}
+
+void GiftsAndCollectionsShopView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  _panel = parts.FindObject("_panel");
+  _closeBack = parts.Find<engine::Button>("_closeBack");
+  _closeButton = parts.Find<engine::Button>("_closeButton");
+  _giftsTabButton = parts.Find<engine::Button>("_giftsTabButton");
+  _collectionsButton = parts.Find<engine::Button>("_collectionsButton");
+  _giftAndCollectionPanel = parts.FindObject("_giftAndCollectionPanel");
+  _tabs = parts.FindObject("_tabs");
+  _groupTabs = parts.FindObject("_groupTabs");
+  _giftsGrid = parts.FindObject("_giftsGrid");
+  _freeGiftPanel = parts.FindObject("_freeGiftPanel");
+  _freeGiftsRow = parts.FindObject("_freeGiftsRow");
+  _freeTitle = parts.Find<engine::Text>("_freeTitle");
+  _multipleGiftsPanel = parts.FindObject("_multipleGiftsPanel");
+  _receiversRow = parts.FindObject("_receiversRow");
+  _multipleSelectorGiftsPanel = parts.FindObject("_multipleSelectorGiftsPanel");
+  _receiverText = parts.Find<engine::Text>("_receiverText");
+  _collectionsPage = parts.FindObject("_collectionsPage");
+  _collectionsWidget = parts.Find<CollectionsWidget>("_collectionsPage");
+  _buyNGiftsMenu = parts.Find<BuyNGiftsMenu>("_buyNGiftsMenu");
+  _giftItemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_giftItemTemplate");
+  _groupTabTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_groupTabTemplate");
+  _receiverTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_receiverTemplate");
+  for (int i = 0;; ++i) {
+    auto* button = parts.Find<engine::Button>("_selector" + std::to_string(i));
+    if (!button) break;
+    _selectorButtons.push_back(button);
+    _selectorTexts.push_back(parts.Find<engine::Text>("_selectorText" + std::to_string(i)));
+    button->onClick.AddListener([this, i] {
+      if (static_cast<size_t>(i) < _selectorCounts.size()) OnMultipleSelectorPressed(static_cast<int>(_selectorCounts[size_t(i)]));
+    });
+  }
+  if (_closeBack) _closeBack->onClick.AddListener([this] {
+    if (_enableCloseBack) OnHidePressed();
+  });
+  if (_closeButton) _closeButton->onClick.AddListener([this] { OnHidePressed(); });
+  if (_giftsTabButton) _giftsTabButton->onClick.AddListener([this] { SetCategoryPage(0); });
+  if (_collectionsButton) _collectionsButton->onClick.AddListener([this] {
+    if (_collectionsEnabled) SetCategoryPage(1);
+  });
+  const int saved = engine::Preferences::GetInt(kBaseMultiplierKey, 1);
+  _baseMultiplier = saved > 0 ? saved : 1;
+}
+
+void GiftsAndCollectionsShopView::Initialize(GiftsAndCollectionsShop* model) {
+  Bind();
+  _model = model;
+  if (_collectionsWidget) _collectionsWidget->Initialize(model);
+  if (_buyNGiftsMenu) _buyNGiftsMenu->Initialize(this);
+}
+
+Widgets::SimpleGiftAnimator* GiftsAndCollectionsShopView::animator() {
+  return sceneObject()->FindComponent<Widgets::SimpleGiftAnimator>();
+}
+
+void GiftsAndCollectionsShopView::CommonShow(bool fullForm) {
+  Bind();
+  if (_visible) onHide.Invoke();
+  _visible = true;
+  if (_model) _model->DispatchShowShop();
+  sceneObject()->SetActive(true);
+  StopAllCoroutines();
+  if (_buyNGiftsMenu) _buyNGiftsMenu->Hide();
+  _shortForm = !fullForm;
+  SetActive(_giftAndCollectionPanel, fullForm);
+  SetActive(_tabs, fullForm);
+  SetActive(_freeGiftPanel, !fullForm);
+  SetActive(_multipleGiftsPanel, false);
+  EnsureGiftAnimator(sceneObject());
+  if (auto* a = animator()) {
+    a->OnShow(&onHide);
+  }
+  if (_closeBack) _closeBack->sceneObject()->SetActive(true);
+}
+
+void GiftsAndCollectionsShopView::ComputeMultipliers(bool self) {
+  GameConfig* config = ConfigOf();
+  costMultiplier = self && config && config->giftSelfSendingFactor > 0 ? config->giftSelfSendingFactor : 1;
+  tourPointsMultiplier = contestPointsMultiplier = clanPointsMultiplier = 1;
+  if (config && config->sales) {
+    const Config::SalesConfig& sales = *config->sales;
+    tourPointsMultiplier = self ? sales.selfGiftsLeaguePointsCoefficient() : sales.giftsLeaguePointsCoefficient();
+    contestPointsMultiplier = self ? sales.selfGiftsContestPointsCoefficient() : sales.giftsContestPointsCoefficient();
+    clanPointsMultiplier = sales.giftsClanLeaguePointsCoefficient();
+  }
+}
+
+void GiftsAndCollectionsShopView::InitializeSelector(bool visible) {
+  if (_selectorCounts.empty()) {
+    auto module = ShopModule();
+    if (module) _selectorCounts = module->giftsCount;
+    if (_selectorCounts.size() > _selectorButtons.size() && !_selectorButtons.empty())
+      Logg::LogWarning("[MultipleSelectorGiftsPanel] giftShopConfig?.giftsCount so much");
+    for (size_t i = 0; i < _selectorButtons.size(); ++i) {
+      const bool has = i < _selectorCounts.size();
+      _selectorButtons[i]->sceneObject()->SetActive(has);
+      if (has && _selectorTexts[i]) _selectorTexts[i]->SetText("×" + std::to_string(_selectorCounts[i]));
+    }
+  }
+  SetActive(_multipleSelectorGiftsPanel, visible && !_selectorCounts.empty());
+  for (size_t i = 0; i < _selectorButtons.size() && i < _selectorCounts.size(); ++i)
+    _selectorButtons[i]->SetInteractable(static_cast<int>(_selectorCounts[i]) != _baseMultiplier);
+}
+
+bool GiftsAndCollectionsShopView::selectorVisible() const {
+  return _multipleSelectorGiftsPanel && _multipleSelectorGiftsPanel->isActive();
+}
+
+void GiftsAndCollectionsShopView::Show(const ProfileReadOnly* profile, bool blurBackground, const std::string& category) {
+  CommonShow(true);
+  _multipleForm = false;
+  _profiles.clear();
+  if (profile) _profiles.push_back(const_cast<ProfileReadOnly*>(profile));
+  PlayerStats* stats = _model && _model->game() ? _model->game()->playerStats : nullptr;
+  isMe = stats && stats->profile().userId != 0 && profile && profile->userId() == stats->profile().userId;
+  ComputeMultipliers(isMe);
+  auto module = ShopModule();
+  InitializeSelector(GameConfig::ModuleEnabled<Config::GiftShopConfig>() && module && module->multiGiftPanelEnabled);
+  _selectedGiftList.clear();
+  _gender = profile ? profile->gender() : Gender::Female;
+  BuildGroups(_gender);
+  if (!category.empty())
+    for (size_t i = 0; i < _groupNames.size(); ++i)
+      if (_groupNames[i] == category) SelectGroup(static_cast<int>(i));
+  EnableCollections();
+  UpdateReceiverText();
+  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && blurBackground)
+    manager->BringUIToTop(sceneObject(), true, true, true);
+  _shownWithBlur = blurBackground;
+}
+
+void GiftsAndCollectionsShopView::Show(const std::vector<ProfileReadOnly*>& profiles, Gender gender, bool blurBackground,
+                                       const std::string& category, const std::vector<int>& giftList) {
+  CommonShow(true);
+  _multipleForm = true;
+  SetActive(_multipleGiftsPanel, true);
+  _profiles = profiles;
+  isMe = false;
+  ComputeMultipliers(false);
+  costMultiplier = 1;
+  auto module = ShopModule();
+  InitializeSelector(GameConfig::ModuleEnabled<Config::GiftShopConfig>() && module && module->multiGiftPanelEnabled);
+  _selectedGiftList = giftList;
+  _gender = gender;
+  BuildGroups(gender == Gender::Both ? Gender::Female : gender);
+  if (!category.empty())
+    for (size_t i = 0; i < _groupNames.size(); ++i)
+      if (_groupNames[i] == category) SelectGroup(static_cast<int>(i));
+  SetCategoryPage(0);
+  DisableCollections();
+  FillReceivers();
+  UpdateReceiverText();
+  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && blurBackground)
+    manager->BringUIToTop(sceneObject(), true, true, true);
+  _shownWithBlur = blurBackground;
+}
+
+void GiftsAndCollectionsShopView::ShowShort(const std::vector<uint32_t>& freeGifts, bool blurBackground, bool me,
+                                            CustomShortShop shopType) {
+  CommonShow(false);
+  _multipleForm = false;
+  isMe = me;
+  _shopType = shopType;
+  ComputeMultipliers(me);
+  costMultiplier = 1;
+  InitializeSelector(shopType == CustomShortShop::SpeakersRoom);
+  FillFreeGifts(freeGifts, shopType);
+  UpdateReceiverText();
+  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && blurBackground)
+    manager->BringUIToTop(sceneObject(), true, true, true);
+  _shownWithBlur = blurBackground;
+}
+
+void GiftsAndCollectionsShopView::UpdateProfiles(const std::vector<ProfileReadOnly*>& profiles) {
+  _profiles = profiles;
+  FillGroup();
+  if (_multipleForm) FillReceivers();
+  UpdateReceiverText();
+}
+
+void GiftsAndCollectionsShopView::UpdateView(const std::vector<ProfileReadOnly*>& profiles, Gender gender, bool isShort) {
+  _gender = gender;
+  ComputeMultipliers(isMe && !isShort);
+  costMultiplier = 1;
+  if (isShort) {
+    _profiles = profiles;
+    for (GiftItemView* item : _freeGiftItems) item->UpdateCost(tourPointsMultiplier, PriceFactor());
+    UpdateReceiverText();
+    return;
+  }
+  if (gender != Gender::Both && gender != _builtGender) BuildGroups(gender);
+  UpdateProfiles(profiles);
+}
+
+void GiftsAndCollectionsShopView::UpdateReceiverText() {
+  if (!_receiverText) return;
+  if (_profiles.size() == 1 && _profiles[0]) {
+    _receiverText->SetText(isMe ? T("gift_shop_for_me", "For me") : T("gift_shop_for", "For") + " " + _profiles[0]->firstName());
+  } else if (_profiles.size() > 1) {
+    _receiverText->SetText(T("gift_shop_for_players", "For players") + ": " + std::to_string(_profiles.size()));
+  } else {
+    _receiverText->SetText(_multipleForm ? T("gift_shop_no_players", "Nobody to send to") : "");
+  }
+}
+
+float GiftsAndCollectionsShopView::PriceFactor() const {
+  if (_costZero) return 0;
+  const size_t receivers = std::max<size_t>(_profiles.size(), 1);
+  return costMultiplier * static_cast<float>(receivers) * static_cast<float>(_baseMultiplier);
+}
+
+float GiftsAndCollectionsShopView::PointsFactorOf(const Config::Gift& gift) const {
+  const float kind = gift.isContestGift ? contestPointsMultiplier : gift.isClanGift ? clanPointsMultiplier : tourPointsMultiplier;
+  const size_t receivers = std::max<size_t>(_profiles.size(), 1);
+  return kind * static_cast<float>(receivers) * static_cast<float>(_baseMultiplier);
+}
+
+void GiftsAndCollectionsShopView::BuildGroups(Gender gender) {
+  GameConfig* config = ConfigOf();
+  std::vector<std::string> names;
+  std::vector<std::vector<uint32_t>> ids;
+  if (config && config->gifts) {
+    const Config::GenderGiftGroupsConfig* groups = nullptr;
+    for (const auto& g : config->gifts->groupsByGender)
+      if (g.gender == gender) groups = &g;
+    if (!groups && !config->gifts->groupsByGender.empty()) groups = &config->gifts->groupsByGender.front();
+    if (groups)
+      for (const Config::GiftGroup& group : groups->groups) {
+        std::vector<uint32_t> shown;
+        for (uint32_t id : group.giftIds)
+          if (config->gifts->Find(id)) shown.push_back(id);
+        if (shown.empty()) continue;
+        names.push_back(group.name.empty() ? group.group : group.name);
+        ids.push_back(std::move(shown));
+      }
+  }
+  const bool same = _groupsBuilt && names == _groupNames && ids == _groupGiftIds;
+  _builtGender = gender;
+  if (!same) {
+    _groupNames = std::move(names);
+    _groupGiftIds = std::move(ids);
+    _groupsBuilt = true;
+    for (engine::Button* b : _groupTabButtons) engine::SceneObject::Destroy(b->sceneObject());
+    _groupTabButtons.clear();
+    if (_groupTabTemplate && _groupTabs)
+      for (size_t i = 0; i < _groupNames.size(); ++i) {
+        engine::SceneObject* tab = engine::Instantiate(_groupTabTemplate, _groupTabs);
+        tab->SetActive(true);
+        if (auto* text = engine::TemplateParts(tab).Find<engine::Text>("_tabText")) text->SetText(_groupNames[i]);
+        auto* button = tab->FindComponent<engine::Button>();
+        if (!button) continue;
+        const int index = static_cast<int>(i);
+        button->onClick.AddListener([this, index, name = _groupNames[i]] {
+          SelectGroup(index);
+          Statistic::Send("shop_category_click", name, _model ? _model->placeFrom : std::string());
+        });
+        _groupTabButtons.push_back(button);
+      }
+    _currentGroup = 0;
+  }
+  FillGroup();
+}
+
+void GiftsAndCollectionsShopView::SelectGroup(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= _groupGiftIds.size()) return;
+  _currentGroup = index;
+  FillGroup();
+}
+
+void GiftsAndCollectionsShopView::FillGroup() {
+  GameConfig* config = ConfigOf();
+  for (size_t i = 0; i < _groupTabButtons.size(); ++i) _groupTabButtons[i]->SetInteractable(static_cast<int>(i) != _currentGroup);
+  if (!_giftItemTemplate || !_giftsGrid || !config || !config->gifts) return;
+  const std::vector<uint32_t> none;
+  const std::vector<uint32_t>& ids =
+      static_cast<size_t>(_currentGroup) < _groupGiftIds.size() ? _groupGiftIds[size_t(_currentGroup)] : none;
+  while (_giftItems.size() < ids.size()) {
+    engine::SceneObject* made = engine::Instantiate(_giftItemTemplate, _giftsGrid);
+    auto* item = made->FindComponent<GiftItemView>();
+    if (!item) {
+      engine::SceneObject::Destroy(made);
+      return;
+    }
+    item->onPressed = [this](GiftItemView* v) { OnGiftPressed(v); };
+    item->onLongPressed = [this](GiftItemView* v) { OnGiftLongPressed(v); };
+    _giftItems.push_back(item);
+  }
+  for (size_t i = 0; i < _giftItems.size(); ++i) {
+    const bool used = i < ids.size();
+    _giftItems[i]->sceneObject()->SetActive(used);
+    if (!used) continue;
+    const Config::Gift* gift = config->gifts->Find(ids[i]);
+    if (!gift) continue;
+    const bool selected = std::find(_selectedGiftList.begin(), _selectedGiftList.end(), static_cast<int>(gift->giftId)) !=
+                          _selectedGiftList.end();
+    _giftItems[i]->Initialize(*gift, PriceFactor(), PointsFactorOf(*gift), isMe, selected);
+  }
+}
+
+void GiftsAndCollectionsShopView::FillFreeGifts(const std::vector<uint32_t>& freeGifts, CustomShortShop shopType) {
+  GameConfig* config = ConfigOf();
+  for (GiftItemView* item : _freeGiftItems) engine::SceneObject::Destroy(item->sceneObject());
+  _freeGiftItems.clear();
+  if (_freeTitle)
+    _freeTitle->SetText(shopType == CustomShortShop::SpeakersRoom || shopType == CustomShortShop::DatingSim
+                            ? T("gift_shop_title", "Gifts")
+                            : T("free_gift_panel_title", "Free gift"));
+  if (!_giftItemTemplate || !_freeGiftsRow || !config || !config->gifts) return;
+  const bool paid = shopType == CustomShortShop::SpeakersRoom || shopType == CustomShortShop::DatingSim;
+  const int base = paid ? _baseMultiplier : 1;
+  for (uint32_t id : freeGifts) {
+    const Config::Gift* gift = config->gifts->Find(id);
+    // A list from the server may name a gift this configuration lacks: shown without it.
+    if (!gift) {
+      Logg::LogWarning("[FreeGiftPanel] Gift " + std::to_string(id) + " is not in the configuration");
+      continue;
+    }
+    engine::SceneObject* made = engine::Instantiate(_giftItemTemplate, _freeGiftsRow);
+    made->SetActive(true);
+    auto* item = made->FindComponent<GiftItemView>();
+    if (!item) continue;
+    item->Initialize(*gift, paid ? static_cast<float>(base) : 0.0f, tourPointsMultiplier, isMe, false);
+    if (!paid) item->SetPriceLabel(T("free_gift_price", "Free"));
+    item->onPressed = [this, shopType](GiftItemView* v) { OnBuyFreeGiftPressed(v, shopType); };
+    _freeGiftItems.push_back(item);
+  }
+}
+
+void GiftsAndCollectionsShopView::FillReceivers() {
+  if (_receiversRow)
+    for (auto* child : _receiversRow->children())
+      if (child != _receiverTemplate) engine::SceneObject::Destroy(child);
+  _receiverAvatars.clear();
+  if (!_receiverTemplate || !_receiversRow) return;
+  for (ProfileReadOnly* p : _profiles) {
+    if (!p) continue;
+    engine::SceneObject* made = engine::Instantiate(_receiverTemplate, _receiversRow);
+    made->SetActive(true);
+    if (auto* name = engine::TemplateParts(made).Find<engine::Text>("_name")) name->SetText(p->firstName());
+    _receiverAvatars.emplace_back(p->userId(), engine::RectTransform::Of(made));
+  }
+}
+
+engine::RectTransform* GiftsAndCollectionsShopView::GetAnimationTargetForProfile(const ProfileReadOnly* profile) const {
+  if (!profile) return nullptr;
+  for (const auto& [id, rect] : _receiverAvatars)
+    if (id == profile->userId()) return rect;
+  return nullptr;
+}
+
+void GiftsAndCollectionsShopView::OnGiftPressed(GiftItemView* item) {
+  if (!_model || !item || !item->hasGift()) return;
+  if (_giftsLockPressed || _model->isTutorial()) {
+    _model->DispatchTrySendTutorialGift();
+    if (_model->isTutorial()) _model->BuySimpleGift(item, static_cast<uint32_t>(_baseMultiplier), false, false);
+    return;
+  }
+  GameConfig* config = ConfigOf();
+  if (config && config->multiGiftMenuEnabled && _buyNGiftsMenu) {
+    _buyNGiftsMenu->Show(item);
+    return;
+  }
+  _model->DispatchTrySendGift();
+  _model->BuySimpleGift(item, static_cast<uint32_t>(_baseMultiplier), false, false);
+}
+
+void GiftsAndCollectionsShopView::OnGiftLongPressed(GiftItemView* item) {
+  if (_buyNGiftsMenu && item && item->hasGift()) _buyNGiftsMenu->Show(item);
+}
+
+void GiftsAndCollectionsShopView::OnBuyNGiftsPressed(GiftItemView* item, uint32_t amount) {
+  if (!_model || !item || amount == 0) return;
+  _model->DispatchTrySendGift();
+  _model->BuySimpleGift(item, amount, false, false);
+}
+
+void GiftsAndCollectionsShopView::OnBuyFreeGiftPressed(GiftItemView* item, CustomShortShop shopType) {
+  if (!_model || !item) return;
+  const bool paid = shopType == CustomShortShop::SpeakersRoom || shopType == CustomShortShop::DatingSim;
+  const uint32_t amount = shopType == CustomShortShop::SpeakersRoom ? static_cast<uint32_t>(_baseMultiplier) : 1;
+  _model->BuySimpleGift(item, amount, !paid, shopType == CustomShortShop::Novice);
+  // A free gift goes once: the panel closes behind it.
+  if (!paid) Hide();
+}
+
+void GiftsAndCollectionsShopView::OnMultipleSelectorPressed(int multiplier) {
+  _baseMultiplier = multiplier > 0 ? multiplier : 1;
+  engine::Preferences::SetInt(kBaseMultiplierKey, _baseMultiplier);
+  for (size_t i = 0; i < _selectorButtons.size() && i < _selectorCounts.size(); ++i)
+    _selectorButtons[i]->SetInteractable(static_cast<int>(_selectorCounts[i]) != _baseMultiplier);
+  FillGroup();
+  if (_shopType == CustomShortShop::SpeakersRoom)
+    for (GiftItemView* item : _freeGiftItems) item->UpdateCost(tourPointsMultiplier, static_cast<float>(_baseMultiplier));
+}
+
+void GiftsAndCollectionsShopView::SetCategoryPage(int page) {
+  const int previous = _categoryPage;
+  _categoryPage = page;
+  SetActive(_giftAndCollectionPanel ? _giftAndCollectionPanel->FindChild("_giftsPage") : nullptr, page == 0);
+  SetActive(_collectionsPage, page == 1);
+  if (_giftsTabButton) _giftsTabButton->SetInteractable(page != 0);
+  if (_collectionsButton) _collectionsButton->SetInteractable(page != 1 && _collectionsEnabled);
+  auto module = ShopModule();
+  if (!_shortForm)
+    InitializeSelector(page == 0 && GameConfig::ModuleEnabled<Config::GiftShopConfig>() && module && module->multiGiftPanelEnabled);
+  if (previous != page && _visible)
+    Statistic::Send("gift_shop_tab_click", page == 0 ? "gifts" : page == 1 ? "collections" : "",
+                    _model ? _model->placeFrom : std::string());
+}
+
+void GiftsAndCollectionsShopView::SetGiftsTabVisible() { SetCategoryPage(0); }
+void GiftsAndCollectionsShopView::SetCollectionsTabVisible() {
+  if (_collectionsEnabled) SetCategoryPage(1);
+}
+
+void GiftsAndCollectionsShopView::EnableCollections() {
+  _collectionsEnabled = _collectionsWidget != nullptr;
+  if (_collectionsButton) {
+    _collectionsButton->sceneObject()->SetActive(_collectionsEnabled);
+    _collectionsButton->SetInteractable(_collectionsEnabled && _categoryPage != 1);
+  }
+  const Profile* receiver =
+      _model && !_model->profilesTargets().empty() ? _model->profilesTargets().front().profile.get() : nullptr;
+  if (_collectionsWidget && receiver) _collectionsWidget->Show(receiver, costMultiplier, tourPointsMultiplier);
+  SetCategoryPage(_categoryPage);
+}
+
+void GiftsAndCollectionsShopView::DisableCollections() {
+  _collectionsEnabled = false;
+  if (_collectionsButton) {
+    _collectionsButton->sceneObject()->SetActive(false);
+    _collectionsButton->SetInteractable(false);
+  }
+  SetCategoryPage(0);
+}
+
+void GiftsAndCollectionsShopView::SetGiftsCostZero() {
+  _costZero = true;
+  FillGroup();
+}
+
+void GiftsAndCollectionsShopView::SetEnableCloseBack(bool enable) {
+  _enableCloseBack = enable;
+}
+
+void GiftsAndCollectionsShopView::UseDefaultPosition() {
+  if (auto* rect = _panel ? engine::RectTransform::Of(_panel) : nullptr) rect->SetAnchoredPosition({0, 0});
+}
+void GiftsAndCollectionsShopView::UseMultipleGiftsPosition() {
+  if (auto* rect = _panel ? engine::RectTransform::Of(_panel) : nullptr) rect->SetAnchoredPosition({0, -15});
+}
+
+GiftItemView* GiftsAndCollectionsShopView::GetGiftById(int giftId, bool inShortShop) const {
+  if (inShortShop) {
+    for (GiftItemView* item : _freeGiftItems)
+      if (item->hasGift() && static_cast<int>(item->gift().giftId) == giftId) return item;
+    return nullptr;
+  }
+  return giftId >= 0 && static_cast<size_t>(giftId) < _giftItems.size() ? _giftItems[size_t(giftId)] : nullptr;
+}
+
+void GiftsAndCollectionsShopView::FlyGift(GiftItemView* from, const ProfileTarget& target, uint32_t giftId, uint32_t amount,
+                                          std::function<void()> onComplete) {
+  auto* a = animator();
+  if (!a || !from) {
+    if (onComplete) onComplete();
+    return;
+  }
+  a->AnimateGift(from->imageRect(), target.giftRectTransform, giftId, amount, std::move(onComplete), target.playerIcon);
+}
+
+void GiftsAndCollectionsShopView::FlyCollectionGift(engine::RectTransform* from, const ProfileTarget& target, uint32_t giftId,
+                                                    uint32_t amount) {
+  if (auto* a = animator()) a->AnimateCollection(from, target.giftRectTransform, giftId, amount);
+}
+
+void GiftsAndCollectionsShopView::CancelGiftFlights(uint32_t giftId, uint32_t amount) {
+  if (auto* a = animator()) a->CancelGiftAnimation(giftId, amount);
+}
+void GiftsAndCollectionsShopView::CancelCollectionFlights(uint32_t giftId, uint32_t amount) {
+  if (auto* a = animator()) a->CancelCollectionAnimation(giftId, amount);
+}
+
+void GiftsAndCollectionsShopView::OnHidePressed() {
+  if (_model && _model->isTutorial()) return;
+  if (_model) _model->Hide();
+  else Hide();
+}
+
+void GiftsAndCollectionsShopView::Hide() {
+  if (!sceneObject()->isActiveInTree()) return;
+  onHide.Invoke();
+  if (_buyNGiftsMenu) _buyNGiftsMenu->Hide();
+  StopAllCoroutines();
+  if (auto* a = animator()) a->OnHide();
+  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && _shownWithBlur)
+    manager->PullUIBack(sceneObject());
+  _visible = false;
+  StartCoroutine(DelayedDisable());
+}
+
+engine::Routine GiftsAndCollectionsShopView::DelayedDisable() {
+  // The panel slides away first; a new show in between stops this.
+  if (_panel) _panel->SetActive(false);
+  co_await engine::WaitSeconds(0.3);
+  sceneObject()->SetActive(false);
+  if (_panel) _panel->SetActive(true);
+}
+
+void GiftsAndCollectionsShopView::Reset() {
+  for (GiftItemView* item : _giftItems) engine::SceneObject::Destroy(item->sceneObject());
+  _giftItems.clear();
+  for (GiftItemView* item : _freeGiftItems) engine::SceneObject::Destroy(item->sceneObject());
+  _freeGiftItems.clear();
+  for (engine::Button* b : _groupTabButtons) engine::SceneObject::Destroy(b->sceneObject());
+  _groupTabButtons.clear();
+  _groupNames.clear();
+  _groupGiftIds.clear();
+  _groupsBuilt = false;
+  _profiles.clear();
+  _receiverAvatars.clear();
+  _costZero = false;
+  _giftsLockPressed = false;
+  if (_collectionsWidget) _collectionsWidget->Reset();
+  if (_visible) Hide();
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kGiftsAndCollectionsShopViewRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::GiftsAndCollectionsShopView>("GiftsAndCollectionsShopView");
+  return true;
+}();
+}  // namespace

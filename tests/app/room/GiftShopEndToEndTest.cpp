@@ -1,0 +1,158 @@
+// The gift shop as the app runs it at the sandbox's table: opened for a seated player it sends a
+// gift that flies to the seat and takes the coins once; opened from the chat's gift button it
+// sends to every player at the table; a send the server refuses gives the coins back and says so.
+#include "app/room/TableTestSupport.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/UiControls.h"
+#include "notifications/InGameNotificationController.h"
+#include "room/chat/RoomChatView.h"
+#include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/GiftItemView.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/extras/GiftsAndCollectionsShopView.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreenView.h"
+#include "sandbox/GiftRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "ui/lobby/LobbyScreenView.h"
+#include "ui/widgets/effects/GiftAnimator.h"
+
+namespace startup_test {
+namespace {
+
+class GiftShopEndToEndTest : public TableStartupTest {
+ protected:
+  void Configure(sandbox::RoomTable::Options& options) override { options.botAnswerDelay = 1000; }
+  void SetUp() override {
+    TableStartupTest::SetUp();
+    gifts = sandbox::GiftWorld::FromOptions(sandbox::MakeOptionsSnapshot());
+    sandbox::InstallGiftRoutes(server, gifts, *table);
+  }
+  void EnterTable() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
+    lobby->playButtonsPanel()->vorlRoomButton()->Click();
+    ASSERT_TRUE(StepUntil([&] { return Chat() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500)) << CurrentScreen();
+    Step(30);
+  }
+  static Vorl::Chat::RoomChatView* Chat() { return engine::Scene::FindFirstOfType<Vorl::Chat::RoomChatView>(true); }
+  Vorl::Game* game() const { return &initializer->game(); }
+  Vorl::UI::VorlUI* Ui() const { return Vorl::UI::VorlUI::instance(); }
+  Vorl::GiftsAndCollectionsShop* Shop() const { return Ui()->giftsAndCollectionsShop.get(); }
+  Vorl::GiftsAndCollectionsShopView* ShopView() const { return Shop() ? Shop()->view() : nullptr; }
+  uint64_t Coins() const { return game()->playerStats->money().value(); }
+  // The first shown gift the player can afford for `receivers` players.
+  Vorl::GiftItemView* AffordableGift(size_t receivers) const {
+    for (Vorl::GiftItemView* item : ShopView()->giftItems())
+      if (item->sceneObject()->isActive() && item->gift().cost * receivers <= Coins() && item->gift().cost > 0) return item;
+    return nullptr;
+  }
+  std::shared_ptr<Vorl::Profile> SeatedBot() const {
+    for (const auto& p : game()->roomState->players)
+      if (p && p->profile && p->profile->userId != world.player.userId) return p->profile;
+    return nullptr;
+  }
+  Vorl::Widgets::PlayerIcon* IconOf(uint64_t userId) const {
+    auto* view = engine::Scene::FindFirstOfType<Vorl::Room::RoomScreenView>(true);
+    Vorl::Room::PlayerSlot* slot = view ? view->FindPlayerSlot(userId) : nullptr;
+    return slot ? slot->playerIcon() : nullptr;
+  }
+  // A press buys at once, or through the buy-N menu when the configuration opens it on a tap.
+  void Buy(Vorl::GiftItemView* item) {
+    item->Press();
+    if (auto* menu = ShopView()->buyNGiftsMenu(); menu && menu->isShown()) {
+      ASSERT_EQ(menu->shownAmounts().front(), 1u);
+      menu->OnNGiftsPressed(1);
+      EXPECT_FALSE(menu->isShown());
+    }
+  }
+  size_t FlightsQueued() const {
+    auto* animator = ShopView()->sceneObject()->FindComponent<Vorl::Widgets::SimpleGiftAnimator>();
+    return animator ? animator->giftsQueue().size() : 0;
+  }
+
+  sandbox::GiftWorld gifts;
+};
+
+TEST_F(GiftShopEndToEndTest, AGiftToOnePlayerAndToTheTableFliesAndCostsOnce) {
+  EnterTable();
+  ASSERT_NE(ShopView(), nullptr) << "the app made its shop panel";
+  const uint64_t start = Coins();
+  ASSERT_EQ(static_cast<long long>(start), sandbox::Answer::StatusMoney());
+
+  // One player: the shop opens for the seat, a press sends once and the gift flies to the seat.
+  auto bot = SeatedBot();
+  ASSERT_TRUE(bot);
+  std::vector<uint64_t> sentTo;
+  Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true,
+                                   [&](uint64_t id, const std::vector<Vorl::GiftPack>&) { sentTo.push_back(id); }, nullptr);
+  Step(5);
+  ASSERT_TRUE(Shop()->IsVisible());
+  Vorl::GiftItemView* gift = AffordableGift(1);
+  ASSERT_NE(gift, nullptr);
+  const uint32_t cost = gift->gift().cost;
+  Buy(gift);
+  EXPECT_EQ(Coins(), start - cost) << "the price is taken at once";
+  EXPECT_EQ(sentTo, std::vector<uint64_t>{bot->userId});
+  EXPECT_GE(FlightsQueued() + (Vorl::Widgets::GiftAnimator::hasInstance() ? 1 : 0), 1u) << "a flight to the seat";
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 1 && server.PendingCount() == 0; }, 300));
+  Step(30);
+  EXPECT_EQ(Coins(), start - cost) << "the server's balance agrees: charged once";
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), static_cast<long long>(start - cost));
+  EXPECT_EQ(gifts.accepted[0]["receivers"][0]["receiverId"], bot->userId);
+  Shop()->Hide();
+  Step(30);
+  EXPECT_FALSE(Shop()->IsVisible());
+
+  // The table: the chat's gift button opens the shop for everybody seated.
+  Chat()->sceneObject()->FindChild("_giftButton")->FindComponent<engine::Button>()->Click();
+  Step(5);
+  ASSERT_TRUE(Shop()->IsVisible());
+  const size_t players = Shop()->profilesTargets().size();
+  ASSERT_GE(players, 2u);
+  const uint64_t before = Coins();
+  Vorl::GiftItemView* many = AffordableGift(players);
+  ASSERT_NE(many, nullptr);
+  Buy(many);
+  EXPECT_EQ(Coins(), before - many->gift().cost * players);
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 2 && server.PendingCount() == 0; }, 300));
+  EXPECT_EQ(gifts.accepted[1]["receivers"].size(), players);
+  Step(30);
+  EXPECT_EQ(Coins(), before - many->gift().cost * players);
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), static_cast<long long>(Coins()));
+  EXPECT_TRUE(gifts.refusals.empty()) << gifts.refusals.front();
+}
+
+TEST_F(GiftShopEndToEndTest, ASendTheServerRefusesGivesTheCoinsBackAndSaysSo) {
+  EnterTable();
+  auto bot = SeatedBot();
+  ASSERT_TRUE(bot);
+  const uint64_t start = Coins();
+  std::vector<uint64_t> failed;
+  Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true, nullptr,
+                                   [&](uint64_t id, const std::vector<Vorl::GiftPack>&) { failed.push_back(id); });
+  Step(5);
+  Vorl::GiftItemView* gift = AffordableGift(1);
+  ASSERT_NE(gift, nullptr);
+  // The server holds fewer coins than the client believes.
+  sandbox::Answer::SetStatusMoney(0);
+  const size_t toasts = game()->inGameNotificationController->moderationToasts.size();
+  Buy(gift);
+  EXPECT_LT(Coins(), start);
+  ASSERT_TRUE(StepUntil([&] { return !failed.empty(); }, 300)) << "the opener hears of the failure";
+  EXPECT_EQ(Coins(), start) << "the price came back";
+  EXPECT_EQ(failed, std::vector<uint64_t>{bot->userId});
+  ASSERT_EQ(game()->inGameNotificationController->moderationToasts.size(), toasts + 1);
+  EXPECT_EQ(game()->inGameNotificationController->moderationToasts.back(), "Can not send gift");
+  EXPECT_EQ(gifts.refusals.size(), 1u);
+  EXPECT_TRUE(gifts.accepted.empty());
+}
+
+}  // namespace
+}  // namespace startup_test

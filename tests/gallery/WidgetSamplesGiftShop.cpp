@@ -1,0 +1,177 @@
+// Gallery samples of the gift shop: the gifts tab for one receiver, the buy-N menu, the
+// collections tab with its buy menu, the free-gift short shop and the room-wide shop.
+#include "data/config/Collections.h"
+#include "data/config/GameConfig.h"
+#include "data/config/Gifts.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "data/player/ProfileSubRecords.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "gallery/WidgetShowcase.h"
+#include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/CollectionsWidget.h"
+#include "room/extras/GiftItemView.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/extras/GiftsAndCollectionsShopView.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+Config::Gift SampleGift(uint32_t id, uint32_t cost, uint32_t points, bool contest = false, bool clan = false) {
+  Config::Gift g;
+  g.giftId = id;
+  g.cost = cost;
+  g.points = points;
+  g.isContestGift = contest;
+  g.isClanGift = clan;
+  g.clanPoints = 6;
+  return g;
+}
+
+// The catalogue the samples show: three groups of gifts per sex and one group of collections.
+GameConfig* SampleShopConfig() {
+  GameConfig* config = engine::Scene::FindFirstOfType<GameConfig>(true);
+  if (!config) config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  std::vector<Config::Gift> list;
+  for (uint32_t i = 1; i <= 14; ++i) list.push_back(SampleGift(i, 5 + i * 7, 3 + i, i % 5 == 0, i == 7));
+  list.push_back(SampleGift(40, 1500, 120));
+  std::vector<Config::GenderGiftGroupsConfig> byGender;
+  for (Gender g : {Gender::Female, Gender::Male}) {
+    Config::GenderGiftGroupsConfig config;
+    config.gender = g;
+    Config::GiftGroup popular;
+    popular.group = "popular";
+    popular.name = "Popular";
+    popular.giftIds = {1, 2, 3, 4, 5, 6, 7, 8, 40};
+    Config::GiftGroup love;
+    love.group = "love";
+    love.name = "Love";
+    love.giftIds = {9, 10, 11, 12};
+    Config::GiftGroup fun;
+    fun.group = "fun";
+    fun.name = "Fun";
+    fun.giftIds = {13, 14};
+    config.groups = {popular, love, fun};
+    byGender.push_back(config);
+  }
+  config->gifts = std::make_shared<Config::Gifts>(list, byGender);
+  std::vector<Config::CollectionGroup> groups;
+  Config::CollectionGroup group;
+  group.groupId = 1;
+  group.name = "Romance";
+  for (uint32_t c = 0; c < 3; ++c) {
+    Config::Collection collection;
+    collection.collectionId = 100 + c;
+    collection.name = c == 0 ? "First date" : c == 1 ? "Sweet tooth" : "Stargazer";
+    collection.maxLevel = 5;
+    collection.gifts = {Config::CollectionGift{1 + c, 3, 25, 10}, Config::CollectionGift{2 + c, 2, 15, 8}};
+    if (c == 2) collection.requiredCollectionsIds = {101};
+    group.collections.push_back(collection);
+  }
+  config->collections = std::make_shared<Config::Collections>(std::vector<std::vector<Config::CollectionGroup>>{{group}, {group}});
+  auto& modules = Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.UpdateModules({{"gift_shop", true, {R"({"multiGiftPanelEnabled":true,"giftsCount":[1,5,10]})"}}});
+  return config;
+}
+
+std::shared_ptr<Profile> SampleReceiver() {
+  auto mia = std::make_shared<Profile>();
+  mia->userId = 77;
+  mia->firstName = "Mia";
+  mia->gender = Gender::Female;
+  Collection progress(100);
+  progress.count = 2;
+  progress.gifts = {CollectionGift(1, 2)};
+  mia->collections.push_back(progress);
+  return mia;
+}
+
+struct ShopSample {
+  std::unique_ptr<GiftsAndCollectionsShop> model;
+  std::vector<std::shared_ptr<Profile>> receivers;
+};
+
+GiftsAndCollectionsShopView* Stage(const std::vector<engine::SceneObject*>& made, ShopSample& s) {
+  SampleShopConfig();
+  engine::SceneObject* root = made[0];
+  // The sheet covers the stage as it covers the room.
+  if (root->parent() && root->parent()->parent()) root->SetParent(root->parent()->parent());
+  if (auto* rect = engine::RectTransform::Of(root)) rect->FillParent();
+  auto* view = root->FindComponent<GiftsAndCollectionsShopView>();
+  s.model = std::make_unique<GiftsAndCollectionsShop>(nullptr, view);
+  return view;
+}
+
+WidgetSample GiftsTab() {
+  return {"Gift shop", {GiftsAndCollectionsShopView::kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            static ShopSample s;
+            Stage(made, s);
+            s.receivers = {SampleReceiver()};
+            s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
+            engine::Engine::Step(10);
+          }};
+}
+
+WidgetSample BuyNMenu() {
+  return {"Gift shop, buy N", {GiftsAndCollectionsShopView::kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            static ShopSample s;
+            auto* view = Stage(made, s);
+            s.receivers = {SampleReceiver()};
+            s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
+            if (view && view->buyNGiftsMenu() && view->giftItems().size() > 2)
+              view->buyNGiftsMenu()->Show(view->giftItems()[2]);
+            engine::Engine::Step(10);
+          }};
+}
+
+WidgetSample CollectionsTab() {
+  return {"Gift shop, collections", {GiftsAndCollectionsShopView::kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            static ShopSample s;
+            auto* view = Stage(made, s);
+            s.receivers = {SampleReceiver()};
+            s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
+            s.model->SetCollectionsTabVisible();
+            engine::Engine::Step(10);
+            (void)view;
+          }};
+}
+
+WidgetSample CollectionsBuyMenu() {
+  return {"Gift shop, collection menu", {GiftsAndCollectionsShopView::kPrefab},
+          [](const std::vector<engine::SceneObject*>& made) {
+            static ShopSample s;
+            auto* view = Stage(made, s);
+            s.receivers = {SampleReceiver()};
+            s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
+            s.model->SetCollectionsTabVisible();
+            if (view && view->collectionsWidget() && !view->collectionsWidget()->items().empty())
+              view->collectionsWidget()->OpenBuyMenu(view->collectionsWidget()->items()[0]);
+            engine::Engine::Step(10);
+          }};
+}
+
+WidgetSample FreeGifts() {
+  return {"Gift shop, free gift", {GiftsAndCollectionsShopView::kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            static ShopSample s;
+            Stage(made, s);
+            s.receivers = {SampleReceiver()};
+            s.model->ShowCustomShortShop(s.receivers[0], nullptr, {3, 9, 11}, "fromRoom", CustomShortShop::Free, false, nullptr,
+                                         nullptr);
+            engine::Engine::Step(10);
+          }};
+}
+
+}  // namespace
+
+VORL_WIDGET_SAMPLE("GiftShop", GiftsTab())
+VORL_WIDGET_SAMPLE("GiftShopBuyN", BuyNMenu())
+VORL_WIDGET_SAMPLE("GiftShopCollections", CollectionsTab())
+VORL_WIDGET_SAMPLE("GiftShopCollectionMenu", CollectionsBuyMenu())
+VORL_WIDGET_SAMPLE("GiftShopFreeGift", FreeGifts())
+
+}  // namespace Vorl::UI::GallerySamples
