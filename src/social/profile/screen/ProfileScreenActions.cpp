@@ -203,7 +203,7 @@ void ProfileScreen::ShowGiftsAndCollectionsShop(const std::string& placeFrom, co
   auto* ui = ActionsUi();
   auto* view = _view();
   if (!ui || !_profile) return;
-  ui->ShowGiftAndCollectionsShop(std::any(view ? view->playerIcon() : nullptr), std::any(category), placeFrom, false, {}, {});
+  ui->ShowGiftAndCollectionsShop(_profile, view ? view->playerIcon() : nullptr, placeFrom, false, nullptr, nullptr, category);
 }
 
 // ---- Photo
