@@ -32,7 +32,7 @@ void RoomScreen::OpenTasksList(engine::SceneObject* buttonCanvas) {
 }
 
 void RoomScreen::ShowGiftsAndCollectionsShopForMultipleUsers() {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr, std::any(), std::any());
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr);
 }
 
 void RoomScreen::GoToMagicVorlDialog(const std::string& fromPlace) {
