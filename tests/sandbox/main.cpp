@@ -12,6 +12,7 @@
 #include "sandbox/AccountWorld.h"
 #include "sandbox/Damage.h"
 #include "sandbox/GiftRoutes.h"
+#include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -143,6 +144,10 @@ int main(int argc, char** argv) {
   // Gifts are bought and sent at the table, from its coins.
   sandbox::GiftWorld gifts = sandbox::GiftWorld::FromOptions(sandbox::MakeOptionsSnapshot());
   if (table) sandbox::InstallGiftRoutes(sb, gifts, *table);
+  // Nudges, emoticons and polls.
+  sandbox::RoomExtrasWorld extras;
+  extras.ownUserId = player.userId;
+  sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "room/extras/GiftsController.h"
+#include "room/extras/ProfileGiftsService.h"
+#include "room/extras/ShakeService.h"
 #include "analytics/HangStatistics.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
@@ -97,6 +99,8 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   _game->tutorialRoomController->ClearForLogout();
   // Gifts pooled by the last account are never sent in the next one's session.
   if (_game->giftsController) _game->giftsController->Clear();
+  if (_game->shakeService) _game->shakeService->ResetLock();
+  if (_game->profileGiftsService) _game->profileGiftsService->Clear();
   // The last account's table is left and its seats forgotten: the next account starts outside
   // rooms, and the left table's pushes fail the room check.
   if (RoomState* room = _game->roomState) room->Reset();

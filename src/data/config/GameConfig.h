@@ -353,6 +353,9 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
   bool enableDebugBuildStatistics = false;
   // Seconds between two pooled gift requests.
   float giftsPoolDelay = 1.0f;
+  // Gifts the shop's gift lists never show, and the gift that flies as one of several pictures.
+  std::vector<uint32_t> giftsHiddenInShop{372};
+  uint32_t multiPictureGiftId = 336;
 
   // ---- Module accessors (record or none; flag)
   template <class T>

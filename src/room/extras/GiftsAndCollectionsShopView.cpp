@@ -308,8 +308,12 @@ void GiftsAndCollectionsShopView::BuildGroups(Gender gender) {
     if (groups)
       for (const Config::GiftGroup& group : groups->groups) {
         std::vector<uint32_t> shown;
-        for (uint32_t id : group.giftIds)
+        for (uint32_t id : group.giftIds) {
+          if (std::find(config->giftsHiddenInShop.begin(), config->giftsHiddenInShop.end(), id) != config->giftsHiddenInShop.end())
+            continue;
+          // A group may name a gift the catalogue lacks: it is left out (the catalogue logged it).
           if (config->gifts->Find(id)) shown.push_back(id);
+        }
         if (shown.empty()) continue;
         names.push_back(group.name.empty() ? group.group : group.name);
         ids.push_back(std::move(shown));

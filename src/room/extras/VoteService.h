@@ -1,7 +1,18 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// Server-configured polls: the models built from the "vote" module, the first-purchase poll
+// opened after a purchase, answers and declines sent back, and the rewards of an answer.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/utils/common/RevertAction.h"
+#include "data/config/PollRecords.h"
+#include "engine/loop/Routine.h"
+#include "core/reactive/ProgressState.h"
 
 namespace Vorl {
 
@@ -11,32 +22,65 @@ namespace Network {
 class BackendConnection;
 }
 
+struct VoteModel {
+  Config::VoteTypeEnum id = Config::VoteTypeEnum::None;
+  std::string title;
+  std::string description;
+  std::vector<Config::VoteAnswerInfo> answers;
+  std::vector<ProductBasic> rewards;
+  std::string sendButtonText;
+  std::string declineButtonText;
+  std::string hintText;
+
+  VoteModel() = default;
+  explicit VoteModel(const Config::VoteItemInfo& info);
+};
+
+class VoteController {
+ public:
+  explicit VoteController(Network::BackendConnection* backendConnection = nullptr) : _backendConnection(backendConnection) {}
+  engine::Routine SendVoteAnswerRequest(Merovint::Utils::ProgressStatePtr state, Config::VoteTypeEnum voteId,
+                                        std::string answerId, std::string text);
+
+ private:
+  Network::BackendConnection* _backendConnection = nullptr;
+};
+
 class VoteService {
  public:
-  void SetupDependencies(MobilePayments* mobilePayments, PlayerStats* playerStats,
-                         Network::BackendConnection* backendConnection) {
-    _mobilePayments = mobilePayments;
-    _playerStats = playerStats;
-    _backendConnection = backendConnection;
-  }
+  ~VoteService();
+  void SetupDependencies(MobilePayments* mobilePayments, PlayerStats* playerStats, Network::BackendConnection* backendConnection);
   MobilePayments* mobilePayments() const { return _mobilePayments; }
   PlayerStats* playerStats() const { return _playerStats; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
 
-  // How often Initialize ran, and whether the last one is still in force.
+  bool isEnabled() const;
+  std::shared_ptr<Config::VoteConfig> config() const;
+  void Initialize();
+  void Clear();
+  const VoteModel* GetVoteModelById(Config::VoteTypeEnum id) const;
+  void SendVoteAnswer(Config::VoteTypeEnum voteId, const std::string& answerId, const std::string& text,
+                      std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
+  void SendDecline(Config::VoteTypeEnum voteId);
+  // Books the model's rewards; returns their undo.
+  Utils::RevertAction TryAddRewards(const VoteModel& model);
+  void OnPurchaseSuccess();
+  const std::vector<VoteModel>& voteModels() const { return _voteModels; }
+
   size_t initializeCount = 0;
   bool initialized = false;
+  // How often the poll dialog was asked for.
+  int dialogsShown = 0;
 
  private:
+  void Remove(Config::VoteTypeEnum id);
   MobilePayments* _mobilePayments = nullptr;
   PlayerStats* _playerStats = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;
+  VoteController _voteController;
+  std::vector<VoteModel> _voteModels;
+  uint64_t _purchaseToken = 0;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -1,5 +1,8 @@
 #include "room/screen/PlayerSlot.h"
 
+#include "analytics/Statistic.h"
+#include "room/extras/GiftsNewbieToPlayerController.h"
+
 #include <cmath>
 
 #include "analytics/HangStatistics.h"
@@ -205,16 +208,40 @@ void PlayerSlot::CheckStatus() {
 }
 
 void PlayerSlot::CheckGiftsNewbieToPlayer() {
-  // The paid newbie gift is offered only while its controller runs the offer; until then the
-  // marker stays hidden.
-  UI::Dialogs::SetShown(_paidGiftMark, false);
+  GiftsNewbieToPlayerController* newbie =
+      GiftsNewbieToPlayerController::hasInstance() ? GiftsNewbieToPlayerController::instance() : nullptr;
+  const ProfileReadOnly* profile = _player.profile();
+  PlayerStats* stats = PlayerStats::Current();
+  const bool shown = newbie && profile && stats && newbie->IsGiftsActive() && profile->gender() != stats->profile().gender;
+  UI::Dialogs::SetShown(_paidGiftMark, shown);
+  if (!_paidGiftButton) return;
+  _paidGiftButton->onClick.RemoveAllListeners();
+  if (!shown) return;
+  switch (newbie->GetExpType()) {
+    case GiftsNewbieToPlayerExp::openShop:
+      _paidGiftButton->onClick.AddListener([this] {
+        Statistic::Send("paid_newbie_gift_click", "1", "");
+        onClicked.Invoke();
+      });
+      break;
+    case GiftsNewbieToPlayerExp::immediateGift:
+      _paidGiftButton->onClick.AddListener([this] {
+        Statistic::Send("paid_newbie_gift_click", "2", "");
+        SendPaidGiftImmediate();
+      });
+      break;
+    case GiftsNewbieToPlayerExp::disabled:
+      break;
+  }
 }
 
 void PlayerSlot::PlayPaidGiftAnimation() {
   if (_paidGiftMark && _animator) _animator->SetTrigger("pulse");
 }
 
-void PlayerSlot::SendPaidGiftImmediate() {}
+void PlayerSlot::SendPaidGiftImmediate() {
+  if (GiftsNewbieToPlayerController::hasInstance()) GiftsNewbieToPlayerController::instance()->SendRandomGift(_player.profile());
+}
 
 void PlayerSlot::CheckEmoticons() {
   bool own = false;

@@ -1,5 +1,7 @@
 #include "room/screen/RoomScreen.h"
 
+#include "room/extras/GiftsNewbieToPlayerController.h"
+
 #include "progress/pass/MultiQuestService.h"
 
 #include "analytics/Logg.h"
@@ -119,6 +121,8 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
   // The view hears the room's entry itself, so it listens before the room is entered.
   AddEventDelegates();
   Vorl::Game* g = game();
+  // Before the room is entered, so that the seats show the newbie-gift markers as they fill.
+  if (g && g->giftsNewbieToPlayerController && _view()) g->giftsNewbieToPlayerController->Initialize(_view()->playerSlots());
   IRoomController* normal = g ? g->roomController.get() : nullptr;
   if (room && _currentRoomController && _currentRoomController == normal && _previousRoomId == room->roomId &&
       _previousRoomId > 0) {
@@ -174,6 +178,7 @@ engine::Routine RoomScreen::ChooseController(UI::ProgressStatePtr state) {
 
 engine::Routine RoomScreen::OnHiding(UI::ProgressStatePtr state) {
   HandViewToTutorial(false);
+  if (Vorl::Game* g = game(); g && g->giftsNewbieToPlayerController) g->giftsNewbieToPlayerController->Reset();
   RemoveFeatureSubscriptions();
   // Room events are the table's only while it shows; the next show replays the room.
   RemoveEventsDelegates();

@@ -87,6 +87,11 @@ std::string IGiftAnimator::GiftImageUrl(uint32_t giftId) {
   return url;
 }
 
+bool GiftAnimatorMultiVorl::CheckCurrentAnimator(uint32_t giftId) {
+  Vorl::GameConfig* config = Config();
+  return giftId == (config ? config->multiPictureGiftId : kGiftId);
+}
+
 // ---- GiftAnimatorCommon
 
 void GiftAnimatorCommon::CreateGiftAnimationElement(uint32_t giftId, engine::SceneObject* container, engine::RectTransform* begin,

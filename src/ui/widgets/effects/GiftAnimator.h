@@ -101,7 +101,8 @@ class GiftAnimatorMultiVorl : public engine::Component, public IGiftAnimator {
                                   engine::RectTransform* end, GiftAnimationType giftAnimationType,
                                   std::function<void()> onMovementCompleted, Merovint::Utils::WaitCallbackPtr disappearHolder,
                                   PlayerIcon* endIcon) override;
-  bool CheckCurrentAnimator(uint32_t giftId) override { return giftId == kGiftId; }
+  // The configuration's multi-picture gift, kGiftId without a configuration.
+  bool CheckCurrentAnimator(uint32_t giftId) override;
   void Reset() override;
   size_t pooled() const { return _imagesPool.size(); }
 

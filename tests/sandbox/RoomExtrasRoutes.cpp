@@ -1,0 +1,89 @@
+#include "sandbox/RoomExtrasRoutes.h"
+
+#include <algorithm>
+
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+using nlohmann::json;
+
+namespace {
+uint64_t Id(const json& body, const char* key) {
+  if (!body.is_object() || !body.contains(key)) return 0;
+  const json& v = body[key];
+  if (v.is_number_unsigned()) return v.get<uint64_t>();
+  if (v.is_number_integer() && v.get<int64_t>() > 0) return static_cast<uint64_t>(v.get<int64_t>());
+  return 0;
+}
+}  // namespace
+
+void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasWorld& world) {
+  auto refuse = [&world](const std::string& path, const std::string& why) {
+    world.refusals.push_back(path + ": " + why);
+    return Answer::Error(403, 403, "sandbox: " + why);
+  };
+  server.SetHandler("api/shake/send", [&world, &socket, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    const uint64_t receiver = Id(body, "receiverId");
+    if (receiver == 0 || receiver == world.ownUserId) return refuse("api/shake/send", "no one to nudge");
+    if (auto it = world.shakeLockedUntil.find(receiver); it != world.shakeLockedUntil.end() && world.now < it->second)
+      return refuse("api/shake/send", "the player was nudged a moment ago");
+    world.shakes.push_back(body);
+    const uint64_t until = world.now + world.shakeCooldown;
+    world.shakeLockedUntil[receiver] = until;
+    socket.Push("shake.delivered", json{{"userId", receiver}, {"cooldown", until}}.dump());
+    return Answer::Envelope({{"success", true}, {"error", ""}});
+  });
+  server.SetHandler("api/shake/receive", [&world](const ReceivedRequest& r) {
+    world.shakeAcks.push_back(r.Json());
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/emoticons/get", [&world](const ReceivedRequest&) {
+    return Answer::Envelope({{"success", true}, {"list", world.emoticons}});
+  });
+  server.SetHandler("api/emoticons/send", [&world, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    const uint64_t id = Id(body, "id");
+    const bool owned = std::any_of(world.emoticons.begin(), world.emoticons.end(), [id](const json& e) {
+      return e.value("id", 0u) == id && e.value("isAvailable", false);
+    });
+    if (!owned) return refuse("api/emoticons/send", "a locked or unknown emoticon");
+    world.emoticonsShown.push_back(body);
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/emoticons/saveSlots", [&world, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    if (!body.is_object() || !body.contains("emoticonIds") || !body["emoticonIds"].is_array())
+      return refuse("api/emoticons/saveSlots", "no slots");
+    for (const json& id : body["emoticonIds"]) {
+      const bool owned = std::any_of(world.emoticons.begin(), world.emoticons.end(), [&id](const json& e) {
+        return id.is_number() && e.value("id", 0) == id.get<int>() && e.value("isAvailable", false);
+      });
+      if (!owned) return refuse("api/emoticons/saveSlots", "a locked or unknown emoticon in a slot");
+    }
+    int slot = 0;
+    for (json& e : world.emoticons) e["slotId"] = 0;
+    for (const json& id : body["emoticonIds"]) {
+      ++slot;
+      for (json& e : world.emoticons)
+        if (e.value("id", 0) == id.get<int>()) e["slotId"] = slot;
+    }
+    world.slotsSaved.push_back(body);
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/vote/answer", [&world, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    const int vote = static_cast<int>(Id(body, "voteId"));
+    auto poll = world.polls.find(vote);
+    if (poll == world.polls.end()) return refuse("api/vote/answer", "no such poll");
+    world.answers.push_back(body);
+    // An answer (not a decline) is paid once; the poll is then gone.
+    if (body.contains("answerId") && body["answerId"].is_string() && !body["answerId"].get<std::string>().empty())
+      Answer::SetStatusMoney(Answer::StatusMoney() + static_cast<long long>(poll->second));
+    return Answer::Envelope({{"success", true}});
+  });
+}
+
+}  // namespace sandbox

@@ -1,0 +1,39 @@
+#pragma once
+// The sandbox's room extras: nudges ("api/shake/send", "api/shake/receive"), emoticons
+// ("api/emoticons/get", "send", "saveSlots") and poll answers ("api/vote/answer"). As strict as
+// a server: a nudge to nobody or to oneself, or to a player still locked, is refused; slots may
+// hold only the player's unlocked emoticons; an answer names a configured poll.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+class SessionSocket;
+
+struct RoomExtrasWorld {
+  uint64_t ownUserId = 4242;
+  // The player's emoticons: id, slot, unlocked.
+  nlohmann::json emoticons = nlohmann::json::array({{{"id", 1}, {"slotId", 1}, {"isAvailable", true}},
+                                                    {{"id", 2}, {"slotId", 0}, {"isAvailable", true}},
+                                                    {{"id", 3}, {"slotId", 0}, {"isAvailable", false}}});
+  // Seconds a nudged player stays locked, and the server clock (Unix seconds) it counts from.
+  uint64_t shakeCooldown = 3600;
+  uint64_t now = 1'700'000'000;
+  std::map<uint64_t, uint64_t> shakeLockedUntil;
+  // The configured polls and the coins an answer to each pays into the world's balance.
+  std::map<int, uint64_t> polls{{1, 100}};
+  // What the client sent, oldest first.
+  std::vector<nlohmann::json> shakes, shakeAcks, emoticonsShown, slotsSaved, answers;
+  std::vector<std::string> refusals;
+};
+
+// Answers the paths from `world` (kept by reference); a nudge is told back as "shake.delivered".
+void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasWorld& world);
+
+}  // namespace sandbox
