@@ -9,6 +9,7 @@
 #include "data/config/Collections.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
+#include "data/config/PathTemplateRecords.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -25,9 +26,7 @@ namespace {
 std::string T(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
 std::string Replace(std::string text, const std::string& key, const std::string& value) {
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-    text.replace(at, key.size(), value);
-  return text;
+  return Config::ReplaceAll(std::move(text), key, value);
 }
 
 const Collection* ProgressOf(const Profile* profile, uint32_t collectionId) {

@@ -13,14 +13,8 @@ namespace Vorl {
 using Merovint::Utils::CoroutinesHost;
 using Merovint::Utils::ProgressWithResultState;
 
-namespace {
-std::string ReplaceAll(std::string text, const std::string& key, const std::string& value) {
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
-  return text;
-}
-}  // namespace
-
 std::string EmoticonListModel::GetUrlById(int id, const std::string& urlTemplate) {
+  using Config::ReplaceAll;
   return ReplaceAll(ReplaceAll(urlTemplate, "{resolution}", GameConfig::CurrentResolutionName()), "{id}", std::to_string(id));
 }
 
