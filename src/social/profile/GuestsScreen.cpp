@@ -82,14 +82,6 @@ engine::Routine LoadGuests(Network::BackendConnection* backend, UI::ProgressStat
 }
 }  // namespace
 
-VORL_GALLERY_SAMPLE(GuestsScreen, "default", [] { return std::any(std::string("gallery")); })
-VORL_GALLERY_SAMPLE(PeekGuestsScreen, "default", [] {
-  auto user = std::make_shared<ShortProfile>();
-  user->userId = 9400;
-  user->firstName = "Leo";
-  return std::any(PeekGuestsScreen::ShowParameters{user});
-})
-
 // ---- Row
 
 void GuestsElementWidget::OnCreated() {
