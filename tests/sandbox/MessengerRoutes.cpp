@@ -67,6 +67,28 @@ uint64_t Number(const std::string& text) {
   }
 }
 
+double Decimal(const std::string& text) {
+  try {
+    return text.empty() ? 0 : std::stod(text);
+  } catch (...) {
+    return 0;
+  }
+}
+
+// The 36-character hyphenated form, lower-case as clients write it.
+bool IsGuid(const std::string& text) {
+  if (text.size() != 36) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (i == 8 || i == 13 || i == 18 || i == 23) {
+      if (c != '-') return false;
+    } else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace messenger_world
 
 using namespace messenger_world;
@@ -201,7 +223,15 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
     const int sticker = static_cast<int>(Number(Field(r, body, "stickerId")));
     const FormPart* image = r.Part("image");
     if (image && (!image->isFile() || image->data.empty())) return refuse("an empty picture");
-    if (text.empty() && sticker == 0 && !image) return refuse("an empty message");
+    const FormPart* voice = r.Part("voiceFile");
+    const std::string voiceGuid = Field(r, body, "voiceGuid");
+    if (voice) {
+      // A server keeps only what is a voice recording: an Ogg stream under the GUID it names.
+      if (!voice->isFile() || voice->data.rfind("OggS", 0) != 0) return refuse("not an Ogg voice file");
+      if (!IsGuid(voiceGuid) || voice->fileName != voiceGuid) return refuse("a voice file without its GUID");
+      if (Decimal(Field(r, body, "voiceDuration")) <= 0) return refuse("a voice message without a duration");
+    }
+    if (text.empty() && sticker == 0 && !image && !voice) return refuse("an empty message");
     if (text.size() > 4000) return Answer::Envelope({{"error", "too_long"}});
     const uint64_t time = std::max(RealNow(), c->messages.empty() ? 0 : c->messages.back().value("time", uint64_t{0}));
     json message = Text(time, text, false);
@@ -212,6 +242,14 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
       _impl->server.SetHandler(path, [bytes](const ReceivedRequest&) { return Answer::Text(bytes, 200, "image/jpeg"); });
       const std::string url = _impl->server.baseUrl() + path;
       message["attachment"] = {{"image", {{"urlFull", url}, {"urlPreview", url}}}};
+    }
+    if (voice) {
+      const std::string path = "content/voice/" + voiceGuid + ".ogg";
+      const std::string bytes = voice->data;
+      _impl->server.SetHandler(path, [bytes](const ReceivedRequest&) { return Answer::Text(bytes, 200, "audio/ogg"); });
+      message["attachment"] = {{"voice", {{"urlFull", _impl->server.baseUrl() + path},
+                                          {"voiceGuid", voiceGuid},
+                                          {"duration", Decimal(Field(r, body, "voiceDuration"))}}}};
     }
     c->messages.push_back(message);
     const auto answers = Answers();

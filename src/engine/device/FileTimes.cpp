@@ -29,6 +29,16 @@ std::optional<FileTimes::TimePoint> FileTimes::LastAccessTime(const std::string&
   return TimePoint(std::chrono::milliseconds(at.toMSecsSinceEpoch()));
 }
 
+std::optional<FileTimes::TimePoint> FileTimes::CreationTime(const std::string& path) {
+  QFileInfo info(QString::fromStdString(path));
+  if (!info.exists()) return std::nullopt;
+  QDateTime at = info.fileTime(QFileDevice::FileModificationTime);
+  const QDateTime birth = info.fileTime(QFileDevice::FileBirthTime);
+  if (birth.isValid() && (!at.isValid() || birth < at)) at = birth;
+  if (!at.isValid()) return std::nullopt;
+  return TimePoint(std::chrono::milliseconds(at.toMSecsSinceEpoch()));
+}
+
 bool FileTimes::SetLastAccessTime(const std::string& path, TimePoint time) {
   return SetTime(path, time, QFileDevice::FileAccessTime);
 }

@@ -2,11 +2,15 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 
+#include "engine/loop/Time.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInternal.h"
 
@@ -17,6 +21,10 @@ struct AudioSource::Impl {
   std::unique_ptr<QMediaPlayer> player;
   std::vector<std::unique_ptr<QMediaPlayer>> oneShots;
   std::vector<std::unique_ptr<QAudioOutput>> oneShotOutputs;
+  // A memory clip on an audio output: its 16-bit samples and the sink that reads them.
+  QByteArray pcm;
+  std::unique_ptr<QBuffer> pcmBuffer;
+  std::unique_ptr<QAudioSink> sink;
 };
 
 namespace {
@@ -44,7 +52,59 @@ void AudioSource::SetClip(const std::string& assetPath) {
   if (_impl->player) _impl->player->setSource(ClipUrl(_clip));
 }
 
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+  Stop();
+  _audioClip = std::move(clip);
+  _impl->sink.reset();
+  _impl->pcmBuffer.reset();
+  _impl->pcm.clear();
+}
+
+void AudioSource::PlayMemoryClip() {
+  ++_playCount;
+  _memoryOffset = 0;
+  _memoryStartedAt = Time::realtimeSinceStartup();
+  _memoryPlaying = true;
+  if (!audioAvailable()) return;
+  if (!_impl->sink) {
+    QAudioFormat format;
+    format.setSampleRate(_audioClip->frequency);
+    format.setChannelCount(_audioClip->channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    _impl->pcm.resize(static_cast<qsizetype>(_audioClip->samples.size() * sizeof(int16_t)));
+    auto* out = reinterpret_cast<int16_t*>(_impl->pcm.data());
+    for (size_t i = 0; i < _audioClip->samples.size(); ++i)
+      out[i] = static_cast<int16_t>(std::lround(std::clamp(_audioClip->samples[i], -1.0f, 1.0f) * 32767.0f));
+    _impl->sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+    _impl->pcmBuffer = std::make_unique<QBuffer>(&_impl->pcm);
+  }
+  _impl->sink->stop();
+  _impl->pcmBuffer->close();
+  _impl->pcmBuffer->open(QIODevice::ReadOnly);
+  ApplyVolume();
+  _impl->sink->start(_impl->pcmBuffer.get());
+}
+
+void AudioSource::UnPause() {
+  if (!_audioClip || _memoryPlaying) return;
+  if (_memoryOffset <= 0 && !(_impl->sink && _impl->sink->state() == QAudio::SuspendedState)) return;
+  _memoryStartedAt = Time::realtimeSinceStartup();
+  _memoryPlaying = true;
+  if (_impl->sink) _impl->sink->resume();
+}
+
+float AudioSource::time() const {
+  if (!_audioClip) return 0;
+  double played = _memoryOffset;
+  if (_memoryPlaying) played += Time::realtimeSinceStartup() - _memoryStartedAt;
+  return static_cast<float>(std::min<double>(played, _audioClip->length()));
+}
+
 void AudioSource::Play() {
+  if (_audioClip) {
+    PlayMemoryClip();
+    return;
+  }
   if (_clip.empty()) return;
   ++_playCount;
   if (!audioAvailable()) {
@@ -88,15 +148,24 @@ void AudioSource::PlayOneShot(const std::string& assetPath) {
 
 void AudioSource::Stop() {
   _silentPlaying = false;
+  _memoryPlaying = false;
+  _memoryOffset = 0;
+  if (_impl->sink) _impl->sink->stop();
   if (_impl->player) _impl->player->stop();
 }
 
 void AudioSource::Pause() {
   _silentPlaying = false;
+  if (_audioClip && _memoryPlaying) {
+    _memoryOffset = time();
+    _memoryPlaying = false;
+    if (_impl->sink) _impl->sink->suspend();
+  }
   if (_impl->player) _impl->player->pause();
 }
 
 bool AudioSource::isPlaying() const {
+  if (_audioClip) return _memoryPlaying && time() < _audioClip->length();
   if (!audioAvailable()) return _silentPlaying;
   return _impl->player && _impl->player->playbackState() == QMediaPlayer::PlayingState;
 }
@@ -118,6 +187,7 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::ApplyVolume() {
+  if (_impl->sink) _impl->sink->setVolume(_mute ? 0.0 : _volume);
   if (_impl->output) _impl->output->setVolume(_mute ? 0.0f : _volume);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/media/AudioClip.h"
 
 namespace engine {
 
@@ -18,6 +19,15 @@ class AudioSource : public Component {
 
   void SetClip(const std::string& assetPath);
   const std::string& clip() const { return _clip; }
+  // A clip held in memory (a voice message) in place of an asset; null returns to the asset.
+  // Without an audio output it plays in step with the engine's clock, so its progress and its
+  // end are the same as a heard one's.
+  void SetClip(std::shared_ptr<AudioClip> clip);
+  const std::shared_ptr<AudioClip>& audioClip() const { return _audioClip; }
+  // Goes on from where Pause left a clip held in memory.
+  void UnPause();
+  // Seconds into the clip held in memory.
+  float time() const;
   void Play();
   // Plays a clip once over whatever plays now.
   void PlayOneShot(const std::string& assetPath);
@@ -44,7 +54,14 @@ class AudioSource : public Component {
 
  private:
   void ApplyVolume();
+  void PlayMemoryClip();
   std::unique_ptr<Impl> _impl;
+  std::shared_ptr<AudioClip> _audioClip;
+  // A memory clip on a silent machine: the clock's reading at its start and the seconds played
+  // before the last pause.
+  bool _memoryPlaying = false;
+  double _memoryStartedAt = 0;
+  double _memoryOffset = 0;
   std::string _clip;
   bool _loop = false;
   float _volume = 1.0f;

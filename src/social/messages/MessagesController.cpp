@@ -18,6 +18,7 @@
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
+#include "net/records/WheelWinStreakRecords.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl {
@@ -199,7 +200,7 @@ engine::Routine MessagesController::SendVoiceMessage(SendState requestState, std
   request.text = "voice";
   request.voiceGuid = file.guid;
   request.voiceDuration = file.duration;
-  if (file.fileVorl) request.voiceFile = *file.fileVorl;
+  request.voiceFile = file.fileVorl;
   co_await _backendConnection->SendServerRequestAsync<DialogSendMessageRequest, DialogSendMessageResponse>(requestState, request);
   if (life.expired() || !_playerStats || requestState->isFailed()) co_return;
   const auto& answer = requestState->result();

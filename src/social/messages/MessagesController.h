@@ -25,6 +25,7 @@ struct PersonalDialogData;
 namespace Network {
 class BackendConnection;
 struct FileVorl;
+struct VoiceFile;
 struct PrivateMessageData;
 struct DialogSendMessageResponse;
 namespace Events {
@@ -38,13 +39,8 @@ struct ClanInviteStateUpdate;
 using Network::Events::MessageData;
 using Network::PrivateMessageData;
 using Network::DialogSendMessageResponse;
+using Network::VoiceFile;
 
-// A recorded voice message ready to send: the Ogg file part, its id and length in seconds.
-struct VoiceFile {
-  std::shared_ptr<Network::FileVorl> fileVorl;
-  std::string guid;
-  float duration = 0;
-};
 
 class MessagesController {
  public:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "net/records/MessagesRecords.h"
+#include "social/messages/VoiceStates.h"
 #include "room/chat/ChatMessageDataBase.h"
 #include "ui/lobby/components/SmallTimers.h"
 
@@ -126,13 +127,6 @@ class PersonalDialogImageMessageTechData : public ChatMessageDataBase {
   bool isError = false;
 };
 
-// Where a voice file stands on the device, and where its upload stands.
-enum class VoiceFileState { Exists = 0, NotExists = 1, Recording = 2, RecordSaved = 3 };
-enum class SendState { None = 0, Sending = 1, Success = 2, Error = 3 };
-enum class VoiceMessageViewState {
-  Ready = 0, Playing = 1, Paused = 2, Resumed = 3, Unavailable = 4, SendError = 5, DownloadError = 6, Downloading = 7,
-  Sending = 8
-};
 
 class PersonalDialogVoiceMessageData : public ChatMessageDataBase {
  public:
@@ -141,7 +135,7 @@ class PersonalDialogVoiceMessageData : public ChatMessageDataBase {
   std::shared_ptr<AttachmentVoice> attachment;
   bool isMyMessage = false;
   std::function<void(bool isMine, const std::shared_ptr<AttachmentVoice>&, VoiceMessageViewState)> onVoicePressed;
-  VoiceFileState voiceFileState = VoiceFileState::NotExists;
+  VoiceFileState voiceFileState = VoiceFileState::AvailableForDownload;
   SendState sendState = SendState::None;
   bool isError = false;
   // The row's look, kept on the record so that a recycled row shows the state of its message.

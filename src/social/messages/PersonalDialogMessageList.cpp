@@ -124,7 +124,7 @@ PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertMessage(con
     voice->attachment = m.attachment->voice;
     voice->time = m.time;
     voice->voiceFileState = _handlers.voiceFileState ? _handlers.voiceFileState(m.attachment->voice->voiceGuid, m.time)
-                                                     : VoiceFileState::NotExists;
+                                                     : VoiceFileState::AvailableForDownload;
     voice->onVoicePressed = _handlers.onVoicePressed;
     return voice;
   }

@@ -1,27 +1,78 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// Plays voice messages one at a time: from memory or the file, else downloaded from the message's
+// address first, and publishes which voice id is playing, paused or resumed.
 
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "social/messages/VoiceFileStorageService.h"
-#include "social/messages/VoiceRecordService.h"
+#include "core/reactive/Event.h"
+#include "core/reactive/ReactiveProperty.h"
+#include "net/records/WheelWinStreakRecords.h"
+#include "social/messages/VoiceStates.h"
 
+namespace engine {
+class AudioSource;
+struct AudioClip;
+class WebRequest;
+}  // namespace engine
 namespace Vorl {
+
+class VoiceFileStorageService;
+class VoiceRecordService;
 
 class VoicePlaybackService {
  public:
-  void Initialize(VoiceFileStorageService* storage, VoiceRecordService* recorder) {
-    Clear();
-    (void)storage;
-    (void)recorder;
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  using PlaybackPair = std::pair<std::string, PlaybackServiceState>;
 
-  // How often Initialize ran, and whether the last one is still in force.
+  VoicePlaybackService();
+  ~VoicePlaybackService();
+  VoicePlaybackService(const VoicePlaybackService&) = delete;
+  VoicePlaybackService& operator=(const VoicePlaybackService&) = delete;
+
+  // Runs at every options load; the subscriptions of the previous load go first, so a download
+  // plays once however often the options came.
+  void Initialize(VoiceFileStorageService* voiceFileStorageService, VoiceRecordService* voiceRecordService);
+  void Dispose();
+  void Clear() { Dispose(); }
   size_t initializeCount = 0;
-  bool initialized = false;
+  // The source voice messages play on; Initialize takes the game's sound player's when none is set.
+  void SetAudioSource(engine::AudioSource* source) { _micAudioSource = source; }
+  engine::AudioSource* audioSource() const { return _micAudioSource; }
+
+  const RX::ReadOnlyReactiveProperty<PlaybackPair>& currentPlayBackState() const { return _currentPlayBackState; }
+  Utils::Event<std::string, DownloadState> onDownloadStateChanged;
+
+  void RequestPlayVoiceData(const std::string& recordId, const std::string& url, float duration, const std::string& from);
+  void ResumePlayByGuid(const std::string& recordId, const std::string& url, float duration);
+  void TryPauseByGuid(const std::string& recordId);
+  void TryResetCurrentPlayback();
+  bool IsPaused(const std::string& recordId) const;
+  bool IsRecordPlaying(const std::string& recordId) const;
+  bool IsPlaybackCanBeReset() const;
+  void PlayVoiceData(const std::string& recordId, std::shared_ptr<engine::AudioClip> audioClip);
+  void TryDownloadFileAsync(const std::string& url, const std::string& recordId, float duration, const std::string& from);
+  void UpdatePlaybackState(const std::string& recordId, PlaybackServiceState state);
+
+  // Whether a download of `url` may carry the server entry's credentials: only to the backend's
+  // own host or a content host over https, or to this machine.
+  static bool MayCarryCredentials(const std::string& url);
+
+ private:
+  void OnRecordStateChanged(VoiceRecordServiceState state);
+  void OnDownloadedFileSaved(const Network::VoiceFile& voiceFile, uint64_t createTs, VoiceFileState fileState);
+
+  RX::ReactiveProperty<PlaybackPair> _currentPlayBackState{PlaybackPair{std::string(), PlaybackServiceState::Ready}};
+  VoiceFileStorageService* _voiceFileStorageService = nullptr;
+  VoiceRecordService* _voiceRecordService = nullptr;
+  engine::AudioSource* _micAudioSource = nullptr;
+  std::vector<std::function<void()>> _compositeDisposable;
+  // Downloads in flight by voice id: a second tap while one runs starts no other.
+  std::vector<std::pair<std::string, std::unique_ptr<engine::WebRequest>>> _downloads;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

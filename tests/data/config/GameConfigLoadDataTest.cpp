@@ -10,6 +10,7 @@
 #include "data/config/InventoryConfig.h"
 #include "data/config/SalesConfigRecords.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "data/player/ProfileUpdateService.h"
 #include "data/player/Tasks.h"
 #include "progress/inventory/MagicBoxesConfig.h"
@@ -101,7 +102,7 @@ TEST_F(ConfigTest, SecondLoadReinitialisesEverythingWithoutGrowing) {
   EXPECT_EQ(config->lastInitializations().size(), kOrder.size());
   EXPECT_EQ(game->salesController->initializeCount, 2u);
   EXPECT_EQ(game->rewardNotificationsManager->initializeCount, 2u);
-  EXPECT_TRUE(game->voicePlaybackService->initialized);
+  EXPECT_EQ(game->voicePlaybackService->initializeCount, 2u);
   // The module listeners are registered once, however often the options load.
   int updates = 0;
   game->modulesController->onModulesPrepareUpdate += [&](const std::vector<std::string>&) { ++updates; };

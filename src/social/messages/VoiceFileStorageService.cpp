@@ -1,0 +1,246 @@
+#include "social/messages/VoiceFileStorageService.h"
+
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "analytics/Logg.h"
+#include "core/utils/common/MainThread.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/config/VoiceRoomRecords.h"
+#include "engine/device/FileTimes.h"
+#include "engine/device/Folders.h"
+#include "engine/loop/ThreadPool.h"
+#include "engine/media/AudioClip.h"
+
+namespace Vorl {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Results of workers come back through the main-thread queue; it drains only once started.
+void EnsureMainThreadQueue() {
+  if (auto* mainThread = MainThread::instance()) mainThread->Init();
+}
+}  // namespace
+
+std::optional<std::string> CanonicalVoiceId(const std::string& text) {
+  std::string digits;
+  size_t at = 0;
+  size_t end = text.size();
+  if (end >= 2 && text.front() == '{' && text.back() == '}') {
+    at = 1;
+    --end;
+  }
+  for (size_t i = at; i < end; ++i) {
+    const char c = text[i];
+    const size_t pos = i - at;
+    if (end - at == 36 && (pos == 8 || pos == 13 || pos == 18 || pos == 23)) {
+      if (c != '-') return std::nullopt;
+      continue;
+    }
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    digits += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (digits.size() != 32) return std::nullopt;
+  return digits.substr(0, 8) + "-" + digits.substr(8, 4) + "-" + digits.substr(12, 4) + "-" + digits.substr(16, 4) +
+         "-" + digits.substr(20);
+}
+
+VoiceFileStorageService::VoiceFileStorageService() = default;
+VoiceFileStorageService::~VoiceFileStorageService() = default;
+
+void VoiceFileStorageService::Initialize(std::shared_ptr<Config::VoiceRecordConfig> config) {
+  _config = std::move(config);
+  _maxFileLifeTime = _config && _config->recordLifeTime != 0 ? _config->recordLifeTime : DEFAULT_STORE_TIME;
+  const std::string folder = GetRecordsDirPath();
+  engine::Folders::EnsureDirectory(folder);
+  ClearOldFilesAsync(folder, _maxFileLifeTime);
+}
+
+std::string VoiceFileStorageService::GetRecordsDirPath() const {
+  return engine::Folders::temporaryCachePath() + "/Recordings/";
+}
+
+std::string VoiceFileStorageService::GetRecordPath(const std::string& recordId) const {
+  const auto id = CanonicalVoiceId(recordId);
+  return id ? GetRecordsDirPath() + *id + FILE_EXTENSION : std::string();
+}
+
+bool VoiceFileStorageService::IsRecordExists(const std::string& recordId) const {
+  const std::string path = GetRecordPath(recordId);
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+VoiceFileState VoiceFileStorageService::GetVoiceFileState(const std::string& recordId, uint64_t messageTs) {
+  if (messageTs + _maxFileLifeTime >= Utils::DateUtils::TimeNowUnixTimestamp())
+    return IsRecordExists(recordId) ? VoiceFileState::Exists : VoiceFileState::AvailableForDownload;
+  DeleteRecordByGuid(recordId);
+  return VoiceFileState::Deleted;
+}
+
+void VoiceFileStorageService::DeleteRecordByGuid(const std::string& recordId) {
+  const std::string path = GetRecordPath(recordId);
+  std::error_code ec;
+  if (!path.empty()) fs::remove(path, ec);
+  const auto id = CanonicalVoiceId(recordId).value_or(recordId);
+  if (_cachedAudioClips.erase(id) > 0) Logg::Log("[VoiceRecordService] Record file deleted: " + id);
+}
+
+void VoiceFileStorageService::SaveAudioClipAsync(const std::string& recordId, Clip audioClip, float duration) {
+  const auto id = CanonicalVoiceId(recordId);
+  if (!id || !audioClip) {
+    Logg::LogError("[VoicePlaybackService] Error saving audio file: " +
+                   std::string(id ? "no recording" : "not a voice id: " + recordId));
+    onFileSaveError(recordId, VoiceFileState::RecordSaveError);
+    return;
+  }
+  TryAddToCache(*id, audioClip, duration);
+  EnsureMainThreadQueue();
+  std::weak_ptr<char> life = _life;
+  // The encoder reads the clip on a worker; the microphone has ended, so nothing writes it now.
+  engine::ThreadPool::QueueUserWorkItem([this, life, id = *id, audioClip, duration] {
+    std::string bytes;
+    std::string error;
+    const bool ok = engine::EncodeOggVorbis(*audioClip, true, bytes, error);
+    MainThread::Execute([this, life, id, ok, bytes = std::move(bytes), error, duration]() mutable {
+      if (life.expired()) return;
+      if (!ok) {
+        Logg::LogError("[VoicePlaybackService] Error saving audio file: " + error);
+        onFileSaveError(id, VoiceFileState::RecordSaveError);
+        return;
+      }
+      WriteAndReport(id, std::move(bytes), duration, VoiceFileState::RecordSaved, VoiceFileState::RecordSaveError);
+    });
+  });
+}
+
+void VoiceFileStorageService::TrySaveByteDataAsync(const std::string& recordId, std::string data, float duration) {
+  const auto id = CanonicalVoiceId(recordId);
+  if (!id || data.empty()) {
+    Logg::LogError("[VoicePlaybackService] Error saving audio file: " +
+                   std::string(id ? "no bytes" : "not a voice id: " + recordId));
+    onFileSaveError(recordId, VoiceFileState::DownloadSaveError);
+    return;
+  }
+  WriteAndReport(*id, std::move(data), duration, VoiceFileState::DownloadSaved, VoiceFileState::DownloadSaveError);
+}
+
+void VoiceFileStorageService::WriteAndReport(const std::string& recordId, std::string bytes, float duration,
+                                             VoiceFileState saved, VoiceFileState failed) {
+  _cachedByteData.try_emplace(recordId, bytes, duration);
+  const std::string folder = GetRecordsDirPath();
+  const std::string path = GetRecordPath(recordId);
+  EnsureMainThreadQueue();
+  std::weak_ptr<char> life = _life;
+  engine::ThreadPool::QueueUserWorkItem([this, life, recordId, folder, path, bytes = std::move(bytes), duration, saved,
+                                         failed]() mutable {
+    std::string error;
+    const bool ok = engine::Folders::EnsureDirectory(folder) && engine::Folders::WriteFileAtomically(path, bytes, &error);
+    MainThread::Execute([this, life, recordId, path, bytes = std::move(bytes), duration, saved, failed, ok, error] {
+      if (life.expired()) return;
+      if (!ok) {
+        Logg::LogError("[VoicePlaybackService] Error saving audio file: " + (error.empty() ? path : error));
+        onFileSaveError(recordId, failed);
+        return;
+      }
+      std::vector<uint8_t> data(bytes.begin(), bytes.end());
+      Logg::Log("[VoiceRecordService] Record saved to " + path + ", duration: " + std::to_string(duration));
+      onFileSaved(VoiceFile(recordId, std::move(data), duration), Utils::DateUtils::TimeNowUnixTimestamp(), saved);
+    });
+  });
+}
+
+void VoiceFileStorageService::TryLoadRecordByGuid(const std::string& recordId, float duration,
+                                                  std::function<void(Clip)> done) {
+  if (!done) return;
+  const auto id = CanonicalVoiceId(recordId);
+  if (!id) {
+    done(nullptr);
+    return;
+  }
+  if (Clip cached = TryGetFromCache(*id)) {
+    done(cached);
+    return;
+  }
+  if (!IsRecordExists(*id)) {
+    done(nullptr);
+    return;
+  }
+  EnsureMainThreadQueue();
+  std::weak_ptr<char> life = _life;
+  const std::string path = GetRecordPath(*id);
+  engine::ThreadPool::QueueUserWorkItem([this, life, id = *id, path, duration, done = std::move(done)] {
+    std::string bytes;
+    std::string error;
+    Clip clip;
+    if (engine::Folders::ReadFile(path, bytes))
+      clip = engine::DecodeOggVorbis(bytes, error);
+    else
+      error = "cannot read " + path;
+    MainThread::Execute([this, life, id, clip, error, duration, done] {
+      if (life.expired()) return;
+      if (!clip) {
+        Logg::LogError("[VoiceRecordService] Error loading audio: " + error);
+        done(nullptr);
+        return;
+      }
+      TryAddToCache(id, clip, duration);
+      done(TryGetFromCache(id));
+    });
+  });
+}
+
+std::pair<std::optional<std::string>, float> VoiceFileStorageService::TryGetCachedOggDataByGuid(
+    const std::string& recordId) const {
+  const auto it = _cachedByteData.find(CanonicalVoiceId(recordId).value_or(recordId));
+  if (it == _cachedByteData.end()) return {std::nullopt, 0.0f};
+  return {it->second.first, it->second.second};
+}
+
+VoiceFileStorageService::Clip VoiceFileStorageService::TryGetFromCache(const std::string& recordId) const {
+  const auto it = _cachedAudioClips.find(CanonicalVoiceId(recordId).value_or(recordId));
+  return it == _cachedAudioClips.end() ? nullptr : it->second.first;
+}
+
+void VoiceFileStorageService::TryAddToCache(const std::string& recordId, Clip clip, float duration) {
+  if (!clip) return;
+  _cachedAudioClips.try_emplace(CanonicalVoiceId(recordId).value_or(recordId), std::move(clip), duration);
+}
+
+void VoiceFileStorageService::ClearOldFilesAsync(const std::string& recordsDirPath, uint64_t maxFileLifeTime,
+                                                 std::function<void()> done) {
+  std::vector<std::string> old;
+  try {
+    const auto now = std::chrono::system_clock::now();
+    for (const auto& entry : fs::directory_iterator(recordsDirPath)) {
+      if (!entry.is_regular_file() || entry.path().extension() != FILE_EXTENSION) continue;
+      const auto created = engine::FileTimes::CreationTime(entry.path().string());
+      if (!created) continue;
+      const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - *created).count();
+      if (age > static_cast<int64_t>(maxFileLifeTime)) old.push_back(entry.path().string());
+    }
+  } catch (const std::exception& e) {
+    Logg::Log(std::string("[VoiceFileStorageService] Error clearing old files: ") + e.what());
+  }
+  if (old.empty()) {
+    if (done) done();
+    return;
+  }
+  EnsureMainThreadQueue();
+  auto left = std::make_shared<std::atomic<size_t>>(old.size());
+  for (const std::string& path : old) {
+    engine::ThreadPool::QueueUserWorkItem([path, left, done] {
+      std::error_code ec;
+      fs::remove(path, ec);
+      if (ec) Logg::Log("[VoiceFileStorageService] Error deleting file " + path + ": " + ec.message());
+      if (--*left == 0 && done) MainThread::Execute(done);
+    });
+  }
+}
+
+}  // namespace Vorl

@@ -1,0 +1,393 @@
+// Voice messages on the device: the Ogg Vorbis round trip, the file storage's lifetime and paths,
+// the recorder's gesture and timer, the permission request, and the one-at-a-time playback.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "data/config/VoiceRoomRecords.h"
+#include "core/reactive/CompositeDisposable.h"
+#include "core/utils/text/DateUtils.h"
+#include "engine/device/FileTimes.h"
+#include "engine/device/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
+#include "engine/loop/ThreadPool.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Microphone.h"
+#include "net/backend/BackendConnectionSettings.h"
+#include "social/messages/MicrophonePermissionProvider.h"
+#include "social/messages/VoiceFileStorageService.h"
+#include "social/messages/VoicePlaybackService.h"
+#include "social/messages/VoiceRecordService.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace Vorl;
+namespace fs = std::filesystem;
+
+constexpr const char* kIdA = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+constexpr const char* kIdB = "9b2c1d3e-0000-4a4a-8b8b-0123456789ab";
+
+std::shared_ptr<engine::AudioClip> Tone(float hz, float amplitude, float seconds, int rate = 44100) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->frequency = rate;
+  clip->samples.resize(static_cast<size_t>(seconds * static_cast<float>(rate)));
+  for (size_t i = 0; i < clip->samples.size(); ++i)
+    clip->samples[i] = amplitude * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / rate));
+  return clip;
+}
+
+// The tone's frequency from its rising zero crossings.
+double DominantFrequency(const engine::AudioClip& clip) {
+  int rising = 0;
+  for (size_t i = 1; i < clip.samples.size(); ++i)
+    if (clip.samples[i - 1] < 0 && clip.samples[i] >= 0) ++rising;
+  return rising / static_cast<double>(clip.length());
+}
+
+std::shared_ptr<Config::VoiceRecordConfig> Module(bool enabled, int32_t maxDuration, uint64_t lifeTime) {
+  auto config = std::make_shared<Config::VoiceRecordConfig>();
+  config->isEnabled = enabled;
+  config->maxDuration = maxDuration;
+  config->recordLifeTime = lifeTime;
+  return config;
+}
+
+class VoiceTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Microphone::ForceTestSignal(true);
+    engine::Microphone::SetTestSignal(440.0f, 0.5f);
+    logToken = engine::Log::AddListener([this](engine::LogLevel, const std::string& line) {
+      std::lock_guard lock(logMutex);
+      logs.push_back(line);
+    });
+  }
+  void TearDown() override {
+    engine::ThreadPool::WaitForIdle(5000);
+    engine::Log::RemoveListener(logToken);
+    EngineTest::TearDown();
+  }
+  bool Logged(const std::string& part) {
+    std::lock_guard lock(logMutex);
+    for (const auto& l : logs)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  // Steps frames until `done`, letting the workers finish between them.
+  static bool Until(const std::function<bool()>& done, int frames = 600) {
+    return engine::Engine::StepUntil(done, frames);
+  }
+  int logToken = 0;
+  std::mutex logMutex;
+  std::vector<std::string> logs;
+};
+
+TEST_F(VoiceTest, TheEncoderKeepsTheToneTrimsSilenceAndRefusesAClipWithoutSound) {
+  struct Case {
+    const char* name;
+    float hz;
+    float amplitude;
+    bool encodes;
+  };
+  for (const Case& c : std::vector<Case>{{"speech-like tone", 440, 0.5f, true},
+                                         {"high tone", 1500, 0.3f, true},
+                                         {"pure silence", 440, 0.0f, false},
+                                         {"below the trim level", 440, 0.0009f, false}}) {
+    auto clip = Tone(c.hz, c.amplitude, 2.0f);
+    // Half a second of silence on each side: the trim takes it off.
+    clip->samples.insert(clip->samples.begin(), 22050, 0.0f);
+    clip->samples.insert(clip->samples.end(), 22050, 0.0f);
+    std::string bytes, error;
+    ASSERT_EQ(engine::EncodeOggVorbis(*clip, true, bytes, error), c.encodes) << c.name << ": " << error;
+    if (!c.encodes) {
+      EXPECT_NE(error.find("nothing to trim"), std::string::npos) << c.name;
+      continue;
+    }
+    EXPECT_EQ(bytes.rfind("OggS", 0), 0u) << c.name;
+    auto decoded = engine::DecodeOggVorbis(bytes, error);
+    ASSERT_TRUE(decoded) << c.name << ": " << error;
+    EXPECT_EQ(decoded->frequency, 44100);
+    EXPECT_NEAR(decoded->length(), 2.0f, 0.02f) << c.name;
+    EXPECT_NEAR(DominantFrequency(*decoded), c.hz, c.hz * 0.01) << c.name;
+  }
+  std::string error;
+  EXPECT_FALSE(engine::DecodeOggVorbis("OggS but not really", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(VoiceTest, StoragePathsComeOnlyFromParsedIds) {
+  VoiceFileStorageService storage;
+  storage.Initialize(nullptr);
+  EXPECT_EQ(storage.GetRecordPath("3F2504E0-4F89-11D3-9A0C-0305E82C3301"), storage.GetRecordsDirPath() + kIdA + ".ogg");
+  EXPECT_EQ(storage.GetRecordPath(std::string("{") + kIdA + "}"), storage.GetRecordsDirPath() + kIdA + ".ogg");
+  std::vector<std::pair<std::string, VoiceFileState>> errors;
+  storage.onFileSaveError.Add([&](const std::string& id, const VoiceFileState& s) { errors.emplace_back(id, s); });
+  for (const std::string hostile : {"../../../home/x/.bashrc", "3f2504e0-4f89-11d3-9a0c-0305e82c3301/../x", "", "nope"}) {
+    EXPECT_EQ(storage.GetRecordPath(hostile), "") << hostile;
+    storage.TrySaveByteDataAsync(hostile, "OggS", 1.0f);
+  }
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0].second, VoiceFileState::DownloadSaveError);
+  EXPECT_FALSE(fs::exists(fs::path(storage.GetRecordsDirPath()) / "../../../home/x/.bashrc"));
+}
+
+TEST_F(VoiceTest, TheLifetimeDecidesTheFileStateByTheMessageTimeAndOldFilesGoAtLoad) {
+  VoiceFileStorageService storage;
+  for (const auto& [config, lifetime] : std::vector<std::pair<std::shared_ptr<Config::VoiceRecordConfig>, uint64_t>>{
+           {nullptr, 86400}, {Module(true, 60, 0), 86400}, {Module(true, 60, 600), 600}}) {
+    storage.Initialize(config);
+    EXPECT_EQ(storage.maxFileLifeTime(), lifetime);
+  }
+  std::vector<VoiceFileState> saved;
+  storage.onFileSaved.Add([&](const VoiceFile&, const uint64_t&, const VoiceFileState& s) { saved.push_back(s); });
+  storage.TrySaveByteDataAsync(kIdA, "OggS-bytes", 3.0f);
+  ASSERT_TRUE(Until([&] { return !saved.empty(); }));
+  EXPECT_EQ(saved[0], VoiceFileState::DownloadSaved);
+  const uint64_t now = Utils::DateUtils::TimeNowUnixTimestamp();
+  EXPECT_EQ(storage.GetVoiceFileState(kIdA, now - 600), VoiceFileState::Exists) << "exactly the lifetime old";
+  EXPECT_EQ(storage.GetVoiceFileState(kIdB, now - 600), VoiceFileState::AvailableForDownload);
+  EXPECT_EQ(storage.GetVoiceFileState(kIdA, now - 602), VoiceFileState::Deleted);
+  EXPECT_FALSE(storage.IsRecordExists(kIdA)) << "an expired message's file is removed";
+  EXPECT_EQ(storage.TryGetCachedOggDataByGuid(kIdA).first, "OggS-bytes") << "the bytes stay for a re-send";
+
+  // A file written long ago goes at the next options load, whatever its message's time.
+  saved.clear();
+  storage.TrySaveByteDataAsync(kIdB, "OggS-old", 3.0f);
+  ASSERT_TRUE(Until([&] { return !saved.empty(); }));
+  const std::string old = storage.GetRecordPath(kIdB);
+  ASSERT_TRUE(engine::FileTimes::SetLastWriteTime(old, std::chrono::system_clock::now() - std::chrono::hours(1)));
+  bool cleared = false;
+  storage.ClearOldFilesAsync(storage.GetRecordsDirPath(), 600, [&] { cleared = true; });
+  ASSERT_TRUE(Until([&] { return cleared; }));
+  EXPECT_FALSE(fs::exists(old));
+}
+
+TEST_F(VoiceTest, HoldingPastTheLimitStopsAtTheLimitAndAReleaseAfterwardsIsRefused) {
+  VoiceFileStorageService storage;
+  MicrophonePermissionProvider permission;
+  VoiceRecordService recorder;
+  recorder.SetupDependencies(nullptr, nullptr, &permission);
+  struct Case {
+    std::shared_ptr<Config::VoiceRecordConfig> config;
+    float asked;
+    float stopsAfter;
+  };
+  for (const Case& c : std::vector<Case>{{nullptr, 0, 5.1f}, {Module(true, 3, 0), 0, 3.1f}, {Module(true, 3, 0), 2, 2.1f}}) {
+    storage.Initialize(c.config);
+    recorder.Initialize(c.config, &storage);
+    std::vector<VoiceFile> files;
+    const uint64_t token = storage.onFileSaved.Add([&](const VoiceFile& f, const uint64_t&, const VoiceFileState&) { files.push_back(f); });
+    recorder.RequestPermission(nullptr);
+    recorder.TryStartRecord(c.asked);
+    ASSERT_EQ(recorder.recordState().value(), VoiceRecordServiceState::Recording);
+    Step(static_cast<int>((c.stopsAfter - 0.05f) * 60));
+    EXPECT_EQ(recorder.recordState().value(), VoiceRecordServiceState::Recording) << c.stopsAfter;
+    Step(6);
+    EXPECT_EQ(recorder.recordState().value(), VoiceRecordServiceState::FinishedByTimer) << c.stopsAfter;
+    recorder.TryStopRecord(true);
+    EXPECT_TRUE(Logged("Unable to stop recording in state: FinishedByTimer, isByUser: True"));
+    ASSERT_TRUE(Until([&] { return !files.empty(); }));
+    EXPECT_NEAR(files[0].duration, c.stopsAfter, 0.02f);
+    EXPECT_EQ(files[0].fileVorl.data.data.size() > 100, true);
+    storage.onFileSaved.RemoveRegistration(token);
+  }
+}
+
+TEST_F(VoiceTest, ACancelKeepsNothingAndTheNextPressStartsAFreshRecording) {
+  VoiceFileStorageService storage;
+  MicrophonePermissionProvider permission;
+  VoiceRecordService recorder;
+  recorder.SetupDependencies(nullptr, nullptr, &permission);
+  storage.Initialize(Module(true, 10, 0));
+  recorder.Initialize(Module(true, 10, 0), &storage);
+  std::vector<VoiceFile> files;
+  storage.onFileSaved.Add([&](const VoiceFile& f, const uint64_t&, const VoiceFileState&) { files.push_back(f); });
+  recorder.TryStartRecord(0);
+  Step(30);
+  EXPECT_NEAR(recorder.recordTime().value(), 0.5f, 0.001f) << "the counter shows the seconds elapsed";
+  Step(30);
+  recorder.TryCancelRecord();
+  EXPECT_EQ(recorder.recordState().value(), VoiceRecordServiceState::Cancelled);
+  recorder.TryStartRecord(0);
+  EXPECT_FLOAT_EQ(recorder.recordTime().value(), 0.0f);
+  Step(90);
+  recorder.TryStopRecord(true);
+  EXPECT_EQ(recorder.recordState().value(), VoiceRecordServiceState::FinishedByUser);
+  ASSERT_TRUE(Until([&] { return !files.empty(); }));
+  Step(700);
+  ASSERT_EQ(files.size(), 1u) << "the cancelled one is never saved, and the stopped timer never fires";
+  EXPECT_NEAR(files[0].duration, 1.5f, 0.05f);
+
+  // Silence from the microphone cannot be encoded: no file, an error in the log.
+  engine::Microphone::SetTestSignal(440.0f, 0.0f);
+  std::vector<VoiceFileState> errors;
+  storage.onFileSaveError.Add([&](const std::string&, const VoiceFileState& s) { errors.push_back(s); });
+  recorder.TryStartRecord(0);
+  Step(30);
+  recorder.TryStopRecord(true);
+  ASSERT_TRUE(Until([&] { return !errors.empty(); }));
+  EXPECT_EQ(errors[0], VoiceFileState::RecordSaveError);
+  EXPECT_EQ(files.size(), 1u);
+  EXPECT_TRUE(Logged("nothing to trim"));
+}
+
+// A system that never answers the permission request.
+class SilentChecker : public IMicrophonePermission {
+ public:
+  void RequestPermission(std::function<void(bool)> callback) override {
+    ++requests;
+    pending = std::move(callback);
+  }
+  bool HasUserPermission() override { return granted; }
+  std::function<void(bool)> pending;
+  bool granted = false;
+  int requests = 0;
+};
+
+TEST_F(VoiceTest, AnUnansweredPermissionRequestEndsAtTheTimeLimitAndALateAnswerIsDropped) {
+  auto checker = std::make_unique<SilentChecker>();
+  SilentChecker* raw = checker.get();
+  MicrophonePermissionProvider provider(std::move(checker));
+  std::vector<bool> answers;
+  provider.RequestPermission([&](bool g) { answers.push_back(g); });
+  provider.RequestPermission([&](bool g) { answers.push_back(!g); });
+  EXPECT_EQ(raw->requests, 1) << "one request at a time";
+  EXPECT_TRUE(provider.isPermissionRequested());
+  Step(static_cast<int>(MicrophonePermissionProvider::kRequestTimeoutSeconds * 60) - 30);
+  EXPECT_TRUE(provider.isPermissionRequested());
+  Step(60);
+  EXPECT_FALSE(provider.isPermissionRequested()) << "the next press may ask again";
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  raw->pending(true);
+  EXPECT_EQ(answers.size(), 2u) << "the late answer reaches nobody";
+  raw->granted = true;
+  provider.RequestPermission([&](bool g) { answers.push_back(g); });
+  raw->pending(true);
+  EXPECT_EQ(answers.back(), true);
+  EXPECT_FALSE(provider.isPermissionRequested());
+}
+
+class PlaybackTest : public VoiceTest {
+ protected:
+  void SetUp() override {
+    VoiceTest::SetUp();
+    object = engine::SceneObject::Create("VoiceSource");
+    source = object->MakeComponent<engine::AudioSource>();
+    storage.Initialize(nullptr);
+    recorder.SetupDependencies(nullptr, nullptr, &permission);
+    recorder.Initialize(Module(true, 10, 0), &storage);
+    playback.SetAudioSource(source);
+    playback.Initialize(&storage, &recorder);
+    playback.currentPlayBackState().Subscribe(
+        RX::ReadOnlyReactiveProperty<VoicePlaybackService::PlaybackPair>::ChangeHandler(
+            [this](const VoicePlaybackService::PlaybackPair& p) { pairs.push_back(p); }))
+        ->AddTo(subscriptions);
+    storage.TryAddToCache(kIdA, Tone(440, 0.5f, 2.0f), 2.0f);
+    storage.TryAddToCache(kIdB, Tone(880, 0.5f, 3.0f), 3.0f);
+    pairs.clear();
+  }
+  void TearDown() override {
+    subscriptions.Dispose();
+    engine::SceneObject::Destroy(object);
+    VoiceTest::TearDown();
+  }
+  using Pair = VoicePlaybackService::PlaybackPair;
+  VoiceFileStorageService storage;
+  MicrophonePermissionProvider permission;
+  VoiceRecordService recorder;
+  VoicePlaybackService playback;
+  engine::SceneObject* object = nullptr;
+  engine::AudioSource* source = nullptr;
+  std::vector<Pair> pairs;
+  RX::CompositeDisposable subscriptions;
+};
+
+TEST_F(PlaybackTest, OneVoicePlaysAtATimeAndARecordingSilencesIt) {
+  playback.RequestPlayVoiceData(kIdA, "", 2.0f, "fromPersonalDialog");
+  Step(30);
+  playback.TryPauseByGuid(kIdA);
+  const float pausedAt = source->time();
+  Step(30);
+  EXPECT_FLOAT_EQ(source->time(), pausedAt) << "a paused voice stands still";
+  playback.RequestPlayVoiceData(kIdB, "", 3.0f, "fromPersonalDialog");
+  EXPECT_TRUE(playback.IsRecordPlaying(kIdB));
+  playback.ResumePlayByGuid(kIdA, "", 2.0f);
+  EXPECT_FLOAT_EQ(source->time(), 0.0f) << "A's pause was reset by B, so A starts over";
+  Step(30);
+  playback.TryPauseByGuid(kIdA);
+  playback.ResumePlayByGuid(kIdA, "", 2.0f);
+  recorder.TryStartRecord(0);
+  recorder.TryCancelRecord();
+  EXPECT_FALSE(source->isPlaying());
+  const std::vector<Pair> expected{{kIdA, PlaybackServiceState::Playing}, {kIdA, PlaybackServiceState::Paused},
+                                   {kIdA, PlaybackServiceState::Ready},   {kIdB, PlaybackServiceState::Playing},
+                                   {kIdB, PlaybackServiceState::Ready},   {kIdA, PlaybackServiceState::Playing},
+                                   {kIdA, PlaybackServiceState::Paused},  {kIdA, PlaybackServiceState::Resumed},
+                                   {kIdA, PlaybackServiceState::Ready}};
+  EXPECT_EQ(pairs, expected);
+}
+
+TEST_F(PlaybackTest, AVoicePlaysToItsEndInStepWithTheClockAndARepeatedLoadPlaysADownloadOnce) {
+  playback.Initialize(&storage, &recorder);
+  playback.Initialize(&storage, &recorder);
+  playback.RequestPlayVoiceData(kIdA, "", 2.0f, "fromPersonalDialog");
+  Step(60);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 1.0f, 0.02f);
+  Step(61);
+  EXPECT_FALSE(source->isPlaying());
+  // A saved download plays once, not once per options load.
+  const int before = source->playCount();
+  storage.TrySaveByteDataAsync(kIdB, [] {
+    std::string bytes, error;
+    engine::EncodeOggVorbis(*Tone(880, 0.5f, 1.0f), true, bytes, error);
+    return bytes;
+  }(), 1.0f);
+  ASSERT_TRUE(Until([&] { return source->playCount() > before; }));
+  Step(10);
+  EXPECT_EQ(source->playCount(), before + 1);
+  EXPECT_EQ(pairs.back(), (Pair{kIdB, PlaybackServiceState::Playing}));
+}
+
+class CredentialsTest : public vorltest::EngineTest {};
+
+TEST_F(CredentialsTest, OnlyTheBackendAndContentHostsOverHttpsGetTheServerCredentials) {
+  EXPECT_FALSE(VoicePlaybackService::MayCarryCredentials("https://api.vorlroom.invalid/v/a.ogg"))
+      << "without backend settings nothing carries them";
+  auto* settings = engine::SceneObject::Create("Settings")->MakeComponent<Network::BackendConnectionSettings>();
+  std::string error;
+  ASSERT_TRUE(settings->LoadSettingsJson(R"({"serversSettings":[{"name":"Product","serverUrl":"https://api.vorlroom.invalid/",
+      "username":"u","password":"p"}],"defaultServerName":"Product","contentHosts":["cdn.vorlroom.invalid"]})", &error))
+      << error;
+  struct Case {
+    const char* url;
+    bool carries;
+  };
+  for (const Case& c : std::vector<Case>{{"https://api.vorlroom.invalid/voice/a.ogg", true},
+                                         {"https://cdn.vorlroom.invalid/voice/a.ogg", true},
+                                         {"https://CDN.vorlroom.invalid:443/voice/a.ogg", true},
+                                         {"http://cdn.vorlroom.invalid/voice/a.ogg", false},
+                                         {"https://cdn.vorlroom.invalid:8443/voice/a.ogg", false},
+                                         {"https://evil.example/voice/a.ogg", false},
+                                         {"https://cdn.vorlroom.invalid@evil.example/a.ogg", false},
+                                         {"https://cdn.vorlroom.invalid.evil.example/a.ogg", false},
+                                         {"ftp://cdn.vorlroom.invalid/a.ogg", false},
+                                         {"http://127.0.0.1:8080/voice/a.ogg", false},
+                                         {"not an address", false}})
+    EXPECT_EQ(VoicePlaybackService::MayCarryCredentials(c.url), c.carries) << c.url;
+  // Against the local test backend, its own loopback address is the one place files come from.
+  ASSERT_TRUE(settings->LoadSettingsJson(R"({"serversSettings":[{"name":"Product","serverUrl":"http://127.0.0.1:8080/"}],
+      "defaultServerName":"Product"})", &error));
+  EXPECT_TRUE(VoicePlaybackService::MayCarryCredentials("http://127.0.0.1:8080/content/voice/a.ogg"));
+  EXPECT_FALSE(VoicePlaybackService::MayCarryCredentials("http://10.0.0.1/content/voice/a.ogg"));
+}
+
+}  // namespace
