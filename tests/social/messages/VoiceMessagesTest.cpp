@@ -275,7 +275,7 @@ TEST_F(VoiceTest, AnUnansweredPermissionRequestEndsAtTheTimeLimitAndALateAnswerI
   EXPECT_FALSE(provider.isPermissionRequested());
 }
 
-class PlaybackTest : public VoiceTest {
+class VoicePlaybackTest : public VoiceTest {
  protected:
   void SetUp() override {
     VoiceTest::SetUp();
@@ -310,7 +310,7 @@ class PlaybackTest : public VoiceTest {
   RX::CompositeDisposable subscriptions;
 };
 
-TEST_F(PlaybackTest, OneVoicePlaysAtATimeAndARecordingSilencesIt) {
+TEST_F(VoicePlaybackTest, OneVoicePlaysAtATimeAndARecordingSilencesIt) {
   playback.RequestPlayVoiceData(kIdA, "", 2.0f, "fromPersonalDialog");
   Step(30);
   playback.TryPauseByGuid(kIdA);
@@ -335,7 +335,7 @@ TEST_F(PlaybackTest, OneVoicePlaysAtATimeAndARecordingSilencesIt) {
   EXPECT_EQ(pairs, expected);
 }
 
-TEST_F(PlaybackTest, AVoicePlaysToItsEndInStepWithTheClockAndARepeatedLoadPlaysADownloadOnce) {
+TEST_F(VoicePlaybackTest, AVoicePlaysToItsEndInStepWithTheClockAndARepeatedLoadPlaysADownloadOnce) {
   playback.Initialize(&storage, &recorder);
   playback.Initialize(&storage, &recorder);
   playback.RequestPlayVoiceData(kIdA, "", 2.0f, "fromPersonalDialog");
@@ -357,9 +357,9 @@ TEST_F(PlaybackTest, AVoicePlaysToItsEndInStepWithTheClockAndARepeatedLoadPlaysA
   EXPECT_EQ(pairs.back(), (Pair{kIdB, PlaybackServiceState::Playing}));
 }
 
-class CredentialsTest : public vorltest::EngineTest {};
+class VoiceCredentialsTest : public vorltest::EngineTest {};
 
-TEST_F(CredentialsTest, OnlyTheBackendAndContentHostsOverHttpsGetTheServerCredentials) {
+TEST_F(VoiceCredentialsTest, OnlyTheBackendAndContentHostsOverHttpsGetTheServerCredentials) {
   EXPECT_FALSE(VoicePlaybackService::MayCarryCredentials("https://api.vorlroom.invalid/v/a.ogg"))
       << "without backend settings nothing carries them";
   auto* settings = engine::SceneObject::Create("Settings")->MakeComponent<Network::BackendConnectionSettings>();
