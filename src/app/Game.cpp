@@ -287,7 +287,12 @@ void Game::SetupGameConfig(GameConfig& config) {
   controllers["DatingRoutesController.Initialize"] = [this, &config] { (void)config; datingRoutesController->Initialize([&config] { config.ClearDatingRoutes(); }); };
   controllers["TripleOfferController.Initialize"] = [this, &config] { (void)config; tripleOfferController->Initialize([&config] { config.ClearTripleOffer(); }); };
   controllers["EntertainersController.Initialize"] = [this, &config] { (void)config; entertainersController->Initialize(); };
-  controllers["AdsIntervalShowingController.Initialize"] = [this, &config] { (void)config; adsIntervalShowingController->Initialize(); };
+  // The remarketing box reads the same "ads" record: its routine starts afresh at the same step.
+  controllers["AdsIntervalShowingController.Initialize"] = [this, &config] {
+    (void)config;
+    adsIntervalShowingController->Initialize();
+    adsRemarketingController->Restart();
+  };
   controllers["PetsController.Initialize"] = [this, &config] { (void)config; petsController->Initialize(); };
   controllers["PetOffersController.Initialize"] = [this, &config] { (void)config; petOffersController->Initialize([&config] { config.ClearPetOffer(); }); };
   controllers["SpeakersRoomController.Initialize"] = [this, &config] { (void)config; speakersRoomController->Initialize(); };

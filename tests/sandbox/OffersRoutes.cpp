@@ -65,8 +65,21 @@ int PickWheelSector(OffersWorld& world) {
   return pick(world.rng);
 }
 
+void InstallRestrictionRoutes(Sandbox& server, std::shared_ptr<RestrictionWorld> world) {
+  server.SetHandler("api/restriction/start", [world](const ReceivedRequest&) {
+    ++world->starts;
+    return Answer::Envelope(nlohmann::json{{"result", world->startResult}, {"photos", world->heldPhotos}});
+  });
+  server.SetHandler("api/restriction/deleteMessages", [world](const ReceivedRequest&) {
+    ++world->deletes;
+    world->heldPhotos.clear();
+    return Answer::Envelope(nlohmann::json{{"result", true}});
+  });
+}
+
 void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<OffersWorld> world) {
   socket.SetPingSales([world](const nlohmann::json& status) { return PingSales(*world, status); });
+  InstallRestrictionRoutes(server, world->restriction);
 
   SessionSocket* pushes = &socket;
   server.SetHandler("api/offers/not_enough_money_trigger", [world, pushes](const ReceivedRequest&) {

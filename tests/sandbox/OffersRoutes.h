@@ -8,7 +8,8 @@
 // Routes: "api/offers/not_enough_money_trigger", "api/offers/finish_forcing_offers",
 // "api/datingRoutes/getTripleOfferContent", "api/wheel/wheelOfFortune", "api/wheel/getFreeWheelSpin",
 // "api/payment/buyProductForCoins" (wheel spins), "api/fruitRoulette/bet", "api/fruitRoulette/getTop",
-// "api/fruitRoulette/getLastBets", "api/advertisement/check_reward", "api/advertisement/setAdPointView".
+// "api/fruitRoulette/getLastBets", "api/advertisement/check_reward", "api/advertisement/setAdPointView",
+// "api/restriction/start", "api/restriction/deleteMessages".
 
 #include <cstdint>
 #include <map>
@@ -24,6 +25,15 @@ namespace sandbox {
 
 class Sandbox;
 class SessionSocket;
+
+// The pay wall: each start request answers whether a restriction is now in force and the photos of
+// the held messages; deleting them empties the list.
+struct RestrictionWorld {
+  bool startResult = true;
+  std::vector<std::string> heldPhotos;
+  int starts = 0;
+  int deletes = 0;
+};
 
 struct OffersWorld {
   // Sales the ping echo starts, each once, while the client's flag for it is 1.
@@ -67,8 +77,13 @@ struct OffersWorld {
   int adPointViews = 0;
   std::vector<std::string> viewedPoints;
 
+  std::shared_ptr<RestrictionWorld> restriction = std::make_shared<RestrictionWorld>();
+
   std::mt19937 rng{46};
 };
+
+// Only the pay wall's routes (InstallOffersRoutes installs them over the offers world's).
+void InstallRestrictionRoutes(Sandbox& server, std::shared_ptr<RestrictionWorld> world);
 
 // The routes and the ping's sales of `world`, with pushes through `socket`.
 void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<OffersWorld> world);

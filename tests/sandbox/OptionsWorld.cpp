@@ -334,7 +334,10 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
                     {{"packs", {{{"tier", 1}, {"sku", "vorl_pass_levels_5"}, {"count", 5}, {"isHit", false}, {"discount", 0}},
                                 {{"tier", 2}, {"sku", "vorl_pass_levels_10"}, {"count", 10}, {"isHit", true}, {"discount", 20}}}}}}};
   o["is_vip_purchase_enabled"] = true;
-  o["sku"] = {"coins_0", "coins_1", "coins_2", "vip_7", "vip_30"};
+  // The store lists every coin pack the bank sells, then the subscriptions.
+  o["sku"] = Json::array();
+  for (const auto& pack : packs) o["sku"].push_back(pack["sku"]);
+  for (const auto& vip : o["products"]["vips"]) o["sku"].push_back(vip["sku"]);
   o["skuMagicbox"] = {"box_0", "box_1"};
   for (int i = 0; i < 10; ++i) {
     o["ad_points"].push_back({{"point", "point_" + std::to_string(i)}, {"product", 1}, {"count", 5}});

@@ -28,7 +28,9 @@
 #include "shop/offers/SalesSliderController.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/facade/ServiceScreens.h"
+#include "shop/offers/AdsRemarketingController.h"
 #include "shop/offers/NiceOffersController.h"
+#include "shop/offers/PayWallRestrictionController.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl {
@@ -115,6 +117,9 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   _game->salesSliderController->Reset();
   _game->salesController->Reset();
   _game->niceOffersController->Reset();
+  // The last account's pay wall and remarketing box end with it.
+  if (_game->payWallRestrictionController) _game->payWallRestrictionController->Reset();
+  if (_game->adsRemarketingController) _game->adsRemarketingController->Reset();
   if (HangStatistics::hasInstance()) HangStatistics::instance()->Reset();
   _gameInitializedSync->Reset();
   _optionsLoaded->Reset();

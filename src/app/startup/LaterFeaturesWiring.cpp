@@ -66,6 +66,7 @@
 #include "shop/offers/FruitRouletteController.h"
 #include "shop/offers/NiceOffersController.h"
 #include "shop/offers/OffersController.h"
+#include "shop/offers/AdsIntervalShowingController.h"
 #include "shop/offers/PayWallRestrictionController.h"
 #include "shop/offers/RewardedVideoAvailabilityController.h"
 #include "shop/offers/RichEffectOffersController.h"
@@ -147,7 +148,8 @@ void WireLaterFeatures(Game& game) {
   game.adsRemarketingController->SetupDependencies(&game, backend);
   game.doubleRewardedChangeController->SetupDependencies(backend, game.advertising);
   game.rewardedVideoAvailabilityController->backendConnection = backend;
-  game.payWallRestrictionController->backendConnection = backend;
+  game.payWallRestrictionController->SetupDependencies(backend, game.mobilePayments.get());
+  game.adsIntervalShowingController->SetupDependencies(game.advertising, player);
   game.datingRoutesController->SetupDependencies(backend, player, game.statisticService.get());
   game.valueOffersController->SetupDependencies(player, modules);
   game.tripleOfferController->SetupDependencies(backend, modules);

@@ -45,7 +45,7 @@ Payments::PurchasingSkus GatherPurchasingSkus(const GameConfig& config, const Pa
   if (auto triple = config.tripleOfferConfig()) skus.skuTripleOffers = Skus(triple->offers, true);
   if (auto pets = config.petsConfig(); pets && pets->petOffers) skus.skuPetOffers = Skus(pets->petOffers->realOffers, true);
   if (auto rich = config.richEffectsConfig(); rich && rich->offersConfig) skus.skuRichEffectOffers = Skus(rich->offersConfig->offersData, true);
-  (void)paymentOffers;  // its product ids arrive with the payment offers' content
+  if (paymentOffers) skus.skuPaymentOffers = paymentOffers->allSku;
   return skus;
 }
 

@@ -277,6 +277,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(valueOffersController, playerStats());
   VORL_HANDED(valueOffersController, modulesController());
   VORL_HANDED(payWallRestrictionController, backendConnection);
+  VORL_HANDED(payWallRestrictionController, mobilePayments);
   VORL_HANDED(datingRoutesController, backendConnection());
   VORL_HANDED(datingRoutesController, playerStats());
   VORL_HANDED(datingRoutesController, statisticService());

@@ -4,6 +4,7 @@
 
 namespace Vorl::Network {
 
-VORL_RECORD_IMPL(ShownTroublePopupRequest, ShownPopupSaveRateUs)
+VORL_RECORD_IMPL(ShownTroublePopupRequest, ShownPopupSaveRateUs, RestrictionStartRequest, RestrictionStartResponse,
+                 DeleteMessageRequest)
 
 }  // namespace Vorl::Network

@@ -1,9 +1,116 @@
 #include "shop/offers/AdsRemarketingController.h"
 
+#include "analytics/Logg.h"
+#include "app/FacebookDeeplinks.h"
+#include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/AdvertRecords.h"
+#include "data/config/GameConfig.h"
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "engine/net/WebRequest.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/AgreementsAccountsRecords.h"
+#include "shop/payments/MobilePayments.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl {
+
+namespace {
+
+using Host = Merovint::Utils::CoroutinesHost;
+
+std::shared_ptr<Config::AdsConfig> AdsRecord() {
+  if (!GameConfig::hasInstance() || !GameConfig::instance()->adsEnabled()) return nullptr;
+  return GameConfig::instance()->adsConfig();
+}
+
+}  // namespace
+
+// The app-link component may already be gone (the app record drops it first): the handler left
+// there is dropped by its life check.
+AdsRemarketingController::~AdsRemarketingController() {
+  Host::StopCoroutine(_initRoutine);
+  Host::StopCoroutine(_finishTimer);
+  _life.reset();
+}
+
+void AdsRemarketingController::Restart() {
+  Host::StopCoroutine(_initRoutine);
+  _initRoutine = Host::StartCoroutine(Initialize());
+}
+
+void AdsRemarketingController::Reset() {
+  Host::StopCoroutine(_initRoutine);
+  _initRoutine = {};
+  Clear();
+}
+
+void AdsRemarketingController::Clear() {
+  isActive = false;
+  finishTime = 0;
+  if (_game && _game->facebookDeeplinks && _appLinkSubscription)
+    _game->facebookDeeplinks->onAppLinkGet.RemoveRegistration(_appLinkSubscription);
+  _appLinkSubscription = 0;
+  Host::StopCoroutine(_finishTimer);
+  _finishTimer = {};
+  _life = std::make_shared<char>();
+}
+
+engine::Routine AdsRemarketingController::Initialize() {
+  Clear();
+  if (!AdsRecord()) co_return;
+  auto storeReady = [this] { return _game && _game->mobilePayments && _game->mobilePayments->isInitialized(); };
+  co_await engine::WaitUntil(storeReady);
+  if (_game->facebookDeeplinks) {
+    std::weak_ptr<char> life = _life;
+    _appLinkSubscription = _game->facebookDeeplinks->onAppLinkGet.Add([this, life](const FacebookDeeplinks::AppLinkResult& link) {
+      if (!life.expired()) SendAppLink(link.Ref, link.TargetUrl, link.Url);
+    });
+    if (const auto& held = _game->facebookDeeplinks->appLinkResult) SendAppLink(held->Ref, held->TargetUrl, held->Url);
+  }
+  InitializeBox();
+  if (verboseLogging) Logg::Log("[AdsController] Initialize!!!");
+}
+
+void AdsRemarketingController::SendAppLink(const std::string& ref, const std::string& targetUrl, const std::string& url) {
+  if (!_backendConnection) return;
+  Network::SetRemarketingRefRequest request;
+  request.refQuery = engine::WebRequest::UnEscapeURL(ref);
+  request.refTargetUrl = engine::WebRequest::UnEscapeURL(targetUrl);
+  request.refUrl = engine::WebRequest::UnEscapeURL(url);
+  std::weak_ptr<char> life = _life;
+  _backendConnection->SendServerRequestAsync<Network::SetRemarketingRefRequest, Network::SetRemarketingRefResponse>(
+      request,
+      [this, life](std::shared_ptr<Network::SetRemarketingRefResponse> answer) {
+        if (life.expired() || !answer || !answer->magicBoxData) return;
+        auto record = AdsRecord();
+        if (!record) return;
+        record->SetRemarketingBox(answer->magicBoxData);
+        InitializeBox();
+      },
+      nullptr);
+}
+
+void AdsRemarketingController::InitializeBox() {
+  auto record = AdsRecord();
+  if (!record || !record->remarketingBox) return;
+  finishTime = record->remarketingBox->endDate;
+  isActive = Network::ServerTime::time() < finishTime;
+  if (!isActive) return;
+  Host::StopCoroutine(_finishTimer);
+  _finishTimer = Host::StartCoroutine(FinishTimer());
+  onStarted.Invoke();
+  ShowRemarketingBoxDialog("auto");
+}
+
+engine::Routine AdsRemarketingController::FinishTimer() {
+  const uint64_t now = Network::ServerTime::time();
+  co_await engine::WaitSeconds(finishTime > now ? static_cast<double>(finishTime - now) : 0.0);
+  isActive = false;
+  onCompleted.Invoke();
+  if (verboseLogging) Logg::Log("[AdsController] FinishRemarketingBoxTimer completed");
+}
 
 void AdsRemarketingController::ShowRemarketingBoxDialog(const std::string& fromPlc) {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::RemarketingBoxDialog>(fromPlc);

@@ -1,11 +1,15 @@
 #pragma once
-// The remarketing box: a timed paid box from the "ads" module, active while the server clock is
-// before its end date.
+// The remarketing box: a timed paid box from the "ads" module, or granted by the server for the
+// advertising app link that brought the player. It is active while the server clock is before its
+// end date, opens its dialog when it becomes active and is listed by the offers registry. Its
+// routine starts afresh at every options load (the start-up's options step runs it).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/reactive/Event.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
@@ -16,6 +20,11 @@ class BackendConnection;
 
 class AdsRemarketingController {
  public:
+  AdsRemarketingController() = default;
+  ~AdsRemarketingController();
+  AdsRemarketingController(const AdsRemarketingController&) = delete;
+  AdsRemarketingController& operator=(const AdsRemarketingController&) = delete;
+
   void SetupDependencies(Game* game, Network::BackendConnection* backendConnection) {
     _game = game;
     _backendConnection = backendConnection;
@@ -23,6 +32,17 @@ class AdsRemarketingController {
   Game* game() const { return _game; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
 
+  // Stops the previous run and starts the initialisation routine: once the store can sell, the
+  // app link is reported and the module's box is activated.
+  void Restart();
+  // The initialisation routine; ends after its reset when the "ads" module is off.
+  engine::Routine Initialize();
+  // Ends the box, the timer and the app-link subscription (a new run).
+  void Clear();
+  // Logout: also stops a run that waits for the store.
+  void Reset();
+
+  bool verboseLogging = true;
   bool isActive = false;
   // Server seconds.
   uint64_t finishTime = 0;
@@ -32,8 +52,17 @@ class AdsRemarketingController {
   void ShowRemarketingBoxDialog(const std::string& fromPlc);
 
  private:
+  void InitializeBox();
+  void SendAppLink(const std::string& ref, const std::string& targetUrl, const std::string& url);
+  engine::Routine FinishTimer();
+
   Game* _game = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;
+  engine::RoutineHandle _initRoutine;
+  engine::RoutineHandle _finishTimer;
+  uint64_t _appLinkSubscription = 0;
+  // Answers of app-link reports sent by a run that was stopped are dropped.
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

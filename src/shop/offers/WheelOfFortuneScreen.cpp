@@ -22,6 +22,8 @@
 #include "shop/offers/WheelOfFortune.h"
 #include "ui/facade/VorlUI.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Vorl {
 
 namespace {
@@ -136,18 +138,31 @@ engine::Routine WheelOfFortuneScreen::BuySpinsRequest(UI::ProgressStatePtr state
   }
   // Both changes at once, both undone when the server does not take the purchase.
   Utils::RevertAction spinsAdded = player->AddProduct(ProductType::WheelOfFortune, static_cast<uint64_t>(amount));
-  player->money().SetValue(player->money().value() - static_cast<uint64_t>(cost));
+  const uint64_t paid = player->money().value() - static_cast<uint64_t>(cost);
+  player->money().SetValue(paid);
   if (auto* view = _view()) view->CheckButtonLabel();
   Network::BuyProductRequest request;
   request.type = static_cast<int32_t>(ProductType::WheelOfFortune);
   request.count = amount;
   auto answer = std::make_shared<Network::ResponseState<Records::RawJson>>();
   co_await _game->backendConnection->SendServerRequestAsync<Network::BuyProductRequest, Records::RawJson>(answer, request);
-  if (!answer->isSuccess()) {
+  // A refusal comes as an answer whose "result" is false: the spins were not bought.
+  bool bought = answer->isSuccess();
+  std::string failure = bought ? std::string() : answer->error();
+  if (bought && answer->result()) {
+    const auto body = nlohmann::json::parse(answer->result()->text, nullptr, false);
+    if (body.is_object() && body.contains("result") && body["result"].is_boolean() && !body["result"].get<bool>()) {
+      bought = false;
+      failure = "buying spins failed: result = false";
+    }
+  }
+  if (!bought) {
     spinsAdded.ApplyRevert();
-    player->money().SetValue(player->money().value() + static_cast<uint64_t>(cost));
+    // A refusal carries the server's balance, which has replaced the local one; only a balance
+    // nobody answered for gets the price back.
+    if (player->money().value() == paid) player->money().SetValue(paid + static_cast<uint64_t>(cost));
     if (auto* view = _view()) view->CheckButtonLabel();
-    state->OnFailed(answer->error());
+    state->OnFailed(failure);
     co_return;
   }
   state->Complete();

@@ -68,6 +68,8 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   // The prize of the last result, shown when the wheel has stopped.
   std::shared_ptr<const Config::WheelSector> lastPrize() const { return _prize; }
   const std::string& resultText() const;
+  // The pack buttons shown, in the configuration's order.
+  const std::vector<engine::SceneObject*>& packButtons() const { return _packButtons; }
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;

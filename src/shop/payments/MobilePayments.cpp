@@ -4,7 +4,10 @@
 
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
+#include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
+#include "data/config/PetRecords.h"
+#include "progress/inventory/MagicBoxesConfig.h"
 #include "data/config/SalesConfigRecords.h"
 #include "data/config/StoreProductRecords.h"
 #include "shop/payments/store/PaymentStore.h"
@@ -43,6 +46,11 @@ std::vector<Data> JoinStoreData(const MobilePayments& payments, const std::vecto
 }
 
 }  // namespace
+
+void MobilePayments::ReportOfferFault(const std::string& detail, const std::string& message) {
+  Statistic::SendError("purchases_payment_offer_packs_error", detail);
+  Logg::LogError("[MobilePayments] " + message);
+}
 
 MobilePayments::~MobilePayments() {
   if (_installed) Config::SalesConfig::updatePacks = nullptr;
@@ -224,6 +232,73 @@ std::vector<Payments::VorlPassLevelsPackData> MobilePayments::GetVorlPassLevelsP
       *this,
       [](const Config::ProductsIaps& i) { return i.vorlPassLevelPack && i.vorlPassLevelPack->packs ? i.vorlPassLevelPack->packs.get() : nullptr; },
       "vorlPassLevelPack");
+}
+
+std::vector<Payments::MagicBoxPackData> MobilePayments::GetMagicBoxPacksData() const {
+  const GameConfig* config = CurrentConfig();
+  const char* missing = nullptr;
+  if (!config || !config->magicBoxesConfig) missing = "GameConfig.instance.magicBoxesConfig is null";
+  else if (config->magicBoxesConfig->magicBoxPacks.empty()) missing = "GameConfig.instance.magicBoxPacks.Count == 0";
+  if (missing) {
+    if (verboseLogging) Logg::Log(std::string("[MobilePayments] Failed to get magic box packs: ") + missing);
+    return {};
+  }
+  return JoinStoreData<Payments::MagicBoxPackData>(*this, config->magicBoxesConfig->magicBoxPacks, "purchases_magic_pack_error",
+                                                   "magic box packs data");
+}
+
+Payments::MagicBoxPackData MobilePayments::GetRemarketingBoxPackData() const {
+  const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
+  if (!ads || !ads->remarketingBox) {
+    if (verboseLogging)
+      Logg::Log(ads ? "[MobilePayments] Failed to get remarketing box pack: : GameConfig.instance.adsConfig.remarketingBox is null"
+                    : "[MobilePayments] Failed to get remarketing box pack: GameConfig.instance.adsConfig is null");
+    return {};
+  }
+  const auto& box = *ads->remarketingBox;
+  auto product = GetStoreProductInfoById(box.sku);
+  if (!product) {
+    Statistic::SendError("purchases_magic_pack_error", "null_store_product - " + box.sku);
+    Logg::LogError("[MobilePayments] Failed getting remarketing box pack data, can not get store product info by id " + box.sku);
+    return {};
+  }
+  return {box, product->metadata};
+}
+
+std::vector<Config::RestrictionPackData> MobilePayments::GetRestrictionPackData() const {
+  const char* key = "purchases_restriction_pack_error";
+  const std::string prefix = "Failed to get restriction packs";
+  using List = std::vector<Config::RestrictionPackData>;
+  const GameConfig* config = CurrentConfig();
+  if (!isInitialized()) return ReportPackFault(key, "not_initialized_iap", prefix, "not initialized in apps"), List{};
+  if (!config || !config->products) return ReportPackFault(key, "products", prefix, "products is null"), List{};
+  const auto& iaps = config->products->productsIaps;
+  if (!iaps) return ReportPackFault(key, "productsIaps", prefix, "products.productsIaps is null"), List{};
+  if (!iaps->restrictionProduct)
+    return ReportPackFault(key, "restrictiocnPacks", prefix, "products.productsIaps.restrictionProduct is null"), List{};
+  List list;
+  for (const auto& pack : iaps->restrictionProduct->packs) {
+    if (auto product = GetStoreProductInfoById(pack.sku)) {
+      const auto& m = product->metadata;
+      list.emplace_back(pack, Config::RestrictionPackData::StoreMetaData{m.localizedPriceString, m.localizedTitle,
+                                                                          m.localizedDescription, m.isoCurrencyCode, m.localizedPrice});
+      continue;
+    }
+    Statistic::SendError(key, "null_store_product - " + pack.sku);
+    Logg::LogError("[MobilePayments] Failed to get restriction packs, can not get store product info by id " + pack.sku);
+    list.emplace_back(Config::RestrictionPackInfo{}, Config::RestrictionPackData::StoreMetaData{});
+  }
+  return list;
+}
+
+std::vector<PetOfferData> MobilePayments::GetPetOffersPacksData() const {
+  const char* key = "purchases_pet_offers_error";
+  const std::string prefix = "Failed to get pet offer packs";
+  if (!isInitialized()) return ReportPackFault(key, "not_initialized_iap", prefix, "not initialized in apps"), std::vector<PetOfferData>{};
+  const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
+  if (!pets) return ReportPackFault(key, "petsConfig", prefix, "petsConfig is null"), std::vector<PetOfferData>{};
+  if (!pets->petOffers) return ReportPackFault(key, "petOffers", prefix, "petOffers?.offers is null"), std::vector<PetOfferData>{};
+  return JoinStoreData<PetOfferData>(*this, pets->petOffers->realOffers, key, "pet offer packs");
 }
 
 }  // namespace Vorl

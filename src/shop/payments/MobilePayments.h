@@ -13,7 +13,11 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Routine.h"
 #include "shop/payments/bank/BankPackData.h"
+#include "progress/pets/PetOfferData.h"
+#include "shop/offers/PaymentOffersController.h"
+#include "shop/payments/bank/MagicBoxPackData.h"
 #include "shop/payments/pass/VorlPassPackData.h"
+#include "shop/payments/store/PaymentContentStorage.h"
 #include "shop/payments/store/IPayment.h"
 #include "shop/payments/vip/VipPackData.h"
 
@@ -68,6 +72,18 @@ class MobilePayments {
   std::vector<Payments::VorlPassPackData> GetVorlPassPacksData() const;
   std::vector<Payments::VorlPassPackData> GetVorlPassGiftedPacksData() const;
   std::vector<Payments::VorlPassLevelsPackData> GetVorlPassLevelsPacksData() const;
+  // The magic boxes and the remarketing box (no initialisation check: an unknown product is
+  // reported and left empty), the pay wall's packs and the real-money pet offers.
+  std::vector<Payments::MagicBoxPackData> GetMagicBoxPacksData() const;
+  Payments::MagicBoxPackData GetRemarketingBoxPackData() const;
+  std::vector<Config::RestrictionPackData> GetRestrictionPackData() const;
+  std::vector<PetOfferData> GetPetOffersPacksData() const;
+
+  // The payment offer of one content kind, each pack with its store data (a pack the store does
+  // not know keeps its place, empty); none before the store is initialised, an empty offer when
+  // the kind has no content.
+  template <class TContent, class TPack>
+  std::optional<Payments::PaymentOffer<TPack>> GetOffer() const;
 
   // Buys one product; the caller's task ends as the back-end tells on `state`.
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom);
@@ -93,6 +109,37 @@ class MobilePayments {
   bool _installed = false;
   // The back-ends' routines may outlive the facade; they follow this to stop raising its events.
   std::shared_ptr<char> _life = std::make_shared<char>();
+
+  // The report of a payment offer that cannot be priced: the statistic's detail and the log line.
+  static void ReportOfferFault(const std::string& detail, const std::string& message);
 };
+
+template <class TContent, class TPack>
+std::optional<Payments::PaymentOffer<TPack>> MobilePayments::GetOffer() const {
+  const std::string packName = Payments::PaymentPackName<TPack>::kName;
+  if (!isInitialized()) {
+    ReportOfferFault("not_initialized_iap", "Failed to get " + packName + ": not initialized in apps");
+    return std::nullopt;
+  }
+  Payments::PaymentOffer<TPack> offer;
+  auto* container = _paymentOffersController ? _paymentOffersController->GetContentContainer<TContent, TPack>() : nullptr;
+  if (!container) {
+    ReportOfferFault("null_container", "Failed getting " + packName + ", the payment content is null");
+    return offer;
+  }
+  if (!container->content()) {
+    ReportOfferFault("null_content", "Content data of PaymentOffer<" + packName + "> is null");
+    return offer;
+  }
+  for (const auto& pack : container->content()->packs) {
+    if (auto product = GetStoreProductInfoById(pack.sku)) {
+      offer.packs.push_back({pack, product->metadata});
+      continue;
+    }
+    ReportOfferFault("null_store_product - " + pack.sku, "Failed getting " + packName + ", can not get store product info by id " + pack.sku);
+    offer.packs.push_back({});
+  }
+  return offer;
+}
 
 }  // namespace Vorl

@@ -31,6 +31,7 @@ class BankEndToEndTest : public TableStartupTest {
     payments->signingKey = paytest::kSigningKey;
     payments->coinsBySku = sandbox::CoinsOfPacks(packs);
     sandbox::InstallPaymentRoutes(server, packs, payments);
+    packCount = packs.size();
     std::vector<platform::PlatformStore::CatalogProduct> catalog;
     for (const auto& pack : packs)
       catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
@@ -56,6 +57,7 @@ class BankEndToEndTest : public TableStartupTest {
   }
 
   std::shared_ptr<sandbox::PaymentWorld> payments;
+  size_t packCount = 0;
 };
 
 TEST_F(BankEndToEndTest, TheLobbysCoinsOpenTheBankWhereAPackIsBoughtAndTheServersCoinsShow) {
@@ -72,6 +74,7 @@ TEST_F(BankEndToEndTest, TheLobbysCoinsOpenTheBankWhereAPackIsBoughtAndTheServer
   auto* view = dynamic_cast<BankDialogView*>(Bank()->view());
   ASSERT_TRUE(view);
   ASSERT_FALSE(view->cells().empty());
+  EXPECT_EQ(view->cells().size(), packCount) << "every coin pack of the options is registered with the store and shown";
   Vorl::Payments::BankPack* first = view->cells().front().get();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->data().pack.sku, "coins_0");

@@ -10,6 +10,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "sandbox/OffersRoutes.h"
+#include "sandbox/Sandbox.h"
 #include "shop/offers/WheelOfFortune.h"
 #include "shop/offers/WheelOfFortuneScreen.h"
 #include "ui/facade/VorlUI.h"
@@ -79,6 +80,41 @@ TEST_F(WheelEndToEndTest, ARefusedSpinIsGivenBackAndTheWheelStops) {
   EXPECT_EQ(Spins(), spins) << "the spin is given back";
   EXPECT_TRUE(View()->resultText().empty()) << "no prize";
   EXPECT_TRUE(SpinButton()->interactable());
+}
+
+// A pack press takes the price and adds the spins at once; the server's answer decides. A refusal
+// ({"result":false} with the server's balance) takes the spins back and leaves the server's coins.
+TEST_F(WheelEndToEndTest, ASpinPackKeepsItsSpinsOnlyWhenTheServerSoldIt) {
+  OpenWheel();
+  const auto& packs = Vorl::GameConfig::instance()->wheelProduct->packs;
+  ASSERT_FALSE(packs.empty());
+  const int count = packs.front().count, cost = packs.front().cost;
+  offers->spinPacks = {{count, cost}};
+  struct Case {
+    const char* name;
+    long long serverCoins;
+    bool sold;
+  };
+  for (const Case& c : {Case{"refused: the server's player cannot pay", cost - 1, false}, Case{"sold", cost * 3, true}}) {
+    SCOPED_TRACE(c.name);
+    sandbox::Answer::SetStatusMoney(c.serverCoins);
+    auto& money = initializer->game().playerStats->money();
+    // The client's last word from the server is a little off, so the answer's balance shows.
+    money.SetRemote(static_cast<uint64_t>(c.sold ? c.serverCoins + 7 : cost * 2));
+    const uint64_t spins = Spins();
+    const int before = server.RequestCount("api/payment/buyProductForCoins");
+    ASSERT_FALSE(View()->packButtons().empty());
+    auto* button = View()->packButtons().front()->FindComponent<engine::Button>();
+    ASSERT_TRUE(button);
+    button->Click();
+    EXPECT_EQ(Spins(), spins + static_cast<uint64_t>(count)) << "the spins show at once";
+    const long long expectedCoins = c.sold ? c.serverCoins - cost : c.serverCoins;
+    ASSERT_TRUE(StepUntil([&] { return money.value() == static_cast<uint64_t>(expectedCoins); }, 600)) << money.value();
+    EXPECT_EQ(server.RequestCount("api/payment/buyProductForCoins"), before + 1);
+    EXPECT_EQ(Spins(), c.sold ? spins + static_cast<uint64_t>(count) : spins);
+    EXPECT_EQ(money.value(), static_cast<uint64_t>(expectedCoins)) << "the balance is the server's";
+    EXPECT_EQ(sandbox::Answer::StatusMoney(), expectedCoins);
+  }
 }
 
 }  // namespace

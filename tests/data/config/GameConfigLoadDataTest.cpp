@@ -112,7 +112,7 @@ TEST_F(ConfigTest, SecondLoadReinitialisesEverythingWithoutGrowing) {
   game->modulesController->StopRefreshes();
   // Values are replaced, never appended.
   EXPECT_EQ(config->wheelConfig.size(), 12u);
-  EXPECT_EQ(config->purchasesSkus.size(), 5u);
+  EXPECT_EQ(config->purchasesSkus.size(), 14u);
   EXPECT_EQ(playerStats->tasks().tasks.size(), 5u);
 }
 
