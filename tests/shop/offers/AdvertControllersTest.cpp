@@ -22,13 +22,13 @@ namespace {
 
 using Vorl::Config::AdsConfig;
 
-constexpr uint64_t kServerTime = 1'900'000'000;
+constexpr uint64_t kAdvertNow = 1'900'000'000;
 
 class AdvertControllersTest : public facade::VorlUITest {
  protected:
   void SetUp() override {
     VorlUITest::SetUp();
-    Vorl::Network::ServerTime::Initialize(kServerTime);
+    Vorl::Network::ServerTime::Initialize(kAdvertNow);
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     boot = engine::SceneObject::Create("Boot");
     advertising = boot->MakeComponent<Vorl::Advertising>();
@@ -98,7 +98,7 @@ TEST_F(AdvertControllersTest, TheOptionsStepActivatesTheRemarketingBoxOnceTheSto
   server = std::make_unique<sandbox::Sandbox>();
   ASSERT_TRUE(server->Start());
   auto* backend = paytest::MakeBackend(engine::SceneObject::Create("Net"), server->baseUrl());
-  Ads(R"({"remarketing_magic_box":{"id":7,"sku":"coins.100","end_date":)" + std::to_string(kServerTime + 100) + "}}");
+  Ads(R"({"remarketing_magic_box":{"id":7,"sku":"coins.100","end_date":)" + std::to_string(kAdvertNow + 100) + "}}");
   game->adsRemarketingController->SetupDependencies(game.get(), backend);
   int started = 0, completed = 0;
   game->adsRemarketingController->onStarted += [&] { ++started; };
@@ -114,7 +114,7 @@ TEST_F(AdvertControllersTest, TheOptionsStepActivatesTheRemarketingBoxOnceTheSto
   ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
   Step(2);
   EXPECT_TRUE(game->adsRemarketingController->isActive);
-  EXPECT_EQ(game->adsRemarketingController->finishTime, kServerTime + 100);
+  EXPECT_EQ(game->adsRemarketingController->finishTime, kAdvertNow + 100);
   EXPECT_EQ(started, 1);
   EXPECT_EQ(std::count(released.begin(), released.end(), "RemarketingBoxDialog"), 1);
 
@@ -127,7 +127,7 @@ TEST_F(AdvertControllersTest, TheOptionsStepActivatesTheRemarketingBoxOnceTheSto
   EXPECT_EQ(completed, 1) << "one timer ended";
 
   // A box whose end has passed is never activated.
-  Ads(R"({"remarketing_magic_box":{"id":8,"sku":"coins.100","end_date":)" + std::to_string(kServerTime - 1) + "}}");
+  Ads(R"({"remarketing_magic_box":{"id":8,"sku":"coins.100","end_date":)" + std::to_string(kAdvertNow - 1) + "}}");
   released.clear();
   step();
   Step(2);
