@@ -58,7 +58,20 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"sticker", [] {
          Json packs = Json::array();
          for (int i = 1; i <= 3; ++i) packs.push_back({{"id", i}, {"name", "Pack"}, {"minLeagueLevel", i}});
-         return Json{{"packs", packs}, {"recentStickers", {1, 2}}};
+         // Four stickers a pack (1-4, 11-14, 21-24); only the first pack is owned.
+         Json stickers = Json::array();
+         for (int pack = 1; pack <= 3; ++pack)
+           for (int n = 1; n <= 4; ++n) {
+             const int id = (pack - 1) * 10 + n;
+             stickers.push_back({{"id", id}, {"packId", pack}, {"isAvailable", pack == 1}});
+           }
+         return Json{{"packs", packs}, {"recentStickers", {1, 2}}, {"stickers", stickers},
+                     {"packUrl", Cdn("stickers/packs/{resolution}/{id}.png")},
+                     {"baseUrl", Cdn("stickers/{resolution}/{id}.png")},
+                     {"previewUrl", Cdn("stickers/preview/{resolution}/{id}.png")},
+                     {"emoji", {{"enabled", true}, {"recentEmoji", {"😀", "❤️"}},
+                                {"emojis", {"😀", "😂", "😍", "😎", "😭", "👍", "🙏", "🔥", "🎉", "❤️"}},
+                                {"recentMin", 9}, {"recentMax", 27}}}};
        }},
       {"popups", [] { return Json{{"datingSim", {{"lockPopups", false}}}}; }},
       {"vorl_pass", [] {
@@ -157,7 +170,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"chat_image", [] { return Json{{"isEnabled", true}, {"cooldown", 30}, {"leagueLevel", 3}}; }},
       {"hall_of_fame", [] { return Json{{"isShowTopInLoader", false}, {"usersTop", Json::array()}}; }},
       {"reply_messages", [] { return Json::object(); }},
-      {"moderation", [] { return Json::object(); }},
+      {"moderation", [] { return Json{{"bansTimeLeft", {{"image", 0}, {"message", 0}, {"name", 0}}}}; }},
       {"mini_games", [] { return Json{{"imgUrl", Cdn("minigames/{resolution}/{type}.png")}, {"miniGames", Json::array()}}; }},
       {"relationship", [] { return Json{{"faqUrl", "https://vorlroom.example/faq/relations"}}; }},
       {"voice_game", [] { return Json::object(); }},

@@ -40,6 +40,12 @@ void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasW
     world.shakeAcks.push_back(r.Json());
     return Answer::Envelope({{"success", true}});
   });
+  server.SetHandler("api/messageSticker/acceptReward", [&world](const ReceivedRequest&) {
+    const bool any = !world.pendingStickerRewards.empty();
+    if (any) world.acceptedStickerRewards.push_back(world.pendingStickerRewards);
+    world.pendingStickerRewards.clear();
+    return Answer::Envelope({{"success", true}, {"result", any}});
+  });
   server.SetHandler("api/emoticons/get", [&world](const ReceivedRequest&) {
     return Answer::Envelope({{"success", true}, {"list", world.emoticons}});
   });

@@ -1,6 +1,8 @@
 #pragma once
 // The sandbox's room extras: nudges ("api/shake/send", "api/shake/receive"), emoticons
-// ("api/emoticons/get", "send", "saveSlots") and poll answers ("api/vote/answer"). As strict as
+// ("api/emoticons/get", "send", "saveSlots"), poll answers ("api/vote/answer") and the accepting
+// of rewarded message stickers ("api/messageSticker/acceptReward", "result" false with nothing
+// pending). As strict as
 // a server: a nudge to nobody or to oneself, or to a player still locked, is refused; slots may
 // hold only the player's unlocked emoticons; an answer names a configured poll.
 #include <cstdint>
@@ -28,6 +30,9 @@ struct RoomExtrasWorld {
   std::map<uint64_t, uint64_t> shakeLockedUntil;
   // The configured polls and the coins an answer to each pays into the world's balance.
   std::map<int, uint64_t> polls{{1, 100}};
+  // Stickers rewarded and not yet accepted; an accept takes them all.
+  std::vector<int> pendingStickerRewards;
+  std::vector<std::vector<int>> acceptedStickerRewards;
   // What the client sent, oldest first.
   std::vector<nlohmann::json> shakes, shakeAcks, emoticonsShown, slotsSaved, answers;
   std::vector<std::string> refusals;

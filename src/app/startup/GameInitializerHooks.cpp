@@ -35,6 +35,8 @@
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pets/PetsController.h"
 #include "room/extras/MessageStickersController.h"
+#include "room/extras/ModerationController.h"
+#include "data/config/MessengerConfigRecords.h"
 
 namespace Vorl::Composition {
 
@@ -99,6 +101,10 @@ RoomUiHooks RoomHooks(Game& game) {
     if (auto* ui = Facade()) ui->ShowVipVorlLimitReachedDialog();
   };
   hooks.applyModuleUpdate = [](const Config::Module& module) { Config::ModulesConfig::instance().UpdateModules({module}); };
+  // The line's emoji join the recent ones; the interval advert keeps no chat counter yet.
+  hooks.onChatMessageSent = [&game](const std::string&, const std::string&, const std::string& text) {
+    if (game.messageStickersController) game.messageStickersController->CheckRecentEmojis(text);
+  };
   hooks.checkStartupDialogs = [](bool fromTutorial) {
     if (auto* ui = Facade()) ui->CheckStartupDialogs(fromTutorial);
   };
@@ -258,18 +264,16 @@ class GamePlayerConfigSource : public PlayerConfigSource {
     return std::nullopt;
   }
   // Each undo takes back exactly what its addition added, so what the player already had stays.
+  // Each undo takes back exactly what its addition unlocked, so what the player already owned stays.
   Utils::RevertAction AddMessageStickers(const std::vector<int32_t>& stickers) override {
     MessageStickersController* controller = _game.messageStickersController.get();
-    if (!controller) return {};
-    const size_t before = controller->stickers.size();
+    if (!controller || !controller->messageStickersEnabled()) return {};
+    std::vector<int32_t> unlocked;
+    for (int32_t id : stickers)
+      if (const auto* sticker = controller->GetStickerByStickerId(id); sticker && !sticker->isAvailable) unlocked.push_back(id);
     controller->AddStickers(stickers);
-    if (controller->stickers.size() <= before) return {};
-    std::vector<int32_t> added(controller->stickers.begin() + static_cast<std::ptrdiff_t>(before), controller->stickers.end());
-    return Utils::RevertAction(std::function<void()>([controller, added] {
-      for (int32_t id : added)
-        if (auto it = std::find(controller->stickers.begin(), controller->stickers.end(), id); it != controller->stickers.end())
-          controller->stickers.erase(it);
-    }));
+    if (unlocked.empty()) return {};
+    return Utils::RevertAction(std::function<void()>([controller, unlocked] { controller->RevokeStickers(unlocked); }));
   }
   Utils::RevertAction AddEventPiece(const PieceItem& piece) override {
     EventContestController* controller = _game.eventContestController.get();
@@ -318,6 +322,11 @@ void InstallSessionLinks(Game& game) {
            game.backendConnection->currentState() == Network::BackendConnection::State::Connected;
   };
   l.isTutorialRoom = [&game] { return game.roomState && game.roomState->isTutorial; };
+  // The ban notices name the time left of the ban they refuse for (0 image, 1 message, 2 name).
+  l.banTimeLeft = [&game](int kind) {
+    if (!game.moderationController || kind < 0 || kind > 2) return std::string();
+    return game.moderationController->GetBanTimeText(static_cast<BanType>(kind));
+  };
   l.isTutorialRunning = [&game] { return game.tutorialRoomController && game.tutorialRoomController->isTutorial(); };
   // The permission dialogs ask the push service, the room and the facade.
   using UI::Dialogs::PermissionLinks;

@@ -116,7 +116,7 @@ void WireLaterFeatures(Game& game) {
   // The purchase facade first: the sales' finish routines and the votes reach the store through it.
   game.mobilePayments->SetupDependencies(backend, game.uiManager, game.paymentOffersController.get());
   UserInfoTutorialController* userInfoTutorial = game.userInfoTutorialController.get();
-  game.reportService->backendConnection = backend;
+  game.reportService->SetupDependencies(backend);
   game.giftsController->SetupDependencies(backend, player, notices);
   game.magicBoxesController->SetupDependencies(&game);
   game.salesSliderController->SetupDependencies(&game);
@@ -172,7 +172,7 @@ void WireLaterFeatures(Game& game) {
   game.popupsController->SetupDependencies(backend, game.toDController.get());
   game.userSubscriptionsController->SetupDependencies(backend);
   game.chatImageController->backendConnection = backend;
-  game.moderationController->backendConnection = backend;
+  game.moderationController->SetupDependencies(backend);
   game.leaguesController->SetupDependencies(player, backend);
   game.leaguesService->SetupDependencies(player, game.leaguesController.get());
   game.hallOfFameController->backendConnection = backend;

@@ -215,7 +215,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(proceduralUIController, game());
   VORL_HANDED(proceduralUIController, router());
   VORL_HANDED(proceduralUIController, storage());
-  VORL_HANDED(reportService, backendConnection);
+  VORL_HANDED(reportService, backendConnection());
   VORL_HANDED(giftsController, backendConnection());
   VORL_HANDED(giftsController, playerStats());
   VORL_HANDED(giftsController, inGameNotificationController());
@@ -321,7 +321,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(popupsController, toDController());
   VORL_HANDED(chatImageController, backendConnection);
   VORL_HANDED(hallOfFameController, backendConnection);
-  VORL_HANDED(moderationController, backendConnection);
+  VORL_HANDED(moderationController, backendConnection());
   VORL_HANDED(miniGamesController, backendConnection());
   VORL_HANDED(miniGamesController, playerStats());
   VORL_HANDED(miniGamesController, storage());

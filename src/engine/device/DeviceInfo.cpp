@@ -67,6 +67,10 @@ std::string DeviceInfo::bundleIdentifier() {
   return kBuildBundleId;
 }
 
+std::string DeviceInfo::processorType() { return QSysInfo::currentCpuArchitecture().toStdString(); }
+
+std::string DeviceInfo::deviceName() { return QSysInfo::machineHostName().toStdString(); }
+
 std::string DeviceInfo::deviceModel() {
   QFile dmi("/sys/class/dmi/id/product_name");
   if (dmi.open(QIODevice::ReadOnly)) {

@@ -24,6 +24,10 @@ class DeviceInfo {
   // VORL_BUNDLE_ID, else the build's own identifier.
   static std::string bundleIdentifier();
   static std::string deviceModel();
+  // The processor's architecture ("x86_64", "arm64").
+  static std::string processorType();
+  // The name the owner gave the device (the host name on a desktop).
+  static std::string deviceName();
   // A stable identifier of this device, as the platform gives it (may be empty).
   static std::string deviceUniqueIdentifier();
 

@@ -1,54 +1,104 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The message sticker catalogue of the "sticker" module: lookups and picture addresses for every
+// screen that shows stickers, the unlocking of rewarded stickers (server push, prizes, or the
+// reward dialog's accept request), the "new stickers" marker and the recent emoji of the room
+// chat. Runs on the main thread.
 
 #include <cstddef>
-
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
+
 namespace Vorl {
 
+namespace Config {
+struct MessageStickersConfig;
+struct MessageSticker;
+}  // namespace Config
 namespace Network {
 class BackendConnection;
+namespace Events {
+struct MessageStickersGot;
 }
+}  // namespace Network
 namespace UI {
 class VorlUI;
 }
 
 class MessageStickersController {
  public:
+  // Emoji per line of the recent-emoji view.
+  static constexpr int kEmojiPerLine = 9;
+
+  MessageStickersController();
+  ~MessageStickersController();
+  MessageStickersController(const MessageStickersController&) = delete;
+  MessageStickersController& operator=(const MessageStickersController&) = delete;
+
   void SetupDependencies(Network::BackendConnection* backendConnection, UI::VorlUI* vorlUI) {
     _backendConnection = backendConnection;
     _vorlUI = vorlUI;
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   UI::VorlUI* vorlUI() const { return _vorlUI; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
 
-  // A sticker's picture from the sticker configuration's base address and its decimal id; empty
-  // without that configuration or address.
+  // The sticker ids just unlocked (a copy: listeners may keep it).
+  Utils::Event<std::vector<int32_t>> onRewardsAdded;
+  // The number of lines the recent-emoji view has to add; 0 when only the order changed.
+  Utils::Event<int> onRecentEmojiChanged;
+
+  // Repeatable at every options load: takes the module record, listens for rewards pushed by the
+  // server and offers the pending rewards.
+  void Initialize();
+  void Clear();
+
+  // The module is on and its record is there.
+  bool messageStickersEnabled() const;
+  // Stickers are on and newly unlocked ones have not been looked at.
+  bool CheckShowNewToolTip() const;
+  // The catalogue record, none before the module arrived.
+  std::shared_ptr<Config::MessageStickersConfig> config() const { return _messageStickersConfig; }
+
+  const Config::MessageSticker* GetStickerByStickerId(int32_t stickerId) const;
+  // 0 when stickers are off or no sticker has that id.
+  int32_t GetPackIdByStickerId(int32_t stickerId) const;
+  // The record's templates with "{id}" and "{resolution}" filled; empty without record or template.
+  std::string GetCategoryImageUrl(int32_t id) const;
+  std::string GetStickerImageUrl(int32_t id) const;
+  std::string GetStickerPreviewImageUrl(int32_t id) const;
+  // A sticker's full picture for callers without the controller at hand (the room chat's lines),
+  // from the configuration's current sticker record.
   static std::string GetStickerImageUrl(const std::string& id);
 
-  // How often Initialize ran, and whether the last one is still in force.
+  // Opens the reward dialog with the pending rewards; logs and opens nothing without them.
+  void ShowRewardDialog();
+  // Stickers won among prizes: unlocked at once (only while stickers are on).
+  void AddStickers(const std::vector<int32_t>& rewards);
+  // Accepts the pending rewards with the server. A failed request, or an answer that does not
+  // confirm them, calls `onFailed` and unlocks nothing; the rewards stay pending.
+  void GetReward(std::function<void()> onComplete, std::function<void(const std::string&)> onFailed);
+  // Moves the emoji of a sent room chat line to the front of the recent emoji.
+  void CheckRecentEmojis(const std::string& text);
+  // Takes back stickers unlocked by AddStickers when the prize that brought them is undone.
+  void RevokeStickers(const std::vector<int32_t>& stickerIds);
+
   size_t initializeCount = 0;
   bool initialized = false;
 
-  // Switched on with the sticker module; rewarded stickers are kept only while it is on.
-  bool isEnabled = false;
-  void AddStickers(const std::vector<int32_t>& rewarded) {
-    if (isEnabled) stickers.insert(stickers.end(), rewarded.begin(), rewarded.end());
-  }
-  std::vector<int32_t> stickers;
-
  private:
+  void OnMessageStickersGot(const Network::Events::MessageStickersGot& event);
+  void AddRewards(std::vector<int32_t> rewards);
+
   Network::BackendConnection* _backendConnection = nullptr;
   UI::VorlUI* _vorlUI = nullptr;
+  std::shared_ptr<Config::MessageStickersConfig> _messageStickersConfig;
+  bool _isNeedSortReward = false;
+  bool _listening = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

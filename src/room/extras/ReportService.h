@@ -2,6 +2,7 @@
 // The player's problem report: the zipped log folder with the device's facts, sent once per run.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Vorl {
@@ -12,19 +13,31 @@ class BackendConnection;
 
 class ReportService {
  public:
-  // Set directly by the composition root.
-  Network::BackendConnection* backendConnection = nullptr;
+  ReportService();
+  ~ReportService();
+  ReportService(const ReportService&) = delete;
+  ReportService& operator=(const ReportService&) = delete;
 
-  // Once per run: logs the device and system facts, closes the log file so the archive holds it
-  // whole, zips the log folder and sends it with the facts, the app version and the e-mail;
-  // `onCompleted` runs when the send ends, whatever its outcome. The log file is opened again
-  // (appending) once the archive is made, so the rest of the run is still logged. A later call
-  // only logs "[ReportService] Report already sent!" and never calls back.
+  void SetupDependencies(Network::BackendConnection* backendConnection) { _backendConnection = backendConnection; }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+
+  // Logs the device and system facts, closes the log file so the archive holds it whole, zips the
+  // log folder (every file masked once more) and sends it with the facts, the app version and the
+  // e-mail. Log writing starts again, appending, whatever became of the archive, and the archive
+  // is deleted once read. `onCompleted` runs only after a successful send; a failed one may be
+  // tried again. Once sent, or while a send runs, a call only logs and never calls back.
   void SendReport(const std::string& email, std::function<void()> onCompleted);
-  bool reportSent() const { return _reportSent; }
+  bool reportSent() const { return _isReportSent; }
+  bool isSending() const { return _isSending; }
 
  private:
-  bool _reportSent = false;
+  std::string _deviceInfo;
+  std::string _deviceId;
+  std::string _osInfo;
+  Network::BackendConnection* _backendConnection = nullptr;
+  bool _isReportSent = false;
+  bool _isSending = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -1,6 +1,7 @@
 #include "room/screen/RoomScreen.h"
 
 #include "room/extras/GiftsNewbieToPlayerController.h"
+#include "room/extras/ModerationController.h"
 
 #include "progress/pass/MultiQuestService.h"
 
@@ -29,6 +30,7 @@
 #include "room/screen/RoomScreenView.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/facade/NotificationManager.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::Room {
@@ -306,6 +308,11 @@ void RoomScreen::SendFakePositiveAnswer(uint64_t userId) {
 }
 
 void RoomScreen::SendChatMessage(const SendChatParameters& parameters) {
+  // A player barred from writing sees how long the ban still runs, and nothing goes out.
+  if (Vorl::Game* g = game(); g && g->moderationController && g->moderationController->isMessageBanActive()) {
+    if (auto* ui = Facade()) ui->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::banMessage));
+    return;
+  }
   if (!_currentRoomController) return;
   Statistic::Send("room_send_chat_message_click", parameters.messageType, STAT_FROM_ROOM,
                   std::to_string(parameters.repliedUserId));

@@ -28,6 +28,7 @@
 #include "progress/pets/PetsController.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/story/SaveTheGirlController.h"
+#include "data/config/MessengerConfigRecords.h"
 #include "room/extras/MessageStickersController.h"
 #include "data/player/Tasks.h"
 #include "room/extras/GiftsController.h"
@@ -83,7 +84,6 @@ class StartupEndToEndTest : public StartupTest {
     game.eventContestController->helixService.isEnabled = true;
     game.saveTheGirlController->energyEnabled = true;
     game.miniGamesController->carromTokensEnabled = true;
-    game.messageStickersController->isEnabled = true;
     const int64_t currency = game.eventContestController->currencyCount;
     playerStats->AddProduct(Vorl::ProductType::Food, 3);
     playerStats->AddProduct(Vorl::ProductType::EventCurrency, 4);
@@ -98,7 +98,10 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.eventContestController->helixService.tries, 5u);
     EXPECT_EQ(game.saveTheGirlController->currentEnergy, 6u);
     EXPECT_EQ(game.miniGamesController->carromTokens, 7u);
-    EXPECT_EQ(game.messageStickersController->stickers, (std::vector<int32_t>{11, 12}));
+    for (int32_t id : {11, 12}) {
+      const auto* sticker = game.messageStickersController->GetStickerByStickerId(id);
+      EXPECT_TRUE(sticker && sticker->isAvailable) << "sticker " << id << " is unlocked";
+    }
     EXPECT_EQ(game.dailyTaskController->dailyTasksCount, 2);
     EXPECT_EQ(game.dailyTaskController->shopTargets, std::vector<std::string>{"task_button"});
     // The remote settings applied the options' record and kept it for the next start.
@@ -114,7 +117,7 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.giftsController->inGameNotificationController(), game.inGameNotificationController.get());
     EXPECT_EQ(game.magicBoxesController->game(), &game);
     EXPECT_EQ(game.advertising->initializeCount, 1u);
-    EXPECT_EQ(game.reportService->backendConnection, backend);
+    EXPECT_EQ(game.reportService->backendConnection(), backend);
     // The purchase facade reaches the votes and the sales' coin-pack reload.
     EXPECT_EQ(game.voteService->mobilePayments(), game.mobilePayments.get());
     EXPECT_TRUE(static_cast<bool>(Vorl::Config::SalesConfig::updatePacks));

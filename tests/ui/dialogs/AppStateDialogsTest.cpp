@@ -109,7 +109,9 @@ TEST_F(AppStateDialogsTest, ConnectionErrorRetriesOnceAndShowsItsErrorTextOnlyIn
   }
 }
 
-TEST_F(AppStateDialogsTest, ConnectionErrorReportSendsTheTypedEmailAndRetriesWhenTheSendEnds) {
+TEST_F(AppStateDialogsTest, ConnectionErrorReportSendsTheTypedEmailAndRetriesWhateverBecomesOfIt) {
+  // The report goes to the very backend that could not be reached: waiting for its send before
+  // trying the connection again would leave the player stuck whenever the send fails.
   std::vector<std::string> reports;
   std::function<void()> sent;
   AppStateLinks::sendReport = [&](const std::string& email, std::function<void()> done) {
@@ -129,11 +131,11 @@ TEST_F(AppStateDialogsTest, ConnectionErrorReportSendsTheTypedEmailAndRetriesWhe
   Step();
   EXPECT_EQ(reports, std::vector<std::string>{" me@example.org "});
   EXPECT_EQ(Visible<BackendConnectionErrorDialog>(), nullptr) << "it hides at once";
+  EXPECT_EQ(attempts, 1) << "the connection is tried again without waiting for the report";
   Step(200);  // the dialog is destroyed before the send ends
-  ASSERT_TRUE(sent);
-  sent();
+  if (sent) sent();
   Step(5);
-  EXPECT_EQ(attempts, 1);
+  EXPECT_EQ(attempts, 1) << "the report's end starts no second attempt";
 }
 
 TEST_F(AppStateDialogsTest, QuitDialogQuitsOrStays) {

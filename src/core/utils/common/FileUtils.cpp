@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <list>
 #include <stdexcept>
 #include <system_error>
 
@@ -30,7 +31,7 @@ std::string ZipError(zip_t* archive) { return zip_error_strerror(zip_get_error(a
 
 }  // namespace
 
-std::string FileUtils::CompressDirectory(const std::string& folderPath) {
+std::string FileUtils::CompressDirectory(const std::string& folderPath, const ContentFilter& filter) {
   std::error_code ec;
   if (!fs::is_directory(folderPath, ec)) {
     Logg::LogError("[FileUtils] Folder to compress not found: " + folderPath);
@@ -47,6 +48,7 @@ std::string FileUtils::CompressDirectory(const std::string& folderPath) {
     return "";
   }
   int entries = 0;
+  std::list<std::string> filtered;
   const fs::path root = fs::path(folderPath);
   for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
@@ -60,7 +62,20 @@ std::string FileUtils::CompressDirectory(const std::string& folderPath) {
       continue;
     }
     if (!it->is_regular_file(ec) || fs::equivalent(path, output, ec)) continue;
-    zip_source_t* source = zip_source_file(archive, path.c_str(), 0, 0);
+    zip_source_t* source = nullptr;
+    if (filter) {
+      // The filtered text is what goes into the archive; libzip reads it when the archive closes,
+      // so the buffer lives until then.
+      std::ifstream in(path, std::ios::binary);
+      if (!in) {
+        Logg::LogError("[FileUtils] Cannot read " + path.string());
+        continue;
+      }
+      filtered.push_back(filter(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+      source = zip_source_buffer(archive, filtered.back().data(), filtered.back().size(), 0);
+    } else {
+      source = zip_source_file(archive, path.c_str(), 0, 0);
+    }
     if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
       Logg::LogError("[FileUtils] Cannot add " + path.string() + " to the archive: " + ZipError(archive));
       if (source) zip_source_free(source);

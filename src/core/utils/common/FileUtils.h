@@ -15,7 +15,9 @@ class FileUtils {
   // Writes the folder's contents (files and folders, relative paths) into a new ZIP archive in
   // the log handler's temporary folder, named by a new GUID without extension, and returns its
   // path; "" (logged) when the folder is missing or the archive cannot be written.
-  static std::string CompressDirectory(const std::string& folderPath);
+  // With `filter`, each file's contents pass through it before they are stored.
+  using ContentFilter = std::function<std::string(const std::string&)>;
+  static std::string CompressDirectory(const std::string& folderPath, const ContentFilter& filter = {});
 
   // Calls back with the file's name and bytes; nothing for an empty path, a missing or empty
   // file (a missing file logs "File not found at <path>"), or a read error (logged critical).

@@ -38,9 +38,10 @@ void RetryWith(const TaskRoutine& attempt, const std::function<void()>& onRetry)
 void BackendConnectionErrorDialog::RetryConnection() { RetryWith(AppStateLinks::tryConnectGameServer, _parameter.onRetry); }
 
 void BackendConnectionErrorDialog::SendReport(const std::string& email) {
-  if (!AppStateLinks::sendReport) return;
-  // The model may be gone when the report's send ends: the retry then runs from what it kept.
-  AppStateLinks::sendReport(email, [onRetry = _parameter.onRetry] { RetryWith(AppStateLinks::tryConnectGameServer, onRetry); });
+  // The report travels to the backend that could not be reached, so the connection is tried
+  // again at once rather than after a send that may never succeed.
+  if (AppStateLinks::sendReport) AppStateLinks::sendReport(email, nullptr);
+  RetryWith(AppStateLinks::tryConnectGameServer, _parameter.onRetry);
 }
 
 void BackendConnectionErrorDialogView::Fill(const BackendConnectionErrorDialogParameters& parameters) {

@@ -1,0 +1,59 @@
+#include "dialogs/social/MessageStickersRewardDialog.h"
+
+#include "analytics/Logg.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "room/extras/MessageStickerView.h"
+#include "room/extras/MessageStickersController.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(MessageStickersRewardDialog, "MessageStickersRewardDlg", MessageStickersRewardDialogView)
+VORL_GALLERY_SAMPLE(MessageStickersRewardDialog, "three stickers", [] {
+  return std::any(MessageStickersRewardDialogParameters{{1, 2, 3}, nullptr});
+})
+
+void MessageStickersRewardDialog::GetReward(std::function<void()> onComplete, std::function<void(const std::string&)> onFailed) {
+  if (!_parameters.stickers) {
+    if (onFailed) onFailed("No sticker catalogue");
+    return;
+  }
+  _parameters.stickers->GetReward(std::move(onComplete), std::move(onFailed));
+}
+
+void MessageStickersRewardDialogView::Fill(const MessageStickersRewardDialogParameters& parameters) {
+  for (auto& item : _messageStickers)
+    if (MessageStickerView* view = item.get()) engine::SceneObject::Destroy(view->sceneObject());
+  _messageStickers.clear();
+  engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_stickerItemPrefab");
+  if (!itemTemplate) return;
+  for (int32_t id : parameters.rewards) {
+    engine::SceneObject* made = engine::Instantiate(itemTemplate, _content);
+    auto* view = made ? made->FindComponent<MessageStickerView>() : nullptr;
+    if (!view) continue;
+    made->SetActive(true);
+    // A rewarded sticker is shown as owned, whatever the catalogue still says.
+    view->Initialize(parameters.stickers, id, nullptr, true);
+    _messageStickers.push_back(view->weak<MessageStickerView>());
+  }
+}
+
+void MessageStickersRewardDialogView::OnGetRewardPressed() {
+  auto* model = _model();
+  if (!model) return;
+  auto weak = this->weak<MessageStickersRewardDialogView>();
+  StartCallbackRequest(_rewardButton, [model, weak](auto done, auto failed) {
+    model->GetReward(
+        [done, weak] {
+          done();
+          if (auto* self = weak.get()) self->Hide();
+        },
+        [failed](const std::string& error) {
+          Logg::LogError("[MessageStickersRewardDialog] GetReward error=" + error);
+          failed(error);
+        });
+  });
+}
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,42 @@
+#pragma once
+// A sticker's picture as other screens embed it: the full or the preview picture, dimmed while the
+// player does not own the sticker, pressed to report its id.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Button;
+}
+class RemoteRawImage;
+
+namespace Vorl {
+
+class MessageStickersController;
+
+class MessageStickerView : public engine::Component {
+ public:
+  // Template parts: "_image" (a remote picture); the root's Button when it has one.
+  bool _isPreview = false;
+
+  // Without the catalogue at hand the full picture comes from the configuration's current record.
+  void Initialize(const MessageStickersController* stickers, int32_t stickerId, std::function<void(int32_t)> onPressed,
+                  bool isAvailable);
+  void OnPressed();
+  int32_t stickerId() const { return _stickerId; }
+  bool isAvailable() const { return _isAvailable; }
+  RemoteRawImage* image() const { return _image; }
+
+ private:
+  void Bind();
+  bool _bound = false;
+  RemoteRawImage* _image = nullptr;
+  engine::Button* _button = nullptr;
+  bool _isAvailable = false;
+  int32_t _stickerId = 0;
+  std::function<void(int32_t)> _onPressed;
+};
+
+}  // namespace Vorl
