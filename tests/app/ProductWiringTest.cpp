@@ -27,7 +27,6 @@ const std::map<std::string, std::string> kLeftEmpty = {
     // controller answers the facade itself.
     {"AccountLinks.resetAutofill", "the platform's credential autofill (none on a desktop yet)"},
     {"AccountLinks.saveCredentials", "the platform's credential autofill (none on a desktop yet)"},
-    {"VorlUILinks.banTimeLeft", "moderation (gifts, shop and room extras)"},
     {"VorlUILinks.quitApp", "unset on purpose: the facade then quits through the engine; tests catch the quit"},
 };
 

@@ -1,7 +1,7 @@
 // The room extras as the app runs them at the sandbox's table: a message ban pushed by the server
 // refuses the player's lines with its notice until it ends; rewarded stickers offered by a push
 // are taken from their dialog; a sent line's emoji join the recent ones.
-#include "app/room/TableTestSupport.h"
+#include "app/room/RoomScreenTestSupport.h"
 #include "data/config/MessengerConfigRecords.h"
 #include "dialogs/social/MessageStickersRewardDialog.h"
 #include "engine/ui/Prefab.h"
@@ -11,29 +11,18 @@
 #include "room/extras/MessageStickersController.h"
 #include "room/extras/ModerationController.h"
 #include "sandbox/RoomExtrasRoutes.h"
-#include "ui/lobby/LobbyPlayButtonsPanel.h"
-#include "ui/lobby/LobbyScreenView.h"
 
 namespace startup_test {
 namespace {
 
 using Vorl::FeatureDialogs::MessageStickersRewardDialog;
 
-class RoomExtrasEndToEndTest : public TableStartupTest {
+class RoomExtrasEndToEndTest : public RoomScreenTableTest {
  protected:
   void Configure(sandbox::RoomTable::Options& options) override { options.botAnswerDelay = 1000; }
   void SetUp() override {
-    TableStartupTest::SetUp();
+    RoomScreenTableTest::SetUp();
     sandbox::InstallRoomExtrasRoutes(server, socket, extras);
-  }
-  void EnterTable() {
-    StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
-    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
-    lobby->playButtonsPanel()->vorlRoomButton()->Click();
-    ASSERT_TRUE(StepUntil([&] { return Chat() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500)) << CurrentScreen();
-    Step(30);
   }
   static Vorl::Chat::RoomChatView* Chat() { return engine::Scene::FindFirstOfType<Vorl::Chat::RoomChatView>(true); }
   Vorl::Game* game() const { return &initializer->game(); }
