@@ -37,6 +37,7 @@ BuildConfig BuildConfig::Load(std::string* error) {
   }
   config.facebookClientToken = BuildEnv("VORL_FACEBOOK_CLIENT_TOKEN");
   config.attributionDevKey = BuildEnv("VORL_ATTRIBUTION_DEV_KEY");
+  config.adsSdkKey = BuildEnv("VORL_ADS_SDK_KEY");
   return config;
 }
 

@@ -39,6 +39,8 @@ struct BuildConfig {
   Vorl::Utils::ColorTheme textColorTheme;
   std::string adUnitRewarded;
   std::string adUnitInterstitial;
+  // The advertising mediation SDK's key (86 letters, digits and dashes); a secret.
+  std::string adsSdkKey;
   std::string facebookContentProvider;
   std::string facebookAppLinkScheme;
   std::string facebookAppName;
@@ -57,8 +59,8 @@ struct BuildConfig {
   std::string alternativeStoreUrl;
 
   // The shipped settings (VORL_BUILD_CONFIG names another file), with the secrets from the
-  // environment (VORL_FACEBOOK_CLIENT_TOKEN, VORL_ATTRIBUTION_DEV_KEY); the defaults when the file
-  // is missing or does not read (the error says why).
+  // environment (VORL_FACEBOOK_CLIENT_TOKEN, VORL_ATTRIBUTION_DEV_KEY, VORL_ADS_SDK_KEY); the
+  // defaults when the file is missing or does not read (the error says why).
   static BuildConfig Load(std::string* error = nullptr);
 };
 VORL_RECORD(BuildConfig, VORL_FIELD(configName), VORL_FIELD(productName), VORL_FIELD(appBundleId), VORL_FIELD(platform),

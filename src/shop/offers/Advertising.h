@@ -1,51 +1,89 @@
 #pragma once
-// Rewarded and interstitial adverts. Only what the composition root hands it so far.
+// Rewarded and interstitial adverts: the one entry through which features advertise from their
+// ad points. It decides whether adverts run on this device, which points are active for the
+// signed-in player and whether an interstitial is shown (its probability), and shows through the
+// advert source. The source reports from another thread: its callbacks only queue actions, which
+// run on the main thread each frame.
 
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "shop/offers/MediationAdSource.h"
 
 namespace Vorl {
 
 class Game;
+namespace Utils {
+struct DateTime;
+}
 
 class Advertising : public engine::Component {
  public:
+  ~Advertising() override;
   void SetupDependencies(Game* game) { _game = game; }
   Game* game() const { return _game; }
-  // The start-up chain's advert step, after the content groups.
-  void Initialize() { ++initializeCount; }
+  // The start-up chain's advert step, after the content groups. Adverts stay off for the run on a
+  // device below the module's memory or without active ad points.
+  void Initialize();
   size_t initializeCount = 0;
+  bool isInitialized = false;
+  bool verboseLogging = false;
 
-  // The advert points the player may use now, and whether a rewarded video is loaded; kept by
-  // the advert service.
-  std::vector<std::string> availableAdPoints;
-  bool rewardedLoaded = false;
+  bool IsAdPointAvailable(const std::string& point) const;
+  bool IsAdPointActive(const std::string& point) const;
+  bool IsRewardedLoaded() const;
+  bool IsInterstitialLoaded() const;
   // Raised once a rewarded video has loaded.
   Utils::Event<> onRewardedLoaded;
-  bool IsAdPointActive(const std::string& point) const {
-    for (const auto& p : availableAdPoints)
-      if (p == point) return true;
-    return false;
-  }
-  bool IsRewardedLoaded() const { return rewardedLoaded; }
-  // Shows a rewarded video for the point; the advert service records the request until it plays.
-  void ShowRewarded(const std::string& point) { rewardedRequests.push_back(point); }
-  std::vector<std::string> rewardedRequests;
-  // Shows the interstitial of the point when the point is active; recorded until it plays.
-  void ShowInterstitial(const std::string& point) {
-    if (IsAdPointActive(point)) interstitialRequests.push_back(point);
-  }
-  std::vector<std::string> interstitialRequests;
 
-  // Restarts the rewarded-advert reward check (no adverts on this platform yet).
+  // Shows a rewarded video for an active point when one is loaded.
+  void ShowRewarded(const std::string& point);
+  // Shows the interstitial of an active point when its probability allows; one asked for before
+  // any has loaded is shown at the first load.
+  void ShowInterstitial(const std::string& point);
+  // The active points asked to show, in order (whether or not an advert was on hand).
+  std::vector<std::string> rewardedRequests;
+  std::vector<std::string> interstitialRequests;
+  std::optional<std::string> lastInterstitialAdPointToShow;
+
+  // Restarts the rewarded-advert reward check.
   void CheckAdsReward() { ++adsRewardChecks; }
   size_t adsRewardChecks = 0;
+
+  // The point the daily launch shows on `today` (local calendar), storing the day: the first
+  // visit's point when active; else on a day already stored the second visit's, else none. The
+  // stored day carries its year, so the same day of another year is a new day.
+  std::optional<std::string> DailyLaunchPoint(const Utils::DateTime& today);
+
+  IAdSource* adSource() const { return _adSource.get(); }
+
+ protected:
+  void Update() override;
+
  private:
+  const std::vector<std::string>* ActivePoints() const;
+  void Post(std::function<void()> action);
+  engine::Routine RewardedLoadPolling();
+  engine::Routine InterstitialLoadPolling();
+  engine::Routine DailyLaunchShow(std::string point);
+  engine::Routine VideoClosed(bool finished);
+
   Game* _game = nullptr;
+  std::unique_ptr<IAdSource> _adSource;
+  std::mutex _queueLock;
+  std::vector<std::function<void()>> _queue;
+  bool isAdsRewardVideoShown = false;
+  bool isAdsRewardVideoInterruped = false;
+  // Actions queued by a source thread after this component is gone find it expired.
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

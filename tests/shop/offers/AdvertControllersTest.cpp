@@ -1,15 +1,21 @@
-// The interval interstitials counted per account, and the remarketing box that the options step
+// The advertising facade over the SDK stand-in (its key and user id from the settings, the daily
+// launch, an interstitial asked for before any loaded, the SDK's events from its own thread), the
+// interval interstitials counted per account, and the remarketing box that the options step
 // starts: activated once the store can sell, its dialog opened, ended at its end date.
 #include <gtest/gtest.h>
 
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
+#include "core/utils/text/DateTime.h"
 #include "data/config/AdvertRecords.h"
+#include "data/config/BuildConfig.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
+#include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
+#include "platform/AdvertSdk.h"
 #include "sandbox/Sandbox.h"
 #include "shop/offers/AdsIntervalShowingController.h"
 #include "shop/offers/AdsRemarketingController.h"
@@ -29,10 +35,20 @@ class AdvertControllersTest : public facade::VorlUITest {
   void SetUp() override {
     VorlUITest::SetUp();
     Vorl::Network::ServerTime::Initialize(kAdvertNow);
+    platform::AdvertSdk::ResetForTests();
+    platform::AdvertSdk::behaviour().loadDelaySeconds = 2;
+    platform::AdvertSdk::behaviour().showSeconds = -1;
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+    config->buildConfig = std::make_shared<Vorl::BuildConfig>();
+    config->buildConfig->adsSdkKey = kKey;
     boot = engine::SceneObject::Create("Boot");
+    player = boot->MakeComponent<Vorl::PlayerStats>();
+    player->profile().userId = 42;
+    player->adPointsAvailable = {"interstitial_after_x_room_round", "interstitial_after_x_chat_message", "room_ribbon",
+                                 "interstitial_second_visit"};
+    game->playerStats = player;
     advertising = boot->MakeComponent<Vorl::Advertising>();
-    advertising->availableAdPoints = {"interstitial_after_x_room_round", "interstitial_after_x_chat_message"};
+    advertising->SetupDependencies(game.get());
   }
   void TearDown() override {
     if (game) {
@@ -42,19 +58,107 @@ class AdvertControllersTest : public facade::VorlUITest {
     paytest::ForgetStore();
     configtest::ResetModules();
     if (server) server->Stop();
+    if (game) game->playerStats = nullptr;
+    if (boot) engine::SceneObject::Destroy(boot);
+    Step();
+    platform::AdvertSdk::ResetForTests();
     VorlUITest::TearDown();
   }
   void Ads(const std::string& json) { configtest::SetModule(std::make_shared<AdsConfig>(configtest::Read<AdsConfig>(json))); }
 
+  static constexpr const char* kKey =
+      "k3y-0f-the-edition-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-abcd";
+
   Vorl::GameConfig* config = nullptr;
   engine::SceneObject* boot = nullptr;
+  Vorl::PlayerStats* player = nullptr;
   Vorl::Advertising* advertising = nullptr;
   std::unique_ptr<sandbox::Sandbox> server;
 };
 
+TEST_F(AdvertControllersTest, TheSdkTakesTheSettingsKeyAndThePlayersIdAndAdvertsStayOffWithoutAKey) {
+  struct Case {
+    const char* name;
+    std::string key;
+    bool on;
+  };
+  const std::string key = kKey;
+  ASSERT_EQ(key.size(), 86u);
+  for (const Case& c : {Case{"no key in the settings", "", false}, Case{"a key of another form", key.substr(1) + "_", false},
+                        Case{"the edition's key", key, true}}) {
+    SCOPED_TRACE(c.name);
+    platform::AdvertSdk::ResetForTests();
+    config->buildConfig->adsSdkKey = c.key;
+    LogCapture log;
+    auto* facade = engine::SceneObject::Create("Ads")->MakeComponent<Vorl::Advertising>();
+    facade->SetupDependencies(game.get());
+    facade->Initialize();
+    Step(3 * 60);
+    EXPECT_EQ(platform::AdvertSdk::isInitialized(), c.on);
+    EXPECT_EQ(facade->IsRewardedLoaded(), c.on) << "loaded after its delay";
+    if (c.on) EXPECT_EQ(platform::AdvertSdk::userId(), "42");
+    EXPECT_FALSE(log.Contains(key.substr(8, 40))) << "the key is never logged";
+    engine::SceneObject::Destroy(facade->sceneObject());
+    Step();
+  }
+  // Without active points adverts stay off, however often the start-up asks.
+  player->adPointsAvailable.clear();
+  auto* off = engine::SceneObject::Create("Ads")->MakeComponent<Vorl::Advertising>();
+  off->SetupDependencies(game.get());
+  off->Initialize();
+  player->adPointsAvailable = {"room_ribbon"};
+  EXPECT_FALSE(off->IsAdPointActive("room_ribbon"));
+}
+
+TEST_F(AdvertControllersTest, TheDailyLaunchKnowsTheDayWithItsYear) {
+  advertising->Initialize();
+  engine::Preferences::DeleteKey("dailyLoginDate");  // today's launch, stored by the start
+  using Vorl::Utils::DateTime;
+  struct Launch {
+    DateTime day;
+    std::optional<std::string> shown;
+    const char* why;
+  };
+  const Launch launches[] = {
+      {DateTime::FromCivil(2026, 12, 30), std::nullopt, "the first launch of a day only stores it"},
+      {DateTime::FromCivil(2026, 12, 30, 18), "interstitial_second_visit", "a later launch the same day"},
+      {DateTime::FromCivil(2027, 12, 30), std::nullopt, "the same day of the year a year later is a new day"},
+      {DateTime::FromCivil(2027, 12, 31), std::nullopt, "the next day"},
+  };
+  for (const Launch& l : launches) EXPECT_EQ(advertising->DailyLaunchPoint(l.day), l.shown) << l.why;
+  player->adPointsAvailable.push_back("interstitial_first_visit");
+  EXPECT_EQ(advertising->DailyLaunchPoint(DateTime::FromCivil(2028, 1, 1)), "interstitial_first_visit");
+}
+
+TEST_F(AdvertControllersTest, AdvertsFollowTheSdksLoadsAndItsEventsFromItsOwnThread) {
+  advertising->Initialize();
+  ASSERT_TRUE(advertising->isInitialized);
+  int loaded = 0;
+  advertising->onRewardedLoaded += [&] { ++loaded; };
+  // Asked before anything loaded: remembered, shown at the first load.
+  advertising->ShowInterstitial("interstitial_after_x_chat_message");
+  advertising->ShowInterstitial("interstitial_not_active");
+  EXPECT_FALSE(platform::AdvertSdk::isShowing());
+  ASSERT_TRUE(engine::Engine::StepUntil([] { return platform::AdvertSdk::isShowing(); }, 5 * 60)) << "shown at the first load";
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(advertising->interstitialRequests,
+            (std::vector<std::string>{"interstitial_after_x_chat_message", "interstitial_after_x_chat_message"}));
+  platform::AdvertSdk::FinishShowing();
+  Step();
+  // A watched video: the SDK's hide arrives from its thread, the reward check follows 0.3 s later.
+  advertising->ShowRewarded("room_ribbon");
+  EXPECT_TRUE(platform::AdvertSdk::isShowing());
+  const size_t checks = advertising->adsRewardChecks;
+  platform::AdvertSdk::FinishShowing();
+  EXPECT_EQ(advertising->adsRewardChecks, checks) << "nothing runs on the SDK's thread";
+  Step(30);
+  EXPECT_EQ(advertising->adsRewardChecks, checks + 1);
+  EXPECT_EQ(engine::Preferences::GetInt("isAdsRewardVideoShown", 0), 1) << "the shown video waits for its reward check";
+}
+
 TEST_F(AdvertControllersTest, EachAccountCountsItsOwnActionsToTheNextInterstitial) {
   Ads(R"({"interstitial":{"intervals":{"roundCount":3,"chatCount":0}}})");
-  auto* player = boot->MakeComponent<Vorl::PlayerStats>();
+  advertising->Initialize();
   Vorl::AdsIntervalShowingController intervals;
   intervals.SetupDependencies(advertising, player);
   intervals.Initialize();

@@ -1,0 +1,193 @@
+#include "shop/offers/Advertising.h"
+
+#include <algorithm>
+#include <random>
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/DateTime.h"
+#include "data/config/AdvertRecords.h"
+#include "data/config/BuildConfig.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/device/Preferences.h"
+#include "games/dating/DatingRoutesController.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/OffersRecords.h"
+#include "platform/AdvertSdk.h"
+#include "platform/DeviceMemory.h"
+#include "room/game/RoomState.h"
+#include "shop/offers/MediationAdSource.h"
+
+namespace Vorl {
+
+namespace {
+
+constexpr const char* kDailyLoginDate = "dailyLoginDate";
+constexpr const char* kIsAdsRewardVideoShown = "isAdsRewardVideoShown";
+constexpr double kClosedCallbackDelay = 0.3;
+constexpr double kDailyLaunchDelay = 5;
+constexpr double kLoadPollingPeriod = 3;
+
+const std::vector<std::string>& NotAvailableNoviceAdsPoints() {
+  static const std::vector<std::string> points = {"interstitial_change_room", "interstitial_reward", "interstitial_second_visit",
+                                                  "interstitial_task_reward", "interstitial_wheel_prize"};
+  return points;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The probability of an interstitial at `point`: its configured percent, else certain.
+double InterstitialProbability(const std::string& point) {
+  if (!GameConfig::hasInstance()) return 1;
+  for (const auto& entry : GameConfig::instance()->adPointsProbability)
+    if (entry.point == point) return entry.probability * 0.01;
+  return 1;
+}
+
+}  // namespace
+
+Advertising::~Advertising() {
+  _adSource.reset();
+  _life.reset();
+}
+
+const std::vector<std::string>* Advertising::ActivePoints() const {
+  return _game && _game->playerStats ? &_game->playerStats->adPointsAvailable : nullptr;
+}
+
+void Advertising::Initialize() {
+  ++initializeCount;
+  // There is no de-initialisation: once on, adverts stay on for the run.
+  if (isInitialized) return;
+  const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
+  if (ads && ads->minRam > 0 && platform::DeviceMemory::systemMemorySizeMb() < static_cast<int>(ads->minRam)) return;
+  const auto* points = ActivePoints();
+  if (!points || points->empty()) return;
+  const BuildConfig* build = GameConfig::hasInstance() ? GameConfig::instance()->buildConfig.get() : nullptr;
+  const uint64_t userId = _game && _game->playerStats ? _game->playerStats->profile().userId : 0;
+  _adSource = std::make_unique<MediationAdSource>(build ? build->adsSdkKey : std::string(), build ? build->adUnitRewarded : std::string(),
+                                                  build ? build->adUnitInterstitial : std::string(), userId);
+  _adSource->Initialize([this](bool finished) { Post([this, finished] { Merovint::Utils::CoroutinesHost::StartCoroutine(VideoClosed(finished)); }); },
+                        [this](const std::string& point) { Post([point] { Logg::Log("[AD] Reward received at " + point); }); },
+                        [this](const std::string& point) { Post([point] { Logg::Log("[AD] Interstitial closed at " + point); }); });
+  isInitialized = true;
+  if (auto point = DailyLaunchPoint(Utils::DateTime::Now()))
+    engine::Routines::Start(this, DailyLaunchShow(*point));
+  engine::Routines::Start(this, RewardedLoadPolling());
+  engine::Routines::Start(this, InterstitialLoadPolling());
+  if (verboseLogging) Logg::Log("[AD] Advertising initialized");
+}
+
+bool Advertising::IsAdPointAvailable(const std::string& point) const {
+  const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
+  if (ads && _game && _game->playerStats && _game->playerStats->userInfo.createdTime != 0) {
+    const uint64_t created = _game->playerStats->userInfo.createdTime;
+    const bool novice = created + ads->noviceTimeout >= Network::ServerTime::time();
+    if (novice && Contains(NotAvailableNoviceAdsPoints(), point)) return false;
+  }
+  return isInitialized;
+}
+
+bool Advertising::IsAdPointActive(const std::string& point) const {
+  const auto* points = ActivePoints();
+  return IsAdPointAvailable(point) && points && Contains(*points, point);
+}
+
+bool Advertising::IsRewardedLoaded() const { return isInitialized && _adSource && _adSource->IsRewardedLoaded(); }
+bool Advertising::IsInterstitialLoaded() const { return isInitialized && _adSource && _adSource->IsInterstitialLoaded(); }
+
+void Advertising::ShowInterstitial(const std::string& point) {
+  if (!IsAdPointActive(point)) return;
+  static std::mt19937 rng{std::random_device{}()};
+  if (InterstitialProbability(point) < std::uniform_real_distribution<double>(0, 1)(rng)) return;
+  interstitialRequests.push_back(point);
+  if (IsInterstitialLoaded()) {
+    _adSource->ShowInterstitial(point);
+    return;
+  }
+  lastInterstitialAdPointToShow = point;
+  Logg::LogError("Static ads is not loaded yet!");
+}
+
+void Advertising::ShowRewarded(const std::string& point) {
+  if (!IsAdPointActive(point)) return;
+  rewardedRequests.push_back(point);
+  if (!IsRewardedLoaded()) {
+    Logg::LogError("Rewarded video ads is not loaded yet!");
+    return;
+  }
+  isAdsRewardVideoShown = true;
+  engine::Preferences::SetInt(kIsAdsRewardVideoShown, 1);
+  _adSource->ShowRewarded(point, true);
+}
+
+std::optional<std::string> Advertising::DailyLaunchPoint(const Utils::DateTime& today) {
+  if (IsAdPointActive("interstitial_first_visit")) return std::string("interstitial_first_visit");
+  // The day with its year: the same day of the year a year later is another day.
+  const int day = today.year() * 10000 + today.month() * 100 + today.day();
+  if (engine::Preferences::GetInt(kDailyLoginDate, 0) != day) {
+    engine::Preferences::SetInt(kDailyLoginDate, day);
+    return std::nullopt;
+  }
+  if (IsAdPointActive("interstitial_second_visit")) return std::string("interstitial_second_visit");
+  return std::nullopt;
+}
+
+engine::Routine Advertising::DailyLaunchShow(std::string point) {
+  co_await engine::WaitSeconds(kDailyLaunchDelay);
+  if (RoomState::hasInstance() && RoomState::readOnly() && RoomState::readOnly()->isTutorial()) co_return;
+  const bool datingRoutes = GameConfig::hasInstance() && GameConfig::instance()->datingRoutesEnabled() &&
+                            GameConfig::instance()->datingRoutesConfig();
+  if (datingRoutes && !(_game && _game->datingRoutesController && _game->datingRoutesController->IsMainScene())) co_return;
+  ShowInterstitial(point);
+}
+
+engine::Routine Advertising::RewardedLoadPolling() {
+  while (!IsRewardedLoaded()) co_await engine::WaitSeconds(kLoadPollingPeriod);
+  if (verboseLogging) Logg::Log("[AD] Video loaded");
+  onRewardedLoaded.Invoke();
+}
+
+engine::Routine Advertising::InterstitialLoadPolling() {
+  while (!IsInterstitialLoaded()) co_await engine::WaitSeconds(kLoadPollingPeriod);
+  if (verboseLogging) Logg::Log("[AD] Video loaded");
+  if (lastInterstitialAdPointToShow) {
+    const std::string point = *lastInterstitialAdPointToShow;
+    lastInterstitialAdPointToShow.reset();
+    ShowInterstitial(point);
+  }
+}
+
+engine::Routine Advertising::VideoClosed(bool finished) {
+  std::weak_ptr<char> life = _life;
+  co_await engine::WaitSeconds(kClosedCallbackDelay);
+  if (life.expired()) co_return;
+  if (verboseLogging) Logg::Log(std::string("[AD] Video closed with result: ") + (finished ? "True" : "False"));
+  if (finished) CheckAdsReward();
+  else isAdsRewardVideoInterruped = true;
+}
+
+void Advertising::Post(std::function<void()> action) {
+  std::lock_guard<std::mutex> guard(_queueLock);
+  _queue.push_back(std::move(action));
+}
+
+void Advertising::Update() {
+  if (_adSource) platform::AdvertSdk::Tick();
+  std::vector<std::function<void()>> actions;
+  {
+    std::lock_guard<std::mutex> guard(_queueLock);
+    actions.swap(_queue);
+  }
+  for (auto& action : actions) {
+    Logg::Log("ExecuteOnMainThread");
+    action();
+  }
+}
+
+}  // namespace Vorl
