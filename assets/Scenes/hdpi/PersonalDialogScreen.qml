@@ -105,7 +105,7 @@ Rectangle {
             height: 60
             VInputField {
                 objectName: "_inputField"
-                width: parent.width - 2 * (60 + Theme.spacingSmall)
+                width: parent.width - 3 * (60 + Theme.spacingSmall)
                 height: 60
                 placeholderText: "Write a message"
             }
@@ -119,6 +119,39 @@ Rectangle {
                 Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 26 }
                 MouseArea { anchors.fill: parent; onClicked: image.clicked() }
             }
+            Item {
+                objectName: "_micRecordPanel"
+                property var components: ["MicRecordPanel"]
+                width: 60; height: 60
+                Rectangle {
+                    objectName: "_micButton"
+                    property var components: ["MicButton"]
+                    anchors.fill: parent; radius: 30
+                    color: Theme.surfaceRaised
+                    Item {
+                        objectName: "_micContainer"
+                        property var components: ["CanvasGroup"]
+                        anchors.fill: parent
+                        Text { objectName: "_micIcon"; anchors.centerIn: parent; text: "🎤"; color: "white"; font.pixelSize: 26 }
+                    }
+                    Rectangle {
+                        objectName: "_durationContainer"
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 2 }
+                        width: 44; height: 20; radius: 10; color: Theme.panelSoft
+                        Text { objectName: "_recordDurationText"; anchors.centerIn: parent; text: "60s"
+                               color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 12 } }
+                    }
+                    Card {
+                        objectName: "_disabledHint"
+                        visible: false
+                        width: 240; height: 56; radius: Theme.radiusMedium; color: Theme.panel
+                        anchors { right: parent.right; bottom: parent.top; bottomMargin: 26 }
+                        VText { anchors.centerIn: parent; width: parent.width - 24; wrapMode: Text.WordWrap
+                                text: "Voice messages are off for this player"; color: Theme.textOnLight
+                                font.pixelSize: 14 }
+                    }
+                }
+            }
             Rectangle {
                 id: send
                 objectName: "_sendButton"
@@ -129,6 +162,47 @@ Rectangle {
                 Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 28 }
                 MouseArea { anchors.fill: parent; onClicked: send.clicked() }
             }
+        }
+    }
+    Rectangle {
+        objectName: "_recordPanel"
+        visible: false
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing
+                  rightMargin: Theme.spacing + 2 * (60 + Theme.spacingSmall) + 60 + Theme.spacingSmall }
+        height: 60; radius: 30
+        color: Theme.panelSoft
+        Row {
+            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
+            spacing: 10
+            Rectangle { width: 14; height: 14; radius: 7; color: "#ef2058"; anchors.verticalCenter: parent.verticalCenter }
+            Text { objectName: "_recordDurationText"; text: "00:00"; color: Theme.textOnLight
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        }
+        Item {
+            objectName: "_slideToCancel"
+            property var components: ["CanvasGroup"]
+            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+            width: 190; height: 30
+            VText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
+                    text: "‹ Slide to cancel"; color: Theme.textOnLightDim; font.pixelSize: 16 }
+        }
+    }
+    Card {
+        objectName: "_voiceMessageHint"
+        property var components: ["VoiceMessageHint"]
+        visible: false
+        width: 320; height: 64; radius: Theme.radiusMedium; color: Theme.panel
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 }
+        VText { objectName: "_text"; anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                width: parent.width - 70; wrapMode: Text.WordWrap; color: Theme.textOnLight; font.pixelSize: 15 }
+        Rectangle {
+            objectName: "_hintButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            width: 36; height: 36; radius: 18; color: Theme.panelSoft
+            Text { anchors.centerIn: parent; text: "✕"; color: Theme.textOnLight; font.pixelSize: 16 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
     }
     Card {

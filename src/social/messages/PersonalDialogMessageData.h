@@ -140,6 +140,8 @@ class PersonalDialogVoiceMessageData : public ChatMessageDataBase {
   bool isError = false;
   // The row's look, kept on the record so that a recycled row shows the state of its message.
   VoiceMessageViewState viewState = VoiceMessageViewState::Ready;
+  // How far playback has come, 0 to 1; kept here for the same reason.
+  float progress = 0;
 };
 
 class MessageStickerMessageData : public ChatMessageDataBase {

@@ -125,6 +125,7 @@ PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertMessage(con
     voice->time = m.time;
     voice->voiceFileState = _handlers.voiceFileState ? _handlers.voiceFileState(m.attachment->voice->voiceGuid, m.time)
                                                      : VoiceFileState::AvailableForDownload;
+    voice->viewState = GetViewStateByFileState(voice->voiceFileState);
     voice->onVoicePressed = _handlers.onVoicePressed;
     return voice;
   }

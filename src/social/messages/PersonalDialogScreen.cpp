@@ -1,4 +1,5 @@
 #include "social/messages/PersonalDialogScreen.h"
+#include "social/messages/VoiceMessagesDriver.h"
 
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
@@ -186,6 +187,16 @@ void PersonalDialogScreen::OnMessagesLoaded(const std::vector<Message>& messages
 
 void PersonalDialogScreen::Back() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+}
+
+VoiceServices PersonalDialogScreen::voiceServices() const {
+  VoiceServices services;
+  if (!_game) return services;
+  services.recorder = _game->voiceRecordService.get();
+  services.playback = _game->voicePlaybackService.get();
+  services.storage = _game->voiceFileStorageService.get();
+  services.permission = _game->microphonePermissionProvider.get();
+  return services;
 }
 
 void PersonalDialogScreen::LoadHistoryMessages() {

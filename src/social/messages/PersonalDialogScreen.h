@@ -22,6 +22,7 @@ namespace Network::Events {
 struct MessageData;
 }
 class MessagesController;
+struct VoiceServices;
 class PersonalDialogScreenView;
 class ShortProfileReadOnly;
 
@@ -72,6 +73,8 @@ class PersonalDialogScreen
   bool CanSendImageNow(std::string& whyNot) const;
   // A picture was picked: the next one waits for the cooldown.
   void OnImagePicked();
+  // The voice services of the game; all null in the gallery.
+  VoiceServices voiceServices() const;
 
  private:
   void InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard, const std::string& startWithMessage);

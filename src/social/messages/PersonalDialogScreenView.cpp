@@ -13,6 +13,8 @@
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreen.h"
+#include "social/messages/MicRecordPanel.h"
+#include "social/messages/VoiceMessagesDriver.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -40,6 +42,16 @@ std::any PersonalDialogScreenView::GallerySample() {
       line(day + 3600 * 9, "<b>Good</b> morning! Want a rematch today?", true),
       line(day + 3600 * 9 + 120, "Sure, see you at the table at 8", false),
   };
+  auto voice = [&](uint64_t time, bool incoming, const char* guid, float seconds) {
+    auto attachment = std::make_shared<Attachment>();
+    attachment->voice = std::make_shared<AttachmentVoice>();
+    attachment->voice->urlFull = "https://cdn.vorlroom.invalid/voice/" + std::string(guid) + ".ogg";
+    attachment->voice->voiceGuid = guid;
+    attachment->voice->duration = seconds;
+    messages.push_back(Message(time, "voice", incoming, "en", 0, nullptr, "", attachment));
+  };
+  voice(day + 3600 * 9 + 200, true, "3f2504e0-4f89-11d3-9a0c-0305e82c3301", 7.9f);
+  voice(day + 3600 * 9 + 260, false, "9b2c1d3e-0000-4a4a-8b8b-0123456789ab", 12.0f);
   Message gift = MessageHelper::CreateMessageByType(MessageType::personalDialogGiftMessage, "", true, 0);
   gift.time = day + 3600 * 10;
   auto pack = std::make_shared<PersonalMessageGiftPack>();
@@ -50,6 +62,17 @@ std::any PersonalDialogScreenView::GallerySample() {
   PersonalDialogScreen::ScreenParams params;
   params.profile = partner;
   return params;
+}
+
+PersonalDialogScreenView::PersonalDialogScreenView() = default;
+PersonalDialogScreenView::~PersonalDialogScreenView() = default;
+
+MicRecordPanel* PersonalDialogScreenView::micRecordPanel() const {
+  return _micRecordPanel ? _micRecordPanel->FindComponent<MicRecordPanel>() : nullptr;
+}
+
+VoiceMessageHint* PersonalDialogScreenView::voiceMessageHint() const {
+  return _voiceMessageHint ? _voiceMessageHint->FindComponent<VoiceMessageHint>() : nullptr;
 }
 
 void PersonalDialogScreenView::OnInitialized() {
@@ -65,7 +88,24 @@ void PersonalDialogScreenView::OnInitialized() {
   handlers.onWeddingPressed = handlers.onLinkPressed;
   handlers.onClanInviteAccepted = [](uint32_t, const ClanShortInfo&, const ClanShortInfo&) {};
   handlers.onClanInviteRejected = [](uint32_t, int32_t) {};
+  handlers.onVoicePressed = [self](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState state) {
+    if (auto* v = self.get(); v && v->_voice) v->_voice->OnVoicePressed(mine, a, state);
+  };
+  handlers.voiceFileState = [self](const std::string& guid, uint64_t ts) {
+    auto* v = self.get();
+    return v && v->_voice ? v->_voice->FileState(guid, ts) : VoiceFileState::AvailableForDownload;
+  };
   _list = std::make_unique<PersonalDialogMessageList>(scroller, std::move(handlers));
+  if (auto* panel = micRecordPanel()) {
+    panel->BindRecordPanel(_recordPanel);
+    // While the finger records, the input bar gives its room to the recording's overlay.
+    panel->_disableOnActivate = {_inputField ? _inputField->sceneObject() : nullptr,
+                                 _imageButton.get() ? _imageButton->sceneObject() : nullptr};
+    std::erase(panel->_disableOnActivate, nullptr);
+  }
+  auto* model = _viewModel();
+  _voice = std::make_unique<VoiceMessagesDriver>(model ? model->voiceServices() : VoiceServices{}, micRecordPanel(),
+                                                 voiceMessageHint(), _list.get(), PersonalDialogScreen::FROM_PLC);
   if (scroller)
     _topToken = scroller->onTopReached.Add([self] {
       auto* v = self.get();
@@ -76,6 +116,7 @@ void PersonalDialogScreenView::OnInitialized() {
 }
 
 void PersonalDialogScreenView::OnHide() {
+  if (_voice) _voice->Stop();
   Shown(_dialogDropdown, false);
   Shown(_errorMenu, false);
 }
@@ -94,6 +135,7 @@ void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isW
     auto* model = _viewModel();
     Shown(_imageButton->sceneObject(), model && model->isImageSendingAvailable());
   }
+  if (_voice) _voice->Start(std::make_shared<ShortProfile>(profile));
 }
 
 void PersonalDialogScreenView::Initialize(const std::string& startMessage) {

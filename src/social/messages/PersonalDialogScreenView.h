@@ -23,13 +23,18 @@ class VerticalScrollerOsaAdapter;
 
 namespace Vorl {
 
+class MicRecordPanel;
 class PersonalDialogScreen;
 class ShortProfile;
+class VoiceMessageHint;
+class VoiceMessagesDriver;
 
 class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogScreen> {
  public:
   static std::any GallerySample();
 
+  PersonalDialogScreenView();
+  ~PersonalDialogScreenView() override;
   void OnInitialized() override;
   void OnHide() override;
 
@@ -57,6 +62,9 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   void OnDeleteButtonPressed();
 
   PersonalDialogMessageList* messageList() const { return _list.get(); }
+  MicRecordPanel* micRecordPanel() const;
+  VoiceMessageHint* voiceMessageHint() const;
+  VoiceMessagesDriver* voiceMessages() const { return _voice.get(); }
   engine::InputField* inputField() const { return _inputField; }
   engine::Text* nameText() const { return _name; }
   bool menuShown() const;
@@ -80,6 +88,9 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_PART(engine::SceneObject, _errorMenu);
   VORL_OPTIONAL_PART(engine::SceneObject, _blockUserBtnObj);
   VORL_OPTIONAL_PART(engine::SceneObject, _unblockUserBtnObj);
+  VORL_OPTIONAL_PART(engine::SceneObject, _micRecordPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _voiceMessageHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, _recordPanel);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_sendButton, OnSendPressedFromInput(_inputField->text()));
   VORL_OPTIONAL_BUTTON(_imageButton, OnImageButtonPressed());
@@ -91,6 +102,7 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_BUTTON(_deleteButton, OnDeleteButtonPressed());
 
   std::unique_ptr<PersonalDialogMessageList> _list;
+  std::unique_ptr<VoiceMessagesDriver> _voice;
   std::shared_ptr<PersonalDialogMyMessageData> _currentErrorData;
   bool _isInviteMessage = false;
   uint64_t _topToken = 0;

@@ -8,6 +8,10 @@
 #include "social/messages/MessagesViewHelpers.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/RectTransform.h"
+#include <algorithm>
+#include <cstdio>
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -166,7 +170,6 @@ void PersonalDialogImageTechWidget::SetupData(const std::shared_ptr<Widgets::ASc
 
 void VoiceMessageView::OnCreated() {
   PersonalDialogRowWidget::OnCreated();
-  BindPart(_stateIcon, sceneObject(), "_stateIcon");
 }
 
 void VoiceMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -174,20 +177,76 @@ void VoiceMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementDa
   auto* voice = dynamic_cast<PersonalDialogVoiceMessageData*>(data.get());
   if (!voice || !voice->attachment) return;
   ShowSide(voice->isMyMessage);
-  const int seconds = static_cast<int>(voice->attachment->duration + 0.5f);
-  char length[16];
-  std::snprintf(length, sizeof length, "%d:%02d", seconds / 60, seconds % 60);
-  SetTexts(length, voice->time);
-  if (!_stateIcon) return;
-  switch (voice->viewState) {
-    case VoiceMessageViewState::Playing:
-    case VoiceMessageViewState::Resumed: _stateIcon->SetText("⏸"); break;
-    case VoiceMessageViewState::SendError:
-    case VoiceMessageViewState::DownloadError: _stateIcon->SetText("⚠️"); break;
-    case VoiceMessageViewState::Downloading:
-    case VoiceMessageViewState::Sending: _stateIcon->SetText("⏳"); break;
-    default: _stateIcon->SetText("▶"); break;
+  engine::SceneObject* half = voice->isMyMessage ? _mine : _yours;
+  BindSided(_stateIcon, half, sceneObject(), "_stateIcon");
+  BindSided(_durationText, half, sceneObject(), "_durationText");
+  BindSided(_bgImage, half, sceneObject(), "_bgImage");
+  BindSided(_errorIcon, half, sceneObject(), "_errorIcon");
+  BindSided(_animatedSlider, half, sceneObject(), "_animatedSlider");
+  BindSided(_sliderFill, half, sceneObject(), "_sliderFill");
+  BindSided(_downloadingPanel, half, sceneObject(), "_downloadingPanel");
+  SetTexts("", voice->time);
+  ShowState(*voice);
+}
+
+void VoiceMessageView::ShowState(const PersonalDialogVoiceMessageData& voice) {
+  const VoiceMessageViewState state = voice.viewState;
+  const bool error = state == VoiceMessageViewState::SendError || state == VoiceMessageViewState::DownloadError;
+  const bool waiting = state == VoiceMessageViewState::Downloading || state == VoiceMessageViewState::Sending;
+  if (_stateIcon) {
+    const char* icon = "▶";
+    if (state == VoiceMessageViewState::Playing || state == VoiceMessageViewState::Resumed) icon = "⏸";
+    if (error) icon = "↻";
+    if (waiting) icon = "⏳";
+    if (state == VoiceMessageViewState::Unavailable) icon = "🔇";
+    _stateIcon->SetText(icon);
   }
+  // The label counts the elapsed seconds while the voice plays, its length otherwise.
+  const float duration = voice.attachment ? voice.attachment->duration : 0;
+  const bool running = state == VoiceMessageViewState::Playing || state == VoiceMessageViewState::Resumed ||
+                       state == VoiceMessageViewState::Paused;
+  const float shown = running ? duration * voice.progress : duration;
+  char text[16];
+  std::snprintf(text, sizeof text, "00:%02d", std::max(0, static_cast<int>(shown)));
+  if (_durationText) _durationText->SetText(text);
+  Shown(_errorIcon, error);
+  Shown(_downloadingPanel, state == VoiceMessageViewState::Downloading);
+  Shown(_animatedSlider, state != VoiceMessageViewState::Downloading);
+  if (auto* fill = _sliderFill ? engine::RectTransform::Of(_sliderFill) : nullptr) {
+    auto* track = engine::RectTransform::Of(_animatedSlider);
+    if (track) fill->SetSizeDelta({track->rect().width * std::clamp(voice.progress, 0.0f, 1.0f), fill->sizeDelta().y});
+  }
+  if (_bgImage) {
+    const engine::Color mine = engine::Color::FromBytes(239, 32, 88);
+    const engine::Color yours = engine::Color::FromBytes(243, 237, 250);
+    _bgImage->SetColor(error ? engine::Color::FromBytes(120, 34, 60) : voice.isMyMessage ? mine : yours);
+  }
+}
+
+void VoiceMessageView::Update() {
+  auto voice = std::dynamic_pointer_cast<PersonalDialogVoiceMessageData>(_data);
+  if (!voice || !voice->attachment) return;
+  const bool running = voice->viewState == VoiceMessageViewState::Playing || voice->viewState == VoiceMessageViewState::Resumed;
+  if (!running) {
+    if (voice->viewState == VoiceMessageViewState::Ready && voice->progress != 0) {
+      voice->progress = 0;
+      ShowState(*voice);
+    }
+    return;
+  }
+  const float duration = std::max(voice->attachment->duration, 0.01f);
+  voice->progress += engine::Time::deltaTime() / duration;
+  // The bar's end returns the bubble to its start; the next play resets the service's pair.
+  if (voice->progress >= 1.0f) {
+    voice->progress = 0;
+    voice->viewState = VoiceMessageViewState::Ready;
+  }
+  ShowState(*voice);
+}
+
+VoiceMessageViewState VoiceMessageView::currentState() const {
+  auto* voice = dynamic_cast<PersonalDialogVoiceMessageData*>(_data.get());
+  return voice ? voice->viewState : VoiceMessageViewState::Ready;
 }
 
 std::string VoiceMessageView::GetVoiceRecordId() const {
@@ -197,7 +256,8 @@ std::string VoiceMessageView::GetVoiceRecordId() const {
 
 void VoiceMessageView::OnTap() {
   auto voice = std::dynamic_pointer_cast<PersonalDialogVoiceMessageData>(_data);
-  if (voice && voice->onVoicePressed) voice->onVoicePressed(voice->isMyMessage, voice->attachment, voice->viewState);
+  if (!voice || !voice->onVoicePressed || !IsInteractableState(voice->viewState)) return;
+  voice->onVoicePressed(voice->isMyMessage, voice->attachment, voice->viewState);
 }
 
 void MessageStickerMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {

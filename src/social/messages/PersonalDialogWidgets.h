@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Graphic;
 class Text;
 }  // namespace engine
 
@@ -109,17 +110,29 @@ class PersonalDialogImageTechWidget : public Widgets::ChatMessageWidgetBase {
   engine::SceneObject* _errorText = nullptr;
 };
 
+// A voice bubble: the play button's picture follows the state, the progress bar runs while it
+// plays, and errors show in their own colours.
 class VoiceMessageView : public PersonalDialogRowWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   std::string GetVoiceRecordId() const;
+  VoiceMessageViewState currentState() const;
+  engine::Text* stateIcon() const { return _stateIcon; }
 
  protected:
   void OnCreated() override;
+  void Update() override;
   void OnTap() override;
 
  private:
+  void ShowState(const PersonalDialogVoiceMessageData& voice);
   engine::Text* _stateIcon = nullptr;
+  engine::Text* _durationText = nullptr;
+  engine::Graphic* _bgImage = nullptr;
+  engine::SceneObject* _errorIcon = nullptr;
+  engine::SceneObject* _animatedSlider = nullptr;
+  engine::SceneObject* _sliderFill = nullptr;
+  engine::SceneObject* _downloadingPanel = nullptr;
 };
 
 class MessageStickerMessageWidget : public PersonalDialogRowWidget {

@@ -35,4 +35,16 @@ enum class VoiceMessageViewState {
   Sending = 8,
 };
 
+// A bubble's first look from its file: a message past the files' lifetime cannot be played.
+inline VoiceMessageViewState GetViewStateByFileState(VoiceFileState state) {
+  return state == VoiceFileState::Exists || state == VoiceFileState::AvailableForDownload ? VoiceMessageViewState::Ready
+                                                                                          : VoiceMessageViewState::Unavailable;
+}
+
+// Taps do nothing while the bubble waits or its file is gone.
+inline bool IsInteractableState(VoiceMessageViewState state) {
+  return state != VoiceMessageViewState::Downloading && state != VoiceMessageViewState::Sending &&
+         state != VoiceMessageViewState::Unavailable;
+}
+
 }  // namespace Vorl

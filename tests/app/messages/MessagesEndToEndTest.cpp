@@ -317,3 +317,98 @@ TEST_F(MessagesEndToEndTest, ALockedConversationOpensItsQuestsAndAFailedJoinSays
 
 }  // namespace
 }  // namespace startup_test
+
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/Microphone.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "social/messages/MicRecordPanel.h"
+#include "social/messages/VoicePlaybackService.h"
+#include "social/messages/VoiceRecordService.h"
+
+namespace startup_test {
+namespace {
+
+// The voice bubbles of the conversation, in list order.
+std::vector<std::shared_ptr<PersonalDialogVoiceMessageData>> VoiceBubbles(const PersonalDialogScreenView* view) {
+  std::vector<std::shared_ptr<PersonalDialogVoiceMessageData>> out;
+  for (const auto& e : view->messageList()->elements())
+    if (auto v = std::dynamic_pointer_cast<PersonalDialogVoiceMessageData>(e)) out.push_back(v);
+  return out;
+}
+
+TEST_F(MessagesEndToEndTest, HoldingTheMicrophoneSendsAVoiceMessageAndSlidingLeftCancelsIt) {
+  engine::Microphone::ForceTestSignal(true);
+  engine::Microphone::SetTestSignal(440.0f, 0.5f);
+  StartApp();
+  OpenListFromLobby();
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().voiceRecordService->IsAvailable(); }, 900));
+  std::shared_ptr<ShortProfile> leo;
+  for (int i = 0; i < View<DialogsScreenView>()->classicPage()->scroller()->count(); ++i)
+    if (Row(i)->dialog.userInfo->userId == 7002) leo = Row(i)->dialog.userInfo;
+  ASSERT_TRUE(leo && leo->IsVoiceMessagingAvailable());
+  auto* view = OpenConversation(leo);
+  ASSERT_TRUE(view);
+  MicRecordPanel* panel = view->micRecordPanel();
+  ASSERT_TRUE(panel && panel->sceneObject()->isActiveInTree()) << "voice messages may go to Leo";
+  EXPECT_FALSE(panel->micButton()->isDisabledState());
+  const engine::Vector2 mic =
+      Utils::Extensions::GetScreenRect(engine::RectTransform::Of(panel->micButton()->sceneObject())).center();
+
+  // Hold for two seconds and lift: a sending bubble, then a sent one.
+  const size_t before = VoiceBubbles(view).size();
+  engine::PointerEvents::SendPointerDown(mic);
+  Step(2);
+  ASSERT_TRUE(panel->recordPanel()->isActive()) << "the recording's overlay shows while the finger holds";
+  EXPECT_FALSE(view->inputField()->sceneObject()->isActive());
+  Step(120);
+  EXPECT_EQ(panel->recordDurationText()->text(), "00:02");
+  engine::PointerEvents::SendPointerUp(mic);
+  ASSERT_TRUE(StepUntil([&] { return VoiceBubbles(view).size() == before + 1; }, 600)) << "no bubble for the recording";
+  auto bubble = VoiceBubbles(view).back();
+  EXPECT_TRUE(bubble->isMyMessage);
+  ASSERT_TRUE(StepUntil([&] { return bubble->sendState == SendState::Success; }, 600)) << "the voice message never went";
+  EXPECT_EQ(bubble->viewState, VoiceMessageViewState::Ready);
+  EXPECT_FALSE(panel->recordPanel()->isActive());
+  EXPECT_TRUE(view->inputField()->sceneObject()->isActive());
+  auto sent = server.LastRequest("api/messenger/send_message");
+  ASSERT_TRUE(sent && sent->Part("voiceFile"));
+  EXPECT_EQ(sent->Part("voiceFile")->fileName, bubble->attachment->voiceGuid);
+
+  // A tap plays it from the device; the bubble follows the playback.
+  bubble->onVoicePressed(true, bubble->attachment, bubble->viewState);
+  ASSERT_TRUE(StepUntil([&] { return bubble->viewState == VoiceMessageViewState::Playing; }, 300));
+  Step(60);
+  EXPECT_GT(bubble->progress, 0.4f);
+  bubble->onVoicePressed(true, bubble->attachment, bubble->viewState);
+  EXPECT_EQ(bubble->viewState, VoiceMessageViewState::Paused);
+
+  // Sliding the finger left past the threshold cancels: nothing is sent, a hint says so.
+  const size_t sends = server.RequestCount("api/messenger/send_message");
+  engine::PointerEvents::SendPointerDown(mic);
+  Step(30);
+  engine::PointerEvents::SendPointerMove({mic.x - 40, mic.y});
+  Step(2);
+  EXPECT_EQ(initializer->game().voiceRecordService->recordState().value(), VoiceRecordServiceState::Recording)
+      << "a short slide does not cancel";
+  engine::PointerEvents::SendPointerMove({mic.x - 130, mic.y});
+  Step(2);
+  EXPECT_EQ(initializer->game().voiceRecordService->recordState().value(), VoiceRecordServiceState::Cancelled);
+  ASSERT_TRUE(view->voiceMessageHint() && view->voiceMessageHint()->sceneObject()->isActive());
+  EXPECT_EQ(view->voiceMessageHint()->text()->text(), "Recording cancelled");
+  engine::PointerEvents::SendPointerUp({mic.x - 130, mic.y});
+  Step(120);
+  EXPECT_EQ(server.RequestCount("api/messenger/send_message"), sends) << "a release after the cancel sends nothing";
+  EXPECT_EQ(VoiceBubbles(view).size(), before + 1);
+
+  // Leaving the conversation silences its voice.
+  bubble->onVoicePressed(true, bubble->attachment, VoiceMessageViewState::Ready);
+  ASSERT_TRUE(StepUntil([&] { return bubble->viewState == VoiceMessageViewState::Playing; }, 300));
+  view->sceneObject()->FindChild("_backButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("DialogsScreen"); }, 600));
+  EXPECT_FALSE(initializer->game().voicePlaybackService->IsRecordPlaying(bubble->attachment->voiceGuid));
+}
+
+}  // namespace
+}  // namespace startup_test

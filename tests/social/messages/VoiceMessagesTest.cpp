@@ -20,6 +20,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/Microphone.h"
 #include "net/backend/BackendConnectionSettings.h"
+#include "social/messages/MicRecordPanel.h"
 #include "social/messages/MicrophonePermissionProvider.h"
 #include "social/messages/VoiceFileStorageService.h"
 #include "social/messages/VoicePlaybackService.h"
@@ -388,6 +389,49 @@ TEST_F(VoiceCredentialsTest, OnlyTheBackendAndContentHostsOverHttpsGetTheServerC
       "defaultServerName":"Product"})", &error));
   EXPECT_TRUE(VoicePlaybackService::MayCarryCredentials("http://127.0.0.1:8080/content/voice/a.ogg"));
   EXPECT_FALSE(VoicePlaybackService::MayCarryCredentials("http://10.0.0.1/content/voice/a.ogg"));
+}
+
+}  // namespace
+
+namespace {
+
+class MicRecordPanelTest : public vorltest::EngineTest {};
+
+TEST_F(MicRecordPanelTest, ASlideLeftToTheThresholdCancelsAndASlideRightNeverDoes) {
+  auto* root = engine::SceneObject::Create("Panel");
+  auto* button = engine::SceneObject::Create("_micButton", root)->MakeComponent<Vorl::MicButton>();
+  auto* panel = root->MakeComponent<Vorl::MicRecordPanel>();
+  std::vector<bool> stops;
+  int starts = 0;
+  panel->Setup();
+  panel->Init(30, [&] { ++starts; }, [&](bool cancelled) { stops.push_back(cancelled); });
+  struct Case {
+    const char* name;
+    float toX;
+    std::vector<bool> stops;
+  };
+  // (drag requests, then the end of the drag and the release, each a plain stop)
+  for (const Case& c : std::vector<Case>{{"a slide to the right", 150, {false, false}},
+                                         {"a short slide left", 40, {false, false}},
+                                         {"exactly the threshold", 0, {true, false, false}},
+                                         {"past the threshold", -60, {true, false, false}}}) {
+    stops.clear();
+    button->OnPointerDown();
+    button->OnBeginDrag({100, 0});
+    button->OnProcessDrag({c.toX, 0});
+    button->OnEndDrag();
+    button->OnPointerUp();
+    EXPECT_EQ(stops, c.stops) << c.name;
+  }
+  EXPECT_EQ(starts, 4);
+  // A disabled button asks nothing; its release still reaches the owner, who finds no recording.
+  panel->SetDisabledState(true);
+  stops.clear();
+  button->OnPointerDown();
+  button->OnPointerUp();
+  EXPECT_EQ(starts, 4);
+  EXPECT_EQ(stops, (std::vector<bool>{false}));
+  engine::SceneObject::Destroy(root);
 }
 
 }  // namespace

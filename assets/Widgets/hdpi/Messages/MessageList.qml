@@ -194,28 +194,73 @@ ListView {
                 }
                 Rectangle {
                     objectName: "_mine"
-                    width: 240; height: 70; radius: 35; color: Theme.accent
+                    width: 300; height: 70; radius: 35; color: "transparent"
                     anchors.right: parent.right
+                    Rectangle {
+                        objectName: "_bgImage"
+                        anchors.fill: parent; radius: 35; color: Theme.accent
+                    }
                     Row {
-                        anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
-                        spacing: 12
-                        Text { objectName: "_stateIcon"; text: "▶"; color: "white"; font.pixelSize: 26 }
-                        Text { objectName: "_messageTxt"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
-                        Text { objectName: "_dateTxt"; color: "#ffe0ea"; font { family: Theme.fontFamily; pixelSize: 14 }
+                        anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                        spacing: 10
+                        Text { objectName: "_stateIcon"; text: "▶"; color: "white"; font.pixelSize: 26
+                               anchors.verticalCenter: parent.verticalCenter }
+                        Item {
+                            width: 110; height: 24
+                            anchors.verticalCenter: parent.verticalCenter
+                            Rectangle {
+                                objectName: "_animatedSlider"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width; height: 6; radius: 3; color: "#ff9ab5"
+                                Rectangle { objectName: "_sliderFill"; width: 0; height: parent.height; radius: 3; color: "white" }
+                            }
+                            Text { objectName: "_downloadingPanel"; visible: false; anchors.centerIn: parent
+                                   text: "Loading…"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
+                        }
+                        Text { objectName: "_durationText"; text: "00:00"; color: "white"
+                               anchors.verticalCenter: parent.verticalCenter
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                        Text { objectName: "_errorIcon"; visible: false; text: "⚠️"; font.pixelSize: 18
                                anchors.verticalCenter: parent.verticalCenter }
                     }
+                    Text { objectName: "_dateTxt"; color: "#ffe0ea"
+                           anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 6 }
+                           font { family: Theme.fontFamily; pixelSize: 12 } }
                 }
                 Rectangle {
                     objectName: "_yours"
-                    width: 240; height: 70; radius: 35; color: Theme.panelSoft
+                    width: 300; height: 70; radius: 35; color: "transparent"
+
+                    Rectangle {
+                        objectName: "_bgImage"
+                        anchors.fill: parent; radius: 35; color: Theme.panelSoft
+                    }
                     Row {
-                        anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
-                        spacing: 12
-                        Text { text: "▶"; color: Theme.accent; font.pixelSize: 26 }
-                        Text { objectName: "_messageTxt"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
-                        Text { objectName: "_dateTxt"; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 14 }
+                        anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                        spacing: 10
+                        Text { objectName: "_stateIcon"; text: "▶"; color: Theme.accent; font.pixelSize: 26
+                               anchors.verticalCenter: parent.verticalCenter }
+                        Item {
+                            width: 110; height: 24
+                            anchors.verticalCenter: parent.verticalCenter
+                            Rectangle {
+                                objectName: "_animatedSlider"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width; height: 6; radius: 3; color: "#e2d6f0"
+                                Rectangle { objectName: "_sliderFill"; width: 0; height: parent.height; radius: 3; color: Theme.accent }
+                            }
+                            Text { objectName: "_downloadingPanel"; visible: false; anchors.centerIn: parent
+                                   text: "Loading…"; color: Theme.accent; font { family: Theme.fontFamily; pixelSize: 14 } }
+                        }
+                        Text { objectName: "_durationText"; text: "00:00"; color: Theme.accent
+                               anchors.verticalCenter: parent.verticalCenter
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                        Text { objectName: "_errorIcon"; visible: false; text: "⚠️"; font.pixelSize: 18
                                anchors.verticalCenter: parent.verticalCenter }
                     }
+                    Text { objectName: "_dateTxt"; color: Theme.textOnLightDim
+                           anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 6 }
+                           font { family: Theme.fontFamily; pixelSize: 12 } }
                 }
             }
         }

@@ -1,0 +1,225 @@
+#include "social/messages/VoiceMessagesDriver.h"
+
+#include <cmath>
+
+#include "core/reactive/ReactiveProperty.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/player/ShortProfile.h"
+#include "net/records/ChatLineRecords.h"
+#include "social/messages/MessagesViewHelpers.h"
+#include "social/messages/MicRecordPanel.h"
+#include "social/messages/MicrophonePermissionProvider.h"
+#include "social/messages/PersonalDialogMessageList.h"
+#include "social/messages/VoiceFileStorageService.h"
+#include "social/messages/VoicePlaybackService.h"
+#include "social/messages/VoiceRecordService.h"
+
+namespace Vorl {
+
+using MessagesViews::Shown;
+using MessagesViews::Text;
+
+namespace {
+
+VoiceMessageViewState ViewStateOf(PlaybackServiceState state) {
+  switch (state) {
+    case PlaybackServiceState::Playing: return VoiceMessageViewState::Playing;
+    case PlaybackServiceState::Resumed: return VoiceMessageViewState::Resumed;
+    case PlaybackServiceState::Paused: return VoiceMessageViewState::Paused;
+    case PlaybackServiceState::Ready: break;
+  }
+  return VoiceMessageViewState::Ready;
+}
+
+}  // namespace
+
+VoiceMessagesDriver::VoiceMessagesDriver(VoiceServices services, MicRecordPanel* panel, VoiceMessageHint* hint,
+                                         PersonalDialogMessageList* list, std::string from)
+    : _services(services), _panel(panel), _hint(hint), _list(list), _from(std::move(from)) {}
+
+VoiceMessagesDriver::~VoiceMessagesDriver() { Stop(); }
+
+float VoiceMessagesDriver::PartnerMaxDuration() const {
+  const auto& settings = _partner ? _partner->voiceMessageSettings : nullptr;
+  if (settings && settings->maxDuration > 0) return settings->maxDuration;
+  return _services.recorder ? _services.recorder->GetMaxRecordTimeFromConfig() : VoiceRecordService::DEFAULT_REC_LENGTH;
+}
+
+VoiceFileState VoiceMessagesDriver::FileState(const std::string& voiceGuid, uint64_t messageTs) const {
+  return _services.storage ? _services.storage->GetVoiceFileState(voiceGuid, messageTs) : VoiceFileState::AvailableForDownload;
+}
+
+void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
+  Stop();
+  _partner = std::move(partner);
+  if (_hint) Shown(_hint->sceneObject(), false);
+  auto* recorder = _services.recorder;
+  if (!_panel) return;
+  if (!recorder || !recorder->IsAvailable()) {
+    Shown(_panel->sceneObject(), false);
+    return;
+  }
+  _panel->Setup();
+  if (!_partner || !_partner->IsVoiceMessagingAvailable()) {
+    _panel->SetDisabledState(true);
+    return;
+  }
+  std::weak_ptr<char> life = _life;
+  _panel->Init(
+      PartnerMaxDuration(), [this, life] { if (!life.expired()) OnStartRequest(); },
+      [this, life](bool cancelled) { if (!life.expired()) OnStopRequest(cancelled); });
+  _panel->SetDisabledState(false);
+
+  using StateProperty = RX::ReadOnlyReactiveProperty<VoiceRecordServiceState>;
+  auto state = recorder->recordState().Subscribe(StateProperty::ChangeHandler([this, life](const VoiceRecordServiceState& s) {
+    if (!life.expired()) OnRecordState(s);
+  }));
+  auto time = recorder->recordTime().Subscribe(RX::ReadOnlyReactiveProperty<float>::ChangeHandler([this, life](const float& t) {
+    if (!life.expired() && _panel) _panel->UpdateRecordTime(t);
+  }));
+  _subscriptions.push_back([state, time] {
+    state->Dispose();
+    time->Dispose();
+  });
+
+  if (auto* storage = _services.storage) {
+    const uint64_t saved = storage->onFileSaved.Add(
+        [this, life](const Network::VoiceFile& file, const uint64_t& at, const VoiceFileState& s) {
+          if (life.expired() || s != VoiceFileState::RecordSaved || !_list || !_services.recorder) return;
+          auto bubble = std::make_shared<PersonalDialogVoiceMessageData>();
+          bubble->isMyMessage = true;
+          bubble->time = at;
+          bubble->attachment = std::make_shared<AttachmentVoice>();
+          bubble->attachment->voiceGuid = file.guid;
+          bubble->attachment->duration = file.duration;
+          bubble->voiceFileState = VoiceFileState::Exists;
+          bubble->sendState = SendState::Sending;
+          bubble->viewState = VoiceMessageViewState::Sending;
+          bubble->onVoicePressed = [this, life](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState v) {
+            if (!life.expired()) OnVoicePressed(mine, a, v);
+          };
+          _list->AddElementAtBottom(bubble);
+          _services.recorder->SendVoiceData(_partner, file);
+        });
+    _subscriptions.push_back([storage, saved] { storage->onFileSaved.RemoveRegistration(saved); });
+  }
+  const uint64_t sends = recorder->onVoiceSendStateChanged.Add(
+      [this, life](const std::string& id, const SendState& s, const bool& isMaxDuration) {
+        if (life.expired() || !_list) return;
+        _list->UpdateVoiceState(id, [s](PersonalDialogVoiceMessageData& v) {
+          v.sendState = s;
+          if (s == SendState::Sending) v.viewState = VoiceMessageViewState::Sending;
+          if (s == SendState::Success) v.viewState = VoiceMessageViewState::Ready;
+          if (s == SendState::Error) v.viewState = VoiceMessageViewState::SendError;
+          v.isError = s == SendState::Error;
+        });
+        if (s == SendState::Success && isMaxDuration) {
+          std::string text = Text("ostrel_voice_msg_sent_text", "Voice message sent. Max duration: {amount} sec.");
+          const auto at = text.find("{amount}");
+          if (at != std::string::npos) text.replace(at, 8, std::to_string(static_cast<int>(PartnerMaxDuration())));
+          ShowHint(text);
+        }
+      });
+  _subscriptions.push_back([recorder, sends] { recorder->onVoiceSendStateChanged.RemoveRegistration(sends); });
+
+  if (auto* playback = _services.playback) {
+    using PairProperty = RX::ReadOnlyReactiveProperty<VoicePlaybackService::PlaybackPair>;
+    auto pairs = playback->currentPlayBackState().Subscribe(
+        PairProperty::ChangeHandler([this, life](const VoicePlaybackService::PlaybackPair& p) {
+          if (life.expired() || !_list || p.first.empty()) return;
+          const VoiceMessageViewState view = ViewStateOf(p.second);
+          _list->UpdateVoiceState(p.first, [view](PersonalDialogVoiceMessageData& v) { v.viewState = view; });
+        }));
+    const uint64_t downloads = playback->onDownloadStateChanged.Add([this, life](const std::string& id, const DownloadState& s) {
+      if (life.expired() || !_list) return;
+      const VoiceMessageViewState view = s == DownloadState::Started   ? VoiceMessageViewState::Downloading
+                                         : s == DownloadState::Finished ? VoiceMessageViewState::Ready
+                                                                        : VoiceMessageViewState::DownloadError;
+      _list->UpdateVoiceState(id, [view](PersonalDialogVoiceMessageData& v) { v.viewState = view; });
+      if (s == DownloadState::Error) ShowHint(Text("ostrel_voice_msg_playback_err_text", "Playback error. Try later!"));
+    });
+    _subscriptions.push_back([pairs, playback, downloads] {
+      pairs->Dispose();
+      playback->onDownloadStateChanged.RemoveRegistration(downloads);
+    });
+  }
+}
+
+void VoiceMessagesDriver::Stop() {
+  auto subscriptions = std::move(_subscriptions);
+  _subscriptions.clear();
+  for (auto& s : subscriptions) s();
+  if (!subscriptions.empty()) {
+    if (_services.playback) _services.playback->TryResetCurrentPlayback();
+    // A recording held while the conversation goes ends without a message.
+    if (_services.recorder && _services.recorder->recordState().value() == VoiceRecordServiceState::Recording)
+      _services.recorder->TryCancelRecord();
+    if (_panel) _panel->OnRecordFinished();
+  }
+}
+
+void VoiceMessagesDriver::OnStartRequest() {
+  auto* recorder = _services.recorder;
+  if (!recorder) return;
+  if (!recorder->HasUserPermission()) {
+    if (_services.permission && !_services.permission->isPermissionRequested()) recorder->RequestPermission(nullptr);
+    if (_panel) _panel->SetMicIconVisibility(true);
+    return;
+  }
+  const auto& settings = _partner ? _partner->voiceMessageSettings : nullptr;
+  recorder->TryStartRecord(settings ? settings->maxDuration : 0);
+}
+
+void VoiceMessagesDriver::OnStopRequest(bool isCancelled) {
+  if (!_services.recorder) return;
+  if (isCancelled)
+    _services.recorder->TryCancelRecord();
+  else
+    _services.recorder->TryStopRecord(true);
+}
+
+void VoiceMessagesDriver::OnRecordState(VoiceRecordServiceState state) {
+  if (!_panel) return;
+  switch (state) {
+    case VoiceRecordServiceState::Recording: _panel->OnRecordStarted(); break;
+    case VoiceRecordServiceState::Cancelled:
+      ShowHint(Text("ostrel_voice_msg_cancel_text", "Recording cancelled"));
+      _panel->OnRecordFinished();
+      break;
+    case VoiceRecordServiceState::FinishedByTimer:
+    case VoiceRecordServiceState::FinishedByUser: _panel->OnRecordFinished(); break;
+    case VoiceRecordServiceState::None: break;
+  }
+}
+
+void VoiceMessagesDriver::ShowHint(const std::string& text) {
+  if (!_hint) return;
+  _hint->Show(text, nullptr);
+  Shown(_hint->sceneObject(), true);
+}
+
+void VoiceMessagesDriver::OnVoicePressed(bool isMine, const std::shared_ptr<AttachmentVoice>& attachment,
+                                         VoiceMessageViewState state) {
+  (void)isMine;
+  if (!attachment) return;
+  auto* playback = _services.playback;
+  switch (state) {
+    case VoiceMessageViewState::Ready:
+    case VoiceMessageViewState::DownloadError:
+      if (playback) playback->RequestPlayVoiceData(attachment->voiceGuid, attachment->urlFull, attachment->duration, _from);
+      break;
+    case VoiceMessageViewState::Playing:
+    case VoiceMessageViewState::Resumed:
+      if (playback) playback->TryPauseByGuid(attachment->voiceGuid);
+      break;
+    case VoiceMessageViewState::Paused:
+      if (playback) playback->ResumePlayByGuid(attachment->voiceGuid, attachment->urlFull, attachment->duration);
+      break;
+    case VoiceMessageViewState::SendError:
+      if (_services.recorder) _services.recorder->ResendVoiceByGuid(_partner, attachment->voiceGuid);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace Vorl

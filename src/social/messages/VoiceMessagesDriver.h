@@ -1,0 +1,69 @@
+#pragma once
+// What a conversation does with voice messages, written once for the conversation screen and the
+// in-room messenger: it drives the record panel from the recorder, turns a saved recording into a
+// sending bubble, maps the services' events onto the bubbles of its list, and answers a bubble's
+// tap by its state.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "social/messages/VoiceStates.h"
+
+namespace Vorl {
+
+class MicRecordPanel;
+class MicrophonePermissionProvider;
+class PersonalDialogMessageList;
+class ShortProfile;
+class VoiceFileStorageService;
+class VoiceMessageHint;
+class VoicePlaybackService;
+class VoiceRecordService;
+struct AttachmentVoice;
+
+struct VoiceServices {
+  VoiceRecordService* recorder = nullptr;
+  VoicePlaybackService* playback = nullptr;
+  VoiceFileStorageService* storage = nullptr;
+  MicrophonePermissionProvider* permission = nullptr;
+};
+
+class VoiceMessagesDriver {
+ public:
+  // `from`: the place name the playback's statistics carry. `hint` may be null (no hints).
+  VoiceMessagesDriver(VoiceServices services, MicRecordPanel* panel, VoiceMessageHint* hint, PersonalDialogMessageList* list,
+                      std::string from);
+  ~VoiceMessagesDriver();
+  VoiceMessagesDriver(const VoiceMessagesDriver&) = delete;
+  VoiceMessagesDriver& operator=(const VoiceMessagesDriver&) = delete;
+
+  // The conversation shows `partner`: the panel is set up for it and the services are followed.
+  void Start(std::shared_ptr<ShortProfile> partner);
+  // The conversation closes: nothing plays or records on, and no event reaches the list.
+  void Stop();
+
+  // A bubble's tap, by its state.
+  void OnVoicePressed(bool isMine, const std::shared_ptr<AttachmentVoice>& attachment, VoiceMessageViewState state);
+  // The file state of a message's voice, for the list's new bubbles.
+  VoiceFileState FileState(const std::string& voiceGuid, uint64_t messageTs) const;
+  float PartnerMaxDuration() const;
+
+ private:
+  void OnStartRequest();
+  void OnStopRequest(bool isCancelled);
+  void OnRecordState(VoiceRecordServiceState state);
+  void ShowHint(const std::string& text);
+
+  VoiceServices _services;
+  MicRecordPanel* _panel;
+  VoiceMessageHint* _hint;
+  PersonalDialogMessageList* _list;
+  std::string _from;
+  std::shared_ptr<ShortProfile> _partner;
+  std::vector<std::function<void()>> _subscriptions;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+}  // namespace Vorl
