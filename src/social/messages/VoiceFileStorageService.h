@@ -73,6 +73,9 @@ class VoiceFileStorageService {
   // worker; `done` (may be empty) runs on the main thread once all have finished.
   void ClearOldFilesAsync(const std::string& recordsDirPath, uint64_t maxFileLifeTime, std::function<void()> done = {});
 
+  // Ends with the service: subscribers check it before they unsubscribe.
+  std::weak_ptr<char> lifetime() const { return _life; }
+
  private:
   void WriteAndReport(const std::string& recordId, std::string bytes, float duration, VoiceFileState saved,
                       VoiceFileState failed);

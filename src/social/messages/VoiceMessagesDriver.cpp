@@ -35,9 +35,17 @@ VoiceMessageViewState ViewStateOf(PlaybackServiceState state) {
 
 VoiceMessagesDriver::VoiceMessagesDriver(VoiceServices services, MicRecordPanel* panel, VoiceMessageHint* hint,
                                          PersonalDialogMessageList* list, std::string from)
-    : _services(services), _panel(panel), _hint(hint), _list(list), _from(std::move(from)) {}
+    : _services(services), _panelRaw(panel), _hintRaw(hint), _list(list), _from(std::move(from)) {
+  if (panel) _panelAlive = panel->lifeToken();
+  if (hint) _hintAlive = hint->lifeToken();
+  if (_services.recorder) _recorderAlive = _services.recorder->lifetime();
+  if (_services.playback) _playbackAlive = _services.playback->lifetime();
+}
 
 VoiceMessagesDriver::~VoiceMessagesDriver() { Stop(); }
+
+MicRecordPanel* VoiceMessagesDriver::Panel() const { return _panelAlive.expired() ? nullptr : _panelRaw; }
+VoiceMessageHint* VoiceMessagesDriver::Hint() const { return _hintAlive.expired() ? nullptr : _hintRaw; }
 
 float VoiceMessagesDriver::PartnerMaxDuration() const {
   const auto& settings = _partner ? _partner->voiceMessageSettings : nullptr;
@@ -52,32 +60,33 @@ VoiceFileState VoiceMessagesDriver::FileState(const std::string& voiceGuid, uint
 void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
   Stop();
   _partner = std::move(partner);
-  if (_hint) Shown(_hint->sceneObject(), false);
+  if (Hint()) Shown(Hint()->sceneObject(), false);
   auto* recorder = _services.recorder;
-  if (!_panel) return;
+  if (!Panel()) return;
   if (!recorder || !recorder->IsAvailable()) {
-    Shown(_panel->sceneObject(), false);
+    Shown(Panel()->sceneObject(), false);
     return;
   }
-  _panel->Setup();
+  Panel()->Setup();
   if (!_partner || !_partner->IsVoiceMessagingAvailable()) {
-    _panel->SetDisabledState(true);
+    Panel()->SetDisabledState(true);
     return;
   }
   std::weak_ptr<char> life = _life;
-  _panel->Init(
+  Panel()->Init(
       PartnerMaxDuration(), [this, life] { if (!life.expired()) OnStartRequest(); },
       [this, life](bool cancelled) { if (!life.expired()) OnStopRequest(cancelled); });
-  _panel->SetDisabledState(false);
+  Panel()->SetDisabledState(false);
 
   using StateProperty = RX::ReadOnlyReactiveProperty<VoiceRecordServiceState>;
   auto state = recorder->recordState().Subscribe(StateProperty::ChangeHandler([this, life](const VoiceRecordServiceState& s) {
     if (!life.expired()) OnRecordState(s);
   }));
   auto time = recorder->recordTime().Subscribe(RX::ReadOnlyReactiveProperty<float>::ChangeHandler([this, life](const float& t) {
-    if (!life.expired() && _panel) _panel->UpdateRecordTime(t);
+    if (!life.expired() && Panel()) Panel()->UpdateRecordTime(t);
   }));
-  _subscriptions.push_back([state, time] {
+  _subscriptions.push_back([state, time, alive = recorder->lifetime()] {
+    if (alive.expired()) return;
     state->Dispose();
     time->Dispose();
   });
@@ -101,7 +110,9 @@ void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
           _list->AddElementAtBottom(bubble);
           _services.recorder->SendVoiceData(_partner, file);
         });
-    _subscriptions.push_back([storage, saved] { storage->onFileSaved.RemoveRegistration(saved); });
+    _subscriptions.push_back([storage, saved, alive = storage->lifetime()] {
+      if (!alive.expired()) storage->onFileSaved.RemoveRegistration(saved);
+    });
   }
   const uint64_t sends = recorder->onVoiceSendStateChanged.Add(
       [this, life](const std::string& id, const SendState& s, const bool& isMaxDuration) {
@@ -120,7 +131,9 @@ void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
           ShowHint(text);
         }
       });
-  _subscriptions.push_back([recorder, sends] { recorder->onVoiceSendStateChanged.RemoveRegistration(sends); });
+  _subscriptions.push_back([recorder, sends, alive = recorder->lifetime()] {
+    if (!alive.expired()) recorder->onVoiceSendStateChanged.RemoveRegistration(sends);
+  });
 
   if (auto* playback = _services.playback) {
     using PairProperty = RX::ReadOnlyReactiveProperty<VoicePlaybackService::PlaybackPair>;
@@ -138,7 +151,8 @@ void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
       _list->UpdateVoiceState(id, [view](PersonalDialogVoiceMessageData& v) { v.viewState = view; });
       if (s == DownloadState::Error) ShowHint(Text("ostrel_voice_msg_playback_err_text", "Playback error. Try later!"));
     });
-    _subscriptions.push_back([pairs, playback, downloads] {
+    _subscriptions.push_back([pairs, playback, downloads, alive = playback->lifetime()] {
+      if (alive.expired()) return;
       pairs->Dispose();
       playback->onDownloadStateChanged.RemoveRegistration(downloads);
     });
@@ -150,11 +164,12 @@ void VoiceMessagesDriver::Stop() {
   _subscriptions.clear();
   for (auto& s : subscriptions) s();
   if (!subscriptions.empty()) {
-    if (_services.playback) _services.playback->TryResetCurrentPlayback();
+    if (_services.playback && !_playbackAlive.expired()) _services.playback->TryResetCurrentPlayback();
     // A recording held while the conversation goes ends without a message.
-    if (_services.recorder && _services.recorder->recordState().value() == VoiceRecordServiceState::Recording)
+    if (_services.recorder && !_recorderAlive.expired() &&
+        _services.recorder->recordState().value() == VoiceRecordServiceState::Recording)
       _services.recorder->TryCancelRecord();
-    if (_panel) _panel->OnRecordFinished();
+    if (Panel()) Panel()->OnRecordFinished();
   }
 }
 
@@ -163,7 +178,7 @@ void VoiceMessagesDriver::OnStartRequest() {
   if (!recorder) return;
   if (!recorder->HasUserPermission()) {
     if (_services.permission && !_services.permission->isPermissionRequested()) recorder->RequestPermission(nullptr);
-    if (_panel) _panel->SetMicIconVisibility(true);
+    if (Panel()) Panel()->SetMicIconVisibility(true);
     return;
   }
   const auto& settings = _partner ? _partner->voiceMessageSettings : nullptr;
@@ -179,23 +194,23 @@ void VoiceMessagesDriver::OnStopRequest(bool isCancelled) {
 }
 
 void VoiceMessagesDriver::OnRecordState(VoiceRecordServiceState state) {
-  if (!_panel) return;
+  if (!Panel()) return;
   switch (state) {
-    case VoiceRecordServiceState::Recording: _panel->OnRecordStarted(); break;
+    case VoiceRecordServiceState::Recording: Panel()->OnRecordStarted(); break;
     case VoiceRecordServiceState::Cancelled:
       ShowHint(Text("ostrel_voice_msg_cancel_text", "Recording cancelled"));
-      _panel->OnRecordFinished();
+      Panel()->OnRecordFinished();
       break;
     case VoiceRecordServiceState::FinishedByTimer:
-    case VoiceRecordServiceState::FinishedByUser: _panel->OnRecordFinished(); break;
+    case VoiceRecordServiceState::FinishedByUser: Panel()->OnRecordFinished(); break;
     case VoiceRecordServiceState::None: break;
   }
 }
 
 void VoiceMessagesDriver::ShowHint(const std::string& text) {
-  if (!_hint) return;
-  _hint->Show(text, nullptr);
-  Shown(_hint->sceneObject(), true);
+  if (!Hint()) return;
+  Hint()->Show(text, nullptr);
+  Shown(Hint()->sceneObject(), true);
 }
 
 void VoiceMessagesDriver::OnVoicePressed(bool isMine, const std::shared_ptr<AttachmentVoice>& attachment,

@@ -57,12 +57,19 @@ class VoiceMessagesDriver {
   void ShowHint(const std::string& text);
 
   VoiceServices _services;
-  MicRecordPanel* _panel;
-  VoiceMessageHint* _hint;
+  // The panel and hint are the screen's parts: they may go before the driver does.
+  MicRecordPanel* Panel() const;
+  VoiceMessageHint* Hint() const;
+  MicRecordPanel* _panelRaw;
+  std::weak_ptr<void> _panelAlive;
+  VoiceMessageHint* _hintRaw;
+  std::weak_ptr<void> _hintAlive;
   PersonalDialogMessageList* _list;
   std::string _from;
   std::shared_ptr<ShortProfile> _partner;
   std::vector<std::function<void()>> _subscriptions;
+  std::weak_ptr<char> _recorderAlive;
+  std::weak_ptr<char> _playbackAlive;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

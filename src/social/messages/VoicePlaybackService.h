@@ -61,6 +61,9 @@ class VoicePlaybackService {
   // own host or a content host over https, or to this machine.
   static bool MayCarryCredentials(const std::string& url);
 
+  // Ends with the service: subscribers check it before they unsubscribe.
+  std::weak_ptr<char> lifetime() const { return _life; }
+
  private:
   void OnRecordStateChanged(VoiceRecordServiceState state);
   void OnDownloadedFileSaved(const Network::VoiceFile& voiceFile, uint64_t createTs, VoiceFileState fileState);

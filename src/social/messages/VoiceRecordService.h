@@ -75,6 +75,9 @@ class VoiceRecordService {
   // The capture device a granted permission picked; empty for the default.
   const std::string& micDevice() const { return _micDevice; }
 
+  // Ends with the service: subscribers check it before they unsubscribe.
+  std::weak_ptr<char> lifetime() const { return _life; }
+
  private:
   void OnMicrophonePermissionResult(bool isGranted);
   void RunRecordTimer(float duration);

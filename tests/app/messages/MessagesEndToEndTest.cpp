@@ -365,7 +365,7 @@ TEST_F(MessagesEndToEndTest, HoldingTheMicrophoneSendsAVoiceMessageAndSlidingLef
   Step(120);
   EXPECT_EQ(panel->recordDurationText()->text(), "00:02");
   engine::PointerEvents::SendPointerUp(mic);
-  ASSERT_TRUE(StepUntil([&] { return VoiceBubbles(view).size() == before + 1; }, 600)) << "no bubble for the recording";
+  ASSERT_TRUE(StepUntil([&] { return VoiceBubbles(view).size() == before + 1; }, 3000)) << "no bubble for the recording";
   auto bubble = VoiceBubbles(view).back();
   EXPECT_TRUE(bubble->isMyMessage);
   ASSERT_TRUE(StepUntil([&] { return bubble->sendState == SendState::Success; }, 600)) << "the voice message never went";

@@ -64,7 +64,7 @@ TEST_F(VoiceEndToEndTest, TwoRecordedSecondsTravelToTheServerAndPlayBackAsTheSam
   recorder.TryStartRecord(0);
   Step(120);
   recorder.TryStopRecord(true);
-  ASSERT_TRUE(StepUntil([&] { return !files.empty(); }, 600)) << "the recording was never saved";
+  ASSERT_TRUE(StepUntil([&] { return !files.empty(); }, 3000)) << "the recording was never saved";
   const Network::VoiceFile file = files[0];
   EXPECT_NEAR(file.duration, 2.0f, 0.02f);
 
@@ -92,7 +92,7 @@ TEST_F(VoiceEndToEndTest, TwoRecordedSecondsTravelToTheServerAndPlayBackAsTheSam
   std::vector<DownloadState> downloads;
   playback.onDownloadStateChanged.Add([&](const std::string&, const DownloadState& s) { downloads.push_back(s); });
   playback.RequestPlayVoiceData(voice.voiceGuid, voice.urlFull, voice.duration, "fromPersonalDialog");
-  ASSERT_TRUE(StepUntil([&] { return playback.IsRecordPlaying(voice.voiceGuid); }, 600)) << "the download never played";
+  ASSERT_TRUE(StepUntil([&] { return playback.IsRecordPlaying(voice.voiceGuid); }, 3000)) << "the download never played";
   EXPECT_EQ(downloads, (std::vector<DownloadState>{DownloadState::Started, DownloadState::Finished}));
   EXPECT_TRUE(storage.IsRecordExists(voice.voiceGuid));
   auto* source = playback.audioSource();

@@ -82,9 +82,14 @@ class VoiceTest : public vorltest::EngineTest {
       if (l.find(part) != std::string::npos) return true;
     return false;
   }
-  // Steps frames until `done`, letting the workers finish between them.
+  // Steps frames until `done`, letting the workers (encoding, files) finish between them, so a
+  // loaded machine only makes the test slower.
   static bool Until(const std::function<bool()>& done, int frames = 600) {
-    return engine::Engine::StepUntil(done, frames);
+    for (int i = 0; i < frames && !done(); ++i) {
+      engine::ThreadPool::WaitForIdle(200);
+      engine::Engine::Step(1);
+    }
+    return done();
   }
   int logToken = 0;
   std::mutex logMutex;
