@@ -11,6 +11,7 @@
 
 #include "engine/device/Log.h"
 #include "gallery/GalleryLeastForms.h"
+#include "gallery/GalleryRecords.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
@@ -33,9 +34,13 @@ bool Ended(const Vorl::UI::AsyncTaskPtr& task) {
   return task->state() == AsyncTask::State::Processed || task->state() == AsyncTask::State::Failed;
 }
 
+// The record the current picture's models were handed; it outlives their scene, which goes first.
+std::shared_ptr<Vorl::Game> shownRecord;
+
 // Returns the failure text, empty on success.
 std::string Render(const GallerySample& sample, const std::filesystem::path& file) {
   engine::Engine::ResetForTests();
+  shownRecord.reset();
   // The module registry outlives the scene: a sample that opens features leaves none to the next.
   Vorl::Config::ModulesConfig::instance().Reset();
   // Dialogs are pictured over a screen, as players see them.
@@ -46,6 +51,10 @@ std::string Render(const GallerySample& sample, const std::filesystem::path& fil
     }
   }
   auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+  if (const vorlgallery::SampleRecord* record = vorlgallery::FindSampleRecord(sample.type->name(), sample.caseName)) {
+    shownRecord = record->make();
+    manager->SetupDependencies(shownRecord.get());
+  }
   engine::Engine::Step(1);
   const std::any parameter = sample.parameter ? sample.parameter() : std::any();
   auto task = sample.type->kind() == UiKind::Screen ? manager->ShowScreen(sample.type, parameter)
@@ -130,6 +139,7 @@ int main(int argc, char** argv) {
     }
     const int warningsBefore = engine::Ui::qmlWarningCount();
     engine::Engine::ResetForTests();
+    shownRecord.reset();
     if (engine::Ui::qmlWarningCount() != warningsBefore) {
       ++failures;
       std::cout << "FAIL  the last picture's teardown: QML warnings (logged above)\n";

@@ -67,11 +67,7 @@ void LobbyButtonComplex::UpdateTimer(int64_t endTimeSeconds) {
 
 // ---- SwitchButtonView
 
-void SwitchButtonView::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_icon, "_icon");
-  parts.BindOptional(_back, "_back");
-}
+void SwitchButtonView::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void SwitchButtonView::SetMode(bool enabledButton) {
   if (_icon) _icon->SetSprite(enabledButton ? _enabledIcon : _disabledIcon);

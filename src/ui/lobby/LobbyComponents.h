@@ -48,7 +48,7 @@ class LobbyButtonComplex : public Vorl::Utils::ValidateComponent, public Declare
   int _clickToken = 0;
 };
 
-class SwitchButtonView : public engine::Component {
+class SwitchButtonView : public engine::Component, public DeclaredParts {
  public:
   std::string _disabledBack, _enabledBack, _disabledIcon, _enabledIcon;
   void SetMode(bool enabledButton);
@@ -58,8 +58,8 @@ class SwitchButtonView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Image* _icon = nullptr;
-  engine::Image* _back = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _icon);
+  VORL_DECLARED_OPTIONAL_PART(engine::Image, _back);
 };
 
 // Turns its rectangle about the axis into the screen, `rotateSpeed` degrees a second.

@@ -89,10 +89,8 @@ void LobbyTutorialLockPanel::Hide() {
 // ---- HintPopup
 
 void HintPopup::OnCreated() {
-  const engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_arrow, "_arrow");
-  if (!_popupAnimator) _popupAnimator = parts.Find<engine::Animator>("_popupAnimator");
-  if (!_popupAnimator) _popupAnimator = sceneObject()->FindComponent<engine::Animator>();
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _animator = _popupAnimator ? _popupAnimator.get() : sceneObject()->FindComponent<engine::Animator>();
   _thisTransform = engine::RectTransform::Of(sceneObject());
 }
 
@@ -102,7 +100,7 @@ void HintPopup::OnDestroy() {
 
 void HintPopup::SetVisible(bool value) {
   _visible = value;
-  if (_popupAnimator) _popupAnimator->SetBool("visible", value);
+  if (_animator) _animator->SetBool("visible", value);
 }
 
 void HintPopup::OnHintButtonPressed() {

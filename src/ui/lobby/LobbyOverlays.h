@@ -8,6 +8,7 @@
 
 #include "engine/loop/Routine.h"
 
+#include "engine/ui/Animator.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
 #include "engine/loop/Scene.h"
@@ -16,7 +17,6 @@
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 
 namespace engine {
-class Animator;
 class RectTransform;
 }  // namespace engine
 
@@ -95,7 +95,7 @@ class LobbyTutorialLockPanel : public engine::Component {
 
 // A "?" hint that opens on its button, closes by itself after 3 s, and keeps one hint open at a
 // time across all of them.
-class HintPopup : public engine::Component {
+class HintPopup : public engine::Component, public DeclaredParts {
  public:
   static constexpr float _timer = 3.0f;
   void OnHintButtonPressed();
@@ -113,9 +113,11 @@ class HintPopup : public engine::Component {
  private:
   engine::Routine CloseLater();
   void SetVisible(bool value);
-  // Drives the bubble's "visible" parameter; its own animator unless the layout names another.
-  engine::Animator* _popupAnimator = nullptr;
-  engine::SceneObject* _arrow = nullptr;
+  // The layout may name the animator that drives the bubble's "visible" parameter; without one
+  // the hint's own animator drives it.
+  VORL_OPTIONAL_PART(engine::Animator, _popupAnimator);
+  VORL_OPTIONAL_PART(engine::SceneObject, _arrow);
+  engine::Animator* _animator = nullptr;
   static inline engine::Weak<HintPopup> _currentHint;
   engine::RectTransform* _thisTransform = nullptr;
   bool _visible = false;
