@@ -26,10 +26,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"DialogLockQuestsDialog", "social dialogs"},
     {"EventGalleryDialog", "leagues, the season pass and tasks"},
     {"FreeNoviceCoinsDialog", "leagues, the season pass and tasks"},
-    // Their pictures free the screen's model before its view in the gallery's reset; held back
-    // until that teardown is mended.
-    {"GuestsScreen", "profiles and social lists"},
-    {"PeekGuestsScreen", "profiles and social lists"},
     {"IapsNotInitializedDialog", "purchases, offers and sales"},
     {"InterviewDialog", "room games"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},

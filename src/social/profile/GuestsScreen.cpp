@@ -71,6 +71,10 @@ std::vector<Guest> GallerySampleGuests() {
 }
 
 // Loads a visitors list into `shown` and the guest store; a failed request leaves both as they were.
+// Callers name their callbacks before awaiting it: the compiler this code is built with (GCC 12)
+// destroys a lambda written inside a co_await expression twice, and the callbacks hold the
+// screen's weak pointer, whose count that second destruction broke (the screen's model was then
+// freed while its view still pointed at it).
 template <class TRequest, class TResponse, class Pick>
 engine::Routine LoadGuests(Network::BackendConnection* backend, UI::ProgressStatePtr state, TRequest request, Pick pick,
                            std::function<void(std::vector<Guest>)> shown) {
@@ -81,6 +85,14 @@ engine::Routine LoadGuests(Network::BackendConnection* backend, UI::ProgressStat
   state->Complete();
 }
 }  // namespace
+
+VORL_GALLERY_SAMPLE(GuestsScreen, "default", [] { return std::any(std::string("gallery")); })
+VORL_GALLERY_SAMPLE(PeekGuestsScreen, "default", [] {
+  auto user = std::make_shared<ShortProfile>();
+  user->userId = 9400;
+  user->firstName = "Leo";
+  return std::any(PeekGuestsScreen::ShowParameters{user});
+})
 
 // ---- Row
 
@@ -173,16 +185,18 @@ engine::Routine GuestsScreen::OnShowing(UI::ProgressStatePtr state, std::any par
 
 engine::Routine GuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
-  co_await LoadGuests<Network::GuestsListRequest, Network::GuestsListResponse>(
-      _game ? _game->backendConnection : nullptr, state, Network::GuestsListRequest{}, [](const Network::GuestsListResponse& r) { return r.guests; },
-      [self](std::vector<Guest> guests) {
-        auto screen = std::static_pointer_cast<GuestsScreen>(self.lock());
-        if (!screen) return;
-        if (PlayerStats* stats = GuestsStats()) stats->guests().UpdateGuestsData(guests);
-        screen->_data.clear();
-        for (const Guest& g : guests) screen->_data.push_back(std::make_shared<GuestsElementData>(g));
-        if (auto* view = screen->_view()) view->SetGuestsList(guests);
-      });
+  // Named before the await: see LoadGuests.
+  const auto pick = [](const Network::GuestsListResponse& r) { return r.guests; };
+  std::function<void(std::vector<Guest>)> shown = [self](std::vector<Guest> guests) {
+    auto screen = std::static_pointer_cast<GuestsScreen>(self.lock());
+    if (!screen) return;
+    if (PlayerStats* stats = GuestsStats()) stats->guests().UpdateGuestsData(guests);
+    screen->_data.clear();
+    for (const Guest& g : guests) screen->_data.push_back(std::make_shared<GuestsElementData>(g));
+    if (auto* view = screen->_view()) view->SetGuestsList(guests);
+  };
+  co_await LoadGuests<Network::GuestsListRequest, Network::GuestsListResponse>(_game ? _game->backendConnection : nullptr, state,
+                                                                             Network::GuestsListRequest{}, pick, shown);
 }
 
 void GuestsScreen::Back() {
@@ -221,14 +235,16 @@ engine::Routine PeekGuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
   Network::GuestsPeekRequest request;
   request.userId = _user->userId;
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
-  co_await LoadGuests<Network::GuestsPeekRequest, Network::GuestsPeekResponse>(
-      _game ? _game->backendConnection : nullptr, state, request, [](const Network::GuestsPeekResponse& r) { return r.list; },
-      [self](std::vector<Guest> guests) {
-        auto screen = std::static_pointer_cast<PeekGuestsScreen>(self.lock());
-        if (!screen) return;
-        if (PlayerStats* stats = GuestsStats()) stats->guests().UpdatePeekGuestsData(guests);
-        if (auto* view = screen->_view()) view->SetGuestsList(guests);
-      });
+  // Named before the await: see LoadGuests.
+  const auto pick = [](const Network::GuestsPeekResponse& r) { return r.list; };
+  std::function<void(std::vector<Guest>)> shown = [self](std::vector<Guest> guests) {
+    auto screen = std::static_pointer_cast<PeekGuestsScreen>(self.lock());
+    if (!screen) return;
+    if (PlayerStats* stats = GuestsStats()) stats->guests().UpdatePeekGuestsData(guests);
+    if (auto* view = screen->_view()) view->SetGuestsList(guests);
+  };
+  co_await LoadGuests<Network::GuestsPeekRequest, Network::GuestsPeekResponse>(_game ? _game->backendConnection : nullptr, state, request,
+                                                                             pick, shown);
 }
 
 void PeekGuestsScreen::Back() {

@@ -78,6 +78,11 @@ void LoadingSpinner::RunTask(const AsyncTaskPtr& task) {
 }
 
 void LoadingSpinner::HideWhenEnded(const AsyncTaskPtr& task) {
+  // A task that ended before it was handed over (a load that failed at once) raises nothing more.
+  if (task->state() == AsyncTask::State::Processed || task->state() == AsyncTask::State::Failed) {
+    Hide();
+    return;
+  }
   engine::Weak<LoadingSpinner> self = weak<LoadingSpinner>();
   task->onCompleted.Add([self] {
     if (auto* s = self.get()) s->Hide();

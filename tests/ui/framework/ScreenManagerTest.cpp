@@ -228,6 +228,13 @@ TEST_F(ScreenManagerTest, SpinnerScreenShowsItsSpinnerWhileThePostShowLoadingRun
   Show<ScreenA>();
   EXPECT_EQ(loading->state(), AsyncTask::State::Failed) << "leaving breaks the post-show loading";
   EXPECT_EQ(loading->error(), "Broken");
+
+  // A loading that ends before the spinner gets it (a request that fails at once) leaves no
+  // spinner behind.
+  SpinnerScreen::release = true;
+  Show<SpinnerScreen>();
+  Step(70);
+  EXPECT_FALSE(spinner->sceneObject()->isActive()) << "a loading that had already ended";
 }
 
 TEST(ScreenTypeReferenceTest, EmptyMatchesNothingAndTypedMatchesTheExactType) {
