@@ -129,8 +129,8 @@ class LazyNotificationController {
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
-// The providers whose game state the client holds: the league's and the club league's prize and
-// end, and the event's end.
+// The ten providers, in the order the list is built: the league's and the club league's prize and
+// end, the season pass's start, prize and end, and the event's start, prize and end.
 std::vector<std::unique_ptr<BaseLazyNotificationProvider>> MakeLazyNotificationProviders(Game* game);
 
 }  // namespace Vorl

@@ -10,7 +10,9 @@
 #include "net/backend/ServerTime.h"
 #include "notifications/LazyNotificationController.h"
 #include "progress/events/EventContestController.h"
+#include "progress/pass/VorlPassController.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/UiTypes.h"
 #include "ui/procedural/ProceduralUIMethods.h"
 
 namespace Vorl {
@@ -23,6 +25,7 @@ struct Palette {
 };
 const Palette kPrize{Color::FromBytes(255, 163, 24), Color::FromBytes(254, 245, 232)};
 const Palette kEndsSoon{Color::FromBytes(248, 56, 0), Color::FromBytes(255, 242, 245)};
+const Palette kNew{Color::FromBytes(28, 184, 109), Color::FromBytes(234, 246, 240)};
 
 std::string LazyText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
@@ -118,36 +121,126 @@ class LazyNotificationProviderLeaguePrize : public Described<BaseLazyNotificatio
   uint64_t _rewards = 0, _status = 0;
 };
 
+// What a provider's evaluation found: whether its notice is on, and for which occasion.
+struct Notice {
+  bool on = false;
+  int64_t sourceId = -1;
+};
+Notice EndsWithin(const Occasion& o, double hours) { return o.exists ? Notice{o.hoursLeft <= hours, o.sourceId} : Notice{}; }
+
+std::function<void()> GoTo(const char* destination, std::string plc) {
+  return [destination = std::string(destination), plc = std::move(plc)] { Procedural::ProceduralUIMethods::GotoScreen(destination, plc); };
+}
+
+// Polled every `interval` seconds of engine time.
 template <class Source>
-class EndsSoon : public Described<BasePollingLazyNotificationProvider> {
+class Polled : public Described<BasePollingLazyNotificationProvider> {
  public:
-  EndsSoon(Game* g, const char* type, const char* icon, const char* hk, const char* h, const char* tk, const char* t, const char* destination,
-           float interval, double hours, Source source)
-      : Described(g, type, kEndsSoon, icon, hk, h, tk, t), _destination(destination), _interval(interval), _hours(hours), _source(source) {}
+  Polled(Game* g, const char* type, Palette palette, const char* icon, const char* hk, const char* h, const char* tk, const char* t,
+         const char* destination, float interval, Source source)
+      : Described(g, type, palette, icon, hk, h, tk, t), _destination(destination), _interval(interval), _source(source) {}
   float pollingInterval() const override { return _interval; }
   void Poll() override {
-    const Occasion o = _source(game);
-    if (!o.exists) return SetActive(false, -1);
-    SetActive(o.hoursLeft <= _hours, o.sourceId);
+    const Notice n = _source(game);
+    SetActive(n.on, n.sourceId);
   }
 
  protected:
-  std::function<void()> activateAction() const override {
-    return [destination = std::string(_destination), plc = plc()] { Procedural::ProceduralUIMethods::GotoScreen(destination, plc); };
-  }
+  std::function<void()> activateAction() const override { return GoTo(_destination, plc()); }
 
  private:
   const char* _destination;
   float _interval;
-  double _hours;
   Source _source;
 };
 
 template <class Source>
-std::unique_ptr<BaseLazyNotificationProvider> MakeEndsSoon(Game* g, const char* type, const char* icon, const char* hk, const char* h,
-                                                           const char* tk, const char* t, const char* destination, float interval,
-                                                           double hours, Source source) {
-  return std::make_unique<EndsSoon<Source>>(g, type, icon, hk, h, tk, t, destination, interval, hours, source);
+std::unique_ptr<BaseLazyNotificationProvider> MakePolled(Game* g, const char* type, Palette palette, const char* icon, const char* hk,
+                                                         const char* h, const char* tk, const char* t, const char* destination,
+                                                         float interval, Source source) {
+  return std::make_unique<Polled<Source>>(g, type, palette, icon, hk, h, tk, t, destination, interval, source);
+}
+
+// Follows one event of a controller of the record: it evaluates at each raise (not at
+// activation), and leaves the event when deactivated unless the controller went first.
+template <class Controller>
+class Watching : public Described<BaseLazyNotificationProvider> {
+ public:
+  using Field = Utils::Owned<Controller> Game::*;
+  using EventOf = Utils::Event<>& (*)(Controller&);
+  using Evaluate = Notice (*)(const Controller&);
+  Watching(Game* g, const char* type, const char* icon, const char* hk, const char* h, const char* tk, const char* t,
+           const char* destination, Field field, EventOf eventOf, Evaluate evaluate)
+      : Described(g, type, kPrize, icon, hk, h, tk, t), _destination(destination), _field(field), _eventOf(eventOf), _evaluate(evaluate) {}
+  ~Watching() override { Deactivate(); }
+  void Activate() override {
+    Deactivate();
+    _watched = Current();
+    if (_watched) _registration = _eventOf(*_watched).Add([this] { Update(); });
+  }
+  void Deactivate() override {
+    if (_watched && Current() == _watched) _eventOf(*_watched).RemoveRegistration(_registration);
+    _watched = nullptr;
+    _registration = 0;
+  }
+  void Update() {
+    const Notice n = _watched ? _evaluate(*_watched) : Notice{};
+    SetActive(n.on, n.sourceId);
+  }
+
+ protected:
+  std::function<void()> activateAction() const override { return GoTo(_destination, plc()); }
+
+ private:
+  Controller* Current() const { return game ? (game->*_field).get() : nullptr; }
+  const char* _destination;
+  Field _field;
+  EventOf _eventOf;
+  Evaluate _evaluate;
+  Controller* _watched = nullptr;
+  uint64_t _registration = 0;
+};
+
+// The club league's prize: follows the status of the club league current at activation.
+class LazyNotificationProviderClanLeaguePrize : public Described<BaseLazyNotificationProvider> {
+ public:
+  explicit LazyNotificationProviderClanLeaguePrize(Game* g)
+      : Described(g, "LazyNotificationProviderClanLeaguePrize", kPrize, "ClubLeaguesRewardIcon.png", "ostrel_lazyn_club_league_prize_title",
+                  "Claim club league prize", "ostrel_lazyn_club_league_prize", "Club league prize awaits you!") {}
+  ~LazyNotificationProviderClanLeaguePrize() override { Deactivate(); }
+  void Activate() override {
+    Deactivate();
+    _league = PlayersClanLeague(game);
+    if (_league) _status = _league->statusChanged().Add([this] { Update(); });
+  }
+  void Deactivate() override {
+    if (_league && PlayersClanLeague(game) == _league) _league->statusChanged().RemoveRegistration(_status);
+    _league = nullptr;
+  }
+  void Update() {
+    if (!_league) return SetActive(false, -1);
+    SetActive(!_league->clanLeagueRewards().empty(), EndHour(_league->timeLeft()));
+  }
+
+ protected:
+  std::function<void()> activateAction() const override {
+    return [game = game] {
+      ClanLeagueReadOnly* league = PlayersClanLeague(game);
+      if (!league || league->clanLeagueRewards().empty() || !UI::VorlUI::hasInstance()) return;
+      // The club league's dialogs come with that feature; until then the type is looked up.
+      if (UI::UiTypePtr dialog = UI::UiTypes::FindByName("ClanLeagueRewardsDialog"))
+        UI::VorlUI::instance()->ShowDialogImmediately(dialog, std::any(league->clanLeagueRewards().front()), false, false);
+    };
+  }
+
+ private:
+  ClanLeagueReadOnly* _league = nullptr;
+  uint64_t _status = 0;
+};
+
+int32_t EventType() {
+  auto config = GameConfig::hasInstance() ? GameConfig::instance()->eventContestConfig() : nullptr;
+  return config ? config->type : -1;
 }
 
 }  // namespace
@@ -155,27 +248,58 @@ std::unique_ptr<BaseLazyNotificationProvider> MakeEndsSoon(Game* g, const char* 
 std::vector<std::unique_ptr<BaseLazyNotificationProvider>> MakeLazyNotificationProviders(Game* game) {
   std::vector<std::unique_ptr<BaseLazyNotificationProvider>> list;
   list.push_back(std::make_unique<LazyNotificationProviderLeaguePrize>(game));
-  list.push_back(MakeEndsSoon(game, "LazyNotificationProviderLeagueEndsSoon", "LeaguesEndIcon.png", "ostrel_lazyn_league_ends_title",
-                              "League ends today", "ostrel_lazyn_league_ends", "Hurry up, not much time left!", "League", 1, 12,
-                              [](Game* g) {
-                                LeagueReadOnly* league = PlayersLeague(g);
-                                return LeagueEnd(league != nullptr, league ? static_cast<uint64_t>(league->expire()) : 0);
-                              }));
-  list.push_back(MakeEndsSoon(game, "LazyNotificationProviderClanLeagueEndsSoon", "ClubLeaguesEndIcon.png",
-                              "ostrel_lazyn_club_league_ends_title", "Club league ends today", "ostrel_lazyn_club_league_ends",
-                              "Results will be determined soon. Take you chance to acquire more points!", "ClanLeague", 1, 12,
-                              [](Game* g) {
-                                ClanLeagueReadOnly* league = PlayersClanLeague(g);
-                                return LeagueEnd(league != nullptr, league ? league->timeLeft() : 0);
-                              }));
-  list.push_back(MakeEndsSoon(game, "LazyNotificationProviderEventEndsSoon", "EventEndIcon.png", "ostrel_lazyn_event_ends_title",
-                              "Season ends soon", "ostrel_lazyn_event_ends",
-                              "Event \"{name}\" ends. You still have a chance to win prizes", "Events", 10, 48, [](Game* g) {
-                                EventContestController* events = g ? g->eventContestController.get() : nullptr;
-                                if (!events || !events->IsActive()) return Occasion{};
-                                auto config = GameConfig::hasInstance() ? GameConfig::instance()->eventContestConfig() : nullptr;
-                                return Occasion{true, events->GetLeftTimer() / 3600.0, config ? config->type : -1};
-                              }));
+  list.push_back(MakePolled(game, "LazyNotificationProviderLeagueEndsSoon", kEndsSoon, "LeaguesEndIcon.png", "ostrel_lazyn_league_ends_title",
+                            "League ends today", "ostrel_lazyn_league_ends", "Hurry up, not much time left!", "League", 1, [](Game* g) {
+                              LeagueReadOnly* league = PlayersLeague(g);
+                              return EndsWithin(LeagueEnd(league != nullptr, league ? static_cast<uint64_t>(league->expire()) : 0), 12);
+                            }));
+  list.push_back(std::make_unique<LazyNotificationProviderClanLeaguePrize>(game));
+  list.push_back(MakePolled(game, "LazyNotificationProviderClanLeagueEndsSoon", kEndsSoon, "ClubLeaguesEndIcon.png",
+                            "ostrel_lazyn_club_league_ends_title", "Club league ends today", "ostrel_lazyn_club_league_ends",
+                            "Results will be determined soon. Take you chance to acquire more points!", "ClanLeague", 1, [](Game* g) {
+                              ClanLeagueReadOnly* league = PlayersClanLeague(g);
+                              return EndsWithin(LeagueEnd(league != nullptr, league ? league->timeLeft() : 0), 12);
+                            }));
+  list.push_back(MakePolled(game, "LazyNotificationProviderNewVorlPass", kNew, "VorlPassNewIcon.png", "ostrel_lazyn_vorlpass_new_title",
+                            "New VorlPass has started", "ostrel_lazyn_vorlpass_new", "Check out the new season with great prizes", "VorlPass",
+                            10, [](Game* g) {
+                              VorlPassController* pass = g ? g->vorlPassController.get() : nullptr;
+                              return pass ? Notice{pass->isAvailable(), pass->GetSeasonIndex()} : Notice{};
+                            }));
+  list.push_back(std::make_unique<Watching<VorlPassController>>(
+      game, "LazyNotificationProviderVorlPassPrize", "VorlPassRewardIcon.png", "ostrel_lazyn_vorlpass_prize_title", "Claim VorlPass prize",
+      "ostrel_lazyn_vorlpass_prize", "You have a prize to claim", "VorlPass", &Game::vorlPassController,
+      [](VorlPassController& pass) -> Utils::Event<>& { return pass.onLevelsDataChanged; },
+      [](const VorlPassController& pass) {
+        const int32_t level = pass.GetFirstNotPickedUpPrizeLevel();
+        return Notice{level >= 0, level + static_cast<int64_t>(pass.GetSeasonIndex()) * 10000};
+      }));
+  list.push_back(MakePolled(game, "LazyNotificationProviderVorlPassEndsSoon", kEndsSoon, "VorlPassEndIcon.png",
+                            "ostrel_lazyn_vorlpass_ends_title", "VorlPass ends soon", "ostrel_lazyn_vorlpass_ends",
+                            "Only several hours left. Don't miss your chance to get prizes", "VorlPass", 10, [](Game* g) {
+                              VorlPassController* pass = g ? g->vorlPassController.get() : nullptr;
+                              return pass ? Notice{pass->IsSeasonEndingSoon(72 * 3600), pass->GetSeasonIndex()} : Notice{};
+                            }));
+  list.push_back(MakePolled(game, "LazyNotificationProviderEventNew", kNew, "EventNewIcon.png", "ostrel_lazyn_event_new_title",
+                            "New season has started", "ostrel_lazyn_event_new", "Event \"{name}\" has revealed its awesome prizes", "Events",
+                            10, [](Game* g) {
+                              EventContestController* events = g ? g->eventContestController.get() : nullptr;
+                              return events ? Notice{events->IsEventNew(), EventType()} : Notice{};
+                            }));
+  list.push_back(std::make_unique<Watching<EventContestController>>(
+      game, "LazyNotificationProviderEventPrize", "EventRewardIcon.png", "ostrel_lazyn_event_prize_title", "You can claim rewards",
+      "ostrel_lazyn_event_prize", "Rewards for event \"{name}\" are waiting for you", "Events", &Game::eventContestController,
+      [](EventContestController& events) -> Utils::Event<>& { return events.onCurrencyChanged; },
+      [](const EventContestController& events) {
+        return Notice{events.CanClaimSomeReward(), events.GetFirstUnclaimedPointId() + static_cast<int64_t>(EventType()) * 10000};
+      }));
+  list.push_back(MakePolled(game, "LazyNotificationProviderEventEndsSoon", kEndsSoon, "EventEndIcon.png", "ostrel_lazyn_event_ends_title",
+                            "Season ends soon", "ostrel_lazyn_event_ends", "Event \"{name}\" ends. You still have a chance to win prizes",
+                            "Events", 10, [](Game* g) {
+                              EventContestController* events = g ? g->eventContestController.get() : nullptr;
+                              if (!events || !events->IsActive()) return Notice{};
+                              return Notice{events->GetLeftTimer() < 48 * 3600, EventType()};
+                            }));
   return list;
 }
 

@@ -10,6 +10,7 @@
 #include "core/reactive/Event.h"
 #include "data/player/ProductBasic.h"
 
+#include "data/config/EventContestRecords.h"
 #include "data/config/ProfileConfigRecords.h"
 
 namespace Vorl {
@@ -95,6 +96,18 @@ class EventContestController {
     }
   };
   HelixService helixService;
+
+  // What the lobby's notices ask of the event, read from its record in the options
+  // ("event_contest"): the currency is the one this controller holds.
+  // The event runs and its started dialog has not been shown for this event's type.
+  bool IsEventNew() const;
+  // A progress point of a progressive event, or either box, can be taken with the currency.
+  bool CanClaimSomeReward() const;
+  // The id of the first progress point not taken that the currency reaches; -1 without one.
+  int32_t GetFirstUnclaimedPointId() const;
+  bool CheckCanOpenBox(EventBoxType type) const;
+  // The preference that holds the type of the last event whose started dialog was shown.
+  static constexpr const char* kStartedDialogShownKey = "eventContestStartedDialogShown";
 
   // The started-contest dialog's check (nothing to show until the event-contest feature).
   void CheckShowEventContestStartedDialog() { ++startedDialogChecks; }
