@@ -4,13 +4,13 @@
 #include "data/config/ModulesConfig.h"
 #include "data/config/RatingRecords.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/progress/EventContestCompetitionRewardsDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "progress/mentors/AchievementMedalsController.h"
 #include "ui/facade/VorlUI.h"
-#include "ui/framework/UiTypes.h"
 
 namespace Vorl {
 
@@ -30,9 +30,7 @@ void RewardsController::Initialize() {
 void RewardsController::CheckEventContestRewards() {
   auto config = RewardsModules().GetModuleConfig<Config::RewardsConfig>();
   if (!RewardsModules().GetModuleEnabled<Config::RewardsConfig>() || !config || !config->eventContest) return;
-  // The competition's own dialog comes with the event contests; until then it is opened by name.
-  UI::UiTypePtr dialog = UI::UiTypes::FindByName("EventContestCompetitionRewardsDialog");
-  if (auto* ui = RewardsFacade(); ui && dialog) ui->ShowDialogImmediately(dialog, {}, false, false);
+  if (auto* ui = RewardsFacade()) ui->ShowDialogImmediately<FeatureDialogs::EventContestCompetitionRewardsDialog>({}, false, false);
 }
 
 void RewardsController::CheckRatingRewards() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "gallery/WidgetShowcase.h"
+#include "notifications/FooterInfoMessage.h"
 #include "notifications/InGameNotificationControllerView.h"
 #include "notifications/InGameNotificationSetting.h"
 #include "notifications/RewardNotificationsManager.h"
@@ -117,5 +118,21 @@ VORL_WIDGET_SAMPLE("RewardsPanel", WidgetSample{"RewardsPanel", {"Widgets/hdpi/R
                      if (auto* panel = made[0]->FindComponent<RewardsPanel>())
                        panel->Initialize({{500, ProductType::Coins}, {3, ProductType::Chance}, {2, ProductType::Kick}, {1, ProductType::WheelOfFortune}});
                    }})
+
+// The footer bar of the settings screens: a save told in green, a refusal in red.
+VORL_WIDGET_SAMPLE("FooterInfoMessage",
+                   WidgetSample{"FooterInfoMessage", {"Widgets/hdpi/FooterInfoMessage", "Widgets/hdpi/FooterInfoMessage"},
+                                [](const std::vector<engine::SceneObject*>& made) {
+                                  // The footers live as long as the gallery: their bars take taps.
+                                  static std::vector<std::unique_ptr<Vorl::FooterInfoMessage>> kept;
+                                  const std::pair<Vorl::FooterInfoType, const char*> shown[] = {
+                                      {Vorl::FooterInfoType::positive, "Your profile has been saved"},
+                                      {Vorl::FooterInfoType::negative, "The photo was not accepted. Choose another one"}};
+                                  for (size_t i = 0; i < made.size() && i < 2; ++i) {
+                                    kept.push_back(std::make_unique<Vorl::FooterInfoMessage>());
+                                    kept.back()->Attach(made[i]);
+                                    kept.back()->Show(shown[i].first, shown[i].second);
+                                  }
+                                }})
 
 }  // namespace Vorl::UI::GallerySamples
