@@ -1,6 +1,8 @@
 // Gallery samples of the effects: the seven-segment countdown, a coin flight in the air and the
 // room's feature button panel.
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Tasks.h"
 #include "engine/loop/Engine.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gallery/WidgetShowcase.h"
 #include "games/dating/DatingRoutesController.h"
+#include "net/backend/ServerTime.h"
 #include "progress/pass/VorlPassController.h"
 #include "shop/payments/VipController.h"
 #include "social/messages/MessagesButtonElementView.h"
@@ -60,7 +63,14 @@ WidgetSample Panel() {
             s.config = holder->MakeComponent<GameConfig>();
             s.config->superVipEnabled = true;
             s.config->isVipPurchaseEnabled = true;
-            s.vip.activeSale = true;
+            // A super-VIP sale that runs for as long as the picture is taken.
+            if (Network::ServerTime::time() == 0) Network::ServerTime::Initialize(1'700'000'000);
+            auto sale = std::make_shared<Config::SuperVipSaleConfig>();
+            sale->finishTime = Network::ServerTime::time() + 3600;
+            Config::ModulesConfig::instance().Setup();
+            if (auto* module = Config::ModulesConfig::instance().GetModule<Config::SuperVipSaleConfig>()) module->Setup(sale, true);
+            s.vip.SetupDependencies(s.stats, nullptr);
+            s.vip.Initialize();
             Widgets::ButtonPanelServices services;
             services.playerStats = s.stats;
             services.gameConfig = s.config;

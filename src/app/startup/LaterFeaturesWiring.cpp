@@ -67,6 +67,7 @@
 #include "shop/offers/NiceOffersController.h"
 #include "shop/offers/OffersController.h"
 #include "shop/offers/AdsIntervalShowingController.h"
+#include "shop/payments/VipController.h"
 #include "shop/offers/PayWallRestrictionController.h"
 #include "shop/offers/RewardedVideoAvailabilityController.h"
 #include "shop/offers/RichEffectOffersController.h"
@@ -165,6 +166,7 @@ void WireLaterFeatures(Game& game) {
   game.eventContestController->SetupDependencies(player, modules, backend);
   game.rewardsController->SetupDependencies(player, backend, game.achievementMedalsController.get());
   game.vipSystemController->SetupDependencies(player, backend);
+  game.vipController->SetupDependencies(player, game.mobilePayments.get());
   game.landingPageController->backendConnection = backend;
   game.inventoryPromoController->SetupDependencies(player, modules);
   game.achievementMedalsController->SetupDependencies(player, backend, game.vipSystemController.get());

@@ -1,0 +1,71 @@
+#include "shop/payments/VipController.h"
+
+#include "analytics/Logg.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/config/GameConfig.h"
+#include "data/config/VipRecords.h"
+#include "data/player/PlayerStats.h"
+#include "net/backend/ServerTime.h"
+#include "shop/payments/MobilePayments.h"
+
+namespace Vorl {
+
+namespace {
+using Host = Merovint::Utils::CoroutinesHost;
+
+bool SaleModuleOn() { return GameConfig::hasInstance() && GameConfig::instance()->superVipSaleEnabled(); }
+}  // namespace
+
+VipController::~VipController() { Reset(); }
+
+void VipController::Initialize() {
+  ++initializeCount;
+  if (!SaleModuleOn()) return;
+  Reset();
+  _saleConfig = GameConfig::instance()->superVipSaleConfig();
+  if (!_saleConfig) return;
+  finishTime = Utils::DateUtils::ConvertToDateTime(_saleConfig->finishTime);
+  const uint64_t now = Network::ServerTime::time();
+  if (now < _saleConfig->startTime) _startTimer = Host::StartCoroutine(EdgeTimer(_saleConfig->startTime - now, true));
+  if (now < _saleConfig->finishTime) _finishTimer = Host::StartCoroutine(EdgeTimer(_saleConfig->finishTime - now, false));
+  if (verboseLogging) Logg::Log("[VipController] Initialize!!!");
+}
+
+void VipController::Reset() {
+  finishTime = Utils::DateTime{};
+  Host::StopCoroutine(_startTimer);
+  Host::StopCoroutine(_finishTimer);
+  _startTimer = {};
+  _finishTimer = {};
+}
+
+engine::Routine VipController::EdgeTimer(uint64_t seconds, bool start) {
+  co_await engine::WaitSeconds(static_cast<double>(seconds));
+  if (start) {
+    onStarted.Invoke();
+    if (verboseLogging) Logg::Log("[VipController] StartTimer completed");
+  } else {
+    onCompleted.Invoke();
+    if (verboseLogging) Logg::Log("[VipController] FinishTimer completed");
+  }
+}
+
+bool VipController::IsActiveSale() const {
+  if (!SaleModuleOn() || !_saleConfig) return false;
+  if (_playerStats && _playerStats->isSuperVip()) return false;
+  const uint64_t now = Network::ServerTime::time();
+  return _saleConfig->startTime < now && now < _saleConfig->finishTime;
+}
+
+Payments::VipPackData VipController::GetTrialPackData() const {
+  if (!_mobilePayments) return {};
+  return IsActiveSale() ? _mobilePayments->GetSuperVipSaleTrialPackData() : _mobilePayments->GetSuperVipTrialPackData();
+}
+
+std::vector<Payments::VipPackData> VipController::GetSuperVipPacksData() const {
+  if (!_mobilePayments) return {};
+  return IsActiveSale() ? _mobilePayments->GetSuperVipSalePacksData() : _mobilePayments->GetSuperVipPacksData();
+}
+
+}  // namespace Vorl
