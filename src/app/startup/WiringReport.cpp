@@ -118,7 +118,7 @@ namespace {
 
 // Every slot of the facade's table is a std::function of one size: a slot added to the table and
 // not to the list below fails this check.
-constexpr size_t kVorlUILinksSlots = 67;
+constexpr size_t kVorlUILinksSlots = 59;
 static_assert(sizeof(UI::VorlUILinks) == kVorlUILinksSlots * sizeof(std::function<void()>),
               "a facade slot is missing from the wiring report");
 
@@ -427,13 +427,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.pendingContestRewardCount", l.pendingContestRewardCount);
   r.Need("VorlUILinks.pendingContestReward", l.pendingContestReward);
   r.Need("VorlUILinks.isWebGame", l.isWebGame);
-  r.Need("VorlUILinks.datingSimLockPopups", l.datingSimLockPopups);
-  r.Need("VorlUILinks.datingSimPopups", l.datingSimPopups);
-  r.Need("VorlUILinks.removeDatingSimPopup", l.removeDatingSimPopup);
-  r.Need("VorlUILinks.popupsHasTrouble", l.popupsHasTrouble);
-  r.Need("VorlUILinks.troubleIsNeedShow", l.troubleIsNeedShow);
-  r.Need("VorlUILinks.rateUsIsEmoji", l.rateUsIsEmoji);
-  r.Need("VorlUILinks.startPopupsEnabled", l.startPopupsEnabled);
   r.Need("VorlUILinks.interviewEnabled", l.interviewEnabled);
   r.Need("VorlUILinks.superVipOfferable", l.superVipOfferable);
   r.Need("VorlUILinks.superVipConfigured", l.superVipConfigured);
@@ -464,7 +457,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.maxNameLength", l.maxNameLength);
   r.Need("VorlUILinks.adultAge", l.adultAge);
   r.Need("VorlUILinks.minAge", l.minAge);
-  r.Need("VorlUILinks.rateUs", l.rateUs);
   r.Need("VorlUILinks.miniGamesWithGames", l.miniGamesWithGames);
   r.Need("VorlUILinks.redesignCarromMainScene", l.redesignCarromMainScene);
   r.Need("VorlUILinks.checkShowFbLoginWarning", l.checkShowFbLoginWarning);

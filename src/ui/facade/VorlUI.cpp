@@ -23,6 +23,8 @@
 #include "net/records/RelationsEventsRecords.h"
 #include "platform/BackKey.h"
 #include "ui/framework/LoadingScreen.h"
+#include "data/config/PopupsConfigRecords.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/NotificationManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WebPage.h"
@@ -217,7 +219,7 @@ bool VorlUI::IsAllowedDialog(UiTypePtr dialogType) const {
   const UiTypePtr screen = CurrentScreenType();
   if (!screen) return true;
   auto& links = VorlUILinks::Get();
-  if (VorlUILinks::Ask(links.datingSimLockPopups) && screen->name() == "DatingRoutesScreen" &&
+  if (FacadeConfig::LockingDatingSimPopups() && screen->name() == "DatingRoutesScreen" &&
       VorlUIContains(_vorlTrashDialogs, dialogType))
     return false;
   if (VorlUILinks::Ask(links.isWebGame) &&
@@ -272,13 +274,15 @@ void VorlUI::OnScreenChanged(UiTypePtr screenType) {
 
 void VorlUI::ReleaseDatingSimPopups() {
   auto& links = VorlUILinks::Get();
-  if (!links.datingSimPopups || !VorlUILinks::Ask(links.datingSimLockPopups)) return;
-  const std::vector<VorlUILinks::DatingSimPopup> list = links.datingSimPopups();
+  const std::shared_ptr<Config::DatingSimPopupsConfig> datingSim = FacadeConfig::LockingDatingSimPopups();
+  if (!datingSim) return;
+  // Walked on a copy: what a released popup opens may change the live list.
+  const std::vector<Config::DatingSimPopupsInfo> list = datingSim->popupList;
   DatingRoutesController* routes = _game ? _game->datingRoutesController.get() : nullptr;
   if (list.empty() || !routes || !routes->IsMainScene()) return;
   const int completed = routes->GetCompletedQuestCount();
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-    const VorlUILinks::DatingSimPopup& entry = list[i];
+    const Config::DatingSimPopupsInfo& entry = list[i];
     if (entry.questCompletedCount > completed) continue;
     if (entry.popupName == "MagicBoxesDialog") {
       if (_game && _game->magicBoxesController) _game->magicBoxesController->ShowMagicBoxesDialog("", false, true);
@@ -291,7 +295,8 @@ void VorlUI::ReleaseDatingSimPopups() {
     } else if (entry.popupName == "VipPromoDialog") {
       CheckVipPromoDialog("DatingSimPopupsInfoType");
     }
-    VorlUILinks::Do(links.removeDatingSimPopup, i);
+    auto& live = datingSim->popupList;
+    if (static_cast<size_t>(i) < live.size()) live.erase(live.begin() + i);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "data/player/Tasks.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI {
@@ -138,42 +139,6 @@ void VorlUILinks::InstallConfigDefaults() {
   VorlUIConfigFill(l.pendingContestRewardCount, [] { return VorlUIConfigPlayer() ? static_cast<int>(VorlUIConfigPlayer()->contestStats().rewards.size()) : 0; });
   VorlUIConfigFill(l.pendingContestReward, [](int i) { return VorlUIConfigPlayer() ? std::any(VorlUIConfigPlayer()->contestStats().rewards.at(i)) : std::any(); });
 
-  // The popups module: trouble notice, store rating, dating-sim list, start popups.
-  VorlUIConfigFill(l.popupsHasTrouble, [] {
-    auto popups = Popups();
-    return popups && popups->trouble;
-  });
-  VorlUIConfigFill(l.troubleIsNeedShow, [] {
-    auto popups = Popups();
-    return popups && popups->trouble && popups->trouble->isNeedShow;
-  });
-  VorlUIConfigFill(l.rateUsIsEmoji, [] {
-    auto popups = Popups();
-    return popups && popups->rateUs && popups->rateUs->popupType == Config::RateUsPopupType::Emoji;
-  });
-  VorlUIConfigFill(l.rateUs, []() -> std::optional<RateUsFacts> {
-    auto popups = Popups();
-    if (!popups || !popups->rateUs) return std::nullopt;
-    return RateUsFacts{popups->rateUs->isShowBySocket, popups->rateUs->minVorlesCount, popups->rateUs->cooldown};
-  });
-  VorlUIConfigFill(l.startPopupsEnabled, [] {
-    auto popups = Popups();
-    return popups && popups->startConfig && popups->startConfig->enabled;
-  });
-  VorlUIConfigFill(l.datingSimPopups, [] {
-    std::vector<DatingSimPopup> list;
-    auto popups = Popups();
-    if (!popups || !popups->datingSim) return list;
-    for (const auto& entry : popups->datingSim->popupList)
-      list.push_back({entry.isImmediatelyShow, entry.popupName, entry.questCompletedCount});
-    return list;
-  });
-  VorlUIConfigFill(l.removeDatingSimPopup, [](int index) {
-    auto popups = Popups();
-    if (!popups || !popups->datingSim) return;
-    auto& list = popups->datingSim->popupList;
-    if (index >= 0 && static_cast<size_t>(index) < list.size()) list.erase(list.begin() + index);
-  });
   // The account module.
   VorlUIConfigFill(l.authAccountLossWarning, [] {
     auto auth = Modules().GetModuleConfig<Config::AuthConfig>();
@@ -243,11 +208,38 @@ void VorlUILinks::InstallConfigDefaults() {
   });
   VorlUIConfigFill(l.christmasEnabled, [] { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->coinsBonusSaleEnabled; });
 
-  VorlUIConfigFill(l.datingSimLockPopups, [] {
-    auto* c = VorlUIConfigConfig();
-    auto popups = c ? c->popupsConfig() : nullptr;
-    return popups && popups->datingSim && popups->datingSim->lockPopups;
-  });
+}
+
+// ---- The popups module
+
+bool FacadeConfig::HasTroubleNotice() {
+  auto popups = Popups();
+  return popups && popups->trouble;
+}
+
+bool FacadeConfig::TroubleNoticeAtStartup() {
+  auto popups = Popups();
+  return popups && popups->trouble && popups->trouble->isNeedShow;
+}
+
+bool FacadeConfig::RateUsIsEmoji() {
+  auto rateUs = RateUs();
+  return rateUs && rateUs->popupType == Config::RateUsPopupType::Emoji;
+}
+
+std::shared_ptr<Config::RateUsConfig> FacadeConfig::RateUs() {
+  auto popups = Popups();
+  return popups ? popups->rateUs : nullptr;
+}
+
+bool FacadeConfig::StartPopupsEnabled() {
+  auto popups = Popups();
+  return popups && popups->startConfig && popups->startConfig->enabled;
+}
+
+std::shared_ptr<Config::DatingSimPopupsConfig> FacadeConfig::LockingDatingSimPopups() {
+  auto popups = Popups();
+  return popups && popups->datingSim && popups->datingSim->lockPopups ? popups->datingSim : nullptr;
 }
 
 // ---- The facade's own questions of the configuration

@@ -51,19 +51,6 @@ struct VorlUILinks {
 
   // ---- Configuration (installed from the configuration by InstallConfigDefaults)
   Query<> isWebGame;
-  Query<> datingSimLockPopups;
-  // The dating-sim popup list of the popups module, and the removal of one entry by index.
-  struct DatingSimPopup {
-    bool isImmediatelyShow = false;
-    std::string popupName;
-    int32_t questCompletedCount = 0;
-  };
-  std::function<std::vector<DatingSimPopup>()> datingSimPopups;
-  Action<int> removeDatingSimPopup;
-  Query<> popupsHasTrouble;             // the popups module has a trouble block
-  Query<> troubleIsNeedShow;
-  Query<> rateUsIsEmoji;                // rate-us popup type Emoji (1)
-  Query<> startPopupsEnabled;
   Query<> interviewEnabled;
   Query<> superVipOfferable;            // enabled, configured, VIP purchases on (player checked apart)
   Query<> superVipConfigured;           // enabled with a configuration
@@ -94,12 +81,6 @@ struct VorlUILinks {
   std::function<int32_t()> maxNameLength;
   std::function<int32_t()> adultAge;
   std::function<int32_t()> minAge;
-  struct RateUsFacts {
-    bool isShowBySocket = false;
-    uint64_t minVorlesCount = 0;
-    int32_t cooldown = 0;
-  };
-  std::function<std::optional<RateUsFacts>()> rateUs;
   // Home screen choice.
   Query<> miniGamesWithGames;          // mini-games module on with a game list
   std::function<std::optional<bool>()> redesignCarromMainScene;  // none: module off or no record

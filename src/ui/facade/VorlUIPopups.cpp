@@ -18,6 +18,7 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/dialogs/common/RateUsDialogs.h"
 #include "ui/framework/UIManager.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/PolicyPages.h"
 #include "ui/framework/WebPage.h"
@@ -79,12 +80,12 @@ void VorlUI::OnVorlPointsLimitReceived(const Events::VorlPointsLimit&) { ShowDia
 void VorlUI::OnSpecialOfferShowed(const Events::SpecialOfferShow& data) { ShowDialogImmediately<SpecialOfferDialog>(data); }
 
 void VorlUI::OnTroubleShow(const Events::TroubleShow&) {
-  if (!L::Ask(VorlUIPopupsLinks().popupsHasTrouble)) return;
+  if (!FacadeConfig::HasTroubleNotice()) return;
   if (UiTypePtr type = DialogTypeNamed("TroublesDialog")) ShowDialogImmediately(type, {}, false, false);
 }
 
 void VorlUI::OnRateUsShow(const Events::RateUsShow&) {
-  if (L::Ask(VorlUIPopupsLinks().rateUsIsEmoji)) ShowDialogImmediately<Vorl::UI::Dialogs::RateUsSexyDialog>();
+  if (FacadeConfig::RateUsIsEmoji()) ShowDialogImmediately<Vorl::UI::Dialogs::RateUsSexyDialog>();
   else ShowDialogImmediately<Vorl::UI::Dialogs::RateUsDialog>();
 }
 

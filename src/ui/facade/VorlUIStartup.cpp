@@ -31,6 +31,7 @@
 #include "platform/BackKey.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/framework/UIManager.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI {
@@ -91,7 +92,7 @@ void VorlUI::CheckStartupDialogs(bool fromTutorial) { StartCoroutine(StartupRout
 engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
   auto& l = VorlUIStartupLinks();
   if (!L::Ask(l.isConnected) || L::Ask(l.isTutorialRunning)) co_return;
-  if (L::Ask(l.startPopupsEnabled)) {
+  if (FacadeConfig::StartPopupsEnabled()) {
     auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
     if (l.checkShowFbLoginWarning) l.checkShowFbLoginWarning(wait);
     else wait->Continue();
@@ -137,7 +138,7 @@ engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
 // ---- The checks
 
 void VorlUI::CheckTroublesDialog() {
-  if (L::Ask(VorlUIStartupLinks().popupsHasTrouble) && L::Ask(VorlUIStartupLinks().troubleIsNeedShow)) {
+  if (FacadeConfig::TroubleNoticeAtStartup()) {
     if (UiTypePtr t = DialogTypeNamed("TroublesDialog")) ShowDialogImmediately(t, {}, false, false);
   }
 }

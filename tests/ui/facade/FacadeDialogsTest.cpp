@@ -1,5 +1,6 @@
 // The account, connection, password, rating and zoom dialogs against the sandbox.
 #include "analytics/Statistic.h"
+#include "data/config/ModulesConfig.h"
 #include "data/player/ShortProfile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
@@ -57,6 +58,7 @@ class FacadeDialogsTest : public BackendTest {
   }
   void TearDown() override {
     VorlUILinks::Reset();
+    Vorl::Config::ModulesConfig::instance().Reset();
     Preferences::DeleteAll();
     BackendTest::TearDown();
   }
@@ -68,6 +70,13 @@ class FacadeDialogsTest : public BackendTest {
       if (UiTypes::Of<T>().IsExactTypeOf(m)) return static_cast<T*>(m);
     return nullptr;
   }
+  // The popups module with the rate-us settings given (none: no popups module).
+  static void RateUsSettings(const char* rateUs) {
+    auto& modules = Vorl::Config::ModulesConfig::instance();
+    modules.Setup();
+    modules.Reset();
+    if (rateUs) modules.UpdateModules({{"popups", true, {std::string(R"({"rateUs":)") + rateUs + "}"}}});
+  }
   UIManager* manager = nullptr;
 };
 
@@ -75,27 +84,27 @@ TEST_F(FacadeDialogsTest, RatingRulesDecideWhetherThePromptMayShow) {
   auto& links = VorlUILinks::Get();
   struct Row {
     const char* name;
-    std::optional<VorlUILinks::RateUsFacts> config;
+    const char* rateUs;
     std::optional<uint64_t> vorles;
     int dontShow;
     bool canShow;
   };
   const std::vector<Row> rows = {
-      {"nothing set", std::nullopt, std::nullopt, 0, true},
-      {"socket driven", VorlUILinks::RateUsFacts{true, 0, 0}, 50, 0, false},
-      {"vorls equal to the minimum", VorlUILinks::RateUsFacts{false, 10, 0}, 10, 0, false},
-      {"vorls above the minimum", VorlUILinks::RateUsFacts{false, 10, 0}, 11, 0, true},
-      {"never again", std::nullopt, std::nullopt, 1, false},
+      {"nothing set", nullptr, std::nullopt, 0, true},
+      {"socket driven", R"({"isShowBySocket":true})", 50, 0, false},
+      {"vorls equal to the minimum", R"({"minVorlesCount":10})", 10, 0, false},
+      {"vorls above the minimum", R"({"minVorlesCount":10})", 11, 0, true},
+      {"never again", nullptr, std::nullopt, 1, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    links.rateUs = [&] { return row.config; };
+    RateUsSettings(row.rateUs);
     links.ownVorlesCount = [&] { return row.vorles; };
     Preferences::SetInt("rateUsDontShow", row.dontShow);
     EXPECT_EQ(RateUsRules::CanShow(), row.canShow);
   }
   Preferences::DeleteKey("rateUsDontShow");
-  links.rateUs = nullptr;
+  RateUsSettings(nullptr);
   links.ownVorlesCount = nullptr;
   Preferences::SetString("rateUsShowedDate", std::to_string(std::time(nullptr) - 3600));
   EXPECT_TRUE(RateUsRules::CanShow()) << "the date alone starts no cooldown";
@@ -103,7 +112,7 @@ TEST_F(FacadeDialogsTest, RatingRulesDecideWhetherThePromptMayShow) {
   EXPECT_FALSE(RateUsRules::CanShow()) << "an hour into the default day";
   Preferences::SetString("rateUsShowedDate", std::to_string(std::time(nullptr) - 86401));
   EXPECT_TRUE(RateUsRules::CanShow());
-  links.rateUs = [] { return std::optional<VorlUILinks::RateUsFacts>(VorlUILinks::RateUsFacts{false, 0, 200000}); };
+  RateUsSettings(R"({"cooldown":200000})");
   EXPECT_EQ(RateUsRules::GetCooldown(), 200000);
   EXPECT_FALSE(RateUsRules::CanShow());
 }

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "data/config/ModulesConfig.h"
+#include "data/config/PopupsConfigRecords.h"
 #include "support/TestSupport.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUILinks.h"
 
 namespace {
 
 using Vorl::Config::Module;
 using Vorl::UI::VorlUILinks;
+namespace FacadeConfig = Vorl::UI::FacadeConfig;
 
 class VorlUIConfigLinksTest : public vorltest::EngineTest {
  protected:
@@ -46,14 +49,19 @@ TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
   };
   auto ask = [](const VorlUILinks::Query<>& q) { return [&q] { return VorlUILinks::Ask(q); }; };
   const std::vector<Row> rows = {
-      {"no popups module: no trouble block", {}, ask(l.popupsHasTrouble), false},
-      {"trouble block", {{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}}, ask(l.popupsHasTrouble), true},
-      {"trouble not asked for", {{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}}, ask(l.troubleIsNeedShow), false},
-      {"trouble asked for", {{"popups", true, {R"({"trouble":{"isNeedShow":true}})"}}}, ask(l.troubleIsNeedShow), true},
-      {"stars prompt", {{"popups", true, {R"({"rateUs":{"popupType":0}})"}}}, ask(l.rateUsIsEmoji), false},
-      {"emoji prompt", {{"popups", true, {R"({"rateUs":{"popupType":1}})"}}}, ask(l.rateUsIsEmoji), true},
-      {"start popups off", {{"popups", true, {R"({"startConfig":{"enabled":false}})"}}}, ask(l.startPopupsEnabled), false},
-      {"start popups on", {{"popups", true, {R"({"startConfig":{"enabled":true}})"}}}, ask(l.startPopupsEnabled), true},
+      {"no popups module: no trouble block", {}, FacadeConfig::HasTroubleNotice, false},
+      {"trouble block", {{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}}, FacadeConfig::HasTroubleNotice, true},
+      {"trouble not asked for", {{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}}, FacadeConfig::TroubleNoticeAtStartup, false},
+      {"trouble asked for", {{"popups", true, {R"({"trouble":{"isNeedShow":true}})"}}}, FacadeConfig::TroubleNoticeAtStartup, true},
+      {"stars prompt", {{"popups", true, {R"({"rateUs":{"popupType":0}})"}}}, FacadeConfig::RateUsIsEmoji, false},
+      {"emoji prompt", {{"popups", true, {R"({"rateUs":{"popupType":1}})"}}}, FacadeConfig::RateUsIsEmoji, true},
+      {"start popups off", {{"popups", true, {R"({"startConfig":{"enabled":false}})"}}}, FacadeConfig::StartPopupsEnabled, false},
+      {"start popups on", {{"popups", true, {R"({"startConfig":{"enabled":true}})"}}}, FacadeConfig::StartPopupsEnabled, true},
+      {"no trouble block at start-up", {{"popups", true, {R"({"rateUs":{}})"}}}, FacadeConfig::TroubleNoticeAtStartup, false},
+      {"dating-sim popups not locked", {{"popups", true, {R"({"datingSim":{"lockPopups":false}})"}}},
+       [] { return FacadeConfig::LockingDatingSimPopups() != nullptr; }, false},
+      {"dating-sim popups locked", {{"popups", true, {R"({"datingSim":{"lockPopups":true}})"}}},
+       [] { return FacadeConfig::LockingDatingSimPopups() != nullptr; }, true},
       {"no account module", {}, ask(l.authAccountLossWarning), false},
       {"account loss warning", {{"auth", true, {R"({"accountLossWarning":true})"}}}, ask(l.authAccountLossWarning), true},
       {"subscription module off", {{"vip_subscription", false, {R"({"isTrialAvailable":true})"}}}, ask(l.vipSubscriptionEnabled), false},
@@ -80,11 +88,10 @@ TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
 }
 
 TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
-  EXPECT_FALSE(l.rateUs().has_value());
+  EXPECT_EQ(FacadeConfig::RateUs(), nullptr);
   EXPECT_FALSE(l.vipSubscriptionTrialAvailable().has_value());
   EXPECT_FALSE(l.redesignCarromMainScene().has_value());
-  EXPECT_TRUE(l.datingSimPopups().empty());
-  l.removeDatingSimPopup(0);  // nothing to remove, nothing breaks
+  EXPECT_EQ(FacadeConfig::LockingDatingSimPopups(), nullptr);
 
   Modules({{"popups", true, {R"({"rateUs":{"isShowBySocket":true,"minVorlesCount":12,"cooldown":3600},
                                 "datingSim":{"lockPopups":true,"popupList":[
@@ -93,8 +100,8 @@ TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
            {"vip_subscription", true, {R"({"isTrialAvailable":false})"}},
            {"redesign", true, {R"({"isCarromMainScene":true})"}},
            {"truth_or_dare", true, {R"({"isNeedShowIntro":true})"}}});
-  const auto rateUs = l.rateUs();
-  ASSERT_TRUE(rateUs.has_value());
+  const auto rateUs = FacadeConfig::RateUs();
+  ASSERT_NE(rateUs, nullptr);
   EXPECT_TRUE(rateUs->isShowBySocket);
   EXPECT_EQ(rateUs->minVorlesCount, 12u);
   EXPECT_EQ(rateUs->cooldown, 3600);
@@ -103,13 +110,10 @@ TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
 
   auto names = [&] {
     std::vector<std::string> out;
-    for (const auto& p : l.datingSimPopups()) out.push_back(p.popupName + (p.isImmediatelyShow ? "!" : "") + std::to_string(p.questCompletedCount));
+    for (const auto& p : FacadeConfig::LockingDatingSimPopups()->popupList) out.push_back(p.popupName + (p.isImmediatelyShow ? "!" : "") + std::to_string(p.questCompletedCount));
     return out;
   };
   EXPECT_EQ(names(), (std::vector<std::string>{"a1", "b!2"}));
-  l.removeDatingSimPopup(5);  // outside the list: kept whole
-  l.removeDatingSimPopup(0);
-  EXPECT_EQ(names(), (std::vector<std::string>{"b!2"}));
 
   // The intro shows once per load that asks for it.
   EXPECT_TRUE(VorlUILinks::Ask(l.todShowIntro));

@@ -49,6 +49,7 @@ class PopupPushTest : public BackendTest {
   void TearDown() override {
     VorlUI::releaseDialog = nullptr;
     VorlUILinks::Reset();
+    Vorl::Config::ModulesConfig::instance().Reset();
     BackendEventDispatch::ClearAllListenersForTests();
     BackendTest::TearDown();
   }
@@ -79,7 +80,7 @@ class PopupPushTest : public BackendTest {
 };
 
 TEST_F(PopupPushTest, EachPushedPopupBecomesItsDialogRequest) {
-  links.popupsHasTrouble = [] { return true; };
+  UseModules({{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}});
   links.interviewEnabled = [] { return true; };
   sandbox::SessionSocket socket;
   ASSERT_TRUE(socket.Start());
@@ -97,7 +98,7 @@ TEST_F(PopupPushTest, EachPushedPopupBecomesItsDialogRequest) {
   EXPECT_EQ(released.back(), "TroublesDialog");
   ASSERT_TRUE(PushAndWait(socket, pushes::RateUs(), 4));
   EXPECT_EQ(released.back(), "RateUsDialog") << "stars without a rate-us block";
-  links.rateUsIsEmoji = [] { return true; };
+  UseModules({{"popups", true, {R"({"trouble":{},"rateUs":{"popupType":1}})"}}});
   ASSERT_TRUE(PushAndWait(socket, pushes::RateUs(), 5));
   EXPECT_EQ(released.back(), "RateUsSexyDialog");
   ASSERT_TRUE(PushAndWait(socket, pushes::Interview(2), 6));

@@ -35,7 +35,7 @@ TEST_F(VorlUITest, BarredDialogsDependOnTheScreenAtRequestTime) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    links.datingSimLockPopups = [&] { return row.lockPopups; };
+    UseModules({{"popups", true, {row.lockPopups ? R"({"datingSim":{"lockPopups":true}})" : R"({"datingSim":{}})"}}});
     links.isWebGame = [&] { return row.webGame; };
     if (row.screen == 0) Visit<LobbyScreen>();
     if (row.screen == 1) Visit<DatingRoutesScreen>();
@@ -53,7 +53,7 @@ TEST_F(VorlUITest, BarredDialogsDependOnTheScreenAtRequestTime) {
 }
 
 TEST_F(VorlUITest, AdmittedRequestIsShownLaterEvenOnAScreenThatBarsIt) {
-  links.datingSimLockPopups = [] { return true; };
+  UseModules({{"popups", true, {R"({"datingSim":{"lockPopups":true}})"}}});
   Visit<LobbyScreen>();
   ui->ShowDialogWhenPossible<VipPromoDialog>();
   Visit<DatingRoutesScreen>();
@@ -199,13 +199,13 @@ TEST_F(VorlUITest, RemoveFromQueueKeepsTheOthersInOrder) {
 }
 
 TEST_F(VorlUITest, DatingSimPopupsAreReleasedByQuestProgressLastFirstAndOnce) {
-  std::vector<VorlUILinks::DatingSimPopup> list = {{true, "VipPromoDialog", 0},
-                                                   {false, "FreeNoviceCoinsDialog", 2},
-                                                   {false, "MagicBoxesDialog", 5}};
+  UseModules({{"popups", true, {R"({"datingSim":{"lockPopups":true,"popupList":[
+                                     {"isImmediatelyShow":true,"popupName":"VipPromoDialog","questCompletedCount":0},
+                                     {"popupName":"FreeNoviceCoinsDialog","questCompletedCount":2},
+                                     {"popupName":"MagicBoxesDialog","questCompletedCount":5}]}})"}}});
+  const std::vector<Vorl::Config::DatingSimPopupsInfo>& list =
+      Vorl::Config::ModulesConfig::instance().GetModuleConfig<Vorl::Config::PopupsConfig>()->datingSim->popupList;
   std::vector<std::string> journal;
-  links.datingSimLockPopups = [] { return true; };
-  links.datingSimPopups = [&] { return list; };
-  links.removeDatingSimPopup = [&](int i) { list.erase(list.begin() + i); };
   game->datingRoutesController->isMainScene = true;
   game->datingRoutesController->completedQuestCount = 2;
   links.freeNoviceBonusNeedToShow = [&] { journal.push_back("free coins"); return true; };

@@ -213,7 +213,7 @@ TEST_F(StartupTest, WithoutOffersThereIsNoPauseAndTheTutorialSkipsLeaguePassAndC
 }
 
 TEST_F(StartupTest, ServerStartPopupsReplaceEveryCheck) {
-  links.startPopupsEnabled = [] { return true; };
+  UseModules({{"popups", true, {R"({"startConfig":{"enabled":true}})"}}});
   Merovint::Utils::WaitCallbackPtr wait;
   links.checkShowFbLoginWarning = [&](Merovint::Utils::WaitCallbackPtr w) { wait = w; };
   ui->CheckStartupDialogs(false);

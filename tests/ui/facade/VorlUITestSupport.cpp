@@ -35,6 +35,7 @@ void VorlUITest::SetUp() {
 void VorlUITest::TearDown() {
   VorlUI::releaseDialog = nullptr;
   VorlUILinks::Reset();
+  Vorl::Config::ModulesConfig::instance().Reset();
   Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
   engine::Preferences::DeleteAll();
   platform::BackKey::ResetForTests();

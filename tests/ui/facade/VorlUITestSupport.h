@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "data/config/ModulesConfig.h"
 #include "engine/device/Preferences.h"
 #include "platform/BackKey.h"
 #include "platform/UrlOpener.h"
@@ -47,6 +48,14 @@ class SettingsScreen : public framework::TestScreenBase {
  public:
   VORL_UI_MODEL(SettingsScreen)
 };
+
+// Replaces the module configuration with the modules given, as an options load would.
+inline void UseModules(const std::vector<Vorl::Config::Module>& list) {
+  auto& modules = Vorl::Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.Reset();
+  modules.UpdateModules(list);
+}
 
 class VorlUITest : public vorltest::EngineTest {
  protected:

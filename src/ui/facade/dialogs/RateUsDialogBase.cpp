@@ -7,6 +7,8 @@
 #include "platform/UrlOpener.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/FrameworkStatistics.h"
+#include "data/config/PopupsConfigRecords.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUILinks.h"
 
 namespace Vorl::UI::RateUsRules {
@@ -18,7 +20,7 @@ int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 
 bool CanShow() {
   auto& l = VorlUILinks::Get();
-  const auto config = l.rateUs ? l.rateUs() : std::nullopt;
+  const auto config = FacadeConfig::RateUs();
   if (config && config->isShowBySocket) return false;
   const auto vorles = l.ownVorlesCount ? l.ownVorlesCount() : std::nullopt;
   if (config && vorles && *vorles <= config->minVorlesCount) return false;
@@ -27,8 +29,7 @@ bool CanShow() {
 }
 
 int64_t GetCooldown() {
-  auto& l = VorlUILinks::Get();
-  const auto config = l.rateUs ? l.rateUs() : std::nullopt;
+  const auto config = FacadeConfig::RateUs();
   return config && config->cooldown != 0 ? config->cooldown : dayCooldown;
 }
 
