@@ -31,6 +31,7 @@
 #include "shop/offers/AdsRemarketingController.h"
 #include "shop/offers/NiceOffersController.h"
 #include "shop/offers/PayWallRestrictionController.h"
+#include "social/messages/MessagesController.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl {
@@ -103,6 +104,8 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   if (_game->giftsController) _game->giftsController->Clear();
   if (_game->shakeService) _game->shakeService->ResetLock();
   if (_game->profileGiftsService) _game->profileGiftsService->Clear();
+  // The last account's open conversation and the page it was loading end with it.
+  if (_game->messagesController) _game->messagesController->ClearForLogout();
   // The last account's table is left and its seats forgotten: the next account starts outside
   // rooms, and the left table's pushes fail the room check.
   if (RoomState* room = _game->roomState) room->Reset();

@@ -75,9 +75,12 @@ engine::Routine DialogsController::GetDialogs(Merovint::Utils::ProgressStatePtr 
     state->Complete();
     co_return;
   }
+  const uint64_t session = _backendConnection ? _backendConnection->sessionGeneration() : 0;
   co_await LoadDialogs(state, false);
   if (life.expired()) co_return;
-  _isLoadedDialogs = true;
+  // A list asked for by an account that has logged out meanwhile was applied nowhere: the next
+  // account's list is still to load.
+  if (!_backendConnection || _backendConnection->sessionGeneration() == session) _isLoadedDialogs = true;
   state->Complete();
 }
 

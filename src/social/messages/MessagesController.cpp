@@ -89,6 +89,15 @@ void MessagesController::InitDialog(uint64_t userId) {
   _dialogContent = entry;
 }
 
+void MessagesController::ClearForLogout() {
+  if (_messagesLoadingTask.IsRunning()) CoroutinesHost::StopCoroutine(_messagesLoadingTask);
+  _messagesLoadingTask = {};
+  _dialogContent.reset();
+  _isDialogOpen = false;
+  _isMessagesLoaded = false;
+  _isTopReached = false;
+}
+
 void MessagesController::InitDialog(const ShortProfileReadOnly& profile) { InitDialog(profile.userId()); }
 
 void MessagesController::TryCheckMessages(Config::MessengerSource place) {

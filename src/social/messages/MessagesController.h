@@ -74,6 +74,9 @@ class MessagesController {
   bool isMessagesLoading() const { return _messagesLoadingTask.IsRunning(); }
 
   void InitDialog(uint64_t userId);
+  // Logout: the open conversation, its loaded marks and a page still on its way belong to the
+  // last account; the next one starts with no conversation open and loads its own at once.
+  void ClearForLogout();
   void InitDialog(const ShortProfileReadOnly& profile);
   void TryCheckMessages(Config::MessengerSource place);
   engine::Routine CheckMessages(ProgressStatePtr state, Config::MessengerSource place);

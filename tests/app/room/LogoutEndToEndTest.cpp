@@ -1,8 +1,17 @@
 // A logout from the table, as the app runs it: account A plays at the sandbox's table, leaves the
 // app's account from a dialog over the room screen, the sign-in screen shows, and account B signs
 // in with the device button and reaches the lobby with nothing of A: not its seat or table, its
-// coins, its tasks, contacts or black list, nor its name on the lobby.
+// coins, its tasks, contacts or black list, its conversations, nor its name on the lobby. What A
+// asked last (its conversation list, a page of a conversation, a task's end) is answered only
+// while B signs in, and changes nothing of B's.
 #include <algorithm>
+
+#include "app/startup/GameInitializer.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/player/Tasks.h"
+#include "sandbox/MessengerRoutes.h"
+#include "social/messages/DialogsController.h"
+#include "social/messages/MessagesController.h"
 
 #include "app/room/RoomScreenTestSupport.h"
 #include "auth/accounts/AuthorizationScreen.h"
@@ -22,6 +31,12 @@ class LogoutEndToEndTest : public RoomScreenTableTest {
   void SetUp() override {
     recordScreens = false;
     RoomScreenTableTest::SetUp();
+    messenger = std::make_unique<sandbox::Messenger>(server, socket, sandbox::Messenger::Options{world.player.userId});
+  }
+  void TearDown() override {
+    StopApp();
+    messenger.reset();
+    RoomScreenTableTest::TearDown();
   }
   // B: another player of the backend, with coins, contacts and a black list of its own.
   static sandbox::PlayerWorld AccountB() {
@@ -31,9 +46,22 @@ class LogoutEndToEndTest : public RoomScreenTableTest {
     b.blackList = {88};
     b.contacts = nlohmann::json::array({{{"userId", 601}, {"firstName", "Dee"}}});
     b.onlineContacts = nlohmann::json::array();
+    b.tasks = nlohmann::json::array({{{"taskId", 9}, {"title", "Bea's"}, {"isCanCancel", true}}});
     return b;
   }
   bool OnSignInScreen() const { return CurrentScreen() == "AuthorizationScreen" && !LoadingVisible(); }
+  // The conversations the player's state holds, by partner.
+  std::vector<uint64_t> ListedPartners() const {
+    std::vector<uint64_t> out;
+    for (const auto& d : playerStats->dialogsInfo)
+      if (d.userInfo) out.push_back(d.userInfo->userId);
+    return out;
+  }
+  static engine::Routine LoadConversations(Vorl::DialogsController* dialogs, bool* done) {
+    co_await dialogs->GetDialogs(std::make_shared<Merovint::Utils::ProgressState>());
+    *done = true;
+  }
+  std::unique_ptr<sandbox::Messenger> messenger;
 };
 
 TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothingOfA) {
@@ -49,6 +77,35 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   table->StartRound(bot);
   table->Spin(accountA);
   ASSERT_TRUE(StepUntil([&] { return room->isRoundLoopRunning() && room->spinnedToPlayer(); }, 300)) << "no round";
+
+  // A reads its conversation list and opens one conversation.
+  Vorl::Game& game = initializer->game();
+  bool listed = false;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(LoadConversations(game.dialogsController.get(), &listed));
+  ASSERT_TRUE(StepUntil([&] { return listed; }, 600));
+  const std::vector<uint64_t> partnersOfA = ListedPartners();
+  ASSERT_FALSE(partnersOfA.empty()) << "A's conversations loaded";
+  const uint64_t partner = partnersOfA.front();
+  game.messagesController->InitDialog(partner);
+  game.messagesController->TryCheckMessages(Vorl::Config::MessengerSource::PersonalMessageScreen);
+  ASSERT_TRUE(StepUntil([&] { return !game.messagesController->isMessagesLoading(); }, 600));
+  ASSERT_TRUE(playerStats->dialogsContent().ContainsDialogById(partner));
+  ASSERT_FALSE(game.messagesController->dialogContent()->messages.empty()) << "A's conversation shows its messages";
+
+  // Then A asks again for its list, an older page of the conversation and the end of a task, and
+  // the server sits on the answers (worked out for A) until B has signed in.
+  // The task answer brings a task only A has.
+  world.player.tasks = nlohmann::json::array({{{"taskId", 777}, {"title", "Mira's"}, {"isCanCancel", true}}});
+  const char* held[] = {"api/messenger/get_chats", "api/messenger/read_messages", "api/tasks/finish"};
+  for (const char* path : held) server.HoldAnswers(path);
+  bool listedAgain = false;
+  playerStats->dialogsInfo.clear();  // the list opened afresh
+  Merovint::Utils::CoroutinesHost::StartCoroutine(LoadConversations(game.dialogsController.get(), &listedAgain));
+  game.messagesController->LoadAdditionMessages(Vorl::Config::MessengerSource::PersonalMessageScreen);
+  playerStats->tasks().FinishTask(1);
+  ASSERT_TRUE(StepUntil([&] {
+    return std::all_of(std::begin(held), std::end(held), [&](const char* path) { return server.HeldCount(path) == 1; });
+  }, 600)) << "A's three requests are on their way";
 
   // A leaves the account from the dialog over the room (its exit, which a device account reaches
   // by the back key once the dialog is up).
@@ -82,6 +139,24 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   device->Click();
   ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "B's sign-in ended on " << CurrentScreen();
   Step(60);
+
+  // A's answers arrive now, in B's session.
+  for (const char* path : held) server.StopHolding(path);
+  ASSERT_TRUE(StepUntil([&] { return listedAgain && !game.messagesController->isMessagesLoading(); }, 600));
+  Step(30);
+  EXPECT_TRUE(ListedPartners().empty()) << "A's conversation list reached B";
+  EXPECT_FALSE(game.dialogsController->isLoadedDialogs()) << "B's own list is still to load";
+  EXPECT_FALSE(playerStats->dialogsContent().ContainsDialogById(partner)) << "A's conversation is cached for B";
+  EXPECT_EQ(game.messagesController->dialogContent(), nullptr) << "A's conversation is still open";
+  EXPECT_TRUE(std::none_of(playerStats->tasks().tasks.begin(), playerStats->tasks().tasks.end(),
+                           [](const Vorl::Task& t) { return t.taskId == 777; }))
+      << "A's task list came back into B's";
+  // B's first conversation loads at once: nothing of A's holds it back.
+  const int pages = server.RequestCount("api/messenger/read_messages");
+  game.messagesController->InitDialog(partner);
+  game.messagesController->TryCheckMessages(Vorl::Config::MessengerSource::PersonalMessageScreen);
+  EXPECT_TRUE(StepUntil([&] { return server.RequestCount("api/messenger/read_messages") == pages + 1; }, 300))
+      << "B's conversation never asked for its messages";
 
   EXPECT_EQ(playerStats->profile().userId, kAccountB);
   EXPECT_EQ(playerStats->profile().firstName, "Bea");
