@@ -118,7 +118,7 @@ namespace {
 
 // Every slot of the facade's table is a std::function of one size: a slot added to the table and
 // not to the list below fails this check.
-constexpr size_t kVorlUILinksSlots = 59;
+constexpr size_t kVorlUILinksSlots = 40;
 static_assert(sizeof(UI::VorlUILinks) == kVorlUILinksSlots * sizeof(std::function<void()>),
               "a facade slot is missing from the wiring report");
 
@@ -422,39 +422,20 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.league", l.league);
   r.Need("VorlUILinks.hasFinishedTask", l.hasFinishedTask);
   r.Need("VorlUILinks.subscribeTaskFinished", l.subscribeTaskFinished);
-  r.Need("VorlUILinks.pendingLeagueRewardCount", l.pendingLeagueRewardCount);
-  r.Need("VorlUILinks.pendingLeagueReward", l.pendingLeagueReward);
-  r.Need("VorlUILinks.pendingContestRewardCount", l.pendingContestRewardCount);
-  r.Need("VorlUILinks.pendingContestReward", l.pendingContestReward);
   r.Need("VorlUILinks.isWebGame", l.isWebGame);
   r.Need("VorlUILinks.interviewEnabled", l.interviewEnabled);
   r.Need("VorlUILinks.superVipOfferable", l.superVipOfferable);
   r.Need("VorlUILinks.superVipConfigured", l.superVipConfigured);
   r.Need("VorlUILinks.superVipShowTrial", l.superVipShowTrial);
-  r.Need("VorlUILinks.superVipHasReward", l.superVipHasReward);
   r.Need("VorlUILinks.vipSubscriptionEnabled", l.vipSubscriptionEnabled);
   r.Need("VorlUILinks.vipSubscriptionRedesign", l.vipSubscriptionRedesign);
-  r.Need("VorlUILinks.vipSubscriptionTrialInsteadOfScreen", l.vipSubscriptionTrialInsteadOfScreen);
-  r.Need("VorlUILinks.vipSubscriptionTrialAvailable", l.vipSubscriptionTrialAvailable);
   r.Need("VorlUILinks.freeNoviceBonusNeedToShow", l.freeNoviceBonusNeedToShow);
   r.Need("VorlUILinks.dailyTasksEnabled", l.dailyTasksEnabled);
-  r.Need("VorlUILinks.niceOffersEnabled", l.niceOffersEnabled);
-  r.Need("VorlUILinks.authAccountLossWarning", l.authAccountLossWarning);
-  r.Need("VorlUILinks.coinsSaleActive", l.coinsSaleActive);
-  r.Need("VorlUILinks.stickersSaleActive", l.stickersSaleActive);
-  r.Need("VorlUILinks.todShowIntro", l.todShowIntro);
-  r.Need("VorlUILinks.todMarkIntroShown", l.todMarkIntroShown);
-  r.Need("VorlUILinks.todOverridePlayButton", l.todOverridePlayButton);
-  r.Need("VorlUILinks.voiceForNoviceEnabled", l.voiceForNoviceEnabled);
-  r.Need("VorlUILinks.vipSystemEnabled", l.vipSystemEnabled);
   r.Need("VorlUILinks.vorlPassSeasonId", l.vorlPassSeasonId);
-  r.Need("VorlUILinks.vorlPassLeagueRewardExperiment", l.vorlPassLeagueRewardExperiment);
-  r.Need("VorlUILinks.restoreLink", l.restoreLink);
   r.Need("VorlUILinks.storeUrl", l.storeUrl);
   r.Need("VorlUILinks.popupsToShow", l.popupsToShow);
   r.Need("VorlUILinks.referenceTime", l.referenceTime);
   r.Need("VorlUILinks.experimentAvailable", l.experimentAvailable);
-  r.Need("VorlUILinks.maxNameLength", l.maxNameLength);
   r.Need("VorlUILinks.adultAge", l.adultAge);
   r.Need("VorlUILinks.minAge", l.minAge);
   r.Need("VorlUILinks.miniGamesWithGames", l.miniGamesWithGames);

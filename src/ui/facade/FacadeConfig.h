@@ -3,7 +3,10 @@
 // module arrived every question answers "no" and every record is none, so a feature whose module
 // is missing never opens its dialog.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Vorl::Config {
 struct RateUsConfig;
@@ -26,5 +29,33 @@ bool StartPopupsEnabled();
 // The dating-sim block while it locks the popups on the dating screen; none otherwise. Its list is
 // the live one: an entry released is erased from it.
 std::shared_ptr<Config::DatingSimPopupsConfig> LockingDatingSimPopups();
+
+// ---- Other modules
+// The account module asks to warn of a device account's loss.
+bool AccountLossWarning();
+// The VIP subscription module is on and offers its trial popup in place of its screen.
+bool VipSubscriptionTrialInsteadOfScreen();
+// The VIP subscription record's trial switch; none without the record.
+std::optional<bool> VipSubscriptionTrialAvailable();
+// Truth or dare: the module is on and asks for its intro (once a load: IntroShown ends it); the
+// play button override is read from the record whether or not the module is on.
+bool TruthOrDareShowsIntro();
+void TruthOrDareIntroShown();
+bool TruthOrDareOverridesPlayButton();
+// Rooms open as voice rooms for novices.
+bool VoiceForNovices();
+// The season pass's league-reward experiment.
+bool VorlPassLeagueRewardExperiment();
+
+// ---- The options
+bool SuperVipHasReward();
+bool NiceOffersEnabled();
+bool CoinsSaleActive();
+bool StickersSaleActive();
+bool VipSystemEnabled();
+// The account-restore form's address from the pre-login data; empty without one.
+std::string RestoreLink();
+// The longest name the player may give (20 before the options arrived).
+int32_t MaxNameLength();
 
 }  // namespace Vorl::UI::FacadeConfig

@@ -3,6 +3,7 @@
 #include "notifications/FooterInfoMessage.h"
 #include "notifications/InGameNotificationController.h"
 #include "core/utils/text/LocalizationData.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUILinks.h"
 
 namespace Vorl::UI {
@@ -26,7 +27,7 @@ std::string NotificationManager::MessageOf(SettingsErrorType type) {
   switch (type) {
     case SettingsErrorType::nameLength:
       return Replace(NotificationManagerText("ostrel_settings_incorrect_name_length", "The name can not be longer than {value} characters"),
-                     "{value}", std::to_string(Value(links.maxNameLength, 20)));
+                     "{value}", std::to_string(FacadeConfig::MaxNameLength()));
     case SettingsErrorType::nameOther: return NotificationManagerText("settings_incorrect_name", "Incorrectly entered name!");
     case SettingsErrorType::cantOlder: {
       const int32_t least = Value(links.minAge, 18), most = Value(links.adultAge, 17) - 1;

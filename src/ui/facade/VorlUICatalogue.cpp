@@ -17,12 +17,16 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
+#include "data/player/ContestStats.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
 #include "data/player/ProfileSubRecords.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/facade/NotificationManager.h"
 #include "ui/dialogs/account/LinkDialogs.h"
 #include "ui/dialogs/common/ToastDialog.h"
 #include "ui/framework/UIManager.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/facade/dialogs/AccountLossWarningDialog.h"
@@ -65,7 +69,7 @@ void VorlUI::ShowVipTrialDialogByContentKey(const std::string& contentKey, const
 }
 
 void VorlUI::CheckVipPromoDialog(const std::string& plc) {
-  if (L::Ask(Links().vipSubscriptionTrialInsteadOfScreen) && !L::Ask(Links().isSuperVip)) {
+  if (FacadeConfig::VipSubscriptionTrialInsteadOfScreen() && !L::Ask(Links().isSuperVip)) {
     CheckVipTrialDialog("fromPopupModule");
     return;
   }
@@ -122,24 +126,26 @@ void VorlUI::CheckFullscreenPromoDialog() {
 }
 
 void VorlUI::CheckLeaguesReward(bool autoShow, std::function<void()> onHide) {
-  auto& l = Links();
-  const int count = l.pendingLeagueRewardCount ? l.pendingLeagueRewardCount() : 0;
-  for (int i = 0; i < count; ++i) {
+  PlayerStats* player = _game ? _game->playerStats : nullptr;
+  if (!player) return;
+  // A copy: a reward dialog may take its reward off the list.
+  const auto rewards = player->league().rewards;
+  for (const auto& reward : rewards) {
     LeagueRewardParameter p;
-    p.reward = l.pendingLeagueReward ? l.pendingLeagueReward(i) : std::any();
+    p.reward = std::any(reward);
     p.isAutoShow = autoShow;
     p.onHide = onHide;
     if (_game && _game->leagueOnboardingService) p.additionalPrizes = _game->leagueOnboardingService->GetAdditionalPrizes(p.reward);
-    p.isVorlPassPointsLeagueReward = L::Ask(l.vorlPassLeagueRewardExperiment);
+    p.isVorlPassPointsLeagueReward = FacadeConfig::VorlPassLeagueRewardExperiment();
     ShowDialogImmediately<LeagueRewardDialog>(std::move(p));
   }
 }
 
 void VorlUI::CheckContestRewards() {
-  auto& l = Links();
-  const int count = l.pendingContestRewardCount ? l.pendingContestRewardCount() : 0;
-  for (int i = 0; i < count; ++i)
-    ShowDialogImmediately<ContestRewardsDialog>(l.pendingContestReward ? l.pendingContestReward(i) : std::any());
+  PlayerStats* player = _game ? _game->playerStats : nullptr;
+  if (!player) return;
+  const auto rewards = player->contestStats().rewards;
+  for (const auto& reward : rewards) ShowDialogImmediately<ContestRewardsDialog>(std::any(reward));
 }
 
 void VorlUI::OpenEventGalleryDialog(const std::string& fromPlc) {
@@ -216,7 +222,7 @@ void VorlUI::ShowPasswordConfirmationDialog() { L::Do(Links().showPasswordConfir
 void VorlUI::ShowAccountLossWarningDialog() { ShowDialogImmediately<AccountLossWarningDialog>(); }
 
 bool VorlUI::CheckShowLinkDialogs() {
-  if (!L::Ask(Links().authAccountLossWarning)) return false;
+  if (!FacadeConfig::AccountLossWarning()) return false;
   ShowAccountLossWarningDialog();
   return true;
 }
@@ -234,7 +240,7 @@ void VorlUI::QuitApp() {
 void VorlUI::ShowBottleRoomIntroDialog() { ShowDialogImmediately<BottleRoomIntroDialog>(); }
 
 void VorlUI::ShowNotEnoughMoneyDialog(int32_t reason, int64_t amount) {
-  if (L::Ask(Links().niceOffersEnabled) && _game && _game->niceOffersController) _game->niceOffersController->TriggerOffer();
+  if (FacadeConfig::NiceOffersEnabled() && _game && _game->niceOffersController) _game->niceOffersController->TriggerOffer();
   if (BankDialog::CanShow()) {
     ShowDialogOverOthers<NotEnoughMoneyDialog>(NotEnoughMoneyDialog::Parameters{amount, static_cast<NotEnoughMoneyReason>(reason)});
     return;

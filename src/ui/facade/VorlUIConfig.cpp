@@ -62,19 +62,11 @@ void VorlUILinks::InstallConfigDefaults() {
     auto* c = VorlUIConfigConfig();
     return c ? c->referenceTime : int64_t{0};
   });
-  VorlUIConfigFill(l.maxNameLength, [] {
-    auto* c = VorlUIConfigConfig();
-    return c ? c->maxNameLength : 20;
-  });
   VorlUIConfigFill(l.adultAge, [] {
     auto* c = VorlUIConfigConfig();
     return c ? c->adultAge : 17;
   });
   VorlUIConfigFill(l.minAge, [] { return GameConfig::minAge; });
-  VorlUIConfigFill(l.restoreLink, [] {
-    auto* c = VorlUIConfigConfig();
-    return c ? c->restoreLink : std::string();
-  });
   VorlUIConfigFill(l.interviewEnabled, [] {
     auto* c = VorlUIConfigConfig();
     return c && c->interviewConfig() && c->interviewConfigEnabled();
@@ -83,17 +75,9 @@ void VorlUILinks::InstallConfigDefaults() {
     auto* c = VorlUIConfigConfig();
     return c && c->CheckAvailableExperiment(name);
   });
-  VorlUIConfigFill(l.niceOffersEnabled, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->niceOffersEnabled;
-  });
   VorlUIConfigFill(l.dailyTasksEnabled, [] {
     auto* c = VorlUIConfigConfig();
     return c && c->dailyTaskEnabled() && c->dailyTaskConfig();
-  });
-  VorlUIConfigFill(l.vipSystemEnabled, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->vipSystemConfig() && c->vipSystemEnabled();
   });
   VorlUIConfigFill(l.storeUrl, [] {
     auto* c = VorlUIConfigConfig();
@@ -106,10 +90,6 @@ void VorlUILinks::InstallConfigDefaults() {
   VorlUIConfigFill(l.superVipShowTrial, [] {
     auto* c = VorlUIConfigConfig();
     return c && c->superVipConfig && c->superVipConfig->showTrial;
-  });
-  VorlUIConfigFill(l.superVipHasReward, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->superVipConfig && c->superVipConfig->reward;
   });
 
   // The player state.
@@ -134,47 +114,12 @@ void VorlUILinks::InstallConfigDefaults() {
     VorlUIConfigPlayer()->tasks().onTaskFinished.Add([handler](const Task& task) { handler(std::any(task)); });
     return true;
   });
-  VorlUIConfigFill(l.pendingLeagueRewardCount, [] { return VorlUIConfigPlayer() ? static_cast<int>(VorlUIConfigPlayer()->league().rewards.size()) : 0; });
-  VorlUIConfigFill(l.pendingLeagueReward, [](int i) { return VorlUIConfigPlayer() ? std::any(VorlUIConfigPlayer()->league().rewards.at(i)) : std::any(); });
-  VorlUIConfigFill(l.pendingContestRewardCount, [] { return VorlUIConfigPlayer() ? static_cast<int>(VorlUIConfigPlayer()->contestStats().rewards.size()) : 0; });
-  VorlUIConfigFill(l.pendingContestReward, [](int i) { return VorlUIConfigPlayer() ? std::any(VorlUIConfigPlayer()->contestStats().rewards.at(i)) : std::any(); });
 
-  // The account module.
-  VorlUIConfigFill(l.authAccountLossWarning, [] {
-    auto auth = Modules().GetModuleConfig<Config::AuthConfig>();
-    return auth && auth->accountLossWarning;
-  });
   // The VIP subscription module.
   VorlUIConfigFill(l.vipSubscriptionEnabled, [] { return EnabledRecord<Config::VipSubscriptionConfig>() != nullptr; });
   VorlUIConfigFill(l.vipSubscriptionRedesign, [] {
     auto vip = Modules().GetModuleConfig<Config::VipSubscriptionConfig>();
     return vip && vip->vipSubscriptionDesignType == Config::VipRedesignType::redesign;
-  });
-  VorlUIConfigFill(l.vipSubscriptionTrialInsteadOfScreen, [] {
-    auto vip = EnabledRecord<Config::VipSubscriptionConfig>();
-    return vip && vip->isShowTrialPopupInsteadOfScreen;
-  });
-  VorlUIConfigFill(l.vipSubscriptionTrialAvailable, []() -> std::optional<bool> {
-    auto vip = Modules().GetModuleConfig<Config::VipSubscriptionConfig>();
-    if (!vip) return std::nullopt;
-    return vip->isTrialAvailable;
-  });
-  // Truth or dare: the intro is shown once per load that asks for it; the play button override
-  // reads the record whether or not the module is on.
-  VorlUIConfigFill(l.todShowIntro, [] {
-    auto tod = EnabledRecord<Config::ToDConfig>();
-    return tod && tod->isNeedShowIntro;
-  });
-  VorlUIConfigFill(l.todMarkIntroShown, [] {
-    if (auto tod = Modules().GetModuleConfig<Config::ToDConfig>()) tod->SetupCompleteIntro();
-  });
-  VorlUIConfigFill(l.todOverridePlayButton, [] {
-    auto tod = Modules().GetModuleConfig<Config::ToDConfig>();
-    return tod && tod->overridePlayButton;
-  });
-  VorlUIConfigFill(l.voiceForNoviceEnabled, [] {
-    auto voice = EnabledRecord<Config::VoiceCommunicationConfig>();
-    return voice && voice->isVoiceForNoviceEnabled();
   });
   // The home screen's choice: the web edition's mini-games and the redesign module.
   VorlUIConfigFill(l.isWebGame, [] { return GameConfig::IsWebGame(); });
@@ -189,22 +134,10 @@ void VorlUILinks::InstallConfigDefaults() {
   });
 
   // Sales and the season pass.
-  VorlUIConfigFill(l.coinsSaleActive, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->sales && c->sales->coinsSale && c->sales->coinsSale->isActive();
-  });
-  VorlUIConfigFill(l.stickersSaleActive, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->sales && c->sales->stickers && c->sales->stickers->isActive();
-  });
   VorlUIConfigFill(l.vorlPassSeasonId, []() -> std::optional<int32_t> {
     auto pass = EnabledRecord<Config::VorlPassConfig>();
     if (!pass || !pass->seasonInfo) return std::nullopt;
     return pass->seasonInfo->seasonId;
-  });
-  VorlUIConfigFill(l.vorlPassLeagueRewardExperiment, [] {
-    auto pass = Modules().GetModuleConfig<Config::VorlPassConfig>();
-    return pass && pass->experimentInfo && pass->experimentInfo->isVorlPassLeagueReward;
   });
   VorlUIConfigFill(l.christmasEnabled, [] { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->coinsBonusSaleEnabled; });
 
@@ -240,6 +173,85 @@ bool FacadeConfig::StartPopupsEnabled() {
 std::shared_ptr<Config::DatingSimPopupsConfig> FacadeConfig::LockingDatingSimPopups() {
   auto popups = Popups();
   return popups && popups->datingSim && popups->datingSim->lockPopups ? popups->datingSim : nullptr;
+}
+
+// ---- Other modules
+
+bool FacadeConfig::AccountLossWarning() {
+  auto auth = Modules().GetModuleConfig<Config::AuthConfig>();
+  return auth && auth->accountLossWarning;
+}
+
+bool FacadeConfig::VipSubscriptionTrialInsteadOfScreen() {
+  auto vip = EnabledRecord<Config::VipSubscriptionConfig>();
+  return vip && vip->isShowTrialPopupInsteadOfScreen;
+}
+
+std::optional<bool> FacadeConfig::VipSubscriptionTrialAvailable() {
+  auto vip = Modules().GetModuleConfig<Config::VipSubscriptionConfig>();
+  if (!vip) return std::nullopt;
+  return vip->isTrialAvailable;
+}
+
+bool FacadeConfig::TruthOrDareShowsIntro() {
+  auto tod = EnabledRecord<Config::ToDConfig>();
+  return tod && tod->isNeedShowIntro;
+}
+
+void FacadeConfig::TruthOrDareIntroShown() {
+  if (auto tod = Modules().GetModuleConfig<Config::ToDConfig>()) tod->SetupCompleteIntro();
+}
+
+bool FacadeConfig::TruthOrDareOverridesPlayButton() {
+  auto tod = Modules().GetModuleConfig<Config::ToDConfig>();
+  return tod && tod->overridePlayButton;
+}
+
+bool FacadeConfig::VoiceForNovices() {
+  auto voice = EnabledRecord<Config::VoiceCommunicationConfig>();
+  return voice && voice->isVoiceForNoviceEnabled();
+}
+
+bool FacadeConfig::VorlPassLeagueRewardExperiment() {
+  auto pass = Modules().GetModuleConfig<Config::VorlPassConfig>();
+  return pass && pass->experimentInfo && pass->experimentInfo->isVorlPassLeagueReward;
+}
+
+// ---- The options
+
+bool FacadeConfig::SuperVipHasReward() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->superVipConfig && c->superVipConfig->reward;
+}
+
+bool FacadeConfig::NiceOffersEnabled() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->niceOffersEnabled;
+}
+
+bool FacadeConfig::CoinsSaleActive() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->sales && c->sales->coinsSale && c->sales->coinsSale->isActive();
+}
+
+bool FacadeConfig::StickersSaleActive() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->sales && c->sales->stickers && c->sales->stickers->isActive();
+}
+
+bool FacadeConfig::VipSystemEnabled() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->vipSystemConfig() && c->vipSystemEnabled();
+}
+
+std::string FacadeConfig::RestoreLink() {
+  auto* c = VorlUIConfigConfig();
+  return c ? c->restoreLink : std::string();
+}
+
+int32_t FacadeConfig::MaxNameLength() {
+  auto* c = VorlUIConfigConfig();
+  return c ? c->maxNameLength : 20;
 }
 
 // ---- The facade's own questions of the configuration

@@ -44,10 +44,6 @@ struct VorlUILinks {
   Query<> hasFinishedTask;                        // the player's task list holds a finished task
   // Subscribes the handler to the read-only task list's finished event; false without a list.
   std::function<bool(std::function<void(std::any task)>)> subscribeTaskFinished;
-  std::function<int()> pendingLeagueRewardCount;
-  std::function<std::any(int)> pendingLeagueReward;
-  std::function<int()> pendingContestRewardCount;
-  std::function<std::any(int)> pendingContestReward;
 
   // ---- Configuration (installed from the configuration by InstallConfigDefaults)
   Query<> isWebGame;
@@ -55,30 +51,15 @@ struct VorlUILinks {
   Query<> superVipOfferable;            // enabled, configured, VIP purchases on (player checked apart)
   Query<> superVipConfigured;           // enabled with a configuration
   Query<> superVipShowTrial;
-  Query<> superVipHasReward;
   Query<> vipSubscriptionEnabled;       // module enabled with a record
   Query<> vipSubscriptionRedesign;      // design type redesign (1)
-  Query<> vipSubscriptionTrialInsteadOfScreen;
-  std::function<std::optional<bool>()> vipSubscriptionTrialAvailable;
   Query<> freeNoviceBonusNeedToShow;    // the bonus enabled with needToShow
   Query<> dailyTasksEnabled;
-  Query<> niceOffersEnabled;
-  Query<> authAccountLossWarning;
-  Query<> coinsSaleActive;
-  Query<> stickersSaleActive;
-  Query<> todShowIntro;                 // truth-or-dare enabled and asks for the intro
-  Action<> todMarkIntroShown;
-  Query<> todOverridePlayButton;
-  Query<> voiceForNoviceEnabled;
-  Query<> vipSystemEnabled;
   std::function<std::optional<int32_t>()> vorlPassSeasonId;
-  Query<> vorlPassLeagueRewardExperiment;
-  std::function<std::string()> restoreLink;
   std::function<std::string()> storeUrl;
   std::function<std::vector<std::string>()> popupsToShow;  // empty: absent
   std::function<int64_t()> referenceTime;                   // Unix seconds, local
   Query<const std::string&> experimentAvailable;
-  std::function<int32_t()> maxNameLength;
   std::function<int32_t()> adultAge;
   std::function<int32_t()> minAge;
   // Home screen choice.

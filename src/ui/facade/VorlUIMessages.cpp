@@ -4,6 +4,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/UIManager.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI {
@@ -123,7 +124,7 @@ void VorlUI::OpenHowToGetEffectsDialog() {
 }
 
 void VorlUI::OpenHowToGetRichEffectsDialog() {
-  const char* key = L::Ask(L::Get().vipSystemEnabled) ? "ostrel_rich_effect_how_to_get_alt" : "ostrel_rich_effect_how_to_get";
+  const char* key = FacadeConfig::VipSystemEnabled() ? "ostrel_rich_effect_how_to_get_alt" : "ostrel_rich_effect_how_to_get";
   Message(T("ostrel_effects_howtoget_title", "How to get?"), T(key, "Participate in festive events to get the effect"),
           T("ok", "ok"));
 }

@@ -24,6 +24,7 @@
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/Spinners.h"
 #include "ui/framework/UIManager.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI {
@@ -218,11 +219,10 @@ void VorlUI::OpenRoomScreen(std::any parameter, const std::string& from, const s
 
 engine::Routine VorlUI::OpenRoomScreenAsync(ProgressStatePtr state, std::any parameter, std::string from, std::string val) {
   RoomShowParameter room = RoomParameterOf(parameter);
-  auto& l = NavigationLinks();
-  if (!room.isVoiceRoom) room.isVoiceRoom = VorlUILinks::Ask(l.voiceForNoviceEnabled);
+  if (!room.isVoiceRoom) room.isVoiceRoom = FacadeConfig::VoiceForNovices();
   // Spy rooms open only through their own operation.
   if (room.roomPlayType != PlayType::todRoom)
-    room.roomPlayType = VorlUILinks::Ask(l.todOverridePlayButton) ? PlayType::todRoom : PlayType::bottleRoom;
+    room.roomPlayType = FacadeConfig::TruthOrDareOverridesPlayButton() ? PlayType::todRoom : PlayType::bottleRoom;
   FrameworkStatistics::Send("room_enter", val, from, room.isVoiceRoom ? ROOM_STAT_REFF_VOICE_CHAT : ROOM_STAT_REFF_CHAT);
   co_await ShowNamedAsync(state, "RoomScreen", room, true);
 }
@@ -242,9 +242,8 @@ engine::Routine VorlUI::OpenSpyRoomScreenAsync(ProgressStatePtr state, std::any 
 }
 
 void VorlUI::CheckTodIntroDialogOrOpenRoom(const std::string& plc) {
-  auto& l = NavigationLinks();
-  if (VorlUILinks::Ask(l.todShowIntro)) {
-    VorlUILinks::Do(l.todMarkIntroShown);
+  if (FacadeConfig::TruthOrDareShowsIntro()) {
+    FacadeConfig::TruthOrDareIntroShown();
     ShowDialogImmediately<ToDFullScreenPromoDialog>();
     return;
   }
@@ -357,12 +356,12 @@ void VorlUI::ShowVipScreen(const std::string& fromPlace, const std::string& refS
   auto& l = NavigationLinks();
   if (VorlUILinks::Ask(l.vipSubscriptionEnabled)) {
     const bool superVip = VorlUILinks::Ask(l.isSuperVip);
-    if (VorlUILinks::Ask(l.vipSubscriptionTrialInsteadOfScreen) && !superVip) {
+    if (FacadeConfig::VipSubscriptionTrialInsteadOfScreen() && !superVip) {
       CheckVipTrialDialog(fromPlace);
     } else if (superVip && VorlUILinks::Ask(l.vipSubscriptionRedesign)) {
       ShowDialogImmediately<VipSubscriptionPaidDialog>(fromPlace);
     } else {
-      const std::optional<bool> trial = l.vipSubscriptionTrialAvailable ? l.vipSubscriptionTrialAvailable() : std::nullopt;
+      const std::optional<bool> trial = FacadeConfig::VipSubscriptionTrialAvailable();
       const std::string value = !trial ? "" : (*trial ? "isTrialAvailable" : "isTrialNotAvailable");
       FrameworkStatistics::Send("vip_subscription_screen_click", value, fromPlace, refStat);
       ShowScreenNamed("VipSubscriptionScreen", fromPlace);

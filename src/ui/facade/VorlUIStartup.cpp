@@ -212,7 +212,7 @@ void VorlUI::CheckPromoDialogs() {
   if (Listed(list, "clan_league")) ShowDialogWhenPossible<ClanLeaguePromoDialog>();
   if (L::Ask(l.superVipConfigured) && Listed(list, "vip") && !L::Ask(l.isSuperVip) && SuperVipOfferable())
     ShowDialogWhenPossible<VipPromoDialog>(std::string("fromOldPromoDialogs"));
-  if (L::Ask(l.coinsSaleActive) && SaleDialog::canShowByDelay()) ShowDialogWhenPossible<SaleDialog>();
+  if (FacadeConfig::CoinsSaleActive() && SaleDialog::canShowByDelay()) ShowDialogWhenPossible<SaleDialog>();
   if (Listed(list, "message_stickers_promo")) ShowDialogWhenPossible<MessageStickersPromoDialog>();
   if (Listed(list, "album_may2") && _game && _game->albumsController && _game->albumsController->isEnabled())
     ShowDialogWhenPossible<AlbumsPromoDialog>();
@@ -285,7 +285,7 @@ void VorlUI::CheckSalePercentDialog(bool fastShow) {
 }
 
 void VorlUI::CheckSaleX2StrickersDialog(const std::string& from) {
-  if (L::Ask(VorlUIStartupLinks().stickersSaleActive)) ShowDialogWhenPossible<X2StickersDialog>(from);
+  if (FacadeConfig::StickersSaleActive()) ShowDialogWhenPossible<X2StickersDialog>(from);
 }
 
 void VorlUI::CheckLeaguePass(const std::string& from) {
@@ -312,7 +312,7 @@ void VorlUI::CheckLeaguePass(const std::string& from) {
 }
 
 void VorlUI::CheckSuperVipRewardDialog() {
-  if (L::Ask(VorlUIStartupLinks().superVipConfigured) && L::Ask(VorlUIStartupLinks().superVipHasReward)) ShowDialogImmediately<VipDailyRewardDialog>();
+  if (L::Ask(VorlUIStartupLinks().superVipConfigured) && FacadeConfig::SuperVipHasReward()) ShowDialogImmediately<VipDailyRewardDialog>();
 }
 
 void VorlUI::CheckTasksDialog() {

@@ -1,4 +1,7 @@
 // The named dialog-opening operations and the notification manager.
+#include "data/player/ContestStats.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "notifications/FooterInfoMessage.h"
 #include "notifications/InGameNotificationController.h"
@@ -80,6 +83,24 @@ TEST_F(CatalogueTest, SeasonPassNeedsTheStoreAndTheFullScreenPromoComesOncePerSe
   season = 13;
   ui->CheckFullscreenPromoDialog();
   EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 1u);
+}
+
+TEST_F(CatalogueTest, TheUnclaimedLeagueAndContestRewardsOfThePlayerOpenTheirDialogs) {
+  ui->CheckLeaguesReward(true, nullptr);
+  ui->CheckContestRewards();
+  EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty()) << "no player state: nothing to claim";
+  game->playerStats = engine::SceneObject::Create("PlayerStats")->MakeComponent<Vorl::PlayerStats>();
+  game->playerStats->league().rewards.resize(1);
+  game->playerStats->contestStats().rewards.resize(1);
+  UseModules({{"vorl_pass", true, {R"({"experimentInfo":{"isVorlPassLeagueReward":true}})"}}});
+  ui->CheckLeaguesReward(true, nullptr);
+  ui->CheckContestRewards();
+  EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()),
+            (std::vector<std::string>{"LeagueRewardDialog", "ContestRewardsDialog"}));
+  ASSERT_NE(Next<LeagueRewardParameter>(), nullptr);
+  EXPECT_TRUE(Next<LeagueRewardParameter>()->isAutoShow);
+  EXPECT_TRUE(Next<LeagueRewardParameter>()->isVorlPassPointsLeagueReward) << "the season pass's experiment";
+  EXPECT_TRUE(Next<LeagueRewardParameter>()->reward.has_value());
 }
 
 TEST_F(CatalogueTest, TaskListOpensTheDailyTabAndReportsTheClick) {

@@ -62,22 +62,22 @@ TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
        [] { return FacadeConfig::LockingDatingSimPopups() != nullptr; }, false},
       {"dating-sim popups locked", {{"popups", true, {R"({"datingSim":{"lockPopups":true}})"}}},
        [] { return FacadeConfig::LockingDatingSimPopups() != nullptr; }, true},
-      {"no account module", {}, ask(l.authAccountLossWarning), false},
-      {"account loss warning", {{"auth", true, {R"({"accountLossWarning":true})"}}}, ask(l.authAccountLossWarning), true},
+      {"no account module", {}, FacadeConfig::AccountLossWarning, false},
+      {"account loss warning", {{"auth", true, {R"({"accountLossWarning":true})"}}}, FacadeConfig::AccountLossWarning, true},
       {"subscription module off", {{"vip_subscription", false, {R"({"isTrialAvailable":true})"}}}, ask(l.vipSubscriptionEnabled), false},
       {"subscription module on", {{"vip_subscription", true, {R"({"isTrialAvailable":true})"}}}, ask(l.vipSubscriptionEnabled), true},
       {"subscription design", {{"vip_subscription", true, {R"({"vipSubscriptionDesignType":0})"}}}, ask(l.vipSubscriptionRedesign), false},
       {"subscription redesign", {{"vip_subscription", true, {R"({"vipSubscriptionDesignType":1})"}}}, ask(l.vipSubscriptionRedesign), true},
       {"trial popup instead of the screen", {{"vip_subscription", true, {R"({"isShowTrialPopupInsteadOfScreen":true})"}}},
-       ask(l.vipSubscriptionTrialInsteadOfScreen), true},
-      {"intro asked, module off", {{"truth_or_dare", false, {R"({"isNeedShowIntro":true})"}}}, ask(l.todShowIntro), false},
-      {"intro asked", {{"truth_or_dare", true, {R"({"isNeedShowIntro":true})"}}}, ask(l.todShowIntro), true},
-      {"play button override, module off", {{"truth_or_dare", false, {R"({"overridePlayButton":true})"}}}, ask(l.todOverridePlayButton), true},
+       FacadeConfig::VipSubscriptionTrialInsteadOfScreen, true},
+      {"intro asked, module off", {{"truth_or_dare", false, {R"({"isNeedShowIntro":true})"}}}, FacadeConfig::TruthOrDareShowsIntro, false},
+      {"intro asked", {{"truth_or_dare", true, {R"({"isNeedShowIntro":true})"}}}, FacadeConfig::TruthOrDareShowsIntro, true},
+      {"play button override, module off", {{"truth_or_dare", false, {R"({"overridePlayButton":true})"}}}, FacadeConfig::TruthOrDareOverridesPlayButton, true},
       {"voice for novices, interface off", {{"voice_communication", true, {R"({"voiceInterfaceType":2,"isVoiceInterfaceEnable":false})"}}},
-       ask(l.voiceForNoviceEnabled), false},
+       FacadeConfig::VoiceForNovices, false},
       {"voice for novices", {{"voice_communication", true, {R"({"voiceInterfaceType":2,"isVoiceInterfaceEnable":true})"}}},
-       ask(l.voiceForNoviceEnabled), true},
-      {"voice improve, module off", {{"voice_communication", false, {R"({"voiceInterfaceType":3})"}}}, ask(l.voiceForNoviceEnabled), false},
+       FacadeConfig::VoiceForNovices, true},
+      {"voice improve, module off", {{"voice_communication", false, {R"({"voiceInterfaceType":3})"}}}, FacadeConfig::VoiceForNovices, false},
       {"mini-games without games", {{"mini_games", true, {R"({"miniGames":[]})"}}}, ask(l.miniGamesWithGames), false},
       {"mini-games with a game", {{"mini_games", true, {R"({"miniGames":[{"gameType":"carrom"}]})"}}}, ask(l.miniGamesWithGames), true},
   };
@@ -89,7 +89,7 @@ TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
 
 TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
   EXPECT_EQ(FacadeConfig::RateUs(), nullptr);
-  EXPECT_FALSE(l.vipSubscriptionTrialAvailable().has_value());
+  EXPECT_FALSE(FacadeConfig::VipSubscriptionTrialAvailable().has_value());
   EXPECT_FALSE(l.redesignCarromMainScene().has_value());
   EXPECT_EQ(FacadeConfig::LockingDatingSimPopups(), nullptr);
 
@@ -105,7 +105,7 @@ TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
   EXPECT_TRUE(rateUs->isShowBySocket);
   EXPECT_EQ(rateUs->minVorlesCount, 12u);
   EXPECT_EQ(rateUs->cooldown, 3600);
-  EXPECT_EQ(l.vipSubscriptionTrialAvailable(), std::optional<bool>(false));
+  EXPECT_EQ(FacadeConfig::VipSubscriptionTrialAvailable(), std::optional<bool>(false));
   EXPECT_EQ(l.redesignCarromMainScene(), std::optional<bool>(true));
 
   auto names = [&] {
@@ -116,18 +116,18 @@ TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
   EXPECT_EQ(names(), (std::vector<std::string>{"a1", "b!2"}));
 
   // The intro shows once per load that asks for it.
-  EXPECT_TRUE(VorlUILinks::Ask(l.todShowIntro));
-  l.todMarkIntroShown();
-  EXPECT_FALSE(VorlUILinks::Ask(l.todShowIntro));
+  EXPECT_TRUE(FacadeConfig::TruthOrDareShowsIntro());
+  FacadeConfig::TruthOrDareIntroShown();
+  EXPECT_FALSE(FacadeConfig::TruthOrDareShowsIntro());
 
   // The season pass: its season while the module is on, the league-reward experiment from its record.
   EXPECT_FALSE(l.vorlPassSeasonId().has_value());
   Modules({{"vorl_pass", true, {R"({"seasonInfo":{"seasonId":7},"experimentInfo":{"isVorlPassLeagueReward":true}})"}}});
   EXPECT_EQ(l.vorlPassSeasonId(), std::optional<int32_t>(7));
-  EXPECT_TRUE(VorlUILinks::Ask(l.vorlPassLeagueRewardExperiment));
+  EXPECT_TRUE(FacadeConfig::VorlPassLeagueRewardExperiment());
   Modules({{"vorl_pass", false, {R"({"seasonInfo":{"seasonId":7}})"}}});
   EXPECT_FALSE(l.vorlPassSeasonId().has_value());
-  EXPECT_FALSE(VorlUILinks::Ask(l.coinsSaleActive)) << "no configuration: no sale";
+  EXPECT_FALSE(FacadeConfig::CoinsSaleActive()) << "no configuration: no sale";
 
   // Redesign off: no answer, whatever the record says.
   Modules({{"redesign", false, {R"({"isCarromMainScene":true})"}}});

@@ -7,6 +7,7 @@
 #include "games/dating/DatingRoutesController.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/payments/LandingPageController.h"
+#include "data/config/PopupsConfigRecords.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest::facade {

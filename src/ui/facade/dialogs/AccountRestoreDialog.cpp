@@ -2,15 +2,15 @@
 
 #include "platform/UrlOpener.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUILinks.h"
+#include "ui/facade/FacadeConfig.h"
 
 namespace Vorl::UI {
 
 bool AccountRestoreDialog::GotoForm() {
   SendPopupButtonClick("goto_form_click");
-  auto& l = VorlUILinks::Get();
   // The address comes with the pre-login data: only a web address is opened.
-  return l.restoreLink && platform::UrlOpener::Open(l.restoreLink());
+  const std::string link = FacadeConfig::RestoreLink();
+  return !link.empty() && platform::UrlOpener::Open(link);
 }
 
 void AccountRestoreDialogView::OnGoToFormPressed() {
