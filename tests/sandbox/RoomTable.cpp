@@ -80,8 +80,14 @@ void RoomTable::NewTable(Kind kind) {
 nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
   // Served by this sandbox's content server: a test reaches no other host.
   const std::string photo = _http.baseUrl() + "content/image/photo_" + std::to_string(s.userId);
-  return {{"userId", s.userId}, {"firstName", s.firstName}, {"gender", s.gender}, {"age", 20 + static_cast<int>(s.userId % 15)},
-          {"vorlesCount", s.vorles}, {"photo", {{"100", photo + ".png?w=100&h=100"}, {"200", photo + ".png?w=200&h=200"}}}};
+  nlohmann::json card{{"userId", s.userId}, {"firstName", s.firstName}, {"gender", s.gender}, {"age", 20 + static_cast<int>(s.userId % 15)},
+                      {"vorlesCount", s.vorles}, {"photo", {{"100", photo + ".png?w=100&h=100"}, {"200", photo + ".png?w=200&h=200"}}}};
+  // Every third bot wears a message frame and shows a medal in the chat.
+  if (s.isBot && s.userId % 3 == 0) {
+    card["active_goods"] = nlohmann::json::array({{{"id", std::to_string(1 + s.userId % 6)}, {"type", "messageFrame"}}});
+    card["achievementMedals"] = nlohmann::json::array({{{"version", 1}, {"medalType", 1 + static_cast<int>(s.userId % 4)}, {"currentStage", 2}}});
+  }
+  return card;
 }
 
 std::optional<nlohmann::json> RoomTable::SeatCard(uint64_t userId) const {

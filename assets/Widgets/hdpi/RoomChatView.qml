@@ -20,10 +20,86 @@ Rectangle {
         color: Theme.textOnLight
         font { family: Theme.fontFamily; pixelSize: 17 }
     }
-    component NameText: Text {
-        elide: Text.ElideRight
-        color: Theme.gold
-        font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+    // The sender's name with its icons, clan emblem and VIP badge, then the sender's medals.
+    component NameWithMedals: Row {
+        id: nameRow
+        objectName: "_nameWithInfo"
+        property var components: ["NameWithAdditionInfo"]
+        property color nameColor: "#7c4aa8"
+        spacing: 4
+        Row {
+            objectName: "_nameWithIcons"
+            property var components: ["NameWithIcons"]
+            spacing: 3
+            Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 16; height: 16; visible: false }
+            Text {
+                objectName: "_nameText"
+                color: nameRow.nameColor
+                font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+            }
+            Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 16; height: 16; visible: false }
+            Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 16; height: 16; visible: false }
+            Item {
+                objectName: "_vipSystemBadge"
+                property var components: ["VipSystemBadgePanelExtendedUi"]
+                property string badgeSprites: "2=emoji:🥉;3=emoji:🥈;4=emoji:🥇;5=emoji:💎;6=emoji:👑;7=emoji:👑;8=emoji:👑;9=emoji:👑"
+                visible: false
+                width: 18; height: 18
+                VImage { objectName: "_image"; property var components: ["Image"]; anchors.fill: parent }
+            }
+        }
+        Row {
+            objectName: "_achievementMedalsPanel"
+            property var components: ["AchievementMedalsPanel"]
+            // Each medal is a copy of this.
+            property Component _medalTemplate: Component {
+                Item {
+                    objectName: "medal"
+                    property var components: ["AchievementMedalView"]
+                    width: 18; height: 18
+                    Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 13 }
+                    Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                }
+            }
+            Row {
+                objectName: "_medalsPlaceholder"
+                spacing: 2
+                visible: false
+            }
+        }
+    }
+    // The message-colour gradient a VIP sender's bubble wears; none while it is plain white.
+    component BubbleGradient: Rectangle {
+        objectName: "_backgroundGradient"
+        property var components: ["UiGradient"]
+        property var gradientStops: []
+        property bool gradientVertical: true
+        readonly property bool plain: gradientStops.length === 0
+            || gradientStops.every(function (s) { return Qt.colorEqual(s.color, "white") })
+        anchors.fill: parent
+        radius: parent.radius
+        opacity: plain ? 0 : 1
+        gradient: Gradient {
+            orientation: gradientVertical ? Gradient.Vertical : Gradient.Horizontal
+            GradientStop { position: 0; color: gradientStops.length ? gradientStops[0].color : "white" }
+            GradientStop { position: 1; color: gradientStops.length ? gradientStops[gradientStops.length - 1].color : "white" }
+        }
+    }
+    // The frame of a worn message-frame good around a bubble: a ring and its ornament. The table
+    // lists the frames by good id and gender (2: either): "id:gender=others' sprite|own sprite".
+    component BubbleFrame: Item {
+        objectName: "_chatMessageFrameView"
+        property var components: ["ChatMessageFrameView"]
+        property string frameViewInfos: "1:2=emoji:🌸|emoji:🌸;2:2=emoji:💎|emoji:💎;3:0=emoji:🌹|emoji:🌹;3:1=emoji:🔥|emoji:🔥;4:2=emoji:👑|emoji:👑;5:2=emoji:⭐|emoji:⭐;6:2=emoji:🎀|emoji:🎀"
+        visible: false
+        anchors { fill: parent; margins: -3 }
+        Rectangle { anchors.fill: parent; radius: 19; color: "transparent"; border { width: 2; color: Theme.gold } }
+        VImage {
+            objectName: "_frameImage"
+            property var components: ["Image"]
+            width: 22; height: 22
+            x: -8; y: -10
+        }
     }
     component Avatar: Item {
         width: 38; height: 38
@@ -101,13 +177,15 @@ Rectangle {
                     width: Math.min(row.width * 0.76, Math.max(content.implicitWidth, 80) + 24)
                     height: content.height + 16
                     color: row.isMe ? "#ffe3ee" : "white"
+                    BubbleGradient {}
+                    BubbleFrame {}
                     Column {
                         id: content
                         x: 12; y: 8
                         width: bubble.width - 24
                         spacing: 3
                         property real implicitWidth: Math.max(name.implicitWidth, text.implicitWidth, translated.visible ? translated.implicitWidth : 0)
-                        NameText { id: name; objectName: "_name"; width: parent.width; color: row.isMe ? Theme.accentDark : "#7c4aa8" }
+                        NameWithMedals { id: name; nameColor: row.isMe ? Theme.accentDark : "#7c4aa8" }
                         Quote {}
                         LineText { id: text; objectName: "_text"; width: parent.width }
                         LineText { id: translated; objectName: "_translatedText"; visible: false; width: parent.width; color: "#52788f" }
@@ -164,16 +242,16 @@ Rectangle {
             id: pill
             anchors.horizontalCenter: parent.horizontalCenter
             y: 5
-            width: Math.min(parent.width - 40, noticeText.implicitWidth + 60)
-            height: noticeText.height + 16
+            width: Math.min(parent.width - 40, Math.max(noticeText.implicitWidth, noticeName.visible ? noticeName.implicitWidth : 0) + 60)
+            height: noticeText.y + noticeText.height + 8
             radius: height / 2
             color: tint
             Text { id: iconText; x: 14; anchors.verticalCenter: parent.verticalCenter; text: icon; font.pixelSize: 16 }
-            NameText { objectName: "_name"; visible: false }
+            NameWithMedals { id: noticeName; x: 40; y: 6; visible: false; nameColor: "white" }
             Text {
                 id: noticeText
                 objectName: "_text"
-                x: 40; y: 8
+                x: 40; y: noticeName.visible ? noticeName.height + 8 : 8
                 width: pill.width - 54
                 wrapMode: Text.Wrap
                 color: "white"
@@ -192,7 +270,7 @@ Rectangle {
             gradient: Gradient { orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: "#ff8fb5" } GradientStop { position: 1; color: "#c57dff" } }
             Avatar { x: 8; y: 12 }
-            NameText { objectName: "_name"; x: 54; y: 8; width: parent.width - 140; color: "white" }
+            NameWithMedals { x: 54; y: 8; nameColor: "white" }
             Text { objectName: "_text"; x: 54; y: 28; width: parent.width - 140; elide: Text.ElideRight; color: "white"
                    font { family: Theme.fontFamily; pixelSize: 15 } }
             Image { objectName: "_picture"; property var components: ["RawImage", "RemoteRawImage"]
@@ -210,7 +288,7 @@ Rectangle {
     ListView {
         objectName: "_messagesScroll"
         property var components: ["VerticalScrollerOsaAdapter"]
-        property string elementTemplates: "ChatMessage,ChatMeMessage,ChatStickerMessage,ChatMeStickerMessage,ChatImageMessage,ChatMeImageMessage,ChatStickerReplyMessage,ChatMeStickerReplyMessage,ChatImageReplyMessage,ChatMeImageReplyMessage,ChatImageTechMessage,ChatSystemMessage,ChatGiftProfileMessage,ChatGiftStackProfileMessage,ChatQuizMessage,ChatTopicMessage,AdsChatMessage,SVipChatMessage,VorlPassChatMessage,VipSystemChatMessage,LinkChatMessage,GoToSpeakersRoomMessage,SpeakersRoomChatMessage,EntertainersChatMessage,FruitRouletteWinMessage,RoomChangeBackgroundMessage,RoomMusicPlayChatMessage,ToDCompetitionMessage"
+        property string elementTemplates: "ChatMessage,ChatMeMessage,ChatStickerMessage,ChatMeStickerMessage,ChatImageMessage,ChatMeImageMessage,ChatStickerReplyMessage,ChatMeStickerReplyMessage,ChatImageReplyMessage,ChatMeImageReplyMessage,ChatImageTechMessage,ChatSystemMessage,ChatGiftProfileMessage,ChatGiftStackProfileMessage,ChatQuizMessage,ChatTopicMessage,AdsChatMessage,SVipChatMessage,VorlPassChatMessage,VipSystemChatMessage,LinkChatMessage,GoToSpeakersRoomMessage,SpeakersRoomChatMessage,EntertainersChatMessage,FruitRouletteWinMessage,RoomChangeBackgroundMessage,RoomMusicPlayChatMessage,ToDCompetitionMessage,ChatToDMessage,AdsChatRewardedMessage"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: replyPanel.top; topMargin: 8 }
         clip: true
         reuseItems: true
@@ -265,6 +343,7 @@ Rectangle {
             }
             DelegateChoice { roleValue: "ChatTopicMessage"; NoticeLine { view: "TopicMessageView"; icon: "💬"; tint: "#66ff3d77" } }
             DelegateChoice { roleValue: "AdsChatMessage"; NoticeLine { view: "AdsChatMessageView"; icon: "🎁"; tint: "#6627c97a" } }
+            DelegateChoice { roleValue: "AdsChatRewardedMessage"; NoticeLine { view: "AdsRewardChatMessageView"; icon: "🎬"; tint: "#6627c97a" } }
             DelegateChoice { roleValue: "SVipChatMessage"; NoticeLine { view: "SVipChatMessageView"; icon: "💎"; tint: "#667c4aa8" } }
             DelegateChoice { roleValue: "VorlPassChatMessage"; NoticeLine { view: "VorlPassChatMessageView"; icon: "🏆"; tint: "#66ffc940" } }
             DelegateChoice { roleValue: "VipSystemChatMessage"; NoticeLine { view: "VipSystemChatMessageView"; icon: "👑"; tint: "#66ffc940" } }
@@ -275,7 +354,98 @@ Rectangle {
             DelegateChoice { roleValue: "FruitRouletteWinMessage"; NoticeLine { view: "FruitRouletteWinChatMessageView"; icon: "🍒" } }
             DelegateChoice { roleValue: "RoomChangeBackgroundMessage"; NoticeLine { view: "RoomChangeBackgroundMessageView"; icon: "🖼️" } }
             DelegateChoice { roleValue: "RoomMusicPlayChatMessage"; NoticeLine { view: "RoomMusicPlayChatMessageView"; icon: "🎵" } }
-            DelegateChoice { roleValue: "ToDCompetitionMessage"; NoticeLine { view: "ToDCompetitionChatMessageView"; icon: "🎯" } }
+            DelegateChoice {
+                roleValue: "ToDCompetitionMessage"
+                VListItem {
+                    property var components: ["ToDCompetitionChatMessageView"]
+                    // By message type: "type=text key|text without a key|picture"; "*" for a type
+                    // the table does not name.
+                    property string messageInfos: "start=tod_competition_chat_start|The truth-or-dare competition has begun: do the tasks and climb the leaderboard!|emoji:🎯;"
+                        + "lastRound=tod_competition_chat_last_round|The last round of the competition has begun!|emoji:⏳;"
+                        + "cancel=tod_competition_chat_cancel|The truth-or-dare competition was cancelled|emoji:🚫;"
+                        + "finishWin=tod_competition_chat_finish_win|You won the truth-or-dare competition!|emoji:🏆;"
+                        + "finishLose=tod_competition_chat_finish_lose|The truth-or-dare competition is over: see how you did|emoji:🏁;"
+                        + "*=tod_competition_chat_info|News of the truth-or-dare competition|emoji:🎯"
+                    width: ListView.view ? ListView.view.width : 0
+                    height: todCard.height + 10
+                    Rectangle {
+                        id: todCard
+                        x: 8; y: 5; width: parent.width - 16; height: todColumn.height + 20; radius: 18
+                        gradient: Gradient { orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: "#cc7c4aa8" } GradientStop { position: 1; color: "#ccff3d77" } }
+                        VImage { objectName: "_backgroundImage"; property var components: ["Image"]; x: 10; y: 10; width: 40; height: 40 }
+                        Column {
+                            id: todColumn
+                            x: 60; y: 10; width: parent.width - 72; spacing: 6
+                            Text { objectName: "_text"; width: parent.width; wrapMode: Text.Wrap; color: "white"
+                                   font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                            Row {
+                                objectName: "_leadersAvatarsView"
+                                property var components: ["ToDCompetitionLeadersAvatarsView"]
+                                visible: false
+                                spacing: 10
+                                Text { text: "👑"; font.pixelSize: 20; anchors.verticalCenter: parent.verticalCenter }
+                                Image { objectName: "_maleAvatar"; property var components: ["RawImage", "PlayerAvatar"]; width: 34; height: 34
+                                        fillMode: Image.PreserveAspectCrop }
+                                Image { objectName: "_femaleAvatar"; property var components: ["RawImage", "PlayerAvatar"]; width: 34; height: 34
+                                        fillMode: Image.PreserveAspectCrop }
+                            }
+                            Row {
+                                objectName: "_myResultContainer"
+                                visible: false
+                                spacing: 10
+                                Row {
+                                    objectName: "_placeView"
+                                    property var components: ["ToDCompetitionPlaceView"]
+                                    spacing: 4
+                                    Text { text: "#"; color: "#fff0f7"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                                    Text { objectName: "_placeText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                                }
+                                Row {
+                                    objectName: "_rankView"
+                                    property var components: ["ToDCompetitionRankView"]
+                                    spacing: 4
+                                    Text { text: "🎖️"; font.pixelSize: 14 }
+                                    Text { objectName: "_rankText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
+                                }
+                            }
+                            Rectangle {
+                                objectName: "_buttonContainer"
+                                width: 110; height: 32; radius: 16; color: "white"
+                                Text { anchors.centerIn: parent; text: "Open"; color: Theme.accentDark
+                                       font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                                PressArea { objectName: "_msgButton"; anchors.fill: parent }
+                            }
+                        }
+                    }
+                }
+            }
+            DelegateChoice {
+                roleValue: "ChatToDMessage"
+                VListItem {
+                    property var components: ["ChatToDMessageView"]
+                    width: ListView.view ? ListView.view.width : 0
+                    height: taskCard.height + 10
+                    Rectangle {
+                        id: taskCard
+                        x: 8; y: 5; width: parent.width - 16; height: Math.max(58, taskBody.height + 16); radius: 18; color: "#cc5a2a86"
+                        Avatar { x: 8; y: 8 }
+                        Column {
+                            id: taskBody
+                            x: 56; y: 8; width: parent.width - 66; spacing: 4
+                            NameWithMedals { nameColor: "white" }
+                            Column { objectName: "_partsRoot"; width: parent.width; spacing: 4 }
+                            Rectangle {
+                                objectName: "_failedPanel"
+                                visible: false
+                                width: parent.width; height: failedText.height + 10; radius: 10; color: "#40ff3d77"
+                                Text { id: failedText; objectName: "_failedText"; x: 8; y: 5; width: parent.width - 16; wrapMode: Text.Wrap
+                                       color: "white"; font { family: Theme.fontFamily; pixelSize: 13 } }
+                            }
+                        }
+                    }
+                }
+            }
             // A kind without a template takes no room and gets no row binding.
             DelegateChoice { VListItem { width: 0; height: 0; visible: false } }
         }
@@ -387,6 +557,7 @@ Rectangle {
         Item { objectName: "_poolParent" }
         property Component _textPanelPart: Component {
             Text { property var components: ["TextPanelMessagePart"]; objectName: "_text"; color: "white"
+                   width: parent ? parent.width : implicitWidth; wrapMode: Text.Wrap
                    font { family: Theme.fontFamily; pixelSize: 15 } } }
         property Component _emptyPart: Component { Item { property var components: ["EmptyMessagePart"]; width: 8; height: 8 } }
         property Component _playerAvatarPart: Component {
@@ -398,6 +569,71 @@ Rectangle {
                    Text { objectName: "_count"; x: 30; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } } } }
         property Component _horizontalPart: Component { Row { property var components: ["HorizontalLayoutContainerMessagePart"]; spacing: 6 } }
         property Component _verticalPart: Component { Column { property var components: ["VerticalLayoutContainerMessagePart"]; spacing: 4 } }
+    }
+
+    // The chat's tutorials: the dimming leaves the pointed line clear (its window is placed over
+    // the line), with a hint beside it.
+    component TutorialDim: Item {
+        id: dim
+        property Item window
+        anchors.fill: parent
+        Rectangle { color: "#99170a2e"; x: 0; y: 0; width: dim.width; height: dim.window.y }
+        Rectangle { color: "#99170a2e"; x: 0; y: dim.window.y + dim.window.height; width: dim.width
+                    height: Math.max(0, dim.height - y) }
+        Rectangle { color: "#99170a2e"; x: 0; y: dim.window.y; width: dim.window.x; height: dim.window.height }
+        Rectangle { color: "#99170a2e"; x: dim.window.x + dim.window.width; y: dim.window.y
+                    width: Math.max(0, dim.width - x); height: dim.window.height }
+    }
+    component TutorialHint: Rectangle {
+        property alias text: hintText.text
+        width: Math.min(parent.width - 40, hintText.implicitWidth + 32); height: hintText.height + 20
+        radius: 16; color: "white"
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Text { id: hintText; x: 16; y: 10; width: Math.min(implicitWidth, 380); wrapMode: Text.Wrap; color: Theme.textOnLight
+               font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+    }
+    property Component _translatorTutorial: Component {
+        Item {
+            id: translatorTutorial
+            property var components: ["TranslatorTutorial"]
+            Item { id: translatorWindow; objectName: "_messageCanvas"; width: 0; height: 0 }
+            TutorialDim { window: translatorWindow }
+            TutorialHint {
+                text: "🌐 Tap Translate to read this message in your language"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: translatorWindow.y > translatorTutorial.height / 2 ? translatorWindow.y - height - 12
+                                                                      : translatorWindow.y + translatorWindow.height + 12
+            }
+        }
+    }
+    property Component _replyTutorial: Component {
+        Item {
+            id: replyTutorial
+            property var components: ["ReplyTutorial"]
+            Item { id: replyWindow; objectName: "_messageCanvas"; width: 0; height: 0 }
+            TutorialDim { window: replyWindow }
+            PressArea { objectName: "_closeButton"; anchors.fill: parent }
+            TutorialHint {
+                text: "↔️ Swipe a message sideways to answer it"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: replyWindow.y > replyTutorial.height / 2 ? replyWindow.y - height - 12 : replyWindow.y + replyWindow.height + 12
+            }
+            Item {
+                objectName: "_tutorHandContainer"
+                visible: false
+                width: 0; height: 0
+                Text {
+                    id: hand
+                    text: "👆"; font.pixelSize: 34
+                    y: parent.height / 2 - height / 2
+                    SequentialAnimation on x {
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 40; to: 140; duration: 1000 }
+                    }
+                }
+                PressArea { objectName: "_tutorHandButton"; x: hand.x - 10; y: hand.y - 10; width: hand.width + 20; height: hand.height + 20 }
+            }
+        }
     }
 
     // The menu of a pressed line.

@@ -1,6 +1,8 @@
 #include "room/chat/ChatLineViews.h"
 
 #include "core/utils/text/TextUtils.h"
+#include "core/utils/ui/GradientUtils.h"
+#include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Scene.h"
@@ -9,12 +11,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiEffects.h"
 #include "room/chat/ChatMessageDataBase.h"
+#include "room/chat/ChatMessageFrameView.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/MessageTranslationBadge.h"
 #include "room/extras/MessageStickersController.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl::Chat {
@@ -38,20 +43,26 @@ void ChatLineViewParts::OnCreated() {
 }
 
 void ChatLineViewParts::BindParts() {
-  if (_bound) return;
-  _bound = true;
+  // A row of the list is made before the components its parts declare (buttons, the name
+  // widget): what is missing when the row is made is looked for once more at its first binding.
+  if (_bindPasses >= 2) return;
+  ++_bindPasses;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_name, "_name");
-  parts.BindOptional(_text, "_text");
-  parts.BindOptional(_back, "_back");
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_avatarButton, "_avatarButton");
-  parts.BindOptional(_msgButton, "_msgButton");
-  parts.BindOptional(_picture, "_picture");
-  parts.BindOptional(_pictureButton, "_pictureButton");
-  parts.BindOptional(_chatReplyPanel, "_chatReplyPanel");
-  parts.BindOptional(_replyScroller, "_replyScroller");
-  parts.BindOptional(_errorIc, "_errorIc");
+  auto bind = [&parts](auto*& field, const char* name) {
+    if (!field) parts.BindOptional(field, name);
+  };
+  bind(_name, "_name");
+  bind(_nameWithInfo, "_nameWithInfo");
+  bind(_text, "_text");
+  bind(_back, "_back");
+  bind(_avatar, "_avatar");
+  bind(_avatarButton, "_avatarButton");
+  bind(_msgButton, "_msgButton");
+  bind(_picture, "_picture");
+  bind(_pictureButton, "_pictureButton");
+  bind(_chatReplyPanel, "_chatReplyPanel");
+  bind(_replyScroller, "_replyScroller");
+  bind(_errorIc, "_errorIc");
 }
 
 void ChatLineViewParts::ShowAvatar(const std::shared_ptr<ShortProfile>& user) {
@@ -79,9 +90,59 @@ engine::Rect ChatLineViewParts::BubbleRect() const {
   return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
 }
 
+engine::Text* ChatLineViewParts::namePart() const {
+  if (_nameWithInfo)
+    if (engine::Text* shown = _nameWithInfo->nameText()) return shown;
+  return _name;
+}
+
+void ChatLineViewParts::ShowNameWithInfo(const ShortProfile* profile, bool withClanEmblem) {
+  // A child's own component may be made after the row's.
+  if (!_nameWithInfo) engine::TemplateParts(sceneObject()).BindOptional(_nameWithInfo, "_nameWithInfo");
+  if (!profile) {
+    SetShown(_nameWithInfo, false);
+    SetShown(_name, false);
+    return;
+  }
+  if (_nameWithInfo) {
+    SetShown(_nameWithInfo, true);
+    const NameWithIconsData data = withClanEmblem ? profile->GetNameWithIconsAndClanEmblemData(IconSize::Small, 0)
+                                                  : profile->GetNameWithIconsData(IconSize::Small, 0);
+    if (data.name.empty()) SetShown(_nameWithInfo, false);
+    else _nameWithInfo->SetNameWithAdditionInfo(data, &profile->achievementMedals);
+    return;
+  }
+  if (!_name) return;
+  SetShown(_name, !profile->firstName.empty());
+  _name->SetText(profile->firstName);
+}
+
+void ChatLineViewParts::ShowPlainName(const std::string& name) {
+  if (!_nameWithInfo) engine::TemplateParts(sceneObject()).BindOptional(_nameWithInfo, "_nameWithInfo");
+  if (_nameWithInfo) {
+    SetShown(_nameWithInfo, !name.empty());
+    if (!name.empty()) _nameWithInfo->SetNameWithAdditionInfo(NameWithIconsData(name, nullptr, 0), nullptr);
+    return;
+  }
+  if (!_name) return;
+  SetShown(_name, !name.empty());
+  _name->SetText(name);
+}
+
 // ---- The text bubble base
 
-void ChatReplyMessageViewBase::SetupData(const LineData& data) {
+void ChatMessageViewBase::OnCreated() {
+  ChatLineViewParts::OnCreated();
+  engine::TemplateParts(sceneObject()).BindOptional(_backgroundGradient, "_backgroundGradient");
+  if (!_backgroundGradient && _back) _backgroundGradient = _back->sceneObject()->FindComponent<engine::UiGradient>();
+}
+
+const ShortProfile* ChatMessageViewBase::LooksOf() const {
+  if (_isMe) return SignedInProfile();
+  return _data ? _data->user.get() : nullptr;
+}
+
+void ChatMessageViewBase::SetupData(const LineData& data) {
   BindParts();
   _data = std::dynamic_pointer_cast<ChatReplyMessageDataBase>(data);
   if (!_data) return;
@@ -89,19 +150,53 @@ void ChatReplyMessageViewBase::SetupData(const LineData& data) {
   auto* said = dynamic_cast<ChatMessageData*>(_data.get());
   _isMe = said && said->isOwn();
   _currentColor = _defaultBackColor;
-  const Profile* me = SignedInProfile();
-  const std::string name = _isMe ? (me ? me->firstName : std::string()) : (_data->user ? _data->user->firstName : std::string());
-  if (_name) {
-    SetShown(_name, !name.empty());
-    _name->SetText(name);
+  SetNameWithInfo();
+  SetBackgroundColor();
+}
+
+void ChatMessageViewBase::SetNameWithInfo() {
+  // The player's own name goes without the clan emblem; another player's with it.
+  ShowNameWithInfo(LooksOf(), !_isMe);
+}
+
+void ChatMessageViewBase::SetBackgroundColor() {
+  if (!_backgroundGradient) engine::TemplateParts(sceneObject()).BindOptional(_backgroundGradient, "_backgroundGradient");
+  const ShortProfile* looks = LooksOf();
+  const ColorGradient* gradient = looks ? looks->messageColorGradient.get() : nullptr;
+  const bool vipSystem = GameConfig::hasInstance() && GameConfig::instance()->vipSystemEnabled();
+  if (_backgroundGradient) {
+    if (gradient && !gradient->IsEmpty() && vipSystem) Util::GradientUtils::SetupGradient(_backgroundGradient, gradient);
+    else _backgroundGradient->SetEffectGradient(Util::GradientUtils::WhiteDefaultGradient());
   }
   if (_back) _back->SetColor(_currentColor);
+}
+
+void ChatReplyMessageViewBase::OnCreated() {
+  ChatMessageViewBase::OnCreated();
+  engine::TemplateParts(sceneObject()).BindOptional(_chatMessageFrameView, "_chatMessageFrameView");
+}
+
+void ChatReplyMessageViewBase::SetupData(const LineData& data) {
+  ChatMessageViewBase::SetupData(data);
+  if (!_data) return;
+  if (!_chatMessageFrameView) engine::TemplateParts(sceneObject()).BindOptional(_chatMessageFrameView, "_chatMessageFrameView");
+  if (_chatMessageFrameView) SetFrame();
   // A quote only for a line that answers another one that is known.
   if (_chatReplyPanel) {
     if (_data->replyId.empty() || !_data->repliedMessageData) _chatReplyPanel->Hide();
     else _chatReplyPanel->ShowReply(_data->repliedMessageData);
   }
   if (_replyScroller) _replyScroller->Initialize([this] { OnReply(); });
+}
+
+void ChatReplyMessageViewBase::SetFrame() {
+  const ShortProfile* looks = LooksOf();
+  const ExpiredGood* frame = looks ? looks->GetActiveItem(Artifact::Type::MessageFrame) : nullptr;
+  if (!frame) {
+    _chatMessageFrameView->SetActive(false);
+    return;
+  }
+  _chatMessageFrameView->UpdateFrame(frame->id, looks->gender, _isMe);
 }
 
 void ChatReplyMessageViewBase::OnReply() {

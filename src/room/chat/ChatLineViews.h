@@ -13,17 +13,23 @@ namespace engine {
 class Button;
 class Image;
 class Text;
+class UiGradient;
 }  // namespace engine
 
 class RemoteRawImage;
 
+namespace Vorl {
+class ShortProfile;
+}
 namespace Vorl::Widgets {
+class NameWithAdditionInfo;
 class PlayerAvatar;
 }
 
 namespace Vorl::Chat {
 
 class ChatMessageData;
+class ChatMessageFrameView;
 class ChatMessageReplyPanel;
 class ChatReplyMessageDataBase;
 class MessageReplyScroller;
@@ -36,16 +42,24 @@ class ChatLineViewParts : public Widgets::ChatMessageWidgetBase {
  public:
   // The line's text as the row shows it.
   engine::Text* textPart() const { return _text; }
-  engine::Text* namePart() const { return _name; }
+  // The sender's name as the row shows it (inside the name-with-medals widget where there is one).
+  engine::Text* namePart() const;
+  Widgets::NameWithAdditionInfo* nameWithInfo() const { return _nameWithInfo; }
 
  protected:
   void OnCreated() override;
   void BindParts();
   void ShowAvatar(const std::shared_ptr<ShortProfile>& user);
+  // The player's name with icons (and clan emblem) at the small size, and the medals; the plain
+  // name when the row has no name-with-medals widget; the row's name hidden without a player.
+  void ShowNameWithInfo(const ShortProfile* profile, bool withClanEmblem);
+  // A name known only as text (a gift line without the sender's card).
+  void ShowPlainName(const std::string& name);
   static void Wire(engine::Button* button, std::function<void()> action);
   engine::Rect BubbleRect() const;
 
   engine::Text* _name = nullptr;
+  Widgets::NameWithAdditionInfo* _nameWithInfo = nullptr;
   engine::Text* _text = nullptr;
   engine::Image* _back = nullptr;
   Widgets::PlayerAvatar* _avatar = nullptr;
@@ -56,21 +70,42 @@ class ChatLineViewParts : public Widgets::ChatMessageWidgetBase {
   ChatMessageReplyPanel* _chatReplyPanel = nullptr;
   MessageReplyScroller* _replyScroller = nullptr;
   engine::SceneObject* _errorIc = nullptr;
-  bool _bound = false;
+  int _bindPasses = 0;
 };
 
-// Name, bubble tint, the quote of the answered line and swipe to reply.
-class ChatReplyMessageViewBase : public ChatLineViewParts {
+// The common part of text bubbles: the sender's name with icons and medals, and the bubble's
+// tint and message-colour gradient (the player's own for an own line, else the sender's).
+class ChatMessageViewBase : public ChatLineViewParts {
  public:
   bool _isMe = false;
   engine::Color _defaultBackColor = engine::Color::white();
   void SetupData(const LineData& data) override;
   const std::shared_ptr<ChatReplyMessageDataBase>& data() const { return _data; }
+  // The gradient drawn over the bubble, for a look at what a line shows.
+  engine::UiGradient* backgroundGradient() const { return _backgroundGradient; }
 
  protected:
-  void OnReply();
+  void OnCreated() override;
+  void SetNameWithInfo();
+  void SetBackgroundColor();
+  // Whose looks the bubble wears: the signed-in player's for an own line, else the sender's.
+  const ShortProfile* LooksOf() const;
+  engine::UiGradient* _backgroundGradient = nullptr;
   engine::Color _currentColor = engine::Color::white();
   std::shared_ptr<ChatReplyMessageDataBase> _data;
+};
+
+// Adds the message frame, the quote of the answered line and swipe to reply.
+class ChatReplyMessageViewBase : public ChatMessageViewBase {
+ public:
+  void SetupData(const LineData& data) override;
+  ChatMessageFrameView* frameView() const { return _chatMessageFrameView; }
+
+ protected:
+  void OnCreated() override;
+  void SetFrame();
+  void OnReply();
+  ChatMessageFrameView* _chatMessageFrameView = nullptr;
 };
 
 // Another player's text line.

@@ -8,6 +8,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "data/config/RoomMusicRecords.h"
+#include "data/config/SeasonPassRecords.h"
 #include "data/config/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
@@ -73,7 +74,9 @@ MultiChatLoopStarter::MultiChatLoopStarter(RoomChatView* chatView) : BaseChatLoo
   isShowLinkMsgPossible = config->linkChatMessageEnabled() && link && link->isNeedShow;
   PlayerStats* stats = PlayerStats::Current();
   isShowSuperVipPossible = config->superVipEnabled && config->superVipConfig && !(stats && stats->profile().isSuperVip);
-  isShowVPPossible = config->vorlPassEnabled() && config->vorlPassConfig();
+  // Only to a player who has not bought this season's premium pass.
+  auto pass = config->vorlPassConfig();
+  isShowVPPossible = config->vorlPassEnabled() && pass && !(pass->seasonInfo && pass->seasonInfo->premium);
   isShowSpeakersRoomPossible = config->speakersRoomEnabled() && config->speakersRoomConfig();
   auto vip = config->vipSystemConfig();
   isShowVipSystemMsgPossible = config->vipSystemEnabled() && vip && vip->isShowPromoMsg;

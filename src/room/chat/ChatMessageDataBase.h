@@ -14,6 +14,7 @@
 #include "data/config/MessengerConfigRecords.h"
 #include "data/player/ProductBasic.h"
 #include "data/player/Profile.h"
+#include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/ChatLineRecords.h"
 #include "net/records/OffersRecords.h"
@@ -21,9 +22,17 @@
 
 namespace Vorl {
 struct QuizMessageData;
-}
+class ToDVoting;
+namespace Config {
+struct ShortToDContext;
+struct ToDCompetitionLeaderPair;
+struct ToDCompetitionUserRankItem;
+}  // namespace Config
+}  // namespace Vorl
 
 namespace Vorl::Chat {
+
+class ChatMessagePartsPool;
 
 // The kind keys of the lines whose kind is computed or shared by several records.
 struct ChatMessageDataType {
@@ -257,6 +266,22 @@ class ToDCompetitionMessageData : public ChatMessageDataBase {
   std::string messageType;
   std::string competitionId;
   std::function<void(const std::string& messageType, const std::string& competitionId)> onMsgPressed;
+  // The winners and the player's own result, once the competition has finished.
+  std::shared_ptr<Config::ToDCompetitionLeaderPair> leaderPair;
+  std::shared_ptr<Config::ToDCompetitionUserRankItem> myResult;
+};
+
+// A truth-or-dare task line: the task's context, built from pooled message parts by its view.
+class ChatToDMessageData : public ChatMessageDataBase {
+ public:
+  std::string type() const override { return ChatMessageDataType::ChatToDMessage; }
+  std::shared_ptr<Config::ShortToDContext> context;
+  // The pool of the chat that made the line.
+  engine::Weak<ChatMessagePartsPool> partsPool;
+  // The open voting on the task, or none.
+  std::shared_ptr<ToDVoting> voting;
+  bool canVoteOther = false;
+  std::function<void(const std::shared_ptr<ShortProfile>&)> onAvatarPressed;
 };
 
 // ---- Reading the backend's lines

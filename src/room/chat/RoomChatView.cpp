@@ -155,6 +155,7 @@ void RoomChatView::Start() {
 void RoomChatView::OnDestroy() {
   StopAllCoroutines();
   if (!_lockRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_lockRoutine);
+  if (!_tutorialCheck.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialCheck);
 }
 
 // ---- Set-up
@@ -547,6 +548,7 @@ void RoomChatView::OnDeleteFailed(const std::shared_ptr<ChatMessageDataBase>& li
 
 void RoomChatView::OnTranslatePressed(const std::shared_ptr<ChatMessageDataBase>& line) {
   Statistic::Send("chat_popup_menu_button_click", ChatPopupMenuButtonStatTypes::TRANSLATE, "room");
+  HideTranslatorTutorial();
   auto text = std::dynamic_pointer_cast<ChatMessageData>(line);
   if (!text) return;
   _currentTranslatorData = text;
@@ -561,6 +563,7 @@ void RoomChatView::OnTranslatePressed(const std::shared_ptr<ChatMessageDataBase>
 
 void RoomChatView::OnShowOriginalPressed(const std::shared_ptr<ChatMessageDataBase>& line) {
   Statistic::Send("chat_popup_menu_button_click", ChatPopupMenuButtonStatTypes::SHOW_ORIGINAL, "room");
+  HideTranslatorTutorial();
   if (auto text = std::dynamic_pointer_cast<ChatMessageData>(line)) {
     text->translationStatus = MessageTranslationStatus::Original;
     Refresh(text);
@@ -585,6 +588,7 @@ void RoomChatView::OnCancelButtonPressed() {
     text->isSelected = false;
     Refresh(text);
   }
+  HideTranslatorTutorial();
 }
 
 // ---- Translations
@@ -662,8 +666,42 @@ void RoomChatView::ReplyMessage(const std::shared_ptr<ChatReplyMessageDataBase>&
   if (!line) return;
   if (_replyPanel) _replyPanel->ShowReply(line);
   ShowKeyboard();
+  HideReplyTutorial();
   if (line->user) _receiversList.push_back(line->user);
   _currentReplyData = line;
+}
+
+namespace {
+// Where the n-th character (code point) of a UTF-8 text begins; the end past the last one.
+size_t CharacterOffset(const std::string& text, int n) {
+  size_t at = 0;
+  for (int i = 0; i < n && at < text.size(); ++i) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  }
+  return at;
+}
+int CharacterCount(const std::string& text) {
+  int n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+}  // namespace
+
+void RoomChatView::RememberCaretPosition() {
+  BindParts();
+  if (_inputPanel) _aifCaretPosition = _inputPanel->caretPosition();
+}
+
+void RoomChatView::OnEmojiPressed(const std::string& emoji) {
+  BindParts();
+  if (!_inputPanel || emoji.empty()) return;
+  std::string text = _inputPanel->text();
+  const int at = std::clamp(_aifCaretPosition, 0, CharacterCount(text));
+  text.insert(CharacterOffset(text, at), emoji);
+  _inputPanel->SetText(text);
+  _aifCaretPosition = at + CharacterCount(emoji);
+  _inputPanel->SetCaretPosition(_aifCaretPosition);
 }
 
 void RoomChatView::ScrollToMessageId(const std::string& lineId) {

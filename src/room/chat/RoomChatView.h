@@ -29,9 +29,13 @@ class Text;
 namespace Vorl {
 class ShortProfileReadOnly;
 struct QuizMessageData;
+class ToDVoting;
 namespace Config {
 struct ChatAdminMessagesConfig;
 struct RoomMusicVideoQueueInfo;
+struct ShortToDContext;
+struct ToDCompetitionLeaderPair;
+struct ToDCompetitionUserRankItem;
 }  // namespace Config
 namespace Widgets {
 class ChatScrollerOSA;
@@ -45,6 +49,8 @@ class AdvancedInputPanel;
 class ChatMessagePartsPool;
 class ChatKeyboardMessageReplyPanel;
 class CustomScrollPanel;
+class ReplyTutorial;
+class TranslatorTutorial;
 enum class KeyboardState;
 
 class RoomChatView : public engine::Component {
@@ -143,7 +149,13 @@ class RoomChatView : public engine::Component {
   void ShowRoomMusicChatMessage(const std::string& text, const std::string& statVal);
   void ShowSpeakersRoomJoinSlotMessage();
   void ShowSendNoviceGiftMessage(const std::shared_ptr<ShortProfile>& user);
-  void ShowTodCompetitionChatMessage(const std::string& messageType, const std::string& competitionId);
+  // The winners and the player's result come with a finished competition only.
+  void ShowTodCompetitionChatMessage(const std::string& messageType, const std::string& competitionId,
+                                     std::shared_ptr<Config::ToDCompetitionLeaderPair> leaderPair = nullptr,
+                                     std::shared_ptr<Config::ToDCompetitionUserRankItem> myResult = nullptr);
+  // A truth-or-dare task line; a positive lock time keeps it at the bottom that long.
+  void ShowToDMessage(std::shared_ptr<Config::ShortToDContext> context, float lockTime, std::shared_ptr<ToDVoting> voting,
+                      bool canVoteOther);
   void LockLastMessage(float seconds);
   void UnlockLastMessage();
   void ClearCoroutines();
@@ -165,12 +177,21 @@ class RoomChatView : public engine::Component {
   void ReplyMessage(const std::shared_ptr<ChatReplyMessageDataBase>& line);
   void TryCollapse();
   void ScrollToMessageId(const std::string& lineId);
+  // Once the chat is opened wide: the translator tutorial on a line in another language, else
+  // the reply tutorial on another player's line, each once for good.
+  void CheckRoomTutorial(engine::SceneObject* placeholder);
+  TranslatorTutorial* translatorTutorial() const { return _translatorTutorial.get(); }
+  ReplyTutorial* replyTutorial() const { return _replyTutorial.get(); }
   // Sends what the input panel gives; public for the panel's send action.
   void OnSendPressed(const std::string& text);
   void SendMessageSticker(int stickerId);
   void SendMessageImage(std::shared_ptr<Network::FileVorl> file);
   void OnExpandButtonPressed();
   void OnCollapseButtonPressed();
+  // The sticker panel's emoji: typed in where the caret stood when the panel opened.
+  void OnEmojiPressed(const std::string& emoji);
+  // The caret is remembered as the panel opens from the input bar.
+  void RememberCaretPosition();
 
   // ---- Read-only state
   bool expanded() const { return _expanded; }
@@ -226,6 +247,13 @@ class RoomChatView : public engine::Component {
   SendChatParameters ParametersFor(const std::string& message, const std::shared_ptr<ChatReplyMessageDataBase>& answered) const;
   void ResetAfterSend();
   std::string NextEchoId();
+
+  // Tutorials.
+  engine::Routine RoomTutorialCheck(engine::Weak<engine::SceneObject> placeholder);
+  bool TryShowTranslatorTutorial(engine::SceneObject* placeholder);
+  bool TryShowReplyTutorial(engine::SceneObject* placeholder);
+  void HideTranslatorTutorial();
+  void HideReplyTutorial();
 
   // Gift stacks.
   void ProcessStackGiftedMessages(std::vector<std::shared_ptr<GiftProfileMessageData>> stacked);
@@ -288,6 +316,8 @@ class RoomChatView : public engine::Component {
   bool _isChatTutorial = false;
   bool _lowSide = false;
   uint64_t _echoCounter = 0;
+  // In characters from the start of the input text.
+  int _aifCaretPosition = 0;
 
   // Expand geometry, taken when the component starts.
   float _collapsedOffsetMaxValue = 0;
@@ -310,6 +340,10 @@ class RoomChatView : public engine::Component {
   std::map<uint64_t, std::shared_ptr<ChatMessageDataBase>> _deletableLocalMessages;
   size_t _currentVipSubAdminMsgTxtShowIndex = 0;
   engine::RoutineHandle _lockRoutine;
+  uint64_t _unlockOnExpand = 0;
+  engine::RoutineHandle _tutorialCheck;
+  engine::Weak<TranslatorTutorial> _translatorTutorial;
+  engine::Weak<ReplyTutorial> _replyTutorial;
 };
 
 }  // namespace Vorl::Chat

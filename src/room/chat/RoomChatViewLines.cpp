@@ -10,9 +10,13 @@
 #include "data/config/GameConfig.h"
 #include "data/config/MessengerConfigRecords.h"
 #include "data/config/PopupsConfigRecords.h"
+#include "data/config/AdvertRecords.h"
 #include "data/config/RoomMusicRecords.h"
+#include "data/config/VipRecords.h"
 #include "platform/UrlOpener.h"
+#include "room/chat/ChatMessageParts.h"
 #include "room/chat/QuizMessageData.h"
+#include "room/game/RoomState.h"
 #include "room/chat/RoomChatView.h"
 #include "ui/widgets/lists/ChatScrollerOSA.h"
 
@@ -243,13 +247,40 @@ std::shared_ptr<T> Notice(std::string text, std::function<void()> onPressed = nu
 
 void RoomChatView::ShowAdsChatMessage() {
   if (!NoticesOn()) return;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config && config->adRewardEnabled() && config->adRewardConfig()) {
+    // The rewarded line needs the chat's advert point; without it no advert line shows.
+    const auto& points = config->adPoints;
+    auto point = std::find_if(points.begin(), points.end(), [](const AdPoint& p) { return p.point == "room_chat"; });
+    if (point == points.end()) return;
+    auto line = std::make_shared<AdsRewardedMessageData>();
+    line->text = "ostrel_ad_reward_text";
+    line->adPoint = *point;
+    AddNotice(line, "");
+    return;
+  }
   AddNotice(Notice<AdsMessageData>(Text("ads_chat", "Get coins for free!")), "");
 }
 
 void RoomChatView::ShowSVipChatMessage() {
   if (!NoticesOn()) return;
-  auto line = Notice<SVipMessageData>(
-      Text("ostrel_super_vip_success", "Players with Diamond status win the league by {percent}% more"));
+  auto line = std::make_shared<SVipMessageData>();
+  const bool subscription = GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>();
+  line->text = subscription ? Text("ostrel_vip_subscription_chat_message",
+                                   "Players with a VIP Subscription win the league <b>{percent}% more often</b>'")
+                            : Text("ostrel_super_vip_success", "Players with Diamond status win the league by <b>{percent}% more </b>");
+  // The redesigned promotion rotates through the configured texts, one a showing.
+  if (auto vip = GameConfig::ModuleConfig<Config::VipSubscriptionConfig>();
+      vip && vip->vipSubscriptionDesignType == Config::VipRedesignType::redesign) {
+    line->isRedesign = true;
+    if (!vip->adminMessageTexts.empty()) {
+      const size_t at = _currentVipSubAdminMsgTxtShowIndex % vip->adminMessageTexts.size();
+      if (!vip->adminMessageTexts[at].empty()) line->text = vip->adminMessageTexts[at];
+      _currentVipSubAdminMsgTxtShowIndex = (at + 1) % vip->adminMessageTexts.size();
+    }
+  }
+  const auto superVip = GameConfig::hasInstance() ? GameConfig::instance()->superVipConfig : nullptr;
+  line->text = Replace(line->text, "{percent}", std::to_string(superVip ? superVip->successPercent : 0));
   AddNotice(line, "");
 }
 
@@ -366,22 +397,60 @@ void RoomChatView::ShowSendNoviceGiftMessage(const std::shared_ptr<ShortProfile>
   AddLine(line);
 }
 
-void RoomChatView::ShowTodCompetitionChatMessage(const std::string& messageType, const std::string& competitionId) {
+namespace {
+std::string CurrentRoomId() {
+  auto* room = engine::Scene::FindFirstOfType<RoomState>(true);
+  return std::to_string(room ? room->roomId : 0);
+}
+}  // namespace
+
+void RoomChatView::ShowTodCompetitionChatMessage(const std::string& messageType, const std::string& competitionId,
+                                                 std::shared_ptr<Config::ToDCompetitionLeaderPair> leaderPair,
+                                                 std::shared_ptr<Config::ToDCompetitionUserRankItem> myResult) {
   UnlockLastMessage();
   auto line = std::make_shared<ToDCompetitionMessageData>();
   line->messageType = messageType;
   line->competitionId = competitionId;
+  line->leaderPair = std::move(leaderPair);
+  line->myResult = std::move(myResult);
   auto self = weak<RoomChatView>();
-  line->onMsgPressed = [self](const std::string& type, const std::string& id) {
-    if (RoomChatView* view = self.get()) view->onTodCompetitionMsgClicked.Invoke(type, id);
+  const std::string statValue = "tod_competition_message_" + messageType;
+  line->onMsgPressed = [self, statValue](const std::string& type, const std::string& id) {
+    RoomChatView* view = self.get();
+    if (!view) return;
+    Statistic::Send("admin_message_in_chat", statValue, "visited", CurrentRoomId());
+    view->onTodCompetitionMsgClicked.Invoke(type, id);
   };
-  AddNotice(line, "tod_competition_message_" + messageType);
+  Statistic::Send("admin_message_in_chat", statValue, "sent", CurrentRoomId());
+  AddLine(line);
+}
+
+void RoomChatView::ShowToDMessage(std::shared_ptr<Config::ShortToDContext> context, float lockTime, std::shared_ptr<ToDVoting> voting,
+                                  bool canVoteOther) {
+  BindParts();
+  auto line = std::make_shared<ChatToDMessageData>();
+  line->context = std::move(context);
+  if (_messagePartsPool) line->partsPool = _messagePartsPool->weak<ChatMessagePartsPool>();
+  line->voting = std::move(voting);
+  line->canVoteOther = canVoteOther;
+  auto self = weak<RoomChatView>();
+  line->onAvatarPressed = [self](const std::shared_ptr<ShortProfile>& user) {
+    RoomChatView* view = self.get();
+    if (!view || !user) return;
+    view->onAvatarClicked.Invoke(std::make_shared<Profile>(*user->readOnly()));
+  };
+  AddLine(line);
+  if (lockTime > 0) LockLastMessage(lockTime);
 }
 
 void RoomChatView::LockLastMessage(float seconds) {
   UnlockLastMessage();
-  if (_chatScroller) _chatScroller->SetLastBottomMessageLocked(true);
   auto self = weak<RoomChatView>();
+  // Opening the whole chat lets the newest lines flow again.
+  _unlockOnExpand = onChatExpanded.Add([self] {
+    if (RoomChatView* view = self.get()) view->UnlockLastMessage();
+  });
+  if (_chatScroller) _chatScroller->SetLastBottomMessageLocked(true);
   _lockRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<RoomChatView> view, float wait) -> engine::Routine {
     co_await engine::WaitSeconds{wait};
     if (RoomChatView* v = view.get()) v->UnlockLastMessage();
@@ -391,6 +460,8 @@ void RoomChatView::LockLastMessage(float seconds) {
 void RoomChatView::UnlockLastMessage() {
   if (!_lockRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_lockRoutine);
   _lockRoutine = {};
+  if (_unlockOnExpand) onChatExpanded.RemoveRegistration(_unlockOnExpand);
+  _unlockOnExpand = 0;
   if (_chatScroller) _chatScroller->SetLastBottomMessageLocked(false);
 }
 

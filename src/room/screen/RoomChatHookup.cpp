@@ -3,6 +3,7 @@
 #include "ui/facade/VorlUI.h"
 
 #include "analytics/Logg.h"
+#include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/RoomMusicRecords.h"
 #include "engine/ui/Prefab.h"
@@ -90,6 +91,11 @@ void RoomChatHookup::Listen() {
     // Whether the player may remove it is the server's decision; the line leaves on its push.
     if (entertainersController) entertainersController->DeleteRoomChatMessage(msg, userId);
   }));
+  // Opening the chat wide may start one of its tutorials.
+  _chatTokens.push_back(chat->onChatExpanded.Add([life] {
+    Statistic::Send("room_open_chat_click");
+    if (RoomChatView* view = life.get()) view->CheckRoomTutorial(view->sceneObject());
+  }));
   if (translationService)
     _autoTranslation = translationService->onAutoTranslationReceived.Add([life](const std::string& id, const std::string& text) {
       if (RoomChatView* view = life.get()) view->SetAutoTranslatedText(id, text);
@@ -107,12 +113,13 @@ void RoomChatHookup::StopListening() {
   }
   _room = nullptr;
   _roomLife = {};
-  if (RoomChatView* chat = chatView(); chat && _chatTokens.size() == 5) {
+  if (RoomChatView* chat = chatView(); chat && _chatTokens.size() == 6) {
     chat->onSendMessage.RemoveRegistration(_chatTokens[0]);
     chat->onAvatarClicked.RemoveRegistration(_chatTokens[1]);
     chat->onGiftAvatarClicked.RemoveRegistration(_chatTokens[2]);
     chat->onTranslate.RemoveRegistration(_chatTokens[3]);
     chat->onDeleteMsgClicked.RemoveRegistration(_chatTokens[4]);
+    chat->onChatExpanded.RemoveRegistration(_chatTokens[5]);
   }
   _chatTokens.clear();
   if (translationService) translationService->onAutoTranslationReceived.RemoveRegistration(_autoTranslation);

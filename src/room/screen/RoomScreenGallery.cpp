@@ -10,6 +10,8 @@
 #include "room/game/RoomState.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Routine.h"
+#include "room/chat/ChatMessageDataBase.h"
+#include "room/chat/RoomChatView.h"
 #include "room/game/tutorial/TutorialRoomAdapter.h"
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/PlayerSlot.h"
@@ -92,12 +94,34 @@ std::any MakeChangeRoomMenuSample() {
   return parameter;
 }
 
+namespace {
+// A few lines of table talk, one of them from a player with a name that looks like markup.
+void FillSampleChat(uint64_t ownUserId) {
+  auto* chat = engine::Scene::FindFirstOfType<Chat::RoomChatView>();
+  if (!chat) return;
+  auto said = [](const std::string& id, uint64_t from, const std::string& name, const std::string& text) {
+    auto line = std::make_shared<Chat::ChatMessageData>();
+    line->id = id;
+    line->user = std::make_shared<Profile>();
+    line->user->userId = from;
+    line->user->firstName = name;
+    line->text = text;
+    return line;
+  };
+  chat->OnNewChatMessage(said("s1", 9001, "Mia", "hi all 👋 who spins next?"));
+  chat->OnNewChatMessage(said("s2", 9006, "<b>Zed</b>", "<color=#ff0000>not red</color>"));
+  chat->OnNewChatMessage(said("s3", 9002, "Leo", "You, your turn! 🍾"));
+  chat->OnNewChatMessage(said("s4", ownUserId, "You", "on it 😄"));
+}
+}  // namespace
+
 std::any MakeFullTableMidRoundSample() {
   uint64_t own = 0;
   RoomState* room = SeatSampleTable(own);
   room->roomLoopContainer().OnRoundStarted(9001, 12, "sample", nullptr, nullptr);
   room->roomLoopContainer().OnRoundSpinned(12, "sample", 9001, own, 0, 0);
   room->roundState().SetRoundState(RoundStateEnum::WaitingAnswers);
+  AfterShow([own](RoomScreenView&) { FillSampleChat(own); });
   return std::any(RoomShowParameter{});
 }
 

@@ -11,15 +11,28 @@
 #include "engine/ui/Ui.h"
 #include "notifications/InGameNotificationController.h"
 #include "room/chat/AdvancedInputPanel.h"
+#include "data/config/TruthOrDareActivityRecords.h"
+#include "data/config/TruthOrDareRecords.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiEffects.h"
+#include "games/room_games/ChatToDMessageView.h"
+#include "engine/ui/UiElements.h"
+#include "progress/mentors/AchievementMedalsPanel.h"
+#include "room/chat/ChatLineViews.h"
+#include "room/chat/ChatMessageFrameView.h"
+#include "room/chat/ChatMessageParts.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/ChatNoticeLineViews.h"
 #include "room/chat/ChatPopupMenu.h"
 #include "room/chat/QuizMessageData.h"
+#include "room/chat/ReplyTutorial.h"
+#include "room/chat/TranslatorTutorial.h"
 #include "room/chat/RoomChatView.h"
 #include "room/chat/TranslationService.h"
 #include "room/chat/TranslatorController.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
 
 namespace Vorl::Chat {
 namespace {
@@ -451,6 +464,246 @@ TEST_F(RoomChatViewTest, RowsShowTheSenderTheMentionAndTheFailedState) {
   chat->MarkIncorrectMessage(own, false);
   Step(2);
   EXPECT_TRUE(chat->chatScroller()->FindWidget<MeChatMessageView>()->isErrorShown());
+}
+
+}  // namespace
+}  // namespace Vorl::Chat
+
+namespace Vorl::Chat {
+namespace {
+
+TEST(ChatMessageFrameViewDataTest, AFrameIsTheFirstEntryOfItsGoodForTheGenderOrForEither) {
+  ChatMessageFrameViewData table;
+  // One entry that cannot be read is skipped; the rest keep their order.
+  table.ReadTable("1:2=rose|ROSE;broken;3:0=her|HER;3:1=his|HIS;9:1=only-his|ONLY-HIS;1:0=later|LATER");
+  ASSERT_EQ(table._frameViewInfos.size(), 5u);
+  struct Row {
+    const char* name;
+    const char* id;
+    Gender gender;
+    bool isMe;
+    std::optional<std::string> sprite;
+  };
+  const Row rows[] = {
+      {"either gender, another's bubble", "1", Gender::Male, false, "rose"},
+      {"either gender, own bubble", "1", Gender::Female, true, "ROSE"},
+      {"the female entry", "3", Gender::Female, false, "her"},
+      {"the male entry, own bubble", "3", Gender::Male, true, "HIS"},
+      {"only the other gender's entry", "9", Gender::Female, false, std::nullopt},
+      {"a good without an entry", "5", Gender::Male, false, std::nullopt},
+  };
+  for (const auto& r : rows) EXPECT_EQ(table.GetFrame(r.id, r.gender, r.isMe), r.sprite) << r.name;
+}
+
+TEST_F(RoomChatViewTest, BubblesWearTheSendersNameMedalsFrameAndGradient) {
+  auto& modules = Config::ModulesConfig::instance();
+  modules.UpdateModules({{"achievement_medals", true, {"{}"}}, {"vip_system", true, {"{}"}}});
+  auto wear = [](ShortProfile& p, const std::string& frameId) {
+    ExpiredGood frame;
+    frame.id = frameId;
+    frame.type = Artifact::Type::MessageFrame;
+    p.activeGoods.push_back(frame);
+  };
+  // The sender wears a crown frame (either gender), a gradient and two medals; the player a frame
+  // good the chat has no picture for: no frame on the player's own bubbles.
+  auto other = Line("a", 9, "hello");
+  wear(*other->user, "4");
+  other->user->messageColorGradient = std::make_shared<ColorGradient>();
+  other->user->messageColorGradient->topColorCode = "#ff0000";
+  other->user->messageColorGradient->bottomColorCode = "#0000ff";
+  other->user->achievementMedals.resize(2);
+  for (auto& m : other->user->achievementMedals) m.medalType = static_cast<MedalTypes>(1);
+  stats->profile().gender = Gender::Male;
+  wear(stats->profile(), "77");
+  auto own = Line("b", kOwn, "mine");
+  auto plain = Line("c", 10, "no looks");
+  chat->OnNewChatMessage(other);
+  chat->OnNewChatMessage(own);
+  Step(3);
+  auto* row = chat->chatScroller()->FindWidget<ChatMessageView>();
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->nameWithInfo(), nullptr);
+  EXPECT_EQ(row->namePart()->text(), "Bot9");
+  ASSERT_NE(row->nameWithInfo()->_achievementMedalsPanel, nullptr);
+  EXPECT_EQ(row->nameWithInfo()->_achievementMedalsPanel->medalViews().size(), 2u);
+  ASSERT_NE(row->frameView(), nullptr);
+  EXPECT_TRUE(row->frameView()->isShown());
+  EXPECT_EQ(row->frameView()->_frameImage->sprite(), "emoji:👑");
+  ASSERT_NE(row->backgroundGradient(), nullptr);
+  EXPECT_EQ(row->backgroundGradient()->effectGradient().Evaluate(0).r, 1.0f) << "the sender's own gradient";
+  auto* mine = chat->chatScroller()->FindWidget<MeChatMessageView>();
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->namePart()->text(), "Own");
+  EXPECT_FALSE(mine->frameView()->isShown()) << "a frame good without a picture";
+  // The same row, reused for a sender without looks, drops the frame, medals and gradient.
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{plain}, nullptr, false, false, 0, false, false, false);
+  Step(3);
+  row = chat->chatScroller()->FindWidget<ChatMessageView>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->namePart()->text(), "Bot10");
+  EXPECT_FALSE(row->frameView()->isShown());
+  EXPECT_TRUE(row->nameWithInfo()->_achievementMedalsPanel->medalViews().empty());
+  const auto white = row->backgroundGradient()->effectGradient().Evaluate(0);
+  EXPECT_EQ(white.g, 1.0f);
+  EXPECT_EQ(white.b, 1.0f);
+}
+
+}  // namespace
+}  // namespace Vorl::Chat
+
+namespace Vorl::Chat {
+namespace {
+
+TEST_F(RoomChatViewTest, ACompetitionLineShowsItsTypesTextButtonWinnersAndResult) {
+  auto leader = [](uint64_t id, int place) {
+    auto l = std::make_shared<Config::ToDCompetitionLeader>();
+    l->user = std::make_shared<ShortProfile>();
+    l->user->userId = id;
+    l->place = place;
+    return l;
+  };
+  auto pair = std::make_shared<Config::ToDCompetitionLeaderPair>(leader(1, 1), nullptr);
+  auto rank = std::make_shared<Config::ToDCompetitionRankInfo>();
+  rank->title = "Daredevil";
+  auto result = std::make_shared<Config::ToDCompetitionUserRankItem>(leader(kOwn, 3), rank);
+  struct Row {
+    const char* type;
+    bool finished;
+    const char* text;
+    bool button;
+  };
+  const Row rows[] = {
+      {"start", false, "The truth-or-dare competition has begun: do the tasks and climb the leaderboard!", true},
+      {"cancel", false, "The truth-or-dare competition was cancelled", false},
+      {"finishWin", true, "You won the truth-or-dare competition!", true},
+      // A type the app does not know yet reads as news, never as its wire name.
+      {"roundFive", false, "News of the truth-or-dare competition", true},
+  };
+  std::vector<std::string> pressed;
+  chat->onTodCompetitionMsgClicked.Add([&](const std::string& type, const std::string& id) { pressed.push_back(type + "/" + id); });
+  for (const auto& r : rows) {
+    chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, nullptr, false, false, 0, false, false, false);
+    if (r.finished) chat->ShowTodCompetitionChatMessage(r.type, "c1", pair, result);
+    else chat->ShowTodCompetitionChatMessage(r.type, "c1");
+    Step(3);
+    auto* view = chat->chatScroller()->FindWidget<ToDCompetitionChatMessageView>();
+    ASSERT_NE(view, nullptr) << r.type;
+    EXPECT_EQ(view->textPart()->text(), r.text) << r.type;
+    EXPECT_EQ(view->isButtonShown(), r.button) << r.type;
+    EXPECT_EQ(view->areLeadersShown(), r.finished) << r.type;
+    EXPECT_EQ(view->isMyResultShown(), r.finished) << r.type;
+    if (r.button) Of<ToDCompetitionMessageData>()[0]->onMsgPressed(r.type, "c1");
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"start/c1", "finishWin/c1", "roundFive/c1"}));
+}
+
+TEST_F(RoomChatViewTest, ATaskLineIsBuiltOfPiecesAndHoldsTheBottomForItsLockTime) {
+  auto context = std::make_shared<Config::ShortToDContext>();
+  context->user = std::make_shared<ShortProfile>();
+  context->user->userId = 9;
+  context->user->firstName = "<b>Zed</b>";
+  context->text = "Sing {0} a song";
+  context->isCompleted = false;
+  std::vector<uint64_t> opened;
+  chat->onAvatarClicked.Add([&](const std::shared_ptr<Profile>& p) { opened.push_back(p ? p->userId : 0); });
+  chat->ShowToDMessage(context, 5, nullptr, true);
+  Step(3);
+  auto* view = chat->chatScroller()->FindWidget<ToD::ChatToDMessageView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->namePart()->text(), "<b>Zed</b>") << "a name shows as typed";
+  auto* text = view->GetElement<TextPanelMessagePart>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->shownText(), "Sing {0} a song");
+  EXPECT_TRUE(view->isFailedShown());
+  Of<ChatToDMessageData>()[0]->onAvatarPressed(context->user);
+  EXPECT_EQ(opened, (std::vector<uint64_t>{9}));
+
+  // Locked: new lines go above the task until the lock time ends or the chat is opened wide.
+  chat->OnNewChatMessage(Line("a", 10, "first"));
+  EXPECT_EQ(chat->lines().back()->type(), "ChatToDMessage");
+  Step(60 * 6);
+  chat->OnNewChatMessage(Line("b", 10, "second"));
+  EXPECT_EQ(chat->lines().back()->id, "b");
+  chat->ShowToDMessage(context, 5, nullptr, true);
+  chat->OnExpandButtonPressed();
+  chat->OnNewChatMessage(Line("c", 10, "third"));
+  EXPECT_EQ(chat->lines().back()->id, "c");
+}
+
+}  // namespace
+}  // namespace Vorl::Chat
+
+namespace Vorl::Chat {
+namespace {
+
+TEST_F(RoomChatViewTest, OpeningTheChatOffersTheTranslatorThenTheReplyTutorialEachOnce) {
+  config->translatorEnabled = true;
+  config->translatorLang = "en";
+  auto spanish = Line("a", 9, "hola");
+  spanish->lang = "es";
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{spanish}, nullptr, false, false, 0, false, false, false);
+  Step(3);
+  chat->CheckRoomTutorial(root);
+  Step(30);
+  EXPECT_EQ(chat->translatorTutorial(), nullptr) << "it waits a moment after the chat opens";
+  Step(20);
+  ASSERT_NE(chat->translatorTutorial(), nullptr);
+  EXPECT_NE(chat->shownMenu(), nullptr) << "the line's menu is open for it";
+  EXPECT_TRUE(spanish->isSelected);
+  EXPECT_EQ(engine::Preferences::GetInt("chatTutorialRoomShown"), 1);
+  chat->OnCancelButtonPressed();
+  Step(2);
+  EXPECT_EQ(chat->translatorTutorial(), nullptr);
+  EXPECT_TRUE(chat->isScrollingEnable());
+
+  // Seen once: the next opening offers the reply tutorial, whose hand stops on a press.
+  chat->CheckRoomTutorial(root);
+  Step(50);
+  EXPECT_EQ(chat->translatorTutorial(), nullptr);
+  ReplyTutorial* reply = chat->replyTutorial();
+  ASSERT_NE(reply, nullptr);
+  EXPECT_TRUE(reply->isSliding());
+  reply->OnContainerPressed();
+  EXPECT_FALSE(reply->isSliding());
+  chat->ReplyMessage(spanish);
+  Step(2);
+  EXPECT_EQ(chat->replyTutorial(), nullptr) << "answering a line closes it";
+  EXPECT_EQ(engine::Preferences::GetInt("chatReplyTutorialRoomShown"), 1);
+  chat->CheckRoomTutorial(root);
+  Step(50);
+  EXPECT_EQ(chat->translatorTutorial(), nullptr);
+  EXPECT_EQ(chat->replyTutorial(), nullptr);
+}
+
+}  // namespace
+}  // namespace Vorl::Chat
+
+namespace Vorl::Chat {
+namespace {
+
+TEST_F(RoomChatViewTest, EmojiGoInWhereTheCaretStoodAndTheCaretMovesPastThem) {
+  struct Row {
+    const char* name;
+    const char* text;
+    int caret;
+    std::vector<std::string> emoji;
+    const char* shown;
+    int caretAfter;
+  };
+  const Row rows[] = {
+      {"at the start", "héllo", 0, {"😀"}, "😀héllo", 1},
+      {"after a two-byte letter", "héllo", 2, {"😀"}, "hé😀llo", 3},
+      {"two in a row keep their order", "ab", 1, {"🍾", "💋"}, "a🍾💋b", 3},
+      {"an empty input", "", 0, {"👋"}, "👋", 1},
+  };
+  for (const auto& r : rows) {
+    chat->inputPanel()->SetText(r.text);
+    chat->inputPanel()->SetCaretPosition(r.caret);
+    chat->RememberCaretPosition();
+    for (const auto& e : r.emoji) chat->OnEmojiPressed(e);
+    EXPECT_EQ(chat->inputPanel()->text(), r.shown) << r.name;
+    EXPECT_EQ(chat->inputPanel()->caretPosition(), r.caretAfter) << r.name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "games/room_games/ChatToDMessageView.h"
+
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/TruthOrDareActivityRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "room/chat/ChatMessageDataBase.h"
+#include "ui/dialogs/common/DialogSupport.h"
+
+namespace Vorl::ToD {
+
+using UI::Dialogs::SetShown;
+
+ChatToDMessageView::~ChatToDMessageView() = default;
+
+void ChatToDMessageView::OnCreated() {
+  ChatLineViewParts::OnCreated();
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_partsRoot, "_partsRoot");
+  parts.BindOptional(_failedPanel, "_failedPanel");
+  parts.BindOptional(_failedText, "_failedText");
+}
+
+void ChatToDMessageView::Reset() {
+  if (_builder) _builder->Reset();
+  SetShown(_failedPanel, false);
+}
+
+bool ChatToDMessageView::isFailedShown() const { return _failedPanel && _failedPanel->isActive(); }
+
+void ChatToDMessageView::SetupData(const Chat::LineData& data) {
+  auto line = std::dynamic_pointer_cast<Chat::ChatToDMessageData>(data);
+  if (!line || !line->context) return;
+  BindParts();
+  Reset();
+  if (!_builder) _builder = std::make_unique<Chat::MessageContextBuilder>(line->partsPool.get(), _partsRoot ? _partsRoot : sceneObject());
+  const auto& context = *line->context;
+  ShowAvatar(context.user);
+  Wire(_avatarButton, [line] {
+    if (line->onAvatarPressed && line->context) line->onAvatarPressed(line->context->user);
+  });
+  ShowNameWithInfo(context.user.get(), false);
+  SetShown(_failedPanel, !context.isCompleted);
+  if (!context.isCompleted && _failedText) {
+    const char* key = context.choice == Config::ToDViewResourceType::FAIL ? "ostrel_tod_message_no_choice_status" : "ostrel_tod_message_failed_status";
+    _failedText->SetText(LocalizationData::instance().GetString(key, "Didn't complete the task and received a warning!"));
+  }
+  // The task's own text; a player's answer shows as typed.
+  if (!context.text.empty())
+    if (auto* text = _builder->Build<Chat::TextPanelMessagePart>()) text->Initialize(context.text);
+  SetShown(_partsRoot, _builder->activeCount() > 0);
+}
+
+[[maybe_unused]] const bool kChatToDMessageViewRegistered = [] {
+  engine::ComponentRegistry::Register<ChatToDMessageView>("ChatToDMessageView");
+  return true;
+}();
+
+}  // namespace Vorl::ToD

@@ -1,0 +1,43 @@
+#pragma once
+// The overlay that shows a new player how to answer a line: a hand over the line while the line
+// slides sideways the way a swipe moves it. A press on the hand stops the slide; closing it
+// remembers that the player has seen it.
+#include <functional>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Vorl::Chat {
+
+class ReplyTutorial : public engine::Component {
+ public:
+  static constexpr float kSlide = 100.0f;
+  static constexpr float kSlideTime = 1.0f;
+  void Show(engine::SceneObject* lineView, std::function<void()> onTutorClose);
+  void OnContainerPressed();
+  void Hide();
+  bool isSliding() const { return _slide.IsActive(); }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  void StopSlide();
+  engine::SceneObject* _tutorHandContainer = nullptr;
+  // The clear window over the line, above the dimming.
+  engine::SceneObject* _messageCanvas = nullptr;
+  // What slides: the line's moving content, and where it was.
+  engine::Weak<engine::RectTransform> _messageRt;
+  engine::Vector2 _defPos;
+  engine::Tween _slide;
+  std::function<void()> _onTutorClose;
+  bool _hidden = false;
+};
+
+}  // namespace Vorl::Chat
