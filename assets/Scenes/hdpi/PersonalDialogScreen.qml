@@ -80,7 +80,9 @@ Rectangle {
     }
     Rectangle {
         id: chat
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        // The picker lifts the conversation by its height while it shows.
+        anchors { left: parent.left; right: parent.right; top: header.bottom
+                  bottom: stickers.visible ? stickers.top : parent.bottom }
         radius: Theme.radiusLarge
         color: Theme.panel
         Rectangle { width: parent.width; height: Theme.radiusLarge; anchors.bottom: parent.bottom; color: Theme.panel }
@@ -105,7 +107,7 @@ Rectangle {
             height: 60
             VInputField {
                 objectName: "_inputField"
-                width: parent.width - 3 * (60 + Theme.spacingSmall)
+                width: parent.width - 4 * (60 + Theme.spacingSmall)
                 height: 60
                 placeholderText: "Write a message"
             }
@@ -118,6 +120,16 @@ Rectangle {
                 color: Theme.gold
                 Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 26 }
                 MouseArea { anchors.fill: parent; onClicked: image.clicked() }
+            }
+            Rectangle {
+                id: stickerButton
+                objectName: "_stickersButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 60; height: 60; radius: 30
+                color: Theme.panelSoft
+                Text { anchors.centerIn: parent; text: "😊"; font.pixelSize: 26 }
+                MouseArea { anchors.fill: parent; onClicked: stickerButton.clicked() }
             }
             Item {
                 objectName: "_micRecordPanel"
@@ -164,11 +176,18 @@ Rectangle {
             }
         }
     }
+    MessageStickersPanel {
+        id: stickers
+        objectName: "_messageStickersPanel"
+        visible: false
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 420
+    }
     Rectangle {
         objectName: "_recordPanel"
         visible: false
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing
-                  rightMargin: Theme.spacing + 2 * (60 + Theme.spacingSmall) + 60 + Theme.spacingSmall }
+        anchors { left: parent.left; right: parent.right; bottom: chat.bottom; margins: Theme.spacing
+                  rightMargin: Theme.spacing + 3 * (60 + Theme.spacingSmall) }
         height: 60; radius: 30
         color: Theme.panelSoft
         Row {

@@ -199,6 +199,14 @@ VoiceServices PersonalDialogScreen::voiceServices() const {
   return services;
 }
 
+MessageStickersController* PersonalDialogScreen::stickerCatalogue() const {
+  return _game ? _game->messageStickersController.get() : nullptr;
+}
+
+std::weak_ptr<char> PersonalDialogScreen::gameLifetime() const {
+  return _game ? std::weak_ptr<char>(_game->lifetime) : std::weak_ptr<char>();
+}
+
 void PersonalDialogScreen::LoadHistoryMessages() {
   if (MessagesController* c = messagesController()) c->LoadAdditionMessages(Config::MessengerSource::PersonalMessageScreen);
 }

@@ -22,6 +22,7 @@ namespace Network::Events {
 struct MessageData;
 }
 class MessagesController;
+class MessageStickersController;
 struct VoiceServices;
 class PersonalDialogScreenView;
 class ShortProfileReadOnly;
@@ -75,6 +76,9 @@ class PersonalDialogScreen
   void OnImagePicked();
   // The voice services of the game; all null in the gallery.
   VoiceServices voiceServices() const;
+  // The sticker catalogue and the record's lifetime (none in the gallery).
+  MessageStickersController* stickerCatalogue() const;
+  std::weak_ptr<char> gameLifetime() const;
 
  private:
   void InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard, const std::string& startWithMessage);

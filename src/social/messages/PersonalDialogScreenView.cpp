@@ -14,6 +14,10 @@
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/MicRecordPanel.h"
+#include "social/messages/MessageStickersPanel.h"
+#include "app/shell/PlayerPrefsKeys.h"
+#include "engine/device/Preferences.h"
+#include "room/extras/MessageStickersController.h"
 #include "social/messages/VoiceMessagesDriver.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -75,6 +79,56 @@ VoiceMessageHint* PersonalDialogScreenView::voiceMessageHint() const {
   return _voiceMessageHint ? _voiceMessageHint->FindComponent<VoiceMessageHint>() : nullptr;
 }
 
+MessageStickersPanel* PersonalDialogScreenView::stickersPanel() const {
+  return _messageStickersPanel ? _messageStickersPanel->FindComponent<MessageStickersPanel>() : nullptr;
+}
+
+void PersonalDialogScreenView::OnStickersButtonPressed() {
+  auto* panel = stickersPanel();
+  if (panel && panel->sceneObject()->isActive())
+    CloseStickersPanel();
+  else
+    OpenStickersPanel();
+}
+
+void PersonalDialogScreenView::OpenStickersPanel() {
+  auto* panel = stickersPanel();
+  if (!panel) return;
+  auto* model = _viewModel();
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (model) panel->SetupDependencies(model->stickerCatalogue(), config ? &config->leaguesConfig : nullptr, model->gameLifetime());
+  _emojiCaret = _inputField ? _inputField->caretPosition() : 0;
+  engine::Preferences::SetInt(PlayerPrefsKeys::messageStickersNewShownActive, 0);
+  panel->Show();
+  auto self = weak<PersonalDialogScreenView>();
+  panel->Initialize(
+      [self](int32_t stickerId) { if (auto* v = self.get()) v->StartSend("sticker", stickerId, nullptr, false); },
+      [self] { if (auto* v = self.get()) v->CloseStickersPanel(); }, true,
+      [self](const std::string& emoji) { if (auto* v = self.get()) v->OnEmojiPressed(emoji); });
+}
+
+void PersonalDialogScreenView::CloseStickersPanel() {
+  if (auto* panel = stickersPanel()) panel->Hide();
+}
+
+void PersonalDialogScreenView::OnEmojiPressed(const std::string& emoji) {
+  if (!_inputField) return;
+  std::string text = _inputField->text();
+  // The caret counts characters; the text is UTF-8.
+  size_t at = 0;
+  for (int chars = 0; at < text.size() && chars < _emojiCaret; ++chars) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  }
+  text.insert(at, emoji);
+  _inputField->SetText(text);
+  int added = 0;
+  for (unsigned char c : emoji)
+    if ((c & 0xC0) != 0x80) ++added;
+  _emojiCaret += added;
+  _inputField->SetCaretPosition(_emojiCaret);
+}
+
 void PersonalDialogScreenView::OnInitialized() {
   auto* scroller = _verticalScroller ? _verticalScroller->FindComponent<Widgets::VerticalScrollerOsaAdapter>() : nullptr;
   auto self = weak<PersonalDialogScreenView>();
@@ -88,6 +142,14 @@ void PersonalDialogScreenView::OnInitialized() {
   handlers.onWeddingPressed = handlers.onLinkPressed;
   handlers.onClanInviteAccepted = [](uint32_t, const ClanShortInfo&, const ClanShortInfo&) {};
   handlers.onClanInviteRejected = [](uint32_t, int32_t) {};
+  handlers.onStickerPressed = [self](const std::shared_ptr<MessageStickerMessageData>& sticker) {
+    auto* v = self.get();
+    auto* model = v ? v->_viewModel() : nullptr;
+    if (!v || !sticker) return;
+    v->OpenStickersPanel();
+    auto* catalogue = model ? model->stickerCatalogue() : nullptr;
+    if (auto* panel = v->stickersPanel(); panel && catalogue) panel->ScrollToCategory(catalogue->GetPackIdByStickerId(sticker->stickerId));
+  };
   handlers.onVoicePressed = [self](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState state) {
     if (auto* v = self.get(); v && v->_voice) v->_voice->OnVoicePressed(mine, a, state);
   };
@@ -116,6 +178,7 @@ void PersonalDialogScreenView::OnInitialized() {
 }
 
 void PersonalDialogScreenView::OnHide() {
+  CloseStickersPanel();
   if (_voice) _voice->Stop();
   Shown(_dialogDropdown, false);
   Shown(_errorMenu, false);

@@ -23,6 +23,7 @@ class VerticalScrollerOsaAdapter;
 
 namespace Vorl {
 
+class MessageStickersPanel;
 class MicRecordPanel;
 class PersonalDialogScreen;
 class ShortProfile;
@@ -65,6 +66,12 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   MicRecordPanel* micRecordPanel() const;
   VoiceMessageHint* voiceMessageHint() const;
   VoiceMessagesDriver* voiceMessages() const { return _voice.get(); }
+  MessageStickersPanel* stickersPanel() const;
+  // The sticker button: opens the picker, or closes it when it shows.
+  void OnStickersButtonPressed();
+  void OpenStickersPanel();
+  void CloseStickersPanel();
+  void OnEmojiPressed(const std::string& emoji);
   engine::InputField* inputField() const { return _inputField; }
   engine::Text* nameText() const { return _name; }
   bool menuShown() const;
@@ -91,6 +98,8 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_PART(engine::SceneObject, _micRecordPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _voiceMessageHint);
   VORL_OPTIONAL_PART(engine::SceneObject, _recordPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);
+  VORL_OPTIONAL_BUTTON(_stickersButton, OnStickersButtonPressed());
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_sendButton, OnSendPressedFromInput(_inputField->text()));
   VORL_OPTIONAL_BUTTON(_imageButton, OnImageButtonPressed());
@@ -105,6 +114,8 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   std::unique_ptr<VoiceMessagesDriver> _voice;
   std::shared_ptr<PersonalDialogMyMessageData> _currentErrorData;
   bool _isInviteMessage = false;
+  // Where the caret stood when the picker opened: emoji go in there.
+  int _emojiCaret = 0;
   uint64_t _topToken = 0;
 };
 

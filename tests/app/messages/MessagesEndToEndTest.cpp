@@ -412,3 +412,84 @@ TEST_F(MessagesEndToEndTest, HoldingTheMicrophoneSendsAVoiceMessageAndSlidingLef
 
 }  // namespace
 }  // namespace startup_test
+
+#include "app/shell/PlayerPrefsKeys.h"
+#include "engine/device/Preferences.h"
+#include "room/extras/MessageStickersController.h"
+#include "social/messages/MessageStickersPanel.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace startup_test {
+namespace {
+
+TEST_F(MessagesEndToEndTest, ThePickerSendsOwnedStickersNamesTheLeagueOfLockedOnesAndInsertsEmoji) {
+  StartApp();
+  OpenListFromLobby();
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().messageStickersController->messageStickersEnabled(); }, 900));
+  auto leo = std::make_shared<ShortProfile>();
+  leo->userId = 7002;
+  leo->firstName = "Leo";
+  auto* view = OpenConversation(leo);
+  ASSERT_TRUE(view);
+  engine::Preferences::SetInt(PlayerPrefsKeys::messageStickersNewShownActive, 1);
+  view->inputField()->SetText("hi there");
+  view->inputField()->SetCaretPosition(2);
+  view->sceneObject()->FindChild("_stickersButton")->FindComponent<engine::Button>()->Click();
+  MessageStickersPanel* panel = view->stickersPanel();
+  ASSERT_TRUE(panel && panel->isShowed() && panel->sceneObject()->isActiveInTree());
+  EXPECT_EQ(engine::Preferences::GetInt(PlayerPrefsKeys::messageStickersNewShownActive, 1), 0) << "the new-stickers mark goes";
+  std::vector<int32_t> ids;
+  for (const auto& s : panel->sections()) ids.push_back(s.id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{kRecentSectionId, kEmojiSectionId, 1, 2, 3}));
+  Step(5);
+
+  // The recent row: its emoji and the two recent stickers.
+  auto* row = panel->list()->FindVisibleWidget<MessageStickersPackPanel>();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->stickerPackId(), kRecentSectionId);
+  ASSERT_EQ(row->stickerItems().size(), 2u);
+  ASSERT_FALSE(row->emojiItems().empty());
+
+  // An emoji goes in where the caret stood, and the next one behind it.
+  row->emojiItems()[0]->OnPressed();
+  row->emojiItems()[0]->OnPressed();
+  EXPECT_EQ(view->inputField()->text(), "hi😀😀 there");
+
+  // An owned sticker is sent at once; a double tap sends it once.
+  const size_t sends = server.RequestCount("api/messenger/send_message");
+  row->stickerItems()[0]->OnPressed();
+  row->stickerItems()[0]->OnPressed();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/messenger/send_message") == sends + 1; }, 300));
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/messenger/send_message"), sends + 1);
+  EXPECT_EQ(server.LastRequest("api/messenger/send_message")->Json().value("stickerId", 0), 1);
+
+  // A sticker of the second pack is locked: the tooltip names the league that gives it.
+  panel->OnStickerPressed(12, false, {0, 0, 10, 10});
+  ASSERT_TRUE(panel->hintTooltip()->isActive());
+  EXPECT_EQ(panel->hintTooltipText()->text(), "This sticker can be rewarded in leagues starting with league 2");
+  EXPECT_EQ(server.RequestCount("api/messenger/send_message"), sends + 1);
+
+  // A pack's button scrolls to its section: its row comes to the top and its button is selected.
+  panel->ScrollToCategory(1);
+  Step(60);
+  auto* top = panel->list()->FindVisibleWidget<MessageStickersPackPanel>();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->stickerPackId(), 1);
+  EXPECT_EQ(panel->shownStrip()->currentCategory(), 1);
+  // Back to the top: the recent button is selected again.
+  panel->ScrollToRecentCategory(0);
+  Step(60);
+  EXPECT_EQ(panel->shownStrip()->currentCategory(), kRecentSectionId);
+
+  // Opening the picker again keeps it as it was built; the close button hides it.
+  view->OnStickersButtonPressed();
+  EXPECT_FALSE(panel->isShowed());
+  view->OnStickersButtonPressed();
+  EXPECT_EQ(panel->sections().size(), 5u);
+  panel->OnClosePressed();
+  EXPECT_FALSE(panel->sceneObject()->isActive());
+}
+
+}  // namespace
+}  // namespace startup_test

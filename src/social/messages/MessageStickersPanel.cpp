@@ -1,0 +1,572 @@
+#include "social/messages/MessageStickersPanel.h"
+
+#include <algorithm>
+
+#include "analytics/LogKeys.h"
+#include "analytics/Statistic.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "core/utils/ui/ObjectPool.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/LeaguesClansRecords.h"
+#include "room/extras/MessageStickersController.h"
+#include "social/messages/MessagesViewHelpers.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace Vorl {
+
+using MessagesViews::Shown;
+using MessagesViews::Text;
+using Utils::Pooling::ObjectPool;
+using Widgets::BindPart;
+
+namespace {
+
+// Recent emoji fill this many rows of height per line.
+constexpr float kRecentEmojiLineHeight = 50.0f;
+
+template <class T>
+T* TakeFromTemplate(engine::SceneObject* tmpl, engine::SceneObject* parent) {
+  engine::SceneObject* made = tmpl ? ObjectPool::Take(tmpl, parent) : nullptr;
+  if (!made) return nullptr;
+  made->SetActive(true);
+  return made->FindComponent<T>();
+}
+
+}  // namespace
+
+// ---- Category buttons
+
+void MessageStickersCategoryItemBase::OnCreated() { BindParts(); }
+
+void MessageStickersCategoryItemBase::BindParts() {
+  BindPart(_button, sceneObject(), "_button");
+  BindPart(_selectionLine, sceneObject(), "_selectionLine");
+  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+}
+
+void MessageStickersCategoryItemBase::Initialize(std::function<void(int32_t)> onCategoryClicked) {
+  BindParts();
+  _onCategoryClicked = std::move(onCategoryClicked);
+  if (_button) {
+    _button->onClick.RemoveAllListeners();
+    auto self = weak<MessageStickersCategoryItemBase>();
+    _button->onClick.AddListener([self] { if (auto* b = self.get()) b->OnCategoryButtonClick(); });
+  }
+  SetSelection(false);
+}
+
+void MessageStickersCategoryItemBase::OnCategoryButtonClick() {
+  if (_onCategoryClicked) _onCategoryClicked(_recentStickerPackId);
+}
+
+void MessageStickersCategoryItemBase::SetSelection(bool selected) {
+  if (selected) onCategorySelect.Invoke();
+  Shown(_selectionLine, selected);
+}
+
+bool MessageStickersCategoryItemBase::isSelected() const { return MessagesViews::IsShown(_selectionLine); }
+
+void MessageStickersCategoryItemShort::Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
+                                                  const MessageStickersController* catalogue) {
+  _stickerPack = pack;
+  MessageStickersCategoryItemBase::Initialize(std::move(onCategoryClicked));
+  BindPart(_categoryImage, sceneObject(), "_categoryImage");
+  if (_categoryImage && catalogue) {
+    const std::string url = catalogue->GetCategoryImageUrl(pack.id);
+    if (!url.empty()) _categoryImage->Load(url, 0.3f);
+  }
+}
+
+void MessageStickersCategoryItemShort::OnCategoryButtonClick() {
+  if (_onCategoryClicked) _onCategoryClicked(_stickerPack.id);
+}
+
+void MessageStickersCategoryItem::Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
+                                             const MessageStickersController* catalogue) {
+  BindPart(_progressText, sceneObject(), "_progressText");
+  MessageStickersCategoryItemShort::Initialize(pack, std::move(onCategoryClicked), catalogue);
+  UpdateProgress(catalogue);
+}
+
+void MessageStickersCategoryItem::UpdateProgress(const MessageStickersController* catalogue) {
+  if (!_progressText) return;
+  auto config = catalogue ? catalogue->config() : nullptr;
+  int owned = 0;
+  int total = 0;
+  if (config)
+    for (const auto& s : config->stickers)
+      if (s.packId == _stickerPack.id) {
+        ++total;
+        if (s.isAvailable) ++owned;
+      }
+  _progressText->SetText(std::to_string(owned) + "/" + std::to_string(total));
+}
+
+void MessageStickersCategoryItem::SetSelection(bool selected) {
+  MessageStickersCategoryItemBase::SetSelection(selected);
+  if (_progressText) _progressText->SetColor(selected ? _selectedColor : _defaultColor);
+}
+
+// ---- Category strips
+
+void MessageStickersCategoryPanel::OnCreated() { BindParts(); }
+
+void MessageStickersCategoryPanel::BindParts() {
+  auto* root = sceneObject();
+  BindPart(_content, root, "_content");
+  if (!_itemTemplate) _itemTemplate = engine::TemplateParts(root).GetTemplate("_itemTemplate");
+  if (!_recentCategoryItem)
+    if (auto* o = engine::TemplateParts(root).FindObject("_recentCategoryItem"))
+      _recentCategoryItem = o->FindComponent<MessageStickersCategoryItemBase>();
+  if (!_emojiCategoryItem)
+    if (auto* o = engine::TemplateParts(root).FindObject("_emojiCategoryItem"))
+      _emojiCategoryItem = o->FindComponent<MessageStickersCategoryItemBase>();
+}
+
+void MessageStickersCategoryPanel::Initialize(const std::vector<MessageStickerPack>& packs,
+                                              std::function<void(int32_t)> onCategoryClick,
+                                              std::function<void(int32_t)> onRecentClick, bool isEmojiEnabled,
+                                              const MessageStickersController* catalogue,
+                                              std::function<void(int32_t)> onEmojiClick) {
+  BindParts();
+  Shown(sceneObject(), true);
+  if (_initialized) return;
+  _initialized = true;
+  auto self = weak<MessageStickersCategoryPanel>();
+  auto unselect = [self] { if (auto* p = self.get()) p->UnSelectAllCategories(); };
+  auto config = catalogue ? catalogue->config() : nullptr;
+  if (_recentCategoryItem) {
+    _recentCategoryItem->Initialize(std::move(onRecentClick));
+    _recentCategoryItem->onCategorySelect.Add(unselect);
+    const bool recentEmoji = isEmojiEnabled && config && config->emoji && config->emoji->recentMin > 0 &&
+                             static_cast<int32_t>(config->emoji->recentEmoji.size()) >= config->emoji->recentMin;
+    const bool recentEmojiNoMin = isEmojiEnabled && config && config->emoji && config->emoji->recentMin <= 0 &&
+                                  !config->emoji->recentEmoji.empty();
+    Shown(_recentCategoryItem->sceneObject(),
+          (config && !config->recentStickers.empty()) || recentEmoji || recentEmojiNoMin);
+    _categoryItems.push_back(_recentCategoryItem);
+  }
+  if (_emojiCategoryItem) {
+    _emojiCategoryItem->Initialize(std::move(onEmojiClick));
+    _emojiCategoryItem->onCategorySelect.Add(unselect);
+    _categoryItems.push_back(_emojiCategoryItem);
+  }
+  for (const auto& pack : packs) {
+    auto* item = TakeFromTemplate<MessageStickersCategoryItemShort>(_itemTemplate, _content ? _content : sceneObject());
+    if (!item) continue;
+    item->Initialize(pack, onCategoryClick, catalogue);
+    item->onCategorySelect.Add(unselect);
+    _categoryItems.push_back(item);
+  }
+}
+
+void MessageStickersCategoryPanel::UnSelectAllCategories() {
+  for (auto* item : _categoryItems)
+    if (item) item->SetSelection(false);
+}
+
+void MessageStickersCategoryPanel::MoveTo(MessageStickersCategoryItemBase* item) {
+  auto* content = engine::RectTransform::Of(_content);
+  auto* button = item ? engine::RectTransform::Of(item->sceneObject()) : nullptr;
+  if (!content || !button) return;
+  // The button's left edge comes to the strip's start.
+  auto* strip = engine::RectTransform::Of(sceneObject());
+  if (!strip) return;
+  const float shift = Utils::Extensions::GetScreenRect(button).x - Utils::Extensions::GetScreenRect(strip).x;
+  const engine::Vector2 at = content->anchoredPosition();
+  content->SetAnchoredPosition({at.x - shift, at.y});
+}
+
+void MessageStickersCategoryPanel::SetSelectCategory(int32_t categoryId) {
+  if (categoryId == _currentCategory) return;
+  _currentCategory = categoryId;
+  if (categoryId == kRecentSectionId) {
+    MoveTo(_recentCategoryItem);
+    if (_recentCategoryItem) _recentCategoryItem->SetSelection(true);
+    return;
+  }
+  for (auto* item : _categoryItems) {
+    if (!item || item == _recentCategoryItem || item == _emojiCategoryItem || item->stickerPackId() != categoryId) continue;
+    MoveTo(item);
+    item->SetSelection(true);
+    return;
+  }
+}
+
+void MessageStickersCategoryPanel::UpdateProgress(const MessageStickersController* catalogue) {
+  for (auto* item : _categoryItems)
+    if (auto* full = dynamic_cast<MessageStickersCategoryItem*>(item)) full->UpdateProgress(catalogue);
+}
+
+void MessageStickersCategoryEmojiPanel::SetSelectCategory(int32_t categoryId) {
+  if (categoryId != kEmojiSectionId) {
+    MessageStickersCategoryPanel::SetSelectCategory(categoryId);
+    return;
+  }
+  if (_currentCategory == kEmojiSectionId) return;
+  MoveTo(_emojiCategoryItem);
+  if (_emojiCategoryItem) _emojiCategoryItem->SetSelection(true);
+  _currentCategory = kEmojiSectionId;
+}
+
+// ---- The panel
+
+std::vector<MessageStickerPack> MessageStickersPanel::BuildSections(const Config::MessageStickersConfig& config,
+                                                                    bool isEmojiEnabled, bool& isRecent) {
+  std::vector<MessageStickerPack> sections = config.packs;
+  const auto& emoji = config.emoji;
+  const bool emojiOn = isEmojiEnabled && emoji && emoji->enabled;
+  if (emojiOn && !emoji->emojis.empty()) {
+    MessageStickerPack section(kEmojiSectionId);
+    section.emojis = emoji->emojis;
+    sections.insert(sections.begin(), section);
+  }
+  isRecent = !config.recentStickers.empty() || emojiOn;
+  if (isRecent) sections.insert(sections.begin(), MessageStickerPack(kRecentSectionId));
+  return sections;
+}
+
+int MessageStickersPanel::RowOfCategory(const std::vector<MessageStickerPack>& sections, int32_t categoryId) {
+  for (size_t i = 0; i < sections.size(); ++i)
+    if (sections[i].id == categoryId) return static_cast<int>(i);
+  return -1;
+}
+
+void MessageStickersPanel::SetupDependencies(MessageStickersController* catalogue, const std::vector<LeagueConfig>* leagues,
+                                             std::weak_ptr<char> alive) {
+  _catalogue = catalogue;
+  _leagues = leagues;
+  _catalogueAlive = std::move(alive);
+}
+
+void MessageStickersPanel::OnCreated() { BindParts(); }
+
+void MessageStickersPanel::BindParts() {
+  auto* root = sceneObject();
+  engine::TemplateParts parts(root);
+  if (!_categoryPanel)
+    if (auto* o = parts.FindObject("_categoryPanel")) _categoryPanel = o->FindComponent<MessageStickersCategoryPanel>();
+  if (!_categoryEmojiPanel)
+    if (auto* o = parts.FindObject("_categoryEmojiPanel")) _categoryEmojiPanel = o->FindComponent<MessageStickersCategoryEmojiPanel>();
+  BindPart(_hintTooltip, root, "_hintTooltip");
+  if (_hintTooltip) BindPart(_hintTooltipText, _hintTooltip, "_hintText");
+  if (!_list)
+    if (auto* o = parts.FindObject("_messageStickersOsaAdapter")) _list = o->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
+  if (auto* close = parts.Find<engine::Button>("_closeButton"); close && !_isInitialized) {
+    close->onClick.RemoveAllListeners();
+    auto self = weak<MessageStickersPanel>();
+    close->onClick.AddListener([self] { if (auto* p = self.get()) p->OnClosePressed(); });
+  }
+}
+
+MessageStickersCategoryPanel* MessageStickersPanel::shownStrip() const {
+  if (_isEmojiEnabled) return _categoryEmojiPanel;
+  return _categoryPanel;
+}
+
+void MessageStickersPanel::Initialize(std::function<void(int32_t)> onSendSticker, std::function<void()> onCloseHandler,
+                                      bool isEmojiEnabled, std::function<void(const std::string&)> onEmojiPressed) {
+  if (_isInitialized) return;
+  BindParts();
+  _onSendSticker = std::move(onSendSticker);
+  _onCloseHandler = std::move(onCloseHandler);
+  _isEmojiEnabled = isEmojiEnabled;
+  _onEmojiPressed = std::move(onEmojiPressed);
+  const bool catalogueAlive = _catalogue && !_catalogueAlive.expired();
+  auto config = catalogueAlive ? _catalogue->config() : nullptr;
+  const std::vector<MessageStickerPack> packs = config ? config->packs : std::vector<MessageStickerPack>{};
+  auto self = weak<MessageStickersPanel>();
+  auto toPack = [self](int32_t id) { if (auto* p = self.get()) p->ScrollToCategory(id); };
+  auto toRecent = [self](int32_t id) { if (auto* p = self.get()) p->ScrollToRecentCategory(id); };
+  auto toEmoji = [self](int32_t id) { if (auto* p = self.get()) p->ScrollToEmojiCategory(id); };
+  if (isEmojiEnabled) {
+    if (_categoryEmojiPanel) _categoryEmojiPanel->Initialize(packs, toPack, toRecent, true, _catalogue, toEmoji);
+    Shown(_categoryPanel ? _categoryPanel->sceneObject() : nullptr, false);
+  } else {
+    if (_categoryPanel) _categoryPanel->Initialize(packs, toPack, toRecent, false, _catalogue);
+    Shown(_categoryEmojiPanel ? _categoryEmojiPanel->sceneObject() : nullptr, false);
+  }
+  _sections = config ? BuildSections(*config, isEmojiEnabled, _isRecent) : std::vector<MessageStickerPack>{};
+  if (_list) {
+    std::vector<Widgets::VerticalScrollerOsaAdapter::Data> rows;
+    std::weak_ptr<char> life = _life;
+    for (const auto& section : _sections) {
+      auto row = std::make_shared<MessageStickersSectionData>();
+      row->pack = section;
+      row->isRecent = section.id == kRecentSectionId;
+      row->isEmojiEnabled = isEmojiEnabled;
+      row->catalogue = _catalogue;
+      row->onStickerPressed = [self](int32_t id, bool owned, engine::Rect at) {
+        if (auto* p = self.get()) p->OnStickerPressed(id, owned, at);
+      };
+      row->onEmojiPressed = [self](const std::string& emoji) {
+        if (auto* p = self.get(); p && p->_onEmojiPressed) p->_onEmojiPressed(emoji);
+      };
+      rows.push_back(row);
+    }
+    _list->SetData(rows);
+  }
+  if (catalogueAlive) {
+    _rewardsToken = _catalogue->onRewardsAdded.Add([self](const std::vector<int32_t>&) {
+      auto* p = self.get();
+      if (!p) return;
+      if (!p->_isEmojiEnabled && p->_categoryPanel) p->_categoryPanel->UpdateProgress(p->_catalogue);
+      if (p->_list) p->_list->NotifyListChangedExternally();
+    });
+    _emojiToken = _catalogue->onRecentEmojiChanged.Add([self](const int& lines) {
+      if (auto* p = self.get()) p->TryUpdateRecentEmojisView(lines);
+    });
+  }
+  Shown(_hintTooltip, false);
+  _isInitialized = true;
+}
+
+void MessageStickersPanel::OnDestroy() {
+  if (_catalogue && !_catalogueAlive.expired()) {
+    _catalogue->onRewardsAdded.RemoveRegistration(_rewardsToken);
+    _catalogue->onRecentEmojiChanged.RemoveRegistration(_emojiToken);
+  }
+}
+
+void MessageStickersPanel::Show() {
+  _isShowed = true;
+  Shown(sceneObject(), true);
+}
+
+void MessageStickersPanel::DelayedShow() {
+  Shown(sceneObject(), true);
+  auto self = weak<MessageStickersPanel>();
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<MessageStickersPanel> panel) -> engine::Routine {
+    co_await engine::WaitSeconds(0.1f);
+    if (auto* p = panel.get(); p && p->sceneObject()->isActive()) p->_isShowed = true;
+  }(self));
+}
+
+void MessageStickersPanel::Hide() {
+  _isShowed = false;
+  Shown(_hintTooltip, false);
+  Shown(sceneObject(), false);
+}
+
+void MessageStickersPanel::ScrollToCategory(int32_t stickerPackId) {
+  const int row = RowOfCategory(_sections, stickerPackId);
+  if (row < 0 || !_list) return;
+  _list->SmoothScrollToItem(row, scrollAnimateTime, 0, 0);
+}
+
+void MessageStickersPanel::ScrollToRecentCategory(int32_t) {
+  if (_list && !_sections.empty()) _list->SmoothScrollToItem(0, scrollAnimateTime, 0, 0);
+}
+
+void MessageStickersPanel::ScrollToEmojiCategory(int32_t) {
+  if (_list) _list->SmoothScrollToItem(_isRecent ? 1 : 0, scrollAnimateTime, 0, 0);
+}
+
+void MessageStickersPanel::OnClosePressed() {
+  if (_onCloseHandler) _onCloseHandler();
+}
+
+void MessageStickersPanel::OnStickerPressed(int32_t stickerId, bool isAvailable, engine::Rect rectangle) {
+  if (isAvailable) {
+    if (_onSendSticker) _onSendSticker(stickerId);
+    return;
+  }
+  if (!_catalogue || _catalogueAlive.expired() || !_catalogue->config() || !_leagues) return;
+  const int32_t packId = _catalogue->GetPackIdByStickerId(stickerId);
+  const auto& packs = _catalogue->config()->packs;
+  auto pack = std::find_if(packs.begin(), packs.end(), [packId](const MessageStickerPack& p) { return p.id == packId; });
+  if (pack == packs.end()) return;
+  auto league = std::find_if(_leagues->begin(), _leagues->end(), [&](const LeagueConfig& l) {
+    return static_cast<int32_t>(l.leagueId) == pack->minLeagueLevel;
+  });
+  if (league == _leagues->end()) return;
+  std::string text = Text("ostrel_message_stickers_tooltip", "This sticker can be rewarded in leagues starting with {league}");
+  if (const auto at = text.find("{league}"); at != std::string::npos) text.replace(at, 8, league->namePrepositionalCase);
+  if (_hintTooltipText) _hintTooltipText->SetText(text);
+  if (auto* tip = engine::RectTransform::Of(_hintTooltip)) {
+    Utils::Extensions::SetScreenRect(tip, {rectangle.x, rectangle.yMax(), tip->rect().width, tip->rect().height});
+  }
+  Shown(_hintTooltip, true);
+  Statistic::Send(LogKeys::lockedStickerTaped, std::to_string(stickerId), std::to_string(packId), "");
+}
+
+void MessageStickersPanel::TryUpdateRecentEmojisView(int lines) {
+  if (!_isEmojiEnabled || !_isInitialized || !_list || !_isRecent || _list->data().empty()) return;
+  auto row = std::dynamic_pointer_cast<MessageStickersSectionData>(_list->data().front());
+  if (!row) return;
+  if (lines >= 1) row->extraHeight += kRecentEmojiLineHeight * static_cast<float>(lines);
+  _list->UpdateDataInWidget(0);
+  _list->ScheduleForceRebuildLayout();
+}
+
+void MessageStickersPanel::Update() { OnScrollPositionChanged(); }
+
+void MessageStickersPanel::OnScrollPositionChanged() {
+  auto* strip = shownStrip();
+  if (!_list || !strip || !_isInitialized) return;
+  const auto widgets = _list->visibleWidgets();
+  if (widgets.empty()) return;
+  auto* first = dynamic_cast<MessageStickersPackPanel*>(widgets.front());
+  if (first) strip->SetSelectCategory(first->stickerPackId());
+}
+
+// ---- Tiles
+
+void MessageStickerItem::OnCreated() {
+  BindPart(_button, sceneObject(), "_button");
+  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+  BindPart(_image, sceneObject(), "_image");
+  BindPart(_lockIcon, sceneObject(), "_lockIcon");
+  auto self = weak<MessageStickerItem>();
+  if (_button) _button->onClick.AddListener([self] { if (auto* t = self.get()) t->OnPressed(); });
+}
+
+void MessageStickerItem::Setup(const Config::MessageSticker& sticker, const MessageStickersController* catalogue,
+                               std::function<void(int32_t, bool, engine::Rect)> onStickerPressed) {
+  _stickerId = sticker.id;
+  _isAvailable = sticker.isAvailable;
+  _onStickerPressed = std::move(onStickerPressed);
+  if (_lockIcon) Shown(_lockIcon->sceneObject(), !_isAvailable);
+  if (!_image) return;
+  const std::string url = catalogue ? (_isPreview ? catalogue->GetStickerPreviewImageUrl(sticker.id)
+                                                  : catalogue->GetStickerImageUrl(sticker.id))
+                                    : std::string();
+  _image->Reset();
+  if (!url.empty()) _image->Load(url, 0.1f);
+  if (auto* graphic = _image->sceneObject()->FindComponent<engine::CanvasGroup>()) graphic->SetAlpha(_isAvailable ? 1.0f : 0.4f);
+}
+
+void MessageStickerItem::OnPressed() {
+  // A double tap sends once: the tile stays locked for `_timeLock` seconds after a tap.
+  if (_lockedToSend && engine::Time::unscaledTime() < _unlockAt) return;
+  _lockedToSend = true;
+  _unlockAt = engine::Time::unscaledTime() + _timeLock;
+  engine::Rect at;
+  if (auto* rt = engine::RectTransform::Of(sceneObject())) at = Utils::Extensions::GetScreenRect(rt);
+  if (_onStickerPressed) _onStickerPressed(_stickerId, _isAvailable, at);
+}
+
+void EmojiItemView::OnCreated() {
+  BindPart(_emojiRender, sceneObject(), "_emojiRender");
+  _button = sceneObject()->FindComponent<engine::Button>();
+  auto self = weak<EmojiItemView>();
+  if (_button) _button->onClick.AddListener([self] { if (auto* e = self.get()) e->OnPressed(); });
+}
+
+void EmojiItemView::Setup(const std::string& emoji, std::function<void(const std::string&)> onEmojiPressed) {
+  if (_emojiRender) _emojiRender->SetText(emoji);
+  _onEmojiPressed = std::move(onEmojiPressed);
+}
+
+std::string EmojiItemView::emoji() const { return _emojiRender ? _emojiRender->text() : std::string(); }
+
+void EmojiItemView::OnPressed() {
+  if (_onEmojiPressed && _emojiRender) _onEmojiPressed(_emojiRender->text());
+}
+
+// ---- Section rows
+
+void MessageStickersPackPanel::OnCreated() {
+  AScrollElementWidget::OnCreated();
+  BindParts();
+}
+
+void MessageStickersPackPanel::BindParts() {
+  auto* root = sceneObject();
+  engine::TemplateParts parts(root);
+  BindPart(_titleText, root, "_titleText");
+  BindPart(_descriptionText, root, "_descriptionText");
+  BindPart(_content, root, "_content");
+  if (!_tileTemplate) _tileTemplate = parts.GetTemplate("_tileTemplate");
+  BindPart(_emojiPackView, root, "_emojiPackView");
+  if (_emojiPackView) {
+    BindPart(_emojiTitleText, _emojiPackView, "_emojiTitleText");
+    BindPart(_emojiContent, _emojiPackView, "_emojiContent");
+    if (!_emojiTemplate) _emojiTemplate = engine::TemplateParts(_emojiPackView).GetTemplate("_emojiTemplate");
+  }
+}
+
+void MessageStickersPackPanel::ReturnAll() {
+  for (auto* tile : _messageStickerItems)
+    if (tile && !tile->isDestroyed()) ObjectPool::ReturnOrDestroy(tile->sceneObject());
+  _messageStickerItems.clear();
+  for (auto* item : _emojiItems)
+    if (item && !item->isDestroyed()) ObjectPool::ReturnOrDestroy(item->sceneObject());
+  _emojiItems.clear();
+}
+
+void MessageStickersPackPanel::FillEmoji(const std::vector<std::string>& emojis, const std::string& title,
+                                         const std::function<void(const std::string&)>& onEmojiPressed) {
+  Shown(_emojiPackView, !emojis.empty());
+  if (emojis.empty()) return;
+  if (_emojiTitleText) _emojiTitleText->SetText(title);
+  for (const std::string& emoji : emojis) {
+    auto* item = TakeFromTemplate<EmojiItemView>(_emojiTemplate, _emojiContent ? _emojiContent : _emojiPackView);
+    if (!item) continue;
+    item->Setup(emoji, onEmojiPressed);
+    _emojiItems.push_back(item);
+  }
+}
+
+void MessageStickersPackPanel::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  auto* section = dynamic_cast<MessageStickersSectionData*>(data.get());
+  if (!section) return;
+  BindParts();
+  ReturnAll();
+  _stickerPackId = section->isRecent ? kRecentSectionId : section->pack.id;
+  auto config = section->catalogue ? section->catalogue->config() : nullptr;
+  std::vector<const Config::MessageSticker*> stickers;
+  if (section->isRecent) {
+    if (_titleText) _titleText->SetText(Text("ostrel_message_stickers_recent", "recent"));
+    Shown(_descriptionText, false);
+    const bool emojiOn = section->isEmojiEnabled && config && config->emoji;
+    FillEmoji(emojiOn ? config->emoji->recentEmoji : std::vector<std::string>{}, Text("ostrel_recent_emoji", "Recent emoji"),
+              section->onEmojiPressed);
+    if (config)
+      for (int32_t id : config->recentStickers)
+        if (const auto* s = section->catalogue->GetStickerByStickerId(id)) stickers.push_back(s);
+    if (_titleText) Shown(_titleText->sceneObject(), !stickers.empty());
+  } else {
+    if (_titleText) {
+      _titleText->SetText(section->pack.id == kEmojiSectionId ? Text("ostrel_emoji", "Emoji") : section->pack.name);
+      Shown(_titleText->sceneObject(), section->pack.id != kEmojiSectionId);
+    }
+    FillEmoji(section->isEmojiEnabled ? section->pack.emojis : std::vector<std::string>{}, Text("ostrel_emoji", "Emoji"),
+              section->onEmojiPressed);
+    if (config)
+      for (const auto& s : config->stickers)
+        if (s.packId == section->pack.id) stickers.push_back(&s);
+    Shown(_descriptionText, !stickers.empty());
+  }
+  for (const auto* sticker : stickers) {
+    auto* tile = TakeFromTemplate<MessageStickerItem>(_tileTemplate, _content ? _content : sceneObject());
+    if (!tile) continue;
+    tile->Setup(*sticker, section->catalogue, section->onStickerPressed);
+    _messageStickerItems.push_back(tile);
+  }
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kMessageStickersPanelRegistered = [] {
+  using namespace Vorl;
+  engine::ComponentRegistry::Register<MessageStickersPanel>("MessageStickersPanel");
+  engine::ComponentRegistry::Register<MessageStickersCategoryPanel>("MessageStickersCategoryPanel");
+  engine::ComponentRegistry::Register<MessageStickersCategoryEmojiPanel>("MessageStickersCategoryEmojiPanel");
+  engine::ComponentRegistry::Register<MessageStickersCategoryItemBase>("MessageStickersCategoryItemBase");
+  engine::ComponentRegistry::Register<MessageStickersCategoryItem>("MessageStickersCategoryItem");
+  engine::ComponentRegistry::Register<MessageStickersCategoryItemShort>("MessageStickersCategoryItemShort");
+  engine::ComponentRegistry::Register<MessageStickerItem>("MessageStickerItem");
+  engine::ComponentRegistry::Register<EmojiItemView>("EmojiItemView");
+  engine::ComponentRegistry::Register<MessageStickersPackPanel>("MessageStickersPackPanel");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,269 @@
+#pragma once
+// The sticker and emoji picker under a message input: a strip of categories (recent, emoji, one
+// per sticker pack) over a virtualised list with one section per category. A tap on a category
+// scrolls the list to its section and the list's position selects the category at its top. An
+// owned sticker goes to the owner to be sent; a locked one shows where it can be won; an emoji
+// goes to the owner to be inserted. Everything comes from the sticker catalogue.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/MessengerConfigRecords.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "ui/widgets/paging/ScrollUtilities.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+class RemoteRawImage;
+
+namespace Vorl {
+
+class MessageStickersController;
+struct LeagueConfig;
+namespace Widgets {
+class VerticalScrollerOsaAdapter;
+}
+
+using Config::MessageStickerPack;
+
+// Ids of the two sections that are not packs.
+inline constexpr int32_t kRecentSectionId = -1;
+inline constexpr int32_t kEmojiSectionId = -2;
+
+// One section of the list: the recent stickers and emoji, the emoji, or a pack.
+class MessageStickersSectionData : public Widgets::AScrollElementData {
+ public:
+  static constexpr const char* kType = "StickerPackSection";
+  std::string type() const override { return kType; }
+  MessageStickerPack pack;
+  bool isRecent = false;
+  bool isEmojiEnabled = false;
+  MessageStickersController* catalogue = nullptr;
+  std::function<void(int32_t, bool, engine::Rect)> onStickerPressed;
+  std::function<void(const std::string&)> onEmojiPressed;
+  // Extra height of the recent row, grown by a line of recent emoji.
+  float extraHeight = 0;
+};
+
+// A category button: recent, emoji (both id 0) or a pack.
+class MessageStickersCategoryItemBase : public engine::Component {
+ public:
+  Utils::Event<> onCategorySelect;
+  virtual int32_t stickerPackId() const { return _recentStickerPackId; }
+  virtual void SetSelection(bool selected);
+  virtual void OnCategoryButtonClick();
+  void Initialize(std::function<void(int32_t)> onCategoryClicked);
+  bool isSelected() const;
+
+ protected:
+  void OnCreated() override;
+  void BindParts();
+  engine::Button* _button = nullptr;
+  engine::SceneObject* _selectionLine = nullptr;
+  std::function<void(int32_t)> _onCategoryClicked;
+  int32_t _recentStickerPackId = 0;
+};
+
+class MessageStickersCategoryItemShort : public MessageStickersCategoryItemBase {
+ public:
+  int32_t stickerPackId() const override { return _stickerPack.id; }
+  void OnCategoryButtonClick() override;
+  virtual void Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
+                          const MessageStickersController* catalogue);
+
+ protected:
+  RemoteRawImage* _categoryImage = nullptr;
+  MessageStickerPack _stickerPack;
+};
+
+// A pack button that shows how many of its stickers the player owns ("3/12").
+class MessageStickersCategoryItem : public MessageStickersCategoryItemShort {
+ public:
+  void Initialize(const MessageStickerPack& pack, std::function<void(int32_t)> onCategoryClicked,
+                  const MessageStickersController* catalogue) override;
+  void SetSelection(bool selected) override;
+  void UpdateProgress(const MessageStickersController* catalogue);
+  engine::Text* progressText() const { return _progressText; }
+
+  engine::Color _selectedColor = engine::Color::FromBytes(255, 61, 119);
+  engine::Color _defaultColor = engine::Color::FromBytes(107, 98, 128);
+
+ private:
+  engine::Text* _progressText = nullptr;
+};
+
+// The strip of categories; the emoji variant adds the emoji button after the recent one and uses
+// short pack buttons.
+class MessageStickersCategoryPanel : public engine::Component {
+ public:
+  void Initialize(const std::vector<MessageStickerPack>& packs, std::function<void(int32_t)> onCategoryClick,
+                  std::function<void(int32_t)> onRecentClick, bool isEmojiEnabled, const MessageStickersController* catalogue,
+                  std::function<void(int32_t)> onEmojiClick = {});
+  virtual void SetSelectCategory(int32_t categoryId);
+  void UpdateProgress(const MessageStickersController* catalogue);
+  int32_t currentCategory() const { return _currentCategory; }
+  const std::vector<MessageStickersCategoryItemBase*>& categoryItems() const { return _categoryItems; }
+  MessageStickersCategoryItemBase* recentCategoryItem() const { return _recentCategoryItem; }
+  bool isEmojiVariant() const { return _emojiCategoryItem != nullptr; }
+
+ protected:
+  void OnCreated() override;
+  void BindParts();
+  void MoveTo(MessageStickersCategoryItemBase* item);
+  void UnSelectAllCategories();
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _itemTemplate = nullptr;
+  MessageStickersCategoryItemBase* _recentCategoryItem = nullptr;
+  MessageStickersCategoryItemBase* _emojiCategoryItem = nullptr;
+  std::vector<MessageStickersCategoryItemBase*> _categoryItems;
+  int32_t _currentCategory = 0;
+  bool _initialized = false;
+};
+
+class MessageStickersCategoryEmojiPanel : public MessageStickersCategoryPanel {
+ public:
+  void SetSelectCategory(int32_t categoryId) override;
+};
+
+class MessageStickersPanel : public engine::Component {
+ public:
+  static constexpr float scrollAnimateTime = 0.5f;
+
+  // `alive` ends with the catalogue's owner: the panel lets go of the catalogue's events only while
+  // it lasts.
+  void SetupDependencies(MessageStickersController* catalogue, const std::vector<LeagueConfig>* leagues,
+                         std::weak_ptr<char> alive);
+  // Once per panel; later calls keep the first handlers.
+  void Initialize(std::function<void(int32_t)> onSendSticker, std::function<void()> onCloseHandler, bool isEmojiEnabled,
+                  std::function<void(const std::string&)> onEmojiPressed);
+  void Show();
+  void DelayedShow();
+  void Hide();
+  bool isShowed() const { return _isShowed; }
+  bool isInitialized() const { return _isInitialized; }
+
+  void ScrollToCategory(int32_t stickerPackId);
+  void ScrollToRecentCategory(int32_t any);
+  void ScrollToEmojiCategory(int32_t any);
+  void OnClosePressed();
+  void OnStickerPressed(int32_t stickerId, bool isAvailable, engine::Rect rectangle);
+  void TryUpdateRecentEmojisView(int lines);
+  // The list's first row in sight selects its category in the shown strip.
+  void OnScrollPositionChanged();
+
+  // The sections in list order (recent, emoji, then the packs), built from the catalogue.
+  static std::vector<MessageStickerPack> BuildSections(const Config::MessageStickersConfig& config, bool isEmojiEnabled,
+                                                       bool& isRecent);
+  // The row a category's button scrolls to; -1 for an id that matches no section.
+  static int RowOfCategory(const std::vector<MessageStickerPack>& sections, int32_t categoryId);
+
+  const std::vector<MessageStickerPack>& sections() const { return _sections; }
+  MessageStickersCategoryPanel* shownStrip() const;
+  engine::SceneObject* hintTooltip() const { return _hintTooltip; }
+  engine::Text* hintTooltipText() const { return _hintTooltipText; }
+  Widgets::VerticalScrollerOsaAdapter* list() const { return _list; }
+
+ protected:
+  void OnCreated() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  MessageStickersCategoryPanel* _categoryPanel = nullptr;
+  MessageStickersCategoryEmojiPanel* _categoryEmojiPanel = nullptr;
+  engine::SceneObject* _hintTooltip = nullptr;
+  engine::Text* _hintTooltipText = nullptr;
+  Widgets::VerticalScrollerOsaAdapter* _list = nullptr;
+  MessageStickersController* _catalogue = nullptr;
+  const std::vector<LeagueConfig>* _leagues = nullptr;
+  std::vector<MessageStickerPack> _sections;
+  std::function<void(int32_t)> _onSendSticker;
+  std::function<void()> _onCloseHandler;
+  std::function<void(const std::string&)> _onEmojiPressed;
+  bool _isInitialized = false;
+  bool _isEmojiEnabled = false;
+  bool _isShowed = false;
+  bool _isRecent = false;
+  uint64_t _rewardsToken = 0;
+  uint64_t _emojiToken = 0;
+  std::weak_ptr<char> _catalogueAlive;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+// One sticker tile; a tap within `_timeLock` seconds of the previous one is ignored.
+class MessageStickerItem : public engine::Component {
+ public:
+  void Setup(const Config::MessageSticker& sticker, const MessageStickersController* catalogue,
+             std::function<void(int32_t, bool, engine::Rect)> onStickerPressed);
+  void OnPressed();
+  int32_t stickerId() const { return _stickerId; }
+  bool isAvailable() const { return _isAvailable; }
+  float _timeLock = 1.0f;
+  bool _isPreview = true;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _button = nullptr;
+  RemoteRawImage* _image = nullptr;
+  engine::Text* _lockIcon = nullptr;
+  int32_t _stickerId = 0;
+  bool _isAvailable = false;
+  bool _lockedToSend = false;
+  double _unlockAt = 0;
+  std::function<void(int32_t, bool, engine::Rect)> _onStickerPressed;
+};
+
+class EmojiItemView : public engine::Component {
+ public:
+  void Setup(const std::string& emoji, std::function<void(const std::string&)> onEmojiPressed);
+  void OnPressed();
+  std::string emoji() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _emojiRender = nullptr;
+  engine::Button* _button = nullptr;
+  std::function<void(const std::string&)> _onEmojiPressed;
+};
+
+// One section's row: its title, an emoji grid and the sticker tiles, reused from pools.
+class MessageStickersPackPanel : public Widgets::AScrollElementWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  int32_t stickerPackId() const { return _stickerPackId; }
+  const std::vector<MessageStickerItem*>& stickerItems() const { return _messageStickerItems; }
+  const std::vector<EmojiItemView*>& emojiItems() const { return _emojiItems; }
+  engine::Text* titleText() const { return _titleText; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  void ReturnAll();
+  void FillEmoji(const std::vector<std::string>& emojis, const std::string& title,
+                 const std::function<void(const std::string&)>& onEmojiPressed);
+  engine::Text* _titleText = nullptr;
+  engine::SceneObject* _descriptionText = nullptr;
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _tileTemplate = nullptr;
+  engine::SceneObject* _emojiPackView = nullptr;
+  engine::Text* _emojiTitleText = nullptr;
+  engine::SceneObject* _emojiContent = nullptr;
+  engine::SceneObject* _emojiTemplate = nullptr;
+  std::vector<MessageStickerItem*> _messageStickerItems;
+  std::vector<EmojiItemView*> _emojiItems;
+  int32_t _stickerPackId = kRecentSectionId;
+};
+
+}  // namespace Vorl
