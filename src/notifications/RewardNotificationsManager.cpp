@@ -14,7 +14,9 @@
 #include "engine/ui/UiElements.h"
 #include "notifications/NotificationProcessors.h"
 #include "notifications/RewardNotificationsController.h"
+#include "social/relations/RelationPointsAnimation.h"
 #include "social/relations/RelationsService.h"
+#include "ui/framework/UIManager.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
@@ -235,6 +237,7 @@ RewardNotificationsManager::RewardNotificationsManager() {
 
 RewardNotificationsManager::~RewardNotificationsManager() {
   if (_controller && _registration && !_controllerLife.expired()) _controller->onNewRewardNotification.RemoveRegistration(_registration);
+  if (_relationsService && _pointsRegistration) _relationsService->onRelationPointsUpdated.RemoveRegistration(_pointsRegistration);
 }
 
 void RewardNotificationsManager::Init(RewardNotificationsController* controller, RelationsService* relationsService) {
@@ -243,8 +246,12 @@ void RewardNotificationsManager::Init(RewardNotificationsController* controller,
   _registration = 0;
   _controller = controller;
   _controllerLife = controller ? controller->lifeToken() : std::weak_ptr<void>();
+  if (_relationsService && _pointsRegistration) _relationsService->onRelationPointsUpdated.RemoveRegistration(_pointsRegistration);
+  _pointsRegistration = 0;
   _relationsService = relationsService;
   if (_controller) _registration = _controller->onNewRewardNotification.Add({this, &RewardNotificationsManager::OnAdded});
+  if (_relationsService)
+    _pointsRegistration = _relationsService->onRelationPointsUpdated.Add({this, &RewardNotificationsManager::OnRelationPointsUpdated});
   ++initializeCount;
   initialized = true;
 }
@@ -262,6 +269,27 @@ int RewardNotificationsManager::GetRelationSettingByProductType(ProductType type
 void RewardNotificationsManager::OnAdded(const NewRewardNotification& notice) {
   _notificationsQueue.push_back(notice);
   TriggerNotificationShow();
+}
+
+bool RewardNotificationsManager::IsAllowedOnScreen(const UI::IScreenViewModel* screen) const {
+  if (!screen) return false;
+  for (const UI::ScreenTypeReference& allowed : _allowedScreens)
+    if (allowed.Matches(screen)) return true;
+  return false;
+}
+
+RelationPointsAnimation* RewardNotificationsManager::relationPointsAnimation() {
+  if (auto* animation = _relationPointsAnimation.get()) return animation;
+  engine::SceneObject* layer = Layer();
+  auto* animation = layer ? engine::TemplateParts(layer).Find<RelationPointsAnimation>("_relationPointsAnimation") : nullptr;
+  _relationPointsAnimation = animation ? animation->weak<RelationPointsAnimation>() : engine::Weak<RelationPointsAnimation>();
+  return animation;
+}
+
+void RewardNotificationsManager::OnRelationPointsUpdated(const int& from, const int& to, const int& max) {
+  UI::IScreenViewModel* screen = UI::UIManager::hasInstance() ? UI::UIManager::instance()->currentScreen() : nullptr;
+  if (!IsAllowedOnScreen(screen)) return;
+  if (RelationPointsAnimation* animation = relationPointsAnimation()) animation->PlayAnimation(from, to, max);
 }
 
 engine::SceneObject* RewardNotificationsManager::Layer() {

@@ -14,6 +14,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/ScreenContracts.h"
 #include "engine/ui/Input.h"
 #include "net/records/RelationsEventsRecords.h"
 
@@ -27,6 +28,7 @@ class RemoteRawImage;
 
 namespace Vorl {
 
+class RelationPointsAnimation;
 class RelationsService;
 class RewardNotificationsController;
 namespace Widgets {
@@ -141,6 +143,16 @@ class RewardNotificationsManager {
   void OnAdded(const NewRewardNotification& notice);
   void OnButtonPressed(const NewRewardNotification& notice);
 
+  // Plays the relation points bar from the old to the new value, on a screen that allows it.
+  void OnRelationPointsUpdated(const int& from, const int& to, const int& max);
+  // False without a screen; true when the screen's type is one of _allowedScreens.
+  bool IsAllowedOnScreen(const UI::IScreenViewModel* screen) const;
+  // The screens on which the relation points bar may show (a layout setting): the room, where
+  // the relation points change.
+  std::vector<UI::ScreenTypeReference> _allowedScreens{UI::ScreenTypeReference("RoomScreen")};
+  // The bar on the notices' layer; none until the layer is made.
+  RelationPointsAnimation* relationPointsAnimation();
+
   bool isShowing() const { return _isShowing; }
   size_t queued() const { return _notificationsQueue.size(); }
   ARewardNotificationView* shownCard() const;
@@ -158,6 +170,8 @@ class RewardNotificationsManager {
   RelationsService* _relationsService = nullptr;
   bool _isShowing = false;
   uint64_t _registration = 0;
+  uint64_t _pointsRegistration = 0;
+  engine::Weak<RelationPointsAnimation> _relationPointsAnimation;
   engine::Weak<engine::SceneObject> _layer;
   engine::Weak<engine::SceneObject> _shown;
   std::map<std::string, std::vector<engine::Weak<engine::SceneObject>>> _pools;

@@ -20,7 +20,11 @@
 #include "notifications/RewardNotificationsManager.h"
 #include "notifications/RewardsController.h"
 #include "notifications/SocketDialogsController.h"
+#include "social/relations/RelationPointsAnimation.h"
+#include "social/relations/RelationsService.h"
 #include "support/TestSupport.h"
+#include "ui/framework/FrameworkTestScreens.h"
+#include "ui/framework/UIManager.h"
 
 namespace vorltest::notifications {
 namespace {
@@ -153,6 +157,49 @@ TEST_F(RewardCardsTest, CardsShowOneAtATimeAndANoticeWithoutATemplateStallsNothi
   Advance(0.6);
   EXPECT_EQ(manager.queued(), 0u);
   EXPECT_TRUE(manager.isShowing());
+}
+
+// The relation points bar plays only on a screen that allows it, counts to the new value, and a
+// change while it plays moves its target without starting it again.
+TEST_F(RewardCardsTest, TheRelationPointsBarPlaysWhereAllowedAndRetargetsWhilePlaying) {
+  RewardNotificationsController controller;
+  RelationsService relations;
+  RewardNotificationsManager notices;
+  notices._allowedScreens = {UI::ScreenTypeReference("ScreenA")};
+  notices.Init(&controller, &relations);
+  notices.Init(&controller, &relations);  // a second options load keeps one subscription
+  EXPECT_EQ(relations.onRelationPointsUpdated.size(), 1u);
+  RelationPointsAnimation* bar = notices.relationPointsAnimation();
+  ASSERT_NE(bar, nullptr);
+  auto* ui = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
+  Step();
+  const auto show = [&](auto* screen) {
+    auto task = ui->ShowScreen<std::remove_pointer_t<decltype(screen)>>();
+    engine::Engine::StepUntil([&] { return task->state() == Merovint::Utils::AsyncTask::State::Processed; }, 120);
+  };
+
+  relations.onRelationPointsUpdated.Invoke(1, 5, 10);
+  EXPECT_FALSE(bar->isPlaying()) << "no screen";
+  show(static_cast<framework::ScreenB*>(nullptr));
+  relations.onRelationPointsUpdated.Invoke(1, 5, 10);
+  EXPECT_FALSE(bar->isPlaying()) << "a screen that does not allow it";
+
+  show(static_cast<framework::ScreenA*>(nullptr));
+  relations.onRelationPointsUpdated.Invoke(2, 6, 10);
+  ASSERT_TRUE(bar->isPlaying());
+  EXPECT_EQ(bar->currentValue(), 2);
+  Advance(1.5);
+  EXPECT_GT(bar->currentValue(), 2);
+  EXPECT_LT(bar->currentValue(), 6);
+  relations.onRelationPointsUpdated.Invoke(4, 9, 10);
+  EXPECT_TRUE(bar->isPlaying());
+  EXPECT_EQ(bar->targetValue(), 9);
+  EXPECT_GE(bar->currentValue(), 3) << "a running bar is only retargeted, not restarted";
+  Advance(1.2);
+  EXPECT_EQ(bar->currentValue(), 9);
+  Advance(0.6);
+  EXPECT_FALSE(bar->isPlaying());
+  EXPECT_EQ(bar->pulses(), 7) << "the heart beats at each step from 2 to 9";
 }
 
 }  // namespace

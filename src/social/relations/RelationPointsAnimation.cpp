@@ -1,0 +1,87 @@
+#include "social/relations/RelationPointsAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+
+namespace Vorl {
+
+void RelationPointsAnimation::OnCreated() {
+  const engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_bar, "_bar");
+  parts.BindOptional(_progressFill, "_progressFill");
+  parts.BindOptional(_pointsText, "_pointsText");
+  parts.BindOptional(_heartIcon, "_heartIcon");
+  if (_bar) _bar->SetActive(false);
+}
+
+void RelationPointsAnimation::Show(int value) {
+  _currentValue = value;
+  if (_progressFill) _progressFill->SetFillAmount(_maxValue > 0 ? std::clamp(static_cast<float>(value) / _maxValue, 0.0f, 1.0f) : 0.0f);
+  if (_pointsText) _pointsText->SetText(std::to_string(value) + "/" + std::to_string(_maxValue));
+}
+
+void RelationPointsAnimation::PlayAnimation(int from, int to, int max) {
+  _targetValue = to;
+  _maxValue = max;
+  if (_isPlaying) {
+    StartFill();
+    return;
+  }
+  _isPlaying = true;
+  _pulses = 0;
+  StopCoroutine(_sequence);
+  Show(from);
+  if (_bar) _bar->SetActive(true);
+  _sequenceStart = engine::Time::time();
+  _sequence = StartCoroutine(Sequence());
+}
+
+engine::Routine RelationPointsAnimation::Sequence() {
+  co_await engine::WaitSeconds(scaleInDuration);
+  StartFill();
+  co_await engine::WaitSeconds(fillProgressDuration);
+  StopCoroutine(_fill);
+  Show(_targetValue);
+  co_await engine::WaitSeconds(scaleOutDuration);
+  if (_bar) _bar->SetActive(false);
+  _isPlaying = false;
+}
+
+void RelationPointsAnimation::StartFill() {
+  StopCoroutine(_fill);
+  _lastPulseValue = _currentValue;
+  // What is left of the sequence's fill time; all of it before the sequence runs.
+  const float elapsed = static_cast<float>(engine::Time::time() - _sequenceStart);
+  const float left = _sequence.IsRunning() ? fillProgressDuration - elapsed + scaleInDuration : fillProgressDuration;
+  _fill = StartCoroutine(Fill(_currentValue, _targetValue, std::clamp(left, MINIMUM_FILL_TIME, fillProgressDuration)));
+}
+
+engine::Routine RelationPointsAnimation::Fill(int from, int to, float duration) {
+  const double start = engine::Time::time();
+  for (;;) {
+    const float t = std::min(1.0f, static_cast<float>(engine::Time::time() - start) / duration);
+    const int value = static_cast<int>(std::lround(from + (to - from) * t));
+    Show(value);
+    if (value != _lastPulseValue) {
+      _lastPulseValue = value;
+      ++_pulses;
+    }
+    if (t >= 1.0f) co_return;
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRelationPointsAnimationRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::RelationPointsAnimation>("RelationPointsAnimation");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The relation points bar that pops up while the points with another player change: it counts
+// from the old value to the new one of the maximum, the heart beating at each step, then goes. A
+// change that arrives while it plays only moves its target. The reward notices play it on the
+// screens that allow it.
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class RelationPointsAnimation : public engine::Component {
+ public:
+  float scaleInDuration = 0.5f;
+  float scaleOutDuration = 0.5f;
+  float fillProgressDuration = 2.0f;
+  static constexpr float MINIMUM_FILL_TIME = 0.05f;
+
+  void PlayAnimation(int from, int to, int max);
+
+  bool isPlaying() const { return _isPlaying; }
+  int currentValue() const { return _currentValue; }
+  int targetValue() const { return _targetValue; }
+  int maxValue() const { return _maxValue; }
+  // How often the heart beat in this run.
+  int pulses() const { return _pulses; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Routine Sequence();
+  engine::Routine Fill(int from, int to, float duration);
+  void StartFill();
+  void Show(int value);
+
+  // Template parts: the bar ("_bar", shown while it plays), its fill ("_progressFill"), the count
+  // ("_pointsText") and the heart ("_heartIcon").
+  engine::SceneObject* _bar = nullptr;
+  engine::Image* _progressFill = nullptr;
+  engine::Text* _pointsText = nullptr;
+  engine::SceneObject* _heartIcon = nullptr;
+  engine::RoutineHandle _sequence;
+  engine::RoutineHandle _fill;
+  double _sequenceStart = 0;
+  bool _isPlaying = false;
+  int _currentValue = 0;
+  int _targetValue = 0;
+  int _maxValue = 0;
+  int _lastPulseValue = 0;
+  int _pulses = 0;
+};
+
+}  // namespace Vorl
