@@ -11,6 +11,7 @@
 #include "notifications/InGameNotificationSetting.h"
 #include "notifications/RewardNotificationsManager.h"
 #include "notifications/RewardsPanel.h"
+#include "social/relations/RelationPointsAnimation.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -117,6 +118,13 @@ VORL_WIDGET_SAMPLE("RewardWithProfileNotification",
 VORL_WIDGET_SAMPLE("RewardsPanel", WidgetSample{"RewardsPanel", {"Widgets/hdpi/RewardsPanel"}, [](const std::vector<engine::SceneObject*>& made) {
                      if (auto* panel = made[0]->FindComponent<RewardsPanel>())
                        panel->Initialize({{500, ProductType::Coins}, {3, ProductType::Chance}, {2, ProductType::Kick}, {1, ProductType::WheelOfFortune}});
+                   }})
+
+// The relation points bar on the notices' layer, counting up.
+VORL_WIDGET_SAMPLE("RelationPointsAnimation",
+                   WidgetSample{"RelationPointsAnimation", {"Widgets/hdpi/RewardNotices"}, [](const std::vector<engine::SceneObject*>& made) {
+                     auto* bar = engine::TemplateParts(made[0]).Find<RelationPointsAnimation>("_relationPointsAnimation");
+                     if (bar) bar->PlayAnimation(7, 7, 10);
                    }})
 
 // The footer bar of the settings screens: a save told in green, a refusal in red.

@@ -23,7 +23,7 @@ Item {
             objectName: "_bar"
             anchors.fill: parent
             radius: height / 2
-            color: Theme.surfaceDim
+            color: Theme.surface
             Rectangle {
                 objectName: "_progressFill"
                 property var components: ["Image"]

@@ -17,12 +17,15 @@ void RelationPointsAnimation::OnCreated() {
   parts.BindOptional(_progressFill, "_progressFill");
   parts.BindOptional(_pointsText, "_pointsText");
   parts.BindOptional(_heartIcon, "_heartIcon");
+  if (auto* fill = _progressFill ? engine::RectTransform::Of(_progressFill->sceneObject()) : nullptr) _fullWidth = fill->size().x;
   if (_bar) _bar->SetActive(false);
 }
 
 void RelationPointsAnimation::Show(int value) {
   _currentValue = value;
-  if (_progressFill) _progressFill->SetFillAmount(_maxValue > 0 ? std::clamp(static_cast<float>(value) / _maxValue, 0.0f, 1.0f) : 0.0f);
+  const float share = _maxValue > 0 ? std::clamp(static_cast<float>(value) / _maxValue, 0.0f, 1.0f) : 0.0f;
+  if (auto* fill = _progressFill ? engine::RectTransform::Of(_progressFill->sceneObject()) : nullptr)
+    fill->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, _fullWidth * share);
   if (_pointsText) _pointsText->SetText(std::to_string(value) + "/" + std::to_string(_maxValue));
 }
 

@@ -47,6 +47,8 @@ class RelationPointsAnimation : public engine::Component {
   engine::SceneObject* _heartIcon = nullptr;
   engine::RoutineHandle _sequence;
   engine::RoutineHandle _fill;
+  // The fill's width at a full bar.
+  float _fullWidth = 0;
   double _sequenceStart = 0;
   bool _isPlaying = false;
   int _currentValue = 0;
