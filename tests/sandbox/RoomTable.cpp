@@ -289,10 +289,15 @@ std::string RoomTable::Kick(uint64_t senderId, uint64_t receiverId, bool golden)
   if (kicked.golden || (kicked.kicked && !golden)) return "already kicked";
   (golden ? kicked.golden : kicked.kicked) = true;
   PushTable("kick.kicked", {{"senderId", senderId}, {"receiverId", receiverId}, {"roomId", _roomId}, {"isGoldenKick", golden}});
-  // Unsaved when the delay is over (a golden kick cannot be saved), the player has to go.
-  _due.push_back({_now + _options.kickDelay, [this, receiverId] {
+  // Unsaved when the delay is over (a golden kick cannot be saved), the player has to go: a bot
+  // leaves the table, the own player is seated at another one, as after a search.
+  const int room = _roomId;
+  _due.push_back({_now + _options.kickDelay, [this, receiverId, room] {
                     const Seat* s = FindSeat(receiverId);
-                    if (s && (s->kicked || s->golden)) BotLeaves(receiverId);
+                    if (room != _roomId || !s || !(s->kicked || s->golden)) return;
+                    if (receiverId != _options.ownUserId) return BotLeaves(receiverId);
+                    PushTable("room.userExit", {{"roomId", _roomId}, {"userId", receiverId}});
+                    MovePlayerToNewRoom(false);
                   }});
   return {};
 }

@@ -249,6 +249,9 @@ Rectangle {
         transformOrigin: Item.TopRight
     }
 
+    // The activity column, or the event banners in its place, beside the top seats.
+    RoomActivityPanels { x: 8; y: 66; scale: 0.6; transformOrigin: Item.TopLeft }
+
     // The room's chat below the table.
     RoomChatView {
         objectName: "_vorlChat"
@@ -306,12 +309,12 @@ Rectangle {
                     Rectangle {
                         objectName: modelData[0]
                         property var components: ["Button"]
-                        property bool interactable: true
                         signal clicked()
                         visible: modelData[0] === "_randomRoomButton" || modelData[0] === "_exitButton"
                         width: parent.width; height: 46; radius: 23
                         color: modelData[0] === "_exitButton" ? "#ffe1ea" : "#efe6fb"
-                        opacity: interactable ? 1 : 0.5
+                        // The engine switches a locked control's `enabled` off: it greys out.
+                        opacity: enabled ? 1 : 0.5
                         Row {
                             anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
                             spacing: 10
@@ -403,7 +406,8 @@ Rectangle {
         }
         Rectangle {
             objectName: "_card"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+            // Over the chat, below the table: the seats, the chosen one among them, stay in view.
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
             width: Math.min(parent.width - 40, 340); height: cardColumn.implicitHeight + 36
             radius: Theme.radiusLarge; color: "#fbf7ff"
             SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }

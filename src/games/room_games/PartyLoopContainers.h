@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "net/backend/ChannelFactory.h"
+#include "net/records/TruthOrDareSpyRecords.h"
+#include "room/game/RoomListeners.h"
 
 namespace Vorl {
 
@@ -16,6 +18,13 @@ class ToDState : public Network::AChannelData {};
 // The spy game channel snapshot.
 class SpyGameState : public Network::AChannelData {};
 
+// Told when the truth-or-dare game opens the room for the chosen player's task.
+class IToDNotificationEvents {
+ public:
+  virtual ~IToDNotificationEvents() = default;
+  virtual void OnTodOpenRoom(ToDTypeEnum choice) = 0;
+};
+
 class ToDLoopContainer {
  public:
   ToDLoopContainer(RoomState* roomState, RoomUserEventsContainer* userEvents) : _roomState(roomState), _userEvents(userEvents) {}
@@ -26,6 +35,9 @@ class ToDLoopContainer {
     ++connectionResets;
   }
   const std::shared_ptr<ToDState>& state() const { return _state; }
+  void AddToDNotificationEventsDelegate(IToDNotificationEvents* l) { _notificationEvents.Add(l); }
+  void RemoveToDNotificationEventsDelegate(IToDNotificationEvents* l) { _notificationEvents.Remove(l); }
+  bool HasToDNotificationEventsDelegate(const IToDNotificationEvents* l) const { return _notificationEvents.Contains(l); }
 
   int spinStops = 0;
   int connectionResets = 0;
@@ -34,6 +46,7 @@ class ToDLoopContainer {
   RoomState* _roomState;
   RoomUserEventsContainer* _userEvents;
   std::shared_ptr<ToDState> _state;
+  ListenerSet<IToDNotificationEvents> _notificationEvents;
 };
 
 class SpyLoopContainer {

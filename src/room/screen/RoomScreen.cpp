@@ -25,7 +25,11 @@
 #include "room/game/RoomController.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
+#include "dialogs/games/YouKickedDialog.h"
+#include "notifications/InGameNotificationController.h"
 #include "room/screen/CentralZone.h"
+#include "room/screen/RoomDialogsController.h"
+#include "room/screen/RoomPopups.h"
 #include "room/screen/RoomScreenGallery.h"
 #include "room/screen/RoomScreenView.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
@@ -56,6 +60,7 @@ RoomScreen::RoomScreen() = default;
 RoomScreen::~RoomScreen() {
   HandViewToTutorial(false);
   RemoveFeatureSubscriptions();
+  DisposeRoomNotices();
 }
 
 bool RoomScreen::gameAlive() const { return _game && !_gameLife.expired(); }
@@ -120,6 +125,7 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
   _parameter = RoomShowParameter{};
   co_await AScreenWith::OnShowing(state, std::move(parameter));
   RoomState* room = roomState();
+  RenewRoomNotices();
   // The view hears the room's entry itself, so it listens before the room is entered.
   AddEventDelegates();
   Vorl::Game* g = game();
@@ -193,6 +199,34 @@ void RoomScreen::OnUnload() {
   HandViewToTutorial(false);
   RemoveFeatureSubscriptions();
   RemoveEventsDelegates();
+  DisposeRoomNotices();
+}
+
+void RoomScreen::DisposeRoomNotices() {
+  if (_popups) _popups->Dispose();
+  _popups.reset();
+  if (_roomDialogsController) _roomDialogsController->Dispose();
+  _roomDialogsController.reset();
+}
+
+void RoomScreen::RenewRoomNotices() {
+  DisposeRoomNotices();
+  RoomState* room = roomState();
+  Vorl::Game* g = game();
+  if (!room) return;
+  _popups = std::make_unique<RoomPopups>(g ? g->inGameNotificationController.get() : nullptr, room, playerStats());
+  _roomDialogsController = std::make_unique<RoomDialogsController>(
+      room, playerStats(), [this, life = std::weak_ptr<char>(_life)](std::shared_ptr<const Profile> sender, bool golden) {
+        Vorl::Game* current = life.expired() ? nullptr : game();
+        if (!current || !current->uiManager) return;
+        FeatureDialogs::YouKickedDialog::ShowParameters parameters{std::move(sender), golden, nullptr};
+        // The dialog may outlive this screen's show; the save goes to the room the player sits in.
+        parameters.saveFromKick = [this, life] {
+          if (life.expired()) return;
+          if (PlayerStats* stats = playerStats()) PaySaveFromKick(stats->profile().userId);
+        };
+        FeatureDialogs::YouKickedDialog::ShowFor(*current->uiManager, std::move(parameters));
+      });
 }
 
 // ---- The room's listeners

@@ -37,6 +37,8 @@ struct SendChatParameters;
 namespace Vorl::Room {
 
 class RoomScreenView;
+class RoomPopups;
+class RoomDialogsController;
 
 class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
  public:
@@ -76,6 +78,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   Price TryIncreaseChances(int step);
   void KiskUser(uint64_t userId);
   void KickSaveUser(uint64_t userId);
+  // The save's payment and request without the card's statistic (the kick dialog's save).
+  void PaySaveFromKick(uint64_t userId);
   void SendRobber(uint64_t userId);
   void SendRobberComfirmed(uint64_t userId);
   // Starts admiring the player for `cost` coins; `onCompleted(success, isWeddingAdvice)`.
@@ -92,6 +96,17 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void GoToDialogs(const std::string& placeFrom);
   void GoToVipScreen(const std::string& place);
   void GoToVorlPass(const std::string& placeFrom);
+  // The activity column's and the banners' openers.
+  void GoToPets(const std::string& place);
+  void SaveTheGirlScreenOpen();
+  void SaveTheGirlTasksDialogOpen();
+  void CarromBetsScreenOpen();
+  void CarromTasksDialogOpen();
+  void ToDTasksDialogOpen();
+  void ToDCompetitionDialogOpen();
+  void MultiQuestTasksDialogOpen();
+  void WinStreakDialogOpen();
+  void OpenEventGallery();
   // True unless the dating routes are on and hold the pass back.
   bool IsVorlPassActiveInDatingRoutes() const;
 
@@ -165,6 +180,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // The tutorial room drives this screen's view while it shows.
   void HandViewToTutorial(bool shown);
   bool gameAlive() const;
+  // The room notices and the kick dialog: made anew at every show, kept while hidden.
+  void RenewRoomNotices();
+  void DisposeRoomNotices();
 
   IRoomController* _currentRoomController = nullptr;
   int _previousRoomId = -1;
@@ -174,6 +192,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   std::weak_ptr<char> _gameLife;
   // The round whose answer was sent, so that a second press of the round sends nothing.
   std::optional<std::string> _answeredRoundId;
+  std::unique_ptr<RoomPopups> _popups;
+  std::unique_ptr<RoomDialogsController> _roomDialogsController;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 

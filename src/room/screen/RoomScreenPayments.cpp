@@ -161,6 +161,10 @@ void RoomScreen::KiskUser(uint64_t userId) {
 
 void RoomScreen::KickSaveUser(uint64_t userId) {
   Statistic::Send("room_context_kick_click", "save", "");
+  PaySaveFromKick(userId);
+}
+
+void RoomScreen::PaySaveFromKick(uint64_t userId) {
   GameConfig* config = Config();
   IRoomController* c = _currentRoomController;
   // A save spends the kick product too.

@@ -13,6 +13,8 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/FieldGiftAnimator.h"
+#include "room/screen/RoomBannersPanel.h"
+#include "room/screen/RoomButtonsPanel.h"
 #include "room/screen/RoomScreen.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
 #include "room/screen/SelectedUserHUD.h"
@@ -47,6 +49,8 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.BindOptional(_leaveButton, "_leaveButton");
   parts.BindOptional(_changeRoomButton, "_changeRoomButton");
   parts.BindOptional(_buttonPanel, "_buttonPanel");
+  parts.BindOptional(_roomButtonsPanel, "_roomButtonsPanel");
+  parts.BindOptional(_roomBannersPanel, "_roomBannersPanel");
   BindSideButtons();
   _tutorialSide->BindParts();
 }
@@ -55,6 +59,7 @@ void RoomScreenView::OnInitialized() {
   if (_bottle) _bottle->SetView(this);
   WirePlayerCard();
   WireChangeRoomMenu();
+  WireActivityPanels();
   if (_centralZone) {
     // The chance operations are the model's; a view without one prices and pays nothing.
     _centralZone->Initialize(
@@ -82,6 +87,8 @@ void RoomScreenView::OnHide() {
   // Nothing of the round waits for a hidden table: the next entry rebuilds it from the room.
   if (_centralZone) _centralZone->HideCenterRoom();
   if (_selectedUserHud) _selectedUserHud->Hide();
+  if (_roomButtonsPanel) _roomButtonsPanel->HideButtons();
+  if (_roomBannersPanel) _roomBannersPanel->Clear();
   UI::AScreenView<RoomScreen>::OnHide();
 }
 
@@ -148,6 +155,8 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
     if (bottleRoom) _centralZone->SetAnswerZoneAnimator(true);
   }
   (void)isResuming;
+  UpdateActivityButtons();
+  if (_roomBannersPanel) _roomBannersPanel->Initialize();
   // A room change, a kick of the local player or a friend's table ends with the entry.
   _roomChanging = false;
   _firstRoomEnter = false;

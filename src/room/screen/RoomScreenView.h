@@ -41,6 +41,8 @@ class RoomScreen;
 class SelectedUserHUD;
 class ChangeRoomDropdown;
 class HardExitDropdown;
+class RoomBannersPanel;
+class RoomButtonsPanel;
 class RoomScreenTutorial;
 
 class RoomScreenView : public UI::AScreenView<RoomScreen>,
@@ -175,6 +177,14 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   Bottle* bottle() const { return _bottle; }
   SelectedUserHUD* selectedUserHud() const { return _selectedUserHud; }
   ChangeRoomDropdown* roomDropdown() const { return _roomDropdown; }
+  RoomButtonsPanel* roomButtonsPanel() const { return _roomButtonsPanel; }
+  RoomBannersPanel* roomBannersPanel() const { return _roomBannersPanel; }
+  // The activity buttons for the room's play type, when the reward track leaves them the place.
+  void UpdateActivityButtons();
+  // The banners set up again (after the reward-track events changed) and started.
+  void ReinitRoomBanners();
+  // A reward-track reward arrived or was collected: the banners' marks and timers.
+  void RewardTrackHasRewardChanged();
   // Opens the change-room menu with the room's choices.
   void ShowChangeRoomMenu();
   // The seat of the local player, none when the player has no seat or no profile.
@@ -199,6 +209,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void WirePlayerCard();
   void WireChangeRoomMenu();
   HardExitDropdown* HardExitPopup();
+  // The activity column and the banner strip beside the table: their services and actions.
+  void WireActivityPanels();
+  bool IsRewardTrackActive() const;
 
   std::vector<PlayerSlot*> _playerSlots;
   engine::RectTransform* _playersContainer = nullptr;
@@ -212,6 +225,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _exitUnlock;
   engine::RoutineHandle _timerDelay;
   Widgets::RoomButtonPanel* _buttonPanel = nullptr;
+  RoomButtonsPanel* _roomButtonsPanel = nullptr;
+  RoomBannersPanel* _roomBannersPanel = nullptr;
   std::unique_ptr<TutorialRoomAdapter> _tutorialRoomAdapter;
   std::unique_ptr<RoomScreenTutorial> _tutorialSide;
   engine::SceneObject* _leaveButton = nullptr;

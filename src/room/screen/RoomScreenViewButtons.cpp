@@ -124,6 +124,7 @@ void RoomScreenView::UpdateRoomButtons() {
   UpdateVorlPassButton();
   UpdateSuperVipButton();
   UpdateMagicVorlButton();
+  UpdateActivityButtons();
 }
 
 void RoomScreenView::UpdateTasksCounter() {

@@ -1,0 +1,115 @@
+import QtQuick
+import "../../Common"
+
+// Beside the table: the column of activity buttons, or, in its place while a reward-track event
+// runs, the strip of event banners (one shows at a time; the others wait to the right).
+Item {
+    id: root
+    width: 84
+    height: column.height
+
+    component ActivityButton: Rectangle {
+        id: tile
+        property string icon: "⭐"
+        property string caption: ""
+        property bool hasTasks: false
+        property var components: ["Button", "RoomActivityButton"]
+        signal clicked()
+        visible: false
+        width: 72; height: 72; radius: Theme.radiusMedium
+        color: Theme.surfaceRaised
+        border { color: Qt.lighter(Theme.surfaceRaised, 1.3); width: 2 }
+        SoftShadow { anchors.fill: parent; z: -1; radius: tile.radius; spread: 6; strength: 0.3 }
+        Text { anchors.centerIn: parent; anchors.verticalCenterOffset: -8; text: tile.icon; font.pixelSize: 30 }
+        VText {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+            width: parent.width - 6
+            horizontalAlignment: Text.AlignHCenter
+            text: tile.caption
+            color: Theme.textOnDark
+            elide: Text.ElideRight
+            font.pixelSize: 12
+        }
+        MouseArea { anchors.fill: parent; onClicked: tile.clicked() }
+        Rectangle {
+            objectName: tile.hasTasks ? "_tasksButton" : ""
+            property var components: tile.hasTasks ? ["Button"] : []
+            signal clicked()
+            visible: tile.hasTasks
+            width: 28; height: 28; radius: 14
+            anchors { right: parent.right; top: parent.top; margins: -6 }
+            color: Theme.accent
+            Text { anchors.centerIn: parent; text: "📋"; font.pixelSize: 14 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+
+    component EventBanner: Item {
+        id: banner
+        property string icon: "🌊"
+        property string caption: ""
+        property var components: ["RoomBannerWithTimer"]
+        visible: false
+        width: 84; height: 96
+        Item {
+            objectName: "_animatedContainer"
+            width: parent.width; height: parent.height
+            Rectangle {
+                objectName: "_button"
+                property var components: ["Button"]
+                signal clicked()
+                anchors.fill: parent
+                radius: Theme.radiusMedium
+                color: Theme.surfaceRaised
+                border { color: Theme.gold; width: 2 }
+                Text { anchors.horizontalCenter: parent.horizontalCenter; y: 6; text: banner.icon; font.pixelSize: 34 }
+                VText {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }
+                    text: banner.caption; color: Theme.textOnDark; font { pixelSize: 12; bold: true }
+                }
+                Item {
+                    objectName: "_timer"
+                    property var components: ["Timer"]
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+                    width: parent.width - 8; height: 18
+                    VText { anchors.centerIn: parent; color: Theme.gold; font { pixelSize: 12; bold: true } }
+                }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+            Rectangle {
+                objectName: "_alertIcon"
+                visible: false
+                width: 22; height: 22; radius: 11
+                anchors { right: parent.right; top: parent.top; margins: -4 }
+                color: Theme.accent
+                Text { anchors.centerIn: parent; text: "!"; color: "white"; font { pixelSize: 14; bold: true } }
+            }
+        }
+    }
+
+    Column {
+        id: column
+        objectName: "_roomButtonsPanel"
+        property var components: ["RoomButtonsPanel"]
+        spacing: 10
+        ActivityButton { objectName: "_datingRoutesRoomButton"; icon: "💌"; caption: "Dates" }
+        ActivityButton { objectName: "_petsLobbyButton"; icon: "🐾"; caption: "Pets" }
+        ActivityButton { objectName: "_saveTheGirlButton"; icon: "📖"; caption: "Story"; hasTasks: true }
+        ActivityButton { objectName: "_carromRoomButton"; icon: "🎯"; caption: "Carrom"; hasTasks: true }
+        ActivityButton { objectName: "_toDRoomButton"; icon: "🎭"; caption: "Tasks" }
+        ActivityButton { objectName: "_toDCompetitionButton"; icon: "🏆"; caption: "Contest"; hasTasks: true }
+        ActivityButton { objectName: "_multiQuestButton"; icon: "🗺"; caption: "Quests"; hasTasks: true }
+        ActivityButton { objectName: "_winStreakRoomButton"; icon: "🔥"; caption: "Streak" }
+    }
+
+    Item {
+        objectName: "_roomBannersPanel"
+        property var components: ["RoomBannersPanel"]
+        visible: false
+        width: 84; height: 96
+        EventBanner { objectName: "_winStreakBanner"; icon: "🔥"; caption: "Streak" }
+        EventBanner { objectName: "_rewardTrackOceanBanner"; icon: "🌊"; caption: "Ocean" }
+        EventBanner { objectName: "_rewardTrackSpaceBanner"; icon: "🚀"; caption: "Space" }
+        EventBanner { objectName: "_stickerRushBanner"; icon: "🌟"; caption: "Stickers" }
+    }
+}

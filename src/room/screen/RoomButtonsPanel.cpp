@@ -1,0 +1,164 @@
+#include "room/screen/RoomButtonsPanel.h"
+
+#include "data/config/DatingRoutesConfigRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/TaskRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "games/minigames/MiniGameDailyTaskService.h"
+#include "games/room_games/ToDCompetitionService.h"
+#include "games/room_games/ToDDailyTaskService.h"
+#include "games/story/DailyTaskHiddenStgService.h"
+#include "games/story/DailyTaskStgService.h"
+#include "progress/pass/MultiQuestService.h"
+#include "progress/pass/WinStreakService.h"
+#include "progress/pets/PetsController.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Room {
+
+// ---- One button
+
+void RoomActivityButton::OnCreated() {
+  auto bind = [this](const char* name, void (RoomActivityButton::*press)()) {
+    engine::Button* button = nullptr;
+    if (auto* own = sceneObject()->FindComponent<engine::Button>(); own && std::string(name) == "_button") button = own;
+    else Widgets::BindPart(button, sceneObject(), name);
+    if (!button) return;
+    auto self = weak<RoomActivityButton>();
+    button->onClick.AddListener([self, press] {
+      if (auto* b = self.get()) (b->*press)();
+    });
+  };
+  bind("_button", &RoomActivityButton::Press);
+  bind("_tasksButton", &RoomActivityButton::PressTasks);
+}
+
+void RoomActivityButton::Show(std::function<void()> onPressed, std::function<void()> onTasksPressed) {
+  _onPressed = std::move(onPressed);
+  _onTasksPressed = std::move(onTasksPressed);
+  sceneObject()->SetActive(true);
+}
+
+void RoomActivityButton::Hide() { sceneObject()->SetActive(false); }
+
+bool RoomActivityButton::isShown() const { return sceneObject()->isActive(); }
+
+void RoomActivityButton::Press() {
+  if (isShown() && _onPressed) _onPressed();
+}
+
+void RoomActivityButton::PressTasks() {
+  if (isShown() && _onTasksPressed) _onTasksPressed();
+}
+
+// ---- The column
+
+void RoomButtonsPanel::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_datingRoutesRoomButton, root, "_datingRoutesRoomButton");
+  Widgets::BindPart(_petsLobbyButton, root, "_petsLobbyButton");
+  Widgets::BindPart(_saveTheGirlButton, root, "_saveTheGirlButton");
+  Widgets::BindPart(_carromRoomButton, root, "_carromRoomButton");
+  Widgets::BindPart(_toDRoomButton, root, "_toDRoomButton");
+  Widgets::BindPart(_toDCompetitionButton, root, "_toDCompetitionButton");
+  Widgets::BindPart(_multiQuestButton, root, "_multiQuestButton");
+  Widgets::BindPart(_winStreakRoomButton, root, "_winStreakRoomButton");
+}
+
+std::vector<RoomActivityButton*> RoomButtonsPanel::elements() const {
+  return {_datingRoutesRoomButton, _petsLobbyButton, _saveTheGirlButton, _carromRoomButton,
+          _toDRoomButton,          _toDCompetitionButton, _multiQuestButton, _winStreakRoomButton};
+}
+
+void RoomButtonsPanel::Setup(bool isEnabled, Actions actions) {
+  _isEnabled = isEnabled;
+  _actions = std::move(actions);
+  sceneObject()->SetActive(isEnabled);
+}
+
+bool RoomButtonsPanel::isWinStreakButtonActive() const { return _services.winStreakService && _services.winStreakService->isActive(); }
+
+bool RoomButtonsPanel::isMultiQuestToDActive() const {
+  return _services.multiQuestService && _services.multiQuestService->IsActive(DailyTaskType::MultiToDRoom) &&
+         _roomPlayTypeEnum == RoomPlayTypeEnum::todRoom;
+}
+
+bool RoomButtonsPanel::isMultiQuestBottleActive() const {
+  return _services.multiQuestService && _services.multiQuestService->IsActive(DailyTaskType::MultiBottleRoom) &&
+         _roomPlayTypeEnum == RoomPlayTypeEnum::bottleRoom;
+}
+
+bool RoomButtonsPanel::isTodTasksButtonActive() const {
+  return _services.toDDailyTaskService && _services.toDDailyTaskService->isActive && _roomPlayTypeEnum == RoomPlayTypeEnum::todRoom;
+}
+
+bool RoomButtonsPanel::isTodCompetitionButtonActive() const {
+  return _services.toDCompetitionService && _services.toDCompetitionService->isActive &&
+         _roomPlayTypeEnum == RoomPlayTypeEnum::todRoom;
+}
+
+bool RoomButtonsPanel::DatingRoutesProgressAvailable() const {
+  const GameConfig* config = _services.gameConfig;
+  if (!config || !config->datingRoutesEnabled()) return false;
+  const auto routes = config->datingRoutesConfig();
+  return routes && !routes->currentLocationId.empty() && routes->isProgressAvailable;
+}
+
+bool RoomButtonsPanel::MiniGameTasksActive() const {
+  return _services.miniGameDailyTaskService && _services.miniGameDailyTaskService->isActive;
+}
+
+bool RoomButtonsPanel::StgActive() const {
+  return (_services.dailyTaskStgService && _services.dailyTaskStgService->isActive) ||
+         (_services.dailyTaskHiddenStgService && _services.dailyTaskHiddenStgService->isActive);
+}
+
+void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
+  _roomPlayTypeEnum = roomPlayType;
+  if (!_isEnabled) return;
+  const bool winStreak = isWinStreakButtonActive();
+  const bool multiQuest = isMultiQuestButtonActive();
+  const bool todTasks = isTodTasksButtonActive();
+  const bool todCompetition = isTodCompetitionButtonActive();
+  const bool datingProgress = DatingRoutesProgressAvailable();
+  const bool miniGameTasks = MiniGameTasksActive();
+  // The competition hides the task button whatever the room, not only in its own rooms.
+  const bool competitionAnywhere = _services.toDCompetitionService && _services.toDCompetitionService->isActive;
+  const bool visibleStg = _services.dailyTaskStgService && _services.dailyTaskStgService->isActive;
+  auto show = [](RoomActivityButton* element, bool shown, std::function<void()> onPressed, std::function<void()> onTasks = {}) {
+    if (!element) return;
+    if (shown) element->Show(std::move(onPressed), std::move(onTasks));
+    else element->Hide();
+  };
+
+  show(_datingRoutesRoomButton, !winStreak && !multiQuest && !todCompetition && datingProgress, {});
+  // The pets element is set up in every case and told whether to show.
+  const bool pets = _services.petsController && _services.petsController->isEnabled && !datingProgress && !visibleStg &&
+                    !miniGameTasks && !todTasks && !todCompetition && !winStreak && !multiQuest;
+  if (_petsLobbyButton) {
+    _petsLobbyButton->Show(_actions.onPetsButtonPressed);
+    if (!pets) _petsLobbyButton->Hide();
+  }
+  show(_saveTheGirlButton, !winStreak && !multiQuest && !todTasks && StgActive(), _actions.onStgPressed, _actions.onStgTasksPressed);
+  show(_carromRoomButton, !winStreak && miniGameTasks, _actions.onCarromPressed, _actions.onCarromTasksPressed);
+  show(_toDRoomButton, !winStreak && !multiQuest && todTasks && !competitionAnywhere, _actions.onToDTaskPressed);
+  show(_toDCompetitionButton, !winStreak && !multiQuest && todCompetition, _actions.onToDCompetitionPressed, _actions.onToDTaskPressed);
+  show(_multiQuestButton, !winStreak && multiQuest, _actions.onMultiQuestPressed, _actions.onMultiQuestTaskPressed);
+  show(_winStreakRoomButton, winStreak, _actions.onWinStreakPressed);
+}
+
+void RoomButtonsPanel::HideButtons() {
+  for (RoomActivityButton* element : elements())
+    if (element) element->Hide();
+}
+
+}  // namespace Vorl::Room
+
+namespace {
+[[maybe_unused]] const bool kRoomButtonsPanelRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Room::RoomActivityButton>("RoomActivityButton");
+  engine::ComponentRegistry::Register<Vorl::Room::RoomButtonsPanel>("RoomButtonsPanel");
+  return true;
+}();
+}  // namespace

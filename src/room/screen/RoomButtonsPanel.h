@@ -1,0 +1,124 @@
+#pragma once
+// Beside the table: a column of activity buttons (dating routes, pets, the story game, carrom,
+// truth-or-dare tasks and competition, multi-quests, win streak), or, while a reward-track event
+// runs, a rotating strip of event banners; never both. Each panel decides which of its elements
+// show from the feature services it is given; a press only calls the action the room screen
+// view handed it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "net/records/RoomStateRecords.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+}  // namespace engine
+
+namespace Vorl {
+class DailyTaskHiddenStgService;
+class DailyTaskStgService;
+class GameConfig;
+class MiniGameDailyTaskService;
+class MultiQuestService;
+class PetsController;
+class RewardTrackService;
+class ToDCompetitionService;
+class ToDDailyTaskService;
+class WinStreakService;
+namespace Widgets {
+class TimerBase;
+}
+}  // namespace Vorl
+
+namespace Vorl::Room {
+
+// One activity button of the column: its press, and a second press for its task list where the
+// activity has one (the "_tasksButton" part).
+class RoomActivityButton : public engine::Component {
+ public:
+  void Show(std::function<void()> onPressed, std::function<void()> onTasksPressed = {});
+  void Hide();
+  bool isShown() const;
+  void Press();
+  void PressTasks();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  std::function<void()> _onPressed;
+  std::function<void()> _onTasksPressed;
+};
+
+class RoomButtonsPanel : public engine::Component {
+ public:
+  struct Actions {
+    std::function<void()> onPetsButtonPressed, onStgPressed, onStgTasksPressed, onCarromPressed, onCarromTasksPressed,
+        onToDTaskPressed, onToDCompetitionPressed, onMultiQuestPressed, onMultiQuestTaskPressed, onWinStreakPressed;
+  };
+  struct Services {
+    const GameConfig* gameConfig = nullptr;
+    PetsController* petsController = nullptr;
+    DailyTaskStgService* dailyTaskStgService = nullptr;
+    DailyTaskHiddenStgService* dailyTaskHiddenStgService = nullptr;
+    // May be absent.
+    MiniGameDailyTaskService* miniGameDailyTaskService = nullptr;
+    ToDDailyTaskService* toDDailyTaskService = nullptr;
+    ToDCompetitionService* toDCompetitionService = nullptr;
+    MultiQuestService* multiQuestService = nullptr;
+    WinStreakService* winStreakService = nullptr;
+  };
+
+  void SetupDependencies(const Services& services) { _services = services; }
+  // Stores the flag and the actions and shows or hides the panel by the flag.
+  void Setup(bool isEnabled, Actions actions);
+  // Stores the room type; an enabled panel updates its eight elements.
+  void UpdateButtons(RoomPlayTypeEnum roomPlayType);
+  void HideButtons();
+
+  bool isEnabled() const { return _isEnabled; }
+  bool isTodTasksButtonActive() const;
+  bool isTodCompetitionButtonActive() const;
+  bool isMultiQuestToDActive() const;
+  bool isMultiQuestBottleActive() const;
+  bool isMultiQuestButtonActive() const { return isMultiQuestToDActive() || isMultiQuestBottleActive(); }
+  bool isWinStreakButtonActive() const;
+  bool DatingRoutesProgressAvailable() const;
+
+  // The elements in their update order, for the room's view and tests.
+  std::vector<RoomActivityButton*> elements() const;
+  RoomActivityButton* datingRoutesRoomButton() const { return _datingRoutesRoomButton; }
+  RoomActivityButton* petsLobbyButton() const { return _petsLobbyButton; }
+  RoomActivityButton* saveTheGirlButton() const { return _saveTheGirlButton; }
+  RoomActivityButton* carromRoomButton() const { return _carromRoomButton; }
+  RoomActivityButton* toDRoomButton() const { return _toDRoomButton; }
+  RoomActivityButton* toDCompetitionButton() const { return _toDCompetitionButton; }
+  RoomActivityButton* multiQuestButton() const { return _multiQuestButton; }
+  RoomActivityButton* winStreakRoomButton() const { return _winStreakRoomButton; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  bool MiniGameTasksActive() const;
+  bool StgActive() const;
+
+  RoomActivityButton* _datingRoutesRoomButton = nullptr;
+  RoomActivityButton* _petsLobbyButton = nullptr;
+  RoomActivityButton* _saveTheGirlButton = nullptr;
+  RoomActivityButton* _carromRoomButton = nullptr;
+  RoomActivityButton* _toDRoomButton = nullptr;
+  RoomActivityButton* _toDCompetitionButton = nullptr;
+  RoomActivityButton* _multiQuestButton = nullptr;
+  RoomActivityButton* _winStreakRoomButton = nullptr;
+  Services _services;
+  bool _isEnabled = false;
+  RoomPlayTypeEnum _roomPlayTypeEnum = RoomPlayTypeEnum::bottleRoom;
+  Actions _actions;
+};
+
+}  // namespace Vorl::Room

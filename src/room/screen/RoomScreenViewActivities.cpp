@@ -1,0 +1,126 @@
+// The activity column and the event banners beside the table: the view hands them their
+// services and the model's openers, shows exactly one of the two (the banners while a
+// reward-track event runs), and keeps them up to date as rooms are entered and events change.
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "games/minigames/MiniGamesController.h"
+#include "games/room_games/ToDController.h"
+#include "games/story/SaveTheGirlController.h"
+#include "progress/pass/MultiQuestService.h"
+#include "progress/pass/RewardTrackService.h"
+#include "progress/pass/WinStreakService.h"
+#include "progress/pets/PetsController.h"
+#include "room/game/RoomState.h"
+#include "room/screen/RoomBannersPanel.h"
+#include "room/screen/RoomButtonsPanel.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl::Room {
+
+// ---- The model's openers
+
+namespace {
+UI::VorlUI* ActivityFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+void OpenDialogNamed(const char* name, std::any parameter = {}) {
+  UI::VorlUI* ui = ActivityFacade();
+  UI::UiTypePtr type = UI::UiTypes::FindByName(name);
+  if (!ui || !type) {
+    Logg::LogWarning(std::string("[RoomScreen] The dialog ") + name + " is not available in this build");
+    return;
+  }
+  ui->ShowDialogImmediately(type, std::move(parameter), false, false);
+}
+
+void OpenScreenNamed(const char* name, std::any parameter = {}) {
+  if (UI::VorlUI* ui = ActivityFacade()) ui->ShowScreenNamed(name, std::move(parameter));
+}
+}  // namespace
+
+void RoomScreen::GoToPets(const std::string& place) { OpenScreenNamed("PetsScreen", std::any(place)); }
+void RoomScreen::SaveTheGirlScreenOpen() { OpenScreenNamed("SaveTheGirlScreen", std::any(std::string(STAT_FROM_ROOM))); }
+void RoomScreen::SaveTheGirlTasksDialogOpen() { OpenDialogNamed("SaveTheGirlTasksDialog"); }
+void RoomScreen::CarromBetsScreenOpen() { OpenScreenNamed("CarromBetsLobbyScreen", std::any(std::string(STAT_FROM_ROOM))); }
+void RoomScreen::CarromTasksDialogOpen() { OpenDialogNamed("CarromTasksDialog"); }
+void RoomScreen::ToDTasksDialogOpen() { OpenDialogNamed("ToDTasksDialog"); }
+void RoomScreen::ToDCompetitionDialogOpen() { OpenDialogNamed("ToDCompetitionLeaderboardDialog"); }
+void RoomScreen::MultiQuestTasksDialogOpen() { OpenDialogNamed("MultiQuestTasksDialog"); }
+void RoomScreen::WinStreakDialogOpen() { OpenDialogNamed("WinStreakDialog"); }
+void RoomScreen::OpenEventGallery() { OpenDialogNamed("EventGalleryDialog"); }
+
+// ---- The view's panels
+
+bool RoomScreenView::IsRewardTrackActive() const {
+  Vorl::Game* g = game();
+  return g && g->rewardTrackService && g->rewardTrackService->isActive();
+}
+
+void RoomScreenView::WireActivityPanels() {
+  Vorl::Game* g = game();
+  auto call = [this](void (RoomScreen::*open)()) {
+    return [this, open] {
+      if (RoomScreen* model = _viewModel()) (model->*open)();
+    };
+  };
+  if (_roomButtonsPanel) {
+    RoomButtonsPanel::Services services;
+    services.gameConfig = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+    if (g) {
+      services.petsController = g->petsController.get();
+      if (g->saveTheGirlController) {
+        services.dailyTaskStgService = &g->saveTheGirlController->dailyTaskStgService;
+        services.dailyTaskHiddenStgService = &g->saveTheGirlController->dailyTaskHiddenStgService;
+      }
+      if (g->miniGamesController) services.miniGameDailyTaskService = &g->miniGamesController->carromTaskService;
+      if (g->toDController) {
+        services.toDDailyTaskService = &g->toDController->dailyTaskService;
+        services.toDCompetitionService = &g->toDController->toDCompetitionService;
+      }
+      services.multiQuestService = g->multiQuestService.get();
+      services.winStreakService = g->winStreakService.get();
+    }
+    _roomButtonsPanel->SetupDependencies(services);
+    RoomButtonsPanel::Actions actions;
+    actions.onPetsButtonPressed = [this] {
+      if (RoomScreen* model = _viewModel()) model->GoToPets(RoomScreen::STAT_FROM_ROOM);
+    };
+    actions.onStgPressed = call(&RoomScreen::SaveTheGirlScreenOpen);
+    actions.onStgTasksPressed = call(&RoomScreen::SaveTheGirlTasksDialogOpen);
+    actions.onCarromPressed = call(&RoomScreen::CarromBetsScreenOpen);
+    actions.onCarromTasksPressed = call(&RoomScreen::CarromTasksDialogOpen);
+    actions.onToDTaskPressed = call(&RoomScreen::ToDTasksDialogOpen);
+    actions.onToDCompetitionPressed = call(&RoomScreen::ToDCompetitionDialogOpen);
+    actions.onMultiQuestPressed = call(&RoomScreen::SaveTheGirlScreenOpen);
+    actions.onMultiQuestTaskPressed = call(&RoomScreen::MultiQuestTasksDialogOpen);
+    actions.onWinStreakPressed = call(&RoomScreen::WinStreakDialogOpen);
+    _roomButtonsPanel->Setup(!IsRewardTrackActive(), std::move(actions));
+  }
+  if (_roomBannersPanel) {
+    _roomBannersPanel->SetupDependencies(g ? g->winStreakService.get() : nullptr, g ? g->rewardTrackService.get() : nullptr);
+    _roomBannersPanel->Setup(IsRewardTrackActive(), call(&RoomScreen::OpenEventGallery));
+  }
+}
+
+void RoomScreenView::UpdateActivityButtons() {
+  if (!_roomButtonsPanel) return;
+  RoomState* r = room();
+  _roomButtonsPanel->UpdateButtons(r ? r->roomPlayType() : RoomPlayTypeEnum::bottleRoom);
+}
+
+void RoomScreenView::ReinitRoomBanners() {
+  if (!_roomBannersPanel) return;
+  auto open = [this] {
+    if (RoomScreen* model = _viewModel()) model->OpenEventGallery();
+  };
+  _roomBannersPanel->Setup(IsRewardTrackActive(), open);
+  _roomBannersPanel->Initialize();
+}
+
+void RoomScreenView::RewardTrackHasRewardChanged() {
+  if (_roomBannersPanel) _roomBannersPanel->UpdateButtons();
+}
+
+}  // namespace Vorl::Room

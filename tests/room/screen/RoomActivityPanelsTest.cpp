@@ -1,0 +1,207 @@
+// The activity column and the event banners beside the table, in the room screen's prefab: which
+// buttons show for each state of the features and kind of room, and the banners' set, their
+// timers and alert marks, and their turns every 15 s.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "data/config/ModulesConfig.h"
+#include "games/minigames/MiniGameDailyTaskService.h"
+#include "games/room_games/ToDCompetitionService.h"
+#include "games/room_games/ToDDailyTaskService.h"
+#include "games/story/DailyTaskHiddenStgService.h"
+#include "games/story/DailyTaskStgService.h"
+#include "net/backend/ServerTime.h"
+#include "progress/pass/RewardTrackService.h"
+#include "progress/pass/WinStreakService.h"
+#include "progress/pets/PetsController.h"
+#include "room/screen/RoomBannersPanel.h"
+#include "room/screen/RoomButtonsPanel.h"
+#include "room/screen/RoomTableTestSupport.h"
+
+namespace {
+
+using namespace Vorl;
+using Vorl::Room::RoomBannersPanel;
+using Vorl::Room::RoomButtonsPanel;
+
+int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+class RoomActivityPanelsTest : public vorltest::RoomTableTest {
+ protected:
+  void SetUp() override {
+    RoomTableTest::SetUp();
+    BuildTable(3, Gender::Female);
+    Network::ServerTime::Initialize(static_cast<uint64_t>(Now()));
+    Config::ModulesConfig::instance().Setup();
+    buttons = view->roomButtonsPanel();
+    banners = view->roomBannersPanel();
+    ASSERT_TRUE(buttons && banners);
+    RoomButtonsPanel::Services services;
+    services.petsController = &pets;
+    services.dailyTaskStgService = &stg;
+    services.dailyTaskHiddenStgService = &hiddenStg;
+    services.miniGameDailyTaskService = &carrom;
+    services.toDDailyTaskService = &todTasks;
+    services.toDCompetitionService = &competition;
+    services.winStreakService = &winStreak;
+    buttons->SetupDependencies(services);
+    RoomButtonsPanel::Actions actions;
+    actions.onPetsButtonPressed = [this] { pressed.push_back("pets"); };
+    actions.onToDTaskPressed = [this] { pressed.push_back("tod tasks"); };
+    actions.onWinStreakPressed = [this] { pressed.push_back("win streak"); };
+    buttons->Setup(true, actions);
+    banners->SetupDependencies(&winStreak, &rewardTrack);
+  }
+  void TearDown() override {
+    Config::ModulesConfig::instance().Setup();
+    RoomTableTest::TearDown();
+  }
+  void StartWinStreak() {
+    Config::ModulesConfig::instance().UpdateModules(
+        {{"win_streak", true, {nlohmann::json{{"endTime", Now() + 3600}}.dump()}}});
+  }
+  // The names of the buttons on display, in the column's order.
+  std::set<std::string> Shown() const {
+    static const char* names[] = {"dating", "pets", "story", "carrom", "tod tasks", "tod competition", "multi-quest", "win streak"};
+    std::set<std::string> shown;
+    const auto elements = buttons->elements();
+    for (size_t i = 0; i < elements.size(); ++i)
+      if (elements[i] && elements[i]->isShown()) shown.insert(names[i]);
+    return shown;
+  }
+
+  RoomButtonsPanel* buttons = nullptr;
+  RoomBannersPanel* banners = nullptr;
+  PetsController pets;
+  DailyTaskStgService stg;
+  DailyTaskHiddenStgService hiddenStg;
+  MiniGameDailyTaskService carrom;
+  ToDDailyTaskService todTasks;
+  ToDCompetitionService competition;
+  WinStreakService winStreak;
+  RewardTrackService rewardTrack;
+  std::vector<std::string> pressed;
+};
+
+TEST_F(RoomActivityPanelsTest, EachButtonShowsForItsFeatureAndRoom) {
+  struct Case {
+    const char* name;
+    std::function<void(RoomActivityPanelsTest&)> state;
+    RoomPlayTypeEnum room;
+    std::set<std::string> shown;
+  };
+  const Case cases[] = {
+      {"nothing runs", [](auto&) {}, RoomPlayTypeEnum::bottleRoom, {"pets"}},
+      {"pets off", [](auto& t) { t.pets.isEnabled = false; }, RoomPlayTypeEnum::bottleRoom, {}},
+      {"story tasks", [](auto& t) { t.stg.isActive = true; }, RoomPlayTypeEnum::bottleRoom, {"story"}},
+      {"hidden story tasks leave the pets", [](auto& t) { t.hiddenStg.isActive = true; }, RoomPlayTypeEnum::bottleRoom,
+       {"pets", "story"}},
+      {"carrom tasks", [](auto& t) { t.carrom.isActive = true; }, RoomPlayTypeEnum::bottleRoom, {"carrom"}},
+      {"truth-or-dare tasks in a bottle room", [](auto& t) { t.todTasks.isActive = true; }, RoomPlayTypeEnum::bottleRoom, {"pets"}},
+      {"truth-or-dare tasks at their table", [](auto& t) { t.todTasks.isActive = true; }, RoomPlayTypeEnum::todRoom,
+       {"tod tasks"}},
+      {"a competition hides the tasks",
+       [](auto& t) {
+         t.todTasks.isActive = true;
+         t.competition.isActive = true;
+       },
+       RoomPlayTypeEnum::todRoom, {"tod competition"}},
+      {"a competition in a bottle room", [](auto& t) { t.competition.isActive = true; }, RoomPlayTypeEnum::bottleRoom, {"pets"}},
+      {"a story task does not hide truth-or-dare tasks",
+       [](auto& t) {
+         t.stg.isActive = true;
+         t.todTasks.isActive = true;
+       },
+       RoomPlayTypeEnum::todRoom, {"tod tasks"}},
+      {"a win streak takes the column",
+       [](auto& t) {
+         t.StartWinStreak();
+         t.stg.isActive = true;
+         t.carrom.isActive = true;
+         t.todTasks.isActive = true;
+       },
+       RoomPlayTypeEnum::todRoom, {"win streak"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pets.isEnabled = true;
+    stg.isActive = hiddenStg.isActive = carrom.isActive = todTasks.isActive = competition.isActive = false;
+    Config::ModulesConfig::instance().Setup();
+    c.state(*this);
+    buttons->UpdateButtons(c.room);
+    EXPECT_EQ(Shown(), c.shown);
+  }
+}
+
+TEST_F(RoomActivityPanelsTest, PressesGoToTheViewsActionsAndADisabledColumnStaysAsItIs) {
+  pets.isEnabled = true;
+  buttons->UpdateButtons(RoomPlayTypeEnum::bottleRoom);
+  buttons->petsLobbyButton()->Press();
+  buttons->toDRoomButton()->Press();
+  EXPECT_EQ(pressed, std::vector<std::string>{"pets"}) << "a hidden button answered a press";
+
+  // While the reward track has the place the column is off and entries change nothing in it.
+  buttons->Setup(false, {});
+  todTasks.isActive = true;
+  buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
+  EXPECT_FALSE(buttons->sceneObject()->isActive());
+  EXPECT_EQ(Shown(), std::set<std::string>{"pets"});
+  buttons->HideButtons();
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(RoomActivityPanelsTest, BannersTakeTurnsAndOneStickerRushBannerShowsTheLaterKind) {
+  const int64_t now = Now();
+  nlohmann::json events = nlohmann::json::array();
+  events.push_back({{"type", 1}, {"isEnabled", true}, {"finishTimestamp", now + 3600}});
+  events.push_back({{"type", 3}, {"isEnabled", true}, {"finishTimestamp", now + 1800}, {"hasReward", false}});
+  events.push_back({{"type", 4}, {"isEnabled", true}, {"finishTimestamp", now + 7200}, {"hasReward", true}});
+  Config::ModulesConfig::instance().UpdateModules({{"reward_track", true, {nlohmann::json{{"eventList", events}}.dump()}}});
+  rewardTrack.Initialize();
+  ASSERT_TRUE(rewardTrack.isActive());
+
+  int opened = 0;
+  banners->Setup(true, [&] { ++opened; });
+  ASSERT_EQ(banners->activeBanners().size(), 2u) << "the ocean and one sticker-rush banner";
+  EXPECT_FALSE(banners->rewardTrackOceanBanner()->isShown()) << "set up hidden";
+  banners->Initialize();
+  auto* sticker = banners->stickerRushBanner();
+  EXPECT_GT(sticker->endTime(), now + 5000) << "the retro store's timer";
+  EXPECT_TRUE(sticker->isAlertShown()) << "the retro store's reward";
+  EXPECT_FALSE(banners->rewardTrackOceanBanner()->isAlertShown());
+
+  // The first in the shuffled order shows, the other after 15 s, then the first again.
+  const auto order = banners->activeBanners();
+  Step(60);
+  EXPECT_TRUE(order[0]->isShown());
+  EXPECT_FALSE(order[1]->isShown());
+  Step(60 * 15);
+  EXPECT_TRUE(order[1]->isShown());
+  EXPECT_FALSE(order[0]->isShown()) << "the banner before left";
+  Step(60 * 15);
+  EXPECT_TRUE(order[0]->isShown());
+  order[0]->OnPressed();
+  EXPECT_EQ(opened, 1);
+
+  banners->Clear();
+  EXPECT_FALSE(banners->isRotating());
+  EXPECT_FALSE(banners->rewardTrackOceanBanner()->isShown());
+}
+
+TEST_F(RoomActivityPanelsTest, ASingleBannerShowsOnceAndStays) {
+  StartWinStreak();
+  banners->Setup(true, nullptr);
+  ASSERT_EQ(banners->activeBanners().size(), 1u);
+  banners->Initialize();
+  Step(60 * 40);
+  EXPECT_TRUE(banners->winStreakBanner()->isShown());
+  EXPECT_FALSE(banners->isRotating());
+}
+
+}  // namespace
