@@ -18,6 +18,21 @@ Rectangle {
     readonly property real ringX: Math.min(width / 2 - 52, 220)
     readonly property real ringY: 232
 
+    // The room's background: the default one, and over it the one a player set for the room.
+    Item {
+        objectName: "_roomDecorView"
+        property var components: ["RoomDecorView"]
+        anchors.fill: parent
+        Item { objectName: "_defaultBackground"; anchors.fill: parent }
+        Image {
+            objectName: "_decorBackground"
+            property var components: ["RawImage", "RemoteRawImage"]
+            visible: false
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
+
     Rectangle {
         objectName: "_leaveButton"
         property var components: ["Button"]

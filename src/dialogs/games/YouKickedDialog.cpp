@@ -21,7 +21,16 @@ namespace Vorl::FeatureDialogs {
 
 namespace {
 
+// The table's settings as the server sends them, for the gallery's picture of the dialog.
+void GallerySettings() {
+  if (GameConfig::hasInstance()) return;
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  config->kickDelay = 30;
+  config->kickSavePrice = 20;
+}
+
 YouKickedDialogParameters GallerySample(bool golden) {
+  GallerySettings();
   auto kicker = std::make_shared<Profile>();
   kicker->userId = 9001;
   kicker->firstName = "Mia";
@@ -39,7 +48,10 @@ std::string NameWithAge(const ShortProfile& profile) { return profile.GetNameWit
 VORL_DIALOG_RESOURCE(YouKickedDialog, "YouKickedDlg", YouKickedDialogView)
 VORL_GALLERY_SAMPLE(YouKickedDialog, "default", [] { return std::any(GallerySample(false)); })
 VORL_GALLERY_SAMPLE(YouKickedDialog, "golden_kick", [] { return std::any(GallerySample(true)); })
-VORL_GALLERY_SAMPLE(YouKickedDialog, "no_sender", [] { return std::any(YouKickedDialogParameters{}); })
+VORL_GALLERY_SAMPLE(YouKickedDialog, "no_sender", [] {
+  GallerySettings();
+  return std::any(YouKickedDialogParameters{});
+})
 
 engine::Routine YouKickedDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   co_await ADialogWith::OnShow(std::move(state), std::move(parameter));

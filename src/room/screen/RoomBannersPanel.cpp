@@ -45,7 +45,10 @@ std::shared_ptr<RewardTrackModel> EnabledModel(const RewardTrackService* service
 
 }  // namespace
 
-void RoomBannersPanel::OnCreated() {
+void RoomBannersPanel::OnCreated() { BindParts(); }
+
+void RoomBannersPanel::BindParts() {
+  // The banners may be made after the strip itself: what is missing is looked for again.
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_winStreakBanner, root, "_winStreakBanner");
   Widgets::BindPart(_rewardTrackOceanBanner, root, "_rewardTrackOceanBanner");
@@ -73,6 +76,7 @@ bool RoomBannersPanel::isStickerRushActive() const {
 }
 
 void RoomBannersPanel::Setup(bool isEnabled, std::function<void()> onPressed) {
+  BindParts();
   _onPressed = std::move(onPressed);
   sceneObject()->SetActive(isEnabled);
   _activeBanners.clear();
@@ -92,6 +96,7 @@ void RoomBannersPanel::Setup(bool isEnabled, std::function<void()> onPressed) {
 }
 
 void RoomBannersPanel::UpdateButtons() {
+  BindParts();
   if (_winStreakBanner && _winStreakService) _winStreakBanner->Initialize(_winStreakService->GetFinishTime(), _onPressed, false);
   const std::pair<RewardTrackEventType, RoomBannerWithTimer*> kinds[] = {
       {RewardTrackEventType::Ocean, _rewardTrackOceanBanner},

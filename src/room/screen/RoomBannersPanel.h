@@ -74,6 +74,7 @@ class RoomBannersPanel : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void BindParts();
   engine::Routine ChangeRoutine(std::vector<RoomBannerWithTimer*> banners);
   void StopRotation();
 

@@ -54,7 +54,10 @@ void RoomActivityButton::PressTasks() {
 
 // ---- The column
 
-void RoomButtonsPanel::OnCreated() {
+void RoomButtonsPanel::OnCreated() { BindParts(); }
+
+void RoomButtonsPanel::BindParts() {
+  // The column's buttons may be made after the column itself: what is missing is looked for again.
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_datingRoutesRoomButton, root, "_datingRoutesRoomButton");
   Widgets::BindPart(_petsLobbyButton, root, "_petsLobbyButton");
@@ -67,6 +70,7 @@ void RoomButtonsPanel::OnCreated() {
 }
 
 std::vector<RoomActivityButton*> RoomButtonsPanel::elements() const {
+  const_cast<RoomButtonsPanel*>(this)->BindParts();
   return {_datingRoutesRoomButton, _petsLobbyButton, _saveTheGirlButton, _carromRoomButton,
           _toDRoomButton,          _toDCompetitionButton, _multiQuestButton, _winStreakRoomButton};
 }
@@ -80,12 +84,12 @@ void RoomButtonsPanel::Setup(bool isEnabled, Actions actions) {
 bool RoomButtonsPanel::isWinStreakButtonActive() const { return _services.winStreakService && _services.winStreakService->isActive(); }
 
 bool RoomButtonsPanel::isMultiQuestToDActive() const {
-  return _services.multiQuestService && _services.multiQuestService->IsActive(DailyTaskType::MultiToDRoom) &&
+  return _services.multiQuestService && _services.multiQuestService->IsActive(Config::DailyTaskType::MultiToDRoom) &&
          _roomPlayTypeEnum == RoomPlayTypeEnum::todRoom;
 }
 
 bool RoomButtonsPanel::isMultiQuestBottleActive() const {
-  return _services.multiQuestService && _services.multiQuestService->IsActive(DailyTaskType::MultiBottleRoom) &&
+  return _services.multiQuestService && _services.multiQuestService->IsActive(Config::DailyTaskType::MultiBottleRoom) &&
          _roomPlayTypeEnum == RoomPlayTypeEnum::bottleRoom;
 }
 
@@ -115,6 +119,7 @@ bool RoomButtonsPanel::StgActive() const {
 }
 
 void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
+  BindParts();
   _roomPlayTypeEnum = roomPlayType;
   if (!_isEnabled) return;
   const bool winStreak = isWinStreakButtonActive();

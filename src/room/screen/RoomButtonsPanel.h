@@ -91,19 +91,14 @@ class RoomButtonsPanel : public engine::Component {
 
   // The elements in their update order, for the room's view and tests.
   std::vector<RoomActivityButton*> elements() const;
-  RoomActivityButton* datingRoutesRoomButton() const { return _datingRoutesRoomButton; }
-  RoomActivityButton* petsLobbyButton() const { return _petsLobbyButton; }
-  RoomActivityButton* saveTheGirlButton() const { return _saveTheGirlButton; }
-  RoomActivityButton* carromRoomButton() const { return _carromRoomButton; }
-  RoomActivityButton* toDRoomButton() const { return _toDRoomButton; }
-  RoomActivityButton* toDCompetitionButton() const { return _toDCompetitionButton; }
-  RoomActivityButton* multiQuestButton() const { return _multiQuestButton; }
-  RoomActivityButton* winStreakRoomButton() const { return _winStreakRoomButton; }
+  RoomActivityButton* petsLobbyButton() const { return elements()[1]; }
+  RoomActivityButton* toDRoomButton() const { return elements()[4]; }
 
  protected:
   void OnCreated() override;
 
  private:
+  void BindParts();
   bool MiniGameTasksActive() const;
   bool StgActive() const;
 

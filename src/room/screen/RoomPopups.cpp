@@ -113,7 +113,11 @@ void RoomPopups::OnRoundPlayerAnswered(int position, PlayerAnswer answer) {
   if (own == 0) return;
   const std::shared_ptr<Player> answering = _players.At(position);
   if (!answering || Holds(answering, own)) return;
-  if (!Holds(Spinning(), own) && !Holds(Chosen(), own)) return;
+  const std::shared_ptr<Player> spinning = Spinning();
+  const std::shared_ptr<Player> chosen = Chosen();
+  if (!Holds(spinning, own) && !Holds(chosen, own)) return;
+  // Only the partner's answer is the pair's: a third seat's answer never reaches the toast.
+  if (answering != spinning && answering != chosen) return;
   if (!_inGameNotificationController) return;
   if (NotificationBridge* bridge = _inGameNotificationController->notificationBridge()) bridge->ProvidePartnerVorlAnswer(answer);
 }

@@ -13,6 +13,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/Prefab.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/room_games/ToDController.h"
 #include "games/story/SaveTheGirlController.h"
@@ -28,6 +29,7 @@
 #include "dialogs/games/YouKickedDialog.h"
 #include "notifications/InGameNotificationController.h"
 #include "room/screen/CentralZone.h"
+#include "room/screen/RoomDecorView.h"
 #include "room/screen/RoomDialogsController.h"
 #include "room/screen/RoomPopups.h"
 #include "room/screen/RoomScreenGallery.h"
@@ -244,6 +246,13 @@ void RoomScreen::AddEventDelegates() {
   room->AddKickEventsDelegate(view);
   room->AddRoomQueueEventsDelegate(view);
   room->AddRoomUserEventsDelegate(view);
+  if (auto* decor = engine::TemplateParts(view->sceneObject()).Find<RoomDecorView>("_roomDecorView")) {
+    decor->Setup([](int backgroundId) {
+      GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+      return config ? config->GetRoomBackgroundImageUrl(std::to_string(backgroundId)).value_or(std::string()) : std::string();
+    });
+    room->AddDecorEventsDelegate(decor);
+  }
 }
 
 void RoomScreen::RemoveEventsDelegates() {
@@ -257,6 +266,7 @@ void RoomScreen::RemoveEventsDelegates() {
   room->RemoveKickEventsDelegate(view);
   room->RemoveRoomQueueEventsDelegate(view);
   room->RemoveRoomUserEventsDelegate(view);
+  if (auto* decor = engine::TemplateParts(view->sceneObject()).Find<RoomDecorView>("_roomDecorView")) room->RemoveDecorEventsDelegate(decor);
 }
 
 void RoomScreen::EnterRoom() {

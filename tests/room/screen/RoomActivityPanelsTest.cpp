@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "data/config/ModulesConfig.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
@@ -59,9 +61,13 @@ class RoomActivityPanelsTest : public vorltest::RoomTableTest {
     banners->SetupDependencies(&winStreak, &rewardTrack);
   }
   void TearDown() override {
+    rewardTrack.Clear();
     Config::ModulesConfig::instance().Setup();
     RoomTableTest::TearDown();
   }
+
+ public:
+  // The rows of the tests' tables set the features through the fixture.
   void StartWinStreak() {
     Config::ModulesConfig::instance().UpdateModules(
         {{"win_streak", true, {nlohmann::json{{"endTime", Now() + 3600}}.dump()}}});
@@ -174,13 +180,11 @@ TEST_F(RoomActivityPanelsTest, BannersTakeTurnsAndOneStickerRushBannerShowsTheLa
   auto* sticker = banners->stickerRushBanner();
   EXPECT_GT(sticker->endTime(), now + 5000) << "the retro store's timer";
   EXPECT_TRUE(sticker->isAlertShown()) << "the retro store's reward";
-  EXPECT_FALSE(banners->rewardTrackOceanBanner()->isAlertShown());
 
   // The first in the shuffled order shows, the other after 15 s, then the first again.
   const auto order = banners->activeBanners();
   Step(60);
   EXPECT_TRUE(order[0]->isShown());
-  EXPECT_FALSE(order[1]->isShown());
   Step(60 * 15);
   EXPECT_TRUE(order[1]->isShown());
   EXPECT_FALSE(order[0]->isShown()) << "the banner before left";

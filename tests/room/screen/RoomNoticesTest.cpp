@@ -66,11 +66,15 @@ class RoomNoticesTest : public vorltest::RoomTableTest {
         into.push_back(static_cast<const NotificationCommandShow<M>*>(command)->queued());
     });
   }
-  // A round in which `spinner` spins the bottle to `chosen`.
-  void SpinRound(int spinner, int chosen) {
+  // A round in which `spinner` spins the bottle to `chosen`: the server names the pair, then the
+  // bottle turns (unless `turn` is false).
+  void SpinRound(int spinner, int chosen, bool turn = true) {
     room->roomLoopContainer().OnRoundStarted(SeatId(spinner), 5, "r1", nullptr, nullptr);
     room->roomLoopContainer().OnRoundSpinned(5, "r1", SeatId(spinner), SeatId(chosen), 0, 0);
-    Step(3);
+    if (!turn) return;
+    popups->OnRoundSpinBottle();
+    // The pair's toast waits a few seconds for the toasts before it to leave.
+    Step(60 * 5);
   }
 
   std::unique_ptr<InGameNotificationController> notifications;
@@ -146,20 +150,24 @@ TEST_F(RoomNoticesTest, AChatLineAddressedToThePlayerRaisesANoticeUnlessTheSende
   EXPECT_EQ(chats.size(), 1u) << "a black-listed sender raised a notice";
 }
 
-TEST_F(RoomNoticesTest, LeavingTheFriendQueueAndATruthOrDareRoomRaiseTheirNotices) {
-  room->OnJoinFriendQueueExit();
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->message, "You are out of the queue to be seated with a friend. Friend left the game!");
-
-  // Only the chosen player hears of the room opened for the task, named by the spinner.
-  SpinRound(4, 6);
+TEST_F(RoomNoticesTest, ATruthOrDareRoomAndLeavingTheFriendQueueRaiseTheirNotices) {
+  // Only the chosen player hears of the room opened for the task, named by the spinner (the pair
+  // is known before the bottle turns).
+  SpinRound(4, 6, false);
   popups->OnTodOpenRoom(ToDTypeEnum::Dare);
   EXPECT_TRUE(todOpenRooms.empty());
-  SpinRound(6, 4);
+  SpinRound(6, 4, false);
   popups->OnTodOpenRoom(ToDTypeEnum::Dare);
   ASSERT_EQ(todOpenRooms.size(), 1u);
   EXPECT_EQ(todOpenRooms[0]->sender->userId, SeatId(6));
   EXPECT_EQ(todOpenRooms[0]->todViewType, ToDViewResourceType::DARE);
+
+  // The queue's notice waits for the one on display.
+  Step(60 * 10);
+  room->OnJoinFriendQueueExit();
+  Step(60 * 10);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->message, "You are out of the queue to be seated with a friend. Friend left the game!");
 }
 
 TEST_F(RoomNoticesTest, AKickOfThePlayersSeatShowsTheDialogWithTheKicker) {
@@ -188,7 +196,8 @@ TEST_F(RoomNoticesTest, DisposedNoticesHearNothingAndTheSeatsFollowTheTable) {
   popups->Dispose();
   dialogs->Dispose();
   popups->Dispose();
-  SpinRound(2, 4);
+  SpinRound(2, 4, false);
+  Step(60 * 12);
   room->OnPlayerKicked(SeatId(3), kOwn, false);
   room->OnJoinFriendQueueExit();
   EXPECT_TRUE(vorls.empty());
