@@ -6,7 +6,10 @@
 
 namespace Vorl::Room {
 
-void RoomDecorView::OnCreated() {
+void RoomDecorView::OnCreated() { BindParts(); }
+
+void RoomDecorView::BindParts() {
+  // The pictures may be made after the view itself: what is missing is looked for again.
   Widgets::BindPart(_defaultBackground, sceneObject(), "_defaultBackground");
   Widgets::BindPart(_decorBackground, sceneObject(), "_decorBackground");
 }
@@ -15,6 +18,7 @@ bool RoomDecorView::isDefaultShown() const { return _defaultBackground && _defau
 bool RoomDecorView::isDecorShown() const { return _decorBackground && _decorBackground->sceneObject()->isActive(); }
 
 void RoomDecorView::OnBackgroundChanged(int backgroundId) {
+  BindParts();
   const int change = ++_change;
   StopCoroutine(_hideDefault);
   _hideDefault = {};

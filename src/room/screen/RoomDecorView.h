@@ -30,6 +30,7 @@ class RoomDecorView : public engine::Component, public IRoomDecorEvents {
   void OnCreated() override;
 
  private:
+  void BindParts();
   engine::Routine HideDefaultAfterFade();
 
   engine::SceneObject* _defaultBackground = nullptr;
