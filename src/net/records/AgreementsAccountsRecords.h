@@ -3,6 +3,7 @@
 // rewarded adverts and remarketing, sticker albums and the app's own e-mail and phone accounts.
 
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +104,8 @@ struct CheckAdsRewardResponse {
     ProductType product = ProductType::Unknown;
     uint64_t count = 0;
   };
-  Result result;
+  // Null while nothing is pending.
+  std::optional<Result> result;
 };
 VORL_RECORD(CheckAdsRewardResponse::Result, VORL_FIELD(product), VORL_FIELD(count))
 VORL_RECORD(CheckAdsRewardResponse, VORL_FIELD(result))

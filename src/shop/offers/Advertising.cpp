@@ -1,9 +1,11 @@
 #include "shop/offers/Advertising.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "analytics/Logg.h"
+#include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateTime.h"
@@ -14,7 +16,9 @@
 #include "data/player/Profile.h"
 #include "engine/device/Preferences.h"
 #include "games/dating/DatingRoutesController.h"
+#include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
+#include "net/records/AgreementsAccountsRecords.h"
 #include "net/records/OffersRecords.h"
 #include "platform/AdvertSdk.h"
 #include "platform/DeviceMemory.h"
@@ -30,6 +34,8 @@ constexpr const char* kIsAdsRewardVideoShown = "isAdsRewardVideoShown";
 constexpr double kClosedCallbackDelay = 0.3;
 constexpr double kDailyLaunchDelay = 5;
 constexpr double kLoadPollingPeriod = 3;
+// The waits before each reward check after a watched video.
+constexpr std::array<double, 4> kAdsCheckDelays = {0.5, 2, 6, 10};
 
 const std::vector<std::string>& NotAvailableNoviceAdsPoints() {
   static const std::vector<std::string> points = {"interstitial_change_room", "interstitial_reward", "interstitial_second_visit",
@@ -52,6 +58,7 @@ double InterstitialProbability(const std::string& point) {
 }  // namespace
 
 Advertising::~Advertising() {
+  engine::Routines::Stop(_rewardCheck);
   _adSource.reset();
   _life.reset();
 }
@@ -170,6 +177,51 @@ engine::Routine Advertising::VideoClosed(bool finished) {
   if (verboseLogging) Logg::Log(std::string("[AD] Video closed with result: ") + (finished ? "True" : "False"));
   if (finished) CheckAdsReward();
   else isAdsRewardVideoInterruped = true;
+}
+
+void Advertising::CheckAdsReward() {
+  ++adsRewardChecks;
+  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  const bool signedIn = _game && _game->playerStats && _game->playerStats->profile().userId != 0;
+  if (!isInitialized || !signedIn || !backend || backend->currentState() != Network::BackendConnection::State::Connected) return;
+  engine::Routines::Stop(_rewardCheck);
+  const bool repeated = isAdsRewardVideoShown || engine::Preferences::GetInt(kIsAdsRewardVideoShown, 0) == 1;
+  if (repeated) {
+    isAdsRewardVideoShown = false;
+    engine::Preferences::DeleteKey(kIsAdsRewardVideoShown);
+  }
+  _rewardCheck = engine::Routines::Start(this, RewardCheck(repeated));
+}
+
+// The server alone says what a video earned: a single check after a short wait, or after a
+// watched video up to four with growing waits until the server has the reward.
+engine::Routine Advertising::RewardCheck(bool repeated) {
+  const size_t attempts = repeated ? kAdsCheckDelays.size() : 1;
+  for (size_t i = 0; i < attempts; ++i) {
+    co_await engine::WaitSeconds(kAdsCheckDelays[i]);
+    if (repeated && isAdsRewardVideoInterruped) {
+      isAdsRewardVideoInterruped = false;
+      co_return;
+    }
+    Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+    if (!backend) co_return;
+    auto answer = std::make_shared<Network::ResponseState<Network::CheckAdsRewardResponse>>();
+    co_await backend->SendServerRequestAsync<Network::CheckAdsRewardRequest, Network::CheckAdsRewardResponse>(
+        answer, Network::CheckAdsRewardRequest{});
+    if (answer->isSuccess() && answer->result() && answer->result()->result) {
+      if (repeated) Statistic::Send("ads_get_reward", std::to_string(i), "");
+      ApplyReward(answer->result()->result->product, answer->result()->result->count);
+      co_return;
+    }
+  }
+  if (repeated) Statistic::Send("ads_err_get_reward");
+}
+
+// Coins come with the server's status of the same answer: only other products are added here.
+void Advertising::ApplyReward(ProductType product, uint64_t count) {
+  onRewardReceived.Invoke(product, count);
+  if (product == ProductType::Unknown || count == 0 || !_game || !_game->playerStats) return;
+  if (product != ProductType::Coins) _game->playerStats->AddProduct(product, count);
 }
 
 void Advertising::Post(std::function<void()> action) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "data/player/ProductType.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "shop/offers/MediationAdSource.h"
@@ -54,9 +55,11 @@ class Advertising : public engine::Component {
   std::vector<std::string> interstitialRequests;
   std::optional<std::string> lastInterstitialAdPointToShow;
 
-  // Restarts the rewarded-advert reward check.
-  void CheckAdsReward() { ++adsRewardChecks; }
+  // Asks the server what a watched video earned (after a video, with retries); how often asked.
+  void CheckAdsReward();
   size_t adsRewardChecks = 0;
+  // Every completed check's grant, also a zero one.
+  Utils::Event<ProductType, uint64_t> onRewardReceived;
 
   // The point the daily launch shows on `today` (local calendar), storing the day: the first
   // visit's point when active; else on a day already stored the second visit's, else none. The
@@ -75,6 +78,9 @@ class Advertising : public engine::Component {
   engine::Routine InterstitialLoadPolling();
   engine::Routine DailyLaunchShow(std::string point);
   engine::Routine VideoClosed(bool finished);
+  engine::Routine RewardCheck(bool repeated);
+  void ApplyReward(ProductType product, uint64_t count);
+  engine::RoutineHandle _rewardCheck;
 
   Game* _game = nullptr;
   std::unique_ptr<IAdSource> _adSource;

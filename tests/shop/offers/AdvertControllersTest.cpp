@@ -4,6 +4,8 @@
 // starts: activated once the store can sell, its dialog opened, ended at its end date.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
 #include "core/utils/text/DateTime.h"
@@ -14,6 +16,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/device/Preferences.h"
+#include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "platform/AdvertSdk.h"
 #include "sandbox/Sandbox.h"
@@ -154,6 +157,60 @@ TEST_F(AdvertControllersTest, AdvertsFollowTheSdksLoadsAndItsEventsFromItsOwnThr
   Step(30);
   EXPECT_EQ(advertising->adsRewardChecks, checks + 1);
   EXPECT_EQ(engine::Preferences::GetInt("isAdsRewardVideoShown", 0), 1) << "the shown video waits for its reward check";
+}
+
+TEST_F(AdvertControllersTest, AWatchedVideosRewardIsTheServersCheckTriedUntilItHasIt) {
+  server = std::make_unique<sandbox::Sandbox>();
+  std::vector<std::string> answers;
+  int checks = 0;
+  server->SetHandler("api/advertisement/check_reward", [&](const sandbox::ReceivedRequest&) {
+    const std::string answer = checks < static_cast<int>(answers.size()) ? answers[static_cast<size_t>(checks)] : "null";
+    ++checks;
+    return sandbox::Answer::Envelope(nlohmann::json{{"result", nlohmann::json::parse(answer)}});
+  });
+  ASSERT_TRUE(server->Start());
+  auto* backend = paytest::MakeBackend(engine::SceneObject::Create("Net"), server->baseUrl(), 2, nullptr);
+  backend->SetCurrentState(Vorl::Network::BackendConnection::State::Connected);
+  game->backendConnection = backend;
+  advertising->Initialize();
+  std::vector<std::pair<Vorl::ProductType, uint64_t>> received;
+  advertising->onRewardReceived += [&](Vorl::ProductType p, uint64_t c) { received.emplace_back(p, c); };
+  const auto watch = [&] {
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return advertising->IsRewardedLoaded(); }, 5 * 60));
+    advertising->ShowRewarded("room_ribbon");
+    platform::AdvertSdk::FinishShowing();
+  };
+  const auto spins = [&] { return player->profile().GetProductsAmount(Vorl::ProductType::WheelOfFortune); };
+
+  // The reward shows at the third check: null, null, then the spins.
+  answers = {"null", "null", R"({"product":14,"count":2})"};
+  watch();
+  Step(2 * 60);
+  EXPECT_EQ(checks, 1) << "the first check after half a second";
+  EXPECT_TRUE(received.empty());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !received.empty(); }, 12 * 60));
+  EXPECT_EQ(checks, 3);
+  EXPECT_EQ(received.front(), std::make_pair(Vorl::ProductType::WheelOfFortune, uint64_t{2}));
+  EXPECT_EQ(spins(), 2u);
+  Step(20 * 60);
+  EXPECT_EQ(checks, 3) << "no check after the reward";
+
+  // Coins arrive with the server's status, never added here; a zero reward still counts as one.
+  checks = 0;
+  answers = {R"({"product":1,"count":50})"};
+  const uint64_t money = player->money().value();
+  watch();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return received.size() == 2; }, 5 * 60));
+  EXPECT_EQ(player->money().value(), money);
+
+  // Four empty checks, then the reward is left to the next trigger.
+  checks = 0;
+  answers = {};
+  watch();
+  Step(25 * 60);
+  engine::Engine::StepUntil([&] { return false; }, 30);
+  EXPECT_EQ(checks, 4);
+  EXPECT_EQ(received.size(), 2u);
 }
 
 TEST_F(AdvertControllersTest, EachAccountCountsItsOwnActionsToTheNextInterstitial) {
