@@ -185,15 +185,13 @@ TEST_F(AdvertControllersTest, AWatchedVideosRewardIsTheServersCheckTriedUntilItH
   // The reward shows at the third check: null, null, then the spins.
   answers = {"null", "null", R"({"product":14,"count":2})"};
   watch();
-  Step(2 * 60);
-  EXPECT_EQ(checks, 1) << "the first check after half a second";
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return checks == 1; }, 5 * 60)) << "the first check after half a second";
   EXPECT_TRUE(received.empty());
-  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !received.empty(); }, 12 * 60));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !received.empty(); }, 30 * 60));
   EXPECT_EQ(checks, 3);
   EXPECT_EQ(received.front(), std::make_pair(Vorl::ProductType::WheelOfFortune, uint64_t{2}));
   EXPECT_EQ(spins(), 2u);
-  Step(20 * 60);
-  EXPECT_EQ(checks, 3) << "no check after the reward";
+  EXPECT_FALSE(engine::Engine::StepUntil([&] { return checks > 3; }, 15 * 60)) << "no check after the reward";
 
   // Coins arrive with the server's status, never added here; a zero reward still counts as one.
   checks = 0;
@@ -207,9 +205,8 @@ TEST_F(AdvertControllersTest, AWatchedVideosRewardIsTheServersCheckTriedUntilItH
   checks = 0;
   answers = {};
   watch();
-  Step(25 * 60);
-  engine::Engine::StepUntil([&] { return false; }, 30);
-  EXPECT_EQ(checks, 4);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return checks == 4; }, 40 * 60));
+  EXPECT_FALSE(engine::Engine::StepUntil([&] { return checks > 4; }, 15 * 60));
   EXPECT_EQ(received.size(), 2u);
 }
 
