@@ -100,7 +100,6 @@ void GameInitializer::OnDestroy() {
   PlayerConfigSource::Install(nullptr);
   UI::VorlUILinks::Reset();
   UI::LobbyControllers::Reset();
-  UI::Dialogs::PermissionLinks::ResetForTests();
 }
 
 void GameInitializer::Start() {

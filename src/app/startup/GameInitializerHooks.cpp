@@ -328,29 +328,6 @@ void InstallSessionLinks(Game& game) {
     return game.moderationController->GetBanTimeText(static_cast<BanType>(kind));
   };
   l.isTutorialRunning = [&game] { return game.tutorialRoomController && game.tutorialRoomController->isTutorial(); };
-  // The permission dialogs ask the push service, the room and the facade.
-  using UI::Dialogs::PermissionLinks;
-  PermissionLinks::isTutorialRoom = [&game] { return game.roomState && game.roomState->isTutorial; };
-  PermissionLinks::initializePush = [&game](bool userAccessGranted) {
-    if (game.pushNotifications) game.pushNotifications->InitializePush(userAccessGranted);
-  };
-  PermissionLinks::popupsCooldownStart = [&game] {
-    if (game.pushNotifications) game.pushNotifications->iOSPopupsCooldownStart();
-  };
-  PermissionLinks::openNotificationSettings = [&game] {
-    if (game.pushNotifications) game.pushNotifications->OpenNotificationSettings();
-  };
-  PermissionLinks::openTermsAndConditions = [] {
-    if (auto* ui = Facade()) ui->OpenTermsAndConditions();
-  };
-  PermissionLinks::openConfidentialityPolicy = [] {
-    if (auto* ui = Facade()) ui->OpenConfidentialityPolicy();
-  };
-  l.pushPopupsCooldownStartAndInitialize = [&game] {
-    if (!game.pushNotifications) return;
-    game.pushNotifications->iOSPopupsCooldownStart();
-    game.pushNotifications->InitializePush(false);
-  };
 }
 
 }  // namespace Vorl::Composition

@@ -118,7 +118,7 @@ namespace {
 
 // Every slot of the facade's table is a std::function of one size: a slot added to the table and
 // not to the list below fails this check.
-constexpr size_t kVorlUILinksSlots = 40;
+constexpr size_t kVorlUILinksSlots = 39;
 static_assert(sizeof(UI::VorlUILinks) == kVorlUILinksSlots * sizeof(std::function<void()>),
               "a facade slot is missing from the wiring report");
 
@@ -449,7 +449,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.leagueCupUrl", l.leagueCupUrl);
   r.Need("VorlUILinks.banTimeLeft", l.banTimeLeft);
   r.Need("VorlUILinks.quitApp", l.quitApp);
-  r.Need("VorlUILinks.pushPopupsCooldownStartAndInitialize", l.pushPopupsCooldownStartAndInitialize);
 
   // The dialogs' links to the layers above them.
   using namespace UI::Dialogs;
@@ -461,12 +460,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("AccountLinks.saveCredentials", AccountLinks::saveCredentials);
   r.Need("AccountLinks.resetAutofill", AccountLinks::resetAutofill);
   r.Need("AccountDialogs", Auth::AccountDialogs::isInstalled());
-  r.Need("PermissionLinks.initializePush", PermissionLinks::initializePush);
-  r.Need("PermissionLinks.popupsCooldownStart", PermissionLinks::popupsCooldownStart);
-  r.Need("PermissionLinks.openNotificationSettings", PermissionLinks::openNotificationSettings);
-  r.Need("PermissionLinks.isTutorialRoom", PermissionLinks::isTutorialRoom);
-  r.Need("PermissionLinks.openTermsAndConditions", PermissionLinks::openTermsAndConditions);
-  r.Need("PermissionLinks.openConfidentialityPolicy", PermissionLinks::openConfidentialityPolicy);
   r.Need("AppStateLinks.tryConnectGameServer", AppStateLinks::tryConnectGameServer);
   r.Need("AppStateLinks.tryConnectLastProvider", AppStateLinks::tryConnectLastProvider);
   r.Need("AppStateLinks.sendReport", AppStateLinks::sendReport);

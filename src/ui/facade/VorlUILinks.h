@@ -80,8 +80,6 @@ struct VorlUILinks {
   // Notices.
   std::function<std::string(int)> banTimeLeft;   // 0 image, 1 message, 2 name
   Action<> quitApp;
-  // The push-popup cooldown (24 hours) and push messaging initialised again without user access.
-  Action<> pushPopupsCooldownStartAndInitialize;
 
   // The one set of slots.
   static VorlUILinks& Get();

@@ -4,6 +4,8 @@
 #include "core/utils/text/LocalizationData.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/UIManager.h"
+#include "app/Game.h"
+#include "app/shell/PushNotifications.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 
@@ -73,7 +75,11 @@ void VorlUI::ShowPushPetitionDialog() {
             "Unfortunately, the current settings do not allow the application to send you notifications. Please enable "
             "this feature in your device's settings."),
           T("ok", "Ok"));
-  L::Do(L::Get().pushPopupsCooldownStartAndInitialize);
+  // The petition rests a while, and push messaging starts again without the player's access.
+  if (_game && _game->pushNotifications) {
+    _game->pushNotifications->iOSPopupsCooldownStart();
+    _game->pushNotifications->InitializePush(false);
+  }
 }
 
 void VorlUI::ShowGalleryPetitionDialog() {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
+#include "app/shell/PushNotifications.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/device/Preferences.h"
 #include "sandbox/DialogsRoutes.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "room/game/RoomState.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
+#include "ui/facade/VorlUI.h"
 
 namespace vorltest::dialogs {
 namespace {
@@ -13,11 +17,22 @@ using namespace Vorl::UI::Dialogs;
 
 class PermissionDialogsTest : public DialogTest {
  protected:
-  void TearDown() override {
-    PermissionLinks::ResetForTests();
-    engine::Preferences::DeleteKey("pushRequestPopupShown");
-    DialogTest::TearDown();
+  void SetUp() override {
+    DialogTest::SetUp();
+    // The push service, the room and the facade as the composition root wires them.
+    auto* app = engine::SceneObject::Create("App");
+    game = std::make_unique<Vorl::Game>();
+    game->pushNotifications = app->MakeComponent<Vorl::Notifications::PushNotifications>();
+    game->roomState = app->MakeComponent<Vorl::RoomState>();
+    app->MakeComponent<Vorl::UI::VorlUI>()->SetupDependencies(game.get());
   }
+  void TearDown() override {
+    engine::Preferences::DeleteKey("pushRequestPopupShown");
+    engine::Preferences::DeleteKey("pushRepeatTime");
+    DialogTest::TearDown();
+    game.reset();
+  }
+  std::unique_ptr<Vorl::Game> game;
 };
 
 TEST_F(PermissionDialogsTest, SmallNotificationDialogTextsFollowTheUnreadCount) {
@@ -30,8 +45,8 @@ TEST_F(PermissionDialogsTest, SmallNotificationDialogTextsFollowTheUnreadCount) 
       {{PushNotificationsSmallDialog::MESSAGES_TITLE_KEY, "You have {count} new messages"}});
   for (const Row& row : {Row{0, false, "Don't miss important messages!"}, Row{3, true, "You have 3 new messages"}}) {
     SCOPED_TRACE(row.count);
-    int pressed = 0, settings = 0;
-    PermissionLinks::openNotificationSettings = [&] { ++settings; };
+    int pressed = 0;
+    LogCapture log;
     auto* dialog = Show<PushNotificationsSmallDialog>(PushNotificationsSmallDialog::ShowParameters{row.count, [&] { ++pressed; }});
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Shown(dialog, "_counter"), row.counterShown);
@@ -41,7 +56,7 @@ TEST_F(PermissionDialogsTest, SmallNotificationDialogTextsFollowTheUnreadCount) 
     Click(dialog, "_yesButton");
     Step();
     EXPECT_EQ(pressed, 1);
-    EXPECT_EQ(settings, 1);
+    EXPECT_TRUE(log.Contains("Notification settings are the desktop's own")) << "the push service opens the settings";
     EXPECT_EQ(Visible<PushNotificationsSmallDialog>(), nullptr);
     Step(200);
   }
@@ -60,16 +75,17 @@ TEST_F(PermissionDialogsTest, GenderedPictureIsMaleOnlyForMale) {
 
 TEST_F(PermissionDialogsTest, AllowingInTheTutorialRoomSendsBothTutorialSteps) {
   std::vector<std::string> calls;
-  PermissionLinks::isTutorialRoom = [] { return true; };
-  PermissionLinks::popupsCooldownStart = [&] { calls.push_back("cooldown"); };
-  PermissionLinks::initializePush = [&](bool granted) { calls.push_back(granted ? "push:true" : "push:false"); };
+  game->roomState->isTutorial = true;
+  game->pushNotifications->onInitialized.Add([&] {
+    calls.push_back(game->pushNotifications->IsIOSPopupsCooldownActive() ? "push after the cooldown" : "push");
+  });
   StartBackend();
   auto* dialog = Show<PushNotificationsDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->queueWeight(), 20);
   Click(dialog, "_yesButton");
   Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"cooldown", "push:false"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"push after the cooldown"}));
   EXPECT_EQ(engine::Preferences::GetInt("pushRequestPopupShown"), 1);
   ASSERT_TRUE(WaitForRequests("api/statistics/send", 2));
   const auto steps = server->RequestsTo("api/statistics/send");

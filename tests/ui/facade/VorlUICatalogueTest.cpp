@@ -1,4 +1,5 @@
 // The named dialog-opening operations and the notification manager.
+#include "app/shell/PushNotifications.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
@@ -101,6 +102,17 @@ TEST_F(CatalogueTest, TheUnclaimedLeagueAndContestRewardsOfThePlayerOpenTheirDia
   EXPECT_TRUE(Next<LeagueRewardParameter>()->isAutoShow);
   EXPECT_TRUE(Next<LeagueRewardParameter>()->isVorlPassPointsLeagueReward) << "the season pass's experiment";
   EXPECT_TRUE(Next<LeagueRewardParameter>()->reward.has_value());
+}
+
+TEST_F(CatalogueTest, ThePushPetitionRestsThePromptAndStartsPushMessagingWithoutAccess) {
+  game->pushNotifications = engine::SceneObject::Create("Push")->MakeComponent<Vorl::Notifications::PushNotifications>();
+  int started = 0;
+  game->pushNotifications->onInitialized.Add([&] { ++started; });
+  ui->ShowPushPetitionDialog();
+  ASSERT_EQ(released, (std::vector<std::string>{"MessageDialog"}));
+  EXPECT_EQ(ParameterAt<Vorl::UI::Dialogs::MessageDialogData>(0)->title, "Enable notifications?");
+  EXPECT_TRUE(game->pushNotifications->IsIOSPopupsCooldownActive());
+  EXPECT_EQ(started, 1);
 }
 
 TEST_F(CatalogueTest, TaskListOpensTheDailyTabAndReportsTheClick) {

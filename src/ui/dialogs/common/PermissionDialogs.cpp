@@ -1,28 +1,32 @@
 #include "ui/dialogs/common/PermissionDialogs.h"
 
 #include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "app/shell/PushNotifications.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/AgreementsAccountsRecords.h"
+#include "room/game/RoomState.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
 
-void PermissionLinks::ResetForTests() {
-  initializePush = nullptr;
-  popupsCooldownStart = nullptr;
-  openNotificationSettings = nullptr;
-  isTutorialRoom = nullptr;
-  openTermsAndConditions = nullptr;
-  openConfidentialityPolicy = nullptr;
-}
-
 namespace {
-bool InTutorialRoom() { return PermissionLinks::isTutorialRoom && PermissionLinks::isTutorialRoom(); }
+// The push service and the room as the composition root handed them to the facade; none before.
+Game* PermissionDialogsGame() { return VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr; }
+Notifications::PushNotifications* PushService() {
+  Game* game = PermissionDialogsGame();
+  return game ? game->pushNotifications : nullptr;
+}
+bool InTutorialRoom() {
+  Game* game = PermissionDialogsGame();
+  return game && game->roomState && game->roomState->isTutorial;
+}
 void OpenNotificationSettings() {
-  if (PermissionLinks::openNotificationSettings) PermissionLinks::openNotificationSettings();
+  if (auto* push = PushService()) push->OpenNotificationSettings();
 }
 }  // namespace
 
@@ -31,8 +35,10 @@ void OpenNotificationSettings() {
 void PushNotificationsDialog::YesSelect() {
   if (InTutorialRoom()) Statistic::SendTutorial("step_71_allow_button_clicked");
   engine::Preferences::SetInt("pushRequestPopupShown", 1);
-  if (PermissionLinks::popupsCooldownStart) PermissionLinks::popupsCooldownStart();
-  if (PermissionLinks::initializePush) PermissionLinks::initializePush(false);
+  if (auto* push = PushService()) {
+    push->iOSPopupsCooldownStart();
+    push->InitializePush(false);
+  }
 }
 
 void PushNotificationsDialog::OnHide() {
@@ -178,11 +184,11 @@ void TermsConfirmationDialogView::OnAcceptButtonPressed() {
 }
 
 void TermsConfirmationDialogView::OnTermsButtonPressed() {
-  if (PermissionLinks::openTermsAndConditions) PermissionLinks::openTermsAndConditions();
+  if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions();
 }
 
 void TermsConfirmationDialogView::OnPolicyButtonPressed() {
-  if (PermissionLinks::openConfidentialityPolicy) PermissionLinks::openConfidentialityPolicy();
+  if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy();
 }
 
 VORL_DIALOG_RESOURCE(PushNotificationsDialog, "PushNotificationsDlg", PushNotificationsDialogView)

@@ -17,20 +17,6 @@ namespace Vorl::UI::Dialogs {
 
 // What these dialogs ask of the push service, the room and the facade, which sit elsewhere: the
 // composition root fills each slot. An empty slot does nothing.
-struct PermissionLinks {
-  // PushNotifications.InitializePush(userAccessGranted).
-  static inline std::function<void(bool userAccessGranted)> initializePush;
-  // PushNotifications.iOSPopupsCooldownStart().
-  static inline std::function<void()> popupsCooldownStart;
-  // PushNotifications.OpenNotificationSettings().
-  static inline std::function<void()> openNotificationSettings;
-  // RoomStateReadOnly.isTutorial.
-  static inline std::function<bool()> isTutorialRoom;
-  // VorlUI.OpenTermsAndConditions() and OpenConfidentialityPolicy().
-  static inline std::function<void()> openTermsAndConditions;
-  static inline std::function<void()> openConfidentialityPolicy;
-  static void ResetForTests();
-};
 
 // ---- PushNotificationsDialog
 
