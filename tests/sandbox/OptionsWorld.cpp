@@ -196,7 +196,8 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
          return Json{{"imagesTemplate", Cdn("tod/{resolution}/{id}.png")},
                      {"activityIconsTemplate", Cdn("tod/icons/{resolution}/{id}.png")},
                      {"zoomAssociationImagesTemplate", Cdn("tod/zoom/{resolution}/{id}.png")},
-                     {"competition", {{"rankTemplate", Cdn("tod/ranks/{size}/{resolution}/{id}.png")}}}};
+                     {"competition", {{"rankTemplate", Cdn("tod/ranks/{size}/{resolution}/{id}.png")}}},
+                     {"matching", {{"isEnabled", true}, {"directMatchMessage", false}}}};
        }},
       {"user_presence", [] { return Json{{"onlineCheckDuration", 30}, {"allowedOnlineCheckScreens", {"LobbyScreen", "RoomScreen"}}}; }},
       {"masters", [] { return Json{{"roomHintAppearTime", 10}, {"roomHintAppearCount", 3}, {"lobbyHintAppearCount", 3}, {"showLobbyButton", true}}; }},

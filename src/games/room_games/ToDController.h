@@ -53,6 +53,9 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   Utils::Event<> onAutoSubmit;
   // The matching service's first-matches check; the matches come with the game.
   void CheckFirstMatches() {}
+  // The players matched first and not yet written to; a private message to one takes it off.
+  std::vector<uint64_t> firstMatches;
+  void RemoveFromFirstMatches(uint64_t userId) { std::erase(firstMatches, userId); }
 
   // Runs the user-info tutorial at the place (missing name, age, photo) and then `onComplete`;
   // the tutorial's steps come with the profile feature, so nothing runs yet.

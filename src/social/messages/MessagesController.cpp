@@ -11,6 +11,8 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PollRecords.h"
+#include "games/room_games/ToDController.h"
+#include "data/config/TruthOrDareRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "net/backend/BackendConnection.h"
@@ -193,6 +195,12 @@ engine::Routine MessagesController::SendPersonalMessage(SendState requestState, 
     const auto& message = requestState->result()->message;
     _playerStats->dialogsContent().AddMessagesInDialogById(data.userId, {*message}, false, false);
     if (data.profile) AddLastMessageToPlayerDialogs(message, data.profile);
+  }
+  // A first match written to is no longer waiting for a first message.
+  if (requestState->isSuccess() && _toDController) {
+    auto tod = GameConfig::ModuleConfig<Config::ToDConfig>();
+    if (tod && tod->matching && tod->matching->isEnabled && !tod->matching->directMatchMessage)
+      _toDController->RemoveFromFirstMatches(data.userId);
   }
 }
 

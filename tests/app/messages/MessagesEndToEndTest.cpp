@@ -6,6 +6,7 @@
 
 #include "app/startup/StartupTestSupport.h"
 #include "data/player/SocialStores.h"
+#include "games/room_games/ToDController.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiControls.h"
@@ -142,6 +143,8 @@ TEST_F(MessagesEndToEndTest, FromTheLobbyAConversationLoadsPagesSendsAndHearsThe
   EXPECT_EQ(Texts(view).back(), newestShown);
 
   // A text: shown at once, sent, and the partner's answer arrives as a push while the screen is open.
+  // Mia was a first match waiting for a first message; the message takes her off that list.
+  initializer->game().toDController->firstMatches = {7001u, 42u};
   scroller->SetNormalizedPosition(0);
   view->inputField()->SetText("see you at 8 <b>sharp</b>");
   view->sceneObject()->FindChild("_sendButton")->FindComponent<engine::Button>()->Click();
@@ -150,6 +153,7 @@ TEST_F(MessagesEndToEndTest, FromTheLobbyAConversationLoadsPagesSendsAndHearsThe
   ASSERT_TRUE(StepUntil([&] { return Texts(view).back() == sandbox::Messenger::Answers()[0]; }, 600))
       << "the partner's answer never showed";
   EXPECT_EQ(server.LastRequest("api/messenger/send_message")->Json().value("text", ""), "see you at 8 <b>sharp</b>");
+  EXPECT_EQ(initializer->game().toDController->firstMatches, (std::vector<uint64_t>{42u}));
 
   // A picture from the gallery goes as a multipart form and shows as the server's image message.
   const auto path = std::filesystem::path(vorltest::TestDataRoot()) / "pick.png";
