@@ -1,5 +1,6 @@
 // Gallery samples of the room chat: players' lines (an own one failed, an answer, a mention),
 // notices, a gift and a gift stack, a quiz question, with the reply panel and the popup menu.
+#include "data/config/TruthOrDareActivityRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"
@@ -45,6 +46,11 @@ void ChatSampleFill(RoomChatView* chat) {
   auto hostile = ChatSampleSaid("l2", 12, "<b>Sam</b>", "<color=#ff0000>not red</color> {0}");
   auto mention = ChatSampleSaid("l3", 13, "Leo", ownName + ", spin it for me!");
   mention->receivers = {own};
+  // Leo wears a crown message frame.
+  ExpiredGood frame;
+  frame.id = "4";
+  frame.type = Artifact::Type::MessageFrame;
+  mention->user->activeGoods.push_back(frame);
   auto answer = ChatSampleSaid("l4", own, ownName, "sure, here goes 🍾");
   answer->replyId = "l3";
   chat->Initialize(std::vector<std::shared_ptr<ChatLine>>{hi, hostile, mention, answer}, nullptr, false, false, 0, false, false, false);
@@ -82,6 +88,14 @@ void ChatSampleFill(RoomChatView* chat) {
   quiz.descriptionText = "Which colour is the bottle?";
   chat->OnQuizReceived(quiz);
   chat->OnNewChatMessage(ChatSampleSaid("l5", 16, "Max", "gg"));
+  chat->ShowTodCompetitionChatMessage("start", "c1");
+  auto task = std::make_shared<Config::ShortToDContext>();
+  task->user = std::make_shared<ShortProfile>();
+  task->user->userId = 17;
+  task->user->firstName = "Ivy";
+  task->text = "Dare: sing the chorus of your favourite song";
+  task->isCompleted = true;
+  chat->ShowToDMessage(task, 0, nullptr, true);
 }
 
 WidgetSample ChatSampleLines() {

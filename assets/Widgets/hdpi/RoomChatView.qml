@@ -451,6 +451,43 @@ Rectangle {
         }
     }
 
+    // Over the chat while it is open wide: its title and the button that closes it.
+    Rectangle {
+        objectName: "_headPanel"
+        property var components: ["CanvasGroup"]
+        opacity: 0
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+        radius: Theme.radiusLarge
+        color: "#f2170a2e"
+        Text { anchors.centerIn: parent; text: "💬 Room chat"; color: "white"; font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+        Rectangle {
+            objectName: "_collapseBtn"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            width: 40; height: 40; radius: 20; color: "#40ffffff"
+            Text { anchors.centerIn: parent; text: "⌄"; color: "white"; font { pixelSize: 24; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+    }
+    // The handle on the chat's top edge: drag it up, or tap it, to open the chat over the table.
+    Item {
+        objectName: "_expandDragHandle"
+        property var components: ["DragHandle"]
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -12 }
+        width: 120; height: 28
+        Rectangle {
+            objectName: "_expandBtn"
+            property var components: ["Button"]
+            signal clicked()
+            anchors.centerIn: parent
+            width: 64; height: 8; radius: 4; color: "#99ffffff"
+            MouseArea { anchors { fill: parent; margins: -10 } onClicked: parent.clicked() }
+        }
+    }
+
     // Back to the end, and to the first unread mention, while the player reads older lines.
     Item {
         objectName: "_customScrollPanel"

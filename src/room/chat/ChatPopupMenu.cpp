@@ -1,5 +1,7 @@
 #include "room/chat/ChatPopupMenu.h"
 
+#include "core/utils/ui/ExtensionsLayout.h"
+
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -209,6 +211,13 @@ ChatPopupMenu* ChatPopupMenu::instance() {
 bool ChatPopupMenu::isShown() {
   ChatPopupMenu* menu = instance();
   return menu && menu->_shown;
+}
+
+bool ChatPopupMenu::isMouseOutsideMenu() {
+  ChatPopupMenu* menu = instance();
+  if (!menu) return true;
+  if (!menu->_panel) return false;
+  return Utils::Extensions::MouseOutsideRect(menu->_panel);
 }
 
 bool ChatPopupMenu::Hide() {

@@ -113,6 +113,8 @@ class ChatPopupMenu : public engine::Component {
   static constexpr float kPanelPadding = 12.0f;
   static ChatPopupMenu* instance();
   static bool isShown();
+  // True without a menu; false once the panel is gone; else whether the pointer is off the panel.
+  static bool isMouseOutsideMenu();
   static bool Hide();
   // Shows the rows of `settings` for `message`; `localPosProvider` gives the panel's lower-left
   // corner on the canvas for the panel's height.

@@ -138,6 +138,13 @@ void RoomChatView::BindParts() {
   BindOptionalButton(parts, "_relationsButton", [this] {
     if (_onRelationsPressed) _onRelationsPressed();
   });
+  engine::DragHandle* handle = nullptr;
+  parts.BindOptional(handle, "_expandDragHandle");
+  if (handle) {
+    handle->onBeginDrag.AddListener([this](const engine::PointerEventData& e) { OnExpandBeginDrag(e); });
+    handle->onDrag.AddListener([this](const engine::PointerEventData& e) { OnExpandDrag(e); });
+    handle->onEndDrag.AddListener([this](const engine::PointerEventData& e) { OnExpandEndDrag(e); });
+  }
   BindOptionalButton(parts, "_lockedArea", [this] {
     auto* rt = _lockedArea ? engine::RectTransform::Of(_lockedArea) : nullptr;
     onLockedAreaClicked.Invoke(rt ? rt->rectInParent() : engine::Rect{});
@@ -671,23 +678,6 @@ void RoomChatView::ReplyMessage(const std::shared_ptr<ChatReplyMessageDataBase>&
   _currentReplyData = line;
 }
 
-namespace {
-// Where the n-th character (code point) of a UTF-8 text begins; the end past the last one.
-size_t CharacterOffset(const std::string& text, int n) {
-  size_t at = 0;
-  for (int i = 0; i < n && at < text.size(); ++i) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-  }
-  return at;
-}
-int CharacterCount(const std::string& text) {
-  int n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
-}
-}  // namespace
-
 void RoomChatView::RememberCaretPosition() {
   BindParts();
   if (_inputPanel) _aifCaretPosition = _inputPanel->caretPosition();
@@ -696,11 +686,11 @@ void RoomChatView::RememberCaretPosition() {
 void RoomChatView::OnEmojiPressed(const std::string& emoji) {
   BindParts();
   if (!_inputPanel || emoji.empty()) return;
-  std::string text = _inputPanel->text();
-  const int at = std::clamp(_aifCaretPosition, 0, CharacterCount(text));
-  text.insert(CharacterOffset(text, at), emoji);
-  _inputPanel->SetText(text);
-  _aifCaretPosition = at + CharacterCount(emoji);
+  const std::string text = _inputPanel->text();
+  const int at = std::clamp(_aifCaretPosition, 0, static_cast<int>(Utils::Utf8::Length(text)));
+  const std::string before = Utils::Utf8::Prefix(text, static_cast<size_t>(at));
+  _inputPanel->SetText(before + emoji + text.substr(before.size()));
+  _aifCaretPosition = at + static_cast<int>(Utils::Utf8::Length(emoji));
   _inputPanel->SetCaretPosition(_aifCaretPosition);
 }
 
@@ -743,6 +733,35 @@ void RoomChatView::ApplyLayer() {
   SetShown(_expandBtn, !_expanded && !_isMusicRoom);
   SetShown(_customExpandBtn, !_expanded && _isMusicRoom);
   SetShown(_collapseBtn, _expanded);
+}
+
+float RoomChatView::PointerHeightInParent(const engine::PointerEventData& eventData) const {
+  engine::RectTransform* parent = _chatRect ? _chatRect->parentRect() : nullptr;
+  if (!parent) return eventData.position.y;
+  return eventData.position.y - parent->GetWorldCorners()[0].y;
+}
+
+void RoomChatView::OnExpandBeginDrag(const engine::PointerEventData& eventData) {
+  _expandDragging = true;
+  _expandDragBeginTime = engine::Time::time();
+  _expandDragBeginPos = PointerHeightInParent(eventData);
+  if (_isMusicRoom) SetMusicWidgetVisible(false);
+}
+
+void RoomChatView::OnExpandDrag(const engine::PointerEventData& eventData) {
+  engine::RectTransform* parent = _chatRect ? _chatRect->parentRect() : nullptr;
+  if (!parent) return;
+  _topOffset = std::clamp(PointerHeightInParent(eventData) - parent->height(), _collapsedOffsetMaxValue, 0.0f);
+  UpdateExpandGeometry();
+}
+
+void RoomChatView::OnExpandEndDrag(const engine::PointerEventData& eventData) {
+  _expandDragging = false;
+  const bool swipe = engine::Time::time() - _expandDragBeginTime < _expandSwipeMaxTime &&
+                     PointerHeightInParent(eventData) - _expandDragBeginPos > _expandSwipeMinOffset;
+  _expanded = _topOffset > _collapsedOffsetMaxValue / 2 || swipe;
+  ApplyLayer();
+  if (_expanded) onChatExpanded.Invoke();
 }
 
 void RoomChatView::OnExpandButtonPressed() {

@@ -19,6 +19,7 @@
 #include "room/game/IRoomController.h"
 
 namespace engine {
+struct PointerEventData;
 class Button;
 class CanvasGroup;
 class Image;
@@ -188,6 +189,13 @@ class RoomChatView : public engine::Component {
   void SendMessageImage(std::shared_ptr<Network::FileVorl> file);
   void OnExpandButtonPressed();
   void OnCollapseButtonPressed();
+  // The handle at the chat's top: dragged up the chat grows over the table; a quick flick up, or
+  // a release above the middle, opens it wide.
+  void OnExpandBeginDrag(const engine::PointerEventData& eventData);
+  void OnExpandDrag(const engine::PointerEventData& eventData);
+  void OnExpandEndDrag(const engine::PointerEventData& eventData);
+  // The chat's top edge, from its collapsed place (negative) up to the screen's top (0).
+  float topOffset() const { return _topOffset; }
   // The sticker panel's emoji: typed in where the caret stood when the panel opened.
   void OnEmojiPressed(const std::string& emoji);
   // The caret is remembered as the panel opens from the input bar.
@@ -242,6 +250,8 @@ class RoomChatView : public engine::Component {
   void OnKeyboardHeightChanged(KeyboardState state, float positionY);
   void ApplyLayer();
   void UpdateExpandGeometry();
+  // The pointer's height in the chat's parent, counted from the parent's bottom.
+  float PointerHeightInParent(const engine::PointerEventData& eventData) const;
   bool NoticesOn() const;
   uint64_t OwnUserId() const;
   SendChatParameters ParametersFor(const std::string& message, const std::shared_ptr<ChatReplyMessageDataBase>& answered) const;
@@ -324,6 +334,8 @@ class RoomChatView : public engine::Component {
   float _topOffset = 0;
   float _messagesViewCollapsedTopPadding = 0;
   bool _expandDragging = false;
+  double _expandDragBeginTime = 0;
+  float _expandDragBeginPos = 0;
 
   // Gift stacks.
   struct StackLifetimeData {

@@ -7,7 +7,9 @@
 #include "data/config/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "notifications/InGameNotificationController.h"
 #include "room/chat/AdvancedInputPanel.h"
@@ -704,6 +706,85 @@ TEST_F(RoomChatViewTest, EmojiGoInWhereTheCaretStoodAndTheCaretMovesPastThem) {
     EXPECT_EQ(chat->inputPanel()->text(), r.shown) << r.name;
     EXPECT_EQ(chat->inputPanel()->caretPosition(), r.caretAfter) << r.name;
   }
+}
+
+}  // namespace
+}  // namespace Vorl::Chat
+
+namespace Vorl::Chat {
+namespace {
+
+TEST_F(RoomChatViewTest, DraggingTheHandleOpensTheChatPastHalfWayOrOnAQuickFlick) {
+  // The chat fills the bottom of the screen, 330 high when collapsed.
+  const float screen = engine::RectTransform::Of(root)->parentRect()->height();
+  const float collapsedTop = screen - 330;
+  engine::SceneObject::Destroy(root);
+  Step(1);
+  struct Row {
+    const char* name;
+    float dragUpBy;  // from the chat's top edge
+    int frames;      // how long the drag takes
+    bool expanded;
+  };
+  const Row rows[] = {
+      {"past half way", collapsedTop * 0.6f, 60, true},
+      {"a quick flick", 60, 10, true},
+      {"a slow short drag", 60, 60, false},
+      {"a flick too short", 10, 5, false},
+  };
+  for (const auto& r : rows) {
+    root = engine::Prefabs::Instantiate("Widgets/hdpi/RoomChatView", engine::Ui::canvas());
+    auto* chatRt = engine::RectTransform::Of(root);
+    chatRt->SetAnchorMin({0, 0});
+    chatRt->SetAnchorMax({1, 1});
+    chatRt->SetOffsetMin({0, 0});
+    chatRt->SetOffsetMax({0, -collapsedTop});
+    Step(2);
+    chat = root->FindComponent<RoomChatView>();
+    ASSERT_NE(chat, nullptr);
+    int opened = 0;
+    chat->onChatExpanded.Add([&] { ++opened; });
+    engine::PointerEventData e;
+    e.position = {100, 330};
+    chat->OnExpandBeginDrag(e);
+    Step(r.frames);
+    e.position.y += r.dragUpBy;
+    chat->OnExpandDrag(e);
+    EXPECT_NEAR(chat->topOffset(), -collapsedTop + r.dragUpBy, 1.0f) << r.name << ": the top follows the finger";
+    chat->OnExpandEndDrag(e);
+    EXPECT_EQ(chat->expanded(), r.expanded) << r.name;
+    EXPECT_EQ(opened, r.expanded ? 1 : 0) << r.name;
+    // Let go, the chat eases to its place.
+    Step(120);
+    EXPECT_NEAR(chat->topOffset(), r.expanded ? 0.0f : -collapsedTop, 1.0f) << r.name;
+    engine::SceneObject::Destroy(root);
+    Step(1);
+  }
+  root = engine::Prefabs::Instantiate("Widgets/hdpi/RoomChatView", engine::Ui::canvas());
+  Step(2);
+  chat = root->FindComponent<RoomChatView>();
+}
+
+}  // namespace
+}  // namespace Vorl::Chat
+
+namespace Vorl::Chat {
+namespace {
+
+TEST_F(RoomChatViewTest, APointerOffTheOpenMenuIsOutsideIt) {
+  auto line = Line("a", 9, "hello");
+  chat->OnNewChatMessage(line);
+  Step(3);
+  line->onMsgPressed({40, 120, 300, 60}, line);
+  Step(2);
+  ASSERT_TRUE(ChatPopupMenu::isShown());
+  engine::SceneObject* panel = engine::TemplateParts(root).FindObject("_popupMenu");
+  ASSERT_NE(panel, nullptr);
+  const auto corners = engine::RectTransform::Of(panel)->GetWorldCorners();
+  engine::Ui::SetPointerPositionForTests({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  EXPECT_FALSE(ChatPopupMenu::isMouseOutsideMenu());
+  engine::Ui::SetPointerPositionForTests({corners[2].x + 40, corners[2].y + 40});
+  EXPECT_TRUE(ChatPopupMenu::isMouseOutsideMenu());
 }
 
 }  // namespace

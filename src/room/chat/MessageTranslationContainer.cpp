@@ -1,0 +1,29 @@
+#include "room/chat/MessageTranslationContainer.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "room/chat/MessageTranslationBadge.h"
+
+namespace Vorl::Chat {
+
+void MessageTranslationContainer::OnCreated() { Parts(); }
+
+void MessageTranslationContainer::Parts() {
+  engine::TemplateParts parts(sceneObject());
+  if (!_dateText) parts.BindOptional(_dateText, "_dateText");
+  // The badge's own component may be made after this one's.
+  if (!_badge) parts.BindOptional(_badge, "_badge");
+}
+
+void MessageTranslationContainer::Initialize(const std::string& date, MessageTranslationStatus status) {
+  Parts();
+  if (_dateText) _dateText->SetText(date);
+  if (_badge) _badge->SetStatus(status);
+}
+
+[[maybe_unused]] const bool kMessageTranslationContainerRegistered = [] {
+  engine::ComponentRegistry::Register<MessageTranslationContainer>("MessageTranslationContainer");
+  return true;
+}();
+
+}  // namespace Vorl::Chat
