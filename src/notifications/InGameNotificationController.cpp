@@ -103,7 +103,7 @@ void InGameNotificationController::OnMessageReceived(const DialogsReceiveMessage
 }
 
 void InGameNotificationController::OnGiftsReceived(const GiftsReceived& gift) {
-  if (!_settings) return;
+  if (!_settings || lockGiftReceived) return;
   PlayerStats* player = _settings->gamePlayerStats();
   const uint64_t own = player ? player->profile().userId : 0;
   const GiftReceiver* mine = nullptr;

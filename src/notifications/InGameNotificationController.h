@@ -54,6 +54,8 @@ class InGameNotificationController {
   NotificationsShower* shower() const { return _shower.get(); }
 
   void SetGlobalShowNotification(bool value);
+  // Set by the screens that show received gifts themselves: no gift toast while set.
+  bool lockGiftReceived = false;
   void ShowVoiceGameGlobalGift(const std::vector<VoiceGameGlobalGiftNotify>* notifies);
   void PreventStickerAnimation(int32_t id);
   void Dispose();

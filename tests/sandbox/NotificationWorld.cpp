@@ -28,7 +28,7 @@ const NotificationWorld::Sender* NotificationWorld::Find(uint64_t userId) const 
 
 json NotificationWorld::Card(const Sender& s) const {
   const std::string photo = "http://127.0.0.1/photo/" + std::to_string(s.userId);
-  return {{"userId", s.userId}, {"firstName", s.firstName}, {"gender", s.gender}, {"age", s.age},
+  return {{"userId", s.userId}, {"firstName", s.firstName}, {"sex", s.gender}, {"age", s.age},
           {"photo", {{"100", photo + "/100"}, {"200", photo + "/200"}}}};
 }
 

@@ -40,7 +40,7 @@ json Player(const std::string& base, uint64_t id, const std::string& name, int g
             bool canPeek) {
   return {{"userId", id},
           {"firstName", name},
-          {"gender", gender},
+          {"sex", gender},
           {"age", age},
           {"photo", Photo(base, id)},
           {"city", id % 2 ? "Porto" : "Gdańsk"},
@@ -63,7 +63,7 @@ json Player(const std::string& base, uint64_t id, const std::string& name, int g
 
 // A seat's card made a full profile: the card's identity with a world player's lists.
 json FromCard(const json& card, const std::string& base) {
-  json full = Player(base, card.value("userId", uint64_t{0}), card.value("firstName", ""), card.value("gender", 0),
+  json full = Player(base, card.value("userId", uint64_t{0}), card.value("firstName", ""), card.value("sex", 0),
                      card.value("age", 0), "Here for the bottle and the company.", false);
   for (auto& [key, value] : card.items()) full[key] = value;
   return full;

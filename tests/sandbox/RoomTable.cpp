@@ -80,7 +80,7 @@ void RoomTable::NewTable(Kind kind) {
 nlohmann::json RoomTable::SeatProfile(const Seat& s) const {
   // Served by this sandbox's content server: a test reaches no other host.
   const std::string photo = _http.baseUrl() + "content/image/photo_" + std::to_string(s.userId);
-  nlohmann::json card{{"userId", s.userId}, {"firstName", s.firstName}, {"gender", s.gender}, {"age", 20 + static_cast<int>(s.userId % 15)},
+  nlohmann::json card{{"userId", s.userId}, {"firstName", s.firstName}, {"sex", s.gender}, {"age", 20 + static_cast<int>(s.userId % 15)},
                       {"vorlesCount", s.vorles}, {"photo", {{"100", photo + ".png?w=100&h=100"}, {"200", photo + ".png?w=200&h=200"}}}};
   // Every third bot wears a message frame and shows a medal in the chat.
   if (s.isBot && s.userId % 3 == 0) {
@@ -447,9 +447,7 @@ void RoomTable::ServeNewPlayerTutorial() {
     bot.firstName = i % 3 == 0 ? hostile[i % hostile.size()] : BotName(bot.gender, i);
     bot.vorles = i * 3;
     players.push_back(SeatProfile(bot));
-    players.back()["sex"] = bot.gender;
   }
-  players[0]["sex"] = own.gender;
   tutorialData = {{"players", players},       {"state", 0},           {"gift_id_female", 1}, {"gift_id_male", 2},
                   {"coins_count", 150},       {"coins_icon_url", ""}, {"experiments", nlohmann::json::array()},
                   {"isNeedAge", false},       {"isNeedPhoto", false}, {"isNeedName", false}};

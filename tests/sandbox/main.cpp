@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
     socket.SetSession(player.userId, "sandbox-sid");
     sandbox::RoomTable::Options room;
     room.ownUserId = player.userId;
+    // The own seat is the world's player, as its profile answers tell it.
+    room.ownName = player.profile.value("firstName", room.ownName);
+    room.ownGender = player.profile.value("sex", room.ownGender);
     // The table plays by itself at a pace a person can follow and answer.
     room.autoPlay = true;
     room.timeoutChance = 4;

@@ -482,5 +482,5 @@ Rectangle {
         }
     }
 
-    TutorialPanel { objectName: "_tutorial"; anchors.fill: parent; visible: false }
+    ProfileTutorialPanel { objectName: "_tutorial"; anchors.fill: parent; visible: false }
 }

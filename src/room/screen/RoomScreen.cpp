@@ -21,6 +21,8 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/ReportsStoreTrackRecords.h"
 #include "net/records/RoomRequestsRecords.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/NotificationBridge.h"
 #include "room/game/IRoomController.h"
 #include "room/game/Player.h"
 #include "room/game/RoomController.h"
@@ -63,6 +65,7 @@ RoomScreen::~RoomScreen() {
   HandViewToTutorial(false);
   RemoveFeatureSubscriptions();
   DisposeRoomNotices();
+  RemoveShowHooks();
 }
 
 bool RoomScreen::gameAlive() const { return _game && !_gameLife.expired(); }
@@ -157,6 +160,7 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
     room->InitializeRoom(room->roomStartState(), true, true);
   }
   MakeFeatureSubscriptions();
+  MakeShowHooks();
   SetExitRoomActions(true);
   if (g && g->toDController) g->toDController->CheckFirstMatches();
   if (!state->isFailed()) {
@@ -190,6 +194,7 @@ engine::Routine RoomScreen::OnHiding(UI::ProgressStatePtr state) {
   HandViewToTutorial(false);
   if (Vorl::Game* g = game(); g && g->giftsNewbieToPlayerController) g->giftsNewbieToPlayerController->Reset();
   RemoveFeatureSubscriptions();
+  RemoveShowHooks();
   // Room events are the table's only while it shows; the next show replays the room.
   RemoveEventsDelegates();
   if (RoomState* room = roomState()) room->SetRefUserId(0);
@@ -200,6 +205,7 @@ engine::Routine RoomScreen::OnHiding(UI::ProgressStatePtr state) {
 void RoomScreen::OnUnload() {
   HandViewToTutorial(false);
   RemoveFeatureSubscriptions();
+  RemoveShowHooks();
   RemoveEventsDelegates();
   DisposeRoomNotices();
 }
@@ -277,6 +283,7 @@ void RoomScreen::EnterRoom() {
 void RoomScreen::OnRoomExit() {
   _currentRoomController = nullptr;
   _previousRoomId = -1;
+  StopPopupWatchers();
   SetExitRoomActions(false);
   if (RoomState* room = roomState()) room->SetRefUserId(0);
   if (Vorl::Game* g = game(); g && g->toDController) g->toDController->toDCompetitionService.ClearStateContainer();
@@ -339,6 +346,8 @@ void RoomScreen::OnUserAnswered(PlayerAnswer answer, const std::string& placeFro
     return;
   }
   _answeredRoundId = roundId;
+  if (Vorl::Game* g = game(); g && g->inGameNotificationController && g->inGameNotificationController->notificationBridge())
+    g->inGameNotificationController->notificationBridge()->ProvideMyVorlAnswer(answer);
   Statistic::Send("vorl_answer_click", answer == PlayerAnswer::Yes ? "2" : "1", placeFrom);
   _currentRoomController->AnswerMePlayer(answer);
 }

@@ -17,6 +17,7 @@
 
 #include "core/utils/common/RevertAction.h"
 #include "data/player/ProfileSubRecords.h"
+#include "engine/ui/Geometry.h"
 #include "net/records/RoomStateRecords.h"
 #include "room/screen/RoomShowParameter.h"
 #include "ui/framework/Framework.h"
@@ -27,11 +28,15 @@ class SceneObject;
 
 namespace Vorl {
 class IRoomController;
+class Profile;
 class ITutorialRoomView;
 class PlayerStats;
 class ProfileReadOnly;
 class RoomState;
 struct SendChatParameters;
+namespace Network::Events {
+struct DialogsReceiveMessage;
+}
 }  // namespace Vorl
 
 namespace Vorl::Room {
@@ -151,6 +156,12 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void OnEmoticonShow(uint64_t userId, int emoticonId, int roomId);
   void OnDoubleRewardedChangeToDoubleDoubleRewardChange();
   void UpdateRoomButtons();
+  // The gift toast's tap: the shop opens for the sender, the gift going to the sender's seat.
+  void OnGiftPopupPressed(const std::shared_ptr<Profile>& senderProfile, engine::Rect giftReceiver,
+                          engine::Rect giftsShopPlaceholder);
+  void OnPrivateMessageReceived(const Network::Events::DialogsReceiveMessage& message);
+  void OnSessionSocketStarted();
+  void OnTodAutoSubmit();
 
   RoomScreenView* roomScreenView() const;
   RoomState* roomState() const;
@@ -176,6 +187,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
                   std::function<engine::Routine(UI::ProgressStatePtr)> request);
   void MakeFeatureSubscriptions();
   void RemoveFeatureSubscriptions();
+  void MakeShowHooks();
+  void RemoveShowHooks();
+  void StopPopupWatchers();
   void SetExitRoomActions(bool set);
   // The tutorial room drives this screen's view while it shows.
   void HandViewToTutorial(bool shown);
@@ -189,6 +203,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   RoomState* _listenedRoom = nullptr;
   ITutorialRoomView* _viewGivenToTutorial = nullptr;
   std::vector<std::function<void()>> _featureSubscriptions;
+  bool _privateMessageListening = false;
+  uint64_t _socketStartedRegistration = 0;
+  uint64_t _todAutoSubmitRegistration = 0;
   std::weak_ptr<char> _gameLife;
   // The round whose answer was sent, so that a second press of the round sends nothing.
   std::optional<std::string> _answeredRoundId;

@@ -30,6 +30,9 @@ class ProfileReadOnly;
 class TutorialRoomAdapter;
 class ShortProfile;
 class RoomState;
+namespace Chat {
+class RoomChatView;
+}
 }  // namespace Vorl
 
 namespace Vorl::Room {
@@ -121,6 +124,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void HideSelectedUserCard();
   const engine::SceneObject* selectedUserCardProfileButton() const;
   RoomScreen* model() const;
+  // The room chat's panel, none when the prefab has none.
+  Chat::RoomChatView* chatView() const;
 
   // ---- Feature events the model relays while the screen shows. The side buttons, the chat's
   // lines, the albums' and messenger's counters and the seats' badges read their features again.

@@ -1,7 +1,9 @@
 // The room screen view's controls around the table: changing the room, the friend's queue, the
 // locked exit, and the feature events the model relays while the screen shows.
 #include "analytics/Logg.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "room/chat/RoomChatView.h"
 #include "data/player/ShortProfile.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
@@ -64,5 +66,14 @@ void RoomScreenView::OnRelationshipChanged(uint64_t) {}
 void RoomScreenView::OnFruitRouletteJackpot(uint64_t, uint64_t) {}
 void RoomScreenView::OnFruitRouletteWin(const std::shared_ptr<ShortProfile>&, uint64_t) {}
 void RoomScreenView::SetAutoTranslatedText(const std::string&, const std::string&) {}
+
+}  // namespace Vorl::Room
+
+namespace Vorl::Room {
+
+Chat::RoomChatView* RoomScreenView::chatView() const {
+  engine::SceneObject* chat = engine::TemplateParts(sceneObject()).FindObject("_vorlChat");
+  return chat ? chat->FindComponentInChildren<Chat::RoomChatView>(true) : nullptr;
+}
 
 }  // namespace Vorl::Room

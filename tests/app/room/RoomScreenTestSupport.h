@@ -56,6 +56,8 @@ class RoomScreenTableTest : public TableStartupTest {
       if (i < seats.size() && seats[i]) {
         EXPECT_EQ(slots[i]->userId(), seats[i]->userId);
         EXPECT_EQ(slots[i]->shownName(), seats[i]->firstName);
+        ASSERT_TRUE(slots[i]->player().profile());
+        EXPECT_EQ(static_cast<int>(slots[i]->player().profile()->gender()), seats[i]->gender);
       } else {
         EXPECT_TRUE(slots[i]->isEmpty());
         EXPECT_EQ(slots[i]->shownName(), "");

@@ -13,6 +13,10 @@
 #include "room/screen/RoomTutorialPanel.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/RoomTable.h"
+#include "room/screen/SelectedUserHUD.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "social/profile/screen/ProfileScreenView.h"
+#include "social/profile/screen/ProfileTutorialPanel.h"
 
 namespace startup_test {
 namespace {
@@ -47,6 +51,34 @@ class RoomTutorialEndToEndTest : public RoomScreenTableTest {
     return std::find(saved.begin(), saved.end(), state) != saved.end();
   }
   engine::SceneObject* Control(const char* name) const { return engine::TemplateParts(View()->sceneObject()).FindObject(name); }
+  // A tutorial saved before its profile stage: the seat's card, then the player's profile.
+  void OpenProfileStep() {
+    table->tutorialData["state"] = 500;
+    StartApp();
+    PressPlayIntoTutorial();
+    ASSERT_TRUE(StepUntil([&] { return CardShows("Press slot"); }, 600)) << "no seat card";
+    ASSERT_TRUE(StepUntil([&] { return Panel()->isHandShown(RoomTutorialPanel::Hand::ProfileSlot); }, 300));
+    // Any seat answers the step's tap; the card of that player opens with its profile button.
+    const auto& slots = View()->playerSlots();
+    const auto bot = std::find_if(slots.begin() + 1, slots.end(), [](auto* slot) { return slot && !slot->isEmpty(); });
+    ASSERT_NE(bot, slots.end());
+    (*bot)->onClicked.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return CardShows("Press profile"); }, 300)) << "no profile-button card";
+    auto* card = View()->selectedUserHud();
+    ASSERT_TRUE(card && card->visible());
+    auto* profileButton = engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_profileButton");
+    ASSERT_TRUE(profileButton);
+    profileButton->Click();
+  }
+  Vorl::ProfileTutorialPanel* ProfilePanel() const {
+    auto* screen = dynamic_cast<Vorl::ProfileScreen*>(uiManager->currentScreen());
+    auto* view = screen ? dynamic_cast<Vorl::ProfileScreenView*>(screen->view()) : nullptr;
+    return view && !LoadingVisible() ? view->tutorialPanel() : nullptr;
+  }
+  bool ProfileCardShows(const std::string& description) const {
+    auto* panel = ProfilePanel();
+    return panel && panel->isVisible() && panel->_stepDescription->text() == description;
+  }
 };
 
 TEST_F(RoomTutorialEndToEndTest, TheFirstPlayPlaysTheTutorialsFirstRoundOnTheTable) {
@@ -60,6 +92,8 @@ TEST_F(RoomTutorialEndToEndTest, TheFirstPlayPlaysTheTutorialsFirstRoundOnTheTab
     SCOPED_TRACE("seat " + std::to_string(i));
     EXPECT_EQ(View()->playerSlots()[i]->userId(), players[i].value("userId", 0ull));
     EXPECT_EQ(View()->playerSlots()[i]->shownName(), players[i].value("firstName", std::string()));
+    ASSERT_TRUE(View()->playerSlots()[i]->player().profile());
+    EXPECT_EQ(static_cast<int>(View()->playerSlots()[i]->player().profile()->gender()), players[i].value("sex", -1));
   }
   // Nothing leads away from the tutorial's table: no leave or change control, the back key stays.
   EXPECT_FALSE(Control("_leaveButton")->isActiveInTree());
@@ -93,6 +127,41 @@ TEST_F(RoomTutorialEndToEndTest, TheFirstPlayPlaysTheTutorialsFirstRoundOnTheTab
   ASSERT_TRUE(StepUntil([&] { return Saved(100) && Saved(200) && Saved(300) && Saved(400); }, 300))
       << "the finished steps were not saved";
   EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
+}
+
+TEST_F(RoomTutorialEndToEndTest, TheProfileStepWalksThroughTheProfileAndBackToTheGiftStep) {
+  ASSERT_NO_FATAL_FAILURE(OpenProfileStep());
+  ASSERT_TRUE(StepUntil([&] { return ProfileCardShows("profile"); }, 900)) << "no profile card, current " << CurrentScreen();
+  ASSERT_TRUE(StepUntil([&] { return ProfilePanel()->isNextHandShown(); }, 60));
+  EXPECT_EQ(ProfilePanel()->_stepName->text(), "Player profile");
+  EXPECT_FALSE(ProfilePanel()->isBackButtonShown()) << "the step led back before its cards";
+  ProfilePanel()->_nextButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return ProfileCardShows("gifts"); }, 120));
+  ProfilePanel()->_nextButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return ProfileCardShows("Press back"); }, 120));
+  EXPECT_TRUE(ProfilePanel()->isBackButtonShown());
+  EXPECT_TRUE(ProfilePanel()->isBackHandShown());
+  EXPECT_FALSE(ProfilePanel()->_nextButton->sceneObject()->isActiveInTree());
+  ASSERT_TRUE(StepUntil([&] { return Saved(600); }, 120)) << "the profile step was not saved";
+
+  // Back at the table the tutorial goes on with the gift, not with the seat card again.
+  ProfilePanel()->backButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return CardShows("You received a gift!"); }, 900))
+      << "no gift step after the profile, current " << CurrentScreen();
+  EXPECT_TRUE(View()->isTutorial());
+  EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
+}
+
+TEST_F(RoomTutorialEndToEndTest, LeavingTheProfileMidStepGoesOnWithTheGiftStep) {
+  ASSERT_NO_FATAL_FAILURE(OpenProfileStep());
+  ASSERT_TRUE(StepUntil([&] { return ProfileCardShows("profile"); }, 900)) << "no profile card, current " << CurrentScreen();
+  // The screen's own back button, pressed before the cards were read.
+  auto* screen = uiManager->currentScreen();
+  engine::TemplateParts(screen->view()->sceneObject()).Find<engine::Button>("_backButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return CardShows("You received a gift!"); }, 900))
+      << "the tutorial did not go on after the profile, current " << CurrentScreen();
+  EXPECT_TRUE(Saved(600));
+  EXPECT_FALSE(CardShows("Press slot"));
 }
 
 TEST_F(RoomTutorialEndToEndTest, TheLastStepTakesThePlayerToARealTableAndTheNextPlayGoesThere) {

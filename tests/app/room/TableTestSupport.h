@@ -22,6 +22,7 @@ class TableStartupTest : public StartupTest {
     sandbox::RoomTable::Options options;
     options.ownUserId = world.player.userId;
     options.ownName = world.player.profile.value("firstName", std::string());
+    options.ownGender = world.player.profile.value("sex", options.ownGender);
     Configure(options);
     table = std::make_unique<sandbox::RoomTable>(server, socket, options);
     hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });

@@ -89,7 +89,7 @@ class RoomRoutingTest : public RoomStateTest {
 };
 
 std::vector<RoutedPush> RoomRoutingTest::RoutedPushes() {
-  const nlohmann::json user{{"userId", 60}, {"firstName", "New"}, {"gender", 0}};
+  const nlohmann::json user{{"userId", 60}, {"firstName", "New"}, {"sex", 0}};
   return {
       {"room.userEnter", {{"position", 11}, {"user", user}}, true, [this] { return room->FindUserPlayer(60) != nullptr; }},
       {"room.userExit", {{"userId", 9}}, true, [this] { return room->FindUserPlayer(9) == nullptr; }},

@@ -38,6 +38,8 @@ class RoomSandboxTest : public BackendTest {
 
     sandbox::RoomTable::Options options;
     options.ownUserId = kMe;
+    // The own seat is the signed-in player.
+    options.ownGender = static_cast<int>(playerStats->profile().gender);
     table = std::make_unique<sandbox::RoomTable>(server, socket, options);
     hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });
 
@@ -107,6 +109,7 @@ class RoomSandboxTest : public BackendTest {
       EXPECT_EQ(client->userId(), seats[i]->userId) << "seat " << i;
       EXPECT_EQ(client->kicked, seats[i]->kicked) << "seat " << i;
       EXPECT_EQ(client->isGoldenKicked, seats[i]->golden) << "seat " << i;
+      EXPECT_EQ(static_cast<int>(client->profile->gender), seats[i]->gender) << "seat " << i;
       if (seats[i]->isBot) {
         EXPECT_EQ(client->profile->vorlesCount, seats[i]->vorles) << "seat " << i;
       }

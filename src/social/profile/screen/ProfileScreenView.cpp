@@ -8,11 +8,13 @@
 #include "data/player/ContestStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "core/reactive/WaitCallback.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "social/profile/screen/ProfileScreen.h"
+#include "social/profile/screen/ProfileTutorialPanel.h"
 #include "social/profile/widgets/ProfileWidgets.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
@@ -53,10 +55,24 @@ void ProfileScreenView::OnInitialized() {
   SetShown(_hintBubble, false);
   SetDropdownOpen(false);
   ShowPhotoLoader(false);
-  if (_tutorial) _tutorial->Hide();
+  if (_tutorial) {
+    // The room tutorial's card frames the screen's own counters, gifts and back button.
+    engine::SceneObject* counters = _vorlesCountContainer ? _vorlesCountContainer->parent() : nullptr;
+    _tutorial->statsRectHint = counters ? engine::RectTransform::Of(counters) : nullptr;
+    _tutorial->giftsRectHint = _giftsWidget ? engine::RectTransform::Of(_giftsWidget->sceneObject()) : nullptr;
+    _tutorial->backButtonRectHint = _backButton ? engine::RectTransform::Of(_backButton->sceneObject()) : nullptr;
+    _tutorial->onBackPressed = [self = weak<ProfileScreenView>()] {
+      if (auto* v = self.get()) v->OnBackButtonPressed();
+    };
+    _tutorial->Hide();
+  }
 }
 
 void ProfileScreenView::OnHide() {
+  if (auto wait = std::exchange(_tutorialWait, nullptr)) {
+    _tutorialLeft = true;
+    wait->Continue();
+  }
   DropProfileEvents();
   if (_playerIcon) _playerIcon->Reset();
   if (_photoGalleryWidget) _photoGalleryWidget->Clear();
@@ -440,25 +456,53 @@ void ProfileScreenView::OnProfileCompletionButtonPressed(int32_t buttonId) {
 // ---- Room tutorial
 
 engine::Routine ProfileScreenView::ProcessTutorialStep5() {
+  ProfileTutorialPanel* panel = _tutorial;
+  if (!panel) co_return;
   auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
   auto self = weak<ProfileScreenView>();
   auto next = [wait] { wait->Continue(); };
-  if (_tutorial)
-    _tutorial->Setup(5, Loc("tutorial_step_5_3_caption", "Player profile"), Loc("tutorial_step_5_3_description", "profile"),
-                     Loc("tutorial_step_5_3_button_caption", "Next"), next);
+  // Leaving the screen ends the step where it stands: the room tutorial goes on from the next
+  // stage instead of waiting for cards nobody sees and playing the seat step again.
+  _tutorialWait = wait;
+  _tutorialLeft = false;
+  StartCoroutine(TutorialEnableStatisticsInfo());
+  panel->Setup(5, Loc("tutorial_step_5_3_caption", "Player profile"), Loc("tutorial_step_5_3_description", "profile"),
+               panel->statsRectHint, Loc("tutorial_step_5_3_button_caption", "Next"), next);
+  // The back button comes with the last card: until then the step leads only forward. (The
+  // panel's parts are bound once it first shows.)
+  if (panel->backButton) ProfileTutorialPanel::SetShown(panel->backButton->sceneObject(), false);
+  ProfileTutorialPanel::SetShown(panel->backButtonHand, false);
   co_await engine::WaitFor(*wait);
-  if (!self.get()) co_return;
+  if (!self.get() || _tutorialLeft) co_return;
   Statistic::SendTutorial("step_5_profile_statistics_next_button_clicked");
+  ProfileTutorialPanel::SetShown(panel->statisticsInfoAnimator, false);
+  ProfileTutorialPanel::SetShown(panel->giftsInfoAnimator, true);
+  co_await engine::WaitSeconds(0.3);
+  if (!self.get() || _tutorialLeft) co_return;
   wait->Reset();
-  if (_tutorial)
-    _tutorial->Setup(5, Loc("tutorial_step_5_4_caption", "Player profile"), Loc("tutorial_step_5_4_description", "gifts"),
-                     Loc("tutorial_step_5_4_button_caption", "Next"), next);
+  panel->Setup(5, Loc("tutorial_step_5_4_caption", "Player profile"), Loc("tutorial_step_5_4_description", "gifts"),
+               panel->giftsRectHint, Loc("tutorial_step_5_4_button_caption", "Next"), next);
   co_await engine::WaitFor(*wait);
-  if (!self.get()) co_return;
+  if (!self.get() || _tutorialLeft) co_return;
+  _tutorialWait.reset();
   Statistic::SendTutorial("step_5_profile_gifts_next_button_clicked");
-  if (_tutorial)
-    _tutorial->Setup(5, Loc("tutorial_step_5_5_caption", "Player profile"), Loc("tutorial_step_5_5_description", "Press back"),
-                     "", {});
+  ProfileTutorialPanel::SetShown(panel->nextButtonHand, false);
+  ProfileTutorialPanel::SetShown(panel->backButtonHand, true);
+  panel->Setup(5, Loc("tutorial_step_5_5_caption", "Player profile"), Loc("tutorial_step_5_5_description", "Press back"),
+               panel->backButtonRectHint, "", {});
+  if (panel->backButton) ProfileTutorialPanel::SetShown(panel->backButton->sceneObject(), true);
+  ProfileTutorialPanel::SetShown(panel->statisticsInfoAnimator, false);
+  ProfileTutorialPanel::SetShown(panel->giftsInfoAnimator, false);
+}
+
+engine::Routine ProfileScreenView::TutorialEnableStatisticsInfo() {
+  ProfileTutorialPanel* panel = _tutorial;
+  if (!panel) co_return;
+  // The explanation comes in once the card is on screen, not while the screen still opens.
+  while (!panel->isVisible()) co_await engine::WaitForFrameEnd();
+  ProfileTutorialPanel::SetShown(panel->statisticsInfoAnimator, true);
+  ProfileTutorialPanel::SetShown(panel->giftsInfoAnimator, false);
+  ProfileTutorialPanel::SetShown(panel->nextButtonHand, true);
 }
 
 }  // namespace Vorl

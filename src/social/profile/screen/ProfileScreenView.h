@@ -17,6 +17,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "social/profile/screen/ProfileTutorialPanel.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
@@ -27,7 +28,6 @@ class Text;
 namespace Vorl::Widgets {
 class NameAge;
 class PlayerIcon;
-class TutorialPanel;
 }  // namespace Vorl::Widgets
 
 namespace Vorl {
@@ -74,6 +74,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   SubscriptionInfoView* subscriptionInfo() const { return _subscriptionInfoView; }
   ProfileGiftsWidget* giftsWidget() const { return _giftsWidget; }
   FactsWidget* factsWidget() const { return _factsWidget; }
+  ProfileTutorialPanel* tutorialPanel() const { return _tutorial; }
 
  private:
   void UpdateForMyProfile(bool me);
@@ -98,6 +99,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   void OnVipSystemPressed();
   void OnProfileCompletionButtonPressed(int32_t buttonId);
   void ShowHint(engine::Button* anchor, const std::string& text);
+  engine::Routine TutorialEnableStatisticsInfo();
 
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_settingsButton, OnSettingsButtonPressed());
@@ -149,7 +151,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(ProfilePhotoGalleryWidget, _photoGalleryWidget);
   VORL_PART(engine::SceneObject, _generalButtonsWidget);
   VORL_PART(SubscriptionInfoView, _subscriptionInfoView);
-  VORL_PART(Widgets::TutorialPanel, _tutorial);
+  VORL_PART(ProfileTutorialPanel, _tutorial);
 
   static void SetShown(engine::SceneObject* object, bool shown);
 
@@ -158,6 +160,9 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   std::vector<LeagueSubgroup> _leagueGroup;
   std::vector<std::function<void()>> _profileEvents;
   bool _dropdownOpen = false;
+  // The room tutorial's step while it waits for a card's button.
+  std::shared_ptr<Merovint::Utils::WaitCallback> _tutorialWait;
+  bool _tutorialLeft = false;
 };
 
 }  // namespace Vorl

@@ -1,0 +1,113 @@
+// What the room screen hooks into beyond the feature events of its subscription table while it
+// shows: the in-game notification bridge's answer and gift taps, the private-message push, the
+// session's restart, the truth-or-dare auto submit and the popups' round watchers.
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "games/room_games/ToDController.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/MessengerRouletteEventsRecords.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/NotificationBridge.h"
+#include "notifications/PopupsController.h"
+#include "room/chat/RoomChatView.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/game/RoomState.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+#include "room/screen/SelectedUserHUD.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl::Room {
+
+void RoomScreen::MakeShowHooks() {
+  Vorl::Game* g = game();
+  if (!g) return;
+  std::weak_ptr<char> life = _life;
+  // The bridge keeps one receiver of each kind: the room shown last takes the taps, and a hidden
+  // room keeps them until another screen replaces them, as the answer can still reach its round.
+  if (g->inGameNotificationController) {
+    if (NotificationBridge* bridge = g->inGameNotificationController->notificationBridge()) {
+      bridge->AddVorlAnswerReceiver([this, life](PlayerAnswer answer) {
+        if (!life.expired()) OnUserAnswered(answer, "fromNotification");
+      });
+      bridge->AddGiftPressedReceiver([this, life](const ProfilePtr& sender, engine::Rect giftReceiver, engine::Rect placeholder) {
+        if (!life.expired()) OnGiftPopupPressed(sender, giftReceiver, placeholder);
+      });
+    }
+    // Gifts to the player fly onto the table; a toast would tell it twice.
+    g->inGameNotificationController->lockGiftReceived = true;
+  }
+  if (!_privateMessageListening) {
+    Network::BackendConnection::AddEventsListener<Network::Events::DialogsReceiveMessage>(
+        {this, &RoomScreen::OnPrivateMessageReceived});
+    _privateMessageListening = true;
+  }
+  if (g->backendConnection && !_socketStartedRegistration)
+    _socketStartedRegistration = g->backendConnection->onSessionSocketStarted.Add([this, life] {
+      if (!life.expired()) OnSessionSocketStarted();
+    });
+  if (g->toDController && !_todAutoSubmitRegistration)
+    _todAutoSubmitRegistration = g->toDController->onAutoSubmit.Add([this, life] {
+      if (!life.expired()) OnTodAutoSubmit();
+    });
+  if (g->popupsController) {
+    g->popupsController->StartWatch<RoomWatcher>();
+    g->popupsController->StartWatch<ToDRoomWatcher>();
+  }
+}
+
+void RoomScreen::RemoveShowHooks() {
+  if (_privateMessageListening)
+    Network::BackendConnection::RemoveListener<Network::Events::DialogsReceiveMessage>(
+        {this, &RoomScreen::OnPrivateMessageReceived});
+  _privateMessageListening = false;
+  Vorl::Game* g = game();
+  if (g && g->inGameNotificationController) g->inGameNotificationController->lockGiftReceived = false;
+  if (g && g->backendConnection && _socketStartedRegistration)
+    g->backendConnection->onSessionSocketStarted.RemoveRegistration(_socketStartedRegistration);
+  _socketStartedRegistration = 0;
+  if (g && g->toDController && _todAutoSubmitRegistration) g->toDController->onAutoSubmit.RemoveRegistration(_todAutoSubmitRegistration);
+  _todAutoSubmitRegistration = 0;
+}
+
+void RoomScreen::StopPopupWatchers() {
+  Vorl::Game* g = game();
+  if (!g || !g->popupsController) return;
+  g->popupsController->StopWatch<RoomWatcher>();
+  g->popupsController->StopWatch<ToDRoomWatcher>();
+}
+
+void RoomScreen::OnPrivateMessageReceived(const Network::Events::DialogsReceiveMessage&) {
+  if (RoomScreenView* view = _view()) view->UpdateMessengerCounter();
+}
+
+void RoomScreen::OnSessionSocketStarted() {
+  RoomState* room = roomState();
+  if (room && room->isTodRoom()) room->TryConnectChannel();
+}
+
+void RoomScreen::OnTodAutoSubmit() {
+  Statistic::Send("tod_auto_submit");
+  RoomScreenView* view = _view();
+  if (Chat::RoomChatView* chat = view ? view->chatView() : nullptr) chat->TryInvokeSendMessageWithInputText();
+}
+
+void RoomScreen::OnGiftPopupPressed(const ProfilePtr& senderProfile, engine::Rect, engine::Rect) {
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (!senderProfile || !ui) return;
+  RoomScreenView* view = _view();
+  // A gift back goes to the sender's seat when the sender sits here; else the shop stands where
+  // it stands by default.
+  PlayerSlot* seat = view ? view->FindPlayerSlot(senderProfile->userId) : nullptr;
+  ui->ShowGiftAndCollectionsShop(senderProfile, seat ? seat->icon() : nullptr, "fromNotification", false, nullptr, nullptr);
+  GiftsAndCollectionsShop* shop = ui->giftsAndCollectionsShop.get();
+  if (!shop) return;
+  shop->SetEnableCloseBack(true);
+  shop->SetGiftsTabVisible();
+  if (seat && view->selectedUserHud()) view->selectedUserHud()->Show(seat);
+  else shop->UseDefaultPosition();
+}
+
+}  // namespace Vorl::Room
