@@ -204,8 +204,6 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   ITutorialRoomView* _viewGivenToTutorial = nullptr;
   std::vector<std::function<void()>> _featureSubscriptions;
   bool _privateMessageListening = false;
-  uint64_t _socketStartedRegistration = 0;
-  uint64_t _todAutoSubmitRegistration = 0;
   std::weak_ptr<char> _gameLife;
   // The round whose answer was sent, so that a second press of the round sends nothing.
   std::optional<std::string> _answeredRoundId;

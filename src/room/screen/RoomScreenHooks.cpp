@@ -1,6 +1,6 @@
 // What the room screen hooks into beyond the feature events of its subscription table while it
-// shows: the in-game notification bridge's answer and gift taps, the private-message push, the
-// session's restart, the truth-or-dare auto submit and the popups' round watchers.
+// shows: the in-game notification bridge's answer and gift taps, the gift toasts' lock, the
+// private-message push and the popups' round watchers.
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
@@ -44,14 +44,6 @@ void RoomScreen::MakeShowHooks() {
         {this, &RoomScreen::OnPrivateMessageReceived});
     _privateMessageListening = true;
   }
-  if (g->backendConnection && !_socketStartedRegistration)
-    _socketStartedRegistration = g->backendConnection->onSessionSocketStarted.Add([this, life] {
-      if (!life.expired()) OnSessionSocketStarted();
-    });
-  if (g->toDController && !_todAutoSubmitRegistration)
-    _todAutoSubmitRegistration = g->toDController->onAutoSubmit.Add([this, life] {
-      if (!life.expired()) OnTodAutoSubmit();
-    });
   if (g->popupsController) {
     g->popupsController->StartWatch<RoomWatcher>();
     g->popupsController->StartWatch<ToDRoomWatcher>();
@@ -65,11 +57,6 @@ void RoomScreen::RemoveShowHooks() {
   _privateMessageListening = false;
   Vorl::Game* g = game();
   if (g && g->inGameNotificationController) g->inGameNotificationController->lockGiftReceived = false;
-  if (g && g->backendConnection && _socketStartedRegistration)
-    g->backendConnection->onSessionSocketStarted.RemoveRegistration(_socketStartedRegistration);
-  _socketStartedRegistration = 0;
-  if (g && g->toDController && _todAutoSubmitRegistration) g->toDController->onAutoSubmit.RemoveRegistration(_todAutoSubmitRegistration);
-  _todAutoSubmitRegistration = 0;
 }
 
 void RoomScreen::StopPopupWatchers() {

@@ -16,6 +16,7 @@
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/WinStreakService.h"
+#include "net/backend/BackendConnection.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/EmoticonsService.h"
 #include "room/game/EntertainersController.h"
@@ -149,6 +150,9 @@ std::vector<RoomScreenSubscription> MakeTable() {
                   }));
   t.push_back(Row("magicVorl.onStarted", VORL_SOURCE_EVENT(salesController, magicVorl.onStarted), Buttons));
   t.push_back(Row("magicVorl.onCompleted", VORL_SOURCE_EVENT(salesController, magicVorl.onCompleted), Buttons));
+  t.push_back(Row("backend.onSessionSocketStarted", VORL_SOURCE_EVENT(backendConnection, onSessionSocketStarted),
+                  [](RoomScreen& s) { s.OnSessionSocketStarted(); }));
+  t.push_back(Row("tod.onAutoSubmit", VORL_SOURCE_EVENT(toDController, onAutoSubmit), [](RoomScreen& s) { s.OnTodAutoSubmit(); }));
   t.push_back(Row("carromTasks.onChangedQuestCount",
                   [](Vorl::Game& g) -> Utils::Event<>* {
                     auto* tasks = g.miniGamesController ? g.miniGamesController->GetTaskServiceByType("carrom") : nullptr;

@@ -16,6 +16,14 @@
 #include "data/player/Profile.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreenSubscriptions.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/screen/AnswerButtons.h"
+#include "room/screen/CentralZone.h"
+#include "room/screen/SelectedUserHUD.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/InGameNotificationSetting.h"
+#include "notifications/NotificationProcessors.h"
+#include "ui/facade/VorlUI.h"
 #include "social/relations/RelationshipController.h"
 
 namespace startup_test {
@@ -324,6 +332,49 @@ TEST_F(RoomScreenModelTest, AnAdmireKeepsItsCoinsWhenStartedAndGivesThemBackWhen
     EXPECT_EQ(*done, c.accepted);
     EXPECT_EQ(Coins(), c.coins);
   }
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The in-game toasts reach the table while it shows: the vorl toast's answer answers the round
+// once, a gift toast's tap opens the shop for its sender with the sender's card, and gift toasts
+// are held back only while the table shows.
+TEST_F(RoomScreenModelTest, TheToastsTapsReachTheTableWhileItShows) {
+  EnterTable();
+  auto* notices = game().inGameNotificationController.get();
+  ASSERT_TRUE(notices && notices->settings());
+  auto* vorl = notices->settings()->notificationProcessorVorl();
+  auto* gift = notices->settings()->notificationProcessorGift();
+  ASSERT_TRUE(vorl && gift);
+  EXPECT_TRUE(notices->lockGiftReceived) << "gift toasts over a table that shows the gifts itself";
+
+  const uint64_t own = world.player.userId;
+  const uint64_t bot = SomeBot();
+  table->StartRound(bot);
+  table->Spin(own);
+  ASSERT_TRUE(StepUntil([&] { return View()->centralZone()->answerButtons()->isVisible(); }, 600)) << "no answer buttons";
+  vorl->onVorlClicked.Invoke(Vorl::PlayerAnswer::Yes);
+  vorl->onVorlClicked.Invoke(Vorl::PlayerAnswer::Yes);
+  ASSERT_TRUE(StepUntil([&] { return table->FindSeat(own)->answer != 0; }, 300)) << "the toast's answer never reached the table";
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/room/answer"), 1) << "the toast answered twice";
+  EXPECT_EQ(table->FindSeat(own)->answer, 2);
+
+  const auto& sender = Model()->roomState()->FindUserPlayer(bot)->profile;
+  ASSERT_TRUE(sender);
+  gift->onGiftClicked.Invoke(sender, engine::Rect(10, 10, 40, 40));
+  auto* ui = Vorl::UI::VorlUI::instance();
+  ASSERT_TRUE(ui->giftsAndCollectionsShop && ui->giftsAndCollectionsShop->IsVisible()) << "no shop for the gift's sender";
+  ASSERT_TRUE(View()->selectedUserHud()->visible());
+  EXPECT_EQ(View()->selectedUserHud()->selectedPlayerSlot(), View()->playerSlots()[table->SeatOf(bot)]);
+  ui->giftsAndCollectionsShop->Hide();
+
+  PressLeave();
+  EXPECT_FALSE(notices->lockGiftReceived) << "gift toasts stayed held back outside the room";
 }
 
 }  // namespace
