@@ -71,6 +71,14 @@ Column {
     SideButton {
         objectName: "magicBoxButton"; buttonType: 2; priority: 30
         icon: "📦"; label: "Box"
+        Rectangle {
+            visible: false
+            anchors { left: parent.left; bottom: parent.bottom; leftMargin: -6; bottomMargin: 22 }
+            width: 46; height: 20; radius: 10
+            color: Theme.gold
+            Text { objectName: "_magicboxSaleTxt"; anchors.centerIn: parent; color: Theme.textOnLight
+                   font { family: Theme.fontFamily; pixelSize: 11; bold: true } }
+        }
     }
     SideButton {
         objectName: "magicVorlButton"; buttonType: 3; priority: 45
@@ -110,6 +118,24 @@ Column {
             emoji: "👑"
         }
         Sticker { objectName: "_saleSticker" }
+    }
+    SideButton {
+        objectName: "stickerBoosterButton"; buttonType: 7; priority: 22
+        icon: "✨"; label: "Boost"
+    }
+    SideButton {
+        objectName: "leaguePassButton"; buttonType: 8; priority: 35
+        icon: "🏅"; label: "League"
+    }
+    SideButton {
+        objectName: "offersBlockButton"; buttonType: 10; priority: 55
+        icon: "🔥"; label: ""
+        Text {
+            objectName: "_offersBlockTimer"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            color: Theme.gold
+            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+        }
     }
     SideButton {
         objectName: "vorlPassButton"; buttonType: 11; priority: 70

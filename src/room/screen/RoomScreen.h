@@ -97,6 +97,11 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // ---- Navigation from the room
   void OpenTasksList(engine::SceneObject* buttonCanvas);
   void GoToMagicVorlDialog(const std::string& fromPlace);
+  // The magic-boxes dialog when boxes are on sale; else nothing.
+  void GoToMagicboxDialog(const std::string& fromPlace);
+  void ShowLeaguepass(const std::string& place);
+  void ShowStickersBoostersDialog();
+  void ShowOffersBlockDialog();
   void GoToAlbums();
   void GoToDialogs(const std::string& placeFrom);
   void GoToVipScreen(const std::string& place);

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesController.h"
+#include "progress/inventory/MagicBoxesController.h"
 #include "room/screen/RoomScreen.h"
 #include "shop/offers/SalesController.h"
 #include "ui/facade/VorlUI.h"
@@ -40,6 +41,20 @@ void RoomScreen::GoToMagicVorlDialog(const std::string& fromPlace) {
   if (!g || !g->salesController || !g->salesController->magicVorl.isActive) return;
   ShowDialogNamed("MagicalVorlDialog", std::any(fromPlace));
 }
+
+void RoomScreen::GoToMagicboxDialog(const std::string& fromPlace) {
+  Vorl::Game* g = game();
+  if (!g || !g->magicBoxesController || !g->magicBoxesController->isBoxesAvailable()) return;
+  g->magicBoxesController->ShowMagicBoxesDialog(fromPlace, false, false);
+}
+
+void RoomScreen::ShowLeaguepass(const std::string& place) {
+  if (Vorl::Game* g = game(); g && g->magicBoxesController) g->magicBoxesController->ShowLeaguePassDialog(place);
+}
+
+void RoomScreen::ShowStickersBoostersDialog() { ShowDialogNamed("StickersBoostersDialog", std::any(std::string("room"))); }
+
+void RoomScreen::ShowOffersBlockDialog() { ShowDialogNamed("OffersBlockDialog", std::any(std::string(STAT_FROM_ROOM))); }
 
 void RoomScreen::GoToAlbums() {
   if (UI::VorlUI* ui = NavigationFacade()) ui->ShowScreenNamed("AlbumScreen", std::any(std::string("from_room_widget")));

@@ -11,6 +11,8 @@
 #include "games/room_games/ToDController.h"
 #include "games/story/SaveTheGirlController.h"
 #include "progress/inventory/AlbumsController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "shop/offers/OffersController.h"
 #include "progress/mentors/MastersController.h"
 #include "progress/pass/MultiQuestService.h"
 #include "progress/pass/RewardTrackService.h"
@@ -150,6 +152,8 @@ std::vector<RoomScreenSubscription> MakeTable() {
                   }));
   t.push_back(Row("magicVorl.onStarted", VORL_SOURCE_EVENT(salesController, magicVorl.onStarted), Buttons));
   t.push_back(Row("magicVorl.onCompleted", VORL_SOURCE_EVENT(salesController, magicVorl.onCompleted), Buttons));
+  t.push_back(Row("magicBoxes.initialized", VORL_SOURCE_EVENT(magicBoxesController, initialized), Buttons));
+  t.push_back(Row("offers.onUpdateOffer", VORL_SOURCE_EVENT(offersController, onUpdateOffer), Buttons));
   t.push_back(Row("backend.onSessionSocketStarted", VORL_SOURCE_EVENT(backendConnection, onSessionSocketStarted),
                   [](RoomScreen& s) { s.OnSessionSocketStarted(); }));
   t.push_back(Row("tod.onAutoSubmit", VORL_SOURCE_EVENT(toDController, onAutoSubmit), [](RoomScreen& s) { s.OnTodAutoSubmit(); }));

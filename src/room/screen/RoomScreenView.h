@@ -134,6 +134,11 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void UpdateVorlPassButton();
   void UpdateSuperVipButton();
   void UpdateMagicVorlButton();
+  void InitializeMagicboxButton();
+  void InitializeLeaguepassButton();
+  void UpdateStickersBoosterButton();
+  // The offers block's button with the time to its nearest end.
+  void UpdateOffer();
   // "HH:MM" of the magic-vorl sale's time left, whole days counted into the hours.
   static std::string MagicVorlTimeLeft(int64_t secondsLeft);
   Widgets::RoomButtonPanel* buttonPanel() const { return _buttonPanel; }
@@ -145,6 +150,10 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void OnDialogsButtonPressed();
   void OnSuperVipButtonPressed();
   void OnVorlPassButtonPressed();
+  void OnMagicboxButtonPressed();
+  void OnLeaguepassButtonPressed();
+  void OnStickersBoosterPressed();
+  void OnOffersBlockPressed();
   void OnChangeActiveTask();
   void UpdateAdsButton();
   void UpdateMessengerCounter();

@@ -13,7 +13,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "progress/inventory/MagicBoxesConfig.h"
+#include "progress/inventory/MagicBoxesController.h"
 #include "progress/pass/VorlPassController.h"
+#include "core/utils/text/TimeSpanExtentions.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenTutorial.h"
 #include "room/screen/RoomScreenView.h"
@@ -72,7 +75,8 @@ const std::vector<std::pair<Widgets::ButtonTypes, std::string>>& RoomScreenView:
       {ButtonTypes::magicbox, "magicBoxButton"},  {ButtonTypes::magicvorl, "magicVorlButton"},
       {ButtonTypes::ads, "adsButton"},            {ButtonTypes::albums, "albumsButton"},
       {ButtonTypes::messanger, "messagesButton"}, {ButtonTypes::supervip, "superVipButton"},
-      {ButtonTypes::vorlPass, "vorlPassButton"}};
+      {ButtonTypes::vorlPass, "vorlPassButton"},  {ButtonTypes::stickerBooster, "stickerBoosterButton"},
+      {ButtonTypes::leaguepass, "leaguePassButton"}, {ButtonTypes::offersBlock, "offersBlockButton"}};
   return objects;
 }
 
@@ -92,7 +96,11 @@ void RoomScreenView::BindSideButtons() {
       {ButtonTypes::albums, "albumsButton", &RoomScreenView::OnAlbumsButtonPressed},
       {ButtonTypes::messanger, "messagesButton", &RoomScreenView::OnDialogsButtonPressed},
       {ButtonTypes::supervip, "superVipButton", &RoomScreenView::OnSuperVipButtonPressed},
-      {ButtonTypes::vorlPass, "vorlPassButton", &RoomScreenView::OnVorlPassButtonPressed}};
+      {ButtonTypes::vorlPass, "vorlPassButton", &RoomScreenView::OnVorlPassButtonPressed},
+      {ButtonTypes::magicbox, "magicBoxButton", &RoomScreenView::OnMagicboxButtonPressed},
+      {ButtonTypes::stickerBooster, "stickerBoosterButton", &RoomScreenView::OnStickersBoosterPressed},
+      {ButtonTypes::leaguepass, "leaguePassButton", &RoomScreenView::OnLeaguepassButtonPressed},
+      {ButtonTypes::offersBlock, "offersBlockButton", &RoomScreenView::OnOffersBlockPressed}};
   for (const SideButton& b : presses) {
     engine::Button* button = nullptr;
     if (engine::SceneObject* tile = Child(_buttonPanel->sceneObject(), b.object))
@@ -124,6 +132,10 @@ void RoomScreenView::UpdateRoomButtons() {
   UpdateVorlPassButton();
   UpdateSuperVipButton();
   UpdateMagicVorlButton();
+  InitializeMagicboxButton();
+  InitializeLeaguepassButton();
+  UpdateStickersBoosterButton();
+  UpdateOffer();
   UpdateActivityButtons();
 }
 
@@ -200,6 +212,48 @@ void RoomScreenView::UpdateMagicVorlButton() {
   if (timer) timer->SetText(MagicVorlTimeLeft(g->salesController->magicVorl.finishTime - static_cast<int64_t>(std::time(nullptr))));
 }
 
+void RoomScreenView::InitializeMagicboxButton() {
+  Vorl::Game* g = game();
+  GameConfig* config = Config();
+  MagicBoxesController* boxes = g ? g->magicBoxesController : nullptr;
+  const bool offersBlock = config && config->offersBlockEnabled;
+  const auto* packs = config && config->magicBoxesConfig ? &config->magicBoxesConfig->magicBoxPacks : nullptr;
+  const bool on = boxes && boxes->isBoxesAvailable() && packs && !packs->empty() && !offersBlock;
+  SetSideButton(ButtonTypes::magicbox, on);
+  if (!on) return;
+  engine::SceneObject* tile = SideButtonObject(ButtonTypes::magicbox);
+  const Config::MagicBox& first = packs->front();
+  engine::Text* sale = nullptr;
+  if (tile) engine::TemplateParts(tile).BindOptional(sale, "_magicboxSaleTxt");
+  if (sale) {
+    sale->SetText(std::to_string(first.discountPercent) + "%");
+    if (engine::SceneObject* parent = sale->sceneObject()->parent()) parent->SetActive(first.discountPercent > 0);
+  }
+}
+
+void RoomScreenView::InitializeLeaguepassButton() {
+  Vorl::Game* g = game();
+  SetSideButton(ButtonTypes::leaguepass, g && g->magicBoxesController && g->magicBoxesController->leaguePassAvailable);
+}
+
+void RoomScreenView::UpdateStickersBoosterButton() {
+  GameConfig* config = Config();
+  PlayerStats* stats = model() ? model()->playerStats() : nullptr;
+  SetSideButton(ButtonTypes::stickerBooster,
+                stats && stats->stickersBoosters && config && config->albums && !config->vorlPassEnabled());
+}
+
+void RoomScreenView::UpdateOffer() {
+  Vorl::Game* g = game();
+  Offers::OffersController* offers = g ? g->offersController : nullptr;
+  const bool on = offers && offers->isActive;
+  SetSideButton(ButtonTypes::offersBlock, on);
+  if (!on) return;
+  engine::Text* timer = nullptr;
+  if (engine::SceneObject* tile = SideButtonObject(ButtonTypes::offersBlock)) engine::TemplateParts(tile).BindOptional(timer, "_offersBlockTimer");
+  if (timer) timer->SetText(Utils::TimeSpanExtentions::FormatShortTimeLeft(Utils::TimeSpan::FromSeconds(offers->GetNearestTimerInSec())));
+}
+
 // ---- Presses
 
 void RoomScreenView::OnTasksButtonPressed() {
@@ -225,6 +279,22 @@ void RoomScreenView::OnDialogsButtonPressed() {
 
 void RoomScreenView::OnSuperVipButtonPressed() {
   if (RoomScreen* screen = model()) screen->GoToVipScreen(RoomScreen::STAT_FROM_ROOM);
+}
+
+void RoomScreenView::OnMagicboxButtonPressed() {
+  if (RoomScreen* screen = model()) screen->GoToMagicboxDialog(RoomScreen::STAT_FROM_ROOM);
+}
+
+void RoomScreenView::OnLeaguepassButtonPressed() {
+  if (RoomScreen* screen = model()) screen->ShowLeaguepass(RoomScreen::STAT_FROM_ROOM);
+}
+
+void RoomScreenView::OnStickersBoosterPressed() {
+  if (RoomScreen* screen = model()) screen->ShowStickersBoostersDialog();
+}
+
+void RoomScreenView::OnOffersBlockPressed() {
+  if (RoomScreen* screen = model()) screen->ShowOffersBlockDialog();
 }
 
 void RoomScreenView::OnVorlPassButtonPressed() {

@@ -16,6 +16,9 @@
 #include "data/player/Profile.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreenSubscriptions.h"
+#include "progress/inventory/MagicBoxesConfig.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "shop/offers/OffersController.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/screen/AnswerButtons.h"
 #include "room/screen/CentralZone.h"
@@ -375,6 +378,65 @@ TEST_F(RoomScreenModelTest, TheToastsTapsReachTheTableWhileItShows) {
 
   PressLeave();
   EXPECT_FALSE(notices->lockGiftReceived) << "gift toasts stayed held back outside the room";
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The magic boxes, the league pass and the offers block show as their features stand and lead to
+// them: the boxes with their sale, the league pass while it is on sale, the offers block with its
+// time left; with the offers block on, the magic boxes give way to it.
+TEST_F(RoomScreenModelTest, TheShopButtonsFollowTheirFeaturesAndLeadToThem) {
+  EnterTable();
+  auto* view = View();
+  using Vorl::Widgets::ButtonTypes;
+  auto shown = [&](ButtonTypes type) {
+    for (const auto& b : view->buttonPanel()->activatedButtons())
+      if (b.type == type) return true;
+    return false;
+  };
+  auto press = [&](ButtonTypes type) {
+    auto* button = engine::TemplateParts(view->SideButtonObject(type)).Find<engine::Button>("_button");
+    ASSERT_TRUE(button);
+    button->Click();
+  };
+  for (ButtonTypes type : {ButtonTypes::magicbox, ButtonTypes::leaguepass, ButtonTypes::offersBlock})
+    EXPECT_FALSE(shown(type)) << static_cast<int>(type) << " without its feature";
+
+  auto* boxes = game().magicBoxesController;
+  ASSERT_TRUE(boxes && game().offersController);
+  boxes->boxesAvailable = true;
+  boxes->leaguePassAvailable = true;
+  Vorl::Config::MagicBox pack;
+  pack.discountPercent = 30;
+  config->magicBoxesConfig = std::make_shared<Vorl::MagicBoxesConfig>(std::vector<Vorl::Config::MagicBox>{pack});
+  game().offersController->isActive = true;
+  boxes->initialized.Invoke();
+  ASSERT_TRUE(shown(ButtonTypes::magicbox)) << "the boxes' event did not bring the button";
+  EXPECT_TRUE(shown(ButtonTypes::leaguepass));
+  EXPECT_TRUE(shown(ButtonTypes::offersBlock));
+  auto* sale = engine::TemplateParts(view->SideButtonObject(ButtonTypes::magicbox)).Find<engine::Text>("_magicboxSaleTxt");
+  ASSERT_TRUE(sale);
+  EXPECT_EQ(sale->text(), "30%");
+  EXPECT_TRUE(sale->sceneObject()->parent()->isActiveInTree());
+
+  press(ButtonTypes::magicbox);
+  press(ButtonTypes::leaguepass);
+  EXPECT_EQ(boxes->dialogRequests, (std::vector<std::pair<std::string, bool>>{{"fromRoom", false}}));
+  EXPECT_EQ(boxes->leaguePassRequests, (std::vector<std::string>{"fromRoom"}));
+
+  config->offersBlockEnabled = true;
+  view->UpdateRoomButtons();
+  EXPECT_FALSE(shown(ButtonTypes::magicbox)) << "the offers block stands in for the boxes";
+  config->offersBlockEnabled = false;
+  game().offersController->isActive = false;
+  boxes->boxesAvailable = boxes->leaguePassAvailable = false;
+  view->UpdateRoomButtons();
+  for (ButtonTypes type : {ButtonTypes::magicbox, ButtonTypes::leaguepass, ButtonTypes::offersBlock})
+    EXPECT_FALSE(shown(type)) << static_cast<int>(type) << " after its feature ended";
 }
 
 }  // namespace
