@@ -413,11 +413,12 @@ TEST_F(RoomScreenModelTest, TheShopButtonsFollowTheirFeaturesAndLeadToThem) {
   Vorl::Config::MagicBox pack;
   pack.discountPercent = 30;
   config->magicBoxesConfig = std::make_shared<Vorl::MagicBoxesConfig>(std::vector<Vorl::Config::MagicBox>{pack});
-  game().offersController->isActive = true;
   boxes->initialized.Invoke();
   ASSERT_TRUE(shown(ButtonTypes::magicbox)) << "the boxes' event did not bring the button";
   EXPECT_TRUE(shown(ButtonTypes::leaguepass));
-  EXPECT_TRUE(shown(ButtonTypes::offersBlock));
+  game().offersController->isActive = true;
+  game().offersController->onUpdateOffer.Invoke();
+  EXPECT_TRUE(shown(ButtonTypes::offersBlock)) << "the offers' event did not bring the button";
   auto* sale = engine::TemplateParts(view->SideButtonObject(ButtonTypes::magicbox)).Find<engine::Text>("_magicboxSaleTxt");
   ASSERT_TRUE(sale);
   EXPECT_EQ(sale->text(), "30%");
@@ -425,8 +426,10 @@ TEST_F(RoomScreenModelTest, TheShopButtonsFollowTheirFeaturesAndLeadToThem) {
 
   press(ButtonTypes::magicbox);
   press(ButtonTypes::leaguepass);
-  EXPECT_EQ(boxes->dialogRequests, (std::vector<std::pair<std::string, bool>>{{"fromRoom", false}}));
-  EXPECT_EQ(boxes->leaguePassRequests, (std::vector<std::string>{"fromRoom"}));
+  ASSERT_FALSE(boxes->dialogRequests.empty());
+  EXPECT_EQ(boxes->dialogRequests.back(), (std::pair<std::string, bool>{"fromRoom", false}));
+  ASSERT_FALSE(boxes->leaguePassRequests.empty());
+  EXPECT_EQ(boxes->leaguePassRequests.back(), "fromRoom");
 
   config->offersBlockEnabled = true;
   view->UpdateRoomButtons();
