@@ -46,6 +46,23 @@ void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasW
     world.pendingStickerRewards.clear();
     return Answer::Envelope({{"success", true}, {"result", any}});
   });
+  server.SetHandler("api/retroStore/buyLootBox", [&world, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    const std::string id = body.is_object() ? body.value("id", std::string()) : std::string();
+    auto price = world.lootBoxPrices.find(id);
+    if (price == world.lootBoxPrices.end()) return refuse("api/retroStore/buyLootBox", "an unknown box");
+    if (world.crystals < price->second) return refuse("api/retroStore/buyLootBox", "not enough crystals");
+    world.crystals -= price->second;
+    world.boughtLootBoxes.push_back(id);
+    json answer{{"success", true}};
+    if (auto prizes = world.lootBoxPrizes.find(id); prizes != world.lootBoxPrizes.end()) answer["prizes"] = prizes->second;
+    return Answer::Envelope(answer);
+  });
+  server.SetHandler("api/retroStore/lootBoxContent", [&world](const ReceivedRequest& r) {
+    const std::string id = r.Query("id").value_or("");
+    auto goods = world.lootBoxContents.find(id);
+    return Answer::Envelope({{"goods", goods == world.lootBoxContents.end() ? json::array() : goods->second}});
+  });
   server.SetHandler("api/emoticons/get", [&world](const ReceivedRequest&) {
     return Answer::Envelope({{"success", true}, {"list", world.emoticons}});
   });

@@ -2,7 +2,8 @@
 // The sandbox's room extras: nudges ("api/shake/send", "api/shake/receive"), emoticons
 // ("api/emoticons/get", "send", "saveSlots"), poll answers ("api/vote/answer") and the accepting
 // of rewarded message stickers ("api/messageSticker/acceptReward", "result" false with nothing
-// pending). As strict as
+// pending), and the retro store ("api/retroStore/buyLootBox" refused without the crystals;
+// "api/retroStore/lootBoxContent"). As strict as
 // a server: a nudge to nobody or to oneself, or to a player still locked, is refused; slots may
 // hold only the player's unlocked emoticons; an answer names a configured poll.
 #include <cstdint>
@@ -33,6 +34,13 @@ struct RoomExtrasWorld {
   // Stickers rewarded and not yet accepted; an accept takes them all.
   std::vector<int> pendingStickerRewards;
   std::vector<std::vector<int>> acceptedStickerRewards;
+  // The retro store: the player's crystals, each box's price and prizes ("none": an answer with
+  // success and no prizes), and each box's content preview.
+  uint64_t crystals = 500;
+  std::map<std::string, uint64_t> lootBoxPrices{{"general_1", 100}, {"season_1", 300}, {"broken", 10}};
+  std::map<std::string, nlohmann::json> lootBoxPrizes{{"general_1", {{"bottles", {7}}}}, {"season_1", {{"messageStickers", {11}}}}};
+  std::map<std::string, nlohmann::json> lootBoxContents;
+  std::vector<std::string> boughtLootBoxes;
   // What the client sent, oldest first.
   std::vector<nlohmann::json> shakes, shakeAcks, emoticonsShown, slotsSaved, answers;
   std::vector<std::string> refusals;

@@ -13,6 +13,7 @@
 #include "sandbox/Damage.h"
 #include "sandbox/GiftRoutes.h"
 #include "sandbox/RoomExtrasRoutes.h"
+#include "sandbox/RoomMusicRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -151,6 +152,10 @@ int main(int argc, char** argv) {
   sandbox::RoomExtrasWorld extras;
   extras.ownUserId = player.userId;
   sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
+  // The music rooms' queues, pages and search.
+  sandbox::RoomMusicWorld music = sandbox::RoomMusicWorld::Default();
+  music.ownUserId = player.userId;
+  sandbox::InstallRoomMusicRoutes(sb, socket, music);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");
     return 1;

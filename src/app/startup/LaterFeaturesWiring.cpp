@@ -205,8 +205,8 @@ void WireLaterFeatures(Game& game) {
   game.emoticonsController->backendConnection = backend;
   game.emoticonsService->SetupDependencies(game.emoticonsController.get());
   game.voteService->SetupDependencies(game.mobilePayments.get(), player, backend);
-  game.roomMusicController->backendConnection = backend;
-  game.roomMusicService->roomMusicController = game.roomMusicController.get();
+  game.roomMusicController->SetupDependencies(backend);
+  game.roomMusicService->SetupDependencies(game.roomMusicController.get());
   game.winStreakService->SetupDependencies(player, modules, backend);
   game.profileGiftsService->backendConnection = backend;
   game.voiceRecordService->SetupDependencies(game.messagesController.get(), notices,

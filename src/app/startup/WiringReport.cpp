@@ -384,8 +384,8 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(winStreakService, playerStats());
   VORL_HANDED(winStreakService, modulesController());
   VORL_HANDED(winStreakService, backendConnection());
-  VORL_HANDED(roomMusicController, backendConnection);
-  VORL_HANDED(roomMusicService, roomMusicController);
+  VORL_HANDED(roomMusicController, backendConnection());
+  VORL_HANDED(roomMusicService, roomMusicController());
   VORL_HANDED(updateProfileService, updateProfileController);
   VORL_HANDED(datingAppService, PlayerStats());
   VORL_HANDED(profileGiftsService, backendConnection);

@@ -59,6 +59,16 @@ Item {
                         color: Theme.gold
                         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
                     }
+                    Item {
+                        objectName: "_tabsView"
+                        property var components: ["EmoticonsTabsView"]
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+                        width: tabs.width; height: 10
+                        Row { id: tabs; objectName: "_container"; spacing: 6; anchors.verticalCenter: parent.verticalCenter }
+                        property Component _tabTemplate: Component {
+                            Rectangle { property var components: ["Image", "EmoticonTabView"]; width: 10; height: 10; radius: 5; color: "#66ffffff" }
+                        }
+                    }
                     ListView {
                         objectName: "_emoticonEditorOsa"
                         property var components: ["EmoticonsOsaListAdapter"]
@@ -80,6 +90,18 @@ Item {
                     }
                 }
             }
+        }
+        Rectangle {
+            objectName: "_saveButton"
+            property var components: ["Button", "EmoticonSaveButton"]
+            signal clicked()
+            anchors { right: parent.right; top: parent.top; margins: 20 }
+            width: 96; height: 40; radius: 20
+            color: "transparent"
+            Rectangle { objectName: "_activeImage"; anchors.fill: parent; radius: parent.radius; color: Theme.positive }
+            Rectangle { objectName: "_inactiveImage"; anchors.fill: parent; radius: parent.radius; color: Theme.textOnLightDim; visible: false }
+            Text { anchors.centerIn: parent; text: "Save"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         Text {
             anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }

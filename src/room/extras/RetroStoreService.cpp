@@ -1,0 +1,149 @@
+#include "room/extras/RetroStoreService.h"
+
+#include "analytics/Logg.h"
+#include "core/reactive/FunctionalTask.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/config/GameConfig.h"
+#include "data/config/OffersConfigRecords.h"
+#include "dialogs/shop/LootBoxPreviewDialog.h"
+#include "dialogs/shop/RetroStoreReceiveRewardDialog.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/ReportsStoreTrackRecords.h"
+#include "room/extras/RetroStoreController.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl {
+
+using Merovint::Utils::ProgressStatePtr;
+
+namespace {
+
+UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+
+using FailureHandler = std::function<void(const std::string&)>;
+
+// Runs `routine` as a task and hands its end to exactly one of the two callbacks, whatever the
+// failure's code.
+void RunTask(std::function<engine::Routine(ProgressStatePtr)> routine, std::function<void()> onCompleted, FailureHandler onError) {
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(std::move(routine));
+  auto failed = std::make_shared<FailureHandler>(std::move(onError));
+  task->Start(
+      [done = std::move(onCompleted)] {
+        if (done) done();
+      },
+      [failed](const std::string& error) {
+        if (*failed) (*failed)(error);
+      },
+      [failed](int32_t, const std::string& error) {
+        if (*failed) (*failed)(error);
+      });
+}
+
+}  // namespace
+
+RetroStoreService::RetroStoreService() = default;
+RetroStoreService::~RetroStoreService() = default;
+
+void RetroStoreService::SetupDependencies(PlayerStats* playerStats, Config::ModulesController* modulesController,
+                                          Network::BackendConnection* backendConnection) {
+  _playerStats = playerStats;
+  _modulesController = modulesController;
+  _backendConnection = backendConnection;
+  _retroStoreController = std::make_unique<RetroStoreController>(backendConnection);
+}
+
+bool RetroStoreService::isEnabled() const {
+  return GameConfig::ModuleEnabled<Config::RetroStoreConfig>() && config() != nullptr;
+}
+
+std::shared_ptr<Config::RetroStoreConfig> RetroStoreService::config() const {
+  return GameConfig::ModuleConfig<Config::RetroStoreConfig>();
+}
+
+const std::vector<Config::RetroStoreLootBox>* RetroStoreService::lootBoxes() const {
+  auto record = config();
+  return record ? &record->lootBoxes : nullptr;
+}
+
+const std::vector<Config::RetroStoreLootBox>* RetroStoreService::seasonLootBoxes() const {
+  auto record = config();
+  return record ? &record->seasonLootBoxes : nullptr;
+}
+
+std::string RetroStoreService::seasonTitle() const {
+  auto record = config();
+  return record ? record->seasonTitle : std::string();
+}
+
+int RetroStoreService::GetLeftTimer() const {
+  if (!isEnabled()) return 0;
+  return Network::ServerTime::GetDurationByEndTime(config()->finishTimestamp);
+}
+
+uint64_t RetroStoreService::GetFinishTime() const {
+  return Utils::DateUtils::TimeNowUnixTimestamp() + static_cast<uint64_t>(GetLeftTimer());
+}
+
+void RetroStoreService::BuyLootBox(const Config::RetroStoreLootBox& lootBox, std::function<void()> onCompleted,
+                                   FailureHandler onError) {
+  RetroStoreController* controller = _retroStoreController.get();
+  if (!controller) {
+    if (onError) onError("No backend connection");
+    return;
+  }
+  RunTask(
+      [controller, box = lootBox, player = _playerStats](ProgressStatePtr state) -> engine::Routine {
+        return [](ProgressStatePtr s, RetroStoreController* c, Config::RetroStoreLootBox b, PlayerStats* p) -> engine::Routine {
+          auto answer = std::make_shared<std::shared_ptr<Network::RetroStoreBuyLootBoxResponse>>();
+          co_await c->BuyLootBox(s, b.id, answer);
+          if (s->isFailed()) co_return;
+          if (!*answer || !(*answer)->prizes) {
+            // The server took the crystals and named no prizes: the caller hears of it as a
+            // failure, so its buttons come back, rather than waiting for an end that never comes.
+            Logg::LogError("[RetroStoreService] BuyLootBox Prizes is null");
+            s->OnFailed(kNoPrizesError);
+            co_return;
+          }
+          if (auto* ui = Facade())
+            ui->ShowDialogImmediately<FeatureDialogs::RetroStoreReceiveRewardDialog>(
+                std::any(FeatureDialogs::RetroStoreReceiveRewardDialogParameters{b, *(*answer)->prizes, p}), false, true);
+        }(std::move(state), controller, box, player);
+      },
+      std::move(onCompleted), std::move(onError));
+}
+
+void RetroStoreService::GetLootBoxContent(const Config::RetroStoreLootBox& lootBox, std::function<void()> onCompleted,
+                                          FailureHandler onError) {
+  RetroStoreController* controller = _retroStoreController.get();
+  if (!controller) {
+    if (onError) onError("No backend connection");
+    return;
+  }
+  RunTask(
+      [controller, box = lootBox](ProgressStatePtr state) -> engine::Routine {
+        return [](ProgressStatePtr s, RetroStoreController* c, Config::RetroStoreLootBox b) -> engine::Routine {
+          auto answer = std::make_shared<std::shared_ptr<Network::RetroStoreGetLootBoxContentResponse>>();
+          co_await c->GetLootBoxContent(s, b.id, answer);
+          if (s->isFailed()) co_return;
+          if (!*answer || (*answer)->goods.empty()) {
+            Logg::LogError("[RetroStoreService] ShowLootBoxContentPreviewDialog response is null or empty");
+            co_return;
+          }
+          FeatureDialogs::LootBoxPreviewDialogParameters parameters;
+          for (const auto& good : (*answer)->goods) {
+            auto entry = std::make_shared<Widgets::LootBoxPreviewData>();
+            if (good.item) entry->good = *good.item;
+            entry->isSelectable = good.received;
+            parameters.lootBoxPreviewDataList.push_back(std::move(entry));
+          }
+          parameters.title = b.name;
+          parameters.description = b.description;
+          parameters.lootBoxId = b.id;
+          if (auto* ui = Facade())
+            ui->ShowDialogImmediately<FeatureDialogs::LootBoxPreviewDialog>(std::any(std::move(parameters)), false, false);
+        }(std::move(state), controller, box);
+      },
+      std::move(onCompleted), std::move(onError));
+}
+
+}  // namespace Vorl

@@ -1,0 +1,128 @@
+#pragma once
+// The parts of the retro store screen: a loot box with its picture, price and buy and hint
+// controls; the general and the season rows of boxes; the drop-chance popup; the crystal balance.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/OffersConfigRecords.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+class TimerEx;
+}
+
+namespace Vorl {
+
+class Profile;
+
+// Reports the box and the screen rectangle of the control that was pressed.
+using LootBoxAction = std::function<void(const Config::RetroStoreLootBox& lootBox, engine::Rect rect)>;
+
+class RetroStoreLootBoxView : public engine::Component {
+ public:
+  // Template parts: "_image", "_buyButton", "_priceText", "_hintButton" (its rectangle anchors
+  // the hints); "_titleText" in the season's boxes.
+  virtual void Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxAction onBuyPressed, LootBoxAction onHintPressed);
+  virtual void SetupPrice();
+  void SetBuyInteractable(bool interactable);
+  bool buyInteractable() const;
+  const Config::RetroStoreLootBox& lootBox() const { return _lootBox; }
+  engine::Button* buyButton() const { return _buyButton; }
+  engine::Button* hintButton() const { return _hintButton; }
+  engine::Rect hintAnchor() const;
+
+ protected:
+  void OnCreated() override;
+  void Bind();
+
+  RemoteRawImage* _image = nullptr;
+  engine::Button* _buyButton = nullptr;
+  engine::Text* _priceText = nullptr;
+  engine::Button* _hintButton = nullptr;
+  Config::RetroStoreLootBox _lootBox;
+  LootBoxAction _onBuyPressed;
+  LootBoxAction _onHintPressed;
+
+ private:
+  bool _bound = false;
+};
+
+class RetroStoreLootBoxTitleView : public RetroStoreLootBoxView {
+ public:
+  void Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxAction onBuyPressed, LootBoxAction onHintPressed) override;
+
+ private:
+  engine::Text* _titleText = nullptr;
+};
+
+// A fixed row of box slots: slot i shows box i when there is one, and is hidden otherwise.
+class RetroStoreGeneralWidget : public engine::Component {
+ public:
+  void Initialize(const std::vector<Config::RetroStoreLootBox>* lootBoxes, LootBoxAction onBuyPressed, LootBoxAction onHintPressed);
+  std::vector<RetroStoreLootBoxView*> slots() const;
+};
+
+class RetroStoreSeasonWidget : public RetroStoreGeneralWidget {
+ public:
+  // Template parts: "_seasonTitle" and "_timer" (a countdown).
+  void SetSeason(const std::string& title, uint64_t endTime);
+};
+
+// The drop chances of a general box, one row per group.
+class RetroStoreProbabilitiesHint : public Widgets::PopupWithArrow {
+ public:
+  // Template parts: "_title", "_description", "_container" and the row template "_rowTemplate"
+  // (with "_titleText" and "_valueText").
+  void Show(const Config::RetroStoreLootBox& lootBox, engine::Rect anchor);
+  size_t rows() const;
+  using PopupWithArrow::Show;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _title = nullptr;
+  engine::Text* _description = nullptr;
+  engine::SceneObject* _container = nullptr;
+};
+
+// The crystal balance, kept up to date while it is subscribed.
+class RetroStoreValuePanel : public engine::Component {
+ public:
+  // Template parts: "_icon", "_valueText", "_hintButton".
+  void Initialize(std::function<void(engine::Rect anchor)> onHintPressed);
+  void Unsubscribe();
+  void UpdateValue();
+  std::string shownValue() const;
+  engine::Button* hintButton() const { return _hintButton; }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  void Bind();
+  bool _bound = false;
+  RemoteRawImage* _icon = nullptr;
+  engine::Text* _valueText = nullptr;
+  engine::Button* _hintButton = nullptr;
+  std::function<void(engine::Rect)> _onHintPressed;
+  Profile* _profile = nullptr;
+  std::weak_ptr<const void> _profileLife;
+};
+
+}  // namespace Vorl
