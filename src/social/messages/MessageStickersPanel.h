@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
 #include "data/config/MessengerConfigRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
