@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "games/dating/DatingRoutesController.h"
 #include "room/extras/CollectionsWidget.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsController.h"
 #include "room/game/Player.h"

@@ -14,7 +14,7 @@
 namespace Vorl {
 
 namespace {
-constexpr int32_t kBuyGiftReason = 4;
+constexpr int32_t kNewbieBuyGiftReason = 4;
 bool ModuleOn() { return GameConfig::ModuleEnabled<Config::GiftsNewbieToPlayerConfig>(); }
 }  // namespace
 
@@ -73,7 +73,7 @@ void GiftsNewbieToPlayerController::SendRandomGift(const ProfileReadOnly* profil
   // A gift the configuration lacks is refused with nothing to top up.
   if (required <= held) return;
   if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
-    ui->ShowNotEnoughMoneyDialog(kBuyGiftReason,
+    ui->ShowNotEnoughMoneyDialog(kNewbieBuyGiftReason,
                                  static_cast<int64_t>(std::min<uint64_t>(required - held, std::numeric_limits<int64_t>::max())));
 }
 
