@@ -87,7 +87,12 @@ class SecretServiceTest : public vorltest::EngineTest {
     fs::remove(SecretStore::choiceFilePath());
     fs::remove(SecretStore::fallbackFilePath());
     SecretStore::ResetForTests();
+    // A keyring daemon started a moment ago creates and unlocks its keyring on first use, which
+    // on a machine busy with a whole test run can take longer than the app's 3 s: the choice and
+    // the first writes here must not count a slow start as a service that does not answer.
+    SecretStore::SetServiceTimeoutForTests(kPatientMs);
   }
+  static constexpr int kPatientMs = 20000;
   void TearDown() override {
     SecretStore::SetServiceTimeoutForTests(0);
     SecretStore::ResetForTests();
@@ -129,12 +134,13 @@ TEST_F(SecretServiceTest, AServiceThatStopsAnsweringIsUnavailableAndItsLateAnswe
   // The late answers land in jobs that still live, and end them.
   ::kill(_keyringPid, SIGCONT);
   EXPECT_TRUE(engine::Engine::StepUntil([] { return SecretStore::jobsInFlight() == 0; }, 600, engine::Engine::kFrameTime, 10));
-  SecretStore::SetServiceTimeoutForTests(0);
+  SecretStore::SetServiceTimeoutForTests(kPatientMs);
   EXPECT_TRUE(SecretStore::Get("mobileDeviceToken").hasValue()) << "answers again once the service does";
 
   ::kill(_keyringPid, SIGTERM);
   for (int i = 0; i < 100 && ::kill(_keyringPid, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   _keyringPid = 0;
+  SecretStore::SetServiceTimeoutForTests(0);
   EXPECT_EQ(SecretStore::Get("mobileDeviceToken").status, SecretRead::Status::Unavailable) << "a service gone away";
 }
 

@@ -114,6 +114,7 @@ void InstallGiftRoutes(Sandbox& server, GiftWorld& world, RoomTable& table) {
     }
     if (!Charge(table, price)) return refuse(path, "too few coins");
     world.accepted.push_back(body);
+    if (world.onAccepted) world.onAccepted();
     if (table.ownPlayerSeated()) {
       const uint64_t me = table.options().ownUserId;
       table.Push("room.newMultipleGifts",
@@ -141,6 +142,7 @@ void InstallGiftRoutes(Sandbox& server, GiftWorld& world, RoomTable& table) {
     const uint64_t price = Mul(level->second, count);
     if (!Charge(table, price)) return refuse(path, "too few coins");
     world.accepted.push_back(body);
+    if (world.onAccepted) world.onAccepted();
     return Answer::Envelope({{"success", true}}, Status(table));
   });
 }

@@ -6,6 +6,7 @@
 // status and nothing is taken. An accepted send takes the coins and pushes
 // "room.newMultipleGifts" (with its chat lines) to the table.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,8 @@ struct GiftWorld {
   std::vector<std::string> refusals;
   // While above 0, that many gift requests fail with a server error (nothing taken).
   int failNext = 0;
+  // Called once for each accepted gift request (a send or a collection), after the charge.
+  std::function<void()> onAccepted;
 
   static GiftWorld FromOptions(const nlohmann::ordered_json& snapshot);
 };

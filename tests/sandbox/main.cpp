@@ -176,6 +176,8 @@ int main(int argc, char** argv) {
     table->onVorl = [season, &socket, own = player.userId](uint64_t receiverId) {
       if (receiverId == own) season->PlayerGotVorl(socket);
     };
+  // A gift the player sends moves the tasks that count gifts sent.
+  gifts.onAccepted = [season, &socket] { season->PlayerSentGift(socket); };
   // The offers, sales, adverts and games of chance, with their running offers in the options.
   auto offers = std::make_shared<sandbox::OffersWorld>();
   {
