@@ -4,6 +4,7 @@
 
 #include "room/extras/GiftsController.h"
 #include "room/extras/ProfileGiftsService.h"
+#include "room/extras/ModerationController.h"
 #include "room/extras/ShakeService.h"
 #include "analytics/HangStatistics.h"
 #include "room/game/RoomState.h"
@@ -103,6 +104,7 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   // Gifts pooled by the last account are never sent in the next one's session.
   if (_game->giftsController) _game->giftsController->Clear();
   if (_game->shakeService) _game->shakeService->ResetLock();
+  if (_game->moderationController) _game->moderationController->ClearForLogout();
   if (_game->profileGiftsService) _game->profileGiftsService->Clear();
   // The last account's open conversation and the page it was loading end with it.
   if (_game->messagesController) _game->messagesController->ClearForLogout();

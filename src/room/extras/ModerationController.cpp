@@ -32,6 +32,16 @@ void ModerationController::Clear() {
   _listening = false;
 }
 
+void ModerationController::ClearForLogout() {
+  Clear();
+  for (size_t i = 0; i < _banRoutines.size(); ++i) {
+    CoroutinesHost::StopCoroutine(_banRoutines[i]);
+    if (_banTimesLeft[i] <= 0) continue;
+    _banTimesLeft[i] = 0;
+    onBanChanged.Invoke(static_cast<BanType>(i));
+  }
+}
+
 void ModerationController::Initialize() {
   Clear();
   ++initializeCount;

@@ -43,6 +43,8 @@ class ModerationController {
   void Initialize();
   // Stops listening; running countdowns go on.
   void Clear();
+  // At logout: the account's bans end with it (the next account's load may bring no times).
+  void ClearForLogout();
 
   bool isImageBanActive() const { return IsActive(BanType::image); }
   bool isMessageBanActive() const { return IsActive(BanType::message); }

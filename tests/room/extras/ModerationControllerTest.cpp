@@ -97,5 +97,22 @@ TEST_F(ModerationControllerTest, PushesSetOneBanEachAndADisabledModuleHearsNone)
   EXPECT_LE(moderation.TimeLeft(BanType::message), message);
 }
 
+TEST_F(ModerationControllerTest, TheBansOfAnAccountEndAtItsLogout) {
+  Load(true, 90, 600, 30);
+  changes.clear();
+  moderation.ClearForLogout();
+  EXPECT_FALSE(moderation.isImageBanActive());
+  EXPECT_FALSE(moderation.isMessageBanActive());
+  EXPECT_FALSE(moderation.isNameBanActive());
+  EXPECT_EQ(changes, (std::vector<BanType>{BanType::image, BanType::message, BanType::name})) << "each end is told";
+  // The next account's load names no times: nothing of the last account's bans comes back.
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({{"moderation", true, {"{}"}}});
+  moderation.Initialize();
+  Seconds(2);
+  EXPECT_FALSE(moderation.isMessageBanActive());
+  EXPECT_EQ(moderation.GetMessageBanTimeText(), "");
+}
+
 }  // namespace
 }  // namespace room_test
