@@ -19,7 +19,6 @@
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(BlackListScreen, "BlackListScreen", BlackListScreenView)
-VORL_GALLERY_SAMPLE(BlackListScreen, "default", [] { return std::any(std::string("gallery")); })
 
 using Widgets::BindPart;
 using Response = Network::BlackListGetProfilesResponse;
@@ -41,6 +40,8 @@ std::vector<ShortProfile> GalleryUsers() {
   return users;
 }
 }  // namespace
+
+VORL_GALLERY_SAMPLE(BlackListScreen, "default", [] { return std::any(BlackListUsers{GalleryUsers()}); })
 
 // ---- Row
 
@@ -70,28 +71,30 @@ void BlackListPlayerSlot::SetupData(const std::shared_ptr<Widgets::AScrollElemen
 // ---- Screen
 
 engine::Routine BlackListScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
-  if (auto* tag = std::any_cast<std::string>(&parameter); tag && *tag == "gallery") {
-    if (auto* view = _view()) view->Init(GalleryUsers());
-  } else {
-    std::weak_ptr<IScreenViewModel> self = weak_from_this();
-    auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResult<std::shared_ptr<Response>>>(
-        [self](std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Response>>> s) -> engine::Routine {
-          auto screen = std::static_pointer_cast<BlackListScreen>(self.lock());
-          if (!screen) return engine::Routine{};
-          return screen->GetBlackListProfiles(std::move(s));
-        });
-    task->onCompletedResult.Add([self](const std::shared_ptr<Response>& answer) {
-      auto screen = std::static_pointer_cast<BlackListScreen>(self.lock());
-      if (auto* view = screen ? screen->_view() : nullptr; view && answer) view->Init(answer->users);
-    });
-    task->onFailed.Add([self](const std::string& error) {
-      Logg::LogError("Get BlackList profile request is failed! " + error);
-      if (auto screen = std::static_pointer_cast<BlackListScreen>(self.lock())) screen->GoPreviousScreen();
-    });
-    if (auto* ui = BlackListUi()) ui->ShowLoadingSpinner(task);
-    else task->Start();
-  }
-  co_await UI::AScreenViewModel<BlackListScreenView>::OnShowing(std::move(state), std::move(parameter));
+  // Every show without a list of its own shows the server's, never the one of an earlier show.
+  _parameter = {};
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+  if (_parameter.users.empty()) LoadFromServer();
+}
+
+void BlackListScreen::LoadFromServer() {
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResult<std::shared_ptr<Response>>>(
+      [self](std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Response>>> s) -> engine::Routine {
+        auto screen = std::static_pointer_cast<BlackListScreen>(self.lock());
+        if (!screen) return engine::Routine{};
+        return screen->GetBlackListProfiles(std::move(s));
+      });
+  task->onCompletedResult.Add([self](const std::shared_ptr<Response>& answer) {
+    auto screen = std::static_pointer_cast<BlackListScreen>(self.lock());
+    if (auto* view = screen ? screen->_view() : nullptr; view && answer) view->Init(answer->users);
+  });
+  task->onFailed.Add([self](const std::string& error) {
+    Logg::LogError("Get BlackList profile request is failed! " + error);
+    if (auto screen = std::static_pointer_cast<BlackListScreen>(self.lock())) screen->GoPreviousScreen();
+  });
+  if (auto* ui = BlackListUi()) ui->ShowLoadingSpinner(task);
+  else task->Start();
 }
 
 engine::Routine BlackListScreen::GetBlackListProfiles(

@@ -50,8 +50,14 @@ class BlackListPlayerSlot : public Widgets::AScrollElementWidget {
   std::shared_ptr<BlackListPlayerData> _data;
 };
 
+// A list shown as it stands in place of the server's; a show without one (or with an empty one)
+// loads the server's list.
+struct BlackListUsers {
+  std::vector<ShortProfile> users;
+};
+
 class BlackListScreenView;
-class BlackListScreen : public UI::AScreenViewModel<BlackListScreenView> {
+class BlackListScreen : public UI::AScreenWith<BlackListUsers, BlackListScreenView> {
  public:
   VORL_UI_MODEL(BlackListScreen)
   bool canGoBack() const override { return true; }
@@ -60,11 +66,15 @@ class BlackListScreen : public UI::AScreenViewModel<BlackListScreenView> {
                                            std::shared_ptr<Network::BlackListGetProfilesResponse>>> state);
   void DeleteFromBlackList(uint64_t userId);
   void GoPreviousScreen();
+
+ private:
+  void LoadFromServer();
 };
 
 class BlackListScreenView : public UI::AScreenView<BlackListScreen> {
  public:
   void OnInitialized() override;
+  void Fill(const BlackListUsers& given) { Init(given.users); }
   void Init(const std::vector<ShortProfile>& users);
   void OnDeleteUserPressed(const ShortProfile& profile);
   const std::vector<ShortProfile>& users() const { return _users; }
