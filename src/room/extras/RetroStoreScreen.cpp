@@ -16,61 +16,56 @@
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(RetroStoreScreen, "RetroStoreScreen", RetroStoreScreenView)
-VORL_GALLERY_SAMPLE(RetroStoreScreen, "default", [] { return std::any(std::string("gallery")); })
 
 namespace {
 
 std::string RetroScreenText(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
 
 // What the gallery shows: three general boxes with their odds and two of the season.
-struct GallerySample {
-  std::vector<Config::RetroStoreLootBox> general, season;
-  GallerySample() {
-    const char* names[] = {"Bronze chest", "Silver chest", "Golden chest"};
-    for (int i = 0; i < 3; ++i) {
-      Config::RetroStoreLootBox box;
-      box.id = "general_" + std::to_string(i + 1);
-      box.name = names[i];
-      box.price = std::make_shared<ProductBasic>();
-      box.price->count = static_cast<uint64_t>(50 * (i + 1));
-      box.probabilities = {{"Frames", "60%"}, {"Bottles", "40%"}};
-      general.push_back(box);
-    }
-    for (int i = 0; i < 2; ++i) {
-      Config::RetroStoreLootBox box;
-      box.id = "season_" + std::to_string(i + 1);
-      box.name = i == 0 ? "Season box" : "<b>Rare</b> season box";
-      box.description = "Season goods";
-      box.price = std::make_shared<ProductBasic>();
-      box.price->count = 300;
-      season.push_back(box);
-    }
+RetroStoreBoxes GalleryBoxes() {
+  RetroStoreBoxes boxes;
+  boxes.seasonTitle = "Retro season";
+  const char* names[] = {"Bronze chest", "Silver chest", "Golden chest"};
+  for (int i = 0; i < 3; ++i) {
+    Config::RetroStoreLootBox box;
+    box.id = "general_" + std::to_string(i + 1);
+    box.name = names[i];
+    box.price = std::make_shared<ProductBasic>();
+    box.price->count = static_cast<uint64_t>(50 * (i + 1));
+    box.probabilities = {{"Frames", "60%"}, {"Bottles", "40%"}};
+    boxes.general.push_back(box);
   }
-};
+  for (int i = 0; i < 2; ++i) {
+    Config::RetroStoreLootBox box;
+    box.id = "season_" + std::to_string(i + 1);
+    box.name = i == 0 ? "Season box" : "<b>Rare</b> season box";
+    box.description = "Season goods";
+    box.price = std::make_shared<ProductBasic>();
+    box.price->count = 300;
+    boxes.season.push_back(box);
+  }
+  return boxes;
+}
 
 }  // namespace
+
+VORL_GALLERY_SAMPLE(RetroStoreScreen, "default", [] { return std::any(GalleryBoxes()); })
 
 // ---- Screen
 
 RetroStoreService* RetroStoreScreen::service() const { return _game ? _game->retroStoreService.get() : nullptr; }
 
 engine::Routine RetroStoreScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
-  if (RetroStoreScreenView* view = _view()) {
-    if (auto* tag = std::any_cast<std::string>(&parameter); tag && *tag == "gallery") {
-      static const GallerySample sample;
-      view->Initialize("Retro season", 0);
-      if (view->generalWidget()) view->generalWidget()->Initialize(&sample.general, nullptr, nullptr);
-      if (view->seasonWidget()) view->seasonWidget()->Initialize(&sample.season, nullptr, nullptr);
-    } else if (RetroStoreService* store = service()) {
-      view->Initialize(store->seasonTitle(), store->GetFinishTime());
-    }
-  }
-  co_await UI::AScreenViewModel<RetroStoreScreenView>::OnShowing(std::move(state), std::move(parameter));
+  // Every show without boxes of its own shows the store's, never those of an earlier show.
+  _parameter = {};
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+  if (RetroStoreScreenView* view = _view(); view && _parameter.empty())
+    if (RetroStoreService* store = service()) view->Initialize(store->seasonTitle(), store->GetFinishTime());
 }
 
 engine::Routine RetroStoreScreen::OnHiding(UI::ProgressStatePtr state) {
   if (RetroStoreScreenView* view = _view()) view->UnsubscribeValue();
-  co_await UI::AScreenViewModel<RetroStoreScreenView>::OnHiding(std::move(state));
+  co_await AScreenWith::OnHiding(std::move(state));
 }
 
 void RetroStoreScreen::GoPreviousScreen() {
@@ -95,6 +90,14 @@ void RetroStoreScreenView::Initialize(const std::string& seasonTitle, uint64_t e
   _valuePanel->Initialize([self](engine::Rect anchor) {
     if (auto* view = self.get()) view->OnValueHintPressed(anchor);
   });
+}
+
+void RetroStoreScreenView::Fill(const RetroStoreBoxes& boxes) {
+  if (boxes.empty()) return;
+  _givenBoxes = boxes;
+  Initialize(_givenBoxes.seasonTitle, 0);
+  _generalWidget->Initialize(&_givenBoxes.general, nullptr, nullptr);
+  _seasonWidget->Initialize(&_givenBoxes.season, nullptr, nullptr);
 }
 
 void RetroStoreScreenView::UnsubscribeValue() { _valuePanel->Unsubscribe(); }

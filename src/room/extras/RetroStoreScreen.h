@@ -5,7 +5,9 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "data/config/OffersConfigRecords.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/Framework.h"
 
@@ -15,17 +17,22 @@ class PopupWithText;
 
 namespace Vorl {
 
-namespace Config {
-struct RetroStoreLootBox;
-}
 class RetroStoreService;
 class RetroStoreGeneralWidget;
 class RetroStoreSeasonWidget;
 class RetroStoreProbabilitiesHint;
 class RetroStoreValuePanel;
 
+// Boxes shown as they stand in place of the store's, with no buy or hint actions; a show without
+// them (or with none in either row) shows the store's.
+struct RetroStoreBoxes {
+  std::string seasonTitle;
+  std::vector<Config::RetroStoreLootBox> general, season;
+  bool empty() const { return general.empty() && season.empty(); }
+};
+
 class RetroStoreScreenView;
-class RetroStoreScreen : public UI::AScreenViewModel<RetroStoreScreenView> {
+class RetroStoreScreen : public UI::AScreenWith<RetroStoreBoxes, RetroStoreScreenView> {
  public:
   VORL_UI_MODEL(RetroStoreScreen)
   bool canGoBack() const override { return true; }
@@ -38,6 +45,8 @@ class RetroStoreScreen : public UI::AScreenViewModel<RetroStoreScreenView> {
 class RetroStoreScreenView : public UI::AScreenView<RetroStoreScreen> {
  public:
   void Initialize(const std::string& seasonTitle, uint64_t endTime);
+  // Shows the given boxes; the view keeps them while its rows show them.
+  void Fill(const RetroStoreBoxes& boxes);
   void UnsubscribeValue();
   // Every buy button of both rows takes presses again.
   void UnlockBuyButtons();
@@ -55,6 +64,7 @@ class RetroStoreScreenView : public UI::AScreenView<RetroStoreScreen> {
 
  private:
   void ShowBubble(engine::Rect at, const std::string& text);
+  RetroStoreBoxes _givenBoxes;
   VORL_PART(RetroStoreValuePanel, _valuePanel);
   VORL_PART(RetroStoreGeneralWidget, _generalWidget);
   VORL_PART(RetroStoreSeasonWidget, _seasonWidget);
