@@ -218,22 +218,17 @@ void GuestsScreenView::OnGuestElementClicked(const Guest& guest) {
 
 // ---- Another player's visitors
 
-engine::Routine PeekGuestsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
-  if (auto* params = std::any_cast<ShowParameters>(&parameter); params && params->user) {
-    _user = params->user;
-    if (auto* view = _view()) view->Initialize(_user->firstName);
-    Statistic::Send("screen_show", "peek_guests_screen", "", std::to_string(_user->userId));
-  }
-  co_await UI::AScreenViewModel<PeekGuestsScreenView>::OnShowing(std::move(state), std::move(parameter));
+void PeekGuestsScreen::OnParameter(const PeekGuestsParameters& given) {
+  Statistic::Send("screen_show", "peek_guests_screen", "", std::to_string(given.user->userId));
 }
 
 engine::Routine PeekGuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
-  if (!_user) {
+  if (!user()) {
     state->Complete();
     co_return;
   }
   Network::GuestsPeekRequest request;
-  request.userId = _user->userId;
+  request.userId = user()->userId;
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
   // Named before the await: see LoadGuests.
   const auto pick = [](const Network::GuestsPeekResponse& r) { return r.list; };

@@ -105,28 +105,32 @@ class GuestsScreenView : public GuestsListView {
   void OnGuestElementClicked(const Guest& guest) override;
 };
 
+// Whose visitors to show; a show without a player keeps the one shown last.
+struct PeekGuestsParameters {
+  std::shared_ptr<const ShortProfile> user;
+};
+
 class PeekGuestsScreenView;
-class PeekGuestsScreen : public UI::AScreenViewModel<PeekGuestsScreenView> {
+class PeekGuestsScreen : public UI::AScreenWith<PeekGuestsParameters, PeekGuestsScreenView> {
  public:
   VORL_UI_MODEL(PeekGuestsScreen)
-  struct ShowParameters {
-    std::shared_ptr<const ShortProfile> user;
-  };
+  using ShowParameters = PeekGuestsParameters;
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
-  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
   void Back();
   void ShowTargetProfile(const Guest& guest);
-  const std::shared_ptr<const ShortProfile>& user() const { return _user; }
+  const std::shared_ptr<const ShortProfile>& user() const { return _parameter.user; }
 
- private:
-  std::shared_ptr<const ShortProfile> _user;
+ protected:
+  bool Accepts(const PeekGuestsParameters& given) const override { return given.user != nullptr; }
+  void OnParameter(const PeekGuestsParameters& given) override;
 };
 
 class PeekGuestsScreenView : public GuestsListView {
  public:
   PeekGuestsScreenView() { clearOnHide = true; }
+  void Fill(const PeekGuestsParameters& given) { Initialize(given.user->firstName); }
   void Initialize(const std::string& firstName);
 
  protected:
