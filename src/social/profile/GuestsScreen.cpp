@@ -86,7 +86,7 @@ engine::Routine LoadGuests(Network::BackendConnection* backend, UI::ProgressStat
 }
 }  // namespace
 
-VORL_GALLERY_SAMPLE(GuestsScreen, "default", [] { return std::any(std::string("gallery")); })
+VORL_GALLERY_SAMPLE(GuestsScreen, "default", [] { return std::any(GuestsList{GallerySampleGuests()}); })
 VORL_GALLERY_SAMPLE(PeekGuestsScreen, "default", [] {
   auto user = std::make_shared<ShortProfile>();
   user->userId = 9400;
@@ -177,10 +177,7 @@ void GuestsListView::Clear() {
 
 engine::Routine GuestsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   if (auto* view = _view()) view->HideGuestsStub();
-  // The gallery shows a list without asking a server.
-  if (auto* tag = std::any_cast<std::string>(&parameter); tag && *tag == "gallery")
-    if (auto* view = _view()) view->SetGuestsList(GallerySampleGuests());
-  co_await UI::AScreenViewModel<GuestsScreenView>::OnShowing(std::move(state), std::move(parameter));
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
 }
 
 engine::Routine GuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {

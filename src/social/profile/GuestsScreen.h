@@ -83,8 +83,14 @@ class GuestsListView : public UI::SpinnerLoadingScreen<UI::IScreenViewModel> {
   uint64_t _clickToken = 0;
 };
 
+// Visitors shown as they stand until the server's list arrives (the own visitors screen asks the
+// server at every showing).
+struct GuestsList {
+  std::vector<Guest> guests;
+};
+
 class GuestsScreenView;
-class GuestsScreen : public UI::AScreenViewModel<GuestsScreenView> {
+class GuestsScreen : public UI::AScreenWith<GuestsList, GuestsScreenView> {
  public:
   VORL_UI_MODEL(GuestsScreen)
   bool destroyingOnHide() const override { return false; }
@@ -100,6 +106,9 @@ class GuestsScreen : public UI::AScreenViewModel<GuestsScreenView> {
 };
 
 class GuestsScreenView : public GuestsListView {
+ public:
+  void Fill(const GuestsList& given) { SetGuestsList(given.guests); }
+
  protected:
   void OnBackButtonPressed() override;
   void OnGuestElementClicked(const Guest& guest) override;
