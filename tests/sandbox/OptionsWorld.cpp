@@ -519,8 +519,11 @@ std::vector<std::string> Split(const std::string& text, char by) {
   return parts;
 }
 
-void Install(Sandbox& server, std::shared_ptr<OptionsState> state) {
-  server.SetHandler("pre_login/get", [](const ReceivedRequest&) { return Answer::Envelope(MakePreloginData()); });
+// `withPrelogin`: also the plain pre-login answer. A replaced snapshot keeps the pre-login route
+// that was installed before it (the run command's world signs the device account in there).
+void Install(Sandbox& server, std::shared_ptr<OptionsState> state, bool withPrelogin) {
+  if (withPrelogin)
+    server.SetHandler("pre_login/get", [](const ReceivedRequest&) { return Answer::Envelope(MakePreloginData()); });
   server.SetHandler("api/SmartOptions/get", [state](const ReceivedRequest& request) {
     std::lock_guard lock(state->mutex);
     const Json& full = state->Get();
@@ -562,13 +565,13 @@ void Install(Sandbox& server, std::shared_ptr<OptionsState> state) {
 void InstallOptionsRoutes(Sandbox& server, OptionsWorldSpec spec) {
   auto state = std::make_shared<OptionsState>();
   state->spec = spec;
-  Install(server, std::move(state));
+  Install(server, std::move(state), true);
 }
 
 void SetOptionsSnapshot(Sandbox& server, Json snapshot) {
   auto state = std::make_shared<OptionsState>();
   state->snapshot = std::make_unique<Json>(std::move(snapshot));
-  Install(server, std::move(state));
+  Install(server, std::move(state), false);
 }
 
 }  // namespace sandbox

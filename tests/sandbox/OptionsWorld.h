@@ -55,6 +55,7 @@ std::string OptionsGroupTag(const nlohmann::ordered_json& snapshot, int group);
 
 // Installs the three routes with a world of its own; a test may replace the snapshot.
 void InstallOptionsRoutes(Sandbox& server, OptionsWorldSpec spec = {});
+// Replaces the snapshot's routes; the pre-login answer stays the one installed before.
 void SetOptionsSnapshot(Sandbox& server, nlohmann::ordered_json snapshot);
 
 }  // namespace sandbox

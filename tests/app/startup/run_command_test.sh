@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The README's run command on a device that has never run the app: the sandbox's world signs the
+# device account in under the loading screen and the client reaches the lobby, offscreen.
+#   run_command_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+data=$(mktemp -d)
+log="$data/run.log"
+trap 'rm -rf "$data"' EXIT
+status=0
+# Under the sanitizers leaks are not counted (Qt and the font and GL libraries keep memory to exit).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:new_delete_type_mismatch=0}
+env -u DISPLAY -u WAYLAND_DISPLAY VORL_DATA_DIR="$data/device" VORL_BUILD_DIR="$build" \
+  timeout 280 "$root/dev" run --frames 1200 > "$log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "the run command exited with $status"
+  tail -30 "$log"
+  exit 1
+fi
+if ! grep -q "Game initialized!" "$log"; then
+  echo "the run command did not reach the lobby"
+  grep -E '\[(warning|error)\]|Gone to|showing' "$log" | head -30
+  exit 1
+fi
+echo "the run command reached the lobby"
