@@ -18,7 +18,6 @@
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(ContactsScreen, "ContactsScreen", ContactsScreenView)
-VORL_GALLERY_SAMPLE(ContactsScreen, "default", [] { return std::any(std::string("gallery")); })
 
 using Widgets::BindPart;
 
@@ -61,6 +60,8 @@ std::vector<std::string> ContactsLetters(const std::string& text) {
   return out;
 }
 }  // namespace
+
+VORL_GALLERY_SAMPLE(ContactsScreen, "default", [] { return std::any(ContactsList{GalleryContacts()}); })
 
 // ---- Card
 
@@ -150,16 +151,16 @@ engine::Routine ContactsScreen::OnShowing(UI::ProgressStatePtr state, std::any p
     view->HideContactsStub();
   }
   _data.clear();
-  auto* tag = std::any_cast<std::string>(&parameter);
-  _gallery = tag && *tag == "gallery";
-  co_await UI::AScreenViewModel<ContactsScreenView>::OnShowing(std::move(state), std::move(parameter));
+  // Every show without contacts of its own shows the player's, never those of an earlier show.
+  _parameter = {};
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
 }
 
 engine::Routine ContactsScreen::OnPostShowing(UI::ProgressStatePtr state) {
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
   std::vector<ShortProfile> contacts;
-  if (_gallery) {
-    contacts = GalleryContacts();
+  if (!_parameter.contacts.empty()) {
+    contacts = _parameter.contacts;
   } else if (PlayerStats* stats = _game ? _game->playerStats : nullptr) {
     // A failed request leaves the store's last list, which the screen then shows.
     co_await stats->contacts().Load(state->SeparateSubProgress(1.0f));

@@ -73,7 +73,13 @@ class ContactsLineWidget : public Widgets::AScrollElementWidget {
 };
 
 class ContactsScreenView;
-class ContactsScreen : public UI::AScreenViewModel<ContactsScreenView> {
+// Contacts shown as they stand in place of the player's; a show without them (or with none)
+// loads the player's.
+struct ContactsList {
+  std::vector<ShortProfile> contacts;
+};
+
+class ContactsScreen : public UI::AScreenWith<ContactsList, ContactsScreenView> {
  public:
   VORL_UI_MODEL(ContactsScreen)
   bool destroyingOnHide() const override { return false; }
@@ -88,7 +94,6 @@ class ContactsScreen : public UI::AScreenViewModel<ContactsScreenView> {
 
  private:
   std::vector<std::shared_ptr<Widgets::AScrollElementData>> _data;
-  bool _gallery = false;
 };
 
 class ContactsScreenView : public UI::SpinnerLoadingScreen<ContactsScreen> {
