@@ -100,22 +100,26 @@ bool VorlPassScreen::advertsAvailable() const {
   return ads && ads->IsAdPointActive(kAdPoint) && ads->IsRewardedLoaded();
 }
 
+void VorlPassScreen::OnParameter(const VorlPassShowParameter& given) {
+  if (const auto* place = std::get_if<std::string>(&given)) Statistic::Send("vorl_pass_screen_click", "", *place);
+}
+
 engine::Routine VorlPassScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   Unsubscribe();
-  if (const auto* place = std::any_cast<std::string>(&parameter)) Statistic::Send("vorl_pass_screen_click", "", *place);
-  if (const auto* preview = std::any_cast<Preview>(&parameter)) _previewLevels = preview->levels;
+  _parameter = VorlPassShowParameter{};
+  co_await AScreenWith::OnShowing(state, std::move(parameter));
   if (!GameConfig::ModuleEnabled<Config::VorlPassConfig>()) {
     GoPreviousScreen();
-    co_await UI::AScreenViewModelWithStat<VorlPassScreenView>::OnShowing(std::move(state), std::move(parameter));
     co_return;
   }
-  if (VorlPassController* c = controller()) {
+  VorlPassController* c = preview() ? nullptr : controller();
+  if (c) {
     if (!c->isVorlPassCached) co_await c->LoadLevels(state);
     co_await c->UpdateModule(state);
   }
   Initialization();
   std::weak_ptr<char> life = _life;
-  if (VorlPassController* c = controller()) {
+  if (c) {
     const uint64_t activate = c->onActivateVorlPass.Add([this, life] {
       if (!life.expired()) OnActivateVorlPass();
     });
@@ -136,13 +140,12 @@ engine::Routine VorlPassScreen::OnShowing(UI::ProgressStatePtr state, std::any p
       c->onLevelChange.RemoveRegistration(level);
     });
   }
-  co_await UI::AScreenViewModelWithStat<VorlPassScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 
 engine::Routine VorlPassScreen::OnHiding(UI::ProgressStatePtr state) {
   Unsubscribe();
   Merovint::Utils::CoroutinesHost::StopCoroutine(_initializeCoroutine);
-  co_await UI::AScreenViewModelWithStat<VorlPassScreenView>::OnHiding(std::move(state));
+  co_await AScreenWith::OnHiding(std::move(state));
 }
 
 void VorlPassScreen::Unsubscribe() {
@@ -151,7 +154,9 @@ void VorlPassScreen::Unsubscribe() {
 }
 
 void VorlPassScreen::Initialization() {
-  const std::vector<Config::VorlPassLevel>& levels = controller() ? controller()->levels() : _previewLevels;
+  static const std::vector<Config::VorlPassLevel> kNone;
+  const VorlPassController* c = controller();
+  const std::vector<Config::VorlPassLevel>& levels = preview() ? preview()->levels : c ? c->levels() : kNone;
   _levelsLineData.clear();
   const bool ads = advertsAvailable();
   for (const auto& level : levels) {
@@ -191,7 +196,7 @@ void VorlPassScreen::Reload() {
 
 engine::Routine VorlPassScreen::LoadDataAndInitialize(UI::ProgressStatePtr state) {
   std::weak_ptr<char> life = _life;
-  if (VorlPassController* c = controller()) {
+  if (VorlPassController* c = preview() ? nullptr : controller()) {
     if (!c->isVorlPassCached) co_await c->LoadLevels(state);
     if (life.expired()) co_return;
     co_await c->UpdateModule(state);
@@ -287,8 +292,11 @@ void VorlPassScreen::OnAdsButtonPressed(const std::string& place) {
 }
 
 int32_t VorlPassScreen::GetFirstPrizeIdx() const {
-  if (VorlPassController* c = controller()) return c->GetFirstNotPickedUpPrizeLevel();
-  for (const auto& level : _previewLevels)
+  if (!preview()) {
+    const VorlPassController* c = controller();
+    return c ? c->GetFirstNotPickedUpPrizeLevel() : -1;
+  }
+  for (const auto& level : preview()->levels)
     if ((level.freeReward && level.freeReward->status == VorlPassRewardStatus::available) ||
         (level.premiumReward && level.premiumReward->status == VorlPassRewardStatus::available))
       return level.levelId;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "progress/pass/VorlPassLevelViews.h"
@@ -35,13 +36,20 @@ class VorlPassOsaListAdapter : public Widgets::VerticalScrollerOsaAdapter {
   void SmoothScrollToLevel(int index, float seconds) { SmoothScrollToItem(index, seconds, 0.35f, 0); }
 };
 
-class VorlPassScreen : public UI::AScreenViewModelWithStat<VorlPassScreenView> {
+// Levels shown as they stand in place of the season's; the controller is not asked for them.
+struct VorlPassPreview {
+  std::vector<Config::VorlPassLevel> levels;
+};
+
+// A show names the place the player came from (a text), or hands levels to show. A show with
+// neither shows the season, never the levels of an earlier show.
+using VorlPassShowParameter = std::variant<std::string, VorlPassPreview>;
+
+class VorlPassScreen
+    : public UI::AScreenWith<VorlPassShowParameter, VorlPassScreenView, UI::AScreenViewModelWithStat<VorlPassScreenView>> {
  public:
   VORL_UI_MODEL(VorlPassScreen)
-  // Levels to show where no controller loads them (the gallery's sample).
-  struct Preview {
-    std::vector<Config::VorlPassLevel> levels;
-  };
+  using Preview = VorlPassPreview;
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -62,6 +70,11 @@ class VorlPassScreen : public UI::AScreenViewModelWithStat<VorlPassScreenView> {
   // The last tooltip and prize the player was shown (what the view says).
   const std::string& lastTooltip() const { return _lastTooltip; }
   bool advertsAvailable() const;
+  // The levels handed by the latest show, or null when it shows the season's.
+  const VorlPassPreview* preview() const { return std::get_if<VorlPassPreview>(&_parameter); }
+
+ protected:
+  void OnParameter(const VorlPassShowParameter& given) override;
 
  private:
   VorlPassController* controller() const;
@@ -76,7 +89,6 @@ class VorlPassScreen : public UI::AScreenViewModelWithStat<VorlPassScreenView> {
   void Reload();
 
   std::vector<std::shared_ptr<VorlPassLevelLineData>> _levelsLineData;
-  std::vector<Config::VorlPassLevel> _previewLevels;
   std::vector<std::function<void()>> _unsubscribe;
   engine::RoutineHandle _initializeCoroutine;
   double _lastInterstitialShowTime = 0;
