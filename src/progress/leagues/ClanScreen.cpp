@@ -240,11 +240,10 @@ engine::Routine ClanScreen::OnShowing(UI::ProgressStatePtr state, std::any param
       }
     };
   }
-  int32_t clanId = OwnClanId();
-  if (auto* given = std::any_cast<int32_t>(&parameter)) clanId = *given;
-  else if (auto* given64 = std::any_cast<int>(&parameter)) clanId = *given64;
-  InitClanData(clanId);
-  co_await UI::AScreenViewModelWithStat<ClanScreenView>::OnShowing(std::move(state), std::move(parameter));
+  // A show without a clan id shows the player's own clan, never the one of an earlier show.
+  _parameter = 0;
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+  InitClanData(_parameter != 0 ? _parameter : OwnClanId());
 }
 
 engine::Routine ClanScreen::OnHiding(UI::ProgressStatePtr state) {

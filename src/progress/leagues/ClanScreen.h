@@ -109,7 +109,8 @@ class ClanChatView : public engine::Component {
   std::function<void(const std::string&)> _onMessageSendClicked;
 };
 
-class ClanScreen : public UI::AScreenViewModelWithStat<ClanScreenView> {
+// Shown with a clan id (a boxed 32-bit integer); a show without one shows the player's own clan.
+class ClanScreen : public UI::AScreenWith<int32_t, ClanScreenView, UI::AScreenViewModelWithStat<ClanScreenView>> {
  public:
   VORL_UI_MODEL(ClanScreen)
   bool canGoBack() const override { return true; }

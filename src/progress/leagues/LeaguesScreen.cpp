@@ -49,17 +49,12 @@ const LeagueUser* FindUser(const std::vector<LeagueSubgroup>& groups, uint64_t u
 
 engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   Unsubscribe();
-  _leagueIdAutoScroll = 0;
-  int page = 0;
-  if (auto* p = std::any_cast<ShowParameters>(&parameter)) {
-    _leagueIdAutoScroll = p->leagueIdAutoScroll;
-    page = p->leagueScreenPage;
-  } else if (auto* lobby = std::any_cast<UI::LeaguesScreenParameters>(&parameter)) {
-    page = lobby->leagueScreenPage;
-  }
+  // Every show without parameters opens the league page, whatever an earlier show asked for.
+  _parameter = ShowParameters{};
+  co_await AScreenWith::OnShowing(state, std::move(parameter));
   if (auto* view = _view()) {
     if (const GameConfig* config = TheConfig()) view->SetHelpUrlTemplate(config->leagueHelpRulesTemplate);
-    view->SetPage(page);
+    view->SetPage(std::visit([](const auto& given) { return static_cast<int>(given.leagueScreenPage); }, _parameter));
   }
   InitializeViewFromCache();
   if (_game && _game->playerStats) {
@@ -72,7 +67,6 @@ engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
       if (auto* s = stats.get()) s->league().onStatusChanged.RemoveRegistration(token);
     });
   }
-  co_await UI::AScreenViewModelWithStat<LeaguesScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 
 engine::Routine LeaguesScreen::OnPostShowing(UI::ProgressStatePtr state) {
@@ -108,7 +102,7 @@ void LeaguesScreen::InitializeViewFromCache() {
     _cachedModel->UpdateData(FindUser(cached->leagueGroups, stats->profile().userId));
     model = _cachedModel.get();
   }
-  view->Initialize(&cached->leagueGroups, _leagueIdAutoScroll, model, cached->leagueBenefits, cached->hallOfFameTop,
+  view->Initialize(&cached->leagueGroups, leagueIdAutoScroll(), model, cached->leagueBenefits, cached->hallOfFameTop,
                    cached->passPointsReward);
 }
 

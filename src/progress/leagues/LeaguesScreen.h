@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/leagues/LeaguePlacesGroup.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "ui/framework/Framework.h"
+#include "ui/lobby/LobbyScreen.h"
 
 namespace engine {
 class Button;
@@ -37,15 +39,22 @@ class HallOfFamePanel;
 // The first player of the group (levels and players in order) with that user id, or none.
 const LeagueUser* FindUser(const std::vector<LeagueSubgroup>& groups, uint64_t userId);
 
-class LeaguesScreen : public UI::AScreenViewModelWithStat<LeaguesScreenView> {
+struct LeaguesScreenShowParameters {
+  // 0: none; a league whose cup the strip shows first.
+  uint32_t leagueIdAutoScroll = 0;
+  // 0 the league page, 1 the hall of fame.
+  int32_t leagueScreenPage = 0;
+};
+
+// The screen takes its own parameters or the lobby's (a page only); a show without either opens
+// the league page with no cup scrolled to.
+using LeaguesScreenParameter = std::variant<LeaguesScreenShowParameters, UI::LeaguesScreenParameters>;
+
+class LeaguesScreen
+    : public UI::AScreenWith<LeaguesScreenParameter, LeaguesScreenView, UI::AScreenViewModelWithStat<LeaguesScreenView>> {
  public:
   VORL_UI_MODEL(LeaguesScreen)
-  struct ShowParameters {
-    // 0: none; a league whose cup the strip shows first.
-    uint32_t leagueIdAutoScroll = 0;
-    // 0 the league page, 1 the hall of fame.
-    int32_t leagueScreenPage = 0;
-  };
+  using ShowParameters = LeaguesScreenShowParameters;
 
   bool destroyingOnHide() const override { return true; }
   bool canGoBack() const override { return true; }
@@ -63,10 +72,14 @@ class LeaguesScreen : public UI::AScreenViewModelWithStat<LeaguesScreenView> {
   engine::Routine LoadRoutine();
   void InitializeViewFromCache();
   void Unsubscribe();
+  // The lobby's parameters name no league to scroll to.
+  uint32_t leagueIdAutoScroll() const {
+    auto* own = std::get_if<ShowParameters>(&_parameter);
+    return own ? own->leagueIdAutoScroll : 0;
+  }
 
   engine::RoutineHandle _initialize;
   std::unique_ptr<LeagueUserModel> _cachedModel;
-  uint32_t _leagueIdAutoScroll = 0;
   std::vector<std::function<void()>> _unsubscribe;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
