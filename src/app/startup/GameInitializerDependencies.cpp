@@ -275,7 +275,7 @@ void GameInitializer::InitializeDependencies() {
     game.SetupGameConfig(*game.gameConfig);
   }
   // The facade before the features whose dialogs it files; its configuration slots fill themselves.
-  Composition::InstallSessionLinks(game);
+  Composition::InstallLobbyControllers(game);
   if (game.vorlUI) {
     game.vorlUI->SetupDependencies(&game);
     // The one page the facade shows web addresses in, on the top layer and hidden until used.

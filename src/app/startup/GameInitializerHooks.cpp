@@ -23,7 +23,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUI.h"
-#include "ui/facade/VorlUILinks.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
@@ -309,25 +308,13 @@ std::shared_ptr<PlayerConfigSource> MakePlayerConfigSource(Game& game) {
   return std::make_shared<GamePlayerConfigSource>(game);
 }
 
-// ---- The facade's session slots
+// ---- The lobby's controllers
 
-void InstallSessionLinks(Game& game) {
+void InstallLobbyControllers(Game& game) {
   // The lobby's header and cards read these controllers; the teardown forgets them.
   UI::LobbyControllers::Get().sales = game.salesController.get();
   UI::LobbyControllers::Get().eventContest = game.eventContestController.get();
   UI::LobbyControllers::Get().salesSlider = game.salesSliderController.get();
-  auto& l = UI::VorlUILinks::Get();
-  l.isConnected = [&game] {
-    return game.backendConnection &&
-           game.backendConnection->currentState() == Network::BackendConnection::State::Connected;
-  };
-  l.isTutorialRoom = [&game] { return game.roomState && game.roomState->isTutorial; };
-  // The ban notices name the time left of the ban they refuse for (0 image, 1 message, 2 name).
-  l.banTimeLeft = [&game](int kind) {
-    if (!game.moderationController || kind < 0 || kind > 2) return std::string();
-    return game.moderationController->GetBanTimeText(static_cast<BanType>(kind));
-  };
-  l.isTutorialRunning = [&game] { return game.tutorialRoomController && game.tutorialRoomController->isTutorial(); };
 }
 
 }  // namespace Vorl::Composition

@@ -24,9 +24,8 @@ TutorialUi TutorialHooks(Game& game);
 // The configuration and the feature controllers as the player state asks for them.
 std::shared_ptr<PlayerConfigSource> MakePlayerConfigSource(Game& game);
 
-// The facade's slots that the record answers (connection, tutorial room); the
-// configuration's own slots fill themselves when the facade is set up.
-void InstallSessionLinks(Game& game);
+// Hands the lobby's header and cards the controllers they read.
+void InstallLobbyControllers(Game& game);
 
 // The origin ("scheme://host[:port]") of an address; empty when it has no scheme or host.
 std::string OriginOf(const std::string& url);

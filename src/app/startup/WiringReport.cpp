@@ -118,7 +118,7 @@ namespace {
 
 // Every slot of the facade's table is a std::function of one size: a slot added to the table and
 // not to the list below fails this check.
-constexpr size_t kVorlUILinksSlots = 39;
+constexpr size_t kVorlUILinksSlots = 26;
 static_assert(sizeof(UI::VorlUILinks) == kVorlUILinksSlots * sizeof(std::function<void()>),
               "a facade slot is missing from the wiring report");
 
@@ -410,18 +410,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
 
   // The facade's slots.
   const UI::VorlUILinks& l = UI::VorlUILinks::Get();
-  r.Need("VorlUILinks.isConnected", l.isConnected);
-  r.Need("VorlUILinks.isTutorialRoom", l.isTutorialRoom);
-  r.Need("VorlUILinks.isTutorialRunning", l.isTutorialRunning);
-  r.Need("VorlUILinks.clearStoredConversations", l.clearStoredConversations);
-  r.Need("VorlUILinks.isSuperVip", l.isSuperVip);
-  r.Need("VorlUILinks.isNeedSex", l.isNeedSex);
-  r.Need("VorlUILinks.christmasEnabled", l.christmasEnabled);
-  r.Need("VorlUILinks.isBlackListed", l.isBlackListed);
-  r.Need("VorlUILinks.ownVorlesCount", l.ownVorlesCount);
-  r.Need("VorlUILinks.league", l.league);
-  r.Need("VorlUILinks.hasFinishedTask", l.hasFinishedTask);
-  r.Need("VorlUILinks.subscribeTaskFinished", l.subscribeTaskFinished);
   r.Need("VorlUILinks.isWebGame", l.isWebGame);
   r.Need("VorlUILinks.interviewEnabled", l.interviewEnabled);
   r.Need("VorlUILinks.superVipOfferable", l.superVipOfferable);
@@ -447,7 +435,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("VorlUILinks.changePassword", l.changePassword);
   r.Need("VorlUILinks.setAuthDataPrefs", l.setAuthDataPrefs);
   r.Need("VorlUILinks.leagueCupUrl", l.leagueCupUrl);
-  r.Need("VorlUILinks.banTimeLeft", l.banTimeLeft);
   r.Need("VorlUILinks.quitApp", l.quitApp);
 
   // The dialogs' links to the layers above them.

@@ -4,6 +4,9 @@
 #include "notifications/InGameNotificationController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "ui/facade/FacadeConfig.h"
+#include "app/Game.h"
+#include "room/extras/ModerationController.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
 
 namespace Vorl::UI {
@@ -16,9 +19,10 @@ std::string Replace(std::string text, const std::string& what, const std::string
 }
 std::string NotificationManagerText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 int32_t Value(const std::function<int32_t()>& f, int32_t fallback) { return f ? f() : fallback; }
-std::string BanTime(int kind) {
-  auto& links = VorlUILinks::Get();
-  return links.banTimeLeft ? links.banTimeLeft(kind) : std::string();
+// The time left of the ban a notice refuses for; empty without the moderation controller.
+std::string BanTime(BanType kind) {
+  Vorl::Game* game = VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr;
+  return game && game->moderationController ? game->moderationController->GetBanTimeText(kind) : std::string();
 }
 }  // namespace
 
@@ -57,16 +61,16 @@ std::string NotificationManager::MessageOf(SettingsErrorType type) {
       return Replace(NotificationManagerText("ostrel_ban_error_image",
                           "Changing photos and sending images is temporarily blocked for violating the rules of the "
                           "application. Remaining: {time}"),
-                     "{time}", BanTime(0));
+                     "{time}", BanTime(BanType::image));
     case SettingsErrorType::banMessage:
       return Replace(NotificationManagerText("ostrel_ban_error_message",
                           "Sending messages is temporarily blocked for violating the rules of the application. "
                           "Remaining: {time}"),
-                     "{time}", BanTime(1));
+                     "{time}", BanTime(BanType::message));
     case SettingsErrorType::banName:
       return Replace(NotificationManagerText("ostrel_ban_error_name",
                           "Name change is temporarily blocked for violating application rules. Remaining: {time}"),
-                     "{time}", BanTime(2));
+                     "{time}", BanTime(BanType::name));
     case SettingsErrorType::moderationTitle: return NotificationManagerText("ostrel_moderation_error_title", "Invalid name.");
     case SettingsErrorType::moderationDescription: return NotificationManagerText("ostrel_moderation_error_description", "Invalid description.");
     case SettingsErrorType::moderationName: return NotificationManagerText("ostrel_moderation_error_name", "Invalid name.");

@@ -1,6 +1,8 @@
 #include "ui/facade/VorlUI.h"
 
 #include "app/Game.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
 #include "games/dating/DatingRoutesController.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/payments/MobilePayments.h"
@@ -289,8 +291,7 @@ void VorlUI::ReleaseDatingSimPopups() {
     } else if (entry.popupName == "FreeNoviceCoinsDialog") {
       CheckFreeNoviceCoinsDialog(true);
     } else if (entry.popupName == "VipTrialDialog") {
-      if (VorlUILinks::Ask(links.superVipOfferable) && VorlUILinks::Ask(links.superVipShowTrial) &&
-          !VorlUILinks::Ask(links.isSuperVip))
+      if (VorlUILinks::Ask(links.superVipOfferable) && VorlUILinks::Ask(links.superVipShowTrial) && !IsSuperVip())
         ShowVipTrialDialog(!entry.isImmediatelyShow, "");
     } else if (entry.popupName == "VipPromoDialog") {
       CheckVipPromoDialog("DatingSimPopupsInfoType");
@@ -302,10 +303,9 @@ void VorlUI::ReleaseDatingSimPopups() {
 
 void VorlUI::OnApplicationPause(bool paused) {
   if (paused) return;
-  auto& links = VorlUILinks::Get();
-  if (!VorlUILinks::Ask(links.isConnected)) return;
+  if (!IsConnected()) return;
   CheckLandingPageItemsDialog(false);
-  VorlUILinks::Do(links.clearStoredConversations);
+  if (player()) player()->dialogsContent().Reset();
 }
 
 }  // namespace Vorl::UI

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class RectTransform;
 namespace Vorl {
 class Game;
 class PlayerReadOnly;
+class PlayerStats;
 class GiftsAndCollectionsShop;
 class GiftsAndCollectionsShopView;
 class SalesController;
@@ -88,6 +90,16 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void Reset();
   // The record the root handed the facade; the components of a screen reach features through it.
   Vorl::Game* game() const { return _game; }
+  // What the facade reads of the session and the player through that record: without the record,
+  // the connection or the player store each answers "no".
+  Vorl::PlayerStats* player() const;
+  bool IsConnected() const;
+  bool InTutorialRoom() const;
+  bool TutorialRunning() const;
+  bool IsSuperVip() const;
+  bool IsBlackListed(uint64_t userId) const;
+  // The signed-in player's vorles; none without a player.
+  std::optional<uint64_t> OwnVorlesCount() const;
   NotificationManager* notificationManager() const { return _notificationManager.get(); }
   WebPage* webPage() const;
   void SetWebPage(WebPage* page);
@@ -418,6 +430,16 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   static bool CarromIsEntertainer();
   // The voice lobby is the home screen (the voice-chat edition with the voice game on).
   static bool VoiceLobbyIsHome();
+  // The player's league: its last place and when it ends (seconds after the reference time); none
+  // without a league.
+  struct LeagueFacts {
+    int32_t lastPlace = 0;
+    int64_t expireSeconds = 0;
+  };
+  std::optional<LeagueFacts> League() const;
+  bool HasFinishedTask() const;
+  bool IsNeedSex() const;
+  bool CoinsBonusSaleEnabled() const;
 
   Vorl::Game* _game = nullptr;
   engine::Weak<WebPage> _webPage;

@@ -40,14 +40,14 @@ using L = VorlUILinks;
 
 namespace {
 VorlUILinks& Links() { return VorlUILinks::Get(); }
-bool Offerable() { return L::Ask(Links().superVipOfferable) && !L::Ask(Links().isSuperVip); }
+bool Offerable(const VorlUI& ui) { return L::Ask(Links().superVipOfferable) && !ui.IsSuperVip(); }
 std::string VorlUICatalogueText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 }  // namespace
 
 // ---- VIP
 
 void VorlUI::CheckVipTrialDialog(const std::string& plc) {
-  if (Offerable() && L::Ask(Links().superVipShowTrial)) ShowVipTrialDialog(false, plc);
+  if (Offerable(*this) && L::Ask(Links().superVipShowTrial)) ShowVipTrialDialog(false, plc);
 }
 
 void VorlUI::ShowVipTrialDialog(bool showWhenPossible, const std::string& plc) {
@@ -69,15 +69,15 @@ void VorlUI::ShowVipTrialDialogByContentKey(const std::string& contentKey, const
 }
 
 void VorlUI::CheckVipPromoDialog(const std::string& plc) {
-  if (FacadeConfig::VipSubscriptionTrialInsteadOfScreen() && !L::Ask(Links().isSuperVip)) {
+  if (FacadeConfig::VipSubscriptionTrialInsteadOfScreen() && !IsSuperVip()) {
     CheckVipTrialDialog("fromPopupModule");
     return;
   }
-  if (Offerable()) ShowDialogImmediately<VipPromoDialog>(plc);
+  if (Offerable(*this)) ShowDialogImmediately<VipPromoDialog>(plc);
 }
 
 bool VorlUI::CheckVipSubscriptionAccess(int32_t benefitType) {
-  if (L::Ask(Links().isSuperVip)) return true;
+  if (IsSuperVip()) return true;
   if (L::Ask(Links().vipSubscriptionEnabled) && L::Ask(Links().vipSubscriptionRedesign)) {
     if (!L::Ask(Links().superVipConfigured) || !L::Ask(Links().superVipShowTrial)) CheckVipPromoDialog("fromPopupModule");
     else ShowDialogImmediately<VipSubscriptionFeatureWithSlideDialog>(benefitType);
@@ -207,7 +207,7 @@ void VorlUI::ShowPreviewMutualVorlAnimatedDialog(int32_t effectId, const std::st
 }
 
 void VorlUI::TryOpenZoomAvatarDialog(uint64_t userId, const Vorl::UserPhoto& photo) {
-  if (L::Ask(Links().isBlackListed, userId)) return;
+  if (IsBlackListed(userId)) return;
   ZoomImageDialog::ShowParametersPhoto p;
   p.photo = photo;
   p.userId = std::to_string(userId);

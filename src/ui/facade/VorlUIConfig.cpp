@@ -25,12 +25,14 @@
 #include "data/player/Tasks.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
+#include "net/backend/BackendConnection.h"
+#include "room/game/RoomState.h"
+#include "room/game/tutorial/TutorialRoomController.h"
 
 namespace Vorl::UI {
 
 namespace {
 GameConfig* VorlUIConfigConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
-PlayerStats* VorlUIConfigPlayer() { return PlayerStats::Current(); }
 template <class F, class V>
 void VorlUIConfigFill(F& slot, V value) {
   if (!slot) slot = std::move(value);
@@ -92,29 +94,6 @@ void VorlUILinks::InstallConfigDefaults() {
     return c && c->superVipConfig && c->superVipConfig->showTrial;
   });
 
-  // The player state.
-  VorlUIConfigFill(l.isSuperVip, [] { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->isSuperVip(); });
-  VorlUIConfigFill(l.isNeedSex, [] { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->isNeedSex; });
-  VorlUIConfigFill(l.isBlackListed, [](uint64_t userId) { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->blackList().IsPlayerInBlackList(userId); });
-  VorlUIConfigFill(l.clearStoredConversations, [] {
-    if (VorlUIConfigPlayer()) VorlUIConfigPlayer()->dialogsContent().Reset();
-  });
-  VorlUIConfigFill(l.ownVorlesCount, [] { return VorlUIConfigPlayer() ? std::optional<uint64_t>(VorlUIConfigPlayer()->profile().vorlesCount) : std::nullopt; });
-  VorlUIConfigFill(l.league, []() -> std::optional<LeagueFacts> {
-    if (!VorlUIConfigPlayer() || VorlUIConfigPlayer()->league().leagueId == 0) return std::nullopt;
-    return LeagueFacts{VorlUIConfigPlayer()->league().lastPlace, static_cast<int64_t>(VorlUIConfigPlayer()->league().expire)};
-  });
-  VorlUIConfigFill(l.hasFinishedTask, [] {
-    if (!VorlUIConfigPlayer()) return false;
-    const auto& tasks = VorlUIConfigPlayer()->tasks().tasks;
-    return std::any_of(tasks.begin(), tasks.end(), [](const Task& t) { return t.isFinished; });
-  });
-  VorlUIConfigFill(l.subscribeTaskFinished, [](std::function<void(std::any)> handler) {
-    if (!VorlUIConfigPlayer()) return false;
-    VorlUIConfigPlayer()->tasks().onTaskFinished.Add([handler](const Task& task) { handler(std::any(task)); });
-    return true;
-  });
-
   // The VIP subscription module.
   VorlUIConfigFill(l.vipSubscriptionEnabled, [] { return EnabledRecord<Config::VipSubscriptionConfig>() != nullptr; });
   VorlUIConfigFill(l.vipSubscriptionRedesign, [] {
@@ -139,7 +118,6 @@ void VorlUILinks::InstallConfigDefaults() {
     if (!pass || !pass->seasonInfo) return std::nullopt;
     return pass->seasonInfo->seasonId;
   });
-  VorlUIConfigFill(l.christmasEnabled, [] { return VorlUIConfigPlayer() && VorlUIConfigPlayer()->coinsBonusSaleEnabled; });
 
 }
 
@@ -252,6 +230,42 @@ std::string FacadeConfig::RestoreLink() {
 int32_t FacadeConfig::MaxNameLength() {
   auto* c = VorlUIConfigConfig();
   return c ? c->maxNameLength : 20;
+}
+
+// ---- The session and the player, through the record the facade got from Game
+
+PlayerStats* VorlUI::player() const { return _game ? _game->playerStats : nullptr; }
+
+bool VorlUI::IsConnected() const {
+  return _game && _game->backendConnection &&
+         _game->backendConnection->currentState() == Network::BackendConnection::State::Connected;
+}
+
+bool VorlUI::InTutorialRoom() const { return _game && _game->roomState && _game->roomState->isTutorial; }
+
+bool VorlUI::TutorialRunning() const { return _game && _game->tutorialRoomController && _game->tutorialRoomController->isTutorial(); }
+
+bool VorlUI::IsSuperVip() const { return player() && player()->isSuperVip(); }
+
+bool VorlUI::IsNeedSex() const { return player() && player()->isNeedSex; }
+
+bool VorlUI::CoinsBonusSaleEnabled() const { return player() && player()->coinsBonusSaleEnabled; }
+
+bool VorlUI::IsBlackListed(uint64_t userId) const { return player() && player()->blackList().IsPlayerInBlackList(userId); }
+
+std::optional<uint64_t> VorlUI::OwnVorlesCount() const {
+  return player() ? std::optional<uint64_t>(player()->profile().vorlesCount) : std::nullopt;
+}
+
+std::optional<VorlUI::LeagueFacts> VorlUI::League() const {
+  if (!player() || player()->league().leagueId == 0) return std::nullopt;
+  return LeagueFacts{player()->league().lastPlace, static_cast<int64_t>(player()->league().expire)};
+}
+
+bool VorlUI::HasFinishedTask() const {
+  if (!player()) return false;
+  const auto& tasks = player()->tasks().tasks;
+  return std::any_of(tasks.begin(), tasks.end(), [](const Task& t) { return t.isFinished; });
 }
 
 // ---- The facade's own questions of the configuration

@@ -24,27 +24,6 @@ struct VorlUILinks {
   template <class... A>
   using Query = std::function<bool(A...)>;
 
-  // ---- Session and room
-  Query<> isConnected;          // backend connection in state 2
-  Query<> isTutorialRoom;       // the current room is the tutorial room
-  Query<> isTutorialRunning;    // the tutorial room controller still runs it
-  Action<> clearStoredConversations;
-
-  // ---- Player state
-  Query<> isSuperVip;
-  Query<> isNeedSex;
-  Query<> christmasEnabled;
-  Query<uint64_t> isBlackListed;                 // by user id
-  std::function<std::optional<uint64_t>()> ownVorlesCount;  // none without a profile
-  struct LeagueFacts {
-    int32_t lastPlace = 0;
-    int64_t expireSeconds = 0;
-  };
-  std::function<std::optional<LeagueFacts>()> league;  // none without a league
-  Query<> hasFinishedTask;                        // the player's task list holds a finished task
-  // Subscribes the handler to the read-only task list's finished event; false without a list.
-  std::function<bool(std::function<void(std::any task)>)> subscribeTaskFinished;
-
   // ---- Configuration (installed from the configuration by InstallConfigDefaults)
   Query<> isWebGame;
   Query<> interviewEnabled;
@@ -77,8 +56,6 @@ struct VorlUILinks {
       changePassword;
   Action<const std::string&, const std::string&> setAuthDataPrefs;  // socialId, token
   std::function<std::string(uint32_t)> leagueCupUrl;
-  // Notices.
-  std::function<std::string(int)> banTimeLeft;   // 0 image, 1 message, 2 name
   Action<> quitApp;
 
   // The one set of slots.

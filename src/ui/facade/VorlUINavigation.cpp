@@ -265,7 +265,7 @@ engine::Routine VorlUI::OpenBottleOrDSScreen(ProgressStatePtr state, std::string
 
 engine::Routine VorlUI::CheckSexDialog() {
   auto& l = NavigationLinks();
-  if (!VorlUILinks::Ask(l.isNeedSex) || !VorlUILinks::Ask(l.experimentAvailable, std::string("auto_reg_carrom:target")))
+  if (!IsNeedSex() || !VorlUILinks::Ask(l.experimentAvailable, std::string("auto_reg_carrom:target")))
     co_return;
   auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
   // Shown directly: the choice cannot wait in a list.
@@ -303,7 +303,7 @@ void VorlUI::OpenProfileScreen(const Vorl::ProfileScreen::ShowParameters& parame
 }
 
 void VorlUI::OpenProfileScreen(std::any profile, uint64_t userId) {
-  if (VorlUILinks::Ask(NavigationLinks().isBlackListed, userId)) return;
+  if (IsBlackListed(userId)) return;
   if (auto* full = std::any_cast<const Vorl::Profile*>(&profile); full && *full) profile = ParametersOf(**full);
   else if (auto* view = std::any_cast<const Vorl::ShortProfileReadOnly*>(&profile); view && *view && (*view)->record())
     profile = ParametersOf(*(*view)->record());
@@ -355,7 +355,7 @@ void VorlUI::OpenSpeakersRoomTopRoom() {
 void VorlUI::ShowVipScreen(const std::string& fromPlace, const std::string& refStat) {
   auto& l = NavigationLinks();
   if (VorlUILinks::Ask(l.vipSubscriptionEnabled)) {
-    const bool superVip = VorlUILinks::Ask(l.isSuperVip);
+    const bool superVip = IsSuperVip();
     if (FacadeConfig::VipSubscriptionTrialInsteadOfScreen() && !superVip) {
       CheckVipTrialDialog(fromPlace);
     } else if (superVip && VorlUILinks::Ask(l.vipSubscriptionRedesign)) {

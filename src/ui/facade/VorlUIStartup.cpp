@@ -5,6 +5,8 @@
 
 #include "analytics/Logg.h"
 #include "app/Game.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Tasks.h"
 #include "games/dating/DatingRoutesController.h"
 #include "notifications/PopupsController.h"
 #include "progress/events/EventContestController.h"
@@ -45,7 +47,7 @@ bool Listed(const std::vector<std::string>& list, const char* key) {
   return std::find(list.begin(), list.end(), key) != list.end();
 }
 std::vector<std::string> PopupsToShow() { return VorlUIStartupLinks().popupsToShow ? VorlUIStartupLinks().popupsToShow() : std::vector<std::string>{}; }
-bool SuperVipOfferable() { return L::Ask(VorlUIStartupLinks().superVipOfferable) && !L::Ask(VorlUIStartupLinks().isSuperVip); }
+bool SuperVipOfferable(const VorlUI& ui) { return L::Ask(VorlUIStartupLinks().superVipOfferable) && !ui.IsSuperVip(); }
 int64_t VorlUIStartupLocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -63,7 +65,7 @@ constexpr int64_t kLeaguePassRepeatSeconds = 3600;
 
 void VorlUI::CheckBackButtonPressed() {
   if (!platform::BackKey::ConsumePress()) return;
-  if (L::Ask(VorlUIStartupLinks().isTutorialRoom)) return;
+  if (InTutorialRoom()) return;
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
   // The newest dialog takes the press whether it closes or refuses: a refused press is used up,
   // never passed on to the screen behind it (nor to a second quit dialog).
@@ -91,7 +93,7 @@ void VorlUI::CheckStartupDialogs(bool fromTutorial) { StartCoroutine(StartupRout
 
 engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
   auto& l = VorlUIStartupLinks();
-  if (!L::Ask(l.isConnected) || L::Ask(l.isTutorialRunning)) co_return;
+  if (!IsConnected() || TutorialRunning()) co_return;
   if (FacadeConfig::StartPopupsEnabled()) {
     auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
     if (l.checkShowFbLoginWarning) l.checkShowFbLoginWarning(wait);
@@ -174,7 +176,7 @@ void VorlUI::TryShowActiveOfferDialog() {
 
 void VorlUI::CheckNewLeagueLevelsUnlockedDialog() {
   const auto list = PopupsToShow();
-  if (list.empty() || !VorlUIStartupLinks().league || !VorlUIStartupLinks().league()) return;
+  if (list.empty() || !League()) return;
   if (Listed(list, "NewLeagueLevelsUnlockedDialog")) ShowDialogImmediately<NewLeagueLevelsUnlockedDialog>();
 }
 
@@ -207,10 +209,10 @@ void VorlUI::CheckPromoDialogs() {
   auto& l = VorlUIStartupLinks();
   if (!l.popupsToShow) return;
   const auto list = l.popupsToShow();
-  if (SuperVipOfferable()) ShowVipTrialDialog(true, "");
+  if (SuperVipOfferable(*this)) ShowVipTrialDialog(true, "");
   if (Listed(list, "league")) ShowDialogWhenPossible<LeaguePromoDialog>();
   if (Listed(list, "clan_league")) ShowDialogWhenPossible<ClanLeaguePromoDialog>();
-  if (L::Ask(l.superVipConfigured) && Listed(list, "vip") && !L::Ask(l.isSuperVip) && SuperVipOfferable())
+  if (L::Ask(l.superVipConfigured) && Listed(list, "vip") && !IsSuperVip() && SuperVipOfferable(*this))
     ShowDialogWhenPossible<VipPromoDialog>(std::string("fromOldPromoDialogs"));
   if (FacadeConfig::CoinsSaleActive() && SaleDialog::canShowByDelay()) ShowDialogWhenPossible<SaleDialog>();
   if (Listed(list, "message_stickers_promo")) ShowDialogWhenPossible<MessageStickersPromoDialog>();
@@ -290,7 +292,7 @@ void VorlUI::CheckSaleX2StrickersDialog(const std::string& from) {
 
 void VorlUI::CheckLeaguePass(const std::string& from) {
   auto& l = VorlUIStartupLinks();
-  const auto league = l.league ? l.league() : std::nullopt;
+  const auto league = League();
   if (!league) return;
   const int64_t now = VorlUIStartupLocalNow();
   const int64_t span = league->lastPlace < 6 ? 24 * 3600 : 3 * 24 * 3600;
@@ -317,7 +319,7 @@ void VorlUI::CheckSuperVipRewardDialog() {
 
 void VorlUI::CheckTasksDialog() {
   if (_game && _game->dailyTaskController) _game->dailyTaskController->CheckTasksDialog();
-  if (!L::Ask(VorlUIStartupLinks().hasFinishedTask)) return;
+  if (!HasFinishedTask()) return;
   if (L::Ask(VorlUIStartupLinks().dailyTasksEnabled))
     ShowTaskListDialog({}, "auto_complete_novice_task", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
   else
@@ -326,10 +328,11 @@ void VorlUI::CheckTasksDialog() {
 
 void VorlUI::SubscribeOnTaskUpdates() {
   // Start-up may run twice (after the tutorial): one subscription is enough.
-  if (_taskUpdatesSubscribed || !VorlUIStartupLinks().subscribeTaskFinished) return;
-  _taskUpdatesSubscribed = VorlUIStartupLinks().subscribeTaskFinished([weak = weak<VorlUI>()](std::any task) {
-    if (auto* self = weak.get()) self->OnTaskFinished(task);
+  if (_taskUpdatesSubscribed || !player()) return;
+  player()->tasks().onTaskFinished.Add([weak = weak<VorlUI>()](const Vorl::Task& task) {
+    if (auto* self = weak.get()) self->OnTaskFinished(std::any(task));
   });
+  _taskUpdatesSubscribed = true;
 }
 
 void VorlUI::OnTaskFinished(const std::any& task) {
@@ -357,7 +360,7 @@ engine::Routine VorlUI::CheckStoreDialogs() {
     // Held, so a reset of the payments while waiting leaves this wait object alive.
     if (const Merovint::Utils::WaitCallbackPtr wait = payments->storeInitialized()) co_await engine::WaitFor(*wait);
   }
-  if (payments->isSaleActive() && L::Ask(VorlUIStartupLinks().christmasEnabled) && CoinsBonusSalePromoDialog::canShowByDelay())
+  if (payments->isSaleActive() && CoinsBonusSaleEnabled() && CoinsBonusSalePromoDialog::canShowByDelay())
     ShowDialogWhenPossible<CoinsBonusSalePromoDialog>();
 }
 

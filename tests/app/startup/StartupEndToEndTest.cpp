@@ -14,6 +14,7 @@
 #include "data/player/PlayerConfigSource.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "ui/dialogs/account/AccountLinks.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/framework/WebPage.h"
 #include "ui/lobby/LobbyControllers.h"
@@ -66,7 +67,8 @@ class StartupEndToEndTest : public StartupTest {
     // The facade: set up with the record, its start-up checks run once connected.
     ASSERT_NE(game.vorlUI, nullptr);
     auto& links = Vorl::UI::VorlUILinks::Get();
-    EXPECT_TRUE(Vorl::UI::VorlUILinks::Ask(links.isConnected));
+    EXPECT_TRUE(game.vorlUI->IsConnected());
+    EXPECT_EQ(game.vorlUI->player(), game.playerStats);
     EXPECT_TRUE(links.popupsToShow) << "the configuration's slots";
     // The account services answer the facade's account slots.
     EXPECT_TRUE(links.changePassword && links.checkShowEmailDialog && links.setAuthDataPrefs && links.leagueCupUrl);

@@ -11,6 +11,9 @@
 #include "sandbox/DialogsRoutes.h"
 #include "sandbox/PopupRoutes.h"
 #include "ui/framework/UIManager.h"
+#include "app/Game.h"
+#include "data/player/PlayerStats.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/facade/dialogs/AccountLossWarningDialog.h"
 #include "ui/facade/dialogs/AccountSelectDialog.h"
@@ -54,6 +57,12 @@ class FacadeDialogsTest : public BackendTest {
     sandbox::InstallDialogsRoutes(server);
     sandbox::InstallPopupRoutes(server);
     manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+    // The facade the dialogs reach the player and the account services through.
+    game = std::make_unique<Vorl::Game>();
+    game->playerStats = playerStats;
+    game->backendConnection = backend;
+    ui = engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>();
+    ui->SetupDependencies(game.get());
     Step();
   }
   void TearDown() override {
@@ -61,6 +70,7 @@ class FacadeDialogsTest : public BackendTest {
     Vorl::Config::ModulesConfig::instance().Reset();
     Preferences::DeleteAll();
     BackendTest::TearDown();
+    game.reset();
   }
   template <class T>
   T* Show(std::any parameter = {}) {
@@ -78,10 +88,11 @@ class FacadeDialogsTest : public BackendTest {
     if (rateUs) modules.UpdateModules({{"popups", true, {std::string(R"({"rateUs":)") + rateUs + "}"}}});
   }
   UIManager* manager = nullptr;
+  VorlUI* ui = nullptr;
+  std::unique_ptr<Vorl::Game> game;
 };
 
 TEST_F(FacadeDialogsTest, RatingRulesDecideWhetherThePromptMayShow) {
-  auto& links = VorlUILinks::Get();
   struct Row {
     const char* name;
     const char* rateUs;
@@ -99,13 +110,12 @@ TEST_F(FacadeDialogsTest, RatingRulesDecideWhetherThePromptMayShow) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     RateUsSettings(row.rateUs);
-    links.ownVorlesCount = [&] { return row.vorles; };
+    playerStats->profile().vorlesCount = row.vorles.value_or(0);
     Preferences::SetInt("rateUsDontShow", row.dontShow);
     EXPECT_EQ(RateUsRules::CanShow(), row.canShow);
   }
   Preferences::DeleteKey("rateUsDontShow");
   RateUsSettings(nullptr);
-  links.ownVorlesCount = nullptr;
   Preferences::SetString("rateUsShowedDate", std::to_string(std::time(nullptr) - 3600));
   EXPECT_TRUE(RateUsRules::CanShow()) << "the date alone starts no cooldown";
   Preferences::SetInt("rateUsCooldown", 1);

@@ -9,6 +9,8 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/NotificationManager.h"
+#include "room/extras/ModerationController.h"
+#include "data/config/GameConfig.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "ui/facade/VorlUITestSupport.h"
@@ -49,10 +51,13 @@ TEST_F(CatalogueTest, VipTrialContentKeyFollowsTheSubscriptionModule) {
 }
 
 TEST_F(CatalogueTest, SubscriptionAccessIsTrueOnlyForSuperVips) {
-  links.isSuperVip = [] { return true; };
+  EXPECT_FALSE(ui->CheckVipSubscriptionAccess(5)) << "no player: not a super VIP";
+  Step();
+  released.clear();
+  SetSuperVip(true);
   EXPECT_TRUE(ui->CheckVipSubscriptionAccess(5));
   EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty());
-  links.isSuperVip = [] { return false; };
+  SetSuperVip(false);
   EXPECT_FALSE(ui->CheckVipSubscriptionAccess(5));
   EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"VipSubscriptionFeatureWallDialog"}));
   EXPECT_EQ(*Next<int32_t>(), 5);
@@ -169,9 +174,7 @@ TEST_F(CatalogueTest, ConfirmationsCarryTheirFixedColoursAndKeys) {
   EXPECT_EQ(leave->onShownStatisticKey, "carrom_leave");
 }
 
-TEST(NotificationManagerTest, CodesGoToTheFooterOrAToastWithTheirBounds) {
-  VorlUILinks::Reset();
-  auto& links = VorlUILinks::Get();
+TEST_F(VorlUITest, NoticesGoToTheFooterOrAToastWithTheirBounds) {
   // The notices pipeline and the settings footer the facade hands its error notices.
   Vorl::InGameNotificationController notices;
   Vorl::FooterInfoMessage footer;
@@ -179,7 +182,11 @@ TEST(NotificationManagerTest, CodesGoToTheFooterOrAToastWithTheirBounds) {
   const std::vector<int>& footers = footer.shownCodes;
   links.adultAge = [] { return 18; };
   links.minAge = [] { return 14; };
-  links.banTimeLeft = [](int kind) { return kind == 1 ? std::string("2h") : std::string("?"); };
+  // A message ban of two hours, as the moderation module loads it.
+  game->moderationController = std::make_unique<Vorl::ModerationController>();
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  UseModules({{"moderation", true, {R"({"bansTimeLeft":{"image":0,"message":7200,"name":0}})"}}});
+  game->moderationController->Initialize();
   NotificationManager m(&notices, &footer);
   m.ShowAccordingError(SettingsErrorType::photoSuccess);
   EXPECT_TRUE(toasts.empty());
@@ -191,9 +198,12 @@ TEST(NotificationManagerTest, CodesGoToTheFooterOrAToastWithTheirBounds) {
   ASSERT_EQ(toasts.size(), 4u);
   EXPECT_EQ(toasts[0], "You have reached all available photo upload attempts");
   EXPECT_EQ(toasts[1], "You can not set an age less than 14 or more than 17 years");
-  EXPECT_EQ(toasts[2], "Sending messages is temporarily blocked for violating the rules of the application. Remaining: 2h");
+  EXPECT_EQ(toasts[2], "Sending messages is temporarily blocked for violating the rules of the application. Remaining: 2h.");
   EXPECT_EQ(toasts[3], "Invalid image to send");
-  VorlUILinks::Reset();
+  game->moderationController.reset();
+  EXPECT_EQ(NotificationManager::MessageOf(SettingsErrorType::banName),
+            "Name change is temporarily blocked for violating application rules. Remaining: ")
+      << "no moderation controller: no time";
 }
 
 }  // namespace

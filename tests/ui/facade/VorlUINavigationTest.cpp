@@ -38,7 +38,7 @@ TEST_F(NavigationTest, HomeRoutineOpensTheLobbyWithItsStatisticOrNothingForCarro
 
 TEST_F(NavigationTest, VipOfferForASuperVipWithTheRedesignIsThePaidDialog) {
   links.vipSubscriptionEnabled = [] { return true; };
-  links.isSuperVip = [] { return true; };
+  SetSuperVip(true);
   links.vipSubscriptionRedesign = [] { return true; };
   ui->ShowVipScreen("shop", "ref");
   Step();
@@ -47,7 +47,7 @@ TEST_F(NavigationTest, VipOfferForASuperVipWithTheRedesignIsThePaidDialog) {
 }
 
 TEST_F(NavigationTest, SexCheckWaitsUntilTheDialogCompletesItsWaitObject) {
-  links.isNeedSex = [] { return true; };
+  UsePlayer()->isNeedSex = true;
   links.experimentAvailable = [](const std::string& name) { return name == "auto_reg_carrom:target"; };
   auto h = engine::Routines::Start(nullptr, ui->CheckSexDialog());
   ASSERT_EQ(released, (std::vector<std::string>{"SexSelectDialog"}));
@@ -59,7 +59,7 @@ TEST_F(NavigationTest, SexCheckWaitsUntilTheDialogCompletesItsWaitObject) {
   Step(2);
   EXPECT_FALSE(h.IsRunning());
 
-  links.isNeedSex = [] { return false; };
+  UsePlayer()->isNeedSex = false;
   EXPECT_TRUE(RunToEnd(ui->CheckSexDialog(), 1)) << "no choice needed: ends at once";
 }
 

@@ -253,7 +253,7 @@ TEST_F(InternalLinkTest, AnUnknownLinkValueIsLoggedAndIgnored) {
 }
 
 TEST_F(InternalLinkTest, BlackListedProfilesAndZoomsOpenNothing) {
-  links.isBlackListed = [](uint64_t id) { return id == 66; };
+  UsePlayer()->blackList().AddToBlackListLocal(66);
   ui->OpenProfileScreen(std::string("them"), 66);
   ui->TryOpenZoomAvatarDialog(66, Vorl::UserPhoto("https://example.invalid/a.png"));
   Step(30);

@@ -233,15 +233,20 @@ TEST_F(VorlUITest, DatingSimPopupsAreReleasedByQuestProgressLastFirstAndOnce) {
 TEST_F(VorlUITest, OverOthersGoesAtOnceAndResumeChecksTheLandingPage) {
   ui->ShowDialogOverOthers<NotEnoughMoneyDialog>();
   EXPECT_EQ(released, (std::vector<std::string>{"NotEnoughMoneyDialog"}));
-  int cleared = 0;
-  links.isConnected = [] { return true; };
-  links.clearStoredConversations = [&] { ++cleared; };
+  // The stored conversations are forgotten at a resume while connected.
+  auto& stored = UsePlayer()->dialogsContent();
+  stored.GetOrCreateDialogById(7, true);
+  UseConnection(Vorl::Network::BackendConnection::State::Connecting);
+  ui->OnApplicationPause(false);
+  EXPECT_EQ(stored.list.size(), 1u) << "not connected yet: nothing is checked or cleared";
+  EXPECT_TRUE(game->landingPageController->purchaseChecks.empty());
+  UseConnection(Vorl::Network::BackendConnection::State::Connected);
   engine::Preferences::SetInt("landingPageNeedCheck", 1);
   ui->OnApplicationPause(true);
-  EXPECT_EQ(cleared, 0) << "a pause does nothing";
+  EXPECT_EQ(stored.list.size(), 1u) << "a pause does nothing";
   ui->OnApplicationPause(false);
   EXPECT_EQ(game->landingPageController->purchaseChecks, std::vector<bool>{false}) << "the resume check, not the start-up one";
-  EXPECT_EQ(cleared, 1);
+  EXPECT_TRUE(stored.list.empty());
   EXPECT_FALSE(engine::Preferences::HasKey("landingPageNeedCheck"));
 }
 

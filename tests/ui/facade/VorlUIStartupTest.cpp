@@ -17,6 +17,11 @@
 #include "progress/pass/VorlPassController.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetsController.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/Tasks.h"
+#include "room/game/RoomState.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "room/game/tutorial/TutorialRoomViews.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "shop/offers/Advertising.h"
 #include "shop/offers/RichEffectOffersController.h"
@@ -57,10 +62,12 @@ TEST_F(BackKeyTest, ThePressTakesTheFirstOfFiveOutcomes) {
   Visit<LobbyScreen>();
   Visit<SettingsScreen>();  // canGoBack: back goes to the lobby
 
-  links.isTutorialRoom = [] { return true; };
+  auto* room = engine::SceneObject::Create("RoomState")->MakeComponent<Vorl::RoomState>();
+  game->roomState = room;
+  room->isTutorial = true;
   ui->SetBackButtonHandler([&] { journal.push_back("handler"); });
   EXPECT_EQ(Press(), "nothing") << "the tutorial room ignores the key";
-  links.isTutorialRoom = nullptr;
+  room->isTutorial = false;
 
   ShowReal<framework::DefaultDialog>();
   EXPECT_EQ(Press(), "nothing");
@@ -113,22 +120,47 @@ TEST_F(BackKeyTest, TheQuitDialogIsNeverQueuedTwice) {
   EXPECT_EQ(quits, 1u);
 }
 
+// A tutorial room view whose first step waits for a player who never presses.
+class WaitingTutorialView : public Vorl::ITutorialRoomView, public Vorl::ITutorialRoomAdapter {
+ public:
+  void SetTutorial(bool) override {}
+  ITutorialRoomAdapter& tutorialRoomAdapter() override { return *this; }
+  void ProcessLoadUser() override {}
+  engine::Routine ProcessTutorial1Step() override { co_await engine::WaitFor(*press); }
+  engine::Routine ProcessTutorial2Step() override { co_return; }
+  engine::Routine ProcessTutorial3Step() override { co_return; }
+  engine::Routine ProcessTutorial4_1Step() override { co_return; }
+  engine::Routine ProcessTutorial4_2Step() override { co_return; }
+  engine::Routine ProcessTutorial4_3Step() override { co_return; }
+  engine::Routine ProcessTutorial5Step() override { co_return; }
+  engine::Routine ProcessTutorial6_1Step(uint64_t, bool) override { co_return; }
+  engine::Routine ProcessTutorial6_2Step(uint64_t, bool) override { co_return; }
+  engine::Routine ProcessTutorial6_3Step(uint64_t, std::vector<Vorl::GiftPack>, bool) override { co_return; }
+  engine::Routine ProcessTutorialNGift_1Step(uint64_t, Vorl::Gender, bool) override { co_return; }
+  engine::Routine ProcessTutorialNGift_2Step(uint64_t, Vorl::Gender, std::function<void()>, std::function<void()>, bool) override {
+    co_return;
+  }
+  engine::Routine ProcessTutorialNGift_3Step(uint64_t, Vorl::Gender, bool) override { co_return; }
+  engine::Routine ProcessTutorialMultiGiftPanel_1Step() override { co_return; }
+  engine::Routine ProcessTutorialMultiGiftPanel_2Step() override { co_return; }
+  engine::Routine ProcessTutorialMultiGiftPanel_3Step() override { co_return; }
+  engine::Routine ProcessTutorialMultiGiftPanel_4Step() override { co_return; }
+  engine::Routine ProcessTutorial7Step(int, bool, bool) override { co_return; }
+  std::shared_ptr<Merovint::Utils::WaitCallback> press = std::make_shared<Merovint::Utils::WaitCallback>();
+};
+
 class StartupTest : public VorlUITest {
  protected:
   void SetUp() override {
     VorlUITest::SetUp();
-    links.isConnected = [] { return true; };
+    UseConnection(Vorl::Network::BackendConnection::State::Connected);
     // The boot components the checks reach; the plain controllers come with the Game.
     boxes = engine::SceneObject::Create("MagicBoxes")->MakeComponent<Vorl::MagicBoxesController>();
     boxes->boxesAvailable = true;
     game->magicBoxesController = boxes;
     advertising = engine::SceneObject::Create("Advertising")->MakeComponent<Vorl::Advertising>();
     game->advertising = advertising;
-    links.subscribeTaskFinished = [this](std::function<void(std::any)>) {
-      ++taskSubscriptions;
-      return true;
-    };
-    links.league = [] { return std::optional<VorlUILinks::LeagueFacts>(VorlUILinks::LeagueFacts{3, 10 * 3600}); };
+    SetLeague(3, 10 * 3600);
     links.referenceTime = [] {
       const std::time_t now = std::time(nullptr);
       std::tm local{};
@@ -152,7 +184,7 @@ class StartupTest : public VorlUITest {
     add(game->eventContestController->startedDialogChecks > 0, "contest started");
     for (const auto& p : game->tripleOfferController->checkedPlaces) asked.push_back("triple " + p);
     add(game->vorlPassController->endIsNearChecks > 0, "pass end");
-    add(taskSubscriptions > 0, "task subscribe");
+    add(game->playerStats && !game->playerStats->tasks().onTaskFinished.empty(), "task subscribe");
     for (const auto& [place, update] : boxes->dialogRequests) asked.push_back("chest " + place + (update ? " updating" : ""));
     for (const auto& place : boxes->leaguePassRequests) asked.push_back("league pass " + place);
     add(advertising->adsRewardChecks > 0, "ads");
@@ -162,9 +194,15 @@ class StartupTest : public VorlUITest {
     add(game->achievementMedalsController->promoChecks > 0, "medals");
     return asked;
   }
+  // The player's league: its last place and its end, seconds after the reference time.
+  void SetLeague(int32_t lastPlace, int64_t expireSeconds) {
+    auto& league = UsePlayer()->league();
+    league.leagueId = 4;
+    league.lastPlace = lastPlace;
+    league.expire = static_cast<double>(expireSeconds);
+  }
   Vorl::MagicBoxesController* boxes = nullptr;
   Vorl::Advertising* advertising = nullptr;
-  int taskSubscriptions = 0;
 };
 
 TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {
@@ -225,13 +263,35 @@ TEST_F(StartupTest, ServerStartPopupsReplaceEveryCheck) {
 }
 
 TEST_F(StartupTest, NothingRunsWhileDisconnectedOrInTheTutorial) {
-  links.isConnected = [] { return false; };
-  ui->CheckStartupDialogs(false);
-  links.isConnected = [] { return true; };
-  links.isTutorialRunning = [] { return true; };
+  for (auto state : {Vorl::Network::BackendConnection::State::Disconnected, Vorl::Network::BackendConnection::State::Connecting}) {
+    UseConnection(state);
+    ui->CheckStartupDialogs(false);
+  }
+  UseConnection(Vorl::Network::BackendConnection::State::Connected);
+  // The tutorial room's routine runs (it waits for the room view the test never gives it).
+  auto* room = engine::SceneObject::Create("RoomState")->MakeComponent<Vorl::RoomState>();
+  game->roomState = room;
+  game->tutorialRoomController = std::make_unique<Vorl::TutorialRoomController>();
+  game->tutorialRoomController->SetupDependencies(room, nullptr);
+  auto data = std::make_shared<Vorl::TutorialData>();
+  for (uint64_t id = 500; id < 504; ++id) {
+    auto bot = std::make_shared<Vorl::Profile>();
+    bot->userId = id;
+    bot->gender = id % 2 ? Vorl::Gender::Male : Vorl::Gender::Female;
+    data->players.push_back(bot);
+  }
+  WaitingTutorialView view;
+  game->tutorialRoomController->Initialize(data);
+  game->tutorialRoomController->SetRoomView(&view);
+  engine::Routines::Start(nullptr, game->tutorialRoomController->InitializeRoom(std::make_shared<Merovint::Utils::ProgressState>(), false,
+                                                                              Vorl::RoomPlayTypeEnum::bottleRoom));
+  Step();
+  ASSERT_TRUE(game->tutorialRoomController->isTutorial());
   ui->CheckStartupDialogs(false);
   Step(130);
   EXPECT_TRUE(Asked().empty());
+  game->tutorialRoomController->SetRoomView(nullptr);
+  game->tutorialRoomController.reset();
 }
 
 TEST_F(StartupTest, LeaguePassDependsOnTheLastPlaceAndTheDailyRepeat) {
@@ -243,13 +303,13 @@ TEST_F(StartupTest, LeaguePassDependsOnTheLastPlaceAndTheDailyRepeat) {
   for (const Row row : {Row{3, 10, true}, Row{8, 30, false}, Row{8, 50, true}, Row{3, -2, false}}) {
     SCOPED_TRACE(std::to_string(row.lastPlace) + " / " + std::to_string(row.hoursLeft));
     engine::Preferences::DeleteKey("leaguePassShownDate");
-    links.league = [&] { return std::optional<VorlUILinks::LeagueFacts>(VorlUILinks::LeagueFacts{row.lastPlace, row.hoursLeft * 3600}); };
+    SetLeague(row.lastPlace, row.hoursLeft * 3600);
     boxes->leaguePassRequests.clear();
     ui->CheckLeaguePass("startup");
     EXPECT_EQ(boxes->leaguePassRequests.size(), row.offered ? 1u : 0u);
   }
   boxes->leaguePassRequests.clear();
-  links.league = [] { return std::optional<VorlUILinks::LeagueFacts>(VorlUILinks::LeagueFacts{3, 10 * 3600}); };
+  SetLeague(3, 10 * 3600);
   ui->CheckLeaguePass("startup");
   ui->CheckLeaguePass("startup");
   EXPECT_EQ(boxes->leaguePassRequests.size(), 1u) << "not again within the repeat time";
@@ -275,7 +335,10 @@ TEST_F(StartupTest, PromoChecksFollowThePopupListAndStoreTheRatingFlags) {
 }
 
 TEST_F(StartupTest, TasksFreeCoinsAndTheStoreDialogRoutine) {
-  links.hasFinishedTask = [] { return true; };
+  ui->CheckTasksDialog();
+  EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty()) << "no finished task";
+  UsePlayer()->tasks().tasks.resize(2);
+  UsePlayer()->tasks().tasks[1].isFinished = true;
   ui->CheckTasksDialog();
   EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"TasksListDialog"}));
   links.freeNoviceBonusNeedToShow = [] { return true; };
@@ -288,7 +351,7 @@ TEST_F(StartupTest, TasksFreeCoinsAndTheStoreDialogRoutine) {
 
   // Purchasing waits for the store back-end; without a sale bonus nothing shows once it is ready.
   paytest::UseStore();
-  links.christmasEnabled = [] { return true; };
+  UsePlayer()->coinsBonusSaleEnabled = true;
   Vorl::Payments::PurchasingSkus skus;
   skus.skuIds = {"coins.100"};
   engine::Routines::Start(nullptr, game->mobilePayments->InitializePurchasing(std::move(skus)));

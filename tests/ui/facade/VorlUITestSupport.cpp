@@ -1,5 +1,7 @@
 #include "ui/facade/VorlUITestSupport.h"
 
+#include <ctime>
+
 #include "net/backend/BackendEventDispatch.h"
 
 namespace vorltest::facade {
@@ -30,6 +32,24 @@ void VorlUITest::SetUp() {
   game = std::make_unique<Vorl::Game>();
   ui->SetupDependencies(game.get());
   Step();
+}
+
+Vorl::PlayerStats* VorlUITest::UsePlayer() {
+  if (!game->playerStats) game->playerStats = engine::SceneObject::Create("PlayerStats")->MakeComponent<Vorl::PlayerStats>();
+  return game->playerStats;
+}
+
+void VorlUITest::UseConnection(Vorl::Network::BackendConnection::State state) {
+  if (!game->backendConnection)
+    game->backendConnection = engine::SceneObject::Create("Backend")->MakeComponent<Vorl::Network::BackendConnection>();
+  game->backendConnection->SetCurrentState(state);
+}
+
+void VorlUITest::SetSuperVip(bool on) {
+  Vorl::Network::ServerResponseUserStatus status;
+  status.superVip = on;
+  status.superVipFinishTime = on ? static_cast<uint64_t>(std::time(nullptr)) + 3600 : 0;
+  UsePlayer()->UpdateState(status);
 }
 
 void VorlUITest::TearDown() {

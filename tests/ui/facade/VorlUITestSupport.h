@@ -9,6 +9,9 @@
 
 #include "app/Game.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "net/backend/BackendConnection.h"
 #include "engine/device/Preferences.h"
 #include "platform/BackKey.h"
 #include "platform/UrlOpener.h"
@@ -69,6 +72,12 @@ class VorlUITest : public vorltest::EngineTest {
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && UiTypes::Of<T>().IsExactTypeOf(manager->currentScreen()); }, 600));
     Step();
   }
+  // The player store and the backend connection the facade reads through the record, made once.
+  Vorl::PlayerStats* UsePlayer();
+  void UseConnection(Vorl::Network::BackendConnection::State state);
+  // The player's super VIP state as an answer's status carries it (an hour left while on).
+  void SetSuperVip(bool on);
+
   std::string Released(size_t i) const { return i < released.size() ? released[i] : std::string("<none>"); }
   template <class T>
   const T* ParameterAt(size_t i) const {

@@ -9,6 +9,7 @@
 #include "ui/framework/FrameworkStatistics.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "ui/facade/FacadeConfig.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
 
 namespace Vorl::UI::RateUsRules {
@@ -19,10 +20,9 @@ int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 }  // namespace
 
 bool CanShow() {
-  auto& l = VorlUILinks::Get();
   const auto config = FacadeConfig::RateUs();
   if (config && config->isShowBySocket) return false;
-  const auto vorles = l.ownVorlesCount ? l.ownVorlesCount() : std::nullopt;
+  const auto vorles = VorlUI::hasInstance() ? VorlUI::instance()->OwnVorlesCount() : std::nullopt;
   if (config && vorles && *vorles <= config->minVorlesCount) return false;
   if (Preferences::GetInt("rateUsDontShow", 0) == 1) return false;
   return !IsCooldown();
