@@ -178,15 +178,48 @@ Item {
         // The short form: a few gifts, often free.
         Column {
             objectName: "_freeGiftPanel"
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 120 }
-            spacing: 12
+            property var components: ["FreeGiftPanel"]
+            property Component _giftPrefab: shop._giftItemTemplate
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 112 }
+            spacing: 10
             visible: false
             Text {
-                objectName: "_freeTitle"
-                x: 20; text: "Free gift"; color: "white"
+                objectName: "_title"
+                x: 20; width: parent.width - 40
+                wrapMode: Text.Wrap
+                text: ""; color: "white"
                 font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
             }
-            Flow { objectName: "_freeGiftsRow"; x: 14; width: parent.width - 28; spacing: 10 }
+            Text {
+                objectName: "_description"
+                x: 20; width: parent.width - 40
+                wrapMode: Text.Wrap
+                visible: text.length > 0
+                text: ""; color: Theme.textOnDarkDim
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+            }
+            Row {
+                objectName: "_freeGiftPlaceholder"
+                x: 14; spacing: 10
+                topPadding: 6; bottomPadding: 30
+            }
+            Flickable {
+                objectName: "_freeGiftPlaceholderMultiline"
+                property var components: ["ScrollRect"]
+                x: 14; width: parent.width - 28; height: 330
+                contentHeight: multilineContent.height + 16
+                clip: true
+                visible: false
+                Flow { id: multilineContent; objectName: "_freeGiftPlaceholderContent"; width: parent.width; spacing: 10 }
+            }
+            // Only the league congratulation has it.
+            Rectangle {
+                objectName: "_additionalInfoPanel"
+                visible: false
+                x: 20; width: parent.width - 40; height: 64; radius: Theme.radiusMedium
+                color: Theme.surface
+                Text { anchors.centerIn: parent; text: "🏆 🎉 🏆"; font.pixelSize: 32 }
+            }
         }
 
         // The receivers of a room-wide shop.

@@ -283,6 +283,9 @@ int LayoutGroup::constraintCount() const {
   return it && ui::Has(it, "columns") ? std::max(0, it->property("columns").toInt()) : 0;
 }
 
+float LayoutGroup::bottomPadding() const { return F(ItemFor(this), "bottomPadding"); }
+void LayoutGroup::SetBottomPadding(float padding) { ui::Write(ItemFor(this), "bottomPadding", padding); }
+
 void LayoutGroup::ForceRebuild() {
   if (QQuickItem* it = ItemFor(this)) it->ensurePolished();
 }

@@ -77,6 +77,9 @@ class LayoutGroup : public UiBehaviour {
   Vector2 cellSize() const;
   // Columns of a grid (0 when it does not fix them).
   int constraintCount() const;
+  // The room kept free below the children.
+  float bottomPadding() const;
+  void SetBottomPadding(float padding);
   // Lays the children out now instead of before the next drawing.
   void ForceRebuild();
 };

@@ -38,6 +38,12 @@ class GiftItemView : public engine::Component {
   // The price it shows: the floor of cost times the factor.
   uint64_t shownPrice() const { return _shownPrice; }
   engine::Text* priceText() const { return _priceText; }
+  engine::Text* pointsText() const { return _pointsText; }
+  // The item's tap button (the root's), none when its template has none.
+  engine::Button* button() {
+    Bind();
+    return _button;
+  }
   void Press();
 
  protected:

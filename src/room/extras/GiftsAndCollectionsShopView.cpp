@@ -21,6 +21,7 @@
 #include "engine/ui/UiElements.h"
 #include "room/extras/BuyNGiftsMenu.h"
 #include "room/extras/CollectionsWidget.h"
+#include "room/extras/FreeGiftPanel.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "ui/framework/UIManager.h"
@@ -90,8 +91,7 @@ void GiftsAndCollectionsShopView::Bind() {
   _groupTabs = parts.FindObject("_groupTabs");
   _giftsGrid = parts.FindObject("_giftsGrid");
   _freeGiftPanel = parts.FindObject("_freeGiftPanel");
-  _freeGiftsRow = parts.FindObject("_freeGiftsRow");
-  _freeTitle = parts.Find<engine::Text>("_freeTitle");
+  _freeGiftPanelView = parts.Find<FreeGiftPanel>("_freeGiftPanel");
   _multipleGiftsPanel = parts.FindObject("_multipleGiftsPanel");
   _receiversRow = parts.FindObject("_receiversRow");
   _multipleSelectorGiftsPanel = parts.FindObject("_multipleSelectorGiftsPanel");
@@ -265,7 +265,10 @@ void GiftsAndCollectionsShopView::UpdateView(const std::vector<ProfileReadOnly*>
   costMultiplier = 1;
   if (isShort) {
     _profiles = profiles;
-    for (GiftItemView* item : _freeGiftItems) item->UpdateCost(tourPointsMultiplier, PriceFactor());
+    if (_freeGiftPanelView) {
+      _freeGiftPanelView->SetPointsMultiplierAndUserCount(tourPointsMultiplier, static_cast<int>(std::max<size_t>(1, _profiles.size())));
+      _freeGiftPanelView->UpdateCost(_shopType, _baseMultiplier);
+    }
     UpdateReceiverText();
     return;
   }
@@ -383,32 +386,15 @@ void GiftsAndCollectionsShopView::FillGroup() {
 }
 
 void GiftsAndCollectionsShopView::FillFreeGifts(const std::vector<uint32_t>& freeGifts, CustomShortShop shopType) {
-  GameConfig* config = ConfigOf();
-  for (GiftItemView* item : _freeGiftItems) engine::SceneObject::Destroy(item->sceneObject());
-  _freeGiftItems.clear();
-  if (_freeTitle)
-    _freeTitle->SetText(shopType == CustomShortShop::SpeakersRoom || shopType == CustomShortShop::DatingSim
-                            ? T("gift_shop_title", "Gifts")
-                            : T("free_gift_panel_title", "Free gift"));
-  if (!_giftItemTemplate || !_freeGiftsRow || !config || !config->gifts) return;
-  const bool paid = shopType == CustomShortShop::SpeakersRoom || shopType == CustomShortShop::DatingSim;
-  const int base = paid ? _baseMultiplier : 1;
-  for (uint32_t id : freeGifts) {
-    const Config::Gift* gift = config->gifts->Find(id);
-    // A list from the server may name a gift this configuration lacks: shown without it.
-    if (!gift) {
-      Logg::LogWarning("[FreeGiftPanel] Gift " + std::to_string(id) + " is not in the configuration");
-      continue;
-    }
-    engine::SceneObject* made = engine::Instantiate(_giftItemTemplate, _freeGiftsRow);
-    made->SetActive(true);
-    auto* item = made->FindComponent<GiftItemView>();
-    if (!item) continue;
-    item->Initialize(*gift, paid ? static_cast<float>(base) : 0.0f, tourPointsMultiplier, isMe, false);
-    if (!paid) item->SetPriceLabel(T("free_gift_price", "Free"));
-    item->onPressed = [this, shopType](GiftItemView* v) { OnBuyFreeGiftPressed(v, shopType); };
-    _freeGiftItems.push_back(item);
-  }
+  if (!_freeGiftPanelView) return;
+  _freeGiftPanelView->Initialize(
+      freeGifts, tourPointsMultiplier, [this, shopType](GiftItemView* v) { OnBuyFreeGiftPressed(v, shopType); }, shopType,
+      _baseMultiplier);
+  _freeGiftPanelView->SetPointsMultiplierAndUserCount(tourPointsMultiplier, static_cast<int>(std::max<size_t>(1, _profiles.size())));
+}
+
+std::vector<GiftItemView*> GiftsAndCollectionsShopView::freeGiftItems() const {
+  return _freeGiftPanelView ? _freeGiftPanelView->shownItems() : std::vector<GiftItemView*>{};
 }
 
 void GiftsAndCollectionsShopView::FillReceivers() {
@@ -447,6 +433,14 @@ void GiftsAndCollectionsShopView::OnGiftPressed(GiftItemView* item) {
   }
   _model->DispatchTrySendGift();
   _model->BuySimpleGift(item, static_cast<uint32_t>(_baseMultiplier), false, false);
+  TryAutoHide();
+}
+
+void GiftsAndCollectionsShopView::TryAutoHide() {
+  if (_baseMultiplier == 1 || !_model) return;
+  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  if (manager && manager->currentScreen() && manager->currentScreen()->name() == "ProfileScreen") return;
+  _model->Hide();
 }
 
 void GiftsAndCollectionsShopView::OnGiftLongPressed(GiftItemView* item) {
@@ -460,12 +454,27 @@ void GiftsAndCollectionsShopView::OnBuyNGiftsPressed(GiftItemView* item, uint32_
 }
 
 void GiftsAndCollectionsShopView::OnBuyFreeGiftPressed(GiftItemView* item, CustomShortShop shopType) {
-  if (!_model || !item) return;
-  const bool paid = shopType == CustomShortShop::SpeakersRoom || shopType == CustomShortShop::DatingSim;
-  const uint32_t amount = shopType == CustomShortShop::SpeakersRoom ? static_cast<uint32_t>(_baseMultiplier) : 1;
-  _model->BuySimpleGift(item, amount, !paid, shopType == CustomShortShop::Novice);
-  // A free gift goes once: the panel closes behind it.
-  if (!paid) Hide();
+  if (!_model || !item || !item->hasGift()) return;
+  const std::string giftId = std::to_string(item->gift().giftId);
+  switch (shopType) {
+    case CustomShortShop::Free:
+      _model->BuySimpleGift(item, 1, true, false);
+      Statistic::Send("free_newbie_gift_sent", giftId, "fromFreeOld");
+      break;
+    case CustomShortShop::DatingSim:
+    case CustomShortShop::SpeakersRoom:
+      _model->BuySimpleGift(item, static_cast<uint32_t>(_baseMultiplier), false, false);
+      TryAutoHide();
+      break;
+    case CustomShortShop::Novice:
+      _model->BuySimpleGift(item, 1, true, true);
+      Statistic::Send("free_newbie_gift_sent", giftId, "fromFreeNovice");
+      break;
+    case CustomShortShop::CongratsLeague:
+      _model->BuySimpleGift(item, 1, true, false);
+      Statistic::Send("league_congrats_gift_sent", giftId, "fromFreeOld");
+      break;
+  }
 }
 
 void GiftsAndCollectionsShopView::OnMultipleSelectorPressed(int multiplier) {
@@ -474,8 +483,7 @@ void GiftsAndCollectionsShopView::OnMultipleSelectorPressed(int multiplier) {
   for (size_t i = 0; i < _selectorButtons.size() && i < _selectorCounts.size(); ++i)
     _selectorButtons[i]->SetInteractable(static_cast<int>(_selectorCounts[i]) != _baseMultiplier);
   FillGroup();
-  if (_shopType == CustomShortShop::SpeakersRoom)
-    for (GiftItemView* item : _freeGiftItems) item->UpdateCost(tourPointsMultiplier, static_cast<float>(_baseMultiplier));
+  if (_freeGiftPanelView) _freeGiftPanelView->UpdateCost(CustomShortShop::SpeakersRoom, _baseMultiplier);
 }
 
 void GiftsAndCollectionsShopView::SetCategoryPage(int page) {
@@ -536,11 +544,7 @@ void GiftsAndCollectionsShopView::UseMultipleGiftsPosition() {
 }
 
 GiftItemView* GiftsAndCollectionsShopView::GetGiftById(int giftId, bool inShortShop) const {
-  if (inShortShop) {
-    for (GiftItemView* item : _freeGiftItems)
-      if (item->hasGift() && static_cast<int>(item->gift().giftId) == giftId) return item;
-    return nullptr;
-  }
+  if (inShortShop) return _freeGiftPanelView ? _freeGiftPanelView->GetElementById(giftId) : nullptr;
   return giftId >= 0 && static_cast<size_t>(giftId) < _giftItems.size() ? _giftItems[size_t(giftId)] : nullptr;
 }
 
@@ -595,8 +599,6 @@ engine::Routine GiftsAndCollectionsShopView::DelayedDisable() {
 void GiftsAndCollectionsShopView::Reset() {
   for (GiftItemView* item : _giftItems) engine::SceneObject::Destroy(item->sceneObject());
   _giftItems.clear();
-  for (GiftItemView* item : _freeGiftItems) engine::SceneObject::Destroy(item->sceneObject());
-  _freeGiftItems.clear();
   for (engine::Button* b : _groupTabButtons) engine::SceneObject::Destroy(b->sceneObject());
   _groupTabButtons.clear();
   _groupNames.clear();

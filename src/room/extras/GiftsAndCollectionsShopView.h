@@ -28,6 +28,7 @@ class GiftsAndCollectionsShop;
 class GiftItemView;
 class CollectionsWidget;
 class BuyNGiftsMenu;
+class FreeGiftPanel;
 class ProfileReadOnly;
 namespace Widgets {
 class SimpleGiftAnimator;
@@ -93,7 +94,8 @@ class GiftsAndCollectionsShopView : public engine::Component {
   bool isShortForm() const { return _shortForm; }
   bool collectionsEnabled() const { return _collectionsEnabled; }
   const std::vector<GiftItemView*>& giftItems() const { return _giftItems; }
-  const std::vector<GiftItemView*>& freeGiftItems() const { return _freeGiftItems; }
+  std::vector<GiftItemView*> freeGiftItems() const;
+  FreeGiftPanel* freeGiftPanel() const { return _freeGiftPanelView; }
   const std::vector<std::string>& groupNames() const { return _groupNames; }
   int currentGroup() const { return _currentGroup; }
   void SelectGroup(int index);
@@ -124,6 +126,8 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void OnGiftPressed(GiftItemView* item);
   void OnGiftLongPressed(GiftItemView* item);
   void OnBuyFreeGiftPressed(GiftItemView* item, CustomShortShop shopType);
+  // A multiplied purchase closes the shop everywhere but on the profile screen.
+  void TryAutoHide();
   Widgets::SimpleGiftAnimator* animator();
   engine::Routine DelayedDisable();
 
@@ -149,7 +153,6 @@ class GiftsAndCollectionsShopView : public engine::Component {
   std::vector<std::string> _groupNames;
   std::vector<std::vector<uint32_t>> _groupGiftIds;
   std::vector<GiftItemView*> _giftItems;
-  std::vector<GiftItemView*> _freeGiftItems;
   std::vector<uint32_t> _selectorCounts;
   // Receivers' avatars of the room-wide shop, by user id.
   std::vector<std::pair<uint64_t, engine::RectTransform*>> _receiverAvatars;
@@ -164,8 +167,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   engine::SceneObject* _groupTabs = nullptr;
   engine::SceneObject* _giftsGrid = nullptr;
   engine::SceneObject* _freeGiftPanel = nullptr;
-  engine::SceneObject* _freeGiftsRow = nullptr;
-  engine::Text* _freeTitle = nullptr;
+  FreeGiftPanel* _freeGiftPanelView = nullptr;
   engine::SceneObject* _multipleGiftsPanel = nullptr;
   engine::SceneObject* _receiversRow = nullptr;
   engine::SceneObject* _multipleSelectorGiftsPanel = nullptr;

@@ -7,6 +7,7 @@
 #include "notifications/InGameNotificationController.h"
 #include "room/chat/RoomChatView.h"
 #include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/FreeGiftPanel.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
@@ -152,6 +153,56 @@ TEST_F(GiftShopEndToEndTest, ASendTheServerRefusesGivesTheCoinsBackAndSaysSo) {
   EXPECT_EQ(game()->inGameNotificationController->moderationToasts.back(), "Can not send gift");
   EXPECT_EQ(gifts.refusals.size(), 1u);
   EXPECT_TRUE(gifts.accepted.empty());
+}
+
+TEST_F(GiftShopEndToEndTest, AFreeShopSendsOneFreeGiftPerOpeningAndANoviceOneAsAnAnswer) {
+  EnterTable();
+  auto bot = SeatedBot();
+  ASSERT_TRUE(bot);
+  std::vector<uint32_t> free;
+  for (const auto& [id, cost] : gifts.costById)
+    if (free.size() < 3 && cost > 0) free.push_back(id);
+  ASSERT_EQ(free.size(), 3u);
+  gifts.newbieFree = {free.begin(), free.end()};
+  const uint64_t start = Coins();
+
+  const struct {
+    Vorl::CustomShortShop type;
+    const char* title;
+    bool answer;
+  } cases[] = {{Vorl::CustomShortShop::Free, "Choose a free gift", false},
+               {Vorl::CustomShortShop::Novice, "Choose a free gift", true},
+               {Vorl::CustomShortShop::CongratsLeague, "Congratulate the player on winning the league!", false}};
+  size_t sent = 0;
+  for (const auto& c : cases) {
+    Shop()->ShowCustomShortShop(bot, IconOf(bot->userId), free, "fromRoom", c.type, true, nullptr, nullptr);
+    Step(5);
+    ASSERT_TRUE(Shop()->IsVisible());
+    Vorl::FreeGiftPanel* panel = ShopView()->freeGiftPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->title()->text(), c.title);
+    EXPECT_EQ(panel->additionalInfoPanel()->isActive(), c.type == Vorl::CustomShortShop::CongratsLeague);
+    const auto items = panel->shownItems();
+    ASSERT_EQ(items.size(), 3u) << "every named gift, each item once";
+    for (auto* item : items) EXPECT_EQ(item->priceText()->text(), "Free");
+    // Two quick taps on two items: the first goes, the rest are disabled behind it.
+    items[1]->button()->Click();
+    items[2]->button()->Click();
+    for (auto* item : items) EXPECT_FALSE(item->button()->interactable());
+    ++sent;
+    ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == sent && server.PendingCount() == 0; }, 300))
+        << gifts.refusals.size();
+    Step(30);
+    const auto& pack = gifts.accepted.back()["receivers"][0]["gifts"][0];
+    EXPECT_EQ(pack["giftId"], free[1]);
+    EXPECT_EQ(pack["count"], 1);
+    EXPECT_EQ(pack.value("isNoviceFreeGift", false), true);
+    EXPECT_EQ(gifts.accepted.back().value("isFreeGiftAnswer", false), c.answer);
+    EXPECT_EQ(Coins(), start) << "a free gift costs nothing";
+    Shop()->Hide();
+    Step(30);
+  }
+  EXPECT_EQ(gifts.accepted.size(), std::size(cases));
 }
 
 }  // namespace
