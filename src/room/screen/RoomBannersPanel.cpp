@@ -19,11 +19,18 @@ namespace Vorl::Room {
 
 void RoomBannerWithTimer::OnCreated() {
   ARoomBanner::OnCreated();
-  Widgets::BindPart(_timer, sceneObject(), "_timer");
-  Widgets::BindPart(_alertIcon, sceneObject(), "_alertIcon");
+  BindTimerParts();
+}
+
+void RoomBannerWithTimer::BindTimerParts() {
+  if (!_timer) Widgets::BindPart(_timer, sceneObject(), "_timer");
+  if (!_alertIcon) Widgets::BindPart(_alertIcon, sceneObject(), "_alertIcon");
 }
 
 void RoomBannerWithTimer::Initialize(int64_t endTime, std::function<void()> onPressed, bool showAlertIcon) {
+  // A banner waiting for its turn is inactive and has not bound its parts yet: its countdown and
+  // alert mark are set now all the same, so it shows them from its first frame.
+  BindTimerParts();
   ARoomBanner::Initialize(std::move(onPressed));
   _endTime = endTime;
   if (_timer) _timer->SetEndTime(Utils::DateTime::FromUnixSeconds(endTime));
@@ -123,7 +130,9 @@ void RoomBannersPanel::StopRotation() {
 
 void RoomBannersPanel::Clear() {
   StopRotation();
-  for (RoomBannerWithTimer* banner : {_winStreakBanner, _rewardTrackOceanBanner, _rewardTrackSpaceBanner})
+  // The sticker-rush banner goes too: left shown, it would stand over the next banner's turn.
+  for (RoomBannerWithTimer* banner :
+       {_winStreakBanner, _rewardTrackOceanBanner, _rewardTrackSpaceBanner, _stickerRushBanner})
     if (banner) banner->SetActive(false);
 }
 

@@ -35,6 +35,7 @@ class RoomBannerWithTimer : public Widgets::ARoomBanner {
 
  protected:
   void OnCreated() override;
+  void BindTimerParts();
 
  private:
   Widgets::TimerBase* _timer = nullptr;

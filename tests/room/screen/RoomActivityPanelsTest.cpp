@@ -180,11 +180,13 @@ TEST_F(RoomActivityPanelsTest, BannersTakeTurnsAndOneStickerRushBannerShowsTheLa
   auto* sticker = banners->stickerRushBanner();
   EXPECT_GT(sticker->endTime(), now + 5000) << "the retro store's timer";
   EXPECT_TRUE(sticker->isAlertShown()) << "the retro store's reward";
+  EXPECT_FALSE(banners->rewardTrackOceanBanner()->isAlertShown()) << "the ocean event has no reward";
 
   // The first in the shuffled order shows, the other after 15 s, then the first again.
   const auto order = banners->activeBanners();
   Step(60);
   EXPECT_TRUE(order[0]->isShown());
+  EXPECT_FALSE(order[1]->isShown()) << "the second banner waits for its turn";
   Step(60 * 15);
   EXPECT_TRUE(order[1]->isShown());
   EXPECT_FALSE(order[0]->isShown()) << "the banner before left";
@@ -196,6 +198,12 @@ TEST_F(RoomActivityPanelsTest, BannersTakeTurnsAndOneStickerRushBannerShowsTheLa
   banners->Clear();
   EXPECT_FALSE(banners->isRotating());
   EXPECT_FALSE(banners->rewardTrackOceanBanner()->isShown());
+  EXPECT_FALSE(sticker->isShown()) << "a banner left over from the last visit";
+
+  // Back in the room: one banner at a time again, whichever was showing when the room was left.
+  banners->Initialize();
+  Step(60);
+  EXPECT_NE(order[0]->isShown(), order[1]->isShown());
 }
 
 TEST_F(RoomActivityPanelsTest, ASingleBannerShowsOnceAndStays) {
