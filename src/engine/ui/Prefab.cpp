@@ -7,7 +7,9 @@
 #include <QJSValue>
 #include <QQmlContext>
 #include <QUrl>
+#include <QSet>
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -202,6 +204,45 @@ bool ExplicitlyHidden(const QQuickItem* item) {
   return !item->isVisible() && (!item->parentItem() || item->parentItem()->isVisible());
 }
 
+// Items hidden by their own `visible: false`. Below a hidden item Qt reports every child hidden, so
+// each hidden item is shown for the moment its children are read: an item hidden inside a hidden
+// panel is still told from one that only inherits the panel's state.
+using HiddenItems = QSet<const QQuickItem*>;
+
+bool StopsWalk(QQuickItem* item) { return item->inherits("QQuickItemView") || ui::KeepsItsChildrenToItself(item); }
+
+void CollectHidden(QQuickItem* item, HiddenItems& hidden) {
+  for (QQuickItem* child : item->childItems()) {
+    const bool ownHidden = !child->isVisible();
+    if (ownHidden) {
+      hidden.insert(child);
+      child->setVisible(true);
+    }
+    if (!StopsWalk(child)) CollectHidden(child, hidden);
+    if (ownHidden) child->setVisible(false);
+  }
+}
+
+// Null when the root's own parent is hidden (a list row being made): then only the old rule
+// (hidden while the parent shows) can be read.
+std::optional<HiddenItems> AuthoredHidden(QQuickItem* root) {
+  HiddenItems hidden;
+  const bool rootHidden = !root->isVisible();
+  if (rootHidden) root->setVisible(true);
+  const bool readable = root->isVisible();
+  if (readable && !root->inherits("QQuickItemView")) CollectHidden(root, hidden);
+  if (rootHidden) root->setVisible(false);
+  if (!readable) return std::nullopt;
+  return hidden;
+}
+
+thread_local const std::optional<HiddenItems>* authoredHidden = nullptr;
+
+bool StartsHidden(const QQuickItem* item, bool isRoot) {
+  if (isRoot || !authoredHidden || !*authoredHidden) return ExplicitlyHidden(item);
+  return (*authoredHidden)->contains(item);
+}
+
 bool IsEngineName(const QString& name) { return name.startsWith("vorl"); }
 
 struct Made {
@@ -210,10 +251,10 @@ struct Made {
 };
 
 SceneObject* MakeObject(QQuickItem* item, const std::string& name, SceneObject* parent, bool inactive,
-                       bool keepItem = false) {
+                       bool keepItem = false, bool isRoot = false) {
   SceneObject* go = SceneObject::Create(name, parent);
   // Inactive before any component, so no handle wakes on an object that starts hidden.
-  if (inactive || ExplicitlyHidden(item)) go->SetActive(false);
+  if (inactive || StartsHidden(item, isRoot)) go->SetActive(false);
   ui::AdoptNext(item, keepItem);
   go->MakeComponent<RectTransform>();
   // An object inactive from the start never runs its rectangle's disable, so its item is hidden
@@ -232,7 +273,7 @@ void Walk(QQuickItem* item, SceneObject* current, std::vector<Made>& made) {
       made.push_back({next, child});
     }
     // A list view makes and reuses its own delegates; the list handle wraps them itself.
-    if (child->inherits("QQuickItemView") || ui::KeepsItsChildrenToItself(child)) continue;
+    if (StopsWalk(child)) continue;
     Walk(child, next, made);
   }
 }
@@ -278,7 +319,14 @@ SceneObject* BuildObjects(QQuickItem* root, const std::string& rootName, SceneOb
                          std::shared_ptr<PrefabInstance::Source> source, bool inactive, bool keepRootItem) {
   EnsureEngineTypes();
   std::vector<Made> made;
-  SceneObject* rootObject = MakeObject(root, rootName, parent, inactive, keepRootItem);
+  // Read before any object is made: making one hides the items of an inactive tree.
+  const std::optional<HiddenItems> hidden = AuthoredHidden(root);
+  struct Scope {
+    const std::optional<HiddenItems>* outer = authoredHidden;
+    ~Scope() { authoredHidden = outer; }
+  } scope;
+  authoredHidden = &hidden;
+  SceneObject* rootObject = MakeObject(root, rootName, parent, inactive, keepRootItem, /*isRoot=*/true);
   made.push_back({rootObject, root});
   if (!root->inherits("QQuickItemView")) Walk(root, rootObject, made);
 

@@ -72,6 +72,13 @@ TEST_F(UiPrefabTest, NamedItemsBecomeSceneObjectsWithTheHandlesTheirKindImplies)
   // An item that starts hidden gives an inactive object; its children are in the scene too.
   EXPECT_FALSE(parts.FindObject("_hiddenHint")->isActive());
   EXPECT_NE(parts.FindObject("_hintText"), nullptr);
+  // Inside a hidden item, a child's own `visible: false` still counts: shown with its parent, the
+  // badge stays hidden and the text shows.
+  EXPECT_TRUE(parts.FindObject("_hintText")->isActive());
+  EXPECT_FALSE(parts.FindObject("_hintBadge")->isActive());
+  parts.FindObject("_hiddenHint")->SetActive(true);
+  EXPECT_TRUE(parts.FindObject("_hintText")->isActiveInTree());
+  EXPECT_FALSE(parts.FindObject("_hintBadge")->isActiveInTree());
 }
 
 TEST_F(UiPrefabTest, HandlesShowWhatCodeSets) {

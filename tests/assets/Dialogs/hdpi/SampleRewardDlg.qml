@@ -64,6 +64,7 @@ DialogFrame {
         width: 100; height: 30
         color: Theme.gold
         Text { objectName: "_hintText"; text: "hint" }
+        Rectangle { objectName: "_hintBadge"; visible: false; width: 8; height: 8 }
     }
     PillButton {
         objectName: "_collectButton"
