@@ -63,7 +63,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"TasksListDialog", "leagues, the season pass and tasks"},
     {"ToDFullScreenPromoDialog", "room games"},
     {"ValueOffersDialog", "purchases, offers and sales"},
-    {"VipCongratsDialog", "purchases, offers and sales"},
     {"VipDailyRewardDialog", "purchases, offers and sales"},
     {"VipPromoDialog", "purchases, offers and sales"},
     {"VipSubscriptionFeatureWallDialog", "purchases, offers and sales"},

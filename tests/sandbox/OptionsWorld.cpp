@@ -341,7 +341,14 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   for (int i = 0; i < 12; ++i)
     packs.push_back({{"price", 0.99 + i}, {"count", 100 * (i + 1)}, {"sku", "coins_" + std::to_string(i)}});
   o["products"] = {{"coins", {{"type", 1}, {"code", "coins"}, {"packs", packs}}},
-                   {"vips", {{{"sku", "vip_7"}, {"price", 4.99}, {"count", 7}}, {{"sku", "vip_30"}, {"price", 9.99}, {"count", 30}}}},
+                   // The super-VIP subscriptions the VIP screens sell ("count" is the VIP time in seconds), and
+                   // the same products as the super-VIP sale (its window runs in this world) shows them.
+                   {"super_vips",
+                    {{{"sku", "vip_7"}, {"price", 4.99}, {"count", 7 * 86400}, {"discount", 0}},
+                     {{"sku", "vip_30"}, {"price", 9.99}, {"count", 30 * 86400}, {"discount", 0}}}},
+                   {"super_vips_discount",
+                    {{{"sku", "vip_7"}, {"price", 4.99}, {"count", 7 * 86400}, {"discount", 0}},
+                     {{"sku", "vip_30"}, {"price", 9.99}, {"count", 30 * 86400}, {"discount", 25}}}},
                    // The season pass's packs; the store prices them (SeasonRoutes.h names what they give).
                    {"vorl_pass_premium", {{"packs", {{{"sku", "vorl_pass_premium"}, {"levelCount", 0}, {"discount", 0}}}}}},
                    {"vorl_pass_level_count",
@@ -351,7 +358,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   // The store lists every coin pack the bank sells, then the subscriptions.
   o["sku"] = Json::array();
   for (const auto& pack : packs) o["sku"].push_back(pack["sku"]);
-  for (const auto& vip : o["products"]["vips"]) o["sku"].push_back(vip["sku"]);
+  for (const auto& vip : o["products"]["super_vips"]) o["sku"].push_back(vip["sku"]);
   o["skuMagicbox"] = {"box_0", "box_1"};
   for (int i = 0; i < 10; ++i) {
     o["ad_points"].push_back({{"point", "point_" + std::to_string(i)}, {"product", 1}, {"count", 5}});

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QMessageAuthenticationCode>
+
+#include <algorithm>
 
 #include "sandbox/Sandbox.h"
 
@@ -50,6 +53,8 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request) {
   world.creditedTokens.insert(token);
   ++world.credits;
   if (coins) Answer::SetStatusMoney(Answer::StatusMoney() + world.coinsBySku[sku]);
+  if (auto vip = world.vipSecondsBySku.find(sku); vip != world.vipSecondsBySku.end() && vip->second > 0)
+    Answer::SetStatusSuperVipUntil(std::max(Answer::StatusSuperVipUntil(), QDateTime::currentSecsSinceEpoch()) + vip->second);
   if (world.featureSkus.count(sku) && world.onCredited) world.onCredited(sku, body);
   if (world.dropAfterCredit > 0) {
     --world.dropAfterCredit;

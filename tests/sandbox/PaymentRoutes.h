@@ -19,8 +19,10 @@ struct PaymentWorld {
   std::string packageName = "vorlroom.app";
   // Coins a product credits; a product in neither map is unknown to the server.
   std::map<std::string, long long> coinsBySku;
-  // Subscriptions: accepted and credited without coins.
+  // Subscriptions: accepted and credited without coins; one with VIP time makes the player
+  // super VIP for that long more (from now, or from the end of a running status).
   std::set<std::string> subscriptionSkus;
+  std::map<std::string, long long> vipSecondsBySku;
   // Products other features of the world sell (the season pass): accepted like the others, and
   // what they give is `onCredited`'s (the product and the verification request, with its "idUserTo").
   std::set<std::string> featureSkus;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include <QDateTime>
 #include <QTcpServer>
 #include <QTimer>
 #include <QUrl>
@@ -136,18 +137,21 @@ nlohmann::json ReceivedRequest::Json() const {
 
 namespace {
 std::atomic<long long> g_statusMoney{Answer::kStartMoney};
+std::atomic<long long> g_statusSuperVipUntil{0};
 }  // namespace
 
 long long Answer::StatusMoney() { return g_statusMoney.load(); }
 void Answer::SetStatusMoney(long long money) { g_statusMoney.store(money); }
+long long Answer::StatusSuperVipUntil() { return g_statusSuperVipUntil.load(); }
+void Answer::SetStatusSuperVipUntil(long long unixSeconds) { g_statusSuperVipUntil.store(unixSeconds); }
 
 nlohmann::json Answer::DefaultStatus() {
   return {{"roomId", 0},
           {"money", g_statusMoney.load()},
           {"guestCount", 0},
           {"state", 1},
-          {"super_vip", false},
-          {"super_vip_finish_time", 0},
+          {"super_vip", g_statusSuperVipUntil.load() > QDateTime::currentSecsSinceEpoch()},
+          {"super_vip_finish_time", g_statusSuperVipUntil.load()},
           {"total_unreaded_message_count", 0},
           {"total_unreaded_message_count_ward", 0}};
 }
@@ -478,6 +482,7 @@ void Sandbox::Impl::Release(const std::shared_ptr<QHttpServerResponder>& respond
 Sandbox::Sandbox() : _impl(std::make_unique<Impl>()) {
   _impl->InstallBuiltIns();
   Answer::SetStatusMoney(Answer::kStartMoney);
+  Answer::SetStatusSuperVipUntil(0);
 }
 
 Sandbox::~Sandbox() { Stop(); }

@@ -102,6 +102,10 @@ struct Answer {
   static constexpr long long kStartMoney = 1000;
   static long long StatusMoney();
   static void SetStatusMoney(long long money);
+  // The player's super-VIP status in every answer's status: until this Unix time (0: none, and
+  // none once it has passed). A new sandbox starts without it.
+  static long long StatusSuperVipUntil();
+  static void SetStatusSuperVipUntil(long long unixSeconds);
 };
 
 using Handler = std::function<Answer(const ReceivedRequest&)>;

@@ -90,11 +90,12 @@ int main(int argc, char** argv) {
     for (const auto& pack : packs)
       storeProducts.push_back({{"id", pack.value("sku", "")}, {"price", pack.value("price", 0.0)},
                                {"title", std::to_string(pack.value("count", 0)) + " coins"}});
-    if (snapshot.contains("products") && snapshot["products"].contains("vips"))
-      for (const auto& vip : snapshot["products"]["vips"]) {
+    if (snapshot.contains("products") && snapshot["products"].contains("super_vips"))
+      for (const auto& vip : snapshot["products"]["super_vips"]) {
         payments->subscriptionSkus.insert(vip.value("sku", ""));
+        payments->vipSecondsBySku[vip.value("sku", "")] = vip.value("count", 0LL);
         storeProducts.push_back({{"id", vip.value("sku", "")}, {"price", vip.value("price", 0.0)},
-                                 {"title", "VIP for " + std::to_string(vip.value("count", 0)) + " days"}});
+                                 {"title", "Super VIP for " + std::to_string(vip.value("count", 0LL) / 86400) + " days"}});
       }
     // The season pass's products, which the season world gives once the server has verified them.
     for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{

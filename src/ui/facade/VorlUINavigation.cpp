@@ -9,6 +9,7 @@
 #include "progress/events/EventContestController.h"
 #include "progress/mentors/MentorsService.h"
 #include "room/extras/RetroStoreService.h"
+#include "shop/payments/VipScreens.h"
 #include "social/relations/RelationsService.h"
 #include "core/reactive/FunctionalTask.h"
 #include "dialogs/games/RoomGameDialogs.h"
@@ -364,12 +365,12 @@ void VorlUI::ShowVipScreen(const std::string& fromPlace, const std::string& refS
       const std::optional<bool> trial = FacadeConfig::VipSubscriptionTrialAvailable();
       const std::string value = !trial ? "" : (*trial ? "isTrialAvailable" : "isTrialNotAvailable");
       FrameworkStatistics::Send("vip_subscription_screen_click", value, fromPlace, refStat);
-      ShowScreenNamed("VipSubscriptionScreen", fromPlace);
+      ShowScreenWithParameter<VipSubscriptionScreen>(VipScreenShowParameter(fromPlace));
     }
     return;
   }
   FrameworkStatistics::Send("super_vip_screen_click", "", fromPlace, refStat);
-  ShowScreenNamed("SuperVipScreen", fromPlace);
+  ShowScreenWithParameter<SuperVipScreen>(VipScreenShowParameter(fromPlace));
 }
 
 // ---- The helix game and the spinner

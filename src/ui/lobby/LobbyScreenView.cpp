@@ -207,6 +207,19 @@ void LobbyScreenViewBase<T>::OnShow() {
     _showSubscriptions.push_back([owner, unread] {
       if (auto* p = owner.get()) p->onProfileChanged.RemoveRegistration(unread);
     });
+    // A purchase or the end of super VIP changes the VIP tile while the lobby shows.
+    auto vipTime = player->onVipTimeChanged.Add([this] { UpdateVipButton(); });
+    _showSubscriptions.push_back([owner, vipTime] {
+      if (auto* p = owner.get()) p->onVipTimeChanged.RemoveRegistration(vipTime);
+    });
+  }
+  if (GameConfig* config = LobbyScreenViewConfig()) {
+    // Options that load while the lobby shows may switch super VIP on or off.
+    auto loaded = config->optionsLoaded.Add([this] { UpdateVipButton(); });
+    auto owner = config->template weak<GameConfig>();
+    _showSubscriptions.push_back([owner, loaded] {
+      if (auto* c = owner.get()) c->optionsLoaded.RemoveRegistration(loaded);
+    });
   }
   if (_lobbyTopPanelButtonsPanel) {
     // The hall of fame's first place is not kept on this client yet: the button shows no photo.

@@ -8,6 +8,7 @@ void RichText::RegisterSprites() {
   static const bool done = [] {
     Markup::RegisterInlineSprite("vorlPassPoints", "⭐");
     Markup::RegisterInlineSprite("coin", "🪙");
+    Markup::RegisterInlineSprite("coins", "🪙");
     Markup::RegisterInlineSprite("heart", "❤️");
     Markup::RegisterInlineSprite("crown", "👑");
     return true;

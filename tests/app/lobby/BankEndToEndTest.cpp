@@ -2,7 +2,7 @@
 // prices, a pack is bought through the store stand-in, the sandbox verifies the receipt and
 // credits the coins, and the balance in the bank and the lobby shows the server's new amount.
 #include "app/Game.h"
-#include "app/room/TableTestSupport.h"
+#include "app/lobby/StoreEndToEndSupport.h"
 #include "dialogs/shop/BankDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -21,14 +21,12 @@ namespace {
 using Vorl::FeatureDialogs::BankDialog;
 using Vorl::FeatureDialogs::BankDialogView;
 
-class BankEndToEndTest : public TableStartupTest {
+class BankEndToEndTest : public StoreEndToEndTest {
  protected:
   void SetUp() override {
-    TableStartupTest::SetUp();
+    StoreEndToEndTest::SetUp();
     const auto snapshot = sandbox::MakeOptionsSnapshot();
     const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
-    payments = std::make_shared<sandbox::PaymentWorld>();
-    payments->signingKey = paytest::kSigningKey;
     payments->coinsBySku = sandbox::CoinsOfPacks(packs);
     sandbox::InstallPaymentRoutes(server, packs, payments);
     packCount = packs.size();
@@ -36,15 +34,6 @@ class BankEndToEndTest : public TableStartupTest {
     for (const auto& pack : packs)
       catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
     paytest::UseStore(catalog);
-  }
-  void TearDown() override {
-    StopApp();
-    paytest::ForgetStore();
-    TableStartupTest::TearDown();
-  }
-  Vorl::UI::LobbyScreenView* Lobby() const {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<Vorl::UI::LobbyScreenView*>(screen->view()) : nullptr;
   }
   BankDialog* Bank() const {
     auto* bank = dynamic_cast<BankDialog*>(uiManager->FindCachedDialog(&Vorl::UI::UiTypes::Of<BankDialog>()));
@@ -56,7 +45,6 @@ class BankEndToEndTest : public TableStartupTest {
     return shown;
   }
 
-  std::shared_ptr<sandbox::PaymentWorld> payments;
   size_t packCount = 0;
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+// A started app against the sandbox whose store stand-in sells what a test lists, and whose
+// server verifies the receipts in `payments`.
+#include <memory>
+
+#include "app/room/TableTestSupport.h"
+#include "sandbox/PaymentRoutes.h"
+#include "shop/payments/StoreTestSupport.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace startup_test {
+
+class StoreEndToEndTest : public TableStartupTest {
+ protected:
+  void SetUp() override {
+    TableStartupTest::SetUp();
+    payments = std::make_shared<sandbox::PaymentWorld>();
+    payments->signingKey = paytest::kSigningKey;
+  }
+  void TearDown() override {
+    StopApp();
+    paytest::ForgetStore();
+    TableStartupTest::TearDown();
+  }
+  Vorl::UI::LobbyScreenView* Lobby() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::UI::LobbyScreenView*>(screen->view()) : nullptr;
+  }
+
+  std::shared_ptr<sandbox::PaymentWorld> payments;
+};
+
+}  // namespace startup_test
