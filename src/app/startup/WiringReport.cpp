@@ -118,7 +118,7 @@ namespace {
 
 // Every slot of the facade's table is a std::function of one size: a slot added to the table and
 // not to the list below fails this check.
-constexpr size_t kVorlUILinksSlots = 26;
+constexpr size_t kVorlUILinksSlots = 1;
 static_assert(sizeof(UI::VorlUILinks) == kVorlUILinksSlots * sizeof(std::function<void()>),
               "a facade slot is missing from the wiring report");
 
@@ -410,31 +410,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
 
   // The facade's slots.
   const UI::VorlUILinks& l = UI::VorlUILinks::Get();
-  r.Need("VorlUILinks.isWebGame", l.isWebGame);
-  r.Need("VorlUILinks.interviewEnabled", l.interviewEnabled);
-  r.Need("VorlUILinks.superVipOfferable", l.superVipOfferable);
-  r.Need("VorlUILinks.superVipConfigured", l.superVipConfigured);
-  r.Need("VorlUILinks.superVipShowTrial", l.superVipShowTrial);
-  r.Need("VorlUILinks.vipSubscriptionEnabled", l.vipSubscriptionEnabled);
-  r.Need("VorlUILinks.vipSubscriptionRedesign", l.vipSubscriptionRedesign);
-  r.Need("VorlUILinks.freeNoviceBonusNeedToShow", l.freeNoviceBonusNeedToShow);
-  r.Need("VorlUILinks.dailyTasksEnabled", l.dailyTasksEnabled);
-  r.Need("VorlUILinks.vorlPassSeasonId", l.vorlPassSeasonId);
-  r.Need("VorlUILinks.storeUrl", l.storeUrl);
-  r.Need("VorlUILinks.popupsToShow", l.popupsToShow);
-  r.Need("VorlUILinks.referenceTime", l.referenceTime);
-  r.Need("VorlUILinks.experimentAvailable", l.experimentAvailable);
-  r.Need("VorlUILinks.adultAge", l.adultAge);
-  r.Need("VorlUILinks.minAge", l.minAge);
-  r.Need("VorlUILinks.miniGamesWithGames", l.miniGamesWithGames);
-  r.Need("VorlUILinks.redesignCarromMainScene", l.redesignCarromMainScene);
-  r.Need("VorlUILinks.checkShowFbLoginWarning", l.checkShowFbLoginWarning);
-  r.Need("VorlUILinks.checkShowPhoneNumberDialog", l.checkShowPhoneNumberDialog);
-  r.Need("VorlUILinks.checkShowEmailDialog", l.checkShowEmailDialog);
-  r.Need("VorlUILinks.showPasswordConfirmation", l.showPasswordConfirmation);
-  r.Need("VorlUILinks.changePassword", l.changePassword);
-  r.Need("VorlUILinks.setAuthDataPrefs", l.setAuthDataPrefs);
-  r.Need("VorlUILinks.leagueCupUrl", l.leagueCupUrl);
   r.Need("VorlUILinks.quitApp", l.quitApp);
 
   // The dialogs' links to the layers above them.

@@ -13,7 +13,6 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/ModuleConfigStandIns.h"
 #include "net/records/AgreementsAccountsRecords.h"
-#include "ui/facade/VorlUILinks.h"
 
 namespace Vorl::Auth {
 
@@ -64,18 +63,9 @@ void AuthUserController::SetupDependencies(BackendConnection* backendConnection,
   _restorePasswordService = std::make_unique<RestorePasswordService>(backendConnection, loginAction);
   _fbLoginWarningService = std::make_unique<FbLoginWarningService>(backendConnection);
 
-  // The account dialogs, the framework's start-up checks and the settings dialogs reach the
-  // account through the UI's slots.
+  // The account dialogs reach the account through their link; the facade and its dialogs call
+  // the controller of the record.
   UI::Dialogs::AccountLinks::authUser = this;
-  auto& links = UI::VorlUILinks::Get();
-  links.checkShowFbLoginWarning = [this](Merovint::Utils::WaitCallbackPtr wait) { CheckShowFbLoginWarningDialog(wait); };
-  links.checkShowPhoneNumberDialog = [this](const std::string& plc) { CheckShowPhoneNumberDialog(plc); };
-  links.checkShowEmailDialog = [this](const std::string& plc) { CheckShowEmailDialog(plc); };
-  links.showPasswordConfirmation = [this] { ShowPasswordConfirmationDialog(); };
-  links.changePassword = [this](const std::string& oldPassword, const std::string& password, std::function<void()> onComplete,
-                                std::function<void(const std::string&)> onError) {
-    ChangePassword(oldPassword, password, std::move(onComplete), std::move(onError));
-  };
 }
 
 void AuthUserController::AddOnChanged(const ChangedHandler& handler) {

@@ -14,7 +14,6 @@
 #include "engine/loop/Scene.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/account/AccountLinks.h"
-#include "ui/facade/VorlUILinks.h"
 
 namespace Vorl::Auth {
 
@@ -41,10 +40,6 @@ void AuthorizationController::SetupDependencies(IGameInitializer* gameInitialize
                                                 Network::BackendConnection* backendConnection) {
   _gameInitializer = gameInitializer;
   _backendConnection = backendConnection;
-  // The account chooser (a framework dialog) reaches the controller through the UI's slots.
-  auto& links = UI::VorlUILinks::Get();
-  links.setAuthDataPrefs = [this](const std::string& socialId, const std::string& token) { SetAuthDataPrefs(socialId, token); };
-  links.leagueCupUrl = [this](uint32_t leagueId) { return GetLeagueCupImageUrl(leagueId); };
   UI::Dialogs::AccountLinks::checkAdAuth = [this](SocnetType type) { return CheckAdAuth(type); };
   UI::Dialogs::AccountLinks::loginSocialNetwork = [this](SocnetType type, bool isLogout) { LoginSocialNetwork(type, isLogout); };
 }

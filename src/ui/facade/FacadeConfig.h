@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vorl::Config {
 struct RateUsConfig;
@@ -47,8 +48,38 @@ bool VoiceForNovices();
 // The season pass's league-reward experiment.
 bool VorlPassLeagueRewardExperiment();
 
+// The VIP subscription module is on with a record ...
+bool VipSubscriptionEnabled();
+// ... and its record asks for the redesign (whether or not the module is on).
+bool VipSubscriptionRedesign();
+// The season of the season pass while its module is on; none otherwise.
+std::optional<int32_t> VorlPassSeasonId();
+// The home screen: the mini-games module is on with a game list; the redesign module's choice of
+// the carrom scene as home (none while the module is off).
+bool MiniGamesWithGames();
+std::optional<bool> RedesignCarromMainScene();
+
 // ---- The options
+// Super VIP is on with its configuration ...
+bool SuperVipConfigured();
+// ... and offerable: VIP purchases are on too (whether the player is one is asked apart).
+bool SuperVipOfferable();
+bool SuperVipShowsTrial();
 bool SuperVipHasReward();
+bool FreeNoviceBonusNeedToShow();
+bool DailyTasksEnabled();
+bool InterviewEnabled();
+bool ExperimentAvailable(const std::string& name);
+// The promo popups the options list for this start; empty before the options.
+std::vector<std::string> PopupsToShow();
+// The server's reference time in local Unix seconds; 0 before the options.
+int64_t ReferenceTime();
+std::string StoreUrl();
+// The age limits (17 and 18 before the options arrived).
+int32_t AdultAge();
+int32_t MinAge();
+// The web edition.
+bool IsWebGame();
 bool NiceOffersEnabled();
 bool CoinsSaleActive();
 bool StickersSaleActive();

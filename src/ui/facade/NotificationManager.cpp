@@ -18,7 +18,6 @@ std::string Replace(std::string text, const std::string& what, const std::string
   return text;
 }
 std::string NotificationManagerText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
-int32_t Value(const std::function<int32_t()>& f, int32_t fallback) { return f ? f() : fallback; }
 // The time left of the ban a notice refuses for; empty without the moderation controller.
 std::string BanTime(BanType kind) {
   Vorl::Game* game = VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr;
@@ -27,14 +26,13 @@ std::string BanTime(BanType kind) {
 }  // namespace
 
 std::string NotificationManager::MessageOf(SettingsErrorType type) {
-  auto& links = VorlUILinks::Get();
   switch (type) {
     case SettingsErrorType::nameLength:
       return Replace(NotificationManagerText("ostrel_settings_incorrect_name_length", "The name can not be longer than {value} characters"),
                      "{value}", std::to_string(FacadeConfig::MaxNameLength()));
     case SettingsErrorType::nameOther: return NotificationManagerText("settings_incorrect_name", "Incorrectly entered name!");
     case SettingsErrorType::cantOlder: {
-      const int32_t least = Value(links.minAge, 18), most = Value(links.adultAge, 17) - 1;
+      const int32_t least = FacadeConfig::MinAge(), most = FacadeConfig::AdultAge() - 1;
       // With a minimum above the last minor age no age is open to a minor: a range from the one
       // to the other would read as nonsense ("less than 18 or more than 16").
       if (least > most) return NotificationManagerText("ostrel_settings_age_locked", "You can not change your age");
@@ -45,10 +43,10 @@ std::string NotificationManager::MessageOf(SettingsErrorType type) {
     }
     case SettingsErrorType::cantYounger:
       return Replace(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
-                     std::to_string(Value(links.adultAge, 17)));
+                     std::to_string(FacadeConfig::AdultAge()));
     case SettingsErrorType::cantBaby:
       return Replace(NotificationManagerText("ostrel_settings_incorrect_age", "You can not set an age less than {value} years"), "{value}",
-                     std::to_string(Value(links.minAge, 18)));
+                     std::to_string(FacadeConfig::MinAge()));
     case SettingsErrorType::photoReject: return NotificationManagerText("ostrel_photo_incorrect", "Invalid photo, try again");
     case SettingsErrorType::photoLimit:
       return NotificationManagerText("ostrel_photo_limit", "You have reached all available photo upload attempts");

@@ -113,7 +113,6 @@ void VorlUI::SetupDependencies(Vorl::Game* game) {
   // The app's one shop panel, made once on the top layer unless the scene brought one.
   if (!_giftsAndCollectionsShopView && game) _giftsAndCollectionsShopView = Vorl::GiftsAndCollectionsShopView::CreateLayer();
   giftsAndCollectionsShop = std::make_shared<Vorl::GiftsAndCollectionsShop>(game, _giftsAndCollectionsShopView);
-  VorlUILinks::InstallConfigDefaults();
   _notificationManager = std::make_unique<NotificationManager>(game ? game->inGameNotificationController.get() : nullptr, &_footer);
   using Network::BackendEventDispatch;
   // In this order; the listeners stay for the whole run. They are bound to this component, so a
@@ -220,11 +219,10 @@ void VorlUI::RemoveDialogFromQueue(UiTypePtr dialogType) {
 bool VorlUI::IsAllowedDialog(UiTypePtr dialogType) const {
   const UiTypePtr screen = CurrentScreenType();
   if (!screen) return true;
-  auto& links = VorlUILinks::Get();
   if (FacadeConfig::LockingDatingSimPopups() && screen->name() == "DatingRoutesScreen" &&
       VorlUIContains(_vorlTrashDialogs, dialogType))
     return false;
-  if (VorlUILinks::Ask(links.isWebGame) &&
+  if (FacadeConfig::IsWebGame() &&
       IsScreenNamed(screen, {"CarromScreen", "CarromMatchmakingScreen", "CarromGameResultsScreen"}) &&
       VorlUIContains(_carromScreenTrashDialogs, dialogType))
     return false;
@@ -275,7 +273,6 @@ void VorlUI::OnScreenChanged(UiTypePtr screenType) {
 }
 
 void VorlUI::ReleaseDatingSimPopups() {
-  auto& links = VorlUILinks::Get();
   const std::shared_ptr<Config::DatingSimPopupsConfig> datingSim = FacadeConfig::LockingDatingSimPopups();
   if (!datingSim) return;
   // Walked on a copy: what a released popup opens may change the live list.
@@ -291,7 +288,7 @@ void VorlUI::ReleaseDatingSimPopups() {
     } else if (entry.popupName == "FreeNoviceCoinsDialog") {
       CheckFreeNoviceCoinsDialog(true);
     } else if (entry.popupName == "VipTrialDialog") {
-      if (VorlUILinks::Ask(links.superVipOfferable) && VorlUILinks::Ask(links.superVipShowTrial) && !IsSuperVip())
+      if (FacadeConfig::SuperVipOfferable() && FacadeConfig::SuperVipShowsTrial() && !IsSuperVip())
         ShowVipTrialDialog(!entry.isImmediatelyShow, "");
     } else if (entry.popupName == "VipPromoDialog") {
       CheckVipPromoDialog("DatingSimPopupsInfoType");

@@ -34,6 +34,10 @@ class SalesController;
 struct SaleTimer;
 struct UserPhoto;
 }
+namespace Vorl::Auth {
+class AuthUserController;
+class AuthorizationController;
+}
 namespace Vorl::MiniGames {
 class BetsModel;
 }
@@ -100,6 +104,10 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   bool IsBlackListed(uint64_t userId) const;
   // The signed-in player's vorles; none without a player.
   std::optional<uint64_t> OwnVorlesCount() const;
+  // The account services of the facade's record; null without a facade or a service (a caller
+  // then takes its safe default: a check does nothing, a change fails).
+  static Vorl::Auth::AuthUserController* AccountUser();
+  static Vorl::Auth::AuthorizationController* Authorization();
   NotificationManager* notificationManager() const { return _notificationManager.get(); }
   WebPage* webPage() const;
   void SetWebPage(WebPage* page);

@@ -2,6 +2,8 @@
 
 #include "analytics/Logg.h"
 #include "app/Game.h"
+#include "auth/accounts/AuthUserController.h"
+#include "auth/accounts/AuthorizationController.h"
 #include "notifications/InGameNotificationController.h"
 #include "progress/leagues/LeagueOnboardingService.h"
 #include "progress/pass/RewardTrackService.h"
@@ -36,24 +38,22 @@
 namespace Vorl::UI {
 
 using namespace Vorl::FeatureDialogs;
-using L = VorlUILinks;
 
 namespace {
-VorlUILinks& Links() { return VorlUILinks::Get(); }
-bool Offerable(const VorlUI& ui) { return L::Ask(Links().superVipOfferable) && !ui.IsSuperVip(); }
+bool Offerable(const VorlUI& ui) { return FacadeConfig::SuperVipOfferable() && !ui.IsSuperVip(); }
 std::string VorlUICatalogueText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 }  // namespace
 
 // ---- VIP
 
 void VorlUI::CheckVipTrialDialog(const std::string& plc) {
-  if (Offerable(*this) && L::Ask(Links().superVipShowTrial)) ShowVipTrialDialog(false, plc);
+  if (Offerable(*this) && FacadeConfig::SuperVipShowsTrial()) ShowVipTrialDialog(false, plc);
 }
 
 void VorlUI::ShowVipTrialDialog(bool showWhenPossible, const std::string& plc) {
   VipTrialDialogContentKeys key = VipTrialDialogContentKeys::superVip;
-  if (L::Ask(Links().vipSubscriptionEnabled))
-    key = L::Ask(Links().vipSubscriptionRedesign) ? VipTrialDialogContentKeys::vipSubscriptionType3
+  if (FacadeConfig::VipSubscriptionEnabled())
+    key = FacadeConfig::VipSubscriptionRedesign() ? VipTrialDialogContentKeys::vipSubscriptionType3
                                                   : VipTrialDialogContentKeys::vipSubscription;
   VipTrialDialogContentParams params{ToString(key), plc};
   if (showWhenPossible) ShowDialogWhenPossible<VipTrialDialog>(params, true);
@@ -78,8 +78,8 @@ void VorlUI::CheckVipPromoDialog(const std::string& plc) {
 
 bool VorlUI::CheckVipSubscriptionAccess(int32_t benefitType) {
   if (IsSuperVip()) return true;
-  if (L::Ask(Links().vipSubscriptionEnabled) && L::Ask(Links().vipSubscriptionRedesign)) {
-    if (!L::Ask(Links().superVipConfigured) || !L::Ask(Links().superVipShowTrial)) CheckVipPromoDialog("fromPopupModule");
+  if (FacadeConfig::VipSubscriptionEnabled() && FacadeConfig::VipSubscriptionRedesign()) {
+    if (!FacadeConfig::SuperVipConfigured() || !FacadeConfig::SuperVipShowsTrial()) CheckVipPromoDialog("fromPopupModule");
     else ShowDialogImmediately<VipSubscriptionFeatureWithSlideDialog>(benefitType);
   } else {
     ShowDialogImmediately<VipSubscriptionFeatureWallDialog>(benefitType);
@@ -89,7 +89,7 @@ bool VorlUI::CheckVipSubscriptionAccess(int32_t benefitType) {
 
 void VorlUI::ShowVipHint(Vorl::Widgets::PopupWithText* hint, engine::Rect rect) {
   if (!hint) return;
-  const char* key = L::Ask(Links().vipSubscriptionEnabled) ? "ostrel_vip_subscription_point_comment" : "ostrel_super_vip_tooltip";
+  const char* key = FacadeConfig::VipSubscriptionEnabled() ? "ostrel_vip_subscription_point_comment" : "ostrel_super_vip_tooltip";
   // Our own localised template: its bold tag is markup, and it carries no player value.
   const engine::Markup text(VorlUICatalogueText(key, "Earn <b>4 times more points</b> \nPoints are awarded only for the days you entered."));
   hint->Show(rect, text, true, false, nullptr);
@@ -117,7 +117,7 @@ void VorlUI::CheckVorlPassPointsRewardDialog(std::any reward, std::function<void
 }
 
 void VorlUI::CheckFullscreenPromoDialog() {
-  const std::optional<int32_t> season = Links().vorlPassSeasonId ? Links().vorlPassSeasonId() : std::nullopt;
+  const std::optional<int32_t> season = FacadeConfig::VorlPassSeasonId();
   if (!season) return;
   const char* key = "vorlPassFullscreenPromoDialogShownInSeasonFirstTime";
   if (engine::Preferences::GetInt(key, 0) == *season) return;
@@ -163,7 +163,6 @@ void VorlUI::ShowWinStreakStartDialog() {
 }
 
 void VorlUI::ShowTaskListDialog(std::any buttonCanvas, const std::string& placeStatistic, int32_t taskTabPanel, int32_t screenPage) {
-  auto& l = Links();
   if (VoiceLobbyIsHome()) {
     ShowScreenNamed("VoiceGameTasksScreen", std::pair<int32_t, std::string>(screenPage, placeStatistic));
     return;
@@ -171,7 +170,7 @@ void VorlUI::ShowTaskListDialog(std::any buttonCanvas, const std::string& placeS
   if (IsDialogPresent(&UiTypes::Of<DailyTasksListDialog>()) || IsDialogPresent(&UiTypes::Of<TasksListDialog>())) return;
   FrameworkStatistics::Send("tasks_popup_click", "show", placeStatistic);
   const bool rewardTrack = _game && _game->rewardTrackService && _game->rewardTrackService->IsActiveWithQuests();
-  if (!rewardTrack && !L::Ask(l.dailyTasksEnabled))
+  if (!rewardTrack && !FacadeConfig::DailyTasksEnabled())
     ShowDialogImmediately<TasksListDialog>(std::move(buttonCanvas));
   else
     ShowDialogImmediately<DailyTasksListDialog>(static_cast<DailyTaskTabPanel>(taskTabPanel));
@@ -216,9 +215,25 @@ void VorlUI::TryOpenZoomAvatarDialog(uint64_t userId, const Vorl::UserPhoto& pho
 
 // ---- Accounts
 
-void VorlUI::CheckShowPhoneNumberDialog() { L::Do(Links().checkShowPhoneNumberDialog, std::string("auto")); }
-void VorlUI::CheckShowEmailDialog() { L::Do(Links().checkShowEmailDialog, std::string("auto")); }
-void VorlUI::ShowPasswordConfirmationDialog() { L::Do(Links().showPasswordConfirmation); }
+Vorl::Auth::AuthUserController* VorlUI::AccountUser() {
+  Vorl::Game* game = hasInstance() ? instance()->_game : nullptr;
+  return game ? game->authUserController.get() : nullptr;
+}
+
+Vorl::Auth::AuthorizationController* VorlUI::Authorization() {
+  Vorl::Game* game = hasInstance() ? instance()->_game : nullptr;
+  return game ? game->authorizationController.get() : nullptr;
+}
+
+void VorlUI::CheckShowPhoneNumberDialog() {
+  if (auto* account = AccountUser()) account->CheckShowPhoneNumberDialog("auto");
+}
+void VorlUI::CheckShowEmailDialog() {
+  if (auto* account = AccountUser()) account->CheckShowEmailDialog("auto");
+}
+void VorlUI::ShowPasswordConfirmationDialog() {
+  if (auto* account = AccountUser()) account->ShowPasswordConfirmationDialog();
+}
 void VorlUI::ShowAccountLossWarningDialog() { ShowDialogImmediately<AccountLossWarningDialog>(); }
 
 bool VorlUI::CheckShowLinkDialogs() {
@@ -231,7 +246,7 @@ void VorlUI::OpenAccountRestoreDialog() { ShowDialogImmediately<AccountRestoreDi
 void VorlUI::ShowMergeConflictDialog() { ShowDirect(&UiTypes::Of<Vorl::UI::Dialogs::MergeConflictDialog>()); }
 
 void VorlUI::QuitApp() {
-  if (Links().quitApp) Links().quitApp();
+  if (auto& quit = VorlUILinks::Get().quitApp) quit();
   else engine::Application::Quit(0);
 }
 

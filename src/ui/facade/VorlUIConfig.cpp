@@ -33,10 +33,6 @@ namespace Vorl::UI {
 
 namespace {
 GameConfig* VorlUIConfigConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
-template <class F, class V>
-void VorlUIConfigFill(F& slot, V value) {
-  if (!slot) slot = std::move(value);
-}
 Config::ModulesConfig& Modules() { return Config::ModulesConfig::instance(); }
 // The module's record while the module is on; none when it is off or has no record.
 template <class T>
@@ -45,81 +41,6 @@ std::shared_ptr<T> EnabledRecord() {
 }
 std::shared_ptr<Config::PopupsConfig> Popups() { return Modules().GetModuleConfig<Config::PopupsConfig>(); }
 }  // namespace
-
-void VorlUILinks::InstallConfigDefaults() {
-  auto& l = Get();
-  VorlUIConfigFill(l.popupsToShow, [] {
-    auto* c = VorlUIConfigConfig();
-    return c ? c->popupsToShow : std::vector<std::string>{};
-  });
-  VorlUIConfigFill(l.superVipConfigured, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->superVipEnabled && c->superVipConfig;
-  });
-  VorlUIConfigFill(l.superVipOfferable, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->superVipEnabled && c->superVipConfig && c->isVipPurchaseEnabled;
-  });
-  VorlUIConfigFill(l.referenceTime, [] {
-    auto* c = VorlUIConfigConfig();
-    return c ? c->referenceTime : int64_t{0};
-  });
-  VorlUIConfigFill(l.adultAge, [] {
-    auto* c = VorlUIConfigConfig();
-    return c ? c->adultAge : 17;
-  });
-  VorlUIConfigFill(l.minAge, [] { return GameConfig::minAge; });
-  VorlUIConfigFill(l.interviewEnabled, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->interviewConfig() && c->interviewConfigEnabled();
-  });
-  VorlUIConfigFill(l.experimentAvailable, [](const std::string& name) {
-    auto* c = VorlUIConfigConfig();
-    return c && c->CheckAvailableExperiment(name);
-  });
-  VorlUIConfigFill(l.dailyTasksEnabled, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->dailyTaskEnabled() && c->dailyTaskConfig();
-  });
-  VorlUIConfigFill(l.storeUrl, [] {
-    auto* c = VorlUIConfigConfig();
-    return c ? c->GetStoreUrl() : std::string();
-  });
-  VorlUIConfigFill(l.freeNoviceBonusNeedToShow, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->freeNoviceBonusEnabled && c->freeNoviceBonusConfig && c->freeNoviceBonusConfig->needToShow;
-  });
-  VorlUIConfigFill(l.superVipShowTrial, [] {
-    auto* c = VorlUIConfigConfig();
-    return c && c->superVipConfig && c->superVipConfig->showTrial;
-  });
-
-  // The VIP subscription module.
-  VorlUIConfigFill(l.vipSubscriptionEnabled, [] { return EnabledRecord<Config::VipSubscriptionConfig>() != nullptr; });
-  VorlUIConfigFill(l.vipSubscriptionRedesign, [] {
-    auto vip = Modules().GetModuleConfig<Config::VipSubscriptionConfig>();
-    return vip && vip->vipSubscriptionDesignType == Config::VipRedesignType::redesign;
-  });
-  // The home screen's choice: the web edition's mini-games and the redesign module.
-  VorlUIConfigFill(l.isWebGame, [] { return GameConfig::IsWebGame(); });
-  VorlUIConfigFill(l.miniGamesWithGames, [] {
-    auto games = EnabledRecord<Config::MiniGamesConfig>();
-    return games && !games->miniGames.empty();
-  });
-  VorlUIConfigFill(l.redesignCarromMainScene, []() -> std::optional<bool> {
-    auto redesign = EnabledRecord<Config::RedesignConfig>();
-    if (!redesign) return std::nullopt;
-    return redesign->isCarromMainScene;
-  });
-
-  // Sales and the season pass.
-  VorlUIConfigFill(l.vorlPassSeasonId, []() -> std::optional<int32_t> {
-    auto pass = EnabledRecord<Config::VorlPassConfig>();
-    if (!pass || !pass->seasonInfo) return std::nullopt;
-    return pass->seasonInfo->seasonId;
-  });
-
-}
 
 // ---- The popups module
 
@@ -195,7 +116,91 @@ bool FacadeConfig::VorlPassLeagueRewardExperiment() {
   return pass && pass->experimentInfo && pass->experimentInfo->isVorlPassLeagueReward;
 }
 
+bool FacadeConfig::VipSubscriptionEnabled() { return EnabledRecord<Config::VipSubscriptionConfig>() != nullptr; }
+
+bool FacadeConfig::VipSubscriptionRedesign() {
+  auto vip = Modules().GetModuleConfig<Config::VipSubscriptionConfig>();
+  return vip && vip->vipSubscriptionDesignType == Config::VipRedesignType::redesign;
+}
+
+std::optional<int32_t> FacadeConfig::VorlPassSeasonId() {
+  auto pass = EnabledRecord<Config::VorlPassConfig>();
+  if (!pass || !pass->seasonInfo) return std::nullopt;
+  return pass->seasonInfo->seasonId;
+}
+
+bool FacadeConfig::MiniGamesWithGames() {
+  auto games = EnabledRecord<Config::MiniGamesConfig>();
+  return games && !games->miniGames.empty();
+}
+
+std::optional<bool> FacadeConfig::RedesignCarromMainScene() {
+  auto redesign = EnabledRecord<Config::RedesignConfig>();
+  if (!redesign) return std::nullopt;
+  return redesign->isCarromMainScene;
+}
+
 // ---- The options
+
+bool FacadeConfig::SuperVipConfigured() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->superVipEnabled && c->superVipConfig;
+}
+
+bool FacadeConfig::SuperVipOfferable() {
+  auto* c = VorlUIConfigConfig();
+  return SuperVipConfigured() && c->isVipPurchaseEnabled;
+}
+
+bool FacadeConfig::SuperVipShowsTrial() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->superVipConfig && c->superVipConfig->showTrial;
+}
+
+bool FacadeConfig::FreeNoviceBonusNeedToShow() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->freeNoviceBonusEnabled && c->freeNoviceBonusConfig && c->freeNoviceBonusConfig->needToShow;
+}
+
+bool FacadeConfig::DailyTasksEnabled() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->dailyTaskEnabled() && c->dailyTaskConfig();
+}
+
+bool FacadeConfig::InterviewEnabled() {
+  auto* c = VorlUIConfigConfig();
+  return c && c->interviewConfig() && c->interviewConfigEnabled();
+}
+
+bool FacadeConfig::ExperimentAvailable(const std::string& name) {
+  auto* c = VorlUIConfigConfig();
+  return c && c->CheckAvailableExperiment(name);
+}
+
+std::vector<std::string> FacadeConfig::PopupsToShow() {
+  auto* c = VorlUIConfigConfig();
+  return c ? c->popupsToShow : std::vector<std::string>{};
+}
+
+int64_t FacadeConfig::ReferenceTime() {
+  auto* c = VorlUIConfigConfig();
+  return c ? c->referenceTime : int64_t{0};
+}
+
+std::string FacadeConfig::StoreUrl() {
+  auto* c = VorlUIConfigConfig();
+  return c ? c->GetStoreUrl() : std::string();
+}
+
+int32_t FacadeConfig::AdultAge() {
+  auto* c = VorlUIConfigConfig();
+  return c ? c->adultAge : 17;
+}
+
+int32_t FacadeConfig::MinAge() { return GameConfig::minAge; }
+
+bool FacadeConfig::IsWebGame() { return GameConfig::IsWebGame(); }
+
 
 bool FacadeConfig::SuperVipHasReward() {
   auto* c = VorlUIConfigConfig();

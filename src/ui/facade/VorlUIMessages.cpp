@@ -12,7 +12,6 @@
 namespace Vorl::UI {
 
 using namespace Vorl::UI::Dialogs;
-using L = VorlUILinks;
 
 namespace {
 std::string T(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }

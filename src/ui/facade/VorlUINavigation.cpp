@@ -40,7 +40,6 @@ namespace {
 UIManager* VorlUINavigationManager() {
   return UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
 }
-VorlUILinks& NavigationLinks() { return VorlUILinks::Get(); }
 
 UiTypePtr ScreenNamed(const std::string& name) {
   UiTypePtr type = UiTypes::FindByName(name);
@@ -118,9 +117,8 @@ namespace {
 }  // namespace
 
 void VorlUI::OpenLobbyScreen() {
-  auto& l = NavigationLinks();
-  if (VorlUILinks::Ask(l.isWebGame) && VorlUILinks::Ask(l.miniGamesWithGames)) {
-    const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
+  if (FacadeConfig::IsWebGame() && FacadeConfig::MiniGamesWithGames()) {
+    const std::optional<bool> carromMain = FacadeConfig::RedesignCarromMainScene();
     if (!carromMain) ShowScreenNamed("MiniGamesLobbyScreen", {});
     else if (!*carromMain) OpenProceduralScreen("CarromLobby");
     else if (CarromBets()) OpenProceduralScreen("CarromBetsLobby");
@@ -134,13 +132,12 @@ void VorlUI::OpenLobbyScreen() {
 }
 
 engine::Routine VorlUI::OpenLobbyScreen(ProgressStatePtr state, bool storeInHistory) {
-  auto& l = NavigationLinks();
   auto open = [&](const char* name, std::any parameter) {
     FrameworkStatistics::Send("screen_open", name, "start_game");
     return ShowNamedAsync(state, name, std::move(parameter), storeInHistory);
   };
-  if (VorlUILinks::Ask(l.isWebGame) && VorlUILinks::Ask(l.miniGamesWithGames)) {
-    const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
+  if (FacadeConfig::IsWebGame() && FacadeConfig::MiniGamesWithGames()) {
+    const std::optional<bool> carromMain = FacadeConfig::RedesignCarromMainScene();
     if (!carromMain) {
       co_await open("MiniGamesLobbyScreen", {});
     } else if (*carromMain) {
@@ -183,8 +180,7 @@ engine::Routine VorlUI::OpenProceduralScreenAsync(std::string screenName, Progre
 // ---- Mini-games
 
 void VorlUI::OpenCarromBetsScreen(const std::string& plc) {
-  auto& l = NavigationLinks();
-  const std::optional<bool> carromMain = l.redesignCarromMainScene ? l.redesignCarromMainScene() : std::nullopt;
+  const std::optional<bool> carromMain = FacadeConfig::RedesignCarromMainScene();
   if (!carromMain || !*carromMain) {
     ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{plc, false});
     return;
@@ -265,8 +261,7 @@ engine::Routine VorlUI::OpenBottleOrDSScreen(ProgressStatePtr state, std::string
 }
 
 engine::Routine VorlUI::CheckSexDialog() {
-  auto& l = NavigationLinks();
-  if (!IsNeedSex() || !VorlUILinks::Ask(l.experimentAvailable, std::string("auto_reg_carrom:target")))
+  if (!IsNeedSex() || !FacadeConfig::ExperimentAvailable("auto_reg_carrom:target"))
     co_return;
   auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
   // Shown directly: the choice cannot wait in a list.
@@ -354,12 +349,11 @@ void VorlUI::OpenSpeakersRoomTopRoom() {
 }
 
 void VorlUI::ShowVipScreen(const std::string& fromPlace, const std::string& refStat) {
-  auto& l = NavigationLinks();
-  if (VorlUILinks::Ask(l.vipSubscriptionEnabled)) {
+  if (FacadeConfig::VipSubscriptionEnabled()) {
     const bool superVip = IsSuperVip();
     if (FacadeConfig::VipSubscriptionTrialInsteadOfScreen() && !superVip) {
       CheckVipTrialDialog(fromPlace);
-    } else if (superVip && VorlUILinks::Ask(l.vipSubscriptionRedesign)) {
+    } else if (superVip && FacadeConfig::VipSubscriptionRedesign()) {
       ShowDialogImmediately<VipSubscriptionPaidDialog>(fromPlace);
     } else {
       const std::optional<bool> trial = FacadeConfig::VipSubscriptionTrialAvailable();

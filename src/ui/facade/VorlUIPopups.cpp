@@ -26,11 +26,9 @@
 namespace Vorl::UI {
 
 using namespace Vorl::FeatureDialogs;
-using L = VorlUILinks;
 namespace Events = Vorl::Network::Events;
 
 namespace {
-VorlUILinks& VorlUIPopupsLinks() { return VorlUILinks::Get(); }
 // A server can push popups far faster than a player reads them: beyond this many of one kind on
 // display or waiting in the queue, a new one is dropped, so a burst cannot pile up dialogs.
 constexpr size_t kServerPopupsWaiting = 5;
@@ -90,7 +88,7 @@ void VorlUI::OnRateUsShow(const Events::RateUsShow&) {
 }
 
 void VorlUI::OnInterviewShow(const Events::InterviewShow& data) {
-  if (!L::Ask(VorlUIPopupsLinks().interviewEnabled)) return;
+  if (!FacadeConfig::InterviewEnabled()) return;
   ShowDialogImmediately<InterviewDialog>(static_cast<int32_t>(data.lastAnswer + 1));
 }
 
@@ -98,7 +96,6 @@ void VorlUI::OnInterviewShow(const Events::InterviewShow& data) {
 
 void VorlUI::OpenInternalLink(InternalLinkType linkType, std::string from, const std::string& val, std::any parameter) {
   if (from.empty()) from = "from_internal_link";
-  auto& l = VorlUIPopupsLinks();
   switch (linkType) {
     case InternalLinkType::Nothing: return;
     case InternalLinkType::RoomScreen: OpenRoomScreen({}, from, val); return;

@@ -5,6 +5,7 @@
 
 #include "analytics/Logg.h"
 #include "app/Game.h"
+#include "auth/accounts/AuthUserController.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Tasks.h"
 #include "games/dating/DatingRoutesController.h"
@@ -39,15 +40,12 @@
 namespace Vorl::UI {
 
 using namespace Vorl::FeatureDialogs;
-using L = VorlUILinks;
 
 namespace {
-VorlUILinks& VorlUIStartupLinks() { return VorlUILinks::Get(); }
 bool Listed(const std::vector<std::string>& list, const char* key) {
   return std::find(list.begin(), list.end(), key) != list.end();
 }
-std::vector<std::string> PopupsToShow() { return VorlUIStartupLinks().popupsToShow ? VorlUIStartupLinks().popupsToShow() : std::vector<std::string>{}; }
-bool SuperVipOfferable(const VorlUI& ui) { return L::Ask(VorlUIStartupLinks().superVipOfferable) && !ui.IsSuperVip(); }
+bool SuperVipOfferable(const VorlUI& ui) { return FacadeConfig::SuperVipOfferable() && !ui.IsSuperVip(); }
 int64_t VorlUIStartupLocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -92,11 +90,10 @@ void VorlUI::CheckBackButtonPressed() {
 void VorlUI::CheckStartupDialogs(bool fromTutorial) { StartCoroutine(StartupRoutine(fromTutorial)); }
 
 engine::Routine VorlUI::StartupRoutine(bool fromTutorial) {
-  auto& l = VorlUIStartupLinks();
   if (!IsConnected() || TutorialRunning()) co_return;
   if (FacadeConfig::StartPopupsEnabled()) {
     auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
-    if (l.checkShowFbLoginWarning) l.checkShowFbLoginWarning(wait);
+    if (auto* account = AccountUser()) account->CheckShowFbLoginWarningDialog(wait);
     else wait->Continue();
     co_await engine::WaitFor(*wait);
     if (_game && _game->popupsController) _game->popupsController->CheckStartPopups();
@@ -175,7 +172,7 @@ void VorlUI::TryShowActiveOfferDialog() {
 }
 
 void VorlUI::CheckNewLeagueLevelsUnlockedDialog() {
-  const auto list = PopupsToShow();
+  const auto list = FacadeConfig::PopupsToShow();
   if (list.empty() || !League()) return;
   if (Listed(list, "NewLeagueLevelsUnlockedDialog")) ShowDialogImmediately<NewLeagueLevelsUnlockedDialog>();
 }
@@ -200,19 +197,17 @@ void VorlUI::CheckPetsStartupDialogs() {
 }
 
 void VorlUI::CheckFreeNoviceCoinsDialog(bool isForce) {
-  if (!L::Ask(VorlUIStartupLinks().freeNoviceBonusNeedToShow)) return;
+  if (!FacadeConfig::FreeNoviceBonusNeedToShow()) return;
   if (!isForce && !engine::Preferences::HasKey("freeNoviceCoinsDialogShownFirstTime")) return;
   ShowDialogImmediately<FreeNoviceCoinsDialog>({}, isForce);
 }
 
 void VorlUI::CheckPromoDialogs() {
-  auto& l = VorlUIStartupLinks();
-  if (!l.popupsToShow) return;
-  const auto list = l.popupsToShow();
+  const auto list = FacadeConfig::PopupsToShow();
   if (SuperVipOfferable(*this)) ShowVipTrialDialog(true, "");
   if (Listed(list, "league")) ShowDialogWhenPossible<LeaguePromoDialog>();
   if (Listed(list, "clan_league")) ShowDialogWhenPossible<ClanLeaguePromoDialog>();
-  if (L::Ask(l.superVipConfigured) && Listed(list, "vip") && !IsSuperVip() && SuperVipOfferable(*this))
+  if (FacadeConfig::SuperVipConfigured() && Listed(list, "vip") && !IsSuperVip() && SuperVipOfferable(*this))
     ShowDialogWhenPossible<VipPromoDialog>(std::string("fromOldPromoDialogs"));
   if (FacadeConfig::CoinsSaleActive() && SaleDialog::canShowByDelay()) ShowDialogWhenPossible<SaleDialog>();
   if (Listed(list, "message_stickers_promo")) ShowDialogWhenPossible<MessageStickersPromoDialog>();
@@ -291,12 +286,11 @@ void VorlUI::CheckSaleX2StrickersDialog(const std::string& from) {
 }
 
 void VorlUI::CheckLeaguePass(const std::string& from) {
-  auto& l = VorlUIStartupLinks();
   const auto league = League();
   if (!league) return;
   const int64_t now = VorlUIStartupLocalNow();
   const int64_t span = league->lastPlace < 6 ? 24 * 3600 : 3 * 24 * 3600;
-  const int64_t reference = l.referenceTime ? l.referenceTime() : 0;
+  const int64_t reference = FacadeConfig::ReferenceTime();
   // Whole seconds in 64 bits leave no room for the date-time faults of a calendar type.
   const int64_t deadline = reference + league->expireSeconds - span + 24 * 3600;
   if (now > deadline) return;
@@ -314,13 +308,13 @@ void VorlUI::CheckLeaguePass(const std::string& from) {
 }
 
 void VorlUI::CheckSuperVipRewardDialog() {
-  if (L::Ask(VorlUIStartupLinks().superVipConfigured) && FacadeConfig::SuperVipHasReward()) ShowDialogImmediately<VipDailyRewardDialog>();
+  if (FacadeConfig::SuperVipConfigured() && FacadeConfig::SuperVipHasReward()) ShowDialogImmediately<VipDailyRewardDialog>();
 }
 
 void VorlUI::CheckTasksDialog() {
   if (_game && _game->dailyTaskController) _game->dailyTaskController->CheckTasksDialog();
   if (!HasFinishedTask()) return;
-  if (L::Ask(VorlUIStartupLinks().dailyTasksEnabled))
+  if (FacadeConfig::DailyTasksEnabled())
     ShowTaskListDialog({}, "auto_complete_novice_task", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
   else
     ShowDialogImmediately<TasksListDialog>();
@@ -336,7 +330,7 @@ void VorlUI::SubscribeOnTaskUpdates() {
 }
 
 void VorlUI::OnTaskFinished(const std::any& task) {
-  if (L::Ask(VorlUIStartupLinks().dailyTasksEnabled)) ShowNoviceTaskFinishedState();
+  if (FacadeConfig::DailyTasksEnabled()) ShowNoviceTaskFinishedState();
   else ShowTaskFinishedPopup(task);
 }
 

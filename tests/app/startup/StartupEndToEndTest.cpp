@@ -66,12 +66,11 @@ class StartupEndToEndTest : public StartupTest {
     Vorl::Game& game = initializer->game();
     // The facade: set up with the record, its start-up checks run once connected.
     ASSERT_NE(game.vorlUI, nullptr);
-    auto& links = Vorl::UI::VorlUILinks::Get();
     EXPECT_TRUE(game.vorlUI->IsConnected());
     EXPECT_EQ(game.vorlUI->player(), game.playerStats);
-    EXPECT_TRUE(links.popupsToShow) << "the configuration's slots";
-    // The account services answer the facade's account slots.
-    EXPECT_TRUE(links.changePassword && links.checkShowEmailDialog && links.setAuthDataPrefs && links.leagueCupUrl);
+    // The facade's account calls reach the record's account services.
+    EXPECT_EQ(Vorl::UI::VorlUI::AccountUser(), game.authUserController.get());
+    EXPECT_EQ(Vorl::UI::VorlUI::Authorization(), game.authorizationController.get());
     EXPECT_EQ(Vorl::UI::Dialogs::AccountLinks::authUser, game.authUserController.get());
     EXPECT_TRUE(Vorl::Auth::AccountDialogs::isInstalled()) << "the account services' dialogs open through the facade";
     // The player state reads the catalogues the options load built.

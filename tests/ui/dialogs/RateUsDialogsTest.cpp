@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/device/Preferences.h"
 #include "sandbox/DialogsRoutes.h"
@@ -19,7 +20,8 @@ class RateUsDialogsTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     for (const char* key : {"rateUsDontShow", "rateUsCooldown", "rateUsShowedDate"}) engine::Preferences::DeleteKey(key);
-    Vorl::UI::VorlUILinks::Get().storeUrl = [] { return std::string("https://store.example.org/app"); };
+    // The store page of this edition, from the options.
+    if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     StartBackend();
     sandbox::InstallDialogsRoutes(*server);
   }
@@ -38,7 +40,7 @@ TEST_F(RateUsDialogsTest, FiveStarsGoToTheStoreAndNeverAskAgain) {
   EXPECT_EQ(TextOf(dialog, "_title"), "Rate Us!");
   Click(dialog, "_star5");
   Step();
-  ASSERT_EQ(platform::UrlOpener::openedForTests(), std::vector<std::string>{"https://store.example.org/app"});
+  ASSERT_EQ(platform::UrlOpener::openedForTests(), std::vector<std::string>{Vorl::GameConfig::instance()->GetStoreUrl()});
   EXPECT_EQ(engine::Preferences::GetInt("rateUsDontShow"), 1);
   EXPECT_EQ(Visible<RateUsDialog>(), nullptr);
   ASSERT_TRUE(WaitForRequests("api/popup/save_rate_us", 1));

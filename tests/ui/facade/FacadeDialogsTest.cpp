@@ -1,5 +1,6 @@
 // The account, connection, password, rating and zoom dialogs against the sandbox.
 #include "analytics/Statistic.h"
+#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/ShortProfile.h"
 #include "engine/device/Preferences.h"
@@ -12,6 +13,9 @@
 #include "sandbox/PopupRoutes.h"
 #include "ui/framework/UIManager.h"
 #include "app/Game.h"
+#include "auth/accounts/AuthUserController.h"
+#include "auth/accounts/AuthorizationController.h"
+#include "auth/providers/CredentialPrefs.h"
 #include "data/player/PlayerStats.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
@@ -87,6 +91,11 @@ class FacadeDialogsTest : public BackendTest {
     modules.Reset();
     if (rateUs) modules.UpdateModules({{"popups", true, {std::string(R"({"rateUs":)") + rateUs + "}"}}});
   }
+  // The account controller of the record, on the sandbox's backend.
+  void UseAccountController() {
+    game->authUserController = std::make_unique<Vorl::Auth::AuthUserController>();
+    game->authUserController->SetupDependencies(backend, nullptr);
+  }
   UIManager* manager = nullptr;
   VorlUI* ui = nullptr;
   std::unique_ptr<Vorl::Game> game;
@@ -128,14 +137,17 @@ TEST_F(FacadeDialogsTest, RatingRulesDecideWhetherThePromptMayShow) {
 }
 
 TEST_F(FacadeDialogsTest, FourStarsOpenTheStoreThreeStarsTheFeedback) {
-  VorlUILinks::Get().storeUrl = [] { return std::string("https://store.example.org/app"); };
+  // The store page of this edition, from the options.
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  const std::string store = Vorl::GameConfig::instance()->GetStoreUrl();
+  ASSERT_EQ(store.rfind("https://", 0), 0u) << store;
   TestRateUsDialog::feedbackRequests.clear();
   auto* dialog = Show<TestRateUsDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->canClose());
   dialog->SetUserRating(4);
   dialog->ReviewSelect();
-  EXPECT_EQ(platform::UrlOpener::openedForTests(), (std::vector<std::string>{"https://store.example.org/app"}));
+  EXPECT_EQ(platform::UrlOpener::openedForTests(), (std::vector<std::string>{store}));
   EXPECT_EQ(Preferences::GetInt("rateUsDontShow", 0), 1);
   EXPECT_TRUE(TestRateUsDialog::feedbackRequests.empty());
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return server.RequestCount("api/popup/save_rate_us") == 1; }, 600));
@@ -168,9 +180,8 @@ TEST_F(FacadeDialogsTest, AccountChoiceSizesItsListAndLogsInWithTheSelectedAccou
   EXPECT_EQ(AccountSelectDialogView::ListHeight(2), 264);
   EXPECT_EQ(AccountSelectDialogView::ListHeight(1), 124);
 
-  std::vector<std::pair<std::string, std::string>> stored;
   int logins = 0;
-  VorlUILinks::Get().setAuthDataPrefs = [&](const std::string& s, const std::string& t) { stored.push_back({s, t}); };
+  game->authorizationController = std::make_unique<Vorl::Auth::AuthorizationController>();
   AccountSelectDialog::ShowParameters p;
   p.loginAction = [&] { ++logins; };
   for (int i = 0; i < 2; ++i) {
@@ -192,7 +203,9 @@ TEST_F(FacadeDialogsTest, AccountChoiceSizesItsListAndLogsInWithTheSelectedAccou
   EXPECT_TRUE(parts.GetObject("_scrollBottomSpacer")->isActive()) << "two accounts need no scrolling";
   EXPECT_FLOAT_EQ(parts.Get<engine::LayoutElement>("_layout")->preferredHeight(), 264);
   view->OnLogin();
-  EXPECT_EQ(stored, (std::vector<std::pair<std::string, std::string>>{{"social-1", "token-1"}}));
+  // The chosen account's sign-in goes to the store the device-account provider reads.
+  EXPECT_EQ(Merovint::Socnet::CredentialPrefs::Get(Merovint::Socnet::CredentialPrefs::kAdAuthSocialId), std::optional<std::string>("social-1"));
+  EXPECT_EQ(Merovint::Socnet::CredentialPrefs::Get(Merovint::Socnet::CredentialPrefs::kAdAuthToken), std::optional<std::string>("token-1"));
   EXPECT_EQ(logins, 1);
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !manager->IsDialogVisible<AccountSelectDialog>(); }, 300));
 
@@ -205,13 +218,9 @@ TEST_F(FacadeDialogsTest, AccountChoiceSizesItsListAndLogsInWithTheSelectedAccou
 }
 
 TEST_F(FacadeDialogsTest, AShortNewPasswordShowsTheLengthErrorAndSendsNothing) {
-  int changes = 0;
-  std::function<void(const std::string&)> fail;
-  VorlUILinks::Get().changePassword = [&](const std::string&, const std::string&, std::function<void()>,
-                                          std::function<void(const std::string&)> onError) {
-    ++changes;
-    fail = onError;
-  };
+  UseAccountController();
+  server.SetAnswer("api/auth/changePassword", sandbox::Answer::Dropped());
+  auto changes = [&] { return server.RequestCount("api/auth/changePassword"); };
   auto* dialog = Show<ChangePasswordDialog>();
   ASSERT_NE(dialog, nullptr);
   auto* view = dynamic_cast<ChangePasswordDialogView*>(dialog->view());
@@ -220,27 +229,31 @@ TEST_F(FacadeDialogsTest, AShortNewPasswordShowsTheLengthErrorAndSendsNothing) {
   parts.Get<engine::InputField>("_password")->SetText("1234567");
   parts.Get<engine::InputField>("_confirmedPassword")->SetText("1234567");
   view->OnSavePressed();
-  EXPECT_EQ(changes, 0);
+  Step(10);
+  EXPECT_EQ(changes(), 0);
   EXPECT_TRUE(parts.GetObject("_passwordError")->isActive());
   parts.Get<engine::InputField>("_password")->SetText("12345678");
   view->OnSavePressed();
-  EXPECT_EQ(changes, 0) << "the confirmation differs";
+  Step(10);
+  EXPECT_EQ(changes(), 0) << "the confirmation differs";
   EXPECT_TRUE(parts.GetObject("_confirmedPasswordError")->isActive());
   parts.Get<engine::InputField>("_confirmedPassword")->SetText("12345678");
   view->OnSavePressed();
-  ASSERT_EQ(changes, 1);
-  fail("Wrong password");
-  EXPECT_EQ(parts.Get<engine::Text>("_oldPasswordError")->text(), "Wrong password");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !parts.Get<engine::Text>("_oldPasswordError")->text().empty(); }, 900));
+  EXPECT_EQ(changes(), 1);
+  EXPECT_EQ(parts.Get<engine::Text>("_oldPasswordError")->text(), "no internet");
   EXPECT_TRUE(manager->IsDialogVisible<ChangePasswordDialog>()) << "a failed change keeps the dialog";
 }
 
 TEST_F(FacadeDialogsTest, ANewPasswordCountsCharactersAndOneSaveIsSentAtATime) {
-  std::vector<std::string> sent;
-  std::function<void(const std::string&)> fail;
-  VorlUILinks::Get().changePassword = [&](const std::string& old, const std::string& password, std::function<void()>,
-                                          std::function<void(const std::string&)> onError) {
-    sent.push_back(old + "/" + password);
-    fail = onError;
+  UseAccountController();
+  // The change is refused as a wrong old password.
+  server.SetAnswer("api/auth/changePassword", sandbox::Answer::Envelope({{"success", false}, {"error", "wrong_password"}}));
+  auto sent = [&] {
+    std::vector<std::string> bodies;
+    for (const auto& r : server.Requests())
+      if (r.path == "api/auth/changePassword") bodies.push_back(r.Json()["oldPassword"].get<std::string>() + "/" + r.Json()["password"].get<std::string>());
+    return bodies;
   };
   auto* dialog = Show<ChangePasswordDialog>();
   ASSERT_NE(dialog, nullptr);
@@ -253,21 +266,20 @@ TEST_F(FacadeDialogsTest, ANewPasswordCountsCharactersAndOneSaveIsSentAtATime) {
   };
   type("пароль7");  // seven characters in fourteen bytes
   view->OnSavePressed();
-  EXPECT_TRUE(sent.empty());
+  Step(10);
+  EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(parts.GetObject("_passwordError")->isActive());
 
   type("пароль78");
   auto* save = parts.Get<engine::Button>("_saveButton");
   save->Click();
   save->Click();
-  ASSERT_EQ(sent, (std::vector<std::string>{"old-secret/пароль78"})) << "one change while it is under way";
   EXPECT_FALSE(save->interactable()) << "the save shows it is busy";
   for (const char* field : {"_oldPassword", "_password", "_confirmedPassword"})
     EXPECT_EQ(parts.Get<engine::InputField>(field)->text(), "") << field << " keeps no sent password";
-  fail("Wrong password");
-  Step(2);
-  EXPECT_TRUE(save->interactable()) << "a failed change may be sent again";
-  EXPECT_EQ(parts.Get<engine::Text>("_oldPasswordError")->text(), "Wrong password");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return save->interactable(); })) << "a failed change may be sent again";
+  EXPECT_EQ(sent(), (std::vector<std::string>{"old-secret/пароль78"})) << "one change while it was under way";
+  EXPECT_FALSE(parts.Get<engine::Text>("_oldPasswordError")->text().empty()) << "the refusal is shown under the old password";
 }
 
 TEST_F(FacadeDialogsTest, AZoomPictureThatCannotBeShownClosesTheDialog) {

@@ -36,8 +36,7 @@ TEST_F(CatalogueTest, VipTrialContentKeyFollowsTheSubscriptionModule) {
     const char* key;
   };
   for (const Row row : {Row{false, false, "superVip"}, Row{true, false, "vipSubscription"}, Row{true, true, "vipSubscriptionType3"}}) {
-    links.vipSubscriptionEnabled = [&] { return row.subscription; };
-    links.vipSubscriptionRedesign = [&] { return row.redesign; };
+    UseModules({{"vip_subscription", row.subscription, {row.redesign ? R"({"vipSubscriptionDesignType":1})" : "{}"}}});
     ui->ShowVipTrialDialog(false, "plc");
     ASSERT_NE(Next<VipTrialDialogContentParams>(), nullptr);
     EXPECT_EQ(Next<VipTrialDialogContentParams>()->contentKey, row.key);
@@ -62,10 +61,10 @@ TEST_F(CatalogueTest, SubscriptionAccessIsTrueOnlyForSuperVips) {
   EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"VipSubscriptionFeatureWallDialog"}));
   EXPECT_EQ(*Next<int32_t>(), 5);
   Step();
-  links.vipSubscriptionEnabled = [] { return true; };
-  links.vipSubscriptionRedesign = [] { return true; };
-  links.superVipConfigured = [] { return true; };
-  links.superVipShowTrial = [] { return true; };
+  UseModules({{"vip_subscription", true, {R"({"vipSubscriptionDesignType":1})"}}});
+  UseConfig()->superVipEnabled = true;
+  UseConfig()->superVipConfig = std::make_shared<Vorl::Config::SuperVipConfig>();
+  UseConfig()->superVipConfig->showTrial = true;
   EXPECT_FALSE(ui->CheckVipSubscriptionAccess(7));
   EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"VipSubscriptionFeatureWithSlideDialog"}));
 }
@@ -78,15 +77,15 @@ TEST_F(CatalogueTest, SeasonPassNeedsTheStoreAndTheFullScreenPromoComesOncePerSe
   ui->ShowVorlPassDialog(std::string("params"));
   EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"VorlPassDialog"}));
   Step();
-  int season = 12;
-  links.vorlPassSeasonId = [&] { return std::optional<int32_t>(season); };
+  auto season = [](int id) { UseModules({{"vorl_pass", true, {R"({"seasonInfo":{"seasonId":)" + std::to_string(id) + "}}"}}}); };
+  season(12);
   ui->CheckFullscreenPromoDialog();
   ASSERT_NE(Next<VpFullScreenOpenParams>(), nullptr);
   EXPECT_FALSE(Next<VpFullScreenOpenParams>()->showCloseCross);
   Step();
   ui->CheckFullscreenPromoDialog();
   EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty()) << "same season";
-  season = 13;
+  season(13);
   ui->CheckFullscreenPromoDialog();
   EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 1u);
 }
@@ -123,7 +122,8 @@ TEST_F(CatalogueTest, ThePushPetitionRestsThePromptAndStartsPushMessagingWithout
 TEST_F(CatalogueTest, TaskListOpensTheDailyTabAndReportsTheClick) {
   std::vector<std::string> stats;
   FrameworkStatistics::SetListenerForTests([&](const std::string& line) { stats.push_back(line); });
-  links.dailyTasksEnabled = [] { return true; };
+  UseConfig();
+  UseModules({{"daily_quests", true, {"{}"}}});
   ui->ShowTaskListDialog({}, "auto", static_cast<int32_t>(DailyTaskTabPanel::NoviceTasks), 1);
   ASSERT_NE(Next<DailyTaskTabPanel>(), nullptr);
   EXPECT_EQ(*Next<DailyTaskTabPanel>(), DailyTaskTabPanel::NoviceTasks);
@@ -180,8 +180,8 @@ TEST_F(VorlUITest, NoticesGoToTheFooterOrAToastWithTheirBounds) {
   Vorl::FooterInfoMessage footer;
   const std::vector<std::string>& toasts = notices.moderationToasts;
   const std::vector<int>& footers = footer.shownCodes;
-  links.adultAge = [] { return 18; };
-  links.minAge = [] { return 14; };
+  UseConfig()->adultAge = 18;
+  Vorl::GameConfig::minAge = 14;
   // A message ban of two hours, as the moderation module loads it.
   game->moderationController = std::make_unique<Vorl::ModerationController>();
   if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
@@ -204,6 +204,7 @@ TEST_F(VorlUITest, NoticesGoToTheFooterOrAToastWithTheirBounds) {
   EXPECT_EQ(NotificationManager::MessageOf(SettingsErrorType::banName),
             "Name change is temporarily blocked for violating application rules. Remaining: ")
       << "no moderation controller: no time";
+  Vorl::GameConfig::minAge = 18;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The facade's configuration slots read the module records as the server sends them: one row per
+// The facade's configuration answers read the module records as the server sends them: one row per
 // module state (absent, off, on with the value that turns the slot on or off).
 #include <gtest/gtest.h>
 
@@ -10,12 +10,10 @@
 #include "data/config/PopupsConfigRecords.h"
 #include "support/TestSupport.h"
 #include "ui/facade/FacadeConfig.h"
-#include "ui/facade/VorlUILinks.h"
 
 namespace {
 
 using Vorl::Config::Module;
-using Vorl::UI::VorlUILinks;
 namespace FacadeConfig = Vorl::UI::FacadeConfig;
 
 class VorlUIConfigLinksTest : public vorltest::EngineTest {
@@ -24,12 +22,9 @@ class VorlUIConfigLinksTest : public vorltest::EngineTest {
     EngineTest::SetUp();
     modules.Setup();
     modules.Reset();
-    VorlUILinks::Reset();
-    VorlUILinks::InstallConfigDefaults();
   }
   void TearDown() override {
     modules.Reset();
-    VorlUILinks::Reset();
     EngineTest::TearDown();
   }
   void Modules(const std::vector<Module>& list) {
@@ -37,7 +32,6 @@ class VorlUIConfigLinksTest : public vorltest::EngineTest {
     modules.UpdateModules(list);
   }
   Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
-  VorlUILinks& l = VorlUILinks::Get();
 };
 
 TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
@@ -47,7 +41,6 @@ TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
     std::function<bool()> slot;
     bool expected;
   };
-  auto ask = [](const VorlUILinks::Query<>& q) { return [&q] { return VorlUILinks::Ask(q); }; };
   const std::vector<Row> rows = {
       {"no popups module: no trouble block", {}, FacadeConfig::HasTroubleNotice, false},
       {"trouble block", {{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}}, FacadeConfig::HasTroubleNotice, true},
@@ -64,10 +57,10 @@ TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
        [] { return FacadeConfig::LockingDatingSimPopups() != nullptr; }, true},
       {"no account module", {}, FacadeConfig::AccountLossWarning, false},
       {"account loss warning", {{"auth", true, {R"({"accountLossWarning":true})"}}}, FacadeConfig::AccountLossWarning, true},
-      {"subscription module off", {{"vip_subscription", false, {R"({"isTrialAvailable":true})"}}}, ask(l.vipSubscriptionEnabled), false},
-      {"subscription module on", {{"vip_subscription", true, {R"({"isTrialAvailable":true})"}}}, ask(l.vipSubscriptionEnabled), true},
-      {"subscription design", {{"vip_subscription", true, {R"({"vipSubscriptionDesignType":0})"}}}, ask(l.vipSubscriptionRedesign), false},
-      {"subscription redesign", {{"vip_subscription", true, {R"({"vipSubscriptionDesignType":1})"}}}, ask(l.vipSubscriptionRedesign), true},
+      {"subscription module off", {{"vip_subscription", false, {R"({"isTrialAvailable":true})"}}}, FacadeConfig::VipSubscriptionEnabled, false},
+      {"subscription module on", {{"vip_subscription", true, {R"({"isTrialAvailable":true})"}}}, FacadeConfig::VipSubscriptionEnabled, true},
+      {"subscription design", {{"vip_subscription", true, {R"({"vipSubscriptionDesignType":0})"}}}, FacadeConfig::VipSubscriptionRedesign, false},
+      {"subscription redesign", {{"vip_subscription", true, {R"({"vipSubscriptionDesignType":1})"}}}, FacadeConfig::VipSubscriptionRedesign, true},
       {"trial popup instead of the screen", {{"vip_subscription", true, {R"({"isShowTrialPopupInsteadOfScreen":true})"}}},
        FacadeConfig::VipSubscriptionTrialInsteadOfScreen, true},
       {"intro asked, module off", {{"truth_or_dare", false, {R"({"isNeedShowIntro":true})"}}}, FacadeConfig::TruthOrDareShowsIntro, false},
@@ -78,8 +71,8 @@ TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
       {"voice for novices", {{"voice_communication", true, {R"({"voiceInterfaceType":2,"isVoiceInterfaceEnable":true})"}}},
        FacadeConfig::VoiceForNovices, true},
       {"voice improve, module off", {{"voice_communication", false, {R"({"voiceInterfaceType":3})"}}}, FacadeConfig::VoiceForNovices, false},
-      {"mini-games without games", {{"mini_games", true, {R"({"miniGames":[]})"}}}, ask(l.miniGamesWithGames), false},
-      {"mini-games with a game", {{"mini_games", true, {R"({"miniGames":[{"gameType":"carrom"}]})"}}}, ask(l.miniGamesWithGames), true},
+      {"mini-games without games", {{"mini_games", true, {R"({"miniGames":[]})"}}}, FacadeConfig::MiniGamesWithGames, false},
+      {"mini-games with a game", {{"mini_games", true, {R"({"miniGames":[{"gameType":"carrom"}]})"}}}, FacadeConfig::MiniGamesWithGames, true},
   };
   for (const Row& row : rows) {
     Modules(row.modules);
@@ -90,7 +83,7 @@ TEST_F(VorlUIConfigLinksTest, SwitchesFollowTheirModules) {
 TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
   EXPECT_EQ(FacadeConfig::RateUs(), nullptr);
   EXPECT_FALSE(FacadeConfig::VipSubscriptionTrialAvailable().has_value());
-  EXPECT_FALSE(l.redesignCarromMainScene().has_value());
+  EXPECT_FALSE(FacadeConfig::RedesignCarromMainScene().has_value());
   EXPECT_EQ(FacadeConfig::LockingDatingSimPopups(), nullptr);
 
   Modules({{"popups", true, {R"({"rateUs":{"isShowBySocket":true,"minVorlesCount":12,"cooldown":3600},
@@ -106,7 +99,7 @@ TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
   EXPECT_EQ(rateUs->minVorlesCount, 12u);
   EXPECT_EQ(rateUs->cooldown, 3600);
   EXPECT_EQ(FacadeConfig::VipSubscriptionTrialAvailable(), std::optional<bool>(false));
-  EXPECT_EQ(l.redesignCarromMainScene(), std::optional<bool>(true));
+  EXPECT_EQ(FacadeConfig::RedesignCarromMainScene(), std::optional<bool>(true));
 
   auto names = [&] {
     std::vector<std::string> out;
@@ -121,17 +114,17 @@ TEST_F(VorlUIConfigLinksTest, ValuesAndListsComeFromTheRecords) {
   EXPECT_FALSE(FacadeConfig::TruthOrDareShowsIntro());
 
   // The season pass: its season while the module is on, the league-reward experiment from its record.
-  EXPECT_FALSE(l.vorlPassSeasonId().has_value());
+  EXPECT_FALSE(FacadeConfig::VorlPassSeasonId().has_value());
   Modules({{"vorl_pass", true, {R"({"seasonInfo":{"seasonId":7},"experimentInfo":{"isVorlPassLeagueReward":true}})"}}});
-  EXPECT_EQ(l.vorlPassSeasonId(), std::optional<int32_t>(7));
+  EXPECT_EQ(FacadeConfig::VorlPassSeasonId(), std::optional<int32_t>(7));
   EXPECT_TRUE(FacadeConfig::VorlPassLeagueRewardExperiment());
   Modules({{"vorl_pass", false, {R"({"seasonInfo":{"seasonId":7}})"}}});
-  EXPECT_FALSE(l.vorlPassSeasonId().has_value());
+  EXPECT_FALSE(FacadeConfig::VorlPassSeasonId().has_value());
   EXPECT_FALSE(FacadeConfig::CoinsSaleActive()) << "no configuration: no sale";
 
   // Redesign off: no answer, whatever the record says.
   Modules({{"redesign", false, {R"({"isCarromMainScene":true})"}}});
-  EXPECT_FALSE(l.redesignCarromMainScene().has_value());
+  EXPECT_FALSE(FacadeConfig::RedesignCarromMainScene().has_value());
 }
 
 }  // namespace

@@ -17,9 +17,8 @@ class NavigationTest : public VorlUITest {
 TEST_F(NavigationTest, HomeRoutineOpensTheLobbyWithItsStatisticOrNothingForCarromWithoutBets) {
   std::vector<std::string> stats;
   FrameworkStatistics::SetListenerForTests([&](const std::string& line) { stats.push_back(line); });
-  links.isWebGame = [] { return true; };
-  links.miniGamesWithGames = [] { return true; };
-  links.redesignCarromMainScene = [] { return std::optional<bool>(true); };
+  UseWebEdition(true);
+  UseModules({{"mini_games", true, {R"({"miniGames":[{"gameType":"carrom"}]})"}}, {"redesign", true, {R"({"isCarromMainScene":true})"}}});
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
   ASSERT_TRUE(RunToEnd(VorlUI::OpenLobbyScreen(state, false)));
   EXPECT_EQ(manager->currentScreen(), nullptr) << "no bet: nothing opens";
@@ -27,7 +26,7 @@ TEST_F(NavigationTest, HomeRoutineOpensTheLobbyWithItsStatisticOrNothingForCarro
   Step(30);
   EXPECT_EQ(manager->currentScreen(), nullptr);
 
-  links.isWebGame = nullptr;
+  UseWebEdition(false);
   ASSERT_TRUE(RunToEnd(VorlUI::OpenLobbyScreen(state, false)));
   ASSERT_NE(manager->currentScreen(), nullptr);
   EXPECT_TRUE(UiTypes::Of<LobbyScreen>().IsExactTypeOf(manager->currentScreen()));
@@ -37,9 +36,8 @@ TEST_F(NavigationTest, HomeRoutineOpensTheLobbyWithItsStatisticOrNothingForCarro
 }
 
 TEST_F(NavigationTest, VipOfferForASuperVipWithTheRedesignIsThePaidDialog) {
-  links.vipSubscriptionEnabled = [] { return true; };
+  UseModules({{"vip_subscription", true, {R"({"vipSubscriptionDesignType":1})"}}});
   SetSuperVip(true);
-  links.vipSubscriptionRedesign = [] { return true; };
   ui->ShowVipScreen("shop", "ref");
   Step();
   EXPECT_EQ(released, (std::vector<std::string>{"VipSubscriptionPaidDialog"}));
@@ -48,7 +46,7 @@ TEST_F(NavigationTest, VipOfferForASuperVipWithTheRedesignIsThePaidDialog) {
 
 TEST_F(NavigationTest, SexCheckWaitsUntilTheDialogCompletesItsWaitObject) {
   UsePlayer()->isNeedSex = true;
-  links.experimentAvailable = [](const std::string& name) { return name == "auto_reg_carrom:target"; };
+  UseConfig()->avalaibleExperiments = {"auto_reg_carrom:target"};
   auto h = engine::Routines::Start(nullptr, ui->CheckSexDialog());
   ASSERT_EQ(released, (std::vector<std::string>{"SexSelectDialog"}));
   auto* wait = ParameterAt<Merovint::Utils::WaitCallbackPtr>(0);

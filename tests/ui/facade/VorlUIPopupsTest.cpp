@@ -4,6 +4,7 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "data/config/RelationsConfigRecords.h"
+#include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
@@ -80,8 +81,8 @@ class PopupPushTest : public BackendTest {
 };
 
 TEST_F(PopupPushTest, EachPushedPopupBecomesItsDialogRequest) {
-  UseModules({{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}});
-  links.interviewEnabled = [] { return true; };
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  UseModules({{"popups", true, {R"({"trouble":{"isNeedShow":false}})"}}, {"interview", true, {"{}"}}});
   sandbox::SessionSocket socket;
   ASSERT_TRUE(socket.Start());
   ASSERT_TRUE(Connect(socket));
@@ -98,7 +99,7 @@ TEST_F(PopupPushTest, EachPushedPopupBecomesItsDialogRequest) {
   EXPECT_EQ(released.back(), "TroublesDialog");
   ASSERT_TRUE(PushAndWait(socket, pushes::RateUs(), 4));
   EXPECT_EQ(released.back(), "RateUsDialog") << "stars without a rate-us block";
-  UseModules({{"popups", true, {R"({"trouble":{},"rateUs":{"popupType":1}})"}}});
+  UseModules({{"popups", true, {R"({"trouble":{},"rateUs":{"popupType":1}})"}}, {"interview", true, {"{}"}}});
   ASSERT_TRUE(PushAndWait(socket, pushes::RateUs(), 5));
   EXPECT_EQ(released.back(), "RateUsSexyDialog");
   ASSERT_TRUE(PushAndWait(socket, pushes::Interview(2), 6));

@@ -37,7 +37,7 @@ TEST_F(VorlUITest, BarredDialogsDependOnTheScreenAtRequestTime) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     UseModules({{"popups", true, {row.lockPopups ? R"({"datingSim":{"lockPopups":true}})" : R"({"datingSim":{}})"}}});
-    links.isWebGame = [&] { return row.webGame; };
+    UseWebEdition(row.webGame);
     if (row.screen == 0) Visit<LobbyScreen>();
     if (row.screen == 1) Visit<DatingRoutesScreen>();
     if (row.screen == 2) Visit<CarromScreen>();
@@ -206,23 +206,26 @@ TEST_F(VorlUITest, DatingSimPopupsAreReleasedByQuestProgressLastFirstAndOnce) {
                                      {"popupName":"MagicBoxesDialog","questCompletedCount":5}]}})"}}});
   const std::vector<Vorl::Config::DatingSimPopupsInfo>& list =
       Vorl::Config::ModulesConfig::instance().GetModuleConfig<Vorl::Config::PopupsConfig>()->datingSim->popupList;
-  std::vector<std::string> journal;
   game->datingRoutesController->isMainScene = true;
   game->datingRoutesController->completedQuestCount = 2;
-  links.freeNoviceBonusNeedToShow = [&] { journal.push_back("free coins"); return true; };
-  links.superVipOfferable = [&] { journal.push_back("vip promo"); return true; };
+  auto* config = UseConfig();
+  config->freeNoviceBonusEnabled = true;
+  config->freeNoviceBonusConfig = std::make_shared<Vorl::Config::FreeNoviceBonusConfig>();
+  config->freeNoviceBonusConfig->needToShow = true;
+  config->superVipEnabled = config->isVipPurchaseEnabled = true;
+  config->superVipConfig = std::make_shared<Vorl::Config::SuperVipConfig>();
   auto* boxes = engine::SceneObject::Create("MagicBoxes")->MakeComponent<Vorl::MagicBoxesController>();
   boxes->boxesAvailable = true;
   game->magicBoxesController = boxes;
   Visit<LobbyScreen>();
-  EXPECT_EQ(journal, (std::vector<std::string>{"free coins", "vip promo"})) << "the second entry, then the first";
+  ASSERT_EQ(released.size(), 2u) << "the second entry, then the first";
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].popupName, "MagicBoxesDialog");
   EXPECT_EQ(Released(0), "FreeNoviceCoinsDialog");
   EXPECT_EQ(Released(1), "VipPromoDialog");
-  journal.clear();
+  released.clear();
   Visit<RoomScreen>();
-  EXPECT_TRUE(journal.empty()) << "released entries are gone; the third still waits";
+  EXPECT_TRUE(released.empty()) << "released entries are gone; the third still waits";
   EXPECT_TRUE(boxes->dialogRequests.empty());
   game->datingRoutesController->completedQuestCount = 5;
   Visit<LobbyScreen>();

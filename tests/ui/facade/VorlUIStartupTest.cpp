@@ -31,6 +31,9 @@
 #include "shop/payments/LandingPageController.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
+#include "auth/accounts/AccountDialogs.h"
+#include "auth/accounts/AuthUserController.h"
+#include "ui/dialogs/account/AccountDialogsOpener.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest::facade {
@@ -161,12 +164,10 @@ class StartupTest : public VorlUITest {
     advertising = engine::SceneObject::Create("Advertising")->MakeComponent<Vorl::Advertising>();
     game->advertising = advertising;
     SetLeague(3, 10 * 3600);
-    links.referenceTime = [] {
-      const std::time_t now = std::time(nullptr);
-      std::tm local{};
-      localtime_r(&now, &local);
-      return static_cast<int64_t>(now) + local.tm_gmtoff;
-    };
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    UseConfig()->referenceTime = static_cast<int64_t>(now) + local.tm_gmtoff;
     boxes->leaguePassAvailable = true;
   }
   // Each controller's requests, controller by controller (those of one frame, in the order
@@ -252,14 +253,25 @@ TEST_F(StartupTest, WithoutOffersThereIsNoPauseAndTheTutorialSkipsLeaguePassAndC
 
 TEST_F(StartupTest, ServerStartPopupsReplaceEveryCheck) {
   UseModules({{"popups", true, {R"({"startConfig":{"enabled":true}})"}}});
-  Merovint::Utils::WaitCallbackPtr wait;
-  links.checkShowFbLoginWarning = [&](Merovint::Utils::WaitCallbackPtr w) { wait = w; };
+  // The account flow's login warning runs first, with the dialogs the app installs; the start-up
+  // waits until the player closes it.
+  UseModules({{"popups", true, {R"({"startConfig":{"enabled":true}})"}},
+              {"auth", true, {R"({"facebookLoginWarning":{"isEnabled":true,"daysLeft":3}})"}}});
+  Vorl::Auth::AccountDialogs::Set(std::make_shared<Vorl::UI::Dialogs::AccountDialogsOpener>());
+  game->authUserController = std::make_unique<Vorl::Auth::AuthUserController>();
+  game->authUserController->SetupDependencies(nullptr, nullptr);
+  int startPopups = 0;
+  game->popupsController->onStartupPopupsShowed.Add([&] { ++startPopups; });
   ui->CheckStartupDialogs(false);
   Step(10);
-  ASSERT_TRUE(wait) << "the account flow's login warning runs first";
-  wait->Continue();
+  EXPECT_EQ(released, (std::vector<std::string>{"FbLoginWarningDialog"}));
+  EXPECT_EQ(startPopups, 0);
+  game->authUserController->OnFbLoginWarningClosed();
   Step(2);
+  EXPECT_EQ(startPopups, 1);
   EXPECT_TRUE(Asked().empty()) << "the popups controller's start popups replace every other check";
+  Vorl::Auth::AccountDialogs::Set(nullptr);
+  game->authUserController.reset();
 }
 
 TEST_F(StartupTest, NothingRunsWhileDisconnectedOrInTheTutorial) {
@@ -320,8 +332,8 @@ TEST_F(StartupTest, LeaguePassDependsOnTheLastPlaceAndTheDailyRepeat) {
 }
 
 TEST_F(StartupTest, PromoChecksFollowThePopupListAndStoreTheRatingFlags) {
-  std::vector<std::string> popups = {"league", "message_stickers_promo"};
-  links.popupsToShow = [&] { return popups; };
+  std::vector<std::string>& popups = UseConfig()->popupsToShow;
+  popups = {"league", "message_stickers_promo"};
   ui->CheckPromoDialogs();
   std::vector<std::string> queued;
   for (auto& i : ui->requiredToShowDialogs()) queued.push_back(i.dialogType->name());
@@ -341,7 +353,9 @@ TEST_F(StartupTest, TasksFreeCoinsAndTheStoreDialogRoutine) {
   UsePlayer()->tasks().tasks[1].isFinished = true;
   ui->CheckTasksDialog();
   EXPECT_EQ(Names(ui->requiredToShowDialogsImmediately()), (std::vector<std::string>{"TasksListDialog"}));
-  links.freeNoviceBonusNeedToShow = [] { return true; };
+  UseConfig()->freeNoviceBonusEnabled = true;
+  UseConfig()->freeNoviceBonusConfig = std::make_shared<Vorl::Config::FreeNoviceBonusConfig>();
+  UseConfig()->freeNoviceBonusConfig->needToShow = true;
   ui->CheckFreeNoviceCoinsDialog(false);
   EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 1u) << "unforced needs the first-time preference";
   ui->CheckFreeNoviceCoinsDialog(true);

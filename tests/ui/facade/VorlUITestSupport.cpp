@@ -1,5 +1,6 @@
 #include "ui/facade/VorlUITestSupport.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "net/backend/BackendEventDispatch.h"
@@ -45,6 +46,16 @@ void VorlUITest::UseConnection(Vorl::Network::BackendConnection::State state) {
   game->backendConnection->SetCurrentState(state);
 }
 
+Vorl::GameConfig* VorlUITest::UseConfig() {
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  return Vorl::GameConfig::instance();
+}
+
+void VorlUITest::UseWebEdition(bool web) {
+  if (web) setenv("VORL_BUNDLE_ID", "com.vorlroom.web", 1);
+  else unsetenv("VORL_BUNDLE_ID");
+}
+
 void VorlUITest::SetSuperVip(bool on) {
   Vorl::Network::ServerResponseUserStatus status;
   status.superVip = on;
@@ -53,6 +64,7 @@ void VorlUITest::SetSuperVip(bool on) {
 }
 
 void VorlUITest::TearDown() {
+  UseWebEdition(false);
   VorlUI::releaseDialog = nullptr;
   VorlUILinks::Reset();
   Vorl::Config::ModulesConfig::instance().Reset();

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/config/NoviceBonusRecords.h"
+#include "data/config/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "net/backend/BackendConnection.h"
@@ -75,6 +78,10 @@ class VorlUITest : public vorltest::EngineTest {
   // The player store and the backend connection the facade reads through the record, made once.
   Vorl::PlayerStats* UsePlayer();
   void UseConnection(Vorl::Network::BackendConnection::State state);
+  // The options the facade reads, made once.
+  Vorl::GameConfig* UseConfig();
+  // The edition the bundle identifier names (the web one bars some dialogs on the carrom screens).
+  static void UseWebEdition(bool web);
   // The player's super VIP state as an answer's status carries it (an hour left while on).
   void SetSuperVip(bool on);
 

@@ -3,7 +3,8 @@
 #include "net/records/PopupSaveRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUILinks.h"
+#include "auth/accounts/AuthUserController.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI {
 
@@ -15,7 +16,7 @@ engine::Routine AccountLossWarningDialog::OnShow(ProgressStatePtr state, std::an
 }
 
 void AccountLossWarningDialog::LinkPressed() {
-  VorlUILinks::Do(VorlUILinks::Get().checkShowEmailDialog, statsName());
+  if (auto* account = VorlUI::AccountUser()) account->CheckShowEmailDialog(statsName());
   SendPopupButtonClick("link");
 }
 

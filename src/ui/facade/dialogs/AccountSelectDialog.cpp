@@ -10,7 +10,8 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUILinks.h"
+#include "auth/accounts/AuthorizationController.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl::UI {
@@ -71,12 +72,12 @@ void AccountSelectItem::OnPressed() {
 // ---- Model
 
 std::string AccountSelectDialog::GetCupUrl(uint32_t leagueId) const {
-  auto& l = VorlUILinks::Get();
-  return l.leagueCupUrl ? l.leagueCupUrl(leagueId) : std::string();
+  auto* authorization = VorlUI::Authorization();
+  return authorization ? authorization->GetLeagueCupImageUrl(leagueId) : std::string();
 }
 
 void AccountSelectDialog::GoToLogin(const std::string& socialId, const std::string& token) {
-  VorlUILinks::Do(VorlUILinks::Get().setAuthDataPrefs, socialId, token);
+  if (auto* authorization = VorlUI::Authorization()) authorization->SetAuthDataPrefs(socialId, token);
   // The button is reported and the view taken first: the login action and the hiding can close
   // the dialog and free this model (the view itself goes only at the end of the frame).
   SendPopupButtonClick("goto_login_click");

@@ -5,14 +5,14 @@
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUILinks.h"
+#include "auth/accounts/AuthUserController.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI {
 
 void ChangePasswordDialog::SavePassword(const std::string& oldPassword, const std::string& password,
                                         std::function<void()> onComplete, std::function<void(const std::string&)> onError) {
-  auto& l = VorlUILinks::Get();
-  if (l.changePassword) l.changePassword(oldPassword, password, std::move(onComplete), std::move(onError));
+  if (auto* account = VorlUI::AccountUser()) account->ChangePassword(oldPassword, password, std::move(onComplete), std::move(onError));
   else if (onError) onError(Dialogs::Loc("error", "Error"));
   SendPopupButtonClick("save");
 }

@@ -60,8 +60,8 @@ bool ApplyReview(int32_t stars) {
     Preferences::SetInt("rateUsDontShow", 1);
     Preferences::Save();
     SetServerFlag(stars);
-    auto& l = VorlUILinks::Get();
-    if (l.storeUrl) platform::UrlOpener::Open(l.storeUrl());
+    const std::string store = FacadeConfig::StoreUrl();
+    if (!store.empty()) platform::UrlOpener::Open(store);
     return false;
   }
   SetServerFlag(stars);
