@@ -1,14 +1,18 @@
 // A logout from the table, as the app runs it: account A plays at the sandbox's table, leaves the
 // app's account from a dialog over the room screen, the sign-in screen shows, and account B signs
 // in with the device button and reaches the lobby with nothing of A: not its seat or table, its
-// coins, its tasks, contacts or black list, its conversations, nor its name on the lobby. What A
-// asked last (its conversation list, a page of a conversation, a task's end) is answered only
-// while B signs in, and changes nothing of B's.
+// coins, its tasks, contacts or black list, its conversations, its clan reward, its sign-in
+// choice, nor its name on the lobby. What A asked last is answered in B's time and changes nothing
+// of B's: a task's end and a refused clan-reward claim while B signs in, its conversation list and
+// a page of a conversation once B is in the lobby.
 #include <algorithm>
 
 #include "app/startup/GameInitializer.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "data/player/LeagueRecords.h"
+#include "net/records/LeaguesClansRecords.h"
 #include "data/player/Tasks.h"
+#include "engine/device/Preferences.h"
 #include "sandbox/MessengerRoutes.h"
 #include "social/messages/DialogsController.h"
 #include "social/messages/MessagesController.h"
@@ -92,20 +96,33 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   ASSERT_TRUE(playerStats->dialogsContent().ContainsDialogById(partner));
   ASSERT_FALSE(game.messagesController->dialogContent()->messages.empty()) << "A's conversation shows its messages";
 
-  // Then A asks again for its list, an older page of the conversation and the end of a task, and
-  // the server sits on the answers (worked out for A) until B has signed in.
-  // The task answer brings a task only A has.
+  // A has a clan-league reward of 70 coins to take.
+  Vorl::ClanLeagueRewards reward;
+  reward.json.text = nlohmann::json::parse(sandbox::PlayerPushes::ClanLeagueReward(3, 70).second)["clan_league_rewards"].dump();
+  playerStats->clanLeague().clanLeagueRewards = {reward};
+
+  // Then A asks again for its list, an older page of the conversation, the end of a task and its
+  // clan reward, and the server sits on the answers (worked out for A): the task's and the
+  // reward's come while B signs in, the conversations' once B is in the lobby.
+  // The task answer brings a task only A has; the claim is refused, which would put the reward
+  // back and take its booked coins.
   world.player.tasks = nlohmann::json::array({{{"taskId", 777}, {"title", "Mira's"}, {"isCanCancel", true}}});
-  const char* held[] = {"api/messenger/get_chats", "api/messenger/read_messages", "api/tasks/finish"};
+  world.player.failing = {"api/clan/get_prizes"};
+  const char* held[] = {"api/messenger/get_chats", "api/messenger/read_messages", "api/tasks/finish", "api/clan/get_prizes"};
+  const char* heldUntilLobby[] = {"api/messenger/get_chats", "api/messenger/read_messages"};
+  const char* heldDuringSignIn[] = {"api/tasks/finish", "api/clan/get_prizes"};
   for (const char* path : held) server.HoldAnswers(path);
   bool listedAgain = false;
   playerStats->dialogsInfo.clear();  // the list opened afresh
   Merovint::Utils::CoroutinesHost::StartCoroutine(LoadConversations(game.dialogsController.get(), &listedAgain));
   game.messagesController->LoadAdditionMessages(Vorl::Config::MessengerSource::PersonalMessageScreen);
   playerStats->tasks().FinishTask(1);
+  const uint64_t coinsBeforeClaim = playerStats->money().value();
+  playerStats->clanLeague().GetAndAcceptRewards(3);
+  EXPECT_EQ(playerStats->money().value(), coinsBeforeClaim + 70) << "the reward's coins are booked at once";
   ASSERT_TRUE(StepUntil([&] {
     return std::all_of(std::begin(held), std::end(held), [&](const char* path) { return server.HeldCount(path) == 1; });
-  }, 600)) << "A's three requests are on their way";
+  }, 600)) << "A's four requests are on their way";
 
   // A leaves the account from the dialog over the room (its exit, which a device account reaches
   // by the back key once the dialog is up).
@@ -121,6 +138,8 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   Step(90);
   dialog->Logout();
   ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  // A's sign-in choice is forgotten: a start now would not sign A in again.
+  EXPECT_EQ(engine::Preferences::GetString("lastUsedNetwork", ""), "");
 
   // A's table is left and forgotten.
   EXPECT_EQ(room->roomId, 0);
@@ -137,11 +156,23 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   auto* device = engine::TemplateParts(signIn->view()->sceneObject()).Find<engine::Button>("_btnMdLong");
   ASSERT_TRUE(device);
   device->Click();
+  // While B signs in, nothing of A's is in the player's state, and A's task end and refused claim
+  // are answered.
+  Step(2);
+  ASSERT_FALSE(InLobby());
+  EXPECT_TRUE(ListedPartners().empty());
+  EXPECT_FALSE(playerStats->dialogsContent().ContainsDialogById(partner));
+  EXPECT_TRUE(playerStats->tasks().tasks.empty());
+  EXPECT_TRUE(playerStats->clanLeague().clanLeagueRewards.empty());
+  for (const char* path : heldDuringSignIn) server.StopHolding(path);
   ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "B's sign-in ended on " << CurrentScreen();
+  EXPECT_EQ(server.RequestCount("api/tasks/finish"), 1);
+  EXPECT_EQ(server.RequestCount("api/clan/get_prizes"), 1);
+  EXPECT_NE(engine::Preferences::GetString("lastUsedNetwork", ""), "") << "B's sign-in choice is kept";
   Step(60);
 
-  // A's answers arrive now, in B's session.
-  for (const char* path : held) server.StopHolding(path);
+  // A's conversation answers arrive now, in B's lobby.
+  for (const char* path : heldUntilLobby) server.StopHolding(path);
   ASSERT_TRUE(StepUntil([&] { return listedAgain && !game.messagesController->isMessagesLoading(); }, 600));
   Step(30);
   EXPECT_TRUE(ListedPartners().empty()) << "A's conversation list reached B";
@@ -151,6 +182,7 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   EXPECT_TRUE(std::none_of(playerStats->tasks().tasks.begin(), playerStats->tasks().tasks.end(),
                            [](const Vorl::Task& t) { return t.taskId == 777; }))
       << "A's task list came back into B's";
+  EXPECT_TRUE(playerStats->clanLeague().clanLeagueRewards.empty()) << "A's refused clan reward was put back for B";
   // B's first conversation loads at once: nothing of A's holds it back.
   const int pages = server.RequestCount("api/messenger/read_messages");
   game.messagesController->InitDialog(partner);
