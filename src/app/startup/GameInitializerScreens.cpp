@@ -160,9 +160,7 @@ void GameInitializer::InstallScreens() {
     if (life.expired()) return {};
     return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));
   };
-  // The support form sends through the record's service and goes back to the sign-in screen or
-  // the restricted-login dialog it came from.
-  UI::Dialogs::SupportLinks::supportService = _game->supportService.get();
+  // The support form goes back to the sign-in screen or the restricted-login dialog it came from.
   UI::Dialogs::SupportLinks::showAuthorizationScreen = UI::Dialogs::AccountLinks::showAuthorizationScreen;
   UI::Dialogs::SupportLinks::reopenRestrictedLogin = [](const std::string& login, bool isPayingUser) {
     Auth::AccountDialogs::Get().ShowFbLoginRestrictedDialog(Auth::FbLoginRestrictedParameters{login, "", isPayingUser});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
 #include "sandbox/DialogsRoutes.h"
+#include "social/profile/SupportService.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/dialogs/common/SupportDialogs.h"
@@ -15,7 +18,9 @@ class SupportDialogsTest : public DialogTest {
   void TearDown() override {
     SupportLinks::ResetForTests();
     DialogTest::TearDown();
+    game.reset();
   }
+  std::unique_ptr<Vorl::Game> game;
   ContactSupportDialog* ShowSupport(std::string login = "") {
     return Show<ContactSupportDialog>(
         ContactSupportDialog::ShowParameters{std::move(login), ContactSupportDialog::ReturnType::HardDialog, true});
@@ -56,6 +61,23 @@ TEST_F(SupportDialogsTest, SupportFormNeedsALoginSendsOnceAndSwitchesToSentState
   EXPECT_EQ(reopened, std::vector<std::string>{":paying"}) << "the record's login, not the typed one";
   EXPECT_EQ(Visible<ContactSupportDialog>(), nullptr);
   EXPECT_TRUE(HasStatistic("popup_hide_click|ContactSupportDialog||"));
+}
+
+TEST_F(SupportDialogsTest, TheFormSendsThroughTheSupportServiceOfTheRecord) {
+  StartBackend();
+  sandbox::InstallDialogsRoutes(*server);
+  game = std::make_unique<Vorl::Game>();
+  game->supportService = std::make_unique<Vorl::SupportService>();
+  game->supportService->backendConnection = backend;
+  game->supportService->appVersion = "7.1.0";
+  engine::SceneObject::Create("VorlUI")->MakeComponent<Vorl::UI::VorlUI>()->SetupDependencies(game.get());
+  auto* dialog = ShowSupport();
+  ASSERT_NE(dialog, nullptr);
+  Type(dialog, "_login", "me@example.org");
+  Type(dialog, "_comments", "Hello");
+  Click(dialog, "_button");
+  ASSERT_TRUE(WaitForRequests("api/support/sendSupportRequest", 1));
+  EXPECT_EQ(server->LastRequest("api/support/sendSupportRequest")->Json().value("app_version", ""), "7.1.0");
 }
 
 TEST_F(SupportDialogsTest, FailedSupportRequestLeavesTheFormAsItWas) {

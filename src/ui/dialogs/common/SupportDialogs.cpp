@@ -4,13 +4,13 @@
 #include "core/utils/ui/ObjectPool.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
+#include "app/Game.h"
 #include "social/profile/SupportService.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
 
 void SupportLinks::ResetForTests() {
-  supportService = nullptr;
   reopenRestrictedLogin = nullptr;
   showAuthorizationScreen = nullptr;
 }
@@ -20,8 +20,10 @@ void SupportLinks::ResetForTests() {
 void ContactSupportDialog::SendRequest(const std::string& email, const std::string& comment, std::function<void()> done,
                                        std::function<void(const std::string&)> failed) {
   SendPopupButtonClick("send");
+  // The support service of the facade's record; without one the form sends on the backend itself.
+  Vorl::Game* game = VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr;
   SupportService fallback;
-  SupportService* service = SupportLinks::supportService;
+  SupportService* service = game && game->supportService ? game->supportService.get() : nullptr;
   if (!service) {
     fallback.backendConnection = Backend();
     service = &fallback;

@@ -21,8 +21,6 @@ namespace Vorl::UI::Dialogs {
 
 // What these dialogs ask of the account flow and the shell, set by whoever owns them.
 struct SupportLinks {
-  // The support service of the Game record; without one the form makes its own on the backend.
-  static inline SupportService* supportService = nullptr;
   // Opens the restricted-login dialog again (the account dialogs install it).
   static inline std::function<void(const std::string& login, bool isPayingUser)> reopenRestrictedLogin;
   // UIManager.ShowScreenAsync<AuthorizationScreen>: the sign-in screen, inside the caller's task.
