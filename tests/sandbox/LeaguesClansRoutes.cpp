@@ -194,6 +194,9 @@ struct LeaguesClansWorld::Impl {
   }
 };
 
+// The "cost" of the options world's clans options.
+constexpr long long kClanCost = 500;
+
 std::vector<std::string> LeaguesClansWorld::Answers() {
   return {"Nice to see you here 🍾", "<b>{0}</b> :coins: is not a command", "Let's win this league!"};
 }
@@ -344,6 +347,9 @@ LeaguesClansWorld::LeaguesClansWorld(Sandbox& server, SessionSocket& socket, Opt
     const std::string name = body.value("name", std::string());
     for (const auto& clan : w.clans)
       if (clan.value("name", std::string()) == name) return ok({{"error", "duplicate_clan_name_error"}, {"id", 0}});
+    // A clan costs what the options world's clans options name; the answer's status carries the rest.
+    if (Answer::StatusMoney() < kClanCost) return ok({{"error", "not_enough_money_error"}, {"id", 0}});
+    Answer::SetStatusMoney(Answer::StatusMoney() - kClanCost);
     const int id = w.nextClanId++;
     w.playerClanId = id;
     json users = json::array({w.OwnCard()});

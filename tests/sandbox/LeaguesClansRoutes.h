@@ -9,8 +9,9 @@
 // api/clan/update, api/clan/check_name, api/clan/create, api/ratings/getTops (the daily-task trigger is the season's). Pushes: "clan_join",
 // "clan_leave", "clan_kick", "clan_chat.new".
 // As strict as a server: a session is needed; a closed or full clan cannot be joined; a player in
-// a clan cannot join another; only the owner may invite, remove, hand over or edit; an owner may
-// not leave a clan that still has members; a chat message needs a text and a clan.
+// a clan cannot join another; a clan costs its price in coins; only the owner may invite, remove,
+// hand over or edit; an owner may not leave a clan that still has members; a chat message needs a
+// text and a clan.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include <nlohmann/json.hpp>
 
 #include "analytics/Logg.h"
 #include "core/utils/common/AppUtils.h"
@@ -132,11 +131,8 @@ std::string GameConfig::GetLeagueCupImageUrl(int leagueId) const {
 }
 
 std::string GameConfig::GetClanLeagueCupImageUrl(int leagueId) const {
-  if (!clanLeagueConfig) return {};
-  auto json = nlohmann::json::parse(clanLeagueConfig->json.text, nullptr, false);
-  if (!json.is_object() || !json.contains("template") || !json["template"].is_string()) return {};
-  std::string tpl = json["template"].get<std::string>();
-  if (tpl.empty()) return {};
+  if (!clanLeagueConfig || clanLeagueConfig->cupTemplate.empty()) return {};
+  const std::string& tpl = clanLeagueConfig->cupTemplate;
   return ReplaceAll(ReplaceAll(tpl, "{resolution}", CurrentResolutionName()), "{id}", ToText(leagueId));
 }
 

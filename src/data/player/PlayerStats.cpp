@@ -390,7 +390,16 @@ void PlayerStats::OnUserCreatedClan(int32_t clanId, int32_t emblemId, const std:
 }
 
 void PlayerStats::OnUserLeftClan(uint64_t userId, bool) {
-  if (userId != _profile->userId) return;
+  if (userId != _profile->userId) {
+    // The own clan's record stays true to its members: one who left is offered to no one (the
+    // owner's hand-over lists them) until the record is loaded again.
+    if (!clan) return;
+    auto& users = clan->users;
+    const auto before = users.size();
+    std::erase_if(users, [userId](const std::shared_ptr<Profile>& member) { return member && member->userId == userId; });
+    if (users.size() != before) clan->usersCount = static_cast<int32_t>(users.size());
+    return;
+  }
   _clanLeague->score.SetRemote(0);
   _clanLeague->SetNewStatus(ClanLeagueStatus::haventClan);
   clan.reset();

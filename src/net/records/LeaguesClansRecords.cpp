@@ -42,7 +42,18 @@ std::vector<MessageBody> ReadItems(const MessageBodyList& list, std::string* err
   return Read<MessageBodyListItems>(list, error);
 }
 
-VORL_RECORD_IMPL(ShortClanData, ClanData, MessageBody, LeagueConfig, LeagueUser, RangePrizes::Group, RangePrizes,
+const ClanLeague* ClanLeagueConfig::GetLeagueById(uint32_t id) const {
+  for (const auto& league : leagues)
+    if (league.leagueId == id) return &league;
+  return nullptr;
+}
+
+std::string ClanLeagueConfig::GetLeagueNameById(uint32_t id) const {
+  const ClanLeague* league = GetLeagueById(id);
+  return league ? league->name : std::string();
+}
+
+VORL_RECORD_IMPL(ClanLeague, ClanLeagueConfig, ShortClanData, ClanData, MessageBody, LeagueConfig, LeagueUser, RangePrizes::Group, RangePrizes,
                  LeagueSubgroup, LeagueBenefit, HallOfFameTopMonthly,
                  HallOfFameTopTour, HallOfFameTop, VorlPassPointsRewardInfo, VorlPassPointsInfo, VorlPassPointsReward)
 

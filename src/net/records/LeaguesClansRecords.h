@@ -214,8 +214,29 @@ VORL_RECORD(VorlPassPointsReward, VORL_FIELD(vorlPassPointsRewardInfo), VORL_FIE
 VORL_LEAGUES_RAW_(Reward)
 // An unclaimed clan league reward.
 VORL_LEAGUES_RAW_(ClanLeagueRewards)
-// The clan leagues with their prizes and the cup image template (options snapshot).
-VORL_LEAGUES_RAW_(ClanLeagueConfig)
+
+// One clan league of the options snapshot.
+struct ClanLeague {
+  uint32_t leagueId = 0;
+  // The prizes of the subgroup levels in level order: level n takes entry n - 1.
+  std::vector<Basic::Prizes> prizes;
+  std::string name;
+  // The points a clan needs to enter the competition and get a place.
+  int32_t limit = 0;
+};
+VORL_RECORD(ClanLeague, VORL_FIELD_AS(leagueId, "league_id"), VORL_FIELD(prizes), VORL_FIELD(name), VORL_FIELD(limit))
+
+// The clan leagues and the cup image template, with "{resolution}" and "{id}" (options snapshot).
+struct ClanLeagueConfig {
+  std::vector<ClanLeague> leagues;
+  std::string cupTemplate;
+
+  // The first league of that id, or none.
+  const ClanLeague* GetLeagueById(uint32_t id) const;
+  // That league's name; empty without one.
+  std::string GetLeagueNameById(uint32_t id) const;
+};
+VORL_RECORD(ClanLeagueConfig, VORL_FIELD(leagues), VORL_FIELD_AS(cupTemplate, "template"))
 // The player's clan in the current clan league tour (options snapshot).
 VORL_LEAGUES_RAW_(ClanLeagueState)
 

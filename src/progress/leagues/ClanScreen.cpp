@@ -12,6 +12,8 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "data/player/SocialStores.h"
+#include "dialogs/social/ClanCreatingSettingsDialog.h"
+#include "dialogs/social/ClanDialogs.h"
 #include "dialogs/social/ClanInviteFriendDialog.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
@@ -23,7 +25,7 @@
 #include "progress/leagues/ClansService.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/SimplePlayersListView.h"
-#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/NotificationManager.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -387,22 +389,35 @@ void ClanScreen::InviteFriend() {
 void ClanScreen::ShowLeaveClanDialog() {
   ClansService* service = _game ? _game->clansService.get() : nullptr;
   PlayerStats* stats = PlayerStats::Current();
-  if (!service || !stats) return;
-  const bool isOwner = _currentClanData && _currentClanData->ownerId == stats->profile().userId;
-  const size_t members = stats->clan ? stats->clan->users.size() : 0;
-  if (isOwner && members >= 2) {
-    // The owner of a clan with members hands it over first.
-    service->ShowChangeClanOwnerDialog();
-    return;
+  auto* ui = ClanFacade();
+  if (!service || !stats || !ui) return;
+  const uint64_t own = stats->profile().userId;
+  const bool isOwner = _currentClanData && _currentClanData->ownerId == own;
+  FeatureDialogs::ClanChangeOwnerDialogParameters parameters;
+  if (isOwner) {
+    const size_t members = stats->clan ? stats->clan->users.size() : 0;
+    parameters.description = members < 2 ? Localized("clan_leave_description_new_owner_last", "Are you sure?")
+                                         : Localized("clan_leave_description_new_owner", "Are you sure?");
+    parameters.buttonText = Localized("confirm", "Confirm");
+    if (stats->clan)
+      for (const auto& member : stats->clan->users)
+        if (member && member->userId != own) parameters.candidates.push_back(member);
+  } else {
+    parameters.description = Localized("clan_leave_description", "Are you sure?");
+    parameters.buttonText = Localized("leave", "Leave");
   }
   std::weak_ptr<char> life = _life;
-  UI::Dialogs::MessageConfirmationDialogData data;
-  data.title = Localized("clan_leave", "Leave the clan");
-  data.description = isOwner ? Localized("clan_leave_description_new_owner_last", "Are you sure?")
-                             : Localized("clan_leave_description", "Are you sure?");
-  data.buttonTextYes = Localized("leave", "Leave");
-  data.buttonTextNo = Localized("cancel", "Cancel");
-  data.onButtonYesPressed = [this, life, service] {
+  parameters.onButtonPressed = [this, life](const std::shared_ptr<Profile>& newOwner) {
+    if (!life.expired()) OnClanLeaveAccepted(newOwner);
+  };
+  ui->ShowDialogImmediately<FeatureDialogs::ClanChangeOwnerDialog>(std::move(parameters));
+}
+
+void ClanScreen::OnClanLeaveAccepted(const std::shared_ptr<Profile>& newOwnerProfile) {
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  if (!service) return;
+  std::weak_ptr<char> life = _life;
+  auto leave = [this, life, service] {
     if (life.expired()) return;
     if (auto* v = _view()) v->ShowLoading();
     service->LeaveClan(OwnUserId(), [this, life] {
@@ -415,14 +430,44 @@ void ClanScreen::ShowLeaveClanDialog() {
       if (auto* v = _view()) v->HideLoading();
     });
   };
-  if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(std::any(data));
+  if (!newOwnerProfile) {
+    leave();
+    return;
+  }
+  if (auto* v = _view()) v->ShowLoading();
+  service->ChangeClanOwner(newOwnerProfile, leave, [this, life](const std::string& error) {
+    if (life.expired()) return;
+    Logg::LogError("[ClanScreen] Change owner failed: " + error);
+    if (auto* v = _view()) v->HideLoading();
+  });
 }
 
 void ClanScreen::OnUpdateClanData() {
-  UI::UiTypePtr type = UI::UiTypes::FindByName("ClanCreatingSettingsDialog");
   auto* ui = ClanFacade();
-  if (type && ui) ui->ShowDialogImmediately(type, {}, false, false);
-  else Logg::LogWarning("[ClanScreen] the clan settings dialog is not available");
+  if (!ui) return;
+  std::weak_ptr<char> life = _life;
+  FeatureDialogs::ClanCreatingSettingsDialogParameters parameters;
+  parameters.onSaveSettingButtonPressed = [this, life](int32_t emblemId, const std::string& description, bool isPrivate) {
+    if (!life.expired()) OnUpdateClan(emblemId, description, isPrivate);
+  };
+  ui->ShowDialogImmediately<FeatureDialogs::ClanCreatingSettingsDialog>(std::move(parameters));
+}
+
+void ClanScreen::OnUpdateClan(int32_t emblemId, const std::string& description, bool isPrivate) {
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  if (!service) return;
+  std::weak_ptr<char> life = _life;
+  service->UpdateClanInfo(isPrivate, description, emblemId, [this, life, service] {
+    if (life.expired()) return;
+    PlayerStats* stats = PlayerStats::Current();
+    const int32_t own = stats && stats->clan ? stats->clan->id : OwnClanId();
+    service->GetClanInfo(own, nullptr, nullptr);
+  }, [this, life](const std::string& error) {
+    if (life.expired()) return;
+    Logg::LogError("[ClanScreen] Update clan failed: " + error);
+    if (error == "moderation_description_error")
+      if (auto* ui = ClanFacade()) ui->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::moderationDescription));
+  });
 }
 
 void ClanScreen::ShowMemberProfile(const std::shared_ptr<ShortProfile>& profile) {
@@ -433,16 +478,14 @@ void ClanScreen::ShowMemberProfile(const std::shared_ptr<ShortProfile>& profile)
 
 void ClanScreen::ShowMemberRemoveDialog(const Profile& profile) {
   ClansService* service = _game ? _game->clansService.get() : nullptr;
-  if (!service) return;
-  const uint64_t userId = profile.userId;
+  auto* ui = ClanFacade();
+  if (!service || !ui) return;
   std::weak_ptr<char> life = _life;
-  UI::Dialogs::MessageConfirmationDialogData data;
-  data.title = Localized("clan_remove_member", "Remove from the clan");
-  data.description = profile.firstName;
-  data.buttonTextYes = Localized("remove", "Remove");
-  data.buttonTextNo = Localized("cancel", "Cancel");
-  data.onButtonYesPressed = [this, life, service, userId] {
-    if (life.expired()) return;
+  FeatureDialogs::ClanRemoveMemberData data;
+  data.userId = profile.userId;
+  data.userName = profile.firstName;
+  data.onButtonPressed = [this, life, service](uint64_t userId, bool isKick) {
+    if (life.expired() || !isKick) return;
     if (auto* v = _view()) v->ShowLoading();
     service->RemoveClanMember(userId, [this, life](uint64_t removed) {
       if (life.expired()) return;
@@ -457,7 +500,7 @@ void ClanScreen::ShowMemberRemoveDialog(const Profile& profile) {
       if (auto* v = _view()) v->HideLoading();
     });
   };
-  if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(std::any(data));
+  ui->ShowDialogImmediately<FeatureDialogs::RemoveClanMemberDialog>(std::move(data));
 }
 
 void ClanScreen::ClanChatMessageSent(const std::string& text) {

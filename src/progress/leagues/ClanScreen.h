@@ -132,6 +132,8 @@ class ClanScreen : public UI::AScreenWith<int32_t, ClanScreenView, UI::AScreenVi
   void InitChatMessages(int32_t clanId);
   void OnClanInfoReceived(const std::shared_ptr<ClanData>& clanData);
   void OnUserLeftClan(uint64_t userId, bool isKicked);
+  void OnClanLeaveAccepted(const std::shared_ptr<Profile>& newOwnerProfile);
+  void OnUpdateClan(int32_t emblemId, const std::string& description, bool isPrivate);
   void Unsubscribe();
   int32_t OwnClanId() const;
 

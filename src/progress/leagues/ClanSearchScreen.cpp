@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/mapping/RecordImpl.h"
@@ -11,6 +10,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/CompetitionRecords.h"
+#include "dialogs/social/ClanCreatingSettingsDialog.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -127,9 +127,7 @@ void ClanSearchScreen::ShowSelectedClan(int32_t clanId) {
 }
 
 void ClanSearchScreen::CreateClans() {
-  UI::UiTypePtr type = UI::UiTypes::FindByName("ClanCreatingSettingsDialog");
-  if (type && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately(type, {}, false, false);
-  else Logg::LogWarning("[ClanSearchScreen] the clan creation dialog is not available");
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ClanCreatingSettingsDialog>();
 }
 
 // ---- View

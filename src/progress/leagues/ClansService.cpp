@@ -5,9 +5,11 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
+#include "dialogs/social/ClanDialogs.h"
 #include "net/records/ClansContactsRecords.h"
 #include "net/records/ClansDatingEventsRecords.h"
 #include "notifications/InGameNotificationController.h"
+#include "progress/leagues/ClanModel.h"
 #include "progress/leagues/ClansController.h"
 #include "social/messages/PersonalDialogMessageData.h"
 #include "ui/facade/VorlUI.h"
@@ -21,15 +23,8 @@ using Merovint::Utils::ProgressStatePtr;
 namespace {
 UI::VorlUI* ClansFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 
-// Opens a dialog of the social dialogs by its name; one not built yet is logged and skipped.
-void ShowClanDialog(const std::string& name, std::any parameter = {}) {
-  UI::UiTypePtr type = UI::UiTypes::FindByName(name);
-  auto* ui = ClansFacade();
-  if (!type || !ui) {
-    Logg::LogWarning("[ClansService] " + name + " is not available");
-    return;
-  }
-  ui->ShowDialogImmediately(type, std::move(parameter), false, false);
+void ShowNoVacancy() {
+  if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanNoVacancyDialog>();
 }
 
 // Runs `routine` as a task: `onDone` after a success, `onFailed` with the code (0 without one).
@@ -136,7 +131,7 @@ void ClansService::JoinClan(int32_t clanId, Done onCompleted, CodedFailed onFail
         });
       },
       [onFailed](int32_t code, const std::string& error) {
-        if (code == static_cast<int32_t>(Network::ClanErrorCodes::MaxCapacity)) ShowClanDialog("ClanNoVacancyDialog");
+        if (code == static_cast<int32_t>(Network::ClanErrorCodes::MaxCapacity)) ShowNoVacancy();
         if (onFailed) onFailed(code, error);
       });
 }
@@ -145,7 +140,7 @@ void ClansService::TryAcceptClanInvite(uint64_t senderId, uint32_t inviteId, con
                                        const ClanShortInfo& toClanInfo) {
   if (!fromClanInfo) {
     AcceptClanInvite(senderId, inviteId, toClanInfo.clanId, nullptr, [](int32_t code, const std::string&) {
-      if (code == static_cast<int32_t>(Network::ClanErrorCodes::MaxCapacity)) ShowClanDialog("ClanNoVacancyDialog");
+      if (code == static_cast<int32_t>(Network::ClanErrorCodes::MaxCapacity)) ShowNoVacancy();
     });
     return;
   }
@@ -157,10 +152,13 @@ void ClansService::TryAcceptClanInvite(uint64_t senderId, uint32_t inviteId, con
   }
   const int32_t clanId = toClanInfo.clanId;
   std::weak_ptr<char> life = _life;
-  std::function<void()> confirmed = [this, life, senderId, inviteId, clanId] {
+  FeatureDialogs::ClanChangeDialogParameters parameters;
+  parameters.playerClan = ClanInfoModelView::From(*fromClanInfo);
+  parameters.newClan = ClanInfoModelView::From(toClanInfo);
+  parameters.onChangeConfirmed = [this, life, senderId, inviteId, clanId] {
     if (!life.expired()) AcceptClanInvite(senderId, inviteId, clanId, nullptr, nullptr);
   };
-  ShowClanDialog("ClanChangeDialog", std::any(confirmed));
+  if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanChangeDialog>(std::move(parameters));
 }
 
 void ClansService::AcceptClanInvite(uint64_t senderId, uint32_t inviteId, int32_t clanId, Done onCompleted,
@@ -313,10 +311,17 @@ void ClansService::InviteToClan(uint64_t userId, Done onCompleted, Failed onFail
 
 void ClansService::ShowChangeClanOwnerDialog() {
   if (!_playerStats || !_playerStats->clan) return;
-  std::vector<std::shared_ptr<Profile>> candidates;
+  FeatureDialogs::ClanChangeOwnerDialogParameters parameters;
   for (const auto& member : _playerStats->clan->users)
-    if (member && member->userId != _playerStats->profile().userId) candidates.push_back(member);
-  ShowClanDialog("ClanChangeOwnerDialog", std::any(candidates));
+    if (member && member->userId != _playerStats->profile().userId) parameters.candidates.push_back(member);
+  auto& texts = LocalizationData::instance();
+  parameters.description = texts.GetString("clan_leave_description_new_owner", "Are you sure?");
+  parameters.buttonText = texts.GetString("confirm", "Confirm");
+  std::weak_ptr<char> life = _life;
+  parameters.onButtonPressed = [this, life](const std::shared_ptr<Profile>& candidate) {
+    if (!life.expired() && candidate) ChangeClanOwner(candidate, nullptr, nullptr);
+  };
+  if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanChangeOwnerDialog>(std::move(parameters));
 }
 
 void ClansService::OnUserJoin(const std::shared_ptr<ShortProfile>& profile) {

@@ -2,14 +2,13 @@
 // button opens the search, a clan is joined from its screen, the chat's history shows, the
 // player's line shows once and a member's answer arrives as a push; the ratings and the contest
 // show the server's tops.
-#include "app/startup/StartupTestSupport.h"
+#include "app/leagues/LeaguesClansAppTest.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/ClanScreen.h"
 #include "progress/leagues/ClanSearchScreen.h"
 #include "progress/leagues/ContestScreen.h"
 #include "progress/leagues/RatingsScreen.h"
-#include "sandbox/LeaguesClansRoutes.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
@@ -18,28 +17,7 @@ namespace {
 
 using namespace Vorl;
 
-class ClansEndToEndTest : public StartupTest {
- protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    world_ = std::make_unique<sandbox::LeaguesClansWorld>(server, socket, sandbox::LeaguesClansWorld::Options{world.player.userId});
-    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { world_->Advance(engine::Time::deltaTime()); });
-  }
-  void TearDown() override {
-    StopApp();
-    engine::Engine::RemoveFrameHook(hook);
-    world_.reset();
-    StartupTest::TearDown();
-  }
-  template <class T>
-  T* View() const {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<T*>(screen->view()) : nullptr;
-  }
-  bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
-  std::unique_ptr<sandbox::LeaguesClansWorld> world_;
-  int hook = 0;
-};
+using ClansEndToEndTest = LeaguesClansAppTest;
 
 TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   StartApp();

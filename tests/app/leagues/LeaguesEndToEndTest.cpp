@@ -1,14 +1,13 @@
 // Leagues, clans and ratings against the sandbox, as the app runs them: the lobby's league card
 // opens the league screen with the player's group, a pending tour reward is collected (and given
 // back when the server refuses it).
-#include "app/startup/StartupTestSupport.h"
+#include "app/leagues/LeaguesClansAppTest.h"
 #include "data/player/LeagueRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/LeaguesController.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "progress/leagues/LeaguesService.h"
-#include "sandbox/LeaguesClansRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "ui/lobby/LobbyScreenView.h"
 
@@ -17,26 +16,8 @@ namespace {
 
 using namespace Vorl;
 
-class LeaguesEndToEndTest : public StartupTest {
+class LeaguesEndToEndTest : public LeaguesClansAppTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    leagues = std::make_unique<sandbox::LeaguesClansWorld>(server, socket,
-                                                           sandbox::LeaguesClansWorld::Options{world.player.userId});
-    hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { leagues->Advance(engine::Time::deltaTime()); });
-  }
-  void TearDown() override {
-    StopApp();
-    engine::Engine::RemoveFrameHook(hook);
-    leagues.reset();
-    StartupTest::TearDown();
-  }
-  template <class T>
-  T* View() const {
-    auto* screen = uiManager->currentScreen();
-    return screen ? dynamic_cast<T*>(screen->view()) : nullptr;
-  }
-  bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
   void Press(engine::SceneObject* root, const std::string& name) {
     engine::SceneObject* o = root ? root->FindChild(name) : nullptr;
     ASSERT_TRUE(o) << name;
@@ -53,9 +34,6 @@ class LeaguesEndToEndTest : public StartupTest {
     }, 900)) << "the league screen never showed the group: " << CurrentScreen();
   }
   Game& game() { return initializer->game(); }
-
-  std::unique_ptr<sandbox::LeaguesClansWorld> leagues;
-  int hook = 0;
 };
 
 TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndCups) {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
+#include "net/records/LeaguesClansRecords.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStatsReadOnly.h"
@@ -76,15 +75,9 @@ int64_t LowestLeagueId(const GameConfig* config) {
 
 int64_t LowestClanLeagueId(const GameConfig* config) {
   std::optional<int64_t> lowest;
-  if (config && config->clanLeagueConfig) {
-    auto json = nlohmann::json::parse(config->clanLeagueConfig->json.text, nullptr, false);
-    if (json.is_object() && json.contains("leagues") && json["leagues"].is_array())
-      for (const auto& league : json["leagues"]) {
-        if (!league.is_object() || !league.contains("league_id") || !league["league_id"].is_number_integer()) continue;
-        const int64_t id = league["league_id"].get<int64_t>();
-        lowest = std::min(lowest.value_or(id), id);
-      }
-  }
+  if (config && config->clanLeagueConfig)
+    for (const auto& league : config->clanLeagueConfig->leagues)
+      lowest = std::min(lowest.value_or(league.leagueId), static_cast<int64_t>(league.leagueId));
   return lowest.value_or(1);
 }
 

@@ -1,0 +1,52 @@
+import QtQuick
+import "../../Common"
+
+// One clan of the clan change: emblem, name, and the clan league's cup and name.
+Rectangle {
+    property var components: ["ClanInfoCardView"]
+    width: 180; height: 250
+    radius: Theme.radiusMedium
+    color: Theme.panelSoft
+    Item {
+        id: emblem
+        width: 96; height: 96
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
+        Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "white" }
+        Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 56 }
+        Image {
+            objectName: "_emblem"
+            property var components: ["RawImage", "RemoteRawImage"]
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+    VText {
+        objectName: "_name"
+        width: parent.width - 20
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight; wrapMode: Text.NoWrap
+        anchors { horizontalCenter: parent.horizontalCenter; top: emblem.bottom; topMargin: 10 }
+        font.bold: true
+    }
+    Row {
+        spacing: 6
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+        Item {
+            width: 40; height: 40
+            Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 28 }
+            Image {
+                objectName: "_leagueCup"
+                property var components: ["RawImage", "RemoteRawImage"]
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+        VText {
+            objectName: "_leagueName"
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.textOnLightDim
+            wrapMode: Text.NoWrap
+            font.pixelSize: Theme.fontSmall
+        }
+    }
+}

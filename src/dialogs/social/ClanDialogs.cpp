@@ -1,0 +1,196 @@
+#include "dialogs/social/ClanDialogs.h"
+
+#include <string>
+
+#include "core/utils/text/LocalizationData.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/leagues/ClanDialogWidgets.h"
+#include "ui/framework/Gallery.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::FeatureDialogs {
+
+namespace {
+std::string ClanDialogText(const std::string& key, const std::string& fallback) {
+  return LocalizationData::instance().GetString(key, fallback);
+}
+
+void LoadClanCardImage(RemoteRawImage* image, const std::string& url) {
+  if (!image) return;
+  if (url.empty()) image->Reset();
+  else image->Load(url, 0.3f);
+}
+}  // namespace
+
+// ---- ClanNoVacancyDialog
+
+void ClanNoVacancyDialogView::OnInitialized() {
+  _descriptionText->SetText(ClanDialogText("ostrel_clan_invite_max_members", "There are no free places in the clan"));
+}
+
+VORL_DIALOG_RESOURCE(ClanNoVacancyDialog, "ClanNoVacancyDlg", ClanNoVacancyDialogView)
+VORL_GALLERY_SAMPLE(ClanNoVacancyDialog, "default", [] { return std::any(); })
+
+// ---- ClanChangeDialog
+
+void ClanInfoCardView::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_name, root, "_name");
+  Widgets::BindPart(_leagueName, root, "_leagueName");
+  Widgets::BindPart(_emblem, root, "_emblem");
+  Widgets::BindPart(_leagueCup, root, "_leagueCup");
+}
+
+void ClanInfoCardView::Set(const ClanInfoModelView& clan) {
+  // Clan and league names are player and server text: shown as they stand.
+  if (_name) _name->SetText(clan.name);
+  if (_leagueName) {
+    _leagueName->SetText(clan.leagueName);
+    _leagueName->sceneObject()->SetActive(!clan.leagueName.empty());
+  }
+  LoadClanCardImage(_emblem, clan.clanIconUrl);
+  LoadClanCardImage(_leagueCup, clan.clanLeagueIconUrl);
+}
+
+void ClanChangeDialog::Confirm() {
+  auto confirmed = _parameter.onChangeConfirmed;
+  if (auto* view = _view()) view->Hide();
+  if (confirmed) confirmed();
+}
+
+void ClanChangeDialogView::Fill(const ClanChangeDialogParameters& parameters) {
+  _playerClanCard->Set(parameters.playerClan);
+  _newClanCard->Set(parameters.newClan);
+}
+
+void ClanChangeDialogView::PressConfirm() {
+  RunOnce(_confirmButton, [this] {
+    if (auto* m = _model()) m->Confirm();
+  });
+}
+
+VORL_DIALOG_RESOURCE(ClanChangeDialog, "ClanChangeDlg", ClanChangeDialogView)
+VORL_GALLERY_SAMPLE(ClanChangeDialog, "default", [] {
+  ClanChangeDialogParameters parameters;
+  parameters.playerClan = ClanInfoModelView::From(11, "Night <i>Owls</i>", 3, 1);
+  parameters.playerClan.leagueName = "Iron";
+  parameters.newClan = ClanInfoModelView::From(12, "{0} Larks", 5, 2);
+  parameters.newClan.leagueName = "Bronze";
+  return std::any(parameters);
+})
+
+// ---- RemoveClanMemberDialog
+
+void RemoveClanMemberDialog::Answer(bool isKick) {
+  auto answer = _parameter.onButtonPressed;
+  const uint64_t userId = _parameter.userId;
+  if (auto* view = _view()) view->Hide();
+  if (answer) answer(userId, isKick);
+}
+
+void RemoveClanMemberDialogView::Fill(const ClanRemoveMemberData& data) { _userNameText->SetText(data.userName); }
+
+void RemoveClanMemberDialogView::PressRemove() {
+  RunOnce(_removeButton, [this] {
+    if (auto* m = _model()) m->Answer(true);
+  });
+}
+
+void RemoveClanMemberDialogView::PressCancel() {
+  RunOnce(_cancelButton, [this] {
+    if (auto* m = _model()) m->Answer(false);
+  });
+}
+
+VORL_DIALOG_RESOURCE(RemoveClanMemberDialog, "RemoveClanMemberDlg", RemoveClanMemberDialogView)
+VORL_GALLERY_SAMPLE(RemoveClanMemberDialog, "default", [] {
+  return std::any(ClanRemoveMemberData{1102, "<b>Bold</b> {0}", nullptr});
+})
+
+// ---- ClanChangeOwnerDialog
+
+void ClanChangeOwnerDialog::Confirm(const std::shared_ptr<Profile>& candidate) {
+  auto pressed = _parameter.onButtonPressed;
+  if (auto* view = _view()) view->Hide();
+  if (pressed) pressed(candidate);
+}
+
+void ClanChangeOwnerDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  _candidateTemplate = parts.GetTemplate("_candidateTemplate");
+}
+
+void ClanChangeOwnerDialogView::Fill(const ClanChangeOwnerDialogParameters& parameters) {
+  _descriptionText->SetText(parameters.description);
+  _buttonText->SetText(parameters.buttonText);
+  for (auto* row : _rows) row->sceneObject()->SetActive(false);
+  size_t used = 0;
+  for (const auto& candidate : parameters.candidates) {
+    if (!candidate) continue;
+    ClanParticipaterVerticalView* row = nullptr;
+    if (used < _rows.size()) {
+      row = _rows[used];
+    } else if (_candidateTemplate) {
+      engine::SceneObject* made = engine::Instantiate(_candidateTemplate, _candidatesContent);
+      row = made->FindComponent<ClanParticipaterVerticalView>();
+      if (!row) row = made->MakeComponent<ClanParticipaterVerticalView>();
+      _rows.push_back(row);
+    }
+    if (!row) break;
+    ++used;
+    row->sceneObject()->SetActive(true);
+    row->Initialize(candidate);
+    row->onButtonClick = UI::WhileAlive(this, [](ClanChangeOwnerDialogView& view, engine::SceneObject*,
+                                                 const std::shared_ptr<Profile>& user) { view.Select(user); });
+  }
+  _hasCandidates = used > 0;
+  _selected = nullptr;
+  UpdateConfirm();
+}
+
+void ClanChangeOwnerDialogView::Select(const std::shared_ptr<Profile>& candidate) {
+  _selected = candidate;
+  for (auto* row : _rows) row->SetSelected(row->sceneObject()->isActive() && row->user() == candidate);
+  UpdateConfirm();
+}
+
+// With candidates to choose from, the owner picks one before the button acts: a clan left
+// without an owner is refused by the server anyway.
+void ClanChangeOwnerDialogView::UpdateConfirm() { _confirmButton->SetInteractable(!_hasCandidates || _selected); }
+
+bool ClanChangeOwnerDialogView::confirmInteractable() const { return _confirmButton->interactable(); }
+
+void ClanChangeOwnerDialogView::PressConfirm() {
+  if (_hasCandidates && !_selected) return;
+  RunOnce(_confirmButton, [this, chosen = _selected] {
+    if (auto* m = _model()) m->Confirm(chosen);
+  });
+}
+
+VORL_DIALOG_RESOURCE(ClanChangeOwnerDialog, "ClanChangeOwnerDlg", ClanChangeOwnerDialogView)
+VORL_GALLERY_SAMPLE(ClanChangeOwnerDialog, "candidates", [] {
+  ClanChangeOwnerDialogParameters parameters;
+  parameters.description = "Choose who leads the club after you";
+  parameters.buttonText = "Confirm";
+  const char* names[] = {"<b>Bold</b>", "{0}{1}", "Ada", "A very long member name"};
+  for (int i = 0; i < 4; ++i) {
+    auto member = std::make_shared<Profile>();
+    member->userId = static_cast<uint64_t>(1102 + i);
+    member->firstName = names[i];
+    member->age = i == 2 ? 24 : 0;
+    parameters.candidates.push_back(member);
+  }
+  return std::any(parameters);
+})
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace {
+[[maybe_unused]] const bool kClanDialogPartsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::ClanInfoCardView>("ClanInfoCardView");
+  return true;
+}();
+}  // namespace

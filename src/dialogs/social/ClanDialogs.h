@@ -1,0 +1,169 @@
+#pragma once
+// The clan membership dialogs: the notice that a clan is full, the change from one clan to
+// another, the removal of a member and the owner's hand-over before leaving.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "progress/leagues/ClanModel.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DialogContracts.h"
+
+namespace engine {
+class Text;
+}
+
+class RemoteRawImage;
+
+namespace Vorl {
+class Profile;
+class ClanParticipaterVerticalView;
+}  // namespace Vorl
+
+namespace Vorl::FeatureDialogs {
+
+// ---- ClanNoVacancyDialog
+
+class ClanNoVacancyDialogView;
+class ClanNoVacancyDialog : public UI::ADialogWithStatistics<ClanNoVacancyDialogView> {
+ public:
+  VORL_UI_MODEL(ClanNoVacancyDialog)
+};
+
+class ClanNoVacancyDialogView : public UI::AnimatedAppearDialogView<ClanNoVacancyDialog> {
+ public:
+  engine::Text* descriptionText() const { return _descriptionText; }
+
+ protected:
+  void OnInitialized() override;
+
+ private:
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_BUTTON(_okButton, HideClick());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+// ---- ClanChangeDialog
+
+// One clan's card: emblem, name, and its clan league's cup and name.
+class ClanInfoCardView : public engine::Component {
+ public:
+  void Set(const ClanInfoModelView& clan);
+  engine::Text* nameLabel() const { return _name; }
+  engine::Text* leagueLabel() const { return _leagueName; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _name = nullptr;
+  engine::Text* _leagueName = nullptr;
+  RemoteRawImage* _emblem = nullptr;
+  RemoteRawImage* _leagueCup = nullptr;
+};
+
+struct ClanChangeDialogParameters {
+  ClanInfoModelView playerClan;
+  ClanInfoModelView newClan;
+  std::function<void()> onChangeConfirmed;
+};
+
+class ClanChangeDialogView;
+class ClanChangeDialog : public UI::ADialogWith<ClanChangeDialogParameters, ClanChangeDialogView> {
+ public:
+  VORL_UI_MODEL(ClanChangeDialog)
+  using ShowParameters = ClanChangeDialogParameters;
+  void Confirm();
+};
+
+class ClanChangeDialogView : public UI::AnimatedAppearDialogView<ClanChangeDialog> {
+ public:
+  void Fill(const ClanChangeDialogParameters& parameters);
+  ClanInfoCardView* playerClanCard() const { return _playerClanCard; }
+  ClanInfoCardView* newClanCard() const { return _newClanCard; }
+  void PressConfirm();
+
+ private:
+  VORL_PART(ClanInfoCardView, _playerClanCard);
+  VORL_PART(ClanInfoCardView, _newClanCard);
+  VORL_BUTTON(_confirmButton, PressConfirm());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+// ---- RemoveClanMemberDialog
+
+struct ClanRemoveMemberData {
+  uint64_t userId = 0;
+  std::string userName;
+  // The member's id and whether the owner chose to remove the member.
+  std::function<void(uint64_t userId, bool isKick)> onButtonPressed;
+};
+
+class RemoveClanMemberDialogView;
+class RemoveClanMemberDialog : public UI::ADialogWith<ClanRemoveMemberData, RemoveClanMemberDialogView> {
+ public:
+  VORL_UI_MODEL(RemoveClanMemberDialog)
+  using ShowParameters = ClanRemoveMemberData;
+  void Answer(bool isKick);
+};
+
+class RemoveClanMemberDialogView : public UI::AnimatedAppearDialogView<RemoveClanMemberDialog> {
+ public:
+  void Fill(const ClanRemoveMemberData& data);
+  engine::Text* userNameText() const { return _userNameText; }
+  void PressRemove();
+  void PressCancel();
+
+ private:
+  VORL_PART(engine::Text, _userNameText);
+  VORL_BUTTON(_removeButton, PressRemove());
+  VORL_BUTTON(_cancelButton, PressCancel());
+};
+
+// ---- ClanChangeOwnerDialog
+
+struct ClanChangeOwnerDialogParameters {
+  // The chosen candidate, or none when there were none to choose.
+  std::function<void(const std::shared_ptr<Profile>&)> onButtonPressed;
+  std::string description;
+  std::string buttonText;
+  std::vector<std::shared_ptr<Profile>> candidates;
+};
+
+class ClanChangeOwnerDialogView;
+class ClanChangeOwnerDialog : public UI::ADialogWith<ClanChangeOwnerDialogParameters, ClanChangeOwnerDialogView> {
+ public:
+  VORL_UI_MODEL(ClanChangeOwnerDialog)
+  using ShowParameters = ClanChangeOwnerDialogParameters;
+  void Confirm(const std::shared_ptr<Profile>& candidate);
+};
+
+class ClanChangeOwnerDialogView : public UI::AnimatedAppearDialogView<ClanChangeOwnerDialog> {
+ public:
+  void Fill(const ClanChangeOwnerDialogParameters& parameters);
+  void Select(const std::shared_ptr<Profile>& candidate);
+  void PressConfirm();
+  const std::vector<ClanParticipaterVerticalView*>& rows() const { return _rows; }
+  const std::shared_ptr<Profile>& selected() const { return _selected; }
+  engine::Text* descriptionText() const { return _descriptionText; }
+  bool confirmInteractable() const;
+
+ protected:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+
+ private:
+  void UpdateConfirm();
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_PART(engine::Text, _buttonText);
+  VORL_PART(engine::SceneObject, _candidatesContent);
+  VORL_BUTTON(_confirmButton, PressConfirm());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  engine::SceneObject* _candidateTemplate = nullptr;
+  std::vector<ClanParticipaterVerticalView*> _rows;
+  std::shared_ptr<Profile> _selected;
+  bool _hasCandidates = false;
+};
+
+}  // namespace Vorl::FeatureDialogs
