@@ -58,7 +58,9 @@ const char* ProductTitle(ProductType id, const char*& english) {
   }
 }
 
-const char* ProductIcon(ProductType id) {
+}  // namespace
+
+const char* VorlPassProductIcon(ProductType id) {
   switch (id) {
     case ProductType::Coins: return "🪙";
     case ProductType::Chance: return "🍀";
@@ -68,8 +70,6 @@ const char* ProductIcon(ProductType id) {
     default: return "🎁";
   }
 }
-
-}  // namespace
 
 // ---- VorlPassPrizeWidget
 
@@ -124,7 +124,7 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
   }
   if (!prizes.products.empty()) {
     const ProductBasic product = prizes.products.front();
-    Show(ProductIcon(product.id), product.count);
+    Show(VorlPassProductIcon(product.id), product.count);
     take(prizes.products);
     const char* english = "";
     const char* key = ProductTitle(product.id, english);

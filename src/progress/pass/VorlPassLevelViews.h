@@ -22,6 +22,9 @@ class Text;
 namespace Vorl {
 
 using RewardPtr = std::shared_ptr<Config::VorlPassLevelReward>;
+
+// The picture of a product kind (an emoji glyph) where no remote picture is shown.
+const char* VorlPassProductIcon(ProductType id);
 using PrizePressed = std::function<void(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect)>;
 
 // One item of the pass screen's list: a level, or the top-reward panel.
