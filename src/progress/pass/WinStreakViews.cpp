@@ -13,6 +13,8 @@
 #include "engine/ui/UiElements.h"
 #include "progress/pass/VorlPassLevelViews.h"
 #include "ui/widgets/TimerBase.h"
+#include "progress/pass/PassViewParts.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -20,14 +22,6 @@
 namespace Vorl {
 
 using Widgets::BindPart;
-
-namespace {
-
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 // ---- Header
 
@@ -54,7 +48,7 @@ void WinStreakHeader::Initialize(const std::string& title, const std::string& de
   if (_titleText) _titleText->SetText(title);
   if (_descriptionText) _descriptionText->SetText(description);
   // A tour without a main prize shows an empty prize slot rather than a stale one.
-  SetShown(_productView, product.has_value());
+  UI::Dialogs::SetShown(_productView, product.has_value());
   if (!product) return;
   if (_productIcon) _productIcon->SetText(VorlPassProductIcon(product->id));
   if (_productCount) _productCount->SetText("x" + std::to_string(product->count));
@@ -82,7 +76,7 @@ void WinStreakUserAvatar::Initialize(const ShortProfile& profile) {
   sceneObject()->SetActive(true);
   if (_avatar) _avatar->LoadAvatar(profile.photo, false);
   const Profile* own = PlayerStats::OwnProfile();
-  SetShown(_selectedFrame, own && own->userId == profile.userId);
+  UI::Dialogs::SetShown(_selectedFrame, own && own->userId == profile.userId);
 }
 
 bool WinStreakUserAvatar::selected() const {
@@ -110,7 +104,7 @@ void WinStreakStageView::Initialize(WinStreakStageStatus status) {
   BindParts();
   const WinStreakStageDataInfo* info = _stageData.GetDataInfo(status);
   if (_stagePlace) _stagePlace->SetSprite(info ? info->icon : std::string());
-  SetShown(_loseIconContainer, status == WinStreakStageStatus::Passed);
+  UI::Dialogs::SetShown(_loseIconContainer, status == WinStreakStageStatus::Passed);
 }
 
 bool WinStreakStageView::loseIconShown() const { return _loseIconContainer && _loseIconContainer->isActive(); }

@@ -1,0 +1,106 @@
+import QtQuick
+import "../../Common"
+
+// The daily-task card: the task, its progress or check mark, its reward, and the info, go-to and
+// collect buttons.
+Card {
+    property var components: ["DailyTaskWidget"]
+    width: 500; height: 150
+    Column {
+        anchors { left: parent.left; right: reward.left; top: parent.top; margins: Theme.spacing }
+        spacing: 6
+        Text {
+            objectName: "_titleText"
+            width: parent.width
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+        }
+        Text {
+            objectName: "_descriptionText"
+            width: parent.width
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            color: Theme.textOnDarkDim
+            font { family: Theme.fontFamily; pixelSize: 16 }
+        }
+        Rectangle {
+            objectName: "_infoBtn"
+            property var components: ["Button"]
+            width: infoText.implicitWidth + 28; height: 36; radius: 18
+            color: Theme.surfaceRaised
+            Text {
+                id: infoText
+                objectName: "_infoBtnText"
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: 16; bold: true }
+            }
+        }
+    }
+    Item {
+        id: reward
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: Theme.spacing }
+        width: 120
+        Rectangle {
+            objectName: "_rewardView"
+            property var components: ["RemoteIconTextRewardItem"]
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+            width: 84; height: 72
+            radius: Theme.radiusSmall
+            color: Theme.surfaceDim
+            Text {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+                text: "🎁"
+                font.pixelSize: 34
+            }
+            Image {
+                objectName: "_rewardImage"
+                property var components: ["RawImage", "RemoteRawImage"]
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+                width: 44; height: 44
+                fillMode: Image.PreserveAspectFit
+                Item { objectName: "_rewardIcon"; anchors.fill: parent }
+            }
+            Text {
+                objectName: "_text"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+                color: Theme.gold
+                font { family: Theme.fontFamily; pixelSize: 16; bold: true }
+            }
+        }
+        Item {
+            objectName: "_progressPanel"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 44
+            Text {
+                objectName: "_progressText"
+                anchors.centerIn: parent
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
+            Text {
+                objectName: "_checkMark"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                text: "✅"
+                font.pixelSize: 26
+            }
+            PillButton {
+                objectName: "_rewardBtn"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: 84; height: 40
+                text: "Take"
+            }
+        }
+        Text {
+            objectName: "_rewardPanel"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            text: "🏅"
+            font.pixelSize: 32
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import "../../Common"
+
+// The sticker rush's header: which set counts, the current target's progress and prize, the
+// time left.
+Card {
+    property var components: ["StickerRushHeaderView"]
+    width: 500; height: 170
+    Text {
+        objectName: "_descriptionText"
+        anchors { left: parent.left; right: prize.left; top: parent.top; margins: Theme.spacing }
+        wrapMode: Text.WordWrap
+        textFormat: Text.StyledText
+        color: Theme.textOnDark
+        font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+    }
+    Item {
+        anchors { left: parent.left; right: prize.left; bottom: parent.bottom; margins: Theme.spacing }
+        height: 26
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: "#33000000"
+            VImage {
+                id: bar
+                objectName: "_progressBar"
+                property var components: ["Image"]
+                anchors.fill: parent
+                Rectangle { width: parent.width * bar.fillAmount; height: parent.height; radius: height / 2; color: Theme.gold }
+            }
+        }
+        Text {
+            objectName: "_progressText"
+            anchors.centerIn: parent
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
+    }
+    Rectangle {
+        id: prize
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: Theme.spacing }
+        width: 120
+        radius: Theme.radiusMedium
+        color: Theme.surfaceRaised
+        Text {
+            objectName: "_targetPrizeIcon"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+            font.pixelSize: 48
+        }
+        Text {
+            objectName: "_targetPrizeCount"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
+            color: Theme.gold
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
+        Rectangle {
+            objectName: "_timer"
+            property var components: ["Timer"]
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+            width: timerText.implicitWidth + 16; height: 28; radius: 14
+            color: "#40000000"
+            Text {
+                id: timerText
+                objectName: "_text"
+                anchors.centerIn: parent
+                color: Theme.gold
+                font { family: Theme.fontFamily; pixelSize: 16; bold: true }
+            }
+        }
+    }
+}

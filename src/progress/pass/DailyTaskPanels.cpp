@@ -1,0 +1,359 @@
+#include "progress/pass/DailyTaskPanels.h"
+
+#include <algorithm>
+
+#include "data/config/TaskRecords.h"
+#include "data/player/RewardRecords.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "notifications/RewardsPanel.h"
+#include "progress/pass/PassViewParts.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+using Widgets::BindPart;
+
+namespace {
+
+// Counts as "{0}/{1}" (or "{0} / {1}").
+std::string TaskFraction(int64_t done, int64_t total, const char* between) {
+  return std::to_string(done) + between + std::to_string(total);
+}
+
+
+const std::string kNoText;
+
+}  // namespace
+
+// ---- A task row
+
+void DailyTaskItem::OnCreated() {
+  UI::AnimatedMoveTaskBase::OnCreated();
+  BindParts();
+}
+
+void DailyTaskItem::BindParts() {
+  engine::SceneObject* root = sceneObject();
+  BindPart(_title, root, "_title");
+  BindPart(_progressText, root, "_progressText");
+  BindPart(_description, root, "_description");
+  BindPart(_progressBar, root, "_progressBar");
+  BindPart(_progressPanel, root, "_progressPanel");
+  if (!_rewardItem)
+    if (engine::SceneObject* reward = root->FindChild("_rewardItem")) _rewardItem = reward->FindComponent<ARewardItem>();
+  auto self = weak<DailyTaskItem>();
+  if (!_goButton) {
+    BindPart(_goButton, root, "_goButton");
+    if (_goButton) _goButton->onClick.AddListener([self] {
+      if (auto* row = self.get()) row->OnGoPressed();
+    });
+  }
+  if (!_rewardButton) {
+    BindPart(_rewardButton, root, "_rewardButton");
+    if (_rewardButton) _rewardButton->onClick.AddListener([self] {
+      if (auto* row = self.get()) row->OnGetRewardPressed();
+    });
+  }
+}
+
+void DailyTaskItem::Initialize(std::shared_ptr<DailyTask> task, OpenTargetUi openTargetUi) {
+  BindParts();
+  sceneObject()->SetActive(true);
+  _dailyTask = std::move(task);
+  _openTargetUi = std::move(openTargetUi);
+  UpdateData();
+}
+
+void DailyTaskItem::UpdateData() {
+  const Config::IDailyTaskData* data = _dailyTask ? _dailyTask->taskData().get() : nullptr;
+  if (!data) return;
+  if (auto prize = data->GetPrize(); prize && !prize->products.empty() && _rewardItem) _rewardItem->Initialize(prize->products.front());
+  // Server text, shown as it stands.
+  if (_title) _title->SetText(data->GetTitle());
+  if (_description) _description->SetText(data->GetDescription());
+  if (_progressText) _progressText->SetText(GetProgressText());
+  const Config::IDailyTaskShortData* progress = ShortDataOf(data);
+  const int32_t total = progress ? progress->GetTotalStages() : 0;
+  const int32_t done = progress ? progress->GetCompletedStages() : 0;
+  // A one-stage task has no bar to show.
+  UI::Dialogs::SetShown(_progressPanel, static_cast<float>(total) > _minimalStepForShowProgress);
+  if (_progressBar) _progressBar->SetFillAmount(PassViews::Fill(done, total));
+  SetState(data->GetDailyTaskStatus());
+}
+
+std::string DailyTaskItem::GetProgressText() const {
+  const Config::IDailyTaskShortData* progress = _dailyTask ? ShortDataOf(_dailyTask->taskData().get()) : nullptr;
+  return progress ? TaskFraction(progress->GetCompletedStages(), progress->GetTotalStages(), "/") : std::string();
+}
+
+void DailyTaskItem::SetState(DailyTaskStatus status) {
+  if (_rewardButton) _rewardButton->SetInteractable(true);
+  UI::Dialogs::SetShown(_rewardButton, status == DailyTaskStatus::tasksCompleted);
+  UI::Dialogs::SetShown(_goButton, status == DailyTaskStatus::inProgress);
+}
+
+void DailyTaskItem::OnGoPressed() {
+  if (_openTargetUi && _dailyTask) _openTargetUi(_dailyTask);
+}
+
+void DailyTaskItem::OnGetRewardPressed() {
+  if (!_dailyTask) return;
+  // Pressable again only when the row's state is set again: a refused collect stays off.
+  if (_rewardButton) _rewardButton->SetInteractable(false);
+  _dailyTask->CollectReward();
+}
+
+uint32_t DailyTaskItem::taskId() const { return _dailyTask ? _dailyTask->taskId() : 0; }
+
+DailyTaskStatus DailyTaskItem::status() const { return _dailyTask ? _dailyTask->status() : DailyTaskStatus::inProgress; }
+
+engine::RectTransform* DailyTaskItem::rewardButtonRect() const {
+  return _rewardButton ? engine::RectTransform::Of(_rewardButton->sceneObject()) : nullptr;
+}
+
+std::vector<UI::AnimatedMoveTaskBase::ProductView> DailyTaskItem::GetProductsView() {
+  if (!_rewardItem) return {};
+  const ProductBasic& product = _rewardItem->rewardProduct();
+  return {{static_cast<int32_t>(product.id), static_cast<int64_t>(product.count), _rewardItem->animatedRect()}};
+}
+
+const std::string& DailyTaskItem::shownProgress() const { return _progressText ? _progressText->text() : kNoText; }
+bool DailyTaskItem::goShown() const { return PassViews::IsShown(_goButton); }
+bool DailyTaskItem::rewardShown() const { return PassViews::IsShown(_rewardButton); }
+bool DailyTaskItem::progressShown() const { return _progressPanel && _progressPanel->isActive(); }
+float DailyTaskItem::progressFill() const { return _progressBar ? _progressBar->fillAmount() : 0.0f; }
+
+void DailyTaskItemWithoutButton::CollectReward() { OnGetRewardPressed(); }
+
+std::string DailyTaskItemWithoutButton::GetProgressText() const {
+  const Config::IDailyTaskShortData* progress = _dailyTask ? ShortDataOf(_dailyTask->taskData().get()) : nullptr;
+  return progress ? TaskFraction(progress->GetCompletedStages(), progress->GetTotalStages(), " / ") : std::string();
+}
+
+void DailyTaskItemWithoutButton::SetState(DailyTaskStatus) {
+  UI::Dialogs::SetShown(_rewardButton, false);
+  UI::Dialogs::SetShown(_goButton, false);
+}
+
+// ---- The super-prize row
+
+void DailyTaskSuperPrizeItem::OnCreated() {
+  UI::AnimatedMoveTaskBase::OnCreated();
+  BindParts();
+}
+
+void DailyTaskSuperPrizeItem::BindParts() {
+  engine::SceneObject* root = sceneObject();
+  BindPart(_progressBar, root, "_progressBar");
+  BindPart(_progressText, root, "_progressText");
+  if (!_rewardsPanel)
+    if (engine::SceneObject* panel = root->FindChild("_rewardsPanel")) _rewardsPanel = panel->FindComponent<RewardsPanel>();
+}
+
+void DailyTaskSuperPrizeItem::Initialize(std::shared_ptr<PrizesBasic> prizes, DailyTaskContext* context) {
+  BindParts();
+  _prizes = std::move(prizes);
+  _dailyTaskContext = context;
+  UpdateData();
+}
+
+void DailyTaskSuperPrizeItem::UpdateData() {
+  if (_rewardsPanel && _prizes) _rewardsPanel->Initialize(_prizes->products);
+  UpdateProgress();
+}
+
+void DailyTaskSuperPrizeItem::UpdateProgress() {
+  const int medals = _dailyTaskContext ? _dailyTaskContext->medals() : 0;
+  const int total = _dailyTaskContext ? _dailyTaskContext->totalMedals() : 0;
+  if (_progressText) _progressText->SetText(TaskFraction(medals, total, "/"));
+  if (_progressBar) _progressBar->SetFillAmount(PassViews::Fill(medals, total));
+}
+
+const std::string& DailyTaskSuperPrizeItem::shownProgress() const { return _progressText ? _progressText->text() : kNoText; }
+float DailyTaskSuperPrizeItem::progressFill() const { return _progressBar ? _progressBar->fillAmount() : 0.0f; }
+
+std::vector<UI::AnimatedMoveTaskBase::ProductView> DailyTaskSuperPrizeItem::GetProductsView() {
+  std::vector<ProductView> views;
+  if (!_rewardsPanel) return views;
+  for (ARewardItem* item : _rewardsPanel->rewardItems()) {
+    if (!item) continue;
+    const ProductBasic& product = item->rewardProduct();
+    views.push_back({static_cast<int32_t>(product.id), static_cast<int64_t>(product.count), item->animatedRect()});
+  }
+  return views;
+}
+
+// ---- The generic panel
+
+template <class T>
+void DailyTasksPanelBase<T>::BindParts() {
+  BindPart(_content, this->sceneObject(), "_content");
+  // Rows placed in the panel's template start in the pool.
+  if (_content && _pool.empty() && _items.empty())
+    for (engine::SceneObject* child : _content->children())
+      if (T* row = child->FindComponent<T>()) _pool.push_back(row);
+}
+
+template <class T>
+const std::vector<std::shared_ptr<DailyTask>>& DailyTasksPanelBase<T>::GetTaskList() const {
+  static const std::vector<std::shared_ptr<DailyTask>> kNoTasks;
+  return _dailyTaskContext ? _dailyTaskContext->dailyTasks() : kNoTasks;
+}
+
+template <class T>
+void DailyTasksPanelBase<T>::OnTargetUiPressed(const std::shared_ptr<DailyTask>& task) {
+  if (_openTargetUi) _openTargetUi(task);
+}
+
+template <class T>
+T* DailyTasksPanelBase<T>::GetItem() {
+  if (!_pool.empty()) {
+    T* row = _pool.front();
+    _pool.erase(_pool.begin());
+    return row;
+  }
+  engine::SceneObject* made = _content ? engine::Prefabs::Instantiate(_itemTemplate, _content) : nullptr;
+  return made ? made->FindComponent<T>() : nullptr;
+}
+
+template <class T>
+T* DailyTasksPanelBase<T>::InitializeItem(const std::shared_ptr<DailyTask>& task) {
+  T* row = GetItem();
+  if (!row) return nullptr;
+  auto self = this->template weak<DailyTasksPanelBase<T>>();
+  row->Initialize(task, [self](const std::shared_ptr<DailyTask>& pressed) {
+    if (auto* panel = self.get()) panel->OnTargetUiPressed(pressed);
+  });
+  return row;
+}
+
+template <class T>
+void DailyTasksPanelBase<T>::Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) {
+  BindParts();
+  _dailyTaskContext = context;
+  _openTargetUi = std::move(openTargetUi);
+  if (status() == DailyTaskStatus::rewardCollected) {
+    SetActive(false);
+    return;
+  }
+  for (T* row : _items) {
+    row->SetActive(false);
+    _pool.push_back(row);
+  }
+  _items.clear();
+  for (const auto& task : GetTaskList()) {
+    T* row = InitializeItem(task);
+    if (!row) continue;
+    row->SetToDefaultState();
+    _items.push_back(row);
+  }
+  SetActive(true);
+  for (T* row : _pool) row->SetActive(false);
+}
+
+// ---- The subscribed panel
+
+template <class T>
+void DailyTasksPanel<T>::Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) {
+  UnSubscribeEvents();
+  DailyTasksPanelBase<T>::Initialize(context, std::move(openTargetUi));
+  if (this->status() == DailyTaskStatus::rewardCollected) {
+    this->SetActive(false);
+    return;
+  }
+  SubscribeEvents();
+}
+
+template <class T>
+void DailyTasksPanel<T>::SubscribeEvents() {
+  if (!this->_dailyTaskContext) return;
+  auto self = this->template weak<DailyTasksPanel<T>>();
+  _subscribed = this->_dailyTaskContext;
+  _removedRegistration = _subscribed->onRemovedTask.Add([self](const uint32_t& id) {
+    if (auto* panel = self.get()) panel->RemoveTask(id);
+  });
+}
+
+template <class T>
+void DailyTasksPanel<T>::UnSubscribeEvents() {
+  if (_subscribed) _subscribed->onRemovedTask.RemoveRegistration(_removedRegistration);
+  _subscribed = nullptr;
+  _removedRegistration = 0;
+}
+
+template <class T>
+void DailyTasksPanel<T>::RemoveTask(uint32_t taskId) {
+  for (T* row : this->_items)
+    if (row->taskId() == taskId) {
+      row->PlayRewardRemoveAnimation(nullptr);
+      return;
+    }
+}
+
+template <class T>
+void DailyTasksPanel<T>::Sort(int siblingIndex) {
+  for (T* row : this->_items)
+    if (row->status() == DailyTaskStatus::tasksCompleted) row->sceneObject()->SetSiblingIndex(siblingIndex);
+}
+
+template <class T>
+engine::RectTransform* DailyTasksPanel<T>::GetRewardButtonRect() const {
+  engine::RectTransform* last = nullptr;
+  for (T* row : this->_items)
+    if (row->status() == DailyTaskStatus::tasksCompleted) last = row->rewardButtonRect();
+  return last;
+}
+
+template class DailyTasksPanelBase<DailyTaskItem>;
+template class DailyTasksPanel<DailyTaskItem>;
+
+// ---- The super-prize panel
+
+void DailyTasksPanelWithSuperPrize::Initialize(DailyTaskContext* context, std::shared_ptr<PrizesBasic> superPrize,
+                                               OpenTargetUi openTargetUi, std::function<void(std::function<void()>)> collectSuperPrize,
+                                               std::function<void()> onCollectSuperPrize) {
+  DailyTasksPanel<DailyTaskItem>::Initialize(context, std::move(openTargetUi));
+  _collectSuperPrize = std::move(collectSuperPrize);
+  _onCollectSuperPrize = std::move(onCollectSuperPrize);
+  if (!_superPrizeItem)
+    if (engine::SceneObject* row = sceneObject()->FindChild("_superPrizeItem")) _superPrizeItem = row->FindComponent<DailyTaskSuperPrizeItem>();
+  if (!_superPrizeItem) return;
+  if (!superPrize) {
+    _superPrizeItem->SetActive(false);
+    return;
+  }
+  _superPrizeItem->sceneObject()->SetSiblingIndex(0);
+  _superPrizeItem->Initialize(std::move(superPrize), context);
+  _superPrizeItem->SetActive(true);
+}
+
+void DailyTasksPanelWithSuperPrize::RemoveTask(uint32_t taskId) {
+  DailyTasksPanel<DailyTaskItem>::RemoveTask(taskId);
+  if (_superPrizeItem) _superPrizeItem->UpdateProgress();
+  // Every task collected, the super prize not yet: ask the owner, fly once it was granted.
+  if (status() != DailyTaskStatus::tasksCompleted || !_collectSuperPrize) return;
+  auto self = weak<DailyTasksPanelWithSuperPrize>();
+  _collectSuperPrize([self] {
+    auto* panel = self.get();
+    if (!panel) return;
+    auto done = panel->_onCollectSuperPrize;
+    if (panel->_superPrizeItem) panel->_superPrizeItem->PlayRewardRemoveAnimation(std::move(done));
+    else if (done) done();
+  });
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kDailyTaskPanelsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::DailyTaskItem>("DailyTaskItem");
+  engine::ComponentRegistry::Register<Vorl::DailyTaskItemWithoutButton>("DailyTaskItemWithoutButton");
+  engine::ComponentRegistry::Register<Vorl::DailyTaskSuperPrizeItem>("DailyTaskSuperPrizeItem");
+  engine::ComponentRegistry::Register<Vorl::DailyTasksPanelDefault>("DailyTasksPanelDefault");
+  engine::ComponentRegistry::Register<Vorl::DailyTasksPanelWithSuperPrize>("DailyTasksPanelWithSuperPrize");
+  return true;
+}();
+}  // namespace

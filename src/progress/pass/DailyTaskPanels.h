@@ -1,0 +1,175 @@
+#pragma once
+// A task list shown as a panel of rows: one row per shown task with its title, description,
+// progress, reward and a go-to or collect button, and in one panel a super-prize row for
+// collecting every medal. Rows come from a pool; a collected task's row plays its reward flight
+// and slides out.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Prefab.h"
+#include "progress/pass/DailyTaskContext.h"
+#include "ui/lobby/components/AnimatedComponents.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+struct PrizesBasic;
+class ARewardItem;
+class RewardsPanel;
+
+using OpenTargetUi = std::function<void(const std::shared_ptr<DailyTask>&)>;
+
+class DailyTaskItem : public UI::AnimatedMoveTaskBase {
+ public:
+  void Initialize(std::shared_ptr<DailyTask> task, OpenTargetUi openTargetUi);
+  virtual void UpdateData();
+  void OnGoPressed();
+  void OnGetRewardPressed();
+  // 0 without a task.
+  uint32_t taskId() const;
+  // `inProgress` without a task.
+  DailyTaskStatus status() const;
+  engine::RectTransform* rewardButtonRect() const;
+
+  // What the row shows, for its owner's checks.
+  const std::string& shownProgress() const;
+  bool goShown() const;
+  bool rewardShown() const;
+  bool progressShown() const;
+  float progressFill() const;
+  engine::Button* goButton() const { return _goButton; }
+  engine::Button* rewardButton() const { return _rewardButton; }
+
+ protected:
+  void OnCreated() override;
+  std::vector<ProductView> GetProductsView() override;
+  virtual std::string GetProgressText() const;
+  virtual void SetState(DailyTaskStatus status);
+  void BindParts();
+
+  engine::Text* _title = nullptr;
+  engine::Text* _progressText = nullptr;
+  engine::Text* _description = nullptr;
+  ARewardItem* _rewardItem = nullptr;
+  engine::Button* _goButton = nullptr;
+  engine::Button* _rewardButton = nullptr;
+  engine::Image* _progressBar = nullptr;
+  engine::SceneObject* _progressPanel = nullptr;
+  float _minimalStepForShowProgress = 1.0f;
+  std::shared_ptr<DailyTask> _dailyTask;
+  OpenTargetUi _openTargetUi;
+};
+
+// A row without buttons: its owner collects through CollectReward.
+class DailyTaskItemWithoutButton : public DailyTaskItem {
+ public:
+  void CollectReward();
+
+ protected:
+  std::string GetProgressText() const override;
+  void SetState(DailyTaskStatus status) override;
+};
+
+// The medals of the whole list and the super prize they give.
+class DailyTaskSuperPrizeItem : public UI::AnimatedMoveTaskBase {
+ public:
+  void Initialize(std::shared_ptr<PrizesBasic> prizes, DailyTaskContext* context);
+  void UpdateProgress();
+  void UpdateData();
+  const std::string& shownProgress() const;
+  float progressFill() const;
+
+ protected:
+  void OnCreated() override;
+  std::vector<ProductView> GetProductsView() override;
+
+ private:
+  void BindParts();
+  engine::Image* _progressBar = nullptr;
+  RewardsPanel* _rewardsPanel = nullptr;
+  engine::Text* _progressText = nullptr;
+  std::shared_ptr<PrizesBasic> _prizes;
+  DailyTaskContext* _dailyTaskContext = nullptr;
+};
+
+// The generic panel over a row type.
+template <class T>
+class DailyTasksPanelBase : public engine::Component {
+ public:
+  virtual void Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi);
+  void SetActive(bool value) { sceneObject()->SetActive(value); }
+  DailyTaskStatus status() const { return _dailyTaskContext ? _dailyTaskContext->status() : DailyTaskStatus::rewardCollected; }
+  const std::vector<T*>& items() const { return _items; }
+
+ protected:
+  void OnCreated() override { BindParts(); }
+  void BindParts();
+  virtual const std::vector<std::shared_ptr<DailyTask>>& GetTaskList() const;
+  virtual void OnTargetUiPressed(const std::shared_ptr<DailyTask>& task);
+  virtual T* InitializeItem(const std::shared_ptr<DailyTask>& task);
+  T* GetItem();
+
+  engine::SceneObject* _content = nullptr;
+  // The row's prefab, made under `_content` when the pool is empty.
+  std::string _itemTemplate = "Widgets/hdpi/DailyTaskItem";
+  std::vector<T*> _pool;
+  DailyTaskContext* _dailyTaskContext = nullptr;
+  OpenTargetUi _openTargetUi;
+  std::vector<T*> _items;
+};
+
+template <class T>
+class DailyTasksPanel : public DailyTasksPanelBase<T> {
+ public:
+  ~DailyTasksPanel() override { UnSubscribeEvents(); }
+  void Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) override;
+  // Rows whose tasks wait for collection gather at the given sibling position.
+  virtual void Sort(int siblingIndex);
+  void Clear() { UnSubscribeEvents(); }
+  // The last row waiting for collection, for tutorial pointers; null when none waits.
+  engine::RectTransform* GetRewardButtonRect() const;
+
+ protected:
+  void OnDestroy() override { UnSubscribeEvents(); }
+  virtual void SubscribeEvents();
+  virtual void UnSubscribeEvents();
+  virtual void RemoveTask(uint32_t taskId);
+
+ private:
+  uint64_t _removedRegistration = 0;
+  DailyTaskContext* _subscribed = nullptr;
+};
+
+class DailyTasksPanelDefault : public DailyTasksPanel<DailyTaskItem> {};
+
+class DailyTasksPanelWithSuperPrize : public DailyTasksPanel<DailyTaskItem> {
+ public:
+  // `collectSuperPrize` is the owner's request; it runs the action it is given once the server
+  // accepted, and only then does the super-prize row fly.
+  void Initialize(DailyTaskContext* context, std::shared_ptr<PrizesBasic> superPrize, OpenTargetUi openTargetUi,
+                  std::function<void(std::function<void()>)> collectSuperPrize, std::function<void()> onCollectSuperPrize);
+  DailyTaskSuperPrizeItem* superPrizeItem() const { return _superPrizeItem; }
+
+ protected:
+  void RemoveTask(uint32_t taskId) override;
+
+ private:
+  DailyTaskSuperPrizeItem* _superPrizeItem = nullptr;
+  std::function<void(std::function<void()>)> _collectSuperPrize;
+  std::function<void()> _onCollectSuperPrize;
+};
+
+extern template class DailyTasksPanelBase<DailyTaskItem>;
+extern template class DailyTasksPanel<DailyTaskItem>;
+
+}  // namespace Vorl

@@ -1,0 +1,97 @@
+#pragma once
+// The daily-task card of the task-list dialog's daily tab: the task, its progress and reward,
+// the info or go-to button, and the collect button whose reward flies before the collect is
+// asked; a collected task gives way to the next one with a short fly-away and fly-in.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class Animator;
+class Button;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class PopupWithText;
+}
+
+namespace Vorl {
+
+class ARewardItem;
+class IDailyTask;
+
+using DailyTaskAction = std::function<void(const std::shared_ptr<IDailyTask>&)>;
+
+class DailyTaskWidget : public engine::Component {
+ public:
+  static constexpr float _animFlyAwayTime = 0.45f;
+  static constexpr float _animFlyInTime = 0.2f;
+
+  void Init(std::shared_ptr<IDailyTask> task, DailyTaskAction showInfoHandler, DailyTaskAction openTargetUi,
+            Widgets::PopupWithText* hint, engine::Color color);
+  // The card flies away and comes back with `task`; the hint stays.
+  void ReplaceTaskToNew(std::shared_ptr<IDailyTask> task, DailyTaskAction showInfoHandler, DailyTaskAction openTargetUi,
+                        engine::Color color);
+  void SetComplete();
+  void OnTakeRewardClick();
+  void OnShowMedalTooltip(engine::RectTransform* rect);
+  void OnInfoClick();
+  void OnOpenTargetUiClick();
+
+  uint32_t dailyTaskId() const;
+  bool isCompleted() const { return _isCompleted; }
+  // What the card shows.
+  bool infoShown() const;
+  std::string infoText() const;
+  bool rewardButtonShown() const;
+  bool checkMarkShown() const;
+  bool progressTextShown() const;
+  bool rewardPanelShown() const;
+  std::string progressText() const;
+  engine::Button* rewardButton() const { return _rewardBtn; }
+  engine::Button* infoButton() const { return _infoBtn; }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  void Refresh();
+  void SetInfoButton();
+  engine::Routine ReplaceRoutine(std::shared_ptr<IDailyTask> task, DailyTaskAction showInfoHandler, DailyTaskAction openTargetUi,
+                                 engine::Color color);
+
+  engine::Text* _titleText = nullptr;
+  engine::Text* _descriptionText = nullptr;
+  ARewardItem* _rewardView = nullptr;
+  engine::RectTransform* _rewardIcon = nullptr;
+  engine::Text* _progressText = nullptr;
+  engine::SceneObject* _checkMark = nullptr;
+  engine::Button* _infoBtn = nullptr;
+  engine::Text* _infoBtnText = nullptr;
+  engine::Button* _rewardBtn = nullptr;
+  engine::SceneObject* _progressPanel = nullptr;
+  engine::SceneObject* _rewardPanel = nullptr;
+  engine::Animator* _animator = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
+  DailyTaskAction _showInfoHandler;
+  DailyTaskAction _openTargetUi;
+  // What the info button does now; none when it does nothing.
+  std::function<void()> _infoAction;
+  std::shared_ptr<IDailyTask> _dailyTask;
+  bool _isCompleted = false;
+  engine::Color _color{1, 1, 1, 1};
+  engine::RoutineHandle _replace;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,66 @@
+#include "progress/pass/StickerRushHeaderView.h"
+
+#include <algorithm>
+
+#include "app/shell/LocalizationData.h"
+#include "core/utils/text/DateTime.h"
+#include "data/player/RewardRecords.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "progress/pass/RewardTrackModel.h"
+#include "progress/pass/VorlPassLevelViews.h"
+#include "ui/widgets/TimerBase.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+using Widgets::BindPart;
+
+void StickerRushHeaderView::OnCreated() { BindParts(); }
+
+void StickerRushHeaderView::BindParts() {
+  engine::SceneObject* root = sceneObject();
+  BindPart(_descriptionText, root, "_descriptionText");
+  BindPart(_progressBar, root, "_progressBar");
+  BindPart(_progressText, root, "_progressText");
+  BindPart(_targetPrizeIcon, root, "_targetPrizeIcon");
+  BindPart(_targetPrizeCount, root, "_targetPrizeCount");
+  BindPart(_timer, root, "_timer");
+}
+
+void StickerRushHeaderView::Initialize(const RewardTrackModel& model, int32_t collectionId, const std::string& collectionName) {
+  BindParts();
+  _collectionId = collectionId;
+  const auto target = std::find_if(model.levels.begin(), model.levels.end(), [](const RewardTrackLevel& l) { return l.isCurrentLevel; });
+  if (target != model.levels.end()) {
+    if (_progressText) _progressText->SetText(std::to_string(target->currentPoints) + "/" + std::to_string(target->points));
+    const float fill = target->points > 0 ? static_cast<float>(target->currentPoints) / static_cast<float>(target->points) : 0.0f;
+    if (_progressBar) _progressBar->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
+    const ProductBasic* prize = target->prizes && !target->prizes->products.empty() ? &target->prizes->products.front() : nullptr;
+    if (_targetPrizeIcon) _targetPrizeIcon->SetText(prize ? VorlPassProductIcon(prize->id) : "");
+    if (_targetPrizeCount) _targetPrizeCount->SetText(prize ? "x" + std::to_string(prize->count) : "");
+  }
+  // The collection's name is catalogue text: it goes into the styled template as a value.
+  const std::string ours = Shell::LocalizationData::instance().GetString("ostrel_sticker_rush_header_description",
+                                                                         "Collect any stickers from the set {name}");
+  const engine::Markup name = engine::Markup("<b><color=#EF2058>") + engine::Markup::Plain(collectionName) + engine::Markup("</color></b>");
+  if (_descriptionText) _descriptionText->SetMarkup(engine::Markup::Format(ours, {{"{name}", name}}));
+  if (_timer) _timer->SetEndTime(Utils::DateTime::FromUnixSeconds(model.GetFinishTime(), Utils::DateTimeKind::Utc));
+}
+
+const std::string& StickerRushHeaderView::shownProgress() const {
+  static const std::string kNone;
+  return _progressText ? _progressText->text() : kNone;
+}
+
+float StickerRushHeaderView::progressFill() const { return _progressBar ? _progressBar->fillAmount() : 0.0f; }
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kStickerRushHeaderViewRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::StickerRushHeaderView>("StickerRushHeaderView");
+  return true;
+}();
+}  // namespace
