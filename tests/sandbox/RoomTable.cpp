@@ -57,10 +57,20 @@ void RoomTable::RunRealTime() {
   _impl->timer.start(50);
 }
 
+void RoomTable::AddOnlineFriends(Options& options, const nlohmann::json& cards) {
+  if (!cards.is_array()) return;
+  for (const auto& card : cards) {
+    if (!card.is_object()) continue;
+    Options::Friend buddy{card.value("userId", uint64_t{0}), card.value("firstName", std::string()), card.value("sex", 0)};
+    if (buddy.userId != 0) options.onlineFriends.push_back(buddy);
+  }
+}
+
 void RoomTable::NewTable(Kind kind) {
   ++_roomId;
   ++_roomsVisited;
   _kind = kind;
+  _joinedFriend = 0;
   _seats.assign(12, std::nullopt);
   _phase = Phase::Idle;
   _spinner = _chosen = 0;
@@ -333,6 +343,28 @@ void RoomTable::MovePlayerToNewRoom(Kind kind, bool fromQueue) {
   NewTable(kind);
   Push("room.changed", {{"roomId", _roomId}, {"fromQueue", fromQueue}, {"isVoice", kind.isVoice}, {"roomPlayType", kind.roomPlayType}});
 }
+
+void RoomTable::MoveToFriend(const Options::Friend& buddy, bool fromQueue) {
+  NewTable(Kind{});
+  Seat seat;
+  seat.userId = buddy.userId;
+  seat.firstName = buddy.firstName;
+  seat.gender = buddy.gender;
+  // The friend plays along as the bots do.
+  _seats[1] = seat;
+  _joinedFriend = buddy.userId;
+  Push("room.changed", {{"roomId", _roomId}, {"fromQueue", fromQueue}, {"isVoice", false}, {"roomPlayType", 0}});
+}
+
+void RoomTable::SeatFromQueue() {
+  const auto& friends = _options.onlineFriends;
+  const auto buddy = std::find_if(friends.begin(), friends.end(), [&](const Options::Friend& f) { return f.userId == _queuedFor; });
+  if (buddy == friends.end()) return;
+  _queuedFor = 0;
+  MoveToFriend(*buddy, true);
+}
+
+int RoomTable::FriendSeat() const { return _joinedFriend ? SeatOf(_joinedFriend) : -1; }
 
 void RoomTable::PlayerLeaves() {
   const int seat = SeatOf(_options.ownUserId);

@@ -81,6 +81,16 @@ class RoomTable {
     double botChatInterval = 0;
     // Seconds between the bots' gifts to each other while the table plays by itself (0: none).
     double botGiftInterval = 0;
+    // The player's friends who are online, each at a table of their own: joining one seats the
+    // player beside them; a friend who is not here is offline.
+    struct Friend {
+      uint64_t userId = 0;
+      std::string firstName;
+      int gender = 0;
+    };
+    std::vector<Friend> onlineFriends;
+    // The friends' tables are full: a join puts the player in the friend's queue.
+    bool friendTablesFull = false;
   };
   // What kind of table the player sits at: the search and the snapshot request name it.
   struct Kind {
@@ -90,6 +100,9 @@ class RoomTable {
   };
 
   RoomTable(Sandbox& http, SessionSocket& socket, Options options);
+  // The players of a list of cards (the world's online contacts, its recent partners) as online
+  // friends of the table.
+  static void AddOnlineFriends(Options& options, const nlohmann::json& cards);
   ~RoomTable();
   RoomTable(const RoomTable&) = delete;
   RoomTable& operator=(const RoomTable&) = delete;
@@ -161,8 +174,16 @@ class RoomTable {
   // Which paths answer with an error status (a failing server), consumed one call at a time
   // when `times` is given.
   void FailPath(const std::string& path, int times = 1);
-  // The next friend join is answered with this record ({"result", "queue", "error"}).
-  nlohmann::json nextJoinAnswer = {{"result", true}, {"queue", false}, {"error", ""}};
+  // When set, every friend join is answered with this record ({"result", "queue", "error"}), and
+  // a plain success moves the player to a fresh table; unset, the join goes to the friend's table.
+  nlohmann::json nextJoinAnswer;
+  // The friend whose queue the player stands in (0: none).
+  uint64_t queuedForFriend() const { return _queuedFor; }
+  // The friend's table lets the player in: the player sits beside the friend ("room.changed"
+  // from the queue).
+  void SeatFromQueue();
+  // The friend's seat when the player joined one at this table (-1: none).
+  int FriendSeat() const;
   // Tutorial world: its data ("result" of api/tutorial/get) and what the client reported.
   nlohmann::json tutorialData;
   // A new player's tutorial: the own player and the table's bots (hostile names among them), from
@@ -236,6 +257,10 @@ class RoomTable {
   double _nextBotChat = 0;
   int _botChatCount = 0;
   std::string _label;
+  uint64_t _queuedFor = 0;
+  uint64_t _joinedFriend = 0;
+  // Seats the player at a fresh table beside the friend and tells the player where.
+  void MoveToFriend(const Options::Friend& buddy, bool fromQueue);
   std::unique_ptr<Impl> _impl;
 };
 

@@ -112,13 +112,31 @@ void RoomTable::InstallTableRoutes() {
                                                {"fromUserId", _options.ownUserId}, {"percent", 50}, {"roomId", _roomId}});
           return ok({{"result", true}});
         }));
-  route("api/room/sit_down_to_friend", [this, ok](const ReceivedRequest&) {
-    nlohmann::json answer = nextJoinAnswer;
-    if (answer.value("result", false) && !answer.value("queue", false))
-      _due.push_back({_now + 0.2, [this] { MovePlayerToNewRoom(false); }});
-    return ok(answer);
+  route("api/room/sit_down_to_friend", [this, ok](const ReceivedRequest& r) {
+    if (!nextJoinAnswer.is_null()) {
+      nlohmann::json answer = nextJoinAnswer;
+      if (answer.value("result", false) && !answer.value("queue", false))
+        _due.push_back({_now + 0.2, [this] { MovePlayerToNewRoom(false); }});
+      return ok(answer);
+    }
+    const uint64_t friendId = FieldId(r, "friend_id");
+    const auto& friends = _options.onlineFriends;
+    const auto buddy = std::find_if(friends.begin(), friends.end(), [&](const Options::Friend& f) { return f.userId == friendId; });
+    // A server's own answer, not a refusal: the friend is simply not there to join.
+    if (buddy == friends.end()) return ok({{"result", false}, {"queue", false}, {"error", "offline"}});
+    if (_options.friendTablesFull) {
+      _queuedFor = friendId;
+      return ok({{"result", true}, {"queue", true}, {"error", ""}});
+    }
+    _queuedFor = 0;
+    const Options::Friend chosen = *buddy;
+    _due.push_back({_now + 0.2, [this, chosen] { MoveToFriend(chosen, false); }});
+    return ok({{"result", true}, {"queue", false}, {"error", ""}});
   });
-  route("api/room/remove_from_queue", [ok](const ReceivedRequest&) { return ok({{"result", true}}); });
+  route("api/room/remove_from_queue", [this, ok](const ReceivedRequest&) {
+    _queuedFor = 0;
+    return ok({{"result", true}});
+  });
   route("api/room/onlineCheck", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
   route("api/products/use_robber", seated("api/products/use_robber", [this, ok, refuse](const ReceivedRequest& r) {
           if (!FindSeat(FieldId(r, "receiverId"))) return refuse("api/products/use_robber", "the robbed player has no seat");

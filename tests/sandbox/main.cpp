@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
     // The own seat is the world's player, as its profile answers tell it.
     room.ownName = player.profile.value("firstName", room.ownName);
     room.ownGender = player.profile.value("sex", room.ownGender);
+    // The contacts and recent partners online sit at tables the player can join.
+    sandbox::RoomTable::AddOnlineFriends(room, player.onlineContacts);
+    sandbox::RoomTable::AddOnlineFriends(room, player.interactions);
     // The table plays by itself at a pace a person can follow and answer.
     room.autoPlay = true;
     room.timeoutChance = 4;

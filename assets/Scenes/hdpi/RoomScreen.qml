@@ -347,6 +347,38 @@ Rectangle {
                         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                     }
                 }
+                // The recent partners online: a tap joins their table.
+                Item {
+                    objectName: "_interactionsListBlock"
+                    property var components: ["InteractionsListView", "CanvasGroup"]
+                    visible: false
+                    width: parent.width; height: 156
+                    Text { id: partnersTitle; text: "Recent partners"; color: Theme.textOnLightDim
+                           font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                    Flickable {
+                        anchors { left: parent.left; right: parent.right; top: partnersTitle.bottom; topMargin: 4; bottom: parent.bottom }
+                        contentWidth: partnersRow.width
+                        clip: true
+                        Row { id: partnersRow; objectName: "_playersList"; spacing: 8 }
+                    }
+                }
+                Rectangle {
+                    objectName: "_premiumPanel"
+                    visible: false
+                    width: parent.width; height: 52; radius: 16; color: "#fff3d6"
+                    Text { anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14 }
+                           text: "👑 More changes with photos"; color: Theme.textOnLight
+                           font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                    Rectangle {
+                        objectName: "_getPremiumButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        width: 70; height: 34; radius: 17; color: Theme.gold
+                        Text { anchors.centerIn: parent; text: "Get"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
                 Rectangle {
                     objectName: "_joinQueueBlock"
                     visible: false

@@ -1,17 +1,22 @@
 #include "room/screen/ChangeRoomDropdown.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/reactive/CoroutinesHost.h"
+#include "data/config/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/TruthOrDareRecords.h"
+#include "data/config/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/ShortProfile.h"
+#include "dialogs/social/FriendListDialogData.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "room/screen/JoinFriendElementWidget.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
 namespace Vorl::Room {
@@ -50,6 +55,54 @@ void HardExitDropdown::Hide() {
 
 std::string HardExitDropdown::timerText() const { return _timerText ? _timerText->text() : ""; }
 
+// ---- Recent partners
+
+void InteractionsListView::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_playersList, "_playersList");
+  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+}
+
+void InteractionsListView::Initialize(const FriendListDialogData* data, std::function<void()> hideMenuAction, bool inJoinQueue) {
+  if (!_playersList) OnCreated();
+  _hideMenuAction = std::move(hideMenuAction);
+  for (auto& element : _elements)
+    if (element) engine::SceneObject::Destroy(element->sceneObject());
+  _elements.clear();
+  if (!data || data->players.empty() || inJoinQueue) {
+    sceneObject()->SetActive(false);
+    return;
+  }
+  sceneObject()->SetActive(true);
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const size_t most = config && config->interactionsTopConfig ? static_cast<size_t>(std::max(0, config->interactionsTopConfig->count))
+                                                              : data->players.size();
+  const size_t count = std::min(data->players.size(), most);
+  engine::SceneObject* container = _playersList ? _playersList : sceneObject();
+  for (size_t i = 0; i < count; ++i) {
+    engine::SceneObject* made = engine::Prefabs::Instantiate(JoinFriendElementWidget::kPrefab, container);
+    auto* element = made ? made->FindComponent<JoinFriendElementWidget>() : nullptr;
+    if (!element) continue;
+    element->Initialize(data->players[i]);
+    element->onButtonClick = data->onUserPressed;
+    auto self = weak<InteractionsListView>();
+    element->onButtonClickHideMenu = [self] {
+      if (self && self->_hideMenuAction) self->_hideMenuAction();
+    };
+    _elements.push_back(element->weak<JoinFriendElementWidget>());
+  }
+}
+
+void InteractionsListView::SetInteractive(bool enable) {
+  if (!_canvasGroup) return;
+  _canvasGroup->SetAlpha(enable ? 1.0f : 0.5f);
+  _canvasGroup->SetInteractable(enable);
+}
+
+JoinFriendElementWidget* InteractionsListView::element(size_t i) const { return i < _elements.size() ? _elements[i].get() : nullptr; }
+bool InteractionsListView::isShown() const { return sceneObject()->isActive(); }
+bool InteractionsListView::isInteractive() const { return !_canvasGroup || _canvasGroup->interactable(); }
+
 // ---- The menu
 
 std::string ChangeRoomDropdown::CountdownValue(float changeTimer) {
@@ -75,6 +128,8 @@ void ChangeRoomDropdown::OnCreated() {
   parts.BindOptional(_joinQueueBlock, "_joinQueueBlock");
   parts.BindOptional(_friendName, "_friendName");
   parts.BindOptional(_hardExitDrop, "_hardExitDrop");
+  parts.BindOptional(_interactionsListBlock, "_interactionsListBlock");
+  parts.BindOptional(_premiumPanel, "_premiumPanel");
   auto bind = [&](const char* name, std::function<void()> action) {
     if (auto* button = parts.Find<engine::Button>(name)) button->onClick.AddListener(std::move(action));
   };
@@ -108,6 +163,10 @@ void ChangeRoomDropdown::OnCreated() {
   });
   bind("_leaveQueueButton", [this] {
     onLeaveJoiningQueuePressed.Invoke();
+    Hide();
+  });
+  bind("_getPremiumButton", [this] {
+    onGetPremiumPressed.Invoke();
     Hide();
   });
   bind("_closeButton", [this] { Hide(); });
@@ -156,6 +215,17 @@ std::string ChangeRoomDropdown::voiceCaption() const { return _voiceCaption ? _v
 
 void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnabled, VoiceCommunicationInterfaceType voiceType,
                               bool isTodRoom) {
+  Show(internationalAvailable, speakersRoomEnabled, nullptr, nullptr, voiceType, isTodRoom, {}, nullptr);
+}
+
+bool ChangeRoomDropdown::isPremiumPromoShown() const { return _premiumPanel && _premiumPanel->isActive(); }
+
+void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnabled, const FriendListDialogData* interactionUsersData,
+                              const MatchedPlayersData* matchedUsers, VoiceCommunicationInterfaceType voiceType, bool isTodRoom,
+                              PremiumPromoDropdownData premiumPromoData, const std::vector<ShortProfile>* onboardingPartners) {
+  // No panel of matched players or route partners in this menu's template: their data waits.
+  (void)matchedUsers;
+  (void)onboardingPartners;
   _speakersRoomEnabled = speakersRoomEnabled;
   _voiceType = voiceType;
   _open = true;
@@ -193,7 +263,30 @@ void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnab
   if (_changeTimer > 0 && _timerText)
     _timerText->SetMarkup(CountdownMarkup("room_exit_timer", "Room change will be available after: :time: <color=#EF2058FF>{value} sec</color>",
                                           _changeTimer));
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (_interactionsListBlock) {
+    if (config && config->interactionTopEnabled) {
+      if (interactionUsersData) {
+        auto self = weak<ChangeRoomDropdown>();
+        _interactionsListBlock->Initialize(interactionUsersData, [self] {
+          if (self) self->Hide();
+        }, isInJoinQueue());
+      }
+      _interactionsListBlock->SetInteractive(free);
+    } else {
+      _interactionsListBlock->sceneObject()->SetActive(false);
+    }
+  }
   UpdateJoinFriendState();
+  const bool redesigned = isVipTrialRedesigned();
+  UI::Dialogs::SetShown(_premiumPanel, !redesigned && premiumPromoData.isNeedShowPromo);
+}
+
+bool ChangeRoomDropdown::isVipTrialRedesigned() {
+  auto& modules = Config::ModulesConfig::instance();
+  auto vip = modules.GetModuleConfig<Config::VipSubscriptionConfig>();
+  return modules.GetModuleEnabled<Config::VipSubscriptionConfig>() && vip &&
+         vip->vipSubscriptionDesignType == Config::VipRedesignType::redesign;
 }
 
 void ChangeRoomDropdown::UpdateJoinFriendState() {
@@ -266,6 +359,7 @@ namespace {
 [[maybe_unused]] const bool kChangeRoomDropdownRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Room::ChangeRoomDropdown>("ChangeRoomDropdown");
   engine::ComponentRegistry::Register<Vorl::Room::HardExitDropdown>("HardExitDropdown");
+  engine::ComponentRegistry::Register<Vorl::Room::InteractionsListView>("InteractionsListView");
   engine::Markup::RegisterInlineSprite("time", "⏱");
   return true;
 }();

@@ -7,7 +7,10 @@
 // event that the room screen view handles. The small hard-exit popup tells a player who presses
 // back while leaving is locked how long to wait.
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
@@ -15,10 +18,55 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Text;
 }  // namespace engine
 
+namespace Vorl {
+struct FriendListDialogData;
+class ShortProfile;
+namespace Network {
+struct MatchedProfileData;
+}
+}  // namespace Vorl
+
 namespace Vorl::Room {
+
+class JoinFriendElementWidget;
+
+// The matched players a change with photos offers, and what a press on one does.
+struct MatchedPlayersData {
+  std::vector<Network::MatchedProfileData> players;
+  std::function<void(const Network::MatchedProfileData&)> onProfilePressed;
+};
+
+// Whether the menu offers premium for more changes with photos, and when the next free one comes
+// (Unix seconds).
+struct PremiumPromoDropdownData {
+  bool isNeedShowPromo = false;
+  uint64_t timeLeftTillNextAttempt = 0;
+};
+
+// The recent partners online, in a strip inside the menu: a press joins the partner's table and
+// closes the menu.
+class InteractionsListView : public engine::Component {
+ public:
+  void Initialize(const FriendListDialogData* data, std::function<void()> hideMenuAction, bool inJoinQueue);
+  void SetInteractive(bool enable);
+  size_t elementCount() const { return _elements.size(); }
+  JoinFriendElementWidget* element(size_t i) const;
+  bool isShown() const;
+  bool isInteractive() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _playersList = nullptr;
+  engine::CanvasGroup* _canvasGroup = nullptr;
+  std::function<void()> _hideMenuAction;
+  std::vector<engine::Weak<JoinFriendElementWidget>> _elements;
+};
 
 enum class VoiceCommunicationInterfaceType { None = 0, Elders = 1, Novices = 2, Improve = 3 };
 
@@ -49,9 +97,16 @@ class ChangeRoomDropdown : public engine::Component {
   engine::Signal<> onExitRoomPressed;
   engine::Signal<> onJoinToFriendPressed;
   engine::Signal<> onLeaveJoiningQueuePressed;
+  engine::Signal<> onGetPremiumPressed;
+  engine::Signal<> onMatchedUsersRefreshPressed;
 
   // Starts the countdown routine on the persistent task host.
   void Init();
+  // The interaction data, the matched players and the partners may each be absent.
+  void Show(bool internationalAvailable, bool speakersRoomEnabled, const FriendListDialogData* interactionUsersData,
+            const MatchedPlayersData* matchedUsers, VoiceCommunicationInterfaceType voiceType, bool isTodRoom,
+            PremiumPromoDropdownData premiumPromoData, const std::vector<ShortProfile>* onboardingPartners);
+  // The plain menu: no partners, no matched players, no promotion.
   void Show(bool internationalAvailable, bool speakersRoomEnabled, VoiceCommunicationInterfaceType voiceType, bool isTodRoom);
   void Hide();
   // Starts or extends the countdown; only a forced reset shortens it.
@@ -68,6 +123,8 @@ class ChangeRoomDropdown : public engine::Component {
   bool IsButtonShown(const std::string& name) const;
   bool IsButtonInteractable(const std::string& name) const;
   HardExitDropdown* hardExitDrop() const { return _hardExitDrop; }
+  InteractionsListView* interactionsList() const { return _interactionsListBlock; }
+  bool isPremiumPromoShown() const;
   // The popup lives beside the menu, so it shows while the menu is closed.
   void SetHardExitDrop(HardExitDropdown* popup) { _hardExitDrop = popup; }
   // The countdown's words with its seconds: floor(seconds left + 1).
@@ -77,6 +134,8 @@ class ChangeRoomDropdown : public engine::Component {
   static bool isToDEnabled();
   // The player waits in the queue to be seated with a friend.
   static bool isInJoinQueue();
+  // The VIP subscription module is on in its redesigned form.
+  static bool isVipTrialRedesigned();
 
  protected:
   void OnCreated() override;
@@ -99,6 +158,8 @@ class ChangeRoomDropdown : public engine::Component {
   engine::SceneObject* _joinQueueBlock = nullptr;
   engine::Text* _friendName = nullptr;
   HardExitDropdown* _hardExitDrop = nullptr;
+  InteractionsListView* _interactionsListBlock = nullptr;
+  engine::SceneObject* _premiumPanel = nullptr;
   float _changeTimer = 0;
   bool _lockExit = false;
   bool _open = false;

@@ -37,6 +37,10 @@ struct SendChatParameters;
 namespace Network::Events {
 struct DialogsReceiveMessage;
 }
+namespace Network {
+struct MatchedProfileData;
+}
+class ShortProfile;
 }  // namespace Vorl
 
 namespace Vorl::Room {
@@ -105,6 +109,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void GoToAlbums();
   void GoToDialogs(const std::string& placeFrom);
   void GoToVipScreen(const std::string& place);
+  void OpenVipPromoDialog(const std::string& place);
+  void OpenVipFeatureDialog(int32_t benefitType);
   void GoToVorlPass(const std::string& placeFrom);
   // The activity column's and the banners' openers.
   void GoToPets(const std::string& place);
@@ -130,6 +136,25 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void ExitRoomWithoutChangeScreen();
   void OnApplicationLostFocus();
   void OnApplicationResume(bool isTest);
+  // Joining a friend's table: the friends online in their dialog, the join, the queue.
+  void JoinToFriend();
+  void OnJoinFriendUserPressed(const ShortProfile& friendProfile);
+  void LeaveJoinFriendQueue();
+  // The server put the player in the friend's queue: the friend the player waits for.
+  void ApplyFriendProfileToQueue();
+  // The change-room control: loads what the menu needs, then the view opens it.
+  void OnShowExitDropdownPressed();
+  // The recent partners online, in the menu.
+  void GetInteractionsList();
+  void OnJoinInteractionUserPressed(const ShortProfile& partner);
+  // Change with photos: the matched players in the menu, a choice, a refresh, the premium offer.
+  void OnMatchedUsersReceived(const std::vector<Network::MatchedProfileData>* users);
+  void OnProfilePressed(const Network::MatchedProfileData& profile);
+  void OnMatchedUserRefreshPressed(std::function<void(const std::vector<Network::MatchedProfileData>&)> onCompleted);
+  void ShowVipFeatureDialog();
+  // Leaves for a voice room.
+  void SearchSpeakersRoom();
+  const std::shared_ptr<ShortProfile>& transitJoinProfile() const { return _transitJoinProfile; }
 
   // ---- The round and the chat
   // The local player's answer; a round is answered once.
@@ -182,6 +207,10 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   engine::Routine ChooseController(UI::ProgressStatePtr state);
   engine::Routine ExitRoomRoutine(UI::ProgressStatePtr state, bool openLobby);
   engine::Routine ReloadRoom(UI::ProgressStatePtr state);
+  engine::Routine GetContactsOnline(UI::ProgressStatePtr state);
+  engine::Routine GetInteractionsOnline(UI::ProgressStatePtr state);
+  engine::Routine JoinFriend(UI::ProgressStatePtr state, uint64_t friendId);
+  void HideJoinFriendDialog();
   engine::Routine RunPaid(std::function<engine::Routine(UI::ProgressStatePtr)> request, Utils::RevertAction revert);
   // Takes `price` coins locally when the player has them and puts the undo into `revert`; false
   // (nothing taken) when the balance is short.
@@ -204,6 +233,10 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void DisposeRoomNotices();
 
   IRoomController* _currentRoomController = nullptr;
+  // The friend whose table the player is on the way to.
+  std::shared_ptr<ShortProfile> _transitJoinProfile;
+  std::vector<Network::MatchedProfileData> _matchedProfiles;
+  bool _isOnboardingPartnersLoading = false;
   int _previousRoomId = -1;
   RoomState* _listenedRoom = nullptr;
   ITutorialRoomView* _viewGivenToTutorial = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/player/PlayerStats.h"
+#include "dialogs/social/FriendListDialogData.h"
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "room/game/RoomState.h"
@@ -90,6 +91,20 @@ std::any MakeChangeRoomMenuSample() {
     if (!view.roomDropdown()) return;
     view.roomDropdown()->ResetTimer(8, true);
     view.ShowChangeRoomMenu();
+    // The recent partners strip, as the options' interaction top fills it.
+    FriendListDialogData partners;
+    const char* names[] = {"Noor", "Anastasia-Maria", "<b>Zed</b>", "Kai"};
+    for (int i = 0; i < 4; ++i) {
+      ShortProfile partner;
+      partner.userId = static_cast<uint64_t>(700 + i);
+      partner.firstName = names[i];
+      partner.age = i == 3 ? 0 : 21 + i;
+      partners.players.push_back(partner);
+    }
+    if (InteractionsListView* strip = view.roomDropdown()->interactionsList()) {
+      strip->Initialize(&partners, nullptr, false);
+      strip->SetInteractive(false);
+    }
   });
   return parameter;
 }

@@ -68,6 +68,14 @@ void RoomScreen::GoToVipScreen(const std::string& place) {
   if (UI::VorlUI* ui = NavigationFacade()) ui->ShowVipScreen(place, "");
 }
 
+void RoomScreen::OpenVipPromoDialog(const std::string& place) {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->CheckVipPromoDialog(place);
+}
+
+void RoomScreen::OpenVipFeatureDialog(int32_t benefitType) {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->CheckVipSubscriptionAccess(benefitType);
+}
+
 void RoomScreen::GoToVorlPass(const std::string& placeFrom) {
   if (UI::VorlUI* ui = NavigationFacade()) ui->OpenVorlPassScreen(placeFrom);
 }

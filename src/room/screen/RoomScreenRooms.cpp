@@ -12,6 +12,7 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "shop/offers/Advertising.h"
+#include "social/messages/MicrophonePermissionProvider.h"
 #include "shop/offers/PayWallRestrictionController.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/facade/VorlUI.h"
@@ -104,6 +105,8 @@ void RoomScreen::OnApplicationLostFocus() {
 
 void RoomScreen::OnApplicationResume(bool) {
   Logg::Log("+App resume");
+  // The permission dialog itself paused the app: the room is still there.
+  if (Vorl::Game* g = game(); g && g->microphonePermissionProvider && g->microphonePermissionProvider->isPermissionRequested()) return;
   AsTask([this, keep = shared_from_this()](UI::ProgressStatePtr state) { return ReloadRoom(state); });
 }
 

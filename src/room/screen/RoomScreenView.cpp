@@ -35,7 +35,10 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.BindOptional(_roomTitleText, "_roomTitleText");
   parts.BindOptional(_selectedUserHud, "_selectedUserHud");
   parts.BindOptional(_roomDropdown, "_roomDropdown");
-  UI::Dialogs::BindButton(parts, "_roomMenuButton", [this] { ShowChangeRoomMenu(); });
+  UI::Dialogs::BindButton(parts, "_roomMenuButton", [this] {
+    if (RoomScreen* model = _viewModel()) model->OnShowExitDropdownPressed();
+    else ShowChangeRoomMenu();
+  });
   _playerSlots.clear();
   for (int i = 0; i < kSeats; ++i) {
     PlayerSlot* slot = nullptr;

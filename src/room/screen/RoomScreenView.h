@@ -29,6 +29,7 @@ class Game;
 class ProfileReadOnly;
 class TutorialRoomAdapter;
 class ShortProfile;
+struct FriendListDialogData;
 class RoomState;
 namespace Chat {
 class RoomChatView;
@@ -44,6 +45,7 @@ class RoomScreen;
 class SelectedUserHUD;
 class ChangeRoomDropdown;
 class HardExitDropdown;
+struct MatchedPlayersData;
 class RoomBannersPanel;
 class RoomButtonsPanel;
 class RoomScreenTutorial;
@@ -201,6 +203,11 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void RewardTrackHasRewardChanged();
   // Opens the change-room menu with the room's choices.
   void ShowChangeRoomMenu();
+  // Opens the menu with what the model loaded for it; each may be absent.
+  void ShowExitDropdown(const FriendListDialogData* data, const MatchedPlayersData* matchedUsers,
+                        const std::vector<ShortProfile>* onboardingPartners);
+  void HideDropdown();
+  void SetRoomChangingAnimation(bool changing) { _roomChanging = changing; }
   // The seat of the local player, none when the player has no seat or no profile.
   PlayerSlot* mySlot() const;
   PlayerSlot* FindPlayerSlot(uint64_t userId) const;

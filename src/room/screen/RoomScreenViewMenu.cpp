@@ -1,6 +1,13 @@
 // The change-room menu on the table: opened from the room's menu control, its choices go to the
 // model, and its countdown follows the room's exit lock.
+#include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/VoiceRoomRecords.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/social/FriendListDialogData.h"
 #include "engine/ui/Prefab.h"
+#include "room/game/RoomChangeWithPhotoService.h"
 #include "room/game/RoomState.h"
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/RoomScreen.h"
@@ -35,6 +42,19 @@ void RoomScreenView::WireChangeRoomMenu() {
   _roomDropdown->onExitRoomPressed.AddListener([this] {
     if (RoomScreen* model = _viewModel()) model->ExitRoom();
   });
+  _roomDropdown->onSearchSpeakersRoomPressed.AddListener([this] {
+    if (RoomScreen* model = _viewModel()) model->SearchSpeakersRoom();
+  });
+  _roomDropdown->onJoinToFriendPressed.AddListener([this] {
+    if (RoomScreen* model = _viewModel()) model->JoinToFriend();
+  });
+  _roomDropdown->onLeaveJoiningQueuePressed.AddListener([this] {
+    _roomChanging = false;
+    if (RoomScreen* model = _viewModel()) model->LeaveJoinFriendQueue();
+  });
+  _roomDropdown->onGetPremiumPressed.AddListener([this] {
+    if (RoomScreen* model = _viewModel()) model->ShowVipFeatureDialog();
+  });
 }
 
 HardExitDropdown* RoomScreenView::HardExitPopup() {
@@ -45,12 +65,31 @@ HardExitDropdown* RoomScreenView::HardExitPopup() {
   return _roomDropdown->hardExitDrop();
 }
 
-void RoomScreenView::ShowChangeRoomMenu() {
+void RoomScreenView::ShowChangeRoomMenu() { ShowExitDropdown(nullptr, nullptr, nullptr); }
+
+void RoomScreenView::ShowExitDropdown(const FriendListDialogData* data, const MatchedPlayersData* matchedUsers,
+                                      const std::vector<ShortProfile>* onboardingPartners) {
   if (!_roomDropdown) return;
   RoomState* r = room();
-  // Which international and voice tables the player may choose is the model's to tell; until it
-  // does, the menu offers the room's own kinds.
-  _roomDropdown->Show(false, false, VoiceCommunicationInterfaceType::None, r && r->roomPlayType() == RoomPlayTypeEnum::todRoom);
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const bool speakers = config && config->speakersRoomEnabled() && config->speakersRoomConfig();
+  VoiceCommunicationInterfaceType voiceType = VoiceCommunicationInterfaceType::None;
+  if (auto voice = GameConfig::ModuleConfig<Config::VoiceCommunicationConfig>(); voice && voice->isVoiceInterfaceEnable)
+    voiceType = static_cast<VoiceCommunicationInterfaceType>(voice->voiceInterfaceType);
+  PremiumPromoDropdownData promo;
+  Vorl::Game* g = game();
+  if (g && g->changeWithPhotoService && g->changeWithPhotoService->isEnabled()) {
+    auto& photoModel = g->changeWithPhotoService->GetModel();
+    const bool superVip = g->playerStats && g->playerStats->isSuperVip();
+    promo.isNeedShowPromo = !photoModel.attemptsAvailable() && !superVip;
+    promo.timeLeftTillNextAttempt = photoModel.timeTillNextAttempt;
+  }
+  _roomDropdown->Show(config && config->foreignRoomEnabled(), speakers, data, matchedUsers, voiceType,
+                      r && r->roomPlayType() == RoomPlayTypeEnum::todRoom, promo, onboardingPartners);
+}
+
+void RoomScreenView::HideDropdown() {
+  if (_roomDropdown) _roomDropdown->Hide();
 }
 
 }  // namespace Vorl::Room

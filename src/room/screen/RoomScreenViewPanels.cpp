@@ -11,6 +11,7 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::Room {
 
@@ -35,12 +36,12 @@ void RoomScreenView::ShowHardExitMenu() {
 void RoomScreenView::OnPlayerEnterQueueToJoinAFriend() {
   if (!isVisible()) return;
   _roomChanging = true;
+  if (RoomScreen* model = _viewModel()) model->ApplyFriendProfileToQueue();
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowJoinFriendQueueDialog();
 }
 
-void RoomScreenView::OnPlayerExitQueueToJoinAFriend() {
-  if (!isVisible()) return;
-  _roomChanging = false;
-}
+// Also while hidden: the player is no longer on the way to the friend.
+void RoomScreenView::OnPlayerExitQueueToJoinAFriend() { _roomChanging = false; }
 
 void RoomScreenView::SetRoomLabel(const std::string& text) {
   if (_roomTitleText && !text.empty()) _roomTitleText->SetText(text);

@@ -23,6 +23,8 @@ class TableStartupTest : public StartupTest {
     options.ownUserId = world.player.userId;
     options.ownName = world.player.profile.value("firstName", std::string());
     options.ownGender = world.player.profile.value("sex", options.ownGender);
+    sandbox::RoomTable::AddOnlineFriends(options, world.player.onlineContacts);
+    sandbox::RoomTable::AddOnlineFriends(options, world.player.interactions);
     Configure(options);
     table = std::make_unique<sandbox::RoomTable>(server, socket, options);
     hook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { table->Advance(engine::Time::deltaTime()); });

@@ -1,0 +1,100 @@
+#include "dialogs/social/JoinFriendDialog.h"
+
+#include <algorithm>
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "room/screen/JoinFriendElementWidget.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::FeatureDialogs {
+
+void JoinFriendDialog::OnUserPressed(const ShortProfile& profile) {
+  if (_pressed) return;
+  _pressed = true;
+  SendPopupButtonClick("", "");
+  // The opener may move the player at once; the dialog goes whatever it does.
+  const auto onUserPressed = _parameter.onUserPressed;
+  auto* view = _view();
+  if (onUserPressed) onUserPressed(profile);
+  if (view) view->Hide();
+}
+
+int JoinFriendDialogView::Rows(int count, int columns) {
+  if (count <= 0) return 0;
+  if (columns <= 0) return count;
+  return (count + columns - 1) / columns;
+}
+
+void JoinFriendDialogView::Fill(const FriendListDialogData& data) {
+  for (auto& element : _elements)
+    if (element) engine::SceneObject::Destroy(element->sceneObject());
+  _elements.clear();
+  const bool invite = data.friendListType == FriendListType::InviteToSpeakerRoom;
+  const bool none = data.players.empty();
+  UI::Dialogs::SetShown(_playersList.get(), !none);
+  UI::Dialogs::SetShown(_descriptionError.get(), none);
+  UI::Dialogs::SetShown(_button.get(), none);
+  if (none) {
+    _descriptionError->SetText(invite ? UI::Dialogs::Loc("ostrel_speaker_friend_invite_no_friend",
+                                                         "Unfortunately, there are currently no friends in the game to invite")
+                                      : UI::Dialogs::Loc("join_to_friend_choose_error",
+                                                         "Unfortunately, now the game does not have a single friend with whom you can get hooked"));
+    return;
+  }
+  _title->SetText(invite ? UI::Dialogs::Loc("ostrel_speaker_friend_invite", "To invite a friend")
+                         : UI::Dialogs::Loc("join_to_friend_choose", "Select a friend"));
+  for (const ShortProfile& player : data.players) {
+    engine::SceneObject* made = engine::Prefabs::Instantiate(Room::JoinFriendElementWidget::kPrefab, _contentGrid->sceneObject());
+    auto* element = made ? made->FindComponent<Room::JoinFriendElementWidget>() : nullptr;
+    if (!element) continue;
+    element->Initialize(player);
+    // A press reaches the model through the view, so an element outliving the dialog does nothing.
+    element->onButtonClick = UI::WhileAlive(this, [](JoinFriendDialogView& view, const ShortProfile& p) { view.OnElementPressed(p); });
+    _elements.push_back(element->weak<Room::JoinFriendElementWidget>());
+  }
+  const int rows = Rows(static_cast<int>(_elements.size()), _contentGrid->constraintCount());
+  const float needed = static_cast<float>(rows) * (_contentGrid->cellSize().y + _contentGrid->cellSpacing().y);
+  const bool scrolls = needed > kMaxViewportHeight;
+  if (auto* rect = _playersList->sceneObject()->FindComponent<engine::RectTransform>())
+    rect->SetSize({rect->size().x, scrolls ? kMaxViewportHeight : needed});
+  _playersList->SetScrollingEnabled(scrolls);
+  _playersList->SetContentSize({_playersList->contentSize().x, needed});
+  _contentGrid->ForceRebuild();
+}
+
+void JoinFriendDialogView::OnElementPressed(const ShortProfile& profile) {
+  if (auto* m = _model()) m->OnUserPressed(profile);
+}
+
+Room::JoinFriendElementWidget* JoinFriendDialogView::element(size_t i) const {
+  return i < _elements.size() ? _elements[i].get() : nullptr;
+}
+std::string JoinFriendDialogView::titleText() const { return _title ? _title->text() : std::string(); }
+std::string JoinFriendDialogView::errorText() const { return _descriptionError ? _descriptionError->text() : std::string(); }
+bool JoinFriendDialogView::isListShown() const { return _playersList && _playersList->sceneObject()->isActive(); }
+bool JoinFriendDialogView::isScrollable() const { return _playersList && _playersList->scrollingEnabled(); }
+float JoinFriendDialogView::listHeight() const {
+  auto* rect = _playersList ? _playersList->sceneObject()->FindComponent<engine::RectTransform>() : nullptr;
+  return rect ? rect->size().y : 0;
+}
+
+VORL_DIALOG_RESOURCE(JoinFriendDialog, "JoinFriendDlg", JoinFriendDialogView)
+
+VORL_GALLERY_SAMPLE(JoinFriendDialog, "friends", [] {
+  FriendListDialogData data;
+  const char* names[] = {"Noor", "Kai", "Ivy", "Zoe", "Anastasia-Maria", "Leo", "Mia"};
+  for (int i = 0; i < 7; ++i) {
+    ShortProfile profile;
+    profile.userId = static_cast<uint64_t>(600 + i);
+    profile.firstName = names[i];
+    profile.age = i == 1 ? 0 : 19 + i;
+    data.players.push_back(profile);
+  }
+  return std::any(data);
+})
+
+VORL_GALLERY_SAMPLE(JoinFriendDialog, "nobody_online", [] { return std::any(FriendListDialogData{}); })
+
+}  // namespace Vorl::FeatureDialogs

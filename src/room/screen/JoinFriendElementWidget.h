@@ -1,0 +1,45 @@
+#pragma once
+// One player of a friend list: the photo, the first name cut to fit with the age after it, and a
+// press that hands the player on and then closes the list it sits in.
+#include <functional>
+#include <string>
+
+#include "data/player/ShortProfile.h"
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Room {
+
+class JoinFriendElementWidget : public engine::Component {
+ public:
+  static constexpr const char* kPrefab = "Widgets/hdpi/JoinFriendElement";
+
+  std::function<void(const ShortProfile&)> onButtonClick;
+  std::function<void()> onButtonClickHideMenu;
+
+  void Initialize(const ShortProfile& user);
+  // The name as the element shows it: `maxCharInName` letters with no age, four fewer with one.
+  static std::string ShownName(const ShortProfile& user, int maxCharInName);
+  std::string shownName() const;
+  bool hasAvatar() const;
+  const ShortProfile& user() const { return _user; }
+  void Press();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _playerButton = nullptr;
+  engine::Image* _avatar = nullptr;
+  engine::Text* _name = nullptr;
+  int _maxCharInName = 10;
+  int _clickToken = -1;
+  ShortProfile _user;
+};
+
+}  // namespace Vorl::Room

@@ -1,0 +1,144 @@
+// The ways to a friend's table from the room screen, against the sandbox: the change-room control
+// opens the menu with the recent partners online; its join button lists the friends online in
+// their dialog; a press seats the player beside the friend (the screen's seats match the table's);
+// a full table puts the player in the friend's queue, which the menu then offers to leave; a
+// friend who went offline keeps the player where they are.
+#include "app/room/RoomScreenTestSupport.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/social/JoinFriendDialog.h"
+#include "room/screen/ChangeRoomDropdown.h"
+#include "room/screen/JoinFriendElementWidget.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::FeatureDialogs::JoinFriendDialog;
+using Vorl::FeatureDialogs::JoinFriendDialogView;
+using Vorl::Room::ChangeRoomDropdown;
+
+class RoomFriendsEndToEndTest : public RoomScreenTableTest {
+ protected:
+  void Configure(sandbox::RoomTable::Options& options) override { options.botAnswerDelay = 1000; }
+  JoinFriendDialogView* FriendsDialog() const {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* friends = dynamic_cast<JoinFriendDialog*>(dialog)) return dynamic_cast<JoinFriendDialogView*>(friends->view());
+    return nullptr;
+  }
+  std::string MessageTitle() const {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* message = dynamic_cast<Vorl::UI::Dialogs::MessageDialog*>(dialog)) return message->parameter().title;
+    return {};
+  }
+  ChangeRoomDropdown* Menu() const { return View()->roomDropdown(); }
+  void PressMenuControl() {
+    auto* control = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_roomMenuButton");
+    ASSERT_TRUE(control);
+    control->Click();
+    ASSERT_TRUE(StepUntil([&] { return Menu()->isOpen(); }, 300)) << "the menu did not open";
+  }
+  void PressMenuButton(const std::string& name) {
+    auto* button = engine::TemplateParts(Menu()->sceneObject()).Find<engine::Button>(name);
+    ASSERT_TRUE(button) << name;
+    button->Click();
+  }
+  // Opens the friends dialog from the menu.
+  JoinFriendDialogView* OpenFriends() {
+    PressMenuControl();
+    PressMenuButton("_joinFriendButton");
+    EXPECT_TRUE(StepUntil([&] { return FriendsDialog() != nullptr; }, 300)) << "no friends dialog";
+    return FriendsDialog();
+  }
+  Vorl::PlayerStats* Stats() const { return initializer->game().playerStats; }
+  // The player sits at the friend's new table, and the screen shows that table.
+  void ExpectBesideFriend(uint64_t friendId, int firstRoom) {
+    ASSERT_TRUE(StepUntil([&] { return table->roomId() != firstRoom && AtTable(); }, 900)) << "not moved";
+    Step(30);
+    ASSERT_GE(table->FriendSeat(), 0);
+    EXPECT_EQ(table->seats()[static_cast<size_t>(table->FriendSeat())]->userId, friendId);
+    EXPECT_EQ(View()->playerSlots()[static_cast<size_t>(table->FriendSeat())]->userId(), friendId);
+    ExpectSeatsMatchTable();
+    EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
+  }
+};
+
+TEST_F(RoomFriendsEndToEndTest, AFriendChosenInTheDialogSeatsThePlayerBesideThem) {
+  EnterTable();
+  const int firstRoom = table->roomId();
+  JoinFriendDialogView* dialog = OpenFriends();
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(Menu()->isOpen()) << "the menu closes for the dialog";
+  EXPECT_EQ(dialog->titleText(), "Select a friend");
+  ASSERT_EQ(dialog->elementCount(), 1u);
+  EXPECT_EQ(dialog->element(0)->shownName(), "Ada");
+  // A double tap sends one join.
+  dialog->element(0)->Press();
+  dialog->element(0)->Press();
+  ASSERT_TRUE(StepUntil([&] { return FriendsDialog() == nullptr; }, 300)) << "the dialog stayed";
+  ExpectBesideFriend(501, firstRoom);
+  EXPECT_EQ(server.RequestCount("api/room/sit_down_to_friend"), 1);
+  ASSERT_TRUE(Model()->transitJoinProfile());
+  EXPECT_EQ(Model()->transitJoinProfile()->userId, 501u);
+  EXPECT_FALSE(View()->isRoomChanging()) << "the entry ends the change";
+}
+
+TEST_F(RoomFriendsEndToEndTest, TheMenuShowsRecentPartnersAndAPressJoinsOne) {
+  EnterTable();
+  const int firstRoom = table->roomId();
+  PressMenuControl();
+  auto* partners = Menu()->interactionsList();
+  ASSERT_TRUE(partners);
+  ASSERT_TRUE(StepUntil([&] { return partners->isShown(); }, 300)) << "no recent partners in the menu";
+  ASSERT_EQ(partners->elementCount(), 1u);
+  EXPECT_EQ(partners->element(0)->shownName(), "Cy");
+  EXPECT_TRUE(partners->isInteractive());
+  partners->element(0)->Press();
+  EXPECT_FALSE(Menu()->isOpen()) << "a press closes the menu";
+  ExpectBesideFriend(503, firstRoom);
+}
+
+TEST_F(RoomFriendsEndToEndTest, AFullTableQueuesThePlayerAndTheMenuLeavesTheQueue) {
+  table->options().friendTablesFull = true;
+  EnterTable();
+  const int firstRoom = table->roomId();
+  JoinFriendDialogView* dialog = OpenFriends();
+  ASSERT_TRUE(dialog && dialog->elementCount() == 1u);
+  dialog->element(0)->Press();
+  ASSERT_TRUE(StepUntil([&] { return MessageTitle() == "You are in the queue"; }, 300)) << "no queue notice";
+  EXPECT_EQ(table->queuedForFriend(), 501u);
+  ASSERT_TRUE(Stats()->friendToJoin);
+  EXPECT_EQ(Stats()->friendToJoin->firstName, "Ada");
+  EXPECT_EQ(table->roomId(), firstRoom) << "a queued player stays at the table";
+  ExpectSeatsMatchTable();
+
+  // The menu now offers the queue, with the friend's name, instead of another join.
+  PressMenuControl();
+  EXPECT_FALSE(Menu()->IsButtonShown("_joinFriendButton"));
+  EXPECT_TRUE(Menu()->IsButtonShown("_joinQueueBlock"));
+  PressMenuButton("_leaveQueueButton");
+  ASSERT_TRUE(StepUntil([&] { return !Stats()->friendToJoin; }, 300)) << "still in the queue";
+  EXPECT_EQ(server.RequestCount("api/room/remove_from_queue"), 1);
+  EXPECT_EQ(table->queuedForFriend(), 0u);
+  EXPECT_FALSE(View()->isRoomChanging());
+  PressMenuControl();
+  EXPECT_TRUE(Menu()->IsButtonShown("_joinFriendButton"));
+}
+
+TEST_F(RoomFriendsEndToEndTest, AFriendWhoWentOfflineKeepsThePlayerAtTheTable) {
+  EnterTable();
+  const int firstRoom = table->roomId();
+  JoinFriendDialogView* dialog = OpenFriends();
+  ASSERT_TRUE(dialog && dialog->elementCount() == 1u);
+  table->options().onlineFriends.clear();
+  dialog->element(0)->Press();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/room/sit_down_to_friend") == 1; }, 300));
+  Step(60);
+  EXPECT_EQ(table->roomId(), firstRoom);
+  EXPECT_TRUE(AtTable());
+  EXPECT_FALSE(View()->isRoomChanging());
+  EXPECT_FALSE(Model()->transitJoinProfile()) << "no friend to wait for";
+  ExpectSeatsMatchTable();
+}
+
+}  // namespace
+}  // namespace startup_test
