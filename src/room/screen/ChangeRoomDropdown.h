@@ -15,6 +15,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
+#include "net/records/ClansContactsRecords.h"
 
 namespace engine {
 class Button;
@@ -25,9 +26,6 @@ class Text;
 namespace Vorl {
 struct FriendListDialogData;
 class ShortProfile;
-namespace Network {
-struct MatchedProfileData;
-}
 }  // namespace Vorl
 
 namespace Vorl::Room {

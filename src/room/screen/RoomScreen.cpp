@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
+#include "net/records/ClansContactsRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
