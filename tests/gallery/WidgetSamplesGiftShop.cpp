@@ -12,6 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "gallery/WidgetShowcase.h"
 #include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/CollectionItemPreview.h"
+#include "room/extras/MultipleGiftsPanel.h"
+#include "room/game/Player.h"
+#include "data/player/GoodsRecords.h"
 #include "room/extras/CollectionsWidget.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
@@ -70,6 +74,9 @@ GameConfig* SampleShopConfig() {
     collection.maxLevel = 5;
     collection.gifts = {Config::CollectionGift{1 + c, 3, 25, 10}, Config::CollectionGift{2 + c, 2, 15, 8}};
     if (c == 2) collection.requiredCollectionsIds = {101};
+    collection.reward = std::make_shared<EstimatedGood>();
+    collection.reward->id = std::to_string(10 + c);
+    collection.reward->type = c == 0 ? Artifact::Type::Frames : Artifact::Type::Hats;
     group.collections.push_back(collection);
   }
   config->collections = std::make_shared<Config::Collections>(std::vector<std::vector<Config::CollectionGroup>>{{group}, {group}});
@@ -124,7 +131,7 @@ WidgetSample BuyNMenu() {
             s.receivers = {SampleReceiver()};
             s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
             if (view && view->buyNGiftsMenu() && view->giftItems().size() > 2)
-              view->buyNGiftsMenu()->Show(view->giftItems()[2]);
+              view->ShowNGiftsMenu(view->giftItems()[2]);
             engine::Engine::Step(10);
           }};
 }
@@ -155,6 +162,41 @@ WidgetSample CollectionsBuyMenu() {
           }};
 }
 
+WidgetSample CollectionPreview() {
+  return {"Gift shop, collection preview", {GiftsAndCollectionsShopView::kPrefab},
+          [](const std::vector<engine::SceneObject*>& made) {
+            static ShopSample s;
+            auto* view = Stage(made, s);
+            s.receivers = {SampleReceiver()};
+            s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
+            s.model->SetCollectionsTabVisible();
+            engine::Engine::Step(5);
+            if (view && view->collectionsWidget() && !view->collectionsWidget()->items().empty())
+              view->collectionsWidget()->OnCollectionPreviewPressed(view->collectionsWidget()->items()[0]);
+            engine::Engine::Step(20);
+          }};
+}
+
+WidgetSample RoomWide() {
+  return {"Gift shop, room-wide", {GiftsAndCollectionsShopView::kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            static ShopSample s;
+            static std::vector<std::shared_ptr<Player>> players;
+            auto* view = Stage(made, s);
+            s.model->ShowMultiple(false, nullptr, nullptr);
+            players.clear();
+            const char* names[] = {"Mia", "Leo", "Anastasiia", "Konstantinos", "Zoe"};
+            for (int i = 0; i < 5; ++i) {
+              auto p = std::make_shared<Profile>();
+              p->userId = 100 + static_cast<uint64_t>(i);
+              p->firstName = names[i];
+              p->gender = i % 2 ? Gender::Male : Gender::Female;
+              players.push_back(std::make_shared<Player>(p, i + 1));
+            }
+            if (view && view->multipleGiftsPanel()) view->multipleGiftsPanel()->Show(players);
+            engine::Engine::Step(10);
+          }};
+}
+
 WidgetSample FreeGifts() {
   return {"Gift shop, free gift", {GiftsAndCollectionsShopView::kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
             static ShopSample s;
@@ -173,5 +215,7 @@ VORL_WIDGET_SAMPLE("GiftShopBuyN", BuyNMenu())
 VORL_WIDGET_SAMPLE("GiftShopCollections", CollectionsTab())
 VORL_WIDGET_SAMPLE("GiftShopCollectionMenu", CollectionsBuyMenu())
 VORL_WIDGET_SAMPLE("GiftShopFreeGift", FreeGifts())
+VORL_WIDGET_SAMPLE("GiftShopCollectionPreview", CollectionPreview())
+VORL_WIDGET_SAMPLE("GiftShopRoomWide", RoomWide())
 
 }  // namespace Vorl::UI::GallerySamples

@@ -141,6 +141,70 @@ Item {
                     clip: true
                     Column { id: collectionsList; objectName: "_collectionsList"; x: 14; spacing: 10 }
                 }
+                // The reward as the receiver would wear it.
+                Rectangle {
+                    objectName: "_collectionPreview"
+                    property var components: ["CanvasGroup", "CollectionItemPreview"]
+                    visible: false
+                    width: previewRow.width + 28; height: 196; radius: Theme.radiusMedium
+                    color: Theme.panel
+                    SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+                    Image { objectName: "_dialogBackground"; property var components: ["Image"]; anchors.fill: parent; opacity: 0.25 }
+                    Rectangle {
+                        objectName: "_arrow"
+                        width: 22; height: 22; rotation: 45; color: Theme.panel
+                        x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5
+                    }
+                    Row { id: previewRow; objectName: "_container"; x: 14; y: 14; spacing: 10 }
+                    Rectangle {
+                        objectName: "_raritySticker"
+                        property var components: ["RaritySticker"]
+                        visible: false
+                        anchors { right: parent.right; top: parent.top; margins: 6 }
+                        width: 64; height: 24; radius: 12; color: Theme.accent
+                        Rectangle { objectName: "_rarityBg"; property var components: ["Image"]; anchors.fill: parent; radius: 12; color: "transparent" }
+                        Text { objectName: "_rarityText"; anchors.centerIn: parent; text: ""; color: "white"
+                               font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                    }
+                    property Component _itemPrefab: Component {
+                        Column {
+                            property var components: ["CollectionItemPreviewSlot"]
+                            spacing: 4
+                            Item {
+                                width: 120; height: 120
+                                Rectangle { objectName: "_rarityBg"; property var components: ["Image"]; visible: false
+                                            anchors.fill: parent; radius: 60; color: Theme.panelSoft }
+                                Item {
+                                    objectName: "_icon"
+                                    property var components: ["PlayerIcon"]
+                                    anchors.fill: parent
+                                    Item {
+                                        objectName: "_rotationRoot"
+                                        anchors.fill: parent
+                                        Rectangle { id: slotRim; anchors.fill: parent; anchors.margins: 10; radius: Theme.radiusLarge
+                                                    color: Theme.surfaceRaised; border { color: "white"; width: 5 } }
+                                        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 44 }
+                                        Image { objectName: "_rawImage"; property var components: ["RawImage", "PlayerAvatar"]
+                                                anchors.fill: slotRim; anchors.margins: 6; fillMode: Image.PreserveAspectCrop }
+                                        Item { objectName: "_frameRoot"; anchors.fill: parent }
+                                        Item { objectName: "_giftRoot"; width: 36; height: 36; anchors { right: parent.right; bottom: parent.bottom } }
+                                        Item { objectName: "_hatRoot"; width: 64; height: 64
+                                               anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -30 } }
+                                    }
+                                }
+                            }
+                            Text { objectName: "_nameField"; width: 120; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                                   text: ""; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                            Item {
+                                objectName: "_levelWidget"
+                                property var components: ["ShopLevelWidget"]
+                                width: 120; height: 20
+                                Text { objectName: "_levelText"; anchors.centerIn: parent; text: ""; color: Theme.accent
+                                       font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                            }
+                        }
+                    }
+                }
                 // Ways to give a collection.
                 Rectangle {
                     objectName: "_buyCollectionContextMenu"
@@ -222,19 +286,88 @@ Item {
             }
         }
 
-        // The receivers of a room-wide shop.
-        Flickable {
+        // The receivers of a room-wide shop: everybody, men, women.
+        Rectangle {
             objectName: "_multipleGiftsPanel"
-            property var components: ["ScrollRect"]
-            anchors { left: parent.left; right: parent.right; bottom: parent.top; bottomMargin: 10 }
-            height: 96
-            contentWidth: receivers.width + 24
-            clip: true
+            property var components: ["MultipleGiftsPanel"]
+            anchors { left: parent.left; right: parent.right; leftMargin: 10; rightMargin: 10; bottom: parent.top; bottomMargin: 10 }
+            height: 250; radius: Theme.radiusLarge
+            color: Theme.surfaceDim
             visible: false
-            Row { id: receivers; objectName: "_receiversRow"; x: 12; spacing: 8 }
+            Row {
+                x: 12; y: 10; spacing: 8
+                Repeater {
+                    model: [["_allTab", "👥"], ["_maleTab", "👨"], ["_femaleTab", "👩"]]
+                    Rectangle {
+                        objectName: modelData[0]
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 72; height: 40; radius: 20
+                        color: enabled ? Theme.surface : Theme.accent
+                        Text { anchors.centerIn: parent; text: modelData[1]; font.pixelSize: 22 }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+            }
+            Flickable {
+                id: receiversPager
+                objectName: "_horizontalPager"
+                property var components: ["HorizontalPager"]
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 58; bottom: parent.bottom; bottomMargin: 8 }
+                clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                contentWidth: width * 3
+                contentHeight: height
+                Repeater {
+                    model: ["_allPlayersScroll", "_malePlayersScroll", "_femalePlayersScroll"]
+                    Item {
+                        objectName: "page" + index
+                        x: index * receiversPager.width
+                        width: receiversPager.width; height: receiversPager.height
+                        Flickable {
+                            objectName: modelData
+                            property var components: ["ScrollRect"]
+                            anchors.fill: parent
+                            flickableDirection: Flickable.VerticalFlick
+                            contentHeight: cards.height
+                            clip: true
+                            Flow { id: cards; objectName: modelData + "Content"; x: 12; width: parent.width - 24; spacing: 8 }
+                        }
+                    }
+                }
+            }
+            Item { objectName: "_playerWidgetPool"; visible: false }
+            Rectangle {
+                objectName: "_tutorialBlocker"
+                visible: false
+                anchors.fill: parent; radius: parent.radius
+                color: "#88140626"
+                MouseArea { anchors.fill: parent }
+            }
+            property Component _playerWidget: Component {
+                Column {
+                    property var components: ["MultipleGiftsPanelWidget"]
+                    width: 80; spacing: 2
+                    Rectangle {
+                        objectName: "giftTarget"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 60; height: 60; radius: 16; color: Theme.surfaceRaised
+                        clip: true
+                        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 32 }
+                        Image {
+                            objectName: "_avatar"
+                            property var components: ["RawImage", "PlayerAvatar"]
+                            anchors { fill: parent; margins: 3 }
+                            fillMode: Image.PreserveAspectCrop
+                        }
+                    }
+                    Text { objectName: "_userName"; width: 80; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                           text: ""; color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
+                }
+            }
         }
 
-        // The buy-N menu of a pressed gift.
+        // The buy-N menu of a pressed gift, beside it.
         Item {
             objectName: "_buyNGiftsMenu"
             property var components: ["BuyNGiftsMenu"]
@@ -248,36 +381,69 @@ Item {
                 color: "#66140626"
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
-            Rectangle {
-                anchors.centerIn: parent
-                width: 400; height: slots.height + 90; radius: Theme.radiusMedium
-                color: Theme.panel
-                SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-                Text { objectName: "_title"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
-                       text: "🎁"; font.pixelSize: 36 }
-                Column {
-                    id: slots
-                    x: 16; y: 70; spacing: 8
-                    Repeater {
-                        model: 4
-                        Rectangle {
-                            objectName: "_slot" + index
-                            property var components: ["Button"]
-                            signal clicked()
-                            width: 368; height: 56; radius: 28
-                            color: Theme.panelSoft
-                            Text { objectName: "_buyButtonTxt"; x: 20; anchors.verticalCenter: parent.verticalCenter; text: ""
-                                   color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-                            Text { objectName: "_pointsTxt"; x: 170; anchors.verticalCenter: parent.verticalCenter; text: ""
-                                   color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-                            Rectangle {
-                                anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                                width: 110; height: 42; radius: 21; color: Theme.positive
-                                Text { objectName: "_giftsCost"; anchors.centerIn: parent; text: ""; color: "white"
-                                       font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                            }
-                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            // Placed at the gift's side edge by its pivot; the box grows from its middle.
+            Item {
+                objectName: "_menuRect"
+                property var components: ["Animator"]
+                property QtObject params: null
+                width: 252; height: 0
+                opacity: params && params.visible ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 200 } }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    height: slots.height + 24; radius: Theme.radiusMedium
+                    color: Theme.panel
+                    SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+                    Column { id: slots; objectName: "_slots"; x: 12; y: 12; spacing: 8 }
+                    Text {
+                        objectName: "_handImage"
+                        visible: false
+                        anchors { right: parent.right; rightMargin: -8; bottom: parent.bottom; bottomMargin: -18 }
+                        text: "👆"; font.pixelSize: 40
+                        Item {
+                            objectName: "_handAnimator"
+                            property var components: ["Animator"]
+                            property QtObject params: null
                         }
+                    }
+                }
+                // Points at the gift: drawn on the menu's right edge, mirrored for the left one.
+                Item {
+                    objectName: "_arrowIcon"
+                    width: 12; height: 24
+                    Rectangle {
+                        x: 6 - width / 2; anchors.verticalCenter: parent.verticalCenter
+                        width: 16; height: 16; rotation: 45; color: Theme.panel
+                    }
+                }
+            }
+            property Component _slotPrefab: Component {
+                Rectangle {
+                    property var components: ["NGiftsSlot"]
+                    width: 228; height: 52; radius: 26
+                    color: Theme.panelSoft
+                    Text { objectName: "_pointsIcon"; x: 14; anchors.verticalCenter: parent.verticalCenter; text: "❤"
+                           font.pixelSize: 18 }
+                    Text { objectName: "_pointsTxt"; x: 40; anchors.verticalCenter: parent.verticalCenter; text: ""
+                           color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    Rectangle {
+                        objectName: "_buyButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                        width: 140; height: 42; radius: 21; color: Theme.positive
+                        Column {
+                            anchors.centerIn: parent
+                            Text { objectName: "_buyButtonTxt"; anchors.horizontalCenter: parent.horizontalCenter; text: ""
+                                   color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                            Row {
+                                anchors.horizontalCenter: parent.horizontalCenter; spacing: 3
+                                Text { text: "🪙"; font.pixelSize: 12 }
+                                Text { objectName: "_giftsCost"; text: ""; color: "white"
+                                       font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                     }
                 }
             }
@@ -345,25 +511,17 @@ Item {
             }
         }
     }
-    property Component _receiverTemplate: Component {
-        Column {
-            spacing: 2
-            Rectangle {
-                width: 64; height: 64; radius: 16; color: Theme.surfaceRaised
-                anchors.horizontalCenter: parent.horizontalCenter
-                Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 34 }
-            }
-            Text { objectName: "_name"; width: 72; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
-                   text: ""; color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
-        }
-    }
     property Component _collectionItemTemplate: Component {
         Rectangle {
             property var components: ["CanvasGroup", "CollectionItemView"]
             width: 512; height: 132; radius: Theme.radiusMedium
             color: Theme.surface
             Rectangle {
+                objectName: "_collectionImageButton"
+                property var components: ["Button"]
+                signal clicked()
                 x: 12; y: 12; width: 108; height: 108; radius: Theme.radiusSmall; color: Theme.surfaceRaised
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 48 }
                 Image {
                     objectName: "_image"

@@ -1,58 +1,114 @@
 #pragma once
-// The small menu beside a pressed gift that offers it in several amounts, each with the points
-// the receivers gain and the price for all of them. A slot press buys through the shop view.
+// The small menu beside a pressed gift that offers it in several amounts, each slot with the
+// points the receivers gain and the price for all of them. A slot press buys through the shop
+// view; in the buy-N tutorial only the slot of ten reacts.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine {
+class Animator;
 class Button;
+class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace Vorl {
 
 class GiftItemView;
-class GiftsAndCollectionsShopView;
 
-class BuyNGiftsMenu : public engine::Component {
+// One amount of the menu.
+class NGiftsSlot : public engine::Component {
  public:
-  void Initialize(GiftsAndCollectionsShopView* view) { _view = view; }
-  // Opens for the item; the price and points per gift come from what the item shows.
-  void Show(GiftItemView* itemView, bool isTutorial = false);
-  void Hide();
-  void OnNGiftsPressed(uint32_t count);
-  bool isShown() const;
-  GiftItemView* givenGift() const { return _givenGift.get(); }
-  // The amounts of the shown slots and their texts, in order.
-  const std::vector<uint32_t>& shownAmounts() const { return _shownAmounts; }
-  std::vector<engine::Text*> costTexts() const;
-  std::vector<engine::Text*> pointsTexts() const;
+  enum class GiftType { League = 0, Clan = 1, Event = 2 };
+  // How a kind of points looks: its sign, where its text sits and in which colour.
+  struct SlotTypes {
+    GiftType giftType = GiftType::League;
+    std::string icon;
+    float textOffset = 0;
+    uint32_t textColor = 0xffffffff;  // RGBA
+  };
+
+  std::function<void(uint32_t)> onNGiftsPressed;
+
+  // A kind without a slot type leaves the slot as it was.
+  void Initialize(GiftType giftType, uint64_t points, uint64_t cost, int numOfTargets, uint32_t giftsAmount);
+  uint32_t giftsAmount() const { return _giftsAmount; }
+  engine::Text* pointsText() const { return _pointsTxt; }
+  engine::Text* costText() const { return _giftsCost; }
+  engine::Text* pointsIcon() const { return _pointsIcon; }
+  engine::Button* buyButton() const { return _buyButton; }
 
  protected:
   void OnCreated() override;
 
  private:
-  struct Slot {
-    engine::SceneObject* root = nullptr;
-    engine::Text* points = nullptr;
-    engine::Text* cost = nullptr;
-    engine::Text* label = nullptr;
-    engine::Button* button = nullptr;
-    uint32_t amount = 0;
-    bool reacts = true;
-  };
   void Bind();
-  GiftsAndCollectionsShopView* _view = nullptr;
   bool _bound = false;
+  uint32_t _giftsAmount = 0;
+  std::vector<SlotTypes> _slotTypes;
+  bool _pointsTextPlaced = false;
+  engine::Vector2 _pointsTextBase;
+  engine::Text* _pointsIcon = nullptr;
+  engine::Text* _pointsTxt = nullptr;
+  engine::Button* _buyButton = nullptr;
+  engine::Text* _buyButtonTxt = nullptr;
+  engine::Text* _giftsCost = nullptr;
+};
+
+class BuyNGiftsMenu : public engine::Component {
+ public:
+  // Template parts: "_menuRect" (the menu's own rectangle, with "_arrowIcon" and the slots'
+  // column "_slots"), "_slotPrefab", "_backBtn", "_handImage"; an Animator on the menu's
+  // rectangle takes "visible", one under the hand "Visible".
+  std::function<void(GiftItemView*, uint32_t)> onNGiftsPressed;
+
+  // `cost` and `points` are per gift and per receiver, at the shop's factors already.
+  void Show(GiftItemView* itemView, uint32_t cost, uint32_t points, int numOfTargets, bool isTutorial);
+  void Hide();
+  void Disable();
+  void OnNGiftsPressed(uint32_t count);
+  void SetMenuPosition(GiftItemView* itemView);
+  NGiftsSlot* GetSlot();
+  void PoolAllSlots();
+
+  // Open from a Show until the next Hide (it stays on screen 0.3 s longer while it closes).
+  bool isShown() const { return _open; }
+  GiftItemView* givenGift() const { return _givenGift.get(); }
+  // The shown slots' amounts, in order.
+  std::vector<uint32_t> shownAmounts() const;
+  const std::vector<NGiftsSlot*>& slotsOnScene() const { return _slotsOnScene; }
+  engine::RectTransform* menuRect() const { return _menuRect; }
+  engine::RectTransform* arrowIcon() const { return _arrowIcon; }
+  engine::SceneObject* handImage() const { return _handImage; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  engine::Routine DelayedDisable();
+
+  bool _bound = false;
+  bool _open = false;
   engine::Weak<GiftItemView> _givenGift;
-  std::vector<Slot> _slots;
-  std::vector<uint32_t> _giftsAmount{1, 5, 10, 50};
-  std::vector<uint32_t> _shownAmounts;
+  std::vector<NGiftsSlot*> _slotsPool;
+  std::vector<NGiftsSlot*> _slotsOnScene;
+  std::vector<uint32_t> _giftsAmount{1, 5, 10};
+  engine::SceneObject* _slotPrefab = nullptr;
+  engine::SceneObject* _slotsParent = nullptr;
+  engine::RectTransform* _menuRect = nullptr;
+  engine::RectTransform* _arrowIcon = nullptr;
   engine::Button* _backBtn = nullptr;
-  engine::Text* _title = nullptr;
+  engine::SceneObject* _handImage = nullptr;
+  engine::Animator* _animator = nullptr;
+  engine::Animator* _handAnimator = nullptr;
 };
 
 }  // namespace Vorl

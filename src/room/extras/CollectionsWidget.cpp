@@ -1,5 +1,10 @@
 #include "room/extras/CollectionsWidget.h"
 
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "core/utils/ui/ScreenRect.h"
+#include "data/player/GoodsRecords.h"
+#include "room/extras/CollectionItemPreview.h"
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -88,6 +93,10 @@ void CollectionItemView::Bind() {
   _image = parts.Find<RemoteRawImage>("_image");
   _buyButton = parts.Find<engine::Button>("_buyButton");
   _buyOneButton = parts.Find<engine::Button>("_buyOneButton");
+  if (auto* preview = parts.Find<engine::Button>("_collectionImageButton"))
+    preview->onClick.AddListener([this] {
+      if (onPreviewPressed) onPreviewPressed(this);
+    });
   _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
   if (_buyButton) _buyButton->onClick.AddListener([this] {
     if (_available && onBuyPressed) onBuyPressed(this);
@@ -230,6 +239,7 @@ void CollectionsWidget::Bind() {
     if (!_itemTemplate) _itemTemplate = engine::Prefabs::FindTemplate(o, "_collectionItemTemplate");
   }
   _buyMenu = parts.Find<BuyCollectionContextMenu>("_buyCollectionContextMenu");
+  _collectionPreview = parts.Find<CollectionItemPreview>("_collectionPreview");
   if (_buyMenu) {
     _buyMenu->onBuyRemainingPressed = [this] {
       if (_shop && _menuItem) _shop->BuyRemainingCollectionGifts(_menuItem);
@@ -306,6 +316,7 @@ void CollectionsWidget::Fill() {
       break;
     }
     item->onBuyPressed = [this](CollectionItemView* v) { OpenBuyMenu(v); };
+    item->onPreviewPressed = [this](CollectionItemView* v) { OnCollectionPreviewPressed(v); };
     item->onBuyOnePressed = [this](CollectionItemView* v) {
       if (!_shop) return;
       Statistic::Send("collection_buy_one_click", std::to_string(v->collection().collectionId), _shop->placeFrom);
@@ -318,6 +329,23 @@ void CollectionsWidget::Fill() {
     _items[i]->sceneObject()->SetActive(used);
     if (used) _items[i]->Setup(*shown[i], _groups[size_t(_group)].collections, _receiver, _costMultiplier, _pointsMultiplier);
   }
+}
+
+void CollectionsWidget::OnCollectionPreviewPressed(CollectionItemView* item) {
+  if (!item) return;
+  const Config::Collection& c = item->collection();
+  Statistic::Send("collections_preview_click", std::to_string(c.collectionId), _shop ? _shop->placeFrom : std::string());
+  if (!c.reward || !_collectionPreview) return;
+  std::vector<ExpiredGood> goods{ExpiredGood(*c.reward, 1)};
+  if (c.reward->type == Artifact::Type::Frames) {
+    GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+    const int32_t top = config ? config->frames.maxAvailableFramesLevel : 3;
+    goods.emplace_back(*c.reward, static_cast<uint32_t>(std::max(1, top)));
+  }
+  engine::RectTransform* at = item->imageRect();
+  engine::RectTransform* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform();
+  const engine::Rect point = at && screen ? Vorl::Utils::Extensions::GetRelativeRect(at, screen) : engine::Rect();
+  _collectionPreview->Show(point, _receiver ? const_cast<Profile*>(_receiver)->readOnly() : nullptr, goods, goods.front().rarity, item);
 }
 
 void CollectionsWidget::OpenBuyMenu(CollectionItemView* item) {

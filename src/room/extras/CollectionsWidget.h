@@ -22,6 +22,7 @@ class RemoteRawImage;
 namespace Vorl {
 
 class GiftsAndCollectionsShop;
+class CollectionItemPreview;
 class Profile;
 
 // Rounds to the nearest whole number, halves to the even one.
@@ -37,6 +38,8 @@ class CollectionItemView : public engine::Component {
   bool isAvailable() const { return _available; }
   std::function<void(CollectionItemView*)> onBuyPressed;
   std::function<void(CollectionItemView*)> onBuyOnePressed;
+  // The card's picture was pressed: the reward's preview.
+  std::function<void(CollectionItemView*)> onPreviewPressed;
 
   void Setup(const Config::Collection& collection, const std::vector<Config::Collection>& groupCollections,
              const Profile* receiver, float costMultiplier, float pointsMultiplier);
@@ -118,6 +121,9 @@ class CollectionsWidget : public engine::Component {
   BuyCollectionContextMenu* buyMenu() const { return _buyMenu; }
   // The card's buy press: the menu with what each way costs.
   void OpenBuyMenu(CollectionItemView* item);
+  // The card's picture: the receiver wearing the reward, a frame at its first and highest level.
+  void OnCollectionPreviewPressed(CollectionItemView* item);
+  CollectionItemPreview* collectionPreview() const { return _collectionPreview; }
 
  protected:
   void OnCreated() override;
@@ -142,6 +148,7 @@ class CollectionsWidget : public engine::Component {
   engine::SceneObject* _tabTemplate = nullptr;
   engine::SceneObject* _itemTemplate = nullptr;
   BuyCollectionContextMenu* _buyMenu = nullptr;
+  CollectionItemPreview* _collectionPreview = nullptr;
 };
 
 }  // namespace Vorl

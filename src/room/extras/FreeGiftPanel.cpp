@@ -19,7 +19,7 @@ namespace {
 constexpr float kFreeCostMultiplier = 0;
 constexpr float kDefaultCostMultiplier = 1;
 
-std::string T(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+std::string FreeGiftText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
 bool IsFree(CustomShortShop type) {
   return type == CustomShortShop::Free || type == CustomShortShop::Novice || type == CustomShortShop::CongratsLeague;
@@ -107,7 +107,7 @@ void FreeGiftPanel::Initialize(const std::vector<uint32_t>& freeGifts, float poi
       _buttonsList.emplace_back(button, token);
     }
     _currentGift->Initialize(*gift, costFactor, static_cast<float>(baseMultiplier) * pointsMultiplier, false, false);
-    _currentGift->SetPriceLabel(IsFree(shopType) ? T("free_gift_price", "Free") : std::string());
+    _currentGift->SetPriceLabel(IsFree(shopType) ? FreeGiftText("free_gift_price", "Free") : std::string());
     _currentGift->onPressed = onIconPressed;
   }
 }
@@ -117,25 +117,25 @@ void FreeGiftPanel::UpdateText(CustomShortShop shopType) {
   std::string title, description;
   switch (shopType) {
     case CustomShortShop::Free:
-      title = T("free_gift_title", "Choose a free gift");
-      description = T("free_gift_description",
+      title = FreeGiftText("free_gift_title", "Choose a free gift");
+      description = FreeGiftText("free_gift_description",
                       "Give gifts to beginners, it's free and very nice! Bonuses for free gifts are calculated in full.");
       break;
     case CustomShortShop::DatingSim:
-      title = T("ostrel_burning_coins_title", "Give a free gift");
-      description = T("ostrel_burning_coins_description", "Bonuses for free gifts are accrued \n in full.");
+      title = FreeGiftText("ostrel_burning_coins_title", "Give a free gift");
+      description = FreeGiftText("ostrel_burning_coins_description", "Bonuses for free gifts are accrued \n in full.");
       break;
     case CustomShortShop::SpeakersRoom:
       // No edition of this client is the voice-game one, whose shop says how big gifts are shown.
-      title = T("ostrel_speaker_gifts_title", "Gifts");
-      description = T("ostrel_speaker_gifts_description", "Give gifts and raise the level of the room!");
+      title = FreeGiftText("ostrel_speaker_gifts_title", "Gifts");
+      description = FreeGiftText("ostrel_speaker_gifts_description", "Give gifts and raise the level of the room!");
       break;
     case CustomShortShop::Novice:
-      title = T("free_gift_title", "Choose a free gift");
+      title = FreeGiftText("free_gift_title", "Choose a free gift");
       break;
     case CustomShortShop::CongratsLeague:
-      title = T("ostrel_congrats_league_shop_title", "Congratulate the player on winning the league!");
-      description = T("ostrel_congrats_league_shop_description",
+      title = FreeGiftText("ostrel_congrats_league_shop_title", "Congratulate the player on winning the league!");
+      description = FreeGiftText("ostrel_congrats_league_shop_description",
                       "Congratulate players who win the league for the first time, it's free!");
       break;
   }

@@ -15,6 +15,8 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsController.h"
+#include "room/extras/MultipleGiftsPanel.h"
+#include "data/player/SocialStores.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "ui/facade/VorlUI.h"
@@ -40,6 +42,7 @@ GiftsAndCollectionsShop::GiftsAndCollectionsShop(Game* game, GiftsAndCollections
 }
 
 GiftsAndCollectionsShop::~GiftsAndCollectionsShop() {
+  ListenToRoom(false);
   if (auto* v = view(); v && v->model() == this) v->Initialize(nullptr);
 }
 
@@ -95,6 +98,45 @@ void GiftsAndCollectionsShop::ShowMultiple(bool blurBackground, GiftsSentCallbac
   if (auto* v = view()) v->Show(ReadOnlyProfiles(), storeGender, blurBackground, category, giftList);
   UpdateProfiles();
   isMultipleGifts = true;
+  ListenToRoom(true);
+}
+
+void GiftsAndCollectionsShop::ListenToRoom(bool listen) {
+  RoomState* room = listen && _game ? static_cast<RoomState*>(_game->roomState) : nullptr;
+  if (room == _listenedRoom) return;
+  if (_listenedRoom) _listenedRoom->RemoveTransportEventsDelegate(this);
+  _listenedRoom = room;
+  if (_listenedRoom) _listenedRoom->AddTransportEventsDelegate(this);
+}
+
+std::vector<std::shared_ptr<Player>> GiftsAndCollectionsShop::RoomReceivers() const {
+  std::vector<std::shared_ptr<Player>> out;
+  RoomState* room = _game ? static_cast<RoomState*>(_game->roomState) : nullptr;
+  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  const uint64_t me = stats ? stats->profile().userId : 0;
+  if (!room) return out;
+  for (const auto& player : room->players) {
+    if (!player || !player->profile || player->profile->userId == 0) continue;
+    if (me != 0 && player->profile->userId == me) continue;
+    if (stats && stats->blackList().IsPlayerInBlackList(player->profile->userId)) continue;
+    out.push_back(player);
+  }
+  return out;
+}
+
+void GiftsAndCollectionsShop::OnUserEnter(int position, const std::shared_ptr<Player>& player) {
+  if (!isMultipleGifts || !IsVisible()) return;
+  if (auto* v = view(); v && v->multipleGiftsPanel()) v->multipleGiftsPanel()->OnUserEnter(position, player);
+}
+
+void GiftsAndCollectionsShop::OnUserExit(int position, const std::shared_ptr<Player>&) {
+  if (!isMultipleGifts || !IsVisible()) return;
+  if (auto* v = view(); v && v->multipleGiftsPanel()) v->multipleGiftsPanel()->OnUserExit(position);
+}
+
+void GiftsAndCollectionsShop::RefreshTargets() {
+  if (auto* v = view())
+    for (ProfileTarget& t : _profilesTargets) t.giftRectTransform = v->GetAnimationTargetForProfile(t.profile->readOnly());
 }
 
 void GiftsAndCollectionsShop::ShowCustomShortShop(std::shared_ptr<Profile> profile, Widgets::PlayerIcon* icon,
@@ -137,6 +179,7 @@ void GiftsAndCollectionsShop::ShowCustomMultipleShortShop(std::vector<ProfileTar
 void GiftsAndCollectionsShop::Hide() {
   onCloseShop.Invoke();
   _visible = false;
+  ListenToRoom(false);
   if (auto* v = view()) v->Hide();
 }
 
@@ -154,21 +197,14 @@ void GiftsAndCollectionsShop::Reset() {
   _onGiftsSendFailed = nullptr;
   placeFrom.clear();
   isMultipleGifts = false;
+  ListenToRoom(false);
   if (auto* v = view()) v->Reset();
 }
 
 void GiftsAndCollectionsShop::UpdateProfilesByGender() {
   std::vector<std::shared_ptr<Profile>> profiles;
-  RoomState* room = _game ? _game->roomState : nullptr;
-  PlayerStats* stats = _game ? _game->playerStats : nullptr;
-  const uint64_t me = stats ? stats->profile().userId : 0;
-  if (room)
-    for (const auto& player : room->players) {
-      if (!player || !player->profile) continue;
-      if (me != 0 && player->profile->userId == me) continue;
-      if (storeGender != Gender::Both && player->profile->gender != storeGender) continue;
-      profiles.push_back(player->profile);
-    }
+  for (const auto& player : RoomReceivers())
+    if (storeGender == Gender::Both || player->profile->gender == storeGender) profiles.push_back(player->profile);
   _profilesTargets.clear();
   // The panel's avatars are made from these receivers: each gets its target once they exist.
   for (const auto& p : profiles) _profilesTargets.emplace_back(p, static_cast<engine::RectTransform*>(nullptr));
@@ -183,16 +219,15 @@ void GiftsAndCollectionsShop::UpdateProfilesByGender(const std::vector<std::shar
 
 void GiftsAndCollectionsShop::UpdateProfiles() {
   UpdateProfilesByGender();
-  if (auto* v = view()) {
-    v->UpdateProfiles(ReadOnlyProfiles());
-    for (ProfileTarget& t : _profilesTargets) t.giftRectTransform = v->GetAnimationTargetForProfile(t.profile->readOnly());
-  }
+  if (auto* v = view()) v->UpdateProfiles(ReadOnlyProfiles());
+  RefreshTargets();
 }
 
 void GiftsAndCollectionsShop::UpdateGender(Gender gender, bool isShort) {
   storeGender = gender;
   if (!isShort) UpdateProfilesByGender();
   if (auto* v = view()) v->UpdateView(ReadOnlyProfiles(), gender, isShort);
+  RefreshTargets();
 }
 
 void GiftsAndCollectionsShop::SetGiftsTabVisible() {
@@ -247,8 +282,14 @@ void GiftsAndCollectionsShop::BuySimpleGift(GiftItemView* itemView, uint32_t amo
   engine::Weak<GiftItemView> item = itemView->weak<GiftItemView>();
   std::weak_ptr<char> life = _life;
   uint64_t required = 0;
+  const Config::Gift gift = itemView->gift();
   const bool sent = sender->TrySendGift(
-      profiles, giftId, amount, isFreeGift, required, nullptr,
+      profiles, giftId, amount, isFreeGift, required,
+      [this, gift, life](const std::shared_ptr<Profile>& profile, uint32_t count) {
+        if (life.expired()) return;
+        const ProfileTarget* target = TargetOf(profile.get());
+        if (target && view()) view()->PrepareGiftAnimation(target->playerIcon, gift, count);
+      },
       [this, item, giftId, life](const std::shared_ptr<Profile>& profile, uint32_t count) {
         if (life.expired()) return;
         if (_onGiftsSent) _onGiftsSent(profile->userId, {GiftPack{count, giftId, false}});
@@ -269,7 +310,10 @@ void GiftsAndCollectionsShop::BuySimpleGift(GiftItemView* itemView, uint32_t amo
 void GiftsAndCollectionsShop::OnGiftBuyFailed(const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs) {
   if (_onGiftsSendFailed && profile) _onGiftsSendFailed(profile->userId, packs);
   if (auto* v = view())
-    for (const GiftPack& pack : packs) v->CancelGiftFlights(pack.giftId, pack.count);
+    for (const GiftPack& pack : packs) {
+      v->CancelGiftFlights(pack.giftId, pack.count);
+      v->CancelHatFlights(pack.giftId, pack.count);
+    }
 }
 
 void GiftsAndCollectionsShop::OnGiftMovementComplete() {

@@ -14,6 +14,7 @@
 #include "data/config/GiftCollectionRecords.h"
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
+#include "room/game/RoomListeners.h"
 #include "room/extras/GiftShopTypes.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 
@@ -22,14 +23,16 @@ namespace Vorl {
 class Game;
 class PlayerReadOnly;
 class ProfileReadOnly;
+class Player;
+class RoomState;
 class GiftItemView;
 class CollectionItemView;
 
-class GiftsAndCollectionsShop {
+class GiftsAndCollectionsShop : public IRoomTransportEvents {
  public:
   GiftsAndCollectionsShop(Game* game, GiftsAndCollectionsShopView* view);
   explicit GiftsAndCollectionsShop(GiftsAndCollectionsShopView* view) : GiftsAndCollectionsShop(nullptr, view) {}
-  ~GiftsAndCollectionsShop();
+  ~GiftsAndCollectionsShop() override;
 
   Game* game() const { return _game; }
   // None once the view is gone.
@@ -63,6 +66,15 @@ class GiftsAndCollectionsShop {
   void UpdateProfilesByGender();
   void UpdateProfilesByGender(const std::vector<std::shared_ptr<Profile>>& profiles);
   const std::vector<ProfileTarget>& profilesTargets() const { return _profilesTargets; }
+  // The room's players a room-wide gift may go to: seated, with a profile, not the player
+  // himself and not in his black list.
+  std::vector<std::shared_ptr<Player>> RoomReceivers() const;
+
+  // While the room-wide shop is open, players who sit down or leave join or leave its receivers.
+  void OnRoomEnter(const std::vector<std::shared_ptr<Player>>&, int, int, int, int, int, bool, const std::string&, int) override {}
+  void OnRoomExit() override {}
+  void OnUserEnter(int position, const std::shared_ptr<Player>& player) override;
+  void OnUserExit(int position, const std::shared_ptr<Player>& player) override;
 
   // ---- Tutorial and opener hooks
   void SetTutorial() { _isTutorial = true; }
@@ -108,12 +120,16 @@ class GiftsAndCollectionsShop {
   void OnCollectionGiftsBuyFailed(const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs);
   void OnCollectionsBuyFailed(CollectionItemView* icon, uint32_t amount);
   void SetCallbacks(GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed);
+  void ListenToRoom(bool listen);
+  void RefreshTargets();
 
   Game* _game = nullptr;
   engine::Weak<GiftsAndCollectionsShopView> _view;
   std::vector<ProfileTarget> _profilesTargets;
   bool _isTutorial = false;
   bool _isFreeGiftShop = false;
+  // The room whose seat changes the open room-wide shop follows.
+  RoomState* _listenedRoom = nullptr;
   // Without a view the shop still knows whether it was asked to show.
   bool _visible = false;
   GiftsSentCallback _onGiftsSent;

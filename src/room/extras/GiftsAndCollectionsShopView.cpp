@@ -24,14 +24,17 @@
 #include "room/extras/FreeGiftPanel.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/extras/MultipleGiftsPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/effects/GiftAnimator.h"
+#include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl {
 
 namespace {
 
 constexpr const char* kBaseMultiplierKey = "giftShopBaseMultiplier";
+constexpr const char* kBuyNGiftsShowedTimesKey = "buyNGiftsShowedTimes";
 
 GameConfig* ConfigOf() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 std::string T(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
@@ -93,7 +96,7 @@ void GiftsAndCollectionsShopView::Bind() {
   _freeGiftPanel = parts.FindObject("_freeGiftPanel");
   _freeGiftPanelView = parts.Find<FreeGiftPanel>("_freeGiftPanel");
   _multipleGiftsPanel = parts.FindObject("_multipleGiftsPanel");
-  _receiversRow = parts.FindObject("_receiversRow");
+  _multipleGiftsPanelView = parts.Find<MultipleGiftsPanel>("_multipleGiftsPanel");
   _multipleSelectorGiftsPanel = parts.FindObject("_multipleSelectorGiftsPanel");
   _receiverText = parts.Find<engine::Text>("_receiverText");
   _collectionsPage = parts.FindObject("_collectionsPage");
@@ -101,7 +104,6 @@ void GiftsAndCollectionsShopView::Bind() {
   _buyNGiftsMenu = parts.Find<BuyNGiftsMenu>("_buyNGiftsMenu");
   _giftItemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_giftItemTemplate");
   _groupTabTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_groupTabTemplate");
-  _receiverTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_receiverTemplate");
   for (int i = 0;; ++i) {
     auto* button = parts.Find<engine::Button>("_selector" + std::to_string(i));
     if (!button) break;
@@ -127,7 +129,9 @@ void GiftsAndCollectionsShopView::Initialize(GiftsAndCollectionsShop* model) {
   Bind();
   _model = model;
   if (_collectionsWidget) _collectionsWidget->Initialize(model);
-  if (_buyNGiftsMenu) _buyNGiftsMenu->Initialize(this);
+  if (_multipleGiftsPanelView) _multipleGiftsPanelView->Initialize(model);
+  if (_buyNGiftsMenu)
+    _buyNGiftsMenu->onNGiftsPressed = [this](GiftItemView* item, uint32_t amount) { OnBuyNGiftsPressed(item, amount); };
 }
 
 Widgets::SimpleGiftAnimator* GiftsAndCollectionsShopView::animator() {
@@ -229,7 +233,10 @@ void GiftsAndCollectionsShopView::Show(const std::vector<ProfileReadOnly*>& prof
       if (_groupNames[i] == category) SelectGroup(static_cast<int>(i));
   SetCategoryPage(0);
   DisableCollections();
-  FillReceivers();
+  if (_multipleGiftsPanelView && _model) {
+    _multipleGiftsPanelView->SetSelectedGender(gender);
+    _multipleGiftsPanelView->Show(_model->RoomReceivers());
+  }
   UpdateReceiverText();
   if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && blurBackground)
     manager->BringUIToTop(sceneObject(), true, true, true);
@@ -255,7 +262,6 @@ void GiftsAndCollectionsShopView::ShowShort(const std::vector<uint32_t>& freeGif
 void GiftsAndCollectionsShopView::UpdateProfiles(const std::vector<ProfileReadOnly*>& profiles) {
   _profiles = profiles;
   FillGroup();
-  if (_multipleForm) FillReceivers();
   UpdateReceiverText();
 }
 
@@ -397,26 +403,8 @@ std::vector<GiftItemView*> GiftsAndCollectionsShopView::freeGiftItems() const {
   return _freeGiftPanelView ? _freeGiftPanelView->shownItems() : std::vector<GiftItemView*>{};
 }
 
-void GiftsAndCollectionsShopView::FillReceivers() {
-  if (_receiversRow)
-    for (auto* child : _receiversRow->children())
-      if (child != _receiverTemplate) engine::SceneObject::Destroy(child);
-  _receiverAvatars.clear();
-  if (!_receiverTemplate || !_receiversRow) return;
-  for (ProfileReadOnly* p : _profiles) {
-    if (!p) continue;
-    engine::SceneObject* made = engine::Instantiate(_receiverTemplate, _receiversRow);
-    made->SetActive(true);
-    if (auto* name = engine::TemplateParts(made).Find<engine::Text>("_name")) name->SetText(p->firstName());
-    _receiverAvatars.emplace_back(p->userId(), engine::RectTransform::Of(made));
-  }
-}
-
 engine::RectTransform* GiftsAndCollectionsShopView::GetAnimationTargetForProfile(const ProfileReadOnly* profile) const {
-  if (!profile) return nullptr;
-  for (const auto& [id, rect] : _receiverAvatars)
-    if (id == profile->userId()) return rect;
-  return nullptr;
+  return _multipleForm && _multipleGiftsPanelView ? _multipleGiftsPanelView->GetAnimationTargetForProfile(profile) : nullptr;
 }
 
 void GiftsAndCollectionsShopView::OnGiftPressed(GiftItemView* item) {
@@ -428,7 +416,7 @@ void GiftsAndCollectionsShopView::OnGiftPressed(GiftItemView* item) {
   }
   GameConfig* config = ConfigOf();
   if (config && config->multiGiftMenuEnabled && _buyNGiftsMenu) {
-    _buyNGiftsMenu->Show(item);
+    ShowNGiftsMenu(item);
     return;
   }
   _model->DispatchTrySendGift();
@@ -443,13 +431,34 @@ void GiftsAndCollectionsShopView::TryAutoHide() {
   _model->Hide();
 }
 
-void GiftsAndCollectionsShopView::OnGiftLongPressed(GiftItemView* item) {
-  if (_buyNGiftsMenu && item && item->hasGift()) _buyNGiftsMenu->Show(item);
+void GiftsAndCollectionsShopView::OnGiftLongPressed(GiftItemView* item) { ShowNGiftsMenu(item); }
+
+void GiftsAndCollectionsShopView::ShowNGiftsMenu(GiftItemView* item) {
+  if (!_buyNGiftsMenu || !item || !item->hasGift()) return;
+  const Config::Gift& gift = item->gift();
+  const auto cost = static_cast<uint32_t>(std::max<int64_t>(0, RoundHalfEven(static_cast<double>(costMultiplier) * gift.cost)));
+  const uint32_t points = GetGiftPoints(gift);
+  const int receivers = static_cast<int>(_profiles.size());
+  if (!item->isTutorial) {
+    _buyNGiftsMenu->Show(item, cost, points, receivers, false);
+    engine::Preferences::SetInt(kBuyNGiftsShowedTimesKey, engine::Preferences::GetInt(kBuyNGiftsShowedTimesKey, 0) + 1);
+    return;
+  }
+  _buyNGiftsMenu->Show(item, cost, points, receivers, true);
+  if (_model) _model->DispatchShowNGiftMenu();
+}
+
+uint32_t GiftsAndCollectionsShopView::GetGiftPoints(const Config::Gift& gift) const {
+  auto rounded = [](double v) { return static_cast<uint32_t>(std::max<int64_t>(0, RoundHalfEven(v))); };
+  if (gift.isClanGift) {
+    if (isMe && _profiles.size() == 1) return gift.selfClanPoints;
+    return rounded(static_cast<double>(gift.clanPoints) * clanPointsMultiplier);
+  }
+  return rounded(static_cast<double>(gift.points) * tourPointsMultiplier);
 }
 
 void GiftsAndCollectionsShopView::OnBuyNGiftsPressed(GiftItemView* item, uint32_t amount) {
   if (!_model || !item || amount == 0) return;
-  _model->DispatchTrySendGift();
   _model->BuySimpleGift(item, amount, false, false);
 }
 
@@ -548,9 +557,33 @@ GiftItemView* GiftsAndCollectionsShopView::GetGiftById(int giftId, bool inShortS
   return giftId >= 0 && static_cast<size_t>(giftId) < _giftItems.size() ? _giftItems[size_t(giftId)] : nullptr;
 }
 
+void GiftsAndCollectionsShopView::PrepareGiftAnimation(Widgets::PlayerIcon* icon, const Config::Gift& gift, uint32_t amount) {
+  (void)amount;
+  if (!icon || !gift.isHat() || icon->hatAnimated()) return;
+  PlayerIconHatSyncCallbacks callbacks{std::make_shared<Merovint::Utils::WaitCallback>(),
+                                       std::make_shared<Merovint::Utils::WaitCallback>()};
+  icon->SetHatLoadingHolder(callbacks.onHatMovementCompletedCallback);
+  if (auto previous = std::move(icon->onHatLoaded)) previous();
+  icon->onHatLoaded = [loaded = callbacks.onHatLoadedCallback] { loaded->Continue(); };
+  _playerIconsHatsSyncCallbacks[icon] = std::move(callbacks);
+}
+
 void GiftsAndCollectionsShopView::FlyGift(GiftItemView* from, const ProfileTarget& target, uint32_t giftId, uint32_t amount,
                                           std::function<void()> onComplete) {
   auto* a = animator();
+  const auto hat = _playerIconsHatsSyncCallbacks.find(target.playerIcon);
+  if (hat != _playerIconsHatsSyncCallbacks.end()) {
+    PlayerIconHatSyncCallbacks callbacks = std::move(hat->second);
+    _playerIconsHatsSyncCallbacks.erase(hat);
+    if (a && from && target.playerIcon->hatRoot()) {
+      a->AnimateHat(from->imageRect(), target.playerIcon->hatRoot(), giftId, amount,
+                    [arrived = callbacks.onHatMovementCompletedCallback] { arrived->Continue(); }, callbacks.onHatLoadedCallback);
+      return;
+    }
+    // Nothing flies: the new hat must not wait for a flight that never comes.
+    callbacks.onHatMovementCompletedCallback->Continue();
+    callbacks.onHatLoadedCallback->Continue();
+  }
   if (!a || !from) {
     if (onComplete) onComplete();
     return;
@@ -566,6 +599,9 @@ void GiftsAndCollectionsShopView::FlyCollectionGift(engine::RectTransform* from,
 void GiftsAndCollectionsShopView::CancelGiftFlights(uint32_t giftId, uint32_t amount) {
   if (auto* a = animator()) a->CancelGiftAnimation(giftId, amount);
 }
+void GiftsAndCollectionsShopView::CancelHatFlights(uint32_t giftId, uint32_t amount) {
+  if (auto* a = animator()) a->CancelHatAnimation(giftId, amount);
+}
 void GiftsAndCollectionsShopView::CancelCollectionFlights(uint32_t giftId, uint32_t amount) {
   if (auto* a = animator()) a->CancelCollectionAnimation(giftId, amount);
 }
@@ -579,6 +615,7 @@ void GiftsAndCollectionsShopView::OnHidePressed() {
 void GiftsAndCollectionsShopView::Hide() {
   if (!sceneObject()->isActiveInTree()) return;
   onHide.Invoke();
+  if (_multipleGiftsPanelView) _multipleGiftsPanelView->OnHide();
   if (_buyNGiftsMenu) _buyNGiftsMenu->Hide();
   StopAllCoroutines();
   if (auto* a = animator()) a->OnHide();
@@ -605,7 +642,6 @@ void GiftsAndCollectionsShopView::Reset() {
   _groupGiftIds.clear();
   _groupsBuilt = false;
   _profiles.clear();
-  _receiverAvatars.clear();
   _costZero = false;
   _giftsLockPressed = false;
   if (_collectionsWidget) _collectionsWidget->Reset();

@@ -13,6 +13,7 @@
 #include "core/reactive/Event.h"
 #include "data/config/GiftCatalogueRecords.h"
 #include "data/player/RoomStatus.h"
+#include "core/reactive/WaitCallback.h"
 #include "engine/loop/Scene.h"
 #include "room/extras/GiftShopTypes.h"
 
@@ -29,8 +30,10 @@ class GiftItemView;
 class CollectionsWidget;
 class BuyNGiftsMenu;
 class FreeGiftPanel;
+class MultipleGiftsPanel;
 class ProfileReadOnly;
 namespace Widgets {
+class PlayerIcon;
 class SimpleGiftAnimator;
 }
 
@@ -74,9 +77,14 @@ class GiftsAndCollectionsShopView : public engine::Component {
   GiftItemView* GetGiftById(int giftId, bool inShortShop) const;
 
   // ---- Flights (the model asks for them)
+  // Before a hat gift is pooled: the receiver's new hat waits for the flying one to arrive, and
+  // the flying one stays until the new hat has loaded. Only for a receiver whose hat is static.
+  void PrepareGiftAnimation(Widgets::PlayerIcon* icon, const Config::Gift& gift, uint32_t amount);
+  bool HasHatHandOver(const Widgets::PlayerIcon* icon) const { return _playerIconsHatsSyncCallbacks.count(icon) > 0; }
   void FlyGift(GiftItemView* from, const ProfileTarget& target, uint32_t giftId, uint32_t amount, std::function<void()> onComplete);
   void FlyCollectionGift(engine::RectTransform* from, const ProfileTarget& target, uint32_t giftId, uint32_t amount);
   void CancelGiftFlights(uint32_t giftId, uint32_t amount);
+  void CancelHatFlights(uint32_t giftId, uint32_t amount);
   void CancelCollectionFlights(uint32_t giftId, uint32_t amount);
   // The avatar of the room-wide shop's panel that a gift to this profile flies to; none when the
   // profile has none in the current list.
@@ -96,6 +104,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   const std::vector<GiftItemView*>& giftItems() const { return _giftItems; }
   std::vector<GiftItemView*> freeGiftItems() const;
   FreeGiftPanel* freeGiftPanel() const { return _freeGiftPanelView; }
+  MultipleGiftsPanel* multipleGiftsPanel() const { return _multipleGiftsPanelView; }
   const std::vector<std::string>& groupNames() const { return _groupNames; }
   int currentGroup() const { return _currentGroup; }
   void SelectGroup(int index);
@@ -106,6 +115,11 @@ class GiftsAndCollectionsShopView : public engine::Component {
   BuyNGiftsMenu* buyNGiftsMenu() const { return _buyNGiftsMenu; }
   // The gift of an opened buy-N menu went out `amount` times.
   void OnBuyNGiftsPressed(GiftItemView* item, uint32_t amount);
+  // Opens the buy-N menu beside the item at its price and points for one gift and receiver.
+  void ShowNGiftsMenu(GiftItemView* item);
+  // The points one gift brings one receiver at the shop's factors; a clan gift to oneself brings
+  // its own points.
+  uint32_t GetGiftPoints(const Config::Gift& gift) const;
 
  protected:
   void OnCreated() override;
@@ -117,7 +131,6 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void BuildGroups(Gender gender);
   void FillGroup();
   void FillFreeGifts(const std::vector<uint32_t>& freeGifts, CustomShortShop shopType);
-  void FillReceivers();
   void UpdateReceiverText();
   void SetCategoryPage(int page);
   void InitializeSelector(bool visible);
@@ -154,8 +167,6 @@ class GiftsAndCollectionsShopView : public engine::Component {
   std::vector<std::vector<uint32_t>> _groupGiftIds;
   std::vector<GiftItemView*> _giftItems;
   std::vector<uint32_t> _selectorCounts;
-  // Receivers' avatars of the room-wide shop, by user id.
-  std::vector<std::pair<uint64_t, engine::RectTransform*>> _receiverAvatars;
 
   engine::SceneObject* _panel = nullptr;
   engine::Button* _closeBack = nullptr;
@@ -169,7 +180,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   engine::SceneObject* _freeGiftPanel = nullptr;
   FreeGiftPanel* _freeGiftPanelView = nullptr;
   engine::SceneObject* _multipleGiftsPanel = nullptr;
-  engine::SceneObject* _receiversRow = nullptr;
+  MultipleGiftsPanel* _multipleGiftsPanelView = nullptr;
   engine::SceneObject* _multipleSelectorGiftsPanel = nullptr;
   std::vector<engine::Button*> _selectorButtons;
   std::vector<engine::Text*> _selectorTexts;
@@ -179,8 +190,14 @@ class GiftsAndCollectionsShopView : public engine::Component {
   BuyNGiftsMenu* _buyNGiftsMenu = nullptr;
   engine::SceneObject* _giftItemTemplate = nullptr;
   engine::SceneObject* _groupTabTemplate = nullptr;
-  engine::SceneObject* _receiverTemplate = nullptr;
   std::vector<engine::Button*> _groupTabButtons;
+  struct PlayerIconHatSyncCallbacks {
+    Merovint::Utils::WaitCallbackPtr onHatLoadedCallback;
+    Merovint::Utils::WaitCallbackPtr onHatMovementCompletedCallback;
+  };
+  // From the moment a hat gift is about to be bought until its flight starts (the same purchase
+  // call), by the receiver's seat picture; the key is only compared, never followed.
+  std::map<const Widgets::PlayerIcon*, PlayerIconHatSyncCallbacks> _playerIconsHatsSyncCallbacks;
 };
 
 }  // namespace Vorl

@@ -8,6 +8,8 @@
 #include "room/chat/RoomChatView.h"
 #include "room/extras/BuyNGiftsMenu.h"
 #include "room/extras/FreeGiftPanel.h"
+#include "room/extras/MultipleGiftsPanel.h"
+#include "ui/widgets/player/PlayerIcon.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
@@ -203,6 +205,83 @@ TEST_F(GiftShopEndToEndTest, AFreeShopSendsOneFreeGiftPerOpeningAndANoviceOneAsA
     Step(30);
   }
   EXPECT_EQ(gifts.accepted.size(), std::size(cases));
+}
+
+TEST_F(GiftShopEndToEndTest, TheRoomWideShopSendsToThePageShownAndFollowsPlayersWhoLeave) {
+  EnterTable();
+  Chat()->sceneObject()->FindChild("_giftButton")->FindComponent<engine::Button>()->Click();
+  Step(10);
+  ASSERT_TRUE(Shop()->IsVisible());
+  Vorl::MultipleGiftsPanel* panel = ShopView()->multipleGiftsPanel();
+  ASSERT_NE(panel, nullptr);
+  size_t women = 0, men = 0, seated = 0;
+  for (const auto& p : game()->roomState->players)
+    if (p && p->profile && p->profile->userId != world.player.userId) {
+      ++seated;
+      women += p->profile->gender == Vorl::Gender::Female;
+      men += p->profile->gender == Vorl::Gender::Male;
+    }
+  ASSERT_GE(seated, 2u);
+  EXPECT_EQ(panel->cards(0).size(), seated);
+  EXPECT_EQ(panel->cards(1).size(), men);
+  EXPECT_EQ(panel->cards(2).size(), women);
+  ASSERT_GT(women, 0u);
+  EXPECT_EQ(Shop()->profilesTargets().size(), seated);
+
+  // The women's page: the gift goes to the women only and flies to their cards.
+  panel->UpdateGenderList(2);
+  Step(5);
+  ASSERT_EQ(Shop()->profilesTargets().size(), women);
+  for (const auto& t : Shop()->profilesTargets()) {
+    EXPECT_EQ(t.profile->gender, Vorl::Gender::Female);
+    EXPECT_NE(t.giftRectTransform, nullptr) << "each receiver's card is where the gift flies";
+  }
+  Vorl::GiftItemView* gift = AffordableGift(women);
+  ASSERT_NE(gift, nullptr);
+  Buy(gift);
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 1 && server.PendingCount() == 0; }, 300));
+  EXPECT_EQ(gifts.accepted[0]["receivers"].size(), women);
+
+  // A player who leaves goes from every page and from the receivers.
+  panel->UpdateGenderList(0);
+  Step(5);
+  const uint64_t leaving = panel->cards(0).front()->player->profile->userId;
+  table->BotLeaves(leaving);
+  ASSERT_TRUE(StepUntil([&] { return panel->cards(0).size() == seated - 1; }, 300));
+  for (int page = 0; page < 3; ++page)
+    for (auto* card : panel->cards(page)) EXPECT_NE(card->player->profile->userId, leaving);
+  EXPECT_EQ(Shop()->profilesTargets().size(), seated - 1);
+  Shop()->Hide();
+  Step(30);
+  EXPECT_TRUE(panel->cards(0).empty()) << "the cards go back to the pool with the shop";
+}
+
+TEST_F(GiftShopEndToEndTest, AHatFliesIntoTheSeatsHatPlace) {
+  EnterTable();
+  auto bot = SeatedBot();
+  ASSERT_TRUE(bot);
+  Vorl::Widgets::PlayerIcon* icon = IconOf(bot->userId);
+  ASSERT_TRUE(icon && icon->hatRoot());
+  Ui()->ShowGiftAndCollectionsShop(bot, icon, "fromRoom", true, nullptr, nullptr);
+  Step(5);
+  auto* animator = ShopView()->sceneObject()->FindComponent<Vorl::Widgets::SimpleGiftAnimator>();
+  ASSERT_NE(animator, nullptr);
+  Vorl::GiftItemView* hat = nullptr;
+  for (size_t group = 0; !hat && group < ShopView()->groupNames().size(); ++group) {
+    ShopView()->SelectGroup(static_cast<int>(group));
+    for (Vorl::GiftItemView* item : ShopView()->giftItems())
+      if (item->sceneObject()->isActive() && item->gift().isHat() && item->gift().cost <= Coins()) hat = item;
+  }
+  ASSERT_NE(hat, nullptr) << "the catalogue sells hats";
+  const uint64_t start = Coins();
+  Buy(hat);
+  ASSERT_EQ(animator->hatsQueue().size(), 1u) << "a hat flies as a hat";
+  EXPECT_EQ(animator->hatsQueue()[0].targetPlace, icon->hatRoot()) << "into the seat's hat place";
+  EXPECT_TRUE(animator->giftsQueue().empty());
+  EXPECT_FALSE(ShopView()->HasHatHandOver(icon)) << "the hand-over ends with the purchase call";
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 1 && server.PendingCount() == 0; }, 300));
+
+  EXPECT_EQ(Coins(), start - hat->gift().cost);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <set>
 
+#include "data/config/Collections.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/Profile.h"
 #include "data/config/Gifts.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
@@ -13,7 +17,12 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/CollectionItemPreview.h"
+#include "room/extras/CollectionsWidget.h"
 #include "room/extras/FreeGiftPanel.h"
+#include "room/extras/MultipleGiftsPanel.h"
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 #include "support/TestSupport.h"
@@ -26,7 +35,7 @@ class GiftShopViewsTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     vorltest::EngineTest::SetUp();
-    auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
     std::vector<Config::Gift> list;
     for (uint32_t id = 1; id <= 6; ++id) {
       Config::Gift g;
@@ -49,6 +58,7 @@ class GiftShopViewsTest : public vorltest::EngineTest {
     return panel->shownItems();
   }
 
+  GameConfig* config = nullptr;
   GiftsAndCollectionsShopView* view = nullptr;
   FreeGiftPanel* panel = nullptr;
   std::vector<uint32_t> pressed;
@@ -120,6 +130,124 @@ TEST_F(GiftShopViewsTest, EachShortShopSaysWhatItIsAndTheSpeakersRoomPricesForEv
   EXPECT_EQ(items[0]->shownPrice(), 20u * 40);
   EXPECT_EQ(items[1]->shownPrice(), 30u * 40);
   EXPECT_EQ(items[1]->pointsText()->text(), "❤ 180");
+}
+
+TEST_F(GiftShopViewsTest, TheBuyNMenuPricesEveryAmountForAllReceiversAndOnlyTenBuysInTheTutorial) {
+  auto* menu = view->buyNGiftsMenu();
+  ASSERT_NE(menu, nullptr);
+  auto items = Open({1, 2}, CustomShortShop::Free);
+  ASSERT_EQ(items.size(), 2u);
+  std::vector<std::pair<uint32_t, uint32_t>> bought;
+  menu->onNGiftsPressed = [&](GiftItemView* item, uint32_t amount) { bought.emplace_back(item->gift().giftId, amount); };
+  auto texts = [&] {
+    std::vector<std::string> out;
+    for (NGiftsSlot* slot : menu->slotsOnScene())
+      if (slot->sceneObject()->isActive()) out.push_back(slot->pointsText()->text() + "/" + slot->costText()->text());
+    return out;
+  };
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({{"gift_shop", true, {R"({"giftsCount":[1,5,10]})"}}});
+  config->multiGiftMenuEnabled = true;
+  menu->Show(items[0], 30, 12, 3, false);
+  EXPECT_TRUE(menu->isShown());
+  EXPECT_EQ(texts(), (std::vector<std::string>{"36/90", "180/450", "360/900"}));
+  EXPECT_FALSE(menu->handImage()->isActive());
+  menu->Show(items[0], 1500, 2500, 1, false);
+  EXPECT_EQ(texts().front(), "2K/2K") << "halves go to the even thousand";
+
+  // On a long press the single gift is a plain tap, so its slot is hidden.
+  config->multiGiftMenuEnabled = false;
+  menu->Show(items[1], 30, 12, 1, true);
+  EXPECT_EQ(menu->shownAmounts(), (std::vector<uint32_t>{5, 10}));
+  EXPECT_TRUE(menu->handImage()->isActive());
+  menu->slotsOnScene()[1]->buyButton()->Click();
+  EXPECT_TRUE(bought.empty()) << "only the slot of ten buys in the tutorial";
+  EXPECT_TRUE(menu->isShown());
+  menu->slotsOnScene()[2]->buyButton()->Click();
+  EXPECT_EQ(bought, (std::vector<std::pair<uint32_t, uint32_t>>{{2, 10}}));
+  EXPECT_FALSE(menu->isShown());
+  EXPECT_TRUE(menu->sceneObject()->isActive()) << "it closes over 0.3 s";
+  engine::Engine::Step(24, 1.0f / 60);
+  EXPECT_FALSE(menu->sceneObject()->isActive());
+  EXPECT_TRUE(menu->shownAmounts().empty());
+  Config::ModulesConfig::instance().Setup();
+}
+
+TEST_F(GiftShopViewsTest, TheBuyNMenuOpensTowardTheMiddleOfTheScreenWithItsArrowAtTheGift) {
+  auto* menu = view->buyNGiftsMenu();
+  auto items = Open({1, 2, 3, 4}, CustomShortShop::Free);
+  ASSERT_EQ(items.size(), 4u);
+  engine::Engine::Step(2);
+  for (GiftItemView* item : {items.front(), items.back()}) {
+    menu->Show(item, 10, 1, 1, false);
+    engine::Engine::Step(1);
+    const auto at = engine::RectTransform::Of(item->sceneObject())->GetWorldCorners();
+    const auto box = menu->menuRect()->GetWorldCorners();
+    const bool rightHalf = (at[0].x + at[2].x) / 2 > engine::Ui::canvasWidth() / 2;
+    EXPECT_EQ(rightHalf, item == items.back());
+    EXPECT_NEAR(rightHalf ? box[2].x : box[0].x, rightHalf ? at[0].x : at[2].x, 1.0f) << "beside the gift";
+    EXPECT_NEAR((box[0].y + box[2].y) / 2, (at[0].y + at[2].y) / 2, 1.0f);
+    EXPECT_EQ(menu->arrowIcon()->anchoredPosition().x, rightHalf ? -1.0f : 7.0f);
+    EXPECT_EQ(menu->arrowIcon()->localScale().x, rightHalf ? 1.0f : -1.0f) << "mirrored on the left side";
+    menu->Hide();
+  }
+}
+
+TEST_F(GiftShopViewsTest, AReceiverCardShowsUpToTenLettersOfAName) {
+  const struct {
+    std::string name, shown;
+  } cases[] = {{"Anastasiia", "Anastasiia"}, {"Alexandrina", "Alexandri.."}, {"Анастасия Б", "Анастасия.."}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(MultipleGiftsPanelWidget::GetShortName(c.name), c.shown) << c.name;
+}
+
+TEST_F(GiftShopViewsTest, ACollectionsRewardPreviewShowsAFrameAtItsFirstAndHighestLevel) {
+  Config::CollectionGroup group;
+  group.groupId = 1;
+  group.name = "Romance";
+  for (auto [id, type] : {std::pair{100u, Artifact::Type::Frames}, std::pair{101u, Artifact::Type::Hats}}) {
+    Config::Collection c;
+    c.collectionId = id;
+    c.name = "Collection " + std::to_string(id);
+    c.maxLevel = 5;
+    c.gifts = {Config::CollectionGift{1, 3, 25, 10}};
+    c.reward = std::make_shared<EstimatedGood>();
+    c.reward->id = "7";
+    c.reward->type = type;
+    group.collections.push_back(c);
+  }
+  config->collections = std::make_shared<Config::Collections>(std::vector<std::vector<Config::CollectionGroup>>{{group}, {group}});
+  config->frames.maxAvailableFramesLevel = 3;
+  Profile mia;
+  mia.userId = 77;
+  mia.firstName = "Mia";
+  mia.gender = Gender::Female;
+  CollectionsWidget* tab = view->collectionsWidget();
+  ASSERT_NE(tab, nullptr);
+  tab->sceneObject()->SetActive(true);
+  tab->Show(&mia, 1, 1);
+  ASSERT_EQ(tab->items().size(), 2u);
+  CollectionItemPreview* preview = tab->collectionPreview();
+  ASSERT_NE(preview, nullptr);
+
+  auto levels = [&] {
+    std::vector<std::string> out;
+    for (CollectionItemPreviewSlot* slot : preview->shownSlots()) {
+      EXPECT_EQ(slot->nameField()->text(), "Mia");
+      std::vector<ShopLevelWidget*> w;
+      slot->sceneObject()->FindComponentsInChildren<ShopLevelWidget>(w, true);
+      if (w.empty() || !w[0]->levelText()) {
+        out.push_back("?");
+        continue;
+      }
+      out.push_back(w[0]->levelText()->sceneObject()->isActive() ? w[0]->levelText()->text() : "");
+    }
+    return out;
+  };
+  tab->OnCollectionPreviewPressed(tab->items()[0]);
+  EXPECT_TRUE(preview->sceneObject()->isActive());
+  EXPECT_EQ(levels(), (std::vector<std::string>{"Level 1", "Level 3"}));
+  tab->OnCollectionPreviewPressed(tab->items()[1]);
+  EXPECT_EQ(levels(), std::vector<std::string>{""}) << "a hat has no level; the second slot is put away";
 }
 
 }  // namespace

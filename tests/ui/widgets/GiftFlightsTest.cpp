@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/reactive/WaitCallback.h"
 #include "core/utils/images/ImageTestSupport.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/ThreadPool.h"
@@ -206,6 +207,21 @@ TEST_F(GiftFlightsTest, EntryPointAsksTheSpecialAnimatorsFirstAndTheShopQueueCan
   EXPECT_TRUE(shop->giftsQueue().empty());
   shop->OnHide();
   EXPECT_TRUE(flying->particleGroups().empty()) << "hiding the shop clears every flight";
+}
+
+TEST_F(GiftFlightsTest, AHatFlightThatNeverFliesStillLetsTheNewHatLoad) {
+  auto* shop = engine::SceneObject::Create("Shop", engine::Ui::canvas())->MakeComponent<SimpleGiftAnimator>();
+  int arrived = 0;
+  auto loaded = std::make_shared<Merovint::Utils::WaitCallback>();
+  shop->AnimateHat(from, to, 10, 2, [&] { ++arrived; }, loaded);
+  shop->AnimateHat(from, to, 20, 1, [&] { ++arrived; }, nullptr);
+  shop->CancelHatAnimation(10, 2);
+  EXPECT_EQ(arrived, 2) << "the receiver's hat waits for these calls";
+  EXPECT_FALSE(loaded->keepWaiting());
+  EXPECT_EQ(shop->hatsQueue().size(), 1u);
+  shop->ClearQueues();
+  EXPECT_EQ(arrived, 3) << "a cleared queue lets go too";
+  EXPECT_TRUE(shop->hatsQueue().empty());
 }
 
 }  // namespace

@@ -275,13 +275,26 @@ void SimpleGiftAnimator::AnimateCollection(engine::RectTransform* beginPlace, en
     _collectionGiftsQueue.push_back({beginPlace, targetPlace, nullptr, giftId, nullptr, nullptr, GiftAnimationType::CollectionFromShop});
 }
 
+namespace {
+// A hat flight that never flies still releases what waits for it: the receiver's new hat waits
+// for its arrival, and the flying copy's holder for the new hat.
+void ReleaseDroppedHat(const GiftInfo& info) {
+  if (info.giftAnimationType != GiftAnimationType::GiftFromShopHat) return;
+  if (info.onMovementCompleted) info.onMovementCompleted();
+  if (info.disappearHolder) info.disappearHolder->Continue();
+}
+}  // namespace
+
 void SimpleGiftAnimator::Cancel(std::vector<GiftInfo>& queue, uint32_t giftId, uint32_t amount) {
   uint32_t removed = 0;
+  std::vector<GiftInfo> dropped;
   std::erase_if(queue, [&](const GiftInfo& info) {
     if (removed >= amount || info.giftId != giftId) return false;
     ++removed;
+    dropped.push_back(info);
     return true;
   });
+  for (const GiftInfo& info : dropped) ReleaseDroppedHat(info);
 }
 
 engine::Routine SimpleGiftAnimator::QueueLoop(std::vector<GiftInfo>* queue) {
@@ -328,8 +341,10 @@ void SimpleGiftAnimator::OnHide() {
 
 void SimpleGiftAnimator::ClearQueues() {
   _giftsQueue.clear();
+  std::vector<GiftInfo> hats = std::move(_hatsQueue);
   _hatsQueue.clear();
   _collectionGiftsQueue.clear();
+  for (const GiftInfo& info : hats) ReleaseDroppedHat(info);
 }
 
 void SimpleGiftAnimator::Unsubscribe() {

@@ -158,6 +158,7 @@ class SimpleGiftAnimator : public engine::Component {
   void CancelGiftAnimation(uint32_t giftId, uint32_t amount) { Cancel(_giftsQueue, giftId, amount); }
   void CancelHatAnimation(uint32_t giftId, uint32_t amount) { Cancel(_hatsQueue, giftId, amount); }
   void CancelCollectionAnimation(uint32_t giftId, uint32_t amount) { Cancel(_collectionGiftsQueue, giftId, amount); }
+  const std::vector<GiftInfo>& hatsQueue() const { return _hatsQueue; }
   // The shop shows: the queues start empty and are emptied again when `shopHide` is raised.
   void OnShow(Vorl::Utils::Event<>* shopHide = nullptr);
   void OnHide();

@@ -1,0 +1,151 @@
+#include "room/extras/CollectionItemPreview.h"
+
+#include "core/utils/text/LocalizationData.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "ui/widgets/player/FrameRarityData.h"
+#include "ui/widgets/player/GoodViews.h"
+#include "ui/widgets/player/PlayerIcon.h"
+
+namespace Vorl {
+
+// ---- ShopLevelWidget
+
+// The text is looked up at the first use, once the template's objects all exist.
+void ShopLevelWidget::OnCreated() {}
+
+engine::Text* ShopLevelWidget::levelText() {
+  if (!_levelText) _levelText = engine::TemplateParts(sceneObject()).Find<engine::Text>("_levelText");
+  return _levelText;
+}
+
+void ShopLevelWidget::Show(uint32_t level) {
+  if (!levelText()) return;
+  _levelText->sceneObject()->SetActive(level != 0);
+  std::string text = LocalizationData::instance().GetString("ostrel_reward_level", "Level {value}");
+  const std::string key = "{value}";
+  if (auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), std::to_string(level));
+  _levelText->SetText(text);
+}
+
+void ShopLevelWidget::Hide() {
+  if (levelText()) _levelText->sceneObject()->SetActive(false);
+}
+
+// ---- CollectionItemPreviewSlot
+
+void CollectionItemPreviewSlot::OnCreated() {}
+
+void CollectionItemPreviewSlot::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  _icon = parts.Find<Widgets::PlayerIcon>("_icon");
+  _nameField = parts.Find<engine::Text>("_nameField");
+  _rarityBg = parts.Find<engine::Image>("_rarityBg");
+}
+
+void CollectionItemPreviewSlot::Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name,
+                                           const ExpiredGood* frame, const ExpiredGood* hat, const ExpiredGood* icon,
+                                           uint32_t rarity) {
+  Bind();
+  if (_icon) _icon->Initialize(photo, gender, frame, hat);
+  if (_nameField) {
+    // The name icon is shown as its own mark before the name.
+    _nameField->SetText(icon ? "✨ " + name : name);
+  }
+  if (_rarityBg) {
+    _rarityBg->sceneObject()->SetActive(rarity > 0);
+    if (rarity > 0)
+      if (const Widgets::FrameRarityData* data = Widgets::FrameRarityData::instance())
+        if (const Widgets::RarityInfo* info = data->Find(rarity)) _rarityBg->SetSprite(info->frame);
+  }
+}
+
+// ---- CollectionItemPreview
+
+void CollectionItemPreview::OnCreated() { PopupWithArrow::OnCreated(); }
+
+void CollectionItemPreview::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  _container = parts.FindObject("_container");
+  _dialogBackground = parts.Find<engine::Image>("_dialogBackground");
+  _raritySticker = parts.Find<Widgets::RaritySticker>("_raritySticker");
+  _itemPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_itemPrefab");
+}
+
+void CollectionItemPreview::Show(engine::Rect point, const ProfileReadOnly* profile, const std::vector<ExpiredGood>& goods,
+                                 uint32_t rarity, CollectionItemView* collectionItemView) {
+  (void)collectionItemView;
+  Bind();
+  std::vector<CollectionItemPreviewSlot*> slots;
+  if (_container)
+    for (engine::SceneObject* child : _container->children())
+      if (auto* slot = child->FindComponent<CollectionItemPreviewSlot>()) {
+        child->SetActive(false);
+        slots.push_back(slot);
+      }
+  size_t next = 0;
+  for (const ExpiredGood& good : goods) {
+    CollectionItemPreviewSlot* slot = nullptr;
+    if (next < slots.size()) {
+      slot = slots[next++];
+    } else if (_itemPrefab && _container) {
+      engine::SceneObject* made = engine::Instantiate(_itemPrefab, _container);
+      slot = made->FindComponent<CollectionItemPreviewSlot>();
+      if (!slot) {
+        engine::SceneObject::Destroy(made);
+        break;
+      }
+      slots.push_back(slot);
+      ++next;
+    }
+    if (!slot) break;
+    slot->sceneObject()->SetActive(true);
+    const bool isFrame = good.type == Artifact::Type::Frames;
+    slot->Initialize(profile ? profile->photo() : nullptr, profile ? profile->gender() : Gender::Female,
+                     profile ? profile->firstName() : std::string(), isFrame ? &good : nullptr,
+                     good.type == Artifact::Type::Hats ? &good : nullptr, good.type == Artifact::Type::Icons ? &good : nullptr, 0);
+    std::vector<ShopLevelWidget*> levels;
+    slot->sceneObject()->FindComponentsInChildren<ShopLevelWidget>(levels, true);
+    for (ShopLevelWidget* level : levels) {
+      if (isFrame) level->Show(good.level);
+      else level->Hide();
+    }
+  }
+  if (_raritySticker) {
+    _raritySticker->sceneObject()->SetActive(rarity > 0);
+    if (rarity > 0) _raritySticker->Initialize(rarity);
+  }
+  if (_dialogBackground)
+    if (const Widgets::FrameRarityData* data = Widgets::FrameRarityData::instance())
+      if (const Widgets::RarityInfo* info = data->Find(rarity)) _dialogBackground->SetSprite(info->dialogBg);
+  // The bubble's size follows its slots: they are laid out before it is placed.
+  sceneObject()->SetActive(true);
+  if (auto* row = _container ? _container->FindComponent<engine::LayoutGroup>() : nullptr) row->ForceRebuild();
+  PopupWithArrow::Show(point, false);
+}
+
+std::vector<CollectionItemPreviewSlot*> CollectionItemPreview::shownSlots() const {
+  std::vector<CollectionItemPreviewSlot*> out;
+  if (_container)
+    for (engine::SceneObject* child : _container->children())
+      if (auto* slot = child->FindComponent<CollectionItemPreviewSlot>(); slot && child->isActive()) out.push_back(slot);
+  return out;
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kCollectionItemPreviewRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::ShopLevelWidget>("ShopLevelWidget");
+  engine::ComponentRegistry::Register<Vorl::CollectionItemPreviewSlot>("CollectionItemPreviewSlot");
+  engine::ComponentRegistry::Register<Vorl::CollectionItemPreview>("CollectionItemPreview");
+  return true;
+}();
+}  // namespace

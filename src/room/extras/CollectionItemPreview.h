@@ -1,0 +1,83 @@
+#pragma once
+// The collections tab's reward preview: a bubble beside a card that shows the receiver wearing
+// each good the collection gives, one slot per good, with a frame's level under it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Geometry.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+struct ExpiredGood;
+struct UserPhoto;
+class ProfileReadOnly;
+class CollectionItemView;
+enum class Gender;
+namespace Widgets {
+class PlayerIcon;
+class RaritySticker;
+}  // namespace Widgets
+
+// A good's level under its picture ("Level 3"); hidden for level 0.
+class ShopLevelWidget : public engine::Component {
+ public:
+  void Show(uint32_t level);
+  void Hide();
+  engine::Text* levelText();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _levelText = nullptr;
+};
+
+// One avatar wearing the frame, hat and name icon given.
+class CollectionItemPreviewSlot : public engine::Component {
+ public:
+  virtual void Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name, const ExpiredGood* frame,
+                          const ExpiredGood* hat, const ExpiredGood* icon, uint32_t rarity);
+  Widgets::PlayerIcon* icon() const { return _icon; }
+  engine::Text* nameField() const { return _nameField; }
+
+ protected:
+  void OnCreated() override;
+  void Bind();
+
+  bool _bound = false;
+  Widgets::PlayerIcon* _icon = nullptr;
+  engine::Text* _nameField = nullptr;
+  engine::Image* _rarityBg = nullptr;
+};
+
+class CollectionItemPreview : public Widgets::PopupWithArrow {
+ public:
+  // Template parts: "_container" (the slots' parent), the slot template "_itemPrefab",
+  // "_dialogBackground", "_raritySticker", "_dialogRect".
+  void Show(engine::Rect point, const ProfileReadOnly* profile, const std::vector<ExpiredGood>& goods, uint32_t rarity,
+            CollectionItemView* collectionItemView);
+  // The slots of the last showing, in order.
+  std::vector<CollectionItemPreviewSlot*> shownSlots() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  bool _bound = false;
+  engine::SceneObject* _container = nullptr;
+  engine::SceneObject* _itemPrefab = nullptr;
+  engine::Image* _dialogBackground = nullptr;
+  Widgets::RaritySticker* _raritySticker = nullptr;
+};
+
+}  // namespace Vorl
