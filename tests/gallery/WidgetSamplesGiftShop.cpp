@@ -1,5 +1,7 @@
 // Gallery samples of the gift shop: the gifts tab for one receiver, the buy-N menu, the
 // collections tab with its buy menu, the free-gift short shop and the room-wide shop.
+#include <map>
+
 #include "data/config/Collections.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
@@ -136,45 +138,29 @@ WidgetSample BuyNMenu() {
           }};
 }
 
-WidgetSample CollectionsTab() {
-  return {"Gift shop, collections", {GiftsAndCollectionsShopView::kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
-            static ShopSample s;
-            auto* view = Stage(made, s);
-            s.receivers = {SampleReceiver()};
-            s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
-            s.model->SetCollectionsTabVisible();
-            engine::Engine::Step(10);
-            (void)view;
-          }};
-}
-
-WidgetSample CollectionsBuyMenu() {
-  return {"Gift shop, collection menu", {GiftsAndCollectionsShopView::kPrefab},
-          [](const std::vector<engine::SceneObject*>& made) {
-            static ShopSample s;
-            auto* view = Stage(made, s);
-            s.receivers = {SampleReceiver()};
-            s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
-            s.model->SetCollectionsTabVisible();
-            if (view && view->collectionsWidget() && !view->collectionsWidget()->items().empty())
-              view->collectionsWidget()->OpenBuyMenu(view->collectionsWidget()->items()[0]);
-            engine::Engine::Step(10);
-          }};
-}
-
-WidgetSample CollectionPreview() {
-  return {"Gift shop, collection preview", {GiftsAndCollectionsShopView::kPrefab},
-          [](const std::vector<engine::SceneObject*>& made) {
-            static ShopSample s;
+// The collections tab for the sample receiver, then `then` on its first card.
+WidgetSample CollectionsSample(const char* title, void (*then)(CollectionsWidget*, CollectionItemView*)) {
+  return {title, {GiftsAndCollectionsShopView::kPrefab}, [then](const std::vector<engine::SceneObject*>& made) {
+            static std::map<void (*)(CollectionsWidget*, CollectionItemView*), ShopSample> samples;
+            ShopSample& s = samples[then];
             auto* view = Stage(made, s);
             s.receivers = {SampleReceiver()};
             s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
             s.model->SetCollectionsTabVisible();
             engine::Engine::Step(5);
-            if (view && view->collectionsWidget() && !view->collectionsWidget()->items().empty())
-              view->collectionsWidget()->OnCollectionPreviewPressed(view->collectionsWidget()->items()[0]);
+            if (then && view && view->collectionsWidget() && !view->collectionsWidget()->items().empty())
+              then(view->collectionsWidget(), view->collectionsWidget()->items()[0]);
             engine::Engine::Step(20);
           }};
+}
+
+WidgetSample CollectionsTab() { return CollectionsSample("Gift shop, collections", nullptr); }
+WidgetSample CollectionsBuyMenu() {
+  return CollectionsSample("Gift shop, collection menu", [](CollectionsWidget* tab, CollectionItemView* item) { tab->OpenBuyMenu(item); });
+}
+WidgetSample CollectionPreview() {
+  return CollectionsSample("Gift shop, collection preview",
+                           [](CollectionsWidget* tab, CollectionItemView* item) { tab->OnCollectionPreviewPressed(item); });
 }
 
 WidgetSample RoomWide() {
