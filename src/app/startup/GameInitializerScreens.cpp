@@ -149,13 +149,6 @@ void GameInitializer::InstallScreens() {
     if (life.expired() || !Socnet()) return {};
     return TryConnect(std::move(state), Socnet()->GetLastLoggedNetwork());
   };
-  AppStateLinks::openStorageSettings = [proxy = game.nativeProxy.get()] { proxy->OpenStorageSetting(); };
-  AppStateLinks::sendReport = [report = game.reportService.get()](const std::string& email, std::function<void()> onCompleted) {
-    report->SendReport(email, std::move(onCompleted));
-  };
-  AppStateLinks::quitApp = [] {
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->QuitApp();
-  };
   UI::Dialogs::AccountLinks::showAuthorizationScreen = [this, life](ProgressStatePtr state) -> engine::Routine {
     if (life.expired()) return {};
     return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));

@@ -424,9 +424,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("AccountDialogs", Auth::AccountDialogs::isInstalled());
   r.Need("AppStateLinks.tryConnectGameServer", AppStateLinks::tryConnectGameServer);
   r.Need("AppStateLinks.tryConnectLastProvider", AppStateLinks::tryConnectLastProvider);
-  r.Need("AppStateLinks.sendReport", AppStateLinks::sendReport);
-  r.Need("AppStateLinks.openStorageSettings", AppStateLinks::openStorageSettings);
-  r.Need("AppStateLinks.quitApp", AppStateLinks::quitApp);
   r.Need("SupportLinks.reopenRestrictedLogin", SupportLinks::reopenRestrictedLogin);
   r.Need("SupportLinks.showAuthorizationScreen", SupportLinks::showAuthorizationScreen);
   r.Need("StartupLinks.tryConnect", UI::StartupLinks::tryConnect);

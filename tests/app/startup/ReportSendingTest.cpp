@@ -6,7 +6,6 @@
 #include "analytics/LogHandler.h"
 #include "app/startup/StartupTestSupport.h"
 #include "room/extras/ReportService.h"
-#include "ui/dialogs/common/AppStateDialogs.h"
 
 namespace startup_test {
 namespace {
@@ -21,10 +20,11 @@ TEST_F(ReportSendingTest, TheLogReportGoesOncePerRunAndTheLogFileStaysOpen) {
   });
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900));
-  ASSERT_TRUE(Vorl::UI::Dialogs::AppStateLinks::sendReport) << "the dialog's report reaches the report service";
+  Vorl::ReportService* reports = initializer->game().reportService.get();
+  ASSERT_TRUE(reports) << "the dialog's report reaches the record's report service";
 
   int completed = 0;
-  Vorl::UI::Dialogs::AppStateLinks::sendReport("player@example.org", [&] { ++completed; });
+  reports->SendReport("player@example.org", [&] { ++completed; });
   vorltest::LogCapture sending;
   ASSERT_TRUE(StepUntil([&] { return completed == 1; }, 600));
   EXPECT_FALSE(sending.Contains("The report was not sent"));
@@ -40,7 +40,7 @@ TEST_F(ReportSendingTest, TheLogReportGoesOncePerRunAndTheLogFileStaysOpen) {
   EXPECT_TRUE(logHandler->isWriting()) << "the rest of the run is still logged";
 
   vorltest::LogCapture log;
-  Vorl::UI::Dialogs::AppStateLinks::sendReport("player@example.org", [&] { ++completed; });
+  reports->SendReport("player@example.org", [&] { ++completed; });
   Step(30);
   EXPECT_TRUE(log.Contains("[ReportService] Report already sent!"));
   EXPECT_EQ(completed, 1);

@@ -1,25 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "sandbox/DialogsRoutes.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
+#include "app/Game.h"
+#include "engine/device/Folders.h"
+#include "platform/NativeProxy.h"
+#include "room/extras/ReportService.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/facade/VorlUILinks.h"
 
 namespace vorltest::dialogs {
 namespace {
 
 using namespace Vorl::UI::Dialogs;
 
+// The phone's storage settings page, opened.
+class CountingNativeProxy : public Vorl::Platform::INativeProxy {
+ public:
+  explicit CountingNativeProxy(int* opened) : _opened(opened) {}
+  int64_t GetAvailableSpace() override { return INT32_MAX; }
+  void OpenStorageSetting() override { ++*_opened; }
+
+ private:
+  int* _opened;
+};
+
 class AppStateDialogsTest : public DialogTest {
  protected:
   void TearDown() override {
     AppStateLinks::ResetForTests();
+    Vorl::UI::VorlUILinks::Reset();
     Vorl::Config::ModulesConfig::instance().Reset();
     Vorl::Statistic::SetDevelopmentBuildForTests(std::nullopt);
     DialogTest::TearDown();
+    game.reset();
   }
+  // The facade with the record the dialogs reach the shell's services through.
+  Vorl::Game& UseRecord() {
+    game = std::make_unique<Vorl::Game>();
+    engine::SceneObject::Create("VorlUI")->MakeComponent<Vorl::UI::VorlUI>()->SetupDependencies(game.get());
+    return *game;
+  }
+  std::unique_ptr<Vorl::Game> game;
 };
 
 TEST_F(AppStateDialogsTest, InactivityDialogAnswersNoOnceWhenTheTimeRunsOutAndYesWhenPressed) {
@@ -65,7 +94,7 @@ TEST_F(AppStateDialogsTest, ForcedVersionPopupCannotBeClosedAndItsButtonOpensThe
 
 TEST_F(AppStateDialogsTest, NoFreeSpaceDialogIgnoresTheBackKeyAndItsRetryReleasesTheDownload) {
   int settingsOpened = 0;
-  AppStateLinks::openStorageSettings = [&] { ++settingsOpened; };
+  UseRecord().nativeProxy = std::make_unique<CountingNativeProxy>(&settingsOpened);
   auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
   wait->Reset();
   auto* dialog = Show<NoFreeSpaceDialog>(wait);
@@ -112,12 +141,14 @@ TEST_F(AppStateDialogsTest, ConnectionErrorRetriesOnceAndShowsItsErrorTextOnlyIn
 TEST_F(AppStateDialogsTest, ConnectionErrorReportSendsTheTypedEmailAndRetriesWhateverBecomesOfIt) {
   // The report goes to the very backend that could not be reached: waiting for its send before
   // trying the connection again would leave the player stuck whenever the send fails.
-  std::vector<std::string> reports;
-  std::function<void()> sent;
-  AppStateLinks::sendReport = [&](const std::string& email, std::function<void()> done) {
-    reports.push_back(email);
-    sent = std::move(done);
-  };
+  StartBackend();
+  server->HoldAnswers("api/feedback/report");
+  // The log folder the report zips.
+  const std::string logs = engine::Folders::persistentDataPath() + "/Logs";
+  std::filesystem::create_directories(logs);
+  std::ofstream(logs + "/log.txt") << "a line\n";
+  UseRecord().reportService = std::make_unique<Vorl::ReportService>();
+  game->reportService->SetupDependencies(backend);
   int attempts = 0;
   AppStateLinks::tryConnectGameServer = [&](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
     ++attempts;
@@ -129,18 +160,22 @@ TEST_F(AppStateDialogsTest, ConnectionErrorReportSendsTheTypedEmailAndRetriesWha
   Type(dialog, "_fieldEmail", " me@example.org ");
   Click(dialog, "_sendReportButton");
   Step();
-  EXPECT_EQ(reports, std::vector<std::string>{" me@example.org "});
   EXPECT_EQ(Visible<BackendConnectionErrorDialog>(), nullptr) << "it hides at once";
   EXPECT_EQ(attempts, 1) << "the connection is tried again without waiting for the report";
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server->HeldCount("api/feedback/report") == 1; }, 900)) << "no report sent";
+  const auto report = server->LastRequest("api/feedback/report");
+  ASSERT_TRUE(report && report->Part("email"));
+  EXPECT_EQ(report->Part("email")->data, " me@example.org ");
   Step(200);  // the dialog is destroyed before the send ends
-  if (sent) sent();
-  Step(5);
+  server->StopHolding("api/feedback/report");
+  Step(30);
   EXPECT_EQ(attempts, 1) << "the report's end starts no second attempt";
 }
 
 TEST_F(AppStateDialogsTest, QuitDialogQuitsOrStays) {
   int quits = 0;
-  AppStateLinks::quitApp = [&] { ++quits; };
+  UseRecord();
+  Vorl::UI::VorlUILinks::Get().quitApp = [&] { ++quits; };
   auto* dialog = Show<QuitDialog>();
   ASSERT_NE(dialog, nullptr);
   Click(dialog, "_cancelButton");

@@ -12,19 +12,22 @@
 #include "core/utils/common/Extensions.h"
 #include "core/utils/common/Resolution.h"
 #include "net/records/PopupRequestsRecords.h"
+#include "app/Game.h"
+#include "platform/NativeProxy.h"
 #include "platform/UrlOpener.h"
+#include "room/extras/ReportService.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
 
 void AppStateLinks::ResetForTests() {
   tryConnectGameServer = nullptr;
   tryConnectLastProvider = nullptr;
-  sendReport = nullptr;
-  openStorageSettings = nullptr;
-  quitApp = nullptr;
 }
 
 namespace {
+// The record the facade got from Game; none without a facade.
+Vorl::Game* AppStateRecord() { return VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr; }
 // The retry starts a fresh attempt under the loading screen, then tells the caller's own retry
 // loop to stop, so that only one attempt runs.
 void RetryWith(const TaskRoutine& attempt, const std::function<void()>& onRetry) {
@@ -40,7 +43,7 @@ void BackendConnectionErrorDialog::RetryConnection() { RetryWith(AppStateLinks::
 void BackendConnectionErrorDialog::SendReport(const std::string& email) {
   // The report travels to the backend that could not be reached, so the connection is tried
   // again at once rather than after a send that may never succeed.
-  if (AppStateLinks::sendReport) AppStateLinks::sendReport(email, nullptr);
+  if (Vorl::Game* game = AppStateRecord(); game && game->reportService) game->reportService->SendReport(email, nullptr);
   RetryWith(AppStateLinks::tryConnectGameServer, _parameter.onRetry);
 }
 
@@ -83,7 +86,7 @@ void NoInternetDialogView::OnRetryPressed() {
 
 void NoFreeSpaceDialog::GoToSettings() {
   SendPopupButtonClick("setting");
-  if (AppStateLinks::openStorageSettings) AppStateLinks::openStorageSettings();
+  if (Vorl::Game* game = AppStateRecord(); game && game->nativeProxy) game->nativeProxy->OpenStorageSetting();
 }
 
 void NoFreeSpaceDialog::Retry() {
@@ -177,7 +180,7 @@ void VersionUpdateDialogView::OnClosePressed() {
 
 void QuitDialog::QuitApp() {
   SendPopupButtonClick("quit");
-  if (AppStateLinks::quitApp) AppStateLinks::quitApp();
+  if (VorlUI::hasInstance()) VorlUI::instance()->QuitApp();
 }
 
 void QuitDialog::CloseDialog() { SendPopupButtonClick("Cancel"); }

@@ -19,19 +19,14 @@
 
 namespace Vorl::UI::Dialogs {
 
-// What these dialogs ask of the start-up and the shell, which sit above them: the composition
-// root fills each slot from the Game record. An empty slot does nothing (tests fill what they need).
+// The connection retries these dialogs ask of the start-up, which sits above them: the start-up
+// sets both when it wires its screens. An empty slot does nothing (tests fill what they need). The
+// report, the storage settings and the quit go to the facade's record.
 struct AppStateLinks {
   // GameInitializer.TryConnectGameServer(state, showErrors: true).
   static inline TaskRoutine tryConnectGameServer;
   // GameInitializer.TryConnect(state, SocialNetwork.GetLastLoggedNetwork()).
   static inline TaskRoutine tryConnectLastProvider;
-  // ReportService.SendReport(email, onCompleted): the log report, sent once per run.
-  static inline std::function<void(const std::string& email, std::function<void()> onCompleted)> sendReport;
-  // INativeProxy.OpenStorageSetting().
-  static inline std::function<void()> openStorageSettings;
-  // VorlUI.QuitApp().
-  static inline std::function<void()> quitApp;
   static void ResetForTests();
 };
 
