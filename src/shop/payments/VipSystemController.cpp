@@ -9,6 +9,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/ProfileSubRecords.h"
 #include "data/player/RewardRecords.h"
+#include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "net/backend/ServerTime.h"
 #include "shop/payments/vip/VipSystemBackendService.h"
@@ -195,6 +196,13 @@ void VipSystemController::AddRewards(const std::vector<const VipSystemLevel*>& r
         co_await service->UpdateProfileData(s);
         if (!alive.expired() && done) done();
       }(_vipSystemBackendService.get(), state, life, std::move(onProfileUpdated)));
+}
+
+void VipSystemController::OpenVipSystemFromFreeCoinsScreen() {
+  if (!UI::VorlUI::hasInstance()) return;
+  UI::VorlUI* ui = UI::VorlUI::instance();
+  ui->ShowVipSystemScreen();
+  ui->ShowDialogAfterExitScreen<FeatureDialogs::FreeNoviceCoinsDialog>();
 }
 
 }  // namespace Vorl

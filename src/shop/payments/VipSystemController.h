@@ -67,6 +67,8 @@ class VipSystemController {
   bool IsNewLevelHint() const;
   // The VIP screen showed its new-level hint: the server is told.
   void SendNewLevelHintEnabled();
+  // The free coins dialog's way to VIP: the VIP levels screen, and the dialog again on leaving it.
+  void OpenVipSystemFromFreeCoinsScreen();
 
   // The prizes of the levels reached, each level's once; reloads the profile when a reached level
   // changes how the player looks, then calls `onProfileUpdated`.

@@ -1,10 +1,615 @@
 #include "shop/payments/VipSystemScreen.h"
 
-#include "ui/framework/Gallery.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "analytics/Logg.h"
+#include "analytics/LogKeys.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "app/shell/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
+#include "core/mapping/RecordMapping.h"
+#include "core/utils/common/Resolution.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "data/config/GameConfig.h"
+#include "data/config/VipRecords.h"
+#include "data/player/GoodsRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "shop/payments/VipSystemController.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
 
+VORL_PART_BINDING(VipSystemBenefitsPanelView);
+VORL_PART_BINDING(VipSystemTopWidgetsPanel);
+
+namespace {
+const bool kVipSystemViewsRegistered = [] {
+  if (!engine::ComponentRegistry::Has("VipSystemProgressView"))
+    engine::ComponentRegistry::Register<VipSystemProgressView>("VipSystemProgressView");
+  if (!engine::ComponentRegistry::Has("VipSystemTopWidgetView"))
+    engine::ComponentRegistry::Register<VipSystemTopWidgetView>("VipSystemTopWidgetView");
+  if (!engine::ComponentRegistry::Has("VipSystemTopWidgetsPanel"))
+    engine::ComponentRegistry::Register<VipSystemTopWidgetsPanel>("VipSystemTopWidgetsPanel");
+  if (!engine::ComponentRegistry::Has("BenefitView")) engine::ComponentRegistry::Register<BenefitView>("BenefitView");
+  if (!engine::ComponentRegistry::Has("VipSystemBenefitsPanelView"))
+    engine::ComponentRegistry::Register<VipSystemBenefitsPanelView>("VipSystemBenefitsPanelView");
+  return true;
+}();
+
+std::string Localized(const std::string& key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
+using Utils::TextUtils;
+// A level colour the server sent that does not parse shows white.
+engine::Color ColorOf(const std::shared_ptr<Config::VipSystemLevelColorBlock>& colors, bool benefits) {
+  if (!colors) return engine::Color::white();
+  const std::string& code = benefits ? colors->benefitsInfoColorCode : colors->levelInfoColorCode;
+  return engine::Color::ParseHtml(code).value_or(engine::Color::white());
+}
+void Tint(engine::Graphic* graphic, engine::Color color, float alpha) {
+  if (graphic) graphic->SetColor({color.r, color.g, color.b, alpha});
+}
+void KeepAlphaTint(engine::Graphic* graphic, engine::Color color) {
+  if (graphic) graphic->SetColor({color.r, color.g, color.b, graphic->color().a});
+}
+}  // namespace
+
+// ---- Progress
+
+void VipSystemProgressView::OnCreated() {
+  (void)kVipSystemViewsRegistered;
+  engine::TemplateParts parts(sceneObject());
+  parts.Bind(_currentPointsText, "_currentPointsText");
+  parts.Bind(_goalText, "_goalText");
+  parts.Bind(_progressFill, "_progressFill");
+  if (auto* hint = parts.FindObject("_pointsHintPos")) _pointsHintPos = engine::RectTransform::Of(hint);
+  parts.BindOptional(_progressFillImage, "_progressFillImage");
+  parts.BindOptional(_progressBackImage, "_progressBackImage");
+}
+
+float VipSystemProgressView::FillAmount(uint64_t points, uint64_t goal, bool isLast, bool isCompleted) {
+  if (!isLast && isCompleted) return 1.0f;
+  const float fill = static_cast<float>(points) / static_cast<float>(goal);
+  if (std::isnan(fill)) return 0.0f;
+  return std::clamp(fill, 0.0f, 1.0f);
+}
+
+std::string VipSystemProgressView::GoalText(uint64_t goal, bool isLast, bool isCompleted, float fill) {
+  if (!isCompleted)
+    return TextUtils::ReplaceAll(Localized("ostrel_vip_system_lvl_goal_text", "{n} points for promotion >"), "{n}", std::to_string(goal));
+  if (!isLast) return Localized("ostrel_vip_system_new_level_available", "Next level is available >");
+  if (fill >= 1.0f) return {};
+  return TextUtils::ReplaceAll(Localized("ostrel_vip_system_max_lvl_hold", "{points} to hold your level >"), "{points}", std::to_string(goal));
+}
+
+void VipSystemProgressView::Initialize(engine::Color color, uint64_t currentPoints, bool isLast, uint64_t goal) {
+  _isLast = isLast;
+  _goal = goal;
+  UpdateProgressInfo(currentPoints);
+  SetColor(color);
+}
+
+void VipSystemProgressView::UpdateProgressInfo(uint64_t currentPoints) {
+  const bool moving = _isLast || !_isCompleted;
+  if (_pointsHintPos) _pointsHintPos->sceneObject()->SetActive(moving);
+  const float fill = FillAmount(currentPoints, _goal, _isLast, _isCompleted);
+  _progressFill->SetFillAmount(fill);
+  _currentPointsText->SetText(std::to_string(currentPoints));
+  if (_pointsHintPos) {
+    const engine::RectTransform* bar = _progressFill->rectTransform();
+    const float width = bar ? bar->width() : 0.0f;
+    _pointsHintPos->SetAnchoredPosition({width * fill, _pointsHintPos->anchoredPosition().y});
+  }
+  _goalText->SetText(GoalText(_goal, _isLast, _isCompleted, fill));
+}
+
+void VipSystemProgressView::SetColor(engine::Color color) {
+  KeepAlphaTint(_goalText, color);
+  KeepAlphaTint(_progressBackImage, color);
+  KeepAlphaTint(_progressFillImage, color);
+}
+
+void VipSystemProgressView::SetActive(bool active) { sceneObject()->SetActive(active); }
+
+// ---- Card
+
+void VipSystemTopWidgetView::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  if (auto* container = parts.FindObject("_scaleContainer")) _scaleContainer = engine::RectTransform::Of(container);
+  parts.Bind(_progressView, "_progressView");
+  parts.BindOptional(_levelBackground, "_levelBackground");
+  parts.Bind(_levelTitleText, "_levelTitleText");
+  parts.Bind(_levelInfoText, "_levelInfoText");
+  parts.Bind(_lockedText, "_lockedText");
+}
+
+std::string VipSystemTopWidgetView::Title(int levelId) { return levelId == 0 ? "VIP" : "VIP" + std::to_string(levelId); }
+
+std::string VipSystemTopWidgetView::PictureUrl(const std::string& contentBase, int levelId) {
+  std::string host = contentBase;
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  std::string path = TextUtils::ReplaceAll(kPathTemplate, "{resolution}", Utils::Resolution::currentName());
+  return host + TextUtils::ReplaceAll(path, "{type}", std::to_string(levelId));
+}
+
+void VipSystemTopWidgetView::Initialize(const Config::VipSystemLevel& level, uint64_t currentPoints, int currentLevel, bool isLast,
+                                        uint64_t goal) {
+  const engine::Color color = ColorOf(level.levelColorCodes, false);
+  _levelId = level.levelId;
+  _cardId = level.levelId - 1;
+  _levelTitleText->SetText(Title(level.levelId));
+  _progressView->Initialize(color, currentPoints, isLast, goal);
+  const std::string host = EffectsList::contentHost();
+  if (_levelBackground && !host.empty()) _levelBackground->Load(PictureUrl(host, level.levelId), 0.3f);
+  UpdateLevelInfo(currentPoints, currentLevel);
+  SetColor(color);
+}
+
+void VipSystemTopWidgetView::UpdateLevelInfo(uint64_t currentPoints, int currentLevel) {
+  // The card of level L (card id L - 1) against the player's level N.
+  const bool reached = _cardId < currentLevel;
+  const bool next = _cardId == currentLevel;
+  _levelInfoText->SetText(reached ? Localized("ostrel_vip_system_lvl_reached", "Level reached")
+                                  : Localized("ostrel_vip_system_lvl_not_reached", "Level not reached"));
+  _lockedText->sceneObject()->SetActive(!reached && !next);
+  _progressView->SetActive(reached || next);
+  _progressView->SetCompleted(reached);
+  _progressView->UpdateProgressInfo(currentPoints);
+}
+
+void VipSystemTopWidgetView::UpdatePointsInfo(uint64_t currentPoints) { _progressView->UpdateProgressInfo(currentPoints); }
+
+void VipSystemTopWidgetView::RecalculateScale(float scale) {
+  if (_scaleContainer) engine::Tweens::Scale(_scaleContainer, engine::Vector3{scale, scale, 1.0f}, 0.5f);
+}
+
+void VipSystemTopWidgetView::SetColor(engine::Color color) {
+  KeepAlphaTint(_lockedText, color);
+  KeepAlphaTint(_levelInfoText, color);
+  KeepAlphaTint(_levelTitleText, color);
+}
+
+// ---- Zoom
+
+PagerElementsScaler::PagerElementsScaler(std::vector<VipSystemTopWidgetView*> elements, int currentPage, float scaleCoeff,
+                                         float compressCoeff)
+    : _scaleCoefficient(scaleCoeff), _compressCoefficient(compressCoeff), _pagerElements(std::move(elements)) {
+  (void)currentPage;
+  PrepareElements();
+}
+
+void PagerElementsScaler::PrepareElements() {
+  for (VipSystemTopWidgetView* card : _pagerElements) card->RecalculateScale(_compressCoefficient);
+}
+
+void PagerElementsScaler::RecalculateScale(int pageIndex) {
+  const int count = static_cast<int>(_pagerElements.size());
+  if (_lastSavedSelectedPage >= 0 && _lastSavedSelectedPage < count)
+    _pagerElements[static_cast<size_t>(_lastSavedSelectedPage)]->RecalculateScale(_compressCoefficient);
+  if (pageIndex >= 0 && pageIndex < count) _pagerElements[static_cast<size_t>(pageIndex)]->RecalculateScale(_scaleCoefficient);
+  _lastSavedSelectedPage = pageIndex;
+}
+
+// ---- Cards' pager
+
+void VipSystemTopWidgetsPanel::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  _pager = root->FindComponentInChildren<Widgets::HorizontalPager>(true);
+  if (_pager && _pager->scrollRect() && _pager->scrollRect()->content()) _content = _pager->scrollRect()->content()->sceneObject();
+  _vipSystemTopWidgetPrefab = engine::Prefabs::FindTemplate(root, "_vipSystemTopWidgetPrefab");
+}
+
+void VipSystemTopWidgetsPanel::OnDestroy() {
+  if (_pager && _pageSubscription) _pager->onPageChanged.RemoveRegistration(_pageSubscription);
+  _pageSubscription = 0;
+}
+
+void VipSystemTopWidgetsPanel::Initialize(const std::vector<Config::VipSystemLevel>& levels, uint64_t currentPoints, int currentLevel,
+                                          uint64_t goal) {
+  _currentLevel = currentLevel;
+  // The pager and the template may be made after this panel woke.
+  if (!_pager || !_vipSystemTopWidgetPrefab) OnCreated();
+  if (!_content && _pager && _pager->scrollRect() && _pager->scrollRect()->content())
+    _content = _pager->scrollRect()->content()->sceneObject();
+  // Pages are the scroll area's children when it has no content object of its own.
+  if (!_content && _pager) _content = _pager->sceneObject();
+  if (!_vipSystemTopWidgetPrefab || !_content) return;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    engine::SceneObject* made = engine::Instantiate(_vipSystemTopWidgetPrefab, _content);
+    auto* card = made ? made->FindComponent<VipSystemTopWidgetView>() : nullptr;
+    if (!card) continue;
+    made->SetActive(true);
+    card->Initialize(levels[i], currentPoints, currentLevel, i + 1 == levels.size(), goal);
+    _topWidgets.push_back(card);
+  }
+  _pager->UpdatePagesLayout();
+  _pagerElementsScaler = std::make_unique<PagerElementsScaler>(_topWidgets, _pager->currentPage(), 1.0f, 0.95f);
+  _pageSubscription = _pager->onPageChanged.Add([this](int page) {
+    if (_pagerElementsScaler) _pagerElementsScaler->RecalculateScale(page);
+    onWidgetChanged.Invoke(page);
+  });
+}
+
+void VipSystemTopWidgetsPanel::UpdateLevelInfo(uint64_t currentPoints, int currentLevel) {
+  for (VipSystemTopWidgetView* card : _topWidgets) card->UpdateLevelInfo(currentPoints, currentLevel);
+}
+
+void VipSystemTopWidgetsPanel::UpdatePointsInfo(uint64_t currentPoints) {
+  for (VipSystemTopWidgetView* card : _topWidgets) card->UpdatePointsInfo(currentPoints);
+}
+
+void VipSystemTopWidgetsPanel::ScrollToLevel(int pageIndex) {
+  if (!_pager || _topWidgets.empty()) return;
+  // The pager tells every move, to the same page too: the card zooms and its benefits show.
+  _pager->SetCurrentPage(std::clamp(pageIndex, 0, static_cast<int>(_topWidgets.size()) - 1));
+}
+
+// ---- Benefit tile
+
+void BenefitView::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.Bind(_description, "_description");
+  parts.Bind(_image, "_image");
+  parts.Bind(_previewButton, "_previewButton");
+  _previewButton->onClick.AddListener([this] {
+    const engine::RectTransform* rect = engine::RectTransform::Of(sceneObject());
+    onBenefitPressed.Invoke(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect(), _type);
+  });
+}
+
+std::string BenefitView::DescriptionOf(BenefitType type) {
+  return Localized("ostrel_vip_system_benefit_" + std::to_string(static_cast<int>(type)), "Something special");
+}
+
+const char* BenefitView::IconOf(BenefitType type) {
+  switch (type) {
+    case BenefitType::background: return "🖼️";
+    case BenefitType::hat: return "🎩";
+    case BenefitType::frame: return "🖼";
+    case BenefitType::icon: return "⭐";
+    case BenefitType::coinsBonus: return "🪙";
+    case BenefitType::nameColor: return "🌈";
+    case BenefitType::badge: return "🏅";
+    case BenefitType::dailyLeaguePoints: return "❤️";
+    case BenefitType::exitEffect:
+    case BenefitType::enterEffect: return "✨";
+    case BenefitType::messageColor: return "💬";
+    case BenefitType::kicksImmune: return "🛡️";
+    case BenefitType::premiumSupport: return "🎧";
+    default: return "💎";
+  }
+}
+
+void BenefitView::Initialize(BenefitType benefitType, engine::Color color, bool isActive) {
+  _type = benefitType;
+  _image->SetText(IconOf(benefitType));
+  _description->SetText(DescriptionOf(benefitType));
+  UpdateBenefitData(color, isActive);
+}
+
+void BenefitView::UpdateBenefitData(engine::Color color, bool isActive) {
+  const float alpha = isActive ? 1.0f : 0.5f;
+  Tint(_image, engine::Color::white(), alpha);
+  Tint(_description, color, alpha);
+  _previewButton->SetInteractable(isActive);
+}
+
+bool BenefitView::isInteractable() const { return _previewButton->interactable(); }
+
+void BenefitView::SetActive(bool active) { sceneObject()->SetActive(active); }
+
+// ---- Previews
+
+std::string BenefitPreviewProvider::PreviewText(BenefitType type, const Config::VipSystemReward& rewards) {
+  if (rewards.nonPrizeReward && !rewards.nonPrizeReward->description.empty()) return rewards.nonPrizeReward->description;
+  return BenefitView::DescriptionOf(type);
+}
+
+void BenefitPreviewProvider::Initialize(Widgets::PopupWithText* hint) {
+  _hintBenefitPreview = hint;
+  _previewDictionary.clear();
+  auto text = [this](engine::Rect point, const Config::VipSystemReward& rewards) { ShowTextPreview(point, rewards); };
+  auto prize = [this](engine::Rect point, const Config::VipSystemReward& rewards) { ShowPrizePreview(point, rewards); };
+  auto effect = [this](engine::Rect point, const Config::VipSystemReward& rewards) { ShowEffectPreview(point, rewards); };
+  for (BenefitType type : {BenefitType::hat, BenefitType::frame, BenefitType::icon, BenefitType::background})
+    _previewDictionary[type] = prize;
+  for (BenefitType type : {BenefitType::enterEffect, BenefitType::exitEffect}) _previewDictionary[type] = effect;
+  for (BenefitType type :
+       {BenefitType::dailyLeaguePoints, BenefitType::coinsBonus, BenefitType::premiumSupport, BenefitType::kicksImmune,
+        BenefitType::nameColor, BenefitType::messageColor, BenefitType::badge, BenefitType::achievementMedalSlot,
+        BenefitType::goldenKick, BenefitType::roomQueueSkip, BenefitType::roomChangeWithoutTime, BenefitType::gifAvatar,
+        BenefitType::accessAlbum, BenefitType::accessSafe, BenefitType::accessGuestsShow, BenefitType::accessVipGifts,
+        BenefitType::access2XVorlPoints, BenefitType::accessPetVpBonuses, BenefitType::picturesInMessenger, BenefitType::shake,
+        BenefitType::hiddenGuest, BenefitType::peekGuests, BenefitType::shakeUpgrade})
+    _previewDictionary[type] = text;
+}
+
+void BenefitPreviewProvider::ShowTextPreview(engine::Rect point, const Config::VipSystemReward& rewards) {
+  if (_hintBenefitPreview) _hintBenefitPreview->Show(point, engine::Markup::Plain(PreviewText(_shownType, rewards)), true, false, nullptr);
+}
+
+void BenefitPreviewProvider::ShowPrizePreview(engine::Rect point, const Config::VipSystemReward& rewards) {
+  ShowTextPreview(point, rewards);
+}
+
+void BenefitPreviewProvider::ShowEffectPreview(engine::Rect point, const Config::VipSystemReward& rewards) {
+  if (!rewards.prizeReward || rewards.prizeReward->effects.allEffects().empty()) {
+    Logg::LogError("[BenefitPreviewProvider] effects list is null or empty!");
+    return;
+  }
+  ShowTextPreview(point, rewards);
+}
+
+// ---- Benefits panel
+
+void VipSystemBenefitsPanelView::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  parts.Bind(_benefitsCountText, "_benefitsCountText");
+  parts.Bind(_benefitsTitle, "_benefitsTitle");
+  parts.Bind(_endDateText, "_endDateText");
+  _benefitsPlaceholder = parts.GetObject("_benefitsPlaceholder");
+  _benefitViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_benefitViewPrefab");
+  _vip0BgElement = parts.FindObject("_vip0BgElement");
+}
+
+std::string VipSystemBenefitsPanelView::EndDateText(uint64_t endDate) {
+  const std::time_t at = static_cast<std::time_t>(endDate);
+  std::tm local{};
+  localtime_r(&at, &local);
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+  return TextUtils::ReplaceAll(Localized("ostrel_vip_system_end_date", "Your level is active until {endDate}"), "{endDate}", date);
+}
+
+void VipSystemBenefitsPanelView::Initialize(const Config::VipSystemLevel* level, uint64_t endDate) {
+  _level = level;
+  _previewProvider.Initialize(_hint);
+  if (level && _benefitViewPrefab) {
+    const engine::Color color = ColorOf(level->levelColorCodes, true);
+    for (const Config::VipBenefit& benefit : level->benefits) {
+      // Each level lists each benefit kind once; a repeated kind keeps its first tile.
+      if (_benefitDictionary.count(benefit.type)) continue;
+      engine::SceneObject* made = engine::Instantiate(_benefitViewPrefab, _benefitsPlaceholder);
+      auto* tile = made ? made->FindComponent<BenefitView>() : nullptr;
+      if (!tile) continue;
+      made->SetActive(true);
+      tile->Initialize(benefit.type, color, benefit.isActive);
+      tile->onBenefitPressed.Add([this](engine::Rect rect, BenefitType type) { ShowBenefit(rect, type); });
+      _benefitDictionary[benefit.type] = tile;
+    }
+  }
+  UpdateEndDateText(endDate);
+  UpdateBenefitsInfo(level);
+}
+
+void VipSystemBenefitsPanelView::UpdateBenefitsInfo(const Config::VipSystemLevel* level) {
+  if (!level) return;
+  _level = level;
+  const engine::Color color = ColorOf(level->levelColorCodes, true);
+  SetTitleText(std::to_string(level->levelId));
+  UpdateCounterText();
+  UpdateColor(color);
+  UpdateBenefitsData(color);
+  UpdateVip0Elements(level->levelId == 0);
+}
+
+void VipSystemBenefitsPanelView::UpdateEndDateText(uint64_t endDate) {
+  _endDateText->sceneObject()->SetActive(endDate != 0);
+  if (endDate != 0) _endDateText->SetText(EndDateText(endDate));
+}
+
+void VipSystemBenefitsPanelView::SetTitleText(const std::string& levelNumber) {
+  _benefitsTitle->SetText(TextUtils::ReplaceAll(Localized("ostrel_vip_system_benefits_title", "Benefits {n}"), "{n}", "VIP" + levelNumber));
+}
+
+void VipSystemBenefitsPanelView::UpdateCounterText() {
+  if (!_level) return;
+  const size_t active = static_cast<size_t>(
+      std::count_if(_level->benefits.begin(), _level->benefits.end(), [](const Config::VipBenefit& b) { return b.isActive; }));
+  _benefitsCountText->SetText(std::to_string(active) + "/" + std::to_string(_level->benefits.size()));
+}
+
+void VipSystemBenefitsPanelView::UpdateColor(engine::Color color) {
+  KeepAlphaTint(_benefitsTitle, color);
+  KeepAlphaTint(_benefitsCountText, color);
+}
+
+void VipSystemBenefitsPanelView::UpdateBenefitsData(engine::Color color) {
+  if (!_level) return;
+  for (const Config::VipBenefit& benefit : _level->benefits)
+    if (auto it = _benefitDictionary.find(benefit.type); it != _benefitDictionary.end())
+      it->second->UpdateBenefitData(color, benefit.isActive);
+}
+
+void VipSystemBenefitsPanelView::UpdateVip0Elements(bool active) {
+  if (_vip0BgElement) _vip0BgElement->SetActive(active);
+}
+
+void VipSystemBenefitsPanelView::ShowBenefit(engine::Rect rect, BenefitType type) {
+  const char* name = Records::EnumName(type);
+  Statistic::Send(LogKeys::vipSystemButtonClick, name ? name : std::to_string(static_cast<int>(type)), "benefit",
+                  _level ? std::to_string(_level->levelId) : std::string());
+  if (!_level) return;
+  auto action = _previewProvider.previewDictionary().find(type);
+  if (action == _previewProvider.previewDictionary().end()) return;
+  for (const Config::VipBenefit& benefit : _level->benefits)
+    if (benefit.type == type) {
+      action->second(rect, benefit.reward ? *benefit.reward : Config::VipSystemReward{});
+      return;
+    }
+}
+
+// ---- Screen
+
+VipSystemController* VipSystemScreen::vipSystemController() const { return _game ? _game->vipSystemController.get() : nullptr; }
+const std::vector<Config::VipSystemLevel>* VipSystemScreen::vipSystemLevels() const {
+  if (_preview) return &_preview->levels;
+  return vipSystemController() ? vipSystemController()->levels() : nullptr;
+}
+const Config::VipSystemLevel* VipSystemScreen::currentLevel() const {
+  if (_preview) {
+    for (const auto& level : _preview->levels)
+      if (level.levelId == static_cast<int32_t>(_preview->currentLevel)) return &level;
+    return _preview->levels.empty() ? nullptr : &_preview->levels.front();
+  }
+  return vipSystemController() ? vipSystemController()->GetCurrentLevel() : nullptr;
+}
+int VipSystemScreen::currentLevelNumber() const {
+  if (_preview) return static_cast<int>(_preview->currentLevel);
+  return vipSystemController() ? vipSystemController()->currentLevelNumber() : 0;
+}
+uint64_t VipSystemScreen::currentPoints() const {
+  if (_preview) return _preview->currentVipPoints;
+  return vipSystemController() ? vipSystemController()->currentPoints() : 0;
+}
+uint64_t VipSystemScreen::endDate() const {
+  if (_preview) return _preview->finishTime;
+  return vipSystemController() ? vipSystemController()->endDate() : 0;
+}
+uint64_t VipSystemScreen::progressGoal() const {
+  if (_preview) return _preview->pointsCurrentLevelGoal;
+  auto record = GameConfig::ModuleConfig<Config::VipSystemConfig>();
+  return record ? record->pointsCurrentLevelGoal : 0;
+}
+
+engine::Routine VipSystemScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  const auto* shown = std::any_cast<VipSystemScreenParameters>(&parameter);
+  _preview = shown ? shown->preview : nullptr;
+  int pageIndex = currentLevelNumber();
+  VipSystemController* controller = vipSystemController();
+  if (!_preview && (!controller || !controller->isEnabled())) {
+    GoPreviousScreen();
+    co_return;
+  }
+  if (shown) pageIndex = shown->pageIndex;
+  auto record = _preview ? nullptr : GameConfig::ModuleConfig<Config::VipSystemConfig>();
+  if (record && record->isNewLevelHintEnabled) {
+    if (const Config::VipSystemLevel* last = controller->GetLastLevel()) pageIndex = last->levelId;
+    record->SetNewLevelHintEnabled(false);
+    controller->SendNewLevelHintEnabled();
+  }
+  if (auto* view = _view()) {
+    view->Initialize(pageIndex);
+    auto self = view->weak<VipSystemScreenView>();
+    if (controller && !_levelSubscription)
+      _levelSubscription = controller->onLevelUpdated.Add([self] {
+        if (auto* v = self.get()) v->OnLevelUpdated();
+      });
+    if (controller && !_pointsSubscription)
+      _pointsSubscription = controller->onPointsUpdated.Add([self] {
+        if (auto* v = self.get()) v->OnPointsUpdated();
+      });
+  }
+  co_await AScreenViewModelWithStat::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine VipSystemScreen::OnHiding(UI::ProgressStatePtr state) {
+  if (VipSystemController* controller = vipSystemController()) {
+    if (_levelSubscription) controller->onLevelUpdated.RemoveRegistration(_levelSubscription);
+    if (_pointsSubscription) controller->onPointsUpdated.RemoveRegistration(_pointsSubscription);
+  }
+  _levelSubscription = _pointsSubscription = 0;
+  co_await AScreenViewModelWithStat::OnHiding(std::move(state));
+}
+
+void VipSystemScreen::GoPreviousScreen() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+}
+
+void VipSystemScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
+  _infoPanelView = parts.FindObject("_infoPanelView");
+  parts.BindOptional(_benefitHint, "_benefitHint");
+}
+
+void VipSystemScreenView::Initialize(int pageIndex) {
+  VipSystemScreen* model = _viewModel();
+  if (!model) return;
+  if (!_isInitialized) {
+    static const std::vector<Config::VipSystemLevel> kNone;
+    const auto* levels = model->vipSystemLevels();
+    _widgetsPanel->Initialize(levels ? *levels : kNone, model->currentPoints(), model->currentLevelNumber(), model->progressGoal());
+    _benefitsPanelView->SetHint(_benefitHint);
+    _benefitsPanelView->Initialize(model->currentLevel(), model->endDate());
+    _widgetSubscription = _widgetsPanel->onWidgetChanged.Add([this](int index) { UpdateBenefitPanel(index); });
+    _isInitialized = true;
+  } else {
+    _widgetsPanel->UpdateLevelInfo(model->currentPoints(), model->currentLevelNumber());
+    _widgetsPanel->UpdatePointsInfo(model->currentPoints());
+    _benefitsPanelView->UpdateEndDateText(model->endDate());
+  }
+  _widgetsPanel->ScrollToLevel(pageIndex);
+}
+
+void VipSystemScreenView::OnLevelUpdated() {
+  VipSystemScreen* model = _viewModel();
+  if (!model || !_isInitialized) return;
+  _widgetsPanel->UpdateLevelInfo(model->currentPoints(), model->currentLevelNumber());
+  _benefitsPanelView->UpdateEndDateText(model->endDate());
+  _widgetsPanel->ScrollToLevel(model->currentLevelNumber());
+}
+
+void VipSystemScreenView::OnPointsUpdated() {
+  if (VipSystemScreen* model = _viewModel(); model && _isInitialized) _widgetsPanel->UpdatePointsInfo(model->currentPoints());
+}
+
+void VipSystemScreenView::UpdateBenefitPanel(int index) {
+  VipSystemScreen* model = _viewModel();
+  const auto* levels = model ? model->vipSystemLevels() : nullptr;
+  if (!levels || index < 0 || index >= static_cast<int>(levels->size())) return;
+  _benefitsPanelView->UpdateBenefitsInfo(&(*levels)[static_cast<size_t>(index)]);
+}
+
+void VipSystemScreenView::OpenInfoPanel(bool isActive) {
+  if (_infoPanelView) _infoPanelView->SetActive(isActive);
+  if (isActive) Statistic::Send(LogKeys::vipSystemButtonClick, "", "infoButton");
+}
+
+void VipSystemScreenView::GoPreviousScreen() {
+  if (auto* model = _viewModel()) model->GoPreviousScreen();
+}
+
 VORL_SCREEN_RESOURCE(VipSystemScreen, "VipSystemScreen", VipSystemScreenView)
-VORL_GALLERY_SAMPLE(VipSystemScreen, "default", [] { return std::any(); })
+namespace {
+// Levels 0 to 5 of a player at level 2 with 1,350 of 2,000 points; level 2 grants 4 of 6 benefits.
+std::shared_ptr<const Config::VipSystemConfig> SampleVipSystem() {
+  auto record = std::make_shared<Config::VipSystemConfig>();
+  record->currentLevel = 2;
+  record->currentVipPoints = 1350;
+  record->pointsCurrentLevelGoal = 2000;
+  record->finishTime = 1'893'456'000;
+  const char* colors[] = {"#d9c8ec", "#8fd3ff", "#ffc940", "#ff8ad8", "#7dffb2", "#ff6b6b"};
+  const BenefitType kinds[] = {BenefitType::coinsBonus, BenefitType::nameColor, BenefitType::badge,
+                               BenefitType::frame,      BenefitType::enterEffect, BenefitType::kicksImmune};
+  for (int id = 0; id <= 5; ++id) {
+    Config::VipSystemLevel level;
+    level.levelId = id;
+    level.levelColorCodes = std::make_shared<Config::VipSystemLevelColorBlock>();
+    level.levelColorCodes->levelInfoColorCode = colors[id];
+    level.levelColorCodes->benefitsInfoColorCode = colors[id];
+    for (int k = 0; k < 6; ++k) {
+      Config::VipBenefit benefit;
+      benefit.type = kinds[k];
+      benefit.isActive = k < id + 2;
+      level.benefits.push_back(benefit);
+    }
+    record->levels.push_back(std::move(level));
+  }
+  return record;
+}
+}  // namespace
+
+VORL_GALLERY_SAMPLE(VipSystemScreen, "default", [] { return std::any(VipSystemScreenParameters{2, SampleVipSystem()}); })
 
 }  // namespace Vorl

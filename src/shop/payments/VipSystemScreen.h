@@ -1,10 +1,283 @@
 #pragma once
-// The VIP levels screen in its least form: navigation opens it by name and its back button returns.
+// The VIP levels screen: one card per level of the "vip_system" record in a pager (title, picture,
+// reached or locked, the player's points against the goal) and, under the cards, the benefits of
+// the centred level. It only shows what VipSystemController mirrors from the server.
 
-#include "ui/framework/PendingScreen.h"
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "core/utils/common/ValidateComponent.h"
+#include "engine/ui/Geometry.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class Image;
+class Graphic;
+class Text;
+class RectTransform;
+}  // namespace engine
+class RemoteRawImage;
+namespace Vorl::Widgets {
+class HorizontalPager;
+class PopupWithText;
+}  // namespace Vorl::Widgets
+namespace Vorl::Config {
+struct VipSystemLevel;
+struct VipSystemReward;
+struct VipSystemConfig;
+}  // namespace Vorl::Config
 
 namespace Vorl {
 
-VORL_PENDING_SCREEN(VipSystemScreen)
+class VipSystemController;
+enum class BenefitType;
+
+// ---- The progress bar of a card
+
+class VipSystemProgressView : public Utils::ValidateComponent {
+ public:
+  void Initialize(engine::Color color, uint64_t currentPoints, bool isLast, uint64_t goal);
+  void UpdateProgressInfo(uint64_t currentPoints);
+  void SetColor(engine::Color color);
+  void SetActive(bool active);
+  void SetCompleted(bool completed) { _isCompleted = completed; }
+  bool isCompleted() const { return _isCompleted; }
+
+  // Points against the goal, 0..1 (a goal of 0 fills the bar once there are points); a reached
+  // level that is not the last shows a full bar.
+  static float FillAmount(uint64_t points, uint64_t goal, bool isLast, bool isCompleted);
+  static std::string GoalText(uint64_t goal, bool isLast, bool isCompleted, float fill);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _currentPointsText = nullptr;
+  engine::RectTransform* _pointsHintPos = nullptr;
+  engine::Text* _goalText = nullptr;
+  engine::Image* _progressFill = nullptr;
+  engine::Graphic* _progressFillImage = nullptr;
+  engine::Graphic* _progressBackImage = nullptr;
+  bool _isCompleted = false;
+  bool _isLast = false;
+  uint64_t _goal = 0;
+};
+
+// ---- One level card
+
+class VipSystemTopWidgetView : public Utils::ValidateComponent {
+ public:
+  static constexpr const char* kPathTemplate = "/ostrel/vip_system/benefit_levels/{resolution}/{type}.png";
+
+  void Initialize(const Config::VipSystemLevel& level, uint64_t currentPoints, int currentLevel, bool isLast, uint64_t goal);
+  void UpdateLevelInfo(uint64_t currentPoints, int currentLevel);
+  void UpdatePointsInfo(uint64_t currentPoints);
+  void RecalculateScale(float scale);
+  void SetColor(engine::Color color);
+  int cardId() const { return _cardId; }
+  VipSystemProgressView* progressView() const { return _progressView; }
+
+  // "VIP" for level 0, "VIP3" for level 3.
+  static std::string Title(int levelId);
+  // The level picture's address on the content server.
+  static std::string PictureUrl(const std::string& contentBase, int levelId);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::RectTransform* _scaleContainer = nullptr;
+  VipSystemProgressView* _progressView = nullptr;
+  ::RemoteRawImage* _levelBackground = nullptr;
+  engine::Text* _levelTitleText = nullptr;
+  engine::Text* _levelInfoText = nullptr;
+  engine::Text* _lockedText = nullptr;
+  int _cardId = -1;
+  int _levelId = 0;
+};
+
+// Zooms the centred card in and the one before it out.
+class PagerElementsScaler {
+ public:
+  PagerElementsScaler(std::vector<VipSystemTopWidgetView*> elements, int currentPage, float scaleCoeff, float compressCoeff);
+  void PrepareElements();
+  void RecalculateScale(int pageIndex);
+
+ private:
+  int _lastSavedSelectedPage = -1;
+  float _scaleCoefficient = 1.0f;
+  float _compressCoefficient = 0.95f;
+  std::vector<VipSystemTopWidgetView*> _pagerElements;
+};
+
+// ---- The cards' pager
+
+class VipSystemTopWidgetsPanel : public Utils::ValidateComponent {
+ public:
+  Utils::Event<int> onWidgetChanged;
+
+  void Initialize(const std::vector<Config::VipSystemLevel>& levels, uint64_t currentPoints, int currentLevel, uint64_t goal);
+  void UpdateLevelInfo(uint64_t currentPoints, int currentLevel);
+  void UpdatePointsInfo(uint64_t currentPoints);
+  void ScrollToLevel(int pageIndex);
+  const std::vector<VipSystemTopWidgetView*>& topWidgets() const { return _topWidgets; }
+  Widgets::HorizontalPager* pager() const { return _pager; }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  Widgets::HorizontalPager* _pager = nullptr;
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _vipSystemTopWidgetPrefab = nullptr;
+  std::vector<VipSystemTopWidgetView*> _topWidgets;
+  std::unique_ptr<PagerElementsScaler> _pagerElementsScaler;
+  int _currentLevel = 0;
+  uint64_t _pageSubscription = 0;
+};
+
+// ---- One benefit tile
+
+class BenefitView : public Utils::ValidateComponent {
+ public:
+  Utils::Event<engine::Rect, BenefitType> onBenefitPressed;
+
+  void Initialize(BenefitType benefitType, engine::Color color, bool isActive);
+  void UpdateBenefitData(engine::Color color, bool isActive);
+  void SetActive(bool active);
+  bool isInteractable() const;
+  static std::string DescriptionOf(BenefitType type);
+  // The tile's icon for a benefit kind.
+  static const char* IconOf(BenefitType type);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _description = nullptr;
+  engine::Text* _image = nullptr;
+  engine::Button* _previewButton = nullptr;
+  BenefitType _type{};
+};
+
+// ---- The preview of a tapped benefit
+
+class BenefitPreviewProvider {
+ public:
+  using PreviewAction = std::function<void(engine::Rect point, const Config::VipSystemReward& rewards)>;
+  void Initialize(Widgets::PopupWithText* hint);
+  const std::map<BenefitType, PreviewAction>& previewDictionary() const { return _previewDictionary; }
+
+  void ShowTextPreview(engine::Rect point, const Config::VipSystemReward& rewards);
+  void ShowEffectPreview(engine::Rect point, const Config::VipSystemReward& rewards);
+  void ShowPrizePreview(engine::Rect point, const Config::VipSystemReward& rewards);
+  // The text a preview shows; empty for a reward without it.
+  static std::string PreviewText(BenefitType type, const Config::VipSystemReward& rewards);
+
+ private:
+  Widgets::PopupWithText* _hintBenefitPreview = nullptr;
+  std::map<BenefitType, PreviewAction> _previewDictionary;
+  BenefitType _shownType{};
+};
+
+// ---- The benefits panel
+
+class VipSystemBenefitsPanelView : public Utils::ValidateComponent {
+ public:
+  void Initialize(const Config::VipSystemLevel* level, uint64_t endDate);
+  void UpdateBenefitsInfo(const Config::VipSystemLevel* level);
+  void UpdateEndDateText(uint64_t endDate);
+  void SetTitleText(const std::string& levelNumber);
+  void UpdateCounterText();
+  void UpdateColor(engine::Color color);
+  void UpdateBenefitsData(engine::Color color);
+  void UpdateVip0Elements(bool active);
+  void ShowBenefit(engine::Rect rect, BenefitType type);
+  // The popup the previews show in (the screen's, above every panel).
+  void SetHint(Widgets::PopupWithText* hint) { _hint = hint; }
+  const std::map<BenefitType, BenefitView*>& benefitDictionary() const { return _benefitDictionary; }
+
+  static std::string EndDateText(uint64_t endDate);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _benefitsCountText = nullptr;
+  engine::Text* _benefitsTitle = nullptr;
+  engine::Text* _endDateText = nullptr;
+  engine::SceneObject* _benefitsPlaceholder = nullptr;
+  engine::SceneObject* _benefitViewPrefab = nullptr;
+  engine::SceneObject* _vip0BgElement = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
+  BenefitPreviewProvider _previewProvider;
+  const Config::VipSystemLevel* _level = nullptr;
+  std::map<BenefitType, BenefitView*> _benefitDictionary;
+};
+
+// ---- The screen
+
+// The pager page to open; `preview` shows a VIP record as given instead of the player's (the
+// gallery's sample).
+struct VipSystemScreenParameters {
+  int32_t pageIndex = 0;
+  std::shared_ptr<const Config::VipSystemConfig> preview;
+};
+
+class VipSystemScreenView;
+class VipSystemScreen : public UI::AScreenViewModelWithStat<VipSystemScreenView> {
+ public:
+  VORL_UI_MODEL(VipSystemScreen)
+  using ShowParameters = VipSystemScreenParameters;
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+  void GoPreviousScreen();
+
+  VipSystemController* vipSystemController() const;
+  const std::vector<Config::VipSystemLevel>* vipSystemLevels() const;
+  const Config::VipSystemLevel* currentLevel() const;
+  int currentLevelNumber() const;
+  uint64_t currentPoints() const;
+  uint64_t endDate() const;
+  uint64_t progressGoal() const;
+
+ private:
+  std::shared_ptr<const Config::VipSystemConfig> _preview;
+  uint64_t _levelSubscription = 0;
+  uint64_t _pointsSubscription = 0;
+};
+
+class VipSystemScreenView : public UI::AScreenView<VipSystemScreen> {
+ public:
+  void Initialize(int pageIndex);
+  void OnLevelUpdated();
+  void OnPointsUpdated();
+  void UpdateBenefitPanel(int index);
+  void OpenInfoPanel(bool isActive);
+  void GoPreviousScreen();
+  VipSystemTopWidgetsPanel* widgetsPanel() const { return _widgetsPanel; }
+  VipSystemBenefitsPanelView* benefitsPanel() const { return _benefitsPanelView; }
+
+ private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  engine::SceneObject* _infoPanelView = nullptr;
+  Widgets::PopupWithText* _benefitHint = nullptr;
+  VORL_DECLARED_PART(VipSystemBenefitsPanelView, _benefitsPanelView);
+  VORL_DECLARED_PART(VipSystemTopWidgetsPanel, _widgetsPanel);
+  VORL_BUTTON(_backButton, GoPreviousScreen());
+  VORL_OPTIONAL_BUTTON(_infoButton, OpenInfoPanel(true));
+  VORL_OPTIONAL_BUTTON(_infoCloseButton, OpenInfoPanel(false));
+  bool _isInitialized = false;
+  uint64_t _widgetSubscription = 0;
+};
 
 }  // namespace Vorl

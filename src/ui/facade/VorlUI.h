@@ -226,6 +226,8 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   static engine::Routine OpenMiniGameLobbyScreenByUserId(Merovint::Utils::ProgressStatePtr state, uint64_t friendUserId);
   void OpenSpeakersRoomTopRoom();
   void ShowVipScreen(const std::string& fromPlace, const std::string& refStat);
+  // The VIP levels screen at its current level's page, or at `pageIndex` when one is given.
+  void ShowVipSystemScreen(int pageIndex = -1);
   bool IsDatingRoutesShowCondition() const;
   void HelixGameShow();
   void HelixGameHideSilent();

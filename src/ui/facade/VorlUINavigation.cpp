@@ -10,6 +10,7 @@
 #include "progress/mentors/MentorsService.h"
 #include "room/extras/RetroStoreService.h"
 #include "shop/payments/VipScreens.h"
+#include "shop/payments/VipSystemScreen.h"
 #include "social/relations/RelationsService.h"
 #include "core/reactive/FunctionalTask.h"
 #include "dialogs/games/RoomGameDialogs.h"
@@ -365,6 +366,12 @@ void VorlUI::ShowVipScreen(const std::string& fromPlace, const std::string& refS
   }
   FrameworkStatistics::Send("super_vip_screen_click", "", fromPlace, refStat);
   ShowScreenWithParameter<SuperVipScreen>(VipScreenShowParameter(fromPlace));
+}
+
+void VorlUI::ShowVipSystemScreen(int pageIndex) {
+  std::any parameter;
+  if (pageIndex >= 0) parameter = VipSystemScreen::ShowParameters{pageIndex, nullptr};
+  ShowBehindLoadingScreen(&UiTypes::Of<VipSystemScreen>(), std::move(parameter), true);
 }
 
 // ---- The helix game and the spinner

@@ -18,7 +18,6 @@
 #include "progress/mentors/MastersInfoScreen.h"
 #include "progress/mentors/MentorsScreen.h"
 #include "progress/pets/PetsScreen.h"
-#include "shop/payments/VipSystemScreen.h"
 #include "social/profile/ProfileSettingsScreen.h"
 #include "social/relations/LoveHouseScreen.h"
 #include "social/relations/UserSubscriptionsScreen.h"
@@ -57,7 +56,6 @@ const std::vector<const UiType*> kScreens = {
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
     &Vorl::PetsScreen::StaticUiType(),        &Vorl::SpeakersRoomSelectionScreen::StaticUiType(),
-    &Vorl::VipSystemScreen::StaticUiType(),
 };
 
 TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackButtonReturns) {

@@ -17,4 +17,11 @@ std::string TextUtils::ReplaceFirst(const std::string& text, const std::string& 
   return text.substr(0, at) + replace + text.substr(at + search.size());
 }
 
+std::string TextUtils::ReplaceAll(std::string text, const std::string& search, const std::string& replace) {
+  if (search.empty()) return text;
+  for (size_t at = text.find(search); at != std::string::npos; at = text.find(search, at + replace.size()))
+    text.replace(at, search.size(), replace);
+  return text;
+}
+
 }  // namespace Vorl::Utils

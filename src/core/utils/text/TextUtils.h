@@ -11,6 +11,8 @@ class TextUtils {
   static engine::Markup MentionUserInChat(const std::string& message, const std::string& userName, const std::string& postFix);
   // The text with its first exact (byte for byte) match replaced; an empty search changes nothing.
   static std::string ReplaceFirst(const std::string& text, const std::string& search, const std::string& replace);
+  // Every exact match replaced, left to right (a replacement is never searched again).
+  static std::string ReplaceAll(std::string text, const std::string& search, const std::string& replace);
 };
 
 }  // namespace Vorl::Utils

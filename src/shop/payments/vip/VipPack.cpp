@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "app/shell/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/VipRecords.h"
 #include "engine/ui/Prefab.h"
@@ -22,10 +23,7 @@ const bool kVipPackRegistered = [] {
 
 std::string Localized(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
 
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-  return text;
-}
+using Utils::TextUtils;
 }  // namespace
 
 void VipPack::OnCreated() {
@@ -47,8 +45,8 @@ uint32_t VipPack::DaysOf(double vipTime) {
 
 std::string VipPack::GetDaysText(uint32_t days, bool isVipSubscriptionEnabled) {
   if (days > 30 && isVipSubscriptionEnabled)
-    return ReplaceAll(Localized("ostrel_supervip_n_months", "{amount} months"), "{amount}", std::to_string(days / 30));
-  return ReplaceAll(Localized("ostrel_supervip_n_days", "{amount} days"), "{amount}", std::to_string(days));
+    return TextUtils::ReplaceAll(Localized("ostrel_supervip_n_months", "{amount} months"), "{amount}", std::to_string(days / 30));
+  return TextUtils::ReplaceAll(Localized("ostrel_supervip_n_days", "{amount} days"), "{amount}", std::to_string(days));
 }
 
 std::string VipPack::FormatPrice(double value) {
@@ -92,8 +90,8 @@ void VipPack::Initialize(const VipPackData& data) {
   const std::string period = GetDaysText(days, GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>());
   const std::string& price = data.storeMetadata.localizedPriceString;
   const std::string weekly = WeeklyPriceText(price, data.storeMetadata.localizedPrice, days);
-  std::string costInWeek = ReplaceAll(Localized("money_in_time", "{amount} in week"), "{currency}", "");
-  _costInWeek->SetText(ReplaceAll(costInWeek, "{amount}", weekly));
+  std::string costInWeek = TextUtils::ReplaceAll(Localized("money_in_time", "{amount} in week"), "{currency}", "");
+  _costInWeek->SetText(TextUtils::ReplaceAll(costInWeek, "{amount}", weekly));
   _title->SetText(price + " / " + period);
   _buyButton->SetInteractable(true);
   const std::string sticker = StickerText(data.pack.discount);

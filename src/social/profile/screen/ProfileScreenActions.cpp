@@ -89,7 +89,7 @@ void ProfileScreen::ShowUserSubscriptionScreen() {
 
 void ProfileScreen::GoToVipSystemScreen() {
   if (!_profile) return;
-  if (auto* ui = ActionsUi()) ui->ShowScreenNamedWithProgress("VipSystemScreen", {});
+  if (auto* ui = ActionsUi()) ui->ShowVipSystemScreen();
   Statistic::Send("vip_system_screen_click", std::to_string(_profile->vipSystemLevelId), FROM_PLACE);
 }
 
