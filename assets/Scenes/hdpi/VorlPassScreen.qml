@@ -136,6 +136,16 @@ Rectangle {
             GradientStop { position: 1; color: "#5b2d91" }
         }
         Text { text: "🎟️"; font.pixelSize: 64; anchors { left: parent.left; top: parent.top; margins: Theme.spacing } }
+        Rectangle {
+            objectName: "_infoButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 34; height: 34; radius: 17
+            color: Theme.accent
+            anchors { left: parent.left; top: parent.top; leftMargin: 66; topMargin: 62 }
+            Text { anchors.centerIn: parent; text: "i"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
         VText {
             objectName: "_description"
             anchors { left: parent.left; leftMargin: 100; right: level.left; rightMargin: Theme.spacing; top: parent.top; topMargin: 20 }
@@ -358,5 +368,23 @@ Rectangle {
         color: Theme.panel
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
         VText { id: tip; objectName: "_tooltipText"; anchors.centerIn: parent; color: Theme.textOnLight; wrapMode: Text.NoWrap }
+    }
+    Rectangle {
+        objectName: "_infoToolTip"
+        property var components: ["CanvasGroup", "PopupWithText"]
+        visible: false
+        width: 380; height: 120
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: 24; y: -11; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
     }
 }

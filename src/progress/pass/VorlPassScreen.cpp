@@ -15,7 +15,10 @@
 #include "dialogs/progress/PassDialogs.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Markup.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
@@ -25,6 +28,7 @@
 #include "shop/offers/Advertising.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/Gallery.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
 
@@ -35,6 +39,8 @@ VORL_SCREEN_RESOURCE(VorlPassScreen, "VorlPassScreen", VorlPassScreenView)
 namespace {
 
 constexpr const char* kAdPoint = "vorl_pass_screen";
+constexpr engine::Color kWarningTimerColor{1.0f, 0.24f, 0.47f, 1.0f};
+constexpr engine::Color kDefaultTimerColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 std::string ScreenText(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
 
@@ -335,6 +341,50 @@ void VorlPassScreenView::Initialize(std::vector<std::shared_ptr<VorlPassLevelLin
   InitHeader();
   InitLevelsOsa(items);
   InitAutoScrollToReward();
+  InitCheckScrollingForStat();
+}
+
+void VorlPassScreenView::OnHide() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_checkScrollingLoop);
+  _checkScrollingLoop = {};
+  AScreenView<VorlPassScreen>::OnHide();
+}
+
+void VorlPassScreenView::InitCheckScrollingForStat() {
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_checkScrollingLoop);
+  _checkScrollingLoop = {};
+  if (engine::Preferences::HasKey(kScrollingStatKey)) return;
+  _checkScrollingLoop = Merovint::Utils::CoroutinesHost::StartCoroutine(CheckScrolling(weak<VorlPassScreenView>()));
+}
+
+bool VorlPassScreenView::scrollingCheckRunning() const { return _checkScrollingLoop.IsRunning(); }
+
+// Looks at the row at the bottom of the rows in sight: once it shows a level a few rows beyond
+// what fits at the top, the player scrolled on purpose.
+engine::Routine VorlPassScreenView::CheckScrolling(engine::Weak<VorlPassScreenView> self) {
+  co_await engine::WaitSeconds(_checkScrollingDelay);
+  VorlPassScreenView* view = self.get();
+  if (!view || !view->_osaLevelScroller) co_return;
+  const int visible = static_cast<int>(view->_osaLevelScroller->visibleWidgets().size());
+  while (true) {
+    view = self.get();
+    if (!view || !view->_osaLevelScroller) co_return;
+    const auto widgets = view->_osaLevelScroller->visibleWidgets();
+    auto* row = visible > 0 && static_cast<int>(widgets.size()) >= visible
+                    ? dynamic_cast<VorlPassLevelElementWidget*>(widgets[visible - 1])
+                    : nullptr;
+    if (!row || !row->levelData() || row->levelData()->isTopRewardPanel) {
+      co_await engine::NextFrame();
+      continue;
+    }
+    if (row->levelData()->levelInfo.levelId >= visible + _checkScrollingShift) {
+      engine::Preferences::SetInt(kScrollingStatKey, 1);
+      engine::Preferences::Save();
+      Statistic::Send("vp_main_screen_fix_scroll");
+      co_return;
+    }
+    co_await engine::WaitSeconds(_checkScrollingDelay);
+  }
 }
 
 void VorlPassScreenView::InitHeader() {
@@ -358,9 +408,33 @@ void VorlPassScreenView::InitHeader() {
   if (_buyPremiumBtn) _buyPremiumBtn->sceneObject()->SetActive(!season.premium);
   _lockIc->SetActive(!season.premium);
   if (_buyLevelsBtn) _buyLevelsBtn->sceneObject()->SetActive(season.premium);
+  CheckTimerState();
   _salePremiumSticker->SetActive(config->saleInfo && config->saleInfo->isPremiumSaleEnabled);
   _saleLevelsSticker->SetActive(config->saleInfo && config->saleInfo->isLevelsSaleEnabled);
   SetAdsButtonsStatus();
+}
+
+void VorlPassScreenView::CheckTimerState() {
+  const auto config = ScreenPassConfig();
+  if (!config || !config->seasonInfo) return;
+  const auto& season = *config->seasonInfo;
+  // Counted signed: a season already over is no warning, never a wrapped-round huge time.
+  const int64_t left = VorlPassController::TimeLeft(season);
+  const auto* finish = config->finishInfo.get();
+  const bool warning = finish && left > 0 && left < static_cast<int64_t>(finish->interfaceChangedPeriod) && season.levelId < season.lastLevel;
+  _seasonTimer->SetColor(warning ? kWarningTimerColor : kDefaultTimerColor);
+  if (warning && left < static_cast<int64_t>(finish->metaTimerBlinkPeriod) && _blinkAnimator) _blinkAnimator->SetTrigger("blink");
+}
+
+void VorlPassScreenView::ShowInfoButtonPressed() {
+  // The points' own token stands for their icon; the ticket is that icon here.
+  std::string text = ScreenText("ostrel_vorlpass_screen_info_tooltip",
+                                "Get Vorl Pass :vorlPassPoints: points by winning prizes in leagues, events and clans to unlock new "
+                                "levels and get prizes!");
+  for (size_t at = text.find(":vorlPassPoints:"); at != std::string::npos; at = text.find(":vorlPassPoints:"))
+    text.replace(at, 16, "🎟️");
+  _infoToolTip->Show(Utils::Extensions::GetScreenRect(engine::RectTransform::Of(_infoButton->sceneObject())),
+                     engine::Markup::Plain(text), false, true, nullptr);
 }
 
 void VorlPassScreenView::SetAdsButtonsStatus() {

@@ -12,9 +12,11 @@
 #include <variant>
 #include <vector>
 
+#include "engine/ui/Animator.h"
 #include "progress/pass/VorlPassLevelViews.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace engine {
 class Button;
@@ -99,8 +101,15 @@ class VorlPassScreen
 
 class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
  public:
+  // Set once the player scrolled the level list far enough; the statistic is sent once a device.
+  static constexpr const char* kScrollingStatKey = "vorl_pass_level_scrolling_stat_sent";
+  static constexpr float _checkScrollingDelay = 2.0f;
+  static constexpr int _checkScrollingShift = 3;
+
   void Initialize(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items);
   void InitHeader();
+  void CheckTimerState();
+  void ShowInfoButtonPressed();
   void ShowInventoryToolTip(const std::string& text);
   void PlayRewardAnimate(const RewardPtr& reward);
   VorlPassOsaListAdapter* osaLevelScroller() const { return _osaLevelScroller; }
@@ -109,17 +118,21 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   engine::Image* levelProgress() const { return _levelProgress; }
   engine::Text* rewardTitle() const { return _rewardTitle; }
   engine::Text* tooltip() const { return _tooltipText; }
+  engine::Text* seasonTimer() const { return _seasonTimer; }
+  bool scrollingCheckRunning() const;
   // The row of a level in sight, or none.
   VorlPassLevelElementWidget* RowOfLevel(int32_t levelId) const;
 
  protected:
   void OnCreated() override;
+  void OnHide() override;
 
  private:
   void FindLists();
   void InitLevelsOsa(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items);
   void InitAutoScrollToReward();
-  void CheckTimerState();
+  void InitCheckScrollingForStat();
+  static engine::Routine CheckScrolling(engine::Weak<VorlPassScreenView> self);
   void SetAdsButtonsStatus();
 
   VORL_PART(engine::Text, _title);
@@ -141,6 +154,9 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VORL_BUTTON(_buyLevelsBtn, BuyLevelsButtonPressed());
   VORL_BUTTON(_adsButton, OnAdsButtonPressed());
   VORL_BUTTON(_rewardButton, HideRewardAnimation());
+  VORL_BUTTON(_infoButton, ShowInfoButtonPressed());
+  VORL_PART(Widgets::PopupWithText, _infoToolTip);
+  VORL_OPTIONAL_PART(engine::Animator, _blinkAnimator);
   void OnBackButtonPressed();
   void BuyPremiumButtonPressed();
   void BuyLevelsButtonPressed();
@@ -151,6 +167,7 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VorlPassPrizeWidget* _rewardWidget = nullptr;
   RewardPtr _animatedReward;
   engine::RoutineHandle _timerRoutine;
+  engine::RoutineHandle _checkScrollingLoop;
 };
 
 }  // namespace Vorl

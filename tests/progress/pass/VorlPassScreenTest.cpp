@@ -5,6 +5,9 @@
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/ServerTime.h"
 #include "progress/pass/VorlPassScreen.h"
 #include "support/ScreenShowTest.h"
 #include "ui/framework/FrameworkTestScreens.h"
@@ -14,8 +17,10 @@ namespace {
 
 struct Clicks : Vorl::IStatisticsChannel {
   std::vector<std::string> places;
+  int scrolled = 0;
   void Send(const std::string& key, int, const std::string&, const std::string& plc, const std::string&) override {
     if (key == "vorl_pass_screen_click") places.push_back(plc);
+    if (key == "vp_main_screen_fix_scroll") ++scrolled;
   }
   void SendError(const std::string&, const std::string&, const std::optional<Vorl::StatisticData>&) override {}
 };
@@ -24,11 +29,8 @@ class VorlPassScreenTest : public ScreenShowTest {
  protected:
   void SetUp() override {
     ScreenShowTest::SetUp();
-    auto& modules = Vorl::Config::ModulesConfig::instance();
-    modules.Setup();
-    modules.UpdateModules({{"vorl_pass", true,
-                            {R"({"seasonInfo":{"name":"S","endTime":0,"seasonId":1,"levelId":1,"currentScore":0,
-                                 "maxScore":10,"lastLevel":3}})"}}});
+    engine::Preferences::DeleteAll();
+    Season(0, 1);
     clicks = std::make_shared<Clicks>();
     Vorl::Statistic::AddChannel(clicks);
     Vorl::Statistic::SetDebugStatisticsEnabled(true);
@@ -38,6 +40,16 @@ class VorlPassScreenTest : public ScreenShowTest {
     Vorl::Statistic::SetDebugStatisticsEnabled(false);
     Vorl::Config::ModulesConfig::instance().Reset();
     ScreenShowTest::TearDown();
+  }
+  // A season ending in `left` seconds (0: already over) whose interface changes in its last hour.
+  static void Season(int64_t left, int level) {
+    auto& modules = Vorl::Config::ModulesConfig::instance();
+    modules.Setup();
+    const int64_t end = left > 0 ? static_cast<int64_t>(Vorl::Network::ServerTime::time()) + left : 0;
+    modules.UpdateModules({{"vorl_pass", true,
+                            {R"({"seasonInfo":{"name":"S","endTime":)" + std::to_string(end) + R"(,"seasonId":1,"levelId":)" +
+                             std::to_string(level) + R"(,"currentScore":0,"maxScore":10,"lastLevel":3},
+                                 "finishInfo":{"interfaceChangedPeriod":3600,"metaTimerBlinkPeriod":600}})"}}});
   }
   static Vorl::VorlPassPreview Levels(int count) {
     Vorl::VorlPassPreview preview;
@@ -74,6 +86,48 @@ TEST_F(VorlPassScreenTest, HandedLevelsAreListedAndALaterShowWithAPlaceForgetsTh
   screen = Show<Vorl::VorlPassScreen>(Vorl::VorlPassShowParameter(Levels(2)));
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->levelsLineData().size(), 2u);
+}
+
+TEST_F(VorlPassScreenTest, TheScrollingStatisticIsSentOnceWhenTheListShowsLevelsFarDown) {
+  auto* screen = Show<Vorl::VorlPassScreen>(Levels(31));
+  auto* view = dynamic_cast<Vorl::VorlPassScreenView*>(screen->view());
+  ASSERT_TRUE(view && view->osaLevelScroller());
+  Step(150);
+  EXPECT_EQ(clicks->scrolled, 0) << "the list at its top is no scroll";
+  EXPECT_TRUE(view->scrollingCheckRunning());
+  view->osaLevelScroller()->ScrollToItem(30, 1, 1);
+  Step(150);
+  EXPECT_EQ(clicks->scrolled, 1);
+  EXPECT_TRUE(engine::Preferences::HasKey(Vorl::VorlPassScreenView::kScrollingStatKey));
+
+  ASSERT_NE(Show<framework::ScreenA>(), nullptr);
+  ASSERT_NE(Show<Vorl::VorlPassScreen>(Levels(31)), nullptr);
+  EXPECT_FALSE(view->scrollingCheckRunning()) << "never again on this device";
+  Step(300);
+  EXPECT_EQ(clicks->scrolled, 1);
+}
+
+TEST_F(VorlPassScreenTest, TheTimerWarnsInTheSeasonsLastHourExceptAtTheLastLevelOrAfterTheEnd) {
+  struct Row {
+    const char* name;
+    int64_t left;
+    int level;
+    bool warning;
+  };
+  const std::vector<Row> rows = {{"the last hour", 1800, 1, true},
+                                 {"days left", 5 * 86400, 1, false},
+                                 {"the last level", 1800, 3, false},
+                                 {"the season is over", 0, 1, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Season(row.left, row.level);
+    ASSERT_NE(Show<framework::ScreenA>(), nullptr);
+    auto* screen = Show<Vorl::VorlPassScreen>(Levels(4));
+    auto* view = dynamic_cast<Vorl::VorlPassScreenView*>(screen->view());
+    ASSERT_TRUE(view && view->seasonTimer());
+    const engine::Color shown = view->seasonTimer()->color();
+    EXPECT_EQ(shown.g < 0.5f, row.warning);
+  }
 }
 
 }  // namespace
