@@ -1,5 +1,6 @@
 // Gallery samples of the clan screens and the contest: the player's own clan with members whose
 // names a hostile player could pick, and a running contest with its subgroups.
+#include <ctime>
 #include <string>
 
 #include "core/mapping/RecordReader.h"
@@ -8,6 +9,9 @@
 #include "data/player/Profile.h"
 #include "engine/loop/Scene.h"
 #include "net/records/LeaguesClansRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/player/LeagueRecords.h"
+#include "progress/leagues/ClanLeagueScreen.h"
 #include "progress/leagues/ClanScreen.h"
 #include "progress/leagues/ClanSearchScreen.h"
 #include "progress/leagues/ContestScreen.h"
@@ -59,5 +63,65 @@ VORL_GALLERY_SAMPLE(ClanScreen, "own_clan", [] { return OwnClan(); })
 VORL_GALLERY_SAMPLE(ClanSearchScreen, "default", [] { Player(0); return std::any(); })
 VORL_GALLERY_SAMPLE(RatingsScreen, "default", [] { Player(0); return std::any(); })
 VORL_GALLERY_SAMPLE(ContestScreen, "running", [] { return Contest(); })
+
+}  // namespace Vorl::UI::GallerySamples
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+Clan GalleryClan(int32_t id, const char* name, int32_t place, int32_t points, int32_t changing) {
+  Clan clan;
+  clan.place = place;
+  clan.changing = changing;
+  clan.clanInfo.id = id;
+  clan.clanInfo.name = name;
+  clan.clanInfo.usersCount = 5 + id % 15;
+  clan.clanInfo.points = static_cast<float>(points);
+  clan.clanInfo.icon = 1 + id % 8;
+  return clan;
+}
+
+std::any ClanLeagueOf(ClanLeagueStatus status) {
+  auto* holder = engine::SceneObject::Create("Boot");
+  auto* player = holder->MakeComponent<PlayerStats>();
+  player->profile().userId = 4242;
+  player->profile().clanId = 11;
+  auto* config = holder->MakeComponent<GameConfig>();
+  config->clanLeagueConfig = std::make_shared<ClanLeagueConfig>();
+  for (uint32_t id = 1; id <= 4; ++id) {
+    ClanLeague league;
+    league.leagueId = id;
+    league.name = std::string("Clan league ") + std::to_string(id);
+    league.limit = 100;
+    for (int level = 0; level < 2; ++level) {
+      Basic::Prizes prizes;
+      prizes.products.push_back({static_cast<uint64_t>(500 - level * 200), ProductType::Coins});
+      league.prizes.push_back(prizes);
+    }
+    config->clanLeagueConfig->leagues.push_back(league);
+  }
+  config->referenceTime = static_cast<int64_t>(std::time(nullptr));
+  ClanLeagueData& league = player->clanLeague();
+  league.leagueId = 2;
+  league.timeLeft = 3600 * 30;
+  league.status = status;
+  ClanLeagueGroup leaders;
+  leaders.subgroupId = 1;
+  leaders.clans = {GalleryClan(21, "<b>Bold</b> Club", 1, 900, 1), GalleryClan(11, "Night Owls", 2, 640, 1),
+                   GalleryClan(23, "{0}{1}", 3, 410, 0)};
+  ClanLeagueGroup middle;
+  middle.subgroupId = 2;
+  middle.clans = {GalleryClan(31, "Bottle Spinners", 4, 120, 0), GalleryClan(32, "Lark", 5, 101, 0)};
+  ClanLeagueGroup low;
+  low.subgroupId = 3;
+  low.clans = {GalleryClan(41, "Late Starters", 6, 40, -1), GalleryClan(42, "Quiet", 7, 5, -1)};
+  league.group = {leaders, middle, low};
+  return std::any(std::string("fromTopWidget"));
+}
+
+}  // namespace
+
+VORL_GALLERY_SAMPLE(ClanLeagueScreen, "tour", [] { return ClanLeagueOf(ClanLeagueStatus::active); })
+VORL_GALLERY_SAMPLE(ClanLeagueScreen, "waiting_results", [] { return ClanLeagueOf(ClanLeagueStatus::waitingResults); })
 
 }  // namespace Vorl::UI::GallerySamples

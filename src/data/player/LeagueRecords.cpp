@@ -32,6 +32,6 @@ ClanLeagueData::~ClanLeagueData() {
   if (_prizesRequest.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_prizesRequest);
 }
 
-VORL_RECORD_IMPL(League, ClanInfo, Clan, ClanLeagueGroup, ClanLeagueData)
+VORL_RECORD_IMPL(League, Clan, ClanLeagueGroup, ClanLeagueData)
 
 }  // namespace Vorl

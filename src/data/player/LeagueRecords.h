@@ -97,17 +97,8 @@ class LeagueReadOnly : public Utils::ReadOnlyBase<League> {
 enum class ClanLeagueStatus { active = 1, waitingResults = 2, haventLeague = 3, haventClan = 4 };
 VORL_ENUM_NAMES(ClanLeagueStatus, active, waitingResults, haventLeague, haventClan)
 
-struct ClanInfo {
-  uint64_t id = 0;
-  std::string name;
-  std::string description;
-  int32_t icon = 0;
-  int32_t usersCount = 0;
-  int32_t points = 0;
-  bool isClosed = false;
-};
-VORL_RECORD(ClanInfo, VORL_FIELD(id), VORL_FIELD(name), VORL_FIELD(description), VORL_FIELD(icon),
-            VORL_FIELD_AS(usersCount, "users_count"), VORL_FIELD(points), VORL_FIELD_AS(isClosed, "is_closed"))
+// A clan of the clan league's table: the clan card, read as every clan card is.
+using ClanInfo = ShortClanData;
 
 struct Clan {
   int32_t place = 0;

@@ -9,6 +9,8 @@ VORL_DIALOG_RESOURCE(ContestRewardsDialog, "ContestRewardsDialog", ContestReward
 VORL_DIALOG_RESOURCE(DailyTasksListDialog, "DailyTasksListDlg", DailyTasksListDialogView)
 VORL_DIALOG_RESOURCE(EventGalleryDialog, "EventGalleryDlg", EventGalleryDialogView)
 VORL_DIALOG_RESOURCE(FreeNoviceCoinsDialog, "FreeNoviceCoinsDlg", FreeNoviceCoinsDialogView)
+VORL_DIALOG_RESOURCE(LeagueOnboardingDialog, "LeagueOnboardingDlg", LeagueOnboardingDialogView)
+VORL_GALLERY_SAMPLE(LeagueOnboardingDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(LeaguePromoDialog, "LeaguePromoDlg", LeaguePromoDialogView)
 VORL_DIALOG_RESOURCE(LeagueRewardDialog, "LeagueRewardsDlg", LeagueRewardDialogView)
 VORL_DIALOG_RESOURCE(NewLeagueLevelsUnlockedDialog, "NewLeagueLevelsUnlockedDlg", NewLeagueLevelsUnlockedDialogView)

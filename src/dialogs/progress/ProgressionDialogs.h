@@ -37,6 +37,7 @@ VORL_PENDING_DIALOG_BEGIN(EventGalleryDialog)
   };
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(FreeNoviceCoinsDialog)
+VORL_PENDING_DIALOG(LeagueOnboardingDialog)
 VORL_PENDING_DIALOG(LeaguePromoDialog)
 VORL_PENDING_DIALOG(LeagueRewardDialog)
 VORL_PENDING_DIALOG(NewLeagueLevelsUnlockedDialog)

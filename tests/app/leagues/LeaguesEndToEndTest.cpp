@@ -2,7 +2,9 @@
 // opens the league screen with the player's group, a pending tour reward is collected (and given
 // back when the server refuses it).
 #include "app/leagues/LeaguesClansAppTest.h"
+#include "data/config/GameConfig.h"
 #include "data/player/LeagueRecords.h"
+#include "dialogs/progress/ProgressionDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/LeaguesController.h"
@@ -103,6 +105,19 @@ TEST_F(LeaguesEndToEndTest, ACollectedRewardIsPaidOnceAndARefusedOneComesBack) {
   EXPECT_EQ(playerStats->money().value(), before);
   ASSERT_EQ(league.rewards.size(), 1u);
   EXPECT_EQ(league.rewards[0].json.text, refused.json.text);
+}
+
+TEST_F(LeaguesEndToEndTest, TheOnboardingStartOpensTheLeagueToANewcomerAndShowsItsDialog) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << "no lobby";
+  const int statusRequests = server.RequestCount("api/league/getInfo");
+  ASSERT_GT(GameConfig::instance()->minVorlesForLeagues, 0u);
+  socket.Push("league.onboardingStart", "{}");
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<FeatureDialogs::LeagueOnboardingDialog>(); }, 600))
+      << "no onboarding dialog";
+  EXPECT_EQ(GameConfig::instance()->minVorlesForLeagues, 0u) << "the league no longer asks for vorls";
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/league/getInfo") > statusRequests; }, 600))
+      << "the league's status was not asked for again";
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(ClansContactsRecords, ResponsesReadTheirKeysAndWriteThemBack) {
                                     R"({"bundle_id":"b","type":51,"count":30})"),
       Response<ClanGetLeagueResponse>(
           "clan league data", Base::None,
-          R"({"data":{"league_id":2,"time_left":60,"status":1,"score":2.5,"group":[{"clans":[{"place":1,"clan":{"id":9,"name":"C","description":"","icon":3,"users_count":10,"points":40,"is_closed":true},"changing":-1}],"subgroupId":4}]}})"),
+          R"({"data":{"league_id":2,"time_left":60,"status":1,"score":2.5,"group":[{"clans":[{"place":1,"clan":{"id":9,"name":"C","description":"","icon":3,"users_count":10,"points":40.5,"is_closed":true},"changing":-1}],"subgroupId":4}]}})"),
   });
 }
 

@@ -135,7 +135,7 @@ TEST_F(LobbyWidgetsTest, TheClubLeagueTapReadsTheStatusWhenItHappens) {
   club->OnPress();
   stats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::active);  // joined a clan, no re-initialising
   club->OnPress();
-  EXPECT_EQ(opened, (std::vector<std::string>{"ClanSearchScreen", "ClubLeagueScreen"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"ClanSearchScreen", "ClanLeagueScreen"}));
   EXPECT_EQ(openedWith, (std::vector<std::string>{"", "fromMetaWidget"}));
 }
 

@@ -160,7 +160,7 @@ TEST_F(TopPanelTest, TapsOpenWhatTheStateCallsFor) {
   playerStats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::active);
   panel->_clubLeaguePanel->OnPressed();
   panel->_contestPanel->OnPressed();
-  EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen", "LeagueRewards", "ClanSearchScreen", "ClubLeagueScreen", "ContestScreen"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen", "LeagueRewards", "ClanSearchScreen", "ClanLeagueScreen", "ContestScreen"}));
   EXPECT_EQ(openedWith, (std::vector<std::string>{"", "fromMetaHeaderInfo"}));
   opened.clear();
   panel->eneabledClickOnleagueWidget = false;

@@ -410,7 +410,7 @@ void TopPanel::OnClubLeaguePressed() {
     TopPanelOpen::Open("ClanSearchScreen", std::string());
     return;
   }
-  TopPanelOpen::Open("ClubLeagueScreen", _statisticPlace);
+  TopPanelOpen::Open("ClanLeagueScreen", _statisticPlace);
 }
 
 void TopPanel::OnContestPressed() {

@@ -251,7 +251,7 @@ void ClubLeagueLobbyWidget::Initialize(const std::string& cupImageUrl, const std
     auto player = PlayerView();
     ClanLeagueReadOnly* clanLeague = player ? player->clanLeague() : nullptr;
     if (clanLeague && clanLeague->status() == ClanLeagueStatus::haventClan) TopPanelOpen::Open("ClanSearchScreen", std::string());
-    else TopPanelOpen::Open("ClubLeagueScreen", std::string(kWidgetPlace));
+    else TopPanelOpen::Open("ClanLeagueScreen", std::string(kWidgetPlace));
   });
 }
 

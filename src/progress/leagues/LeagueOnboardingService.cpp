@@ -1,0 +1,75 @@
+#include "progress/leagues/LeagueOnboardingService.h"
+
+#include "data/config/CompetitionRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "net/records/LeaguesClansRecords.h"
+#include "notifications/PopupsController.h"
+#include "progress/leagues/LeagueOnboardingController.h"
+#include "progress/leagues/LeagueRewardData.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl {
+
+LeagueOnboardingService::~LeagueOnboardingService() { Dispose(); }
+
+void LeagueOnboardingService::SetupDependencies(LeagueOnboardingController* leagueOnboardingController,
+                                                PlayerStats* playerStats, PopupsController* popupsController) {
+  Dispose();
+  _leagueOnboardingController = leagueOnboardingController;
+  _playerStats = playerStats;
+  _popupsController = popupsController;
+  if (leagueOnboardingController)
+    _startRegistration = leagueOnboardingController->onLeagueOnboardingStart.Add({this, &LeagueOnboardingService::OnLeagueOnboardingStart});
+  if (popupsController)
+    _popupsRegistration = popupsController->onStartupPopupsShowed.Add({this, &LeagueOnboardingService::CheckStartPopups});
+}
+
+void LeagueOnboardingService::Dispose() {
+  if (_leagueOnboardingController && _startRegistration)
+    _leagueOnboardingController->onLeagueOnboardingStart.RemoveRegistration(_startRegistration);
+  if (_popupsController && _popupsRegistration) _popupsController->onStartupPopupsShowed.RemoveRegistration(_popupsRegistration);
+  _startRegistration = 0;
+  _popupsRegistration = 0;
+}
+
+std::shared_ptr<Config::LeagueOnboardingConfig> LeagueOnboardingService::config() const {
+  return Config::ModulesConfig::instance().GetModuleConfig<Config::LeagueOnboardingConfig>();
+}
+
+std::vector<uint32_t> LeagueOnboardingService::freeGifts() const {
+  auto onboarding = config();
+  return onboarding ? onboarding->freeGifts : std::vector<uint32_t>{};
+}
+
+bool LeagueOnboardingService::isOverrideRewardDialog() const {
+  auto onboarding = config();
+  return onboarding && onboarding->isOverrideRewardDialog;
+}
+
+std::any LeagueOnboardingService::GetAdditionalPrizes(const std::any& reward) const {
+  auto onboarding = config();
+  const auto* pending = std::any_cast<Reward>(&reward);
+  if (!onboarding || !onboarding->isOverrideRewardDialog || !onboarding->additionalPrizes || !pending) return {};
+  const LeagueRewardData data = LeagueRewardData::Read(*pending);
+  if (data.prevLeagueId < 0 || static_cast<uint32_t>(data.prevLeagueId) != onboarding->leagueId || !data.isPassingScore)
+    return {};
+  return std::any(*onboarding->additionalPrizes);
+}
+
+void LeagueOnboardingService::OnLeagueOnboardingStart() {
+  // The league opens to the newcomer: the screen no longer asks for a number of vorls.
+  if (GameConfig::hasInstance()) GameConfig::instance()->minVorlesForLeagues = 0;
+  if (_playerStats) _playerStats->UpdateLeagueStatus();
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::LeagueOnboardingDialog>();
+}
+
+void LeagueOnboardingService::CheckStartPopups() {
+  if (!isOverrideRewardDialog()) return;
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->CheckLeaguesReward(false, nullptr);
+}
+
+}  // namespace Vorl
