@@ -30,8 +30,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"InterviewDialog", "room games"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},
     {"LeagueRewardDialog", "leagues, the season pass and tasks"},
-    {"PayWallMesageRestrictionDialog", "purchases, offers and sales"},
-    {"PayWallRoomRestrictionDialog", "purchases, offers and sales"},
     {"SalePercentDialog", "purchases, offers and sales"},
     {"RichEffectOffersDialog", "purchases, offers and sales"},
     {"TripleOfferDialog", "purchases, offers and sales"},

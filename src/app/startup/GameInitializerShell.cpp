@@ -31,6 +31,7 @@
 #include "ui/facade/ServiceScreens.h"
 #include "shop/offers/AdsRemarketingController.h"
 #include "shop/offers/NiceOffersController.h"
+#include "shop/offers/TripleOfferController.h"
 #include "shop/offers/PayWallRestrictionController.h"
 #include "social/messages/MessagesController.h"
 #include "ui/framework/UIManager.h"
@@ -124,6 +125,7 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   _game->niceOffersController->Reset();
   // The last account's pay wall and remarketing box end with it.
   if (_game->payWallRestrictionController) _game->payWallRestrictionController->Reset();
+  if (_game->tripleOfferController) _game->tripleOfferController->Clear();
   if (_game->adsRemarketingController) _game->adsRemarketingController->Reset();
   if (HangStatistics::hasInstance()) HangStatistics::instance()->Reset();
   _gameInitializedSync->Reset();

@@ -8,8 +8,6 @@ VORL_DIALOG_RESOURCE(ForcingOffersDialog, "ForcingOffersDlg", ForcingOffersDialo
 VORL_DIALOG_RESOURCE(TripleOfferDialog, "TripleOfferDlg", TripleOfferDialogView)
 VORL_DIALOG_RESOURCE(RichEffectOffersDialog, "RichEffectOffersDlg", RichEffectOffersDialogView)
 VORL_DIALOG_RESOURCE(SalePercentDialog, "SalePercentDlg", SalePercentDialogView)
-VORL_DIALOG_RESOURCE(PayWallRoomRestrictionDialog, "PayWallRoomRestrictionDlg", PayWallRoomRestrictionDialogView)
-VORL_DIALOG_RESOURCE(PayWallMesageRestrictionDialog, "PayWallMesageRestrictionDlg", PayWallMesageRestrictionDialogView)
 VORL_DIALOG_RESOURCE(FruitRouletteBetResultsDialog, "FruitRouletteBetResultsDlg", FruitRouletteBetResultsDialogView)
 VORL_DIALOG_RESOURCE(FruitRouletteJackpotWinSelfDialog, "FruitRouletteJackpotWinSelfDlg", FruitRouletteJackpotWinSelfDialogView)
 

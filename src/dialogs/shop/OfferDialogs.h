@@ -10,10 +10,6 @@ VORL_PENDING_DIALOG(ForcingOffersDialog)
 VORL_PENDING_DIALOG(TripleOfferDialog)
 VORL_PENDING_DIALOG(RichEffectOffersDialog)
 VORL_PENDING_DIALOG(SalePercentDialog)
-// The pay wall's room restriction (its parameter: the seconds left) and held messages (the
-// restriction answer).
-VORL_PENDING_DIALOG(PayWallRoomRestrictionDialog)
-VORL_PENDING_DIALOG(PayWallMesageRestrictionDialog)
 // The roulette's round result over the other dialogs, and the player's own jackpot.
 VORL_PENDING_DIALOG(FruitRouletteBetResultsDialog)
 VORL_PENDING_DIALOG(FruitRouletteJackpotWinSelfDialog)

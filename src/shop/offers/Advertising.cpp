@@ -15,6 +15,11 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/device/Preferences.h"
+#include "engine/loop/ApplicationState.h"
+#include "core/mapping/RecordMapping.h"
+#include "net/records/AlbumsOffersEventsRecords.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/NotificationCreator.h"
 #include "games/dating/DatingRoutesController.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
@@ -57,7 +62,36 @@ double InterstitialProbability(const std::string& point) {
 
 }  // namespace
 
+void Advertising::SetupDependencies(Game* game) {
+  _game = game;
+  if (!_pushListening) {
+    Network::BackendConnection::AddEventsListener<Network::Events::RewardedVideoRewardReceived>(
+        Network::BackendEventDispatch::Listener<Network::Events::RewardedVideoRewardReceived>(this, &Advertising::OnRewardPush));
+    _pushListening = true;
+  }
+}
+
+void Advertising::OnRewardPush(const Network::Events::RewardedVideoRewardReceived&) { CheckAdsReward(); }
+
+void Advertising::OnApplicationPause(bool paused) {
+  if (!isInitialized || !_adSource) return;
+  _adSource->OnApplicationPause(paused);
+  if (!paused) CheckAdsReward();
+}
+
+std::string Advertising::StatName() const { return _adSource ? _adSource->GetStatName() : std::string(); }
+
+void Advertising::SendAdStatistic(const char* key, const std::string& point, const char* reference) const {
+  Statistic::Send(key, point, StatName(), reference);
+}
+
 Advertising::~Advertising() {
+  if (_pushListening)
+    Network::BackendConnection::RemoveListener<Network::Events::RewardedVideoRewardReceived>(
+        Network::BackendEventDispatch::Listener<Network::Events::RewardedVideoRewardReceived>(this, &Advertising::OnRewardPush));
+  if (auto* backend = dynamic_cast<Network::BackendConnection*>(_connectedBackend.get()); backend && _connectedSubscription)
+    backend->onConnected.RemoveRegistration(_connectedSubscription);
+  if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
   engine::Routines::Stop(_rewardCheck);
   _adSource.reset();
   _life.reset();
@@ -80,9 +114,25 @@ void Advertising::Initialize() {
   _adSource = std::make_unique<MediationAdSource>(build ? build->adsSdkKey : std::string(), build ? build->adUnitRewarded : std::string(),
                                                   build ? build->adUnitInterstitial : std::string(), userId);
   _adSource->Initialize([this](bool finished) { Post([this, finished] { Merovint::Utils::CoroutinesHost::StartCoroutine(VideoClosed(finished)); }); },
-                        [this](const std::string& point) { Post([point] { Logg::Log("[AD] Reward received at " + point); }); },
-                        [this](const std::string& point) { Post([point] { Logg::Log("[AD] Interstitial closed at " + point); }); });
+                        [this](const std::string& point) {
+                          Post([this, point] {
+                            Logg::Log("[AD] Reward received at " + point);
+                            SendAdStatistic("ads_close", point, "rewarded");
+                          });
+                        },
+                        [this](const std::string& point) {
+                          Post([this, point] {
+                            Logg::Log("[AD] Interstitial closed at " + point);
+                            SendAdStatistic("ads_close", point, "interstitial");
+                          });
+                        });
   isInitialized = true;
+  // A reward granted while the app was away is checked when the session connects and on resume.
+  if (Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr; backend && !_connectedSubscription) {
+    _connectedSubscription = backend->onConnected.Add([this] { CheckAdsReward(); });
+    _connectedBackend = backend->weak<engine::Component>();
+  }
+  if (!_pauseToken) _pauseToken = engine::ApplicationState::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
   if (auto point = DailyLaunchPoint(Utils::DateTime::Now()))
     engine::Routines::Start(this, DailyLaunchShow(*point));
   engine::Routines::Start(this, RewardedLoadPolling());
@@ -113,7 +163,9 @@ void Advertising::ShowInterstitial(const std::string& point) {
   static std::mt19937 rng{std::random_device{}()};
   if (InterstitialProbability(point) < std::uniform_real_distribution<double>(0, 1)(rng)) return;
   interstitialRequests.push_back(point);
+  SendAdStatistic("ads_pre_show", point, "interstitial");
   if (IsInterstitialLoaded()) {
+    SendAdStatistic("ads_show", point, "interstitial");
     _adSource->ShowInterstitial(point);
     return;
   }
@@ -124,12 +176,21 @@ void Advertising::ShowInterstitial(const std::string& point) {
 void Advertising::ShowRewarded(const std::string& point) {
   if (!IsAdPointActive(point)) return;
   rewardedRequests.push_back(point);
+  const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
+  if (ads && GameConfig::ModuleEnabled<Config::AdsConfig>() && ads->adPointSendingEnabled && _game && _game->backendConnection) {
+    // Reported to the server as the player asks; the answer is not read.
+    Network::SetAdPointViewRequest request;
+    request.pointName = point;
+    _game->backendConnection->SendServerRequestAsync<Network::SetAdPointViewRequest, Records::RawJson>(request, nullptr, nullptr);
+  }
+  SendAdStatistic("ads_pre_show", point, "rewarded");
   if (!IsRewardedLoaded()) {
     Logg::LogError("Rewarded video ads is not loaded yet!");
     return;
   }
   isAdsRewardVideoShown = true;
   engine::Preferences::SetInt(kIsAdsRewardVideoShown, 1);
+  SendAdStatistic("ads_show", point, "rewarded");
   _adSource->ShowRewarded(point, true);
 }
 
@@ -222,6 +283,10 @@ void Advertising::ApplyReward(ProductType product, uint64_t count) {
   onRewardReceived.Invoke(product, count);
   if (product == ProductType::Unknown || count == 0 || !_game || !_game->playerStats) return;
   if (product != ProductType::Coins) _game->playerStats->AddProduct(product, count);
+  if (_game->inGameNotificationController)
+    if (NotificationCreator* creator = _game->inGameNotificationController->notificationCreator())
+      creator->CreateNotification(
+          NotificationBuilder::CreateNotificationSetting().AddReward(product, static_cast<uint32_t>(std::min<uint64_t>(count, UINT32_MAX))).Build());
 }
 
 void Advertising::Post(std::function<void()> action) {

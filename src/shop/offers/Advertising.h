@@ -22,6 +22,9 @@
 namespace Vorl {
 
 class Game;
+namespace Network::Events {
+struct RewardedVideoRewardReceived;
+}
 namespace Utils {
 struct DateTime;
 }
@@ -29,7 +32,8 @@ struct DateTime;
 class Advertising : public engine::Component {
  public:
   ~Advertising() override;
-  void SetupDependencies(Game* game) { _game = game; }
+  // Keeps the game record and listens for the server's news of a granted advert reward.
+  void SetupDependencies(Game* game);
   Game* game() const { return _game; }
   // The start-up chain's advert step, after the content groups. Adverts stay off for the run on a
   // device below the module's memory or without active ad points.
@@ -80,6 +84,11 @@ class Advertising : public engine::Component {
   engine::Routine VideoClosed(bool finished);
   engine::Routine RewardCheck(bool repeated);
   void ApplyReward(ProductType product, uint64_t count);
+  void OnRewardPush(const Network::Events::RewardedVideoRewardReceived& event);
+  void OnApplicationPause(bool paused);
+  // The source's name in the advert statistics.
+  std::string StatName() const;
+  void SendAdStatistic(const char* key, const std::string& point, const char* reference) const;
   engine::RoutineHandle _rewardCheck;
 
   Game* _game = nullptr;
@@ -90,6 +99,10 @@ class Advertising : public engine::Component {
   bool isAdsRewardVideoInterruped = false;
   // Actions queued by a source thread after this component is gone find it expired.
   std::shared_ptr<char> _life = std::make_shared<char>();
+  bool _pushListening = false;
+  uint64_t _connectedSubscription = 0;
+  engine::Weak<engine::Component> _connectedBackend;
+  int _pauseToken = 0;
 };
 
 }  // namespace Vorl

@@ -3,7 +3,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PopupsConfigRecords.h"
-#include "dialogs/shop/OfferDialogs.h"
+#include "dialogs/shop/PayWallDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "shop/payments/MobilePayments.h"
 #include "ui/facade/VorlUI.h"

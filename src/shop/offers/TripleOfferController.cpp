@@ -50,6 +50,9 @@ void TripleOfferController::Initialize(std::function<void()> clearTripleOffer) {
 
 void TripleOfferController::Clear() {
   initialized = false;
+  // The offer's countdown belongs to the account: it must not clear the next account's offer.
+  _timer->Stop();
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_removeRoutine);
   if (_modulesController && _modulesSubscription) _modulesController->onModulesUpdated.RemoveRegistration(_modulesSubscription);
   _modulesSubscription = 0;
 }

@@ -368,7 +368,7 @@ std::string VipSystemBenefitsPanelView::EndDateText(uint64_t endDate) {
   const std::time_t at = static_cast<std::time_t>(endDate);
   std::tm local{};
   localtime_r(&at, &local);
-  char date[16];
+  char date[40];
   std::snprintf(date, sizeof date, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
   return TextUtils::ReplaceAll(Localized("ostrel_vip_system_end_date", "Your level is active until {endDate}"), "{endDate}", date);
 }

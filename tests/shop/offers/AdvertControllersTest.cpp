@@ -210,6 +210,44 @@ TEST_F(AdvertControllersTest, AWatchedVideosRewardIsTheServersCheckTriedUntilItH
   EXPECT_EQ(received.size(), 2u);
 }
 
+TEST_F(AdvertControllersTest, TheServersRewardNewsAndAReconnectCheckTheRewardAndAGrantShowsAToast) {
+  server = std::make_unique<sandbox::Sandbox>();
+  int checks = 0;
+  std::string answer = "null";
+  server->SetHandler("api/advertisement/check_reward", [&](const sandbox::ReceivedRequest&) {
+    ++checks;
+    return sandbox::Answer::Envelope(nlohmann::json{{"result", nlohmann::json::parse(answer)}});
+  });
+  ASSERT_TRUE(server->Start());
+  auto* backend = paytest::MakeBackend(engine::SceneObject::Create("Net"), server->baseUrl(), 2, nullptr);
+  backend->SetCurrentState(Vorl::Network::BackendConnection::State::Connected);
+  game->backendConnection = backend;
+  advertising->Initialize();
+  std::vector<std::pair<Vorl::ProductType, uint64_t>> received;
+  advertising->onRewardReceived += [&](Vorl::ProductType p, uint64_t c) { received.emplace_back(p, c); };
+
+  // The server's news of a granted reward asks once, after the short wait.
+  answer = R"({"product":14,"count":3})";
+  backend->dispatch().OnSocketsRecieved(R"({"version":1,"id":"r1","method":"rewardedVideo.rewardReceived","data":{}})");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return received.size() == 1; }, 5 * 60));
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(player->profile().GetProductsAmount(Vorl::ProductType::WheelOfFortune), 3u);
+
+  // A session that connects again asks too: a reward granted while away is not lost.
+  answer = "null";
+  backend->onConnected.Invoke();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return checks == 2; }, 5 * 60));
+  EXPECT_EQ(received.size(), 1u) << "nothing pending, nothing granted";
+
+  // With the module's reporting on, a rewarded show tells the server its point.
+  Ads(R"({"adPointSendingEnabled":true})");
+  advertising->ShowRewarded("room_ribbon");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server->RequestCount("api/advertisement/setAdPointView") == 1; }, 5 * 60));
+  const auto sent = server->LastRequest("api/advertisement/setAdPointView");
+  ASSERT_TRUE(sent);
+  EXPECT_NE(sent->body.find("room_ribbon"), std::string::npos);
+}
+
 TEST_F(AdvertControllersTest, EachAccountCountsItsOwnActionsToTheNextInterstitial) {
   Ads(R"({"interstitial":{"intervals":{"roundCount":3,"chatCount":0}}})");
   advertising->Initialize();

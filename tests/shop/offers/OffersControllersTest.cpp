@@ -137,6 +137,20 @@ TEST_F(OffersControllersTest, ATripleRecordCountsItsSecondsFromItsOwnArrival) {
   triple.Clear();
 }
 
+TEST_F(OffersControllersTest, AClearedTripleOfferEndsNothingLater) {
+  Vorl::TripleOfferController triple;
+  modules.UpdateModules({Module{"dating_sim_triple_offer", true, {R"({"secondsLeft":100,"offers":[]})"}}});
+  int cleared = 0, ends = 0;
+  triple.onCompleted.Add([&] { ++ends; });
+  triple.Initialize([&] { ++cleared; });
+  Run(50);
+  // Logout clears the controller: the account's countdown must not clear the next account's offer.
+  triple.Clear();
+  Run(60);
+  EXPECT_EQ(cleared, 0);
+  EXPECT_EQ(ends, 0);
+}
+
 TEST_F(OffersControllersTest, ThePingCarriesTheSaleFlagsAndItsEchoStartsTheSales) {
   config->sales = std::make_shared<Vorl::Config::SalesConfig>();
   config->sales->clanLeagueX2FinishTime = 4'102'444'800;

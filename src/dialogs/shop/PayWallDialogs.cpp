@@ -1,0 +1,293 @@
+#include "dialogs/shop/PayWallDialogs.h"
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "app/shell/LocalizationData.h"
+#include "core/utils/text/TextUtils.h"
+#include "core/reactive/FunctionalTask.h"
+#include "data/config/GameConfig.h"
+#include "data/config/PopupsConfigRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendConnection.h"
+#include "shop/offers/PayWallRestrictionController.h"
+#include "shop/offers/PayWallRewardView.h"
+#include "shop/payments/MobilePayments.h"
+#include "ui/framework/Spinners.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/TimerBase.h"
+#include "shop/payments/store/PaymentStore.h"
+#include "core/mapping/RecordMapping.h"
+
+namespace Vorl::FeatureDialogs {
+
+
+using Merovint::Utils::FunctionalTask;
+
+namespace {
+std::string Localized(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
+using Vorl::Utils::TextUtils;
+void HideDialog(UI::IDialogView* view) {
+  if (view) view->Hide();
+}
+std::shared_ptr<Config::PopupsConfig> Popups() { return GameConfig::ModuleConfig<Config::PopupsConfig>(); }
+void ShowReward(PayWallRewardView* view, const Config::MessageRestrictionPopupConfig* popup) {
+  if (!view) return;
+  view->SetCoins(popup && !popup->products.empty() ? popup->products.front().count : 0);
+  view->SetPercents(popup ? popup->leaguePercent : 0);
+}
+// Waits up to 15 s for the store, then takes the first pack of the kind; false hides the dialog.
+engine::Routine WaitForPack(const Game* game, Config::RestrictionSkuType type, std::optional<Config::RestrictionPackData>* found) {
+  float waited = 0;
+  while (waited < PayWallMesageRestrictionDialog::kStoreWaitSeconds &&
+         !(game && game->mobilePayments && game->mobilePayments->isInitialized())) {
+    co_await engine::WaitSeconds(0.5);
+    waited += 0.5f;
+  }
+  *found = PayWallDialogs::FindPack(game, type);
+}
+}  // namespace
+
+std::optional<Config::RestrictionPackData> PayWallDialogs::FindPack(const Game* game, Config::RestrictionSkuType type) {
+  if (!game || !game->mobilePayments || !game->mobilePayments->isInitialized()) return std::nullopt;
+  for (auto& pack : game->mobilePayments->GetRestrictionPackData())
+    if (pack.pack.type == type) return pack;
+  return std::nullopt;
+}
+
+std::string PayWallDialogs::BuyText(const Config::RestrictionPackData& pack) {
+  return TextUtils::ReplaceAll(Localized("ostrel_paywall_buy_button", "Unlock for {cost}"), "{cost}", pack.storeMetaData.localizedPriceString);
+}
+
+std::string PayWallDialogs::WaitText(float seconds) {
+  const int64_t minutes = seconds > 0 ? static_cast<int64_t>(seconds) / 60 : 0;
+  const std::string minutesText = TextUtils::ReplaceAll(
+      Shell::LocalizationData::instance().GetString("ostrel_paywall_wait_minutes", "{timeout} min", minutes), "{timeout}",
+      std::to_string(minutes));
+  return TextUtils::ReplaceAll(Localized("ostrel_paywall_wait_button", "Wait {time}"), "{time}", minutesText);
+}
+
+// ---- Held messages
+
+engine::Routine PayWallMesageRestrictionDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  _customStatVal = "PaywallMsgRestrictionDialog";
+  const auto* response = std::any_cast<Network::RestrictionStartResponse>(&parameter);
+  if (response) _customStatRef = std::to_string(response->photos ? response->photos->size() : 0);
+  const std::optional<Network::RestrictionStartResponse> shown = response ? std::optional(*response) : std::nullopt;
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  auto* view = _view();
+  if (!shown || !view) {
+    HideDialog(_view());
+    co_return;
+  }
+  view->Initialize(*shown);
+}
+
+engine::Routine PayWallMesageRestrictionDialog::LoadPack(UI::ProgressStatePtr state) {
+  std::optional<Config::RestrictionPackData> pack;
+  co_await WaitForPack(_game, Config::RestrictionSkuType::Messages, &pack);
+  if (!pack) HideDialog(_view());
+  else if (auto* view = _view()) view->InitializePack(*pack);
+  state->Complete();
+}
+
+engine::Routine PayWallMesageRestrictionDialog::BuyRestrictions(UI::ProgressStatePtr state, Config::RestrictionPackData pack) {
+  SendPopupButtonClick("buy");
+  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  if (payments) co_await payments->PurchasePack(state, pack.pack.sku, "");
+  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
+  if (state->isSuccess()) {
+    HideDialog(_view());
+    co_return;
+  }
+  Logg::LogError("Room restriction buying failed " + pack.pack.sku + " - " + state->error());
+  if (auto* view = _view()) view->OnBuyingFailed();
+}
+
+void PayWallMesageRestrictionDialog::DeleteMessages() {
+  SendPopupButtonClick("delete_msgs");
+  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  if (!backend) return;
+  std::weak_ptr<IDialogViewModel> self = weak_from_this();
+  // The answer is not read: its arrival closes the dialog; a failure leaves it open.
+  backend->SendServerRequestAsync<Network::DeleteMessageRequest, Records::RawJson>(
+      Network::DeleteMessageRequest{},
+      [self](std::shared_ptr<Records::RawJson>) {
+        if (auto model = std::dynamic_pointer_cast<PayWallMesageRestrictionDialog>(self.lock())) model->HideAfterClick(true);
+      },
+      nullptr);
+}
+
+void PayWallMesageRestrictionDialog::HideAfterClick(bool answer) {
+  if (answer) HideDialog(_view());
+}
+
+void PayWallMessageRestrictionDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  _avatars.clear();
+  for (int i = 1;; ++i) {
+    auto* avatar = parts.Find<::RemoteRawImage>("_avatar" + std::to_string(i));
+    if (!avatar) break;
+    _avatars.push_back(avatar);
+  }
+  _titleTemplate = _title->text();
+}
+
+size_t PayWallMessageRestrictionDialogView::shownAvatars() const {
+  size_t shown = 0;
+  for (auto* avatar : _avatars) shown += avatar->sceneObject()->isActive() ? 1 : 0;
+  return shown;
+}
+
+void PayWallMessageRestrictionDialogView::Initialize(const Network::RestrictionStartResponse& response) {
+  _deleteButton->SetInteractable(true);
+  _buyButton->SetInteractable(true);
+  auto popups = Popups();
+  ShowReward(_rewardView, popups ? popups->messageRestrictionPopupConfig.get() : nullptr);
+  _buyButtonText->sceneObject()->SetActive(false);
+  auto model = std::dynamic_pointer_cast<PayWallMesageRestrictionDialog>(_model()->shared_from_this());
+  auto task = std::make_shared<FunctionalTask>([model](UI::ProgressStatePtr state) { return model->LoadPack(std::move(state)); });
+  _spinner->Show(task);
+  if (!response.photos || response.photos->empty()) return;
+  const auto& photos = *response.photos;
+  for (size_t i = 0; i < _avatars.size(); ++i) {
+    const bool shown = i < photos.size();
+    _avatars[i]->sceneObject()->SetActive(shown);
+    if (shown && !photos[i].empty()) _avatars[i]->Load(photos[i], 0.3f);
+  }
+  _title->SetText(TextUtils::ReplaceAll(_titleTemplate, "{messages}", std::to_string(photos.size())));
+}
+
+void PayWallMessageRestrictionDialogView::InitializePack(const Config::RestrictionPackData& pack) {
+  _pack = pack;
+  _buyButtonText->SetText(PayWallDialogs::BuyText(pack));
+  _buyButtonText->sceneObject()->SetActive(true);
+}
+
+void PayWallMessageRestrictionDialogView::BuyRestriction() {
+  if (!_pack) return;
+  _deleteButton->SetInteractable(false);
+  StartRequest(_buyButton, [model = _model(), pack = *_pack](UI::ProgressStatePtr state) {
+    return model->BuyRestrictions(std::move(state), pack);
+  });
+}
+
+void PayWallMessageRestrictionDialogView::DeleteMessage() {
+  // The delete button stays off after a failed request; the pack can still be bought.
+  _deleteButton->SetInteractable(false);
+  if (auto* model = _model()) model->DeleteMessages();
+}
+
+void PayWallMessageRestrictionDialogView::OnBuyingFailed() {
+  _buyButton->SetInteractable(true);
+  _deleteButton->SetInteractable(true);
+}
+
+// ---- Room restriction
+
+engine::Routine PayWallRoomRestrictionDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  _customStatVal = "PaywallRoomRestrictionDialog";
+  const auto* seconds = std::any_cast<float>(&parameter);
+  const std::optional<float> shown = seconds ? std::optional(*seconds) : std::nullopt;
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  auto* view = _view();
+  if (!shown || !view) {
+    HideDialog(_view());
+    co_return;
+  }
+  view->Initialize(*shown);
+}
+
+engine::Routine PayWallRoomRestrictionDialog::LoadPack(UI::ProgressStatePtr state) {
+  std::optional<Config::RestrictionPackData> pack;
+  co_await WaitForPack(_game, Config::RestrictionSkuType::Room, &pack);
+  if (!pack) HideDialog(_view());
+  else if (auto* view = _view()) view->InitializePack(*pack);
+  state->Complete();
+}
+
+engine::Routine PayWallRoomRestrictionDialog::BuyRestriction(UI::ProgressStatePtr state, Config::RestrictionPackData packData) {
+  SendPopupButtonClick("buy");
+  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  if (payments) co_await payments->PurchasePack(state, packData.pack.sku, "");
+  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
+  if (state->isSuccess()) {
+    if (_game && _game->payWallRestrictionController) _game->payWallRestrictionController->BuyRestriction();
+    HideDialog(_view());
+    co_return;
+  }
+  Logg::LogError("Room restriction buying failed " + packData.pack.sku + " - " + state->error());
+  if (auto* view = _view()) view->OnBuyingFailed();
+}
+
+void PayWallRoomRestrictionDialog::OnWaitClick() {
+  SendPopupButtonClick("wait");
+  HideDialog(_view());
+}
+
+void PayWallRoomRestrictionDialogView::Initialize(float seconds) {
+  _buyButton->SetInteractable(true);
+  engine::Routines::Stop(_timerRoutine);
+  _buyButtonText->sceneObject()->SetActive(false);
+  auto model = std::dynamic_pointer_cast<PayWallRoomRestrictionDialog>(_model()->shared_from_this());
+  auto task = std::make_shared<FunctionalTask>([model](UI::ProgressStatePtr state) { return model->LoadPack(std::move(state)); });
+  _spinner->Show(task);
+  auto popups = Popups();
+  ShowReward(_rewardView, popups ? popups->roomRestrictionPopupConfig.get() : nullptr);
+  _timerRoutine = engine::Routines::Start(this, Timer(seconds));
+  if (_timer) _timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(static_cast<int64_t>(seconds)));
+}
+
+engine::Routine PayWallRoomRestrictionDialogView::Timer(float seconds) {
+  SetTime(seconds);
+  while (seconds > 0) {
+    co_await engine::WaitSeconds(1.0);
+    seconds -= 1.0f;
+    SetTime(seconds);
+  }
+  co_await engine::NextFrame();
+  Hide();
+}
+
+void PayWallRoomRestrictionDialogView::SetTime(float seconds) { _waitButtonText->SetText(PayWallDialogs::WaitText(seconds)); }
+
+void PayWallRoomRestrictionDialogView::OnDisable() {
+  engine::Routines::Stop(_timerRoutine);
+  AnimatedAppearDialogView::OnDisable();
+}
+
+void PayWallRoomRestrictionDialogView::InitializePack(const Config::RestrictionPackData& pack) {
+  _pack = pack;
+  _buyButtonText->SetText(PayWallDialogs::BuyText(pack));
+  _buyButtonText->sceneObject()->SetActive(true);
+}
+
+void PayWallRoomRestrictionDialogView::BuyPack() {
+  if (!_pack) return;
+  StartRequest(_buyButton, [model = _model(), pack = *_pack](UI::ProgressStatePtr state) {
+    return model->BuyRestriction(std::move(state), pack);
+  });
+}
+
+void PayWallRoomRestrictionDialogView::OnWaitClick() {
+  if (auto* model = _model()) model->OnWaitClick();
+}
+
+void PayWallRoomRestrictionDialogView::OnBuyingFailed() { _buyButton->SetInteractable(true); }
+
+VORL_DIALOG_RESOURCE(PayWallMesageRestrictionDialog, "PayWallMessageRestrictionDlg", PayWallMessageRestrictionDialogView)
+VORL_DIALOG_RESOURCE(PayWallRoomRestrictionDialog, "PayWallRoomRestrictionDlg", PayWallRoomRestrictionDialogView)
+
+namespace {
+Network::RestrictionStartResponse SampleHeldMessages() {
+  Network::RestrictionStartResponse response;
+  response.result = true;
+  response.photos = std::vector<std::string>{"", "", ""};
+  return response;
+}
+}  // namespace
+
+VORL_GALLERY_SAMPLE(PayWallMesageRestrictionDialog, "default", [] { return std::any(SampleHeldMessages()); })
+VORL_GALLERY_SAMPLE(PayWallRoomRestrictionDialog, "default", [] { return std::any(185.0f); })
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,117 @@
+#pragma once
+// The pay wall's two dialogs: the room restriction (the time left, a store pack that lifts it, or
+// waiting) and the held messages (one photo each, a store pack that frees them, or deleting them).
+// Both load their pack once the store can sell and buy it through the purchase facade.
+
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/config/StoreProductRecords.h"
+#include "engine/loop/Routine.h"
+#include "net/records/PopupRequestsRecords.h"
+#include "shop/offers/PayWallRewardView.h"
+#include "ui/framework/Framework.h"
+#include "ui/framework/Spinners.h"
+#include "ui/widgets/TimerBase.h"
+
+namespace engine {
+class Text;
+}
+class RemoteRawImage;
+
+namespace Vorl::FeatureDialogs {
+
+// What both dialogs share: the reward block, the pack's loading and its purchase.
+class PayWallDialogs {
+ public:
+  // The first pack of the kind the store sells; none before the store is ready or without one.
+  static std::optional<Config::RestrictionPackData> FindPack(const Game* game, Config::RestrictionSkuType type);
+  // "{cost}" of the buy button's text replaced by the pack's price.
+  static std::string BuyText(const Config::RestrictionPackData& pack);
+  // The room dialog's wait line for the seconds left (whole minutes, truncated).
+  static std::string WaitText(float seconds);
+};
+
+// ---- Held messages
+
+class PayWallMessageRestrictionDialogView;
+class PayWallMesageRestrictionDialog : public UI::ADialogWithStatistics<PayWallMessageRestrictionDialogView> {
+ public:
+  VORL_UI_MODEL(PayWallMesageRestrictionDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine LoadPack(UI::ProgressStatePtr state);
+  engine::Routine BuyRestrictions(UI::ProgressStatePtr state, Config::RestrictionPackData pack);
+  void DeleteMessages();
+  void HideAfterClick(bool answer);
+  // The store ready wait: 15 s of 0.5 s waits.
+  static constexpr float kStoreWaitSeconds = 15.0f;
+};
+
+class PayWallMessageRestrictionDialogView : public UI::AnimatedAppearDialogView<PayWallMesageRestrictionDialog> {
+ public:
+  void Initialize(const Network::RestrictionStartResponse& response);
+  void InitializePack(const Config::RestrictionPackData& pack);
+  void BuyRestriction();
+  void DeleteMessage();
+  void OnBuyingFailed();
+  const std::optional<Config::RestrictionPackData>& pack() const { return _pack; }
+  size_t shownAvatars() const;
+
+ protected:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+
+ private:
+  VORL_PART(PayWallRewardView, _rewardView);
+  VORL_PART(engine::Text, _buyButtonText);
+  VORL_BUTTON(_buyButton, BuyRestriction());
+  VORL_PART(UI::LoadingSpinner, _spinner);
+  VORL_PART(engine::Text, _title);
+  VORL_BUTTON(_deleteButton, DeleteMessage());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  std::vector<::RemoteRawImage*> _avatars;
+  std::optional<Config::RestrictionPackData> _pack;
+  std::string _titleTemplate;
+};
+
+// ---- Room restriction
+
+class PayWallRoomRestrictionDialogView;
+class PayWallRoomRestrictionDialog : public UI::ADialogWithStatistics<PayWallRoomRestrictionDialogView> {
+ public:
+  VORL_UI_MODEL(PayWallRoomRestrictionDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine LoadPack(UI::ProgressStatePtr state);
+  engine::Routine BuyRestriction(UI::ProgressStatePtr state, Config::RestrictionPackData packData);
+  void OnWaitClick();
+};
+
+class PayWallRoomRestrictionDialogView : public UI::AnimatedAppearDialogView<PayWallRoomRestrictionDialog> {
+ public:
+  void Initialize(float seconds);
+  void InitializePack(const Config::RestrictionPackData& pack);
+  void BuyPack();
+  void OnWaitClick();
+  void OnBuyingFailed();
+  void SetTime(float seconds);
+  const std::optional<Config::RestrictionPackData>& pack() const { return _pack; }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  engine::Routine Timer(float seconds);
+  VORL_PART(PayWallRewardView, _rewardView);
+  VORL_PART(engine::Text, _buyButtonText);
+  VORL_BUTTON(_buyButton, BuyPack());
+  VORL_PART(UI::LoadingSpinner, _spinner);
+  VORL_OPTIONAL_PART(Widgets::Timer, _timer);
+  VORL_PART(engine::Text, _waitButtonText);
+  VORL_BUTTON(_waitButton, OnWaitClick());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  std::optional<Config::RestrictionPackData> _pack;
+  engine::RoutineHandle _timerRoutine;
+};
+
+}  // namespace Vorl::FeatureDialogs
