@@ -414,7 +414,6 @@ void GameInitializer::InitializeDependencies() {
     return TryConnectGameServer(std::move(state), showErrors);
   };
   UI::StartupLinks::connectRetryDelay = connectRetryDelay;
-  UI::StartupLinks::getLastLoggedNetwork = [] { return Socnet() ? static_cast<int>(Socnet()->GetLastLoggedNetwork()) : 0; };
   UI::StartupLinks::logoutAsync = [](ProgressStatePtr state) -> engine::Routine {
     if (!Socnet()) return {};
     return Socnet()->LogoutAsync(std::move(state));

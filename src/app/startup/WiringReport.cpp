@@ -428,7 +428,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("SupportLinks.showAuthorizationScreen", SupportLinks::showAuthorizationScreen);
   r.Need("StartupLinks.tryConnect", UI::StartupLinks::tryConnect);
   r.Need("StartupLinks.tryConnectGameServer", UI::StartupLinks::tryConnectGameServer);
-  r.Need("StartupLinks.getLastLoggedNetwork", UI::StartupLinks::getLastLoggedNetwork);
   r.Need("StartupLinks.logoutAsync", UI::StartupLinks::logoutAsync);
   // The controllers the lobby's widgets and the room screen hold outside the record.
   const UI::LobbyControllers& lobby = UI::LobbyControllers::Get();

@@ -8,6 +8,7 @@
 #include "analytics/LogKeys.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
+#include "auth/providers/SocialNetwork.h"
 #include "ui/facade/StartupLinks.h"
 #include "ui/widgets/TimerBase.h"
 
@@ -38,7 +39,10 @@ void MaintenanceScreen::Initialize(int seconds) {
   // On the persistent host: the reconnect is due even when the screen is left meanwhile.
   _reconnectRoutine = CoroutinesHost::StartCoroutine([](int seconds) -> engine::Routine {
     co_await engine::WaitSeconds(seconds);
-    const int provider = StartupLinks::getLastLoggedNetwork ? StartupLinks::getLastLoggedNetwork() : 0;
+    // The provider of the last successful sign-in; none without the providers.
+    const int provider = Merovint::Socnet::SocialNetwork::hasInstance()
+                             ? static_cast<int>(Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork())
+                             : 0;
     auto task = std::make_shared<FunctionalTask>([provider](ProgressStatePtr state) -> engine::Routine {
       if (StartupLinks::tryConnect) co_await StartupLinks::tryConnect(state, provider);
     });

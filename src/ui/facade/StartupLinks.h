@@ -17,8 +17,6 @@ struct StartupLinks {
   static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, bool)> tryConnectGameServer;
   // GameInitializer.connectRetryDelay: whole seconds.
   static inline std::vector<int> connectRetryDelay{3, 5, 10};
-  // SocialNetwork.GetLastLoggedNetwork(): the provider of the last successful login, 0 when none.
-  static inline std::function<int()> getLastLoggedNetwork;
   // SocialNetwork.LogoutAsync(state).
   static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> logoutAsync;
 
@@ -26,7 +24,6 @@ struct StartupLinks {
     tryConnect = nullptr;
     tryConnectGameServer = nullptr;
     connectRetryDelay = {3, 5, 10};
-    getLastLoggedNetwork = nullptr;
     logoutAsync = nullptr;
   }
 };

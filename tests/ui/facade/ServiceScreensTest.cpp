@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "auth/providers/SocialNetwork.h"
+#include "engine/device/Preferences.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
@@ -50,7 +52,10 @@ class ServiceScreensTest : public EngineTest {
 
 TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) {
   std::vector<int> connects;
-  StartupLinks::getLastLoggedNetwork = [] { return 4; };
+  // The device account signed in last.
+  engine::SceneObject::Create("SocialNetwork")->MakeComponent<Merovint::Socnet::SocialNetwork>();
+  engine::Preferences::SetString(Merovint::Socnet::SocialNetwork::kLastUsedNetworkKey, "MobileDeviceNetwork");
+  const int device = static_cast<int>(Vorl::SocnetType::MobileDevice);
   StartupLinks::tryConnect = [&](ProgressStatePtr state, int provider) -> engine::Routine {
     connects.push_back(provider);
     state->Complete();
@@ -67,7 +72,8 @@ TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) 
   Step(65, 1.0f);
   EXPECT_TRUE(connects.empty()) << "the first reconnect was moved";
   Step(60, 1.0f);
-  ASSERT_EQ(connects, (std::vector<int>{4})) << "one reconnect, with the provider used last";
+  ASSERT_EQ(connects, (std::vector<int>{device})) << "one reconnect, with the provider used last";
+  engine::Preferences::DeleteKey(Merovint::Socnet::SocialNetwork::kLastUsedNetworkKey);
   auto* loading = engine::Scene::FindFirstOfType<LoadingScreen>(true);
   EXPECT_TRUE(loading->visible() || !loading->sceneObject()->isActive());
 }
