@@ -1,6 +1,7 @@
 #include "sandbox/RoomExtrasRoutes.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
@@ -19,6 +20,12 @@ uint64_t Id(const json& body, const char* key) {
 }
 }  // namespace
 
+uint64_t RoomExtrasWorld::Now() const {
+  if (!clockRuns) return now;
+  return now + static_cast<uint64_t>(
+                   std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - startedAt).count());
+}
+
 void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasWorld& world) {
   auto refuse = [&world](const std::string& path, const std::string& why) {
     world.refusals.push_back(path + ": " + why);
@@ -28,10 +35,10 @@ void InstallRoomExtrasRoutes(Sandbox& server, SessionSocket& socket, RoomExtrasW
     const json body = r.Json();
     const uint64_t receiver = Id(body, "receiverId");
     if (receiver == 0 || receiver == world.ownUserId) return refuse("api/shake/send", "no one to nudge");
-    if (auto it = world.shakeLockedUntil.find(receiver); it != world.shakeLockedUntil.end() && world.now < it->second)
+    if (auto it = world.shakeLockedUntil.find(receiver); it != world.shakeLockedUntil.end() && world.Now() < it->second)
       return refuse("api/shake/send", "the player was nudged a moment ago");
     world.shakes.push_back(body);
-    const uint64_t until = world.now + world.shakeCooldown;
+    const uint64_t until = world.Now() + world.shakeCooldown;
     world.shakeLockedUntil[receiver] = until;
     socket.Push("shake.delivered", json{{"userId", receiver}, {"cooldown", until}}.dump());
     return Answer::Envelope({{"success", true}, {"error", ""}});

@@ -6,6 +6,7 @@
 // "api/retroStore/lootBoxContent"). As strict as
 // a server: a nudge to nobody or to oneself, or to a player still locked, is refused; slots may
 // hold only the player's unlocked emoticons; an answer names a configured poll.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -25,9 +26,13 @@ struct RoomExtrasWorld {
   nlohmann::json emoticons = nlohmann::json::array({{{"id", 1}, {"slotId", 1}, {"isAvailable", true}},
                                                     {{"id", 2}, {"slotId", 0}, {"isAvailable", true}},
                                                     {{"id", 3}, {"slotId", 0}, {"isAvailable", false}}});
-  // Seconds a nudged player stays locked, and the server clock (Unix seconds) it counts from.
+  // Seconds a nudged player stays locked, and the server clock (Unix seconds) it counts from; with
+  // `clockRuns` the clock moves on in real time from `now` (the run command's world).
   uint64_t shakeCooldown = 3600;
   uint64_t now = 1'700'000'000;
+  bool clockRuns = false;
+  std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+  uint64_t Now() const;
   std::map<uint64_t, uint64_t> shakeLockedUntil;
   // The configured polls and the coins an answer to each pays into the world's balance.
   std::map<int, uint64_t> polls{{1, 100}};

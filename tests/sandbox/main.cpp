@@ -155,6 +155,9 @@ int main(int argc, char** argv) {
   // Nudges, emoticons and polls.
   sandbox::RoomExtrasWorld extras;
   extras.ownUserId = player.userId;
+  extras.now = world.options.serverTime;
+  extras.clockRuns = true;
+  extras.shakeCooldown = 60;
   sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
   // The music rooms' queues, pages and search.
   sandbox::RoomMusicWorld music = sandbox::RoomMusicWorld::Default();

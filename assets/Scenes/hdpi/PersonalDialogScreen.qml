@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 import "../../Widgets/hdpi/Messages"
 
 // One conversation: the partner's header and menu, the messages and the input bar.
@@ -41,7 +42,7 @@ Rectangle {
             }
         }
         Column {
-            anchors { left: avatarFrame.right; leftMargin: Theme.spacing; right: more.left; rightMargin: Theme.spacing
+            anchors { left: avatarFrame.right; leftMargin: Theme.spacing; right: shake.left; rightMargin: Theme.spacing
                       verticalCenter: parent.verticalCenter }
             spacing: 2
             Row {
@@ -65,6 +66,12 @@ Rectangle {
                 }
             }
             VText { objectName: "_status"; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontSmall }
+        }
+        ShakeButton {
+            id: shake
+            objectName: "_shakeButton"
+            width: 56; height: 56; radius: 28
+            anchors { right: more.left; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
         }
         Rectangle {
             id: more

@@ -144,6 +144,7 @@ void ShakeButtonMediator::Initialize(ShakeService* shakeService, ShakeButton* sh
                                      std::string place) {
   Clear();
   _shakeService = shakeService;
+  _serviceLife = shakeService ? shakeService->lifetime() : std::weak_ptr<char>();
   _shakeButton = shakeButton ? shakeButton->weak<ShakeButton>() : engine::Weak<ShakeButton>();
   _profile = std::move(baseProfile);
   _place = std::move(place);
@@ -158,7 +159,9 @@ void ShakeButtonMediator::Initialize(ShakeService* shakeService, ShakeButton* sh
 }
 
 void ShakeButtonMediator::Clear() {
-  if (_shakeService && _deliveredToken) _shakeService->onShakeDelivered.RemoveRegistration(_deliveredToken);
+  // A conversation screen can outlive the game's services at exit.
+  if (_shakeService && _deliveredToken && !_serviceLife.expired())
+    _shakeService->onShakeDelivered.RemoveRegistration(_deliveredToken);
   _deliveredToken = 0;
   CoroutinesHost::StopCoroutine(_unlockRoutine);
 }

@@ -100,6 +100,7 @@ class ShakeButtonMediator {
   std::string _place;
   uint64_t _shakeUnlockTs = 0;
   uint64_t _deliveredToken = 0;
+  std::weak_ptr<char> _serviceLife;
   engine::RoutineHandle _unlockRoutine;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };

@@ -57,6 +57,8 @@ class ShakeService {
 
   size_t initializeCount = 0;
   bool initialized = false;
+  // Expires with the service: a listener that may outlive it checks this before removing itself.
+  std::weak_ptr<char> lifetime() const { return _life; }
 
  private:
   void OnShakeDelivered(uint64_t userId, uint64_t cooldown);

@@ -17,6 +17,7 @@
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreenView.h"
+#include "room/extras/ShakeButton.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -46,6 +47,9 @@ std::shared_ptr<ShortProfile> ProfileOf(const PersonalDialogShowParameter& param
   return nullptr;
 }
 }  // namespace
+
+PersonalDialogScreen::PersonalDialogScreen() = default;
+PersonalDialogScreen::~PersonalDialogScreen() = default;
 
 MessagesController* PersonalDialogScreen::messagesController() const {
   return _game ? _game->messagesController.get() : nullptr;
@@ -122,6 +126,7 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
 
 engine::Routine PersonalDialogScreen::OnHiding(UI::ProgressStatePtr state) {
   Unsubscribe();
+  if (_shakeButtonMediator) _shakeButtonMediator->Clear();
   _shown = false;
   co_await UI::AScreenViewModelWithStat<PersonalDialogScreenView>::OnHiding(std::move(state));
 }
@@ -166,8 +171,16 @@ void PersonalDialogScreen::InitProfile(const std::shared_ptr<ShortProfile>& prof
     view->ShowBlockUserButtons(!IsPartnerBlocked());
     view->InitCachedMessages(messages->dialogContent() ? messages->dialogContent()->messages : std::vector<Message>{});
   }
+  if (!_shakeButtonMediator) _shakeButtonMediator = std::make_unique<ShakeButtonMediator>();
+  InitializeShakeButton();
   const bool cachedEmpty = !messages->dialogContent() || messages->dialogContent()->messages.empty();
   if (cachedEmpty) messages->TryCheckMessages(Config::MessengerSource::PersonalMessageScreen);
+}
+
+void PersonalDialogScreen::InitializeShakeButton() {
+  auto* view = _view();
+  if (!_shakeButtonMediator || !view) return;
+  _shakeButtonMediator->Initialize(_game ? _game->shakeService.get() : nullptr, view->shakeButton(), _baseProfile, FROM_PLC);
 }
 
 void PersonalDialogScreen::OnMessageReceived(const std::shared_ptr<MessageData>& data) {

@@ -25,6 +25,7 @@ class MessagesController;
 class MessageStickersController;
 struct VoiceServices;
 class PersonalDialogScreenView;
+class ShakeButtonMediator;
 class ShortProfileReadOnly;
 
 // The opening parameter; a bare partner card (or its read-only view) opens as these with
@@ -44,6 +45,8 @@ class PersonalDialogScreen
   VORL_UI_MODEL(PersonalDialogScreen)
   static constexpr const char* FROM_PLC = "fromPersonalDialog";
   using ScreenParams = PersonalDialogScreenParams;
+  PersonalDialogScreen();
+  ~PersonalDialogScreen() override;
 
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
@@ -79,6 +82,7 @@ class PersonalDialogScreen
   // The sticker catalogue and the record's lifetime (none in the gallery).
   MessageStickersController* stickerCatalogue() const;
   std::weak_ptr<char> gameLifetime() const;
+  ShakeButtonMediator* shakeButtonMediator() const { return _shakeButtonMediator.get(); }
 
  private:
   void InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard, const std::string& startWithMessage);
@@ -86,8 +90,11 @@ class PersonalDialogScreen
   void OnMessageReceived(const std::shared_ptr<Network::Events::MessageData>& data);
   void OnMessagesLoaded(const std::vector<Message>& messages, bool atStart);
   void Unsubscribe();
+  void InitializeShakeButton();
 
   std::shared_ptr<ShortProfile> _baseProfile;
+  // Made at the first partner and kept for the screen's life; cleared at each hide.
+  std::unique_ptr<ShakeButtonMediator> _shakeButtonMediator;
   bool _isWard = false;
   bool _shown = false;
   std::vector<std::function<void()>> _unsubscribe;

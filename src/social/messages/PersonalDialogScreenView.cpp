@@ -14,6 +14,7 @@
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/MicRecordPanel.h"
+#include "room/extras/ShakeButton.h"
 #include "social/messages/MessageStickersPanel.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "engine/device/Preferences.h"
@@ -70,6 +71,10 @@ std::any PersonalDialogScreenView::GallerySample() {
 
 PersonalDialogScreenView::PersonalDialogScreenView() = default;
 PersonalDialogScreenView::~PersonalDialogScreenView() = default;
+
+ShakeButton* PersonalDialogScreenView::shakeButton() const {
+  return _shakeButton ? _shakeButton->FindComponent<ShakeButton>() : nullptr;
+}
 
 MicRecordPanel* PersonalDialogScreenView::micRecordPanel() const {
   return _micRecordPanel ? _micRecordPanel->FindComponent<MicRecordPanel>() : nullptr;

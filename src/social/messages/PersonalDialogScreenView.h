@@ -24,6 +24,7 @@ class VerticalScrollerOsaAdapter;
 namespace Vorl {
 
 class MessageStickersPanel;
+class ShakeButton;
 class MicRecordPanel;
 class PersonalDialogScreen;
 class ShortProfile;
@@ -64,6 +65,8 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
 
   PersonalDialogMessageList* messageList() const { return _list.get(); }
   MicRecordPanel* micRecordPanel() const;
+  // The header's nudge button; null when the layout has none.
+  ShakeButton* shakeButton() const;
   VoiceMessageHint* voiceMessageHint() const;
   VoiceMessagesDriver* voiceMessages() const { return _voice.get(); }
   MessageStickersPanel* stickersPanel() const;
@@ -96,6 +99,7 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_PART(engine::SceneObject, _blockUserBtnObj);
   VORL_OPTIONAL_PART(engine::SceneObject, _unblockUserBtnObj);
   VORL_OPTIONAL_PART(engine::SceneObject, _micRecordPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _shakeButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _voiceMessageHint);
   VORL_OPTIONAL_PART(engine::SceneObject, _recordPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);

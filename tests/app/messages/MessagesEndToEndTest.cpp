@@ -497,3 +497,65 @@ TEST_F(MessagesEndToEndTest, ThePickerSendsOwnedStickersNamesTheLeagueOfLockedOn
 
 }  // namespace
 }  // namespace startup_test
+
+#include "room/extras/ShakeButton.h"
+#include "sandbox/RoomExtrasRoutes.h"
+
+namespace startup_test {
+namespace {
+
+// The nudge button in the conversation's header, against the sandbox's nudge route: an online
+// partner is nudged once and the button then waits out the cooldown; an early press only says how
+// long is left, and an offline partner is not nudged at all.
+TEST_F(MessagesEndToEndTest, TheHeadersNudgeButtonNudgesOnceThenCountsTheWaitAndSparesOfflinePartners) {
+  sandbox::RoomExtrasWorld extras;
+  extras.ownUserId = world.player.userId;
+  sandbox::InstallRoomExtrasRoutes(server, socket, extras);
+  StartApp();
+  OpenListFromLobby();
+  auto partner = [&](uint64_t id) {
+    for (int i = 0; i < 6; ++i)
+      if (auto* row = Row(i); row && row->dialog.userInfo && row->dialog.userInfo->userId == id) return row->dialog.userInfo;
+    return std::shared_ptr<ShortProfile>();
+  };
+  auto mia = partner(7001), leo = partner(7002);
+  ASSERT_TRUE(mia && leo);
+
+  auto* view = OpenConversation(mia);
+  ASSERT_TRUE(view);
+  ShakeButton* button = view->shakeButton();
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(button->sceneObject()->isActiveInTree()) << "the nudge is on in the options";
+  EXPECT_TRUE(button->isActiveLook());
+  EXPECT_FALSE(button->isTimerShown());
+
+  button->Press();
+  ASSERT_TRUE(StepUntil([&] { return extras.shakes.size() == 1 && button->isTimerShown(); }, 300));
+  EXPECT_EQ(extras.shakes[0].value("receiverId", 0ull), 7001u);
+  EXPECT_FALSE(button->isActiveLook());
+
+  button->Press();
+  Step(10);
+  EXPECT_EQ(button->hintText().rfind("Wait for ", 0), 0u) << button->hintText();
+  Step(120);
+  EXPECT_EQ(extras.shakes.size(), 1u) << "a press in the cooldown sends nothing";
+
+  // Leo is offline; once the wait that a nudge puts on every partner is over (30 s in the
+  // options), his conversation's button says so and nudges no one.
+  Step(31 * 60);
+  auto* screen = dynamic_cast<PersonalDialogScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  screen->Back();
+  ASSERT_TRUE(StepUntil([&] { return At("DialogsScreen"); }, 600));
+  view = OpenConversation(leo);
+  ASSERT_TRUE(view && view->shakeButton());
+  ASSERT_EQ(view->nameText()->text(), "Leo, 27");
+  view->shakeButton()->Press();
+  Step(10);
+  EXPECT_EQ(view->shakeButton()->hintText(), "User is offline");
+  Step(120);
+  EXPECT_EQ(extras.shakes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace startup_test
