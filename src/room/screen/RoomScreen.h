@@ -40,7 +40,12 @@ struct DialogsReceiveMessage;
 namespace Network {
 struct MatchedProfileData;
 }
+namespace Widgets {
+class PlayerIcon;
+}
 class ShortProfile;
+class IProfileUpdateListener;
+struct GiftPack;
 }  // namespace Vorl
 
 namespace Vorl::Room {
@@ -97,6 +102,14 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // ---- Actions on a seated player
   void OpenUserProfile(uint64_t userId);
   void ShowGiftsAndCollectionsShopForMultipleUsers();
+  // The gift shop for the seated player of `icon`, anchored at the seat: with a shop category,
+  // with a list of free gifts, or as the short league shop. Nothing for a player without a seat.
+  void ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom, const std::string& category);
+  void ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>& freeGifts,
+                                            const std::string& placeFrom);
+  void ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom);
+  // Gifts the shop sent for the player: the room's controller shows them at once.
+  void OnGiftsSent(uint64_t userId, const std::vector<GiftPack>& gifts);
 
   // ---- Navigation from the room
   void OpenTasksList(engine::SceneObject* buttonCanvas);
@@ -163,6 +176,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void SendFakePositiveAnswer(uint64_t userId);
   void SendChatMessage(const SendChatParameters& parameters);
   void InitializeChat();
+  // Seat effects on trial: the player of the configured seat leaves and comes back after the
+  // configured seconds, as the server's pushes would tell it.
+  engine::Routine TestEffect();
   // Reloads the own user record and shows the own profile on the table again.
   engine::Routine AsyncLoadDefaultAvatar(UI::ProgressStatePtr state);
 
@@ -208,6 +224,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   engine::Routine ExitRoomRoutine(UI::ProgressStatePtr state, bool openLobby);
   engine::Routine ReloadRoom(UI::ProgressStatePtr state);
   engine::Routine GetContactsOnline(UI::ProgressStatePtr state);
+  // The shop's sent handler: the gifts go to OnGiftsSent while this model lives.
+  std::function<void(uint64_t, const std::vector<GiftPack>&)> SentHandler();
+  std::shared_ptr<Profile> SeatedProfileOf(const Widgets::PlayerIcon* icon) const;
   engine::Routine GetInteractionsOnline(UI::ProgressStatePtr state);
   engine::Routine JoinFriend(UI::ProgressStatePtr state, uint64_t friendId);
   void HideJoinFriendDialog();
@@ -242,6 +261,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   ITutorialRoomView* _viewGivenToTutorial = nullptr;
   std::vector<std::function<void()>> _featureSubscriptions;
   bool _privateMessageListening = false;
+  // The view while it hears of newer cards (from show to hide).
+  IProfileUpdateListener* _viewListensToProfiles = nullptr;
   std::weak_ptr<char> _gameLife;
   // The round whose answer was sent, so that a second press of the round sends nothing.
   std::optional<std::string> _answeredRoundId;

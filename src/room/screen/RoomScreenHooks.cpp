@@ -4,6 +4,7 @@
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
+#include "data/player/ProfileUpdateService.h"
 #include "games/room_games/ToDController.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
@@ -44,6 +45,11 @@ void RoomScreen::MakeShowHooks() {
         {this, &RoomScreen::OnPrivateMessageReceived});
     _privateMessageListening = true;
   }
+  if (g->profileUpdateService && !_viewListensToProfiles)
+    if (RoomScreenView* view = _view()) {
+      g->profileUpdateService->AddListener(view);
+      _viewListensToProfiles = view;
+    }
   if (g->popupsController) {
     g->popupsController->StartWatch<RoomWatcher>();
     g->popupsController->StartWatch<ToDRoomWatcher>();
@@ -57,6 +63,8 @@ void RoomScreen::RemoveShowHooks() {
   _privateMessageListening = false;
   Vorl::Game* g = game();
   if (g && g->inGameNotificationController) g->inGameNotificationController->lockGiftReceived = false;
+  if (g && g->profileUpdateService && _viewListensToProfiles) g->profileUpdateService->RemoveListener(_viewListensToProfiles);
+  _viewListensToProfiles = nullptr;
 }
 
 void RoomScreen::StopPopupWatchers() {

@@ -1,11 +1,17 @@
 // Where the room's buttons lead: screens and dialogs of other features, opened from the table
 // while the player keeps the seat.
 #include "analytics/Logg.h"
+#include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesController.h"
 #include "progress/inventory/MagicBoxesController.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/game/IRoomController.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
+#include "ui/widgets/player/PlayerIcon.h"
 #include "shop/offers/SalesController.h"
 #include "ui/facade/VorlUI.h"
 
@@ -33,7 +39,50 @@ void RoomScreen::OpenTasksList(engine::SceneObject* buttonCanvas) {
 }
 
 void RoomScreen::ShowGiftsAndCollectionsShopForMultipleUsers() {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr);
+  Statistic::Send("room_multigift_click");
+  UI::VorlUI* ui = NavigationFacade();
+  if (!ui) return;
+  if (ui->giftsAndCollectionsShop) ui->giftsAndCollectionsShop->UseMultipleGiftsPosition();
+  ui->ShowGiftAndCollectionsShopMultiple(true, SentHandler(), nullptr);
+  if (ui->giftsAndCollectionsShop) ui->giftsAndCollectionsShop->SetEnableCloseBack(true);
+}
+
+GiftsSentCallback RoomScreen::SentHandler() {
+  std::weak_ptr<char> life = _life;
+  return [this, life](uint64_t userId, const std::vector<GiftPack>& gifts) {
+    if (!life.expired()) OnGiftsSent(userId, gifts);
+  };
+}
+
+std::shared_ptr<Profile> RoomScreen::SeatedProfileOf(const Widgets::PlayerIcon* icon) const {
+  RoomState* room = roomState();
+  if (!icon || !icon->profile() || !room) return nullptr;
+  const std::shared_ptr<Player> player = room->FindUserPlayer(icon->profile()->userId());
+  return player ? player->profile : nullptr;
+}
+
+void RoomScreen::ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom,
+                                                    const std::string& category) {
+  UI::VorlUI* ui = NavigationFacade();
+  if (const auto profile = SeatedProfileOf(icon); profile && ui)
+    ui->ShowGiftAndCollectionsShop(profile, icon, placeFrom, true, SentHandler(), nullptr, category);
+}
+
+void RoomScreen::ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>& freeGifts,
+                                                      const std::string& placeFrom) {
+  UI::VorlUI* ui = NavigationFacade();
+  if (const auto profile = SeatedProfileOf(icon); profile && ui)
+    ui->ShowGiftAndCollectionsShop(profile, icon, freeGifts, CustomShortShop::Free, placeFrom, true, SentHandler(), nullptr);
+}
+
+void RoomScreen::ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom) {
+  UI::VorlUI* ui = NavigationFacade();
+  if (const auto profile = SeatedProfileOf(icon); profile && ui)
+    ui->ShowGiftAndCollectionsShop(profile, icon, {}, CustomShortShop::CongratsLeague, placeFrom, true, SentHandler(), nullptr);
+}
+
+void RoomScreen::OnGiftsSent(uint64_t userId, const std::vector<GiftPack>& gifts) {
+  if (IRoomController* controller = _currentRoomController) controller->OnGiftsSent(userId, gifts);
 }
 
 void RoomScreen::GoToMagicVorlDialog(const std::string& fromPlace) {

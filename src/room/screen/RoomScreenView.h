@@ -10,6 +10,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Signal.h"
+#include "data/player/IProfileUpdateListener.h"
 #include "room/game/RoomListeners.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
 #include "ui/widgets/effects/ButtonTypes.h"
@@ -55,7 +56,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
                        public IRoomTransportEvents,
                        public IRoomUserEvents,
                        public IRoomKickEvents,
-                       public IRoomQueueEvents {
+                       public IRoomQueueEvents,
+                       public IProfileUpdateListener {
  public:
   static constexpr int kSeats = 12;
 
@@ -92,6 +94,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void OnUserKick(int senderId, int receiverId, bool isGoldenKick) override;
   void OnUserKickSaved(int position) override;
 
+  // ---- A newer card of a player: the seat that holds the player reads it again.
+  void OnProfileUpdated(const ShortProfile& data) override;
   // ---- Joining a friend's table
   void OnPlayerEnterQueueToJoinAFriend() override;
   void OnPlayerExitQueueToJoinAFriend() override;

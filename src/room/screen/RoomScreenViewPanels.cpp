@@ -1,6 +1,8 @@
 // The room screen view's controls around the table: changing the room, the friend's queue, the
 // locked exit, and the feature events the model relays while the screen shows.
 #include "analytics/Logg.h"
+#include "app/Game.h"
+#include "social/relations/RelationsService.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "room/chat/RoomChatView.h"
@@ -38,6 +40,23 @@ void RoomScreenView::OnPlayerEnterQueueToJoinAFriend() {
   _roomChanging = true;
   if (RoomScreen* model = _viewModel()) model->ApplyFriendProfileToQueue();
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowJoinFriendQueueDialog();
+}
+
+void RoomScreenView::OnProfileUpdated(const ShortProfile& data) {
+#ifndef NDEBUG
+  if (verboseLogging) {
+    std::string line = "[OnProfileUpdated] \n>>>>>>>>> data is null check: False\n>>>>>>>>> user id: " + std::to_string(data.userId) +
+                       "\n>>>>>>>>> avatar mask id: " + std::to_string(data.avatarMaskId) + "\nUsers in slots";
+    for (PlayerSlot* slot : _playerSlots)
+      if (slot && !slot->isEmpty()) line += "\n>>>>>>>>> user: " + std::to_string(slot->userId());
+    Logg::Log(line);
+  }
+#endif
+  PlayerSlot* slot = FindPlayerSlot(data.userId);
+  if (!slot) return;
+  Vorl::Game* g = game();
+  const bool advanced = g && g->relationsService && g->relationsService->GetServiceType() == 1;
+  slot->OnUserUpdated(advanced ? ServiceType::Advanced : ServiceType::Basic);
 }
 
 // Also while hidden: the player is no longer on the way to the friend.

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "room/extras/GiftsController.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/ProgressState.h"
 #include "room/game/RoomState.h"
@@ -65,6 +70,25 @@ void RoomScreenView::OnSlotPressed(PlayerSlot* slot) {
   if (_isTutorial && !_tutorialSide->OnSeatPressed(slot, shopVisible)) return;
   // An empty seat, and any seat while the gift shop is open, opens nothing.
   if (!slot || slot->isEmpty() || shopVisible || !_selectedUserHud) return;
+  const ProfileReadOnly* profile = slot->player().profile();
+  if (!profile) return;
+  Vorl::Game* g = game();
+  if (g && g->playerStats && g->playerStats->blackList().IsPlayerInBlackList(profile->userId())) {
+    _selectedUserHud->ShowBlackListUser(slot);
+    return;
+  }
+  if (profile->canReceiveLeagueFreeGift()) {
+    _selectedUserHud->Show(slot, nullptr, true, std::string());
+    Statistic::Send("league_congrats_gift_open");
+    return;
+  }
+  if (profile->canReceiveFreeNewbieGift() && g && g->giftsController) {
+    if (const auto freeGifts = g->giftsController->GetFreeGiftConfig(profile->gender())) {
+      _selectedUserHud->Show(slot, &*freeGifts, false, std::string());
+      Statistic::Send("free_newbie_gift_open", "", "", "room");
+      return;
+    }
+  }
   _selectedUserHud->Show(slot);
 }
 
@@ -84,7 +108,11 @@ void RoomScreenView::TryShowIncreaseChanceButton() {
 }
 
 // The card opened by the step's seat press stays; its buttons follow the tutorial's rules.
-void RoomScreenView::ShowTutorialCard(bool, bool) {}
+void RoomScreenView::ShowTutorialCard(bool giftStep, bool isLockGiftsPressed) {
+  if (!_selectedUserHud) return;
+  if (giftStep) _selectedUserHud->SetupTutorialStepGift(isLockGiftsPressed);
+  else _selectedUserHud->SetupTutorialStepProfile();
+}
 
 void RoomScreenView::HideSelectedUserCard() {
   if (_selectedUserHud) _selectedUserHud->Hide();

@@ -16,12 +16,19 @@
 #include "shop/payments/VipSystemController.h"
 #include "social/messages/DialogLockedService.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
 
 namespace Vorl::Room {
 
 namespace {
 constexpr float kHideDelay = 0.5f;
+
+GiftsAndCollectionsShop* Shop() {
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  return ui ? ui->giftsAndCollectionsShop.get() : nullptr;
+}
 
 struct CardButtonPart {
   const char* name;
@@ -147,7 +154,47 @@ SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target)
   return f;
 }
 
-void SelectedUserHUD::Show(IPlayerSlot* slot) { ShowCard(slot, Mode::Seat); }
+void SelectedUserHUD::Show(IPlayerSlot* slot) { Show(slot, nullptr, false, std::string()); }
+
+void SelectedUserHUD::Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeGiftsList, bool congratsLeague,
+                           const std::string& category) {
+  _isTutorial = false;
+  ShowCard(slot, Mode::Seat);
+  if (!_visible || !_screenViewModel || !slot) return;
+  static const std::string kPlace = "fromRoomContextMenu";
+  if (freeGiftsList) _screenViewModel->ShowGiftsAndCollectionsShopFreeGifts(slot->icon(), *freeGiftsList, kPlace);
+  else if (congratsLeague) _screenViewModel->ShowGiftsAndCollectionsShopLeague(slot->icon(), kPlace);
+  else _screenViewModel->ShowGiftsAndCollectionsShopForUser(slot->icon(), kPlace, category);
+  if (GiftsAndCollectionsShop* shop = Shop()) {
+    if (!freeGiftsList && !congratsLeague) shop->SetGiftsTabVisible();
+    // The card and its shop close together, by the card.
+    shop->SetEnableCloseBack(false);
+  }
+}
+
+void SelectedUserHUD::SetButtonsInteractable(bool interactable, const char* except) {
+  engine::TemplateParts parts(sceneObject());
+  for (const CardButtonPart& part : kCardButtons)
+    if (auto* button = parts.Find<engine::Button>(part.name))
+      button->SetInteractable(except && std::string(part.name) == except ? !interactable : interactable);
+}
+
+void SelectedUserHUD::SetupTutorialStepProfile() {
+  SetButtonsInteractable(false, "_profileButton");
+  _isTutorial = true;
+  if (UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->HideGiftAndCollectionsShop();
+}
+
+void SelectedUserHUD::SetupTutorialStepGift(bool isLockGiftsPressed) {
+  SetButtonsInteractable(false);
+  _isTutorial = true;
+  if (GiftsAndCollectionsShop* shop = Shop()) {
+    shop->SetTutorial();
+    shop->DisableCollections();
+    shop->SetGiftsCostZero();
+    shop->SetGiftsLockPressed(isLockGiftsPressed);
+  }
+}
 void SelectedUserHUD::ShowBlackListUser(IPlayerSlot* slot) { ShowCard(slot, Mode::BlackList); }
 
 void SelectedUserHUD::ShowCard(IPlayerSlot* slot, Mode mode) {
@@ -187,6 +234,9 @@ void SelectedUserHUD::Press(engine::Signal<const ProfileReadOnly*>& event) {
 void SelectedUserHUD::Hide() {
   if (!_visible) return;
   _visible = false;
+  _isTutorial = false;
+  if (UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; ui && Shop() && Shop()->IsVisible())
+    ui->HideGiftAndCollectionsShop();
   engine::TemplateParts parts(sceneObject());
   for (const CardButtonPart& part : kCardButtons)
     if (auto* button = parts.Find<engine::Button>(part.name)) button->SetInteractable(false);

@@ -6,7 +6,9 @@
 // Closing stops every press at once, so a button pressed twice acts once.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
@@ -77,6 +79,14 @@ class SelectedUserHUD : public engine::Component {
 
   void Initialize(RoomScreen* roomScreen);
   void Show(IPlayerSlot* slot);
+  // The card with the gift shop beside it: the free gifts of `freeGiftsList`, the league's short
+  // shop, or the shop for the player in `category`.
+  void Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeGiftsList, bool congratsLeague, const std::string& category);
+  // The tutorial's forms: only the profile button answers (the shop closes), or no button does
+  // and the shop sends its gifts for free.
+  void SetupTutorialStepProfile();
+  void SetupTutorialStepGift(bool isLockGiftsPressed);
+  bool isTutorial() const { return _isTutorial; }
   void ShowBlackListUser(IPlayerSlot* slot);
   void Hide();
   bool visible() const { return _visible; }
@@ -94,6 +104,7 @@ class SelectedUserHUD : public engine::Component {
  private:
   void ShowCard(IPlayerSlot* slot, Mode mode);
   void Apply(const Buttons& buttons);
+  void SetButtonsInteractable(bool interactable, const char* except = nullptr);
   void Press(engine::Signal<const ProfileReadOnly*>& event);
   const ProfileReadOnly* SelectedProfile() const;
   engine::Routine DeactivateLater();
@@ -101,6 +112,7 @@ class SelectedUserHUD : public engine::Component {
   RoomScreen* _screenViewModel = nullptr;
   IPlayerSlot* _selectedPlayerSlot = nullptr;
   bool _visible = false;
+  bool _isTutorial = false;
   Buttons _shown;
   Widgets::PlayerIcon* _playerIcon = nullptr;
   engine::Text* _nameCaption = nullptr;

@@ -2,7 +2,11 @@
 // card, its profile button opens the full profile the server keeps for the seated player, and the
 // visit is recorded.
 #include "app/room/RoomScreenTestSupport.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "ui/facade/VorlUI.h"
 #include "sandbox/ProfileRoutes.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/screen/ProfileScreenView.h"
@@ -41,6 +45,34 @@ TEST_F(RoomSeatProfileEndToEndTest, TheCardsProfileButtonOpensTheSeatedPlayersPr
   auto* screen = dynamic_cast<Vorl::ProfileScreen*>(uiManager->currentScreen());
   EXPECT_EQ(screen->profile()->firstName, table->FindSeat(bot)->firstName);
   EXPECT_EQ(profiles.visits, (std::vector<uint64_t>{bot}));
+}
+
+// The card's forms: the gift shop opens beside it for that player and closes with it; a player on
+// the black list gets the card without a shop and without a profile button.
+TEST_F(RoomSeatProfileEndToEndTest, ASeatsCardOpensTheShopForThatPlayerUnlessBlackListed) {
+  EnterTable();
+  auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
+  ASSERT_TRUE(shop);
+  std::vector<uint64_t> bots;
+  for (const auto& seat : table->seats())
+    if (seat && seat->isBot) bots.push_back(seat->userId);
+  ASSERT_GE(bots.size(), 2u);
+  auto* card = View()->selectedUserHud();
+
+  View()->playerSlots()[table->SeatOf(bots[0])]->onClicked.Invoke();
+  ASSERT_TRUE(StepUntil([&] { return card->visible() && shop->IsVisible(); }, 120)) << "no shop beside the card";
+  ASSERT_EQ(shop->profilesTargets().size(), 1u);
+  EXPECT_EQ(shop->profilesTargets()[0].profile->userId, bots[0]);
+  engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_closeButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return !shop->IsVisible(); }, 120)) << "the shop stayed after the card";
+
+  initializer->game().playerStats->blackList().AddToBlackListLocal(bots[1]);
+  Step(40);
+  View()->playerSlots()[table->SeatOf(bots[1])]->onClicked.Invoke();
+  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120));
+  Step(10);
+  EXPECT_FALSE(shop->IsVisible()) << "a black-listed player's card opened the shop";
+  EXPECT_FALSE(card->shownButtons().profile);
 }
 
 }  // namespace

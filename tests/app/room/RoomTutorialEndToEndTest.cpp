@@ -13,7 +13,12 @@
 #include "room/screen/RoomTutorialPanel.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/RoomTable.h"
+#include "room/extras/GiftItemView.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/extras/GiftsAndCollectionsShopView.h"
+#include "room/screen/PlayerSlot.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "ui/facade/VorlUI.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/screen/ProfileScreenView.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"
@@ -74,6 +79,15 @@ class RoomTutorialEndToEndTest : public RoomScreenTableTest {
     auto* screen = dynamic_cast<Vorl::ProfileScreen*>(uiManager->currentScreen());
     auto* view = screen ? dynamic_cast<Vorl::ProfileScreenView*>(screen->view()) : nullptr;
     return view && !LoadingVisible() ? view->tutorialPanel() : nullptr;
+  }
+  Vorl::GiftsAndCollectionsShop* Shop() const { return Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get(); }
+  bool ShopVisible() const { return Shop() && Shop()->IsVisible(); }
+  Vorl::GiftItemView* FirstGift() const {
+    auto* view = engine::Scene::FindFirstOfType<Vorl::GiftsAndCollectionsShopView>(true);
+    if (!view) return nullptr;
+    for (Vorl::GiftItemView* item : view->giftItems())
+      if (item->sceneObject()->isActive()) return item;
+    return nullptr;
   }
   bool ProfileCardShows(const std::string& description) const {
     auto* panel = ProfilePanel();
@@ -162,6 +176,40 @@ TEST_F(RoomTutorialEndToEndTest, LeavingTheProfileMidStepGoesOnWithTheGiftStep) 
       << "the tutorial did not go on after the profile, current " << CurrentScreen();
   EXPECT_TRUE(Saved(600));
   EXPECT_FALSE(CardShows("Press slot"));
+}
+
+// The gift step as the player plays it: a tap on the giving bot's seat opens its card with the gift
+// shop in its free tutorial form, a gift sent from it goes to the bot and the step ends on the
+// "sent" card, whose Next saves the step.
+TEST_F(RoomTutorialEndToEndTest, TheGiftStepSendsAFreeGiftFromTheCardsShop) {
+  table->tutorialData["state"] = 600;
+  StartApp();
+  PressPlayIntoTutorial();
+  // The step's second card opens the seats to a tap.
+  ASSERT_TRUE(StepUntil([&] { return CardShows("You received a gift!") && !View()->tutorialSide()->slotsLocked(); }, 900))
+      << "no gift card";
+  Vorl::Room::PlayerSlot* giver = nullptr;
+  for (auto* slot : View()->playerSlots())
+    if (!giver && slot && !slot->isEmpty() && slot->userId() != world.player.userId) giver = slot;
+  ASSERT_TRUE(giver);
+  giver->onClicked.Invoke();
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(StepUntil([&] { return card->visible() && ShopVisible(); }, 300)) << "no card with its shop";
+  EXPECT_TRUE(card->isTutorial());
+  auto* profileButton = engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_profileButton");
+  ASSERT_TRUE(profileButton);
+  EXPECT_FALSE(profileButton->interactable()) << "the gift form leaves no card button to press";
+  Vorl::GiftsAndCollectionsShop* shop = Shop();
+  ASSERT_TRUE(shop && shop->isTutorial());
+  const uint64_t coins = initializer->game().playerStats->money().value();
+  Vorl::GiftItemView* gift = FirstGift();
+  ASSERT_TRUE(gift) << "the shop shows no gift";
+  gift->Press();
+  ASSERT_TRUE(StepUntil([&] { return CardShows("You sended gift!"); }, 600)) << "the step did not end, card " << Panel()->cardCaption();
+  EXPECT_EQ(initializer->game().playerStats->money().value(), coins) << "a tutorial gift is free";
+  Panel()->_nextButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return Saved(700); }, 600)) << "the gift step was not saved";
+  EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
 }
 
 TEST_F(RoomTutorialEndToEndTest, TheLastStepTakesThePlayerToARealTableAndTheNextPlayGoesThere) {
