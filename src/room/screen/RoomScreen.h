@@ -101,6 +101,11 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
 
   // ---- Actions on a seated player
   void OpenUserProfile(uint64_t userId);
+  // The locked-conversation offer for the seated player, when the player's messages are locked.
+  void TryShowLockedDialog(uint64_t userId);
+  void OpenInventory();
+  // The bank, or why it cannot open while the store is not ready.
+  void GoToCoinsShop(const std::string& fromPlace);
   void ShowGiftsAndCollectionsShopForMultipleUsers();
   // The gift shop for the seated player of `icon`, anchored at the seat: with a shop category,
   // with a list of free gifts, or as the short league shop. Nothing for a player without a seat.

@@ -5,7 +5,10 @@
 #include "data/config/GameConfig.h"
 #include "engine/loop/Routine.h"
 #include "net/records/RoomEventsRecords.h"
+#include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/MonetisationDialogs.h"
 #include "room/game/RoomController.h"
+#include "social/messages/DialogLockedService.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
@@ -22,6 +25,25 @@ void RoomScreen::OpenUserProfile(uint64_t userId) {
   if (const int32_t border = player->profile->avatarBorderId)
     Statistic::Send("hall_of_fame_screen_player_click", "month_room", std::to_string(border), id);
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenProfileScreen(std::any(player->profile), userId);
+}
+
+void RoomScreen::TryShowLockedDialog(uint64_t userId) {
+  RoomState* room = roomState();
+  const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
+  Vorl::Game* g = game();
+  if (player && player->profile && g && g->dialogLockedService) g->dialogLockedService->TryShowLockedDialog(player->profile);
+}
+
+void RoomScreen::OpenInventory() {
+  Statistic::Send("inventory_screen_click", "", STAT_FROM_ROOM_CONTEXT_MENU);
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowScreenNamed("InventoryScreen", {});
+}
+
+void RoomScreen::GoToCoinsShop(const std::string& fromPlace) {
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (!ui) return;
+  if (FeatureDialogs::BankDialog::CanShow()) ui->ShowDialogImmediately<FeatureDialogs::BankDialog>(fromPlace);
+  else ui->ShowDialogImmediately<FeatureDialogs::IapsNotInitializedDialog>();
 }
 
 engine::Routine RoomScreen::TestEffect() {

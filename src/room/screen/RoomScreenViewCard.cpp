@@ -1,6 +1,10 @@
 // The player card on the table: a tap on an occupied seat opens it, a player leaving the seat
 // closes it, and its actions go to the room screen model.
+#include "analytics/Statistic.h"
 #include "data/player/Profile.h"
+#include "room/chat/RoomChatView.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
@@ -24,6 +28,18 @@ void RoomScreenView::WirePlayerCard() {
   _selectedUserHud->onKickSavePressed.AddListener(withUser(&RoomScreen::KickSaveUser));
   _selectedUserHud->onRobberPressed.AddListener(withUser(&RoomScreen::SendRobber));
   _selectedUserHud->onProfilePressed.AddListener([this](const ProfileReadOnly* profile) { OnCardProfilePressed(profile); });
+  _selectedUserHud->onUnlockMessagesPressed.AddListener(withUser(&RoomScreen::TryShowLockedDialog));
+  _selectedUserHud->onInventoryPressed.AddListener([this] {
+    if (RoomScreen* model = _viewModel()) model->OpenInventory();
+  });
+  // The player's name goes into the chat's input, to write to them.
+  _selectedUserHud->onSendMsgPressed.AddListener([this](const ProfileReadOnly* profile) {
+    Statistic::Send("room_context_name_in_chat_click");
+    Chat::RoomChatView* chat = chatView();
+    RoomState* r = room();
+    const std::shared_ptr<Player> player = profile && r ? r->FindUserPlayer(profile->userId()) : nullptr;
+    if (chat && player && player->profile) chat->AddTargetPlayer(player->profile);
+  });
 }
 
 }  // namespace Vorl::Room
