@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "gallery/WidgetShowcase.h"
+#include "social/profile/screen/ProfileTutorialPanel.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/RichText.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
@@ -70,8 +71,21 @@ WidgetSample SeasonPass() {
           }};
 }
 
+// The room tutorial's card over the profile: the counters explained, the next button's hand.
+WidgetSample ProfileTutorial() {
+  return {"Profile tutorial", {"Widgets/hdpi/ProfileTutorialPanel"}, [](const std::vector<engine::SceneObject*>& made) {
+            OntoScreen(made[0]);
+            auto* panel = made[0]->FindComponent<Vorl::ProfileTutorialPanel>();
+            if (!panel) return;
+            panel->Setup(5, "Player profile", "Here are the player's vorls, gifts and likes", "Next", [] {});
+            Vorl::ProfileTutorialPanel::SetShown(panel->statisticsInfoAnimator, true);
+            Vorl::ProfileTutorialPanel::SetShown(panel->nextButtonHand, true);
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("ProfileTutorialPanel", ProfileTutorial())
 VORL_WIDGET_SAMPLE("PopupWithTextInfo", Info())
 VORL_WIDGET_SAMPLE("TextPopups", Schemes())
 VORL_WIDGET_SAMPLE("VorlPassPopupInfo", SeasonPass())
