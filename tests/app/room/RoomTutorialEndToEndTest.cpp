@@ -194,8 +194,8 @@ TEST_F(RoomTutorialEndToEndTest, TheGiftStepSendsAFreeGiftFromTheCardsShop) {
   ASSERT_TRUE(giver);
   giver->onClicked.Invoke();
   auto* card = View()->selectedUserHud();
-  ASSERT_TRUE(StepUntil([&] { return card->visible() && ShopVisible(); }, 300)) << "no card with its shop";
-  EXPECT_TRUE(card->isTutorial());
+  // The step puts the card and its shop into the gift form once the tap released it.
+  ASSERT_TRUE(StepUntil([&] { return card->visible() && ShopVisible() && card->isTutorial(); }, 300)) << "no card in its gift form";
   auto* profileButton = engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_profileButton");
   ASSERT_TRUE(profileButton);
   EXPECT_FALSE(profileButton->interactable()) << "the gift form leaves no card button to press";
