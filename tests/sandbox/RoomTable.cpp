@@ -366,6 +366,21 @@ void RoomTable::SeatFromQueue() {
 
 int RoomTable::FriendSeat() const { return _joinedFriend ? SeatOf(_joinedFriend) : -1; }
 
+bool RoomTable::TakesIdlePlayerOut() {
+  const uint64_t own = _options.ownUserId;
+  if (_spinner != own && _chosen != own) return false;
+  const Seat* seat = FindSeat(own);
+  if (!seat || seat->answer) {
+    _ownUnansweredRounds = 0;
+    return false;
+  }
+  if (_options.idleRoundsBeforeExit <= 0 || ++_ownUnansweredRounds < _options.idleRoundsBeforeExit) return false;
+  _ownUnansweredRounds = 0;
+  PushTable("room.exitToMeta", {{"roomId", _roomId}, {"isForceChangeScreen", true}, {"isShowExitBanner", true}});
+  PlayerLeaves();
+  return true;
+}
+
 void RoomTable::PlayerLeaves() {
   const int seat = SeatOf(_options.ownUserId);
   if (seat < 0) return;
@@ -436,6 +451,7 @@ void RoomTable::AutoStep() {
       const Seat* b = FindSeat(_chosen);
       const bool both = a && b && a->answer && b->answer;
       if (!both && _now < _phaseEnds) return;
+      if (TakesIdlePlayerOut()) return;
       _phase = Phase::AfterAnswers;
       _phaseEnds = _now + _options.timeoutAfterAnswer;
       break;

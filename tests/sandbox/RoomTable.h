@@ -73,6 +73,9 @@ class RoomTable {
     uint64_t ownerId = 0;
     // Seconds a kicked player has to be saved before the table lets them go.
     int kickDelay = 30;
+    // Rounds of the player's in a row left unanswered before the table takes the player out to the
+    // lobby with the exit banner ("room.exitToMeta"); 0: never.
+    int idleRoundsBeforeExit = 0;
     // Golden kicks the own player holds (spent by kicks); while there are any, kicks are golden.
     int goldenKicks = 0;
     // The player may not write in chats: every line is refused.
@@ -221,6 +224,9 @@ class RoomTable {
   static const char* BotName(int gender, uint64_t n);
   nlohmann::json Status() const;
   void EndRound();
+  // Counts a round of the player's that ended without the player's answer; true when the table
+  // took the player out for it.
+  bool TakesIdlePlayerOut();
   uint64_t PickChosen(uint64_t spinner);
   void AutoStep();
 
@@ -230,6 +236,7 @@ class RoomTable {
   std::mt19937 _rng;
   int _roomId = 0;
   int _roomsVisited = 0;
+  int _ownUnansweredRounds = 0;
   Kind _kind;
   std::vector<std::string> _refusals;
   // Paths answered with an error status, and how many more times.

@@ -138,6 +138,8 @@ int main(int argc, char** argv) {
     room.timeoutAfterAnswer = 3;
     room.pauseBetweenRounds = 2;
     room.botAnswerDelay = 2;
+    // A player who lets three rounds pass unanswered is sent back to the lobby, which says why.
+    room.idleRoundsBeforeExit = 3;
     room.botChatInterval = 7;
     room.botGiftInterval = 11;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);

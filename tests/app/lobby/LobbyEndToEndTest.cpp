@@ -131,3 +131,34 @@ TEST_F(LobbyEndToEndTest, TakenOutOfATableWithTheExitBannerTheLobbySaysWhy) {
 
 }  // namespace
 }  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// A table of two that plays by itself and takes out a player who leaves two rounds unanswered.
+class IdleLobbyEndToEndTest : public LobbyEndToEndTest {
+ protected:
+  void Configure(sandbox::RoomTable::Options& options) override {
+    options.autoPlay = true;
+    options.seatsFilled = 2;
+    options.botLeaveChance = 0;
+    options.idleRoundsBeforeExit = 2;
+  }
+};
+
+TEST_F(IdleLobbyEndToEndTest, RoundsLeftUnansweredSendThePlayerToTheLobbyWhichSaysWhy) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "no lobby";
+  const Vorl::UI::UiTypePtr why = Vorl::UI::UiTypes::FindByName("WhyLeaveRoomInfoDialog");
+  ASSERT_TRUE(why);
+  auto* play = Lobby()->playButtonsPanel() ? Lobby()->playButtonsPanel()->vorlRoomButton() : nullptr;
+  ASSERT_TRUE(play);
+  play->Click();
+  ASSERT_TRUE(StepUntil([&] { return Room() && Room()->isEntered() && !LoadingVisible(); }, 1500)) << CurrentScreen();
+  // Every round is the player's at a table of two; two of them pass without an answer.
+  ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 60 * 60)) << "still at " << CurrentScreen();
+  EXPECT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(why); }, 300)) << "the lobby's show did not say why";
+}
+
+}  // namespace
+}  // namespace startup_test
