@@ -17,6 +17,7 @@
 #include "data/config/RelationshipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
+#include "data/config/ModulesConfig.h"
 #include "shop/offers/SalesSliderController.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/ProductType.h"
@@ -60,8 +61,10 @@ void Controllers(bool results) {
   static Vorl::SalesController sales;
   static Vorl::EventContestController event;
   sales.x2League.isActive = !results;
-  event.isEnabled = results;
-  event.finishTime = Vorl::Network::ServerTime::time() + 6 * 86400;
+  auto& modules = Config::ModulesConfig::instance();
+  modules.Setup();
+  const uint64_t endTime = Vorl::Network::ServerTime::time() + 6 * 86400;
+  modules.UpdateModules({{"event_contest", results, {R"({"name":"Sweets","type":4,"endTime":)" + std::to_string(endTime) + "}"}}});
   LobbyControllers::Get().sales = &sales;
   LobbyControllers::Get().eventContest = &event;
 }

@@ -44,16 +44,11 @@ class LazyNoticeProvidersTest : public EngineTest {
   static std::string Pass(int64_t endsIn) {
     return R"({"seasonInfo":{"seasonId":3,"endTime":)" + std::to_string(static_cast<int64_t>(kNow) + endsIn) + R"(},"finishInfo":{}})";
   }
-  // The event of type 5 with a box of 50 and a progress point 7 of 80; it is on when enabled.
-  static std::string Event(bool progressive) {
+  // The event of type 5 with a box of 50 and a progress point 7 of 80, ending `endsIn` from now.
+  static std::string Event(bool progressive, uint64_t endsIn) {
     return std::string(R"({"name":"Autumn","type":5,"eventBoxes":[{"type":1,"cost":{"count":50,"id":63}}],"isProgressiveQuest":)") +
-           (progressive ? "true" : "false") +
+           (progressive ? "true" : "false") + R"(,"endTime":)" + std::to_string(kNow + endsIn) +
            R"(,"progressReward":{"rewards":[{"id":6,"needPoints":10,"isReceived":true},{"id":7,"needPoints":80}]}})";
-  }
-  void StartEvent(uint64_t endsIn) {
-    EventContestController& events = *game->eventContestController;
-    events.isEnabled = true;
-    events.finishTime = kNow + endsIn;
   }
   // Builds and activates the ten providers, as each options load does.
   void Activate() {
@@ -117,9 +112,8 @@ TEST_F(LazyNoticeProvidersTest, PolledNoticesFollowTheirWindows) {
     game = std::make_unique<Game>();
     std::vector<Config::Module> modules;
     if (r.pass) modules.push_back({"vorl_pass", true, {Pass(r.passEndsIn)}});
-    if (r.event) modules.push_back({"event_contest", true, {Event(false)}});
+    if (r.event) modules.push_back({"event_contest", true, {Event(false, r.eventEndsIn)}});
     Modules(modules);
-    if (r.event) StartEvent(r.eventEndsIn);
     engine::Preferences::SetInt(EventContestController::kStartedDialogShownKey, r.seenEventType);
     Activate();
     EXPECT_EQ(State("LazyNotificationProviderNewVorlPass"), r.newPass);
@@ -149,12 +143,11 @@ TEST_F(LazyNoticeProvidersTest, TheEventPrizeFollowsTheCurrency) {
     SCOPED_TRACE(r.name);
     Config::ModulesConfig::instance().Reset();
     game = std::make_unique<Game>();
-    Modules({{"event_contest", true, {Event(r.progressive)}}});
-    StartEvent(10 * kHour);
-    game->eventContestController->currencyCount = r.currency;
+    Modules({{"event_contest", true, {Event(r.progressive, 10 * kHour)}}});
+    game->eventContestController->SetCurrency(static_cast<uint64_t>(r.currency));  // heard by nobody yet
     Activate();
     EXPECT_EQ(State("LazyNotificationProviderEventPrize"), "off") << "nothing is decided at activation";
-    game->eventContestController->SetCurrency(r.currency);
+    game->eventContestController->SetCurrency(static_cast<uint64_t>(r.currency));
     EXPECT_EQ(State("LazyNotificationProviderEventPrize"), r.state);
     providers.clear();
   }
@@ -163,8 +156,7 @@ TEST_F(LazyNoticeProvidersTest, TheEventPrizeFollowsTheCurrency) {
 // A provider that outlives its controller (the record goes in its own order at exit) leaves the
 // controller's event alone, and a deactivated one hears nothing more.
 TEST_F(LazyNoticeProvidersTest, APrizeNoticeLeavesItsControllerSafely) {
-  Modules({{"event_contest", true, {Event(false)}}});
-  StartEvent(10 * kHour);
+  Modules({{"event_contest", true, {Event(false, 10 * kHour)}}});
   Activate();
   Provider("LazyNotificationProviderEventPrize").Deactivate();
   game->eventContestController->SetCurrency(500);

@@ -242,7 +242,7 @@ class GamePlayerConfigSource : public PlayerConfigSource {
         break;
       case ProductType::EventCurrency:
         if (EventContestController* contest = _game.eventContestController.get()) {
-          int64_t count = contest->currencyCount;
+          uint64_t count = contest->currentCurrency();
           lessBy(count);
           contest->SetCurrency(count);
         }

@@ -9,7 +9,7 @@
 
 namespace Vorl {
 
-bool EventContestButtonElementData::isButtonActive() const { return _controller && _controller->isEnabled && _controller->IsActive(); }
+bool EventContestButtonElementData::isButtonActive() const { return _controller && _controller->isEnabled() && _controller->IsActive(); }
 
 std::string EventContestButtonElementData::imageUrl() const {
   return _config ? _config->GetProductImageUrl(EventContestButtonElementView::kCurrencyProductId, ProductSize::small) : std::string();

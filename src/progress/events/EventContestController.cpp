@@ -5,21 +5,71 @@
 #include "analytics/Logg.h"
 #include "data/config/GameConfig.h"
 #include "engine/device/Preferences.h"
+#include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
+#include "net/records/MessengerRouletteEventsRecords.h"
 
 namespace Vorl {
 
-uint64_t EventContestController::GetLeftTimer() const {
-  if (!isEnabled) return 0;
-  const uint64_t now = Network::ServerTime::time();
-  return finishTime > now ? finishTime - now : 0;
-}
+using Network::BackendConnection;
+using Network::Events::EventContestAddResource;
 
 namespace {
-std::shared_ptr<Config::EventContestConfig> EventRecord() {
-  return GameConfig::hasInstance() ? GameConfig::instance()->eventContestConfig() : nullptr;
-}
+std::shared_ptr<Config::EventContestConfig> EventRecord() { return GameConfig::ModuleConfig<Config::EventContestConfig>(); }
 }  // namespace
+
+EventContestController::~EventContestController() { Clear(); }
+
+void EventContestController::Initialize() {
+  Clear();
+  ++initializeCount;
+  initialized = true;
+  BackendConnection::AddEventsListener<EventContestAddResource>({this, &EventContestController::AddResource});
+  _listening = true;
+}
+
+void EventContestController::Clear() {
+  initialized = false;
+  if (_listening) BackendConnection::RemoveListener<EventContestAddResource>({this, &EventContestController::AddResource});
+  _listening = false;
+}
+
+bool EventContestController::isEnabled() const {
+  return GameConfig::ModuleEnabled<Config::EventContestConfig>() && EventRecord() != nullptr;
+}
+
+std::shared_ptr<Config::EventContestConfig> EventContestController::config() const { return isEnabled() ? EventRecord() : nullptr; }
+
+uint64_t EventContestController::GetLeftTimer() const {
+  auto record = config();
+  return record ? static_cast<uint64_t>(std::max(Network::ServerTime::GetDurationByEndTime(record->endTime), 0)) : 0;
+}
+
+uint64_t EventContestController::currentCurrency() const {
+  auto record = config();
+  return record && record->currency ? record->currency->count : 0;
+}
+
+void EventContestController::SetCurrency(uint64_t count) {
+  auto record = config();
+  if (!record) return;
+  if (!record->currency) record->currency = std::make_shared<ProductBasic>(ProductBasic{0, ProductType::EventCurrency});
+  record->currency->count = count;
+  onCurrencyChanged.Invoke();
+}
+
+void EventContestController::AddCurrency(const ProductBasic& product) {
+  auto record = config();
+  if (!record) return;
+  record->AddCurrency(product);
+  onCurrencyChanged.Invoke();
+}
+
+void EventContestController::AddResource(const EventContestAddResource& event) {
+  if (!config() || !event.product) return;
+  onAddCurrency.Invoke(*event.product);
+  AddCurrency(*event.product);
+}
 
 bool EventContestController::IsEventNew() const {
   auto record = EventRecord();
@@ -28,9 +78,9 @@ bool EventContestController::IsEventNew() const {
 
 bool EventContestController::CheckCanOpenBox(EventBoxType type) const {
   auto record = EventRecord();
-  if (!isEnabled || !record) return false;
+  if (!isEnabled() || !record) return false;
   for (const Config::EventBox& box : record->eventBoxes)
-    if (box.type == type) return box.cost && static_cast<uint64_t>(std::max<int64_t>(currencyCount, 0)) >= box.cost->count;
+    if (box.type == type) return box.cost && currentCurrency() >= box.cost->count;
   return false;
 }
 
@@ -38,7 +88,7 @@ int32_t EventContestController::GetFirstUnclaimedPointId() const {
   auto record = EventRecord();
   if (!record || !record->progressReward) return -1;
   // The points are compared as the server's 32-bit numbers.
-  const auto currency = static_cast<int32_t>(currencyCount);
+  const auto currency = static_cast<int32_t>(currentCurrency());
   for (const Config::ProgressRewardPoint& point : record->progressReward->rewards)
     if (!point.isReceived && currency >= point.needPoints) return point.id;
   return -1;

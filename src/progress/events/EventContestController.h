@@ -1,6 +1,8 @@
 #pragma once
-// Holds only what the options load and the header panels ask of it so far: a repeatable
-// Initialize that starts afresh, whether the event runs, its currency and its main view.
+// Holds only what the options load, the header panels and the lobby's notices ask of it so far.
+// Its state is the event's record in the options: whether the event runs, when it ends and the
+// currency the player holds are read from there, and local changes are written back into it, so
+// every reader sees them at once.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +14,10 @@
 
 #include "data/config/EventContestRecords.h"
 #include "data/config/ProfileConfigRecords.h"
+
+namespace Vorl::Network::Events {
+struct EventContestAddResource;
+}
 
 namespace Vorl {
 
@@ -34,23 +40,21 @@ class EventContestController {
   PlayerStats* playerStats() const { return _playerStats; }
   Config::ModulesController* modulesController() const { return _modulesController; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  ~EventContestController();
+  // At every options load: listens to the currency push while the event is on.
+  void Initialize();
+  void Clear();
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
 
-  // Switched on in the options with a configuration.
-  bool isEnabled = false;
-  // The event's end on the server clock (Unix seconds).
-  uint64_t finishTime = 0;
-  // The event currency the player holds.
-  int64_t currencyCount = 0;
+  // The module "event_contest" is on and its record exists.
+  bool isEnabled() const;
+  // The event's record while it is enabled; none otherwise.
+  std::shared_ptr<Config::EventContestConfig> config() const;
+  // The event currency the player holds (the record's); 0 while the event is not enabled.
+  uint64_t currentCurrency() const;
   Utils::Event<> onCurrencyChanged;
   // Raised for each product of event currency the server grants.
   Utils::Event<ProductBasic> onAddCurrency;
@@ -58,23 +62,20 @@ class EventContestController {
   // Seconds until the event's end by the server clock; 0 when it is not enabled or is over.
   uint64_t GetLeftTimer() const;
   bool IsActive() const { return GetLeftTimer() > 0; }
-  void SetCurrency(int64_t count) {
-    currencyCount = count;
-    onCurrencyChanged.Invoke();
-  }
+  // Sets the record's currency count (a count taken back by the server) and tells the readers.
+  void SetCurrency(uint64_t count);
   // Opens the event's main view while the event runs. The places it was opened with are kept
   // until the event's screens exist.
   void ShowEventContestDialog(const std::string& place) {
-    if (isEnabled && IsActive()) shownPlaces.push_back(place);
+    if (isEnabled() && IsActive()) shownPlaces.push_back(place);
   }
   std::vector<std::string> shownPlaces;
 
-  // Adds an event-currency product while the event is on.
-  void AddCurrency(const ProductBasic& product) {
-    if (!isEnabled) return;
-    SetCurrency(currencyCount + static_cast<int64_t>(product.count));
-    onAddCurrency.Invoke(product);
-  }
+  // Adds an event-currency product to the record while the event is on; a product of another
+  // type is refused by the record, and the readers are told either way.
+  void AddCurrency(const ProductBasic& product);
+  // The server granted event currency ("eventContest.addResource").
+  void AddResource(const Network::Events::EventContestAddResource& event);
   // Adds a won piece to its collector; without collectors (the event's screens bring them) it is
   // reported and kept aside.
   void AddPiece(const PieceItem& piece);
@@ -113,6 +114,7 @@ class EventContestController {
   void CheckShowEventContestStartedDialog() { ++startedDialogChecks; }
   size_t startedDialogChecks = 0;
  private:
+  bool _listening = false;
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;

@@ -16,7 +16,7 @@ void EventContestStatPanel::SetActive(bool value) { sceneObject()->SetActive(val
 
 int64_t EventContestStatPanel::GetValue() {
   EventContestController* controller = Controller();
-  return controller ? controller->currencyCount : 0;
+  return controller ? static_cast<int64_t>(controller->currentCurrency()) : 0;
 }
 
 void EventContestStatPanel::SubscribeToValueUpdates() {

@@ -81,11 +81,11 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(source.minVorlesForLeagues(), config->minVorlesForLeagues);
     // Rewards that feed a feature's own counter reach that feature's controller.
     game.petsController->isEnabled = true;
-    game.eventContestController->isEnabled = true;
+    ASSERT_TRUE(game.eventContestController->isEnabled()) << "the world's event is on in its options";
     game.eventContestController->helixService.isEnabled = true;
     game.saveTheGirlController->energyEnabled = true;
     game.miniGamesController->carromTokensEnabled = true;
-    const int64_t currency = game.eventContestController->currencyCount;
+    const uint64_t currency = game.eventContestController->currentCurrency();
     playerStats->AddProduct(Vorl::ProductType::Food, 3);
     playerStats->AddProduct(Vorl::ProductType::EventCurrency, 4);
     playerStats->AddProduct(Vorl::ProductType::HelixTry, 5);
@@ -95,7 +95,7 @@ class StartupEndToEndTest : public StartupTest {
     source.SetDailyTasksCount(2);
     source.OpenGiftCollectionShop("task_button");
     EXPECT_EQ(game.petsController->foodStock, 3u);
-    EXPECT_EQ(game.eventContestController->currencyCount, currency + 4);
+    EXPECT_EQ(game.eventContestController->currentCurrency(), currency + 4);
     EXPECT_EQ(game.eventContestController->helixService.tries, 5u);
     EXPECT_EQ(game.saveTheGirlController->currentEnergy, 6u);
     EXPECT_EQ(game.miniGamesController->carromTokens, 7u);

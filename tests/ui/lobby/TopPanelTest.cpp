@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/Profile.h"
@@ -62,6 +63,7 @@ class TopPanelTest : public BackendTest {
   void TearDown() override {
     TopPanelOpen::openForTests = nullptr;
     LobbyControllers::Reset();
+    Vorl::Config::ModulesConfig::instance().Reset();
     BackendEventDispatch::ClearAllListenersForTests();
     BackendTest::TearDown();
   }
@@ -134,8 +136,9 @@ TEST_F(TopPanelTest, TheEventPanelTakesTheRunningContestsPlace) {
   EXPECT_TRUE(panel->_contestPanel->sceneObject()->isActive()) << "a running contest shows";
   EXPECT_FALSE(panel->_eventcontestPanel->sceneObject()->isActive()) << "no event runs";
 
-  eventContest.isEnabled = true;
-  eventContest.finishTime = Vorl::Network::ServerTime::time() + 3600;
+  Vorl::Config::ModulesConfig::instance().Setup();
+  Vorl::Config::ModulesConfig::instance().UpdateModules(
+      {{"event_contest", true, {R"({"type":4,"endTime":)" + std::to_string(Vorl::Network::ServerTime::time() + 3600) + "}"}}});
   panel->CheckContestWidgetVisible();
   panel->CheckEventContestWidget();
   EXPECT_FALSE(panel->_contestPanel->sceneObject()->isActive());

@@ -210,7 +210,7 @@ void TopPanel::OnDestroy() {
 
 bool TopPanel::isEventContestWidgetActive() const {
   const EventContestController* controller = LobbyControllers::Get().eventContest;
-  return controller && controller->isEnabled && controller->IsActive();
+  return controller && controller->isEnabled() && controller->IsActive();
 }
 
 void TopPanel::OnEnable() {

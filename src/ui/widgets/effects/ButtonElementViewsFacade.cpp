@@ -113,7 +113,7 @@ void ButtonElementViewsFacade::UpdateEventContestCounter() {
   if (!config || !contest || !config->eventContestConfig() || !config->eventContestEnabled()) return;
   auto data = _dataProvider ? _dataProvider->GetButtonsData<EventContestButtonElementData>() : nullptr;
   if (!data) return;
-  const int64_t count = contest->currencyCount;
+  const uint64_t count = contest->currentCurrency();
   data->UpdateCurrencyCount(static_cast<int>(static_cast<int32_t>(count)));
 }
 
