@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/EventContestRecords.h"
+#include "dialogs/progress/ClanLeagueRewardsDialog.h"
 #include "data/config/GameConfig.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
@@ -12,6 +13,7 @@
 #include "progress/events/EventContestController.h"
 #include "progress/pass/VorlPassController.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/procedural/ProceduralUIMethods.h"
 
@@ -226,10 +228,8 @@ class LazyNotificationProviderClanLeaguePrize : public Described<BaseLazyNotific
   std::function<void()> activateAction() const override {
     return [game = game] {
       ClanLeagueReadOnly* league = PlayersClanLeague(game);
-      if (!league || league->clanLeagueRewards().empty() || !UI::VorlUI::hasInstance()) return;
-      // The club league's dialogs come with that feature; until then the type is looked up.
-      if (UI::UiTypePtr dialog = UI::UiTypes::FindByName("ClanLeagueRewardsDialog"))
-        UI::VorlUI::instance()->ShowDialogImmediately(dialog, std::any(league->clanLeagueRewards().front()), false, false);
+      if (!league || league->clanLeagueRewards().empty() || !UI::UIManager::hasInstance()) return;
+      UI::UIManager::instance()->ShowDialog<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(league->clanLeagueRewards().front()));
     };
   }
 

@@ -70,15 +70,15 @@ void SpeakersRoomWatcher::StopWatch() {
 
 void ToDRoomWatcher::StartWatch() {
   StopWatch();
-  if (!_toDController) return;
-  ToDController* tod = _toDController;
+  if (!_todController) return;
+  ToDController* tod = _todController;
   _registration = tod->onRoundDoing.Add([tod, tick = _tick] {
     if (!tod->isMyTurn() && tick) tick();
   });
 }
 
 void ToDRoomWatcher::StopWatch() {
-  if (_toDController && _registration) _toDController->onRoundDoing.RemoveRegistration(_registration);
+  if (_todController && _registration) _todController->onRoundDoing.RemoveRegistration(_registration);
   _registration = 0;
 }
 
@@ -134,7 +134,7 @@ PopupsController::~PopupsController() { Clear(); }
 
 void PopupsController::SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController) {
   _backendConnection = backendConnection;
-  _toDController = toDController;
+  _todController = toDController;
   auto tick = [this] { RoundTick(); };
   _watchers.clear();
   _watchers[std::type_index(typeid(RoomWatcher))] = std::make_unique<RoomWatcher>(tick);
@@ -173,18 +173,22 @@ void PopupsController::Clear() {
   _screenRegistration = 0;
 }
 
-void PopupsController::Act(const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    auto it = _popupsActions.find(name);
-    if (it == _popupsActions.end()) continue;
-    try {
-      it->second();
-    } catch (const std::exception& e) {
-      Logg::LogError("[PopupsController] The popup " + name + " failed: " + e.what());
-    } catch (...) {
-      Logg::LogError("[PopupsController] The popup " + name + " failed");
-    }
+void PopupsController::ShowDialogFromPopupList(const std::string& popupName) {
+  auto it = _popupsActions.find(popupName);
+  if (it == _popupsActions.end()) return;
+  try {
+    it->second();
+  } catch (const std::exception& e) {
+    Logg::LogError("[PopupsController] The popup " + popupName + " failed: " + e.what());
+  } catch (...) {
+    Logg::LogError("[PopupsController] The popup " + popupName + " failed");
   }
+}
+
+// The entries leave their list before any action runs, so an action that shows the list again
+// (or a new options load) cannot act on them twice.
+void PopupsController::Act(const std::vector<std::string>& names) {
+  for (const std::string& name : names) ShowDialogFromPopupList(name);
 }
 
 void PopupsController::CheckStartPopups() {
@@ -204,6 +208,10 @@ void PopupsController::SetStartPopupsShowed() {
 
 void PopupsController::RoundTick() {
   ++_roundCount;
+  CheckRoundPopup();
+}
+
+void PopupsController::CheckRoundPopup() {
   auto config = StartConfig();
   if (!config || config->round.empty()) return;
   std::vector<std::string> names;

@@ -70,13 +70,13 @@ class SpeakersRoomWatcher : public IWatcher {
 // A truth-or-dare round played by others is a watched round.
 class ToDRoomWatcher : public IWatcher {
  public:
-  ToDRoomWatcher(ToDController* toDController, std::function<void()> tick) : _toDController(toDController), _tick(std::move(tick)) {}
+  ToDRoomWatcher(ToDController* toDController, std::function<void()> tick) : _todController(toDController), _tick(std::move(tick)) {}
   ~ToDRoomWatcher() override { StopWatch(); }
   void StartWatch() override;
   void StopWatch() override;
 
  private:
-  ToDController* _toDController;
+  ToDController* _todController;
   std::function<void()> _tick;
   uint64_t _registration = 0;
 };
@@ -88,7 +88,7 @@ class PopupsController {
 
   void SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
-  ToDController* toDController() const { return _toDController; }
+  ToDController* toDController() const { return _todController; }
   void Initialize();
   void Clear();
 
@@ -111,7 +111,11 @@ class PopupsController {
   }
   Utils::Event<> onStartupPopupsShowed;
 
+  // A round ended in a watched room: counts it and acts on the round popups it reaches.
   void RoundTick();
+  void CheckRoundPopup();
+  // Runs the action of one popup name; one that throws is logged and the rest still run.
+  void ShowDialogFromPopupList(const std::string& popupName);
   void OnScreenChanged(const UI::UiTypePtr& screen);
   void OnScreenEntered(const std::string& screenName);
   int32_t roundCount() const { return _roundCount; }
@@ -124,12 +128,11 @@ class PopupsController {
 
  private:
   IWatcher* Watcher(const std::type_info& type) const;
-  // Runs each entry's action; one that throws is logged and the rest still run.
   void Act(const std::vector<std::string>& names);
   std::shared_ptr<Config::StartPopupsConfig> StartConfig() const;
 
   Network::BackendConnection* _backendConnection = nullptr;
-  ToDController* _toDController = nullptr;
+  ToDController* _todController = nullptr;
   int32_t _roundCount = 0;
   std::map<std::type_index, std::unique_ptr<IWatcher>> _watchers;
   bool _startPopupsShowed = false;

@@ -124,7 +124,6 @@ void ContactBindingService::ConfirmImpl(const std::string& code, bool withPasswo
 void ContactBindingService::DeclineTrigger() {
   ShownPopupSaveRequest request;
   request.popup = IsEmail(_kind) ? "emailDialog" : "phoneNumberDialog";
-  request.context = "";
   // The answer is not used.
   auto task = MakeAccountRequest<ShownPopupSaveRequest, AStatusResponse>(_backendConnection, request);
   task->Start();

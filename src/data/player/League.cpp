@@ -107,6 +107,11 @@ ClanRewardFields ReadClanReward(const ClanLeagueRewards& reward) {
 }  // namespace
 
 uint32_t ClanLeagueRewardLeagueId(const ClanLeagueRewards& reward) { return ReadClanReward(reward).level.leagueId; }
+ClanLeagueRewardsLevel ClanLeagueRewardLevel(const ClanLeagueRewards& reward) {
+  const RewardLevelFields level = ReadClanReward(reward).level;
+  return {level.place, level.leagueId, level.subgroupId};
+}
+std::shared_ptr<Basic::Prizes> ClanLeagueRewardPrizes(const ClanLeagueRewards& reward) { return ReadClanReward(reward).prizes; }
 
 uint32_t LeagueRewardPrevLeagueId(const Reward& reward) {
   LeagueRewardFields fields;

@@ -19,6 +19,10 @@ namespace Vorl::Network {
 class BackendConnection;
 }
 
+namespace Vorl::Basic {
+struct Prizes;
+}
+
 namespace Vorl {
 
 class PlayerStats;
@@ -173,6 +177,15 @@ class ClanLeagueReadOnly : public Utils::ReadOnlyBase<ClanLeagueData> {
 
 // The league id of a clan league reward, read from its JSON; 0 when it has none.
 uint32_t ClanLeagueRewardLeagueId(const ClanLeagueRewards& reward);
+// The result a clan league reward names (its place in which league and subgroup) and its prizes,
+// read from its JSON; zeros and no prizes when it names none.
+struct ClanLeagueRewardsLevel {
+  uint32_t place = 0;
+  uint32_t leagueId = 0;
+  uint32_t subgroupId = 0;
+};
+ClanLeagueRewardsLevel ClanLeagueRewardLevel(const ClanLeagueRewards& reward);
+std::shared_ptr<Basic::Prizes> ClanLeagueRewardPrizes(const ClanLeagueRewards& reward);
 // The prev-league id of a league reward, read from its JSON; 0 when it has none.
 uint32_t LeagueRewardPrevLeagueId(const Reward& reward);
 

@@ -4,6 +4,6 @@
 
 namespace Vorl::Network {
 
-VORL_RECORD_IMPL(ShownPopupSaveRequest)
+VORL_RECORD_IMPL(ShownPopupContext, ShownPopupSaveRequest)
 
 }  // namespace Vorl::Network

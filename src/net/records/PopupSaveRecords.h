@@ -3,7 +3,7 @@
 // with PopupRequestsRecords.h).
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "core/mapping/RecordMacros.h"
@@ -13,12 +13,20 @@
 
 namespace Vorl::Network {
 
+// What the player chose in a shown popup, for the popups that ask (the wedding offer: whether to
+// send the proposal).
+struct ShownPopupContext {
+  bool sendProposalNotification = false;
+};
+VORL_RECORD(ShownPopupContext, VORL_FIELD(sendProposalNotification))
+
 // Tells the server that a popup was shown, so it stops asking for it.
 class ShownPopupSaveRequest : public ServerRequestBase {
  public:
   VORL_REQUEST("api/popup/save_shown", Post, None)
   std::string popup;
-  std::optional<std::string> context;
+  // None unless the popup asked the player something.
+  std::shared_ptr<ShownPopupContext> context;
 };
 VORL_RECORD_DERIVED(ShownPopupSaveRequest, ServerRequestBase, VORL_FIELD(popup), VORL_FIELD(context))
 

@@ -12,6 +12,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
+#include "dialogs/progress/ClanLeagueRewardsDialog.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
@@ -24,6 +25,7 @@
 #include "shop/payments/CoinsPanel.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/top/PlayerView.h"
 #include "ui/lobby/top/TopPanelOpen.h"
@@ -146,9 +148,8 @@ void TopPanelOpen::Open(const std::string& what, std::any parameter) {
   VorlUI* ui = VorlUI::instance();
   if (what == "LeagueRewards") ui->CheckLeaguesReward(false, nullptr);
   else if (what == "ContestRewards") ui->CheckContestRewards();
-  else if (what == "ClubLeagueRewardsDialog") {
-    if (UiTypePtr type = UiTypes::FindByName(what)) ui->ShowDialogImmediately(type, std::move(parameter), false, false);
-    else Logg::LogWarning("[TopPanel] The club league rewards dialog is not available in this build");
+  else if (what == "ClanLeagueRewardsDialog") {
+    if (UIManager::hasInstance()) UIManager::instance()->ShowDialog<FeatureDialogs::ClanLeagueRewardsDialog>(std::move(parameter));
   } else ui->ShowScreenNamed(what, std::move(parameter));
 }
 
@@ -403,7 +404,7 @@ void TopPanel::OnClubLeaguePressed() {
   auto player = PlayerView();
   ClanLeagueReadOnly* clanLeague = player ? player->clanLeague() : nullptr;
   if (clanLeague && !clanLeague->clanLeagueRewards().empty()) {
-    TopPanelOpen::Open("ClubLeagueRewardsDialog", clanLeague->clanLeagueRewards()[0]);
+    TopPanelOpen::Open("ClanLeagueRewardsDialog", clanLeague->clanLeagueRewards()[0]);
     return;
   }
   if (clanLeague && clanLeague->status() == ClanLeagueStatus::haventClan) {

@@ -3,6 +3,7 @@
 #include "analytics/Statistic.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStatsReadOnly.h"
+#include "dialogs/progress/ClanLeagueRewardsDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -261,8 +262,8 @@ void ClubLeagueLobbyWidget::InitializeResultsState(const std::string& cupImageUr
   SetHandler([] {
     auto player = PlayerView();
     ClanLeagueReadOnly* clanLeague = player ? player->clanLeague() : nullptr;
-    if (clanLeague && !clanLeague->clanLeagueRewards().empty())
-      TopPanelOpen::Open("ClubLeagueRewardsDialog", clanLeague->clanLeagueRewards()[0]);
+    if (clanLeague && !clanLeague->clanLeagueRewards().empty() && VorlUI::hasInstance())
+      VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(clanLeague->clanLeagueRewards()[0]));
   });
 }
 

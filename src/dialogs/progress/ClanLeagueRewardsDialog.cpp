@@ -1,0 +1,144 @@
+#include "dialogs/progress/ClanLeagueRewardsDialog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/RewardRecords.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/UiElements.h"
+#include "notifications/RewardsPanel.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/RemoteRawImage.h"
+
+namespace Vorl::FeatureDialogs {
+
+using UI::Dialogs::Loc;
+using UI::Dialogs::SetShown;
+using UI::Dialogs::SetText;
+
+VORL_DIALOG_RESOURCE(ClanLeagueRewardsDialog, "ClanLeagueRewardsDlg", ClanLeagueRewardsDialogView)
+
+namespace {
+
+// The club league of the options with that id: its name and the places that win a prize.
+struct ClanLeagueEntry {
+  bool found = false;
+  std::string name;
+  int64_t limit = 0;
+};
+
+ClanLeagueEntry FindClanLeague(uint32_t leagueId) {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config || !config->clanLeagueConfig) return {};
+  const auto json = nlohmann::json::parse(config->clanLeagueConfig->json.text, nullptr, false);
+  if (!json.is_object() || !json.contains("leagues") || !json["leagues"].is_array()) return {};
+  for (const auto& league : json["leagues"]) {
+    if (!league.is_object() || league.value("league_id", -1) != static_cast<int64_t>(leagueId)) continue;
+    ClanLeagueEntry entry{true};
+    if (league.contains("name") && league["name"].is_string()) entry.name = league["name"].get<std::string>();
+    if (league.contains("limit") && league["limit"].is_number_integer()) entry.limit = league["limit"].get<int64_t>();
+    return entry;
+  }
+  return {};
+}
+
+bool HasPrizes(const std::shared_ptr<Basic::Prizes>& prizes) { return prizes && !prizes->isEmpty(); }
+
+}  // namespace
+
+engine::Routine ClanLeagueRewardsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
+  onHide.RemoveRegistration(_onHideRegistration);
+  _onHideRegistration = 0;
+  _reward.reset();
+  if (const auto* reward = std::any_cast<ClanLeagueRewards>(&parameter)) {
+    _reward = *reward;
+  } else if (const auto* given = std::any_cast<ClanLeagueRewardDialogParameter>(&parameter)) {
+    _reward = given->reward;
+    if (given->onHide) _onHideRegistration = onHide.Add(given->onHide);
+  }
+  if (auto* view = _view()) view->Initialize(_reward);
+}
+
+void ClanLeagueRewardsDialog::GetReward() {
+  if (!_reward) {
+    Logg::LogError("ClubLeagueRewardsDialog: GetReward: _reward is null");
+    return;
+  }
+  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  if (!stats) Logg::LogError("ClubLeagueRewardsDialog: GetReward: no player state");
+  else stats->clanLeague().GetAndAcceptRewards(ClanLeagueRewardLevel(*_reward).leagueId);
+}
+
+void ClanLeagueRewardsDialogView::Initialize(const std::optional<ClanLeagueRewards>& rewards) {
+  if (!rewards) {
+    Logg::LogError("ClubLeagueRewardsDialogView: Can't initialize cups: rewards is null");
+    return;
+  }
+  const ClanLeagueRewardsLevel level = ClanLeagueRewardLevel(*rewards);
+  const std::shared_ptr<Basic::Prizes> prizes = ClanLeagueRewardPrizes(*rewards);
+  const bool hasPrizes = HasPrizes(prizes);
+  if (_cupImage && GameConfig::hasInstance())
+    _cupImage->Load(GameConfig::instance()->GetClanLeagueCupImageUrl(static_cast<int>(level.leagueId)), 0.3f);
+  SetText(_cupsCountText, std::to_string(level.place));
+
+  const ClanLeagueEntry entry = FindClanLeague(level.leagueId);
+  if (_placeRewardText) {
+    if (!hasPrizes) {
+      _placeRewardText->SetText(UI::Dialogs::ReplaceAll(
+          Loc("club_league_fail", "Unfortunately, you did not take the prize place. Next time, score more points to win and receive a reward"),
+          "{amount}", std::to_string(entry.limit)));
+    } else {
+      const std::string league = entry.found ? entry.name : Loc("league", "League");
+      _placeRewardText->SetMarkup(engine::Markup::Format(
+          Loc("club_league_congrats", "Сongratulations! You get reward for <color=#f22c4c>{amount} place</color> in {league}!"),
+          {{"{amount}", std::to_string(level.place)}, {"{league}", league}}));
+    }
+  }
+
+  std::vector<ProductBasic> products;
+  if (hasPrizes)
+    for (const RewardProduct& p : prizes->products) products.push_back(ProductBasic{p.count, p.productId});
+  if (_productsContainer) {
+    SetShown(_productsContainer->sceneObject()->parent(), !products.empty());
+    _productsContainer->Initialize(products);
+  }
+  const bool takes = hasPrizes && level.subgroupId < 4;
+  SetText(_buttonText, takes ? Loc("take_reward", "Get reward") : Loc("close", "Close"));
+  if (_okButton) _okButton->SetInteractable(true);
+}
+
+void ClanLeagueRewardsDialogView::OnGetRewardPressed() {
+  auto* model = _model();
+  if (!model) return;
+  // The prizes are booked at once; the dialog goes as soon as they are.
+  if (_okButton) _okButton->SetInteractable(false);
+  model->GetReward();
+  Hide();
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace Vorl::FeatureDialogs {
+namespace {
+std::any Result(const char* json) {
+  ClanLeagueRewards reward;
+  reward.json.text = json;
+  return std::any(reward);
+}
+}  // namespace
+
+// Second place in a league's first subgroup, with coins and kicks.
+VORL_GALLERY_SAMPLE(ClanLeagueRewardsDialog, "with_prizes", [] {
+  return Result(R"({"LeagueRewardsLevel":{"place":2,"leagueId":3,"subgroupId":1},
+      "prizes":{"products":[{"productId":1,"count":1500},{"productId":4,"count":3}]}})");
+})
+// A place without a prize.
+VORL_GALLERY_SAMPLE(ClanLeagueRewardsDialog, "no_prize",
+                    [] { return Result(R"({"LeagueRewardsLevel":{"place":41,"leagueId":3,"subgroupId":2}})"); })
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,61 @@
+#pragma once
+// The result of a finished club league tour for the player's club: the cup of its league, its
+// place, the prizes, and the button that takes them (or closes when there is no prize).
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "net/records/LeaguesClansRecords.h"
+#include "notifications/RewardsPanel.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+#include "ui/widgets/RemoteRawImage.h"
+
+namespace engine {
+class Text;
+class SceneObject;
+}  // namespace engine
+
+namespace Vorl::FeatureDialogs {
+
+// A pending reward with an action for when the dialog hides.
+struct ClanLeagueRewardDialogParameter {
+  ClanLeagueRewards reward;
+  std::function<void()> onHide;
+};
+
+class ClanLeagueRewardsDialogView;
+
+class ClanLeagueRewardsDialog : public UI::ADialogWithStatistics<ClanLeagueRewardsDialogView> {
+ public:
+  VORL_UI_MODEL(ClanLeagueRewardsDialog)
+  int32_t queueWeight() const override { return 10; }
+  // Takes a `ClanLeagueRewards` or a `ClanLeagueRewardDialogParameter`.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // Books the reward's prizes and tells the server (the booking is taken back if it refuses).
+  void GetReward();
+  const std::optional<ClanLeagueRewards>& reward() const { return _reward; }
+
+ private:
+  std::optional<ClanLeagueRewards> _reward;
+  uint64_t _onHideRegistration = 0;
+};
+
+class ClanLeagueRewardsDialogView : public UI::AnimatedAppearDialogView<ClanLeagueRewardsDialog> {
+ public:
+  void Initialize(const std::optional<ClanLeagueRewards>& rewards);
+  void OnGetRewardPressed();
+
+ private:
+  VORL_OPTIONAL_PART(RemoteRawImage, _cupImage);
+  VORL_PART(engine::Text, _cupsCountText);
+  VORL_PART(engine::Text, _placeRewardText);
+  VORL_OPTIONAL_PART(RewardsPanel, _productsContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _productsPanel);
+  VORL_PART(engine::Text, _buttonText);
+  VORL_BUTTON(_okButton, OnGetRewardPressed());
+};
+
+}  // namespace Vorl::FeatureDialogs

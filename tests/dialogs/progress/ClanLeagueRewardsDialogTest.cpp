@@ -1,0 +1,100 @@
+// The club league's result dialog, opened by the lobby's prize notice against the sandbox: what it
+// says for a prize, a prize in a low subgroup and no prize, and its one button, which books the
+// prizes at once and tells the server once however often it is pressed (the server's own count of
+// coins then comes with its answer).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "data/player/LeagueRecords.h"
+#include "dialogs/progress/ClanLeagueRewardsDialog.h"
+#include "notifications/LazyNotificationController.h"
+#include "ui/dialogs/DialogTestSupport.h"
+
+namespace vorltest::dialogs {
+namespace {
+
+using Vorl::FeatureDialogs::ClanLeagueRewardsDialog;
+
+class ClanLeagueRewardsDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    StartBackend();
+    playerStats->SetupDependencies(backend, nullptr);
+    server->SetAnswer("api/clan/get_prizes", sandbox::Answer::Envelope({{"success", true}}));
+    game = std::make_unique<Vorl::Game>();
+    game->playerStats = playerStats;
+    manager->SetupDependencies(game.get());
+  }
+  void TearDown() override {
+    providers.clear();
+    DialogTest::TearDown();
+    game.reset();
+  }
+  // The club league's prize notice, on once the player has a reward.
+  Vorl::BaseLazyNotificationProvider& PrizeNotice() {
+    for (auto& p : providers)
+      if (p->type() == "LazyNotificationProviderClanLeaguePrize") return *p;
+    providers = Vorl::MakeLazyNotificationProviders(game.get());
+    return PrizeNotice();
+  }
+
+  std::unique_ptr<Vorl::Game> game;
+  std::vector<std::unique_ptr<Vorl::BaseLazyNotificationProvider>> providers;
+};
+
+TEST_F(ClanLeagueRewardsDialogTest, ThePrizeNoticeOpensTheResultAndItsButtonTakesThePrizesOnce) {
+  struct Row {
+    const char* name;
+    const char* reward;
+    const char *placeText, *buttonText;
+    bool productsShown;
+    uint64_t coinsAfter;
+  };
+  const std::vector<Row> rows = {
+      {"a prize", R"({"LeagueRewardsLevel":{"place":2,"leagueId":3,"subgroupId":1},"prizes":{"products":[{"productId":1,"count":500}]}})",
+       "Сongratulations! You get reward for <color=#f22c4c>2 place</color> in League!", "Get reward", true, 1'500},
+      {"a prize in a low subgroup still closes, and is taken", R"({"LeagueRewardsLevel":{"place":1,"leagueId":3,"subgroupId":4},
+       "prizes":{"products":[{"productId":1,"count":200}]}})",
+       "Сongratulations! You get reward for <color=#f22c4c>1 place</color> in League!", "Close", true, 1'200},
+      {"no prize", R"({"LeagueRewardsLevel":{"place":41,"leagueId":3,"subgroupId":2}})",
+       "Unfortunately, you did not take the prize place. Next time, score more points to win and receive a reward", "Close", false,
+       1'000},
+  };
+  int sent = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    playerStats->money().Replace(1'000);
+    Vorl::ClanLeagueData& league = playerStats->clanLeague();
+    league.clanLeagueRewards.clear();
+    league.clanLeagueRewards.push_back(Vorl::ClanLeagueRewards{{r.reward}});
+    Vorl::BaseLazyNotificationProvider& notice = PrizeNotice();
+    notice.Activate();
+    league.statusChanged.Invoke();
+    ASSERT_TRUE(notice.active) << "the notice comes on with the reward";
+    notice.notification.activateAction();
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return Visible<ClanLeagueRewardsDialog>() != nullptr; }, 300));
+    auto* dialog = Visible<ClanLeagueRewardsDialog>();
+    EXPECT_EQ(TextOf(dialog, "_cupsCountText"), std::to_string(Vorl::ClanLeagueRewardLevel(league.clanLeagueRewards[0]).place));
+    EXPECT_EQ(TextOf(dialog, "_placeRewardText"), r.placeText);
+    EXPECT_EQ(TextOf(dialog, "_buttonText"), r.buttonText);
+    EXPECT_EQ(Shown(dialog, "productsPanel"), r.productsShown);
+    Click(dialog, "_okButton");
+    EXPECT_EQ(playerStats->money().value(), r.coinsAfter) << "the prizes are booked at once";
+    Click(dialog, "_okButton");
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return Visible<ClanLeagueRewardsDialog>() == nullptr; }, 900));
+    Settle();
+    sent += 1;
+    EXPECT_EQ(server->RequestCount("api/clan/get_prizes"), sent) << "a double tap sends once";
+    EXPECT_TRUE(league.clanLeagueRewards.empty()) << "the reward is taken";
+    notice.Deactivate();
+    Step(150);  // the hidden dialog goes
+  }
+}
+
+}  // namespace
+}  // namespace vorltest::dialogs
