@@ -51,8 +51,11 @@ TEST_F(LobbyNoticesEndToEndTest, TheOptionsEventListsItsNoticesAndGrantedCurrenc
   ASSERT_TRUE(StepUntil([&] { return IsListed("EventNew") && IsListed("EventEndsSoon"); }, 60 * 12)) << ::testing::PrintToString(Listed());
   EXPECT_FALSE(IsListed("EventPrize")) << "no currency yet";
   EXPECT_TRUE(Notices()->hasNew());
-  for (const Vorl::LazyNotification& n : Notices()->lazyNotifications())
-    if (n.type == "LazyNotificationProviderEventNew") EXPECT_NE(n.localizedText.find("Winter contest"), std::string::npos) << n.localizedText;
+  for (const Vorl::LazyNotification& n : Notices()->lazyNotifications()) {
+    if (n.type == "LazyNotificationProviderEventNew") {
+      EXPECT_NE(n.localizedText.find("Winter contest"), std::string::npos) << n.localizedText;
+    }
+  }
 
   // The server grants event currency: enough for the box.
   socket.Push("eventContest.addResource", R"({"product":{"id":63,"count":40}})");
