@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "data/config/TruthOrDareActivityRecords.h"
 #include "net/backend/ChannelFactory.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 #include "room/game/RoomListeners.h"
@@ -25,6 +26,17 @@ class IToDNotificationEvents {
   virtual void OnTodOpenRoom(ToDTypeEnum choice) = 0;
 };
 
+class ToDVoting;
+
+// Told of each task of a round that ends: the room chat shows it as a line.
+class IToDChatEvents {
+ public:
+  virtual ~IToDChatEvents() = default;
+  virtual void OnToDMessage(const std::shared_ptr<Config::ShortToDContext>& content, const std::shared_ptr<ToDVoting>& voting,
+                            bool canVoteOther) = 0;
+  virtual void OnToDFailMessage(const std::shared_ptr<Config::ShortToDContext>& content) = 0;
+};
+
 class ToDLoopContainer {
  public:
   ToDLoopContainer(RoomState* roomState, RoomUserEventsContainer* userEvents) : _roomState(roomState), _userEvents(userEvents) {}
@@ -38,6 +50,13 @@ class ToDLoopContainer {
   void AddToDNotificationEventsDelegate(IToDNotificationEvents* l) { _notificationEvents.Add(l); }
   void RemoveToDNotificationEventsDelegate(IToDNotificationEvents* l) { _notificationEvents.Remove(l); }
   bool HasToDNotificationEventsDelegate(const IToDNotificationEvents* l) const { return _notificationEvents.Contains(l); }
+  void AddToDChatEventsDelegate(IToDChatEvents* l) { _chatEvents.Add(l); }
+  void RemoveToDChatEventsDelegate(IToDChatEvents* l) { _chatEvents.Remove(l); }
+  bool HasToDChatEventsDelegate(const IToDChatEvents* l) const { return _chatEvents.Contains(l); }
+  template <class F>
+  void ForEachToDChatEvents(F&& call) const {
+    _chatEvents.ForEach(std::forward<F>(call));
+  }
 
   int spinStops = 0;
   int connectionResets = 0;
@@ -47,6 +66,7 @@ class ToDLoopContainer {
   RoomUserEventsContainer* _userEvents;
   std::shared_ptr<ToDState> _state;
   ListenerSet<IToDNotificationEvents> _notificationEvents;
+  ListenerSet<IToDChatEvents> _chatEvents;
 };
 
 class SpyLoopContainer {

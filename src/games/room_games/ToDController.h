@@ -1,6 +1,7 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh,
-// and its game's channel connection (the subscription; the game state is still to come).
+// Holds only what the options load and the room chat ask of it so far: a repeatable Initialize
+// that starts afresh, its game's channel connection, and the round pushes that end a task, which
+// it hands to the room chat as lines (the rest of the round's state is still to come).
 
 #include "core/reactive/Event.h"
 #include "games/room_games/ToDCompetitionService.h"
@@ -18,6 +19,11 @@ namespace Vorl {
 
 class PlayerStats;
 class RoomState;
+namespace Network::Events {
+struct ToDRoundStarted;
+struct ToDRoundChoiced;
+struct ToDRoundDoing;
+}  // namespace Network::Events
 class UserInfoTutorialController;
 namespace Network {
 class BackendConnection;
@@ -36,12 +42,10 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   RoomState* roomState() const { return _roomState; }
   PlayerStats* playerStats() const { return _playerStats; }
   UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  ~ToDController() override;
+  // At every options load: listens to the round pushes.
+  void Initialize();
+  void Clear();
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
@@ -70,6 +74,10 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // A round's task is being done; the popups count the rounds other players play.
   Utils::Event<> onRoundDoing;
   bool isMyTurn() const { return _isMyTurn; }
+  // The round's pushes that end a task (registered by Initialize).
+  void OnRoundStarted(const Network::Events::ToDRoundStarted& event);
+  void OnRoundChoiced(const Network::Events::ToDRoundChoiced& event);
+  void OnRoundDoing(const Network::Events::ToDRoundDoing& event);
   // Matches the player has not looked at yet.
   int unwatchedMatchingCount() const { return 0; }
 
@@ -82,6 +90,9 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   PlayerStats* _playerStats = nullptr;
   UserInfoTutorialController* _userInfoTutorialController = nullptr;
   bool _isMyTurn = false;
+  bool _listening = false;
+  // The players who may vote on this round's task, from its start.
+  std::vector<uint64_t> _usersCanVote;
 };
 
 }  // namespace Vorl

@@ -3,6 +3,11 @@
 #include "ui/facade/VorlUI.h"
 
 #include "analytics/Logg.h"
+#include "app/Game.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/config/TruthOrDareRecords.h"
+#include "data/player/ShortProfile.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/RoomMusicRecords.h"
@@ -59,7 +64,9 @@ void RoomChatHookup::Listen() {
   _roomLife = _room->weak<engine::Component>();
   _room->AddChatEventsDelegate(this);
   _room->AddRoomGiftsEventsDelegate(this);
+  _room->toDLoopContainer().AddToDChatEventsDelegate(this);
   auto life = chat->weak<RoomChatView>();
+  HandStickers();
   // The input bar's gift button opens the shop for the table's players.
   chat->SetGiftButtonHandler([] {
     if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
@@ -106,10 +113,27 @@ void RoomChatHookup::Listen() {
     });
 }
 
+// The sticker panel takes its catalogue from the game the room screen belongs to, looked up at
+// each opening (the screen's model is bound after the chat is enabled).
+void RoomChatHookup::HandStickers() {
+  RoomChatView* chat = chatView();
+  if (!chat) return;
+  chat->SetStickersSource([] {
+    auto* view = engine::Scene::FindFirstOfType<RoomScreenView>(true);
+    auto* model = view ? dynamic_cast<RoomScreen*>(view->viewModel()) : nullptr;
+    Game* game = model ? model->game() : nullptr;
+    if (!game) return RoomChatView::StickersCatalogue{};
+    const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+    return RoomChatView::StickersCatalogue{game->messageStickersController.get(), config ? &config->leaguesConfig : nullptr,
+                                           game->lifetime};
+  });
+}
+
 void RoomChatHookup::StopListening() {
   if (RoomState* room = _roomLife.get() ? _room : nullptr) {
     room->RemoveChatEventsDelegate(this);
     room->RemoveRoomGiftsEventsDelegate(this);
+    room->toDLoopContainer().RemoveToDChatEventsDelegate(this);
   }
   _room = nullptr;
   _roomLife = {};
@@ -175,5 +199,31 @@ void RoomChatHookup::OnGiftsReceived(uint64_t, const std::shared_ptr<ShortProfil
   engine::ComponentRegistry::Register<RoomChatHookup>("RoomChatHookup");
   return true;
 }();
+
+namespace {
+// How long a new task line holds the bottom of the chat: the module's vote settings, 0 without.
+float ToDChatLockTime() {
+  auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
+  return config && config->voteInfo ? static_cast<float>(config->voteInfo->chatLockTime) : 0.0f;
+}
+}  // namespace
+
+void RoomChatHookup::OnToDMessage(const std::shared_ptr<Config::ShortToDContext>& content, const std::shared_ptr<ToDVoting>& voting,
+                                  bool canVoteOther) {
+  if (RoomChatView* chat = chatView(); chat && content) chat->ShowToDMessage(content, ToDChatLockTime(), voting, canVoteOther);
+}
+
+void RoomChatHookup::OnToDFailMessage(const std::shared_ptr<Config::ShortToDContext>& content) {
+  if (!content) return;
+  const uint64_t own = _room ? _room->OwnUserId() : 0;
+  if (content->user && own != 0 && content->user->userId == own) {
+    if (RoomChatView* chat = chatView()) chat->ShowToDMessage(content, ToDChatLockTime(), nullptr, true);
+    return;
+  }
+  std::string text = LocalizationData::instance().GetString("ostrel_tod_skips_a_turn", "{name} skips a turn");
+  const std::string name = content->user ? content->user->firstName : std::string();
+  if (const size_t at = text.find("{name}"); at != std::string::npos) text.replace(at, 6, name);
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(text);
+}
 
 }  // namespace Vorl::Room

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "games/room_games/PartyLoopContainers.h"
 #include "room/game/RoomListeners.h"
 
 namespace Vorl {
@@ -23,7 +24,7 @@ class RoomChatView;
 
 namespace Vorl::Room {
 
-class RoomChatHookup : public engine::Component, public IChatEvents, public IRoomGiftsEvents {
+class RoomChatHookup : public engine::Component, public IChatEvents, public IRoomGiftsEvents, public IToDChatEvents {
  public:
   // Handed by the composition root with the room screen's controller.
   static inline TranslationService* translationService = nullptr;
@@ -41,6 +42,11 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
   void OnGiftsReceived(uint64_t senderId, const std::shared_ptr<ShortProfile>& sender, const std::vector<GiftReceiver>& receivers,
                        const std::vector<ChatGiftMessageData>& adminMessages) override;
   void OnFreeGiftDeactivated(int) override {}
+  // A truth-or-dare task ended: its line, held at the bottom for the configured lock time.
+  void OnToDMessage(const std::shared_ptr<Config::ShortToDContext>& content, const std::shared_ptr<ToDVoting>& voting,
+                    bool canVoteOther) override;
+  // A task given up: the player's own is a line; another player's is a toast.
+  void OnToDFailMessage(const std::shared_ptr<Config::ShortToDContext>& content) override;
 
   Chat::RoomChatView* chatView() const;
   // The advert, promotion and room-music loops, in that order; made at the first show.
@@ -55,6 +61,7 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
  private:
   void Listen();
   void StopListening();
+  void HandStickers();
   RoomState* _room = nullptr;
   engine::Weak<engine::Component> _roomLife;
   std::vector<uint64_t> _chatTokens;
