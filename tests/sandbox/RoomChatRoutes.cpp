@@ -43,7 +43,7 @@ void RoomTable::InstallChatRoutes() {
     const std::string message = ChatField(r, "message");
     const FormPart* image = r.Part("image");
     sentChat.push_back({{"message", message}, {"replyId", ChatField(r, "replyId")}, {"receivers", ChatField(r, "receivers")},
-                        {"image", image ? image->data.size() : 0}});
+                        {"stickerId", ChatField(r, "stickerId")}, {"image", image ? image->data.size() : 0}});
     // Refusals come as the answer's error text, as the server gives them.
     if (_options.chatBanned) return ok({{"result", false}, {"error", "chat_banned"}});
     size_t lines = 1;

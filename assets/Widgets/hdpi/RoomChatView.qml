@@ -1,6 +1,7 @@
 import QtQuick
 import Qt.labs.qmlmodels
 import "../../Common"
+import "Messages"
 
 // The room chat: the virtualised list of lines in rounded bubbles, the reply preview, the input
 // bar with its buttons, the buttons that bring a reading player back, and the lines' popup menu.
@@ -472,6 +473,17 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
     }
+    // An entertainer's pen for the room's message.
+    Rectangle {
+        objectName: "_editAdminMessageButton"
+        property var components: ["Button"]
+        signal clicked()
+        visible: false
+        anchors { left: parent.left; leftMargin: 12; top: parent.top; topMargin: 8 }
+        width: 40; height: 40; radius: 20; color: "#40ffffff"
+        Text { anchors.centerIn: parent; text: "✏️"; font.pixelSize: 20 }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
     // The handle on the chat's top edge: drag it up, or tap it, to open the chat over the table.
     Item {
         objectName: "_expandDragHandle"
@@ -571,8 +583,26 @@ Rectangle {
         }
         VInputField {
             objectName: "_input"
-            anchors { left: parent.left; leftMargin: 60; right: sendButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 60; right: stickerSlot.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
             placeholderText: "Write a message"
+        }
+        // The sticker panel's buttons share one place: while nobody types, while typing, and the
+        // keyboard's way back while the panel is open.
+        Item {
+            id: stickerSlot
+            anchors { right: sendButton.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            width: 44; height: 44
+            component RoundIcon: Rectangle {
+                property alias icon: glyph.text
+                property var components: ["Button"]
+                signal clicked()
+                anchors.fill: parent; radius: 22; color: Theme.panelSoft
+                Text { id: glyph; anchors.centerIn: parent; font.pixelSize: 22 }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+            RoundIcon { objectName: "_innerStickerButton"; icon: "😊" }
+            RoundIcon { objectName: "_stickerButton"; icon: "😊"; visible: false }
+            RoundIcon { objectName: "_keyboardButton"; icon: "⌨️"; visible: false }
         }
         Rectangle {
             id: sendButton
@@ -584,6 +614,14 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 24 }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
+    }
+
+    // The stickers and emoji, under the input bar while open.
+    MessageStickersPanel {
+        objectName: "_messageStickersPanel"
+        visible: false
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        width: parent.width; height: 320
     }
 
     // The pooled pieces lines are built of at run time, one template a kind of piece.

@@ -6,6 +6,10 @@
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MessengerConfigRecords.h"
+#include "dialogs/games/EntertainersEditRoomMessageDialog.h"
+#include "room/screen/RoomSmallViews.h"
+#include "ui/facade/VorlUI.h"
+#include "social/messages/MessageStickersPanel.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Time.h"
@@ -115,8 +119,12 @@ void RoomChatView::BindParts() {
   parts.BindOptional(_customExpandBtn, "_customExpandBtn");
   parts.BindOptional(_collapseBtn, "_collapseBtn");
   parts.BindOptional(_stickerButton, "_stickerButton");
+  parts.BindOptional(_messageStickersPanel, "_messageStickersPanel");
+  parts.BindOptional(_canvasOverrider, "_canvasOverrider");
+  BindOptionalButton(parts, "_stickerButton", [this] { OnMessageStickersPressed(); });
   parts.BindOptional(_imageButton, "_imageButton");
   parts.BindOptional(_editAdminMessageButton, "_editAdminMessageButton");
+  BindOptionalButton(parts, "_editAdminMessageButton", [this] { OnEditAdminMessagePressed(); });
   parts.BindOptional(_lockedArea, "_lockedArea");
   parts.BindOptional(_fruitRouletteButton, "_fruitRouletteButton");
   parts.BindOptional(_messagesButton, "_messagesButton");
@@ -196,7 +204,12 @@ void RoomChatView::Setup(bool isFruitRouletteEnabled, bool messagesButtonEnabled
       [self](const std::string& text) {
         if (RoomChatView* view = self.get()) view->OnSendPressed(text);
       },
-      nullptr, nullptr,
+      [self] {
+        if (RoomChatView* view = self.get()) view->OnMessageStickersPressedFromInput();
+      },
+      [self] {
+        if (RoomChatView* view = self.get()) view->HideStickersPanel();
+      },
       [self](bool visible) {
         RoomChatView* view = self.get();
         if (view && view->_imageButton)
@@ -260,6 +273,15 @@ void RoomChatView::Initialize(const std::vector<std::shared_ptr<ChatMessageData>
 }
 
 void RoomChatView::CheckEditAdminMessageButton(bool isEntertainer) { SetShown(_editAdminMessageButton, isEntertainer); }
+
+void RoomChatView::SetupCanvasOverrider(bool overrideSorting) {
+  BindParts();
+  if (_canvasOverrider) _canvasOverrider->Setup(overrideSorting);
+}
+
+void RoomChatView::OnEditAdminMessagePressed() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::EntertainersEditRoomMessageDialog>();
+}
 void RoomChatView::SetActiveLockedArea(bool active) { SetShown(_lockedArea, active); }
 
 void RoomChatView::UpdateRelationsCounter(int count) {
@@ -692,6 +714,68 @@ void RoomChatView::OnEmojiPressed(const std::string& emoji) {
   _inputPanel->SetText(before + emoji + text.substr(before.size()));
   _aifCaretPosition = at + static_cast<int>(Utils::Utf8::Length(emoji));
   _inputPanel->SetCaretPosition(_aifCaretPosition);
+}
+
+// ---- The sticker panel
+
+MessageStickersPanel* RoomChatView::stickersPanel() const {
+  return _messageStickersPanel ? _messageStickersPanel->FindComponent<MessageStickersPanel>() : nullptr;
+}
+
+bool RoomChatView::emojiEnabled() {
+  auto config = GameConfig::ModuleConfig<Config::MessageStickersConfig>();
+  return config && config->emoji && config->emoji->enabled;
+}
+
+void RoomChatView::OnMessageStickersPressedFromInput() {
+  Statistic::Send("chat_sticker_panel_tapped");
+  RememberCaretPosition();
+  OpenStickersPanel(true);
+}
+
+void RoomChatView::OnMessageStickersPressed() {
+  Statistic::Send("chat_sticker_panel_tapped");
+  OpenStickersPanel(false);
+}
+
+void RoomChatView::OpenStickersPanel(bool afterKeyboard) {
+  BindParts();
+  MessageStickersPanel* panel = stickersPanel();
+  const StickersCatalogue source = _stickersSource ? _stickersSource() : StickersCatalogue{};
+  if (!panel || !source.catalogue || source.alive.expired()) return;
+  panel->SetupDependencies(source.catalogue, source.leagues, source.alive);
+  auto self = weak<RoomChatView>();
+  panel->Initialize(
+      [self](int32_t stickerId) {
+        if (RoomChatView* view = self.get()) view->SendMessageSticker(stickerId);
+      },
+      [self] {
+        if (RoomChatView* view = self.get()) view->HideStickersPanel();
+      },
+      emojiEnabled(),
+      [self](const std::string& emoji) {
+        if (RoomChatView* view = self.get()) view->OnEmojiPressed(emoji);
+      });
+  if (afterKeyboard) {
+    if (_inputPanel) _inputPanel->HideKeyboard();
+    panel->DelayedShow();
+  } else {
+    panel->Show();
+  }
+  SetMusicWidgetVisible(false);
+  const auto* rect = engine::RectTransform::Of(panel->sceneObject());
+  if (_inputPanel) _inputPanel->UpdateInputPosition(rect ? rect->height() : 0.0f, true);
+}
+
+void RoomChatView::HideStickersPanel() {
+  MessageStickersPanel* panel = stickersPanel();
+  if (!panel || !panel->isShowed()) return;
+  panel->Hide();
+  if (_inputPanel) {
+    _inputPanel->UpdateInputPosition(0, false);
+    _inputPanel->SetCaretPosition(_aifCaretPosition);
+  }
+  SetMusicWidgetVisible(_isMusicRoom && !_expanded);
 }
 
 void RoomChatView::ScrollToMessageId(const std::string& lineId) {

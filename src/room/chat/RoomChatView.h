@@ -27,7 +27,14 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+namespace Vorl::Room {
+class CanvasSortingOverrider;
+}
+
 namespace Vorl {
+class MessageStickersController;
+class MessageStickersPanel;
+struct LeagueConfig;
 class ShortProfileReadOnly;
 struct QuizMessageData;
 class ToDVoting;
@@ -198,6 +205,27 @@ class RoomChatView : public engine::Component {
   float topOffset() const { return _topOffset; }
   // The sticker panel's emoji: typed in where the caret stood when the panel opened.
   void OnEmojiPressed(const std::string& emoji);
+  // The chat's canvases over the others (or back), through the template's overrider when it has one.
+  void SetupCanvasOverrider(bool overrideSorting);
+  // An entertainer's button: the room's label in its editor.
+  void OnEditAdminMessagePressed();
+  // Where the sticker panel's catalogue comes from, asked at each opening (the room's chat hookup
+  // answers with its game's).
+  struct StickersCatalogue {
+    MessageStickersController* catalogue = nullptr;
+    const std::vector<LeagueConfig>* leagues = nullptr;
+    std::weak_ptr<char> alive;
+  };
+  void SetStickersSource(std::function<StickersCatalogue()> source) { _stickersSource = std::move(source); }
+  // The sticker panel opens at once from the chat's sticker button, and after the keyboard has
+  // gone from the input bar's, with the caret remembered for its emoji.
+  void OnMessageStickersPressed();
+  void OnMessageStickersPressedFromInput();
+  // Closes the panel (also when the keyboard opens): the bar goes back down, the caret returns.
+  void HideStickersPanel();
+  MessageStickersPanel* stickersPanel() const;
+  // The panel offers emoji only when the sticker configuration switches them on.
+  static bool emojiEnabled();
   // The caret is remembered as the panel opens from the input bar.
   void RememberCaretPosition();
 
@@ -228,6 +256,7 @@ class RoomChatView : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void OpenStickersPanel(bool afterKeyboard);
   friend class RoomChatLines;
   void BindParts();
   void PrepareLine(const std::shared_ptr<ChatMessageData>& line);
@@ -291,6 +320,9 @@ class RoomChatView : public engine::Component {
   engine::SceneObject* _customExpandBtn = nullptr;
   engine::SceneObject* _collapseBtn = nullptr;
   engine::SceneObject* _stickerButton = nullptr;
+  engine::SceneObject* _messageStickersPanel = nullptr;
+  Room::CanvasSortingOverrider* _canvasOverrider = nullptr;
+  std::function<StickersCatalogue()> _stickersSource;
   engine::SceneObject* _imageButton = nullptr;
   engine::SceneObject* _editAdminMessageButton = nullptr;
   engine::SceneObject* _lockedArea = nullptr;

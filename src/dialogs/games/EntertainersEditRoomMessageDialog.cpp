@@ -1,0 +1,66 @@
+#include "dialogs/games/EntertainersEditRoomMessageDialog.h"
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "core/utils/text/Utf8.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "room/game/EntertainersController.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(EntertainersEditRoomMessageDialog, "EntertainersEditRoomMessageDlg", EntertainersEditRoomMessageDialogView)
+
+engine::Routine EntertainersEditRoomMessageDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  _type = EditRoomMessageDialogType::EntertainersRoom;
+  std::string lastMessage;
+  if (const auto* given = std::any_cast<EntertainersEditRoomMessageDialogParameters>(&parameter)) {
+    _type = given->type;
+    lastMessage = given->lastMessage;
+    _customStatRef = _type == EditRoomMessageDialogType::SpeakersRoom ? "SpeakersRoom" : "EntertainersRoom";
+  }
+  if (auto* view = _view()) view->Initialize(lastMessage);
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void EntertainersEditRoomMessageDialog::SendMessage(const std::string& text) {
+  if (_type == EditRoomMessageDialogType::SpeakersRoom) {
+    // The speakers room's admin message comes with the voice rooms' screen.
+    Logg::LogWarning("[EntertainersEditRoomMessageDialog] A speakers room's message cannot be sent yet");
+    return;
+  }
+  if (_game && _game->entertainersController) _game->entertainersController->SendRoomLabel(text);
+  else Logg::LogError("[EntertainersEditRoomMessageDialog] No entertainers controller to send the label");
+}
+
+void EntertainersEditRoomMessageDialogView::Initialize(const std::string& lastMessage) {
+  _input->SetCharacterLimit(CharacterLimit);
+  _input->SetText(lastMessage);
+  if (!_listening) {
+    _listening = true;
+    _input->onValueChanged.AddListener([this](const std::string&) { RefreshCounter(); });
+  }
+  RefreshCounter();
+}
+
+void EntertainersEditRoomMessageDialogView::RefreshCounter() {
+  _countText->SetText(std::to_string(Utils::Utf8::Length(_input->text())) + "/" + std::to_string(CharacterLimit));
+}
+
+void EntertainersEditRoomMessageDialogView::OnSendPressed() {
+  // A double tap sends once: the dialog goes at the first.
+  RunOnce(_sendButton, [this] {
+    if (auto* model = _model()) model->SendMessage(_input->text());
+    RefreshCounter();
+    Hide();
+  });
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace Vorl::FeatureDialogs {
+// An entertainer's label being edited.
+VORL_GALLERY_SAMPLE(EntertainersEditRoomMessageDialog, "entertainer", [] {
+  return std::any(EntertainersEditRoomMessageDialogParameters{EditRoomMessageDialogType::EntertainersRoom, "Karaoke night 🎤 from 21:00!"});
+})
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,55 @@
+#pragma once
+// The short message a room's entertainer shows to the room (its label), or a speakers room's
+// owner to the listeners: one field of up to 250 characters with its count, and a send button.
+
+#include <any>
+#include <string>
+
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class InputField;
+class Text;
+}  // namespace engine
+
+namespace Vorl::FeatureDialogs {
+
+enum class EditRoomMessageDialogType { EntertainersRoom = 0, SpeakersRoom = 1 };
+
+struct EntertainersEditRoomMessageDialogParameters {
+  EditRoomMessageDialogType type = EditRoomMessageDialogType::EntertainersRoom;
+  std::string lastMessage;
+};
+
+class EntertainersEditRoomMessageDialogView;
+
+class EntertainersEditRoomMessageDialog : public UI::ADialogWithStatistics<EntertainersEditRoomMessageDialogView> {
+ public:
+  VORL_UI_MODEL(EntertainersEditRoomMessageDialog)
+  // Takes the parameters, or nothing (an entertainer's label, empty).
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  // Sends the text without waiting for the answer.
+  void SendMessage(const std::string& text);
+  EditRoomMessageDialogType type() const { return _type; }
+
+ private:
+  EditRoomMessageDialogType _type = EditRoomMessageDialogType::EntertainersRoom;
+};
+
+class EntertainersEditRoomMessageDialogView : public UI::AnimatedAppearDialogView<EntertainersEditRoomMessageDialog> {
+ public:
+  static constexpr int CharacterLimit = 250;
+  void Initialize(const std::string& lastMessage);
+  void OnSendPressed();
+
+ private:
+  void RefreshCounter();
+  VORL_PART(engine::Text, _countText);
+  VORL_PART(engine::InputField, _input);
+  VORL_BUTTON(_sendButton, OnSendPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  bool _listening = false;
+};
+
+}  // namespace Vorl::FeatureDialogs
