@@ -63,7 +63,7 @@ class Described : public Base {
  public:
   Described(Game* game, const char* type, Palette palette, const char* icon, const char* headerKey, const char* header,
             const char* textKey, const char* text)
-      : Base(game), _type(type), _palette(palette), _icon(icon), _headerKey(headerKey), _header(header), _textKey(textKey), _text(text) {}
+      : Base(game), _type(type), _icon(icon), _headerKey(headerKey), _header(header), _textKey(textKey), _text(text), _palette(palette) {}
   std::string type() const override { return _type; }
 
  protected:
@@ -135,9 +135,9 @@ std::function<void()> GoTo(const char* destination, std::string plc) {
 }
 
 // Polled every `interval` seconds of engine time.
-template <class Source>
 class Polled : public Described<BasePollingLazyNotificationProvider> {
  public:
+  using Source = Notice (*)(Game*);
   Polled(Game* g, const char* type, Palette palette, const char* icon, const char* hk, const char* h, const char* tk, const char* t,
          const char* destination, float interval, Source source)
       : Described(g, type, palette, icon, hk, h, tk, t), _destination(destination), _interval(interval), _source(source) {}
@@ -155,13 +155,6 @@ class Polled : public Described<BasePollingLazyNotificationProvider> {
   float _interval;
   Source _source;
 };
-
-template <class Source>
-std::unique_ptr<BaseLazyNotificationProvider> MakePolled(Game* g, const char* type, Palette palette, const char* icon, const char* hk,
-                                                         const char* h, const char* tk, const char* t, const char* destination,
-                                                         float interval, Source source) {
-  return std::make_unique<Polled<Source>>(g, type, palette, icon, hk, h, tk, t, destination, interval, source);
-}
 
 // Follows one event of a controller of the record: it evaluates at each raise (not at
 // activation), and leaves the event when deactivated unless the controller went first.
@@ -243,63 +236,109 @@ int32_t EventType() {
   return config ? config->type : -1;
 }
 
+// ---- The notices by kind
+
+class LazyNotificationProviderLeagueEndsSoon : public Polled {
+ public:
+  explicit LazyNotificationProviderLeagueEndsSoon(Game* g)
+      : Polled(g, "LazyNotificationProviderLeagueEndsSoon", kEndsSoon, "LeaguesEndIcon.png", "ostrel_lazyn_league_ends_title",
+               "League ends today", "ostrel_lazyn_league_ends", "Hurry up, not much time left!", "League", 1, [](Game* game) {
+                 LeagueReadOnly* league = PlayersLeague(game);
+                 return EndsWithin(LeagueEnd(league != nullptr, league ? static_cast<uint64_t>(league->expire()) : 0), 12);
+               }) {}
+};
+
+class LazyNotificationProviderClanLeagueEndsSoon : public Polled {
+ public:
+  explicit LazyNotificationProviderClanLeagueEndsSoon(Game* g)
+      : Polled(g, "LazyNotificationProviderClanLeagueEndsSoon", kEndsSoon, "ClubLeaguesEndIcon.png", "ostrel_lazyn_club_league_ends_title",
+               "Club league ends today", "ostrel_lazyn_club_league_ends",
+               "Results will be determined soon. Take you chance to acquire more points!", "ClanLeague", 1, [](Game* game) {
+                 ClanLeagueReadOnly* league = PlayersClanLeague(game);
+                 return EndsWithin(LeagueEnd(league != nullptr, league ? league->timeLeft() : 0), 12);
+               }) {}
+};
+
+class LazyNotificationProviderNewVorlPass : public Polled {
+ public:
+  explicit LazyNotificationProviderNewVorlPass(Game* g)
+      : Polled(g, "LazyNotificationProviderNewVorlPass", kNew, "VorlPassNewIcon.png", "ostrel_lazyn_vorlpass_new_title",
+               "New VorlPass has started", "ostrel_lazyn_vorlpass_new", "Check out the new season with great prizes", "VorlPass", 10,
+               [](Game* game) {
+                 VorlPassController* pass = game ? game->vorlPassController.get() : nullptr;
+                 return pass ? Notice{pass->isAvailable(), pass->GetSeasonIndex()} : Notice{};
+               }) {}
+};
+
+class LazyNotificationProviderVorlPassPrize : public Watching<VorlPassController> {
+ public:
+  explicit LazyNotificationProviderVorlPassPrize(Game* g)
+      : Watching(g, "LazyNotificationProviderVorlPassPrize", "VorlPassRewardIcon.png", "ostrel_lazyn_vorlpass_prize_title",
+                 "Claim VorlPass prize", "ostrel_lazyn_vorlpass_prize", "You have a prize to claim", "VorlPass", &Game::vorlPassController,
+                 [](VorlPassController& pass) -> Utils::Event<>& { return pass.onLevelsDataChanged; },
+                 [](const VorlPassController& pass) {
+                   const int32_t level = pass.GetFirstNotPickedUpPrizeLevel();
+                   return Notice{level >= 0, level + static_cast<int64_t>(pass.GetSeasonIndex()) * 10000};
+                 }) {}
+};
+
+class LazyNotificationProviderVorlPassEndsSoon : public Polled {
+ public:
+  explicit LazyNotificationProviderVorlPassEndsSoon(Game* g)
+      : Polled(g, "LazyNotificationProviderVorlPassEndsSoon", kEndsSoon, "VorlPassEndIcon.png", "ostrel_lazyn_vorlpass_ends_title",
+               "VorlPass ends soon", "ostrel_lazyn_vorlpass_ends", "Only several hours left. Don't miss your chance to get prizes",
+               "VorlPass", 10, [](Game* game) {
+                 VorlPassController* pass = game ? game->vorlPassController.get() : nullptr;
+                 return pass ? Notice{pass->IsSeasonEndingSoon(72 * 3600), pass->GetSeasonIndex()} : Notice{};
+               }) {}
+};
+
+class LazyNotificationProviderEventNew : public Polled {
+ public:
+  explicit LazyNotificationProviderEventNew(Game* g)
+      : Polled(g, "LazyNotificationProviderEventNew", kNew, "EventNewIcon.png", "ostrel_lazyn_event_new_title", "New season has started",
+               "ostrel_lazyn_event_new", "Event \"{name}\" has revealed its awesome prizes", "Events", 10, [](Game* game) {
+                 EventContestController* events = game ? game->eventContestController.get() : nullptr;
+                 return events ? Notice{events->IsEventNew(), EventType()} : Notice{};
+               }) {}
+};
+
+class LazyNotificationProviderEventPrize : public Watching<EventContestController> {
+ public:
+  explicit LazyNotificationProviderEventPrize(Game* g)
+      : Watching(g, "LazyNotificationProviderEventPrize", "EventRewardIcon.png", "ostrel_lazyn_event_prize_title", "You can claim rewards",
+                 "ostrel_lazyn_event_prize", "Rewards for event \"{name}\" are waiting for you", "Events", &Game::eventContestController,
+                 [](EventContestController& events) -> Utils::Event<>& { return events.onCurrencyChanged; },
+                 [](const EventContestController& events) {
+                   return Notice{events.CanClaimSomeReward(), events.GetFirstUnclaimedPointId() + static_cast<int64_t>(EventType()) * 10000};
+                 }) {}
+};
+
+class LazyNotificationProviderEventEndsSoon : public Polled {
+ public:
+  explicit LazyNotificationProviderEventEndsSoon(Game* g)
+      : Polled(g, "LazyNotificationProviderEventEndsSoon", kEndsSoon, "EventEndIcon.png", "ostrel_lazyn_event_ends_title", "Season ends soon",
+               "ostrel_lazyn_event_ends", "Event \"{name}\" ends. You still have a chance to win prizes", "Events", 10, [](Game* game) {
+                 EventContestController* events = game ? game->eventContestController.get() : nullptr;
+                 if (!events || !events->IsActive()) return Notice{};
+                 return Notice{events->GetLeftTimer() < 48 * 3600, EventType()};
+               }) {}
+};
+
 }  // namespace
 
 std::vector<std::unique_ptr<BaseLazyNotificationProvider>> MakeLazyNotificationProviders(Game* game) {
   std::vector<std::unique_ptr<BaseLazyNotificationProvider>> list;
   list.push_back(std::make_unique<LazyNotificationProviderLeaguePrize>(game));
-  list.push_back(MakePolled(game, "LazyNotificationProviderLeagueEndsSoon", kEndsSoon, "LeaguesEndIcon.png", "ostrel_lazyn_league_ends_title",
-                            "League ends today", "ostrel_lazyn_league_ends", "Hurry up, not much time left!", "League", 1, [](Game* g) {
-                              LeagueReadOnly* league = PlayersLeague(g);
-                              return EndsWithin(LeagueEnd(league != nullptr, league ? static_cast<uint64_t>(league->expire()) : 0), 12);
-                            }));
+  list.push_back(std::make_unique<LazyNotificationProviderLeagueEndsSoon>(game));
   list.push_back(std::make_unique<LazyNotificationProviderClanLeaguePrize>(game));
-  list.push_back(MakePolled(game, "LazyNotificationProviderClanLeagueEndsSoon", kEndsSoon, "ClubLeaguesEndIcon.png",
-                            "ostrel_lazyn_club_league_ends_title", "Club league ends today", "ostrel_lazyn_club_league_ends",
-                            "Results will be determined soon. Take you chance to acquire more points!", "ClanLeague", 1, [](Game* g) {
-                              ClanLeagueReadOnly* league = PlayersClanLeague(g);
-                              return EndsWithin(LeagueEnd(league != nullptr, league ? league->timeLeft() : 0), 12);
-                            }));
-  list.push_back(MakePolled(game, "LazyNotificationProviderNewVorlPass", kNew, "VorlPassNewIcon.png", "ostrel_lazyn_vorlpass_new_title",
-                            "New VorlPass has started", "ostrel_lazyn_vorlpass_new", "Check out the new season with great prizes", "VorlPass",
-                            10, [](Game* g) {
-                              VorlPassController* pass = g ? g->vorlPassController.get() : nullptr;
-                              return pass ? Notice{pass->isAvailable(), pass->GetSeasonIndex()} : Notice{};
-                            }));
-  list.push_back(std::make_unique<Watching<VorlPassController>>(
-      game, "LazyNotificationProviderVorlPassPrize", "VorlPassRewardIcon.png", "ostrel_lazyn_vorlpass_prize_title", "Claim VorlPass prize",
-      "ostrel_lazyn_vorlpass_prize", "You have a prize to claim", "VorlPass", &Game::vorlPassController,
-      [](VorlPassController& pass) -> Utils::Event<>& { return pass.onLevelsDataChanged; },
-      [](const VorlPassController& pass) {
-        const int32_t level = pass.GetFirstNotPickedUpPrizeLevel();
-        return Notice{level >= 0, level + static_cast<int64_t>(pass.GetSeasonIndex()) * 10000};
-      }));
-  list.push_back(MakePolled(game, "LazyNotificationProviderVorlPassEndsSoon", kEndsSoon, "VorlPassEndIcon.png",
-                            "ostrel_lazyn_vorlpass_ends_title", "VorlPass ends soon", "ostrel_lazyn_vorlpass_ends",
-                            "Only several hours left. Don't miss your chance to get prizes", "VorlPass", 10, [](Game* g) {
-                              VorlPassController* pass = g ? g->vorlPassController.get() : nullptr;
-                              return pass ? Notice{pass->IsSeasonEndingSoon(72 * 3600), pass->GetSeasonIndex()} : Notice{};
-                            }));
-  list.push_back(MakePolled(game, "LazyNotificationProviderEventNew", kNew, "EventNewIcon.png", "ostrel_lazyn_event_new_title",
-                            "New season has started", "ostrel_lazyn_event_new", "Event \"{name}\" has revealed its awesome prizes", "Events",
-                            10, [](Game* g) {
-                              EventContestController* events = g ? g->eventContestController.get() : nullptr;
-                              return events ? Notice{events->IsEventNew(), EventType()} : Notice{};
-                            }));
-  list.push_back(std::make_unique<Watching<EventContestController>>(
-      game, "LazyNotificationProviderEventPrize", "EventRewardIcon.png", "ostrel_lazyn_event_prize_title", "You can claim rewards",
-      "ostrel_lazyn_event_prize", "Rewards for event \"{name}\" are waiting for you", "Events", &Game::eventContestController,
-      [](EventContestController& events) -> Utils::Event<>& { return events.onCurrencyChanged; },
-      [](const EventContestController& events) {
-        return Notice{events.CanClaimSomeReward(), events.GetFirstUnclaimedPointId() + static_cast<int64_t>(EventType()) * 10000};
-      }));
-  list.push_back(MakePolled(game, "LazyNotificationProviderEventEndsSoon", kEndsSoon, "EventEndIcon.png", "ostrel_lazyn_event_ends_title",
-                            "Season ends soon", "ostrel_lazyn_event_ends", "Event \"{name}\" ends. You still have a chance to win prizes",
-                            "Events", 10, [](Game* g) {
-                              EventContestController* events = g ? g->eventContestController.get() : nullptr;
-                              if (!events || !events->IsActive()) return Notice{};
-                              return Notice{events->GetLeftTimer() < 48 * 3600, EventType()};
-                            }));
+  list.push_back(std::make_unique<LazyNotificationProviderClanLeagueEndsSoon>(game));
+  list.push_back(std::make_unique<LazyNotificationProviderNewVorlPass>(game));
+  list.push_back(std::make_unique<LazyNotificationProviderVorlPassPrize>(game));
+  list.push_back(std::make_unique<LazyNotificationProviderVorlPassEndsSoon>(game));
+  list.push_back(std::make_unique<LazyNotificationProviderEventNew>(game));
+  list.push_back(std::make_unique<LazyNotificationProviderEventPrize>(game));
+  list.push_back(std::make_unique<LazyNotificationProviderEventEndsSoon>(game));
   return list;
 }
 

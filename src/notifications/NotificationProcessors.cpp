@@ -245,7 +245,10 @@ void NotificationProcessorVorl::OnCommand(const INotificationCommand<Notificatio
 
 void NotificationProcessorAlbumSticker::OnCommand(const INotificationCommand<NotificationModelAlbumSticker>& command,
                                                   NotificationModelAlbumSticker&) {
-  if (command.role() != NotificationCommandRole::Tap) return;
+  if (command.role() == NotificationCommandRole::Tap) OnAlbumStickerClicked();
+}
+
+void NotificationProcessorAlbumSticker::OnAlbumStickerClicked() {
   NotificationPlaces::OpenScreen("AlbumScreen", std::string("from_first_popup"));
   Close();
 }
@@ -268,7 +271,10 @@ void NotificationProcessorVoiceGameGlobalGift::OnCommand(const INotificationComm
 
 void NotificationProcessorToDOpenRoom::OnCommand(const INotificationCommand<NotificationModelToDOpenRoom>& command,
                                                  NotificationModelToDOpenRoom&) {
-  if (command.role() != NotificationCommandRole::Tap) return;
+  if (command.role() == NotificationCommandRole::Tap) OnJoinClicked();
+}
+
+void NotificationProcessorToDOpenRoom::OnJoinClicked() {
   if (!NotificationPlaces::IsCurrentScreen("RoomScreen"))
     if (auto* ui = ToastFacade()) ui->OpenRoomScreen(std::any(), "", "");
   Close();
@@ -276,7 +282,10 @@ void NotificationProcessorToDOpenRoom::OnCommand(const INotificationCommand<Noti
 
 void NotificationProcessorRelationNewLevel::OnCommand(const INotificationCommand<NotificationModelRelationNewLevel>& command,
                                                       NotificationModelRelationNewLevel&) {
-  if (command.role() != NotificationCommandRole::Tap) return;
+  if (command.role() == NotificationCommandRole::Tap) OnRelationClicked();
+}
+
+void NotificationProcessorRelationNewLevel::OnRelationClicked() {
   if (auto* ui = ToastFacade()) ui->OpenRelationsScreen("");
   Close();
 }

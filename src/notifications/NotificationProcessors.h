@@ -241,6 +241,8 @@ class NotificationProcessorAddFood : public NotificationProcessorBase<Notificati
 class NotificationProcessorAlbumSticker : public NotificationProcessorBase<NotificationModelAlbumSticker> {
  public:
   using NotificationProcessorBase::NotificationProcessorBase;
+  // The tap: the album screen, then the toast ends.
+  void OnAlbumStickerClicked();
 
  protected:
   void OnCommand(const INotificationCommand<NotificationModelAlbumSticker>& command, NotificationModelAlbumSticker& model) override;
@@ -273,6 +275,8 @@ class NotificationProcessorVoiceGameGlobalGift : public NotificationProcessorBas
 class NotificationProcessorToDOpenRoom : public NotificationProcessorBase<NotificationModelToDOpenRoom> {
  public:
   using NotificationProcessorBase::NotificationProcessorBase;
+  // The tap: back to the room unless it is on screen, then the toast ends.
+  void OnJoinClicked();
 
  protected:
   void OnCommand(const INotificationCommand<NotificationModelToDOpenRoom>& command, NotificationModelToDOpenRoom& model) override;
@@ -284,6 +288,8 @@ class NotificationProcessorToDVoteInfo : public NotificationProcessorBase<Notifi
 class NotificationProcessorRelationNewLevel : public NotificationProcessorBase<NotificationModelRelationNewLevel> {
  public:
   using NotificationProcessorBase::NotificationProcessorBase;
+  // The tap: the relations screen, then the toast ends.
+  void OnRelationClicked();
 
  protected:
   void OnCommand(const INotificationCommand<NotificationModelRelationNewLevel>& command,

@@ -1,5 +1,7 @@
 #include "notifications/NotificationViews.h"
 
+#include "progress/pets/PetsSpriteChanger.h"
+
 #include <cmath>
 
 #include "analytics/Statistic.h"
@@ -307,6 +309,7 @@ void AddFoodNotificationView::BindParts() {
 }
 
 void AddFoodNotificationView::OnShowCommand(const NotificationModelAddFood& model) {
+  if (_spriteChanger) _spriteChanger->UpdateSprite();
   ToastSetText(_text, ToastReplace(ToastText("ostrel_pet_notifications_food", "You have received +{amount} treats."), "{amount}",
                             std::to_string(model.foodCount)));
   Show();

@@ -16,6 +16,10 @@ class Text;
 class RemoteRawImage;
 
 namespace Vorl {
+class PetsSpriteChanger;
+}
+
+namespace Vorl {
 namespace Widgets {
 class NameWithIcons;
 class PlayerAvatar;
@@ -134,7 +138,7 @@ class RewardNotificationView : public NotificationView<NotificationModelReward> 
 
 class AddFoodNotificationView : public NotificationView<NotificationModelAddFood> {
  public:
-  engine::Image* _spriteChanger = nullptr;
+  PetsSpriteChanger* _spriteChanger = nullptr;
   engine::Text* _text = nullptr;
   VORL_NOTIFICATION_VIEW_NAME(AddFoodNotificationView)
   void BindParts() override;

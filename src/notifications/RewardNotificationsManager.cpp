@@ -81,11 +81,11 @@ void ARewardNotificationView::Init(const NewRewardNotification& notificationData
       if (auto* v = self.get()) v->OnCloseButton();
     });
   }
-  auto* drag = sceneObject()->FindComponent<Utils::DragEventsHandler>();
-  if (!drag) drag = sceneObject()->MakeComponent<Utils::DragEventsHandler>();
-  drag->RemoveAllListeners();
-  drag->onBeginDrag.Add({this, &ARewardNotificationView::OnBeginDrag});
-  drag->onEndDrag.Add({this, &ARewardNotificationView::OnEndDrag});
+  if (!_dragHandler) _dragHandler = sceneObject()->FindComponent<Utils::DragEventsHandler>();
+  if (!_dragHandler) _dragHandler = sceneObject()->MakeComponent<Utils::DragEventsHandler>();
+  _dragHandler->RemoveAllListeners();
+  _dragHandler->onBeginDrag.Add({this, &ARewardNotificationView::OnBeginDrag});
+  _dragHandler->onEndDrag.Add({this, &ARewardNotificationView::OnEndDrag});
   InitComponents(notificationData);
   _initialPosition = engine::RectTransform::Of(sceneObject())->position();
 }

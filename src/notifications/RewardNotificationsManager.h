@@ -31,6 +31,9 @@ namespace Vorl {
 class RelationPointsAnimation;
 class RelationsService;
 class RewardNotificationsController;
+namespace Utils {
+class DragEventsHandler;
+}
 namespace Widgets {
 class PlayerAvatar;
 }
@@ -56,18 +59,28 @@ struct RewardButtonSettings {
   const ButtonSetting* GetButtonIconByType(ProductType type) const;
 };
 
-// A card: slides in, waits, slides out, and reports its button and its end.
-class ARewardNotificationView : public engine::Component {
+// What the manager asks of a card.
+class IRewardNotificationView {
  public:
   using OnButtonPressedAction = std::function<void(const NewRewardNotification&)>;
   using OnHideCompleteAction = std::function<void(engine::SceneObject*, bool isAutohide)>;
+  virtual ~IRewardNotificationView() = default;
+  virtual void Init(const NewRewardNotification& notificationData, OnButtonPressedAction onButtonPressed,
+                    OnHideCompleteAction onHideComplete) = 0;
+  virtual void AnimateShow(engine::Vector3 position, std::function<void()> onShowComplete) = 0;
+};
+
+// A card: slides in, waits, slides out, and reports its button and its end.
+class ARewardNotificationView : public engine::Component, public IRewardNotificationView {
+ public:
 
   float _showAnimationDuration = 0.5f;
   float _showDuration = 30;
   bool IsHiding = false;
 
-  void Init(const NewRewardNotification& notificationData, OnButtonPressedAction onButtonPressed, OnHideCompleteAction onHideComplete);
-  void AnimateShow(engine::Vector3 position, std::function<void()> onShowComplete);
+  void Init(const NewRewardNotification& notificationData, OnButtonPressedAction onButtonPressed,
+            OnHideCompleteAction onHideComplete) override;
+  void AnimateShow(engine::Vector3 position, std::function<void()> onShowComplete) override;
   void AnimateHide(bool isAutohide);
   virtual void OnButtonPressed();
   void OnCloseButton();
@@ -84,6 +97,8 @@ class ARewardNotificationView : public engine::Component {
   NewRewardNotification _notificationData;
   engine::Button* _actionButton = nullptr;
   engine::Button* _closeButton = nullptr;
+  // The card's drag events: a flick up hides it.
+  Utils::DragEventsHandler* _dragHandler = nullptr;
 
  private:
   engine::Routine MoveTo(engine::Vector3 target, bool showing, bool isAutohide, std::function<void()> done);

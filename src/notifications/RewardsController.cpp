@@ -40,7 +40,9 @@ void RewardsController::CheckRatingRewards() {
   if (!ui) return;
   for (const Config::RatingsRewardByType& byType : config->ratings->rewardsByType)
     for (const Config::RatingsRewardByInterval& reward : byType.ratingsRewardByInterval)
-      ui->ShowDialogImmediately<FeatureDialogs::RatingRewardsDialog>(std::any(reward), false, true);
+      ui->ShowDialogImmediately<FeatureDialogs::RatingRewardsDialog>(
+          std::any(FeatureDialogs::RatingRewardsDialog::ShowParameters{std::make_shared<const Config::RatingsRewardByInterval>(reward)}),
+          false, true);
 }
 
 engine::Routine RewardsController::GetRewardRequest(Merovint::Utils::ProgressStatePtr state, RewardsType rewardsType) {

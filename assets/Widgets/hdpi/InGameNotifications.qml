@@ -168,7 +168,7 @@ Item {
     Panel {
         objectName: "_addFoodNotificationView"
         components: ["CanvasGroup", "AddFoodNotificationView"]
-        Icon { objectName: "_spriteChanger"; emoji: "🍖" }
+        Icon { objectName: "_spriteChanger"; emoji: "🍖"; components: ["Image", "PetsSpriteChanger"] }
         Line { objectName: "_text"; y: 30; width: parent.width - 104 - 60; color: Theme.textOnLight }
     }
     Panel {

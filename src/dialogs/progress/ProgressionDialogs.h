@@ -4,9 +4,14 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "dialogs/PendingDialog.h"
+
+namespace Vorl::Config {
+struct RatingsRewardByInterval;
+}
 
 namespace Vorl::FeatureDialogs {
 
@@ -41,7 +46,12 @@ VORL_PENDING_DIALOG(LeagueOnboardingDialog)
 VORL_PENDING_DIALOG(LeaguePromoDialog)
 VORL_PENDING_DIALOG(LeagueRewardDialog)
 VORL_PENDING_DIALOG(NewLeagueLevelsUnlockedDialog)
-VORL_PENDING_DIALOG(RatingRewardsDialog)
+VORL_PENDING_DIALOG_BEGIN(RatingRewardsDialog)
+  // One place's reward of a finished rating interval.
+  struct ShowParameters {
+    std::shared_ptr<const Config::RatingsRewardByInterval> rewardByInterval;
+  };
+VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 VORL_PENDING_DIALOG(TasksListDialog)
 VORL_PENDING_DIALOG(VorlPassDialog)
