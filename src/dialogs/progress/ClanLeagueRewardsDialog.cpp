@@ -1,7 +1,5 @@
 #include "dialogs/progress/ClanLeagueRewardsDialog.h"
 
-#include <nlohmann/json.hpp>
-
 #include "analytics/Logg.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
@@ -24,26 +22,10 @@ VORL_DIALOG_RESOURCE(ClanLeagueRewardsDialog, "ClanLeagueRewardsDlg", ClanLeague
 
 namespace {
 
-// The club league of the options with that id: its name and the places that win a prize.
-struct ClanLeagueEntry {
-  bool found = false;
-  std::string name;
-  int64_t limit = 0;
-};
-
-ClanLeagueEntry FindClanLeague(uint32_t leagueId) {
+// The club league of the options with that id, or none.
+const ClanLeague* FindClanLeague(uint32_t leagueId) {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  if (!config || !config->clanLeagueConfig) return {};
-  const auto json = nlohmann::json::parse(config->clanLeagueConfig->json.text, nullptr, false);
-  if (!json.is_object() || !json.contains("leagues") || !json["leagues"].is_array()) return {};
-  for (const auto& league : json["leagues"]) {
-    if (!league.is_object() || league.value("league_id", -1) != static_cast<int64_t>(leagueId)) continue;
-    ClanLeagueEntry entry{true};
-    if (league.contains("name") && league["name"].is_string()) entry.name = league["name"].get<std::string>();
-    if (league.contains("limit") && league["limit"].is_number_integer()) entry.limit = league["limit"].get<int64_t>();
-    return entry;
-  }
-  return {};
+  return config && config->clanLeagueConfig ? config->clanLeagueConfig->GetLeagueById(leagueId) : nullptr;
 }
 
 bool HasPrizes(const std::shared_ptr<Basic::Prizes>& prizes) { return prizes && !prizes->isEmpty(); }
@@ -86,14 +68,14 @@ void ClanLeagueRewardsDialogView::Initialize(const std::optional<ClanLeagueRewar
     _cupImage->Load(GameConfig::instance()->GetClanLeagueCupImageUrl(static_cast<int>(level.leagueId)), 0.3f);
   SetText(_cupsCountText, std::to_string(level.place));
 
-  const ClanLeagueEntry entry = FindClanLeague(level.leagueId);
+  const ClanLeague* entry = FindClanLeague(level.leagueId);
   if (_placeRewardText) {
     if (!hasPrizes) {
       _placeRewardText->SetText(UI::Dialogs::ReplaceAll(
           Loc("club_league_fail", "Unfortunately, you did not take the prize place. Next time, score more points to win and receive a reward"),
-          "{amount}", std::to_string(entry.limit)));
+          "{amount}", std::to_string(entry ? entry->limit : 0)));
     } else {
-      const std::string league = entry.found ? entry.name : Loc("league", "League");
+      const std::string league = entry ? entry->name : Loc("league", "League");
       _placeRewardText->SetMarkup(engine::Markup::Format(
           Loc("club_league_congrats", "Сongratulations! You get reward for <color=#f22c4c>{amount} place</color> in {league}!"),
           {{"{amount}", std::to_string(level.place)}, {"{league}", league}}));
