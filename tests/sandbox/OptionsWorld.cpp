@@ -98,7 +98,28 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"foreign_rooms", [] { return Json::object(); }},
       {"ad_reward", [] { return Json{{"isOnceDoubleRewardForVideo", true}}; }},
       {"rewarded_video", [] { return Json{{"timeLeft", 0}}; }},
-      {"user_profile", [] { return Json{{"emoticons", {{"isEnabled", true}}}, {"secondsTillProfileUpdate", 300}}; }},
+      {"user_profile", [] {
+         // The settings pages carry a switch the server offers to clients that do not know it yet.
+         auto toggle = [](int id, const char* name, const char* value) {
+           return Json{{"id", id}, {"type", 1}, {"name", name}, {"value", value}};
+         };
+         return Json{{"emoticons", {{"isEnabled", true}}},
+                     {"secondsTillProfileUpdate", 300},
+                     {"accountDelete", {{"isEnabled", true}, {"isPreventPopupEnabled", false}}},
+                     {"sexChangeData", {{"isLocked", false}, {"isShowWarningDialog", true}}},
+                     {"guests", {{"anonymous", {{"currentId", 0},
+                                                {"settings", Json::array({{{"id", 0}, {"name", "Visit openly"}, {"isLocked", false}},
+                                                                          {{"id", 1}, {"name", "Visit anonymously"}, {"isLocked", true}}})}}}}},
+                     {"settings", Json::array({
+                         {{"id", 1}, {"settingGroups", Json::array({
+                             {{"id", 10}, {"title", "Chat"}, {"hint", "What you see in rooms"}, {"options", Json::array({
+                                 toggle(2, "Translate messages", "0"), toggle(1, "Hide rude messages", "1"), toggle(17, "Later switch", "1")})}},
+                             {{"id", 11}, {"title", "Games"}, {"hint", ""}, {"options", Json::array({
+                                 toggle(21, "Fruit roulette notices", "1")})}}})}},
+                         {{"id", 3}, {"settingGroups", Json::array({
+                             {{"id", 12}, {"title", "Room"}, {"hint", "Your table's look"}, {"options", Json::array({
+                                 toggle(4, "Show my background", "1")})}}})}}})}};
+       }},
       {"value_offer", [] { return Json{{"isShowAfterBankClosing", true}}; }},
       {"request_vorl_pass", [] { return Json{{"canGiftVorlPass", true}, {"minLastOutboxMessagesCount", 3}, {"startTimeForMessageCounting", 1'699'000'000}}; }},
       {"restriction", [] { return Json::object(); }},

@@ -167,7 +167,7 @@ void DebugUtils::ShowConsole() {
 
 void DebugUtils::PrintError(const std::string& text) { Logg::LogError("---------------------> " + text); }
 
-void DebugUtils::ClearPlayerPrefs() {
+void DebugUtils::ClearPrefsKeepingAuthUrl() {
   const std::string authUrl = engine::Preferences::GetString(kAuthUrl, "");
   engine::Preferences::DeleteAll();
   // The credentials live apart from the preferences; a cleared start must not sign in with them.

@@ -57,7 +57,9 @@ class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
   // ---- Operations offered to the panel's controls and the console
   void ShowConsole();
   void PrintError(const std::string& text);
-  void ClearPlayerPrefs();
+  void ClearPlayerPrefs() { ClearPrefsKeepingAuthUrl(); }
+  // Deletes every preference and stored credential but the authorisation address.
+  static void ClearPrefsKeepingAuthUrl();
   void ShowFeedbackScreen();
   void ShowVipPromoDialog();
   void ShowTestDialog();

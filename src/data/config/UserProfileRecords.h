@@ -89,8 +89,10 @@ struct SexChangeData {
 VORL_RECORD(SexChangeData, VORL_FIELD(isLocked), VORL_FIELD(isShowWarningDialog))
 
 struct ProfileSettingsInfo {
-  ProfileSettingsType id = ProfileSettingsType::None;
-  ProfileSettingsWidgetType type = ProfileSettingsWidgetType::None;
+  // Numbers, not enumerations: an element or widget kind this client does not name must not make
+  // the whole module unreadable; the id is kept and saved back as the server sent it.
+  int32_t id = 0;
+  int32_t type = 0;
   std::string name;
   // The current value as text.
   std::string value;
@@ -106,7 +108,8 @@ struct ProfileSettingsGroupInfo {
 VORL_RECORD(ProfileSettingsGroupInfo, VORL_FIELD(id), VORL_FIELD(title), VORL_FIELD(hint), VORL_FIELD(options))
 
 struct ProfileSettingsPageInfo {
-  ProfileSettingsPageType id = ProfileSettingsPageType::None;
+  // A ProfileSettingsPageType number; a page kind the client does not know is kept, never shown.
+  int32_t id = 0;
   std::vector<ProfileSettingsGroupInfo> settingGroups;
 };
 VORL_RECORD(ProfileSettingsPageInfo, VORL_FIELD(id), VORL_FIELD(settingGroups))
@@ -169,7 +172,8 @@ struct UserProfileConfig {
   std::shared_ptr<UserInfoTutorialData> tutorialData;
   std::shared_ptr<GuestData> guests;
   std::shared_ptr<SexChangeData> sexChangeData;
-  std::vector<ProfileSettingsPageInfo> settings;
+  // Absent when the server describes no settings pages.
+  std::optional<std::vector<ProfileSettingsPageInfo>> settings;
   std::shared_ptr<EmoticonsData> emoticons;
   std::shared_ptr<FramesSettings> frames;
 

@@ -2,6 +2,7 @@
 // The profile settings screen's record, from which the settings save request is built.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,10 @@
 #include "net/records/ProfileCarriedRecords.h"
 
 namespace Vorl {
+
+namespace Config {
+struct PrivacyData;
+}
 
 struct ProfileSettingsData {
   std::string firstName;
@@ -25,6 +30,16 @@ struct ProfileSettingsData {
   PrivacyReceiveMsgType privacyReceiveMessages = PrivacyReceiveMsgType::all;
   // The preference "isSoundOff"; stored only after a successful save.
   bool isSoundOff = false;
+  // Shown, not edited.
+  std::string city;
+  std::string country;
+  // The profile has a love house: the divorce entry is offered.
+  bool isRelationshipEnabled = false;
+  // The server-described fruit-roulette switch exists, and its value.
+  bool isFruitRouletteNotificationsEnabled = false;
+  bool isFruitRouletteNotificationsOn = false;
+  // The module's anonymous-visit choice itself (not a copy): a saved choice is kept there.
+  std::shared_ptr<Config::PrivacyData> anonymousPrivacyData;
 };
 
 // A support-ticket subject of the options.

@@ -5,10 +5,16 @@
 #include "net/records/TaskRequestsRecords.h"
 #include "notifications/InGameNotificationController.h"
 #include "room/chat/TranslatorController.h"
+#include "social/profile/ProfileSettingsService.h"
+#include "social/profile/settings/ProfileSettingsModel.h"
 
 namespace Vorl {
 
-bool TranslationService::isAutoTranslationOn() const { return false; }
+bool TranslationService::isAutoTranslationOn() const {
+  if (!_profileSettingsService || !_profileSettingsService->isActive()) return false;
+  auto element = _profileSettingsService->GetSetting(Config::ProfileSettingsType::AutoTranslation);
+  return element && element->GetValueAsBool();
+}
 
 // The controller may go first at shutdown: the relay checks the service is alive, and nothing
 // here reaches back into the controller.

@@ -1,10 +1,637 @@
 #include "social/profile/ProfileSettingsScreen.h"
 
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "app/shell/DebugUtils.h"
+#include "app/shell/Version.h"
+#include "app/startup/GameInitializer.h"
+#include "auth/accounts/AuthUserController.h"
+#include "auth/providers/SocialNetwork.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/reactive/FunctionalTask.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/AccountRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/UserProfileRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionRequests.h"
+#include "net/records/FollowersOffersRecords.h"
+#include "net/records/OwnProfileModulesRecords.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "room/extras/ModerationController.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "social/profile/ProfileSettingsService.h"
+#include "social/profile/settings/BlackListScreen.h"
+#include "social/profile/settings/ProfileSettingPageView.h"
+#include "social/profile/settings/ProfileSettingsModel.h"
+#include "social/profile/settings/ProfileSettingsRules.h"
+#include "social/profile/settings/SettingsPages.h"
+#include "social/relations/RelationshipController.h"
+#include "ui/dialogs/account/LinkDialogs.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/NotificationManager.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(ProfileSettingsScreen, "ProfileSettingsScreen", ProfileSettingsScreenView)
-VORL_GALLERY_SAMPLE(ProfileSettingsScreen, "default", [] { return std::any(); })
+VORL_GALLERY_SAMPLE(ProfileSettingsScreen, "default", [] { return std::any(ProfileSettingsScreenParameters{}); })
+VORL_GALLERY_SAMPLE(ProfileSettingsScreen, "profile_page",
+                    [] { return std::any(ProfileSettingsScreenParameters{false, SettingsPageType::profile}); })
+VORL_GALLERY_SAMPLE(ProfileSettingsScreen, "privacy_page",
+                    [] { return std::any(ProfileSettingsScreenParameters{false, SettingsPageType::privacy}); })
+VORL_GALLERY_SAMPLE(ProfileSettingsScreen, "notifications_page",
+                    [] { return std::any(ProfileSettingsScreenParameters{false, SettingsPageType::notifications}); })
+VORL_GALLERY_SAMPLE(ProfileSettingsScreen, "accounts_page",
+                    [] { return std::any(ProfileSettingsScreenParameters{false, SettingsPageType::accounts}); })
+
+using Merovint::Utils::FunctionalTask;
+using Merovint::Utils::ProgressStatePtr;
+using UI::SettingsErrorType;
+
+namespace {
+UI::VorlUI* SettingsUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+std::string Loc(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+std::shared_ptr<Config::UserProfileConfig> UserProfile() { return GameConfig::ModuleConfig<Config::UserProfileConfig>(); }
+// Ends when the save it watches has ended either way.
+engine::Routine WaitForSave(std::shared_ptr<bool> done) {
+  auto finished = [done] { return *done; };
+  co_await engine::WaitUntil(finished);
+}
+bool IsDeviceAccount() {
+  return Merovint::Socnet::SocialNetwork::hasInstance() && Merovint::Socnet::SocialNetwork::instance()->currentSocnet() == SocnetType::MobileDevice;
+}
+const char* PageTypeName(SettingsPageType type) {
+  switch (type) {
+    case SettingsPageType::profile: return "profile";
+    case SettingsPageType::privacy: return "privacy";
+    case SettingsPageType::notifications: return "notifications";
+    case SettingsPageType::accounts: return "accounts";
+  }
+  return "";
+}
+}  // namespace
+
+// ---- Model
+
+engine::Routine ProfileSettingsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  _parameter = {};
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+  if (_parameter.isTutorial && _game && _game->tutorialRoomController)
+    if (auto* view = _view()) _game->tutorialRoomController->SetSettingsView(view);
+  SubscribeOnPageEvents();
+}
+
+engine::Routine ProfileSettingsScreen::OnHiding(UI::ProgressStatePtr state) {
+  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->SetSettingsView(nullptr);
+  if (_disposables) _disposables->Dispose();
+  _disposables.reset();
+  co_await AScreenWith::OnHiding(std::move(state));
+}
+
+void ProfileSettingsScreen::SubscribeOnPageEvents() {
+  ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr;
+  if (!service || !service->isSettingsAvailable() || !service->GetModel()) return;
+  std::weak_ptr<bool> life = _life;
+  if (!_disposables) _disposables = std::make_unique<RX::CompositeDisposable>();
+  _disposables->Add(service->GetModel()->pages.SubscribeToElementChanged(
+      [this, life](const ProfileSettingsModel::PagePtr& page, int) {
+        if (life.expired()) return;
+        if (auto* view = _view()) view->OnPageDataChanged(page);
+      }));
+}
+
+std::shared_ptr<ProfileSettingsData> ProfileSettingsScreen::BuildSettings() const {
+  auto settings = std::make_shared<ProfileSettingsData>();
+  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  if (stats) {
+    const Profile& profile = stats->profile();
+    settings->firstName = profile.firstName;
+    settings->gender = profile.gender;
+    settings->age = profile.age;
+    settings->city = profile.city;
+    settings->birthday = profile.birthday;
+    settings->isAgeHidden = profile.isAgeHidden;
+    settings->isCityHidden = profile.isCityHidden;
+    settings->pushSettings = profile.pushSettings;
+    settings->privacyReceiveMessages = profile.privacyReceiveMessages;
+    settings->isRelationshipEnabled = profile.relationship && profile.relationship->loveHouse;
+  }
+  settings->isSoundOff = engine::Preferences::HasKey("isSoundOff") && engine::Preferences::GetInt("isSoundOff", 0) == 1;
+  ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr;
+  if (service && service->isSettingsAvailable())
+    if (auto roulette = service->GetSetting(Config::ProfileSettingsType::FruitRouletteNotifications)) {
+      settings->isFruitRouletteNotificationsEnabled = true;
+      settings->isFruitRouletteNotificationsOn = roulette->GetValueAsBool();
+    }
+  if (auto record = UserProfile(); record && record->guests) settings->anonymousPrivacyData = record->guests->anonymous;
+  return settings;
+}
+
+SettingsErrorType ProfileSettingsScreen::ValidateField(const ProfileSettingsData& settings) const {
+  ProfileSettingsRules rules;
+  if (_game && _game->gameConfig) rules.adultAge = _game->gameConfig->adultAge;
+  rules.minAge = GameConfig::minAge;
+  rules.isNameBanActive = _game && _game->moderationController && _game->moderationController->isNameBanActive();
+  ProfileSettingsRules::Change change;
+  if (_game && _game->playerStats) {
+    change.storedName = _game->playerStats->profile().firstName;
+    change.storedAge = _game->playerStats->profile().age;
+  }
+  change.newName = settings.firstName;
+  change.newAge = settings.age;
+  return rules.Validate(change);
+}
+
+void ProfileSettingsScreen::ShowPreviousScreen() {
+  if (auto* ui = SettingsUi()) ui->ShowPreviousScreen();
+}
+
+void ProfileSettingsScreen::SendMeSave(std::shared_ptr<ProfileSettingsData> settings) {
+  Merovint::Utils::CoroutinesHost::StartCoroutine(SendMeSaveRequest(std::move(settings)));
+}
+
+engine::Routine ProfileSettingsScreen::SendMeSaveRequest(std::shared_ptr<ProfileSettingsData> settings) {
+  auto keep = shared_from_this();
+  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  if (!backend || !settings) co_return;
+  const Gender storedGender = _game->playerStats ? _game->playerStats->profile().gender : settings->gender;
+  ++_savesInFlight;
+  auto answer = std::make_shared<Network::ResponseState<Network::MeSaveResponse>>();
+  co_await backend->SendServerRequestAsync<Network::MeSaveRequest, Network::MeSaveResponse>(answer,
+                                                                                           Network::MeSaveRequest(*settings));
+  --_savesInFlight;
+  auto* view = _view();
+  auto fail = [view](SettingsErrorType type) {
+    if (!view) return;
+    view->ResetData();
+    view->ShowResult(type);
+  };
+  if (answer->isFailed() || !answer->result()) {
+    Logg::LogError("MeSave request failed!");
+    fail(SettingsErrorType::other);
+    co_return;
+  }
+  const auto& result = *answer->result();
+  if (!result.error.empty()) {
+    Logg::LogError("MeSave request failed, error: " + result.error);
+    fail(result.error == "moderation_name_error" ? SettingsErrorType::moderationName : SettingsErrorType::other);
+    co_return;
+  }
+  if (!result.result) {
+    fail(SettingsErrorType::other);
+    co_return;
+  }
+  if (_game->playerStats) _game->playerStats->UpdateProfileWithSettings(*settings);
+  SaveIsSoundOffSettings(settings->isSoundOff);
+  // The one gender change allowed is spent only once the server has taken it.
+  if (settings->gender != storedGender)
+    if (auto record = UserProfile(); record && record->sexChangeData) record->sexChangeData->SetupLocked();
+  if (view) {
+    view->ShowResult(SettingsErrorType::none);
+    view->RefreshPage();
+  }
+}
+
+void ProfileSettingsScreen::SaveIsSoundOffSettings(bool sound) {
+  if (_game && _game->playerStats) _game->playerStats->UpdateMuteSoundsSetting(sound);
+}
+
+void ProfileSettingsScreen::Logout() {
+  Statistic::Send("profile_settings_exit_click", "", "");
+  auto* ui = SettingsUi();
+  if (ui && ui->CheckShowLinkDialogs()) return;
+  GameInitializer* initializer = _game ? _game->gameInitializer : nullptr;
+  if (!initializer) return;
+  UI::Dialogs::RunUnderLoadingScreen(
+      [initializer](ProgressStatePtr state) { return initializer->Logout(std::move(state), SocnetType::Disconnected); }, true, false);
+}
+
+void ProfileSettingsScreen::AccountDelete() {
+  Statistic::Send("account_delete_click", "button", "");
+  // Deleting an account cannot be undone: it is always confirmed, whatever the module says.
+  UI::Dialogs::MessageConfirmationDialogData data;
+  data.title = Loc("ostrel_account_delete", "Deleting an account");
+  data.description = Loc("ostrel_account_delete_description",
+                         "Please note that once the account deletion is confirmed, this action cannot be undone.");
+  data.buttonTextYes = Loc("ostrel_delete", "Delete");
+  data.buttonTextNo = Loc("ostrel_cancel", "Cancel");
+  data.hideAnyway = true;
+  data.colorYesButton = engine::Color::FromBytes(245, 52, 98, 255);
+  data.colorNoButton = engine::Color::FromBytes(140, 225, 30, 255);
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  data.onButtonYesPressed = [self] {
+    Statistic::Send("account_delete_click", "confirmation", "");
+    auto screen = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
+    if (!screen) return;
+    auto task = std::make_shared<FunctionalTask>([self](ProgressStatePtr state) -> engine::Routine {
+      auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
+      if (!s) return engine::Routine{};
+      return s->AccountDeleteRequest(std::move(state));
+    });
+    task->Start([self] {
+      if (auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock())) s->ClearPrefsAndLogout();
+    }, [](const std::string&) {});
+  };
+  if (_game && _game->uiManager) _game->uiManager->ShowDialog<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+}
+
+engine::Routine ProfileSettingsScreen::AccountDeleteRequest(ProgressStatePtr state) {
+  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  if (!backend) {
+    state->OnFailed("No backend connection");
+    co_return;
+  }
+  Network::UserProfileAccountDeleteRequest request;
+  if (_game->gameConfig) request.adId = _game->gameConfig->gpsAdId;
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::UserProfileAccountDeleteResponse>>(1);
+  co_await backend->SendServerRequestAsync<Network::UserProfileAccountDeleteRequest, Network::UserProfileAccountDeleteResponse>(
+      child, request);
+}
+
+void ProfileSettingsScreen::ClearPrefsAndLogout() {
+  DebugUtils::ClearPrefsKeepingAuthUrl();
+  GameInitializer* initializer = _game ? _game->gameInitializer : nullptr;
+  if (!initializer) return;
+  UI::Dialogs::RunUnderLoadingScreen(
+      [initializer](ProgressStatePtr state) { return initializer->Logout(std::move(state), SocnetType::Disconnected); }, true, false);
+}
+
+void ProfileSettingsScreen::BindPhone() {
+  if (_game && _game->authUserController) _game->authUserController->CheckShowPhoneNumberDialog(FROM_SETTING);
+}
+void ProfileSettingsScreen::BindEmail() {
+  if (_game && _game->authUserController) _game->authUserController->CheckShowEmailDialog(FROM_SETTING);
+}
+void ProfileSettingsScreen::ChangePhone() {
+  if (_game && _game->authUserController) _game->authUserController->ShowChangePhoneNumberDialog();
+}
+void ProfileSettingsScreen::ChangeEmail() {
+  if (_game && _game->authUserController) _game->authUserController->ShowChangeEmailDialog();
+}
+void ProfileSettingsScreen::ChangePassword() {
+  if (_game && _game->authUserController) _game->authUserController->ShowChangePasswordDialog();
+}
+void ProfileSettingsScreen::SendPhoneValidateCodeAndShowDialog() {
+  if (_game && _game->authUserController) _game->authUserController->SendPhoneValidateCodeAndShowDialog();
+}
+void ProfileSettingsScreen::SendEmailValidateCodeAndShowDialog() {
+  if (_game && _game->authUserController) _game->authUserController->SendEmailValidateCodeAndShowDialog();
+}
+
+void ProfileSettingsScreen::SendChangeAnonymousMode(int privacyMode) {
+  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  if (!backend) return;
+  Network::GuestPrivacyRequest request;
+  request.privacy = privacyMode;
+  backend->SendServerRequestAsync<Network::GuestPrivacyRequest, Network::GuestPrivacyResponse>(
+      request,
+      [privacyMode](const std::shared_ptr<Network::GuestPrivacyResponse>&) {
+        if (auto record = UserProfile(); record && record->guests && record->guests->anonymous)
+          record->guests->anonymous->SetupCurrentId(privacyMode);
+      },
+      nullptr);
+}
+
+void ProfileSettingsScreen::OpenVipSystemScreen(int vipLevel) {
+  Statistic::Send("vip_system_screen_click", std::to_string(vipLevel), FROM_SETTING);
+  if (auto* ui = SettingsUi()) ui->ShowScreenNamedWithProgress("VipSystemScreen", vipLevel);
+}
+
+void ProfileSettingsScreen::SetFruitRouletteNotificationValue(bool isOn) {
+  ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr;
+  if (!service) return;
+  std::weak_ptr<bool> life = _life;
+  service->SetSettingValue(
+      Config::ProfileSettingsType::FruitRouletteNotifications, isOn,
+      [this, life] {
+        if (auto* view = life.expired() ? nullptr : _view()) view->ShowResult(SettingsErrorType::none);
+      },
+      [this, life] {
+        if (auto* view = life.expired() ? nullptr : _view()) view->ResetData();
+      });
+}
+
+void ProfileSettingsScreen::LinkSocialAccount() {
+  Statistic::Send("md_auth_open", "", FROM_SETTING);
+  if (auto* ui = SettingsUi()) ui->ShowDialogImmediately<UI::Dialogs::LinkSocnetDialog>();
+}
+
+void ProfileSettingsScreen::OpenFeedback() {
+  Statistic::Send("settings_click", "feedback", "");
+  if (auto* ui = SettingsUi()) ui->ShowScreenNamed("FeedbackScreen", {});
+}
+
+void ProfileSettingsScreen::OpenBlackList() {
+  Statistic::Send("blacklist_screen_click", "", "fromSettings");
+  if (auto* ui = SettingsUi()) ui->ShowScreen<BlackListScreen>();
+}
+
+void ProfileSettingsScreen::OpenDivorceConfirmation() {
+  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  if (!stats) return;
+  const uint64_t own = stats->profile().userId;
+  std::string partner;
+  if (auto relation = stats->profile().relationship; relation && relation->loveHouse)
+    for (const auto& p : relation->loveHouse->partners)
+      if (p.userId != own) {
+        partner = std::to_string(p.userId);
+        break;
+      }
+  Statistic::Send("divorce_button_click", "divorce", "", partner);
+  auto* ui = SettingsUi();
+  if (!ui) return;
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  ui->ShowDivorceConfirmationDialog(
+      [self] {
+        Statistic::Send("divorce_button_click", "divorceConfirmationYes", "");
+        auto screen = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
+        RelationshipController* relations = screen && screen->_game ? screen->_game->relationshipController.get() : nullptr;
+        if (!relations) return;
+        auto task = std::make_shared<FunctionalTask>([relations](ProgressStatePtr state) -> engine::Routine {
+          return relations->Divorce(std::move(state));
+        });
+        task->Start(
+            [self, relations] {
+              auto reload = std::make_shared<FunctionalTask>([relations](ProgressStatePtr state) -> engine::Routine {
+                return relations->UpdateProfileRoutine(std::move(state));
+              });
+              reload->Start([self] {
+                auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
+                if (auto* view = s ? s->_view() : nullptr) view->ResetData();
+              }, [](const std::string&) {});
+            },
+            [self](const std::string& error) {
+              Logg::LogError("Divorce is failed: " + error);
+              auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
+              if (auto* view = s ? s->_view() : nullptr) view->ShowResult(SettingsErrorType::other);
+            });
+      },
+      [] { Statistic::Send("divorce_button_click", "divorceConfirmationNo", ""); });
+}
+
+std::shared_ptr<ProfileSettingsPageModel> ProfileSettingsScreen::GetPage(Config::ProfileSettingsPageType pageId) const {
+  ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr;
+  return service ? service->GetPage(pageId) : nullptr;
+}
+
+void ProfileSettingsScreen::SetSettingValue(Config::ProfileSettingsType settingId, const std::string& value,
+                                            std::function<void()> onCompleted, std::function<void()> onFailed) {
+  if (ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr)
+    service->SetSettingValue(settingId, value, std::move(onCompleted), std::move(onFailed));
+}
+
+// ---- View
+
+ProfileSettingsScreenView::~ProfileSettingsScreenView() = default;
+
+void ProfileSettingsScreenView::OnInitialized() {
+  _factory = std::make_unique<SettingsPageFactory>();
+  if (auto* object = sceneObject()->FindChild("_settingPageView")) _settingPageView = object->FindComponent<ProfileSettingPageView>();
+}
+
+bool ProfileSettingsScreenView::isTutorial() const { return _tutorialPanel && _tutorialPanel->isActiveInTree(); }
+
+void ProfileSettingsScreenView::OnShow() {
+  auto* model = _viewModel();
+  _settings = model ? model->BuildSettings() : std::make_shared<ProfileSettingsData>();
+  auto weakModel = [this] { return _viewModel(); };
+  auto call = [weakModel](void (ProfileSettingsScreen::*action)()) {
+    return [weakModel, action] {
+      if (auto* m = weakModel()) (m->*action)();
+    };
+  };
+  _buttonEvents = {};
+  _buttonEvents.onDivorcePressed = call(&ProfileSettingsScreen::OpenDivorceConfirmation);
+  _buttonEvents.onLogoutPressed = call(&ProfileSettingsScreen::Logout);
+  _buttonEvents.onAccountDeletePressed = call(&ProfileSettingsScreen::AccountDelete);
+  _buttonEvents.onChangePasswordPressed = call(&ProfileSettingsScreen::ChangePassword);
+  _buttonEvents.onLinkPhonePressed = call(&ProfileSettingsScreen::BindPhone);
+  _buttonEvents.onChangePhonePressed = call(&ProfileSettingsScreen::ChangePhone);
+  _buttonEvents.onSendCodePhonePressed = call(&ProfileSettingsScreen::SendPhoneValidateCodeAndShowDialog);
+  _buttonEvents.onLinkEmailPressed = call(&ProfileSettingsScreen::BindEmail);
+  _buttonEvents.onchangeEmailPressed = call(&ProfileSettingsScreen::ChangeEmail);
+  _buttonEvents.onSendCodeEmailPressed = call(&ProfileSettingsScreen::SendEmailValidateCodeAndShowDialog);
+  _buttonEvents.onChangeAnonymousMode = [weakModel](int mode) {
+    if (auto* m = weakModel()) m->SendChangeAnonymousMode(mode);
+  };
+  _buttonEvents.onVipLinkPressed = [weakModel](int level) {
+    if (auto* m = weakModel()) m->OpenVipSystemScreen(level);
+  };
+  _buttonEvents.onFruitRouletteNotificationsPressed = [weakModel](bool on) {
+    if (auto* m = weakModel()) m->SetFruitRouletteNotificationValue(on);
+  };
+
+  Game* game = model ? model->game() : nullptr;
+  if (game && game->authUserController && !_accountRegistration) {
+    game->authUserController->AddOnChanged({this, &ProfileSettingsScreenView::OnAccountChanged});
+    _accountRegistration = true;
+  }
+  if (_tutorialPanel) _tutorialPanel->SetActive(false);
+
+  PlayerStats* stats = game ? game->playerStats : nullptr;
+  std::string version = "ver: " + Version::current();
+  if (stats && stats->profile().userId) version += " user: " + std::to_string(stats->profile().userId);
+  if (_versionText) _versionText->SetText(version);
+
+  if (auto* ui = SettingsUi(); ui && !_footerRegistration)
+    _footerRegistration = ui->footer().onFooterHide.Add([self = weak<ProfileSettingsScreenView>()] {
+      if (auto* v = self.get(); v && v->_currentPage) v->_currentPage->CheckErrorIcons(SettingsErrorType::none);
+    });
+
+  _authenticateButton->sceneObject()->SetActive(IsDeviceAccount());
+  _blackListButton->sceneObject()->SetActive(stats && stats->blackList().IsBlackListNotEmpty());
+  ProfileSettingsService* service = game ? game->profileSettingsService.get() : nullptr;
+  const bool pages = service && service->isSettingsAvailable();
+  _communicationButton->sceneObject()->SetActive(pages && service->GetPage(Config::ProfileSettingsPageType::Communication));
+  _decorButton->sceneObject()->SetActive(pages && service->GetPage(Config::ProfileSettingsPageType::Decor));
+  CheckAccountConfirmed();
+  SetTitle(Loc("settings", "Settings"));
+  if (auto page = std::exchange(_pageToOpen, std::nullopt)) ShowSettingsPage(*page);
+}
+
+void ProfileSettingsScreenView::Fill(const ProfileSettingsScreenParameters& parameters) {
+  _pageToOpen = parameters.openPage;
+  if (isVisible() && _settings && _pageToOpen) ShowSettingsPage(*std::exchange(_pageToOpen, std::nullopt));
+}
+
+void ProfileSettingsScreenView::OnAccountChanged() {
+  if (_buttonEvents.onUpdateAccountDataCallback) _buttonEvents.onUpdateAccountDataCallback();
+}
+
+void ProfileSettingsScreenView::CheckAccountConfirmed() {
+  if (!_accountWarningMark) return;
+  auto auth = GameConfig::ModuleConfig<Config::AuthConfig>();
+  bool warn = false;
+  if (auth && auth->phone) warn = !auth->phone->isConfirmed;
+  else if (auth && auth->email) warn = !auth->email->isConfirmed;
+  _accountWarningMark->SetActive(warn);
+}
+
+void ProfileSettingsScreenView::OnHide() {
+  if (auto* ui = SettingsUi()) {
+    ui->footer().Hide();
+    if (_footerRegistration) ui->footer().onFooterHide.RemoveRegistration(_footerRegistration);
+  }
+  _footerRegistration = 0;
+  auto* model = _viewModel();
+  Game* game = model ? model->game() : nullptr;
+  if (game && game->authUserController && _accountRegistration)
+    game->authUserController->RemoveOnChanged({this, &ProfileSettingsScreenView::OnAccountChanged});
+  _accountRegistration = false;
+}
+
+void ProfileSettingsScreenView::SetTitle(const std::string& text) {
+  if (_titleText) _titleText->SetText(text);
+}
+
+void ProfileSettingsScreenView::ShowSettingsPage(SettingsPageType type) {
+  if (_currentPage || (_settingPageView && _settingPageView->isActive)) return;
+  auto page = _factory ? _factory->CreatePage(type, _pageContainer) : std::nullopt;
+  if (!page || !page->instance) return;
+  _currentPageObject = page->instance;
+  _currentPage = page->instance->FindComponent<SettingsPageBase>();
+  SetTitle(page->titleText);
+  SetupSettingsPage();
+  SetupPageAttributes();
+  Statistic::Send("settings_click", PageTypeName(type), "");
+}
+
+void ProfileSettingsScreenView::ShowSettingPage(Config::ProfileSettingsPageType pageId) {
+  if (_currentPage || (_settingPageView && _settingPageView->isActive)) return;
+  Statistic::Send("settings_click", pageId == Config::ProfileSettingsPageType::Decor ? "Decor" : "Communication", "");
+  auto* model = _viewModel();
+  auto page = model ? model->GetPage(pageId) : nullptr;
+  if (!page || !_settingPageView) return;
+  auto self = weak<ProfileSettingsScreenView>();
+  _settingPageView->InitPage(*page, [self](Config::ProfileSettingsType id, const std::string& value) {
+    if (auto* v = self.get()) v->OnSettingPressed(id, value);
+  });
+  if (pageId == Config::ProfileSettingsPageType::Communication) SetTitle(Loc("ostrel_communication", "Communication"));
+  else if (pageId == Config::ProfileSettingsPageType::Decor) SetTitle(Loc("ostrel_decor_title", "Decor"));
+  SetupPageAttributes();
+}
+
+void ProfileSettingsScreenView::SetupSettingsPage() {
+  if (!_currentPage) return;
+  auto self = weak<ProfileSettingsScreenView>();
+  _currentPage->Init(_settings, &_buttonEvents, [self] {
+    if (auto* v = self.get()) v->TrySaveCurrentData();
+  }, isTutorial());
+}
+
+void ProfileSettingsScreenView::SetupPageAttributes() {
+  auto self = weak<ProfileSettingsScreenView>();
+  if (auto* ui = SettingsUi())
+    ui->SetBackButtonHandler([self] {
+      if (auto* v = self.get()) v->HideSettingsPage();
+    });
+  if (auto* rect = engine::RectTransform::Of(_slidingPanel))
+    engine::Tweens::MoveX(rect, -rect->width(), SLIDE_ANIM_TIME).SetEase(engine::Ease::OutExpo).SetLink(this);
+}
+
+void ProfileSettingsScreenView::OnBackButtonPressed() {
+  if (_currentPage || (_settingPageView && _settingPageView->isActive)) {
+    HideSettingsPage();
+    return;
+  }
+  if (auto* model = _viewModel()) model->ShowPreviousScreen();
+  Statistic::SendTutorial("profile_edit_back_button_clicked");
+}
+
+void ProfileSettingsScreenView::HideSettingsPage() {
+  SetTitle(Loc("settings", "Settings"));
+  if (auto* ui = SettingsUi()) ui->SetBackButtonHandler(nullptr);
+  auto self = weak<ProfileSettingsScreenView>();
+  auto* rect = engine::RectTransform::Of(_slidingPanel);
+  if (!rect) {
+    OnEndHiding();
+    return;
+  }
+  engine::Tweens::MoveX(rect, 0, SLIDE_ANIM_TIME).SetEase(engine::Ease::OutExpo).SetLink(this).OnComplete([self] {
+    if (auto* v = self.get()) v->OnEndHiding();
+  });
+}
+
+void ProfileSettingsScreenView::OnEndHiding() {
+  if (_settingPageView) _settingPageView->ClearPage();
+  if (_currentPageObject) engine::SceneObject::Destroy(_currentPageObject);
+  _currentPageObject = nullptr;
+  _currentPage = nullptr;
+}
+
+void ProfileSettingsScreenView::TrySaveCurrentData() {
+  auto* model = _viewModel();
+  if (!model || !_settings) return;
+  const SettingsErrorType error = model->ValidateField(*_settings);
+  if (error != SettingsErrorType::none) {
+    ResetData();
+    ShowResult(error);
+    return;
+  }
+  model->SendMeSave(_settings);
+}
+
+void ProfileSettingsScreenView::ResetData() {
+  auto* model = _viewModel();
+  _settings = model ? model->BuildSettings() : std::make_shared<ProfileSettingsData>();
+  SetupSettingsPage();
+}
+
+void ProfileSettingsScreenView::ShowResult(SettingsErrorType errorType) {
+  if (auto* ui = SettingsUi()) ui->ShowAccordingError(static_cast<int32_t>(errorType));
+  if (_currentPage) _currentPage->CheckErrorIcons(errorType);
+}
+
+void ProfileSettingsScreenView::ShowTutorial() {
+  if (_tutorialPanel) _tutorialPanel->SetActive(true);
+  if (_tutorialText) _tutorialText->SetText(Loc("save_tutorial_settings", "Confirm your info"));
+}
+
+void ProfileSettingsScreenView::OnTutorialSavePressed() {
+  if (auto* model = _viewModel()) model->ShowPreviousScreen();
+  if (_tutorialPanel) _tutorialPanel->SetActive(false);
+  Statistic::SendTutorial("profile_edit_save_button_clicked");
+}
+
+void ProfileSettingsScreenView::OnSettingPressed(Config::ProfileSettingsType settingId, const std::string& value) {
+  auto* model = _viewModel();
+  if (!model) return;
+  // The spinner covers the save and ends with it; it also hides itself after its own time-out.
+  std::weak_ptr<UI::IScreenViewModel> weakModel = model->weak_from_this();
+  auto task = std::make_shared<FunctionalTask>([weakModel, settingId, value](ProgressStatePtr) {
+    auto done = std::make_shared<bool>(false);
+    if (auto m = std::static_pointer_cast<ProfileSettingsScreen>(weakModel.lock()))
+      m->SetSettingValue(settingId, value, [done] { *done = true; }, [done] { *done = true; });
+    return WaitForSave(done);
+  });
+  if (auto* ui = SettingsUi()) ui->ShowLoadingSpinner(task);
+  else task->Start();
+}
+
+void ProfileSettingsScreenView::OnPageDataChanged(const std::shared_ptr<ProfileSettingsPageModel>& page) {
+  if (_settingPageView && page) _settingPageView->UpdateView(*page);
+}
+
+void ProfileSettingsScreenView::OnFeedbackButtonPressed() {
+  if (auto* model = _viewModel()) model->OpenFeedback();
+}
+
+void ProfileSettingsScreenView::OnBlackListButtonPressed() {
+  if (auto* model = _viewModel()) model->OpenBlackList();
+}
+
+void ProfileSettingsScreenView::OnAuthenticateButtonPressed() {
+  if (auto* model = _viewModel()) model->LinkSocialAccount();
+}
 
 }  // namespace Vorl

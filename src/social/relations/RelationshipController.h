@@ -55,6 +55,10 @@ class RelationshipController {
   engine::Routine StartAdmire(
       std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipStartAdmireResponse>>> state,
       uint64_t userId, int price);
+  // Ends the own couple ("api/relationship/divorce"); a failure without a connection.
+  engine::Routine Divorce(Merovint::Utils::ProgressStatePtr state);
+  // Reloads the own profile into the player state, so its love house follows the server.
+  engine::Routine UpdateProfileRoutine(Merovint::Utils::ProgressStatePtr state);
   void CheckShowWeddingAvailableDialog() {}
   void CheckShowFlirtationAvailableDialog() {}
 

@@ -238,6 +238,8 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   // ---- Back key and start-up checks
   void CheckBackButtonPressed();
   void SetBackButtonHandler(std::function<void()> handler) { _backButtonHandler = std::move(handler); }
+  // The footer notice of the settings screens.
+  FooterInfoMessage& footer() { return _footer; }
   void CheckStartupDialogs(bool fromTutorial);
   engine::Routine StartupRoutine(bool fromTutorial);
   void CheckTroublesDialog();

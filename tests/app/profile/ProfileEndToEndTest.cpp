@@ -171,10 +171,11 @@ TEST_F(ProfileEndToEndTest, APhotoUploadIsShownWhenAcceptedAndTheOldPhotoStaysWh
   platform::GalleryPicker::SetNextPickForTests(refused.string());
   Press("_changePhotoButton");
   ASSERT_TRUE(StepUntil([&] { return server.LastRequest("api/me/update_photo").has_value(); }, 600));
-  Step(30);
+  // The loader shows from the send until the answer is handled; the server having the request
+  // says nothing of when its answer arrives, so a fixed number of frames may end too early.
+  ASSERT_TRUE(StepUntil([&] { return !Shown("_loadingSpinnerPhoto"); }, 900)) << "the loader ends with the refusal";
   EXPECT_TRUE(profiles.uploadedPhotos.empty());
   EXPECT_EQ(playerStats->profile().photo ? playerStats->profile().photo->GetPhoto(200, false) : "", before);
-  EXPECT_FALSE(Shown("_loadingSpinnerPhoto")) << "the loader ends with the refusal";
 
   const auto accepted = std::filesystem::path(vorltest::TestDataRoot()) / "me.png";
   std::ofstream(accepted, std::ios::binary) << sandbox::MakePng(64, 48, 5);

@@ -1,0 +1,677 @@
+#include "social/profile/settings/SettingsPages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <ctime>
+#include <regex>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/AccountRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/UserProfileRecords.h"
+#include "data/player/LeagueRecords.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/AccountsRecords.h"
+#include "platform/DatePicker.h"
+#include "social/profile/ProfileSettingsScreen.h"
+#include "social/profile/settings/ProfileSettingsRules.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/NotificationManager.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/RichText.h"
+#include "ui/widgets/WidgetParts.h"
+#include "auth/providers/SocialNetwork.h"
+#include "core/mapping/RecordMapping.h"
+
+namespace Vorl {
+
+using UI::SettingsErrorType;
+using Widgets::BindPart;
+
+namespace {
+std::string Loc(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+void Show(engine::SceneObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+template <class T>
+void ShowPart(T* part, bool on) {
+  if (part) part->sceneObject()->SetActive(on);
+}
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+std::shared_ptr<Config::UserProfileConfig> UserProfile() { return GameConfig::ModuleConfig<Config::UserProfileConfig>(); }
+std::shared_ptr<Config::AuthConfig> Auth() { return GameConfig::ModuleConfig<Config::AuthConfig>(); }
+// Runs `set` with the page's handlers quiet, so that showing a stored value saves nothing.
+template <class F>
+void Quietly(bool& silent, F&& set) {
+  const bool was = silent;
+  silent = true;
+  set();
+  silent = was;
+}
+int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+// ---- Base
+
+void SettingsPageBase::OnCreated() { BindControls(sceneObject()); }
+
+void SettingsPageBase::Init(std::shared_ptr<ProfileSettingsData> settingsData, ProfileSettingsButtonEvents* events,
+                            std::function<void()> save, bool tutorial) {
+  settings = std::move(settingsData);
+  buttonEvents = events;
+  trySave = std::move(save);
+  isTutorial = tutorial;
+}
+
+// ---- Profile page
+
+void SettingsPageProfile::BindControls(engine::SceneObject* root) {
+  BindPart(_nameField, root, "_nameField");
+  BindPart(_nameWarning, root, "_nameWarning");
+  BindPart(_ageText, root, "_ageText");
+  BindPart(_ageWarning, root, "_ageWarning");
+  BindPart(_ageButton, root, "_ageButton");
+  BindPart(_femaleToggle, root, "_femaleToggle");
+  BindPart(_maleToggle, root, "_maleToggle");
+  BindPart(_femaleContainer, root, "_femaleContainer");
+  BindPart(_maleContainer, root, "_maleContainer");
+  BindPart(_genderSeparator, root, "_genderSeparator");
+  BindPart(_deleteAccountButton, root, "_deleteAccountButton");
+  BindPart(_relationshipTitle, root, "_relationshipTitle");
+  BindPart(_relationshipPanel, root, "_relationshipPanel");
+  BindPart(_divorceButton, root, "_divorceButton");
+  auto self = weak<SettingsPageProfile>();
+  if (_nameField)
+    _nameField->onEndEdit.AddListener([self](const std::string& text) {
+      if (auto* page = self.get()) page->OnNameInputEndEditing(text);
+    });
+  auto onGender = [self](int gender) {
+    return [self, gender](bool on) {
+      auto* page = self.get();
+      if (!page || page->_silent) return;
+      // A radio choice is never tapped off: the panel shows the record's choice again.
+      if (on) page->OnGenderValueChanged(gender);
+      else page->InitializeGenderPanel();
+    };
+  };
+  if (_femaleToggle) _femaleToggle->onValueChanged.AddListener(onGender(0));
+  if (_maleToggle) _maleToggle->onValueChanged.AddListener(onGender(1));
+  if (_ageButton)
+    _ageButton->onClick.AddListener([self] {
+      if (auto* page = self.get()) page->OnAgeButtonPressed();
+    });
+  if (_deleteAccountButton)
+    _deleteAccountButton->onClick.AddListener([self] {
+      if (auto* page = self.get()) page->OnDeleteAccountPressed();
+    });
+  if (_divorceButton)
+    _divorceButton->onClick.AddListener([self] {
+      auto* page = self.get();
+      if (page && page->buttonEvents && page->buttonEvents->onDivorcePressed) page->buttonEvents->onDivorcePressed();
+    });
+}
+
+void SettingsPageProfile::Init(std::shared_ptr<ProfileSettingsData> settingsData, ProfileSettingsButtonEvents* events,
+                               std::function<void()> save, bool tutorial) {
+  SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
+  if (!settings) return;
+  auto record = UserProfile();
+  ShowPart(_deleteAccountButton, record && record->accountDelete && record->accountDelete->isEnabled);
+  if (_nameField) _nameField->SetTextWithoutNotify(settings->firstName);
+  InitializeGenderPanel();
+  SetText(_ageText, std::to_string(settings->age));
+  Show(_relationshipTitle, settings->isRelationshipEnabled);
+  Show(_relationshipPanel, settings->isRelationshipEnabled);
+}
+
+bool SettingsPageProfile::isGenderLocked() const {
+  auto record = UserProfile();
+  return record && record->sexChangeData && record->sexChangeData->isLocked;
+}
+
+void SettingsPageProfile::InitializeGenderPanel() {
+  if (!settings) return;
+  const bool locked = isGenderLocked();
+  const bool male = settings->gender != Gender::Female;
+  Quietly(_silent, [&] {
+    if (_femaleToggle) _femaleToggle->SetIsOn(!male);
+    if (_maleToggle) _maleToggle->SetIsOn(male);
+  });
+  Show(_genderSeparator, !locked);
+  Show(_maleContainer, !locked || male);
+  Show(_femaleContainer, !locked || !male);
+}
+
+void SettingsPageProfile::CheckErrorIcons(SettingsErrorType errorType) {
+  const bool name = errorType == SettingsErrorType::nameLength || errorType == SettingsErrorType::nameOther ||
+                    errorType == SettingsErrorType::banName || errorType == SettingsErrorType::moderationName;
+  const bool age = errorType == SettingsErrorType::cantOlder || errorType == SettingsErrorType::cantYounger;
+  Show(_nameWarning, name);
+  Show(_ageWarning, age);
+}
+
+void SettingsPageProfile::OnNameInputEndEditing(const std::string& text) {
+  if (!settings || text == settings->firstName) return;
+  settings->firstName = text;
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->footer().Hide();
+  Save();
+  if (isTutorial) {
+    Statistic::SendTutorial("profile_edit_name_changed");
+    if (text.empty()) Statistic::SendTutorial("profile_edit_empty_name_error");
+  }
+}
+
+void SettingsPageProfile::OnGenderValueChanged(int gender) {
+  ChangeSex(gender);
+  if (isTutorial) Statistic::SendTutorial("profile_edit_sex_changed");
+}
+
+void SettingsPageProfile::ChangeSex(int gender) {
+  Statistic::Send("click_button", "change_sex", "");
+  auto record = UserProfile();
+  if (!(record && record->sexChangeData && record->sexChangeData->isShowWarningDialog) || !UI::VorlUI::hasInstance()) {
+    SaveGender(gender);
+    return;
+  }
+  UI::Dialogs::MessageConfirmationDialogData data;
+  data.title = Loc("ostrel_change_sex_warning_title", "You can only change your gender once, are you sure?");
+  data.hideAnyway = true;
+  data.colorTitle = engine::Color::FromBytes(28, 28, 28, 255);
+  data.colorYesButton = engine::Color::FromBytes(245, 52, 98, 255);
+  data.colorNoButton = engine::Color::FromBytes(140, 225, 30, 255);
+  auto self = weak<SettingsPageProfile>();
+  data.onButtonYesPressed = [self, gender] {
+    Statistic::Send("click_button", "change_sex", "confirmation");
+    if (auto* page = self.get()) page->SaveGender(gender);
+  };
+  // Whatever closes the dialog, the panel shows the record's gender again: a refusal puts back the old one.
+  data.onHide = [self] {
+    if (auto* page = self.get()) page->InitializeGenderPanel();
+  };
+  UI::VorlUI::instance()->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(std::move(data), true, false);
+}
+
+void SettingsPageProfile::SaveGender(int gender) {
+  if (!settings) return;
+  // The lock follows a successful save only (the screen sets it): a refused change stays open.
+  settings->gender = gender == 0 ? Gender::Female : Gender::Male;
+  Save();
+  InitializeGenderPanel();
+}
+
+void SettingsPageProfile::OnAgeButtonPressed() {
+  const std::time_t now = static_cast<std::time_t>(NowSeconds());
+  std::tm today{};
+  gmtime_r(&now, &today);
+  auto self = weak<SettingsPageProfile>();
+  platform::DatePicker::Show(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
+                             [self](std::optional<platform::DatePicker::Date> picked) {
+                               auto* page = self.get();
+                               if (!page) return;
+                               if (!picked) {
+                                 page->OnPickerCancelled();
+                                 return;
+                               }
+                               std::tm date{};
+                               date.tm_year = picked->year - 1900;
+                               date.tm_mon = picked->month - 1;
+                               date.tm_mday = picked->day;
+                               page->OnDatePicked(static_cast<int64_t>(timegm(&date)));
+                             });
+}
+
+int32_t SettingsPageProfile::AgeOf(int64_t birthday) { return CalendarAge(birthday, NowSeconds()); }
+
+void SettingsPageProfile::OnDatePicked(int64_t birthday) {
+  if (!settings) return;
+  if (birthday == settings->birthday) {
+    Logg::Log("old birthday data == birthday from calender so we dont send change to server");
+    return;
+  }
+  settings->birthday = birthday;
+  // Calendar years: the age goes up on the birthday itself.
+  settings->age = AgeOf(birthday);
+  SetText(_ageText, std::to_string(settings->age));
+  Save();
+  if (isTutorial) Statistic::SendTutorial("profile_edit_age_changed");
+}
+
+void SettingsPageProfile::OnDeleteAccountPressed() {
+  if (buttonEvents && buttonEvents->onAccountDeletePressed) buttonEvents->onAccountDeletePressed();
+}
+
+void SettingsPageProfile::OnDestroy() {
+  if (_nameField) _nameField->onEndEdit.RemoveAllListeners();
+  if (_femaleToggle) _femaleToggle->onValueChanged.RemoveAllListeners();
+  if (_maleToggle) _maleToggle->onValueChanged.RemoveAllListeners();
+}
+
+// ---- Privacy page
+
+std::pair<int, std::string> SettingsPagePrivacy::SetupVipLinkText(const std::string& localised) {
+  static const std::regex pattern("VIP[0-9]+");
+  std::smatch match;
+  int level = DEFAULT_VIP_LEVEL;
+  if (std::regex_search(localised, match, pattern)) level = std::atoi(match.str().c_str() + 3);
+  return {level, std::regex_replace(localised, pattern, "VIP" + std::to_string(level))};
+}
+
+void SettingsPagePrivacy::BindControls(engine::SceneObject* root) {
+  BindPart(_ageToggle, root, "_ageToggle");
+  BindPart(_cityToggle, root, "_cityToggle");
+  BindPart(_anonymousPanel, root, "_anonymousPanel");
+  BindPart(_vipLinkText, root, "_vipLinkText");
+  for (int i = 0; i < 3; ++i) {
+    engine::Toggle* toggle = nullptr;
+    engine::SceneObject* lock = nullptr;
+    engine::Text* text = nullptr;
+    BindPart(toggle, root, "_receiveToggle" + std::to_string(i));
+    BindPart(lock, root, "_receiveLock" + std::to_string(i));
+    BindPart(text, root, "_receiveText" + std::to_string(i));
+    _receiveToggles.push_back(toggle);
+    _receiveLocks.push_back(lock);
+    _receiveTexts.push_back(text);
+  }
+  for (int i = 0; i < 3; ++i) {
+    engine::Toggle* toggle = nullptr;
+    engine::Text* text = nullptr;
+    engine::SceneObject* lock = nullptr;
+    BindPart(toggle, root, "_anonymousToggle" + std::to_string(i));
+    BindPart(text, root, "_anonymousText" + std::to_string(i));
+    BindPart(lock, root, "_anonymousLock" + std::to_string(i));
+    _anonymousToggles.push_back(toggle);
+    _anonymousTexts.push_back(text);
+    _anonymousLocks.push_back(lock);
+  }
+  auto self = weak<SettingsPagePrivacy>();
+  if (_ageToggle)
+    _ageToggle->onValueChanged.AddListener([self](bool on) {
+      auto* page = self.get();
+      if (!page || page->_silent || !page->settings) return;
+      page->settings->isAgeHidden = on;
+      page->Save();
+    });
+  if (_cityToggle)
+    _cityToggle->onValueChanged.AddListener([self](bool on) {
+      auto* page = self.get();
+      if (!page || page->_silent || !page->settings) return;
+      page->settings->isCityHidden = on;
+      page->Save();
+    });
+  for (size_t i = 0; i < _receiveToggles.size(); ++i)
+    if (_receiveToggles[i])
+      _receiveToggles[i]->onValueChanged.AddListener([self, i](bool on) {
+        auto* page = self.get();
+        if (!page || page->_silent || !page->settings) return;
+        if (on) page->settings->privacyReceiveMessages = static_cast<PrivacyReceiveMsgType>(i);
+        // One choice stays marked, the record's.
+        const auto chosen = static_cast<size_t>(page->settings->privacyReceiveMessages);
+        Quietly(page->_silent, [&] {
+          for (size_t k = 0; k < page->_receiveToggles.size(); ++k)
+            if (page->_receiveToggles[k]) page->_receiveToggles[k]->SetIsOn(k == chosen);
+        });
+        if (on) page->Save();
+      });
+  for (size_t i = 0; i < _anonymousToggles.size(); ++i)
+    if (_anonymousToggles[i])
+      _anonymousToggles[i]->onValueChanged.AddListener([self, i](bool on) {
+        auto* page = self.get();
+        if (!page || page->_silent) return;
+        // The panel keeps the new choice until the page is built again; a tap never clears it.
+        if (on) page->_anonymousChoice = static_cast<int32_t>(i);
+        page->SetupAnonymousPanel();
+        if (on && page->buttonEvents && page->buttonEvents->onChangeAnonymousMode)
+          page->buttonEvents->onChangeAnonymousMode(static_cast<int>(i));
+      });
+  if (_vipLinkText)
+    _vipLinkText->onLinkClicked.AddListener([self](const std::string& id) {
+      auto* page = self.get();
+      if (page && id == "vip" && page->buttonEvents && page->buttonEvents->onVipLinkPressed)
+        page->buttonEvents->onVipLinkPressed(page->vipLevel);
+    });
+}
+
+void SettingsPagePrivacy::Init(std::shared_ptr<ProfileSettingsData> settingsData, ProfileSettingsButtonEvents* events,
+                               std::function<void()> save, bool tutorial) {
+  SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
+  if (!settings) return;
+  Quietly(_silent, [&] {
+    if (_ageToggle) _ageToggle->SetIsOn(settings->isAgeHidden);
+    if (_cityToggle) _cityToggle->SetIsOn(settings->isCityHidden);
+    const auto chosen = static_cast<size_t>(settings->privacyReceiveMessages);
+    for (size_t i = 0; i < _receiveToggles.size(); ++i)
+      if (_receiveToggles[i]) _receiveToggles[i]->SetIsOn(i == chosen);
+  });
+  CheckPrivacyReceiveMessagesAvailable();
+  CheckFollowersOptionsTexts();
+  _anonymousChoice = settings->anonymousPrivacyData ? settings->anonymousPrivacyData->currentId : 0;
+  SetupAnonymousPanel();
+  auto [level, text] = SetupVipLinkText(Loc("ostrel_options_text_anonymus_description", "Available to players with VIP9"));
+  vipLevel = level;
+  if (_vipLinkText) {
+    // The text is ours; only the level mention becomes the link.
+    engine::Markup markup;
+    const std::string mention = "VIP" + std::to_string(level);
+    size_t at = 0;
+    for (size_t found = text.find(mention); found != std::string::npos; found = text.find(mention, at)) {
+      markup += engine::Markup::Plain(text.substr(at, found - at));
+      markup += Widgets::RichText::Link(Widgets::RichText::Color(engine::Markup::Plain(mention), "#EF2058"), "vip");
+      at = found + mention.size();
+    }
+    markup += engine::Markup::Plain(text.substr(at));
+    _vipLinkText->SetMarkup(markup);
+  }
+}
+
+void SettingsPagePrivacy::CheckPrivacyReceiveMessagesAvailable() {
+  PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  const bool locked = !stats || stats->league().leagueId <= 19;
+  for (size_t i = 1; i < _receiveLocks.size(); ++i) Show(_receiveLocks[i], locked);
+  for (size_t i = 1; i < _receiveToggles.size(); ++i)
+    if (_receiveToggles[i]) _receiveToggles[i]->SetInteractable(!locked);
+}
+
+void SettingsPagePrivacy::CheckFollowersOptionsTexts() {
+  GameConfig* config = engine::Scene::FindFirstOfType<GameConfig>(true);
+  const bool followers = config && config->followersEnabled() && config->followersConfig();
+  SetText(_receiveTexts.size() > 1 ? _receiveTexts[1] : nullptr,
+          followers ? Loc("ostrel_privacy_option_subscribes_players", "Your subscriptions and players from the room")
+                    : Loc("ostrel_privacy_option_contacts_players", "Your contacts and players from the room"));
+  SetText(_receiveTexts.size() > 2 ? _receiveTexts[2] : nullptr,
+          followers ? Loc("ostrel_privacy_option_subscribes_only", "Only your subscriptions")
+                    : Loc("ostrel_privacy_option_contacts_only", "Only your contacts"));
+}
+
+void SettingsPagePrivacy::SetupAnonymousPanel() {
+  auto data = settings ? settings->anonymousPrivacyData : nullptr;
+  Show(_anonymousPanel, data != nullptr);
+  if (!data) return;
+  Quietly(_silent, [&] {
+    for (size_t i = 0; i < _anonymousToggles.size(); ++i) {
+      const bool exists = i < data->settings.size();
+      ShowPart(_anonymousToggles[i], exists);
+      if (!exists) continue;
+      SetText(_anonymousTexts[i], data->settings[i].name);
+      const bool current = static_cast<int32_t>(i) == _anonymousChoice;
+      if (_anonymousToggles[i]) {
+        _anonymousToggles[i]->SetIsOn(current);
+        _anonymousToggles[i]->SetInteractable(current || !data->settings[i].isLocked);
+      }
+      Show(_anonymousLocks[i], !current && data->settings[i].isLocked);
+    }
+  });
+}
+
+// ---- Notifications page
+
+void SettingsPageNotifications::BindControls(engine::SceneObject* root) {
+  BindPart(_soundToggle, root, "_soundToggle");
+  BindPart(_guestsPushToggle, root, "_guestsPushToggle");
+  BindPart(_leaguesPushToggle, root, "_leaguesPushToggle");
+  BindPart(_guestsPushContainer, root, "_guestsPushContainer");
+  BindPart(_leaguesPushContainer, root, "_leaguesPushContainer");
+  BindPart(_fruitRouletteContainer, root, "_fruitRouletteContainer");
+  BindPart(_fruitRouletteToggle, root, "_fruitRouletteToggle");
+  auto self = weak<SettingsPageNotifications>();
+  if (_soundToggle)
+    _soundToggle->onValueChanged.AddListener([self](bool on) {
+      auto* page = self.get();
+      if (!page || page->_silent || !page->settings) return;
+      page->settings->isSoundOff = on;
+      page->Save();
+    });
+  auto push = [self](size_t index) {
+    return [self, index](bool on) {
+      auto* page = self.get();
+      if (!page || page->_silent || !page->settings || !page->settings->pushSettings) return;
+      auto& list = *page->settings->pushSettings;
+      if (index >= list.size()) return;
+      list[index].value = on;
+      page->Save();
+    };
+  };
+  if (_guestsPushToggle) _guestsPushToggle->onValueChanged.AddListener(push(0));
+  if (_leaguesPushToggle) _leaguesPushToggle->onValueChanged.AddListener(push(1));
+  if (_fruitRouletteToggle)
+    _fruitRouletteToggle->onValueChanged.AddListener([self](bool on) {
+      auto* page = self.get();
+      if (!page || page->_silent) return;
+      if (page->buttonEvents && page->buttonEvents->onFruitRouletteNotificationsPressed)
+        page->buttonEvents->onFruitRouletteNotificationsPressed(on);
+    });
+}
+
+void SettingsPageNotifications::Init(std::shared_ptr<ProfileSettingsData> settingsData, ProfileSettingsButtonEvents* events,
+                                     std::function<void()> save, bool tutorial) {
+  SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
+  if (!settings) return;
+  const size_t pushes = settings->pushSettings ? settings->pushSettings->size() : 0;
+  Show(_guestsPushContainer, pushes >= 1);
+  Show(_leaguesPushContainer, pushes >= 2);
+  Show(_fruitRouletteContainer, settings->isFruitRouletteNotificationsEnabled);
+  Quietly(_silent, [&] {
+    if (_soundToggle) _soundToggle->SetIsOn(settings->isSoundOff);
+    if (pushes >= 1 && _guestsPushToggle) _guestsPushToggle->SetIsOn((*settings->pushSettings)[0].value);
+    if (pushes >= 2 && _leaguesPushToggle) _leaguesPushToggle->SetIsOn((*settings->pushSettings)[1].value);
+    if (_fruitRouletteToggle) _fruitRouletteToggle->SetIsOn(settings->isFruitRouletteNotificationsOn);
+  });
+}
+
+// ---- Binding widget
+
+void SettingsBindUserDataWidget::OnCreated() {
+  auto* root = sceneObject();
+  BindPart(_valueText, root, "_valueText");
+  BindPart(_warningMark, root, "_warningMark");
+  BindPart(_confirmedMark, root, "_confirmedMark");
+  BindPart(_descriptionText, root, "_descriptionText");
+  BindPart(_bindButton, root, "_bindButton");
+  BindPart(_bindButtonText, root, "_bindButtonText");
+  BindPart(_changeButton, root, "_changeButton");
+  BindPart(_changeButtonText, root, "_changeButtonText");
+  auto self = weak<SettingsBindUserDataWidget>();
+  if (_bindButton)
+    _bindButton->onClick.AddListener([self] {
+      if (auto* w = self.get()) w->OnBindPressed();
+    });
+  if (_changeButton)
+    _changeButton->onClick.AddListener([self] {
+      if (auto* w = self.get()) w->OnChangePressed();
+    });
+}
+
+void SettingsBindUserDataWidget::Initialize(std::optional<Record> record, std::function<void()> onEmptyPressed,
+                                            std::function<void()> onPressed, std::function<void()> onChangePressed,
+                                            uint64_t confirmationReward) {
+  _onEmptyPressed = std::move(onEmptyPressed);
+  _onPressed = std::move(onPressed);
+  _onChangePressed = std::move(onChangePressed);
+  sceneObject()->SetActive(record.has_value());
+  if (!record) return;
+  _hasValue = !record->value.empty();
+  Show(_warningMark, _hasValue && !record->isConfirmed);
+  Show(_confirmedMark, record->isConfirmed);
+  Show(_descriptionText, !record->isConfirmed);
+  ShowPart(_bindButton, !record->isConfirmed);
+  ShowPart(_changeButton, _hasValue && !record->isConfirmed);
+  SetText(_changeButtonText, LocalizationData::instance().GetString(changeButtonLocaleKey, changeButtonDefault));
+  std::string bind = LocalizationData::instance().GetString(buttonLocaleKey, buttonDefault);
+  if (confirmationReward > 0) bind += " +🪙" + std::to_string(confirmationReward);
+  SetText(_bindButtonText, bind);
+  SetText(_valueText, _hasValue ? valuePrefix + record->value
+                                : LocalizationData::instance().GetString(placeholderLocaleKey, placeholderDefault));
+}
+
+void SettingsBindUserDataWidget::OnBindPressed() {
+  const auto& action = _hasValue ? _onPressed : _onEmptyPressed;
+  if (action) action();
+}
+
+void SettingsBindUserDataWidget::OnChangePressed() {
+  if (_onChangePressed) _onChangePressed();
+}
+
+// ---- Accounts page
+
+void SettingsPageAccounts::BindControls(engine::SceneObject* root) {
+  BindPart(_socialIdWidget, root, "_socialIdWidget");
+  BindPart(_socialIdTitle, root, "_socialIdTitle");
+  BindPart(_changePasswordButton, root, "_changePasswordButton");
+  BindPart(_logoutButton, root, "_logoutButton");
+  auto self = weak<SettingsPageAccounts>();
+  if (_changePasswordButton)
+    _changePasswordButton->onClick.AddListener([self] {
+      if (auto* page = self.get()) page->OnChangePasswordPressed();
+    });
+  if (_logoutButton)
+    _logoutButton->onClick.AddListener([self] {
+      if (auto* page = self.get()) page->OnLogoutPressed();
+    });
+}
+
+void SettingsPageAccounts::Init(std::shared_ptr<ProfileSettingsData> settingsData, ProfileSettingsButtonEvents* events,
+                                std::function<void()> save, bool tutorial) {
+  SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
+  PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  const std::string platform = stats ? stats->profile().platform : std::string();
+  Show(_socialIdWidget, PlatformToSocialMap::IsSocialNetwork(platform));
+  SetText(_socialIdTitle, PlatformToSocialMap::GetTextBySocnetType(PlatformToSocialMap::PlatformToSocnetType(platform)));
+  OnUpdateAccountData();
+  if (buttonEvents) {
+    auto self = weak<SettingsPageAccounts>();
+    buttonEvents->onUpdateAccountDataCallback = [self] {
+      if (auto* page = self.get()) page->OnUpdateAccountData();
+    };
+  }
+  const bool device = Merovint::Socnet::SocialNetwork::hasInstance() && Merovint::Socnet::SocialNetwork::instance()->currentSocnet() == SocnetType::MobileDevice;
+  ShowPart(_logoutButton, !device);
+}
+
+void SettingsPageAccounts::FindBindWidgets() {
+  // The widgets are components of nested templates, made after the page's own parts.
+  auto* root = sceneObject();
+  if (!_phoneWidget)
+    if (auto* phone = root->FindChild("_phoneWidget")) _phoneWidget = phone->FindComponent<SettingsBindUserDataWidget>();
+  if (!_emailWidget)
+    if (auto* email = root->FindChild("_emailWidget"); email && (_emailWidget = email->FindComponent<SettingsBindUserDataWidget>())) {
+      _emailWidget->buttonLocaleKey = "settings_bind_email";
+      _emailWidget->buttonDefault = "Bind e-mail";
+      _emailWidget->changeButtonLocaleKey = "settings_change_email";
+      _emailWidget->changeButtonDefault = "Change e-mail";
+      _emailWidget->placeholderLocaleKey = "settings_email_not_specified";
+      _emailWidget->placeholderDefault = "E-mail not specified";
+    }
+}
+
+void SettingsPageAccounts::OnUpdateAccountData() {
+  FindBindWidgets();
+  auto auth = Auth();
+  auto record = [](const std::shared_ptr<Config::AuthInfoConfig>& info) -> std::optional<SettingsBindUserDataWidget::Record> {
+    if (!info) return std::nullopt;
+    return SettingsBindUserDataWidget::Record{info->value, info->isConfirmed};
+  };
+  const uint64_t reward = auth ? auth->confirmationReward : 0;
+  auto event = [this](std::function<void()> ProfileSettingsButtonEvents::*member) {
+    return [this, member] {
+      if (buttonEvents && buttonEvents->*member) (buttonEvents->*member)();
+    };
+  };
+  if (_phoneWidget)
+    _phoneWidget->Initialize(auth ? record(auth->phone) : std::nullopt, event(&ProfileSettingsButtonEvents::onLinkPhonePressed),
+                             event(&ProfileSettingsButtonEvents::onSendCodePhonePressed),
+                             event(&ProfileSettingsButtonEvents::onChangePhonePressed), reward);
+  if (_emailWidget)
+    _emailWidget->Initialize(auth ? record(auth->email) : std::nullopt, event(&ProfileSettingsButtonEvents::onLinkEmailPressed),
+                             event(&ProfileSettingsButtonEvents::onSendCodeEmailPressed),
+                             event(&ProfileSettingsButtonEvents::onchangeEmailPressed), reward);
+  bool password = false;
+  if (auth && auth->phone && auth->phone->isConfirmed) password = true;
+  else if (auth && auth->email && auth->email->isConfirmed) password = true;
+  ShowPart(_changePasswordButton, password);
+}
+
+void SettingsPageAccounts::OnLogoutPressed() {
+  if (buttonEvents && buttonEvents->onLogoutPressed) buttonEvents->onLogoutPressed();
+}
+
+void SettingsPageAccounts::OnChangePasswordPressed() {
+  if (buttonEvents && buttonEvents->onChangePasswordPressed) buttonEvents->onChangePasswordPressed();
+}
+
+void SettingsPageAccounts::OnDestroy() {
+  if (buttonEvents) buttonEvents->onUpdateAccountDataCallback = nullptr;
+}
+
+// ---- Platforms
+
+SocnetType PlatformToSocialMap::PlatformToSocnetType(const std::string& platform) {
+  if (platform == "vk") return SocnetType::VKontakte;
+  if (platform == "ok") return SocnetType::Odnoklassninki;
+  if (platform == "gg") return SocnetType::Google;
+  if (platform == "md") return SocnetType::MobileDevice;
+  if (platform == "ai") return SocnetType::Apple;
+  if (platform == "auth") return SocnetType::Auth;
+  return SocnetType::Facebook;
+}
+
+bool PlatformToSocialMap::IsSocialNetwork(const std::string& platform) {
+  const SocnetType type = PlatformToSocnetType(platform);
+  return type != SocnetType::MobileDevice && type != SocnetType::Auth;
+}
+
+std::string PlatformToSocialMap::GetTextBySocnetType(SocnetType type) {
+  const char* known = Records::EnumName(type);
+  std::string name = known ? known : "Facebook";
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return LocalizationData::instance().GetString("ostrel_social_id_name_" + lower, name);
+}
+
+// ---- Factory
+
+void SettingsPageInstance::Clear() {
+  if (instance) engine::SceneObject::Destroy(instance);
+  instance = nullptr;
+}
+
+SettingsPageFactory::SettingsPageFactory()
+    : pagesData{{SettingsPageType::profile, "Widgets/hdpi/Settings/SettingsPageProfile", "settings_profile", "Profile"},
+                {SettingsPageType::privacy, "Widgets/hdpi/Settings/SettingsPagePrivacy", "settings_privacy", "Privacy"},
+                {SettingsPageType::notifications, "Widgets/hdpi/Settings/SettingsPageNotifications", "settings_notifications",
+                 "Notifications"},
+                {SettingsPageType::accounts, "Widgets/hdpi/Settings/SettingsPageAccounts", "settings_accounts", "Accounts"}} {}
+
+std::optional<SettingsPageInstance> SettingsPageFactory::CreatePage(SettingsPageType type, engine::SceneObject* pageContainer) const {
+  for (const auto& data : pagesData) {
+    if (data.type != type) continue;
+    SettingsPageInstance page;
+    page.instance = engine::Prefabs::Instantiate(data.prefab, pageContainer);
+    page.titleText = LocalizationData::instance().GetString(data.titleLocKey, data.titleLocDef);
+    return page;
+  }
+  return std::nullopt;
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kSettingsPagesRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::SettingsPageProfile>("SettingsPageProfile");
+  engine::ComponentRegistry::Register<Vorl::SettingsPagePrivacy>("SettingsPagePrivacy");
+  engine::ComponentRegistry::Register<Vorl::SettingsPageNotifications>("SettingsPageNotifications");
+  engine::ComponentRegistry::Register<Vorl::SettingsPageAccounts>("SettingsPageAccounts");
+  engine::ComponentRegistry::Register<Vorl::SettingsBindUserDataWidget>("SettingsBindUserDataWidget");
+  return true;
+}();
+}  // namespace
