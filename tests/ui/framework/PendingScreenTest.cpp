@@ -18,7 +18,6 @@
 #include "progress/mentors/MastersInfoScreen.h"
 #include "progress/mentors/MentorsScreen.h"
 #include "progress/pets/PetsScreen.h"
-#include "social/profile/ProfileSettingsScreen.h"
 #include "social/relations/LoveHouseScreen.h"
 #include "social/relations/UserSubscriptionsScreen.h"
 #include "social/relations/WeddingScreen.h"
@@ -51,7 +50,6 @@ class PendingScreenTest : public EngineTest {
 // Referenced here, the declarations are linked into the test as they are into the app.
 const std::vector<const UiType*> kScreens = {
     &Vorl::AlbumScreen::StaticUiType(),       &Vorl::InventoryScreen::StaticUiType(),
-    &Vorl::ProfileSettingsScreen::StaticUiType(),
     &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
