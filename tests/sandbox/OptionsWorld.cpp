@@ -352,7 +352,11 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   for (int i = 1; i <= 12; ++i)
     o["wheelConfig"][std::to_string(i)] = {{"id", i}, {"type", i % 5 + 1}, {"count", i * 10}, {"showInRoomChat", i % 3 == 0}};
   o["wheelProduct"] = {{"code", "wheel"}, {"packs", {{{"count", 1}, {"cost", 100}}, {{"count", 5}, {"cost", 450}}}}};
-  for (int i = 0; i < 8; ++i) o["ticketSubjects"].push_back({{"subjectId", i}, {"title", "Subject"}, {"isNeedSendLogFile", i % 2 == 0}});
+  {
+    const char* titles[] = {"Payments", "Gifts", "Rooms", "Account", "Bug report", "Leagues", "Clans", "Other"};
+    for (int i = 0; i < 8; ++i)
+      o["ticketSubjects"].push_back({{"subjectId", i + 1}, {"title", titles[i]}, {"isNeedSendLogFile", i % 2 == 0}});
+  }
   o["leagueHelpRulesTemplate"] = "League rules";
   o["actionsLeagueHelpRulesTemplate"] = "Action rules";
   o["clanLeagueHelpRulesTemplate"] = "Clan league rules";

@@ -60,8 +60,8 @@ using UI::SettingsErrorType;
 
 namespace {
 UI::VorlUI* SettingsUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
-std::string Loc(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
-std::shared_ptr<Config::UserProfileConfig> UserProfile() { return GameConfig::ModuleConfig<Config::UserProfileConfig>(); }
+std::string SettingsLoc(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+std::shared_ptr<Config::UserProfileConfig> SettingsProfileModule() { return GameConfig::ModuleConfig<Config::UserProfileConfig>(); }
 // Ends when the save it watches has ended either way.
 engine::Routine WaitForSave(std::shared_ptr<bool> done) {
   auto finished = [done] { return *done; };
@@ -133,7 +133,7 @@ std::shared_ptr<ProfileSettingsData> ProfileSettingsScreen::BuildSettings() cons
       settings->isFruitRouletteNotificationsEnabled = true;
       settings->isFruitRouletteNotificationsOn = roulette->GetValueAsBool();
     }
-  if (auto record = UserProfile(); record && record->guests) settings->anonymousPrivacyData = record->guests->anonymous;
+  if (auto record = SettingsProfileModule(); record && record->guests) settings->anonymousPrivacyData = record->guests->anonymous;
   return settings;
 }
 
@@ -195,7 +195,7 @@ engine::Routine ProfileSettingsScreen::SendMeSaveRequest(std::shared_ptr<Profile
   SaveIsSoundOffSettings(settings->isSoundOff);
   // The one gender change allowed is spent only once the server has taken it.
   if (settings->gender != storedGender)
-    if (auto record = UserProfile(); record && record->sexChangeData) record->sexChangeData->SetupLocked();
+    if (auto record = SettingsProfileModule(); record && record->sexChangeData) record->sexChangeData->SetupLocked();
   if (view) {
     view->ShowResult(SettingsErrorType::none);
     view->RefreshPage();
@@ -220,11 +220,11 @@ void ProfileSettingsScreen::AccountDelete() {
   Statistic::Send("account_delete_click", "button", "");
   // Deleting an account cannot be undone: it is always confirmed, whatever the module says.
   UI::Dialogs::MessageConfirmationDialogData data;
-  data.title = Loc("ostrel_account_delete", "Deleting an account");
-  data.description = Loc("ostrel_account_delete_description",
+  data.title = SettingsLoc("ostrel_account_delete", "Deleting an account");
+  data.description = SettingsLoc("ostrel_account_delete_description",
                          "Please note that once the account deletion is confirmed, this action cannot be undone.");
-  data.buttonTextYes = Loc("ostrel_delete", "Delete");
-  data.buttonTextNo = Loc("ostrel_cancel", "Cancel");
+  data.buttonTextYes = SettingsLoc("ostrel_delete", "Delete");
+  data.buttonTextNo = SettingsLoc("ostrel_cancel", "Cancel");
   data.hideAnyway = true;
   data.colorYesButton = engine::Color::FromBytes(245, 52, 98, 255);
   data.colorNoButton = engine::Color::FromBytes(140, 225, 30, 255);
@@ -296,7 +296,7 @@ void ProfileSettingsScreen::SendChangeAnonymousMode(int privacyMode) {
   backend->SendServerRequestAsync<Network::GuestPrivacyRequest, Network::GuestPrivacyResponse>(
       request,
       [privacyMode](const std::shared_ptr<Network::GuestPrivacyResponse>&) {
-        if (auto record = UserProfile(); record && record->guests && record->guests->anonymous)
+        if (auto record = SettingsProfileModule(); record && record->guests && record->guests->anonymous)
           record->guests->anonymous->SetupCurrentId(privacyMode);
       },
       nullptr);
@@ -455,7 +455,7 @@ void ProfileSettingsScreenView::OnShow() {
   _communicationButton->sceneObject()->SetActive(pages && service->GetPage(Config::ProfileSettingsPageType::Communication));
   _decorButton->sceneObject()->SetActive(pages && service->GetPage(Config::ProfileSettingsPageType::Decor));
   CheckAccountConfirmed();
-  SetTitle(Loc("settings", "Settings"));
+  SetTitle(SettingsLoc("settings", "Settings"));
   if (auto page = std::exchange(_pageToOpen, std::nullopt)) ShowSettingsPage(*page);
 }
 
@@ -516,8 +516,8 @@ void ProfileSettingsScreenView::ShowSettingPage(Config::ProfileSettingsPageType 
   _settingPageView->InitPage(*page, [self](Config::ProfileSettingsType id, const std::string& value) {
     if (auto* v = self.get()) v->OnSettingPressed(id, value);
   });
-  if (pageId == Config::ProfileSettingsPageType::Communication) SetTitle(Loc("ostrel_communication", "Communication"));
-  else if (pageId == Config::ProfileSettingsPageType::Decor) SetTitle(Loc("ostrel_decor_title", "Decor"));
+  if (pageId == Config::ProfileSettingsPageType::Communication) SetTitle(SettingsLoc("ostrel_communication", "Communication"));
+  else if (pageId == Config::ProfileSettingsPageType::Decor) SetTitle(SettingsLoc("ostrel_decor_title", "Decor"));
   SetupPageAttributes();
 }
 
@@ -549,7 +549,7 @@ void ProfileSettingsScreenView::OnBackButtonPressed() {
 }
 
 void ProfileSettingsScreenView::HideSettingsPage() {
-  SetTitle(Loc("settings", "Settings"));
+  SetTitle(SettingsLoc("settings", "Settings"));
   if (auto* ui = SettingsUi()) ui->SetBackButtonHandler(nullptr);
   auto self = weak<ProfileSettingsScreenView>();
   auto* rect = engine::RectTransform::Of(_slidingPanel);
@@ -594,7 +594,7 @@ void ProfileSettingsScreenView::ShowResult(SettingsErrorType errorType) {
 
 void ProfileSettingsScreenView::ShowTutorial() {
   if (_tutorialPanel) _tutorialPanel->SetActive(true);
-  if (_tutorialText) _tutorialText->SetText(Loc("save_tutorial_settings", "Confirm your info"));
+  if (_tutorialText) _tutorialText->SetText(SettingsLoc("save_tutorial_settings", "Confirm your info"));
 }
 
 void ProfileSettingsScreenView::OnTutorialSavePressed() {

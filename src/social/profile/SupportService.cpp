@@ -1,9 +1,8 @@
 #include "social/profile/SupportService.h"
 
-#include "analytics/ChannelUtils.h"
-#include "engine/device/DeviceInfo.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/AgreementsAccountsRecords.h"
+#include "social/profile/services/SupportForms.h"
 
 namespace Vorl {
 
@@ -17,16 +16,24 @@ void SupportService::SendSupportRequest(const std::string& email, const std::str
   Network::SupportRequest request;
   request.email = email;
   request.text = text;
-  request.deviceInfo = engine::DeviceInfo::platform() + ", " + engine::DeviceInfo::deviceModel() + ", " +
-                       ChannelUtils::deviceUid();
-  request.osInfo = engine::DeviceInfo::operatingSystem();
+  request.deviceInfo = SupportForms::DeviceInfo();
+  request.osInfo = SupportForms::OsInfo();
   request.appVersion = appVersion;
   backendConnection->SendServerRequestAsync<Network::SupportRequest, Network::SupportResponse>(
       std::move(request),
-      [onComplete = std::move(onComplete)](const std::shared_ptr<Network::SupportResponse>&) {
-        if (onComplete) onComplete();
+      [onComplete = std::move(onComplete), onFailed](const std::shared_ptr<Network::SupportResponse>& answer) {
+        // An answer that refuses is a failure, never a sent message: the server's text when it
+        // gives one, else "success is false".
+        std::string error;
+        if (!answer || !answer->success) error = "success is false";
+        if (answer && !answer->error.empty()) error = answer->error;
+        if (error.empty()) {
+          if (onComplete) onComplete();
+        } else if (onFailed) {
+          onFailed(error);
+        }
       },
-      [onFailed = std::move(onFailed)](const std::string& error) {
+      [onFailed](const std::string& error) {
         if (onFailed) onFailed(error);
       });
 }

@@ -36,19 +36,19 @@ using UI::SettingsErrorType;
 using Widgets::BindPart;
 
 namespace {
-std::string Loc(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
-void Show(engine::SceneObject* object, bool on) {
+std::string PageLoc(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+void ShowObject(engine::SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 template <class T>
-void ShowPart(T* part, bool on) {
+void ShowControl(T* part, bool on) {
   if (part) part->sceneObject()->SetActive(on);
 }
-void SetText(engine::Text* text, const std::string& value) {
+void ShowText(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
-std::shared_ptr<Config::UserProfileConfig> UserProfile() { return GameConfig::ModuleConfig<Config::UserProfileConfig>(); }
-std::shared_ptr<Config::AuthConfig> Auth() { return GameConfig::ModuleConfig<Config::AuthConfig>(); }
+std::shared_ptr<Config::UserProfileConfig> ProfileModule() { return GameConfig::ModuleConfig<Config::UserProfileConfig>(); }
+std::shared_ptr<Config::AuthConfig> AuthModule() { return GameConfig::ModuleConfig<Config::AuthConfig>(); }
 // Runs `set` with the page's handlers quiet, so that showing a stored value saves nothing.
 template <class F>
 void Quietly(bool& silent, F&& set) {
@@ -126,17 +126,17 @@ void SettingsPageProfile::Init(std::shared_ptr<ProfileSettingsData> settingsData
                                std::function<void()> save, bool tutorial) {
   SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
   if (!settings) return;
-  auto record = UserProfile();
-  ShowPart(_deleteAccountButton, record && record->accountDelete && record->accountDelete->isEnabled);
+  auto record = ProfileModule();
+  ShowControl(_deleteAccountButton, record && record->accountDelete && record->accountDelete->isEnabled);
   if (_nameField) _nameField->SetTextWithoutNotify(settings->firstName);
   InitializeGenderPanel();
-  SetText(_ageText, std::to_string(settings->age));
-  Show(_relationshipTitle, settings->isRelationshipEnabled);
-  Show(_relationshipPanel, settings->isRelationshipEnabled);
+  ShowText(_ageText, std::to_string(settings->age));
+  ShowObject(_relationshipTitle, settings->isRelationshipEnabled);
+  ShowObject(_relationshipPanel, settings->isRelationshipEnabled);
 }
 
 bool SettingsPageProfile::isGenderLocked() const {
-  auto record = UserProfile();
+  auto record = ProfileModule();
   return record && record->sexChangeData && record->sexChangeData->isLocked;
 }
 
@@ -148,17 +148,17 @@ void SettingsPageProfile::InitializeGenderPanel() {
     if (_femaleToggle) _femaleToggle->SetIsOn(!male);
     if (_maleToggle) _maleToggle->SetIsOn(male);
   });
-  Show(_genderSeparator, !locked);
-  Show(_maleContainer, !locked || male);
-  Show(_femaleContainer, !locked || !male);
+  ShowObject(_genderSeparator, !locked);
+  ShowObject(_maleContainer, !locked || male);
+  ShowObject(_femaleContainer, !locked || !male);
 }
 
 void SettingsPageProfile::CheckErrorIcons(SettingsErrorType errorType) {
   const bool name = errorType == SettingsErrorType::nameLength || errorType == SettingsErrorType::nameOther ||
                     errorType == SettingsErrorType::banName || errorType == SettingsErrorType::moderationName;
   const bool age = errorType == SettingsErrorType::cantOlder || errorType == SettingsErrorType::cantYounger;
-  Show(_nameWarning, name);
-  Show(_ageWarning, age);
+  ShowObject(_nameWarning, name);
+  ShowObject(_ageWarning, age);
 }
 
 void SettingsPageProfile::OnNameInputEndEditing(const std::string& text) {
@@ -179,13 +179,13 @@ void SettingsPageProfile::OnGenderValueChanged(int gender) {
 
 void SettingsPageProfile::ChangeSex(int gender) {
   Statistic::Send("click_button", "change_sex", "");
-  auto record = UserProfile();
+  auto record = ProfileModule();
   if (!(record && record->sexChangeData && record->sexChangeData->isShowWarningDialog) || !UI::VorlUI::hasInstance()) {
     SaveGender(gender);
     return;
   }
   UI::Dialogs::MessageConfirmationDialogData data;
-  data.title = Loc("ostrel_change_sex_warning_title", "You can only change your gender once, are you sure?");
+  data.title = PageLoc("ostrel_change_sex_warning_title", "You can only change your gender once, are you sure?");
   data.hideAnyway = true;
   data.colorTitle = engine::Color::FromBytes(28, 28, 28, 255);
   data.colorYesButton = engine::Color::FromBytes(245, 52, 98, 255);
@@ -242,7 +242,7 @@ void SettingsPageProfile::OnDatePicked(int64_t birthday) {
   settings->birthday = birthday;
   // Calendar years: the age goes up on the birthday itself.
   settings->age = AgeOf(birthday);
-  SetText(_ageText, std::to_string(settings->age));
+  ShowText(_ageText, std::to_string(settings->age));
   Save();
   if (isTutorial) Statistic::SendTutorial("profile_edit_age_changed");
 }
@@ -357,7 +357,7 @@ void SettingsPagePrivacy::Init(std::shared_ptr<ProfileSettingsData> settingsData
   CheckFollowersOptionsTexts();
   _anonymousChoice = settings->anonymousPrivacyData ? settings->anonymousPrivacyData->currentId : 0;
   SetupAnonymousPanel();
-  auto [level, text] = SetupVipLinkText(Loc("ostrel_options_text_anonymus_description", "Available to players with VIP9"));
+  auto [level, text] = SetupVipLinkText(PageLoc("ostrel_options_text_anonymus_description", "Available to players with VIP9"));
   vipLevel = level;
   if (_vipLinkText) {
     // The text is ours; only the level mention becomes the link.
@@ -377,7 +377,7 @@ void SettingsPagePrivacy::Init(std::shared_ptr<ProfileSettingsData> settingsData
 void SettingsPagePrivacy::CheckPrivacyReceiveMessagesAvailable() {
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   const bool locked = !stats || stats->league().leagueId <= 19;
-  for (size_t i = 1; i < _receiveLocks.size(); ++i) Show(_receiveLocks[i], locked);
+  for (size_t i = 1; i < _receiveLocks.size(); ++i) ShowObject(_receiveLocks[i], locked);
   for (size_t i = 1; i < _receiveToggles.size(); ++i)
     if (_receiveToggles[i]) _receiveToggles[i]->SetInteractable(!locked);
 }
@@ -385,30 +385,30 @@ void SettingsPagePrivacy::CheckPrivacyReceiveMessagesAvailable() {
 void SettingsPagePrivacy::CheckFollowersOptionsTexts() {
   GameConfig* config = engine::Scene::FindFirstOfType<GameConfig>(true);
   const bool followers = config && config->followersEnabled() && config->followersConfig();
-  SetText(_receiveTexts.size() > 1 ? _receiveTexts[1] : nullptr,
-          followers ? Loc("ostrel_privacy_option_subscribes_players", "Your subscriptions and players from the room")
-                    : Loc("ostrel_privacy_option_contacts_players", "Your contacts and players from the room"));
-  SetText(_receiveTexts.size() > 2 ? _receiveTexts[2] : nullptr,
-          followers ? Loc("ostrel_privacy_option_subscribes_only", "Only your subscriptions")
-                    : Loc("ostrel_privacy_option_contacts_only", "Only your contacts"));
+  ShowText(_receiveTexts.size() > 1 ? _receiveTexts[1] : nullptr,
+          followers ? PageLoc("ostrel_privacy_option_subscribes_players", "Your subscriptions and players from the room")
+                    : PageLoc("ostrel_privacy_option_contacts_players", "Your contacts and players from the room"));
+  ShowText(_receiveTexts.size() > 2 ? _receiveTexts[2] : nullptr,
+          followers ? PageLoc("ostrel_privacy_option_subscribes_only", "Only your subscriptions")
+                    : PageLoc("ostrel_privacy_option_contacts_only", "Only your contacts"));
 }
 
 void SettingsPagePrivacy::SetupAnonymousPanel() {
   auto data = settings ? settings->anonymousPrivacyData : nullptr;
-  Show(_anonymousPanel, data != nullptr);
+  ShowObject(_anonymousPanel, data != nullptr);
   if (!data) return;
   Quietly(_silent, [&] {
     for (size_t i = 0; i < _anonymousToggles.size(); ++i) {
       const bool exists = i < data->settings.size();
-      ShowPart(_anonymousToggles[i], exists);
+      ShowControl(_anonymousToggles[i], exists);
       if (!exists) continue;
-      SetText(_anonymousTexts[i], data->settings[i].name);
+      ShowText(_anonymousTexts[i], data->settings[i].name);
       const bool current = static_cast<int32_t>(i) == _anonymousChoice;
       if (_anonymousToggles[i]) {
         _anonymousToggles[i]->SetIsOn(current);
         _anonymousToggles[i]->SetInteractable(current || !data->settings[i].isLocked);
       }
-      Show(_anonymousLocks[i], !current && data->settings[i].isLocked);
+      ShowObject(_anonymousLocks[i], !current && data->settings[i].isLocked);
     }
   });
 }
@@ -457,9 +457,9 @@ void SettingsPageNotifications::Init(std::shared_ptr<ProfileSettingsData> settin
   SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
   if (!settings) return;
   const size_t pushes = settings->pushSettings ? settings->pushSettings->size() : 0;
-  Show(_guestsPushContainer, pushes >= 1);
-  Show(_leaguesPushContainer, pushes >= 2);
-  Show(_fruitRouletteContainer, settings->isFruitRouletteNotificationsEnabled);
+  ShowObject(_guestsPushContainer, pushes >= 1);
+  ShowObject(_leaguesPushContainer, pushes >= 2);
+  ShowObject(_fruitRouletteContainer, settings->isFruitRouletteNotificationsEnabled);
   Quietly(_silent, [&] {
     if (_soundToggle) _soundToggle->SetIsOn(settings->isSoundOff);
     if (pushes >= 1 && _guestsPushToggle) _guestsPushToggle->SetIsOn((*settings->pushSettings)[0].value);
@@ -500,16 +500,16 @@ void SettingsBindUserDataWidget::Initialize(std::optional<Record> record, std::f
   sceneObject()->SetActive(record.has_value());
   if (!record) return;
   _hasValue = !record->value.empty();
-  Show(_warningMark, _hasValue && !record->isConfirmed);
-  Show(_confirmedMark, record->isConfirmed);
-  Show(_descriptionText, !record->isConfirmed);
-  ShowPart(_bindButton, !record->isConfirmed);
-  ShowPart(_changeButton, _hasValue && !record->isConfirmed);
-  SetText(_changeButtonText, LocalizationData::instance().GetString(changeButtonLocaleKey, changeButtonDefault));
+  ShowObject(_warningMark, _hasValue && !record->isConfirmed);
+  ShowObject(_confirmedMark, record->isConfirmed);
+  ShowObject(_descriptionText, !record->isConfirmed);
+  ShowControl(_bindButton, !record->isConfirmed);
+  ShowControl(_changeButton, _hasValue && !record->isConfirmed);
+  ShowText(_changeButtonText, LocalizationData::instance().GetString(changeButtonLocaleKey, changeButtonDefault));
   std::string bind = LocalizationData::instance().GetString(buttonLocaleKey, buttonDefault);
   if (confirmationReward > 0) bind += " +🪙" + std::to_string(confirmationReward);
-  SetText(_bindButtonText, bind);
-  SetText(_valueText, _hasValue ? valuePrefix + record->value
+  ShowText(_bindButtonText, bind);
+  ShowText(_valueText, _hasValue ? valuePrefix + record->value
                                 : LocalizationData::instance().GetString(placeholderLocaleKey, placeholderDefault));
 }
 
@@ -545,8 +545,8 @@ void SettingsPageAccounts::Init(std::shared_ptr<ProfileSettingsData> settingsDat
   SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   const std::string platform = stats ? stats->profile().platform : std::string();
-  Show(_socialIdWidget, PlatformToSocialMap::IsSocialNetwork(platform));
-  SetText(_socialIdTitle, PlatformToSocialMap::GetTextBySocnetType(PlatformToSocialMap::PlatformToSocnetType(platform)));
+  ShowObject(_socialIdWidget, PlatformToSocialMap::IsSocialNetwork(platform));
+  ShowText(_socialIdTitle, PlatformToSocialMap::GetTextBySocnetType(PlatformToSocialMap::PlatformToSocnetType(platform)));
   OnUpdateAccountData();
   if (buttonEvents) {
     auto self = weak<SettingsPageAccounts>();
@@ -555,7 +555,7 @@ void SettingsPageAccounts::Init(std::shared_ptr<ProfileSettingsData> settingsDat
     };
   }
   const bool device = Merovint::Socnet::SocialNetwork::hasInstance() && Merovint::Socnet::SocialNetwork::instance()->currentSocnet() == SocnetType::MobileDevice;
-  ShowPart(_logoutButton, !device);
+  ShowControl(_logoutButton, !device);
 }
 
 void SettingsPageAccounts::FindBindWidgets() {
@@ -576,7 +576,7 @@ void SettingsPageAccounts::FindBindWidgets() {
 
 void SettingsPageAccounts::OnUpdateAccountData() {
   FindBindWidgets();
-  auto auth = Auth();
+  auto auth = AuthModule();
   auto record = [](const std::shared_ptr<Config::AuthInfoConfig>& info) -> std::optional<SettingsBindUserDataWidget::Record> {
     if (!info) return std::nullopt;
     return SettingsBindUserDataWidget::Record{info->value, info->isConfirmed};
@@ -598,7 +598,7 @@ void SettingsPageAccounts::OnUpdateAccountData() {
   bool password = false;
   if (auth && auth->phone && auth->phone->isConfirmed) password = true;
   else if (auth && auth->email && auth->email->isConfirmed) password = true;
-  ShowPart(_changePasswordButton, password);
+  ShowControl(_changePasswordButton, password);
 }
 
 void SettingsPageAccounts::OnLogoutPressed() {

@@ -1,0 +1,162 @@
+#include "social/profile/services/ComplainScreen.h"
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionRequests.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "social/profile/services/SupportForms.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl {
+
+VORL_SCREEN_RESOURCE(ComplainScreen, "ComplainScreen", ComplainScreenView)
+VORL_GALLERY_SAMPLE(ComplainScreen, "default", [] { return std::any(ComplainScreenParameter{uint64_t{612}}); })
+
+namespace {
+constexpr int32_t kPhotoReason = 2;
+struct Reason {
+  int32_t id;
+  const char* key;
+  const char* fallback;
+};
+const Reason kReasons[] = {
+    {0, ComplainScreenView::LOC_KEY_DEFAULT, "Select Complaint Type"},
+    {1, ComplainScreenView::LOC_KEY_SPAM, "SPAM"},
+    {2, ComplainScreenView::LOC_KEY_PHOTO, "Incorrect Photo"},
+    {3, ComplainScreenView::LOC_KEY_ABUSE, "Abuse"},
+    {4, ComplainScreenView::LOC_KEY_MAT, "Swear"},
+    {5, ComplainScreenView::LOC_KEY_NAME, "Incorrect Name"},
+    {6, ComplainScreenView::LOC_KEY_OTHER, "Other"},
+    {7, ComplainScreenView::LOC_KEY_CHILD_POLICY, "Violation of child safety policy"},
+};
+}  // namespace
+
+// ---- Model
+
+bool ComplainScreen::Accepts(const ComplainScreenParameter& parameter) const {
+  // A card without a player names nobody: the screen keeps whom it had.
+  if (auto* card = std::get_if<std::shared_ptr<ShortProfile>>(&parameter)) return *card != nullptr;
+  return true;
+}
+
+void ComplainScreen::OnParameter(const ComplainScreenParameter& parameter) {
+  if (auto* card = std::get_if<std::shared_ptr<ShortProfile>>(&parameter)) _userId = (*card)->userId;
+  else _userId = std::get<uint64_t>(parameter);
+}
+
+engine::Routine ComplainScreen::OnHiding(UI::ProgressStatePtr state) {
+  if (!_hidingCoroutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_hidingCoroutine);
+  _hidingCoroutine = {};
+  co_await AScreenWith::OnHiding(std::move(state));
+}
+
+void ComplainScreen::GoPreviousScreen() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+}
+
+void ComplainScreen::SendComplaint(int32_t reason, const std::string& comment) {
+  // A wrong photo is not shown again at once: the player is hidden locally, without a request.
+  if (reason == kPhotoReason && _game && _game->playerStats) _game->playerStats->blackList().AddToBlackListLocal(_userId);
+  Merovint::Utils::CoroutinesHost::StartCoroutine(TrySend(reason, comment));
+}
+
+engine::Routine ComplainScreen::TrySend(int32_t reason, std::string comment) {
+  auto keep = shared_from_this();
+  if (_isVerbose)
+    Logg::Log("COMPLAIN_DATA: ID: " + std::to_string(_userId) + ", ReasonNum: " + std::to_string(reason) + ", Comment: " + comment);
+  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  auto answer = std::make_shared<Network::ResponseState<Network::ComplainSendResponse>>();
+  if (backend) {
+    Network::ComplainSendRequest request;
+    request.userId = _userId;
+    request.reason = reason;
+    request.comment = comment;
+    co_await backend->SendServerRequestAsync<Network::ComplainSendRequest, Network::ComplainSendResponse>(answer, request);
+  } else {
+    answer->OnFailed("No backend connection");
+  }
+  auto* view = _view();
+  if (answer->isFailed()) {
+    SupportForms::ShowSendError();
+    if (view) view->OnSendEnded(false);
+    co_return;
+  }
+  SupportForms::ShowSendOk();
+  if (view) view->OnSendEnded(true);
+  _hidingCoroutine = Merovint::Utils::CoroutinesHost::StartCoroutine(DelayExit());
+}
+
+engine::Routine ComplainScreen::DelayExit() {
+  std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
+  co_await engine::WaitSeconds(SupportForms::kExitDelay);
+  if (auto screen = std::static_pointer_cast<ComplainScreen>(self.lock())) {
+    screen->_hidingCoroutine = {};
+    screen->GoPreviousScreen();
+  }
+}
+
+// ---- View
+
+void ComplainScreenView::OnShow() {
+  std::vector<std::string> options;
+  for (const Reason& reason : kReasons) {
+    std::string text = LocalizationData::instance().GetString(reason.key, reason.fallback);
+    options.push_back(std::move(text));
+  }
+  _dropdownSubject->SetOptions(options);
+  _dropdownSubject->SetValueWithoutNotify(0);
+  _sendButton->SetInteractable(true);
+  ResetFrames();
+  if (UI::VorlUI::hasInstance() && !_footerRegistration)
+    _footerRegistration = UI::VorlUI::instance()->footer().onFooterHide.Add([self = weak<ComplainScreenView>()] {
+      if (auto* v = self.get()) v->ResetFrames();
+    });
+}
+
+void ComplainScreenView::OnHide() {
+  SupportForms::HideMessage();
+  if (UI::VorlUI::hasInstance() && _footerRegistration) UI::VorlUI::instance()->footer().onFooterHide.RemoveRegistration(_footerRegistration);
+  _footerRegistration = 0;
+}
+
+void ComplainScreenView::ResetFrames() {
+  SupportForms::MarkFrame(_dropdownImg, false);
+  SupportForms::MarkFrame(_commentsImg, false);
+}
+
+void ComplainScreenView::OnSendPressed() {
+  auto* model = _viewModel();
+  if (!model || !_sendButton->interactable()) return;
+  // The rows are the reasons in order: the shown row names its reason even when two localised
+  // texts read the same.
+  const int index = _dropdownSubject->value();
+  const int32_t reason = index >= 0 && static_cast<size_t>(index) < std::size(kReasons) ? kReasons[index].id : 0;
+  const std::string comment = _fieldReason->text();
+  ResetFrames();
+  SupportForms::MarkFrame(_dropdownImg, reason == 0);
+  SupportForms::MarkFrame(_commentsImg, comment.empty());
+  if (reason == 0 || comment.empty()) {
+    SupportForms::ShowFieldsError();
+    return;
+  }
+  _sendButton->SetInteractable(false);
+  model->SendComplaint(reason, comment);
+}
+
+void ComplainScreenView::OnSendEnded(bool sent) {
+  if (!sent) _sendButton->SetInteractable(true);
+}
+
+void ComplainScreenView::OnBackPressed() {
+  if (auto* model = _viewModel()) model->GoPreviousScreen();
+}
+
+}  // namespace Vorl

@@ -1,0 +1,80 @@
+#pragma once
+// A complaint about another player: a reason from a fixed list and a comment. A photo complaint
+// also hides the player from the own player at once.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "data/player/ShortProfile.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Dropdown;
+class Graphic;
+class InputField;
+}  // namespace engine
+
+namespace Vorl {
+
+// The accused player: a card, or a bare user id.
+using ComplainScreenParameter = std::variant<std::shared_ptr<ShortProfile>, uint64_t>;
+
+class ComplainScreenView;
+class ComplainScreen : public UI::AScreenWith<ComplainScreenParameter, ComplainScreenView> {
+ public:
+  VORL_UI_MODEL(ComplainScreen)
+  bool destroyingOnHide() const override { return true; }
+  bool canGoBack() const override { return true; }
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  void GoPreviousScreen();
+  void SendComplaint(int32_t reason, const std::string& comment);
+  uint64_t userId() const { return _userId; }
+  bool _isVerbose = false;
+
+ protected:
+  bool Accepts(const ComplainScreenParameter& parameter) const override;
+  void OnParameter(const ComplainScreenParameter& parameter) override;
+
+ private:
+  engine::Routine TrySend(int32_t reason, std::string comment);
+  engine::Routine DelayExit();
+  uint64_t _userId = 0;
+  engine::RoutineHandle _hidingCoroutine;
+};
+
+class ComplainScreenView : public UI::AScreenView<ComplainScreen> {
+ public:
+  // Reason ids; 0 is the placeholder, no reason chosen.
+  static constexpr const char* LOC_KEY_DEFAULT = "complain_default";
+  static constexpr const char* LOC_KEY_SPAM = "spam";
+  static constexpr const char* LOC_KEY_PHOTO = "complain_photo";
+  static constexpr const char* LOC_KEY_ABUSE = "complain_abuse";
+  static constexpr const char* LOC_KEY_MAT = "ostrel_ban_reason_mat";
+  static constexpr const char* LOC_KEY_NAME = "ostrel_ban_reson_wrong_username";
+  static constexpr const char* LOC_KEY_OTHER = "ostrel_ban_reason_drugoe";
+  static constexpr const char* LOC_KEY_CHILD_POLICY = "ostrel_ban_child_policy";
+
+  void OnShow() override;
+  void OnHide() override;
+  void Fill(const ComplainScreenParameter& parameter) { (void)parameter; }
+  void OnSendPressed();
+  // Sending ended: a failure takes presses again.
+  void OnSendEnded(bool sent);
+  void ResetFrames();
+
+ private:
+  VORL_PART(engine::Dropdown, _dropdownSubject);
+  VORL_PART(engine::InputField, _fieldReason);
+  VORL_OPTIONAL_PART(engine::Graphic, _dropdownImg);
+  VORL_OPTIONAL_PART(engine::Graphic, _commentsImg);
+  VORL_BUTTON(_sendButton, OnSendPressed());
+  VORL_BUTTON(_backButton, OnBackPressed());
+  void OnBackPressed();
+  uint64_t _footerRegistration = 0;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,45 @@
+#include "social/profile/services/SupportForms.h"
+
+#include <regex>
+
+#include "analytics/ChannelUtils.h"
+#include "core/utils/text/LocalizationData.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/ui/UiElements.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl::SupportForms {
+
+void ShowMessage(bool positive, const char* key, const char* fallback) {
+  if (!UI::VorlUI::hasInstance()) return;
+  UI::VorlUI::instance()->footer().ShowTemporally(positive ? FooterInfoType::positive : FooterInfoType::negative,
+                                                  LocalizationData::instance().GetString(key, fallback), 3.0f);
+}
+void ShowFieldsError() { ShowMessage(false, LOC_KEY_FIELDS_ERROR, "Please fill in all fields before sending"); }
+void ShowSendError() { ShowMessage(false, LOC_KEY_SEND_ERROR, "Unable to send your message, please try again."); }
+void ShowSendOk() { ShowMessage(true, LOC_KEY_SEND_OK, "Thank you! Your message has been sent."); }
+void HideMessage() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->footer().Hide();
+}
+
+void MarkFrame(engine::Graphic* frame, bool missing) {
+  if (frame) frame->SetColor(missing ? engine::Color::FromBytes(245, 52, 98, 255) : engine::Color::FromBytes(255, 255, 255, 0));
+}
+
+bool IsValidEmail(const std::string& email) {
+  static const std::regex pattern(
+      "[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+      "@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\\.)+"
+      "[a-z]{2,}([a-z-]*[a-z])?");
+  return std::regex_match(email, pattern);
+}
+
+std::string DeviceInfo() {
+  return "INFO_PROCESSOR_TYPE: " + engine::DeviceInfo::processorType() + "; INFO_DEVICE_MODEL: " +
+         engine::DeviceInfo::deviceModel() + "; INFO_DEVICE_NAME: " + engine::DeviceInfo::deviceName() +
+         "; INFO_DEVICE_UNIQUE_IDENTIFIER: " + ChannelUtils::deviceUid();
+}
+
+std::string OsInfo() { return "OS_INFO: " + engine::DeviceInfo::operatingSystem(); }
+
+}  // namespace Vorl::SupportForms

@@ -1,0 +1,35 @@
+#pragma once
+// What the complaint and ticket forms share: their footer messages, the frame of a field left
+// empty, the e-mail check and the device facts sent with a ticket.
+
+#include <string>
+
+namespace engine {
+class Graphic;
+}
+
+namespace Vorl::SupportForms {
+
+constexpr const char* LOC_KEY_FIELDS_ERROR = "frame_fields_error";
+constexpr const char* LOC_KEY_SEND_ERROR = "frame_send_error";
+constexpr const char* LOC_KEY_SEND_OK = "frame_send_ok";
+// Seconds of engine time between a sent message and going back.
+constexpr float kExitDelay = 2.0f;
+
+// The footer line for 3 s, positive or negative.
+void ShowMessage(bool positive, const char* key, const char* fallback);
+void ShowFieldsError();
+void ShowSendError();
+void ShowSendOk();
+void HideMessage();
+// A field's frame: red while the field is missing, unseen otherwise.
+void MarkFrame(engine::Graphic* frame, bool missing);
+// A whole address: local part, "@", dot-ended domain labels and a lower-case top level of two or
+// more letters, with nothing after it.
+bool IsValidEmail(const std::string& email);
+// "INFO_PROCESSOR_TYPE: …; INFO_DEVICE_MODEL: …; INFO_DEVICE_NAME: …; INFO_DEVICE_UNIQUE_IDENTIFIER: …"
+std::string DeviceInfo();
+// "OS_INFO: " and the system's description.
+std::string OsInfo();
+
+}  // namespace Vorl::SupportForms

@@ -1,0 +1,40 @@
+// The e-mail check of the support form and the device facts a ticket carries.
+#include <gtest/gtest.h>
+
+#include "social/profile/services/SupportForms.h"
+
+namespace {
+
+TEST(SupportFormsTest, AnAddressIsAcceptedOnlyWhole) {
+  const struct {
+    const char* email;
+    bool valid;
+  } rows[] = {
+      {"mira@example.com", true},
+      {"first.last+tag@mail.example.co", true},
+      {"o'neil!#$%&*/=?^_`{|}~-@a-b.example.org", true},
+      {"x@sub.domain.museum", true},
+      {"name@example.c", false},          // a one-letter top level
+      {"name.example.com", false},        // no "@"
+      {"@example.com", false},            // no local part
+      {"name@example", false},            // no label ending in a dot
+      {"name@-bad.com", false},           // a label starts with a hyphen
+      {"name@example.COM", false},        // the top level is lower case
+      {"name..dots@example.com", false},  // an empty run in the local part
+      {"mira@example.com trailing", false},
+      {"mira@example.com\nother@x.org", false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Vorl::SupportForms::IsValidEmail(row.email), row.valid) << row.email;
+}
+
+TEST(SupportFormsTest, TheDeviceFactsNameEachPart) {
+  const std::string info = Vorl::SupportForms::DeviceInfo();
+  size_t at = 0;
+  for (const char* part : {"INFO_PROCESSOR_TYPE: ", "; INFO_DEVICE_MODEL: ", "; INFO_DEVICE_NAME: ", "; INFO_DEVICE_UNIQUE_IDENTIFIER: "}) {
+    at = info.find(part, at);
+    ASSERT_NE(at, std::string::npos) << part;
+  }
+  EXPECT_EQ(Vorl::SupportForms::OsInfo().rfind("OS_INFO: ", 0), 0u);
+}
+
+}  // namespace
