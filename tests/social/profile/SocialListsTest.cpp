@@ -4,6 +4,7 @@
 #include "net/backend/LogMask.h"
 #include "social/profile/ContactsScreen.h"
 #include "social/profile/GuestsScreen.h"
+#include "social/profile/widgets/ProfileWidgets.h"
 
 namespace {
 
@@ -54,6 +55,22 @@ TEST(SocialListsTest, AProfileSavesPersonalDataNeverReachesTheLog) {
   const std::string masked = Vorl::Network::LogMask::Url(url);
   for (const char* secret : {"Mira", "946684800", "sex=0", "%5B%5D"}) EXPECT_EQ(masked.find(secret), std::string::npos) << secret;
   EXPECT_NE(masked.find("isAgeHidden=false"), std::string::npos) << "what is not personal stays readable";
+}
+
+TEST(SocialListsTest, ALeagueCountdownReadsInDaysHoursMinutesAndUnderADaySeconds) {
+  const struct {
+    int64_t left;
+    const char* text;
+  } rows[] = {
+      {2 * 86400, "2d."},
+      {45, "45s."},
+      {86400 + 2 * 3600 + 5 * 60 + 9, "1d. 2h. 5m."},
+      {3 * 60 + 20, "3m. 20s."},
+      {3600, "1h."},
+      {0, ""},
+      {-30, ""},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Vorl::ProfileLeaguesWidget::CountdownText(row.left), row.text) << row.left;
 }
 
 }  // namespace

@@ -24,6 +24,15 @@
 
 namespace Vorl {
 
+namespace {
+// A profile's league expiries count seconds from the last options load.
+uint64_t ProfileLeagueEnd(uint64_t secondsFromLoad) {
+  if (secondsFromLoad == 0) return 0;
+  GameConfig* config = engine::Scene::FindFirstOfType<GameConfig>(true);
+  return config && config->referenceTime > 0 ? static_cast<uint64_t>(config->referenceTime) + secondsFromLoad : 0;
+}
+}  // namespace
+
 VORL_SCREEN_RESOURCE(ProfileScreen, "ProfileScreen", ProfileScreenView)
 VORL_GALLERY_SAMPLE(ProfileScreen, "own", [] { return ProfileScreenView::GallerySample(true); })
 VORL_GALLERY_SAMPLE(ProfileScreen, "other", [] { return ProfileScreenView::GallerySample(false); })
@@ -166,7 +175,7 @@ void ProfileScreenView::UpdateScreen() {
     clan.inClan = p.isInClan();
     clan.clanName = p.clanName();
     clan.leagueName = p.clanLeagueId() ? "#" + std::to_string(p.clanLeagueId()) : "";
-    clan.expireTime = p.full() ? p.full()->GetClanLeagueExpire() : 0;
+    clan.expireTime = ProfileLeagueEnd(p.full() ? p.full()->GetClanLeagueExpire() : 0);
     _clanLeaguesWidget->SetData(clan, me);
   }
   if (_subscriptionInfoView) {
@@ -228,7 +237,7 @@ void ProfileScreenView::UpdateLeaguesInfo() {
   std::sort(data.cups.begin(), data.cups.end(), [](const auto& a, const auto& b) { return a.leagueId < b.leagueId; });
   data.leaguePoints = p.tourPoints();
   data.currentLeagueId = p.leagueLevel();
-  data.expireTime = p.leagueExpire();
+  data.expireTime = ProfileLeagueEnd(p.leagueExpire());
   for (const auto& cup : data.cups)
     if (cup.leagueId == data.currentLeagueId) data.currentLeagueName = cup.leagueName;
   _leaguesWidget->SetData(data, isMe());

@@ -42,15 +42,10 @@ void OnPress(engine::Button* button, std::function<void()> action) {
 
 std::string Short(uint64_t value) { return Utils::Extensions::ToStringShort(value, 0); }
 
-// "1d 4h", "3h 20m", "12m": what is left until the Unix second `expire`.
-std::string TimeLeft(uint64_t expire) {
+// What is left until the Unix second `end` in the countdown's words; empty once it has passed.
+std::string TimeLeft(uint64_t end) {
   const int64_t now = static_cast<int64_t>(std::time(nullptr));
-  const int64_t left = static_cast<int64_t>(expire) - now;
-  if (expire == 0 || left <= 0) return "";
-  const int64_t days = left / 86400, hours = (left % 86400) / 3600, minutes = (left % 3600) / 60;
-  if (days > 0) return std::to_string(days) + "d " + std::to_string(hours) + "h";
-  if (hours > 0) return std::to_string(hours) + "h " + std::to_string(minutes) + "m";
-  return std::to_string(std::max<int64_t>(minutes, 1)) + "m";
+  return end == 0 ? std::string() : ProfileLeaguesWidget::CountdownText(static_cast<int64_t>(end) - now);
 }
 }  // namespace
 
@@ -176,6 +171,21 @@ void ProfileLeaguesWidget::SetData(const Data& data, bool isMe) {
     SetText(count, "×" + std::to_string(cup.count));
     if (image && !cup.cupImageUrl.empty()) image->Load(cup.cupImageUrl, 0.3f);
   }
+}
+
+std::string ProfileLeaguesWidget::CountdownText(int64_t left) {
+  if (left <= 0) return "";
+  const int64_t days = left / 86400, hours = (left % 86400) / 3600, minutes = (left % 3600) / 60, seconds = left % 60;
+  std::string text;
+  auto part = [&text](int64_t value, const char* key, const char* unit) {
+    if (!text.empty()) text += " ";
+    text += std::to_string(value) + Loc(key, unit) + ".";
+  };
+  if (days >= 1) part(days, "day_short", "d");
+  if (hours > 0) part(hours, "hour_short", "h");
+  if (minutes > 0) part(minutes, "min_short", "m");
+  if (seconds >= 1 && days == 0) part(seconds, "sec_short", "s");
+  return text;
 }
 
 void ProfileLeaguesWidget::SetLeagueInfoCount(uint64_t points) { SetText(_countTitleText, Short(points)); }

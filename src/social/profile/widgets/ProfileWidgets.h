@@ -103,11 +103,14 @@ class ProfileLeaguesWidget : public engine::Component {
     uint64_t leaguePoints = 0;
     uint32_t currentLeagueId = 0;
     std::string currentLeagueName;
-    // Unix seconds.
+    // The league's end, Unix seconds; 0 when unknown.
     uint64_t expireTime = 0;
   };
   void SetData(const Data& data, bool isMe);
   void SetLeagueInfoCount(uint64_t points);
+  // "1d. 2h. 5m.", "3m. 20s.": a remaining span in seconds; seconds show only under a day, and
+  // nothing once the span is over.
+  static std::string CountdownText(int64_t left);
   // The heading of the page: what the player takes part in, in the own or another's wording.
   static std::string ParticipateText(bool isMe, const std::string& leagueName);
 
@@ -128,7 +131,7 @@ class ProfileClanLeaguesWidget : public engine::Component {
     bool inClan = false;
     std::string clanName;
     std::string leagueName;
-    // Unix seconds; 0 when the clan league's end is unknown.
+    // The clan league's own end, Unix seconds; 0 when unknown.
     uint64_t expireTime = 0;
   };
   void SetData(const Data& data, bool isMe);
