@@ -5,7 +5,6 @@
 #include "app/Game.h"
 #include "app/shell/DebugUtils.h"
 #include "app/shell/Version.h"
-#include "app/startup/GameInitializer.h"
 #include "auth/accounts/AuthUserController.h"
 #include "auth/providers/SocialNetwork.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -210,10 +209,7 @@ void ProfileSettingsScreen::Logout() {
   Statistic::Send("profile_settings_exit_click", "", "");
   auto* ui = SettingsUi();
   if (ui && ui->CheckShowLinkDialogs()) return;
-  GameInitializer* initializer = _game ? _game->gameInitializer : nullptr;
-  if (!initializer) return;
-  UI::Dialogs::RunUnderLoadingScreen(
-      [initializer](ProgressStatePtr state) { return initializer->Logout(std::move(state), SocnetType::Disconnected); }, true, false);
+  UI::Dialogs::LogoutUnderLoadingScreen(SocnetType::Disconnected);
 }
 
 void ProfileSettingsScreen::AccountDelete() {
@@ -260,10 +256,7 @@ engine::Routine ProfileSettingsScreen::AccountDeleteRequest(ProgressStatePtr sta
 
 void ProfileSettingsScreen::ClearPrefsAndLogout() {
   DebugUtils::ClearPrefsKeepingAuthUrl();
-  GameInitializer* initializer = _game ? _game->gameInitializer : nullptr;
-  if (!initializer) return;
-  UI::Dialogs::RunUnderLoadingScreen(
-      [initializer](ProgressStatePtr state) { return initializer->Logout(std::move(state), SocnetType::Disconnected); }, true, false);
+  UI::Dialogs::LogoutUnderLoadingScreen(SocnetType::Disconnected);
 }
 
 void ProfileSettingsScreen::BindPhone() {

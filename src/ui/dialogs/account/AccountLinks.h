@@ -88,6 +88,10 @@ struct AccountLinks {
 // The password rules of the account forms, the login's own (Auth::ValidatePasswordHelper): at
 // least eight characters, then both entries equal. The error codes name the localisation keys
 // "ostrel_password_validate_error_" + code.
+// Logs out under the loading screen through the start-up's logout (`AccountLinks::logout`),
+// signing into `type` afterwards when one is given; nothing while start-up has installed none.
+void LogoutUnderLoadingScreen(std::optional<SocnetType> type);
+
 namespace PasswordRules {
 inline constexpr const char* kTooShort = Auth::ValidatePasswordHelper::DONT_VALIDATE_MAX_LEN;
 inline constexpr const char* kDifferent = Auth::ValidatePasswordHelper::DIFFERENT_PASSWORDS_ERROR;

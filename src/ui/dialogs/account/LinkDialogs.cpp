@@ -41,11 +41,12 @@ std::string SocnetName(SocnetType type) {
 
 Merovint::Socnet::SocialNetwork& LoginProviders() { return *Merovint::Socnet::SocialNetwork::instance(); }
 
+}  // namespace
+
 void LogoutUnderLoadingScreen(std::optional<SocnetType> type) {
   if (!AccountLinks::logout) return;
   RunUnderLoadingScreen([type](ProgressStatePtr state) { return AccountLinks::logout(state, type); }, true, false);
 }
-}  // namespace
 
 LinkIdentity CurrentLinkIdentity() {
   if (!Merovint::Socnet::SocialNetwork::hasInstance()) return {};

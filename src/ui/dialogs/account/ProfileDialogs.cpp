@@ -32,10 +32,6 @@ void ShowAccordingError(SettingsErrorKind kind) {
   if (VorlUI::hasInstance()) VorlUI::instance()->ShowAccordingError(static_cast<int32_t>(kind));
 }
 
-void ProfileDialogsLogoutUnderLoadingScreen(std::optional<SocnetType> type) {
-  if (!AccountLinks::logout) return;
-  RunUnderLoadingScreen([type](ProgressStatePtr state) { return AccountLinks::logout(state, type); }, true, false);
-}
 
 template <class T>
 std::shared_ptr<T> Lock(const std::weak_ptr<IDialogViewModel>& weak) {
@@ -75,7 +71,7 @@ engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any para
 
 void PersonalDataDialog::Logout() {
   if (_parameter.tutorialBreak) _parameter.tutorialBreak();
-  ProfileDialogsLogoutUnderLoadingScreen(std::nullopt);
+  LogoutUnderLoadingScreen(std::nullopt);
   if (auto* view = _view()) view->Hide();
 }
 
@@ -367,7 +363,7 @@ engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog,
 }
 
 void SexSelectDialog::Logout() {
-  ProfileDialogsLogoutUnderLoadingScreen(std::nullopt);
+  LogoutUnderLoadingScreen(std::nullopt);
   if (auto* view = _view()) view->Hide();
 }
 
