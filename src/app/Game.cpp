@@ -252,9 +252,11 @@ Game::Game()
       roomController(Utils::MakeOwned<RoomController>()),
       rewardNotificationsController(Utils::MakeOwned<RewardNotificationsController>()) {}
 Game::~Game() {
-  // Members go in reverse order of declaration, and the season pass is declared before the pets
-  // controller whose event it leaves in its destructor: it goes first.
+  // Members go in reverse order of declaration. The season pass is declared before the pets
+  // controller whose event it leaves in its destructor, and the league onboarding before the
+  // popups controller whose event it leaves: they go first.
   vorlPassController.reset();
+  leagueOnboardingService.reset();
 }
 
 void Game::SetupGameConfig(GameConfig& config) {
