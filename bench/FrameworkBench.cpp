@@ -15,6 +15,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/Framework.h"
+#include "UiBenchSupport.h"
 
 namespace BenchDialogs {
 
@@ -124,12 +125,4 @@ BENCHMARK(BM_CachedDialog)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  engine::Application app(argc, argv);
-  engine::Time::UseManualClock(true);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return uibench::RunUiBenchmarks(argc, argv); }

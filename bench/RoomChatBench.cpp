@@ -17,6 +17,7 @@
 #include "engine/ui/UiLayout.h"
 #include "room/chat/RoomChatView.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "UiBenchSupport.h"
 
 namespace {
 
@@ -46,16 +47,8 @@ void ScrollRoomChat(benchmark::State& state, bool bind) {
   if (!bind) list->SetBinder([](engine::SceneObject*, int) {});
   list->ScrollToIndex(0);
   engine::Engine::Step(2);
-  const float screen = 250;
-  const int firstViews = list->createdItemViews();
-  for (auto _ : state) {
-    if (list->atEnd()) list->ScrollToIndex(0);
-    list->ScrollBy(screen);
-    engine::Engine::Step(1);
-  }
+  uibench::ScrollEveryFrame(state, list, 250);
   state.counters["linesKept"] = adapter->count();
-  state.counters["rowViewsFirst"] = firstViews;
-  state.counters["rowViewsNow"] = list->createdItemViews();
   engine::Engine::ResetForTests();
 }
 
@@ -66,12 +59,4 @@ BENCHMARK(BM_RoomChatScroll10000Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  engine::Application app(argc, argv);
-  engine::Time::UseManualClock(true);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return uibench::RunUiBenchmarks(argc, argv); }

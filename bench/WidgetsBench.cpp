@@ -25,6 +25,7 @@
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/lists/SimpleTextElement.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "UiBenchSupport.h"
 
 namespace {
 
@@ -187,12 +188,4 @@ BENCHMARK(BM_ParticleBatchFrame)->Arg(0)->Arg(100)->Arg(500)->Arg(1000)->Unit(be
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  engine::Application app(argc, argv);
-  engine::Time::UseManualClock(true);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return uibench::RunUiBenchmarks(argc, argv); }

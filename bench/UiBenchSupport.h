@@ -1,0 +1,39 @@
+#pragma once
+// What the benchmarks that draw the UI share: an offscreen application on the hand-stepped clock,
+// and a recycling list scrolled by a screen a frame.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/UiLayout.h"
+
+namespace uibench {
+
+// Scrolls `list` by `screen` units a frame (from the top again at its end) and counts the row
+// views made before the first frame and after the last.
+inline void ScrollEveryFrame(benchmark::State& state, engine::VirtualList* list, float screen) {
+  const int firstViews = list->createdItemViews();
+  for (auto _ : state) {
+    if (list->atEnd()) list->ScrollToIndex(0);
+    list->ScrollBy(screen);
+    engine::Engine::Step(1);
+  }
+  state.counters["rowViewsFirst"] = firstViews;
+  state.counters["rowViewsNow"] = list->createdItemViews();
+}
+
+// Runs the registered benchmarks in an offscreen application on the hand-stepped clock.
+inline int RunUiBenchmarks(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  engine::Application app(argc, argv);
+  engine::Time::UseManualClock(true);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace uibench
