@@ -116,6 +116,7 @@ using NotificationCommandMentor = NotificationCommandTap<NotificationModelMentor
 using NotificationCommandAddFoodShow = NotificationCommandShow<NotificationModelAddFood>;
 using NotificationCommandAddFoodHide = NotificationCommandHide<NotificationModelAddFood>;
 using NotificationCommandSpeakerInviteShow = NotificationCommandShow<NotificationModelSpeakerInvite>;
+using INotificationCommandSpeakersInviteShow = NotificationCommandSpeakerInviteShow;
 using NotificationCommandSpeakersInviteHide = NotificationCommandHide<NotificationModelSpeakerInvite>;
 using NotificationCommandSpeakerInvite = NotificationCommandTap<NotificationModelSpeakerInvite>;
 using NotificationCommandModerationErrorShow = NotificationCommandShow<NotificationModelModerationError>;
