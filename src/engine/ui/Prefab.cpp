@@ -236,11 +236,10 @@ std::optional<HiddenItems> AuthoredHidden(QQuickItem* root) {
   return hidden;
 }
 
-thread_local const std::optional<HiddenItems>* authoredHidden = nullptr;
-
-bool StartsHidden(const QQuickItem* item, bool isRoot) {
-  if (isRoot || !authoredHidden || !*authoredHidden) return ExplicitlyHidden(item);
-  return (*authoredHidden)->contains(item);
+// `hidden`: the authored-hidden items below the root, or null for the root itself and where they
+// could not be read.
+bool StartsHidden(const QQuickItem* item, const HiddenItems* hidden) {
+  return hidden ? hidden->contains(item) : ExplicitlyHidden(item);
 }
 
 bool IsEngineName(const QString& name) { return name.startsWith("vorl"); }
@@ -251,10 +250,10 @@ struct Made {
 };
 
 SceneObject* MakeObject(QQuickItem* item, const std::string& name, SceneObject* parent, bool inactive,
-                       bool keepItem = false, bool isRoot = false) {
+                       const HiddenItems* hidden, bool keepItem = false) {
   SceneObject* go = SceneObject::Create(name, parent);
   // Inactive before any component, so no handle wakes on an object that starts hidden.
-  if (inactive || StartsHidden(item, isRoot)) go->SetActive(false);
+  if (inactive || StartsHidden(item, hidden)) go->SetActive(false);
   ui::AdoptNext(item, keepItem);
   go->MakeComponent<RectTransform>();
   // An object inactive from the start never runs its rectangle's disable, so its item is hidden
@@ -263,18 +262,18 @@ SceneObject* MakeObject(QQuickItem* item, const std::string& name, SceneObject* 
   return go;
 }
 
-void Walk(QQuickItem* item, SceneObject* current, std::vector<Made>& made) {
+void Walk(QQuickItem* item, SceneObject* current, std::vector<Made>& made, const HiddenItems* hidden) {
   const auto children = item->childItems();
   for (QQuickItem* child : children) {
     SceneObject* next = current;
     const QString name = child->objectName();
     if (!name.isEmpty() && !IsEngineName(name)) {
-      next = MakeObject(child, name.toStdString(), current, false);
+      next = MakeObject(child, name.toStdString(), current, false, hidden);
       made.push_back({next, child});
     }
     // A list view makes and reuses its own delegates; the list handle wraps them itself.
     if (StopsWalk(child)) continue;
-    Walk(child, next, made);
+    Walk(child, next, made, hidden);
   }
 }
 
@@ -321,14 +320,9 @@ SceneObject* BuildObjects(QQuickItem* root, const std::string& rootName, SceneOb
   std::vector<Made> made;
   // Read before any object is made: making one hides the items of an inactive tree.
   const std::optional<HiddenItems> hidden = AuthoredHidden(root);
-  struct Scope {
-    const std::optional<HiddenItems>* outer = authoredHidden;
-    ~Scope() { authoredHidden = outer; }
-  } scope;
-  authoredHidden = &hidden;
-  SceneObject* rootObject = MakeObject(root, rootName, parent, inactive, keepRootItem, /*isRoot=*/true);
+  SceneObject* rootObject = MakeObject(root, rootName, parent, inactive, /*hidden=*/nullptr, keepRootItem);
   made.push_back({rootObject, root});
-  if (!root->inherits("QQuickItemView")) Walk(root, rootObject, made);
+  if (!root->inherits("QQuickItemView")) Walk(root, rootObject, made, hidden ? &*hidden : nullptr);
 
   auto* instance = rootObject->MakeComponent<PrefabInstance>(std::move(source));
   static const QStringList engineNames = {"Text", "Image", "RawImage", "CanvasGroup", "Button", "Toggle",
