@@ -47,6 +47,13 @@ engine::Routine WaitForPack(const Game* game, Config::RestrictionSkuType type, s
   }
   *found = PayWallDialogs::FindPack(game, type);
 }
+
+// Buys the pack through the purchase facade; without one the purchase fails at once.
+engine::Routine PurchasePack(const Game* game, UI::ProgressStatePtr state, const std::string& sku) {
+  MobilePayments* payments = game ? game->mobilePayments.get() : nullptr;
+  if (payments) co_await payments->PurchasePack(state, sku, "");
+  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
+}
 }  // namespace
 
 std::optional<Config::RestrictionPackData> PayWallDialogs::FindPack(const Game* game, Config::RestrictionSkuType type) {
@@ -94,9 +101,7 @@ engine::Routine PayWallMesageRestrictionDialog::LoadPack(UI::ProgressStatePtr st
 
 engine::Routine PayWallMesageRestrictionDialog::BuyRestrictions(UI::ProgressStatePtr state, Config::RestrictionPackData pack) {
   SendPopupButtonClick("buy");
-  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
-  if (payments) co_await payments->PurchasePack(state, pack.pack.sku, "");
-  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
+  co_await PurchasePack(_game, state, pack.pack.sku);
   if (state->isSuccess()) {
     HideDialog(_view());
     co_return;
@@ -208,9 +213,7 @@ engine::Routine PayWallRoomRestrictionDialog::LoadPack(UI::ProgressStatePtr stat
 
 engine::Routine PayWallRoomRestrictionDialog::BuyRestriction(UI::ProgressStatePtr state, Config::RestrictionPackData packData) {
   SendPopupButtonClick("buy");
-  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
-  if (payments) co_await payments->PurchasePack(state, packData.pack.sku, "");
-  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
+  co_await PurchasePack(_game, state, packData.pack.sku);
   if (state->isSuccess()) {
     if (_game && _game->payWallRestrictionController) _game->payWallRestrictionController->BuyRestriction();
     HideDialog(_view());
