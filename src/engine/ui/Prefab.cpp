@@ -166,6 +166,7 @@ std::shared_ptr<PrefabInstance::Source> Compile(const std::string& resourcePath,
   }
   if (c->isError()) {
     *error = c->errorString().trimmed().toStdString();
+    ui::ReportQmlError(resourcePath + ": " + *error);
     delete c;
     Cache().byPath.remove(file);
     return nullptr;
@@ -304,6 +305,7 @@ QQuickItem* CreateItems(const PrefabInstance::Source& source, std::string* error
   auto* item = qobject_cast<QQuickItem*>(object);
   if (!item) {
     *error = object ? "its root is not a visual item" : source.component->errorString().trimmed().toStdString();
+    ui::ReportQmlError(source.path + ": " + *error);
     delete object;
     return nullptr;
   }

@@ -193,12 +193,7 @@ bool Init() {
   // ours, logged and counted, and handed to whoever watches for them (the tests fail on one).
   s.qml->setOutputWarningsToStandardError(false);
   QObject::connect(s.qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
-    for (const QQmlError& w : warnings) {
-      const std::string text = w.toString().toStdString();
-      ++QmlWarnings().count;
-      Log::Write(LogLevel::Error, "[Qml] " + text);
-      if (QmlWarnings().handler) QmlWarnings().handler(text);
-    }
+    for (const QQmlError& w : warnings) ui::ReportQmlError(w.toString().toStdString());
   });
   s.qml->addImportPath(QString::fromStdString(Ui::assetsRoot()));
   TextureImageProvider::InstallInto(s.qml);
@@ -276,6 +271,12 @@ QPointF CanvasToWindow(Vector2 p) {
 namespace ui {
 
 QQmlEngine* qml() { return Init() ? U().qml : nullptr; }
+
+void ReportQmlError(const std::string& text) {
+  ++QmlWarnings().count;
+  Log::Write(LogLevel::Error, "[Qml] " + text);
+  if (QmlWarnings().handler) QmlWarnings().handler(text);
+}
 QQuickWindow* window() { return Init() ? U().window : nullptr; }
 QQuickItem* canvasItem() { return Init() ? U().canvas.data() : nullptr; }
 QQuickItem* mainLayer() { return Init() ? U().mainLayer.data() : nullptr; }

@@ -23,6 +23,9 @@ QQuickItem* ItemFor(const UiBehaviour* b);
 namespace ui {
 
 QQmlEngine* qml();
+// Counts and logs a QML error and hands it to the watcher: a warning of the engine, or a prefab
+// that does not compile or cannot be made (which callers may catch and carry on from).
+void ReportQmlError(const std::string& text);
 QQuickWindow* window();
 // The canvas item and its two layers (children of the canvas, filling it).
 QQuickItem* canvasItem();

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
@@ -155,6 +157,22 @@ TEST_F(UiPrefabTest, MissingOrMistypedPartNamesThePrefabAndThePart) {
   EXPECT_EQ(optional, nullptr);
   EXPECT_TRUE(log.Contains("_okButton", engine::LogLevel::Error));
   EXPECT_THROW(Prefabs::Instantiate("Dialogs/hdpi/NoSuchDlg"), engine::PrefabError);
+}
+
+// A caller may catch the throw and carry on (a screen that shows without an optional part): the
+// prefab's QML error is still counted and reported, so the gallery and the tests fail on it.
+TEST_F(UiPrefabTest, APrefabThatDoesNotCompileIsReportedAsAQmlErrorEvenWhenTheThrowIsCaught) {
+  std::vector<std::string> reported;
+  engine::Ui::SetQmlWarningHandler([&](const std::string& text) { reported.push_back(text); });
+  const int before = engine::Ui::qmlWarningCount();
+  EXPECT_THROW(Prefabs::Instantiate("Widgets/hdpi/SampleUncompilableWidget"), engine::PrefabError);
+  EXPECT_THROW(Prefabs::Instantiate("Dialogs/hdpi/NoSuchDlg"), engine::PrefabError);
+  engine::Ui::SetQmlWarningHandler([](const std::string& warning) { ADD_FAILURE() << "QML warning: " << warning; });
+  // The missing file is the caller's error, not QML's: only the uncompilable prefab counts.
+  EXPECT_EQ(engine::Ui::qmlWarningCount() - before, 1);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_NE(reported[0].find("SampleUncompilableWidget"), std::string::npos);
+  EXPECT_NE(reported[0].find("NoSuchElementType"), std::string::npos);
 }
 
 TEST_F(UiPrefabTest, ButtonsAnswerRealTapsOnlyWhileInteractable) {
