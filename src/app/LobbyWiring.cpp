@@ -2,16 +2,12 @@
 
 #include "app/Game.h"
 #include "room/game/RoomController.h"
-#include "room/screen/RoomChatHookup.h"
 #include "shop/payments/LandingPageController.h"
 #include "ui/lobby/LobbyControllers.h"
 
 namespace Vorl {
 
 void WireLobby(Game& game) {
-  // The room's chat panel sends translations and hosts' removals through these.
-  Room::RoomChatHookup::translationService = game.translationService.get();
-  Room::RoomChatHookup::entertainersController = game.entertainersController.get();
   // The bottom panel's story widgets open their controllers' scenes.
   UI::LobbyControllers::Get().datingRoutes = game.datingRoutesController.get();
   UI::LobbyControllers::Get().saveTheGirl = game.saveTheGirlController.get();

@@ -3,7 +3,6 @@
 #include "app/startup/GameInitializer.h"
 
 #include "ui/dialogs/common/SupportDialogs.h"
-#include "room/screen/RoomChatHookup.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
@@ -87,8 +86,6 @@ void GameInitializer::OnDestroy() {
   UI::Dialogs::AccountLinks::logout = nullptr;
   Auth::AccountDialogs::Set(nullptr);
   UI::Dialogs::SupportLinks::ResetForTests();
-  Room::RoomChatHookup::translationService = nullptr;
-  Room::RoomChatHookup::entertainersController = nullptr;
   SessionStatsHandler::SetEnvironment({});
   ChannelUtils::SetEnvironment({});
   HangStatistics::SetEnvironment({});

@@ -11,7 +11,6 @@
 #include "ui/facade/StartupLinks.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/lobby/LobbyControllers.h"
-#include "room/screen/RoomChatHookup.h"
 #include "app/first_run/DatingAppService.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
@@ -436,8 +435,6 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("LobbyControllers.salesSlider", lobby.salesSlider);
   r.Need("LobbyControllers.datingRoutes", lobby.datingRoutes);
   r.Need("LobbyControllers.saveTheGirl", lobby.saveTheGirl);
-  r.Need("RoomChatHookup.translationService", Room::RoomChatHookup::translationService);
-  r.Need("RoomChatHookup.entertainersController", Room::RoomChatHookup::entertainersController);
   return r.empty;
 }
 

@@ -14,6 +14,8 @@ struct PetReceiveOpenParams {
 };
 
 VORL_PENDING_DIALOG(BottleRoomIntroDialog)
+// No table could be found or entered; the player is back in the lobby.
+VORL_PENDING_DIALOG(CantFindRoomDialog)
 VORL_PENDING_DIALOG(InterviewDialog)
 VORL_PENDING_DIALOG(MessageStickersPromoDialog)
 VORL_PENDING_DIALOG(PetsReceiveDialog)

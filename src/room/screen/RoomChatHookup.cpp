@@ -56,36 +56,71 @@ void RoomChatHookup::StopChatLoops() {
   for (auto& loop : _chatLoopStarters) loop->StopLoop();
 }
 
+void RoomChatHookup::SetupDependencies(Collaborators collaborators) {
+  _collaborators = std::move(collaborators);
+  if (_listening) Listen();
+}
+
+RoomScreen* RoomChatHookup::Screen() const {
+  return _collaborators.screenLife.expired() ? nullptr : _collaborators.screen;
+}
+TranslationService* RoomChatHookup::Translation() const {
+  return _collaborators.gameLife.expired() ? nullptr : _collaborators.translationService;
+}
+EntertainersController* RoomChatHookup::Entertainers() const {
+  return _collaborators.gameLife.expired() ? nullptr : _collaborators.entertainersController;
+}
+
 void RoomChatHookup::Listen() {
   StopListening();
   RoomChatView* chat = chatView();
   _room = engine::Scene::FindFirstOfType<RoomState>(true);
   if (!chat || !_room) return;
+  _listening = true;
   _roomLife = _room->weak<engine::Component>();
   _room->AddChatEventsDelegate(this);
   _room->AddRoomGiftsEventsDelegate(this);
   _room->toDLoopContainer().AddToDChatEventsDelegate(this);
   auto life = chat->weak<RoomChatView>();
+  auto self = weak<RoomChatHookup>();
+  // The handlers look the model up at each call: it may be handed again between shows.
+  auto screen = [self]() -> RoomScreen* {
+    RoomChatHookup* hookup = self.get();
+    return hookup ? hookup->Screen() : nullptr;
+  };
   HandStickers();
-  // The input bar's gift button opens the shop for the table's players.
-  chat->SetGiftButtonHandler([] {
-    if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
-      ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr);
+  // The input bar's gift button is the table's gift button.
+  chat->SetGiftButtonHandler([screen] {
+    if (RoomScreen* model = screen())
+      if (RoomScreenView* view = model->roomScreenView()) view->OnMultipleGiftsPressed();
   });
-  _chatTokens.push_back(chat->onSendMessage.Add([](const SendChatParameters& p) {
-    // A line goes out through the room screen's model, which hands it to the room's controller.
-    auto* view = engine::Scene::FindFirstOfType<RoomScreenView>(true);
-    if (auto* model = view ? dynamic_cast<RoomScreen*>(view->viewModel()) : nullptr) model->SendChatMessage(p);
+  auto keep = [this, chat](auto& event, uint64_t id) {
+    _chatTokens.push_back([&event, id, life = chat->weak<RoomChatView>()] {
+      if (life.get()) event.RemoveRegistration(id);
+    });
+  };
+  // A line goes out through the room screen's model, which hands it to the room's controller.
+  keep(chat->onSendMessage, chat->onSendMessage.Add([screen](const SendChatParameters& p) {
+    if (RoomScreen* model = screen()) model->SendChatMessage(p);
   }));
-  _chatTokens.push_back(chat->onAvatarClicked.Add([life](const std::shared_ptr<Profile>& profile) {
+  keep(chat->onAvatarClicked, chat->onAvatarClicked.Add([life](const std::shared_ptr<Profile>& profile) {
     if (RoomChatView* view = life.get(); view && profile) view->AddTargetPlayer(profile);
   }));
-  _chatTokens.push_back(chat->onGiftAvatarClicked.Add([life](const std::shared_ptr<ShortProfile>& profile) {
+  keep(chat->onGiftAvatarClicked, chat->onGiftAvatarClicked.Add([life](const std::shared_ptr<ShortProfile>& profile) {
     if (RoomChatView* view = life.get(); view && profile) view->AddTargetPlayer(profile);
   }));
-  _chatTokens.push_back(chat->onTranslate.Add([life](const std::string& msg, const std::string& lang, const std::string& place) {
-    if (!translationService) return;
-    translationService->SendMsgToTranslator(
+  // A gift line naming a player: the card of that player's seat, or the shop for them.
+  keep(chat->onGiftProfileMsgClicked, chat->onGiftProfileMsgClicked.Add([screen](const std::shared_ptr<ShortProfile>& profile) {
+    if (RoomScreen* model = screen(); model && profile) model->OpenShopByProfile(*profile);
+  }));
+  keep(chat->onComplainMsgClicked, chat->onComplainMsgClicked.Add([screen](const std::string& message, uint64_t userId) {
+    if (RoomScreen* model = screen()) model->SendComplainSilently(userId, message);
+  }));
+  keep(chat->onTranslate, chat->onTranslate.Add([self, life](const std::string& msg, const std::string& lang, const std::string& place) {
+    RoomChatHookup* hookup = self.get();
+    TranslationService* translation = hookup ? hookup->Translation() : nullptr;
+    if (!translation) return;
+    translation->SendMsgToTranslator(
         msg, lang, place,
         [life](const std::string& text) {
           if (RoomChatView* view = life.get()) view->SetTranslateText(text);
@@ -94,42 +129,36 @@ void RoomChatHookup::Listen() {
           if (RoomChatView* view = life.get()) view->OnCancelButtonPressed();
         });
   }));
-  _chatTokens.push_back(chat->onDeleteMsgClicked.Add([](const std::string& msg, uint64_t userId, const std::string&) {
+  keep(chat->onDeleteMsgClicked, chat->onDeleteMsgClicked.Add([screen](const std::string& msg, uint64_t userId, const std::string& place) {
     // Whether the player may remove it is the server's decision; the line leaves on its push.
-    if (entertainersController) entertainersController->DeleteRoomChatMessage(msg, userId);
+    if (RoomScreen* model = screen()) model->DeleteChatMessage(msg, userId, place);
   }));
   // Opening the chat wide may start one of its tutorials.
-  _chatTokens.push_back(chat->onChatExpanded.Add([life] {
+  keep(chat->onChatExpanded, chat->onChatExpanded.Add([life] {
     Statistic::Send("room_open_chat_click");
     if (RoomChatView* view = life.get()) view->CheckRoomTutorial(view->sceneObject());
   }));
-  if (translationService)
-    _autoTranslation = translationService->onAutoTranslationReceived.Add([life](const std::string& id, const std::string& text) {
-      if (RoomChatView* view = life.get()) view->SetAutoTranslatedText(id, text);
-    });
-  if (entertainersController)
-    _removal = entertainersController->onDeleteChatMessage.Add([life](uint64_t authorId, const std::string& text) {
-      if (RoomChatView* view = life.get()) view->DeleteMessage(authorId, text);
-    });
+  // Automatic translations and hosts' removals reach the chat through the room screen's model,
+  // which follows those services while the screen shows.
 }
 
-// The sticker panel takes its catalogue from the game the room screen belongs to, looked up at
-// each opening (the screen's model is bound after the chat is enabled).
+// The sticker panel takes its catalogue from the app the room screen belongs to, read at each
+// opening.
 void RoomChatHookup::HandStickers() {
   RoomChatView* chat = chatView();
   if (!chat) return;
-  chat->SetStickersSource([] {
-    auto* view = engine::Scene::FindFirstOfType<RoomScreenView>(true);
-    auto* model = view ? dynamic_cast<RoomScreen*>(view->viewModel()) : nullptr;
-    Game* game = model ? model->game() : nullptr;
-    if (!game) return RoomChatView::StickersCatalogue{};
+  chat->SetStickersSource([self = weak<RoomChatHookup>()] {
+    RoomChatHookup* hookup = self.get();
+    if (!hookup || hookup->_collaborators.gameLife.expired() || !hookup->_collaborators.messageStickersController)
+      return RoomChatView::StickersCatalogue{};
     const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-    return RoomChatView::StickersCatalogue{game->messageStickersController.get(), config ? &config->leaguesConfig : nullptr,
-                                           game->lifetime};
+    return RoomChatView::StickersCatalogue{hookup->_collaborators.messageStickersController,
+                                           config ? &config->leaguesConfig : nullptr, hookup->_collaborators.gameLife};
   });
 }
 
 void RoomChatHookup::StopListening() {
+  _listening = false;
   if (RoomState* room = _roomLife.get() ? _room : nullptr) {
     room->RemoveChatEventsDelegate(this);
     room->RemoveRoomGiftsEventsDelegate(this);
@@ -137,18 +166,9 @@ void RoomChatHookup::StopListening() {
   }
   _room = nullptr;
   _roomLife = {};
-  if (RoomChatView* chat = chatView(); chat && _chatTokens.size() == 6) {
-    chat->onSendMessage.RemoveRegistration(_chatTokens[0]);
-    chat->onAvatarClicked.RemoveRegistration(_chatTokens[1]);
-    chat->onGiftAvatarClicked.RemoveRegistration(_chatTokens[2]);
-    chat->onTranslate.RemoveRegistration(_chatTokens[3]);
-    chat->onDeleteMsgClicked.RemoveRegistration(_chatTokens[4]);
-    chat->onChatExpanded.RemoveRegistration(_chatTokens[5]);
-  }
+  auto undo = std::move(_chatTokens);
   _chatTokens.clear();
-  if (translationService) translationService->onAutoTranslationReceived.RemoveRegistration(_autoTranslation);
-  if (entertainersController) entertainersController->onDeleteChatMessage.RemoveRegistration(_removal);
-  _autoTranslation = _removal = 0;
+  for (auto& u : undo) u();
 }
 
 void RoomChatHookup::OnChatInitialized(const std::vector<ChatMessageData>& messages) {
@@ -156,8 +176,10 @@ void RoomChatHookup::OnChatInitialized(const std::vector<ChatMessageData>& messa
   if (!chat) return;
   chat->RefreshChat();
   chat->ClearCoroutines();
-  const bool entertainer = entertainersController && entertainersController->IsMeEntertainer();
-  const bool autoTranslation = translationService && translationService->isAutoTranslationOn();
+  EntertainersController* entertainers = Entertainers();
+  TranslationService* translation = Translation();
+  const bool entertainer = entertainers && entertainers->IsMeEntertainer();
+  const bool autoTranslation = translation && translation->isAutoTranslationOn();
   const bool musicRoom = _room && _room->isMusicRoom();
   chat->Initialize(messages, _room ? _room->adminMessagesConfig() : nullptr, entertainer, false, 0, false, musicRoom, autoTranslation);
   // The history comes with every entry: the loops start again from their first wait.

@@ -4,7 +4,7 @@
 // the room controller and the services. It lives on the chat panel of the room screen and listens
 // while that panel is shown.
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +14,7 @@
 
 namespace Vorl {
 class EntertainersController;
+class MessageStickersController;
 class RoomState;
 class TranslationService;
 namespace Chat {
@@ -24,13 +25,26 @@ class RoomChatView;
 
 namespace Vorl::Room {
 
+class RoomScreen;
+
 class RoomChatHookup : public engine::Component, public IChatEvents, public IRoomGiftsEvents, public IToDChatEvents {
  public:
-  // Handed by the composition root with the room screen's controller.
-  static inline TranslationService* translationService = nullptr;
-  static inline EntertainersController* entertainersController = nullptr;
+  // What the chat reaches beyond the room state: the room screen's model, which sends lines and
+  // complaints and opens shops, and the services of the app the screen belongs to. The model
+  // hands them at every show; each may be absent (the gallery has no app).
+  struct Collaborators {
+    RoomScreen* screen = nullptr;
+    std::weak_ptr<char> screenLife;
+    TranslationService* translationService = nullptr;
+    EntertainersController* entertainersController = nullptr;
+    MessageStickersController* messageStickersController = nullptr;
+    std::weak_ptr<char> gameLife;
+  };
 
   ~RoomChatHookup() override;
+  // Listens again with the new collaborators when the panel already listens.
+  void SetupDependencies(Collaborators collaborators);
+  const Collaborators& collaborators() const { return _collaborators; }
 
   void OnChatInitialized(const std::vector<ChatMessageData>& messages) override;
   void OnNewChatMessage(const ChatMessageData& message) override;
@@ -62,11 +76,15 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
   void Listen();
   void StopListening();
   void HandStickers();
+  RoomScreen* Screen() const;
+  TranslationService* Translation() const;
+  EntertainersController* Entertainers() const;
+  Collaborators _collaborators;
+  bool _listening = false;
   RoomState* _room = nullptr;
   engine::Weak<engine::Component> _roomLife;
-  std::vector<uint64_t> _chatTokens;
-  uint64_t _autoTranslation = 0;
-  uint64_t _removal = 0;
+  // What takes each of the handlers off again.
+  std::vector<std::function<void()>> _chatTokens;
   std::vector<std::unique_ptr<Chat::BaseChatLoopStarter>> _chatLoopStarters;
 };
 

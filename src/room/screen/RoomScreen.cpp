@@ -31,7 +31,12 @@
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "dialogs/games/YouKickedDialog.h"
 #include "notifications/InGameNotificationController.h"
+#include "room/chat/RoomChatView.h"
+#include "room/chat/TranslationService.h"
+#include "room/extras/MessageStickersController.h"
+#include "room/game/EntertainersController.h"
 #include "room/screen/CentralZone.h"
+#include "room/screen/RoomChatHookup.h"
 #include "room/screen/RoomDecorView.h"
 #include "room/screen/RoomDialogsController.h"
 #include "room/screen/RoomPopups.h"
@@ -132,6 +137,7 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
   co_await AScreenWith::OnShowing(state, std::move(parameter));
   RoomState* room = roomState();
   RenewRoomNotices();
+  HandChatCollaborators();
   // The view hears the room's entry itself, so it listens before the room is entered.
   AddEventDelegates();
   Vorl::Game* g = game();
@@ -209,6 +215,23 @@ void RoomScreen::OnUnload() {
   RemoveShowHooks();
   RemoveEventsDelegates();
   DisposeRoomNotices();
+}
+
+void RoomScreen::HandChatCollaborators() {
+  RoomScreenView* view = _view();
+  Chat::RoomChatView* chat = view ? view->chatView() : nullptr;
+  RoomChatHookup* hookup = chat ? chat->sceneObject()->FindComponent<RoomChatHookup>() : nullptr;
+  if (!hookup) return;
+  RoomChatHookup::Collaborators collaborators;
+  collaborators.screen = this;
+  collaborators.screenLife = _life;
+  if (Vorl::Game* g = game()) {
+    collaborators.translationService = g->translationService.get();
+    collaborators.entertainersController = g->entertainersController.get();
+    collaborators.messageStickersController = g->messageStickersController.get();
+    collaborators.gameLife = g->lifetime;
+  }
+  hookup->SetupDependencies(std::move(collaborators));
 }
 
 void RoomScreen::DisposeRoomNotices() {
@@ -410,7 +433,8 @@ void RoomScreen::OnRoomLabelUpdated(const std::string& text) {
 }
 
 void RoomScreen::OnDeleteChatMessage(uint64_t userId, const std::string& text) {
-  Logg::Log("[RoomScreen] A host removed a line of " + std::to_string(userId) + " (" + std::to_string(text.size()) + " characters)");
+  RoomScreenView* view = _view();
+  if (Chat::RoomChatView* chat = view ? view->chatView() : nullptr) chat->DeleteMessage(userId, text);
 }
 
 void RoomScreen::OnEmoticonShow(uint64_t userId, int emoticonId, int roomId) {

@@ -113,6 +113,18 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>& freeGifts,
                                             const std::string& placeFrom);
   void ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom);
+  // A gift line of the chat naming a player: the card of that player's seat with the shop beside
+  // it, or the shop alone for a player who has left the table.
+  void OpenShopByProfile(const ShortProfile& profile);
+  // The complaint form for the player, behind the loading screen.
+  void OpenComplainScreen(const ProfileReadOnly& profile);
+  // A chat line reported from its menu: sent with the chat line's reason, and the player told that
+  // it arrived. A report of the same player still on its way is not sent again.
+  void SendComplainSilently(uint64_t userId, const std::string& messageText);
+  // Completes `state` when the server took the complaint.
+  engine::Routine SendComplain(UI::ProgressStatePtr state, uint64_t userId, int reasonId, std::string messageText);
+  // A host's removal of a line; the server decides whether the player may and removes it by push.
+  void DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string& place);
   // Gifts the shop sent for the player: the room's controller shows them at once.
   void OnGiftsSent(uint64_t userId, const std::vector<GiftPack>& gifts);
 
@@ -210,11 +222,15 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // The gift toast's tap: the shop opens for the sender, the gift going to the sender's seat.
   void OnGiftPopupPressed(const std::shared_ptr<Profile>& senderProfile, engine::Rect giftReceiver,
                           engine::Rect giftsShopPlaceholder);
+  // The gift shop closed by its own controls: the card it stood beside closes with it.
+  void OnGiftShopClosed();
   void OnPrivateMessageReceived(const Network::Events::DialogsReceiveMessage& message);
   void OnSessionSocketStarted();
   void OnTodAutoSubmit();
 
   RoomScreenView* roomScreenView() const;
+  // Ends with this model: what holds the model outside it checks this first.
+  std::weak_ptr<char> life() const { return _life; }
   RoomState* roomState() const;
   PlayerStats* playerStats() const;
   Vorl::Game* game() const;
@@ -255,6 +271,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // The room notices and the kick dialog: made anew at every show, kept while hidden.
   void RenewRoomNotices();
   void DisposeRoomNotices();
+  engine::Routine SendComplainAndTell(uint64_t userId, std::string messageText);
+  // The chat panel's collaborators: this model and the app's services.
+  void HandChatCollaborators();
 
   IRoomController* _currentRoomController = nullptr;
   // The friend whose table the player is on the way to.
@@ -271,6 +290,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   std::weak_ptr<char> _gameLife;
   // The round whose answer was sent, so that a second press of the round sends nothing.
   std::optional<std::string> _answeredRoundId;
+  std::vector<uint64_t> _complaintsInFlight;
+  // The place a shop opening counts under while a gift toast's tap opens the sender's card.
+  std::optional<std::string> _shopPlaceOverride;
   std::unique_ptr<RoomPopups> _popups;
   std::unique_ptr<RoomDialogsController> _roomDialogsController;
   std::shared_ptr<char> _life = std::make_shared<char>(0);

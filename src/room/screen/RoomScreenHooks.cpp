@@ -93,16 +93,29 @@ void RoomScreen::OnGiftPopupPressed(const ProfilePtr& senderProfile, engine::Rec
   UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
   if (!senderProfile || !ui) return;
   RoomScreenView* view = _view();
-  // A gift back goes to the sender's seat when the sender sits here; else the shop stands where
-  // it stands by default.
+  // A gift back goes to the sender's seat when the sender sits here: the card opens beside the
+  // seat and opens the shop itself, once. Else the shop stands where it stands by default.
   PlayerSlot* seat = view ? view->FindPlayerSlot(senderProfile->userId) : nullptr;
-  ui->ShowGiftAndCollectionsShop(senderProfile, seat ? seat->icon() : nullptr, "fromNotification", false, nullptr, nullptr);
+  SelectedUserHUD* card = view ? view->selectedUserHud() : nullptr;
+  if (seat && card) {
+    _shopPlaceOverride = "fromNotification";
+    card->Show(seat);
+    _shopPlaceOverride.reset();
+  } else {
+    ui->ShowGiftAndCollectionsShop(senderProfile, nullptr, "fromNotification", false, nullptr, nullptr);
+  }
   GiftsAndCollectionsShop* shop = ui->giftsAndCollectionsShop.get();
   if (!shop) return;
   shop->SetEnableCloseBack(true);
   shop->SetGiftsTabVisible();
-  if (seat && view->selectedUserHud()) view->selectedUserHud()->Show(seat);
-  else shop->UseDefaultPosition();
+  if (!seat || !card) shop->UseDefaultPosition();
+}
+
+void RoomScreen::OnGiftShopClosed() {
+  RoomScreenView* view = _view();
+  SelectedUserHUD* card = view ? view->selectedUserHud() : nullptr;
+  // The tutorial closes the shop on purpose and keeps the card.
+  if (card && card->visible() && !card->isTutorial()) card->Hide();
 }
 
 }  // namespace Vorl::Room

@@ -65,7 +65,7 @@ void RoomScreen::ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, c
                                                     const std::string& category) {
   UI::VorlUI* ui = NavigationFacade();
   if (const auto profile = SeatedProfileOf(icon); profile && ui)
-    ui->ShowGiftAndCollectionsShop(profile, icon, placeFrom, true, SentHandler(), nullptr, category);
+    ui->ShowGiftAndCollectionsShop(profile, icon, _shopPlaceOverride.value_or(placeFrom), true, SentHandler(), nullptr, category);
 }
 
 void RoomScreen::ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>& freeGifts,

@@ -1,5 +1,7 @@
 // What the player does to another player at the table: each action names a seated player by user
 // id and does nothing when no seat holds that user.
+#include <algorithm>
+
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
@@ -12,6 +14,19 @@
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreenView.h"
+#include "room/screen/SelectedUserHUD.h"
+#include "room/game/EntertainersController.h"
+#include "core/utils/text/LocalizationData.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/player/ShortProfile.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/NotificationBuilder.h"
+#include "notifications/NotificationCreator.h"
+#include "analytics/Logg.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::Room {
@@ -68,6 +83,87 @@ engine::Routine RoomScreen::TestEffect() {
   enter.position = seat;
   enter.user = profile;
   game()->roomController->OnUserEnter(enter);
+}
+
+
+void RoomScreen::OpenShopByProfile(const ShortProfile& profile) {
+  RoomScreenView* view = _view();
+  if (PlayerSlot* seat = view ? view->FindPlayerSlot(profile.userId) : nullptr; seat && view->selectedUserHud()) {
+    view->selectedUserHud()->Show(seat);
+    return;
+  }
+  // The player has left the table: the shop alone, for that player.
+  if (!UI::VorlUI::hasInstance()) return;
+  auto receiver = std::make_shared<Profile>();
+  static_cast<ShortProfile&>(*receiver) = profile;
+  UI::VorlUI::instance()->ShowGiftAndCollectionsShop(std::move(receiver), nullptr, "fromChat", true, nullptr, nullptr);
+}
+
+void RoomScreen::OpenComplainScreen(const ProfileReadOnly& profile) {
+  RoomState* room = roomState();
+  const std::shared_ptr<Player> player = room ? room->FindUserPlayer(profile.userId()) : nullptr;
+  auto card = player && player->profile ? std::make_shared<ShortProfile>(*player->profile)
+                                        : std::make_shared<ShortProfile>(static_cast<const ShortProfile&>(Profile(profile)));
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowScreenNamedWithProgress("ComplainScreen", std::any(card));
+}
+
+namespace {
+// The reason a line reported from the chat's menu goes with.
+constexpr int kChatLineComplaintReason = 4;
+}  // namespace
+
+void RoomScreen::SendComplainSilently(uint64_t userId, const std::string& messageText) {
+  if (userId == 0) return;
+  if (std::find(_complaintsInFlight.begin(), _complaintsInFlight.end(), userId) != _complaintsInFlight.end()) return;
+  _complaintsInFlight.push_back(userId);
+  Merovint::Utils::CoroutinesHost::StartCoroutine(SendComplainAndTell(userId, messageText));
+}
+
+engine::Routine RoomScreen::SendComplainAndTell(uint64_t userId, std::string messageText) {
+  std::weak_ptr<char> life = _life;
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  co_await SendComplain(state, userId, kChatLineComplaintReason, std::move(messageText));
+  if (life.expired()) co_return;
+  std::erase(_complaintsInFlight, userId);
+  if (!state->isSuccess()) {
+    Logg::LogWarning("[RoomScreen] The complaint about " + std::to_string(userId) + " was not taken: " + state->error());
+    co_return;
+  }
+  Vorl::Game* g = game();
+  NotificationCreator* creator = g && g->inGameNotificationController ? g->inGameNotificationController->notificationCreator() : nullptr;
+  if (!creator) co_return;
+  creator->CreateNotification(NotificationBuilder::CreateNotificationSetting()
+                                  .AddMessage(LocalizationData::instance().GetString(
+                                      "ostrel_report_notification", "We will process your complaint as soon as possible."))
+                                  .Build());
+}
+
+engine::Routine RoomScreen::SendComplain(UI::ProgressStatePtr state, uint64_t userId, int reasonId, std::string messageText) {
+  Vorl::Game* g = game();
+  if (!g || !g->backendConnection) {
+    state->OnFailed("No backend connection");
+    co_return;
+  }
+  Network::ComplainSendRequest request;
+  request.userId = userId;
+  request.reason = reasonId;
+  request.comment = std::move(messageText);
+  auto child = state->SeparateSubProgressWithResult<std::shared_ptr<Network::ComplainSendResponse>>(1);
+  co_await g->backendConnection->SendServerRequestAsync<Network::ComplainSendRequest, Network::ComplainSendResponse>(child, request);
+  if (state->isFailed()) co_return;
+  if (!child->isSuccess()) {
+    state->OnFailed(child->error());
+    co_return;
+  }
+  if (!child->result() || !child->result()->result) {
+    state->OnFailed("success == false");
+    co_return;
+  }
+  state->Complete();
+}
+
+void RoomScreen::DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string&) {
+  if (Vorl::Game* g = game(); g && g->entertainersController) g->entertainersController->DeleteRoomChatMessage(msg, userId);
 }
 
 }  // namespace Vorl::Room

@@ -21,6 +21,8 @@
 #include "net/backend/BackendConnection.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/EmoticonsService.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "ui/facade/VorlUI.h"
 #include "room/game/EntertainersController.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
@@ -112,8 +114,8 @@ std::vector<RoomScreenSubscription> MakeTable() {
                     if (auto* v = s.roomScreenView()) v->OnFruitRouletteWin(winner, amount);
                   }));
   t.push_back(Row("relationship.onFlirtationStateChanged", VORL_SOURCE_EVENT(relationshipController, onFlirtationStateChanged),
-                  [](RoomScreen& s, uint64_t userId, const auto&, const auto&) {
-                    if (auto* v = s.roomScreenView()) v->OnRelationshipChanged(userId);
+                  [](RoomScreen& s, uint64_t userId, const auto& loveHouse, const auto& flirtation) {
+                    if (auto* v = s.roomScreenView()) v->OnRelationshipChanged(userId, loveHouse, flirtation);
                   }));
   t.push_back(Row("stg.onChangedQuestCount", VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService.onChangedQuestCount), Quests));
   t.push_back(Row("stg.onChangeActiveTask", VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService.onChangeActiveTask), ActiveTask));
@@ -157,6 +159,12 @@ std::vector<RoomScreenSubscription> MakeTable() {
   t.push_back(Row("backend.onSessionSocketStarted", VORL_SOURCE_EVENT(backendConnection, onSessionSocketStarted),
                   [](RoomScreen& s) { s.OnSessionSocketStarted(); }));
   t.push_back(Row("tod.onAutoSubmit", VORL_SOURCE_EVENT(toDController, onAutoSubmit), [](RoomScreen& s) { s.OnTodAutoSubmit(); }));
+  t.push_back(Row("giftShop.onCloseShop",
+                  [](Vorl::Game& g) -> Utils::Event<>* {
+                    GiftsAndCollectionsShop* shop = g.vorlUI ? g.vorlUI->giftsAndCollectionsShop.get() : nullptr;
+                    return shop ? &shop->onCloseShop : nullptr;
+                  },
+                  [](RoomScreen& s) { s.OnGiftShopClosed(); }));
   t.push_back(Row("carromTasks.onChangedQuestCount",
                   [](Vorl::Game& g) -> Utils::Event<>* {
                     auto* tasks = g.miniGamesController ? g.miniGamesController->GetTaskServiceByType("carrom") : nullptr;

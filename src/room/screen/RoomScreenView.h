@@ -24,6 +24,10 @@ class Text;
 namespace Vorl::Widgets {
 class RoomButtonPanel;
 }
+namespace Vorl::Config {
+struct LoveHouseConfig;
+struct FlirtationConfig;
+}
 
 namespace Vorl {
 class Game;
@@ -166,7 +170,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void UpdateAlbumsCounter();
   void UpdateAlbumsButton(bool enabled, bool isNew);
   void OnPadawanQuestUpdated(uint64_t padawanId, int icon);
-  void OnRelationshipChanged(uint64_t userId);
+  void OnRelationshipChanged(uint64_t userId, std::shared_ptr<Config::LoveHouseConfig> loveHouse,
+                             std::shared_ptr<Config::FlirtationConfig> flirtation);
   void OnFruitRouletteJackpot(uint64_t userId, uint64_t amount);
   void OnFruitRouletteWin(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
   void SetAutoTranslatedText(const std::string& messageId, const std::string& text);

@@ -7,6 +7,8 @@
 #include "engine/ui/UiElements.h"
 #include "room/chat/RoomChatView.h"
 #include "data/player/ShortProfile.h"
+#include "data/config/RelationshipRecords.h"
+#include "data/player/Profile.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/ChangeRoomDropdown.h"
@@ -80,12 +82,27 @@ void RoomScreenView::OnOnboardingPartnerProgressReset(const std::shared_ptr<Shor
     if (slot && !slot->isEmpty() && slot->userId() == partner->userId) slot->CheckIsOnboardingPartnerSelected(false);
 }
 
-// The relation marks, the roulette's chat lines and translated lines belong to features whose
-// views are not on this table yet.
-void RoomScreenView::OnRelationshipChanged(uint64_t) {}
+// A player's love house or flirtation changed: the seated player's record follows, so that the
+// card and the seat read the new state.
+void RoomScreenView::OnRelationshipChanged(uint64_t userId, std::shared_ptr<Config::LoveHouseConfig> loveHouse,
+                                           std::shared_ptr<Config::FlirtationConfig> flirtation) {
+  RoomState* r = room();
+  if (!r) return;
+  for (const std::shared_ptr<Player>& player : r->players)
+    if (player && player->profile && player->profile->userId == userId && player->profile->relationship)
+      player->profile->relationship->UpdateRelationshipData(loveHouse, flirtation);
+}
+
+// The jackpot's dialog is the roulette's own; the table only tells of wins in the chat.
 void RoomScreenView::OnFruitRouletteJackpot(uint64_t, uint64_t) {}
-void RoomScreenView::OnFruitRouletteWin(const std::shared_ptr<ShortProfile>&, uint64_t) {}
-void RoomScreenView::SetAutoTranslatedText(const std::string&, const std::string&) {}
+
+void RoomScreenView::OnFruitRouletteWin(const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
+  if (Chat::RoomChatView* chat = chatView(); chat && winner) chat->ShowFruitRouletteChatMessage(winner, amount);
+}
+
+void RoomScreenView::SetAutoTranslatedText(const std::string& messageId, const std::string& text) {
+  if (Chat::RoomChatView* chat = chatView()) chat->SetAutoTranslatedText(messageId, text);
+}
 
 }  // namespace Vorl::Room
 

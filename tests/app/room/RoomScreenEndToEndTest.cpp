@@ -146,6 +146,30 @@ TEST_F(RoomScreenEndToEndTest, PlayARoundChangeTablesLeaveAndPlayAgain) {
   EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
 }
 
+// No table to be found: the player is back in the lobby with the reason, and the next Play, with
+// tables again, seats the player.
+TEST_F(RoomScreenEndToEndTest, ATableThatCannotBeFoundLeavesThePlayerInTheLobbyWithTheReason) {
+  StartApp();
+  bool noTables = true;
+  server.SetAnswerFilter([&noTables](const sandbox::ReceivedRequest& request, sandbox::Answer& answer) {
+    if (noTables && request.path == "api/room/search") answer = sandbox::Answer::Error(500, 1, "No tables");
+  });
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "no lobby, current " << CurrentScreen();
+  auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
+  lobby->playButtonsPanel()->vorlRoomButton()->Click();
+  const Vorl::UI::UiTypePtr cantFind = Vorl::UI::UiTypes::FindByName("CantFindRoomDialog");
+  ASSERT_TRUE(cantFind) << "the dialog is not registered";
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(cantFind) && InLobby(); }, 2400))
+      << "current " << CurrentScreen();
+
+  noTables = false;
+  uiManager->HideDialog(cantFind);
+  PressPlay();
+  ExpectSeatsMatchTable();
+  server.SetAnswerFilter(nullptr);
+}
+
 // The run command's table: rounds start, spin and end by themselves, and when the bottle brings
 // the player into a round the buttons come up and the answer reaches the table.
 class PlayingTableEndToEndTest : public RoomScreenEndToEndTest {

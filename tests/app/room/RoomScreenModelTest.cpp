@@ -20,6 +20,7 @@
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/OffersController.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/extras/GiftsAndCollectionsShopView.h"
 #include "room/screen/AnswerButtons.h"
 #include "room/screen/CentralZone.h"
 #include "room/screen/SelectedUserHUD.h"
@@ -374,7 +375,15 @@ TEST_F(RoomScreenModelTest, TheToastsTapsReachTheTableWhileItShows) {
   ASSERT_TRUE(ui->giftsAndCollectionsShop && ui->giftsAndCollectionsShop->IsVisible()) << "no shop for the gift's sender";
   ASSERT_TRUE(View()->selectedUserHud()->visible());
   EXPECT_EQ(View()->selectedUserHud()->selectedPlayerSlot(), View()->playerSlots()[table->SeatOf(bot)]);
-  ui->giftsAndCollectionsShop->Hide();
+  EXPECT_EQ(ui->giftsAndCollectionsShop->placeFrom, "fromNotification") << "the sender's card opened the shop a second time";
+  // The shop's own close button takes the card it stands beside with it.
+  auto* shopView = ui->giftsAndCollectionsShop->view();
+  ASSERT_TRUE(shopView);
+  auto* close = engine::TemplateParts(shopView->sceneObject()).Find<engine::Button>("_closeButton");
+  ASSERT_TRUE(close);
+  close->Click();
+  EXPECT_FALSE(ui->giftsAndCollectionsShop->IsVisible());
+  EXPECT_FALSE(View()->selectedUserHud()->visible()) << "the card stayed open after its shop was closed";
 
   PressLeave();
   EXPECT_FALSE(notices->lockGiftReceived) << "gift toasts stayed held back outside the room";

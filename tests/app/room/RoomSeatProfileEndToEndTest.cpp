@@ -6,6 +6,10 @@
 #include "data/player/SocialStores.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "room/chat/RoomChatView.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/InGameNotificationSetting.h"
+#include "notifications/NotificationProcessors.h"
 #include "ui/facade/VorlUI.h"
 #include "sandbox/ProfileRoutes.h"
 #include "social/profile/screen/ProfileScreen.h"
@@ -23,6 +27,8 @@ class RoomSeatProfileEndToEndTest : public RoomScreenTableTest {
     sandbox::InstallProfileRoutes(server, profiles, world.player);
   }
   sandbox::ProfileWorld profiles;
+  // The plain text notices the player was shown.
+  std::vector<std::string> notices;
 };
 
 TEST_F(RoomSeatProfileEndToEndTest, TheCardsProfileButtonOpensTheSeatedPlayersProfile) {
@@ -73,6 +79,42 @@ TEST_F(RoomSeatProfileEndToEndTest, ASeatsCardOpensTheShopForThatPlayerUnlessBla
   Step(10);
   EXPECT_FALSE(shop->IsVisible()) << "a black-listed player's card opened the shop";
   EXPECT_FALSE(card->shownButtons().profile);
+}
+
+// Reporting a player: a chat line reported from its menu goes to the server once however often
+// it is pressed, with the line and the chat's reason, and the player is told; the card's complain
+// button opens the complaint form for the seated player.
+TEST_F(RoomSeatProfileEndToEndTest, AReportedLineGoesOnceAndTheCardOpensTheComplaintForm) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  auto* chat = View()->chatView();
+  ASSERT_TRUE(chat);
+  auto* settings = initializer->game().inGameNotificationController->settings();
+  ASSERT_TRUE(settings && settings->notificationProcessorText());
+  settings->notificationProcessorText()->commandsInvoker.AddOnUpdated(
+      [this](const Vorl::INotificationCommand<Vorl::NotificationModelText>* const& command, Vorl::NotificationModelText* const&) {
+        if (command->role() == Vorl::NotificationCommandRole::Show)
+          notices.push_back(static_cast<const Vorl::NotificationCommandShow<Vorl::NotificationModelText>*>(command)->queued()->message);
+      });
+  chat->onComplainMsgClicked.Invoke("you are all <b>bots</b>", bot);
+  chat->onComplainMsgClicked.Invoke("you are all <b>bots</b>", bot);
+  ASSERT_TRUE(StepUntil([&] { return profiles.complaints.size() >= 1; }, 300)) << "no complaint reached the server";
+  Step(60);
+  ASSERT_EQ(server.RequestCount("api/user/complain"), 1) << "a double press reported twice";
+  EXPECT_EQ(profiles.complaints[0]["userId"], bot);
+  EXPECT_EQ(profiles.complaints[0]["reason"], "4");
+  EXPECT_EQ(profiles.complaints[0]["comment"], "you are all <b>bots</b>");
+  EXPECT_EQ(notices, (std::vector<std::string>{"We will process your complaint as soon as possible."}))
+      << "the player was not told the report arrived";
+
+  View()->playerSlots()[table->SeatOf(bot)]->onClicked.Invoke();
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120));
+  auto* complain = engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_complainButton");
+  ASSERT_TRUE(complain);
+  complain->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "ComplainScreen" && !LoadingVisible(); }, 900)) << "current " << CurrentScreen();
 }
 
 }  // namespace
