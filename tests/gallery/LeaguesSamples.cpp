@@ -11,7 +11,10 @@
 #include "data/player/Profile.h"
 #include "engine/loop/Scene.h"
 #include "net/records/PurchasesLeaguesRecords.h"
+#include "progress/leagues/LeaguePlayerWidgets.h"
+#include "progress/leagues/LeagueUserModel.h"
 #include "progress/leagues/LeaguesScreen.h"
+#include "gallery/WidgetShowcase.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -74,8 +77,38 @@ std::any LeaguesOf(uint64_t vorles, int page) {
   return std::any(LeaguesScreen::ShowParameters{0, page});
 }
 
+// The player rows outside a group: a top's row with its chest, the own line and the league pass.
+WidgetSample PlayerWidgets() {
+  LeaguesOf(40, 0);
+  return {"League player widgets",
+          {"Widgets/hdpi/Leagues/RatingPlayerSlot", "Widgets/hdpi/Leagues/RatingPlayerSlot",
+           "Widgets/hdpi/Leagues/LeaguePlayerItemView", "Widgets/hdpi/Leagues/LeaguePassSlot"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            auto player = [](uint64_t id, const char* name) {
+              auto user = std::make_shared<ShortProfile>();
+              user->userId = id;
+              user->firstName = name;
+              return user;
+            };
+            auto prizes = std::make_shared<RangePrizes>();
+            if (auto* top = made[0]->FindComponent<RatingPlayerSlot>())
+              top->Initialize(2, player(700, "<b>Bold</b>"), 1, 900, false, true, prizes, nullptr);
+            if (auto* own = made[1]->FindComponent<RatingPlayerSlot>()) own->Initialize(player(4242, "Mira"), 5, 520, false, false);
+            if (auto* line = made[2]->FindComponent<LeaguePlayerItemView>()) {
+              LeagueUserModel model;
+              model.place = 2;
+              model.extraPoints = 620;
+              model.isGoingUp = true;
+              model.profile = player(4242, "Mira");
+              line->Initialize(model);
+            }
+            if (auto* pass = made[3]->FindComponent<LeaguePassSlot>()) pass->Initialze(5);
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("LeaguePlayerWidgets", PlayerWidgets())
 VORL_GALLERY_SAMPLE(LeaguesScreen, "tour", [] { return LeaguesOf(40, 0); })
 VORL_GALLERY_SAMPLE(LeaguesScreen, "hall_of_fame", [] { return LeaguesOf(40, 1); })
 VORL_GALLERY_SAMPLE(LeaguesScreen, "not_enough_vorls", [] { return LeaguesOf(1, 0); })

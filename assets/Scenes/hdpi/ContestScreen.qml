@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi/Leagues"
 
 // The contest: its picture, name and countdown, the subgroups by place with their prizes, the
 // points still needed and the player's own row.
@@ -103,17 +104,13 @@ Rectangle {
     }
     Rectangle {
         id: footer
-        objectName: "_footerPlayerSlot"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 90
         color: "#cc2a0f4a"
-        Row {
-            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-            spacing: 16
-            Text { objectName: "_footerPlace"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
-            Text { objectName: "_footerName"; width: 260; elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnDark
-                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-            Text { objectName: "_footerPoints"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+        RatingPlayerSlot {
+            objectName: "_footerPlayerSlot"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
         }
     }
     Item {

@@ -293,84 +293,11 @@ Rectangle {
         Rectangle {
             id: footer
             objectName: "_footer"
-            property var components: ["LeagueFooter"]
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 150
             color: "#cc2a0f4a"
-            Row {
-                x: 20; y: 14
-                spacing: 12
-                Item {
-                    objectName: "_placeAndCupContainer"
-                    width: 60; height: 60
-                    Text {
-                        objectName: "_footerPlace"
-                        anchors.centerIn: parent
-                        color: Theme.gold
-                        font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
-                    }
-                }
-                Item {
-                    width: 60; height: 60
-                    Rectangle { anchors.fill: parent; radius: 30; color: "#ffd6e4" }
-                    Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 34 }
-                    Image {
-                        objectName: "_footerAvatar"
-                        property var components: ["RawImage", "PlayerAvatar"]
-                        anchors.fill: parent
-                        fillMode: Image.PreserveAspectCrop
-                    }
-                }
-                Text {
-                    objectName: "_footerName"
-                    width: 200
-                    anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
-                    color: Theme.textOnDark
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                }
-                Text {
-                    objectName: "_footerPoints"
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: Theme.textOnDark
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                }
-                Text { anchors.verticalCenter: parent.verticalCenter; text: "❤"; color: Theme.accent; font.pixelSize: Theme.fontBody }
-                Item {
-                    objectName: "_cupContainer"
-                    width: 56; height: 56
-                    Text { anchors.centerIn: parent; text: "⬆️"; font.pixelSize: 28 }
-                    Image {
-                        objectName: "_cupIcon"
-                        property var components: ["RawImage", "RemoteRawImage"]
-                        anchors.fill: parent
-                        fillMode: Image.PreserveAspectFit
-                    }
-                }
-            }
-            Item {
-                objectName: "_progress"
-                x: 20; y: 90
-                width: parent.width - 40; height: 48
-                Rectangle {
-                    id: track
-                    width: parent.width; height: 16; radius: 8
-                    color: "#33ffffff"
-                    Item {
-                        objectName: "_progressBar"
-                        property var components: ["Image"]
-                        property real fillAmount: 1
-                        anchors.fill: parent
-                        Rectangle { width: parent.width * parent.fillAmount; height: parent.height; radius: 8; color: Theme.accent }
-                    }
-                }
-                Text {
-                    objectName: "_pointToLeftText"
-                    anchors { top: track.bottom; topMargin: 4; horizontalCenter: parent.horizontalCenter }
-                    color: Theme.textOnDarkDim
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
-                }
-            }
+            LeaguePlayerItemView { objectName: "_playerItemView"; x: 0; y: 6 }
+            LeaguePlayerProgressView { objectName: "_progressView"; x: 20; y: 86; width: parent.width - 40 }
         }
     }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TaskRequestsRecords.h"
+#include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesWebPages.h"
 #include "ui/facade/VorlUI.h"
@@ -152,14 +153,13 @@ void ContestScreenView::SetupGroups(const std::vector<ContestSubgroup>& subgroup
 
 void ContestScreenView::SetupFooter(const std::vector<ContestSubgroup>& subgroups) {
   const uint64_t own = OwnUserId();
-  _footerPlayerSlot->SetActive(own != 0);
+  _footerPlayerSlot->sceneObject()->SetActive(own != 0);
   for (const auto& group : subgroups)
     for (const auto& user : group.users) {
       const ProfileReadOnly* profile = user.user();
       if (!profile || profile->userId() != own) continue;
-      _footerPlace->SetText(std::to_string(user.place()) + ".");
-      _footerName->SetText(profile->firstName());
-      _footerPoints->SetText(std::to_string(profile->contestPoints()));
+      _footerPlayerSlot->Initialize(std::make_shared<ShortProfile>(*profile), static_cast<int32_t>(user.place()),
+                                    static_cast<int64_t>(profile->contestPoints()), false, false);
       return;
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/player/ContestStats.h"
+#include "progress/leagues/LeaguePlayerWidgets.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
@@ -55,7 +56,7 @@ class ContestScreenView : public UI::SpinnerLoadingScreen<ContestScreen> {
   std::vector<std::pair<int32_t, std::vector<std::string>>> shownSubgroups() const;
   bool separatorShown() const { return _subgroupsSeparator->isActive(); }
   engine::Text* separatorText() const { return _separatorText; }
-  engine::Text* footerPlace() const { return _footerPlace; }
+  RatingPlayerSlot* footer() const { return _footerPlayerSlot; }
 
  private:
   void SetupGroups(const std::vector<ContestSubgroup>& subgroups, uint32_t limit);
@@ -68,10 +69,7 @@ class ContestScreenView : public UI::SpinnerLoadingScreen<ContestScreen> {
   VORL_PART(engine::SceneObject, _subgroupsContainer);
   VORL_PART(engine::SceneObject, _subgroupsSeparator);
   VORL_PART(engine::Text, _separatorText);
-  VORL_PART(engine::SceneObject, _footerPlayerSlot);
-  VORL_PART(engine::Text, _footerPlace);
-  VORL_PART(engine::Text, _footerName);
-  VORL_PART(engine::Text, _footerPoints);
+  VORL_PART(RatingPlayerSlot, _footerPlayerSlot);
   std::vector<engine::SceneObject*> _widgets;
   std::vector<std::pair<int32_t, std::vector<std::string>>> _shown;
 };

@@ -10,11 +10,13 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
@@ -78,7 +80,8 @@ std::vector<GroupData> PreprocessGroupsSuperprize(const std::vector<LeagueSubgro
 
 // ---- Player row
 
-void LeaguePlayerSlot::OnCreated() {
+// Parts made after this component are looked for again at each use.
+void LeaguePlayerSlot::BindParts() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_place, "_place");
   parts.BindOptional(_firstPlaceIcon, "_firstPlaceIcon");
@@ -91,6 +94,18 @@ void LeaguePlayerSlot::OnCreated() {
   parts.BindOptional(_select, "_select");
   parts.BindOptional(_pointsPanel, "_pointsPanel");
   parts.BindOptional(_hideUserAvatar, "_hideUserAvatar");
+  parts.BindOptional(_hideHeartIcon, "_hideHeartIcon");
+  parts.BindOptional(_sVipIcon, "_sVipIcon");
+}
+
+void LeaguePlayerSlot::OnCreated() {
+  BindParts();
+  using LeagueWidgets::LayoutColor;
+  _myPlaceColor = LayoutColor(sceneObject(), "_myPlaceColor", _myPlaceColor);
+  _prizePlaceColor = LayoutColor(sceneObject(), "_prizePlaceColor", _prizePlaceColor);
+  _regularPlaceColor = LayoutColor(sceneObject(), "_regularPlaceColor", _regularPlaceColor);
+  _hideTextColor = LayoutColor(sceneObject(), "_hideTextColor", _hideTextColor);
+  _defaultTextColor = LayoutColor(sceneObject(), "_defaultTextColor", _defaultTextColor);
   _button = sceneObject()->FindComponent<engine::Button>();
   if (_button) _button->onClick.AddListener([self = weak<LeaguePlayerSlot>()] {
     if (auto* slot = self.get()) slot->OnPressed();
@@ -101,11 +116,16 @@ bool LeaguePlayerSlot::isMe() const { return _user && OwnUserId() != 0 && _user-
 
 bool LeaguePlayerSlot::firstPlaceIconShown() const { return _firstPlaceIcon && _firstPlaceIcon->isActive(); }
 
+engine::Text* LeaguePlayerSlot::nameCaption() const { return _nameCaption ? _nameCaption->nameText() : nullptr; }
+
 void LeaguePlayerSlot::Initialize(std::shared_ptr<ShortProfile> user, int32_t place, int32_t points, bool hideUsers) {
+  BindParts();
   Shown(_place, true);
   Shown(_pointsPanel, true);
   if (_avatar) Shown(_avatar->sceneObject(), true);
+  if (auto* name = nameCaption()) name->SetColor(_defaultTextColor);
   Shown(_hideUserAvatar, false);
+  Shown(_hideHeartIcon, false);
   _user = std::move(user);
   _hideUsers = hideUsers;
   const bool me = isMe();
@@ -129,7 +149,11 @@ void LeaguePlayerSlot::Initialize(std::shared_ptr<ShortProfile> user, int32_t pl
     if (_user) _avatar->LoadAvatar(_user->photo, false);
     else _avatar->Reset();
   }
-  if (_nameCaption) _nameCaption->SetText(_user ? _user->firstName : std::string());
+  if (_nameCaption) {
+    if (_user) _nameCaption->SetNameWithAdditionInfo(_user->GetNameWithIconsAndClanEmblemData(IconSize::Small, 0), &_user->achievementMedals);
+    else _nameCaption->Reset();
+  }
+  Shown(_sVipIcon, !hideUsers && LeagueWidgets::ShowsSuperVip(_user.get()));
   Shown(_select, me);
 }
 
@@ -140,9 +164,14 @@ void LeaguePlayerSlot::InitializeHide(bool me) {
   Shown(_place, false);
   Shown(_select, me);
   Shown(_pointsPanel, false);
+  Shown(_sVipIcon, false);
   if (_avatar) Shown(_avatar->sceneObject(), false);
-  if (_nameCaption) _nameCaption->SetText(Localized("ostrel_hide_name", "Name is hidden"));
+  if (_nameCaption) {
+    _nameCaption->SetNameWithAdditionInfo(NameWithIconsData(Localized("ostrel_hide_name", "Name is hidden"), nullptr, 0), nullptr);
+    if (auto* name = nameCaption()) name->SetColor(_hideTextColor);
+  }
   Shown(_hideUserAvatar, true);
+  Shown(_hideHeartIcon, true);
 }
 
 void LeaguePlayerSlot::SetPointsAndPlace(int32_t place, int32_t points, bool me) {
@@ -152,22 +181,30 @@ void LeaguePlayerSlot::SetPointsAndPlace(int32_t place, int32_t points, bool me)
   Shown(_place, place >= 1);
   if (_placeCaption) {
     _placeCaption->SetText(std::to_string(place));
-    // A medal stands for the number.
-    Shown(_placeCaption->sceneObject(), place > 3);
+    _placeCaption->SetColor(place <= 3 ? _prizePlaceColor : me ? _myPlaceColor : _regularPlaceColor);
   }
   if (_pointsCaption) _pointsCaption->SetText(std::to_string(points));
-  // The colours are the template's; the own row and the prize places are told by marks.
-  (void)me;
+  CheckPaperLeague(points, me);
+  // A medal stands for the number.
+  if (_placeCaption)
+    Shown(_placeCaption->sceneObject(), !(firstPlaceIconShown() || (_secondPlaceIcon && _secondPlaceIcon->isActive()) ||
+                                          (_thirdPlaceIcon && _thirdPlaceIcon->isActive())));
+}
+
+void LeaguePlayerSlot::CheckPaperLeague(int32_t points, bool me) {
   // In the paper league everybody who reached the minimum is a winner.
   const GameConfig* config = TheConfig();
   const LeagueConfig* current = config ? config->currentLeagueConfig() : nullptr;
-  if (OwnLeagueId() == 1 && current) {
-    Shown(_firstPlaceIcon, false);
-    Shown(_secondPlaceIcon, false);
-    Shown(_thirdPlaceIcon, false);
-    if (points >= current->minPoints) Shown(_firstPlaceIcon, true);
-    if (_placeCaption) Shown(_placeCaption->sceneObject(), !firstPlaceIconShown());
+  if (OwnLeagueId() != 1 || !current) return;
+  Shown(_firstPlaceIcon, false);
+  Shown(_secondPlaceIcon, false);
+  Shown(_thirdPlaceIcon, false);
+  if (points < current->minPoints) {
+    if (_placeCaption) _placeCaption->SetColor(me ? _myPlaceColor : _regularPlaceColor);
+    return;
   }
+  if (_placeCaption) _placeCaption->SetColor(_prizePlaceColor);
+  Shown(_firstPlaceIcon, true);
 }
 
 void LeaguePlayerSlot::OnPressed() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 #include "net/records/LeaguesClansRecords.h"
 
 namespace engine {
@@ -19,8 +20,9 @@ class Text;
 class RemoteRawImage;
 
 namespace Vorl::Widgets {
+class NameWithAdditionInfo;
 class PlayerAvatar;
-}
+}  // namespace Vorl::Widgets
 
 namespace Vorl {
 
@@ -46,7 +48,7 @@ class LeaguePlayerSlot : public engine::Component {
   const std::shared_ptr<ShortProfile>& user() const { return _user; }
   bool hideUsers() const { return _hideUsers; }
   // What the row shows (tests and the gallery read it).
-  engine::Text* nameCaption() const { return _nameCaption; }
+  engine::Text* nameCaption() const;
   engine::Text* placeCaption() const { return _placeCaption; }
   engine::Text* pointsCaption() const { return _pointsCaption; }
   bool firstPlaceIconShown() const;
@@ -55,8 +57,10 @@ class LeaguePlayerSlot : public engine::Component {
   void OnCreated() override;
 
  private:
+  void BindParts();
   void InitializeHide(bool me);
   void SetPointsAndPlace(int32_t place, int32_t points, bool me);
+  void CheckPaperLeague(int32_t points, bool me);
   engine::SceneObject* _place = nullptr;
   engine::SceneObject* _firstPlaceIcon = nullptr;
   engine::SceneObject* _secondPlaceIcon = nullptr;
@@ -64,10 +68,17 @@ class LeaguePlayerSlot : public engine::Component {
   engine::Text* _placeCaption = nullptr;
   engine::Text* _pointsCaption = nullptr;
   Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _nameCaption = nullptr;
+  Widgets::NameWithAdditionInfo* _nameCaption = nullptr;
   engine::SceneObject* _select = nullptr;
+  engine::Color _myPlaceColor = engine::Color::FromBytes(255, 61, 119);
+  engine::Color _prizePlaceColor = engine::Color::FromBytes(255, 214, 77);
+  engine::Color _regularPlaceColor = engine::Color::white();
   engine::SceneObject* _pointsPanel = nullptr;
   engine::SceneObject* _hideUserAvatar = nullptr;
+  engine::SceneObject* _hideHeartIcon = nullptr;
+  engine::Color _hideTextColor = engine::Color::FromBytes(200, 190, 220);
+  engine::Color _defaultTextColor = engine::Color::white();
+  engine::SceneObject* _sVipIcon = nullptr;
   engine::Button* _button = nullptr;
   bool _hideUsers = false;
   std::shared_ptr<ShortProfile> _user;

@@ -20,6 +20,7 @@
 #include "engine/device/Preferences.h"
 #include "progress/leagues/HallOfFameController.h"
 #include "progress/leagues/HallOfFamePanel.h"
+#include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesService.h"
@@ -292,48 +293,6 @@ void LeagueRewardsInfoPopup::Hide() {
 
 // ---- Footer
 
-void LeagueFooter::OnCreated() {
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_placeAndCupContainer, "_placeAndCupContainer");
-  parts.BindOptional(_placeCaption, "_footerPlace");
-  parts.BindOptional(_pointsCaption, "_footerPoints");
-  parts.BindOptional(_nameCaption, "_footerName");
-  parts.BindOptional(_avatar, "_footerAvatar");
-  parts.BindOptional(_cupContainer, "_cupContainer");
-  parts.BindOptional(_cupIcon, "_cupIcon");
-  parts.BindOptional(_progress, "_progress");
-  parts.BindOptional(_progressBar, "_progressBar");
-  parts.BindOptional(_pointToLeftText, "_pointToLeftText");
-}
-
-float LeagueFooter::progressFill() const { return _progressBar ? _progressBar->fillAmount() : 0; }
-
-void LeagueFooter::Initialize(const LeagueUserModel& model) {
-  if (model.profile) {
-    if (_avatar) _avatar->LoadAvatar(model.profile->photo, false);
-    if (_nameCaption) _nameCaption->SetText(model.profile->firstName);
-  }
-  if (_pointsCaption) _pointsCaption->SetText(std::to_string(model.extraPoints));
-  const bool hidePlace = model.isHidePlace();
-  Shown(_placeAndCupContainer, !hidePlace);
-  if (!hidePlace && _placeCaption) {
-    Shown(_placeCaption->sceneObject(), model.place >= 1);
-    _placeCaption->SetText(std::to_string(model.place));
-  }
-  Shown(_cupContainer, model.isGoingUp);
-  if (model.isGoingUp && _cupIcon) _cupIcon->Load(model.nextLeagueCupUrl(), 0.3f);
-  const bool progress = model.isWinPointsProgressActive();
-  Shown(_progress, progress);
-  if (progress) {
-    if (_progressBar) _progressBar->SetFillAmount(model.winPointsFraction());
-    if (_pointToLeftText)
-      _pointToLeftText->SetMarkup(engine::Markup::Format(
-          Replaced(Localized("ostrel_league_points_to_left_title", "points to left {amount}"), "{amount}",
-                   "<color=#ed0c4e>{points}</color> ❤"),
-          {{"{points}", std::to_string(model.pointToLeft())}}));
-  }
-}
-
 // ---- View
 
 void LeaguesScreenView::OnInitialized() {
@@ -341,7 +300,8 @@ void LeaguesScreenView::OnInitialized() {
   _groupTemplate = parts.GetTemplate("_groupTemplate");
   _cupsHeaderView = _cupsHeader->FindComponent<LeagueCupsHeader>();
   _rewardsPopup = _rewardsInfoPopup->FindComponent<LeagueRewardsInfoPopup>();
-  _footerView = _footer->FindComponent<LeagueFooter>();
+  _footerView = _footer->FindComponentInChildren<LeaguePlayerItemView>(true);
+  _progressView = _footer->FindComponentInChildren<LeaguePlayerProgressView>(true);
   _hallOfFamePanel = _hallOfFamePage->FindComponentInChildren<HallOfFamePanel>(true);
   Shown(_rewardsInfoPopup, false);
 }
@@ -478,6 +438,11 @@ void LeaguesScreenView::InitializeFooter(const LeagueUserModel* model) {
   }
   _footer->SetActive(true);
   _footerView->Initialize(*model);
+  if (_progressView) {
+    const bool progress = model->isWinPointsProgressActive();
+    Shown(_progressView->sceneObject(), progress);
+    if (progress) _progressView->Initialize(*model);
+  }
 }
 
 void LeaguesScreenView::ShowRewardsInfoPopup(const Basic::Prizes& prizes, const std::string& leagueName,
@@ -506,7 +471,6 @@ namespace {
 [[maybe_unused]] const bool kLeaguesScreenPartsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::LeagueCupsHeader>("LeagueCupsHeader");
   engine::ComponentRegistry::Register<Vorl::LeagueRewardsInfoPopup>("LeagueRewardsInfoPopup");
-  engine::ComponentRegistry::Register<Vorl::LeagueFooter>("LeagueFooter");
   return true;
 }();
 }  // namespace

@@ -35,6 +35,8 @@ namespace Vorl {
 class LeagueUserModel;
 class LeaguesScreenView;
 class HallOfFamePanel;
+class LeaguePlayerItemView;
+class LeaguePlayerProgressView;
 
 // The first player of the group (levels and players in order) with that user id, or none.
 const LeagueUser* FindUser(const std::vector<LeagueSubgroup>& groups, uint64_t userId);
@@ -143,31 +145,6 @@ class LeagueRewardsInfoPopup : public engine::Component {
   std::function<void()> _onHide;
 };
 
-// The player's own line in the footer and the progress to the next league.
-class LeagueFooter : public engine::Component {
- public:
-  void Initialize(const LeagueUserModel& model);
-  engine::Text* placeCaption() const { return _placeCaption; }
-  engine::Text* pointToLeftText() const { return _pointToLeftText; }
-  bool progressShown() const { return _progress && _progress->isActive(); }
-  float progressFill() const;
-
- protected:
-  void OnCreated() override;
-
- private:
-  engine::SceneObject* _placeAndCupContainer = nullptr;
-  engine::Text* _placeCaption = nullptr;
-  engine::Text* _pointsCaption = nullptr;
-  engine::Text* _nameCaption = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::SceneObject* _cupContainer = nullptr;
-  RemoteRawImage* _cupIcon = nullptr;
-  engine::SceneObject* _progress = nullptr;
-  engine::Image* _progressBar = nullptr;
-  engine::Text* _pointToLeftText = nullptr;
-};
-
 class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
  public:
   enum class Shows { Tour, NotEnoughVorls, Waiting, Unavailable, Error };
@@ -190,7 +167,8 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   engine::Text* separatorText() const { return _separatorText; }
   LeagueCupsHeader* cupsHeader() const { return _cupsHeaderView; }
   LeagueRewardsInfoPopup* rewardsPopup() const { return _rewardsPopup; }
-  LeagueFooter* footer() const { return _footerView; }
+  LeaguePlayerItemView* footer() const { return _footerView; }
+  LeaguePlayerProgressView* progressView() const { return _progressView; }
   HallOfFamePanel* hallOfFame() const { return _hallOfFamePanel; }
   bool footerShown() const { return _footer->isActive(); }
   engine::Text* notEnoughText() const { return _notEnoughText; }
@@ -227,7 +205,8 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   engine::SceneObject* _groupTemplate = nullptr;
   LeagueCupsHeader* _cupsHeaderView = nullptr;
   LeagueRewardsInfoPopup* _rewardsPopup = nullptr;
-  LeagueFooter* _footerView = nullptr;
+  LeaguePlayerItemView* _footerView = nullptr;
+  LeaguePlayerProgressView* _progressView = nullptr;
   HallOfFamePanel* _hallOfFamePanel = nullptr;
   std::vector<LeaguePlacesGroup*> _shownGroups;
   std::string _helpUrlTemplate;

@@ -8,6 +8,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/LeaguesController.h"
+#include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "progress/leagues/LeaguesService.h"
 #include "sandbox/Sandbox.h"
@@ -64,8 +65,9 @@ TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndC
   // The player's own line: place 5 with 520 of the 600 points to go up.
   ASSERT_TRUE(view->footerShown());
   EXPECT_EQ(view->footer()->placeCaption()->text(), "5");
-  EXPECT_TRUE(view->footer()->progressShown());
-  EXPECT_NEAR(view->footer()->progressFill(), 520.0f / 600.0f, 1e-4);
+  ASSERT_TRUE(view->progressView()->sceneObject()->isActive());
+  EXPECT_NEAR(view->progressView()->progressFill(), 520.0f / 600.0f, 1e-4);
+  EXPECT_EQ(view->progressView()->pointToLeftText()->renderedText().find("80") != std::string::npos, true);
   // One cup per league, the player's enlarged; a cup opens its league's prizes with the coins.
   auto* cups = view->cupsHeader();
   EXPECT_EQ(cups->cupCount(), 20u);

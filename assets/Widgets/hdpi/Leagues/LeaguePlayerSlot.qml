@@ -4,6 +4,11 @@ import "../../../Common"
 // One player of a league group: place (medal for the first three), photo, name and league points.
 Rectangle {
     property var components: ["Button", "LeaguePlayerSlot"]
+    property string _myPlaceColor: "#ff3d77"
+    property string _prizePlaceColor: "#ffd64d"
+    property string _regularPlaceColor: "#ffffff"
+    property string _hideTextColor: "#c8bedc"
+    property string _defaultTextColor: "#ffffff"
     signal clicked()
     width: 340; height: 64
     radius: Theme.radiusSmall
@@ -48,14 +53,20 @@ Rectangle {
             visible: false
             Text { anchors.centerIn: parent; text: "❔"; font.pixelSize: 30 }
         }
+        Text { objectName: "_sVipIcon"; anchors { right: parent.right; bottom: parent.bottom; margins: -6 }
+               text: "👑"; font.pixelSize: 18; visible: false }
+    }
+    LeagueNameLine {
+        objectName: "_nameCaption"
+        x: 108
+        nameWidth: 140
+        anchors.verticalCenter: parent.verticalCenter
     }
     Text {
-        objectName: "_nameCaption"
-        x: 108; width: 140
-        anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
-        color: Theme.textOnDark
-        font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+        objectName: "_hideHeartIcon"
+        anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+        text: "❤"; color: Theme.accent; font.pixelSize: Theme.fontBody
+        visible: false
     }
     Rectangle {
         objectName: "_pointsPanel"
