@@ -10,6 +10,8 @@
 #include "gallery/WidgetShowcase.h"
 #include "progress/pass/DailyTaskPanels.h"
 #include "progress/pass/DailyTaskWidget.h"
+#include "progress/pass/MultiQuestContextService.h"
+#include "progress/pass/MultiQuestGroupItem.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "progress/pass/StickerRushHeaderView.h"
 #include "ui/framework/Gallery.h"
@@ -108,8 +110,57 @@ WidgetSample StickerRush() {
           }};
 }
 
+// A quest group kept to the end of the run; `type` picks the room kind.
+MultiQuestContextService* SampleGroup(DailyTaskType type, const char* title, const char* color, const std::vector<SampleTask>& tasks) {
+  auto config = std::make_shared<Config::MultiQuestsConfig>();
+  config->quests.emplace();
+  for (const auto& t : tasks) {
+    auto d = std::make_shared<Config::MultiDailyTaskData>();
+    d->taskId = t.id;
+    d->enabled = true;
+    d->taskType = type;
+    d->title = t.title;
+    d->description = t.description;
+    d->totalStages = t.total;
+    d->completedStages = t.done;
+    d->prize = std::make_shared<PrizesBasic>();
+    ProductBasic energy;
+    energy.id = ProductType::EnergyStg;
+    energy.count = t.coins;
+    d->prize->products.push_back(energy);
+    config->quests->push_back(d);
+  }
+  Config::MultiQuestsGroupInfo group;
+  group.type = type;
+  group.title = title;
+  group.color = color;
+  group.description = "Spin the bottle in rooms to open this chain of quests";
+  group.superPrize = std::make_shared<PrizesBasic>();
+  static auto& kept = *new std::vector<std::shared_ptr<MultiQuestContextService>>();
+  kept.push_back(std::make_shared<MultiQuestContextService>(config->tasksData(), group, nullptr, nullptr, [config] { return config; }));
+  return kept.back().get();
+}
+
+WidgetSample MultiQuests() {
+  return {"Quest chains", {"Widgets/hdpi/MultiQuestGroupItem", "Widgets/hdpi/MultiQuestGroupItem", "Widgets/hdpi/MultiQuestTasksPanel"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            MultiQuestContextService* bottle = SampleGroup(DailyTaskType::MultiBottleRoom, "Bottle Adventure", "#8e5bd6",
+                                                           {{21, "First kiss", "Get a vorl at the table", 1, 1, 15},
+                                                            {22, "Charmer", "Get 10 vorls from different players", 10, 4, 30}});
+            MultiQuestContextService* tod = SampleGroup(DailyTaskType::MultiToDRoom, "Truth or Dare", "#ff3d77", {});
+            bottle->SetActiveTask(22);
+            if (auto* row = made[0]->FindComponentInChildren<MultiQuestGroupItem>(true)) row->Initialize(bottle, nullptr);
+            if (auto* row = made[1]->FindComponentInChildren<MultiQuestGroupItem>(true)) row->Initialize(tod, nullptr);
+            if (auto* panel = made[2]->FindComponentInChildren<MultiQuestTasksPanel>(true)) {
+              panel->Setup(bottle->questsGroupInfo());
+              panel->Initialize(bottle->context(), nullptr);
+            }
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("MultiQuests", MultiQuests())
 VORL_WIDGET_SAMPLE("DailyTasks", Tasks())
 VORL_WIDGET_SAMPLE("DailyTaskCards", DailyTaskCards())
 VORL_WIDGET_SAMPLE("StickerRush", StickerRush())

@@ -4,6 +4,8 @@
 
 #include "data/config/TaskRecords.h"
 #include "data/player/RewardRecords.h"
+#include "core/utils/text/Utf8.h"
+#include "engine/device/Unicode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -136,6 +138,64 @@ std::string DailyTaskItemWithoutButton::GetProgressText() const {
 void DailyTaskItemWithoutButton::SetState(DailyTaskStatus) {
   UI::Dialogs::SetShown(_rewardButton, false);
   UI::Dialogs::SetShown(_goButton, false);
+}
+
+// ---- A row coloured by its status
+
+void DailyTaskColorStateItem::OnCreated() {
+  DailyTaskItem::OnCreated();
+  BindPart(_backGround, sceneObject(), "_backGround");
+}
+
+void DailyTaskColorStateItem::SetState(DailyTaskStatus status) {
+  DailyTaskItem::SetState(status);
+  if (!_backGround) BindPart(_backGround, sceneObject(), "_backGround");
+  if (!_backGround) return;
+  engine::Color color(0, 0, 0, 0);
+  for (const auto& info : _stateInfos)
+    if (info.status == status) {
+      color = info.color;
+      break;
+    }
+  _backGround->SetColor(color);
+}
+
+engine::Color DailyTaskColorStateItem::backgroundColor() const { return _backGround ? _backGround->color() : engine::Color(0, 0, 0, 0); }
+
+// ---- A quest group's title band
+
+void MultiQuestGroupView::OnCreated() { BindParts(); }
+
+void MultiQuestGroupView::BindParts() {
+  BindPart(_groupTitle, sceneObject(), "_groupTitle");
+  BindPart(_groupBackground, sceneObject(), "_groupBackground");
+}
+
+void MultiQuestGroupView::Initialize(const std::string& title, const std::string& color) {
+  BindParts();
+  // Server text in lower case, whatever its script.
+  std::string lower;
+  for (size_t pos = 0; pos < title.size();) Utils::Utf8::Append(lower, engine::Unicode::ToLower(Utils::Utf8::Next(title, pos)));
+  if (_groupTitle) _groupTitle->SetText(lower);
+  if (_groupBackground) _groupBackground->SetColor(engine::Color::ParseHtml(color).value_or(engine::Color::white()));
+}
+
+const std::string& MultiQuestGroupView::shownTitle() const { return _groupTitle ? _groupTitle->text() : kNoText; }
+engine::Color MultiQuestGroupView::backgroundColor() const { return _groupBackground ? _groupBackground->color() : engine::Color::white(); }
+
+void MultiQuestTaskItem::OnCreated() {
+  DailyTaskColorStateItem::OnCreated();
+  BindGroupView();
+}
+
+void MultiQuestTaskItem::BindGroupView() {
+  if (!_groupView)
+    if (engine::SceneObject* view = sceneObject()->FindChild("_groupView")) _groupView = view->FindComponent<MultiQuestGroupView>();
+}
+
+void MultiQuestTaskItem::SetGroupInfo(const std::string& title, const std::string& color) {
+  BindGroupView();
+  if (_groupView) _groupView->Initialize(title, color);
 }
 
 // ---- The super-prize row
@@ -309,6 +369,32 @@ engine::RectTransform* DailyTasksPanel<T>::GetRewardButtonRect() const {
 
 template class DailyTasksPanelBase<DailyTaskItem>;
 template class DailyTasksPanel<DailyTaskItem>;
+template class DailyTasksPanelBase<MultiQuestTaskItem>;
+template class DailyTasksPanel<MultiQuestTaskItem>;
+
+// ---- A quest group's panel
+
+void MultiQuestTasksPanel::Setup(Config::MultiQuestsGroupInfo groupInfo) { _questsGroupInfo = std::move(groupInfo); }
+
+MultiQuestTaskItem* MultiQuestTasksPanel::InitializeItem(const std::shared_ptr<DailyTask>& task) {
+  MultiQuestTaskItem* row = DailyTasksPanel<MultiQuestTaskItem>::InitializeItem(task);
+  if (row) row->SetGroupInfo(_questsGroupInfo.title, _questsGroupInfo.color);
+  return row;
+}
+
+void MultiQuestTasksPanel::Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) {
+  // The placeholder stands beside the panel, which hides when the group is done.
+  if (!_placeHolder) BindPart(_placeHolder, sceneObject(), "_placeHolder");
+  if (!_placeHolder) BindPart(_placeHolder, sceneObject()->parent(), "_placeHolder");
+  UI::Dialogs::SetShown(_placeHolder, false);
+  DailyTasksPanel<MultiQuestTaskItem>::Initialize(context, std::move(openTargetUi));
+  // Every quest of the group done: the placeholder stands in for the list.
+  if (status() != DailyTaskStatus::tasksCompleted) return;
+  SetActive(false);
+  UI::Dialogs::SetShown(_placeHolder, true);
+}
+
+bool MultiQuestTasksPanel::placeHolderShown() const { return PassViews::IsShown(_placeHolder); }
 
 // ---- The super-prize panel
 
@@ -354,6 +440,10 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::DailyTaskSuperPrizeItem>("DailyTaskSuperPrizeItem");
   engine::ComponentRegistry::Register<Vorl::DailyTasksPanelDefault>("DailyTasksPanelDefault");
   engine::ComponentRegistry::Register<Vorl::DailyTasksPanelWithSuperPrize>("DailyTasksPanelWithSuperPrize");
+  engine::ComponentRegistry::Register<Vorl::DailyTaskColorStateItem>("DailyTaskColorStateItem");
+  engine::ComponentRegistry::Register<Vorl::MultiQuestGroupView>("MultiQuestGroupView");
+  engine::ComponentRegistry::Register<Vorl::MultiQuestTaskItem>("MultiQuestTaskItem");
+  engine::ComponentRegistry::Register<Vorl::MultiQuestTasksPanel>("MultiQuestTasksPanel");
   return true;
 }();
 }  // namespace

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Geometry.h"
 #include "engine/ui/Prefab.h"
 #include "progress/pass/DailyTaskContext.h"
 #include "ui/lobby/components/AnimatedComponents.h"
 
 namespace engine {
 class Button;
+class Graphic;
 class Image;
 class SceneObject;
 class Text;
@@ -78,6 +80,54 @@ class DailyTaskItemWithoutButton : public DailyTaskItem {
  protected:
   std::string GetProgressText() const override;
   void SetState(DailyTaskStatus status) override;
+};
+
+// A row whose background takes the colour of its task's status.
+struct DailyTaskColorStateInfo {
+  engine::Color color;
+  DailyTaskStatus status = DailyTaskStatus::inProgress;
+};
+
+class DailyTaskColorStateItem : public DailyTaskItem {
+ public:
+  std::vector<DailyTaskColorStateInfo> _stateInfos = {{engine::Color(0.36f, 0.84f, 0.52f, 0.35f), DailyTaskStatus::tasksCompleted},
+                                                      {engine::Color(1, 1, 1, 0.08f), DailyTaskStatus::inProgress}};
+  engine::Color backgroundColor() const;
+
+ protected:
+  void OnCreated() override;
+  void SetState(DailyTaskStatus status) override;
+  engine::Graphic* _backGround = nullptr;
+};
+
+// A quest group's title band: the title in lower case over the group's colour.
+class MultiQuestGroupView : public engine::Component {
+ public:
+  void Initialize(const std::string& title, const std::string& color);
+  const std::string& shownTitle() const;
+  engine::Color backgroundColor() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  engine::Text* _groupTitle = nullptr;
+  engine::Graphic* _groupBackground = nullptr;
+};
+
+// A quest of a group's list: a coloured row that names its group.
+class MultiQuestTaskItem : public DailyTaskColorStateItem {
+ public:
+  void SetGroupInfo(const std::string& title, const std::string& color);
+  MultiQuestGroupView* groupView() const { return _groupView; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindGroupView();
+  MultiQuestGroupView* _groupView = nullptr;
 };
 
 // The medals of the whole list and the super prize they give.
@@ -169,7 +219,25 @@ class DailyTasksPanelWithSuperPrize : public DailyTasksPanel<DailyTaskItem> {
   std::function<void()> _onCollectSuperPrize;
 };
 
+// A quest group's list; a finished group gives way to its placeholder.
+class MultiQuestTasksPanel : public DailyTasksPanel<MultiQuestTaskItem> {
+ public:
+  MultiQuestTasksPanel() { _itemTemplate = "Widgets/hdpi/MultiQuestTaskItem"; }
+  void Setup(Config::MultiQuestsGroupInfo groupInfo);
+  void Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) override;
+  bool placeHolderShown() const;
+
+ protected:
+  MultiQuestTaskItem* InitializeItem(const std::shared_ptr<DailyTask>& task) override;
+
+ private:
+  engine::SceneObject* _placeHolder = nullptr;
+  Config::MultiQuestsGroupInfo _questsGroupInfo;
+};
+
 extern template class DailyTasksPanelBase<DailyTaskItem>;
 extern template class DailyTasksPanel<DailyTaskItem>;
+extern template class DailyTasksPanelBase<MultiQuestTaskItem>;
+extern template class DailyTasksPanel<MultiQuestTaskItem>;
 
 }  // namespace Vorl

@@ -174,6 +174,12 @@ void CityCountry::Setup(const std::string& city, const std::string& country, boo
   if (_country) _country->SetText(country);
 }
 
+void ImageFillProgressBar::OnCreated() {
+  BindPart(_progressImage, sceneObject(), "_progressImage");
+  BindPart(_progressText, sceneObject(), "_progressText");
+  BindPart(_progressMaskText, sceneObject(), "_progressMaskText");
+}
+
 void ImageFillProgressBar::SetProgress(int current, int max, const std::string& delimiter) {
   // A maximum of 0 (nothing to reach yet) shows an empty bar rather than a division by zero.
   const float fill = max > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;

@@ -128,6 +128,9 @@ class ImageFillProgressBar : public engine::Component {
   engine::Text* _progressText = nullptr;
   engine::Text* _progressMaskText = nullptr;
   void SetProgress(int current, int max, const std::string& delimiter);
+
+ protected:
+  void OnCreated() override;
 };
 
 // A horizontal bar that grows to its value.

@@ -1,0 +1,107 @@
+#pragma once
+// One quest group of the room's quest chains in the quest-group dialog: the group's picture and
+// colour, and the quest to do now with its progress, its go-to and collect buttons; a group with
+// nothing to show is locked and tells what it is about.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/player/RewardRecords.h"
+#include "engine/loop/Scene.h"
+#include "progress/pass/DailyTaskContext.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class ImageFillProgressBar;
+}
+
+namespace Vorl {
+
+class MultiQuestContextService;
+class MultiQuestGroupView;
+
+using OpenQuestTargetUi = std::function<void(const std::shared_ptr<DailyTask>&, const std::string&)>;
+
+struct GroupItemSpriteAndColorInfo {
+  DailyTaskType type{};
+  std::string sprite;
+  std::string miniIconSprite;
+  std::string backgroundGradient;
+};
+
+class MultiQuestGroupItem : public engine::Component {
+ public:
+  std::vector<GroupItemSpriteAndColorInfo> _itemSpriteInfos = {
+      {DailyTaskType::MultiBottleRoom, "emoji:🍾", "emoji:🍾", ""},
+      {DailyTaskType::MultiToDRoom, "emoji:🎭", "emoji:🎭", ""}};
+
+  ~MultiQuestGroupItem() override { Clear(); }
+  void Initialize(MultiQuestContextService* service, OpenQuestTargetUi openTargetUi);
+  // Chooses the quest to show again and fills the row.
+  void InitializeView();
+  void SetActive(bool value) { sceneObject()->SetActive(value); }
+  void Clear();
+  void OnGoPressed();
+  void OnGoCirclePressed();
+  void OnGetRewardPressed();
+
+  uint32_t taskId() const;
+  DailyTaskStatus status() const;
+  bool isNextTask() const { return _isNextTask; }
+  // What the row shows.
+  bool lockedShown() const;
+  bool goShown() const;
+  bool goCircleShown() const;
+  bool rewardShown() const;
+  std::string shownTitle() const;
+  std::string shownDescription() const;
+  std::string shownRewardAmount() const;
+  std::string shownProgress() const;
+  std::string shownIcon() const;
+
+ protected:
+  void OnCreated() override { BindParts(); }
+  void OnDestroy() override { Clear(); }
+
+ private:
+  void BindParts();
+  void ChooseQuest();
+  void SetLocked(bool locked);
+  void Fill();
+  void OnRemoveTask(uint32_t taskId);
+
+  engine::Text* _title = nullptr;
+  Widgets::ImageFillProgressBar* _textProgressbar = nullptr;
+  engine::Text* _rewardAmount = nullptr;
+  engine::RectTransform* _animatedRect = nullptr;
+  engine::SceneObject* _progressPanel = nullptr;
+  engine::Button* _goButton = nullptr;
+  engine::Button* _goCircleButton = nullptr;
+  engine::Button* _rewardButton = nullptr;
+  engine::SceneObject* _lockedPanel = nullptr;
+  engine::Button* _lockedButton = nullptr;
+  MultiQuestGroupView* _groupView = nullptr;
+  engine::Text* _groupDescription = nullptr;
+  engine::Image* _questGroupIcon = nullptr;
+  engine::Image* _miniQuestGroupIcon = nullptr;
+  engine::Image* _backgroundGradient = nullptr;
+  std::shared_ptr<DailyTask> _dailyTask;
+  OpenQuestTargetUi _openTargetUi;
+  MultiQuestContextService* _contextService = nullptr;
+  DailyTaskContext* _subscribed = nullptr;
+  uint64_t _removedRegistration = 0;
+  bool _isNextTask = false;
+  ProductBasic _rewardProduct;
+};
+
+}  // namespace Vorl
