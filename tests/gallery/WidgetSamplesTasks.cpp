@@ -12,8 +12,11 @@
 #include "progress/pass/DailyTaskWidget.h"
 #include "progress/pass/MultiQuestContextService.h"
 #include "progress/pass/MultiQuestGroupItem.h"
+#include "progress/pass/MultiQuestService.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "progress/pass/StickerRushHeaderView.h"
+#include "progress/pass/TaskButtons.h"
+#include "progress/pass/UserTaskWidgets.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -158,8 +161,77 @@ WidgetSample MultiQuests() {
           }};
 }
 
+WidgetSample UserTasks() {
+  return {"Player tasks",
+          {"Widgets/hdpi/NoviceTaskWidget", "Widgets/hdpi/NoviceTaskWidget", "Widgets/hdpi/UserTaskWidget", "Widgets/hdpi/DailyTaskSuperPrizePanel"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            static auto& tasks = *new std::vector<Task>(3);
+            tasks[0].taskId = 1;
+            tasks[0].title = "Make a friend";
+            tasks[0].isCanCancel = true;
+            tasks[0].subtasks = {{"gift", 1, "Send a gift to a new friend", 3, {5}}};
+            tasks[0].prizes = {{ProductType::Coins, 60}};
+            tasks[1].taskId = 2;
+            tasks[1].title = "First vorl";
+            tasks[1].isFinished = true;
+            tasks[1].subtasks = {{"vorl", 1, "Get a vorl at the table", 1, {}}};
+            tasks[1].prizes = {{ProductType::Chance, 2}};
+            tasks[2].taskId = 3;
+            tasks[2].title = "A star of the evening";
+            tasks[2].isCanCancel = true;
+            tasks[2].subtasks = {{"a", 0, "Enter 3 different rooms", 3, {}},
+                                 {"b", 2, "Receive 5 gifts", 5, {4}},
+                                 {"c", 4, "Write <b>4</b> lines in chat", 4, {}}};
+            tasks[2].prizes = {{ProductType::Coins, 250}};
+            for (int i = 0; i < 2; ++i)
+              if (auto* card = made[i]->FindComponentInChildren<NoviceTaskWidget>(true)) card->SetTask(TaskReadOnly(tasks[i]));
+            if (auto* card = made[2]->FindComponentInChildren<UserTaskWidget>(true)) card->SetTask(TaskReadOnly(tasks[2]));
+            auto prize = std::make_shared<PrizesBasic>();
+            prize->products.push_back({500, ProductType::Coins});
+            prize->goods.emplace_back();
+            if (auto* panel = made[3]->FindComponentInChildren<DailyTaskSuperPrizePanel>(true)) panel->Initialize(prize);
+          }};
+}
+
+// A quest-chain service with a bottle group of one finished quest and the active one.
+struct SampleQuestChains : MultiQuestService {
+  SampleQuestChains() {
+    auto config = std::make_shared<Config::MultiQuestsConfig>();
+    config->quests.emplace();
+    for (uint32_t id : {31u, 32u}) {
+      auto d = std::make_shared<Config::MultiDailyTaskData>();
+      d->taskId = id;
+      d->enabled = true;
+      d->title = id == 31 ? "First kiss" : "Charmer";
+      d->totalStages = id == 31 ? 1 : 10;
+      d->completedStages = id == 31 ? 1 : 4;
+      config->quests->push_back(d);
+    }
+    Config::MultiQuestsGroupInfo group;
+    group.type = DailyTaskType::MultiBottleRoom;
+    _order.push_back(group.type);
+    _groups[group.type] = std::make_unique<MultiQuestContextService>(config->tasksData(), group, nullptr, nullptr, [config] { return config; });
+    _groups[group.type]->SetActiveTask(32);
+  }
+};
+
+WidgetSample TaskButtons() {
+  return {"Task buttons", {"Widgets/hdpi/MultiQuestRoomButton", "Widgets/hdpi/MultiQuestRoomButton", "Widgets/hdpi/DailyTaskButton"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            static auto& service = *new SampleQuestChains();
+            if (auto* button = made[0]->FindComponentInChildren<MultiQuestRoomButton>(true))
+              button->Initialize(&service, RoomPlayTypeEnum::bottleRoom, nullptr, nullptr);
+            if (auto* button = made[1]->FindComponentInChildren<MultiQuestRoomButton>(true)) {
+              button->Initialize(&service, RoomPlayTypeEnum::todRoom, nullptr, nullptr);
+            }
+            if (auto* button = made[2]->FindComponentInChildren<DailyTaskButton>(true)) button->SetCount(3);
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("UserTasks", UserTasks())
+VORL_WIDGET_SAMPLE("TaskButtons", TaskButtons())
 VORL_WIDGET_SAMPLE("MultiQuests", MultiQuests())
 VORL_WIDGET_SAMPLE("DailyTasks", Tasks())
 VORL_WIDGET_SAMPLE("DailyTaskCards", DailyTaskCards())

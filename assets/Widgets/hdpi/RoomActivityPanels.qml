@@ -98,8 +98,59 @@ Item {
         ActivityButton { objectName: "_carromRoomButton"; icon: "🎯"; caption: "Carrom"; hasTasks: true }
         ActivityButton { objectName: "_toDRoomButton"; icon: "🎭"; caption: "Tasks" }
         ActivityButton { objectName: "_toDCompetitionButton"; icon: "🏆"; caption: "Contest"; hasTasks: true }
-        ActivityButton { objectName: "_multiQuestButton"; icon: "🗺"; caption: "Quests"; hasTasks: true }
-        ActivityButton { objectName: "_winStreakRoomButton"; icon: "🔥"; caption: "Streak" }
+        ActivityButton {
+            objectName: "_multiQuestButton"; icon: "🗺"; caption: ""; hasTasks: true
+            // The quest chain's own state on the tile: the active quest, its progress, the
+            // group's finished quests.
+            Item {
+                objectName: "_multiQuestView"
+                property var components: ["MultiQuestRoomButton"]
+                anchors.fill: parent
+                VText {
+                    objectName: "_mainText"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+                    width: parent.width - 6
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnDark
+                    elide: Text.ElideRight
+                    font.pixelSize: 11
+                }
+                Rectangle {
+                    objectName: "_questListBtnContainer"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -9 }
+                    width: listText.implicitWidth + 12; height: 18; radius: 9
+                    color: "#59000000"
+                    VText { id: listText; objectName: "_questListText"; anchors.centerIn: parent; color: Theme.gold
+                            font { pixelSize: 11; bold: true } }
+                }
+                Badge {
+                    objectName: "_counter"
+                    property var components: ["Counter"]
+                    visible: false
+                    anchors { left: parent.left; top: parent.top; margins: -6 }
+                    height: 22
+                    text: "0"
+                }
+            }
+        }
+        ActivityButton {
+            objectName: "_winStreakRoomButton"; icon: "🔥"; caption: ""
+            // The tour's countdown on the tile.
+            Item {
+                objectName: "_winStreakView"
+                property var components: ["WinStreakRoomButton"]
+                anchors.fill: parent
+                Rectangle {
+                    objectName: "_timer"
+                    property var components: ["Timer"]
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 }
+                    width: streakTime.implicitWidth + 10; height: 18; radius: 9
+                    color: "#59000000"
+                    VText { id: streakTime; objectName: "_text"; anchors.centerIn: parent; color: Theme.gold
+                            font { pixelSize: 11; bold: true } }
+                }
+            }
+        }
     }
 
     Item {

@@ -9,7 +9,6 @@
 #include "progress/pass/PassViewParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/WidgetParts.h"
-#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/player/SmallButtons.h"
 
 namespace Vorl {
@@ -172,17 +171,7 @@ void MultiQuestGroupItem::OnRemoveTask(uint32_t) {
   auto refill = [self] {
     if (auto* row = self.get()) row->InitializeView();
   };
-  auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true);
-  if (animator) {
-    const size_t before = animator->collectedSequences();
-    animator->Animate(ProductType::EnergyStg, _animatedRect, static_cast<int64_t>(_rewardProduct.count), nullptr);
-    if (animator->collectedSequences() > before) {
-      animator->Flush(refill, nullptr);
-      return;
-    }
-  }
-  // Nothing to fly: the next quest shows at once.
-  refill();
+  PassViews::FlyProduct(ProductType::EnergyStg, _rewardProduct.count, _animatedRect, std::move(refill));
 }
 
 uint32_t MultiQuestGroupItem::taskId() const { return _dailyTask ? _dailyTask->taskId() : 0; }

@@ -3,8 +3,16 @@
 // fill that is defined for any count.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/UiControls.h"
+#include "data/player/ProductType.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace Vorl::PassViews {
 
@@ -18,6 +26,27 @@ bool IsShown(const T* part) {
 inline float Fill(int64_t done, int64_t total) {
   if (total <= 0) return 0.0f;
   return std::clamp(static_cast<float>(done) / static_cast<float>(total), 0.0f, 1.0f);
+}
+
+// Flies `count` of a product from `from`; `onSequenceCompleted` runs once the pieces have left,
+// at once when there is nothing to fly (no animator, or no picture for the product).
+void FlyProduct(ProductType type, uint64_t count, engine::RectTransform* from, std::function<void()> onSequenceCompleted);
+
+// Binds a button part once and presses `press` of its owner on a click.
+template <class T>
+void BindPress(T* owner, engine::Button*& button, const char* name, void (T::*press)()) {
+  if (button) return;
+  Widgets::BindPart(button, owner->sceneObject(), name);
+  if (button) button->onClick.AddListener([self = owner->template weak<T>(), press] {
+    if (auto* o = self.get()) (o->*press)();
+  });
+}
+
+// Binds the component of a named child once.
+template <class T>
+void BindComponent(T*& field, engine::SceneObject* root, const char* name) {
+  if (field || !root) return;
+  if (engine::SceneObject* part = root->FindChild(name)) field = part->FindComponent<T>();
 }
 
 }  // namespace Vorl::PassViews

@@ -11,7 +11,9 @@
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
 #include "progress/pass/MultiQuestService.h"
+#include "progress/pass/TaskButtons.h"
 #include "progress/pass/WinStreakService.h"
+#include "progress/pass/WinStreakViews.h"
 #include "progress/pets/PetsController.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -151,6 +153,17 @@ void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
   show(_toDCompetitionButton, !winStreak && !multiQuest && todCompetition, _actions.onToDCompetitionPressed, _actions.onToDTaskPressed);
   show(_multiQuestButton, !winStreak && multiQuest, _actions.onMultiQuestPressed, _actions.onMultiQuestTaskPressed);
   show(_winStreakRoomButton, winStreak, _actions.onWinStreakPressed);
+  UpdateFeatureButtons(roomPlayType);
+}
+
+void RoomButtonsPanel::UpdateFeatureButtons(RoomPlayTypeEnum roomPlayType) {
+  // The quest-chain and tour tiles show their feature's own state; their presses stay the tile's.
+  if (_multiQuestButton)
+    if (auto* quests = _multiQuestButton->sceneObject()->FindComponentInChildren<MultiQuestRoomButton>(true))
+      quests->Initialize(_services.multiQuestService, roomPlayType, _actions.onMultiQuestPressed, _actions.onMultiQuestTaskPressed);
+  if (_winStreakRoomButton)
+    if (auto* tour = _winStreakRoomButton->sceneObject()->FindComponentInChildren<WinStreakRoomButton>(true))
+      tour->Initialize(_services.winStreakService, _actions.onWinStreakPressed);
 }
 
 void RoomButtonsPanel::HideButtons() {

@@ -99,6 +99,7 @@ class RoomButtonsPanel : public engine::Component {
 
  private:
   void BindParts();
+  void UpdateFeatureButtons(RoomPlayTypeEnum roomPlayType);
   bool MiniGameTasksActive() const;
   bool StgActive() const;
 

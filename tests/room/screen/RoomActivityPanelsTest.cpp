@@ -19,6 +19,9 @@
 #include "net/backend/ServerTime.h"
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/WinStreakService.h"
+#include "progress/pass/WinStreakViews.h"
+#include "core/utils/text/DateTime.h"
+#include "ui/widgets/TimerBase.h"
 #include "progress/pets/PetsController.h"
 #include "room/screen/RoomBannersPanel.h"
 #include "room/screen/RoomButtonsPanel.h"
@@ -160,6 +163,23 @@ TEST_F(RoomActivityPanelsTest, PressesGoToTheViewsActionsAndADisabledColumnStays
   EXPECT_EQ(Shown(), std::set<std::string>{"pets"});
   buttons->HideButtons();
   EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(RoomActivityPanelsTest, TheTourTileCountsDownToTheTourEndAndPressesOnce) {
+  StartWinStreak();
+  buttons->UpdateButtons(RoomPlayTypeEnum::bottleRoom);
+  auto* tile = buttons->elements()[7];
+  ASSERT_TRUE(tile && tile->isShown());
+  auto* tour = tile->sceneObject()->FindComponentInChildren<WinStreakRoomButton>(true);
+  ASSERT_NE(tour, nullptr);
+  ASSERT_NE(tour->timer(), nullptr);
+  EXPECT_EQ(tour->timer()->endTime().ticks, Utils::DateTime::FromUnixSeconds(winStreak.GetFinishTime()).ticks);
+  EXPECT_GT(winStreak.GetFinishTime(), Now());
+  Step(2);
+  ASSERT_NE(tour->timer()->text(), nullptr);
+  EXPECT_FALSE(tour->timer()->text()->text().empty()) << "the tile shows the time left";
+  tile->Press();
+  EXPECT_EQ(pressed, std::vector<std::string>{"win streak"}) << "one press, one action";
 }
 
 TEST_F(RoomActivityPanelsTest, BannersTakeTurnsAndOneStickerRushBannerShowsTheLaterKind) {

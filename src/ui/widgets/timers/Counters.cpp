@@ -17,6 +17,8 @@ void Counter::OnCreated() {
 }
 
 void Counter::UpdateCount(int count, const std::string& prefix, const std::string& postfix) {
+  // The text may be made after the badge itself.
+  if (!_counterText) OnCreated();
   if (_counterText) _counterText->SetText(prefix + std::to_string(count) + postfix);
   sceneObject()->SetActive(count != 0);
 }

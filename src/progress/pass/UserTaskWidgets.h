@@ -1,0 +1,182 @@
+#pragma once
+// The cards of the player's own tasks: the novice task card (one step, skipped or taken with a
+// short fly-away before its dialog hears of it) and the user task card with one row per step.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/player/ProfileSubRecords.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl {
+
+class ARewardItem;
+
+using TaskAction = std::function<void(const TaskReadOnly&)>;
+
+class NoviceTaskWidget : public engine::Component {
+ public:
+  static constexpr float _animFlyAwayTime = 0.45f;
+  static constexpr float _animFlyInTime = 0.2f;
+
+  TaskAction onSkipPressed;
+  TaskAction onTakeRewardPressed;
+  TaskAction onInfoPressed;
+
+  void SetTask(const TaskReadOnly& task);
+  const std::optional<TaskReadOnly>& GetTask() const { return _task; }
+  void Setup();
+  void UpdateSkipButton();
+  // Forgets the take-reward and info listeners; the skip listener stays.
+  void Reset();
+  void StartDeleteAnim();
+  void StartAddAnim();
+  void OnSkipButtonPressed();
+  void OnTakeRewardButtonPressed();
+  void OnInfoPressed();
+  bool isPrizeAnimationPlaying() const;
+
+  // What the card shows.
+  bool skipShown() const;
+  bool infoShown() const;
+  bool rewardButtonShown() const;
+  bool checkMarkShown() const;
+  std::string progressText() const;
+
+ protected:
+  void OnCreated() override { BindParts(); }
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  engine::Routine FlyAway();
+  engine::Routine FlyIn();
+  engine::Routine AfterPrizeFlight();
+
+  engine::Text* _titleText = nullptr;
+  engine::Text* _descriptionText = nullptr;
+  engine::Button* _skipButton = nullptr;
+  ARewardItem* _rewardView = nullptr;
+  engine::RectTransform* _rewardIcon = nullptr;
+  engine::Text* _progressText = nullptr;
+  engine::SceneObject* _checkMark = nullptr;
+  engine::Button* _infoBtn = nullptr;
+  engine::Button* _rewardBtn = nullptr;
+  engine::RectTransform* _rectTransform = nullptr;
+  engine::Animator* _animator = nullptr;
+  std::optional<TaskReadOnly> _task;
+  engine::RoutineHandle _prizeAnimation;
+  engine::RoutineHandle _flyAwayAnimation;
+  engine::RoutineHandle _flyInAnimation;
+  // The prize flight waits for its pieces to leave.
+  bool _prizeFlying = false;
+  bool _isTakeReward = false;
+};
+
+class SubtaskWidget : public engine::Component {
+ public:
+  engine::Color _undoneColor{0.85f, 0.78f, 0.93f, 1};
+  engine::Color _inProgressColor{1.0f, 0.79f, 0.25f, 1};
+  engine::Color _doneColor{0.15f, 0.79f, 0.48f, 1};
+  engine::Color _descriptionUndoneColor{1, 1, 1, 1};
+  engine::Color _descriptionDoneColor{0.85f, 0.78f, 0.93f, 1};
+  std::string _checkboxEmptySprite = "emoji:⬜";
+  std::string _checkboxFullSprite = "emoji:✅";
+  std::string _checkboxQuestionSprite = "emoji:❓";
+
+  std::function<void(const Subtask&)> onHelpPressed;
+
+  void SetSubtask(const Subtask& subtask);
+  void Setup();
+  void OnHelpButtonPressed();
+
+  engine::Color countColor() const;
+  engine::Color descriptionColor() const;
+  std::string countText() const;
+  std::string checkbox() const;
+
+ protected:
+  void OnCreated() override { BindParts(); }
+
+ private:
+  void BindParts();
+  engine::Text* _descriptionText = nullptr;
+  engine::Text* _countText = nullptr;
+  engine::Image* _checkboxImage = nullptr;
+  engine::Button* _helpButton = nullptr;
+  Subtask _subtask;
+};
+
+class UserTaskWidget : public engine::Component {
+ public:
+  TaskAction onSkipPressed;
+  TaskAction onTakeRewardPressed;
+  std::function<void()> onLeagueRulesPressed;
+  std::function<void()> onMyLeaguePressed;
+  std::function<void(const Subtask&)> onHelpPressed;
+  std::string _coloredMedalTexture = "emoji:🏅";
+  std::string _grayMedalTexture = "emoji:⚪";
+  // The step row's prefab, made under `_subtasksTransform`.
+  std::string _subtaskTemplate = "Widgets/hdpi/SubtaskWidget";
+  std::vector<SubtaskWidget*> subtaskWidgetsList;
+
+  void SetTask(const TaskReadOnly& task);
+  const std::optional<TaskReadOnly>& GetTask() const { return _task; }
+  void Setup();
+  void UpdateSkipButton();
+  void Reset();
+  engine::RectTransform* rectTransform();
+  void OnCloseButtonPressed();
+  void OnTakeRewardButtonPressed();
+  void OnLeagueRulesButtonPressed();
+  void OnMyLeagueButtonPressed();
+  bool isPrizeAnimationPlaying() const { return _prizeAnimationPlaying; }
+
+  // What the card shows.
+  std::string medal() const;
+  bool skipShown() const;
+  bool takeRewardShown() const;
+  bool leagueButtonsShown() const;
+  std::string rewardCountText() const;
+
+ protected:
+  void OnCreated() override { BindParts(); }
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  engine::Routine PrizeAnimationEnd();
+
+  engine::Image* _medalImage = nullptr;
+  engine::Text* _titleText = nullptr;
+  engine::SceneObject* _subtasksTransform = nullptr;
+  engine::Button* _skipButton = nullptr;
+  RemoteRawImage* _rewardIcon = nullptr;
+  engine::Text* _rewardCountText = nullptr;
+  engine::SceneObject* _takeRewardContainer = nullptr;
+  engine::SceneObject* _leagueButtonsContainer = nullptr;
+  engine::Button* _takeButton = nullptr;
+  engine::Button* _leagueRulesButton = nullptr;
+  engine::Button* _myLeagueButton = nullptr;
+  engine::RectTransform* _rectTransform = nullptr;
+  std::optional<TaskReadOnly> _task;
+  engine::RoutineHandle _prizeAnimation;
+  bool _prizeAnimationPlaying = false;
+};
+
+}  // namespace Vorl
