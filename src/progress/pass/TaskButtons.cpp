@@ -123,7 +123,8 @@ void DailyTaskSuperPrizePanel::Initialize(const std::shared_ptr<PrizesBasic>& su
   }
   UI::Dialogs::SetShown(_frame, true);
   // The cosmetic on the player's own photo.
-  ProfileReadOnly* own = PlayerStats::hasInstance() ? PlayerStats::readOnly()->profile() : nullptr;
+  PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  ProfileReadOnly* own = stats && stats->profile().userId ? PlayerStats::readOnly()->profile() : nullptr;
   if (_playerAvatar && own) _playerAvatar->Initialize(own, &superPrize->goods.front(), nullptr, false);
 }
 
