@@ -533,6 +533,34 @@ Rectangle {
         color: "#b3140626"
         MouseArea { anchors.fill: parent }
     }
+    // The seat hints of a round and the chat bar's hints.
+    Rectangle {
+        objectName: "_hint"
+        property var components: ["CanvasGroup", "PopupWithText"]
+        visible: false
+        z: 20
+        width: 260; height: 84
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle {
+            objectName: "_arrow"
+            width: 20; height: 20; rotation: 45
+            color: Theme.panel
+            x: parent.width / 2 - 10; y: parent.height / 2 - 10; z: -0.5
+        }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 12 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            text: ""
+        }
+    }
     RoomTutorialPanel {
         objectName: "_tutorial"
         z: 30

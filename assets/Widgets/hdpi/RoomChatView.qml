@@ -484,6 +484,23 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "✏️"; font.pixelSize: 20 }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
+    // The chat bar's panels: the fruit roulette, the conversations and the relations.
+    component ChatBarButton: Rectangle {
+        property alias icon: iconText.text
+        property var components: ["Button"]
+        signal clicked()
+        visible: false
+        width: 40; height: 40; radius: 20; color: "#40ffffff"
+        Text { id: iconText; anchors.centerIn: parent; font.pixelSize: 20 }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+    Row {
+        anchors { right: parent.right; rightMargin: 12; top: parent.top; topMargin: 8 }
+        spacing: 8
+        ChatBarButton { objectName: "_fruitRouletteButton"; icon: "🎰" }
+        ChatBarButton { objectName: "_messagesButton"; icon: "💬" }
+        ChatBarButton { objectName: "_relationsButton"; icon: "💞" }
+    }
     // The handle on the chat's top edge: drag it up, or tap it, to open the chat over the table.
     Item {
         objectName: "_expandDragHandle"

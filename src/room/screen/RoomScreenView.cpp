@@ -83,6 +83,7 @@ void RoomScreenView::OnShow() {
   // What a stopped tutorial step left on the table goes first.
   _tutorialRoomAdapter->ResetTutorialStuff();
   UI::AScreenView<RoomScreen>::OnShow();
+  SetupChatBar();
   UpdateRoomButtons();
 }
 
@@ -92,6 +93,7 @@ void RoomScreenView::OnHide() {
   if (_selectedUserHud) _selectedUserHud->Hide();
   if (_roomButtonsPanel) _roomButtonsPanel->HideButtons();
   if (_roomBannersPanel) _roomBannersPanel->Clear();
+  StopHintLoop();
   UI::AScreenView<RoomScreen>::OnHide();
 }
 
@@ -158,6 +160,9 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
     if (bottleRoom) _centralZone->SetAnswerZoneAnimator(true);
   }
   (void)isResuming;
+  // The tutorial's steps point at the table themselves.
+  if (r && !r->isTutorial) StartHintLoop();
+  else StopHintLoop();
   UpdateActivityButtons();
   if (_roomBannersPanel) _roomBannersPanel->Initialize();
   // A room change, a kick of the local player or a friend's table ends with the entry.

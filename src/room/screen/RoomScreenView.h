@@ -23,6 +23,7 @@ class Text;
 
 namespace Vorl::Widgets {
 class RoomButtonPanel;
+class PopupWithText;
 }
 namespace Vorl::Config {
 struct LoveHouseConfig;
@@ -178,6 +179,25 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void OnOnboardingPartnerProgressReset(const std::shared_ptr<ShortProfile>& partner, int reason);
   void SetRoomLabel(const std::string& text);
 
+  // ---- Seat hints during a round
+  static constexpr float HINT_LOOP_STEP = 0.2f;
+  static constexpr float HINT_DELAY = 5.0f;
+  static constexpr float HINT_LIFETIME = 5.0f;
+  static constexpr const char* RELATIONS_DISABLED_KEY = "ostrel_relation_lobby_disabled_hint";
+  // Started at every entry: onlookers' seats are hinted one at a time, a free gift for newcomers
+  // first, then a photo request, each player at most once of each kind an entry.
+  void StartHintLoop();
+  void StopHintLoop();
+  bool isHintOpen() const { return _isHintOpen; }
+  // The text the seat bubble shows last (the bubble itself may be absent from the layout).
+  const std::string& shownSeatHint() const { return _shownSeatHint; }
+  Widgets::PopupWithText* seatHint() const;
+  // The chat bar's buttons, set up at every show: gifts, conversations and relations.
+  void SetupChatBar();
+  // The chat bar's relations button: the relations screen, or how many vorls are still needed.
+  void OnRelationsPressed();
+  void OnPersonalDialogsPressed();
+
   // ---- The round on the table
   const ProfileReadOnly* GetSpinningPlayer() const;
   const ProfileReadOnly* GetSpinnedToPlayer() const;
@@ -227,6 +247,10 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
  private:
   engine::Routine EnterRoom(std::vector<std::shared_ptr<Player>> players, bool isResuming, std::string roomLabel,
                             int roomPlayType);
+  enum class SeatHintKind { FreeGift, AskPhoto };
+  bool SeatHintHolds(size_t seat, SeatHintKind kind) const;
+  void ShowSeatHint(size_t seat, SeatHintKind kind);
+  engine::Routine HintLoop();
   void HideCenterRoom();
   void ResetView();
   PlayerSlot* SlotAt(int position) const;
@@ -254,6 +278,11 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _answerButtonsDelay;
   engine::RoutineHandle _exitUnlock;
   engine::RoutineHandle _timerDelay;
+  engine::RoutineHandle _hintLoop;
+  std::vector<uint64_t> _freeGiftHinted;
+  std::vector<uint64_t> _photoHinted;
+  bool _isHintOpen = false;
+  std::string _shownSeatHint;
   Widgets::RoomButtonPanel* _buttonPanel = nullptr;
   RoomButtonsPanel* _roomButtonsPanel = nullptr;
   RoomBannersPanel* _roomBannersPanel = nullptr;

@@ -29,6 +29,10 @@
 #include "notifications/NotificationProcessors.h"
 #include "ui/facade/VorlUI.h"
 #include "social/relations/RelationshipController.h"
+#include "social/relations/RelationsService.h"
+#include "data/config/RelationsConfigRecords.h"
+#include "room/chat/RoomChatView.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace startup_test {
 namespace {
@@ -449,6 +453,34 @@ TEST_F(RoomScreenModelTest, TheShopButtonsFollowTheirFeaturesAndLeadToThem) {
   view->UpdateRoomButtons();
   for (ButtonTypes type : {ButtonTypes::magicbox, ButtonTypes::leaguepass, ButtonTypes::offersBlock})
     EXPECT_FALSE(shown(type)) << static_cast<int>(type) << " after its feature ended";
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The chat bar's relations button while relations are locked: it shows at the table and tells how
+// many vorls are still needed.
+TEST_F(RoomScreenModelTest, TheLockedRelationsButtonSaysHowManyVorlsAreStillNeeded) {
+  auto relations = std::make_shared<Vorl::Config::RelationsConfig>();
+  relations->isRelationsDisabled = true;
+  relations->vorlesToUnlockAmount = 2;
+  EnterTable();
+  game().relationsService->Initialize(relations);
+  // The next show sets the chat bar up with the locked relations.
+  View()->SetupChatBar();
+  auto* chat = View()->chatView();
+  ASSERT_TRUE(chat);
+  auto* button = engine::TemplateParts(chat->sceneObject()).Find<engine::Button>("_relationsButton");
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(button->sceneObject()->isActiveInTree()) << "no relations button on the chat bar";
+  button->Click();
+  ASSERT_TRUE(View()->seatHint());
+  EXPECT_TRUE(View()->seatHint()->isVisible());
+  EXPECT_NE(View()->shownSeatHint().find("2 more vorles"), std::string::npos) << View()->shownSeatHint();
+  EXPECT_EQ(CurrentScreen(), "RoomScreen");
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+// The hints the table gives while a round goes on: one onlooker's seat at a time, first the
+// newcomers who may get a free gift, then the players whose photo may be asked for; and the
+// chat bar's relations button, which says how many vorls are still needed while relations are
+// locked.
+#include <algorithm>
+
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/player/Profile.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "room/chat/RoomChatView.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+#include "social/relations/RelationsService.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/Framework.h"
+#include "ui/widgets/popups/TextPopups.h"
+
+namespace Vorl::Room {
+
+namespace {
+engine::Rect ScreenRectOf(engine::SceneObject* object) {
+  const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
+  return rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect();
+}
+}  // namespace
+
+Widgets::PopupWithText* RoomScreenView::seatHint() const {
+  return engine::TemplateParts(const_cast<RoomScreenView*>(this)->sceneObject()).Find<Widgets::PopupWithText>("_hint");
+}
+
+void RoomScreenView::StartHintLoop() {
+  StopHintLoop();
+  _hintLoop = StartCoroutine(HintLoop());
+}
+
+void RoomScreenView::StopHintLoop() {
+  if (!_hintLoop.empty() && _hintLoop.IsRunning()) StopCoroutine(_hintLoop);
+  _hintLoop = {};
+  if (_isHintOpen)
+    if (Widgets::PopupWithText* hint = seatHint()) hint->Hide();
+  _isHintOpen = false;
+}
+
+bool RoomScreenView::SeatHintHolds(size_t seat, SeatHintKind kind) const {
+  RoomState* r = room();
+  const uint64_t own = r ? r->OwnUserId() : 0;
+  PlayerSlot* slot = seat < _playerSlots.size() ? _playerSlots[seat] : nullptr;
+  if (!own || !slot || slot->isEmpty()) return false;
+  const ProfileReadOnly* profile = slot->player().profile();
+  const std::vector<uint64_t>& hinted = kind == SeatHintKind::FreeGift ? _freeGiftHinted : _photoHinted;
+  if (std::find(hinted.begin(), hinted.end(), profile->userId()) != hinted.end()) return false;
+  // Only during a round, only to onlookers, and only on onlookers' seats.
+  PlayerSlot* spinning = GetSpinningSlot();
+  PlayerSlot* chosen = GetSpinnedToSlot();
+  if (!spinning || !chosen || slot == spinning || slot == chosen) return false;
+  const ProfileReadOnly* spinner = GetSpinningPlayer();
+  const ProfileReadOnly* partner = GetSpinnedToPlayer();
+  if (!spinner || !partner || IsMe(spinner) || IsMe(partner)) return false;
+  return kind == SeatHintKind::FreeGift ? profile->canReceiveFreeNewbieGift() : profile->isAskPhotoAvailable();
+}
+
+void RoomScreenView::ShowSeatHint(size_t seat, SeatHintKind kind) {
+  PlayerSlot* slot = _playerSlots[seat];
+  const uint64_t userId = slot->player().profile()->userId();
+  std::string text;
+  if (kind == SeatHintKind::FreeGift) {
+    _freeGiftHinted.push_back(userId);
+    text = LocalizationData::instance().GetString("free_gift_hint", "Welcome the beginner with a free gift!");
+    Statistic::Send("free_newbie_gift_autohint");
+  } else {
+    _photoHinted.push_back(userId);
+    text = LocalizationData::instance().GetString("ostrel_ask_for_photo", "Ask for photo!");
+  }
+  _shownSeatHint = text;
+  Widgets::PopupWithText* hint = seatHint();
+  if (!hint) return;
+  hint->sceneObject()->SetActive(true);
+  engine::SceneObject* anchor = slot->slotRect() ? slot->slotRect()->sceneObject() : slot->sceneObject();
+  hint->Show(ScreenRectOf(anchor), engine::Markup::Plain(text), false, false, nullptr);
+}
+
+engine::Routine RoomScreenView::HintLoop() {
+  // Each entry hints every player at most once of each kind.
+  _freeGiftHinted.clear();
+  _photoHinted.clear();
+  for (;;) {
+    for (SeatHintKind kind : {SeatHintKind::FreeGift, SeatHintKind::AskPhoto}) {
+      for (size_t seat = 0; seat < _playerSlots.size(); ++seat) {
+        co_await engine::WaitSeconds(HINT_LOOP_STEP);
+        if (!SeatHintHolds(seat, kind)) continue;
+        co_await engine::WaitSeconds(HINT_DELAY);
+        if (!SeatHintHolds(seat, kind)) continue;
+        ShowSeatHint(seat, kind);
+        _isHintOpen = true;
+        co_await engine::WaitSeconds(HINT_LIFETIME);
+        if (Widgets::PopupWithText* hint = seatHint()) hint->Hide();
+        _isHintOpen = false;
+      }
+    }
+  }
+}
+
+// ---- The chat bar
+
+void RoomScreenView::SetupChatBar() {
+  Chat::RoomChatView* chat = chatView();
+  if (!chat) return;
+  chat->SetupDependencies(
+      _playersContainer, [this] { OnMultipleGiftsPressed(); }, nullptr, [this] { OnPersonalDialogsPressed(); },
+      [this] { OnRelationsPressed(); }, nullptr);
+  Vorl::Game* g = game();
+  const bool messages = g && g->playerStats && g->playerStats->needShowDialogsIcon;
+  // Relations show while they say how to open them, or when their screen can open.
+  const RelationsService* service = g ? g->relationsService.get() : nullptr;
+  const bool relations = service && service->IsAvailable() &&
+                         (service->IsRelationsButtonLocked() || UI::UiTypes::FindByName("AdvancedRelationsScreen"));
+  // The roulette's button shows once the table can open the roulette.
+  chat->Setup(false, messages, relations);
+}
+
+// The conversations, from the chat bar: the chat folds away for them.
+void RoomScreenView::OnPersonalDialogsPressed() {
+  if (Chat::RoomChatView* chat = chatView()) chat->TryCollapse();
+  if (RoomScreen* model = _viewModel()) model->GoToDialogs("from_chat_button");
+}
+
+void RoomScreenView::OnRelationsPressed() {
+  Vorl::Game* g = game();
+  RelationsService* relations = g ? g->relationsService.get() : nullptr;
+  const int amount = relations ? relations->vorlesToUnlockAmount.value() : 0;
+  const bool disabled = relations && amount >= 1 && relations->IsRelationsButtonDisabled();
+  Statistic::Send("relations_button_click", disabled ? "True" : "False", "Room");
+  if (!disabled) {
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRelationsScreen("from_room");
+    return;
+  }
+  std::string text = LocalizationData::instance().GetString(
+      RELATIONS_DISABLED_KEY, "To access, get \n<sprite name=\"vorles\"> <color=#EF2058FF>{amount} more vorles</color>");
+  const engine::Markup markup = engine::Markup::Format(text, {{"{amount}", std::to_string(amount)}});
+  _shownSeatHint = markup.str();
+  Widgets::PopupWithText* hint = seatHint();
+  if (!hint) return;
+  hint->sceneObject()->SetActive(true);
+  Chat::RoomChatView* chat = chatView();
+  engine::SceneObject* button = chat ? engine::TemplateParts(chat->sceneObject()).FindObject("_relationsButton") : nullptr;
+  // Our own localised text, with its sprite and colour.
+  hint->Show(ScreenRectOf(button ? button : sceneObject()), markup, false, true, nullptr);
+}
+
+}  // namespace Vorl::Room
