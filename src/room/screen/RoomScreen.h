@@ -155,6 +155,19 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void OpenEventGallery();
   // True unless the dating routes are on and hold the pass back.
   bool IsVorlPassActiveInDatingRoutes() const;
+  // The VIP system screen on the page of the badge (badge 1 is the first page).
+  void GoToVipSystem(int badgeType, const std::string& place);
+  // The chat's VIP-system line.
+  void OnVipSystemMsgClicked();
+  // The tutorial's settings button: the profile settings in their tutorial form.
+  void GoToTutorialSettings();
+  // The hall-of-fame hint: the room's hint is done with, and the hall of fame opens.
+  void GoToHallOfFame();
+  void GoToDatingRoutes(const std::string& placeFrom);
+  // The tutorial's sign-in offer; outside the tutorial nothing.
+  void OpenAuthDialog();
+  // The side column's advert for a reward.
+  void ShowVideoAds();
 
   // ---- Changing and leaving rooms
   void ChangeRoom(bool international, bool isVoice, RoomPlayTypeEnum roomPlayType);
@@ -227,6 +240,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void OnPrivateMessageReceived(const Network::Events::DialogsReceiveMessage& message);
   void OnSessionSocketStarted();
   void OnTodAutoSubmit();
+  // A truth-or-dare competition's chat line.
+  void OnTodCompetitionMsgClicked(const std::string& messageType, const std::string& competitionId);
 
   RoomScreenView* roomScreenView() const;
   // Ends with this model: what holds the model outside it checks this first.
@@ -264,6 +279,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void MakeShowHooks();
   void RemoveShowHooks();
   void StopPopupWatchers();
+  void MakeChatLineHooks();
+  void RemoveChatLineHooks();
   void SetExitRoomActions(bool set);
   // The tutorial room drives this screen's view while it shows.
   void HandViewToTutorial(bool shown);
@@ -271,6 +288,7 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // The room notices and the kick dialog: made anew at every show, kept while hidden.
   void RenewRoomNotices();
   void DisposeRoomNotices();
+  void LeaveForScreenNamed(const char* name, std::any parameter);
   engine::Routine SendComplainAndTell(uint64_t userId, std::string messageText);
   // The chat panel's collaborators: this model and the app's services.
   void HandChatCollaborators();
@@ -291,6 +309,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // The round whose answer was sent, so that a second press of the round sends nothing.
   std::optional<std::string> _answeredRoundId;
   std::vector<uint64_t> _complaintsInFlight;
+  // What takes the chat lines' handlers off again (made at show, removed at hide).
+  std::vector<std::function<void()>> _chatLineHooks;
   // The place a shop opening counts under while a gift toast's tap opens the sender's card.
   std::optional<std::string> _shopPlaceOverride;
   std::unique_ptr<RoomPopups> _popups;

@@ -54,9 +54,48 @@ void RoomScreen::MakeShowHooks() {
     g->popupsController->StartWatch<RoomWatcher>();
     g->popupsController->StartWatch<ToDRoomWatcher>();
   }
+  MakeChatLineHooks();
+}
+
+// The chat's promotion and system lines lead off the table through this model.
+void RoomScreen::MakeChatLineHooks() {
+  RemoveChatLineHooks();
+  RoomScreenView* view = _view();
+  Chat::RoomChatView* chat = view ? view->chatView() : nullptr;
+  if (!chat) return;
+  std::weak_ptr<char> life = _life;
+  auto keep = [this, chat](auto& event, uint64_t id) {
+    _chatLineHooks.push_back([&event, id, alive = chat->weak<Chat::RoomChatView>()] {
+      if (alive.get()) event.RemoveRegistration(id);
+    });
+  };
+  keep(chat->onGoToSpeakersRoomMsgClicked, chat->onGoToSpeakersRoomMsgClicked.Add([this, life] {
+    if (!life.expired()) SearchSpeakersRoom();
+  }));
+  keep(chat->onVipSystemMsgClicked, chat->onVipSystemMsgClicked.Add([this, life] {
+    if (!life.expired()) OnVipSystemMsgClicked();
+  }));
+  keep(chat->onTodCompetitionMsgClicked,
+       chat->onTodCompetitionMsgClicked.Add([this, life](const std::string& messageType, const std::string& competitionId) {
+         if (!life.expired()) OnTodCompetitionMsgClicked(messageType, competitionId);
+       }));
+}
+
+void RoomScreen::RemoveChatLineHooks() {
+  auto undo = std::move(_chatLineHooks);
+  _chatLineHooks.clear();
+  for (auto& u : undo) u();
+}
+
+void RoomScreen::OnTodCompetitionMsgClicked(const std::string& messageType, const std::string& competitionId) {
+  // The competitions' states are not kept by this build's competition service: the line leads
+  // nowhere and says so in the log.
+  (void)messageType;
+  Logg::LogError("Competition state not found competitionId: " + competitionId);
 }
 
 void RoomScreen::RemoveShowHooks() {
+  RemoveChatLineHooks();
   if (_privateMessageListening)
     Network::BackendConnection::RemoveListener<Network::Events::DialogsReceiveMessage>(
         {this, &RoomScreen::OnPrivateMessageReceived});

@@ -1,5 +1,7 @@
 // Where the room's buttons lead: screens and dialogs of other features, opened from the table
 // while the player keeps the seat.
+#include <algorithm>
+
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
@@ -14,6 +16,13 @@
 #include "ui/widgets/player/PlayerIcon.h"
 #include "shop/offers/SalesController.h"
 #include "ui/facade/VorlUI.h"
+#include "data/config/CompetitionRecords.h"
+#include "progress/leagues/HallOfFameController.h"
+#include "progress/leagues/LeaguesScreen.h"
+#include "room/game/tutorial/TutorialRoomController.h"
+#include "shop/offers/Advertising.h"
+#include "social/profile/ProfileSettingsScreen.h"
+#include "ui/dialogs/account/LinkDialogs.h"
 
 namespace Vorl::Room {
 
@@ -134,6 +143,45 @@ bool RoomScreen::IsVorlPassActiveInDatingRoutes() const {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (!config || !config->datingRoutesConfig() || !config->datingRoutesEnabled() || !g || !g->datingRoutesController) return true;
   return g->datingRoutesController->CheckVorlPassInDatingRoutesActive();
+}
+
+void RoomScreen::GoToVipSystem(int badgeType, const std::string& place) {
+  Statistic::Send("vip_system_screen_click", std::to_string(badgeType), place);
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowVipSystemScreen(std::max(0, badgeType - 1));
+}
+
+void RoomScreen::OnVipSystemMsgClicked() {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowVipSystemScreen();
+}
+
+void RoomScreen::GoToTutorialSettings() {
+  Statistic::Send("profile_settings_click", "", "fromRoomTutorial");
+  if (UI::VorlUI* ui = NavigationFacade())
+    ui->ShowScreenNamedWithProgress("ProfileSettingsScreen", std::any(ProfileSettingsScreenParameters{true, std::nullopt}));
+}
+
+void RoomScreen::GoToHallOfFame() {
+  if (Vorl::Game* g = game(); g && g->hallOfFameController) g->hallOfFameController->SendTutorialComplete("room");
+  if (GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr)
+    if (auto hallOfFame = config->hallOfFameConfig(); hallOfFame && hallOfFame->tutorial) hallOfFame->tutorial->SetRoomShowComplete();
+  if (UI::VorlUI* ui = NavigationFacade())
+    ui->ShowScreenNamed("LeaguesScreen", std::any(LeaguesScreenParameter(LeaguesScreenShowParameters{0, 1})));
+}
+
+void RoomScreen::GoToDatingRoutes(const std::string& placeFrom) {
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowScreenNamed("DatingRoutesScreen", std::any(placeFrom));
+}
+
+void RoomScreen::OpenAuthDialog() {
+  RoomState* room = roomState();
+  Vorl::Game* g = game();
+  if (!room || !room->isTutorial || !g || !g->tutorialRoomController) return;
+  Statistic::Send("md_auth_open", std::to_string(static_cast<int>(g->tutorialRoomController->currentStep())), "tutorial");
+  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowDialogImmediately<UI::Dialogs::LinkSocnetDialog>();
+}
+
+void RoomScreen::ShowVideoAds() {
+  if (Vorl::Game* g = game(); g && g->advertising) g->advertising->ShowRewarded("room_ribbon");
 }
 
 }  // namespace Vorl::Room

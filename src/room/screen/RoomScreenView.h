@@ -165,6 +165,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void OnLeaguepassButtonPressed();
   void OnStickersBoosterPressed();
   void OnOffersBlockPressed();
+  void OnAdsButtonPressed();
   void OnChangeActiveTask();
   void UpdateAdsButton();
   void UpdateMessengerCounter();

@@ -2,6 +2,7 @@
 // services and the model's openers, shows exactly one of the two (the banners while a
 // reward-track event runs), and keeps them up to date as rooms are entered and events change.
 #include "analytics/Logg.h"
+#include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "games/minigames/MiniGamesController.h"
@@ -40,16 +41,31 @@ void OpenScreenNamed(const char* name, std::any parameter = {}) {
 }
 }  // namespace
 
-void RoomScreen::GoToPets(const std::string& place) { OpenScreenNamed("PetsScreen", std::any(place)); }
-void RoomScreen::SaveTheGirlScreenOpen() { OpenScreenNamed("SaveTheGirlScreen", std::any(std::string(STAT_FROM_ROOM))); }
+void RoomScreen::GoToPets(const std::string& place) {
+  Statistic::Send("pets_screen_click", "my_location", place);
+  OpenScreenNamed("PetsScreen", std::any(place));
+}
+// The story and the carrom bets take the player away from the table: the seat goes first, and
+// only when the screen can open, so that nobody is left on a table without a seat.
+void RoomScreen::LeaveForScreenNamed(const char* name, std::any parameter) {
+  if (!UI::UiTypes::FindByName(name)) {
+    Logg::LogWarning(std::string("[RoomScreen] The screen ") + name + " is not available in this build");
+    return;
+  }
+  ExitRoomWithoutChangeScreen();
+  OpenScreenNamed(name, std::move(parameter));
+}
+void RoomScreen::SaveTheGirlScreenOpen() { LeaveForScreenNamed("SaveTheGirlScreen", std::any(std::string("from_room"))); }
 void RoomScreen::SaveTheGirlTasksDialogOpen() { OpenDialogNamed("SaveTheGirlTasksDialog"); }
-void RoomScreen::CarromBetsScreenOpen() { OpenScreenNamed("CarromBetsLobbyScreen", std::any(std::string(STAT_FROM_ROOM))); }
-void RoomScreen::CarromTasksDialogOpen() { OpenDialogNamed("CarromTasksDialog"); }
+void RoomScreen::CarromBetsScreenOpen() { LeaveForScreenNamed("CarromBetsLobbyScreen", std::any(std::string("from_room"))); }
+void RoomScreen::CarromTasksDialogOpen() { OpenDialogNamed("CarromTasksDialog", std::any(std::string("from_room"))); }
 void RoomScreen::ToDTasksDialogOpen() { OpenDialogNamed("ToDTasksDialog"); }
-void RoomScreen::ToDCompetitionDialogOpen() { OpenDialogNamed("ToDCompetitionLeaderboardDialog"); }
+void RoomScreen::ToDCompetitionDialogOpen() { OpenDialogNamed("ToDCompetitionLeaderboardDialog", std::any(std::string("fromRoomBanner"))); }
 void RoomScreen::MultiQuestTasksDialogOpen() { OpenDialogNamed("MultiQuestTasksDialog"); }
-void RoomScreen::WinStreakDialogOpen() { OpenDialogNamed("WinStreakDialog"); }
-void RoomScreen::OpenEventGallery() { OpenDialogNamed("EventGalleryDialog"); }
+void RoomScreen::WinStreakDialogOpen() {
+  if (Vorl::Game* g = game(); g && g->winStreakService) g->winStreakService->TryShowWinStreakDialog("from_room");
+}
+void RoomScreen::OpenEventGallery() { OpenDialogNamed("EventGalleryDialog", std::any(std::string(STAT_FROM_ROOM))); }
 
 // ---- The view's panels
 

@@ -100,7 +100,8 @@ void RoomScreenView::BindSideButtons() {
       {ButtonTypes::magicbox, "magicBoxButton", &RoomScreenView::OnMagicboxButtonPressed},
       {ButtonTypes::stickerBooster, "stickerBoosterButton", &RoomScreenView::OnStickersBoosterPressed},
       {ButtonTypes::leaguepass, "leaguePassButton", &RoomScreenView::OnLeaguepassButtonPressed},
-      {ButtonTypes::offersBlock, "offersBlockButton", &RoomScreenView::OnOffersBlockPressed}};
+      {ButtonTypes::offersBlock, "offersBlockButton", &RoomScreenView::OnOffersBlockPressed},
+      {ButtonTypes::ads, "adsButton", &RoomScreenView::OnAdsButtonPressed}};
   for (const SideButton& b : presses) {
     engine::Button* button = nullptr;
     if (engine::SceneObject* tile = Child(_buttonPanel->sceneObject(), b.object))
@@ -299,6 +300,10 @@ void RoomScreenView::OnOffersBlockPressed() {
 
 void RoomScreenView::OnVorlPassButtonPressed() {
   if (RoomScreen* screen = model()) screen->GoToVorlPass("from_room");
+}
+
+void RoomScreenView::OnAdsButtonPressed() {
+  if (RoomScreen* model = _viewModel()) model->ShowVideoAds();
 }
 
 }  // namespace Vorl::Room

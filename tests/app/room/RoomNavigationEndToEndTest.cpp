@@ -1,0 +1,81 @@
+// Where the room leads, in the app against the sandbox's table: the tutorial's settings, the hall
+// of fame, the VIP system from a badge and from the chat's line each open their screen; the story
+// that would take the player away keeps the seat while its screen cannot open; the sign-in offer
+// is the tutorial's only; and the chat's lines lead off the table only while it shows.
+#include "app/room/RoomScreenTestSupport.h"
+#include "data/config/CompetitionRecords.h"
+#include "data/config/GameConfig.h"
+#include "progress/leagues/LeaguesScreen.h"
+#include "room/chat/RoomChatView.h"
+#include "shop/payments/VipSystemScreen.h"
+#include "social/profile/ProfileSettingsScreen.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::Room::RoomScreen;
+
+class RoomNavigationEndToEndTest : public RoomScreenTableTest {
+ protected:
+  bool Shows(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
+  // Back to the table the player still sits at.
+  void BackToTable() {
+    uiManager->TryShowPreviousScreen();
+    ASSERT_TRUE(StepUntil([&] { return AtTable(); }, 900)) << "not back at the table, current " << CurrentScreen();
+  }
+};
+
+TEST_F(RoomNavigationEndToEndTest, TheRoomsOpenersLeadToTheirScreensAndKeepTheSeat) {
+  EnterTable();
+  auto hallOfFame = Vorl::GameConfig::instance()->hallOfFameConfig();
+  if (hallOfFame && !hallOfFame->tutorial) hallOfFame->tutorial = std::make_shared<Vorl::Config::HallOfFameTutorial>();
+  if (hallOfFame) hallOfFame->tutorial->isRoomShowRequired = true;
+  struct Case {
+    const char* name;
+    std::function<void(RoomScreen&)> open;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {"tutorial settings", [](RoomScreen& m) { m.GoToTutorialSettings(); }, "ProfileSettingsScreen"},
+      {"hall of fame", [](RoomScreen& m) { m.GoToHallOfFame(); }, "LeaguesScreen"},
+      {"VIP system badge", [](RoomScreen& m) { m.GoToVipSystem(1, "fromRoom"); }, "VipSystemScreen"},
+      {"VIP system chat line", [this](RoomScreen&) { View()->chatView()->onVipSystemMsgClicked.Invoke(); }, "VipSystemScreen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open(*Model());
+    ASSERT_TRUE(StepUntil([&] { return Shows(c.screen); }, 900)) << "current " << CurrentScreen();
+    if (std::string(c.screen) == "ProfileSettingsScreen") {
+      auto* view = dynamic_cast<Vorl::ProfileSettingsScreenView*>(uiManager->currentScreen()->view());
+      ASSERT_TRUE(view);
+      EXPECT_TRUE(view->isTutorial());
+    }
+    if (std::string(c.screen) == "LeaguesScreen") {
+      auto* view = dynamic_cast<Vorl::LeaguesScreenView*>(uiManager->currentScreen()->view());
+      ASSERT_TRUE(view);
+      EXPECT_EQ(view->page(), 1) << "not the hall of fame";
+      if (hallOfFame) {
+        EXPECT_FALSE(hallOfFame->tutorial->isRoomShowRequired) << "the room's hint would come again";
+      }
+    }
+    EXPECT_TRUE(table->ownPlayerSeated()) << "the seat went";
+    BackToTable();
+  }
+
+  // The story's screen is not in this build: the player keeps the seat rather than a table
+  // without one. The sign-in offer is the tutorial's only.
+  Model()->SaveTheGirlScreenOpen();
+  Model()->OpenAuthDialog();
+  Step(120);
+  EXPECT_TRUE(AtTable());
+  EXPECT_TRUE(uiManager->visibleDialogs().empty());
+
+  // Hidden, the table's chat lines lead nowhere.
+  auto* chat = View()->chatView();
+  EXPECT_EQ(chat->onVipSystemMsgClicked.size(), 1u);
+  PressLeave();
+  EXPECT_EQ(chat->onVipSystemMsgClicked.size(), 0u) << "a hidden table still follows its chat's lines";
+}
+
+}  // namespace
+}  // namespace startup_test
