@@ -429,7 +429,10 @@ void RoomScreen::OnRoomLabelUpdated(const std::string& text) {
   Vorl::Game* g = game();
   if (g && _currentRoomController && _currentRoomController == g->roomController.get())
     g->roomController->UpdateRoomLabelText(text);
-  if (RoomScreenView* view = _view()) view->SetRoomLabel(text);
+  if (RoomScreenView* view = _view()) {
+    view->SetRoomLabel(text);
+    view->CheckRoomEntertainerChatRoutine(text);
+  }
 }
 
 void RoomScreen::OnDeleteChatMessage(uint64_t userId, const std::string& text) {

@@ -94,6 +94,7 @@ void RoomScreenView::OnHide() {
   if (_roomButtonsPanel) _roomButtonsPanel->HideButtons();
   if (_roomBannersPanel) _roomBannersPanel->Clear();
   StopHintLoop();
+  StopEntertainerChatLoop();
   UI::AScreenView<RoomScreen>::OnHide();
 }
 
@@ -163,6 +164,7 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   // The tutorial's steps point at the table themselves.
   if (r && !r->isTutorial) StartHintLoop();
   else StopHintLoop();
+  CheckRoomEntertainerChatRoutine(roomLabel);
   UpdateActivityButtons();
   if (_roomBannersPanel) _roomBannersPanel->Initialize();
   // A room change, a kick of the local player or a friend's table ends with the entry.

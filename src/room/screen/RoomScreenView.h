@@ -193,6 +193,12 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The text the seat bubble shows last (the bubble itself may be absent from the layout).
   const std::string& shownSeatHint() const { return _shownSeatHint; }
   Widgets::PopupWithText* seatHint() const;
+  // An entertainer's room: its label comes back in the chat 5 s after the entry and then every
+  // configured period (300 s without one); a new label or none restarts or ends it.
+  static constexpr float kEntertainerFirstLineDelay = 5.0f;
+  static constexpr int kEntertainerLinePeriod = 300;
+  void CheckRoomEntertainerChatRoutine(const std::string& roomLabel);
+  void StopEntertainerChatLoop();
   // The chat bar's buttons, set up at every show: gifts, conversations and relations.
   void SetupChatBar();
   // The chat bar's relations button: the relations screen, or how many vorls are still needed.
@@ -252,6 +258,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   bool SeatHintHolds(size_t seat, SeatHintKind kind) const;
   void ShowSeatHint(size_t seat, SeatHintKind kind);
   engine::Routine HintLoop();
+  engine::Routine EntertainerChatLoop(std::string roomLabel);
   void HideCenterRoom();
   void ResetView();
   PlayerSlot* SlotAt(int position) const;
@@ -280,6 +287,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _exitUnlock;
   engine::RoutineHandle _timerDelay;
   engine::RoutineHandle _hintLoop;
+  engine::RoutineHandle _entertainerLoop;
   std::vector<uint64_t> _freeGiftHinted;
   std::vector<uint64_t> _photoHinted;
   bool _isHintOpen = false;

@@ -1,7 +1,7 @@
 // The hints the table gives while a round goes on: one onlooker's seat at a time, first the
-// newcomers who may get a free gift, then the players whose photo may be asked for; and the
-// chat bar's relations button, which says how many vorls are still needed while relations are
-// locked.
+// newcomers who may get a free gift, then the players whose photo may be asked for; the
+// entertainer's room line repeated in the chat; and the chat bar, whose relations button says how
+// many vorls are still needed while relations are locked.
 #include <algorithm>
 
 #include "analytics/Statistic.h"
@@ -9,6 +9,8 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/Profile.h"
+#include "data/config/ExperimentRecords.h"
+#include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
@@ -106,6 +108,31 @@ engine::Routine RoomScreenView::HintLoop() {
         _isHintOpen = false;
       }
     }
+  }
+}
+
+// ---- The entertainer's room line
+
+void RoomScreenView::CheckRoomEntertainerChatRoutine(const std::string& roomLabel) {
+  StopEntertainerChatLoop();
+  if (roomLabel.empty() || !GameConfig::ModuleEnabled<Config::EntertainersConfig>() ||
+      !GameConfig::ModuleConfig<Config::EntertainersConfig>())
+    return;
+  _entertainerLoop = StartCoroutine(EntertainerChatLoop(roomLabel));
+}
+
+void RoomScreenView::StopEntertainerChatLoop() {
+  if (!_entertainerLoop.empty() && _entertainerLoop.IsRunning()) StopCoroutine(_entertainerLoop);
+  _entertainerLoop = {};
+}
+
+engine::Routine RoomScreenView::EntertainerChatLoop(std::string roomLabel) {
+  const auto config = GameConfig::ModuleConfig<Config::EntertainersConfig>();
+  const int period = config && config->adminRoomMessageRepeatPeriod > 0 ? config->adminRoomMessageRepeatPeriod : kEntertainerLinePeriod;
+  co_await engine::WaitSeconds(kEntertainerFirstLineDelay);
+  for (;;) {
+    if (Chat::RoomChatView* chat = chatView()) chat->ShowEntertainersChatMessage(roomLabel);
+    co_await engine::WaitSeconds(static_cast<float>(period));
   }
 }
 
