@@ -53,6 +53,25 @@ void Bottle::CheckTargetDirection(int targetPosition) {
   if (_currentTargetPosition == -1 || targetPosition == _currentTargetPosition) return;
   Logg::LogTrace("Target player position was changed after starting rotation! Changing target...");
   _targetAngle = DirectionTo(targetPosition) - 360.0f * static_cast<float>(_rotatesInSpin);
+  Logg::LogTrace("Now bottle will be on player N: " + std::to_string(targetPosition) + " / Angle will be: " +
+                 std::to_string(static_cast<int>(std::nearbyint(std::fabs(std::fmod(_targetAngle, 360.0f))))));
+}
+
+void Bottle::FakeRotate() {
+  _spinTime = 3 - _spinPauseTime;
+  StopAllCoroutines();
+  StartCoroutine(FakeSpin(angle()));
+}
+
+engine::Routine Bottle::FakeSpin(float startAngle) {
+  for (float t = 0; t < _spinTime; t += engine::Time::deltaTime()) {
+    const float f = std::clamp(engine::EaseValue(_easeFunc, std::clamp(t / _spinTime, 0.0f, 1.0f)), 0.0f, 1.0f);
+    // The preview turns the bottle only; its shadow stays.
+    if (_rect) _rect->SetLocalEulerZ(startAngle + f * (kFakeSpinEndAngle - startAngle));
+    co_await engine::WaitForFrameEnd();
+  }
+  co_await engine::WaitSeconds(_spinPauseTime);
+  onSpinFinished.Invoke();
 }
 
 engine::Routine Bottle::Spin(float startAngle) {

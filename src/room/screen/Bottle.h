@@ -29,6 +29,10 @@ class Bottle : public engine::Component {
   // Turns to the seat so that the whole sequence, the pause included, lasts `spinningTime`.
   void Rotate(int targetPosition, float spinningTime);
   void CheckTargetDirection(int targetPosition);
+  // The preview spin of the season pass's bottle prizes: three seconds in all, the pause
+  // included, always to the same end angle, with no seat.
+  void FakeRotate();
+  static constexpr float kFakeSpinEndAngle = -1121.552f;
   void Reset();
   // Points at the seat at once (a table entered after the spin).
   void PointAt(int targetPosition);
@@ -44,6 +48,7 @@ class Bottle : public engine::Component {
 
  private:
   engine::Routine Spin(float startAngle);
+  engine::Routine FakeSpin(float startAngle);
   void SetAngle(float degrees);
 
   RoomScreenView* _view = nullptr;

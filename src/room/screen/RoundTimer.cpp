@@ -6,7 +6,10 @@
 #include "data/player/Profile.h"
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
@@ -14,13 +17,36 @@ namespace Vorl::Room {
 
 namespace {
 std::string TimerText(const std::string& key, const std::string& defaultText) { return UI::Dialogs::Loc(key, defaultText); }
+
+// "x,y" from the prefab, or the default.
+engine::Vector2 TemplatePosition(const engine::SceneObject* object, const char* property, engine::Vector2 fallback) {
+  const auto text = engine::TemplateValue(object, property);
+  if (!text) return fallback;
+  const size_t comma = text->find(',');
+  if (comma == std::string::npos) return fallback;
+  try {
+    return {std::stof(text->substr(0, comma)), std::stof(text->substr(comma + 1))};
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
 }  // namespace
 
 void RoundTimer::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_caption, "_caption");
   parts.BindOptional(_timeoutCaption, "_timeoutCaption");
+  _animator = sceneObject()->FindComponent<engine::Animator>();
+  _rect = engine::RectTransform::Of(sceneObject());
+  _positionAbovePhoto = TemplatePosition(sceneObject(), "positionAbovePhoto", _positionAbovePhoto);
+  _centerPosition = TemplatePosition(sceneObject(), "centerPosition", _centerPosition);
 }
+
+void RoundTimer::SetAnimatorBool(const char* name, bool value) {
+  if (_animator) _animator->SetBool(name, value);
+}
+
+engine::Vector2 RoundTimer::shownPosition() const { return _rect ? _rect->anchoredPosition() : engine::Vector2{}; }
 
 std::string RoundTimer::caption() const { return _caption ? _caption->text() : std::string(); }
 
@@ -52,8 +78,11 @@ engine::Routine RoundTimer::ShowUsersWaitingAnswersWithDelay(float timeout, floa
   if (self) self->ShowUsersWaitingAnswers(timeout);
 }
 
-void RoundTimer::Show(const std::string& message, float timeout, bool) {
+void RoundTimer::Show(const std::string& message, float timeout, bool abovePhoto) {
   sceneObject()->SetActive(true);
+  _visible = true;
+  SetAnimatorBool("visible", true);
+  if (_rect) _rect->SetAnchoredPosition(abovePhoto ? _positionAbovePhoto : _centerPosition);
   // Player names reach the caption through the localised text: shown plain.
   if (_caption) _caption->SetText(message);
   StopAllCoroutines();
@@ -61,6 +90,7 @@ void RoundTimer::Show(const std::string& message, float timeout, bool) {
 }
 
 engine::Routine RoundTimer::TimeoutUpdate(float time) {
+  SetAnimatorBool("counterVisible", true);
   if (_timeoutCaption) _timeoutCaption->sceneObject()->SetActive(true);
   int last = -1;
   float remaining = time;
@@ -78,6 +108,7 @@ engine::Routine RoundTimer::TimeoutUpdate(float time) {
 }
 
 void RoundTimer::HideTimeout() {
+  SetAnimatorBool("counterVisible", false);
   if (_timeoutCaption) _timeoutCaption->sceneObject()->SetActive(false);
   if (!_countdown.empty() && _countdown.IsRunning()) StopCoroutine(_countdown);
   _countdown = {};
@@ -85,8 +116,15 @@ void RoundTimer::HideTimeout() {
 
 void RoundTimer::Hide() {
   if (!sceneObject()->isActiveInTree()) return;
+  _visible = false;
+  SetAnimatorBool("visible", false);
   StopAllCoroutines();
   _countdown = {};
+  StartCoroutine(DeactivateLater());
+}
+
+engine::Routine RoundTimer::DeactivateLater() {
+  co_await engine::WaitSeconds(kHideDelay);
   sceneObject()->SetActive(false);
 }
 

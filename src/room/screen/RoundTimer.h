@@ -7,7 +7,10 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 
+#include "engine/ui/Geometry.h"
+
 namespace engine {
+class Animator;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -20,6 +23,12 @@ namespace Vorl::Room {
 
 class RoundTimer : public engine::Component {
  public:
+  // Where the timer sits while the pair answers, and during the chance phase (anchored
+  // positions; a prefab may set others as "positionAbovePhoto" and "centerPosition", "x,y").
+  engine::Vector2 _positionAbovePhoto{0, 84};
+  engine::Vector2 _centerPosition{0, 20};
+  static constexpr float kHideDelay = 1.0f;
+
   void ShowMeUserNextMove(float timeout);
   void ShowOtherUserNextMove(const std::string& playerName, Gender gender, float timeout);
   void ShowMeUserWaitingAnswer(float timeout);
@@ -27,9 +36,11 @@ class RoundTimer : public engine::Component {
   engine::Routine ShowUsersWaitingAnswersWithDelay(float timeout, float delay);
   // Hides the seconds only; the caption stays.
   void HideTimeout();
+  // Hides the timer; its object goes a second later, when the hiding has played.
   void Hide();
 
-  bool isShown() const { return sceneObject()->isActive(); }
+  bool isShown() const { return _visible && sceneObject()->isActive(); }
+  engine::Vector2 shownPosition() const;
   std::string caption() const;
   // The seconds shown, "" while the countdown is hidden.
   std::string shownSeconds() const;
@@ -40,10 +51,15 @@ class RoundTimer : public engine::Component {
  private:
   void Show(const std::string& message, float timeout, bool abovePhoto);
   engine::Routine TimeoutUpdate(float time);
+  engine::Routine DeactivateLater();
+  void SetAnimatorBool(const char* name, bool value);
 
   engine::Text* _caption = nullptr;
   engine::Text* _timeoutCaption = nullptr;
   engine::RoutineHandle _countdown;
+  engine::Animator* _animator = nullptr;
+  engine::RectTransform* _rect = nullptr;
+  bool _visible = false;
 };
 
 }  // namespace Vorl::Room

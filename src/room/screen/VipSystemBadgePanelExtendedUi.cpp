@@ -16,20 +16,10 @@ void VipSystemBadgePanelExtendedUi::Parts() {
   if (!_image) _image = sceneObject()->FindComponent<engine::Image>();
   if (_partsRead) return;
   _partsRead = true;
-  // A prefab lists its pictures by level: "2=emoji:🥉;5=emoji:🥈" (one picture for every size).
+  // A prefab lists its pictures by level (one picture for every size).
   if (_vipSystemBadgeData._badgeInfos.empty())
     if (auto table = engine::TemplateValue(sceneObject(), "badgeSprites"))
-      for (size_t at = 0; at < table->size();) {
-        const size_t end = std::min(table->find(';', at), table->size());
-        const std::string entry = table->substr(at, end - at);
-        if (const size_t eq = entry.find('='); eq != std::string::npos) {
-          Vorl::Widgets::VipSystemBadgeInfo info;
-          info.level = std::atoi(entry.substr(0, eq).c_str());
-          info.smallSprite = info.mediumSprite = info.bigSprite = info.bigBadgeSprite = entry.substr(eq + 1);
-          _vipSystemBadgeData._badgeInfos.push_back(info);
-        }
-        at = end + 1;
-      }
+      _vipSystemBadgeData = Vorl::Widgets::VipSystemBadgeData::Parse(*table);
 }
 
 void VipSystemBadgePanelExtendedUi::Initialize(Vorl::BadgeType badgeType, Vorl::Widgets::VipSystemBadgeSize badgeSize) {

@@ -1,5 +1,8 @@
 #include "ui/widgets/player/ViewDataAssets.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Vorl::Widgets {
 namespace {
 
@@ -23,6 +26,22 @@ std::optional<std::string> VipSystemBadgeData::GetSprite(int level, VipSystemBad
     case VipSystemBadgeSize::BigBadge: return info->bigBadgeSprite;
   }
   return std::nullopt;
+}
+
+VipSystemBadgeData VipSystemBadgeData::Parse(const std::string& text) {
+  VipSystemBadgeData data;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find(';', at), text.size());
+    const std::string entry = text.substr(at, end - at);
+    if (const size_t eq = entry.find('='); eq != std::string::npos) {
+      VipSystemBadgeInfo info;
+      info.level = std::atoi(entry.substr(0, eq).c_str());
+      info.smallSprite = info.mediumSprite = info.bigSprite = info.bigBadgeSprite = entry.substr(eq + 1);
+      data._badgeInfos.push_back(info);
+    }
+    at = end + 1;
+  }
+  return data;
 }
 
 std::optional<std::string> ToDViewResourceData::GetSprite(ToDViewResourceType type, ToDIconSize size) const {

@@ -26,6 +26,8 @@ class VipSystemBadgeData {
   std::vector<VipSystemBadgeInfo> _badgeInfos;
   // None for a size outside the four or an empty table.
   std::optional<std::string> GetSprite(int level, VipSystemBadgeSize size) const;
+  // A prefab's table by level, one picture for every size: "2=emoji:🥉;5=emoji:🥈".
+  static VipSystemBadgeData Parse(const std::string& text);
 };
 
 enum class ToDViewResourceType { FAIL = 0, TRUTH = 1, DARE = 2 };

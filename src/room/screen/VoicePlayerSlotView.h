@@ -1,0 +1,64 @@
+#pragma once
+// One slot of the speakers room: the speaker's avatar, the blocked and muted marks, the free
+// newbie-gift mark and the speaking light. Slot 1 is the room owner's: empty, it reads as closed.
+
+#include <functional>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Vorl::Config {
+struct SpeakerPlayer;
+struct VoiceSlot;
+}  // namespace Vorl::Config
+namespace Vorl::Widgets {
+class PlayerIcon;
+}
+
+namespace Vorl::Room {
+
+struct SpeakingPlayerInfo;
+class VoicePlayerIndicatorView;
+
+class VoicePlayerSlotView : public engine::Component {
+ public:
+  static constexpr int ownerOnlySlot = 1;
+
+  void InitializeSlot(const Config::VoiceSlot& slotData, std::function<void(int)> onPressed);
+  void UpdateSlot(const Config::VoiceSlot& slotData);
+  // A null player (or one without a profile) empties the slot.
+  void InitializePlayer(const Config::SpeakerPlayer* player);
+  void Reset();
+  void UpdateSpeaking(const std::vector<SpeakingPlayerInfo>& players);
+  void CheckFreeGift();
+  void OnPressed();
+
+  Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
+  int slotPosition() const { return _slotPosition; }
+  // The speaker's user id, 0 for an empty slot.
+  uint64_t playerId() const;
+  bool isEmpty() const;
+  bool isBlockedShown() const;
+  bool isMutedShown() const;
+  bool isFreeGiftShown() const;
+  VoicePlayerIndicatorView* voiceIndicator() const { return _voiceIndicator; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Animator* _animator = nullptr;
+  Widgets::PlayerIcon* _playerIcon = nullptr;
+  VoicePlayerIndicatorView* _voiceIndicator = nullptr;
+  engine::SceneObject* _blockMode = nullptr;
+  engine::SceneObject* _muteIcon = nullptr;
+  engine::SceneObject* _freeGiftIcon = nullptr;
+  int _slotPosition = 0;
+  std::function<void(int)> _onPressed;
+};
+
+}  // namespace Vorl::Room

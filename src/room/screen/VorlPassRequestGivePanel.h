@@ -1,0 +1,116 @@
+#pragma once
+// The season-pass choices of the player card: ask the other player for the pass or give it to
+// them. `VorlPassRequestGivePanel` offers one or both from the two players' pass state and keeps
+// the choice last used on top; `VorlPassHudButtons` is a collapsible pair of the same choices.
+// Both only report the choice (true: give, false: request); the card acts on it.
+
+#include <functional>
+#include <memory>
+
+#include "engine/loop/Scene.h"
+#include "ui/widgets/player/ViewDataAssets.h"
+
+namespace engine {
+class Button;
+class Image;
+class Toggle;
+}  // namespace engine
+
+namespace Vorl {
+class ProfileReadOnly;
+class VipSystemController;
+}  // namespace Vorl
+namespace Vorl::Widgets {
+class PopupWithText;
+}
+
+namespace Vorl::Room {
+
+enum class VpRequestPanelState { none = 0, single = 1, doubleChoice = 2 };
+
+class VorlPassRequestGivePanel : public engine::Component {
+ public:
+  // 1: the request button is on top; 0 or missing: the give button is.
+  static constexpr const char* kModeKey = "vorlPassRequestModeInContextMenu";
+  // Whether the target was already asked by the local player: its request buttons are dimmed and
+  // a tap on one explains it instead of asking again.
+  bool alreadyRequested() const { return _alreadyRequested; }
+
+  void Setup(const ProfileReadOnly* targetPlayer, std::function<void(bool)> pressRequestGiveBtnHandler);
+  void OnGiveButtonPressed();
+  void OnRequestButtonPressed();
+  void OnShowMoreButtonPressed(bool value);
+  // A press on a request button, also one that is not interactable.
+  void ClickRequestVpButtonTrigger(engine::Button* button);
+  void SetActive(bool active);
+
+  VpRequestPanelState panelState() const { return _panelState; }
+  bool isGiveBtnOnTop() const { return _isGiveBtnOnTop; }
+  // The buttons as they show: top and bottom give and request.
+  engine::Button* requestVpBtnTop() const { return _requestVpBtnTop; }
+  engine::Button* giveVpBtnTop() const { return _giveVpBtnTop; }
+  engine::Button* requestVpBtnBottom() const { return _requestVpBtnBottom; }
+  engine::Button* giveVpBtnBottom() const { return _giveVpBtnBottom; }
+  engine::SceneObject* commonTopSubPanel() const { return _commonTopSubPanel; }
+  engine::SceneObject* commonBottomSubPanel() const { return _commonBottomSubPanel; }
+
+ protected:
+  void OnCreated() override;
+  virtual void SetPanelState(VpRequestPanelState state, bool ownPremium);
+  virtual void SetupInteractability();
+
+ private:
+  void OrderButtons();
+  void Swap();
+  bool IsGiveLower() const;
+
+  engine::Button* _requestVpBtnTop = nullptr;
+  engine::Button* _giveVpBtnTop = nullptr;
+  engine::Button* _requestVpBtnBottom = nullptr;
+  engine::Button* _giveVpBtnBottom = nullptr;
+  engine::SceneObject* _commonTopSubPanel = nullptr;
+  engine::SceneObject* _commonBottomSubPanel = nullptr;
+  engine::Toggle* _showMoreToggle = nullptr;
+  Widgets::PopupWithText* _requestVpHint = nullptr;
+  bool _alreadyRequested = false;
+  std::function<void(bool)> _pressRequestGiveBtnHandler;
+  bool _isGiveBtnOnTop = true;
+  VpRequestPanelState _panelState = VpRequestPanelState::none;
+  const ProfileReadOnly* _targetPlayer = nullptr;
+};
+
+class VorlPassHudButtons : public engine::Component {
+ public:
+  void Init(const ProfileReadOnly* targetPlayer, std::function<void(bool)> onRequestVpPressed);
+  void OnExpandButtonPressed();
+  void OnCollapseButtonPressed();
+  void OnGiveButtonPressed();
+  void OnRequestButtonPressed();
+  bool isExpanded() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _buttonsContainer = nullptr;
+  engine::SceneObject* _expandButton = nullptr;
+  engine::SceneObject* _vpButtonsPanel = nullptr;
+  std::function<void(bool)> _onRequestVpPressed;
+  const ProfileReadOnly* _targetPlayer = nullptr;
+};
+
+// The local player's VIP level badge.
+class VipSystemBadgePanel : public engine::Component {
+ public:
+  Vorl::Widgets::VipSystemBadgeData _vipSystemBadgeData;
+  void Initialize(const VipSystemController* vipSystemController, Vorl::Widgets::VipSystemBadgeSize badgeSize);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Image* _image = nullptr;
+  const VipSystemController* _vipSystemController = nullptr;
+};
+
+}  // namespace Vorl::Room
