@@ -67,12 +67,16 @@ MoveToCenterSpineData MoveToCenterSpineData::Parse(const std::string& text) {
   return data;
 }
 
-void MutualVorlAnimationSoProvider::OnCreated() {
+void MutualVorlAnimationSoProvider::ReadTable() const {
+  if (_tableRead) return;
+  _tableRead = true;
   if (!_animationData._dataInfos.empty()) return;
-  if (auto table = engine::TemplateValue(sceneObject(), "mutualVorlAnimations")) _animationData = MutualVorlAnimationData::Parse(*table);
+  if (auto table = engine::TemplateValue(sceneObject(), "mutualVorlAnimations"))
+    const_cast<MutualVorlAnimationSoProvider*>(this)->_animationData = MutualVorlAnimationData::Parse(*table);
 }
 
 std::shared_ptr<const engine::SkeletonDataAsset> MutualVorlAnimationSoProvider::GetSkeletonData(int id) const {
+  ReadTable();
   const MutualVorlAnimationDataInfo* info = _animationData.GetDataInfo(id);
   return info ? info->skeletonDataAsset : nullptr;
 }
@@ -171,7 +175,7 @@ void MutualVorlAnimatedHint::OnCreated() {
   if (!_animatedContainer) _animatedContainer = engine::RectTransform::Of(sceneObject());
   engine::Button* button = nullptr;
   parts.BindOptional(button, "_button");
-  if (!button) button = sceneObject()->FindComponent<engine::Button>();
+  if (!button && _animatedContainer) button = _animatedContainer->sceneObject()->FindComponent<engine::Button>();
   auto self = weak<MutualVorlAnimatedHint>();
   if (button)
     button->onClick.AddListener([self] {

@@ -53,8 +53,10 @@ class MutualVorlAnimationSoProvider : public engine::Component, public IMutualVo
   MutualVorlAnimationData _animationData;
   std::shared_ptr<const engine::SkeletonDataAsset> GetSkeletonData(int id) const override;
 
- protected:
-  void OnCreated() override;
+ private:
+  // The table is read on first use: the player's object may not have woken yet.
+  void ReadTable() const;
+  mutable bool _tableRead = false;
 };
 
 class MutualVorlAnimationView : public engine::Component {

@@ -16,8 +16,6 @@ void VoicePlayerSlotView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_animator, "_animator");
   if (!_animator) _animator = sceneObject()->FindComponent<engine::Animator>();
-  parts.BindOptional(_playerIcon, "_playerIcon");
-  parts.BindOptional(_voiceIndicator, "_voiceIndicator");
   parts.BindOptional(_blockMode, "_blockMode");
   parts.BindOptional(_muteIcon, "_muteIcon");
   parts.BindOptional(_freeGiftIcon, "_freeGiftIcon");
@@ -31,6 +29,13 @@ void VoicePlayerSlotView::OnCreated() {
     });
 }
 
+void VoicePlayerSlotView::BindComponentParts() {
+  // The icon and the light wake after the slot: they are looked for until found.
+  engine::TemplateParts parts(sceneObject());
+  if (!_playerIcon) parts.BindOptional(_playerIcon, "_playerIcon");
+  if (!_voiceIndicator) parts.BindOptional(_voiceIndicator, "_voiceIndicator");
+}
+
 uint64_t VoicePlayerSlotView::playerId() const {
   return _playerIcon && _playerIcon->profile() ? _playerIcon->profile()->userId() : 0;
 }
@@ -41,6 +46,7 @@ bool VoicePlayerSlotView::isMutedShown() const { return _muteIcon && _muteIcon->
 bool VoicePlayerSlotView::isFreeGiftShown() const { return _freeGiftIcon && _freeGiftIcon->isActive(); }
 
 void VoicePlayerSlotView::InitializeSlot(const Config::VoiceSlot& slotData, std::function<void(int)> onPressed) {
+  BindComponentParts();
   _onPressed = std::move(onPressed);
   _slotPosition = slotData.slotId;
   UpdateSlot(slotData);
@@ -53,6 +59,7 @@ void VoicePlayerSlotView::UpdateSlot(const Config::VoiceSlot& slotData) {
 }
 
 void VoicePlayerSlotView::InitializePlayer(const Config::SpeakerPlayer* player) {
+  BindComponentParts();
   if (_slotPosition == ownerOnlySlot) UI::Dialogs::SetShown(_blockMode, false);
   const uint64_t userId = player && player->profile ? player->profile->userId : 0;
   if (_voiceIndicator) _voiceIndicator->SetPlayer(userId);
@@ -72,6 +79,7 @@ void VoicePlayerSlotView::CheckFreeGift() {
 }
 
 void VoicePlayerSlotView::Reset() {
+  BindComponentParts();
   if (_animator) _animator->SetBool("avatarLoaded", false);
   if (_playerIcon) _playerIcon->Reset();
   if (_voiceIndicator) _voiceIndicator->Reset();
@@ -80,6 +88,7 @@ void VoicePlayerSlotView::Reset() {
 }
 
 void VoicePlayerSlotView::UpdateSpeaking(const std::vector<SpeakingPlayerInfo>& players) {
+  BindComponentParts();
   if (_voiceIndicator) _voiceIndicator->Speaking(players);
 }
 

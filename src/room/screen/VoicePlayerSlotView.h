@@ -51,6 +51,7 @@ class VoicePlayerSlotView : public engine::Component {
   void OnCreated() override;
 
  private:
+  void BindComponentParts();
   engine::Animator* _animator = nullptr;
   Widgets::PlayerIcon* _playerIcon = nullptr;
   VoicePlayerIndicatorView* _voiceIndicator = nullptr;

@@ -159,6 +159,8 @@ void VorlPassRequestGivePanel::ClickRequestVpButtonTrigger(engine::Button* butto
     OnRequestButtonPressed();
     return;
   }
+  // The bubble starts hidden, so it may not have been found when the panel woke.
+  if (!_requestVpHint) engine::TemplateParts(sceneObject()).BindOptional(_requestVpHint, "_requestVpHint");
   if (!_requestVpHint || !button) return;
   const std::string text =
       UI::Dialogs::Loc("ostrel_vorlpass_request_hint_already_asked", "You already requested Vorl Pass from this player");

@@ -1,0 +1,334 @@
+// The table's extras: the mutual-vorl animation and its promotion, the partner badges' timer, the
+// card's season-pass choices, the speaker slot, the chat's voice panel and the bottle's preview.
+#include <gtest/gtest.h>
+
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/ProfileConfigRecords.h"
+#include "data/config/VoiceRoomRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "room/screen/Bottle.h"
+#include "room/screen/MutualVorlRoomController.h"
+#include "room/screen/PlayerSlotStatusView.h"
+#include "room/screen/RelationshipPartnerAnimator.h"
+#include "room/screen/RoomTableTestSupport.h"
+#include "room/screen/VoicePanelView.h"
+#include "room/screen/VoicePlayerSlotView.h"
+#include "room/screen/VorlPassRequestGivePanel.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace Vorl;
+using namespace Vorl::Room;
+
+void Seconds(float s) { engine::Engine::Step(static_cast<int>(s * 60 + 0.5f), 1.0f / 60); }
+
+// ---- Mutual vorl at the table
+
+class MutualVorlTest : public vorltest::RoomTableTest {
+ protected:
+  void SetUp() override {
+    RoomTableTest::SetUp();
+    BuildTable(7, Gender::Male);
+    made = engine::Prefabs::Instantiate("Widgets/hdpi/MutualVorlAnimation", engine::Ui::canvas());
+    ASSERT_TRUE(made);
+    player = made->FindComponentInChildren<MutualVorlAnimationPlayer>(true);
+    provider = made->FindComponentInChildren<MutualVorlAnimationSoProvider>(true);
+    hint = made->FindComponentInChildren<MutualVorlAnimatedHint>(true);
+    ASSERT_TRUE(player && provider && hint);
+  }
+  // Both players of the round said yes, with `id` as the round's animation.
+  void Mutual(int id) {
+    room->roomUserEventsContainer().mutualVorlAnimationId = id;
+    view->onMutualVorlHappened.Invoke();
+  }
+  engine::SkeletonAnimation* skeleton() const { return made->FindComponentInChildren<engine::SkeletonAnimation>(true); }
+  engine::SceneObject* made = nullptr;
+  MutualVorlAnimationPlayer* player = nullptr;
+  MutualVorlAnimationSoProvider* provider = nullptr;
+  MutualVorlAnimatedHint* hint = nullptr;
+  MutualVorlRoomController controller;
+  std::vector<int> started;
+};
+
+TEST_F(MutualVorlTest, TheRoundsAnimationPlaysOneCycleAndTheStartIsReported) {
+  controller.Initialize(view, room, player, provider, [this](int id) { started.push_back(id); });
+  Mutual(2);  // "kiss", 3 s
+  EXPECT_TRUE(player->sceneObject()->isActive());
+  EXPECT_EQ(skeleton()->currentAnimation(0), "animation");
+  EXPECT_EQ(started, std::vector<int>{2});
+  Seconds(2.9f);
+  EXPECT_TRUE(player->sceneObject()->isActive()) << "the first cycle still plays";
+  Seconds(0.2f);
+  EXPECT_FALSE(player->sceneObject()->isActive()) << "hidden at the end of the first cycle";
+
+  struct Case {
+    int id;
+    bool shows;
+    std::vector<int> started;
+    const char* what;
+  } cases[] = {
+      {0, false, {}, "a round without an animation plays nothing and reports nothing"},
+      {9, false, {9}, "an id the table lacks shows nothing, but its start is still reported"},
+  };
+  for (const Case& c : cases) {
+    started.clear();
+    Mutual(c.id);
+    EXPECT_EQ(player->sceneObject()->isActive(), c.shows) << c.what;
+    EXPECT_EQ(started, c.started) << c.what;
+  }
+
+  controller.Clear();
+  started.clear();
+  Mutual(2);
+  EXPECT_TRUE(started.empty()) << "a cleared controller hears nothing";
+}
+
+TEST_F(MutualVorlTest, TheTutorialRoomPlaysNoMutualAnimation) {
+  room->isTutorial = true;
+  controller.Initialize(view, room, player, provider, [this](int id) { started.push_back(id); });
+  Mutual(2);
+  EXPECT_FALSE(player->sceneObject()->isActive());
+  EXPECT_TRUE(started.empty());
+}
+
+TEST_F(MutualVorlTest, ThePromotionSlidesInAndIsGoneAfterTwoPointSixSecondsAndRestartsWhenShownAgain) {
+  int pressed = 0;
+  auto* container = engine::RectTransform::Of(made->FindChild("_animatedContainer"));
+  ASSERT_TRUE(container);
+  hint->Show([&] { ++pressed; });
+  Seconds(0.6f);
+  EXPECT_NEAR(container->anchoredPosition().x, MutualVorlAnimatedHint::OFFSET - container->size().x, 0.5f) << "slid in";
+  hint->OnPressed();
+  EXPECT_EQ(pressed, 1);
+  Seconds(1.0f);
+  hint->Show(nullptr);  // shown again while it stands: the sequence starts over
+  Seconds(2.5f);
+  EXPECT_TRUE(hint->sceneObject()->isActive()) << "the new sequence runs its full 2.6 s";
+  Seconds(0.2f);
+  EXPECT_FALSE(hint->sceneObject()->isActive());
+  EXPECT_NEAR(container->anchoredPosition().x, MutualVorlAnimatedHint::OFFSET, 0.5f) << "slid back out";
+}
+
+TEST(MoveToCenterSpineDataTest, AnimationsAreFoundByIdAndAMissingOneIsLogged) {
+  vorltest::LogCapture log;
+  const auto data = MoveToCenterSpineData::Parse("4=spin:1.5;bad=x:1;5=jump");
+  ASSERT_EQ(data._animationData.size(), 2u) << "an entry whose id is no number is left out";
+  ASSERT_TRUE(data.GetSkeletonDataById(4));
+  EXPECT_EQ(data.GetSkeletonDataById(4)->animations.front().second, 1.5f);
+  EXPECT_TRUE(data.GetSkeletonDataById(5));
+  EXPECT_FALSE(data.GetSkeletonDataById(6));
+  EXPECT_TRUE(log.Contains("[MoveToCenterSpineData] SkeletonDataAsset with id: 6 not found"));
+}
+
+// With an interval of 30 s the partner badges play 35 s after the start and then every 35 s.
+TEST_F(MutualVorlTest, PartnerBadgesPlayAfterTheDelayAndTheIntervalAndAResumedCountGoesOn) {
+  RelationshipPartnerAnimator animator;
+  animator.Initialize({}, 30, false);
+  Seconds(5.0f);
+  EXPECT_EQ(animator.currentInterval(), 30);
+  Seconds(29.5f);
+  EXPECT_EQ(animator.currentInterval(), 1);
+  Seconds(1.0f);  // 35.5 s: played, and the next cycle waits its delay
+  EXPECT_EQ(animator.currentInterval(), 30);
+  Seconds(34.0f);
+  EXPECT_EQ(animator.currentInterval(), 1) << "the second cycle also takes 35 s";
+  // Resuming goes on from the seconds left instead of starting over.
+  animator.Initialize({}, 30, true);
+  Seconds(1.1f);
+  EXPECT_EQ(animator.currentInterval(), 30) << "played at once from one second left";
+  animator.Clear();
+  Seconds(40.0f);
+  EXPECT_EQ(animator.currentInterval(), 30) << "a cleared count stands still";
+}
+
+// ---- The card's season-pass choices
+
+class VorlPassPanelTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Preferences::DeleteKey(VorlPassRequestGivePanel::kModeKey);
+    stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+    stats->profile().userId = 77;
+    engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+    Config::ModulesConfig::instance().Setup();
+    made = engine::Prefabs::Instantiate("Widgets/hdpi/VorlPassRequestGivePanel", engine::Ui::canvas());
+    ASSERT_TRUE(made);
+    panel = made->FindComponent<VorlPassRequestGivePanel>();
+    target->userId = 500;
+  }
+  void TearDown() override {
+    Config::ModulesConfig::instance().DisableModules({"vorl_pass", "request_vorl_pass"});
+    EngineTest::TearDown();
+  }
+  void Modules(bool ownPremium) {
+    const std::string pass = std::string(R"({"seasonInfo":{"premium":)") + (ownPremium ? "true" : "false") + "}}";
+    Config::ModulesConfig::instance().UpdateModules({{"vorl_pass", true, {pass}}, {"request_vorl_pass", true, {"{}"}}});
+  }
+  void Setup(bool ownPremium, bool targetPremium) {
+    Modules(ownPremium);
+    target->vorlPassParams = std::make_shared<VorlPassProfileParams>();
+    target->vorlPassParams->premium = targetPremium;
+    panel->Setup(target->readOnly(), [this](bool give) { choices.push_back(give); });
+  }
+  static bool Shown(const engine::Component* c) { return c && c->sceneObject()->isActiveInTree(); }
+  PlayerStats* stats = nullptr;
+  engine::SceneObject* made = nullptr;
+  VorlPassRequestGivePanel* panel = nullptr;
+  std::shared_ptr<Profile> target = std::make_shared<Profile>();
+  std::vector<bool> choices;
+};
+
+TEST_F(VorlPassPanelTest, TheChoicesFollowBothPlayersPasses) {
+  struct Case {
+    bool ownPremium, targetPremium;
+    VpRequestPanelState state;
+    bool giveBottom, requestBottom;
+    const char* what;
+  } cases[] = {
+      {true, true, VpRequestPanelState::none, false, false, "both premium: no panel"},
+      {true, false, VpRequestPanelState::single, true, false, "only the own pass: give, below"},
+      {false, true, VpRequestPanelState::single, false, true, "only the target's: request, below"},
+  };
+  for (const Case& c : cases) {
+    Setup(c.ownPremium, c.targetPremium);
+    EXPECT_EQ(panel->panelState(), c.state) << c.what;
+    EXPECT_EQ(made->isActive(), c.state != VpRequestPanelState::none) << c.what;
+    if (c.state == VpRequestPanelState::none) continue;
+    EXPECT_FALSE(panel->commonTopSubPanel()->isActive()) << c.what;
+    EXPECT_EQ(Shown(panel->giveVpBtnBottom()), c.giveBottom) << c.what;
+    EXPECT_EQ(Shown(panel->requestVpBtnBottom()), c.requestBottom) << c.what;
+  }
+}
+
+TEST_F(VorlPassPanelTest, TheChoiceUsedLastStaysOnTopNextTime) {
+  Setup(false, false);
+  ASSERT_EQ(panel->panelState(), VpRequestPanelState::doubleChoice);
+  EXPECT_TRUE(Shown(panel->giveVpBtnTop())) << "without a stored choice giving is on top";
+  panel->OnRequestButtonPressed();
+  EXPECT_EQ(choices, std::vector<bool>{false});
+  EXPECT_EQ(engine::Preferences::GetInt(VorlPassRequestGivePanel::kModeKey), 1);
+  // The next card shows the request on top.
+  Setup(false, false);
+  EXPECT_TRUE(Shown(panel->requestVpBtnTop()));
+  EXPECT_FALSE(Shown(panel->giveVpBtnTop()));
+  panel->OnGiveButtonPressed();
+  EXPECT_EQ(choices, (std::vector<bool>{false, true}));
+  EXPECT_EQ(engine::Preferences::GetInt(VorlPassRequestGivePanel::kModeKey, 5), 0);
+}
+
+TEST_F(VorlPassPanelTest, APlayerWhoAlreadyAskedSeesTheHintInsteadOfAskingAgain) {
+  target->requestVpParams = std::make_shared<RequestVpProfileParams>();
+  target->requestVpParams->alreadyRequestedVpUsers = {12, 77};
+  Setup(false, true);
+  ASSERT_TRUE(panel->alreadyRequested());
+  panel->ClickRequestVpButtonTrigger(panel->requestVpBtnBottom());
+  EXPECT_TRUE(choices.empty()) << "no second request";
+  auto* hint = made->FindChild("_requestVpHint");
+  ASSERT_TRUE(hint);
+  EXPECT_TRUE(hint->isActive());
+  auto* text = made->FindChild("_description")->FindComponent<engine::Text>();
+  EXPECT_EQ(text->text(), "You already requested Vorl Pass from this player");
+}
+
+// ---- Voice views
+
+class VoiceViewsTest : public vorltest::EngineTest {};
+
+TEST_F(VoiceViewsTest, AnEmptyOwnerSlotReadsAsClosedAndASpeakerLightsItWhenLoud) {
+  auto* made = engine::Prefabs::Instantiate("Widgets/hdpi/VoicePlayerSlot", engine::Ui::canvas());
+  ASSERT_TRUE(made);
+  auto* slot = made->FindComponent<VoicePlayerSlotView>();
+  std::vector<int> presses;
+  Config::VoiceSlot owner;
+  owner.slotId = VoicePlayerSlotView::ownerOnlySlot;
+  owner.isBlocked = false;
+  slot->InitializeSlot(owner, [&](int at) { presses.push_back(at); });
+  slot->Reset();
+  EXPECT_TRUE(slot->isBlockedShown()) << "an empty owner slot is closed";
+  EXPECT_TRUE(slot->isEmpty());
+
+  Config::SpeakerPlayer speaker;
+  speaker.profile = std::make_shared<Profile>();
+  speaker.profile->userId = (uint64_t{3} << 32) | 41;  // only the low 32 bits travel in the voice channel
+  speaker.profile->canReceiveFreeNewbieGift = true;
+  slot->InitializePlayer(&speaker);
+  EXPECT_FALSE(slot->isBlockedShown()) << "filled, whatever the slot data says";
+  EXPECT_EQ(slot->playerId(), speaker.profile->userId);
+  EXPECT_TRUE(slot->isFreeGiftShown());
+  owner.isBlocked = true;
+  owner.isMuted = true;
+  slot->UpdateSlot(owner);
+  EXPECT_FALSE(slot->isBlockedShown()) << "the owner's slot is never blocked";
+  EXPECT_TRUE(slot->isMutedShown());
+
+  auto* light = slot->voiceIndicator();
+  ASSERT_TRUE(light);
+  slot->UpdateSpeaking({{41, 0}});
+  EXPECT_FALSE(light->isLit()) << "a silent entry";
+  slot->UpdateSpeaking({{7, 9}, {41, 3}});
+  EXPECT_TRUE(light->isLit());
+  slot->UpdateSpeaking({});
+  Seconds(0.5f);
+  slot->UpdateSpeaking({});  // a later silent update does not push the switch-off away
+  EXPECT_TRUE(light->isLit());
+  Seconds(0.15f);
+  EXPECT_FALSE(light->isLit()) << "off 0.6 s after the last loud entry";
+
+  slot->OnPressed();
+  EXPECT_EQ(presses, std::vector<int>{VoicePlayerSlotView::ownerOnlySlot});
+  slot->InitializePlayer(nullptr);
+  EXPECT_TRUE(slot->isEmpty());
+  EXPECT_TRUE(slot->isBlockedShown());
+}
+
+TEST_F(VoiceViewsTest, ThePanelStartsWithSoundAndMicrophoneOnAndReportsEachFlip) {
+  auto* made = engine::Prefabs::Instantiate("Widgets/hdpi/VoicePanel", engine::Ui::canvas());
+  ASSERT_TRUE(made);
+  auto* panel = made->FindComponent<VoicePanelView>();
+  std::vector<std::pair<char, bool>> reported;
+  panel->onSoundSettingChanged.AddListener([&](bool on) { reported.emplace_back('s', on); });
+  panel->onMicSettingChanged.AddListener([&](bool on) { reported.emplace_back('m', on); });
+  panel->Initialize(false);
+  EXPECT_FALSE(made->FindChild("_micButton")->isActive()) << "no microphone switch without micShow";
+  panel->Initialize(true);
+  EXPECT_TRUE(panel->isSoundEnabled() && panel->isMicEnabled());
+  made->FindChild("_soundButton")->FindComponent<engine::Toggle>()->SetIsOn(false);
+  panel->OnPressedMic();
+  panel->OnPressedMic();
+  EXPECT_EQ(reported, (std::vector<std::pair<char, bool>>{{'s', false}, {'m', false}, {'m', true}}));
+  panel->OnConnection();
+  EXPECT_TRUE(panel->isConnecting());
+  EXPECT_FALSE(made->FindChild("_soundIndicator")->isActive());
+  panel->OnConnected();
+  EXPECT_FALSE(panel->isConnecting());
+  EXPECT_TRUE(made->FindChild("_micIndicator")->isActive());
+}
+
+// ---- The bottle's preview spin
+
+TEST_F(MutualVorlTest, ThePreviewSpinEndsOnItsFixedAngleAndFinishesAfterThreeSeconds) {
+  auto* bottle = root->FindComponentInChildren<Bottle>(true);
+  ASSERT_TRUE(bottle);
+  int finished = 0;
+  bottle->onSpinFinished.AddListener([&] { ++finished; });
+  bottle->FakeRotate();
+  Seconds(1.1f);
+  const float fixedEnd = std::fmod(std::fmod(Bottle::kFakeSpinEndAngle, 360.0f) + 360.0f, 360.0f);
+  EXPECT_NEAR(bottle->angle(), fixedEnd, 1.0f);
+  EXPECT_EQ(finished, 0);
+  Seconds(2.0f);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(bottle->currentTargetPosition(), -1) << "no seat is involved";
+}
+
+}  // namespace
