@@ -366,9 +366,13 @@ Rectangle {
                     objectName: "_premiumPanel"
                     visible: false
                     width: parent.width; height: 52; radius: 16; color: "#fff3d6"
-                    Text { anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14 }
-                           text: "👑 More changes with photos"; color: Theme.textOnLight
-                           font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                    Column {
+                        anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14 }
+                        Text { text: "👑 More changes with photos"; color: Theme.textOnLight
+                               font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                        Text { objectName: "_premiumPanelTimer"; visible: false; color: Theme.textOnLightDim
+                               font { family: Theme.fontFamily; pixelSize: 12 } }
+                    }
                     Rectangle {
                         objectName: "_getPremiumButton"
                         property var components: ["Button"]
@@ -377,6 +381,53 @@ Rectangle {
                         width: 70; height: 34; radius: 17; color: Theme.gold
                         Text { anchors.centerIn: parent; text: "Get"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
                         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+                Rectangle {
+                    objectName: "_premiumPanelRedesigned"
+                    visible: false
+                    width: parent.width; height: 52; radius: 16; color: "#ffe9b3"
+                    Text { anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14 }
+                           text: "👑 VIP: changes with photos"; color: Theme.textOnLight
+                           font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                    Rectangle {
+                        objectName: "_getPremiumRedesignedButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        width: 70; height: 34; radius: 17; color: Theme.gold
+                        Text { anchors.centerIn: parent; text: "Try"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                }
+                // Players matched by photo, and the dating route's partners: a tap picks one.
+                Repeater {
+                    model: [["_matchedPlayersPanel", "Matched by photo", false],
+                            ["_matchedPlayersPanelRedesigned", "Matched by photo", true],
+                            ["_onboardingPartnersPanel", "Your route partners", false]]
+                    Item {
+                        objectName: modelData[0]
+                        visible: false
+                        width: parent.width; height: 156
+                        Text { id: panelTitle; text: modelData[1]; color: Theme.textOnLightDim
+                               font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                        Rectangle {
+                            objectName: modelData[2] ? "_matchedPlayersRefreshButton" : ""
+                            property var components: modelData[2] ? ["Button"] : []
+                            signal clicked()
+                            visible: modelData[2]
+                            opacity: enabled ? 1 : 0.5
+                            anchors { right: parent.right; top: parent.top }
+                            width: 28; height: 22; radius: 11; color: "#efe6fb"
+                            Text { anchors.centerIn: parent; text: "🔄"; font.pixelSize: 13 }
+                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                        }
+                        Flickable {
+                            anchors { left: parent.left; right: parent.right; top: panelTitle.bottom; topMargin: 4; bottom: parent.bottom }
+                            contentWidth: panelRow.width
+                            clip: true
+                            Row { id: panelRow; objectName: modelData[0] === "_onboardingPartnersPanel" ? "_onboardingPartnersList" : "_matchedPlayersList"; spacing: 8 }
+                        }
                     }
                 }
                 Rectangle {

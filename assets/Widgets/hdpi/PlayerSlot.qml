@@ -168,6 +168,46 @@ Item {
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
             }
+            Rectangle {
+                objectName: "_partnerAnimated"
+                property var components: ["Animator", "RelationshipPartnerAnimated"]
+                property var params: ({})
+                visible: false
+                anchors { left: parent.left; top: parent.top; leftMargin: -6; topMargin: -6 }
+                width: 26; height: 26; radius: 13; color: "#ff5c8a"; border { color: "white"; width: 2 }
+                Text { anchors.centerIn: parent; text: "💘"; font.pixelSize: 14 }
+            }
+            Rectangle {
+                objectName: "_heartAnimationComponent"
+                property var components: ["HeartAnimationComponent"]
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
+                width: 60; height: 22; radius: 11; color: "#ff5c8a"; border { color: "white"; width: 2 }
+                Text { objectName: "_progressText"; anchors.centerIn: parent; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: 11; bold: true } }
+                Item {
+                    objectName: "_matchButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors.fill: parent
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+            Item {
+                objectName: "_emoticonsAnimations"
+                property var components: ["EmoticonsAnimationComponent"]
+                anchors.fill: parent
+                z: 6
+                Item {
+                    objectName: "_skeletonGraphic"
+                    property var components: ["SkeletonAnimation"]
+                    property string animationName: ""
+                    property real animationProgress: 0
+                    anchors.fill: parent
+                    visible: false
+                    Text { anchors.centerIn: parent; text: "😍"; font.pixelSize: 30 + 20 * Math.sin(Math.PI * parent.animationProgress) }
+                }
+            }
             Item {
                 objectName: "_voiceIndicator"
                 property var components: ["VoicePlayerIndicatorView"]

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/CompetitionRecords.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "core/utils/text/DateTime.h"
 #include "engine/ui/UiElements.h"
 #include "room/screen/JoinFriendElementWidget.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -130,47 +132,210 @@ void ChangeRoomDropdown::OnCreated() {
   parts.BindOptional(_hardExitDrop, "_hardExitDrop");
   parts.BindOptional(_interactionsListBlock, "_interactionsListBlock");
   parts.BindOptional(_premiumPanel, "_premiumPanel");
-  auto bind = [&](const char* name, std::function<void()> action) {
-    if (auto* button = parts.Find<engine::Button>(name)) button->onClick.AddListener(std::move(action));
+  parts.BindOptional(_premiumPanelRedesigned, "_premiumPanelRedesigned");
+  parts.BindOptional(_premiumPanelTimer, "_premiumPanelTimer");
+  parts.BindOptional(_matchedPlayersPanel, "_matchedPlayersPanel");
+  parts.BindOptional(_matchedPlayersPanelRedesigned, "_matchedPlayersPanelRedesigned");
+  parts.BindOptional(_onboardingPartnersPanel, "_onboardingPartnersPanel");
+  parts.BindOptional(_exitButton, "_exitButton");
+  parts.BindOptional(_internationalButton, "_internationalButton");
+  parts.BindOptional(_joinFriendButton, "_joinFriendButton");
+  parts.BindOptional(_playTodButton, "_playTodButton");
+  parts.BindOptional(_voiceButton, "_voiceButton");
+  parts.BindOptional(_matchedRefreshButton, "_matchedPlayersRefreshButton");
+  auto bind = [&](const char* name, void (ChangeRoomDropdown::*handler)()) {
+    if (auto* button = parts.Find<engine::Button>(name)) button->onClick.AddListener([this, handler] { (this->*handler)(); });
   };
-  bind("_randomRoomButton", [this] {
-    onRandomRoomPressed.Invoke(false);
-    SetInteractable("_randomRoomButton", false);
-    Hide();
-  });
-  bind("_playTodButton", [this] {
-    onPlayTodPressed.Invoke();
-    SetInteractable("_playTodButton", false);
-    Hide();
-  });
-  bind("_voiceButton", [this] {
-    if (_voiceType != VoiceCommunicationInterfaceType::None) onRandomRoomPressed.Invoke(true);
-    else onSearchSpeakersRoomPressed.Invoke();
-    Hide();
-  });
-  bind("_internationalButton", [this] {
-    onInternationalRoomPressed.Invoke();
-    SetInteractable("_internationalButton", false);
-    Hide();
-  });
-  bind("_exitButton", [this] {
-    onExitRoomPressed.Invoke();
-    Hide();
-  });
-  bind("_joinFriendButton", [this] {
-    onJoinToFriendPressed.Invoke();
-    Hide();
-  });
-  bind("_leaveQueueButton", [this] {
-    onLeaveJoiningQueuePressed.Invoke();
-    Hide();
-  });
-  bind("_getPremiumButton", [this] {
-    onGetPremiumPressed.Invoke();
-    Hide();
-  });
-  bind("_closeButton", [this] { Hide(); });
+  bind("_randomRoomButton", &ChangeRoomDropdown::OnRandomRoomPressed);
+  bind("_playTodButton", &ChangeRoomDropdown::OnTodRoomPressed);
+  bind("_voiceButton", &ChangeRoomDropdown::OnVoicePressed);
+  bind("_internationalButton", &ChangeRoomDropdown::OnInternationalRoomPressed);
+  bind("_exitButton", &ChangeRoomDropdown::OnExitRoomPressed);
+  bind("_joinFriendButton", &ChangeRoomDropdown::OnJoinFriendPressed);
+  bind("_leaveQueueButton", &ChangeRoomDropdown::OnLeaveQueuePressed);
+  bind("_getPremiumButton", &ChangeRoomDropdown::OnGetPremiumPressed);
+  bind("_getPremiumRedesignedButton", &ChangeRoomDropdown::OnGetPremiumPressed);
+  bind("_matchedPlayersRefreshButton", &ChangeRoomDropdown::OnMatchedPlayersRefreshPressed);
+  bind("_closeButton", &ChangeRoomDropdown::Hide);
 }
+
+void ChangeRoomDropdown::OnRandomRoomPressed() {
+  onRandomRoomPressed.Invoke(false);
+  SetInteractable("_randomRoomButton", false);
+  Hide();
+}
+
+void ChangeRoomDropdown::OnTodRoomPressed() {
+  onPlayTodPressed.Invoke();
+  SetInteractable("_playTodButton", false);
+  Hide();
+}
+
+void ChangeRoomDropdown::OnVoicePressed() {
+  if (_voiceType != VoiceCommunicationInterfaceType::None) onRandomRoomPressed.Invoke(true);
+  else onSearchSpeakersRoomPressed.Invoke();
+  Hide();
+}
+
+void ChangeRoomDropdown::OnInternationalRoomPressed() {
+  onInternationalRoomPressed.Invoke();
+  SetInteractable("_internationalButton", false);
+  Hide();
+}
+
+void ChangeRoomDropdown::OnExitRoomPressed() {
+  onExitRoomPressed.Invoke();
+  Hide();
+}
+
+void ChangeRoomDropdown::OnJoinFriendPressed() {
+  onJoinToFriendPressed.Invoke();
+  Hide();
+}
+
+void ChangeRoomDropdown::OnLeaveQueuePressed() {
+  onLeaveJoiningQueuePressed.Invoke();
+  Hide();
+}
+
+void ChangeRoomDropdown::OnGetPremiumPressed() {
+  onGetPremiumPressed.Invoke();
+  Hide();
+}
+
+void ChangeRoomDropdown::OnMatchedPlayersRefreshPressed() {
+  // One refresh at a time: the button comes back with the answer.
+  if (_matchedRefreshButton) _matchedRefreshButton->SetInteractable(false);
+  onMatchedUsersRefreshPressed.Invoke();
+}
+
+void ChangeRoomDropdown::OnDatingRoutesOnboardingPartnerPressed(const ShortProfile& partner) {
+  onOnboardingPartnerPressed.Invoke(partner);
+  Hide();
+}
+
+// ---- Matched players, route partners and the premium promotion
+
+void ChangeRoomDropdown::ShowMatchedPlayers(engine::SceneObject* panel, const std::vector<Network::MatchedProfileData>& players) {
+  if (!panel) return;
+  engine::SceneObject* list = engine::TemplateParts(panel).FindObject("_matchedPlayersList");
+  if (!list) list = panel;
+  const std::vector<engine::SceneObject*> old = list->children();
+  for (engine::SceneObject* child : old)
+    if (child->FindComponent<JoinFriendElementWidget>()) engine::SceneObject::Destroy(child);
+  for (const auto& matched : players) {
+    if (!matched.profile) continue;
+    engine::SceneObject* made = engine::Prefabs::Instantiate(JoinFriendElementWidget::kPrefab, list);
+    auto* element = made ? made->FindComponent<JoinFriendElementWidget>() : nullptr;
+    if (!element) continue;
+    element->Initialize(*matched.profile);
+    auto self = weak<ChangeRoomDropdown>();
+    const uint64_t userId = matched.profile->userId;
+    element->onButtonClick = [self, userId](const ShortProfile&) {
+      ChangeRoomDropdown* menu = self.get();
+      if (!menu || !menu->_matchedUsers.onProfilePressed) return;
+      for (const auto& m : menu->_matchedUsers.players)
+        if (m.profile && m.profile->userId == userId) {
+          const Network::MatchedProfileData chosen = m;
+          menu->_matchedUsers.onProfilePressed(chosen);
+          return;
+        }
+    };
+  }
+  panel->SetActive(!players.empty());
+}
+
+void ChangeRoomDropdown::InitMatchedPlayersPanel(const MatchedPlayersData* matchedUsers) {
+  UI::Dialogs::SetShown(_matchedPlayersPanel, false);
+  UI::Dialogs::SetShown(_matchedPlayersPanelRedesigned, false);
+  if (!matchedUsers || matchedUsers->players.empty()) return;
+  _matchedUsers = *matchedUsers;
+  const bool redesigned = isVipTrialRedesigned();
+  if (redesigned && _matchedRefreshButton) _matchedRefreshButton->SetInteractable(true);
+  ShowMatchedPlayers(redesigned ? _matchedPlayersPanelRedesigned : _matchedPlayersPanel, _matchedUsers.players);
+}
+
+void ChangeRoomDropdown::ClearMatchedUsers() {
+  _matchedUsers.players.clear();
+  ShowMatchedPlayers(isVipTrialRedesigned() ? _matchedPlayersPanelRedesigned : _matchedPlayersPanel, {});
+}
+
+void ChangeRoomDropdown::OnMatchedPlayersRefreshed(const std::vector<Network::MatchedProfileData>& players) {
+  _matchedUsers.players = players;
+  const bool redesigned = isVipTrialRedesigned();
+  ShowMatchedPlayers(redesigned ? _matchedPlayersPanelRedesigned : _matchedPlayersPanel, players);
+  if (redesigned && _matchedRefreshButton) _matchedRefreshButton->SetInteractable(true);
+}
+
+std::vector<std::string> ChangeRoomDropdown::shownMatchedPlayers() const {
+  std::vector<std::string> names;
+  for (engine::SceneObject* panel : {_matchedPlayersPanel, _matchedPlayersPanelRedesigned}) {
+    if (!panel || !panel->isActive()) continue;
+    std::vector<JoinFriendElementWidget*> elements;
+    panel->FindComponentsInChildren(elements, false);
+    for (auto* e : elements)
+      if (!e->sceneObject()->isDestroyed()) names.push_back(e->user().firstName);
+  }
+  return names;
+}
+
+void ChangeRoomDropdown::ShowOnboardingPartners(const std::vector<ShortProfile>* partners) {
+  if (!_onboardingPartnersPanel) return;
+  _onboardingPartners = partners ? *partners : std::vector<ShortProfile>{};
+  engine::SceneObject* list = engine::TemplateParts(_onboardingPartnersPanel).FindObject("_onboardingPartnersList");
+  if (!list) list = _onboardingPartnersPanel;
+  const std::vector<engine::SceneObject*> old = list->children();
+  for (engine::SceneObject* child : old)
+    if (child->FindComponent<JoinFriendElementWidget>()) engine::SceneObject::Destroy(child);
+  for (const ShortProfile& partner : _onboardingPartners) {
+    engine::SceneObject* made = engine::Prefabs::Instantiate(JoinFriendElementWidget::kPrefab, list);
+    auto* element = made ? made->FindComponent<JoinFriendElementWidget>() : nullptr;
+    if (!element) continue;
+    element->Initialize(partner);
+    auto self = weak<ChangeRoomDropdown>();
+    element->onButtonClick = [self](const ShortProfile& user) {
+      if (auto* menu = self.get()) menu->OnDatingRoutesOnboardingPartnerPressed(user);
+    };
+  }
+  _onboardingPartnersPanel->SetActive(!_onboardingPartners.empty());
+}
+
+std::vector<std::string> ChangeRoomDropdown::shownOnboardingPartners() const {
+  std::vector<std::string> names;
+  if (!_onboardingPartnersPanel || !_onboardingPartnersPanel->isActive()) return names;
+  for (const ShortProfile& p : _onboardingPartners) names.push_back(p.firstName);
+  return names;
+}
+
+std::string ChangeRoomDropdown::PremiumTimerText(uint64_t nextAttemptTime, int64_t nowUnixSeconds) {
+  const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(nextAttemptTime) - nowUnixSeconds);
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(left / 3600), static_cast<long long>(left / 60 % 60),
+                static_cast<long long>(left % 60));
+  return text;
+}
+
+void ChangeRoomDropdown::InitPremiumPromoPanel(const PremiumPromoDropdownData& premiumPromoData) {
+  const bool redesigned = isVipTrialRedesigned();
+  UI::Dialogs::SetShown(_premiumPanel, !redesigned && premiumPromoData.isNeedShowPromo);
+  UI::Dialogs::SetShown(_premiumPanelRedesigned, redesigned && premiumPromoData.isNeedShowPromo);
+  _nextAttemptTime = premiumPromoData.timeLeftTillNextAttempt;
+  UpdatePremiumTimer();
+}
+
+void ChangeRoomDropdown::UpdatePremiumTimer() {
+  if (!_premiumPanelTimer) return;
+  // The server sends the moment of the next free change as Unix seconds, a moment in UTC: it is
+  // compared with the UTC clock, so the wait reads the same in every time zone.
+  const bool shown = _nextAttemptTime > 0 && isPremiumPromoShown();
+  UI::Dialogs::SetShown(_premiumPanelTimer->sceneObject(), shown);
+  if (shown) _premiumPanelTimer->SetText(PremiumTimerText(_nextAttemptTime, Utils::DateTime::UtcNow().ClockSeconds()));
+}
+
+std::string ChangeRoomDropdown::premiumPanelTimerText() const {
+  return _premiumPanelTimer && _premiumPanelTimer->sceneObject()->isActive() ? _premiumPanelTimer->text() : "";
+}
+
 
 void ChangeRoomDropdown::OnDisable() { StopCountdown(); }
 void ChangeRoomDropdown::OnDestroy() { StopCountdown(); }
@@ -218,14 +383,13 @@ void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnab
   Show(internationalAvailable, speakersRoomEnabled, nullptr, nullptr, voiceType, isTodRoom, {}, nullptr);
 }
 
-bool ChangeRoomDropdown::isPremiumPromoShown() const { return _premiumPanel && _premiumPanel->isActive(); }
+bool ChangeRoomDropdown::isPremiumPromoShown() const {
+  return (_premiumPanel && _premiumPanel->isActive()) || (_premiumPanelRedesigned && _premiumPanelRedesigned->isActive());
+}
 
 void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnabled, const FriendListDialogData* interactionUsersData,
                               const MatchedPlayersData* matchedUsers, VoiceCommunicationInterfaceType voiceType, bool isTodRoom,
                               PremiumPromoDropdownData premiumPromoData, const std::vector<ShortProfile>* onboardingPartners) {
-  // No panel of matched players or route partners in this menu's template: their data waits.
-  (void)matchedUsers;
-  (void)onboardingPartners;
   _speakersRoomEnabled = speakersRoomEnabled;
   _voiceType = voiceType;
   _open = true;
@@ -278,8 +442,9 @@ void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnab
     }
   }
   UpdateJoinFriendState();
-  const bool redesigned = isVipTrialRedesigned();
-  UI::Dialogs::SetShown(_premiumPanel, !redesigned && premiumPromoData.isNeedShowPromo);
+  ShowOnboardingPartners(onboardingPartners);
+  InitMatchedPlayersPanel(matchedUsers);
+  InitPremiumPromoPanel(premiumPromoData);
 }
 
 bool ChangeRoomDropdown::isVipTrialRedesigned() {
@@ -339,6 +504,7 @@ void ChangeRoomDropdown::Tick() {
     for (const char* name : kRoomButtons) SetInteractable(name, !running);
     SetInteractable("_exitButton", !_lockExit);
     UI::Dialogs::SetShown(_buttonTimerIcon, running);
+    UpdatePremiumTimer();
   }
   if (_hardExitDrop && _hardExitDrop->IsShow()) {
     if (running) {

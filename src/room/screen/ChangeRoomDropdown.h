@@ -15,6 +15,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
+#include "data/player/ShortProfile.h"
 #include "net/records/ClansContactsRecords.h"
 
 namespace engine {
@@ -25,7 +26,6 @@ class Text;
 
 namespace Vorl {
 struct FriendListDialogData;
-class ShortProfile;
 }  // namespace Vorl
 
 namespace Vorl::Room {
@@ -97,6 +97,7 @@ class ChangeRoomDropdown : public engine::Component {
   engine::Signal<> onLeaveJoiningQueuePressed;
   engine::Signal<> onGetPremiumPressed;
   engine::Signal<> onMatchedUsersRefreshPressed;
+  engine::Signal<const ShortProfile&> onOnboardingPartnerPressed;
 
   // Starts the countdown routine on the persistent task host.
   void Init();
@@ -111,6 +112,21 @@ class ChangeRoomDropdown : public engine::Component {
   void ResetTimer(float time, bool isForce);
   void LockExit() { _lockExit = true; }
   void UnLockExit() { _lockExit = false; }
+  // The matched players of a change with photos: forgotten, or replaced by a refresh's answer.
+  void ClearMatchedUsers();
+  void OnMatchedPlayersRefreshed(const std::vector<Network::MatchedProfileData>& players);
+
+  // The buttons' handlers, bound in the template.
+  void OnRandomRoomPressed();
+  void OnTodRoomPressed();
+  void OnVoicePressed();
+  void OnInternationalRoomPressed();
+  void OnExitRoomPressed();
+  void OnJoinFriendPressed();
+  void OnLeaveQueuePressed();
+  void OnGetPremiumPressed();
+  void OnMatchedPlayersRefreshPressed();
+  void OnDatingRoutesOnboardingPartnerPressed(const ShortProfile& partner);
 
   bool isOpen() const { return _open; }
   float changeTimer() const { return _changeTimer; }
@@ -123,6 +139,15 @@ class ChangeRoomDropdown : public engine::Component {
   HardExitDropdown* hardExitDrop() const { return _hardExitDrop; }
   InteractionsListView* interactionsList() const { return _interactionsListBlock; }
   bool isPremiumPromoShown() const;
+  // The wait for the next free change with photos, "" while none is shown.
+  std::string premiumPanelTimerText() const;
+  // The names of the matched players on display, and of the route partners.
+  std::vector<std::string> shownMatchedPlayers() const;
+  std::vector<std::string> shownOnboardingPartners() const;
+  // When the next free change with photos comes, as the server sends it: Unix seconds.
+  uint64_t nextAttemptTime() const { return _nextAttemptTime; }
+  // h:mm:ss to that moment from `nowUnixSeconds`, "0:00:00" once it has come.
+  static std::string PremiumTimerText(uint64_t nextAttemptTime, int64_t nowUnixSeconds);
   // The popup lives beside the menu, so it shows while the menu is closed.
   void SetHardExitDrop(HardExitDropdown* popup) { _hardExitDrop = popup; }
   // The countdown's words with its seconds: floor(seconds left + 1).
@@ -148,6 +173,11 @@ class ChangeRoomDropdown : public engine::Component {
   void SetShown(const char* name, bool shown);
   engine::Button* ButtonPart(const std::string& name) const;
   void StopCountdown();
+  void InitMatchedPlayersPanel(const MatchedPlayersData* matchedUsers);
+  void InitPremiumPromoPanel(const PremiumPromoDropdownData& premiumPromoData);
+  void ShowMatchedPlayers(engine::SceneObject* panel, const std::vector<Network::MatchedProfileData>& players);
+  void ShowOnboardingPartners(const std::vector<ShortProfile>* partners);
+  void UpdatePremiumTimer();
 
   engine::Text* _timerText = nullptr;
   engine::Text* _randomRoomCaption = nullptr;
@@ -158,6 +188,20 @@ class ChangeRoomDropdown : public engine::Component {
   HardExitDropdown* _hardExitDrop = nullptr;
   InteractionsListView* _interactionsListBlock = nullptr;
   engine::SceneObject* _premiumPanel = nullptr;
+  engine::SceneObject* _premiumPanelRedesigned = nullptr;
+  engine::Text* _premiumPanelTimer = nullptr;
+  engine::SceneObject* _matchedPlayersPanel = nullptr;
+  engine::SceneObject* _matchedPlayersPanelRedesigned = nullptr;
+  engine::SceneObject* _onboardingPartnersPanel = nullptr;
+  engine::Button* _exitButton = nullptr;
+  engine::Button* _internationalButton = nullptr;
+  engine::Button* _joinFriendButton = nullptr;
+  engine::Button* _playTodButton = nullptr;
+  engine::Button* _voiceButton = nullptr;
+  engine::Button* _matchedRefreshButton = nullptr;
+  MatchedPlayersData _matchedUsers;
+  std::vector<ShortProfile> _onboardingPartners;
+  uint64_t _nextAttemptTime = 0;
   float _changeTimer = 0;
   bool _lockExit = false;
   bool _open = false;

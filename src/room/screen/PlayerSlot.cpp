@@ -20,6 +20,11 @@
 #include "room/screen/PlayerAvatarBorderView.h"
 #include "room/screen/PlayerSlotStatusView.h"
 #include "room/screen/RoomAvatarEffectsCache.h"
+#include "net/records/RelationsEventsRecords.h"
+#include "room/extras/EmoticonsAnimationComponent.h"
+#include "social/relations/HeartAnimationComponent.h"
+#include "social/relations/RelationshipPartnerAnimated.h"
+#include "ui/widgets/effects/EmoticonDataAsset.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/player/PlayerIcon.h"
 
@@ -79,6 +84,11 @@ void PlayerSlot::BindParts() {
   parts.BindOptional(_invitedStatusView, "_invitedStatusView");
   parts.BindOptional(_avatarBorderView, "_avatarBorderView");
   parts.BindOptional(_voiceIndicator, "_voiceIndicator");
+  parts.BindOptional(_emoticonsAnimations, "_emoticonsAnimations");
+  parts.BindOptional(_heartAnimationComponent, "_heartAnimationComponent");
+  parts.BindOptional(_partnerAnimated, "_partnerAnimated");
+  parts.BindOptional(_paidGiftAnimator, "_paidGiftAnimator");
+  if (!_paidGiftAnimator && _paidGiftMark) _paidGiftAnimator = _paidGiftMark->FindComponent<engine::Animator>();
   _animator = sceneObject()->FindComponent<engine::Animator>();
   if (!_card) _card = engine::RectTransform::Of(sceneObject());
 }
@@ -89,22 +99,78 @@ void PlayerSlot::EnsureBound() {
   BindParts();
   if (_statusView) _statusView->Setup();
   engine::TemplateParts parts(sceneObject());
-  if (engine::Button* seat = parts.Find<engine::Button>("_seatButton"))
-    seat->onClick.AddListener([this] { onClicked.Invoke(); });
-  if (engine::Button* photo = parts.Find<engine::Button>("_askForPhotoButton"))
-    photo->onClick.AddListener([this] {
-      if (_statusView) _statusView->HideAskForPhoto();
-      if (_callbacks.onAskForPhotoClick) _callbacks.onAskForPhotoClick(userId());
-    });
-  if (engine::Button* emoticons = parts.Find<engine::Button>("_emoticonsButtonControl"))
-    emoticons->onClick.AddListener([this] {
-      if (_callbacks.onEmoticonPressed) _callbacks.onEmoticonPressed(slotPosition());
-    });
-  if (engine::Button* masters = parts.Find<engine::Button>("_mastersButtonControl"))
-    masters->onClick.AddListener([this] {
-      if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopCoroutine(_mentorHint);
-      if (_callbacks.onPadawanIconClick) _callbacks.onPadawanIconClick(userId());
-    });
+  auto bind = [&](const char* name, void (PlayerSlot::*handler)()) {
+    if (engine::Button* button = parts.Find<engine::Button>(name)) button->onClick.AddListener([this, handler] { (this->*handler)(); });
+  };
+  bind("_seatButton", &PlayerSlot::OnPressed);
+  bind("_askForPhotoButton", &PlayerSlot::OnClickAskForPhoto);
+  bind("_emoticonsButtonControl", &PlayerSlot::OnEmoticonPressed);
+  bind("_mastersButtonControl", &PlayerSlot::OnClickPadawanIcon);
+  bind("_matchButton", &PlayerSlot::OnClickMatch);
+  bind("_onboardingSelectedUserIconButton", &PlayerSlot::OnChosenIconClicked);
+}
+
+void PlayerSlot::OnClickAskForPhoto() {
+  if (_statusView) _statusView->HideAskForPhoto();
+  if (_onAskForPhotoClick) _onAskForPhotoClick(userId());
+}
+
+void PlayerSlot::OnClickMatch() {
+  if (_onRelationsClick) _onRelationsClick(userId());
+}
+
+void PlayerSlot::OnEmoticonPressed() {
+  if (_onEmoticonPressed) _onEmoticonPressed(slotPosition());
+}
+
+void PlayerSlot::OnClickPadawanIcon() {
+  if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopCoroutine(_mentorHint);
+  if (_onPadawanIconClick) _onPadawanIconClick(userId());
+}
+
+void PlayerSlot::OnChosenIconClicked() {
+  if (_onOnboardingSelectedIconClick) _onOnboardingSelectedIconClick(userId());
+}
+
+engine::RectTransform* PlayerSlot::onboardingSelectedUserIconRt() const {
+  return _onboardingSelectedUserIcon ? engine::RectTransform::Of(_onboardingSelectedUserIcon) : nullptr;
+}
+
+void PlayerSlot::ShowEmoticon(const Widgets::EmoticonDataAsset& data) {
+  EnsureBound();
+  if (_emoticonsAnimations) _emoticonsAnimations->PlayAnimation(data, nullptr);
+}
+
+void PlayerSlot::UpdateSpeaking(const std::vector<SpeakingPlayerInfo>& players) {
+  if (_voiceIndicator) _voiceIndicator->Speaking(players);
+}
+
+HeartAnimationComponent* PlayerSlot::GetAnimationComponentByType(ServiceType relationServiceType) const {
+  return relationServiceType == ServiceType::Advanced ? _heartAnimationComponent : nullptr;
+}
+
+void PlayerSlot::CheckRelationHeart() {
+  HeartAnimationComponent* heart = GetAnimationComponentByType(_relationServiceType);
+  const ProfileReadOnly* profile = _player.profile();
+  const auto state = profile ? profile->GetRelationProgressState() : nullptr;
+  if (heart && state) heart->Init(*state);
+  else UI::Dialogs::SetShown(_heartAnimationComponent, false);
+}
+
+void PlayerSlot::UpdateRelationProgress(const Network::Events::RelationProgressChanged& data, ServiceType relationServiceType) {
+  HeartAnimationComponent* heart = GetAnimationComponentByType(relationServiceType);
+  if (!heart) return;
+  heart->sceneObject()->SetActive(true);
+  // The seat reads its player through the room's read-only view: the heart keeps the new state,
+  // and the profile takes it from the room when the server's copy arrives.
+  heart->UpdateProgress(data, nullptr);
+}
+
+void PlayerSlot::AddRelationProgress(ServiceType relationServiceType) {
+  HeartAnimationComponent* heart = GetAnimationComponentByType(relationServiceType);
+  if (!heart) return;
+  heart->Init(Network::Events::RelationProgressState::GetInitialState());
+  heart->ShowProgress(nullptr);
 }
 
 uint64_t PlayerSlot::userId() const {
@@ -158,7 +224,12 @@ void PlayerSlot::Initialize(PlayerReadOnly slotPlayer, bool isEmoticonsEnabled, 
   EnsureBound();
   _player = std::move(slotPlayer);
   _isEmoticonsEnabled = isEmoticonsEnabled;
-  _callbacks = std::move(callbacks);
+  _onEmoticonPressed = std::move(callbacks.onEmoticonPressed);
+  _onAskForPhotoClick = std::move(callbacks.onAskForPhotoClick);
+  _onRelationsClick = std::move(callbacks.onRelationsClick);
+  _onPadawanIconClick = std::move(callbacks.onPadawanIconClick);
+  _onOnboardingSelectedIconClick = std::move(callbacks.onOnboardingSelectedIconClick);
+  _relationServiceType = relationServiceType;
   SetFlag(kKicked, _player.kicked());
   SetFlag(kKickedGold, _player.isGoldenKicked());
   // A seat bound in a new room starts from its player's chance.
@@ -178,7 +249,7 @@ void PlayerSlot::Initialize(PlayerReadOnly slotPlayer, bool isEmoticonsEnabled, 
     if (profile) _voiceIndicator->SetPlayer(profile->userId());
     else _voiceIndicator->Reset();
   }
-  (void)relationServiceType;
+  CheckRelationHeart();
 }
 
 void PlayerSlot::Refresh(bool withChance) {
@@ -236,7 +307,8 @@ void PlayerSlot::CheckGiftsNewbieToPlayer() {
 }
 
 void PlayerSlot::PlayPaidGiftAnimation() {
-  if (_paidGiftMark && _animator) _animator->SetTrigger("pulse");
+  if (!_paidGiftMark) return;
+  if (engine::Animator* animator = _paidGiftAnimator ? _paidGiftAnimator : _animator) animator->SetTrigger("pulse");
 }
 
 void PlayerSlot::SendPaidGiftImmediate() {
@@ -256,9 +328,21 @@ void PlayerSlot::SetEmoticonsInteractable(bool interactable) {
     button->SetInteractable(interactable);
 }
 
-void PlayerSlot::CheckPartner() {}
-void PlayerSlot::PlayAnimation() {}
-void PlayerSlot::ClearAnimation() {}
+void PlayerSlot::CheckPartner() {
+  if (!_partnerAnimated) return;
+  const ProfileReadOnly* profile = _player.profile();
+  _partnerAnimated->Initialize(profile ? profile->relationship() : nullptr, userId());
+}
+
+void PlayerSlot::PlayAnimation() {
+  const ProfileReadOnly* profile = _player.profile();
+  // A seat that shows the newbie-gift offer keeps that one in front.
+  if (_partnerAnimated && profile && !profile->canReceiveFreeNewbieGift()) _partnerAnimated->PlayAnimation();
+}
+
+void PlayerSlot::ClearAnimation() {
+  if (_partnerAnimated) _partnerAnimated->Clear();
+}
 
 void PlayerSlot::CheckPadawanQuestStatus(PadawanQuestIconType iconType) {
   _padawanIcon = iconType;
@@ -267,9 +351,11 @@ void PlayerSlot::CheckPadawanQuestStatus(PadawanQuestIconType iconType) {
 
 void PlayerSlot::CheckIsOnboardingPartnerSelected(bool isPartner) { UI::Dialogs::SetShown(_onboardingSelectedUserIcon, isPartner); }
 
-void PlayerSlot::OnUserUpdated(ServiceType) {
+void PlayerSlot::OnUserUpdated(ServiceType relationServiceType) {
+  _relationServiceType = relationServiceType;
   if (const ProfileReadOnly* profile = _player.profile())
     if (_playerIcon) _playerIcon->Initialize(profile);
+  CheckRelationHeart();
   Refresh(false);
 }
 
@@ -310,11 +396,12 @@ void PlayerSlot::OnUserEnter(PlayerReadOnly slotPlayer, PadawanQuestIconType pad
       else _playerIcon->Reset();
     }
     if (_voiceIndicator && profile) _voiceIndicator->SetPlayer(profile->userId());
+    _relationServiceType = relationServiceType;
+    CheckRelationHeart();
   }
   Refresh(false);
   CheckPadawanQuestStatus(padawanType);
   CheckIsOnboardingPartnerSelected(isOnboardingSelectedPartner);
-  (void)relationServiceType;
 }
 
 void PlayerSlot::OnUserExit() {
@@ -419,6 +506,8 @@ void PlayerSlot::Reset() {
   if (_vipSystemBadgeView) _vipSystemBadgeView->Initialize(BadgeType::vip0);
   if (_avatarBorderView) _avatarBorderView->Clear();
   if (_invitedStatusView) _invitedStatusView->Initialize(_player);
+  CheckPartner();
+  if (isEmpty()) UI::Dialogs::SetShown(_heartAnimationComponent, false);
   CheckIsOnboardingPartnerSelected(false);
   if (_playerIcon && isEmpty()) _playerIcon->Reset();
   if (_statusView) _statusView->Reset();
@@ -492,7 +581,7 @@ void PlayerSlot::MoveToAnswerPlace(PlayerAnswerPlace* place, bool isDisableMoveE
   place->SetupSlot(this);
   engine::Tweens::Kill(_card);
   const engine::Vector3 target = place->slotPlace() ? place->slotPlace()->position() : _card->position();
-  engine::Tweens::MoveWorld(_card, target, _moveAnswerTime).SetEase(engine::Ease::OutCubic);
+  engine::Tweens::MoveWorld(_card, target, _moveAnswerTime).SetEase(_moveAnswerEaseFunc);
   PlaySlotAnimation(0);
   if (isDisableMoveEffect || isEmpty()) return;
   if (const int effectId = SeatEffectId(EffectType::MoveToCenter))
@@ -505,7 +594,7 @@ void PlayerSlot::MoveBackFromAnswerPlace() {
   _answerPlace = nullptr;
   if (!_card || !_homeKnown) return;
   engine::Tweens::Kill(_card);
-  engine::Tweens::Move(_card, _homePosition, _moveAnswerTime).SetEase(engine::Ease::OutCubic);
+  engine::Tweens::Move(_card, _homePosition, _moveAnswerTime).SetEase(_moveAnswerEaseFunc);
   PlaySlotAnimation(1);
 }
 
@@ -516,7 +605,7 @@ void PlayerSlot::PlaySlotAnimation(float targetAlpha) {
                         [self](float v) {
                           if (self) self->SetAlphaGoodsValue(v);
                         })
-      .SetEase(engine::Ease::OutCubic)
+      .SetEase(_moveAnswerEaseFunc)
       .SetLink(this);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Tween.h"
 #include "room/game/Player.h"
 
 namespace engine {
@@ -28,7 +29,16 @@ class Text;
 
 namespace Vorl::Widgets {
 class PlayerIcon;
+struct EmoticonDataAsset;
 }
+namespace Vorl::Network::Events {
+struct RelationProgressChanged;
+}
+namespace Vorl {
+class EmoticonsAnimationComponent;
+class HeartAnimationComponent;
+class RelationshipPartnerAnimated;
+}  // namespace Vorl
 
 namespace Vorl::Room {
 
@@ -40,6 +50,7 @@ class PlayerPaymentStatusView;
 class PlayerSlotStatusView;
 class PlayerVipSystemBadgeView;
 class VoicePlayerIndicatorView;
+struct SpeakingPlayerInfo;
 
 // The mentor's quest mark on a padawan's seat.
 enum class PadawanQuestIconType { None = 0, Attention = 1, Waiting = 2, Coin = 3 };
@@ -69,8 +80,10 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   static constexpr const char* kPresenceWithEffect = "presenceWithEffect";
   static constexpr const char* kStuffVisible = "stuffVisible";
 
-  // Seconds of the move into an answer place and back, unless the template sets another.
+  // Seconds of the move into an answer place and back, unless the template sets another, and
+  // its ease.
   float _moveAnswerTime = 1;
+  engine::Ease _moveAnswerEaseFunc = engine::Ease::OutCubic;
 
   // A tap on the seat.
   engine::Signal<> onClicked;
@@ -119,6 +132,23 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   engine::Routine PlayRoomEffect(int id, EffectType type, engine::RoutineHandle previous);
   void SetEffectPreposition(EffectType type);
 
+  // The seat's small buttons, as the template binds them.
+  void OnPressed() { onClicked.Invoke(); }
+  void OnClickAskForPhoto();
+  void OnClickMatch();
+  void OnEmoticonPressed();
+  void OnClickPadawanIcon();
+  void OnChosenIconClicked();
+
+  // Plays an emoticon the player sent over the seat.
+  void ShowEmoticon(const Widgets::EmoticonDataAsset& data);
+  // The voice channel's speaking list: the seat lights while its player speaks.
+  void UpdateSpeaking(const std::vector<SpeakingPlayerInfo>& players);
+  // The relation heart, shown only where the room runs the advanced relation service.
+  void UpdateRelationProgress(const Network::Events::RelationProgressChanged& data, ServiceType relationServiceType);
+  void AddRelationProgress(ServiceType relationServiceType);
+  HeartAnimationComponent* GetAnimationComponentByType(ServiceType relationServiceType) const;
+
   // The paid newbie-gift marker's blink.
   void PlayPaidGiftAnimation();
   bool paidGiftEnable() const;
@@ -148,6 +178,8 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   void SetAlphaGoodsValue(float value);
   engine::RectTransform* card() const { return _card; }
   engine::RectTransform* slotRect() const { return _card; }
+  engine::RectTransform* onboardingSelectedUserIconRt() const;
+  RelationshipPartnerAnimated* partnerAnimated() const { return _partnerAnimated; }
   PlayerSlotStatusView* statusView() const { return _statusView; }
   PlayerVipSystemBadgeView* vipSystemBadgeView() const { return _vipSystemBadgeView; }
   PlayerPaymentStatusView* paymentStatusView() const { return _paymentStatusView; }
@@ -169,6 +201,8 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
     EffectType type = EffectType::RoomEnter;
     std::shared_ptr<AnimationTemplateReference> templateRef;
     engine::Weak<engine::SceneObject> animation;
+    // Where the effect shows the seat's avatar inside itself, when it does.
+    engine::Weak<engine::RectTransform> avatarHost;
   };
 
   void BindParts();
@@ -178,6 +212,7 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   void CheckGiftsNewbieToPlayer();
   void CheckEmoticons();
   void CheckPartner();
+  void CheckRelationHeart();
   void StartEffect(engine::Routine routine);
   engine::Routine PlayRoomEnterWithoutEffect(engine::RoutineHandle previous);
   engine::Routine PlayRoomExitWithoutEffect(engine::RoutineHandle previous);
@@ -202,6 +237,7 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   engine::SceneObject* _defaultBackground = nullptr;
   engine::SceneObject* _roomAnimationsContainer = nullptr;
   engine::SceneObject* _paidGiftMark = nullptr;
+  engine::Animator* _paidGiftAnimator = nullptr;
   engine::Button* _paidGiftButton = nullptr;
   engine::SceneObject* _mastersButton = nullptr;
   engine::SceneObject* _emoticonsButton = nullptr;
@@ -212,8 +248,16 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   InvitedStatusView* _invitedStatusView = nullptr;
   PlayerAvatarBorderView* _avatarBorderView = nullptr;
   VoicePlayerIndicatorView* _voiceIndicator = nullptr;
+  EmoticonsAnimationComponent* _emoticonsAnimations = nullptr;
+  HeartAnimationComponent* _heartAnimationComponent = nullptr;
+  RelationshipPartnerAnimated* _partnerAnimated = nullptr;
   PlayerAnswerPlace* _answerPlace = nullptr;
-  Callbacks _callbacks;
+  std::function<void(int)> _onEmoticonPressed;
+  std::function<void(uint64_t)> _onAskForPhotoClick;
+  std::function<void(uint64_t)> _onRelationsClick;
+  std::function<void(uint64_t)> _onPadawanIconClick;
+  std::function<void(uint64_t)> _onOnboardingSelectedIconClick;
+  ServiceType _relationServiceType = ServiceType::Basic;
   std::map<std::string, bool> _flags;
   std::vector<RoomEffectInstance> _roomEffectsInstances;
   engine::RoutineHandle _lastEffect;

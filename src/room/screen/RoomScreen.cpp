@@ -55,6 +55,7 @@ VORL_GALLERY_SAMPLE(RoomScreen, "full_table_mid_round", [] { return MakeFullTabl
 VORL_GALLERY_SAMPLE(RoomScreen, "seat_states", [] { return MakeSeatStatesSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "player_card", [] { return MakePlayerCardSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "change_room_menu", [] { return MakeChangeRoomMenuSample(); })
+VORL_GALLERY_SAMPLE(RoomScreen, "change_room_with_photos", [] { return MakeChangeRoomWithPhotosSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "tutorial_first_step", [] { return MakeTutorialFirstStepSample(); })
 
 namespace {

@@ -1,5 +1,7 @@
 #include "room/screen/RoomScreenGallery.h"
 
+#include "core/utils/text/DateTime.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +83,31 @@ std::any MakePlayerCardSample() {
   std::any parameter = MakeFullTableMidRoundSample();
   AfterShow([](RoomScreenView& view) {
     if (view.selectedUserHud()) view.selectedUserHud()->Show(view.playerSlots()[1]);
+  });
+  return parameter;
+}
+
+std::any MakeChangeRoomWithPhotosSample() {
+  std::any parameter = MakeFullTableMidRoundSample();
+  AfterShow([](RoomScreenView& view) {
+    ChangeRoomDropdown* menu = view.roomDropdown();
+    if (!menu) return;
+    // A change with photos: the players matched by photo, and the wait for the next free change.
+    MatchedPlayersData matched;
+    const char* names[] = {"Lina", "Omar", "Sofía"};
+    for (int i = 0; i < 3; ++i) {
+      Network::MatchedProfileData m;
+      m.profile = std::make_shared<ShortProfile>();
+      m.profile->userId = static_cast<uint64_t>(800 + i);
+      m.profile->firstName = names[i];
+      m.profile->age = 24 + i;
+      m.roomId = 40 + i;
+      matched.players.push_back(m);
+    }
+    PremiumPromoDropdownData promo;
+    promo.isNeedShowPromo = true;
+    promo.timeLeftTillNextAttempt = static_cast<uint64_t>(Utils::DateTime::UtcNow().ClockSeconds()) + 2 * 3600 + 15 * 60;
+    menu->Show(false, false, nullptr, &matched, VoiceCommunicationInterfaceType::None, false, promo, nullptr);
   });
   return parameter;
 }

@@ -14,6 +14,7 @@ std::any MakeSeatStatesSample();
 std::any MakePlayerCardSample();
 // The same table with the change-room menu open during its countdown.
 std::any MakeChangeRoomMenuSample();
+std::any MakeChangeRoomWithPhotosSample();
 // The tutorial's first step on the same table: the player spins, the step's card and hand over it.
 std::any MakeTutorialFirstStepSample();
 

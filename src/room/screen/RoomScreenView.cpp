@@ -16,6 +16,7 @@
 #include "room/screen/RoomBannersPanel.h"
 #include "room/screen/RoomButtonsPanel.h"
 #include "room/screen/RoomScreen.h"
+#include "room/screen/RoomTableAnimations.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "room/screen/RoomScreenTutorial.h"
@@ -60,6 +61,8 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
 
 void RoomScreenView::OnInitialized() {
   if (_bottle) _bottle->SetView(this);
+  if (!_tableAnimations) _tableAnimations = std::make_unique<RoomTableAnimations>();
+  _tableAnimations->Setup(this);
   WirePlayerCard();
   WireChangeRoomMenu();
   WireActivityPanels();
@@ -85,6 +88,7 @@ void RoomScreenView::OnShow() {
   UI::AScreenView<RoomScreen>::OnShow();
   SetupChatBar();
   UpdateRoomButtons();
+  if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->game() : nullptr, room(), false);
 }
 
 void RoomScreenView::OnHide() {
@@ -95,6 +99,7 @@ void RoomScreenView::OnHide() {
   if (_roomBannersPanel) _roomBannersPanel->Clear();
   StopHintLoop();
   StopEntertainerChatLoop();
+  if (_tableAnimations) _tableAnimations->OnHide();
   UI::AScreenView<RoomScreen>::OnHide();
 }
 

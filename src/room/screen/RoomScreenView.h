@@ -55,6 +55,7 @@ struct MatchedPlayersData;
 class RoomBannersPanel;
 class RoomButtonsPanel;
 class RoomScreenTutorial;
+class RoomTableAnimations;
 
 class RoomScreenView : public UI::AScreenView<RoomScreen>,
                        public ITutorialRoomView,
@@ -120,6 +121,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   ITutorialRoomAdapter& tutorialRoomAdapter() override;
   void ProcessLoadUser() override;
   RoomScreenTutorial* tutorialSide() const { return _tutorialSide.get(); }
+  // The mutual-vorl animation with its promotion and the partner badges' timer.
+  RoomTableAnimations* tableAnimations() const { return _tableAnimations.get(); }
   // The tutorial's last step: the player goes on to a real room.
   void ChangeRoomAfterTutorial();
   // The leave and change-room controls, hidden while the tutorial plays.
@@ -297,6 +300,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   RoomBannersPanel* _roomBannersPanel = nullptr;
   std::unique_ptr<TutorialRoomAdapter> _tutorialRoomAdapter;
   std::unique_ptr<RoomScreenTutorial> _tutorialSide;
+  std::unique_ptr<RoomTableAnimations> _tableAnimations;
   engine::SceneObject* _leaveButton = nullptr;
   engine::SceneObject* _changeRoomButton = nullptr;
   bool _roomChanging = true;

@@ -6,6 +6,7 @@
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/room_games/ToDController.h"
@@ -118,6 +119,16 @@ void SelectedUserHUD::OnCreated() {
 }
 
 void SelectedUserHUD::Initialize(RoomScreen* roomScreen) { _screenViewModel = roomScreen; }
+
+engine::RectTransform* SelectedUserHUD::messageButtonRect() const {
+  engine::SceneObject* button = engine::TemplateParts(sceneObject()).FindObject("_messageButton");
+  return button ? engine::RectTransform::Of(button) : nullptr;
+}
+
+engine::RectTransform* SelectedUserHUD::followButtonRect() const {
+  engine::SceneObject* button = engine::TemplateParts(sceneObject()).FindObject("_followButton");
+  return button ? engine::RectTransform::Of(button) : nullptr;
+}
 
 const ProfileReadOnly* SelectedUserHUD::SelectedProfile() const {
   return _selectedPlayerSlot ? _selectedPlayerSlot->player().profile() : nullptr;

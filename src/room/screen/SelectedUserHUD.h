@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -95,6 +96,9 @@ class SelectedUserHUD : public engine::Component {
   const Buttons& shownButtons() const { return _shown; }
   std::string shownName() const;
   std::string shownAge() const;
+  // Where the message and follow buttons are, for the room's hints.
+  engine::RectTransform* messageButtonRect() const;
+  engine::RectTransform* followButtonRect() const;
   // The facts of the target against the local player, from the room and the player state.
   Facts ReadFacts(const ProfileReadOnly& target) const;
 

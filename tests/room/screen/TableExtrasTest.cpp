@@ -1,8 +1,13 @@
 // The table's extras: the mutual-vorl animation and its promotion, the partner badges' timer, the
-// card's season-pass choices, the speaker slot, the chat's voice panel and the bottle's preview.
+// card's season-pass choices, the speaker slot, the chat's voice panel, the bottle's preview, the
+// change-room menu's panels, the seat's partner badge, heart and voice light, and the hint anchors.
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
+#include "app/shell/PlayerPrefsKeys.h"
 #include "data/config/GameConfig.h"
+#include "data/config/RelationsConfigRecords.h"
+#include "social/relations/RelationsService.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/ProfileConfigRecords.h"
 #include "data/config/VoiceRoomRecords.h"
@@ -14,7 +19,17 @@
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
+#include "core/utils/text/DateTime.h"
+#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationsEventsRecords.h"
 #include "room/screen/Bottle.h"
+#include "room/screen/ChangeRoomDropdown.h"
+#include "room/screen/JoinFriendElementWidget.h"
+#include "room/screen/RectTransformHelper.h"
+#include "room/screen/RoomTableAnimations.h"
+#include "room/screen/SelectedUserHUD.h"
+#include "social/relations/HeartAnimationComponent.h"
+#include "social/relations/RelationshipPartnerAnimated.h"
 #include "room/screen/MutualVorlRoomController.h"
 #include "room/screen/PlayerSlotStatusView.h"
 #include "room/screen/RelationshipPartnerAnimator.h"
@@ -33,7 +48,7 @@ void Seconds(float s) { engine::Engine::Step(static_cast<int>(s * 60 + 0.5f), 1.
 
 // ---- Mutual vorl at the table
 
-class MutualVorlTest : public vorltest::RoomTableTest {
+class TableExtrasTest : public vorltest::RoomTableTest {
  protected:
   void SetUp() override {
     RoomTableTest::SetUp();
@@ -59,7 +74,7 @@ class MutualVorlTest : public vorltest::RoomTableTest {
   std::vector<int> started;
 };
 
-TEST_F(MutualVorlTest, TheRoundsAnimationPlaysOneCycleAndTheStartIsReported) {
+TEST_F(TableExtrasTest, TheRoundsAnimationPlaysOneCycleAndTheStartIsReported) {
   controller.Initialize(view, room, player, provider, [this](int id) { started.push_back(id); });
   Mutual(2);  // "kiss", 3 s
   EXPECT_TRUE(player->sceneObject()->isActive());
@@ -92,7 +107,7 @@ TEST_F(MutualVorlTest, TheRoundsAnimationPlaysOneCycleAndTheStartIsReported) {
   EXPECT_TRUE(started.empty()) << "a cleared controller hears nothing";
 }
 
-TEST_F(MutualVorlTest, TheTutorialRoomPlaysNoMutualAnimation) {
+TEST_F(TableExtrasTest, TheTutorialRoomPlaysNoMutualAnimation) {
   room->isTutorial = true;
   controller.Initialize(view, room, player, provider, [this](int id) { started.push_back(id); });
   Mutual(2);
@@ -100,7 +115,7 @@ TEST_F(MutualVorlTest, TheTutorialRoomPlaysNoMutualAnimation) {
   EXPECT_TRUE(started.empty());
 }
 
-TEST_F(MutualVorlTest, ThePromotionSlidesInAndIsGoneAfterTwoPointSixSecondsAndRestartsWhenShownAgain) {
+TEST_F(TableExtrasTest, ThePromotionSlidesInAndIsGoneAfterTwoPointSixSecondsAndRestartsWhenShownAgain) {
   int pressed = 0;
   auto* container = engine::RectTransform::Of(made->FindChild("_animatedContainer"));
   ASSERT_TRUE(container);
@@ -130,7 +145,7 @@ TEST(MoveToCenterSpineDataTest, AnimationsAreFoundByIdAndAMissingOneIsLogged) {
 }
 
 // With an interval of 30 s the partner badges play 35 s after the start and then every 35 s.
-TEST_F(MutualVorlTest, PartnerBadgesPlayAfterTheDelayAndTheIntervalAndAResumedCountGoesOn) {
+TEST_F(TableExtrasTest, PartnerBadgesPlayAfterTheDelayAndTheIntervalAndAResumedCountGoesOn) {
   RelationshipPartnerAnimator animator;
   animator.Initialize({}, 30, false);
   Seconds(5.0f);
@@ -316,7 +331,7 @@ TEST_F(VoiceViewsTest, ThePanelStartsWithSoundAndMicrophoneOnAndReportsEachFlip)
 
 // ---- The bottle's preview spin
 
-TEST_F(MutualVorlTest, ThePreviewSpinEndsOnItsFixedAngleAndFinishesAfterThreeSeconds) {
+TEST_F(TableExtrasTest, ThePreviewSpinEndsOnItsFixedAngleAndFinishesAfterThreeSeconds) {
   auto* bottle = root->FindComponentInChildren<Bottle>(true);
   ASSERT_TRUE(bottle);
   int finished = 0;
@@ -329,6 +344,166 @@ TEST_F(MutualVorlTest, ThePreviewSpinEndsOnItsFixedAngleAndFinishesAfterThreeSec
   Seconds(2.0f);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(bottle->currentTargetPosition(), -1) << "no seat is involved";
+}
+
+
+// ---- The change-room menu's panels
+
+TEST(ChangeRoomPremiumTimer, TheWaitIsCountedToTheServersUnixMoment) {
+  struct Case {
+    uint64_t next;
+    int64_t now;
+    const char* shown;
+  } cases[] = {
+      {1'000'003'725, 1'000'000'000, "1:02:05"},
+      {1'000'000'059, 1'000'000'000, "0:00:59"},
+      {1'000'000'000, 1'000'000'000, "0:00:00"},
+      {999'999'000, 1'000'000'000, "0:00:00"},  // a moment already past
+      {1'000'090'000, 1'000'000'000, "25:00:00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChangeRoomDropdown::PremiumTimerText(c.next, c.now), c.shown) << c.next;
+}
+
+TEST_F(TableExtrasTest, TheMenuOffersMatchedPlayersAndRoutePartnersAndThePremiumWait) {
+  ChangeRoomDropdown* menu = view->roomDropdown();
+  ASSERT_TRUE(menu);
+  auto matched = [](uint64_t id, const char* name) {
+    Network::MatchedProfileData m;
+    m.profile = std::make_shared<ShortProfile>();
+    m.profile->userId = id;
+    m.profile->firstName = name;
+    m.roomId = static_cast<int32_t>(id);
+    return m;
+  };
+  std::vector<int> chosenRooms;
+  MatchedPlayersData data;
+  data.players = {matched(31, "Ann"), matched(32, "Bea")};
+  data.onProfilePressed = [&](const Network::MatchedProfileData& m) { chosenRooms.push_back(m.roomId); };
+  ShortProfile partner;
+  partner.userId = 77;
+  partner.firstName = "Route";
+  const std::vector<ShortProfile> partners = {partner};
+  std::vector<uint64_t> partnerPresses;
+  menu->onOnboardingPartnerPressed.AddListener([&](const ShortProfile& p) { partnerPresses.push_back(p.userId); });
+  PremiumPromoDropdownData promo;
+  promo.isNeedShowPromo = true;
+  promo.timeLeftTillNextAttempt = static_cast<uint64_t>(Utils::DateTime::UtcNow().ClockSeconds()) + 3600;
+  menu->Show(false, false, nullptr, &data, VoiceCommunicationInterfaceType::None, false, promo, &partners);
+  Step(1);
+  EXPECT_EQ(menu->shownMatchedPlayers(), (std::vector<std::string>{"Ann", "Bea"}));
+  EXPECT_EQ(menu->shownOnboardingPartners(), std::vector<std::string>{"Route"});
+  EXPECT_TRUE(menu->isPremiumPromoShown());
+  const std::string wait = menu->premiumPanelTimerText();
+  EXPECT_TRUE(wait == "1:00:00" || wait == "0:59:59") << wait;
+
+  std::vector<JoinFriendElementWidget*> elements;
+  menu->sceneObject()->FindComponentsInChildren(elements, false);
+  for (auto* e : elements)
+    if (e->user().userId == 32) e->Press();
+  EXPECT_EQ(chosenRooms, std::vector<int>{32}) << "a press hands on the matched player it shows";
+  for (auto* e : elements)
+    if (e->user().userId == 77) e->Press();
+  EXPECT_EQ(partnerPresses, std::vector<uint64_t>{77});
+
+  menu->Show(false, false, nullptr, &data, VoiceCommunicationInterfaceType::None, false, promo, &partners);
+  menu->OnMatchedPlayersRefreshed({matched(40, "Cid")});
+  Step(1);
+  EXPECT_EQ(menu->shownMatchedPlayers(), std::vector<std::string>{"Cid"}) << "a refresh replaces the list";
+  menu->ClearMatchedUsers();
+  Step(1);
+  EXPECT_TRUE(menu->shownMatchedPlayers().empty());
+  menu->Hide();
+}
+
+// ---- The seat's partner badge, relation heart, emoticons and voice light
+
+TEST_F(TableExtrasTest, ASeatPlaysItsPartnerBadgeShowsItsHeartAndLightsWhileItsPlayerSpeaks) {
+  room->InitializeRoom(snapshot, true, true);
+  Step(2);
+  PlayerSlot* courted = view->playerSlots()[3];
+  PlayerSlot* plain = view->playerSlots()[5];
+  auto admirer = std::make_shared<ShortProfile>();
+  admirer->userId = 123;
+  profiles[3]->relationship = std::make_shared<Config::RelationshipProfileData>();
+  profiles[3]->relationship->flirtation = std::make_shared<Config::FlirtationConfig>();
+  profiles[3]->relationship->flirtation->admirer = admirer;
+  profiles[3]->datingGoalsProgress = std::make_shared<Network::Events::RelationProgressState>(Network::Events::RelationProgressState{2, 5, 10});
+  courted->OnUserUpdated(ServiceType::Advanced);
+  plain->OnUserUpdated(ServiceType::Basic);
+  ASSERT_TRUE(courted->partnerAnimated());
+  EXPECT_TRUE(courted->partnerAnimated()->isShown());
+  EXPECT_FALSE(plain->partnerAnimated()->isShown());
+
+  RelationshipPartnerAnimator animator;
+  animator.Initialize(view->playerSlots(), 1, false);
+  Seconds(6.1f);
+  EXPECT_EQ(courted->partnerAnimated()->plays(), 1);
+  EXPECT_EQ(plain->partnerAnimated()->plays(), 0) << "a seat without a partner badge plays nothing";
+  profiles[3]->canReceiveFreeNewbieGift = true;
+  Seconds(6.0f);
+  EXPECT_EQ(courted->partnerAnimated()->plays(), 1) << "the newbie-gift offer stays in front";
+  animator.Clear();
+
+  HeartAnimationComponent* heart = courted->GetAnimationComponentByType(ServiceType::Advanced);
+  ASSERT_TRUE(heart);
+  EXPECT_TRUE(heart->sceneObject()->isActive());
+  EXPECT_EQ(heart->shownText(), "2 · 50%");
+  EXPECT_EQ(courted->GetAnimationComponentByType(ServiceType::Basic), nullptr) << "only the advanced service has a heart";
+  Network::Events::RelationProgressChanged change;
+  change.toState = std::make_shared<Network::Events::RelationProgressState>(Network::Events::RelationProgressState{3, 1, 4});
+  courted->UpdateRelationProgress(change, ServiceType::Advanced);
+  EXPECT_EQ(heart->shownText(), "3 · 25%");
+  courted->UpdateRelationProgress(change, ServiceType::Basic);  // nothing for the basic service
+
+  const uint64_t speaker = profiles[5]->userId;
+  plain->UpdateSpeaking({{static_cast<uint32_t>(speaker & 0xffffffffu), 4}});
+  EXPECT_TRUE(plain->voiceIndicator()->isLit());
+  courted->UpdateSpeaking({{static_cast<uint32_t>(speaker & 0xffffffffu), 4}});
+  EXPECT_FALSE(courted->voiceIndicator()->isLit()) << "another player's voice";
+}
+
+// ---- The promotion after a mutual animation, as the running table shows it
+
+TEST_F(TableExtrasTest, ThePromotionShowsAConfiguredNumberOfTimesAndOnePressEndsIt) {
+  const char* key = PlayerPrefsKeys::mutualVorlAnimationHintShownAmount;
+  engine::Preferences::DeleteKey(key);
+  RoomTableAnimations* animations = view->tableAnimations();
+  ASSERT_TRUE(animations && animations->hint());
+  Vorl::Game game;
+  auto relations = std::make_shared<Config::RelationsConfig>();
+  relations->mutualVorlAnimationHintMaxShownAmount = 3;
+  game.relationsService->Initialize(relations);
+  animations->OnShow(&game, room, false);
+  int shown = 0;
+  for (int round = 0; round < 5; ++round) {
+    animations->CheckPromoMutualVorlAnimationHint(2);
+    if (animations->hint()->sceneObject()->isActive()) ++shown;
+    Seconds(3.0f);
+  }
+  EXPECT_EQ(shown, 3) << "the first three mutual animations only";
+  engine::Preferences::SetInt(key, 0);
+  animations->CheckPromoMutualVorlAnimationHint(2);
+  animations->hint()->OnPressed();
+  Seconds(3.0f);
+  animations->CheckPromoMutualVorlAnimationHint(2);
+  EXPECT_FALSE(animations->hint()->sceneObject()->isActive()) << "one press ends the promotion";
+  EXPECT_EQ(engine::Preferences::GetInt(key, 0), 3);
+  animations->OnHide();
+}
+
+TEST_F(TableExtrasTest, TheHintAnchorsHoldTheTablesRectanglesAndTheCardsOnceSet) {
+  auto* helper = root->MakeComponent<RectTransformHelper>();
+  EXPECT_EQ(helper->messageButtonUserHudRect(), nullptr) << "none until the view picks its card";
+  EXPECT_EQ(helper->subscribeButtonUserHudRect(), nullptr);
+  helper->SetupHudRects(view->selectedUserHud());
+  ASSERT_TRUE(view->selectedUserHud());
+  EXPECT_EQ(helper->messageButtonUserHudRect(), view->selectedUserHud()->messageButtonRect());
+  EXPECT_NE(helper->messageButtonUserHudRect(), nullptr);
+  auto* input = engine::RectTransform::Of(root);
+  helper->SetupRects(input, nullptr, input);
+  EXPECT_EQ(helper->inputRect(), input);
+  EXPECT_EQ(helper->chatRoomButton(), nullptr);
+  EXPECT_EQ(helper->relationsButtonRect(), input);
 }
 
 }  // namespace
