@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "core/utils/text/DateUtils.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/RewardRecords.h"
+#include "net/records/LeaguesClansRecords.h"
+#include "progress/pass/VorlPassPanels.h"
 #include "data/player/ShortProfile.h"
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"
@@ -45,6 +49,48 @@ WidgetSample WinStreak() {
 
 }  // namespace
 
+WidgetSample PassPanels() {
+  return {"Pass panels",
+          {"Widgets/hdpi/VorlPassPromoPanel", "Widgets/hdpi/VorlPassAdvantagePanel", "Widgets/hdpi/VorlPassAdvantagePanelControl",
+           "Widgets/hdpi/VorlPassPointsRewardLeaguePanel"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            auto& modules = Config::ModulesConfig::instance();
+            modules.Setup();
+            modules.UpdateModules({{"vorl_pass", true,
+                                    {R"({"seasonInfo":{"seasonCode":"s7","interfaceImageTemplate":"","interfaceImage":{"bannerSmall":"small.png"}},)"
+                                     R"("experimentInfo":{"variousGraphics":{"coins":500,"frames":3,"background":2,"VPPoints":20}}})"}}});
+            if (auto* p = made[0]->FindComponentInChildren<VorlPassPromoPanel>(true)) p->Setup(false);
+            if (auto* p = made[1]->FindComponentInChildren<VorlPassAdvantagePanel>(true)) p->Setup(nullptr);
+            if (auto* p = made[2]->FindComponentInChildren<VorlPassAdvantagePanelControl>(true)) p->Setup();
+            auto reward = std::make_shared<VorlPassPointsReward>();
+            reward->vorlPassPointsRewardInfo = std::make_shared<VorlPassPointsRewardInfo>();
+            reward->vorlPassPointsRewardInfo->pointsForWin = 30;
+            reward->vorlPassPointsRewardInfo->maxPointsForActivity = 150;
+            reward->vorlPassPoints = std::make_shared<VorlPassPointsInfo>();
+            reward->vorlPassPoints->isPassingScore = true;
+            reward->vorlPassPoints->currentPoints = 120;
+            if (auto* p = made[3]->FindComponentInChildren<VorlPassPointsRewardLeaguePanel>(true)) p->Initialize(reward, 40);
+            modules.Setup();
+          }};
+}
+
+WidgetSample PassPrizes() {
+  return {"Pass prizes", {"Widgets/hdpi/VorlPassFullscreenRewardView", "Widgets/hdpi/VorlPassFullscreenRewardView", "Widgets/hdpi/VorlPassRoomBackgroundPreview"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            auto bottle = std::make_shared<PrizesBasic>();
+            bottle->bottles.push_back(12);
+            auto frame = std::make_shared<PrizesBasic>();
+            frame->goods.emplace_back();
+            if (auto* v = made[0]->FindComponentInChildren<VorlPassFullscreenRewardView>(true))
+              v->Setup(VorlPassPrizeType::bottle, bottle, 14, "Golden bottle", false);
+            if (auto* v = made[1]->FindComponentInChildren<VorlPassFullscreenRewardView>(true))
+              v->Setup(VorlPassPrizeType::good, frame, 20, "Star frame", false);
+            if (auto* v = made[2]->FindComponentInChildren<VorlPassRoomBackgroundPreview>(true)) v->Setup("7");
+          }};
+}
+
 VORL_WIDGET_SAMPLE("WinStreak", WinStreak())
+VORL_WIDGET_SAMPLE("PassPanels", PassPanels())
+VORL_WIDGET_SAMPLE("PassPrizes", PassPrizes())
 
 }  // namespace Vorl::UI::GallerySamples

@@ -305,11 +305,17 @@ Rectangle {
                                     model: 4
                                     Item {
                                         objectName: "_widget" + index
+                                        property var components: ["VorlPassPrizeWidgetTopReward"]
                                         width: 120; height: 140
-                                        Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 54 }
+                                        Text { anchors.centerIn: parent; anchors.verticalCenterOffset: -10; text: "🏆"; font.pixelSize: 54 }
+                                        PassPrizePreview {
+                                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                                            size: 100
+                                        }
                                         Text { objectName: "_levelText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                                                color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
                                         Text { objectName: "_lockIcon"; text: "🔒"; font.pixelSize: 22; anchors { right: parent.right; top: parent.top } }
+                                        Text { objectName: "_unlockIcon"; visible: false; text: "🔓"; font.pixelSize: 22; anchors { right: parent.right; top: parent.top } }
                                     }
                                 }
                             }

@@ -1,5 +1,8 @@
 #include "progress/pass/VorlPassLevelViews.h"
 
+#include "dialogs/progress/VorlPassLevelsRewardDialogContent.h"
+#include "progress/pass/VorlPassPanels.h"
+
 #include <algorithm>
 
 #include "analytics/Logg.h"
@@ -348,6 +351,12 @@ void VorlPassTopRewardPanel::OnCreated() {
   BindPart(_lockLine, sceneObject(), "_lockLine");
 }
 
+void VorlPassTopRewardPanel::RotateBottles() {
+  std::vector<VorlPassPrizeWidgetTopReward*> widgets;
+  sceneObject()->FindComponentsInChildren<VorlPassPrizeWidgetTopReward>(widgets, false);
+  for (auto* widget : widgets) widget->RotateBottle();
+}
+
 float VorlPassTopRewardPanel::LockLineFill(int ahead, int count) {
   // One prize (or none) has no line between prizes to fill.
   if (count < 2) return 0;
@@ -381,6 +390,13 @@ void VorlPassTopRewardPanel::SetupData(const std::shared_ptr<Widgets::AScrollEle
     ++_shown;
     const auto& prize = prizes[i];
     const bool unlocked = season && season->levelId >= prize.levelId;
+    if (auto* widget = cells[i]->FindComponent<VorlPassPrizeWidgetTopReward>()) {
+      const auto& reward = prize.isPremium ? prize.premiumReward : prize.freeReward;
+      const auto prizesOf = reward ? reward->prizes : nullptr;
+      const auto types = prizesOf ? VorlPassLevelsRewardDialogContent::GetPrizeTypes(*prizesOf) : std::vector<VorlPassPrizeType>{};
+      widget->Setup(types.empty() ? VorlPassPrizeType::none : types.front(), prizesOf, prize.levelId, unlocked);
+      continue;
+    }
     engine::Text* level = nullptr;
     engine::SceneObject* lock = nullptr;
     BindPart(level, cells[i], "_levelText");

@@ -144,6 +144,8 @@ class VorlPassTopRewardPanel : public Widgets::AScrollElementWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   float lockLineFill() const { return _fill; }
+  // Turns every shown bottle once more.
+  void RotateBottles();
   int shownPrizes() const { return _shown; }
   // The line's fill with `ahead` of `count` prizes still ahead: 0 with fewer than two prizes.
   static float LockLineFill(int ahead, int count);

@@ -11,6 +11,8 @@ void RichText::RegisterSprites() {
     Markup::RegisterInlineSprite("coins", "🪙");
     Markup::RegisterInlineSprite("heart", "❤️");
     Markup::RegisterInlineSprite("crown", "👑");
+    Markup::RegisterInlineSprite("leaguePoints", "🏆");
+    Markup::RegisterInlineSprite("heart2", "💗");
     return true;
   }();
   (void)done;

@@ -10,6 +10,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
+#include "progress/pass/VorlPassPanels.h"
 #include "progress/pass/VorlPassLevelProgress.h"
 #include "ui/lobby/top/TopPanelOpen.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -19,12 +20,6 @@
 namespace Vorl::UI {
 
 namespace {
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  if (from.empty()) return text;
-  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size())) text.replace(pos, from.size(), to);
-  return text;
-}
-
 int64_t ToSigned(uint64_t v) {
   return v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(v);
 }
@@ -74,9 +69,7 @@ void VorlPassLobbyWidget::Initialize() {
   _levelId = season.levelId;
   _lastLevel = season.lastLevel;
   if (_seasonIcon) {
-    std::string url = ReplaceAll(season.interfaceImageTemplate, "{seasonName}", season.seasonCode);
-    url = ReplaceAll(url, "{resolution}", GameConfig::CurrentResolutionName());
-    url = ReplaceAll(url, "{imageName}", season.interfaceImage ? season.interfaceImage->lobbyWidgetIcon : std::string());
+    const std::string url = SeasonPictureUrl(season, season.interfaceImage ? season.interfaceImage->lobbyWidgetIcon : std::string());
     _seasonIcon->Load(url, 0.3f, nullptr, nullptr, 1.0f);
   }
   if (_vorlPassLevelProgress) _vorlPassLevelProgress->UpdateProgress(season);
