@@ -34,6 +34,7 @@ Card {
         font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
     }
     Column {
+        id: conditions
         objectName: "_conditionComponentContainer"
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 70; leftMargin: Theme.spacing; rightMargin: Theme.spacing }
         spacing: 10
@@ -42,7 +43,7 @@ Card {
             Item {
                 objectName: modelData
                 property var components: ["ConditionCheckComponent"]
-                width: parent.width; height: 60
+                width: conditions.width; height: 60
                 Rectangle { objectName: "_background"; property var components: ["Image"]
                             anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surfaceDim }
                 Rectangle { x: 12; width: 38; height: 38; radius: 19; anchors.verticalCenter: parent.verticalCenter
