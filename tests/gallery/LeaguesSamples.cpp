@@ -12,6 +12,8 @@
 #include "engine/loop/Scene.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
+#include "progress/leagues/PrizeViews.h"
+#include "core/utils/text/DateUtils.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "gallery/WidgetShowcase.h"
@@ -106,9 +108,32 @@ WidgetSample PlayerWidgets() {
           }};
 }
 
+// What a place gives: a prize icon with time, level and rarity, coins as a button of the season
+// pass's bonus and a premium count in days, and the details panel of a contest place.
+WidgetSample PrizeViews() {
+  LeaguesOf(40, 0);
+  return {"Prize views",
+          {"Widgets/hdpi/Leagues/PrizeIcon", "Widgets/hdpi/Leagues/ProductRewardSlotButton",
+           "Widgets/hdpi/Leagues/ProductRewardSlotButton", "Widgets/hdpi/Leagues/PrizeDetailsPanel"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            if (auto* icon = made[0]->FindComponent<PrizeIcon>())
+              icon->Initialize("Hat", "", Utils::DateUtils::TimeNowUnixTimestamp() + 90000, 2, 3);
+            if (auto* coins = made[1]->FindComponent<ProductRewardSlotButton>())
+              coins->Initialize(ProductType::Coins, 500, ProductSize::small, nullptr, ProductType::Coins);
+            if (auto* premium = made[2]->FindComponent<ProductRewardSlotButton>())
+              premium->Initialize(ProductType::Premium, 200000, ProductSize::small, nullptr, ProductType::Coins);
+            if (auto* panel = made[3]->FindComponent<PrizeDetailsPanel>()) {
+              Basic::Prizes prizes;
+              prizes.products = {{500, ProductType::Coins}, {3, ProductType::Premium}};
+              panel->Show(prizes, nullptr);
+            }
+          }};
+}
+
 }  // namespace
 
 VORL_WIDGET_SAMPLE("LeaguePlayerWidgets", PlayerWidgets())
+VORL_WIDGET_SAMPLE("PrizeViews", PrizeViews())
 VORL_GALLERY_SAMPLE(LeaguesScreen, "tour", [] { return LeaguesOf(40, 0); })
 VORL_GALLERY_SAMPLE(LeaguesScreen, "hall_of_fame", [] { return LeaguesOf(40, 1); })
 VORL_GALLERY_SAMPLE(LeaguesScreen, "not_enough_vorls", [] { return LeaguesOf(1, 0); })

@@ -31,8 +31,16 @@ PlayerWorld PlayerWorld::Generate(uint64_t userId) {
   w.bags = json::array({{{"type", 0}, {"states", json::array({{{"id", "7"}, {"type", "frames"}, {"level", 2}}})}},
                         {{"type", 1}, {"states", json::array({{{"id", "31"}, {"type", "hats"}}})}}});
   w.effects = {{"room_enter_effect", json::array({{{"effectId", 5}, {"countUsages", 3}, {"endTime", 0}}})}};
-  w.contest = {{"contest", {{"id", "c1"}, {"name", "Spring"}, {"limit", 10}, {"finish_time", 4102444800ULL}}},
-               {"users", json::array({{{"user", {{"userId", userId}, {"firstName", "Mira"}}}, {"place", 1}}})},
+  // Two leaders above the limit with their prizes, the player below it and a hostile name.
+  const json contestPrizes = json::array(
+      {{{"place", 1}, {"products", json::array({{{"productId", 1}, {"count", 500}}})},
+        {"hats", json::array({{{"id", "31"}, {"duration", 86400}}})}},
+       {{"place", 2}, {"products", json::array({{{"productId", 1}, {"count", 300}}})}}});
+  w.contest = {{"contest", {{"id", "c1"}, {"name", "Spring"}, {"limit", 100}, {"finish_time", 4102444800ULL},
+                            {"rewards", contestPrizes}}},
+               {"users", json::array({{{"user", {{"userId", 601}, {"firstName", "Lia"}, {"contest_points", 500}}}, {"place", 1}},
+                                      {{"user", {{"userId", 602}, {"firstName", "<b>Bold</b>"}, {"contest_points", 300}}}, {"place", 2}},
+                                      {{"user", {{"userId", userId}, {"firstName", "Mira"}, {"contest_points", 60}}}, {"place", 3}}})},
                {"rewards", json::array()}};
   w.league = {{"leagueId", 3}, {"expire", 3600}, {"lastPlace", 4}, {"status", 1}, {"rewards", json::array()}};
   w.clanLeague = {{"league_id", 2}, {"time_left", 600}, {"status", 1}, {"score", 12.5}, {"group", json::array()}};

@@ -13,27 +13,7 @@ Rectangle {
         GradientStop { position: 1; color: Theme.backgroundBottom }
     }
     MouseArea { anchors.fill: parent }
-    property Component _subgroupWidgetPrefab: Component {
-        Card {
-            width: 510; height: Math.max(players.implicitHeight, 60) + 70
-            color: Theme.surface
-            Text { objectName: "_rewardTitleText"; x: 14; y: 10; color: Theme.gold
-                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-            Text { id: players; objectName: "_playersText"; x: 14; y: 44; width: 330
-                   textFormat: Text.PlainText; color: Theme.textOnDark; lineHeight: 1.3
-                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-            Text { objectName: "_noLeadersYetPlaceholder"; x: 14; y: 44; visible: false; text: "No leaders yet"
-                   color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-            Rectangle {
-                objectName: "_rewardsContainer"
-                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                width: 130; height: 44; radius: 22
-                color: "#33000000"
-                Text { objectName: "_rewardsText"; anchors.centerIn: parent; color: Theme.gold
-                       font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-            }
-        }
-    }
+    property Component _subgroupWidgetPrefab: Component { ContestSubgroupWidget {} }
     Rectangle {
         id: back
         objectName: "_backButton"
@@ -59,6 +39,8 @@ Rectangle {
     }
     Column {
         id: header
+        objectName: "_header"
+        property var components: ["ContestHeader"]
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.spacing }
         spacing: 6
         Item {
@@ -80,10 +62,29 @@ Rectangle {
             Text { objectName: "_text"; anchors.centerIn: parent; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
         }
     }
+    Rectangle {
+        id: passPanel
+        objectName: "_vorlPassPanel"
+        property var components: ["Button"]
+        signal clicked()
+        anchors { left: parent.left; right: parent.right; top: header.bottom; margins: Theme.spacing }
+        height: 64; radius: Theme.radiusMedium
+        color: "#55ff3d77"
+        visible: false
+        Row {
+            anchors.centerIn: parent; spacing: 10
+            Text { text: "⭐"; font.pixelSize: 30 }
+            Text { text: "Vorlpass"; color: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        }
+        MouseArea { anchors.fill: parent; onClicked: passPanel.clicked() }
+    }
     Flickable {
         id: flick
         property var components: ["ScrollRect"]
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: passPanel.visible ? passPanel.bottom : header.bottom
+                  bottom: footer.top; margins: Theme.spacing }
         contentHeight: groups.height
         clip: true
         Column {
@@ -111,6 +112,30 @@ Rectangle {
             objectName: "_footerPlayerSlot"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
+        }
+    }
+    PrizeDetailsPanel {
+        objectName: "_prizeDetailsPanel"
+        visible: false
+    }
+    Rectangle {
+        objectName: "_infoPopup"
+        property var components: ["CanvasGroup", "PopupWithText"]
+        visible: false
+        width: 300; height: 90
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
     }
     Item {

@@ -16,6 +16,9 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "data/config/SeasonPassRecords.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Vorl {
 
@@ -93,68 +96,78 @@ void ContestScreen::ShowPreviousScreen() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
 }
 
+void ContestScreen::GoToVorlPassScreen(const std::string& place) {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenVorlPassScreen(place);
+}
+
 // ---- View
 
 void ContestScreenView::SetData(const Contest& contest, const std::vector<ContestSubgroup>& subgroups) {
-  const GameConfig* config = TheConfig();
-  if (_contestImage && config && config->contests) _contestImage->Load(config->contests->GetContestImageUrl(contest.id), 0.3f);
-  _contestNameText->SetText(contest.name);
-  _contestTimer->SetEndTime(Utils::DateUtils::ConvertToDateTime(contest.finishTime));
-  SetupGroups(subgroups, contest.limit);
-  SetupFooter(subgroups);
+  _contest = contest;
+  _subgroups = subgroups;
+  SetupContest();
+  SetupGroups();
+  SetupFooter();
+  InitializeMessageVorlPassPromoPanel();
+  // The subgroups point into the contest state, which a reload replaces: the widgets keep copies.
+  _subgroups.clear();
 }
 
-void ContestScreenView::SetupGroups(const std::vector<ContestSubgroup>& subgroups, uint32_t limit) {
+void ContestScreenView::SetupContest() { _header->SetData(_contest); }
+
+void ContestScreenView::SetupGroups() {
   engine::SceneObject* widgetTemplate = engine::TemplateParts(sceneObject()).GetTemplate("_subgroupWidgetPrefab");
-  for (engine::SceneObject* w : _widgets) w->SetActive(false);
+  std::vector<ContestSubgroupWidget*> pool;
+  for (engine::SceneObject* child : _subgroupsContainer->children())
+    if (auto* widget = child->FindComponent<ContestSubgroupWidget>()) {
+      child->SetActive(false);
+      pool.push_back(widget);
+    }
   _subgroupsSeparator->SetActive(false);
-  _shown.clear();
+  _shownWidgets.clear();
   PlayerStats* stats = PlayerStats::Current();
-  size_t used = 0;
-  for (const ContestSubgroup& group : subgroups) {
-    const bool hasRewards = !group.rewards.isEmpty();
-    if (!hasRewards) {
-      _subgroupsSeparator->SetActive(stats && stats->profile().contestPoints.value() < limit);
+  const bool hasProfile = stats && stats->profile().userId != 0;
+  for (const ContestSubgroup& group : _subgroups) {
+    if (group.rewards.isEmpty()) {
+      _subgroupsSeparator->SetActive(hasProfile && stats->profile().contestPoints.value() < _contest.limit);
       _subgroupsSeparator->MoveToFront();
-      _separatorText->SetText(Replaced(Localized("contest_earn_n_points", "Earn {amount} points"), "{amount}", std::to_string(limit)));
+      const Contest* held = stats ? stats->contestStats().contest.get() : nullptr;
+      if (_separatorText && held)
+        _separatorText->SetText(
+            Replaced(Localized("contest_earn_n_points", "Earn {amount} points"), "{amount}", std::to_string(held->limit)));
+      else
+        Logg::LogError("ContestScreenView: can't set separator's text - cant find component!");
     }
-    if (used == _widgets.size()) {
-      if (!widgetTemplate) break;
-      _widgets.push_back(engine::Instantiate(widgetTemplate, _subgroupsContainer));
+    ContestSubgroupWidget* widget = nullptr;
+    if (!pool.empty()) {
+      widget = pool.front();
+      pool.erase(pool.begin());
+      widget->sceneObject()->SetActive(true);
+      widget->sceneObject()->MoveToFront();
+    } else if (widgetTemplate) {
+      engine::SceneObject* made = engine::Instantiate(widgetTemplate, _subgroupsContainer);
+      // A copy of a hidden template starts hidden.
+      if (made) made->SetActive(true);
+      widget = made ? made->FindComponent<ContestSubgroupWidget>() : nullptr;
     }
-    engine::SceneObject* widget = _widgets[used++];
-    widget->SetActive(true);
-    widget->MoveToFront();
-    std::vector<std::string> names;
-    std::string lines;
-    for (const auto& user : group.users) {
-      const ProfileReadOnly* profile = user.user();
-      const std::string name = profile ? profile->firstName() : std::string();
-      names.push_back(name);
-      const std::string place = group.place < 4 ? std::to_string(user.place()) + ". " : "• ";
-      lines += place + name + "  " + std::to_string(profile ? profile->contestPoints() : 0) + " ⭐\n";
-    }
-    if (auto* title = widget->FindChild("_rewardTitleText"))
-      if (auto* text = title->FindComponent<engine::Text>())
-        text->SetText(group.place < 4 ? Localized("contest_place", "Place") + " " + std::to_string(group.place)
-                                      : Localized("contest_others", "Everybody else"));
-    if (auto* players = widget->FindChild("_playersText"))
-      if (auto* text = players->FindComponent<engine::Text>()) text->SetText(lines);
-    Shown(widget->FindChild("_noLeadersYetPlaceholder"), group.users.empty());
-    std::string rewards;
-    for (const auto& product : group.rewards.products)
-      if (product.productId == ProductType::Coins) rewards = "🪙 " + std::to_string(product.count);
-    if (auto* reward = widget->FindChild("_rewardsText"))
-      if (auto* text = reward->FindComponent<engine::Text>()) text->SetText(rewards);
-    Shown(widget->FindChild("_rewardsContainer"), hasRewards);
-    _shown.push_back({group.place, names});
+    if (!widget) continue;
+    std::weak_ptr<char> life = _life;
+    widget->SetData(
+        group,
+        [this, life](const ContestPrizes& prizes, engine::SceneObject* anchor) {
+          if (!life.expired()) OnSuperRewardPressed(prizes, anchor);
+        },
+        [this, life](int32_t count, engine::SceneObject* at) {
+          if (!life.expired()) OnCoinsRewardPressed(count, at);
+        });
+    _shownWidgets.push_back(widget);
   }
 }
 
-void ContestScreenView::SetupFooter(const std::vector<ContestSubgroup>& subgroups) {
+void ContestScreenView::SetupFooter() {
   const uint64_t own = OwnUserId();
   _footerPlayerSlot->sceneObject()->SetActive(own != 0);
-  for (const auto& group : subgroups)
+  for (const auto& group : _subgroups)
     for (const auto& user : group.users) {
       const ProfileReadOnly* profile = user.user();
       if (!profile || profile->userId() != own) continue;
@@ -164,7 +177,27 @@ void ContestScreenView::SetupFooter(const std::vector<ContestSubgroup>& subgroup
     }
 }
 
-std::vector<std::pair<int32_t, std::vector<std::string>>> ContestScreenView::shownSubgroups() const { return _shown; }
+void ContestScreenView::InitializeMessageVorlPassPromoPanel() {
+  const GameConfig* config = TheConfig();
+  const auto* pass = config && config->vorlPassEnabled() ? config->vorlPassConfig().get() : nullptr;
+  const bool premium = pass && pass->seasonInfo && pass->seasonInfo->premium;
+  _vorlPassPanel->sceneObject()->SetActive(pass && !premium);
+}
+
+void ContestScreenView::OnSuperRewardPressed(const ContestPrizes& prizes, engine::SceneObject* anchor) {
+  _prizeDetailsPanel->Show(prizes, anchor);
+}
+
+void ContestScreenView::OnCoinsRewardPressed(int32_t count, engine::SceneObject* coinsTransform) {
+  const GameConfig* config = TheConfig();
+  const auto* pass = config ? config->vorlPassConfig().get() : nullptr;
+  const auto* season = pass ? pass->seasonInfo.get() : nullptr;
+  if (!season) return;
+  _shownHint = ContestPassBonusText(count, season->percentForContest, season->premium);
+  auto* rect = coinsTransform ? coinsTransform->FindComponent<engine::RectTransform>() : nullptr;
+  _infoPopup->sceneObject()->SetActive(true);
+  _infoPopup->Show(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, engine::Markup(_shownHint), false, false, nullptr);
+}
 
 VORL_SCREEN_RESOURCE(ContestScreen, "ContestScreen", ContestScreenView)
 

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "data/player/ContestStats.h"
+#include "progress/leagues/ContestScreenWidgets.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
+#include "progress/leagues/PrizeViews.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
@@ -21,9 +24,6 @@ class Text;
 
 class RemoteRawImage;
 
-namespace Vorl::Widgets {
-class Timer;
-}
 
 namespace Vorl {
 
@@ -43,6 +43,7 @@ class ContestScreen : public UI::AScreenViewModelWithStat<ContestScreenView> {
   engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
   void UpdateView();
   void ShowContestRules();
+  void GoToVorlPassScreen(const std::string& place);
   void ShowPreviousScreen();
 
  private:
@@ -52,26 +53,41 @@ class ContestScreen : public UI::AScreenViewModelWithStat<ContestScreenView> {
 class ContestScreenView : public UI::SpinnerLoadingScreen<ContestScreen> {
  public:
   void SetData(const Contest& contest, const std::vector<ContestSubgroup>& subgroups);
-  // Each shown subgroup's place and its players' names in order.
-  std::vector<std::pair<int32_t, std::vector<std::string>>> shownSubgroups() const;
+  void OnSuperRewardPressed(const ContestPrizes& prizes, engine::SceneObject* anchor);
+  void OnCoinsRewardPressed(int32_t count, engine::SceneObject* coinsTransform);
+  const std::vector<ContestSubgroupWidget*>& shownSubgroups() const { return _shownWidgets; }
   bool separatorShown() const { return _subgroupsSeparator->isActive(); }
   engine::Text* separatorText() const { return _separatorText; }
   RatingPlayerSlot* footer() const { return _footerPlayerSlot; }
+  ContestHeader* header() const { return _header; }
+  PrizeDetailsPanel* prizeDetailsPanel() const { return _prizeDetailsPanel; }
+  bool vorlPassPanelShown() const { return _vorlPassPanel->sceneObject()->isActive(); }
+  // The last season-pass hint shown, as written.
+  const std::string& shownHint() const { return _shownHint; }
 
  private:
-  void SetupGroups(const std::vector<ContestSubgroup>& subgroups, uint32_t limit);
-  void SetupFooter(const std::vector<ContestSubgroup>& subgroups);
-  VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->ShowPreviousScreen());
-  VORL_BUTTON(_rulesButton, if (auto* m = _viewModel()) m->ShowContestRules());
-  VORL_PART(engine::Text, _contestNameText);
-  VORL_OPTIONAL_PART(RemoteRawImage, _contestImage);
-  VORL_PART(Widgets::Timer, _contestTimer);
+  void SetupContest();
+  void SetupGroups();
+  void SetupFooter();
+  void InitializeMessageVorlPassPromoPanel();
+  void OnBackButtonClicked() { if (auto* m = _viewModel()) m->ShowPreviousScreen(); }
+  void OnRulesButtonClicked() { if (auto* m = _viewModel()) m->ShowContestRules(); }
+  void OnVorlPassPanelClick() { if (auto* m = _viewModel()) m->GoToVorlPassScreen("from_contest_screen_banner"); }
+  VORL_BUTTON(_backButton, OnBackButtonClicked());
+  VORL_BUTTON(_rulesButton, OnRulesButtonClicked());
+  VORL_BUTTON(_vorlPassPanel, OnVorlPassPanelClick());
+  VORL_PART(ContestHeader, _header);
   VORL_PART(engine::SceneObject, _subgroupsContainer);
   VORL_PART(engine::SceneObject, _subgroupsSeparator);
-  VORL_PART(engine::Text, _separatorText);
+  VORL_OPTIONAL_PART(engine::Text, _separatorText);
   VORL_PART(RatingPlayerSlot, _footerPlayerSlot);
-  std::vector<engine::SceneObject*> _widgets;
-  std::vector<std::pair<int32_t, std::vector<std::string>>> _shown;
+  VORL_PART(PrizeDetailsPanel, _prizeDetailsPanel);
+  VORL_PART(Widgets::PopupWithText, _infoPopup);
+  Contest _contest;
+  std::vector<ContestSubgroup> _subgroups;
+  std::vector<ContestSubgroupWidget*> _shownWidgets;
+  std::string _shownHint;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -85,8 +85,22 @@ TEST_F(ClansEndToEndTest, RatingsAndTheContestShowTheServersTops) {
   UI::VorlUI::instance()->ShowScreenNamed("ContestScreen", {});
   ASSERT_TRUE(StepUntil([&] { return At("ContestScreen") && View<ContestScreenView>(); }, 900));
   auto* contest = View<ContestScreenView>();
-  ASSERT_FALSE(contest->shownSubgroups().empty());
-  EXPECT_EQ(contest->shownSubgroups()[0].first, 1);
+  // Two leaders above the limit with their prizes, the player below it behind the separator.
+  ASSERT_TRUE(StepUntil([&] { return contest->shownSubgroups().size() == 3; }, 900));
+  const auto& groups = contest->shownSubgroups();
+  EXPECT_EQ(groups[0]->place(), 1);
+  ASSERT_EQ(groups[0]->rows().size(), 1u);
+  EXPECT_EQ(groups[0]->rows()[0]->nameText()->text(), "Lia");
+  EXPECT_EQ(groups[1]->rows()[0]->nameText()->text(), "<b>Bold</b>");
+  EXPECT_EQ(groups[2]->place(), 4);
+  EXPECT_TRUE(contest->separatorShown());
+  EXPECT_EQ(contest->footer()->placeCaption()->text(), "3.");
+  // The first place's prizes open under its button: the hat beside the coins.
+  ASSERT_TRUE(groups[0]->superRewardShown());
+  EXPECT_FALSE(groups[1]->superRewardShown()) << "coins only";
+  groups[0]->OnSuperRewardPressed();
+  EXPECT_TRUE(contest->prizeDetailsPanel()->isShown());
+  EXPECT_EQ(contest->prizeDetailsPanel()->shownCaptions(), std::vector<std::string>{"hat"});
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void NameWithColor::OnCreated() {
 }
 
 void NameWithColor::SetName(const std::string& name) {
+  // A name line made from a template gets its label after this component.
+  if (!_nameText) BindPart(_nameText, sceneObject(), "_nameText");
   _name = name;
   if (_nameText) _nameText->SetText(name);
 }

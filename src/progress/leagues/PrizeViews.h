@@ -1,0 +1,173 @@
+#pragma once
+// Small views of what a place, a league or a contest gives: the prize icon with its time, level
+// and rarity, the product cell (with a button for one chosen product), the prize details panel
+// under a contest's prizes button, one additional prize, and the opening data of the loot-box
+// prizes dialog. They only display.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/GameConfig.h"
+#include "data/player/ProductType.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl::Basic {
+struct Prizes;
+}
+
+namespace Vorl {
+
+class ShortProfile;
+struct ContestPrizes;
+struct RangePrizes;
+
+namespace PrizeTexts {
+// The player's gender for gendered pictures: the own profile's, male without one.
+Gender PlayerGender();
+// ":time: " and the time left to a unix second with at most two parts; empty under a second.
+std::string TimeLeftTo(uint64_t finishTime);
+// "level {value}", empty under level 1.
+std::string Level(int32_t level);
+// A product's count as a cell shows it: the premium product counts seconds and shows whole days.
+std::string ProductCount(ProductType productType, int64_t count);
+}  // namespace PrizeTexts
+
+class PrizeIcon : public engine::Component {
+ public:
+  void Initialize(const std::string& caption, const std::string& imageUrl, const std::string& time, const std::string& level,
+                  uint32_t rarity);
+  void Initialize(const std::string& caption, const std::string& imageUrl, uint64_t finishTime, int32_t level, uint32_t rarity);
+  void InitializeRarity(uint32_t rarity);
+  engine::Text* caption() const { return _caption; }
+  engine::Text* timeText() const { return _time; }
+  engine::Text* levelText() const { return _level; }
+  bool rarityShown() const;
+
+ protected:
+  void OnCreated() override;
+  void Bind();
+
+ private:
+  engine::Text* _caption = nullptr;
+  engine::Text* _time = nullptr;
+  engine::Text* _level = nullptr;
+  RemoteRawImage* _image = nullptr;
+  engine::Image* _rarityBg = nullptr;
+};
+
+// The contest's prize icon with a count.
+class PrizeIconWithCounter : public PrizeIcon {
+ public:
+  void Initialize(const std::string& text, const std::string& imageUrl, int64_t count);
+  engine::Text* counter() const { return _counter; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _counter = nullptr;
+};
+
+class ProductRewardSlot : public engine::Component {
+ public:
+  void Initialize(ProductType productType, int32_t count, ProductSize size);
+  ProductType productType() const { return _productType; }
+  int32_t count() const { return _count; }
+  engine::Text* textCountComponent() const { return _textCountComponent; }
+
+ protected:
+  void OnCreated() override;
+  void Bind();
+
+  RemoteRawImage* _image = nullptr;
+  engine::Text* _textCountComponent = nullptr;
+  ProductType _productType = ProductType::Unknown;
+  int32_t _count = 0;
+};
+
+// A product cell that, for one chosen product, is a button: pressing it hands the count and the
+// button's object to the owner.
+class ProductRewardSlotButton : public ProductRewardSlot {
+ public:
+  using PressAction = std::function<void(int32_t count, engine::SceneObject* buttonRect)>;
+  static constexpr float kSideInset = 6;
+
+  void Initialize(ProductType productTypeId, int32_t count, ProductSize size, PressAction onButtonPressed,
+                  ProductType targetProduct);
+  void OnPressed();
+  bool buttonShown() const;
+  float sideInset() const { return _inset; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _button = nullptr;
+  engine::Color _defaultColor = engine::Color::white();
+  engine::Color _buttonTextColor = engine::Color::FromBytes(255, 214, 77);
+  PressAction _onButtonPressed;
+  float _inset = 0;
+};
+
+// The prizes of a contest place (or any prize bundle) as icons, shown under the button that asked.
+class PrizeDetailsPanel : public engine::Component {
+ public:
+  void Show(const ContestPrizes& prizes, engine::SceneObject* anchor);
+  void Show(const Basic::Prizes& prizes, engine::SceneObject* anchor);
+  void Hide();
+  bool isShown() const { return sceneObject()->isActive(); }
+  // The shown icons' captions, in order.
+  std::vector<std::string> shownCaptions() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  void Setup(engine::SceneObject* anchor);
+  PrizeIcon* AddIcon(const std::string& caption, const std::string& imageUrl, uint64_t finishTime, int32_t level);
+  engine::SceneObject* _iconTemplate = nullptr;
+  engine::SceneObject* _iconContainer = nullptr;
+  engine::Animator* _animator = nullptr;
+  std::vector<PrizeIcon*> _icons;
+  std::vector<PrizeIcon*> _shown;
+  engine::RoutineHandle _hiding;
+};
+
+// One prize of the league reward dialog's onboarding: a picture with its rarity.
+class AdditionalPrizePanel : public engine::Component {
+ public:
+  void Initialize(const std::string& url, uint32_t rarity);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  PrizeIcon* _prizeIcon = nullptr;
+};
+
+// What the loot-box prizes dialog opens with.
+struct LootDataForPopup {
+  LootDataForPopup(int32_t levelPlaceId, std::shared_ptr<RangePrizes> lootPrizes, engine::Button* button,
+                   std::shared_ptr<ShortProfile> profile)
+      : LevelPlaceId(levelPlaceId), LootPrizes(std::move(lootPrizes)), Button(button), Profile(std::move(profile)) {}
+  int32_t LevelPlaceId = 0;
+  std::shared_ptr<RangePrizes> LootPrizes;
+  engine::Button* Button = nullptr;
+  std::shared_ptr<ShortProfile> Profile;
+};
+
+}  // namespace Vorl
