@@ -81,7 +81,7 @@ TEST_F(PlayerNetTest, LoadsFillTheSubStoresFromTheGeneratedPlayer) {
   EXPECT_EQ(playerStats->effectsInventory().roomEnterBag.size(), 1u);
   ASSERT_TRUE(playerStats->contestStats().contest);
   EXPECT_EQ(playerStats->contestStats().contest->name, "Spring");
-  EXPECT_EQ(playerStats->contestStats().users.size(), 1u);
+  EXPECT_EQ(playerStats->contestStats().users.size(), 3u);
   EXPECT_EQ(playerStats->contacts().profiles.size(), 2u);
   EXPECT_EQ(playerStats->albums().offerPackSku, "stickers.pack");
   EXPECT_EQ(playerStats->blackList().usersIds, std::vector<uint64_t>{77});
