@@ -117,11 +117,11 @@ void ContestScreenView::SetupContest() { _header->SetData(_contest); }
 
 void ContestScreenView::SetupGroups() {
   engine::SceneObject* widgetTemplate = engine::TemplateParts(sceneObject()).GetTemplate("_subgroupWidgetPrefab");
-  std::vector<ContestSubgroupWidget*> pool;
+  std::vector<engine::SceneObject*> pool;
   for (engine::SceneObject* child : _subgroupsContainer->children())
-    if (auto* widget = child->FindComponent<ContestSubgroupWidget>()) {
+    if (child->FindComponent<ContestSubgroupWidget>()) {
       child->SetActive(false);
-      pool.push_back(widget);
+      pool.push_back(child);
     }
   _subgroupsSeparator->SetActive(false);
   _shownWidgets.clear();
@@ -138,18 +138,8 @@ void ContestScreenView::SetupGroups() {
       else
         Logg::LogError("ContestScreenView: can't set separator's text - cant find component!");
     }
-    ContestSubgroupWidget* widget = nullptr;
-    if (!pool.empty()) {
-      widget = pool.front();
-      pool.erase(pool.begin());
-      widget->sceneObject()->SetActive(true);
-      widget->sceneObject()->MoveToFront();
-    } else if (widgetTemplate) {
-      engine::SceneObject* made = engine::Instantiate(widgetTemplate, _subgroupsContainer);
-      // A copy of a hidden template starts hidden.
-      if (made) made->SetActive(true);
-      widget = made ? made->FindComponent<ContestSubgroupWidget>() : nullptr;
-    }
+    engine::SceneObject* object = LeaguesCommon::TakeOrMake(pool, widgetTemplate, _subgroupsContainer);
+    auto* widget = object ? object->FindComponent<ContestSubgroupWidget>() : nullptr;
     if (!widget) continue;
     std::weak_ptr<char> life = _life;
     widget->SetData(

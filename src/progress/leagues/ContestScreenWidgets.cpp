@@ -24,6 +24,7 @@ namespace Vorl {
 using LeaguesCommon::Localized;
 using LeaguesCommon::OwnUserId;
 using LeaguesCommon::Shown;
+using LeaguesCommon::TakeOrMake;
 using LeaguesCommon::TheConfig;
 
 std::string ContestPassBonusText(int32_t count, int32_t percentForContest, bool premium) {
@@ -203,23 +204,9 @@ void ContestSubgroupWidget::SetupPlayers() {
   }
   Shown(_noLeadersYetPlaceholder, _subgroup.users.empty());
   _rows.clear();
-  auto take = [this](std::vector<engine::SceneObject*>& pool, engine::SceneObject* prefab) -> engine::SceneObject* {
-    engine::SceneObject* object = nullptr;
-    if (!pool.empty()) {
-      object = pool.front();
-      pool.erase(pool.begin());
-      object->SetActive(true);
-      object->MoveToFront();
-    } else if (prefab) {
-      object = engine::Instantiate(prefab, _playersContainer);
-      // A copy of a hidden template starts hidden.
-      if (object) object->SetActive(true);
-    }
-    return object;
-  };
   for (size_t i = 0; i < _subgroup.users.size(); ++i) {
-    if (i > 0) take(separatorPool, _playersSeparator);
-    engine::SceneObject* object = take(rowPool, _playerSlotPrefab);
+    if (i > 0) TakeOrMake(separatorPool, _playersSeparator, _playersContainer);
+    engine::SceneObject* object = TakeOrMake(rowPool, _playerSlotPrefab, _playersContainer);
     auto* row = object ? object->FindComponent<ContestPlayerSot>() : nullptr;
     if (!row) continue;
     row->SetUser(_subgroup.users[i], _subgroup.place);
@@ -258,16 +245,7 @@ void ContestSubgroupWidget::SetupRewards() {
   const auto* season = config && config->vorlPassConfig() ? config->vorlPassConfig()->seasonInfo.get() : nullptr;
   const ProductType target = season && season->percentForContestEnabled ? ProductType::Coins : ProductType::Unknown;
   for (const RewardProduct& product : prizes.products) {
-    engine::SceneObject* object = nullptr;
-    if (!pool.empty()) {
-      object = pool.front();
-      pool.erase(pool.begin());
-      object->SetActive(true);
-      object->MoveToFront();
-    } else if (_productRewardPrefab) {
-      object = engine::Instantiate(_productRewardPrefab, _rewardsContainer);
-      if (object) object->SetActive(true);
-    }
+    engine::SceneObject* object = TakeOrMake(pool, _productRewardPrefab, _rewardsContainer);
     auto* slot = object ? object->FindComponent<ProductRewardSlotButton>() : nullptr;
     if (!slot) continue;
     slot->Initialize(product.productId, static_cast<int32_t>(product.count), ProductSize::small, _onCoinsRewardPressed, target);

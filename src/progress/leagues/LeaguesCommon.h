@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
@@ -34,5 +35,10 @@ inline std::string Replaced(std::string text, const std::string& what, const std
     text.replace(at, what.size(), with);
   return text;
 }
+
+// The list views rebuild by reuse: the front of a pool is shown and moved to the end of its
+// container; with the pool empty a copy of the template is made there.
+engine::SceneObject* TakeOrMake(std::vector<engine::SceneObject*>& pool, engine::SceneObject* prefab,
+                                engine::SceneObject* container);
 
 }  // namespace Vorl::LeaguesCommon

@@ -191,25 +191,15 @@ void PrizeDetailsPanel::Setup(engine::SceneObject* anchor) {
   engine::Routines::Stop(_hiding);
   for (PrizeIcon* icon : _shown) {
     Shown(icon->sceneObject(), false);
-    _icons.push_back(icon);
+    _pool.push_back(icon->sceneObject());
   }
   _shown.clear();
 }
 
 PrizeIcon* PrizeDetailsPanel::AddIcon(const std::string& caption, const std::string& imageUrl, uint64_t finishTime,
                                       int32_t level) {
-  PrizeIcon* icon = nullptr;
-  if (!_icons.empty()) {
-    icon = _icons.front();
-    _icons.erase(_icons.begin());
-    Shown(icon->sceneObject(), true);
-    icon->sceneObject()->MoveToFront();
-  } else if (_iconTemplate && _iconContainer) {
-    engine::SceneObject* made = engine::Instantiate(_iconTemplate, _iconContainer);
-    // A copy of a hidden template starts hidden.
-    if (made) made->SetActive(true);
-    icon = made ? made->FindComponent<PrizeIcon>() : nullptr;
-  }
+  engine::SceneObject* object = LeaguesCommon::TakeOrMake(_pool, _iconTemplate, _iconContainer);
+  PrizeIcon* icon = object ? object->FindComponent<PrizeIcon>() : nullptr;
   if (!icon) return nullptr;
   icon->Initialize(Localized(caption, caption), imageUrl, finishTime, level, 0);
   _shown.push_back(icon);

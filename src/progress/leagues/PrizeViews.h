@@ -12,6 +12,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/player/ProductType.h"
+#include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 
@@ -142,7 +143,7 @@ class PrizeDetailsPanel : public engine::Component {
   engine::SceneObject* _iconTemplate = nullptr;
   engine::SceneObject* _iconContainer = nullptr;
   engine::Animator* _animator = nullptr;
-  std::vector<PrizeIcon*> _icons;
+  std::vector<engine::SceneObject*> _pool;
   std::vector<PrizeIcon*> _shown;
   engine::RoutineHandle _hiding;
 };
