@@ -215,24 +215,42 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     ++world.accountDeletions;
     return Answer::Envelope({{"success", true}});
   });
-  route("api/profile/aboutSave", [&player](const ReceivedRequest& r) {
+  // The about-me text goes to moderation: the profile keeps its text until the verdict, which a
+  // test delivers as the moderation push.
+  route("api/profile/aboutSave", [&world](const ReceivedRequest& r) {
     const std::string text = FieldOf(r, "text").value_or("");
-    if (text.empty()) return Answer::Envelope({{"errorCode", 2}, {"error", "The text is empty"}});
-    // Moderation answers by push later; the save itself is accepted.
-    player.profile["about"] = text;
-    return Answer::Envelope({{"errorCode", 0}, {"error", ""}});
+    if (text.empty()) return Answer::Envelope({{"success", true}, {"errorCode", 1}, {"error", "The text is too short"}});
+    if (static_cast<int>(text.size()) > world.maxAboutLength)
+      return Answer::Envelope({{"success", true}, {"errorCode", 2}, {"error", "The text is too long"}});
+    const json body = r.Json();
+    world.aboutSaves.push_back({{"text", text}, {"isGenerated", body.is_object() && body.value("isGenerated", false)}});
+    return Answer::Envelope({{"success", true}, {"errorCode", 0}, {"error", ""}});
   });
-  route("api/profile/factsSave", [&player](const ReceivedRequest& r) {
+  route("api/profile/aboutGenerate", [&world](const ReceivedRequest& r) {
+    const json body = r.Json();
+    if (world.aboutAttempts <= 0)
+      return Answer::Envelope({{"success", true}, {"errorCode", 3}, {"error", "No attempts left"}, {"attempts", 0},
+                               {"nextGenerationTs", world.aboutNextGenerationTs}});
+    --world.aboutAttempts;
+    world.aboutGenerations.push_back(body);
+    return Answer::Envelope({{"success", true}, {"errorCode", 0}, {"error", ""}, {"attempts", world.aboutAttempts},
+                             {"nextGenerationTs", world.aboutNextGenerationTs}});
+  });
+  route("api/profile/factsSave", [&world, &player](const ReceivedRequest& r) {
     const json body = r.Json();
     if (!body.is_object() || !body.contains("facts") || !body["facts"].is_array())
-      return Answer::Envelope({{"errorCode", 2}, {"error", "facts are required"}});
+      return Answer::Envelope({{"success", true}, {"errorCode", 2}, {"error", "facts are required"}});
     json facts = json::array();
     for (const json& f : body["facts"])
       facts.push_back({{"slotId", f.value("slotId", 0)}, {"factId", f.value("factId", 0)}, {"answerText", f.value("factAnswer", "")}});
+    world.factsSaves.push_back(body["facts"]);
     player.profile["facts"] = facts;
-    return Answer::Envelope({{"errorCode", 0}, {"error", ""}});
+    return Answer::Envelope({{"success", true}, {"errorCode", 0}, {"error", ""}});
   });
-  route("api/profile/aboutSkip", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
+  route("api/profile/aboutSkip", [&world](const ReceivedRequest&) {
+    ++world.aboutSkips;
+    return Answer::Envelope({{"success", true}});
+  });
 }
 
 }  // namespace sandbox

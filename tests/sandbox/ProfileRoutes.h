@@ -42,6 +42,16 @@ struct ProfileWorld {
   std::vector<nlohmann::json> settingsSaves;
   std::vector<nlohmann::json> meSaves;
   int accountDeletions = 0;
+  // The about-me saves ({"text", "isGenerated"}), the generation requests as sent, the skips and
+  // the facts saves (each the list sent).
+  std::vector<nlohmann::json> aboutSaves;
+  std::vector<nlohmann::json> aboutGenerations;
+  int aboutSkips = 0;
+  std::vector<nlohmann::json> factsSaves;
+  // Generations left, and the Unix second from which the server grants more.
+  int aboutAttempts = 3;
+  uint64_t aboutNextGenerationTs = 0;
+  int maxAboutLength = 500;
   // The rules of a save.
   int maxNameLength = 20;
   int minAge = 14;

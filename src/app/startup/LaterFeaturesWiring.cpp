@@ -129,7 +129,7 @@ void WireLaterFeatures(Game& game) {
   game.translatorController->backendConnection = backend;
   game.messagesController->SetupDependencies(backend, player, game.toDController.get());
   game.updateProfileController->SetupDependencies(backend, player);
-  game.updateProfileService->updateProfileController = game.updateProfileController.get();
+  game.updateProfileService->SetupDependencies(game.updateProfileController.get());
   game.relationsController->backendConnection = backend;
   game.relationsService->SetupDependencies(game.relationsController.get(), game.datingRoutesController.get());
   game.showMatchedDialogService->SetupDependencies(game.relationsController.get());
@@ -216,8 +216,8 @@ void WireLaterFeatures(Game& game) {
   game.datingRoutesOnboardingController->backendConnection = backend;
   game.datingRoutesOnboardingService->datingRoutesOnboardingController = game.datingRoutesOnboardingController.get();
   game.retroStoreService->SetupDependencies(player, modules, backend);
-  game.aboutController->backendConnection = backend;
-  game.factsController->backendConnection = backend;
+  game.aboutController->SetupDependencies(backend);
+  game.factsController->SetupDependencies(backend);
   game.aboutService->SetupDependencies(game.aboutController.get(), player);
   game.factsService->SetupDependencies(game.factsController.get(), player);
   game.userInfoTutorialController->SetupDependencies(backend, player, game.aboutService.get());

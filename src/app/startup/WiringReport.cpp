@@ -385,7 +385,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(winStreakService, backendConnection());
   VORL_HANDED(roomMusicController, backendConnection());
   VORL_HANDED(roomMusicService, roomMusicController());
-  VORL_HANDED(updateProfileService, updateProfileController);
+  VORL_HANDED(updateProfileService, updateProfileController());
   VORL_HANDED(datingAppService, PlayerStats());
   VORL_HANDED(profileGiftsService, backendConnection);
   VORL_HANDED(voiceRecordService, messagesController());
@@ -397,10 +397,10 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(rewardTrackService, playerStats());
   VORL_HANDED(rewardTrackService, modulesController());
   VORL_HANDED(rewardTrackService, petsController());
-  VORL_HANDED(aboutController, backendConnection);
+  VORL_HANDED(aboutController, backendConnection());
   VORL_HANDED(aboutService, aboutController());
   VORL_HANDED(aboutService, playerStats());
-  VORL_HANDED(factsController, backendConnection);
+  VORL_HANDED(factsController, backendConnection());
   VORL_HANDED(factsService, factsController());
   VORL_HANDED(factsService, playerStats());
   VORL_HANDED(rewardNotificationsController, backendConnection());

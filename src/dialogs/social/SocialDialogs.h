@@ -1,13 +1,21 @@
 #pragma once
 // Social dialogs in their least form (see PendingDialog.h): what the facade files.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/first_run/DatingAppModel.h"
+#include "data/config/ExperimentRecords.h"
+#include "data/player/ProductBasic.h"
+#include "data/player/RoomStatus.h"
 #include "dialogs/PendingDialog.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
+#include "social/profile/services/ProfileAboutModel.h"
+#include "social/profile/services/ProfileFactsModel.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -28,8 +36,15 @@ VORL_PENDING_DIALOG_BEGIN(ChangeAgeDialog)
 VORL_PENDING_DIALOG_END
 
 struct ChangePhotoDialogParameters {
+  bool isShowLinkSocNet = false;
+  bool isShowClose = false;
+  bool isFromTutorial = false;
+  // Replaces the dialog's own photo pick when set.
+  std::function<void()> getPhotoOverride;
   // False after the player saved an own photo, true after the default picture was sent.
   std::function<void(bool isDefault)> onDone;
+  // Called when the dialog closes without a photo.
+  std::function<void()> onClosed;
 };
 VORL_PENDING_DIALOG_BEGIN(ChangePhotoDialog)
   using ShowParameters = ChangePhotoDialogParameters;
@@ -42,6 +57,111 @@ VORL_PENDING_DIALOG_BEGIN(ChangePhotoVerifiedDialog)
     std::function<void(const ::Vorl::DatingApp::ButtonModel&)> onButtonPressed;
     // "verified", "unverified" or "returned", with the successful and unsuccessful counts.
     std::function<void(const std::string& actionResult, int successful, int unsuccessful)> onDone;
+  };
+VORL_PENDING_DIALOG_END
+
+// ---- The about-me dialogs: what each is opened with. Their buttons call the about-me service.
+
+VORL_PENDING_DIALOG_BEGIN(AboutStartDialog)
+  struct ShowParameters {
+    std::shared_ptr<::Vorl::ProductBasic> reward;
+    std::string inputText;
+    std::string errorText;
+    int32_t errorCode = 0;
+    bool isGenerationAvailable = false;
+    uint64_t nextGenerationTs = 0;
+    std::string descriptionText;
+    std::string fromPlace;
+    std::string cancelButtonText;
+    // The text came from the generator; a changed text is sent as the player's own.
+    bool isGenerated = false;
+    std::function<void()> onCompleted;
+  };
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG(AboutAIHelpDialog)
+
+// A questionnaire step: "Step 1 from 6".
+struct AboutStepParameters {
+  std::string stepText;
+};
+VORL_PENDING_DIALOG_BEGIN(AboutHeightDialog)
+  using ShowParameters = AboutStepParameters;
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(AboutBodyDialog)
+  struct ShowParameters {
+    std::string stepText;
+    std::vector<::Vorl::Config::ConstitutionSetting> constitutions;
+  };
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(AboutCareerDialog)
+  using ShowParameters = AboutStepParameters;
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(AboutOtherDialog)
+  struct ShowParameters {
+    std::string stepText;
+    std::optional<::Vorl::AboutField> city, gender, age, playerName;
+  };
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(AboutDescriptionDialog)
+  using ShowParameters = AboutStepParameters;
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(AboutToneDialog)
+  using ShowParameters = AboutStepParameters;
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG_BEGIN(AboutGenerationDialog)
+  struct ShowParameters {
+    std::shared_ptr<const ::Vorl::GenerationInfo> generationInfo;
+  };
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG_BEGIN(AboutUpdateProfileDialog)
+  struct ShowParameters {
+    std::shared_ptr<::Vorl::ProductBasic> reward;
+    ::Vorl::Gender gender = ::Vorl::Gender::Female;
+  };
+VORL_PENDING_DIALOG_END
+
+// ---- The facts dialogs. A slot is named by its slot id, never by its place in the list.
+
+VORL_PENDING_DIALOG_BEGIN(UserFactsDialog)
+  struct ShowParameters {
+    std::vector<::Vorl::UserFactModel> facts;
+    std::shared_ptr<::Vorl::ProductBasic> reward;
+    // A slot's button: its kind and the slot's `slotId`.
+    std::function<void(::Vorl::SlotButtonType, int32_t slotId)> onSlotAction;
+    std::string fromPlace;
+  };
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG_BEGIN(FactsSelectionDialog)
+  struct ShowParameters {
+    int32_t slotId = 0;
+    std::vector<::Vorl::Config::FactItem> facts;
+    std::shared_ptr<::Vorl::ProductBasic> reward;
+    std::function<void(const ::Vorl::Config::FactItem&, int32_t slotId, const std::string& errorText)> onFactSelected;
+    std::function<void()> onSkipPressed;
+    std::string skipButtonText;
+    std::string fromPlace;
+  };
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG_BEGIN(FactAnswerDialog)
+  struct ShowParameters {
+    int32_t slotId = 0;
+    ::Vorl::Config::FactItem factItem;
+    std::string errorText;
+    std::function<void(const ::Vorl::Config::FactItem&, int32_t slotId, const std::string& answer)> onCompleted;
+    std::function<void()> onBackPressed;
+  };
+VORL_PENDING_DIALOG_END
+
+VORL_PENDING_DIALOG_BEGIN(FactDeleteDialog)
+  struct ShowParameters {
+    int32_t slotId = 0;
+    std::function<void(int32_t slotId)> onCompleted;
+    std::function<void()> onBackPressed;
   };
 VORL_PENDING_DIALOG_END
 

@@ -42,12 +42,9 @@ class SpyController : public Network::AChannelConnection {
   size_t initializeCount = 0;
   bool initialized = false;
 
-  // Runs the user-info tutorial at the place (missing name, age, photo) and then `onComplete`;
-  // the tutorial's steps come with the profile feature, so nothing runs yet.
-  void CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete) {
-    (void)onComplete;
-    tutorialCheckPlaces.push_back(place);
-  }
+  // Runs the user-info tutorial at the place (missing name, age, photo); `onComplete` runs when
+  // it has finished.
+  void CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete);
   std::vector<std::string> tutorialCheckPlaces;
 
  protected:

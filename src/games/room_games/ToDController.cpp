@@ -7,6 +7,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "room/game/RoomState.h"
+#include "social/profile/UserInfoTutorialController.h"
 
 namespace Vorl {
 
@@ -74,6 +75,11 @@ void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
     Logg::LogWarning("[ToDController] A round's task came without a context it could read");
   }
   onRoundDoing.Invoke();
+}
+
+void ToDController::CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete) {
+  tutorialCheckPlaces.push_back(place);
+  if (_userInfoTutorialController) _userInfoTutorialController->CheckTutorial(place, std::move(onComplete));
 }
 
 }  // namespace Vorl

@@ -61,12 +61,9 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   std::vector<uint64_t> firstMatches;
   void RemoveFromFirstMatches(uint64_t userId) { std::erase(firstMatches, userId); }
 
-  // Runs the user-info tutorial at the place (missing name, age, photo) and then `onComplete`;
-  // the tutorial's steps come with the profile feature, so nothing runs yet.
-  void CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete) {
-    (void)onComplete;
-    tutorialCheckPlaces.push_back(place);
-  }
+  // Runs the user-info tutorial at the place (missing name, age, photo); `onComplete` runs when
+  // it has finished.
+  void CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete);
   std::vector<std::string> tutorialCheckPlaces;
 
   // The truth-or-dare tutorial's hint of that type is done; told to the server by the game.

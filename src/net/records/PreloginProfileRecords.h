@@ -97,13 +97,14 @@ VORL_RECORD_DERIVED(AboutCancelResponse, ServerResponseBase)
 class GenerateAboutRequest : public ServerRequestBase {
  public:
   VORL_REQUEST("api/profile/aboutGenerate", Post, Both)
-  std::string height;
-  std::string constitution;
-  std::string work;
-  std::string education;
-  std::string city;
-  std::string description;
-  std::string tone;
+  // Null for an answer the player has not given.
+  std::optional<std::string> height;
+  std::optional<std::string> constitution;
+  std::optional<std::string> work;
+  std::optional<std::string> education;
+  std::optional<std::string> city;
+  std::optional<std::string> description;
+  std::optional<std::string> tone;
   bool useSex = false;
   bool useAge = false;
   bool useName = false;

@@ -1,28 +1,73 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The about-me requests (generation, save, skip) and the three pushes of the feature, each passed
+// on through an event of its own. Initialize re-registers the pushes at every options load.
 
-#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
+class ProfileAboutModel;
+
 namespace Network {
 class BackendConnection;
-}
+struct GenerateAboutResponse;
+struct SaveAboutResponse;
+struct AboutCancelResponse;
+namespace Events {
+struct AboutUpdateProfile;
+struct AboutModerationResult;
+struct AboutGenerationResult;
+}  // namespace Events
+}  // namespace Network
+
+// The error codes of the generation and save answers, and of the failures they cause.
+enum class AboutGenerateErrorCodes : int32_t {
+  None = 0,
+  TextTooSmall = 1,
+  TextTooBig = 2,
+  NotEnoughAttempt = 3,
+  InvalidModeration = 4,
+};
 
 class AboutController {
  public:
-  // Set directly by the composition root.
-  Network::BackendConnection* backendConnection = nullptr;
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  template <class T>
+  using ResultState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<T>>>;
 
-  // How often Initialize ran, and whether the last one is still in force.
-  size_t initializeCount = 0;
-  bool initialized = false;
+  AboutController() = default;
+  ~AboutController();
+  AboutController(const AboutController&) = delete;
+  AboutController& operator=(const AboutController&) = delete;
+
+  void SetupDependencies(Network::BackendConnection* backendConnection) { _backendConnection = backendConnection; }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+
+  void Initialize() { SubscribeToSockets(); }
+  void Clear();
+
+  Utils::Event<Network::Events::AboutUpdateProfile> onAboutUpdateProfile;
+  Utils::Event<Network::Events::AboutModerationResult> onAboutModerationResult;
+  Utils::Event<std::string> onAboutGenerationComplete;
+
+  void OnAboutUpdateProfile(const Network::Events::AboutUpdateProfile& data);
+  void OnAboutModerationResult(const Network::Events::AboutModerationResult& data);
+  void OnAboutGenerationComplete(const Network::Events::AboutGenerationResult& data);
+
+  // An answer whose errorCode is above 0 fails `state` with its error text and that code.
+  engine::Routine SendGenerateTextRequest(ResultState<Network::GenerateAboutResponse> state, const ProfileAboutModel& model);
+  engine::Routine SaveAboutRequest(ResultState<Network::SaveAboutResponse> state, std::string text, bool isGenerated);
+  engine::Routine SendCancel(ResultState<Network::AboutCancelResponse> state);
+
+ private:
+  void SubscribeToSockets();
+
+  Network::BackendConnection* _backendConnection = nullptr;
+  bool _subscribed = false;
 };
 
 }  // namespace Vorl

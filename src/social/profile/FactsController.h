@@ -1,28 +1,54 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The facts save and the two pushes of the feature, each passed on through an event of its own.
+// Initialize re-registers the pushes at every options load.
 
-#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
 namespace Network {
 class BackendConnection;
-}
+struct FactData;
+struct SaveProfileFactResponse;
+namespace Events {
+struct FactsModerationResult;
+struct FactsUpdateProfile;
+}  // namespace Events
+}  // namespace Network
 
 class FactsController {
  public:
-  // Set directly by the composition root.
-  Network::BackendConnection* backendConnection = nullptr;
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  FactsController() = default;
+  ~FactsController();
+  FactsController(const FactsController&) = delete;
+  FactsController& operator=(const FactsController&) = delete;
 
-  // How often Initialize ran, and whether the last one is still in force.
-  size_t initializeCount = 0;
-  bool initialized = false;
+  void SetupDependencies(Network::BackendConnection* backendConnection) { _backendConnection = backendConnection; }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+
+  void Initialize() { SubscribeToSockets(); }
+  void Clear();
+
+  Utils::Event<Network::Events::FactsUpdateProfile> onFactsUpdateProfile;
+  Utils::Event<Network::Events::FactsModerationResult> onFactsModerationResult;
+
+  void OnFactsUpdateProfile(const Network::Events::FactsUpdateProfile& eventData);
+  void OnFactsModerationResult(const Network::Events::FactsModerationResult& eventData);
+
+  // An answer whose errorCode is above 0 fails `state` with its error text and that code.
+  engine::Routine SaveFacts(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::SaveProfileFactResponse>>> state,
+                            std::vector<Network::FactData> facts);
+
+ private:
+  void SubscribeToSockets();
+
+  Network::BackendConnection* _backendConnection = nullptr;
+  bool _subscribed = false;
 };
 
 }  // namespace Vorl

@@ -1,9 +1,17 @@
 #pragma once
-// The profile update requests. Only what the composition root hands it so far.
+// Two profile requests outside any screen: another player's full profile by id, and a reload of
+// the signed-in player's own record into the player state.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
 class PlayerStats;
+class Profile;
 namespace Network {
 class BackendConnection;
 }
@@ -16,6 +24,11 @@ class UpdateProfileController {
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
+
+  engine::Routine GetProfileById(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Profile>>> state,
+                                 uint64_t userId, bool isSilent);
+  // A failed request leaves the player state as it was; the task itself does not fail.
+  engine::Routine UpdatePlayerStats(Merovint::Utils::ProgressStatePtr progressState);
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

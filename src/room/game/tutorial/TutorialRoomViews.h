@@ -48,12 +48,16 @@ struct ChangeNameDialogParameters {
   // Released by the dialog when it is done.
   std::shared_ptr<Merovint::Utils::WaitCallback> tutorialCb;
   std::function<void()> updateUserInfo;
+  // Called when the dialog closes without a saved name.
+  std::function<void()> onClosed;
 };
 struct ChangeAgeDialogParameters {
   std::shared_ptr<Merovint::Utils::WaitCallback> tutorialCb;
   // The dialog reports its steps 541, 542 and 543 through it.
   std::function<void(TutorialStep)> sendStepStatistic;
   std::function<void()> updateUserInfo;
+  // Called when the dialog closes without a saved age.
+  std::function<void()> onClosed;
 };
 
 class ITutorialRoomView {

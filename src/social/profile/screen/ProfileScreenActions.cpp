@@ -185,7 +185,7 @@ void ProfileScreen::AddToBlackList() {
 
 void ProfileScreen::OnEditAboutPressed() {
   Statistic::Send("click_button", "EditAbout", FROM_PLACE);
-  if (_game && _game->aboutService) _game->aboutService->TryRunDialogSequence(FROM_PLACE, false, {});
+  if (_game && _game->aboutService) _game->aboutService->TryRunDialogSequence(FROM_PLACE, nullptr, false, {});
 }
 
 void ProfileScreen::OnEditFactsPressed() {
