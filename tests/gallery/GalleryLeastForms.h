@@ -7,6 +7,20 @@
 
 namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
+    {"AboutAIHelpDialog", "social dialogs"},
+    {"AboutBodyDialog", "social dialogs"},
+    {"AboutCareerDialog", "social dialogs"},
+    {"AboutDescriptionDialog", "social dialogs"},
+    {"AboutGenerationDialog", "social dialogs"},
+    {"AboutHeightDialog", "social dialogs"},
+    {"AboutOtherDialog", "social dialogs"},
+    {"AboutStartDialog", "social dialogs"},
+    {"AboutToneDialog", "social dialogs"},
+    {"AboutUpdateProfileDialog", "social dialogs"},
+    {"FactAnswerDialog", "social dialogs"},
+    {"FactDeleteDialog", "social dialogs"},
+    {"FactsSelectionDialog", "social dialogs"},
+    {"UserFactsDialog", "social dialogs"},
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
     {"BankGiftsDialog", "purchases, offers and sales"},
     {"BottleRoomIntroDialog", "room games"},
