@@ -8,6 +8,10 @@
 #include "data/config/GameConfig.h"
 #include "data/config/TruthOrDareRecords.h"
 #include "data/player/ShortProfile.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "data/player/SocialStores.h"
+#include "room/chat/ChatMessageDataBase.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/RoomMusicRecords.h"
@@ -188,7 +192,14 @@ void RoomChatHookup::OnChatInitialized(const std::vector<ChatMessageData>& messa
 }
 
 void RoomChatHookup::OnNewChatMessage(const ChatMessageData& message) {
-  if (RoomChatView* chat = chatView()) chat->OnNewChatMessage(message);
+  RoomChatView* chat = chatView();
+  const std::shared_ptr<Chat::ChatMessageData> line = chat ? Chat::ReadChatLine(message) : nullptr;
+  if (!line) return;
+  // What a player on the local player's black list writes does not show here.
+  RoomScreen* screen = Screen();
+  PlayerStats* stats = screen ? screen->playerStats() : nullptr;
+  if (stats && line->user && stats->blackList().IsPlayerInBlackList(line->user->userId)) return;
+  chat->OnNewChatMessage(line);
 }
 
 void RoomChatHookup::OnIncorrectChatMessage(const ChatMessageData& message, bool isImage) {

@@ -116,6 +116,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // A gift line of the chat naming a player: the card of that player's seat with the shop beside
   // it, or the shop alone for a player who has left the table.
   void OpenShopByProfile(const ShortProfile& profile);
+  // The conversation with the seated player, from the card.
+  void OpenPrivateChat(const ProfileReadOnly& profile);
   // The complaint form for the player, behind the loading screen.
   void OpenComplainScreen(const ProfileReadOnly& profile);
   // A chat line reported from its menu: sent with the chat line's reason, and the player told that

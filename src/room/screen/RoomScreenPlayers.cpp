@@ -21,6 +21,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/ShortProfile.h"
+#include "social/messages/PersonalDialogScreen.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "notifications/InGameNotificationController.h"
@@ -97,6 +98,17 @@ void RoomScreen::OpenShopByProfile(const ShortProfile& profile) {
   auto receiver = std::make_shared<Profile>();
   static_cast<ShortProfile&>(*receiver) = profile;
   UI::VorlUI::instance()->ShowGiftAndCollectionsShop(std::move(receiver), nullptr, "fromChat", true, nullptr, nullptr);
+}
+
+void RoomScreen::OpenPrivateChat(const ProfileReadOnly& profile) {
+  Statistic::Send("personal_chat_click", "", STAT_FROM_ROOM_CONTEXT_MENU);
+  RoomState* room = roomState();
+  const std::shared_ptr<Player> player = room ? room->FindUserPlayer(profile.userId()) : nullptr;
+  if (!player || !player->profile || !UI::VorlUI::hasInstance()) return;
+  // The room has no conversations panel of its own: the conversation opens as its screen, the
+  // seat kept.
+  UI::VorlUI::instance()->ShowScreenNamed(
+      "PersonalDialogScreen", std::any(PersonalDialogShowParameter(PersonalDialogScreenParams{std::make_shared<ShortProfile>(*player->profile), false, ""})));
 }
 
 void RoomScreen::OpenComplainScreen(const ProfileReadOnly& profile) {

@@ -29,6 +29,9 @@ void RoomScreenView::WirePlayerCard() {
   _selectedUserHud->onRobberPressed.AddListener(withUser(&RoomScreen::SendRobber));
   _selectedUserHud->onProfilePressed.AddListener([this](const ProfileReadOnly* profile) { OnCardProfilePressed(profile); });
   _selectedUserHud->onUnlockMessagesPressed.AddListener(withUser(&RoomScreen::TryShowLockedDialog));
+  _selectedUserHud->onPrivatePressed.AddListener([this](const ProfileReadOnly* profile, const std::string&) {
+    if (RoomScreen* model = _viewModel(); model && profile) model->OpenPrivateChat(*profile);
+  });
   _selectedUserHud->onComplainPressed.AddListener([this](const ProfileReadOnly* profile) {
     if (RoomScreen* model = _viewModel(); model && profile) model->OpenComplainScreen(*profile);
   });

@@ -7,6 +7,8 @@
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "room/chat/RoomChatView.h"
+#include "social/messages/PersonalDialogScreen.h"
+#include "room/chat/ChatMessageDataBase.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/InGameNotificationSetting.h"
 #include "notifications/NotificationProcessors.h"
@@ -115,6 +117,42 @@ TEST_F(RoomSeatProfileEndToEndTest, AReportedLineGoesOnceAndTheCardOpensTheCompl
   ASSERT_TRUE(complain);
   complain->Click();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "ComplainScreen" && !LoadingVisible(); }, 900)) << "current " << CurrentScreen();
+}
+
+// The card's private-chat button opens the conversation with the seated player.
+TEST_F(RoomSeatProfileEndToEndTest, TheCardsPrivateChatOpensTheConversationWithThatPlayer) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  View()->playerSlots()[table->SeatOf(bot)]->onClicked.Invoke();
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120));
+  ASSERT_TRUE(card->shownButtons().privateChat);
+  engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_privateButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PersonalDialogScreen" && !LoadingVisible(); }, 900)) << "current " << CurrentScreen();
+  auto* screen = dynamic_cast<Vorl::PersonalDialogScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen && screen->partner());
+  EXPECT_EQ(screen->partner()->userId, bot);
+  EXPECT_TRUE(table->ownPlayerSeated());
+}
+
+// A player on the black list writes nothing at the table; the others' lines show.
+TEST_F(RoomSeatProfileEndToEndTest, ABlackListedPlayersLinesDoNotShow) {
+  EnterTable();
+  std::vector<uint64_t> bots;
+  for (const auto& seat : table->seats())
+    if (seat && seat->isBot) bots.push_back(seat->userId);
+  ASSERT_GE(bots.size(), 2u);
+  initializer->game().playerStats->blackList().AddToBlackListLocal(bots[0]);
+  auto shown = [&](const std::string& text) {
+    for (const auto& line : View()->chatView()->lines())
+      if (auto m = std::dynamic_pointer_cast<Vorl::Chat::ChatMessageData>(line); m && m->text == text) return true;
+    return false;
+  };
+  table->ChatLine(bots[0], "you will not read this");
+  table->ChatLine(bots[1], "hello from the next seat");
+  ASSERT_TRUE(StepUntil([&] { return shown("hello from the next seat"); }, 300)) << "the other player's line never showed";
+  Step(30);
+  EXPECT_FALSE(shown("you will not read this")) << "a black-listed player's line showed";
 }
 
 }  // namespace
