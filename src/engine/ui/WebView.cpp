@@ -26,7 +26,14 @@ WebEngineView {
   // Addresses the browser engine cannot show itself would go to the desktop; this way they come
   // to the navigation check below like any other, which refuses and reports them.
   settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
-  function vorlIsWebAddress(address) { return /^https?:\/\/[^\/?#]+/i.test(address.toString()) }
+  // Empty: any web address. Set: only https addresses on this one host.
+  property string vorlAllowedHost: ""
+  function vorlIsWebAddress(address) {
+    var s = address.toString()
+    if (vorlAllowedHost === "") return /^https?:\/\/[^\/?#]+/i.test(s)
+    var m = /^https:\/\/([^\/?#:@]+)(:[0-9]+)?([\/?#]|$)/i.exec(s)
+    return m !== null && m[1].toLowerCase() === vorlAllowedHost
+  }
   function vorlScheme(address) { var s = address.toString(); var colon = s.indexOf(":"); return colon > 0 ? s.substring(0, colon).toLowerCase() : "(none)" }
   onNavigationRequested: function(request) {
     if (vorlIsWebAddress(request.url)) return
@@ -71,10 +78,24 @@ bool WebView::IsWebAddress(const std::string& url) {
   return scheme == "http" || scheme == "https";
 }
 
+bool WebView::IsAllowedAddress(const std::string& url, const std::string& allowedHost) {
+  if (!IsWebAddress(url)) return false;
+  if (allowedHost.empty()) return true;
+  const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+  return parsed.scheme().toLower() == "https" && parsed.userInfo().isEmpty() &&
+         parsed.host().toLower() == QString::fromStdString(allowedHost).toLower();
+}
+
+void WebView::SetAllowedHost(const std::string& host) {
+  _allowedHost = QString::fromStdString(host).toLower().toStdString();
+  if (_impl->item) ui::Write(_impl->item, "vorlAllowedHost", QString::fromStdString(_allowedHost));
+}
+
 bool WebView::Load(const std::string& url) {
   _requestedUrl = url;
-  if (!IsWebAddress(url)) {
-    Log::Write(LogLevel::Warning, "[WebView] Refused to open an address that is not http or https");
+  if (!IsAllowedAddress(url, _allowedHost)) {
+    Log::Write(LogLevel::Warning, _allowedHost.empty() ? "[WebView] Refused to open an address that is not http or https"
+                                                       : "[WebView] Refused to open an address off its https host");
     return false;
   }
   if (!IsAvailable()) {
@@ -89,6 +110,7 @@ bool WebView::Load(const std::string& url) {
     }
     _impl->item = ui::CreateItem(kWebViewQml, parent);
     if (!_impl->item) return false;
+    ui::Write(_impl->item, "vorlAllowedHost", QString::fromStdString(_allowedHost));
     auto weakSelf = weak<WebView>();
     ui::OnSignal(_impl->item, "vorlStatusChanged()", [weakSelf] {
       auto* self = weakSelf.get();

@@ -23,6 +23,13 @@ class WebView : public Component {
   // redirects and new windows are held to the same rule; a refused one is logged.
   static bool IsWebAddress(const std::string& url);
 
+  // Whether `url` passes the rule of a view held to `allowedHost` (empty: any web address; set:
+  // https on that host only, without user info).
+  static bool IsAllowedAddress(const std::string& url, const std::string& allowedHost);
+  // Holds this view, its first address and every later navigation, to https on one host.
+  void SetAllowedHost(const std::string& host);
+  const std::string& allowedHost() const { return _allowedHost; }
+
   // Starts loading `url`; false (logged) when the address is refused or the view cannot be made.
   // The object needs a RectTransform.
   bool Load(const std::string& url);
@@ -44,6 +51,7 @@ class WebView : public Component {
   struct Impl;
   std::unique_ptr<Impl> _impl;
   std::string _requestedUrl;
+  std::string _allowedHost;
   LoadStatus _status = LoadStatus::None;
 };
 
