@@ -41,13 +41,14 @@ void VideoWebView::OnDestroy() {
   _counted = false;
 }
 
-void VideoWebView::SetAllowedHost(std::string host) {
+void VideoWebView::SetAllowedHost(std::string host, bool alsoHttp) {
   _allowedHost = QString::fromStdString(host).toLower().toStdString();
-  if (engine::WebView* web = _web.get()) web->SetAllowedHost(_allowedHost);
+  _alsoHttp = alsoHttp;
+  if (engine::WebView* web = _web.get()) web->SetAllowedHost(_allowedHost, _alsoHttp);
 }
 
 bool VideoWebView::Load(const std::string& url) {
-  if (!engine::WebView::IsAllowedAddress(url, _allowedHost)) {
+  if (!engine::WebView::IsAllowedAddress(url, _allowedHost, _alsoHttp)) {
     engine::Log::Write(engine::LogLevel::Warning, "[VideoWebView] Refused an address off the view's https host");
     return false;
   }
@@ -66,7 +67,7 @@ bool VideoWebView::Load(const std::string& url) {
   if (!web) {
     web = sceneObject()->MakeComponent<engine::WebView>();
     _web = web->weak<engine::WebView>();
-    web->SetAllowedHost(_allowedHost);
+    web->SetAllowedHost(_allowedHost, _alsoHttp);
     auto self = weak<VideoWebView>();
     web->onCloseRequested = [self] {
       if (VideoWebView* view = self.get()) view->RequestClose();

@@ -40,8 +40,9 @@ class VideoWebView : public engine::Component {
     _horizontalScrollBar = horizontal;
     _verticalScrollBar = vertical;
   }
-  // Holds every address and navigation of the view to https on this host.
-  void SetAllowedHost(std::string host);
+  // Holds every address and navigation of the view to https on this host (http too with
+  // `alsoHttp`).
+  void SetAllowedHost(std::string host, bool alsoHttp = false);
   // False (logged) for a refused address.
   bool Load(const std::string& url);
   void Show(float duration, std::function<void()> onComplete);
@@ -69,6 +70,7 @@ class VideoWebView : public engine::Component {
   engine::Weak<engine::StreamPlayer> _media;
   std::string _url;
   std::string _allowedHost;
+  bool _alsoHttp = false;
   bool _shown = false;
   bool _counted = false;
   bool _dragEnabled = true;

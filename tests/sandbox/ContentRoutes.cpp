@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <unordered_map>
 
 #include "sandbox/Content.h"
@@ -246,6 +247,27 @@ std::string MakeGif(const GifSpec& spec) {
   return out;
 }
 
+// A short track: `seconds` of a soft 440 Hz tone, 16-bit mono PCM at 8 kHz in a WAV file.
+std::string MakeTrack(int seconds) {
+  const uint32_t rate = 8000;
+  const uint32_t samples = rate * static_cast<uint32_t>(seconds);
+  std::string out = "RIFF";
+  Put<uint32_t>(out, 36 + samples * 2);
+  out += "WAVEfmt ";
+  Put<uint32_t>(out, 16);
+  Put<uint16_t>(out, 1);
+  Put<uint16_t>(out, 1);
+  Put<uint32_t>(out, rate);
+  Put<uint32_t>(out, rate * 2);
+  Put<uint16_t>(out, 2);
+  Put<uint16_t>(out, 16);
+  out += "data";
+  Put<uint32_t>(out, samples * 2);
+  for (uint32_t i = 0; i < samples; ++i)
+    Put<uint16_t>(out, static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(2 * 3.14159265 * 440 * i / rate))));
+  return out;
+}
+
 std::string MakeBundle(const std::vector<BundleAsset>& assets) {
   std::string out = "VRLBNDL1";
   Put<uint32_t>(out, static_cast<uint32_t>(assets.size()));
@@ -289,6 +311,8 @@ std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
       start = comma + 1;
     }
     answer = Answer::Text(MakeBundle(assets), 200, "application/octet-stream");
+  } else if (kind == "audio") {
+    answer = Answer::Text(MakeTrack(QueryInt(request, "seconds", 3, 1, 30)), 200, "audio/wav");
   } else if (kind == "text") {
     answer = Answer::Text("This is not a picture: " + name);
   } else {

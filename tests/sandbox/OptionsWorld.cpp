@@ -230,7 +230,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"vote", [] { return Json{{"votingList", Json::array()}}; }},
       {"win_streak", [] { return Json{{"endTime", 1'700'172'800}, {"status", 1}, {"previousTour", nullptr}}; }},
       {"room_music", [] {
-         return Json{{"videoPathTemplate", Cdn("music/{id}.mp4")}, {"maxVideosInQueuePerUser", 2}, {"maxVideosPerDay", 10},
+         return Json{{"videoPathTemplate", Cdn("music/room{roomId}.wav")}, {"maxVideosInQueuePerUser", 2}, {"maxVideosPerDay", 10},
                      {"maxVideosInQueue", 20}, {"remainingVideosTodayCount", 10}, {"isMusicEnabled", true},
                      {"categories", {{{"id", 1}, {"title", "Pop"}}, {{"id", 2}, {"title", "Rock"}}}}};
        }},
@@ -272,7 +272,8 @@ void PointAtContentServer(Json& node, const std::string& base) {
     if (text.rfind(cdn, 0) != 0) return;
     const std::string path = text.substr(cdn.size());
     const bool gif = path.size() > 4 && path.compare(path.size() - 4, 4, ".gif") == 0;
-    const char* kind = path.rfind("bundles/", 0) == 0 ? "bundle/" : gif ? "gif/" : "image/";
+    const bool wav = path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0;
+    const char* kind = path.rfind("bundles/", 0) == 0 ? "bundle/" : gif ? "gif/" : wav ? "audio/" : "image/";
     node = base + "content/" + kind + path;
   } else if (node.is_structured()) {
     for (auto& child : node) PointAtContentServer(child, base);

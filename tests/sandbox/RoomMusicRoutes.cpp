@@ -48,6 +48,21 @@ json RoomMusicWorld::Entry(const std::string& videoId, uint64_t userId, const st
   return entry;
 }
 
+bool RoomMusicWorld::PlayNext(SessionSocket& socket, int roomId) {
+  auto& queue = queues[roomId];
+  if (queue.empty()) return false;
+  json entry = queue.front();
+  queue.erase(queue.begin());
+  isPlaying = true;
+  socket.Push("roomMusic.playVideo", json{{"roomId", roomId}, {"videoData", entry}}.dump());
+  return true;
+}
+
+void RoomMusicWorld::FinishPlayback(SessionSocket& socket, int roomId) {
+  isPlaying = false;
+  socket.Push("roomMusic.queuePlaybackFinished", json{{"roomId", roomId}}.dump());
+}
+
 void InstallRoomMusicRoutes(Sandbox& server, SessionSocket& socket, RoomMusicWorld& world) {
   auto refuse = [&world](const std::string& path, const std::string& why) {
     world.refusals.push_back(path + ": " + why);
@@ -90,6 +105,7 @@ void InstallRoomMusicRoutes(Sandbox& server, SessionSocket& socket, RoomMusicWor
     world.added.push_back(body);
     // The room hears of it before the answer reaches the one who queued it.
     socket.Push("roomMusic.addInQueue", json{{"roomId", room}, {"videoData", entry}}.dump());
+    if (world.playQueued && !world.isPlaying) world.PlayNext(socket, room);
     return Answer::Envelope({{"success", true}, {"queuedVideo", entry}, {"remainingVideosTodayCount", world.remainingVideosTodayCount}});
   });
   server.SetHandler("api/roomMusic/search", [&world](const ReceivedRequest& r) {

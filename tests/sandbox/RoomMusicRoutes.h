@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox's room music: category pages ("api/roomMusic/getCollection"), the rooms' queues
 // ("getQueue"), queuing ("addInQueue", told to the room by "roomMusic.addInQueue" before the
-// answer goes out) and the search ("search"). As strict as a server: an unknown video, a player
+// answer goes out), playing the queue in turn, and the search ("search"). As strict as a server: an unknown video, a player
 // without videos left today or past the per-player queue limit is refused.
 #include <cstdint>
 #include <map>
@@ -26,6 +26,8 @@ struct RoomMusicWorld {
   bool isPlaying = false;
   int remainingVideosTodayCount = 10;
   int maxVideosInQueuePerUser = 2;
+  // A video queued while the room plays nothing starts at once ("roomMusic.playVideo").
+  bool playQueued = false;
   // The next queue snapshots fail (an error status), one each.
   int failingQueueAnswers = 0;
   // Queuing time of the next entry.
@@ -38,6 +40,11 @@ struct RoomMusicWorld {
   // A queue entry of `videoId` by the given player.
   nlohmann::json Entry(const std::string& videoId, uint64_t userId, const std::string& name);
   const nlohmann::json* FindVideo(const std::string& videoId) const;
+  // The room's first queued video leaves the queue and plays; the room hears "roomMusic.playVideo".
+  // False when the queue is empty.
+  bool PlayNext(SessionSocket& socket, int roomId);
+  // The room's playback ends ("roomMusic.queuePlaybackFinished").
+  void FinishPlayback(SessionSocket& socket, int roomId);
 };
 
 void InstallRoomMusicRoutes(Sandbox& server, SessionSocket& socket, RoomMusicWorld& world);

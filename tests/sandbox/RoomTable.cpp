@@ -144,7 +144,7 @@ nlohmann::json RoomTable::Snapshot() const {
                           {"roomPlayType", _kind.roomPlayType},
                           {"maxSlotAmount", 12},
                           {"channelName", _kind.roomPlayType ? "party-" + std::to_string(_roomId) : std::string()},
-                          {"isMusicRoom", false},
+                          {"isMusicRoom", _options.isMusicRoom},
                           {"decorInfo", {{"backgroundId", 0}, {"isBackgroundChanged", false}}}};
   // The owner's whole id: a cut one could name another player.
   if (_options.ownerId != 0) snapshot["ownerId"] = _options.ownerId;

@@ -80,6 +80,8 @@ class RoomTable {
     int goldenKicks = 0;
     // The player may not write in chats: every line is refused.
     bool chatBanned = false;
+    // A music room: its players share a queue of videos.
+    bool isMusicRoom = false;
     // Seconds between the bots' chat lines while the table plays by itself (0: bots keep quiet).
     double botChatInterval = 0;
     // Seconds between the bots' gifts to each other while the table plays by itself (0: none).

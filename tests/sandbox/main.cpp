@@ -42,7 +42,8 @@
 // `--first-run` makes the pre-login answer carry the generated first-run flow, which a fresh data
 // folder then shows before signing in. `--tutorial` serves the player the tutorial room, which the
 // first Play then runs, until the client saves it finished. `--damage SEED` answers as a broken or hostile server would,
-// damaging some answers and frames as that seed picks (each damage is logged).
+// damaging some answers and frames as that seed picks (each damage is logged). `--music-room` makes
+// the bottle table a music room, whose queue plays each queued video in turn.
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int port = 0;
@@ -51,10 +52,12 @@ int main(int argc, char** argv) {
   const char* storeFile = nullptr;
   bool firstRun = false;
   bool newPlayerTutorial = false;
+  bool musicRoom = false;
   long long damageSeed = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
     if (std::strcmp(argv[i], "--tutorial") == 0) newPlayerTutorial = true;
+    if (std::strcmp(argv[i], "--music-room") == 0) musicRoom = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -132,6 +135,7 @@ int main(int argc, char** argv) {
     sandbox::RoomTable::AddOnlineFriends(room, player.interactions);
     // The table plays by itself at a pace a person can follow and answer.
     room.autoPlay = true;
+    room.isMusicRoom = musicRoom;
     room.timeoutChance = 4;
     room.timeoutSpinning = 5;
     room.timeoutAnswer = 8;
@@ -164,6 +168,7 @@ int main(int argc, char** argv) {
   // The music rooms' queues, pages and search.
   sandbox::RoomMusicWorld music = sandbox::RoomMusicWorld::Default();
   music.ownUserId = player.userId;
+  music.playQueued = true;
   sandbox::InstallRoomMusicRoutes(sb, socket, music);
   if (!sb.Start(port)) {
     std::fprintf(stderr, "sandbox: cannot listen\n");

@@ -274,6 +274,20 @@ Rectangle {
         x: 0; y: 640; width: parent.width; height: parent.height - y
     }
 
+    // Room music: the hint at the chat's music button, the notices about the player's videos and
+    // the panel that slides up over the room.
+    RoomMusicButtonHint {
+        objectName: "_roomMusicButtonHint"
+        x: 12; y: 640 - 76 - height - 12
+        z: 45
+    }
+    RoomMusicNotificationShower {
+        objectName: "_roomMusicNotificationShower"
+        x: (parent.width - width) / 2; y: 560
+        z: 58
+    }
+    RoomMusicPanel { objectName: "_roomMusicPanel" }
+
     // The room's menu control beside the title.
     Rectangle {
         objectName: "_roomMenuButton"

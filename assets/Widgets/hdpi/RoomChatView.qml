@@ -473,6 +473,12 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
     }
+    // The room music widget, above the chat's top edge; shown only in a music room.
+    RoomMusicWidget {
+        objectName: "_roomMusicWidget"
+        visible: false
+        x: 12; y: -76
+    }
     // An entertainer's pen for the room's message.
     Rectangle {
         objectName: "_editAdminMessageButton"

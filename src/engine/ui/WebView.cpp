@@ -28,10 +28,11 @@ WebEngineView {
   settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
   // Empty: any web address. Set: only https addresses on this one host.
   property string vorlAllowedHost: ""
+  property bool vorlAlsoHttp: false
   function vorlIsWebAddress(address) {
     var s = address.toString()
     if (vorlAllowedHost === "") return /^https?:\/\/[^\/?#]+/i.test(s)
-    var m = /^https:\/\/([^\/?#:@]+)(:[0-9]+)?([\/?#]|$)/i.exec(s)
+    var m = (vorlAlsoHttp ? /^https?:\/\/([^\/?#:@]+)(:[0-9]+)?([\/?#]|$)/i : /^https:\/\/([^\/?#:@]+)(:[0-9]+)?([\/?#]|$)/i).exec(s)
     return m !== null && m[1].toLowerCase() === vorlAllowedHost
   }
   function vorlScheme(address) { var s = address.toString(); var colon = s.indexOf(":"); return colon > 0 ? s.substring(0, colon).toLowerCase() : "(none)" }
@@ -78,22 +79,27 @@ bool WebView::IsWebAddress(const std::string& url) {
   return scheme == "http" || scheme == "https";
 }
 
-bool WebView::IsAllowedAddress(const std::string& url, const std::string& allowedHost) {
+bool WebView::IsAllowedAddress(const std::string& url, const std::string& allowedHost, bool alsoHttp) {
   if (!IsWebAddress(url)) return false;
   if (allowedHost.empty()) return true;
   const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
-  return parsed.scheme().toLower() == "https" && parsed.userInfo().isEmpty() &&
+  const QString scheme = parsed.scheme().toLower();
+  return (scheme == "https" || (alsoHttp && scheme == "http")) && parsed.userInfo().isEmpty() &&
          parsed.host().toLower() == QString::fromStdString(allowedHost).toLower();
 }
 
-void WebView::SetAllowedHost(const std::string& host) {
+void WebView::SetAllowedHost(const std::string& host, bool alsoHttp) {
   _allowedHost = QString::fromStdString(host).toLower().toStdString();
-  if (_impl->item) ui::Write(_impl->item, "vorlAllowedHost", QString::fromStdString(_allowedHost));
+  _alsoHttp = alsoHttp;
+  if (_impl->item) {
+    ui::Write(_impl->item, "vorlAlsoHttp", _alsoHttp);
+    ui::Write(_impl->item, "vorlAllowedHost", QString::fromStdString(_allowedHost));
+  }
 }
 
 bool WebView::Load(const std::string& url) {
   _requestedUrl = url;
-  if (!IsAllowedAddress(url, _allowedHost)) {
+  if (!IsAllowedAddress(url, _allowedHost, _alsoHttp)) {
     Log::Write(LogLevel::Warning, _allowedHost.empty() ? "[WebView] Refused to open an address that is not http or https"
                                                        : "[WebView] Refused to open an address off its https host");
     return false;
@@ -110,6 +116,7 @@ bool WebView::Load(const std::string& url) {
     }
     _impl->item = ui::CreateItem(kWebViewQml, parent);
     if (!_impl->item) return false;
+    ui::Write(_impl->item, "vorlAlsoHttp", _alsoHttp);
     ui::Write(_impl->item, "vorlAllowedHost", QString::fromStdString(_allowedHost));
     auto weakSelf = weak<WebView>();
     ui::OnSignal(_impl->item, "vorlStatusChanged()", [weakSelf] {

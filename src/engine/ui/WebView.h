@@ -24,10 +24,11 @@ class WebView : public Component {
   static bool IsWebAddress(const std::string& url);
 
   // Whether `url` passes the rule of a view held to `allowedHost` (empty: any web address; set:
-  // https on that host only, without user info).
-  static bool IsAllowedAddress(const std::string& url, const std::string& allowedHost);
-  // Holds this view, its first address and every later navigation, to https on one host.
-  void SetAllowedHost(const std::string& host);
+  // https on that host only, without user info; http too with `alsoHttp`).
+  static bool IsAllowedAddress(const std::string& url, const std::string& allowedHost, bool alsoHttp = false);
+  // Holds this view, its first address and every later navigation, to https on one host (and
+  // http with `alsoHttp`, for a page served from this machine).
+  void SetAllowedHost(const std::string& host, bool alsoHttp = false);
   const std::string& allowedHost() const { return _allowedHost; }
 
   // Starts loading `url`; false (logged) when the address is refused or the view cannot be made.
@@ -52,6 +53,7 @@ class WebView : public Component {
   std::unique_ptr<Impl> _impl;
   std::string _requestedUrl;
   std::string _allowedHost;
+  bool _alsoHttp = false;
   LoadStatus _status = LoadStatus::None;
 };
 

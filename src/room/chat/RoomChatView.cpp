@@ -24,6 +24,7 @@
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/CustomScrollPanel.h"
 #include "room/chat/ChatParts.h"
+#include "room/extras/RoomMusicPlayer.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/lists/ChatScrollerOSA.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -268,6 +269,7 @@ void RoomChatView::Initialize(const std::vector<std::shared_ptr<ChatMessageData>
   CheckEditAdminMessageButton(isRoomEntertainer);
   SetActiveLockedArea(false);
   if (_roomSpecificConfig && _customScrollPanel) _customScrollPanel->Init(_roomSpecificConfig->customAutoScroll, isMusicRoom);
+  ApplyRoomMusicWidget();
   ApplyLayer();
   _currentVipSubAdminMsgTxtShowIndex = 0;
 }
@@ -302,7 +304,50 @@ void RoomChatView::UpdateMessengerCounter(int count) {
   }
 }
 
-void RoomChatView::SetMusicWidgetVisible(bool) {}
+RoomMusicWidget* RoomChatView::roomMusicWidget() const {
+  return engine::TemplateParts(sceneObject()).Find<RoomMusicWidget>("_roomMusicWidget");
+}
+
+void RoomChatView::SetMusicWidgetVisible(bool visible) {
+  if (RoomMusicWidget* widget = roomMusicWidget()) widget->SetVisible(visible);
+}
+
+void RoomChatView::SetRoomMusicButtonHandler(std::function<void()> onRoomMusicButtonPressed) {
+  _onRoomMusicButtonPressed = std::move(onRoomMusicButtonPressed);
+  ApplyRoomMusicWidget();
+}
+
+void RoomChatView::SetIsMusicRoom(bool isMusicRoom) {
+  BindParts();
+  _isMusicRoom = isMusicRoom;
+  ApplyRoomMusicWidget();
+  ApplyLayer();
+}
+
+void RoomChatView::ApplyRoomMusicWidget() {
+  RoomMusicWidget* widget = roomMusicWidget();
+  if (!widget) return;
+  if (!_isMusicRoom) {
+    widget->Dispose();
+    widget->sceneObject()->SetActive(false);
+    return;
+  }
+  widget->sceneObject()->SetActive(true);
+  auto self = weak<RoomChatView>();
+  widget->Initialize([self] {
+    RoomChatView* view = self.get();
+    if (view && view->_onRoomMusicButtonPressed) view->_onRoomMusicButtonPressed();
+  });
+  widget->SetVisible(!_expanded);
+}
+
+void RoomChatView::StartRoomMusicPlayer(const std::string& url) {
+  if (RoomMusicWidget* widget = roomMusicWidget()) widget->StartPlayer(url);
+}
+
+void RoomChatView::StopRoomMusicPlayer() {
+  if (RoomMusicWidget* widget = roomMusicWidget()) widget->StopPlayer();
+}
 
 // ---- Lines
 
@@ -784,6 +829,15 @@ void RoomChatView::ScrollToMessageId(const std::string& lineId) {
 
 void RoomChatView::OnKeyboardHeightChanged(KeyboardState state, float) {
   const bool open = state == KeyboardState::VISIBLE;
+  if (RoomMusicWidget* widget = _isMusicRoom ? roomMusicWidget() : nullptr) {
+    if (open && widget->isVisible()) {
+      widget->SetVisible(false);
+      _isRoomWidgetWasVisibleWhileOpen = true;
+    } else if (_isRoomWidgetWasVisibleWhileOpen) {
+      widget->SetVisible(true);
+      if (!open) _isRoomWidgetWasVisibleWhileOpen = false;
+    }
+  }
   if (_replyPanel && _inputPanel) {
     auto* rt = _inputPanel->input() ? engine::RectTransform::Of(_inputPanel->input()->sceneObject()) : nullptr;
     _replyPanel->SetAnchorsBasedOnKeyboard(open, !_inputPanel->text().empty(), rt ? rt->height() : 0);
@@ -817,6 +871,7 @@ void RoomChatView::ApplyLayer() {
   SetShown(_expandBtn, !_expanded && !_isMusicRoom);
   SetShown(_customExpandBtn, !_expanded && _isMusicRoom);
   SetShown(_collapseBtn, _expanded);
+  if (_isMusicRoom) SetMusicWidgetVisible(!_expanded);
 }
 
 float RoomChatView::PointerHeightInParent(const engine::PointerEventData& eventData) const {

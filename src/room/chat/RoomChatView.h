@@ -34,6 +34,7 @@ class CanvasSortingOverrider;
 namespace Vorl {
 class MessageStickersController;
 class MessageStickersPanel;
+class RoomMusicWidget;
 struct LeagueConfig;
 class ShortProfileReadOnly;
 struct QuizMessageData;
@@ -124,7 +125,14 @@ class RoomChatView : public engine::Component {
   void UpdateRelationsCounter(int count);
   void UpdateRelationButtonState(bool isDisabled);
   void UpdateMessengerCounter(int count);
+  // The room music widget: shown only in a music room, where its button runs the room-music action.
   void SetMusicWidgetVisible(bool visible);
+  void SetRoomMusicButtonHandler(std::function<void()> onRoomMusicButtonPressed);
+  // The room screen tells the chat its room's kind at each entry, before the history comes.
+  void SetIsMusicRoom(bool isMusicRoom);
+  void StartRoomMusicPlayer(const std::string& url);
+  void StopRoomMusicPlayer();
+  RoomMusicWidget* roomMusicWidget() const;
 
   // ---- Lines in
   void OnNewChatMessage(const std::shared_ptr<ChatMessageData>& message);
@@ -278,6 +286,7 @@ class RoomChatView : public engine::Component {
   void Refresh(const std::shared_ptr<ChatMessageDataBase>& line);
   void OnKeyboardHeightChanged(KeyboardState state, float positionY);
   void ApplyLayer();
+  void ApplyRoomMusicWidget();
   void UpdateExpandGeometry();
   // The pointer's height in the chat's parent, counted from the parent's bottom.
   float PointerHeightInParent(const engine::PointerEventData& eventData) const;
@@ -352,6 +361,8 @@ class RoomChatView : public engine::Component {
   bool _isSpeakersRoomOwner = false;
   bool _isVoiceRoom = false;
   bool _isMusicRoom = false;
+  // The music widget was visible when the keyboard came up.
+  bool _isRoomWidgetWasVisibleWhileOpen = false;
   bool _isAutoTranslationOn = false;
   bool _expanded = false;
   bool _scrollingEnable = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "net/backend/BackendConnectionSettings.h"
 #include "platform/VideoWebView.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 #include "ui/framework/UIManager.h"
@@ -37,16 +38,25 @@ float SquaredDistance(const engine::Vector3& a, const engine::Vector3& b) {
   return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
 }
 
-// The https host of the page's address: the view is held to it.
-std::string HttpsHost(const std::string& url) {
-  const std::string scheme = "https://";
+// The host after `scheme` ("https://"), lower-cased; empty for another scheme or user info.
+std::string HostAfter(const std::string& url, const std::string& scheme) {
   if (url.size() <= scheme.size()) return {};
   for (size_t i = 0; i < scheme.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return {};
   const size_t end = url.find_first_of("/?#:", scheme.size());
   std::string host = url.substr(scheme.size(), end == std::string::npos ? std::string::npos : end - scheme.size());
   if (host.find('@') != std::string::npos) return {};
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return host;
+}
+
+bool IsLoopbackHost(const std::string& host) { return host == "localhost" || host.rfind("127.", 0) == 0; }
+
+// The local test backend serves its pages over http on this machine; nothing else is let through
+// without https.
+bool IsLocalBackendPage(const std::string& host) {
+  if (!IsLoopbackHost(host) || !Network::BackendConnectionSettings::hasInstance()) return false;
+  return IsLoopbackHost(HostAfter(Network::BackendConnectionSettings::instance()->serverUrl(), "http://"));
 }
 }  // namespace
 
@@ -96,17 +106,22 @@ void RoomMusicPlayer::StartPlayer(const std::string& videoUrl) {
     view->Load(videoUrl);
     return;
   }
-  const std::string host = HttpsHost(videoUrl);
+  std::string host = HostAfter(videoUrl, "https://");
+  bool alsoHttp = false;
   if (host.empty()) {
-    Logg::LogError("[RoomMusicPlayer] StartPlayer: the video page is no https address");
-    return;
+    host = HostAfter(videoUrl, "http://");
+    alsoHttp = IsLocalBackendPage(host);
+    if (!alsoHttp) {
+      Logg::LogError("[RoomMusicPlayer] StartPlayer: the video page is no https address");
+      return;
+    }
   }
   Platform::VideoWebView::SetAllowsMediaAutoPlay(true);
   Platform::VideoWebView::SetAllowsInlineMediaPlay(true);
   Platform::VideoWebView* view = Platform::VideoWebView::CreateFromTemplate(webViewRect());
   if (!view) return;
   _webView = view->weak<Platform::VideoWebView>();
-  view->SetAllowedHost(host);
+  view->SetAllowedHost(host, alsoHttp);
   view->SetDragInteractionEnabled(false);
   view->SetShowSpinnerWhileLoading(false);
   view->SetScrollBarsEnabled(false, false);

@@ -104,6 +104,18 @@ bool RoomMusicService::ForThisRoom(int roomId) const {
   return _roomMusicModel && _roomMusicModel->isMusicEnabled.value() && roomId == CurrentRoomId();
 }
 
+void RoomMusicService::RememberLeft(const Config::RoomMusicVideoQueueInfo& entry) {
+  constexpr size_t kRemembered = 32;
+  if (_leftQueue.size() >= kRemembered) _leftQueue.erase(_leftQueue.begin());
+  _leftQueue.push_back(entry);
+}
+
+bool RoomMusicService::HasLeft(const Config::RoomMusicVideoQueueInfo& entry) const {
+  for (const auto& left : _leftQueue)
+    if (RoomMusicModel::IsSameEntry(left, entry)) return true;
+  return false;
+}
+
 void RoomMusicService::OnVideoAdded(const RoomMusicVideoAddedInQueue& event) {
   if (!ForThisRoom(event.roomId) || !event.videoData) return;
   if (!_roomMusicModel->IsInQueue(*event.videoData)) _roomMusicModel->AddVideoInQueue(event.videoData);
@@ -111,6 +123,7 @@ void RoomMusicService::OnVideoAdded(const RoomMusicVideoAddedInQueue& event) {
 
 void RoomMusicService::OnVideoPlayed(const RoomMusicVideoPlay& event) {
   if (!ForThisRoom(event.roomId) || !event.videoData) return;
+  RememberLeft(*event.videoData);
   _roomMusicModel->RemoveVideoFromQueue(*event.videoData);
   _roomMusicModel->isPlayerActive.SetValue(true);
   if (_roomMusicModel->IsOwn(*event.videoData)) onUserVideoPlayed.Invoke();
@@ -121,6 +134,7 @@ void RoomMusicService::OnVideoRemoved(const RoomMusicVideoRemoveFromQueue& event
   RoomMusicModel& model = *_roomMusicModel;
   // Only an entry that was queued here gives its daily slot back, and never twice.
   if (!model.IsInQueue(*event.videoData)) return;
+  RememberLeft(*event.videoData);
   model.RemoveVideoFromQueue(*event.videoData);
   if (model.IsOwn(*event.videoData) && model.remainingVideosTodayCount.value() < model.maxVideosPerDay())
     model.remainingVideosTodayCount.SetValue(model.remainingVideosTodayCount.value() + 1);
@@ -220,19 +234,21 @@ void RoomMusicService::RequestAddInQueue(const std::string& videoId, bool isSear
         return controller->AddInQueueRequest(std::move(s), videoId, roomId, place);
       },
       true,
-      [model, onCompleted = std::move(onCompleted)](const ProgressWithResultState<std::shared_ptr<Response>>& s) {
+      [this, life = std::weak_ptr<char>(_life), model, onCompleted = std::move(onCompleted)](
+          const ProgressWithResultState<std::shared_ptr<Response>>& s) {
         if (s.isFailed()) {
           Logg::LogError("[RoomMusicService] RequestAddInQueue: Failed with error: " + s.error());
           return;
         }
+        if (life.expired()) return;
         auto target = model.lock();
         if (!s.result() || !s.result()->queuedVideo || !target) {
           Logg::LogError("[RoomMusicService] RequestAddInQueue: Result is null!");
           return;
         }
         const auto& queued = s.result()->queuedVideo;
-        // The push may have come first: the entry is queued once.
-        if (!target->IsInQueue(*queued)) target->AddVideoInQueue(queued);
+        // The push may have come first: the entry is queued once, and not again once it played.
+        if (!target->IsInQueue(*queued) && !HasLeft(*queued)) target->AddVideoInQueue(queued);
         target->remainingVideosTodayCount.SetValue(s.result()->remainingVideosTodayCount);
         if (onCompleted) onCompleted(*queued);
       });

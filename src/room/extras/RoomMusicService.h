@@ -71,6 +71,11 @@ class RoomMusicService {
   void OnPlaybackFinished(const Network::Events::RoomMusicPlaybackFinished& event);
   void OnMusicDisabled(const Network::Events::RoomMusicDisabled& event);
   bool ForThisRoom(int roomId) const;
+  // Entries that played or left the queue lately: an add answer that comes after their push does
+  // not queue them again.
+  void RememberLeft(const Config::RoomMusicVideoQueueInfo& entry);
+  bool HasLeft(const Config::RoomMusicVideoQueueInfo& entry) const;
+  std::vector<Config::RoomMusicVideoQueueInfo> _leftQueue;
 
   RoomMusicController* _roomMusicController = nullptr;
   std::shared_ptr<RoomMusicModel> _roomMusicModel;

@@ -132,6 +132,8 @@ void RoomState::InitializeRoom(std::shared_ptr<const RoomStartState> data, bool 
     LogVerbose("Room changed: " + std::to_string(roomId));
   }
   const std::string label = roomLabelText;
+  // The entry's listeners read the room they enter (its kind, its music), not the last one.
+  _roomStartState = data;
   _transportEvents.ForEach([&](IRoomTransportEvents& l) {
     l.OnRoomEnter(players, settings.timeoutChance, settings.timeoutSpinning, settings.timeoutAnswer,
                   settings.timeoutAfterAnswer, data->bottleId, isResuming, label, data->roomPlayType);
@@ -140,7 +142,6 @@ void RoomState::InitializeRoom(std::shared_ptr<const RoomStartState> data, bool 
   isRoomReady = true;
   if (!_roomLoopRoutine.IsRunning() && !tutorial && data->roomPlayType == static_cast<int>(RoomPlayTypeEnum::bottleRoom))
     _roomLoopRoutine = StartCoroutine(_roomLoopContainer->RoomLoop(data));
-  _roomStartState = data;
   if (!tutorial && data->roomPlayType != static_cast<int>(RoomPlayTypeEnum::bottleRoom)) TryConnectChannel();
 }
 

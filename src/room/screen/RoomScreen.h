@@ -208,6 +208,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void SendFakePositiveAnswer(uint64_t userId);
   void SendChatMessage(const SendChatParameters& parameters);
   void InitializeChat();
+  // The room's music queue, loaded through the room music service; `onFailed` when it could not be.
+  void TryInitRoomMusicData(std::function<void()> onCompleted, std::function<void()> onFailed = {});
   // Seat effects on trial: the player of the configured seat leaves and comes back after the
   // configured seconds, as the server's pushes would tell it.
   engine::Routine TestEffect();

@@ -19,6 +19,7 @@
 #include "room/screen/RoomTableAnimations.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "room/extras/RoomMusicPanel.h"
 #include "room/screen/RoomScreenTutorial.h"
 #include "room/game/tutorial/TutorialRoomAdapter.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -27,7 +28,7 @@ namespace Vorl::Room {
 
 RoomScreenView::RoomScreenView()
     : _tutorialRoomAdapter(std::make_unique<TutorialRoomAdapter>()), _tutorialSide(std::make_unique<RoomScreenTutorial>(*this)) {}
-RoomScreenView::~RoomScreenView() = default;
+RoomScreenView::~RoomScreenView() { DropRoomMusicSubscriptions(); }
 
 void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.Bind(_playersContainer, "_playersContainer");
@@ -92,6 +93,9 @@ void RoomScreenView::OnShow() {
 }
 
 void RoomScreenView::OnHide() {
+  // The room's music stops with the screen; the next entry subscribes again.
+  ResetRoomMusic();
+  if (_roomMusicPanel) _roomMusicPanel->HidePanel();
   // Nothing of the round waits for a hidden table: the next entry rebuilds it from the room.
   if (_centralZone) _centralZone->HideCenterRoom();
   if (_selectedUserHud) _selectedUserHud->Hide();
@@ -146,6 +150,7 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
                                           int roomPlayType) {
   HideCenterRoom();
   ResetView();
+  TryInitializeRoomMusic();
   // The seats first, so that a round already under way finds its pair seated.
   for (size_t i = 0; i < _playerSlots.size(); ++i) {
     PlayerSlot* slot = _playerSlots[i];
@@ -192,6 +197,7 @@ void RoomScreenView::ResetView() {
   }
   for (PlayerSlot* slot : _playerSlots)
     if (slot) slot->Reset();
+  ResetRoomMusic();
 }
 
 void RoomScreenView::OnRoomExit() {

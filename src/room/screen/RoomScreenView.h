@@ -25,6 +25,9 @@ namespace Vorl::Widgets {
 class RoomButtonPanel;
 class PopupWithText;
 }
+namespace Vorl::RX {
+class CompositeDisposable;
+}
 namespace Vorl::Config {
 struct LoveHouseConfig;
 struct FlirtationConfig;
@@ -37,6 +40,14 @@ class TutorialRoomAdapter;
 class ShortProfile;
 struct FriendListDialogData;
 class RoomState;
+class RoomMusicButtonHint;
+class RoomMusicNotificationShower;
+class RoomMusicPanel;
+class RoomMusicService;
+class RoomMusicCategoryModel;
+namespace Config {
+struct RoomMusicVideoInfoShort;
+}
 namespace Chat {
 class RoomChatView;
 }
@@ -254,6 +265,29 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   RoomState* room() const;
   bool isEntering() const { return !_entering.empty() && _entering.IsRunning(); }
 
+  // ---- Room music
+  // The room-music service is on and the room is a music room.
+  bool isMusicRoom() const;
+  // On every room entry: the queue is loaded (music on) and the model's rules subscribed.
+  void TryInitializeRoomMusic();
+  void SubscribeOnRoomMusicEvents();
+  void OnRoomMusicFeatureActivityChanged(bool isEnabled);
+  void OnRoomMusicPlayerActivityChanged(bool isPlaying);
+  // The chat's music button: switches music on, or opens the panel on the Selection tab.
+  void OnRoomMusicButtonPressed();
+  void OnRoomMusicSearchRequested(const std::string& textRequest,
+                                  std::function<void(bool, const std::vector<Config::RoomMusicVideoInfoShort>*)> result);
+  void OnRoomMusicCategoryChanged(int categoryId);
+  void OnRoomMusicSelectionPageBottomReached(int categoryId);
+  void OnAddToRoomMusicQueuePressed(const std::string& videoId, bool isSearchActive);
+  void OnRoomMusicVideoPlayed();
+  void OnPersonalDialogsPanelShow();
+  void OnPersonalDialogsPanelHide();
+  RoomMusicPanel* roomMusicPanel() const { return _roomMusicPanel; }
+  RoomMusicNotificationShower* roomMusicNotificationShower() const { return _roomMusicNotificationShower; }
+  RoomMusicButtonHint* roomMusicButtonHint() const { return _roomMusicButtonHint; }
+  bool isSubscribedOnRoomMusic() const { return _roomMusicCompositeDisposable != nullptr; }
+
  private:
   engine::Routine EnterRoom(std::vector<std::shared_ptr<Player>> players, bool isResuming, std::string roomLabel,
                             int roomPlayType);
@@ -277,6 +311,14 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The activity column and the banner strip beside the table: their services and actions.
   void WireActivityPanels();
   bool IsRewardTrackActive() const;
+  RoomMusicService* roomMusicService() const;
+  void StartRoomMusicPlayer();
+  void StopRoomMusicPlayer();
+  // Stops the player and drops the room's music subscriptions.
+  void ResetRoomMusic();
+  void DropRoomMusicSubscriptions();
+  void SubscribeToSelectionPageEvents(const std::shared_ptr<RoomMusicCategoryModel>& category);
+  engine::Routine RetryRoomMusicData(int attempt);
 
   std::vector<PlayerSlot*> _playerSlots;
   engine::RectTransform* _playersContainer = nullptr;
@@ -307,6 +349,17 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   bool _firstRoomEnter = true;
   bool _isTutorial = false;
   bool _hardExitMenuShown = false;
+  RoomMusicPanel* _roomMusicPanel = nullptr;
+  RoomMusicNotificationShower* _roomMusicNotificationShower = nullptr;
+  RoomMusicButtonHint* _roomMusicButtonHint = nullptr;
+  std::shared_ptr<RX::CompositeDisposable> _roomMusicCompositeDisposable;
+  std::shared_ptr<RX::CompositeDisposable> _roomMusicCategoryCompositeDisposable;
+  uint64_t _roomMusicVideoPlayedToken = 0;
+  RoomMusicService* _subscribedRoomMusicService = nullptr;
+  std::weak_ptr<char> _roomMusicServiceLife;
+  engine::RoutineHandle _roomMusicRetry;
+  // Each entry's number: an answer for an earlier entry is dropped.
+  int _roomMusicEntry = 0;
 };
 
 }  // namespace Vorl::Room
