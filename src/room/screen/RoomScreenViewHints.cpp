@@ -143,7 +143,7 @@ void RoomScreenView::SetupChatBar() {
   if (!chat) return;
   chat->SetupDependencies(
       _playersContainer, [this] { OnMultipleGiftsPressed(); }, nullptr, [this] { OnPersonalDialogsPressed(); },
-      [this] { OnRelationsPressed(); }, nullptr);
+      [this] { OnRelationsPressed(); }, [this] { OnRoomMusicButtonPressed(); });
   Vorl::Game* g = game();
   const bool messages = g && g->playerStats && g->playerStats->needShowDialogsIcon;
   // Relations show while they say how to open them, or when their screen can open.
