@@ -84,7 +84,7 @@ VORL_TOAST_SAMPLE("SpeakerInviteNotificationView", notificationProcessorSpeakerI
 VORL_TOAST_SAMPLE("VoiceGameGlobalGiftNotificationView", notificationProcessorVoiceGameGlobalGift, NotificationModelVoiceGameGlobalGift,
                   NotificationModelVoiceGameGlobalGift{{}, "Max", 7, 5, 12})
 VORL_TOAST_SAMPLE("ToDOpenRoomNotificationView", notificationProcessorToDOpenRoom, NotificationModelToDOpenRoom,
-                  NotificationModelToDOpenRoom{{}, Sender("Ivy", Gender::Female), 0, false, ToDViewResourceType::DARE})
+                  NotificationModelToDOpenRoom{{}, Sender("Ivy", Gender::Female), 0, false, Config::ToDViewResourceType::DARE})
 VORL_TOAST_SAMPLE("ToDVoteInfoNotificationView", notificationProcessorToDVoteInfo, NotificationModelToDVoteInfo,
                   NotificationModelToDVoteInfo{{}, ToDInfoTypeEnum::Good})
 VORL_TOAST_SAMPLE("RelationNewLevelNotificationView", notificationProcessorRelationNewLevel, NotificationModelRelationNewLevel,
