@@ -14,6 +14,7 @@
 #include "progress/pass/MultiQuestGroupItem.h"
 #include "progress/pass/MultiQuestService.h"
 #include "progress/pass/RewardTrackModel.h"
+#include "progress/pass/RewardTrackViews.h"
 #include "progress/pass/StickerRushHeaderView.h"
 #include "progress/pass/TaskButtons.h"
 #include "progress/pass/UserTaskWidgets.h"
@@ -228,8 +229,54 @@ WidgetSample TaskButtons() {
           }};
 }
 
+// A track kept to the end of the run: `full` levels reached, the first `received` taken.
+RewardTrackModel* SampleTrack(RewardTrackEventType type, int count, int full, int received) {
+  static auto& kept = *new std::vector<std::unique_ptr<RewardTrackModel>>();
+  Config::RewardTrackEventConfig config;
+  kept.push_back(std::make_unique<RewardTrackModel>(config, type));
+  RewardTrackModel* model = kept.back().get();
+  model->finishTimestamp = 0;
+  model->currentPoints = 34;
+  model->maxPoints = 80;
+  for (int i = 0; i < count; ++i) {
+    RewardTrackLevel level;
+    level.level = i + 1;
+    level.points = 10;
+    level.currentPoints = i < full ? 10 : i == full ? 4 : 0;
+    level.progress = i < full ? 1.0f : i == full ? 0.4f : 0.0f;
+    level.status = i < received ? Config::RewardTrackRewardStatus::received
+                   : i < full   ? Config::RewardTrackRewardStatus::available
+                                : Config::RewardTrackRewardStatus::locked;
+    level.isLastLevel = i == count - 1;
+    level.isCurrentLevel = i == full;
+    level.prizes = std::make_shared<PrizesBasic>();
+    level.prizes->products.push_back({static_cast<uint64_t>(50 * (i + 1)), ProductType::Coins});
+    if (i % 3 == 2) level.prizes->products.push_back({2, ProductType::Chance});
+    model->levels.push_back(level);
+  }
+  return model;
+}
+
+WidgetSample RewardTrack() {
+  return {"Reward track", {"Widgets/hdpi/RewardTrackView", "Widgets/hdpi/RewardTrackDialogInfoView"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            RewardTrackModel* ocean = SampleTrack(RewardTrackEventType::Ocean, 8, 3, 1);
+            if (auto* view = made[0]->FindComponentInChildren<RewardTrackView>(true)) view->Initialize(ocean, nullptr, nullptr, false);
+            if (auto* info = made[1]->FindComponentInChildren<RewardTrackDialogInfoView>(true)) info->Initialize(*ocean, true, nullptr);
+          }};
+}
+
+WidgetSample StickerRushLadder() {
+  return {"Sticker rush ladder", {"Widgets/hdpi/StickerRushView"}, [](const std::vector<engine::SceneObject*>& made) {
+            RewardTrackModel* rush = SampleTrack(RewardTrackEventType::StickerRush, 5, 2, 1);
+            if (auto* view = made[0]->FindComponentInChildren<StickerRushView>(true)) view->Initialize(rush, nullptr, nullptr, false);
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("RewardTrack", RewardTrack())
+VORL_WIDGET_SAMPLE("StickerRushLadder", StickerRushLadder())
 VORL_WIDGET_SAMPLE("UserTasks", UserTasks())
 VORL_WIDGET_SAMPLE("TaskButtons", TaskButtons())
 VORL_WIDGET_SAMPLE("MultiQuests", MultiQuests())

@@ -4,8 +4,6 @@
 
 #include "data/config/TaskRecords.h"
 #include "data/player/RewardRecords.h"
-#include "core/utils/text/Utf8.h"
-#include "engine/device/Unicode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -173,10 +171,8 @@ void MultiQuestGroupView::BindParts() {
 
 void MultiQuestGroupView::Initialize(const std::string& title, const std::string& color) {
   BindParts();
-  // Server text in lower case, whatever its script.
-  std::string lower;
-  for (size_t pos = 0; pos < title.size();) Utils::Utf8::Append(lower, engine::Unicode::ToLower(Utils::Utf8::Next(title, pos)));
-  if (_groupTitle) _groupTitle->SetText(lower);
+  // Server text, in lower case.
+  if (_groupTitle) _groupTitle->SetText(PassViews::ToLower(title));
   if (_groupBackground) _groupBackground->SetColor(engine::Color::ParseHtml(color).value_or(engine::Color::white()));
 }
 

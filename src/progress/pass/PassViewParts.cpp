@@ -1,8 +1,16 @@
 #include "progress/pass/PassViewParts.h"
 
+#include "core/utils/text/Utf8.h"
+#include "engine/device/Unicode.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl::PassViews {
+
+std::string ToLower(const std::string& text) {
+  std::string lower;
+  for (size_t pos = 0; pos < text.size();) Utils::Utf8::Append(lower, engine::Unicode::ToLower(Utils::Utf8::Next(text, pos)));
+  return lower;
+}
 
 void FlyProduct(ProductType type, uint64_t count, engine::RectTransform* from, std::function<void()> onSequenceCompleted) {
   auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"
@@ -27,6 +28,9 @@ inline float Fill(int64_t done, int64_t total) {
   if (total <= 0) return 0.0f;
   return std::clamp(static_cast<float>(done) / static_cast<float>(total), 0.0f, 1.0f);
 }
+
+// The text in lower case, whatever its script.
+std::string ToLower(const std::string& text);
 
 // Flies `count` of a product from `from`; `onSequenceCompleted` runs once the pieces have left,
 // at once when there is nothing to fly (no animator, or no picture for the product).

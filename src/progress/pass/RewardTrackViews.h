@@ -1,0 +1,258 @@
+#pragma once
+// A reward track drawn as a ladder of level rows, the first level at the bottom: each row with
+// its number, progress, prize and collect button. Ocean and Space have a walking character on
+// the player's level and an info strip; the sticker tracks list their rows from a pool. A track
+// that must be shown first scrolls through the whole ladder, then walks to the level reached.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/loop/Scene.h"
+#include "progress/pass/RewardTrackModel.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class RectTransform;
+class ScrollRect;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl::Widgets {
+class Timer;
+}
+
+namespace Vorl {
+
+class ARewardItem;
+class RewardsPanel;
+
+// The dialog's collect request for a level; it answers with the outcome.
+using ReceiveLevelReward = std::function<void(const RewardTrackLevel&, std::function<void(bool)>)>;
+using LevelPressed = std::function<void(const RewardTrackLevel&)>;
+
+// What a level's prize shows: its effect, its one product, its products, or its pet box.
+class RewardTrackPrizeView : public engine::Component {
+ public:
+  enum class Shown { none, effect, product, products, petBox };
+  void InitPrize(const std::shared_ptr<PrizesBasic>& prizes, std::function<void()> onEffectPressed);
+  // Flies what the prize shows to the counters.
+  void AddToAnimateRewards();
+  engine::RectTransform* productRect() const;
+  Shown shown() const { return _shown; }
+
+ protected:
+  void OnCreated() override { BindParts(); }
+  void BindParts();
+
+  ARewardItem* _productView = nullptr;
+  engine::SceneObject* _effectView = nullptr;
+  engine::Button* _effectButton = nullptr;
+  RewardsPanel* _productsPanel = nullptr;
+  engine::SceneObject* _petBoxView = nullptr;
+  std::shared_ptr<PrizesBasic> _prizes;
+  std::function<void()> _onEffectPressed;
+  Shown _shown = Shown::none;
+};
+
+// The prize of a track row: it bobs while it waits for collection.
+class RewardTrackPrizeViewMove : public RewardTrackPrizeView {
+ public:
+  void InitPrize(const std::shared_ptr<PrizesBasic>& prizes, std::function<void()> onEffectPressed, bool isMove);
+  bool isMove() const { return _isMove; }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool _isMove = false;
+  float _time = 0;
+};
+
+class RewardTrackLevelView : public engine::Component {
+ public:
+  std::string _defaultBackground = "emoji:🫧";
+  std::string _effectBackground = "emoji:✨";
+  std::string _topBackground = "emoji:🏁";
+  engine::Color _completedTextColor{1.0f, 0.79f, 0.25f, 1};
+  engine::Color _defaultTextColor{1, 1, 1, 1};
+
+  void Initialize(const RewardTrackLevel& level, int index, ReceiveLevelReward onReceivePressed, std::function<void()> onEffectPressed);
+  void UpdateLevel(const RewardTrackLevel& level);
+  void OnReceivePressed();
+  bool isRewardMove() const;
+  int32_t levelId() const { return _level.level; }
+  int index() const { return _index; }
+  const RewardTrackLevel& level() const { return _level; }
+  // What the row shows.
+  bool collectShown() const;
+  bool receivedShown() const;
+  const std::string& background() const;
+  RewardTrackPrizeViewMove* prizeView() const { return _prizeView; }
+
+ protected:
+  void OnCreated() override { BindParts(); }
+
+ private:
+  void BindParts();
+  engine::Image* _background = nullptr;
+  engine::Text* _levelNumber = nullptr;
+  engine::Image* _progressBar = nullptr;
+  RewardTrackPrizeViewMove* _prizeView = nullptr;
+  engine::Button* _collectButton = nullptr;
+  engine::SceneObject* _receivedMark = nullptr;
+  engine::SceneObject* _particleEffect = nullptr;
+  ReceiveLevelReward _onReceivePressed;
+  std::function<void()> _onEffectPressed;
+  RewardTrackLevel _level;
+  int _index = 0;
+};
+
+// The character that walks up the ladder to the player's level.
+class RewardTrackAnimationCharacter : public engine::Component {
+ public:
+  static constexpr float OFFSET = 110;
+  static constexpr float ONE_LEVEL_HEIGHT = 276;
+  static constexpr const char* IDLE_STATE = "idle";
+  static constexpr const char* ACTION_STATE = "action";
+  float moveSpeed = 0.5f;
+
+  // Walks to `position` (a height in the container's units); returns the walk's duration.
+  float MoveToTargetAnimation(float position);
+  void SetPosition(float position);
+  float height() const;
+
+ protected:
+  void OnCreated() override { BindParts(); }
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  engine::Routine Walk(float from, float to, float duration);
+  engine::RectTransform* _container = nullptr;
+  engine::Animator* _animation = nullptr;
+  engine::RoutineHandle _walk;
+};
+
+class RewardTrackView : public engine::Component {
+ public:
+  void Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, std::function<void()> onEffectPressed, bool isNeedScroll);
+  void UpdateLevelView(const RewardTrackLevel& level);
+  RewardTrackLevelView* TyrGetLevelViewById(int32_t levelId) const;
+  int LoadLevelFromPlayerPrefs() const;
+  void SaveLevelToPlayerPrefs(int32_t levelId) const;
+  const std::vector<RewardTrackLevelView*>& rows() const { return _rows; }
+  RewardTrackAnimationCharacter* character() const { return _character; }
+  engine::ScrollRect* scroll() const { return _scroll; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  engine::Routine Show();
+  engine::ScrollRect* _scroll = nullptr;
+  std::vector<RewardTrackLevelView*> _rows;
+  RewardTrackAnimationCharacter* _character = nullptr;
+  RewardTrackLevelView* _targetView = nullptr;
+  RewardTrackModel* _model = nullptr;
+  bool isNeedScroll = false;
+  engine::RoutineHandle _show;
+};
+
+// The strip under an Ocean or Space track: what gives points, how many there are, time left.
+class RewardTrackDialogInfoView : public engine::Component {
+ public:
+  void Initialize(const RewardTrackModel& model, bool isQuestsAvailable, std::function<void()> onButtonPressed);
+  void OnButtonPressed();
+
+ protected:
+  void OnCreated() override { BindParts(); }
+
+ private:
+  void BindParts();
+  engine::Text* _descriptionText = nullptr;
+  RemoteRawImage* _productIcon = nullptr;
+  engine::Text* _countText = nullptr;
+  engine::Text* _buttonText = nullptr;
+  engine::Button* _button = nullptr;
+  Widgets::Timer* _timer = nullptr;
+  std::function<void()> _onButtonPressed;
+};
+
+class StickerRushLevelView : public engine::Component {
+ public:
+  std::string _currentBackground = "emoji:🌟";
+  std::string _receivedBackground = "emoji:✅";
+  std::string _availableBackground = "emoji:🎁";
+  std::string _lockedBackground = "emoji:🔒";
+
+  void Initialize(const RewardTrackLevel& level, int index, ReceiveLevelReward onReceivePressed, LevelPressed onItemPressed);
+  void UpdateLevel(const RewardTrackLevel& level);
+  void OnReceivePressed();
+  void OnItemPressed();
+  engine::RectTransform* productRect() const;
+  int32_t levelId() const { return _level.level; }
+  int index() const { return _index; }
+  bool collectShown() const;
+  bool lockedShown() const;
+  bool progressBackShown() const;
+  const std::string& background() const;
+
+ protected:
+  void OnCreated() override { BindParts(); }
+
+ private:
+  void BindParts();
+  engine::Image* _background = nullptr;
+  engine::Text* _levelNumber = nullptr;
+  engine::SceneObject* _progressBack = nullptr;
+  engine::Image* _fullProgress = nullptr;
+  RewardTrackPrizeView* _prizeView = nullptr;
+  engine::Button* _collectButton = nullptr;
+  engine::Button* _itemButton = nullptr;
+  engine::SceneObject* _receivedMark = nullptr;
+  engine::SceneObject* _lockedMark = nullptr;
+  engine::SceneObject* _rewardShine = nullptr;
+  ReceiveLevelReward _onReceivePressed;
+  LevelPressed _onItemPressed;
+  RewardTrackLevel _level;
+  int _index = 0;
+};
+
+class StickerRushView : public engine::Component {
+ public:
+  // The row's prefab, made in the scroll content when the pool is empty.
+  std::string _rowTemplate = "Widgets/hdpi/StickerRushLevelView";
+
+  void Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, LevelPressed onItemPressed, bool isNeedScroll);
+  void UpdateLevelView(const RewardTrackLevel& level);
+  StickerRushLevelView* TyrGetLevelViewById(int32_t levelId) const;
+  const std::vector<StickerRushLevelView*>& rows() const { return _levelViews; }
+  engine::ScrollRect* scroll() const { return _scroll; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  engine::Routine Show();
+  engine::ScrollRect* _scroll = nullptr;
+  engine::SceneObject* _content = nullptr;
+  std::vector<StickerRushLevelView*> _pool;
+  std::vector<StickerRushLevelView*> _levelViews;
+  StickerRushLevelView* _currentView = nullptr;
+  RewardTrackModel* _model = nullptr;
+  bool isNeedScroll = false;
+  engine::RoutineHandle _show;
+};
+
+}  // namespace Vorl
