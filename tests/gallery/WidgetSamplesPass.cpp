@@ -8,6 +8,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/player/RewardRecords.h"
 #include "net/records/LeaguesClansRecords.h"
+#include "progress/pass/VorlPassPacks.h"
 #include "progress/pass/VorlPassPanels.h"
 #include "data/player/ShortProfile.h"
 #include "engine/loop/Scene.h"
@@ -89,7 +90,32 @@ WidgetSample PassPrizes() {
           }};
 }
 
+WidgetSample PassPacks() {
+  return {"Pass packs", {"Widgets/hdpi/VorlPassPack", "Widgets/hdpi/VorlPassLevelsPack", "Widgets/hdpi/VorlPassLevelsPack"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            Payments::VorlPassPackData premium;
+            premium.pack.levelCount = 10;
+            premium.pack.discount = 50;
+            premium.storeMetadata.localizedPriceString = "$4.99";
+            premium.storeMetadata.localizedPrice = 4.99;
+            if (auto* p = made[0]->FindComponentInChildren<VorlPassPack>(true)) p->Initialize(premium, nullptr, nullptr, true, false);
+            Payments::VorlPassLevelsPackData levels;
+            levels.pack.count = 3;
+            levels.pack.isHit = true;
+            levels.storeMetadata.localizedPriceString = "$4.99";
+            levels.storeMetadata.localizedPrice = 4.99;
+            if (auto* p = made[1]->FindComponentInChildren<VorlPassLevelsPack>(true)) p->Initialize(levels, nullptr, false);
+            levels.pack.count = 10;
+            levels.pack.isHit = false;
+            levels.pack.discount = 40;
+            levels.storeMetadata.localizedPriceString = "$9.99";
+            levels.storeMetadata.localizedPrice = 9.99;
+            if (auto* p = made[2]->FindComponentInChildren<VorlPassLevelsPack>(true)) p->Initialize(levels, nullptr, true);
+          }};
+}
+
 VORL_WIDGET_SAMPLE("WinStreak", WinStreak())
+VORL_WIDGET_SAMPLE("PassPacks", PassPacks())
 VORL_WIDGET_SAMPLE("PassPanels", PassPanels())
 VORL_WIDGET_SAMPLE("PassPrizes", PassPrizes())
 
