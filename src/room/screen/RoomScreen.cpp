@@ -35,6 +35,8 @@
 #include "room/chat/TranslationService.h"
 #include "room/extras/MessageStickersController.h"
 #include "room/game/EntertainersController.h"
+#include "net/records/RelationsEventsRecords.h"
+#include "social/relations/RelationsController.h"
 #include "room/screen/CentralZone.h"
 #include "room/screen/RoomChatHookup.h"
 #include "room/screen/RoomDecorView.h"
@@ -169,6 +171,7 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
   }
   MakeFeatureSubscriptions();
   MakeShowHooks();
+  SubscribeToRelations();
   SetExitRoomActions(true);
   if (g && g->toDController) g->toDController->CheckFirstMatches();
   if (!state->isFailed()) {
@@ -212,6 +215,7 @@ engine::Routine RoomScreen::OnHiding(UI::ProgressStatePtr state) {
 
 void RoomScreen::OnUnload() {
   HandViewToTutorial(false);
+  UnsubscribeFromRelations();
   RemoveFeatureSubscriptions();
   RemoveShowHooks();
   RemoveEventsDelegates();
@@ -446,6 +450,46 @@ void RoomScreen::OnEmoticonShow(uint64_t userId, int emoticonId, int roomId) {
   // Only this room's seated players show emoticons here.
   if (!room || room->roomId != roomId || !room->FindUserPlayer(userId)) return;
   Logg::Log("[RoomScreen] Emoticon " + std::to_string(emoticonId) + " of " + std::to_string(userId));
+}
+
+// ---- Relations
+
+void RoomScreen::SubscribeToRelations() {
+  Vorl::Game* g = game();
+  if (_isSubscribedToRelations || !g || !g->relationsController) return;
+  _isSubscribedToRelations = true;
+  RelationsController* relations = g->relationsController.get();
+  std::weak_ptr<char> life = _life;
+  std::weak_ptr<char> gameLife = g->lifetime;
+  const uint64_t progress = relations->onRelationProgressChanged.Add([this, life](const Network::Events::RelationProgressChanged& data) {
+    if (!life.expired()) OnRelationProgressChanged(data);
+  });
+  const uint64_t added = relations->onNewRelationAdded.Add([this, life](const Network::Events::NewRelationAdded& data) {
+    if (!life.expired()) OnNewRelationAdded(data);
+  });
+  _relationSubscriptions.push_back([relations, progress, added, gameLife] {
+    if (gameLife.expired()) return;
+    relations->onRelationProgressChanged.RemoveRegistration(progress);
+    relations->onNewRelationAdded.RemoveRegistration(added);
+  });
+}
+
+void RoomScreen::UnsubscribeFromRelations() {
+  auto undo = std::move(_relationSubscriptions);
+  _relationSubscriptions.clear();
+  for (auto& u : undo) u();
+}
+
+void RoomScreen::OnRelationProgressChanged(const Network::Events::RelationProgressChanged& data) {
+  PlayerStats* stats = playerStats();
+  if (stats && data.userId == stats->profile().userId) return;
+  if (RoomScreenView* view = _view()) view->UpdateRelationProgress(data);
+}
+
+void RoomScreen::OnNewRelationAdded(const Network::Events::NewRelationAdded& data) {
+  PlayerStats* stats = playerStats();
+  if (stats && data.userId == stats->profile().userId) return;
+  if (RoomScreenView* view = _view()) view->AddNewRelationProgress(data);
 }
 
 }  // namespace Vorl::Room

@@ -36,6 +36,8 @@ class RoomState;
 struct SendChatParameters;
 namespace Network::Events {
 struct DialogsReceiveMessage;
+struct RelationProgressChanged;
+struct NewRelationAdded;
 }
 namespace Network {
 struct MatchedProfileData;
@@ -242,6 +244,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // The gift shop closed by its own controls: the card it stood beside closes with it.
   void OnGiftShopClosed();
   void OnPrivateMessageReceived(const Network::Events::DialogsReceiveMessage& message);
+  // The relation pushes about another player: that player's seat shows the progress.
+  void OnRelationProgressChanged(const Network::Events::RelationProgressChanged& data);
+  void OnNewRelationAdded(const Network::Events::NewRelationAdded& data);
   void OnSessionSocketStarted();
   void OnTodAutoSubmit();
   // A truth-or-dare competition's chat line.
@@ -284,6 +289,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void RemoveShowHooks();
   void StopPopupWatchers();
   void MakeChatLineHooks();
+  // Made at the first show and kept until the screen is unloaded.
+  void SubscribeToRelations();
+  void UnsubscribeFromRelations();
   void RemoveChatLineHooks();
   void SetExitRoomActions(bool set);
   // The tutorial room drives this screen's view while it shows.
@@ -313,6 +321,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // The round whose answer was sent, so that a second press of the round sends nothing.
   std::optional<std::string> _answeredRoundId;
   std::vector<uint64_t> _complaintsInFlight;
+  bool _isSubscribedToRelations = false;
+  std::vector<std::function<void()>> _relationSubscriptions;
   // What takes the chat lines' handlers off again (made at show, removed at hide).
   std::vector<std::function<void()>> _chatLineHooks;
   // The place a shop opening counts under while a gift toast's tap opens the sender's card.

@@ -28,6 +28,10 @@ class PopupWithText;
 namespace Vorl::RX {
 class CompositeDisposable;
 }
+namespace Vorl::Network::Events {
+struct RelationProgressChanged;
+struct NewRelationAdded;
+}
 namespace Vorl::Config {
 struct LoveHouseConfig;
 struct FlirtationConfig;
@@ -58,6 +62,7 @@ namespace Vorl::Room {
 class Bottle;
 class CentralZone;
 class PlayerSlot;
+enum class ServiceType;
 class RoomScreen;
 class SelectedUserHUD;
 class ChangeRoomDropdown;
@@ -186,6 +191,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void UpdateAlbumsCounter();
   void UpdateAlbumsButton(bool enabled, bool isNew);
   void OnPadawanQuestUpdated(uint64_t padawanId, int icon);
+  // The seat of the player a relation push names shows the relation's progress.
+  void UpdateRelationProgress(const Network::Events::RelationProgressChanged& data);
+  void AddNewRelationProgress(const Network::Events::NewRelationAdded& data);
   void OnRelationshipChanged(uint64_t userId, std::shared_ptr<Config::LoveHouseConfig> loveHouse,
                              std::shared_ptr<Config::FlirtationConfig> flirtation);
   void OnFruitRouletteJackpot(uint64_t userId, uint64_t amount);
@@ -319,6 +327,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void DropRoomMusicSubscriptions();
   void SubscribeToSelectionPageEvents(const std::shared_ptr<RoomMusicCategoryModel>& category);
   engine::Routine RetryRoomMusicData(int attempt);
+  ServiceType RelationServiceType() const;
 
   std::vector<PlayerSlot*> _playerSlots;
   engine::RectTransform* _playersContainer = nullptr;

@@ -3,6 +3,7 @@
 #include "analytics/Logg.h"
 #include "app/Game.h"
 #include "social/relations/RelationsService.h"
+#include "net/records/RelationsEventsRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "room/chat/RoomChatView.h"
@@ -54,11 +55,20 @@ void RoomScreenView::OnProfileUpdated(const ShortProfile& data) {
     Logg::Log(line);
   }
 #endif
-  PlayerSlot* slot = FindPlayerSlot(data.userId);
-  if (!slot) return;
+  if (PlayerSlot* slot = FindPlayerSlot(data.userId)) slot->OnUserUpdated(RelationServiceType());
+}
+
+ServiceType RoomScreenView::RelationServiceType() const {
   Vorl::Game* g = game();
-  const bool advanced = g && g->relationsService && g->relationsService->GetServiceType() == 1;
-  slot->OnUserUpdated(advanced ? ServiceType::Advanced : ServiceType::Basic);
+  return g && g->relationsService && g->relationsService->GetServiceType() == 1 ? ServiceType::Advanced : ServiceType::Basic;
+}
+
+void RoomScreenView::UpdateRelationProgress(const Network::Events::RelationProgressChanged& data) {
+  if (PlayerSlot* slot = FindPlayerSlot(data.userId)) slot->UpdateRelationProgress(data, RelationServiceType());
+}
+
+void RoomScreenView::AddNewRelationProgress(const Network::Events::NewRelationAdded& data) {
+  if (PlayerSlot* slot = FindPlayerSlot(data.userId)) slot->AddRelationProgress(RelationServiceType());
 }
 
 // Also while hidden: the player is no longer on the way to the friend.

@@ -1,28 +1,45 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The relations feature's pushes, re-raised as events: a relation with a player moved on, and a
+// relation with a player began. The options load registers the listeners again each time.
 
 #include <cstddef>
+
+#include "core/reactive/Event.h"
 
 namespace Vorl {
 
 namespace Network {
 class BackendConnection;
-}
+namespace Events {
+struct RelationProgressChanged;
+struct NewRelationAdded;
+}  // namespace Events
+}  // namespace Network
 
 class RelationsController {
  public:
+  RelationsController() = default;
+  ~RelationsController();
+  RelationsController(const RelationsController&) = delete;
+  RelationsController& operator=(const RelationsController&) = delete;
+
   // Set directly by the composition root.
   Network::BackendConnection* backendConnection = nullptr;
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  // Every options load: the push listeners, once.
+  void Initialize();
+  void Clear();
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  Utils::Event<Network::Events::RelationProgressChanged> onRelationProgressChanged;
+  Utils::Event<Network::Events::NewRelationAdded> onNewRelationAdded;
+
+ private:
+  void OnRelationProgressChanged(const Network::Events::RelationProgressChanged& push);
+  void OnNewRelationAdded(const Network::Events::NewRelationAdded& push);
+  bool _listening = false;
 };
 
 }  // namespace Vorl
