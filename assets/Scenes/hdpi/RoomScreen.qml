@@ -535,6 +535,13 @@ Rectangle {
                         Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#f3a6c8"
                                     Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 } }
                         PlayerIcon { objectName: "_playerIcon"; x: -2; y: -2; width: 88; height: 88 }
+                        Item {
+                            objectName: "_zoomPhotoButton"
+                            property var components: ["Button"]
+                            signal clicked()
+                            anchors.fill: parent
+                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                        }
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
@@ -544,6 +551,21 @@ Rectangle {
                                    font { family: Theme.fontFamily; pixelSize: 22; bold: true } }
                             Text { objectName: "_ageCaption"; color: Theme.textOnLight
                                    font { family: Theme.fontFamily; pixelSize: 22 } }
+                            Item {
+                                objectName: "_vipSystemBadge"
+                                property var components: ["VipSystemBadgePanelExtendedUi"]
+                                property string badgeSprites: "2=emoji:🥉;3=emoji:🥈;4=emoji:🥇;5=emoji:💎;6=emoji:👑;7=emoji:👑;8=emoji:👑;9=emoji:👑"
+                                visible: false
+                                width: 30; height: 30
+                                VImage { objectName: "_image"; property var components: ["Image"]; anchors.fill: parent }
+                                Item {
+                                    objectName: "_vipSystemBadgeButton"
+                                    property var components: ["Button"]
+                                    signal clicked()
+                                    anchors.fill: parent
+                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                                }
+                            }
                         }
                         Item {
                             objectName: "_aboutContainer"
@@ -586,6 +608,8 @@ Rectangle {
                         }
                     }
                 }
+                // The season-pass choices are made here when the card wakes.
+                Item { objectName: "_vorlPassSlot"; width: parent.width; height: visibleChildren.length > 0 ? childrenRect.height : 0 }
             }
         }
     }

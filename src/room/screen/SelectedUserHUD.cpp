@@ -14,6 +14,8 @@
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
+#include "room/screen/VipSystemBadgePanelExtendedUi.h"
+#include "room/screen/VorlPassRequestGivePanel.h"
 #include "shop/payments/VipSystemController.h"
 #include "social/messages/DialogLockedService.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -91,32 +93,96 @@ void SelectedUserHUD::OnCreated() {
   parts.BindOptional(_aboutText, "_aboutText");
   parts.BindOptional(_aboutContainer, "_aboutContainer");
   parts.BindOptional(_card, "_card");
-  auto bind = [&](const char* name, std::function<void()> action) {
-    if (auto* button = parts.Find<engine::Button>(name)) button->onClick.AddListener(std::move(action));
+  parts.BindOptional(_vipSystemBadge, "_vipSystemBadge");
+  struct Handler {
+    const char* name;
+    engine::Button* SelectedUserHUD::*field;
+    void (SelectedUserHUD::*press)();
   };
-  bind("_profileButton", [this] { Press(onProfilePressed); });
-  bind("_messageButton", [this] { Press(onSendMsgPressed); });
-  bind("_kickButton", [this] { Press(onKickPressed); });
-  // The golden kick and the force kick are kicks: the kick handler is the card's only one.
-  bind("_kickVipButton", [this] { Press(onKickPressed); });
-  bind("_forceKickButton", [this] { Press(onKickPressed); });
-  bind("_kickSaveButton", [this] { Press(onKickSavePressed); });
-  bind("_robberButton", [this] { Press(onRobberPressed); });
-  bind("_complainButton", [this] { Press(onComplainPressed); });
-  bind("_messageLockedButton", [this] { Press(onUnlockMessagesPressed); });
-  bind("_privateButton", [this] {
-    if (!_visible) return;
-    const ProfileReadOnly* profile = SelectedProfile();
-    Hide();
-    onPrivatePressed.Invoke(profile, "SelectedUserHUD");
-  });
-  bind("_inventoryButton", [this] {
-    if (!_visible) return;
-    Hide();
-    onInventoryPressed.Invoke();
-  });
-  bind("_closeButton", [this] { Hide(); });
+  const Handler handlers[] = {
+      {"_profileButton", &SelectedUserHUD::_profileButton, &SelectedUserHUD::OnProfilePressed},
+      {"_inventoryButton", &SelectedUserHUD::_inventoryButton, &SelectedUserHUD::OnInventoryPressed},
+      {"_privateButton", &SelectedUserHUD::_privateButton, &SelectedUserHUD::OnPrivatePressed},
+      {"_messageLockedButton", &SelectedUserHUD::_messageLockedButton, &SelectedUserHUD::OnUnlockMessagesPressed},
+      {"_messageButton", &SelectedUserHUD::_messageButton, &SelectedUserHUD::OnSendMsgPressed},
+      {"_robberButton", &SelectedUserHUD::_robberButton, &SelectedUserHUD::OnRobberPressed},
+      // The golden kick and the force kick are kicks: the kick handler is the card's only one.
+      {"_forceKickButton", &SelectedUserHUD::_forceKickButton, &SelectedUserHUD::OnKickPressed},
+      {"_kickButton", &SelectedUserHUD::_kickButton, &SelectedUserHUD::OnKickPressed},
+      {"_kickVipButton", &SelectedUserHUD::_kickVipButton, &SelectedUserHUD::OnKickPressed},
+      {"_kickSaveButton", &SelectedUserHUD::_kickSaveButton, &SelectedUserHUD::OnKickSavePressed},
+      {"_complainButton", &SelectedUserHUD::_complainButton, &SelectedUserHUD::OnComplainPressed},
+      {"_followButton", &SelectedUserHUD::_followButton, &SelectedUserHUD::OnSubscribePressed},
+      {"_muteButton", &SelectedUserHUD::_muteButton, nullptr},
+      {"_unmuteButton", &SelectedUserHUD::_unmuteButton, nullptr},
+      {"_activityStatusesButton", &SelectedUserHUD::_activityStatusesButton, nullptr},
+  };
+  for (const Handler& h : handlers) {
+    engine::Button* button = parts.Find<engine::Button>(h.name);
+    this->*h.field = button;
+    if (button && h.press) button->onClick.AddListener([this, press = h.press] { (this->*press)(); });
+  }
+  if (auto* zoom = parts.Find<engine::Button>("_zoomPhotoButton")) zoom->onClick.AddListener([this] { OnZoomPhotoPressed(); });
+  if (auto* badge = parts.Find<engine::Button>("_vipSystemBadgeButton")) badge->onClick.AddListener([this] { OnVipSystemBadgePressed(); });
+  if (engine::SceneObject* slot = parts.FindObject("_vorlPassSlot"))
+    if (engine::SceneObject* made = engine::Prefabs::Instantiate("Widgets/hdpi/VorlPassRequestGivePanel", slot)) {
+      _vorlPassRequestGivePanel = made->FindComponent<VorlPassRequestGivePanel>();
+      made->SetActive(false);
+    }
+  if (auto* close = parts.Find<engine::Button>("_closeButton")) close->onClick.AddListener([this] { Hide(); });
 }
+
+void SelectedUserHUD::OnProfilePressed() { Press(onProfilePressed); }
+void SelectedUserHUD::OnSendMsgPressed() { Press(onSendMsgPressed); }
+void SelectedUserHUD::OnKickPressed() { Press(onKickPressed); }
+void SelectedUserHUD::OnKickSavePressed() { Press(onKickSavePressed); }
+void SelectedUserHUD::OnRobberPressed() { Press(onRobberPressed); }
+void SelectedUserHUD::OnComplainPressed() { Press(onComplainPressed); }
+void SelectedUserHUD::OnUnlockMessagesPressed() { Press(onUnlockMessagesPressed); }
+void SelectedUserHUD::OnZoomPhotoPressed() { Press(onZoomPhotoPressed); }
+
+void SelectedUserHUD::OnPrivatePressed() {
+  if (!_visible) return;
+  const ProfileReadOnly* profile = SelectedProfile();
+  Hide();
+  onPrivatePressed.Invoke(profile, "SelectedUserHUD");
+}
+
+void SelectedUserHUD::OnInventoryPressed() {
+  if (!_visible) return;
+  Hide();
+  onInventoryPressed.Invoke();
+}
+
+void SelectedUserHUD::OnRequestVpPressed(bool toGive) {
+  if (!_visible) return;
+  const ProfileReadOnly* profile = SelectedProfile();
+  Hide();
+  onRequestVpPressed.Invoke(profile, toGive);
+}
+
+void SelectedUserHUD::OnVipSystemBadgePressed() {
+  if (!_visible || !_vipSystemBadge) return;
+  const BadgeType badge = _vipSystemBadge->badgeType();
+  Hide();
+  onVipSystemBadgePressed.Invoke(badge);
+}
+
+void SelectedUserHUD::OnSubscribePressed() {
+  const ProfileReadOnly* profile = SelectedProfile();
+  if (!_visible || !profile || !_followButton || !_followButton->interactable()) return;
+  // The button waits for the answer: a second press meanwhile does nothing.
+  _followButton->SetInteractable(false);
+  auto self = weak<SelectedUserHUD>();
+  auto followed = [self] {
+    if (auto* card = self.get()) UI::Dialogs::SetShown(card->_followButton, false);
+  };
+  auto failed = [self](const std::string&) {
+    if (auto* card = self.get(); card && card->_followButton && card->_visible) card->_followButton->SetInteractable(true);
+  };
+  onSubscribePressed.Invoke(profile->userId(), followed, failed, "fromRoomContextMenu");
+}
+
 
 void SelectedUserHUD::Initialize(RoomScreen* roomScreen) { _screenViewModel = roomScreen; }
 
@@ -222,7 +288,12 @@ void SelectedUserHUD::ShowCard(IPlayerSlot* slot, Mode mode) {
   if (_aboutText) _aboutText->SetText(target.about());
   UI::Dialogs::SetShown(_aboutContainer, !target.about().empty());
   if (_playerIcon) _playerIcon->Initialize(&target);
+  if (_vipSystemBadge) _vipSystemBadge->Initialize(target.vipSystemLevelId(), Widgets::VipSystemBadgeSize::Medium);
   Apply(ButtonRules(ReadFacts(target), mode));
+  if (_vorlPassRequestGivePanel) {
+    if (_shown.vorlPass) _vorlPassRequestGivePanel->Setup(&target, [this](bool toGive) { OnRequestVpPressed(toGive); });
+    else _vorlPassRequestGivePanel->SetActive(false);
+  }
 }
 
 void SelectedUserHUD::Apply(const Buttons& buttons) {

@@ -6,10 +6,12 @@
 // Closing stops every press at once, so a button pressed twice acts once.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/config/ProfileConfigRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
@@ -31,6 +33,8 @@ namespace Vorl::Room {
 
 class IPlayerSlot;
 class RoomScreen;
+class VipSystemBadgePanelExtendedUi;
+class VorlPassRequestGivePanel;
 
 class SelectedUserHUD : public engine::Component {
  public:
@@ -77,6 +81,28 @@ class SelectedUserHUD : public engine::Component {
   engine::Signal<const ProfileReadOnly*> onUnlockMessagesPressed;
   engine::Signal<const ProfileReadOnly*, const std::string&> onPrivatePressed;
   engine::Signal<> onInventoryPressed;
+  engine::Signal<const ProfileReadOnly*> onZoomPhotoPressed;
+  // Following the player: their user id, what to do once it worked or failed, and the place.
+  engine::Signal<uint64_t, std::function<void()>, std::function<void(const std::string&)>, const std::string&> onSubscribePressed;
+  engine::Signal<BadgeType> onVipSystemBadgePressed;
+  // Asking the player for the season pass (false) or giving it to them (true).
+  engine::Signal<const ProfileReadOnly*, bool> onRequestVpPressed;
+
+  // The buttons' handlers, bound in the template. Each acts once: the card closes with the press
+  // (following keeps it open, its button waiting for the answer).
+  void OnProfilePressed();
+  void OnInventoryPressed();
+  void OnPrivatePressed();
+  void OnUnlockMessagesPressed();
+  void OnSendMsgPressed();
+  void OnKickPressed();
+  void OnKickSavePressed();
+  void OnRobberPressed();
+  void OnComplainPressed();
+  void OnSubscribePressed();
+  void OnVipSystemBadgePressed();
+  void OnZoomPhotoPressed();
+  void OnRequestVpPressed(bool toGive);
 
   void Initialize(RoomScreen* roomScreen);
   void Show(IPlayerSlot* slot);
@@ -96,6 +122,8 @@ class SelectedUserHUD : public engine::Component {
   const Buttons& shownButtons() const { return _shown; }
   std::string shownName() const;
   std::string shownAge() const;
+  VorlPassRequestGivePanel* vorlPassRequestGivePanel() const { return _vorlPassRequestGivePanel; }
+  VipSystemBadgePanelExtendedUi* vipSystemBadge() const { return _vipSystemBadge; }
   // Where the message and follow buttons are, for the room's hints.
   engine::RectTransform* messageButtonRect() const;
   engine::RectTransform* followButtonRect() const;
@@ -124,6 +152,23 @@ class SelectedUserHUD : public engine::Component {
   engine::Text* _aboutText = nullptr;
   engine::SceneObject* _aboutContainer = nullptr;
   engine::SceneObject* _card = nullptr;
+  VipSystemBadgePanelExtendedUi* _vipSystemBadge = nullptr;
+  VorlPassRequestGivePanel* _vorlPassRequestGivePanel = nullptr;
+  engine::Button* _profileButton = nullptr;
+  engine::Button* _inventoryButton = nullptr;
+  engine::Button* _privateButton = nullptr;
+  engine::Button* _messageLockedButton = nullptr;
+  engine::Button* _messageButton = nullptr;
+  engine::Button* _robberButton = nullptr;
+  engine::Button* _forceKickButton = nullptr;
+  engine::Button* _kickButton = nullptr;
+  engine::Button* _kickSaveButton = nullptr;
+  engine::Button* _kickVipButton = nullptr;
+  engine::Button* _complainButton = nullptr;
+  engine::Button* _muteButton = nullptr;
+  engine::Button* _unmuteButton = nullptr;
+  engine::Button* _followButton = nullptr;
+  engine::Button* _activityStatusesButton = nullptr;
 };
 
 }  // namespace Vorl::Room

@@ -506,4 +506,53 @@ TEST_F(TableExtrasTest, TheHintAnchorsHoldTheTablesRectanglesAndTheCardsOnceSet)
   EXPECT_EQ(helper->relationsButtonRect(), input);
 }
 
+
+// ---- The card's season-pass choices and following
+
+TEST_F(TableExtrasTest, TheCardAsksForTheSeasonPassOnceAndFollowingWaitsForItsAnswer) {
+  engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {{"vorl_pass", true, {R"({"seasonInfo":{"premium":false}})"}}, {"request_vorl_pass", true, {"{}"}}});
+  engine::Preferences::DeleteKey(VorlPassRequestGivePanel::kModeKey);
+  room->InitializeRoom(snapshot, true, true);
+  Step(2);
+  SelectedUserHUD* card = view->selectedUserHud();
+  ASSERT_TRUE(card);
+  std::vector<std::pair<uint64_t, bool>> asked;
+  card->onRequestVpPressed.AddListener([&](const ProfileReadOnly* p, bool give) { asked.emplace_back(p ? p->userId() : 0, give); });
+  card->Show(view->playerSlots()[3]);
+  VorlPassRequestGivePanel* pass = card->vorlPassRequestGivePanel();
+  ASSERT_TRUE(pass);
+  EXPECT_TRUE(pass->sceneObject()->isActive());
+  EXPECT_EQ(pass->panelState(), VpRequestPanelState::doubleChoice);
+  pass->OnRequestButtonPressed();
+  pass->OnRequestButtonPressed();
+  EXPECT_EQ(asked, (std::vector<std::pair<uint64_t, bool>>{{profiles[3]->userId, false}})) << "pressed twice, asked once";
+  EXPECT_FALSE(card->visible());
+
+  Step(40);
+  card->Show(view->playerSlots()[4]);  // the own card offers no season pass
+  EXPECT_FALSE(pass->sceneObject()->isActive());
+  card->Hide();
+  Step(40);
+
+  card->Show(view->playerSlots()[5]);
+  std::vector<uint64_t> follows;
+  std::function<void(const std::string&)> fail;
+  card->onSubscribePressed.AddListener(
+      [&](uint64_t id, std::function<void()>, std::function<void(const std::string&)> onFailure, const std::string& place) {
+        follows.push_back(id);
+        fail = onFailure;
+        EXPECT_EQ(place, "fromRoomContextMenu");
+      });
+  card->OnSubscribePressed();
+  card->OnSubscribePressed();
+  EXPECT_EQ(follows.size(), 1u) << "the second press waits for the first's answer";
+  ASSERT_TRUE(fail);
+  fail("network");
+  card->OnSubscribePressed();
+  EXPECT_EQ(follows, (std::vector<uint64_t>{profiles[5]->userId, profiles[5]->userId})) << "a failure lets the player try again";
+  Config::ModulesConfig::instance().DisableModules({"vorl_pass", "request_vorl_pass"});
+}
 }  // namespace
