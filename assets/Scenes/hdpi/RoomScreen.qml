@@ -142,14 +142,20 @@ Rectangle {
                 model: ["_answerSpinnedPlace", "_answerSpinnedToPlace"]
                 Item {
                     objectName: modelData
-                    property var components: ["PlayerAnswerPlace"]
+                    property var components: ["PlayerAnswerPlaceRich"]
+                    // The yes arrows of the choice effects ("!": the effect changes the arrow only).
+                    property string arrowsConfig: "default=emoji:💚;1=emoji:💘!;2=emoji:💝;3=emoji:🔥"
+                    property bool needFlip: index === 1
                     x: index === 0 ? 58 : parent.width - 58 - width; y: 110; width: 86; height: 104
                     Item { objectName: "_slotPlace"; anchors.fill: parent }
+                    Item { objectName: "_richPlaceholder"; anchors.centerIn: parent; width: 160; height: 160; z: 4 }
                     Rectangle {
                         objectName: "_yesMark"; visible: false
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
                         width: 56; height: 34; radius: 17; color: Theme.positive; border { color: "white"; width: 2 }
                         Text { anchors.centerIn: parent; text: "Yes"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                        VImage { objectName: "_yesArrowSprite"; property var components: ["Image"]
+                                 anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: -6 } width: 22; height: 22 }
                     }
                     Rectangle {
                         objectName: "_noMark"; visible: false

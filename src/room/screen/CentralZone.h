@@ -31,17 +31,29 @@ class PlayerSlot;
 class RoomScreenView;
 class RoundTimer;
 
-// A place in the centre that one seat of the pair moves into, with that player's answer on it.
-class PlayerAnswerPlace : public engine::Component {
+// What a seat needs of the centre place it moves into while its player answers.
+class IPlayerAnswerPlace {
  public:
-  engine::RectTransform* slotPlace() const { return _slotPlace; }
-  void SetupSlot(PlayerSlot* slot) { _playerSlot = slot; }
+  virtual ~IPlayerAnswerPlace() = default;
+  virtual engine::RectTransform* slotPlace() const = 0;
+  virtual void SetupSlot(PlayerSlot* slot) = 0;
+  virtual void PlayerAnswered(PlayerAnswer answer) = 0;
+  virtual void PlayerVorling() = 0;
+  virtual void PlayerBack() = 0;
+  virtual void Reset() = 0;
+};
+
+// A place in the centre that one seat of the pair moves into, with that player's answer on it.
+class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace {
+ public:
+  engine::RectTransform* slotPlace() const override { return _slotPlace; }
+  void SetupSlot(PlayerSlot* slot) override { _playerSlot = slot; }
   PlayerSlot* playerSlot() const { return _playerSlot; }
   // Shows yes or no; `Nothing` shows that the player gave no answer.
-  void PlayerAnswered(PlayerAnswer answer);
-  void PlayerVorling();
-  void PlayerBack();
-  void Reset() { PlayerBack(); }
+  void PlayerAnswered(PlayerAnswer answer) override;
+  void PlayerVorling() override;
+  void PlayerBack() override;
+  void Reset() override { PlayerBack(); }
   // What the place shows: the answer, or none before one was revealed.
   bool hasShownAnswer() const { return _shown; }
   PlayerAnswer shownAnswer() const { return _shownAnswer; }

@@ -31,9 +31,9 @@ std::shared_ptr<AnimationTemplateReference> RoomAvatarEffectsCache::GetAnimation
   for (const auto& entry : _bundles) {
     if (entry->id != id || entry->type != type) continue;
     // A failed download is tried again by the seat that needs it next, up to the bound.
-    if (entry->loaded && !entry->error.empty() && entry->attempts < kMaxAttempts) {
+    if (entry->loaded() && !entry->error.empty() && entry->attempts < kMaxAttempts) {
       Utils::RemoteAssetBundle::ForgetFailed(entry->address);
-      entry->loaded = false;
+      entry->loadingSync.Reset();
       entry->error.clear();
       StartCoroutine(Load(entry));
     }
@@ -70,7 +70,7 @@ engine::Routine RoomAvatarEffectsCache::Load(std::shared_ptr<AnimationBundle> en
   if (!error.empty())
     Logg::LogError("Can't load room avatar effect animation: failed to load from:" + entry->address + ", " + error);
   entry->error = error;
-  entry->loaded = true;
+  entry->loadingSync.Continue();
 }
 
 }  // namespace Vorl::Room

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/WaitCallback.h"
 #include "core/utils/common/Singleton.h"
 #include "data/player/GoodsRecords.h"
 #include "engine/loop/Routine.h"
@@ -27,7 +28,9 @@ struct AnimationBundle {
   std::string address;
   // The effect's frame picture, none when the bundle holds no usable "Frame".
   std::shared_ptr<engine::Texture> animationTemplate;
-  bool loaded = false;
+  // Released when the download has ended, well or not; a retry takes it back.
+  Merovint::Utils::WaitCallback loadingSync;
+  bool loaded() const { return !loadingSync.keepWaiting(); }
   std::string error;
   // Downloads started for this entry; a failed entry is started again while below the bound.
   int attempts = 0;
@@ -37,12 +40,12 @@ struct AnimationBundle {
 class AnimationTemplateReference : public engine::WaitCondition {
  public:
   explicit AnimationTemplateReference(std::shared_ptr<AnimationBundle> entry) : _entry(std::move(entry)) {}
-  bool keepWaiting() const override { return !_entry->loaded; }
+  bool keepWaiting() const override { return _entry->loadingSync.keepWaiting(); }
   const std::shared_ptr<engine::Texture>& animationTemplate() const { return _entry->animationTemplate; }
   int id() const { return _entry->id; }
   EffectType type() const { return _entry->type; }
-  bool isReady() const { return _entry->loaded && _entry->error.empty(); }
-  bool isFailed() const { return _entry->loaded && !_entry->error.empty(); }
+  bool isReady() const { return _entry->loaded() && _entry->error.empty(); }
+  bool isFailed() const { return _entry->loaded() && !_entry->error.empty(); }
   const std::string& error() const { return _entry->error; }
 
  private:

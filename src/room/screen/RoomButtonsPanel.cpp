@@ -79,7 +79,16 @@ std::vector<RoomActivityButton*> RoomButtonsPanel::elements() const {
 
 void RoomButtonsPanel::Setup(bool isEnabled, Actions actions) {
   _isEnabled = isEnabled;
-  _actions = std::move(actions);
+  _onPetsButtonPressed = std::move(actions.onPetsButtonPressed);
+  _onStgPressed = std::move(actions.onStgPressed);
+  _onStgTasksPressed = std::move(actions.onStgTasksPressed);
+  _onCarromPressed = std::move(actions.onCarromPressed);
+  _onCarromTasksPressed = std::move(actions.onCarromTasksPressed);
+  _onToDTaskPressed = std::move(actions.onToDTaskPressed);
+  _onToDCompetitionPressed = std::move(actions.onToDCompetitionPressed);
+  _onMultiQuestPressed = std::move(actions.onMultiQuestPressed);
+  _onMultiQuestTaskPressed = std::move(actions.onMultiQuestTaskPressed);
+  _onWinStreakPressed = std::move(actions.onWinStreakPressed);
   sceneObject()->SetActive(isEnabled);
 }
 
@@ -144,15 +153,15 @@ void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
   const bool pets = _services.petsController && _services.petsController->isEnabled && !datingProgress && !visibleStg &&
                     !miniGameTasks && !todTasks && !todCompetition && !winStreak && !multiQuest;
   if (_petsLobbyButton) {
-    _petsLobbyButton->Show(_actions.onPetsButtonPressed);
+    _petsLobbyButton->Show(_onPetsButtonPressed);
     if (!pets) _petsLobbyButton->Hide();
   }
-  show(_saveTheGirlButton, !winStreak && !multiQuest && !todTasks && StgActive(), _actions.onStgPressed, _actions.onStgTasksPressed);
-  show(_carromRoomButton, !winStreak && miniGameTasks, _actions.onCarromPressed, _actions.onCarromTasksPressed);
-  show(_toDRoomButton, !winStreak && !multiQuest && todTasks && !competitionAnywhere, _actions.onToDTaskPressed);
-  show(_toDCompetitionButton, !winStreak && !multiQuest && todCompetition, _actions.onToDCompetitionPressed, _actions.onToDTaskPressed);
-  show(_multiQuestButton, !winStreak && multiQuest, _actions.onMultiQuestPressed, _actions.onMultiQuestTaskPressed);
-  show(_winStreakRoomButton, winStreak, _actions.onWinStreakPressed);
+  show(_saveTheGirlButton, !winStreak && !multiQuest && !todTasks && StgActive(), _onStgPressed, _onStgTasksPressed);
+  show(_carromRoomButton, !winStreak && miniGameTasks, _onCarromPressed, _onCarromTasksPressed);
+  show(_toDRoomButton, !winStreak && !multiQuest && todTasks && !competitionAnywhere, _onToDTaskPressed);
+  show(_toDCompetitionButton, !winStreak && !multiQuest && todCompetition, _onToDCompetitionPressed, _onToDTaskPressed);
+  show(_multiQuestButton, !winStreak && multiQuest, _onMultiQuestPressed, _onMultiQuestTaskPressed);
+  show(_winStreakRoomButton, winStreak, _onWinStreakPressed);
   UpdateFeatureButtons(roomPlayType);
 }
 
@@ -160,10 +169,10 @@ void RoomButtonsPanel::UpdateFeatureButtons(RoomPlayTypeEnum roomPlayType) {
   // The quest-chain and tour tiles show their feature's own state; their presses stay the tile's.
   if (_multiQuestButton)
     if (auto* quests = _multiQuestButton->sceneObject()->FindComponentInChildren<MultiQuestRoomButton>(true))
-      quests->Initialize(_services.multiQuestService, roomPlayType, _actions.onMultiQuestPressed, _actions.onMultiQuestTaskPressed);
+      quests->Initialize(_services.multiQuestService, roomPlayType, _onMultiQuestPressed, _onMultiQuestTaskPressed);
   if (_winStreakRoomButton)
     if (auto* tour = _winStreakRoomButton->sceneObject()->FindComponentInChildren<WinStreakRoomButton>(true))
-      tour->Initialize(_services.winStreakService, _actions.onWinStreakPressed);
+      tour->Initialize(_services.winStreakService, _onWinStreakPressed);
 }
 
 void RoomButtonsPanel::HideButtons() {

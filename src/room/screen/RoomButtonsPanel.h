@@ -114,7 +114,17 @@ class RoomButtonsPanel : public engine::Component {
   Services _services;
   bool _isEnabled = false;
   RoomPlayTypeEnum _roomPlayTypeEnum = RoomPlayTypeEnum::bottleRoom;
-  Actions _actions;
+  // The room view's actions for the buttons.
+  std::function<void()> _onPetsButtonPressed;
+  std::function<void()> _onStgPressed;
+  std::function<void()> _onStgTasksPressed;
+  std::function<void()> _onCarromPressed;
+  std::function<void()> _onCarromTasksPressed;
+  std::function<void()> _onToDTaskPressed;
+  std::function<void()> _onToDCompetitionPressed;
+  std::function<void()> _onMultiQuestPressed;
+  std::function<void()> _onMultiQuestTaskPressed;
+  std::function<void()> _onWinStreakPressed;
 };
 
 }  // namespace Vorl::Room

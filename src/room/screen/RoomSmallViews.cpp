@@ -1,5 +1,7 @@
 #include "room/screen/RoomSmallViews.h"
 
+#include "ui/dialogs/common/DialogSupport.h"
+
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Markup.h"
@@ -16,6 +18,10 @@ namespace Vorl::Room {
 // ---- The hall-of-fame hint
 
 void RoomHallOfFameTutorial::OnCreated() { Widgets::BindPart(_hallOffFameTutorialHint, sceneObject(), "_hallOffFameTutorialHint"); }
+
+std::string RoomHallOfFameTutorial::Title(const std::string& firstName) {
+  return UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_hall_of_fame_room_tutorial_title", "{name} best player"), "{name}", firstName);
+}
 
 bool RoomHallOfFameTutorial::isShown() const { return sceneObject()->isActive() && _playerSlot.get(); }
 

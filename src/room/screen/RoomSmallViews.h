@@ -31,6 +31,8 @@ class RoomHallOfFameTutorial : public engine::Component {
 
   void Show(PlayerSlot* playerSlot, const std::string& text, std::function<void()> onButtonPressed);
   void Hide();
+  // The hint's title for the seat's player: "{name} best player", localised.
+  static std::string Title(const std::string& firstName);
   bool isShown() const;
   PlayerSlot* playerSlot() const { return _playerSlot.get(); }
 

@@ -52,7 +52,8 @@ TEST_F(RoomSmallViewsTest, TheHallOfFameHintLiftsItsSeatAndPutsItBack) {
   ASSERT_TRUE(rect);
   const int layer = rect->layer();
   int pressed = 0;
-  hint->Show(seat, "Bot 3 best player", [&] { ++pressed; });
+  hint->Show(seat, Room::RoomHallOfFameTutorial::Title("Bot 3"), [&] { ++pressed; });
+  EXPECT_EQ(Room::RoomHallOfFameTutorial::Title("Bot 3"), "Bot 3 best player");
   EXPECT_TRUE(hint->isShown());
   EXPECT_NE(rect->layer(), layer) << "the seat is drawn above the table";
   hint->Hide();

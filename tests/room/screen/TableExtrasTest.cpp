@@ -22,7 +22,9 @@
 #include "core/utils/text/DateTime.h"
 #include "data/config/RelationshipRecords.h"
 #include "net/records/RelationsEventsRecords.h"
+#include "app/shell/VorlAddressableResourcesProvider.h"
 #include "room/screen/Bottle.h"
+#include "room/screen/PlayerAnswerPlaceRich.h"
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/JoinFriendElementWidget.h"
 #include "room/screen/RectTransformHelper.h"
@@ -554,5 +556,46 @@ TEST_F(TableExtrasTest, TheCardAsksForTheSeasonPassOnceAndFollowingWaitsForItsAn
   card->OnSubscribePressed();
   EXPECT_EQ(follows, (std::vector<uint64_t>{profiles[5]->userId, profiles[5]->userId})) << "a failure lets the player try again";
   Config::ModulesConfig::instance().DisableModules({"vorl_pass", "request_vorl_pass"});
+}
+
+// ---- The choice effect on a yes
+
+TEST_F(TableExtrasTest, AYesShowsThePlayersChoiceArrowAndAFullEffectThatFailsToLoadIsLogged) {
+  vorltest::LogCapture log;
+  engine::SceneObject::Create("Resources")->MakeComponent<VorlAddressableResourcesProvider>();
+  room->InitializeRoom(snapshot, true, true);
+  Step(2);
+  auto* place = dynamic_cast<PlayerAnswerPlaceRich*>(view->centralZone()->answerSpinnedPlace());
+  ASSERT_TRUE(place);
+  PlayerSlot* seat = view->playerSlots()[3];
+  struct Case {
+    int effectId;
+    const char* arrow;
+    bool logged;
+    const char* what;
+  } cases[] = {
+      {0, "emoji:💚", false, "no choice effect: the default arrow"},
+      {1, "emoji:💘", false, "an effect that changes the arrow only"},
+      {9, "emoji:💘", true, "an effect without an arrow keeps the arrow before"},
+      {2, "emoji:💝", true, "a full effect whose animation is not there"},
+  };
+  for (const Case& c : cases) {
+    profiles[3]->activeEffects.clear();
+    if (c.effectId) {
+      ActiveEffect effect;
+      effect.effectId = c.effectId;
+      effect.effectType = EffectType::PlayerChoose;
+      profiles[3]->activeEffects.push_back(effect);
+    }
+    place->SetupSlot(seat);
+    place->PlayerAnswered(PlayerAnswer::Yes);
+    Step(2);
+    EXPECT_EQ(place->yesArrowSprite(), c.arrow) << c.what;
+    EXPECT_TRUE(place->hasShownAnswer()) << "the answer shows whatever the effect: " << c.what;
+    EXPECT_EQ(place->currentEffect(), nullptr) << c.what;
+    place->Reset();
+  }
+  EXPECT_TRUE(log.Contains("Arrows id=9 not found in _arrowsConfig!"));
+  EXPECT_TRUE(log.Contains("Creating RichEffectView from address rich_effect_2 is failed with error:"));
 }
 }  // namespace
