@@ -8,6 +8,8 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+
+#include "ui/facade/VorlUI.h"
 #include "room/screen/SelectedUserHUD.h"
 
 namespace Vorl::Room {
@@ -45,6 +47,15 @@ void RoomScreenView::WirePlayerCard() {
     RoomState* r = room();
     const std::shared_ptr<Player> player = profile && r ? r->FindUserPlayer(profile->userId()) : nullptr;
     if (chat && player && player->profile) chat->AddTargetPlayer(player->profile);
+  });
+  _selectedUserHud->onVipSystemBadgePressed.AddListener([this](BadgeType badge) {
+    if (RoomScreen* model = _viewModel(); model && badge != BadgeType::vip0) model->GoToVipSystem(static_cast<int>(badge), "fromRoom");
+  });
+  _selectedUserHud->onZoomPhotoPressed.AddListener([](const ProfileReadOnly* profile) {
+    if (!profile) return;
+    Statistic::Send("room_profile_zoom_click", "", "", std::to_string(profile->userId()));
+    UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+    if (const auto photo = profile->photo(); ui && photo) ui->TryOpenZoomAvatarDialog(profile->userId(), *photo);
   });
 }
 

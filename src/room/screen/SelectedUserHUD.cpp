@@ -162,8 +162,9 @@ void SelectedUserHUD::OnRequestVpPressed(bool toGive) {
 }
 
 void SelectedUserHUD::OnVipSystemBadgePressed() {
-  if (!_visible || !_vipSystemBadge) return;
-  const BadgeType badge = _vipSystemBadge->badgeType();
+  const ProfileReadOnly* profile = SelectedProfile();
+  if (!_visible) return;
+  const BadgeType badge = static_cast<BadgeType>(profile ? profile->vipSystemLevelId() : 0);
   Hide();
   onVipSystemBadgePressed.Invoke(badge);
 }
@@ -180,7 +181,7 @@ void SelectedUserHUD::OnSubscribePressed() {
   auto failed = [self](const std::string&) {
     if (auto* card = self.get(); card && card->_followButton && card->_visible) card->_followButton->SetInteractable(true);
   };
-  onSubscribePressed.Invoke(profile->userId(), followed, failed, "fromRoomContextMenu");
+  onSubscribePressed.Invoke(profile->userId(), followed, failed, "mini_profile");
 }
 
 

@@ -546,7 +546,7 @@ TEST_F(TableExtrasTest, TheCardAsksForTheSeasonPassOnceAndFollowingWaitsForItsAn
       [&](uint64_t id, std::function<void()>, std::function<void(const std::string&)> onFailure, const std::string& place) {
         follows.push_back(id);
         fail = onFailure;
-        EXPECT_EQ(place, "fromRoomContextMenu");
+        EXPECT_EQ(place, "mini_profile");
       });
   card->OnSubscribePressed();
   card->OnSubscribePressed();
