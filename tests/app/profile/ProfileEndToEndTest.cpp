@@ -6,8 +6,10 @@
 
 #include "app/startup/StartupTestSupport.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/GalleryPicker.h"
@@ -15,9 +17,11 @@
 #include "sandbox/ProfileRoutes.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/screen/ProfileScreenView.h"
+#include "social/profile/widgets/ProfileWidgets.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyScreenView.h"
+#include "ui/widgets/TimerBase.h"
 
 namespace startup_test {
 namespace {
@@ -188,6 +192,40 @@ TEST_F(ProfileEndToEndTest, APhotoUploadIsShownWhenAcceptedAndTheOldPhotoStaysWh
   }, 600));
   EXPECT_EQ(profiles.uploadedPhotos.size(), 1u);
   EXPECT_EQ(Drawn(), world.player.userId);
+}
+
+TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
+  profiles.players[610]["league_expire"] = 3 * 3600;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  // From the options load on, the timers' clock follows the stepped engine clock.
+  auto* config = engine::Scene::FindFirstOfType<GameConfig>(true);
+  ASSERT_TRUE(config && config->referenceTime > 0);
+  const Utils::DateTime loaded = Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(config->referenceTime)).ToLocalTime();
+  const double t0 = engine::Time::time();
+  Widgets::TimerBase::SetClockForTests(
+      [loaded, t0] { return loaded.AddTicks(static_cast<int64_t>((engine::Time::time() - t0) * Utils::DateTime::kTicksPerSecond)); });
+  auto expected = [&] {
+    const int64_t left = 3 * 3600 - static_cast<int64_t>(engine::Time::time() - t0);
+    return std::vector<std::string>{ProfileLeaguesWidget::CountdownText(left), ProfileLeaguesWidget::CountdownText(left + 1)};
+  };
+  auto matches = [&](const std::string& text) {
+    auto both = expected();
+    return text == both[0] || text == both[1];
+  };
+  OpenOtherProfile(610);
+  auto* page = Part("_leaguesWidget");
+  ASSERT_TRUE(page);
+  auto* text = page->FindChild("_timeLeftText")->FindComponent<engine::Text>();
+  const std::string first = text->text();
+  EXPECT_TRUE(matches(first)) << first;
+  Step(60 * 2);
+  EXPECT_NE(text->text(), first) << "the time left moves on while the profile shows";
+  EXPECT_TRUE(matches(text->text())) << text->text();
+  Step(60 * 65);
+  EXPECT_TRUE(matches(text->text())) << text->text();
+  EXPECT_NE(text->text().find("2h. 58m."), std::string::npos) << text->text();
+  Widgets::TimerBase::SetClockForTests(nullptr);
 }
 
 }  // namespace

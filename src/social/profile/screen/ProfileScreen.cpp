@@ -59,10 +59,13 @@ engine::Routine ProfileScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
       if (!life.expired()) CheckPreviousScreen();
     });
   _profilesHistory.clear();
-  co_await ReloadProfile(state, std::move(parameter));
+  // A show without a parameter (a step back to the screen) shows the last one again.
+  ProfileScreenParameter given;
+  if (UI::ReadShowParameter(parameter, given)) _parameter = std::move(given);
+  co_await ReloadProfile(state, std::visit([](const auto& kind) { return std::any(kind); }, _parameter));
   if (life.expired()) co_return;
   Subscribe();
-  co_await UI::AScreenViewModel<ProfileScreenView>::OnShowing(std::move(state), {});
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
 }
 
 engine::Routine ProfileScreen::ReloadProfile(UI::ProgressStatePtr state, std::any parameter) {
@@ -181,11 +184,11 @@ engine::Routine ProfileScreen::OnHiding(UI::ProgressStatePtr state) {
   Unsubscribe();
   if (_game && _game->tutorialRoomController) _game->tutorialRoomController->SetProfileView(nullptr);
   if (_profile) CheckProfileGifts(*_profile);
-  co_await UI::AScreenViewModel<ProfileScreenView>::OnHiding(std::move(state));
+  co_await AScreenWith::OnHiding(std::move(state));
 }
 
 engine::Routine ProfileScreen::OnPostShowing(UI::ProgressStatePtr state) {
-  co_await UI::AScreenViewModel<ProfileScreenView>::OnPostShowing(std::move(state));
+  co_await AScreenWith::OnPostShowing(std::move(state));
   // Adverts between profile visits are the adverts feature's; a visit of another player's
   // profile is what it would count.
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/player/Profile.h"
@@ -38,18 +39,24 @@ struct ProfileHistory {
   std::optional<ProfileHistoryOpenParams> openParams;
 };
 
-class ProfileScreen : public UI::AScreenViewModel<ProfileScreenView> {
+// The rich opening parameter. The player travels as a copy of the card: the screen's back
+// history keeps the parameter long after the caller's view of the player is gone.
+struct ProfileScreenShowParameters {
+  std::shared_ptr<const ShortProfile> user;
+  bool openGiftShop = false;
+  std::string shopCategory;
+};
+
+// What the screen is opened with: a player to fetch, a full profile to show as it is, or an entry
+// of the screen's own history.
+using ProfileScreenParameter = std::variant<ProfileScreenShowParameters, std::shared_ptr<Profile>, ProfileHistory>;
+
+class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScreenView> {
  public:
   VORL_UI_MODEL(ProfileScreen)
   static constexpr const char* FROM_PLACE = "fromProfile";
 
-  // The rich opening parameter. The player travels as a copy of the card: the screen's back
-  // history keeps the parameter long after the caller's view of the player is gone.
-  struct ShowParameters {
-    std::shared_ptr<const ShortProfile> user;
-    bool openGiftShop = false;
-    std::string shopCategory;
-  };
+  using ShowParameters = ProfileScreenShowParameters;
   // The user id a profile screen's parameter is about; none for anything else.
   static std::optional<uint64_t> UserIdOf(const std::any& parameter);
 

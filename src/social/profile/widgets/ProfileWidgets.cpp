@@ -12,6 +12,7 @@
 #include "social/profile/screen/ProfileScreen.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
@@ -44,10 +45,42 @@ std::string Short(uint64_t value) { return Utils::Extensions::ToStringShort(valu
 
 // What is left until the Unix second `end` in the countdown's words; empty once it has passed.
 std::string TimeLeft(uint64_t end) {
-  const int64_t now = static_cast<int64_t>(std::time(nullptr));
+  const int64_t now = Widgets::TimerBase::Now().ToUniversalTime().ClockSeconds();
   return end == 0 ? std::string() : ProfileLeaguesWidget::CountdownText(static_cast<int64_t>(end) - now);
 }
 }  // namespace
+
+// ---- Countdowns
+
+void ProfileCountdownWidget::SetCountdown(engine::Text* text, uint64_t end) {
+  _countdownText = text;
+  _countdownEnd = end;
+  Restart();
+}
+
+void ProfileCountdownWidget::OnEnable() { Restart(); }
+
+void ProfileCountdownWidget::OnDisable() {
+  StopCoroutine(_countdown);
+  _countdown = {};
+}
+
+void ProfileCountdownWidget::Restart() {
+  StopCoroutine(_countdown);
+  _countdown = {};
+  const std::string left = TimeLeft(_countdownEnd);
+  SetText(_countdownText, left);
+  if (!left.empty() && sceneObject()->isActiveInTree()) _countdown = StartCoroutine(Tick());
+}
+
+engine::Routine ProfileCountdownWidget::Tick() {
+  for (;;) {
+    co_await engine::WaitSeconds(1.0f);
+    const std::string left = TimeLeft(_countdownEnd);
+    SetText(_countdownText, left);
+    if (left.empty()) co_return;
+  }
+}
 
 // ---- Icon rows
 
@@ -154,7 +187,7 @@ std::string ProfileLeaguesWidget::ParticipateText(bool isMe, const std::string& 
 void ProfileLeaguesWidget::SetData(const Data& data, bool isMe) {
   SetText(_leagueInfoText, ParticipateText(isMe, data.currentLeagueName));
   SetLeagueInfoCount(data.leaguePoints);
-  SetText(_timeLeftText, TimeLeft(data.expireTime));
+  SetCountdown(_timeLeftText, data.expireTime);
   for (size_t i = 0; i < _cupSlots.size(); ++i) {
     engine::SceneObject* slot = _cupSlots[i];
     const bool used = i < data.cups.size();
@@ -208,7 +241,7 @@ void ProfileClanLeaguesWidget::SetData(const Data& data, bool isMe) {
   const std::string lead = isMe ? Loc("clan_participate_in", "Clan participate in") : Loc("clan_participate_in", "Clan participate in");
   SetText(_leagueInfoText, data.leagueName.empty() ? lead : lead + " " + data.leagueName);
   // The clan league's own end, never the personal league's.
-  SetText(_timeLeftText, data.inClan ? TimeLeft(data.expireTime) : "");
+  SetCountdown(_timeLeftText, data.inClan ? data.expireTime : 0);
 }
 
 // ---- About

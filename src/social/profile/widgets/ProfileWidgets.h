@@ -89,8 +89,25 @@ class ProfileGiftsWidget : public engine::Component {
   GiftIconRow _collections{_maxWidgets};
 };
 
+// A page with a countdown text that rewrites itself once a second of the engine's clock, read
+// against the timers' clock, until its end has passed (then it is empty).
+class ProfileCountdownWidget : public engine::Component {
+ protected:
+  // `end` in Unix seconds; 0 shows nothing.
+  void SetCountdown(engine::Text* text, uint64_t end);
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Restart();
+  engine::Routine Tick();
+  engine::Text* _countdownText = nullptr;
+  uint64_t _countdownEnd = 0;
+  engine::RoutineHandle _countdown;
+};
+
 // The league page: where the player takes part now and the cups won in each configured league.
-class ProfileLeaguesWidget : public engine::Component {
+class ProfileLeaguesWidget : public ProfileCountdownWidget {
  public:
   struct Cup {
     uint32_t leagueId = 0;
@@ -125,7 +142,7 @@ class ProfileLeaguesWidget : public engine::Component {
 };
 
 // The clan-league page: the clan's name and league, or a way to find a clan.
-class ProfileClanLeaguesWidget : public engine::Component {
+class ProfileClanLeaguesWidget : public ProfileCountdownWidget {
  public:
   struct Data {
     bool inClan = false;
