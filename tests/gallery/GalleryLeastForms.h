@@ -14,7 +14,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"AboutGenerationDialog", "social dialogs"},
     {"AboutHeightDialog", "social dialogs"},
     {"AboutOtherDialog", "social dialogs"},
-    {"AboutStartDialog", "social dialogs"},
     {"AboutToneDialog", "social dialogs"},
     {"AboutUpdateProfileDialog", "social dialogs"},
     {"FactAnswerDialog", "social dialogs"},

@@ -12,7 +12,6 @@ VORL_DIALOG_RESOURCE(ChangeAgeDialog, "ChangeAgeDlg", ChangeAgeDialogView)
 VORL_DIALOG_RESOURCE(ChangePhotoDialog, "ChangePhotoDlg", ChangePhotoDialogView)
 VORL_DIALOG_RESOURCE(ChangePhotoVerifiedDialog, "ChangePhotoVerifiedDlg", ChangePhotoVerifiedDialogView)
 
-VORL_DIALOG_RESOURCE(AboutStartDialog, "AboutStartDlg", AboutStartDialogView)
 VORL_DIALOG_RESOURCE(AboutAIHelpDialog, "AboutAIHelpDlg", AboutAIHelpDialogView)
 VORL_DIALOG_RESOURCE(AboutHeightDialog, "AboutHeightDlg", AboutHeightDialogView)
 VORL_DIALOG_RESOURCE(AboutBodyDialog, "AboutBodyDlg", AboutBodyDialogView)

@@ -13,6 +13,7 @@
 #include "data/player/ProductBasic.h"
 #include "data/player/RoomStatus.h"
 #include "dialogs/PendingDialog.h"
+#include "dialogs/social/AboutStartDialog.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
 #include "social/profile/services/ProfileAboutModel.h"
 #include "social/profile/services/ProfileFactsModel.h"
@@ -61,23 +62,6 @@ VORL_PENDING_DIALOG_BEGIN(ChangePhotoVerifiedDialog)
 VORL_PENDING_DIALOG_END
 
 // ---- The about-me dialogs: what each is opened with. Their buttons call the about-me service.
-
-VORL_PENDING_DIALOG_BEGIN(AboutStartDialog)
-  struct ShowParameters {
-    std::shared_ptr<::Vorl::ProductBasic> reward;
-    std::string inputText;
-    std::string errorText;
-    int32_t errorCode = 0;
-    bool isGenerationAvailable = false;
-    uint64_t nextGenerationTs = 0;
-    std::string descriptionText;
-    std::string fromPlace;
-    std::string cancelButtonText;
-    // The text came from the generator; a changed text is sent as the player's own.
-    bool isGenerated = false;
-    std::function<void()> onCompleted;
-  };
-VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG(AboutAIHelpDialog)
 
