@@ -15,7 +15,9 @@ bool TasksButtonElementData::isUserTasksEmpty() const { return !_tasks || _tasks
 int TasksButtonElementData::taskCount() const { return _tasks ? _tasks->taskCount() : 0; }
 
 void TasksButtonElementView::BindParts() {
-  Widgets::BindPart(_counter, sceneObject(), "_counter");
+  // The button's own badge, or the generic badge of a side button.
+  Widgets::BindPart(_tasksCounter, sceneObject(), "_tasksCounter");
+  Widgets::BindPart(_tasksCounter, sceneObject(), "_counter");
   Widgets::BindPart(_counterText, sceneObject(), "_counterText");
 }
 
@@ -31,7 +33,7 @@ void TasksButtonElementView::UpdateButton() {
     return;
   }
   _buttonPanel->ActivateButton(Widgets::ButtonTypes::tasks);
-  ShowCounter(_counter, _counterText, data->taskCount());
+  ShowCounter(_tasksCounter, _counterText, data->taskCount());
 }
 
 }  // namespace Vorl

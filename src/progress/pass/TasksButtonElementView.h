@@ -23,7 +23,7 @@ class TasksButtonElementData : public Widgets::ButtonPanelElementData {
 
 class TasksButtonElementView : public Widgets::AButtonElementView {
  public:
-  engine::SceneObject* _counter = nullptr;
+  engine::SceneObject* _tasksCounter = nullptr;
   engine::Text* _counterText = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::tasks; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override {

@@ -37,19 +37,23 @@ bool VorlPassButtonElementData::isSaleStickerActive() const {
 }
 
 void VorlPassButtonElementView::BindParts() {
-  Widgets::BindPart(_counter, sceneObject(), "_counter");
+  // The side button's own parts, or the generic badge of a side button.
+  Widgets::BindPart(_vorlPassCounter, sceneObject(), "_vorlPassCounter");
+  Widgets::BindPart(_vorlPassCounter, sceneObject(), "_counter");
   Widgets::BindPart(_counterText, sceneObject(), "_counterText");
-  Widgets::BindPart(_warningCounter, sceneObject(), "_warningCounter");
-  Widgets::BindPart(_saleSticker, sceneObject(), "_saleSticker");
+  Widgets::BindPart(_vorlPassCounterWarning, sceneObject(), "_vorlPassCounterWarning");
+  Widgets::BindPart(_vorlPassCounterWarning, sceneObject(), "_warningCounter");
+  Widgets::BindPart(_vorlPassSaleSticker, sceneObject(), "_vorlPassSaleSticker");
+  Widgets::BindPart(_vorlPassSaleSticker, sceneObject(), "_saleSticker");
 }
 
 void VorlPassButtonElementView::UpdateButton() {
   AButtonElementView::UpdateButton();
   auto data = std::dynamic_pointer_cast<VorlPassButtonElementData>(_baseData);
   if (!data || !data->isButtonActive()) return;
-  ShowCounter(_counter, _counterText, data->rewardCount());
-  if (_warningCounter) _warningCounter->SetActive(data->isWarningCounterActive());
-  if (_saleSticker) _saleSticker->SetActive(data->isSaleStickerActive());
+  ShowCounter(_vorlPassCounter, _counterText, data->rewardCount());
+  if (_vorlPassCounterWarning) _vorlPassCounterWarning->SetActive(data->isWarningCounterActive());
+  if (_vorlPassSaleSticker) _vorlPassSaleSticker->SetActive(data->isSaleStickerActive());
 }
 
 }  // namespace Vorl

@@ -27,10 +27,10 @@ class VorlPassButtonElementData : public Widgets::ButtonPanelElementData {
 
 class VorlPassButtonElementView : public Widgets::AButtonElementView {
  public:
-  engine::SceneObject* _counter = nullptr;
+  engine::SceneObject* _vorlPassCounter = nullptr;
   engine::Text* _counterText = nullptr;
-  engine::SceneObject* _warningCounter = nullptr;
-  engine::SceneObject* _saleSticker = nullptr;
+  engine::SceneObject* _vorlPassCounterWarning = nullptr;
+  engine::SceneObject* _vorlPassSaleSticker = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::vorlPass; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override {
     BindParts();
