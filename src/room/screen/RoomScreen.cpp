@@ -173,6 +173,7 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
   MakeShowHooks();
   SubscribeToRelations();
   SetExitRoomActions(true);
+  if (!state->isFailed()) OpenShopByParameters(std::any_cast<RoomShopSettings>(&_parameter.shopSettings));
   if (g && g->toDController) g->toDController->CheckFirstMatches();
   if (!state->isFailed()) {
     Logg::Log("[RoomScreen] Shown " + Summary());

@@ -19,6 +19,7 @@
 #include "data/player/ProfileSubRecords.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/RoomStateRecords.h"
+#include "room/screen/RoomShopSettings.h"
 #include "room/screen/RoomShowParameter.h"
 #include "ui/framework/Framework.h"
 
@@ -129,6 +130,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   engine::Routine SendComplain(UI::ProgressStatePtr state, uint64_t userId, int reasonId, std::string messageText);
   // A host's removal of a line; the server decides whether the player may and removes it by push.
   void DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string& place);
+  // The shop a task's target asked for when it opened the room: the gift list for the table, or
+  // the collections of the own seat or of the first other seated player. Nothing without one.
+  void OpenShopByParameters(const RoomShopSettings* settings);
   // Gifts the shop sent for the player: the room's controller shows them at once.
   void OnGiftsSent(uint64_t userId, const std::vector<GiftPack>& gifts);
 

@@ -13,6 +13,10 @@
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+#include "room/screen/PlayerSlot.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "shop/offers/SalesController.h"
 #include "ui/facade/VorlUI.h"
@@ -182,6 +186,31 @@ void RoomScreen::OpenAuthDialog() {
 
 void RoomScreen::ShowVideoAds() {
   if (Vorl::Game* g = game(); g && g->advertising) g->advertising->ShowRewarded("room_ribbon");
+}
+
+void RoomScreen::OpenShopByParameters(const RoomShopSettings* settings) {
+  UI::VorlUI* ui = NavigationFacade();
+  if (!settings || !ui) return;
+  if (!settings->openCollection) {
+    ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr, settings->targetUi,
+                                           std::vector<int>(settings->giftList.begin(), settings->giftList.end()));
+    if (ui->giftsAndCollectionsShop) ui->giftsAndCollectionsShop->SetEnableCloseBack(true);
+    return;
+  }
+  RoomScreenView* view = _view();
+  PlayerStats* stats = playerStats();
+  if (!view || !stats) return;
+  const uint64_t own = stats->profile().userId;
+  for (PlayerSlot* slot : view->playerSlots()) {
+    Widgets::PlayerIcon* icon = slot ? slot->icon() : nullptr;
+    if (!icon || !icon->profile() || (icon->profile()->userId() == own) != settings->isSelf) continue;
+    ShowGiftsAndCollectionsShopForUser(icon, "fromDailyTask", "");
+    if (GiftsAndCollectionsShop* shop = ui->giftsAndCollectionsShop.get()) {
+      shop->SetEnableCloseBack(true);
+      shop->SetCollectionsTabVisible();
+    }
+    return;
+  }
 }
 
 }  // namespace Vorl::Room

@@ -7,6 +7,10 @@
 #include "data/config/GameConfig.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "room/chat/RoomChatView.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/screen/RoomShopSettings.h"
+#include "room/screen/RoomShowParameter.h"
+#include "ui/facade/VorlUI.h"
 #include "shop/payments/VipSystemScreen.h"
 #include "social/profile/ProfileSettingsScreen.h"
 
@@ -75,6 +79,25 @@ TEST_F(RoomNavigationEndToEndTest, TheRoomsOpenersLeadToTheirScreensAndKeepTheSe
   EXPECT_EQ(chat->onVipSystemMsgClicked.size(), 1u);
   PressLeave();
   EXPECT_EQ(chat->onVipSystemMsgClicked.size(), 0u) << "a hidden table still follows its chat's lines";
+}
+
+// A task's target opens the room with a shop: the table's gift list, or the collections of the
+// first other seated player.
+TEST_F(RoomNavigationEndToEndTest, ATasksTargetOpensTheRoomWithItsShop) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900));
+  auto* ui = Vorl::UI::VorlUI::instance();
+  auto* shop = ui->giftsAndCollectionsShop.get();
+  ASSERT_TRUE(shop);
+  Vorl::Room::RoomShowParameter room;
+  Vorl::Room::RoomShopSettings settings;
+  settings.openCollection = true;
+  room.shopSettings = settings;
+  ui->OpenRoomScreen(room, "fromDailyTask", "");
+  ASSERT_TRUE(StepUntil([&] { return AtTable() && shop->IsVisible(); }, 1500)) << "no shop with the table, current " << CurrentScreen();
+  ASSERT_EQ(shop->profilesTargets().size(), 1u);
+  EXPECT_NE(shop->profilesTargets()[0].profile->userId, world.player.userId) << "the collections of the own seat";
+  EXPECT_EQ(shop->placeFrom, "fromDailyTask");
 }
 
 }  // namespace
