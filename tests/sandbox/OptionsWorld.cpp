@@ -188,7 +188,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
          for (int i = 1; i <= 3; ++i) benefits.push_back({{"type", i}, {"isActive", true}});
          return Json{{"benefits", benefits}};
        }},
-      {"chat_image", [] { return Json{{"isEnabled", true}, {"cooldown", 30}, {"leagueLevel", 3}}; }},
+      {"chat_image", [] { return Json{{"isEnabled", true}, {"cooldown", 30}, {"leagueLevel", 3}, {"isRoomButtonEnabled", true}}; }},
       {"hall_of_fame", [] { return Json{{"isShowTopInLoader", false}, {"usersTop", Json::array()}}; }},
       {"reply_messages", [] { return Json::object(); }},
       {"moderation", [] { return Json{{"bansTimeLeft", {{"image", 0}, {"message", 0}, {"name", 0}}}}; }},

@@ -118,15 +118,9 @@ Rectangle {
                 height: 60
                 placeholderText: "Write a message"
             }
-            Rectangle {
-                id: image
+            ChatImageButton {
                 objectName: "_imageButton"
-                property var components: ["Button"]
-                signal clicked()
-                width: 60; height: 60; radius: 30
                 color: Theme.gold
-                Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 26 }
-                MouseArea { anchors.fill: parent; onClicked: image.clicked() }
             }
             Rectangle {
                 id: stickerButton

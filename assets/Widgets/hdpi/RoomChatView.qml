@@ -604,9 +604,15 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 24 }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
+        ChatImageButton {
+            id: imageButton
+            objectName: "_imageButton"
+            visible: false
+            x: 58; width: 52; height: 52; radius: 26
+        }
         VInputField {
             objectName: "_input"
-            anchors { left: parent.left; leftMargin: 60; right: stickerSlot.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: imageButton.visible ? 116 : 60; right: stickerSlot.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
             placeholderText: "Write a message"
         }
         // The sticker panel's buttons share one place: while nobody types, while typing, and the

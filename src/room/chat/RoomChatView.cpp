@@ -1,5 +1,7 @@
 #include "room/chat/RoomChatView.h"
 
+#include "data/config/MessengerConfigRecords.h"
+
 #include <algorithm>
 
 #include "analytics/Logg.h"
@@ -212,9 +214,7 @@ void RoomChatView::Setup(bool isFruitRouletteEnabled, bool messagesButtonEnabled
         if (RoomChatView* view = self.get()) view->HideStickersPanel();
       },
       [self](bool visible) {
-        RoomChatView* view = self.get();
-        if (view && view->_imageButton)
-          SetShown(view->_imageButton, visible && GameConfig::hasInstance() && GameConfig::instance()->chatImageEnabled());
+        if (RoomChatView* view = self.get()) view->InitializeMessageImagesButton(visible);
       },
       [self](KeyboardState state, float y) {
         if (RoomChatView* view = self.get()) view->OnKeyboardHeightChanged(state, y);
@@ -265,7 +265,7 @@ void RoomChatView::Initialize(const std::vector<std::shared_ptr<ChatMessageData>
   _isVoiceRoom = isVoiceRoom;
   _isMusicRoom = isMusicRoom;
   SetShown(_stickerButton, GameConfig::hasInstance() && GameConfig::instance()->messageStickersEnabled());
-  SetShown(_imageButton, GameConfig::hasInstance() && GameConfig::instance()->chatImageEnabled());
+  InitializeMessageImagesButton(true);
   CheckEditAdminMessageButton(isRoomEntertainer);
   SetActiveLockedArea(false);
   if (_roomSpecificConfig && _customScrollPanel) _customScrollPanel->Init(_roomSpecificConfig->customAutoScroll, isMusicRoom);
@@ -539,6 +539,23 @@ void RoomChatView::SendMessageSticker(int stickerId) {
   p.stickerId = stickerId;
   onSendMessage.Invoke(p);
   ResetAfterSend();
+}
+
+void RoomChatView::InitializeMessageImagesButton(bool visible) {
+  if (!_imageButton) return;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto record = config ? config->chatImageConfig() : nullptr;
+  const bool shown = visible && config && config->chatImageEnabled() && record && record->isRoomButtonEnabled;
+  SetShown(_imageButton, shown);
+  auto* button = _imageButton->FindComponent<ChatImageButton>();
+  if (!shown || !button) return;
+  button->SetServicesSource(_imageButtonSource);
+  auto self = weak<RoomChatView>();
+  button->Init(
+      [self](const Network::FileVorl& file) {
+        if (RoomChatView* view = self.get()) view->SendMessageImage(std::make_shared<Network::FileVorl>(file));
+      },
+      false, true, nullptr);
 }
 
 void RoomChatView::SendMessageImage(std::shared_ptr<Network::FileVorl> file) {

@@ -13,6 +13,7 @@
 #include "core/reactive/Event.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "social/messages/ChatImageButton.h"
 #include "engine/ui/Geometry.h"
 #include "room/chat/ChatMessageDataBase.h"
 #include "room/chat/ChatPopupMenu.h"
@@ -225,6 +226,11 @@ class RoomChatView : public engine::Component {
     std::weak_ptr<char> alive;
   };
   void SetStickersSource(std::function<StickersCatalogue()> source) { _stickersSource = std::move(source); }
+  // Where the picture button's state comes from, asked when the button shows (the hookup answers
+  // with its game's chat-image and moderation services).
+  void SetImageButtonSource(std::function<ChatImageButton::Services()> source) { _imageButtonSource = std::move(source); }
+  // The picture button shows while `visible` where the room chat takes pictures; a pick is sent.
+  void InitializeMessageImagesButton(bool visible);
   // The sticker panel opens at once from the chat's sticker button, and after the keyboard has
   // gone from the input bar's, with the caret remembered for its emoji.
   void OnMessageStickersPressed();
@@ -332,6 +338,7 @@ class RoomChatView : public engine::Component {
   engine::SceneObject* _messageStickersPanel = nullptr;
   Room::CanvasSortingOverrider* _canvasOverrider = nullptr;
   std::function<StickersCatalogue()> _stickersSource;
+  std::function<ChatImageButton::Services()> _imageButtonSource;
   engine::SceneObject* _imageButton = nullptr;
   engine::SceneObject* _editAdminMessageButton = nullptr;
   engine::SceneObject* _lockedArea = nullptr;

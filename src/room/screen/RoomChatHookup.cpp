@@ -159,6 +159,12 @@ void RoomChatHookup::HandStickers() {
     return RoomChatView::StickersCatalogue{hookup->_collaborators.messageStickersController,
                                            config ? &config->leaguesConfig : nullptr, hookup->_collaborators.gameLife};
   });
+  chat->SetImageButtonSource([self = weak<RoomChatHookup>()] {
+    RoomChatHookup* hookup = self.get();
+    if (!hookup || hookup->_collaborators.gameLife.expired()) return ChatImageButton::Services{};
+    return ChatImageButton::Services{hookup->_collaborators.chatImageController, hookup->_collaborators.moderationController,
+                                     hookup->_collaborators.gameLife};
+  });
 }
 
 void RoomChatHookup::StopListening() {

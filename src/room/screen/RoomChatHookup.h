@@ -15,6 +15,9 @@
 namespace Vorl {
 class EntertainersController;
 class MessageStickersController;
+class ChatImageController;
+class ModerationController;
+class ToDController;
 class RoomState;
 class TranslationService;
 namespace Chat {
@@ -38,6 +41,9 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
     TranslationService* translationService = nullptr;
     EntertainersController* entertainersController = nullptr;
     MessageStickersController* messageStickersController = nullptr;
+    ChatImageController* chatImageController = nullptr;
+    const ModerationController* moderationController = nullptr;
+    ToDController* toDController = nullptr;
     std::weak_ptr<char> gameLife;
   };
 

@@ -235,6 +235,9 @@ void RoomScreen::HandChatCollaborators() {
     collaborators.translationService = g->translationService.get();
     collaborators.entertainersController = g->entertainersController.get();
     collaborators.messageStickersController = g->messageStickersController.get();
+    collaborators.chatImageController = g->chatImageController.get();
+    collaborators.moderationController = g->moderationController.get();
+    collaborators.toDController = g->toDController.get();
     collaborators.gameLife = g->lifetime;
   }
   hookup->SetupDependencies(std::move(collaborators));

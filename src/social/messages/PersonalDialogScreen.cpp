@@ -55,27 +55,6 @@ MessagesController* PersonalDialogScreen::messagesController() const {
   return _game ? _game->messagesController.get() : nullptr;
 }
 
-bool PersonalDialogScreen::isImageSendingAvailable() const {
-  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  const bool record = config && config->chatImageConfig();
-  return (config && config->chatImageEnabled()) || (record && _baseProfile && _baseProfile->canUploadImage);
-}
-
-bool PersonalDialogScreen::CanSendImageNow(std::string& whyNot) const {
-  ChatImageController* images = _game ? _game->chatImageController.get() : nullptr;
-  if (!images) return true;
-  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  auto record = config ? config->chatImageConfig() : nullptr;
-  const bool canUpload = record && _baseProfile && _baseProfile->canUploadImage;
-  if (images->GetImageButtonInteractable(canUpload, record && record->isLeagueHintEnabled)) return true;
-  whyNot = images->GetImageButtonHintText();
-  return false;
-}
-
-void PersonalDialogScreen::OnImagePicked() {
-  if (ChatImageController* images = _game ? _game->chatImageController.get() : nullptr) images->StartCooldown();
-}
-
 engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   Unsubscribe();
   // A show without a partner goes back rather than reopening the previous conversation.

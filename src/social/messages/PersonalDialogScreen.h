@@ -72,11 +72,9 @@ class PersonalDialogScreen
   bool isWard() const { return _isWard; }
   bool isShown() const { return _shown; }
   MessagesController* messagesController() const;
-  bool isImageSendingAvailable() const;
-  // Whether a picture may go now; otherwise the text that says why not.
-  bool CanSendImageNow(std::string& whyNot) const;
-  // A picture was picked: the next one waits for the cooldown.
-  void OnImagePicked();
+  // The partner may receive pictures even where they are not open to everyone.
+  bool partnerCanUploadImage() const { return _baseProfile && _baseProfile->canUploadImage; }
+  Game* game() const { return _game; }
   // The voice services of the game; all null in the gallery.
   VoiceServices voiceServices() const;
   // The sticker catalogue and the record's lifetime (none in the gallery).

@@ -15,6 +15,10 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/MicRecordPanel.h"
 #include "room/extras/ShakeButton.h"
+#include "app/Game.h"
+#include "room/extras/ModerationController.h"
+#include "social/messages/ChatImageButton.h"
+#include "social/messages/ChatImageController.h"
 #include "social/messages/MessageStickersPanel.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "engine/device/Preferences.h"
@@ -167,7 +171,7 @@ void PersonalDialogScreenView::OnInitialized() {
     panel->BindRecordPanel(_recordPanel);
     // While the finger records, the input bar gives its room to the recording's overlay.
     panel->_disableOnActivate = {_inputField ? _inputField->sceneObject() : nullptr,
-                                 _imageButton.get() ? _imageButton->sceneObject() : nullptr};
+                                 _imageButton.get()};
     std::erase(panel->_disableOnActivate, nullptr);
   }
   auto* model = _viewModel();
@@ -199,10 +203,7 @@ void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isW
   if (_list) _list->SetConversation(profile.userId, isWard);
   Shown(_dialogDropdown, false);
   Shown(_errorMenu, false);
-  if (_imageButton.get()) {
-    auto* model = _viewModel();
-    Shown(_imageButton->sceneObject(), model && model->isImageSendingAvailable());
-  }
+  InitializeMessageImagesButton(true, false);
   if (_voice) _voice->Start(std::make_shared<ShortProfile>(profile));
 }
 
@@ -270,22 +271,37 @@ void PersonalDialogScreenView::OnSendPressedFromInput(const std::string& msg) {
   _isInviteMessage = false;
 }
 
-void PersonalDialogScreenView::OnImageButtonPressed() {
+ChatImageButton* PersonalDialogScreenView::imageButton() const {
+  return _imageButton.get() ? _imageButton->FindComponent<ChatImageButton>() : nullptr;
+}
+
+void PersonalDialogScreenView::InitializeMessageImagesButton(bool visible, bool isShowDisabled) {
+  ChatImageButton* button = imageButton();
+  if (!button) return;
   auto* model = _viewModel();
-  std::string whyNot;
-  if (model && !model->CanSendImageNow(whyNot)) {
-    // A ban, the cooldown or the league: the player reads why instead of a picker.
-    if (!whyNot.empty() && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(whyNot);
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto record = config ? config->chatImageConfig() : nullptr;
+  const bool forEveryone = config && config->chatImageEnabled() && record;
+  const bool canUploadImage = model && model->partnerCanUploadImage() && record;
+  const bool isNeedShowHint = record && record->isLeagueHintEnabled;
+  if (!visible || !model || (!forEveryone && !canUploadImage && !isShowDisabled)) {
+    Shown(_imageButton.get(), false);
     return;
   }
-  Statistic::Send("img_button_click", "True", "");
+  Shown(_imageButton.get(), true);
+  if (Game* game = model->game())
+    button->SetupDependencies({game->chatImageController.get(), game->moderationController.get(), game->lifetime});
   auto self = weak<PersonalDialogScreenView>();
-  Utils::PhotoUtils::GetPhoto([self](const Network::FileVorl& file, bool) {
-    auto* v = self.get();
-    if (!v) return;
-    if (auto* m = v->_viewModel()) m->OnImagePicked();
-    v->SendMessageImage(file);
-  });
+  auto send = [self](const Network::FileVorl& file) {
+    if (auto* v = self.get()) v->SendMessageImage(file);
+  };
+  if (forEveryone || canUploadImage) {
+    button->Init(send, canUploadImage, isNeedShowHint, nullptr);
+    return;
+  }
+  // The partner cannot receive pictures yet: the button explains what the relation still lacks.
+  button->Init(send, false, true, nullptr);
+  button->SetDisabledState(true, false);
 }
 
 void PersonalDialogScreenView::SendMessageImage(const Network::FileVorl& image) {

@@ -25,6 +25,7 @@ namespace Vorl {
 
 class MessageStickersPanel;
 class ShakeButton;
+class ChatImageButton;
 class MicRecordPanel;
 class PersonalDialogScreen;
 class ShortProfile;
@@ -54,7 +55,9 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
 
   // The input bar and menu, as the player uses them.
   void OnSendPressedFromInput(const std::string& msg);
-  void OnImageButtonPressed();
+  // Shows the picture button when pictures may go to this partner and binds it to the sender.
+  void InitializeMessageImagesButton(bool visible, bool isShowDisabled);
+  ChatImageButton* imageButton() const;
   void SendMessageImage(const Network::FileVorl& image);
   void OnMoreButtonPressed();
   void OnClearStoryButtonPressed();
@@ -106,7 +109,7 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_BUTTON(_stickersButton, OnStickersButtonPressed());
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_sendButton, OnSendPressedFromInput(_inputField->text()));
-  VORL_OPTIONAL_BUTTON(_imageButton, OnImageButtonPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _imageButton);
   VORL_OPTIONAL_BUTTON(_moreButton, OnMoreButtonPressed());
   VORL_OPTIONAL_BUTTON(_clearStoryButton, OnClearStoryButtonPressed());
   VORL_OPTIONAL_BUTTON(_blockUserButton, OnBlacklistAddButtonPressed());

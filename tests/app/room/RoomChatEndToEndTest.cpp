@@ -5,7 +5,15 @@
 #include <algorithm>
 
 #include "app/room/TableTestSupport.h"
+#include <filesystem>
+#include <fstream>
+
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "platform/GalleryPicker.h"
+#include "sandbox/Content.h"
+#include "social/messages/ChatImageButton.h"
+#include "support/TestSupport.h"
 #include "room/chat/ChatLineViews.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/ChatPopupMenu.h"
@@ -150,6 +158,47 @@ TEST_F(RoomChatEndToEndTest, ABotsHostileLineShowsInertAndCanBeAnsweredAndTransl
   ASSERT_TRUE(StepUntil([&] { return Lines("hola").size() == 1; }, 300));
   table->AutoTranslate(Lines("hola")[0]->id, "hello");
   ASSERT_TRUE(StepUntil([&] { return Lines("hola")[0]->translatedText == "hello"; }, 300));
+}
+
+TEST_F(RoomChatEndToEndTest, APictureGoesFromTheImageButtonAndTheCooldownSaysWhyTheNextWaits) {
+  EnterTable();
+  RoomChatView* chat = Chat();
+  auto* object = chat->sceneObject()->FindChild("_imageButton");
+  ASSERT_TRUE(object && object->isActiveInTree()) << "the room takes pictures";
+  auto* button = object->FindComponent<Vorl::ChatImageButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isEnabledLook());
+
+  const auto path = std::filesystem::path(vorltest::TestDataRoot()) / "table.png";
+  std::ofstream(path, std::ios::binary) << sandbox::MakePng(40, 30, 5);
+  platform::GalleryPicker::SetPermissionForTests(true, true);
+  platform::GalleryPicker::SetNextPickForTests(path.string());
+  object->FindComponent<engine::Button>()->Click();
+  auto pictures = [&] {
+    size_t n = 0;
+    for (const auto& l : chat->lines())
+      if (auto m = std::dynamic_pointer_cast<ChatMessageData>(l); m && m->hasImage()) ++n;
+    return n;
+  };
+  auto placeholders = [&] {
+    const auto lines = chat->lines();
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const auto& l) { return l->type() == Vorl::Chat::ChatMessageDataType::ChatImageTechMessage; });
+  };
+  ASSERT_TRUE(StepUntil([&] { return pictures() == 1; }, 600)) << "the server's picture line never came";
+  ASSERT_EQ(table->sentChat.size(), 1u);
+  EXPECT_GT(table->sentChat[0]["image"].get<size_t>(), 0u) << "the picture went as a part of the form";
+  EXPECT_EQ(placeholders(), 0) << "the upload placeholder leaves when the picture arrives";
+
+  // Within the cooldown the button is greyed and its press tells how long to wait, not a picker.
+  Step(2);
+  EXPECT_FALSE(button->isEnabledLook());
+  platform::GalleryPicker::SetNextPickForTests(path.string());
+  object->FindComponent<engine::Button>()->Click();
+  EXPECT_NE(button->hintText().find("30"), std::string::npos) << button->hintText();
+  Step(60);
+  EXPECT_EQ(table->sentChat.size(), 1u) << "nothing more was sent";
+  EXPECT_EQ(pictures(), 1u);
 }
 
 }  // namespace
