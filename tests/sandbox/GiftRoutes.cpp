@@ -23,13 +23,11 @@ uint64_t UInt(const json& j, const char* key) {
   return 0;
 }
 
-// The world's balance (which purchases credit) pays; the table's own count of the coins follows
-// it down, so that the table's answers report the same deduction.
-bool Charge(RoomTable& table, uint64_t price) {
+// The world's balance (which purchases credit and the table's answers report) pays.
+bool Charge(RoomTable&, uint64_t price) {
   const long long held = Answer::StatusMoney();
   if (held < 0 || static_cast<uint64_t>(held) < price) return false;
   Answer::SetStatusMoney(held - static_cast<long long>(price));
-  table.coins = table.coins > price ? table.coins - price : 0;
   return true;
 }
 

@@ -111,7 +111,7 @@ nlohmann::json RoomTable::Status() const {
   const bool seated = ownPlayerSeated();
   status["roomId"] = seated ? _roomId : 0;
   status["state"] = seated ? 3 : 1;
-  status["money"] = coins;
+  status["money"] = static_cast<uint64_t>(coins);
   return status;
 }
 

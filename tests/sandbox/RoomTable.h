@@ -29,6 +29,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sandbox/Sandbox.h"
+
 namespace sandbox {
 
 class Sandbox;
@@ -196,9 +198,22 @@ class RoomTable {
   void ServeNewPlayerTutorial();
   std::vector<int> savedTutorialStates;
   std::vector<int> tutorialStepStatistics;
-  // The player's coins as the server keeps them: every answer's status carries them, and a paid
-  // table action the player cannot afford is refused.
-  uint64_t coins = 1000;
+  // The player's coins as the server keeps them: the world's one balance, which every answer's
+  // status carries (the table's and the others' alike, so none reports a balance another has
+  // already changed); a paid table action the player cannot afford is refused.
+  struct WorldCoins {
+    WorldCoins& operator=(uint64_t value) {
+      Answer::SetStatusMoney(static_cast<long long>(value));
+      return *this;
+    }
+    WorldCoins& operator+=(uint64_t value) { return *this = *this + value; }
+    WorldCoins& operator-=(uint64_t value) { return *this = *this - value; }
+    operator uint64_t() const {  // NOLINT(google-explicit-constructor)
+      const long long held = Answer::StatusMoney();
+      return held > 0 ? static_cast<uint64_t>(held) : 0;
+    }
+  };
+  WorldCoins coins;
   // A player of the table said yes to another: the receiver's vorl (the season counts it).
   std::function<void(uint64_t receiverId)> onVorl;
   // Whether the next admire starts ("success" of api/relationship/startAdmire).

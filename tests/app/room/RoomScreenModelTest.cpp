@@ -15,6 +15,8 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "room/game/RoomState.h"
+#include "room/chat/TranslationService.h"
+#include "app/Game.h"
 #include "room/screen/RoomScreenSubscriptions.h"
 #include "progress/inventory/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -224,6 +226,24 @@ TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsO
   EXPECT_EQ(Coins(), 1000u);
   EXPECT_EQ(server.RequestCount("api/room/incrementChance"), chances);
   EXPECT_EQ(server.RequestCount("api/kick/kick"), kicks);
+}
+
+// The server keeps one balance: a table's charge is what every later answer reports, wherever it
+// comes from, so the player's coins never jump back to what they were before the charge.
+TEST_F(RoomScreenModelTest, ATablesChargeHoldsWhenAnAnswerFromElsewhereArrives) {
+  EnterTable();
+  config->incrementChancesData = {10};
+  SetProducts(ProductType::Chance, 0);
+  SetCoins(1000);
+  Model()->TryIncreaseChances(0);
+  AwaitRequests("api/room/incrementChance", server.RequestCount("api/room/incrementChance"));
+  ASSERT_EQ(Coins(), 990u);
+  bool answered = false;
+  initializer->game().translationService->SendMsgToTranslator(
+      "hola", "es", "room", [&](const std::string&) { answered = true; }, [&] { answered = true; });
+  ASSERT_TRUE(StepUntil([&] { return answered; }, 300));
+  Step(5);
+  EXPECT_EQ(Coins(), 990u) << "the translation's answer carried the balance after the charge";
 }
 
 // A robber waits for the player's yes on the confirmation dialog, which a double tap answers once;
