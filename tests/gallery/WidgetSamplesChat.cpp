@@ -2,6 +2,8 @@
 // notices, a gift and a gift stack, a quiz question, with the reply panel and the popup menu.
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "data/player/PlayerStats.h"
+#include "games/room_games/ToDVoting.h"
+#include "net/backend/ServerTime.h"
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"
 #include "room/chat/ChatPopupMenu.h"
@@ -98,9 +100,29 @@ void ChatSampleFill(RoomChatView* chat) {
   chat->ShowToDMessage(task, 0, nullptr, true);
 }
 
+// A task line while its voting runs: the vote row with the counts so far and the countdown.
+void ChatSampleVotedTask(RoomChatView* chat) {
+  auto task = std::make_shared<Config::ShortToDContext>();
+  task->user = std::make_shared<ShortProfile>();
+  task->user->userId = 17;
+  task->user->firstName = "Ivy";
+  task->text = "Truth: who here would you call at 3 a.m.?";
+  task->isCompleted = true;
+  std::vector<Config::ToDVoteData> votes = {{Config::ToDVoteTypeEnum::DISLIKE, 3}, {Config::ToDVoteTypeEnum::SMILE, 0},
+                                            {Config::ToDVoteTypeEnum::LIKE, 12}, {Config::ToDVoteTypeEnum::OK, 1}};
+  auto voting = std::make_shared<ToDVoting>(votes, Network::ServerTime::time() + 45, "sample", 17, nullptr);
+  chat->ShowToDMessage(task, 0, voting, true);
+}
+
 WidgetSample ChatSampleLines() {
   return {"Room chat", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
             if (RoomChatView* chat = ChatSampleView(made)) ChatSampleFill(chat);
+          }};
+}
+
+WidgetSample ChatSampleTask() {
+  return {"Room chat: a task's vote row", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
+            if (RoomChatView* chat = ChatSampleView(made)) ChatSampleVotedTask(chat);
           }};
 }
 
@@ -122,5 +144,6 @@ WidgetSample ChatSampleMenu() {
 
 VORL_WIDGET_SAMPLE("RoomChatView", ChatSampleLines())
 VORL_WIDGET_SAMPLE("RoomChatViewMenu", ChatSampleMenu())
+VORL_WIDGET_SAMPLE("RoomChatViewTask", ChatSampleTask())
 
 }  // namespace Vorl::UI::GallerySamples

@@ -218,7 +218,14 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
                      {"activityIconsTemplate", Cdn("tod/icons/{resolution}/{id}.png")},
                      {"zoomAssociationImagesTemplate", Cdn("tod/zoom/{resolution}/{id}.png")},
                      {"competition", {{"rankTemplate", Cdn("tod/ranks/{size}/{resolution}/{id}.png")}}},
-                     {"matching", {{"isEnabled", true}, {"directMatchMessage", false}}}};
+                     {"matching", {{"isEnabled", true}, {"directMatchMessage", false}}},
+                     {"voteInfo", {{"votes", Json::array({{{"id", 1}, {"count", 0}}, {{"id", 2}, {"count", 0}}, {{"id", 3}, {"count", 0}},
+                                                          {{"id", 4}, {"count", 0}}, {{"id", 5}, {"count", 0}}})},
+                                   {"competitionVotes", Json::array({{{"id", 101}, {"count", 0}}, {{"id", 102}, {"count", 0}},
+                                                                     {{"id", 103}, {"count", 0}}, {{"id", 104}, {"count", 0}}})},
+                                   {"templateUrl", Cdn("tod/votes/{resolution}/{id}.png")},
+                                   {"chatLockTime", 0},
+                                   {"isNeutralVoteEnabled", false}}}};
        }},
       {"user_presence", [] { return Json{{"onlineCheckDuration", 30}, {"allowedOnlineCheckScreens", {"LobbyScreen", "RoomScreen"}}}; }},
       {"masters", [] { return Json{{"roomHintAppearTime", 10}, {"roomHintAppearCount", 3}, {"lobbyHintAppearCount", 3}, {"showLobbyButton", true}}; }},

@@ -139,6 +139,11 @@ class RoomTable {
   // The translations asked for, and what the translator answers: the text with this prefix, or
   // this error when it is set.
   std::vector<nlohmann::json> translateRequests;
+  // Opens the truth-or-dare voting of a round for `seconds` of the table's clock. A vote for a
+  // round not open, past its end or a second one of the player is refused; an accepted one is
+  // counted to everybody by "tod.voteUpdated" and answered with the coins it earns.
+  void OpenToDVoting(const std::string& roundId, double seconds) { _todVotingEnds[roundId] = _now + seconds; }
+  std::vector<nlohmann::json> todVotes;
   std::string translationPrefix = "[en] ";
   std::string translationError;
   // The room's chat as the server keeps it.
@@ -278,6 +283,7 @@ class RoomTable {
   };
   std::vector<Due> _due;
   std::vector<nlohmann::json> _chat;
+  std::map<std::string, double> _todVotingEnds;
   double _nextBotChat = 0;
   int _botChatCount = 0;
   std::string _label;

@@ -137,6 +137,20 @@ void RoomTable::InstallTableRoutes() {
     _queuedFor = 0;
     return ok({{"result", true}});
   });
+  route("api/TruthOrDare/VoteForResult", seated("api/TruthOrDare/VoteForResult", [this, ok, refuse](const ReceivedRequest& r) {
+          const std::string round = RoomField(r, "roundId");
+          const int vote = FieldInt(r, "voteId", 0);
+          auto open = _todVotingEnds.find(round);
+          if (open == _todVotingEnds.end()) return refuse("api/TruthOrDare/VoteForResult", "no voting for that round");
+          if (_now >= open->second)
+            return refuse("api/TruthOrDare/VoteForResult", "the voting has ended");
+          if (vote < 1 || vote > 5) return refuse("api/TruthOrDare/VoteForResult", "no such vote");
+          for (const auto& v : todVotes)
+            if (v["roundId"] == round) return refuse("api/TruthOrDare/VoteForResult", "the player has voted already");
+          todVotes.push_back({{"roundId", round}, {"voteId", vote}, {"roomId", FieldInt(r, "roomId", 0)}});
+          PushTable("tod.voteUpdated", {{"roundId", round}, {"voteId", vote}, {"incVoteId", 0}});
+          return ok({{"accruedProducts", nlohmann::json::array({{{"id", 1}, {"count", 2}}})}});
+        }));
   route("api/room/onlineCheck", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
   route("api/products/use_robber", seated("api/products/use_robber", [this, ok, refuse](const ReceivedRequest& r) {
           if (!FindSeat(FieldId(r, "receiverId"))) return refuse("api/products/use_robber", "the robbed player has no seat");

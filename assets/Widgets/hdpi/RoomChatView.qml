@@ -443,6 +443,7 @@ Rectangle {
                                 Text { id: failedText; objectName: "_failedText"; x: 8; y: 5; width: parent.width - 16; wrapMode: Text.Wrap
                                        color: "white"; font { family: Theme.fontFamily; pixelSize: 13 } }
                             }
+                            Column { objectName: "_votesRoot"; visible: false; width: parent.width; spacing: 4 }
                         }
                     }
                 }
@@ -673,6 +674,37 @@ Rectangle {
                    Text { objectName: "_count"; x: 30; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } } } }
         property Component _horizontalPart: Component { Row { property var components: ["HorizontalLayoutContainerMessagePart"]; spacing: 6 } }
         property Component _verticalPart: Component { Column { property var components: ["VerticalLayoutContainerMessagePart"]; spacing: 4 } }
+        // A vote of a task line: its picture and live count on a pill that takes the vote's colours.
+        property Component _todVotePart: Component {
+            Item {
+                id: vote
+                property var components: ["ToDVoteMessagePart", "Button"]
+                signal clicked()
+                width: 62; height: 34
+                Rectangle { objectName: "_background"; anchors.fill: parent; radius: 17; color: "#2effffff" }
+                Image { objectName: "_voteImage"; property var components: ["RawImage", "RemoteRawImage"]
+                        x: 6; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24 }
+                Text { objectName: "_voteGlyph"; x: 8; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 19 }
+                Text { objectName: "_countText"; visible: false; x: 34; anchors.verticalCenter: parent.verticalCenter
+                       color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                MouseArea { anchors.fill: parent; onClicked: vote.clicked() }
+            }
+        }
+        // The vote row: the votes side by side and the voting's countdown.
+        property Component _todVotePanelPart: Component {
+            Row {
+                property var components: ["ToDVotePanelMessagePart"]
+                spacing: 8
+                Row { objectName: "_votesContainer"; spacing: 6 }
+                Rectangle {
+                    objectName: "_timer"
+                    visible: false
+                    width: 56; height: 34; radius: 17; color: "#40000000"
+                    Text { objectName: "_timerText"; anchors.centerIn: parent; color: "white"
+                           font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                }
+            }
+        }
     }
 
     // The chat's tutorials: the dimming leaves the pointed line clear (its window is placed over

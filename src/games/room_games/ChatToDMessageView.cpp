@@ -5,6 +5,9 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "games/room_games/ToDVoteParts.h"
+#include "games/room_games/ToDVoting.h"
+#include "data/player/ShortProfile.h"
 #include "room/chat/ChatMessageDataBase.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
@@ -20,10 +23,13 @@ void ChatToDMessageView::OnCreated() {
   parts.BindOptional(_partsRoot, "_partsRoot");
   parts.BindOptional(_failedPanel, "_failedPanel");
   parts.BindOptional(_failedText, "_failedText");
+  parts.BindOptional(_votesRoot, "_votesRoot");
 }
 
 void ChatToDMessageView::Reset() {
+  if (_votesBuilder) _votesBuilder->Reset();
   if (_builder) _builder->Reset();
+  SetShown(_votesRoot, false);
   SetShown(_failedPanel, false);
 }
 
@@ -34,6 +40,7 @@ void ChatToDMessageView::SetupData(const Chat::LineData& data) {
   if (!line || !line->context) return;
   BindParts();
   Reset();
+  _line = line;
   if (!_builder) _builder = std::make_unique<Chat::MessageContextBuilder>(line->partsPool.get(), _partsRoot ? _partsRoot : sceneObject());
   const auto& context = *line->context;
   ShowAvatar(context.user);
@@ -50,6 +57,30 @@ void ChatToDMessageView::SetupData(const Chat::LineData& data) {
   if (!context.text.empty())
     if (auto* text = _builder->Build<Chat::TextPanelMessagePart>()) text->Initialize(context.text);
   SetShown(_partsRoot, _builder->activeCount() > 0);
+  if (line->voting) BuildVotePanel(*line);
+}
+
+void ChatToDMessageView::BuildVotePanel(const Chat::ChatToDMessageData& line) {
+  const auto& voting = line.voting;
+  const auto& user = line.context->user;
+  const bool isOwnLine = user && user->userId != 0 && user->userId == Chat::SignedInUserId();
+  const Config::ToDVoteTypeEnum selected = voting->selectedVote;
+  // The vote parts sit in the vote row, which is built after them under the line's parts root.
+  auto* panelParent = _votesRoot ? _votesRoot : (_partsRoot ? _partsRoot : sceneObject());
+  if (!_votesBuilder) _votesBuilder = std::make_unique<Chat::MessageContextBuilder>(line.partsPool.get(), panelParent);
+  std::vector<ToDVoteMessagePart*> votes;
+  for (const auto& vote : voting->votes()) {
+    // A report needs its confirmation dialog, which the room's dialogs do not offer yet.
+    if (vote->id == Config::ToDVoteTypeEnum::REPORT) continue;
+    auto* part = _votesBuilder->Build<ToDVoteMessagePart>();
+    if (!part) continue;
+    part->Initialize(vote, selected == vote->id, true);
+    votes.push_back(part);
+  }
+  auto* panel = _votesBuilder->Build<ToDVotePanelMessagePart>();
+  if (!panel) return;
+  panel->Initialize(voting, votes, user, selected == Config::ToDVoteTypeEnum::NONE && !isOwnLine && line.canVoteOther);
+  SetShown(panelParent, true);
 }
 
 [[maybe_unused]] const bool kChatToDMessageViewRegistered = [] {

@@ -1,13 +1,14 @@
 #pragma once
 // The room chat's line of a finished truth-or-dare task: the target's avatar and name, a failure
 // note when the task was not done, and the task's text built from the chat's pooled message parts.
-// The pieces of the answers (pictures, chosen players, counts) and the vote row come with the game.
+// While the voting runs, a row of vote buttons with their live counts and its countdown.
 #include <memory>
 
 #include "room/chat/ChatLineViews.h"
 
 namespace Vorl::Chat {
 class MessageContextBuilder;
+class ChatToDMessageData;
 }
 
 namespace Vorl::ToD {
@@ -22,6 +23,9 @@ class ChatToDMessageView : public Chat::ChatLineViewParts {
   template <class T>
   T* GetElement() const;
   Chat::MessageContextBuilder* builder() const { return _builder.get(); }
+  Chat::MessageContextBuilder* votesBuilder() const { return _votesBuilder.get(); }
+  // The line the row shows.
+  const std::shared_ptr<Chat::ChatToDMessageData>& data() const { return _line; }
   bool isFailedShown() const;
 
  protected:
@@ -32,7 +36,12 @@ class ChatToDMessageView : public Chat::ChatLineViewParts {
   engine::SceneObject* _partsRoot = nullptr;
   engine::SceneObject* _failedPanel = nullptr;
   engine::Text* _failedText = nullptr;
+  void BuildVotePanel(const Chat::ChatToDMessageData& line);
+  engine::SceneObject* _votesRoot = nullptr;
+  std::shared_ptr<Chat::ChatToDMessageData> _line;
   std::unique_ptr<Chat::MessageContextBuilder> _builder;
+  // The vote row's parts, under the votes root below the failure note.
+  std::unique_ptr<Chat::MessageContextBuilder> _votesBuilder;
 };
 
 }  // namespace Vorl::ToD

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "analytics/Logg.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
+#include "data/config/TruthOrDareActivityRecords.h"
+#include "data/player/ProductBasic.h"
+#include "games/room_games/ToDVoting.h"
+#include "net/records/TruthOrDareRequestsRecords.h"
 #include "games/room_games/PartyLoopContainers.h"
 #include "net/backend/BackendConnection.h"
+#include "net/records/ChannelSnapshotRecords.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "room/game/RoomState.h"
 #include "social/profile/UserInfoTutorialController.h"
@@ -15,8 +22,20 @@ using Network::BackendConnection;
 using Network::Events::ToDRoundChoiced;
 using Network::Events::ToDRoundDoing;
 using Network::Events::ToDRoundStarted;
+using Network::Events::ToDVoteUpdated;
 
-ToDController::~ToDController() { Clear(); }
+ToDController::ToDController()
+    : _votingService(std::make_unique<ToDVotingService>(
+          [this](Config::ToDVoteTypeEnum id, const std::string& roundId, auto onCompleted) {
+            SendVote(static_cast<int>(id), roundId, std::move(onCompleted));
+          })) {
+  _votingService->ownUserId = [this] { return _roomState ? _roomState->OwnUserId() : 0; };
+}
+
+ToDController::~ToDController() {
+  Clear();
+  _votingService->Clear();
+}
 
 void ToDController::Initialize() {
   Clear();
@@ -25,12 +44,18 @@ void ToDController::Initialize() {
   BackendConnection::AddEventsListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
   BackendConnection::AddEventsListener<ToDRoundChoiced>({this, &ToDController::OnRoundChoiced});
   BackendConnection::AddEventsListener<ToDRoundDoing>({this, &ToDController::OnRoundDoing});
+  BackendConnection::AddEventsListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
+  BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   _listening = true;
 }
 
 void ToDController::Clear() {
   initialized = false;
+  _votingService->Clear();
+  activeVotingContextList.clear();
   if (!_listening) return;
+  BackendConnection::RemoveListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
+  BackendConnection::RemoveChannelListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   BackendConnection::RemoveListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
   BackendConnection::RemoveListener<ToDRoundChoiced>({this, &ToDController::OnRoundChoiced});
   BackendConnection::RemoveListener<ToDRoundDoing>({this, &ToDController::OnRoundDoing});
@@ -48,6 +73,20 @@ std::shared_ptr<Config::ShortToDContext> ContextOf(const Network::Events::ToDCon
   return Config::ParseChatContext(event.todContextType, event.todContext.text);
 }
 }  // namespace
+
+void ToDController::OnSnapshot(const Network::Events::ToDStateData& snapshot) {
+  _usersCanVote.clear();
+  for (const auto& user : snapshot.usersCanVote)
+    if (user) _usersCanVote.push_back(*user);
+  // An empty list keeps the contexts already known.
+  if (snapshot.activeVotingList.empty()) return;
+  std::vector<std::shared_ptr<Config::ShortToDContext>> contexts;
+  for (const auto& item : snapshot.activeVotingList) {
+    if (item.todContext.text.empty() || item.todContext.text == "null") continue;
+    if (auto context = Config::ParseChatContext(item.todContextType, item.todContext.text)) contexts.push_back(std::move(context));
+  }
+  activeVotingContextList = std::move(contexts);
+}
 
 void ToDController::OnRoundStarted(const ToDRoundStarted& event) {
   _usersCanVote.clear();
@@ -68,8 +107,7 @@ void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
   if (context && _roomState) {
     const uint64_t own = _roomState->OwnUserId();
     const bool canVoteOther = std::find(_usersCanVote.begin(), _usersCanVote.end(), own) != _usersCanVote.end();
-    // The votes on a task come with the voting feature; until then a line has none.
-    const std::shared_ptr<ToDVoting> voting;
+    const std::shared_ptr<ToDVoting> voting = GetVoting(*context, event.roundId);
     _roomState->toDLoopContainer().ForEachToDChatEvents([&](IToDChatEvents& l) { l.OnToDMessage(context, voting, canVoteOther); });
   } else if (!context) {
     Logg::LogWarning("[ToDController] A round's task came without a context it could read");
@@ -80,6 +118,44 @@ void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
 void ToDController::CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete) {
   tutorialCheckPlaces.push_back(place);
   if (_userInfoTutorialController) _userInfoTutorialController->CheckTutorial(place, std::move(onComplete));
+}
+
+std::shared_ptr<ToDVoting> ToDController::GetVoting(const Config::ShortToDContext& context, const std::string& roundId) {
+  auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
+  const Config::VoteInfo* info = config && config->voteInfo ? config->voteInfo.get() : nullptr;
+  const std::vector<Config::ToDVoteData>* votes = info ? (context.isCompetition ? &info->competitionVotes : &info->votes) : nullptr;
+  return _votingService->GetVoting(roundId, context.voteFinishTime, context.user ? context.user->userId : 0, votes);
+}
+
+void ToDController::OnVoteUpdated(const ToDVoteUpdated& event) {
+  auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
+  const bool neutralVotes = config && config->voteInfo && config->voteInfo->isNeutralVoteEnabled;
+  // Without neutral votes the server names the kind a vote counts as.
+  const bool counted = config && event.incVoteId != Config::ToDVoteTypeEnum::NONE && !neutralVotes;
+  _votingService->OnVoteUpdated(counted ? event.incVoteId : event.voteId, event.roundId);
+}
+
+void ToDController::SendVote(int voteId, const std::string& roundId,
+                             std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted) {
+  Merovint::Utils::CoroutinesHost::StartCoroutine(SendVoteRoutine(voteId, roundId, std::move(onCompleted)));
+}
+
+engine::Routine ToDController::SendVoteRoutine(int voteId, std::string roundId,
+                                               std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted) {
+  std::weak_ptr<char> life = _life;
+  Network::BackendConnection* backend = _backendConnection;
+  std::shared_ptr<std::vector<ProductBasic>> products;
+  if (backend) {
+    Network::ToDSendVoteRequest request;
+    request.voteId = voteId;
+    request.roundId = roundId;
+    request.roomId = _roomState ? _roomState->roomId : 0;
+    auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ToDSendVoteResponse>>>();
+    co_await backend->SendServerRequestAsync<Network::ToDSendVoteRequest, Network::ToDSendVoteResponse>(state, request);
+    if (life.expired()) co_return;
+    if (!state->isFailed() && state->result()) products = std::make_shared<std::vector<ProductBasic>>(state->result()->accruedProducts);
+  }
+  if (onCompleted) onCompleted(products);
 }
 
 }  // namespace Vorl

@@ -8,22 +8,32 @@
 #include "games/room_games/ToDDailyTaskService.h"
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/reactive/Event.h"
 #include "data/player/IProfileUpdateListener.h"
+#include "engine/loop/Routine.h"
 #include "net/backend/AChannelConnection.h"
 
 namespace Vorl {
 
 class PlayerStats;
 class RoomState;
+struct ProductBasic;
 namespace Network::Events {
 struct ToDRoundStarted;
 struct ToDRoundChoiced;
 struct ToDRoundDoing;
+struct ToDVoteUpdated;
+struct ToDStateData;
 }  // namespace Network::Events
+class ToDVoting;
+class ToDVotingService;
+namespace Config {
+struct ShortToDContext;
+}
 class UserInfoTutorialController;
 namespace Network {
 class BackendConnection;
@@ -42,6 +52,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   RoomState* roomState() const { return _roomState; }
   PlayerStats* playerStats() const { return _playerStats; }
   UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
+  ToDController();
   ~ToDController() override;
   // At every options load: listens to the round pushes.
   void Initialize();
@@ -75,6 +86,17 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   void OnRoundStarted(const Network::Events::ToDRoundStarted& event);
   void OnRoundChoiced(const Network::Events::ToDRoundChoiced& event);
   void OnRoundDoing(const Network::Events::ToDRoundDoing& event);
+  void OnVoteUpdated(const Network::Events::ToDVoteUpdated& event);
+  // The room's snapshot of the game: who may vote and the tasks still open for voting.
+  void OnSnapshot(const Network::Events::ToDStateData& snapshot);
+
+  // The votings of open rounds; the task lines carry them to the vote buttons.
+  ToDVotingService& toDVotingService() { return *_votingService; }
+  // The round's voting on the task of `context` (shared by the round's lines); none for a context
+  // without a finish time or a module without votes.
+  std::shared_ptr<ToDVoting> GetVoting(const Config::ShortToDContext& context, const std::string& roundId);
+  // Answer contexts whose voting is still open, from the room's last snapshot of the game.
+  std::vector<std::shared_ptr<Config::ShortToDContext>> activeVotingContextList;
   // Matches the player has not looked at yet.
   int unwatchedMatchingCount() const { return 0; }
 
@@ -90,6 +112,10 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   bool _listening = false;
   // The players who may vote on this round's task, from its start.
   std::vector<uint64_t> _usersCanVote;
+  void SendVote(int voteId, const std::string& roundId, std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted);
+  engine::Routine SendVoteRoutine(int voteId, std::string roundId, std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted);
+  std::unique_ptr<ToDVotingService> _votingService;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -124,7 +124,8 @@ void ChatMessagePartsPool::Setup() {
   if (!_poolParent) _poolParent = sceneObject();
   // One template a part class; a later one of the same class replaces an earlier one.
   for (const char* name : {"_avatarWithImagePart", "_avatarWithVorlIconPart", "_playerAvatarPart", "_countResourcePart",
-                           "_textPanelPart", "_emptyPart", "_horizontalPart", "_verticalPart", "_nameWithAdditionInfoPart"}) {
+                           "_textPanelPart", "_emptyPart", "_horizontalPart", "_verticalPart", "_nameWithAdditionInfoPart",
+                           "_todVotePart", "_todVotePanelPart"}) {
     engine::SceneObject* t = parts.GetTemplate(name);
     if (auto* part = t ? t->FindComponent<BaseChatMessagePart>() : nullptr) _poolsDict[std::type_index(typeid(*part))].templ = t;
   }

@@ -16,6 +16,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/RoomMusicRecords.h"
 #include "engine/ui/Prefab.h"
+#include "games/room_games/ToDController.h"
 #include "room/chat/ChatLoopStarters.h"
 #include "room/chat/QuizMessageData.h"
 #include "room/chat/RoomChatView.h"
@@ -192,9 +193,18 @@ void RoomChatHookup::OnChatInitialized(const std::vector<ChatMessageData>& messa
   const bool autoTranslation = translation && translation->isAutoTranslationOn();
   const bool musicRoom = _room && _room->isMusicRoom();
   chat->Initialize(messages, _room ? _room->adminMessagesConfig() : nullptr, entertainer, false, 0, false, musicRoom, autoTranslation);
+  if (_room && _room->isTodRoom()) TryShowToDContextMessage();
   // The history comes with every entry: the loops start again from their first wait.
   StopChatLoops();
   StartChatLoops();
+}
+
+void RoomChatHookup::TryShowToDContextMessage() {
+  RoomChatView* chat = chatView();
+  ToDController* tod = _collaborators.gameLife.expired() ? nullptr : _collaborators.toDController;
+  if (!chat || !tod) return;
+  for (const auto& context : tod->activeVotingContextList)
+    if (context) chat->ShowToDMessage(context, 0, nullptr, true);
 }
 
 void RoomChatHookup::OnNewChatMessage(const ChatMessageData& message) {

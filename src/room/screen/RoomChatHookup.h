@@ -68,6 +68,10 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
   // A task given up: the player's own is a line; another player's is a toast.
   void OnToDFailMessage(const std::shared_ptr<Config::ShortToDContext>& content) override;
 
+  // In a truth-or-dare room, once the history shows: each task still open for voting is a line
+  // again (without its vote row).
+  void TryShowToDContextMessage();
+
   Chat::RoomChatView* chatView() const;
   // The advert, promotion and room-music loops, in that order; made at the first show.
   const std::vector<std::unique_ptr<Chat::BaseChatLoopStarter>>& chatLoopStarters() const { return _chatLoopStarters; }

@@ -12,6 +12,12 @@
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "dialogs/games/EntertainersEditRoomMessageDialog.h"
 #include "games/room_games/ChatToDMessageView.h"
+#include "games/room_games/ToDController.h"
+#include "games/room_games/ToDVoteParts.h"
+#include "games/room_games/ToDVoting.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/ChannelSnapshotRecords.h"
+#include "room/screen/RoomChatHookup.h"
 #include "room/chat/AdvancedInputPanel.h"
 #include "room/extras/MessageStickersController.h"
 #include "social/messages/MessageStickersPanel.h"
@@ -58,6 +64,26 @@ class RoomChatPanelsEndToEndTest : public TableStartupTest {
                                        {"todContext", context}}.dump());
   }
   uint64_t Own() const { return world.player.userId; }
+  // A done task of `userId` whose voting runs `seconds` more.
+  void PushVotedTask(uint64_t userId, const std::string& round, int seconds, const std::vector<uint64_t>& canVote) {
+    const uint64_t finish = Vorl::Network::ServerTime::time() + static_cast<uint64_t>(seconds);
+    table->OpenToDVoting(round, seconds);
+    socket.Push("tod.roundStarted", nlohmann::json{{"roundId", round}, {"usersCanVote", canVote}}.dump());
+    nlohmann::json context = {{"user", {{"userId", userId}, {"firstName", "Rita"}, {"sex", 1}}}, {"text", "my answer"},
+                              {"isCompleted", true}, {"choice", 1}, {"voteFinishTime", finish}};
+    socket.Push("tod.roundDoing", nlohmann::json{{"player", userId}, {"roundId", round}, {"stageId", 5}, {"todContextType", 2},
+                                                 {"todContext", context}}.dump());
+  }
+  Vorl::ToDVotePanelMessagePart* VotePanelOf(const std::shared_ptr<ChatToDMessageData>& line) const {
+    auto* row = Chat()->chatScroller()->FindWidget<Vorl::ToD::ChatToDMessageView>(
+        [&](const Vorl::ToD::ChatToDMessageView& v) { return v.data() == line; });
+    return row && row->votesBuilder() ? row->votesBuilder()->GetElement<Vorl::ToDVotePanelMessagePart>() : nullptr;
+  }
+  static Vorl::ToDVoteMessagePart* Vote(Vorl::ToDVotePanelMessagePart* panel, Vorl::Config::ToDVoteTypeEnum id) {
+    for (auto* v : panel->votes())
+      if (v->id == id) return v;
+    return nullptr;
+  }
   static std::string ToastText() {
     auto* toast = engine::Scene::FindFirstOfType<Vorl::UI::Dialogs::ToastDialogView>(false);
     if (!toast) return "";
@@ -98,6 +124,88 @@ TEST_F(RoomChatPanelsEndToEndTest, ARoundsTasksBecomeChatLinesAndAnotherPlayersG
   ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 2; }, 120));
   EXPECT_FALSE(ToDLines()[1]->context->isCompleted);
   EXPECT_EQ(ToDLines()[1]->voting, nullptr);
+}
+
+// The vote row of another player's task: live counts from the table, one vote sent and every
+// button locked at once, the countdown, and the end of the voting; the player's own line offers
+// no vote but follows the counts.
+TEST_F(RoomChatPanelsEndToEndTest, ATasksVoteRowCountsSendsOneVoteAndEndsWithItsTime) {
+  using Vorl::Config::ToDVoteTypeEnum;
+  EnterTable();
+  PushVotedTask(9001, "r7", 20, {Own(), 9001});
+  ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 1; }, 120));
+  auto line = ToDLines()[0];
+  ASSERT_NE(line->voting, nullptr) << "the line carries the round's voting";
+  Step(5);
+  auto* panel = VotePanelOf(line);
+  ASSERT_NE(panel, nullptr) << "the line shows its vote row";
+  std::vector<int> ids;
+  for (auto* v : panel->votes()) ids.push_back(static_cast<int>(v->id));
+  EXPECT_EQ(ids, (std::vector<int>{2, 3, 4, 5})) << "the module's votes, no report without its confirmation";
+  for (auto* v : panel->votes()) {
+    EXPECT_FALSE(v->isLocked());
+    EXPECT_FALSE(v->isCountShown()) << "no count before the first vote";
+    EXPECT_NE(v->imageUrl().find("/tod/votes/"), std::string::npos) << v->imageUrl();
+  }
+  EXPECT_FALSE(panel->timerText().empty()) << "the voting counts down";
+
+  // Another player's vote reaches the counts.
+  socket.Push("tod.voteUpdated", nlohmann::json{{"roundId", "r7"}, {"voteId", 3}, {"incVoteId", 0}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return Vote(panel, ToDVoteTypeEnum::SMILE)->countText() == "1"; }, 120));
+  EXPECT_TRUE(Vote(panel, ToDVoteTypeEnum::SMILE)->isCountShown());
+
+  // The player's LIKE: sent once, every button locked at once, LIKE selected, the count from the table.
+  Vote(panel, ToDVoteTypeEnum::LIKE)->OnVotePressed();
+  Vote(panel, ToDVoteTypeEnum::LIKE)->OnVotePressed();
+  Vote(panel, ToDVoteTypeEnum::OK)->OnVotePressed();
+  for (auto* v : panel->votes()) EXPECT_TRUE(v->isLocked());
+  EXPECT_TRUE(Vote(panel, ToDVoteTypeEnum::LIKE)->isSelectedLook());
+  EXPECT_FALSE(Vote(panel, ToDVoteTypeEnum::OK)->isSelectedLook());
+  ASSERT_TRUE(StepUntil([&] { return Vote(panel, ToDVoteTypeEnum::LIKE)->countText() == "1"; }, 300))
+      << (table->refusals().empty() ? std::string() : table->refusals().back());
+  ASSERT_EQ(table->todVotes.size(), 1u);
+  EXPECT_EQ(table->todVotes[0]["voteId"], 4);
+  EXPECT_EQ(table->todVotes[0]["roundId"], "r7");
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/VoteForResult"), 1);
+  EXPECT_EQ(line->voting->selectedVote, ToDVoteTypeEnum::LIKE);
+
+  // The player's own task: no vote to give, counts still follow; the end of its time ends it.
+  PushVotedTask(Own(), "r8", 3, {Own(), 9001});
+  ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 2; }, 120));
+  auto own = ToDLines()[1];
+  Step(5);
+  auto* ownPanel = VotePanelOf(own);
+  ASSERT_NE(ownPanel, nullptr);
+  for (auto* v : ownPanel->votes()) EXPECT_TRUE(v->isLocked()) << "no vote on the player's own answer";
+  socket.Push("tod.voteUpdated", nlohmann::json{{"roundId", "r8"}, {"voteId", 5}, {"incVoteId", 2}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return Vote(ownPanel, ToDVoteTypeEnum::DISLIKE)->countText() == "1"; }, 120))
+      << "without neutral votes the server's counted kind goes up";
+  EXPECT_FALSE(Vote(ownPanel, ToDVoteTypeEnum::OK)->isCountShown());
+  auto& votings = initializer->game().toDController->toDVotingService();
+  EXPECT_EQ(votings.openCount(), 2u);
+  bool ended = false;
+  auto token = votings.onVotingForMeCompleted.Add([&](const std::string& round) { ended = round == "r8"; });
+  ASSERT_TRUE(StepUntil([&] { return ended; }, 60 * 6)) << "the voting on the player's answer ends with its time";
+  votings.onVotingForMeCompleted.RemoveRegistration(token);
+  EXPECT_TRUE(ownPanel->timerText().empty());
+}
+
+// Entering a truth-or-dare room: the tasks still open for voting come back as lines, without votes.
+TEST_F(RoomChatPanelsEndToEndTest, TheSnapshotsOpenTasksShowAgainWithoutVotes) {
+  EnterTable();
+  Vorl::Network::Events::ToDStateData snapshot;
+  snapshot.activeVotingList.push_back({Vorl::ActivityTypeEnum{2},
+                                       {R"({"user":{"userId":9001,"firstName":"Rita"},"text":"still open","isCompleted":true})"}});
+  initializer->game().toDController->OnSnapshot(snapshot);
+  auto* hookup = engine::Scene::FindFirstOfType<Vorl::Room::RoomChatHookup>(true);
+  ASSERT_NE(hookup, nullptr);
+  hookup->TryShowToDContextMessage();
+  ASSERT_EQ(ToDLines().size(), 1u);
+  EXPECT_EQ(ToDLines()[0]->context->text, "still open");
+  EXPECT_EQ(ToDLines()[0]->voting, nullptr);
+  // A later snapshot without open tasks keeps the ones known.
+  initializer->game().toDController->OnSnapshot(Vorl::Network::Events::ToDStateData{});
+  EXPECT_EQ(initializer->game().toDController->activeVotingContextList.size(), 1u);
 }
 
 TEST_F(RoomChatPanelsEndToEndTest, TheInputBarsStickerButtonOpensThePanelAndAStickerGoesToTheTable) {
