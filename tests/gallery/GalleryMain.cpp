@@ -104,9 +104,16 @@ int CheckCoverage() {
 int main(int argc, char** argv) {
   std::filesystem::path out = "gallery";
   std::string only;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
-    if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+  // Anything but the two options (a "--help", a misspelt option) prints the usage and renders
+  // nothing, so no picture lands where it was not asked for.
+  for (int i = 1; i < argc; ++i) {
+    const bool known = std::strcmp(argv[i], "--out") == 0 || std::strcmp(argv[i], "--only") == 0;
+    if (!known || i + 1 >= argc) {
+      std::cout << "usage: " << argv[0] << " [--out DIR] [--only NAME-PART]\n";
+      return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
+    }
+    if (std::strcmp(argv[i], "--out") == 0) out = argv[++i];
+    else only = argv[++i];
   }
   std::string tmpl = (std::filesystem::temp_directory_path() / "vorlgallery-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) return 2;
