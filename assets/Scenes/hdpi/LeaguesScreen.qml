@@ -182,112 +182,9 @@ Rectangle {
             objectName: "_hallOfFamePage"
             anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
             visible: false
-            Item {
-                property var components: ["HallOfFamePanel"]
+            HallOfFamePanel {
+                objectName: "_hallOfFamePanel"
                 anchors.fill: parent
-                property Component _hofRowTemplate: Component {
-                    Rectangle {
-                        property var components: ["Button"]
-                        signal clicked()
-                        width: 510; height: 80
-                        radius: Theme.radiusMedium
-                        color: Theme.surface
-                        Text {
-                            objectName: "_place"
-                            x: 12; width: 44
-                            anchors.verticalCenter: parent.verticalCenter
-                            horizontalAlignment: Text.AlignHCenter
-                            color: Theme.gold
-                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                        }
-                        Item {
-                            x: 64; width: 60; height: 60
-                            anchors.verticalCenter: parent.verticalCenter
-                            Rectangle { anchors.fill: parent; radius: 30; color: "#ffd6e4" }
-                            Text { anchors.centerIn: parent; text: "👤"; font.pixelSize: 32 }
-                            Image {
-                                property var components: ["RawImage", "PlayerAvatar"]
-                                anchors.fill: parent
-                                fillMode: Image.PreserveAspectCrop
-                            }
-                        }
-                        Text {
-                            objectName: "_playerName"
-                            x: 136; width: 170
-                            anchors.verticalCenter: parent.verticalCenter
-                            elide: Text.ElideRight
-                            color: Theme.textOnDark
-                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
-                        }
-                        Row {
-                            objectName: "_infoPanel"
-                            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                            spacing: 12
-                            Row {
-                                objectName: "_cupsPanel"
-                                spacing: 4
-                                Text { text: "🏆"; font.pixelSize: 20 }
-                                Text { objectName: "_cupsAmount"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                            }
-                            Text { objectName: "_points"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                    }
-                }
-                Row {
-                    id: hofTabs
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: Theme.spacingSmall
-                    Rectangle {
-                        id: monthTab
-                        objectName: "_monthTab"
-                        property var components: ["Button"]
-                        signal clicked()
-                        width: 160; height: 40; radius: 20
-                        color: Theme.surfaceRaised
-                        VText { anchors.centerIn: parent; text: "Month"; color: "white"; font.pixelSize: Theme.fontSmall }
-                        MouseArea { anchors.fill: parent; onClicked: monthTab.clicked() }
-                    }
-                    Rectangle {
-                        id: tourTab
-                        objectName: "_tourTab"
-                        property var components: ["Button"]
-                        signal clicked()
-                        width: 160; height: 40; radius: 20
-                        color: Theme.surfaceRaised
-                        VText { anchors.centerIn: parent; text: "Tour"; color: "white"; font.pixelSize: Theme.fontSmall }
-                        MouseArea { anchors.fill: parent; onClicked: tourTab.clicked() }
-                    }
-                }
-                VText {
-                    id: hofTitle
-                    objectName: "_hofTitle"
-                    anchors { horizontalCenter: parent.horizontalCenter; top: hofTabs.bottom; topMargin: 10 }
-                    color: Theme.gold
-                    font { pixelSize: Theme.fontBody; bold: true }
-                }
-                Rectangle {
-                    id: hofTimer
-                    objectName: "_hofTimer"
-                    property var components: ["Timer"]
-                    anchors { horizontalCenter: parent.horizontalCenter; top: hofTitle.bottom; topMargin: 4 }
-                    width: 200; height: 34; radius: 17
-                    color: Theme.surfaceDim
-                    Text { objectName: "_text"; anchors.centerIn: parent; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-                }
-                Flickable {
-                    id: hofFlick
-                    property var components: ["ScrollRect"]
-                    anchors { left: parent.left; right: parent.right; top: hofTimer.bottom; bottom: parent.bottom; topMargin: 10 }
-                    contentHeight: hofContent.height
-                    clip: true
-                    Column {
-                        id: hofContent
-                        objectName: "_hofContent"
-                        x: (hofFlick.width - width) / 2
-                        spacing: 8
-                    }
-                }
             }
         }
         Rectangle {
@@ -301,6 +198,44 @@ Rectangle {
         }
     }
 
+    Item {
+        objectName: "_hallOfFameTutorial"
+        property var components: ["LeagueHallOfFameTutorial"]
+        anchors.fill: parent
+        visible: false
+        z: 10
+        Item {
+            objectName: "_shadowHole"
+            property var components: ["TutorialShadowHole"]
+            anchors.fill: parent
+            Item { objectName: "shadowHole" }
+            Rectangle { objectName: "leftShadow"; color: "#b3140626" }
+            Rectangle { objectName: "rightShadow"; color: "#b3140626" }
+            Rectangle { objectName: "topShadow"; color: "#b3140626" }
+            Rectangle { objectName: "bottomShadow"; color: "#b3140626" }
+        }
+        MouseArea { anchors.fill: parent }
+        Item {
+            objectName: "_buttonRect"
+            property var components: ["Button"]
+            signal clicked()
+            width: 200; height: 48
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            Item {
+                objectName: "_helpHand"
+                property var components: ["HandAnimView"]
+                anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                width: 72; height: 84
+                Item {
+                    objectName: "_handHelp"
+                    property var components: ["Animator"]
+                    property var params: ({})
+                    anchors.fill: parent
+                    Text { anchors.centerIn: parent; text: "👆"; font.pixelSize: 54; opacity: parent.params.Visible ? 1 : 0 }
+                }
+            }
+        }
+    }
     Column {
         objectName: "_waitingPlaceholder"
         anchors.centerIn: parent; spacing: 12; visible: false

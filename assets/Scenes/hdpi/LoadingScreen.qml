@@ -1,5 +1,6 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 
 // The full-screen cover of start-up and screen changes: the splash, the progress bar with its
 // percentage and the rotating help texts.
@@ -59,9 +60,35 @@ Rectangle {
     }
     Item {
         objectName: "_hallOfFamePanel"
-        visible: false
-        width: parent.width; height: 110
+        property var components: ["HallOfFameLoadingScreenPanel"]
+        width: parent.width; height: 130
         anchors { bottom: progressArea.top; bottomMargin: Theme.spacingLarge }
+        Row {
+            objectName: "_strip"
+            anchors.centerIn: parent
+            spacing: 12
+            visible: false
+            Repeater {
+                model: 5
+                Column {
+                    objectName: "_item" + index
+                    property var components: ["HallOfFameItem"]
+                    width: 100
+                    spacing: 2
+                    PlayerIconWithAvatarBorder { objectName: "_playerIcon"; width: 84; height: 84; anchors.horizontalCenter: parent.horizontalCenter }
+                    Text { objectName: "_playerName"; width: parent.width; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                           textFormat: Text.PlainText; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+                    Row {
+                        objectName: "_infoPanel"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 4
+                        Text { text: "🏆"; font.pixelSize: 14 }
+                        Text { objectName: "_cupsAmount"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                        Text { objectName: "_points"; color: "white"; font.pixelSize: 14 }
+                    }
+                }
+            }
+        }
     }
     Item {
         objectName: "_progressSpacer"

@@ -1,60 +1,61 @@
 #include "progress/leagues/HallOfFamePanel.h"
 
-#include <algorithm>
-
 #include "analytics/Statistic.h"
 #include "core/utils/text/DateUtils.h"
-#include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
-#include "data/player/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/facade/VorlUI.h"
+#include "progress/leagues/HallOfFameItems.h"
+#include "progress/leagues/LeaguesCommon.h"
 #include "ui/widgets/TimerBase.h"
-#include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/paging/Tabs.h"
 
 namespace Vorl {
 
-namespace {
-engine::Text* TextOf(engine::SceneObject* row, const char* name) {
-  engine::SceneObject* o = row ? row->FindChild(name) : nullptr;
-  return o ? o->FindComponent<engine::Text>() : nullptr;
-}
-void SetText(engine::SceneObject* row, const char* name, const std::string& text) {
-  if (auto* t = TextOf(row, name)) t->SetText(text);
-}
-void Shown(engine::SceneObject* row, const char* name, bool show) {
-  if (engine::SceneObject* o = row ? row->FindChild(name) : nullptr) o->SetActive(show);
-}
-}  // namespace
+using LeaguesCommon::Shown;
 
 void HallOfFamePanel::OnCreated() { Bind(); }
 
 void HallOfFamePanel::Bind() {
   if (_bound) return;
-  _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_content, "_hofContent");
-  parts.BindOptional(_title, "_hofTitle");
-  parts.BindOptional(_timer, "_hofTimer");
-  _rowTemplate = parts.GetTemplate("_hofRowTemplate");
-  if (auto* month = parts.Find<engine::Button>("_monthTab"))
-    month->onClick.AddListener([self = weak<HallOfFamePanel>()] {
-      if (auto* p = self.get()) p->OnTabChanged(0);
-    });
-  if (auto* tour = parts.Find<engine::Button>("_tourTab"))
-    tour->onClick.AddListener([self = weak<HallOfFamePanel>()] {
-      if (auto* p = self.get()) p->OnTabChanged(1);
-    });
+  parts.BindOptional(_tabs, "_tabs");
+  parts.BindOptional(_monthTop, "_monthTop");
+  parts.BindOptional(_tourTop, "_tourTop");
+  parts.BindOptional(_timer, "_timer");
+  parts.BindOptional(_monthTitleBig, "_monthTitleBig");
+  parts.BindOptional(_monthTitleSmall, "_monthTitleSmall");
+  parts.BindOptional(_tourTitle, "_tourTitle");
+  _bound = _monthTop && _tourTop;
 }
 
 void HallOfFamePanel::Initialize(const HallOfFameTop& top) {
   Bind();
-  _month = top.monthly ? top.monthly->userList : std::vector<Config::HallOfFameUserTop>{};
-  _tour = top.tour ? top.tour->userList : std::vector<Config::HallOfFameUserTopShort>{};
+  static const std::vector<Config::HallOfFameUserTop> kNoMonth;
+  static const std::vector<Config::HallOfFameUserTopShort> kNoTour;
+  if (_monthTop) _monthTop->Initialize(top.monthly ? top.monthly->userList : kNoMonth);
+  if (_tourTop) _tourTop->Initialize(top.tour ? top.tour->userList : kNoTour);
   _monthlyFinishTime = top.monthly ? top.monthly->finishTime : 0;
   _tourFinishTime = top.tour ? top.tour->finishTime : 0;
+  if (_tabs) {
+    if (_tabToken) _tabs->onTabChanged.RemoveRegistration(_tabToken);
+    _tabToken = _tabs->onTabChanged.Add([self = weak<HallOfFamePanel>()](int index) {
+      if (auto* panel = self.get()) panel->OnTabChanged(index);
+    });
+  }
+  if (_tourTitle) {
+    // The tour of the top league.
+    std::string name;
+    uint32_t highest = 0;
+    if (GameConfig::hasInstance())
+      for (const auto& league : GameConfig::instance()->leaguesConfig)
+        if (league.leagueId >= highest) {
+          highest = league.leagueId;
+          name = league.name;
+        }
+    _tourTitle->SetText(name);
+  }
   ChangeTab(true);
 }
 
@@ -65,77 +66,23 @@ void HallOfFamePanel::OnTabChanged(int index) {
 
 void HallOfFamePanel::ChangeTab(bool isMonth) {
   _isMonth = isMonth;
-  if (_title) {
-    std::string tourTitle;
-    uint32_t highest = 0;
-    if (GameConfig::hasInstance())
-      for (const auto& league : GameConfig::instance()->leaguesConfig)
-        if (league.leagueId >= highest) {
-          highest = league.leagueId;
-          tourTitle = league.name;
-        }
-    _title->SetText(isMonth ? LocalizationData::instance().GetString("hall_of_fame_month", "Best of the month") : tourTitle);
-  }
+  if (_monthTop) Shown(_monthTop->sceneObject(), isMonth);
+  if (_monthTitleBig) Shown(_monthTitleBig->sceneObject(), isMonth);
+  if (_monthTitleSmall) Shown(_monthTitleSmall->sceneObject(), isMonth);
+  if (_tourTop) Shown(_tourTop->sceneObject(), !isMonth);
+  if (_tourTitle) Shown(_tourTitle->sceneObject(), !isMonth);
   if (_timer) _timer->SetEndTime(Utils::DateUtils::ConvertToDateTime(shownFinishTime()));
-  for (engine::SceneObject* row : _rows) row->SetActive(false);
-  if (isMonth) FillMonth();
-  else FillTour();
-}
-
-engine::SceneObject* HallOfFamePanel::Row(size_t index) {
-  while (_rows.size() <= index && _rowTemplate && _content) _rows.push_back(engine::Instantiate(_rowTemplate, _content));
-  if (index >= _rows.size()) return nullptr;
-  engine::SceneObject* row = _rows[index];
-  row->SetActive(true);
-  return row;
-}
-
-namespace {
-void FillRow(engine::SceneObject* row, size_t place, const Config::HallOfFameUserTopShort* entry, const int32_t* cups,
-             const char* period) {
-  SetText(row, "_place", std::to_string(place));
-  auto* button = row->FindComponent<engine::Button>();
-  if (button) button->onClick.RemoveAllListeners();
-  Shown(row, "_infoPanel", entry != nullptr);
-  auto* avatar = row->FindComponentInChildren<Widgets::PlayerAvatar>(true);
-  if (!entry || !entry->shortProfile) {
-    SetText(row, "_playerName", LocalizationData::instance().GetString("ostrel_hall_of_fame_month_empty_item", "Place is free"));
-    if (avatar) avatar->Reset();
-    return;
-  }
-  const auto profile = entry->shortProfile;
-  SetText(row, "_playerName", profile->firstName);
-  SetText(row, "_points", std::to_string(entry->points) + " ❤");
-  Shown(row, "_cupsPanel", cups != nullptr);
-  if (cups) SetText(row, "_cupsAmount", std::to_string(*cups));
-  if (avatar) avatar->LoadAvatar(profile->photo, false);
-  if (button)
-    button->onClick.AddListener([profile, place, period] {
-      Statistic::Send("hall_of_fame_screen_player_click", period, std::to_string(place), std::to_string(profile->userId));
-      if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenProfileScreen(std::any(profile), profile->userId);
-    });
-}
-}  // namespace
-
-void HallOfFamePanel::FillMonth() {
-  const size_t count = std::max(_month.size(), kLeastPlaces);
-  for (size_t i = 0; i < count; ++i)
-    if (engine::SceneObject* row = Row(i))
-      FillRow(row, i + 1, i < _month.size() ? &_month[i] : nullptr, i < _month.size() ? &_month[i].cupsAmount : nullptr,
-              "month");
-}
-
-void HallOfFamePanel::FillTour() {
-  const size_t count = std::max(_tour.size(), kLeastPlaces);
-  for (size_t i = 0; i < count; ++i)
-    if (engine::SceneObject* row = Row(i)) FillRow(row, i + 1, i < _tour.size() ? &_tour[i] : nullptr, nullptr, "tour");
 }
 
 std::vector<std::string> HallOfFamePanel::shownNames() const {
   std::vector<std::string> names;
-  for (engine::SceneObject* row : _rows)
-    if (row->isActive())
-      if (auto* t = TextOf(row, "_playerName")) names.push_back(t->text());
+  auto name = [](engine::Text* text) { return text ? text->text() : std::string(); };
+  if (_isMonth && _monthTop) {
+    if (auto* first = _monthTop->firstPlaceItem()) names.push_back(name(first->playerName()));
+    for (const auto* item : _monthTop->items()) names.push_back(name(item->playerName()));
+  } else if (_tourTop) {
+    for (const auto* item : _tourTop->items()) names.push_back(item->emptyShown() ? std::string() : name(item->playerName()));
+  }
   return names;
 }
 

@@ -3,6 +3,7 @@
 // current tour's top, each at least ten places long, with a countdown to the shown period's end.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/loop/Scene.h"
@@ -13,22 +14,27 @@ class Text;
 }
 
 namespace Vorl::Widgets {
+class TabChanger;
 class Timer;
-}
+}  // namespace Vorl::Widgets
 
 namespace Vorl {
 
+class HallOfFameMonthPanel;
+class HallOfFameTourPanel;
+
 class HallOfFamePanel : public engine::Component {
  public:
-  static constexpr size_t kLeastPlaces = 10;
-
   void Initialize(const HallOfFameTop& top);
   void ChangeTab(bool isMonth);
   void OnTabChanged(int index);
   bool isMonth() const { return _isMonth; }
-  // The rows shown: their name texts in place order (a free place shows its placeholder text).
+  // The names of the shown list's places in order (a free place shows its placeholder text).
   std::vector<std::string> shownNames() const;
   uint64_t shownFinishTime() const { return _isMonth ? _monthlyFinishTime : _tourFinishTime; }
+  HallOfFameMonthPanel* monthTop() const { return _monthTop; }
+  HallOfFameTourPanel* tourTop() const { return _tourTop; }
+  engine::Text* tourTitle() const { return _tourTitle; }
 
  protected:
   void OnCreated() override;
@@ -37,18 +43,16 @@ class HallOfFamePanel : public engine::Component {
   // The page starts hidden: its parts are found when it is first filled.
   void Bind();
   bool _bound = false;
-  engine::SceneObject* Row(size_t index);
-  void FillMonth();
-  void FillTour();
-  engine::SceneObject* _content = nullptr;
-  engine::SceneObject* _rowTemplate = nullptr;
-  engine::Text* _title = nullptr;
+  Widgets::TabChanger* _tabs = nullptr;
+  HallOfFameMonthPanel* _monthTop = nullptr;
+  HallOfFameTourPanel* _tourTop = nullptr;
   Widgets::Timer* _timer = nullptr;
-  std::vector<engine::SceneObject*> _rows;
-  std::vector<Config::HallOfFameUserTop> _month;
-  std::vector<Config::HallOfFameUserTopShort> _tour;
+  engine::Text* _monthTitleBig = nullptr;
+  engine::Text* _monthTitleSmall = nullptr;
+  engine::Text* _tourTitle = nullptr;
   uint64_t _monthlyFinishTime = 0;
   uint64_t _tourFinishTime = 0;
+  uint64_t _tabToken = 0;
   bool _isMonth = true;
 };
 

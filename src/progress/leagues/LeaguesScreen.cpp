@@ -19,6 +19,7 @@
 #include "core/utils/text/DateUtils.h"
 #include "engine/device/Preferences.h"
 #include "progress/leagues/HallOfFameController.h"
+#include "progress/leagues/HallOfFameItems.h"
 #include "progress/leagues/HallOfFamePanel.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeagueUserModel.h"
@@ -26,6 +27,7 @@
 #include "progress/leagues/LeaguesService.h"
 #include "progress/leagues/LeaguesWebPages.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/lobby/LobbyScreen.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
@@ -56,6 +58,7 @@ engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
   if (auto* view = _view()) {
     if (const GameConfig* config = TheConfig()) view->SetHelpUrlTemplate(config->leagueHelpRulesTemplate);
     view->SetPage(std::visit([](const auto& given) { return static_cast<int>(given.leagueScreenPage); }, _parameter));
+    view->CheckHallOfFameTutorial();
   }
   InitializeViewFromCache();
   if (_game && _game->playerStats) {
@@ -129,6 +132,8 @@ void LeaguesScreen::GoToRoom(const std::string& placeFrom) {
 
 void LeaguesScreen::SendHallOfFameTutorial() {
   if (_game && _game->hallOfFameController) _game->hallOfFameController->SendTutorialComplete("league");
+  const GameConfig* config = TheConfig();
+  if (auto module = config ? config->hallOfFameConfig() : nullptr; module && module->tutorial) module->tutorial->SetLeagueShowComplete();
 }
 
 // ---- Cups strip
@@ -451,6 +456,17 @@ void LeaguesScreenView::ShowRewardsInfoPopup(const Basic::Prizes& prizes, const 
   if (_rewardsPopup) _rewardsPopup->Show(prizes, leagueName, std::move(onHide), showCoins);
 }
 
+void LeaguesScreenView::CheckHallOfFameTutorial() {
+  const GameConfig* config = TheConfig();
+  auto module = config && config->hallOfFameEnabled() ? config->hallOfFameConfig() : nullptr;
+  if (!module || !module->tutorial || !module->tutorial->isLeagueShowRequired || !_hallOfFameTutorial) return;
+  std::weak_ptr<char> life = _life;
+  _hallOfFameTutorial->Show(_hallOfFameTabButton->sceneObject(), [this, life] {
+    if (!life.expired()) SetPage(1);
+  });
+  if (auto* m = _viewModel()) m->SendHallOfFameTutorial();
+}
+
 void LeaguesScreenView::OnHelpPressed() {
   Statistic::Send("league_help_click", "", "fromLeague");
   ShowHelp();
@@ -462,6 +478,7 @@ void LeaguesScreenView::ShowHelp() {
   LeaguesWebPages::OpenForPlayer(_helpUrlTemplate, stats->profile().userId);
 }
 
+VORL_PART_BINDING(LeagueHallOfFameTutorial);
 VORL_SCREEN_RESOURCE(LeaguesScreen, "LeaguesScreen", LeaguesScreenView)
 
 

@@ -35,6 +35,7 @@ namespace Vorl {
 class LeagueUserModel;
 class LeaguesScreenView;
 class HallOfFamePanel;
+class LeagueHallOfFameTutorial;
 class LeaguePlayerItemView;
 class LeaguePlayerProgressView;
 
@@ -158,6 +159,9 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   void ShowHelp();
   void SetHelpUrlTemplate(const std::string& path) { _helpUrlTemplate = path; }
   void SetPage(int page);
+  // Points the player at the hall of fame's tab once, while the module asks for it.
+  void CheckHallOfFameTutorial();
+  LeagueHallOfFameTutorial* hallOfFameTutorial() const { return _hallOfFameTutorial; }
   void Show() override;
 
   Shows shows() const { return _shows; }
@@ -200,6 +204,7 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   VORL_PART(engine::Text, _notEnoughAmountText);
   VORL_PART(engine::SceneObject, _rewardsInfoPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _hallOfFameTab);
+  VORL_DECLARED_OPTIONAL_PART(LeagueHallOfFameTutorial, _hallOfFameTutorial);
   void OnHelpPressed();
 
   engine::SceneObject* _groupTemplate = nullptr;
@@ -213,6 +218,7 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   Shows _shows = Shows::Error;
   int _page = 0;
   bool _initialized = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl
